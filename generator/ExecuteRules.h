@@ -556,6 +556,9 @@ public:
     // LoadPhraseStructureOrder of a rule's own list, whose rows the parse
     // keeps (none: they are looked up).
     void LoadPhraseStructureOrder(const CString& orderList, const PhraseStructureRuleParse* parsed);
+    // The rows an order list can fill: the shorter of the features and
+    // names arrays.
+    int PhraseStructureRowCapacity() const;
     // The mark of the rule parse whose own list the rows were last loaded
     // from (0: another list, or none).
     std::uint64_t PhraseStructureRowsLoad = 0;

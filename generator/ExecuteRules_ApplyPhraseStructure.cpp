@@ -4,6 +4,7 @@
 #include "generator/StructureParses.h"
 #include "docshared/Utilities.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -63,6 +64,11 @@ CExecuteRules::PhraseStructureOrderRows(const CString& orderList, int maxEntries
     return made;
 }
 
+int CExecuteRules::PhraseStructureRowCapacity() const
+{
+    return static_cast<int>(std::min(PhraseStructureFeatures.GetSize(), PhraseStructureConstituentNames.GetSize()));
+}
+
 void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList)
 {
     LoadPhraseStructureOrder(orderList, nullptr);
@@ -82,9 +88,7 @@ void CExecuteRules::LoadPhraseStructureOrder(const CString& orderList, const Phr
         return;
     PhraseStructureOrderLoaded = FALSE;
     PhraseStructureRowsLoad = 0;
-    const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()
-                             ? PhraseStructureFeatures.GetSize()
-                             : PhraseStructureConstituentNames.GetSize();
+    const int capacity = PhraseStructureRowCapacity();
     const int maxEntries = capacity - trailingRows;
     static const CString noLanguage;
     const CString& language = Document ? Document->CurrentLanguage : noLanguage;
@@ -249,9 +253,7 @@ BOOL CExecuteRules::ApplyPhraseStructureRuleAtPosition(const CString& ruleText)
     // entries are read from them once for every phrase and verse (while
     // their room stays). The steps read them afresh.
     if (!StepMode) {
-        const int capacity = PhraseStructureFeatures.GetSize() < PhraseStructureConstituentNames.GetSize()
-                                 ? PhraseStructureFeatures.GetSize()
-                                 : PhraseStructureConstituentNames.GetSize();
+        const int capacity = PhraseStructureRowCapacity();
         if (!parsed.Entries || parsed.Entries->Capacity != capacity) {
             auto made = std::make_shared<PhraseStructureEntryList>();
             ReadPhraseStructureEntries(made->Entries);

@@ -464,6 +464,16 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
     std::vector<int>& spanEnd = PhraseStructureSpanEnds;
     // Set where the plan is made without the walk below.
     bool categoriesOnly = false;
+    // The plan puts the top-level constituent that starts at b next, its
+    // tokens in their order.
+    auto planWhole = [&](int b, std::u16string_view firstHistory, std::u16string_view laterHistory) {
+        const int stop = spanEnd[static_cast<std::size_t>(b)];
+        for (int from = b; from < stop; ++from) {
+            placedAt[static_cast<std::size_t>(from)] = next;
+            plan[static_cast<std::size_t>(next)] = {from, from == b ? firstHistory : laterHistory};
+            ++next;
+        }
+    };
     if (planning) {
         std::vector<char16_t>& open = PhraseStructureOpenBrackets;
         if (spanEnd.size() < static_cast<std::size_t>(end))
@@ -507,15 +517,11 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             return entry.Kind == Kinds::Ordinary && entry.Pattern.IsEmpty() && entry.WordPattern.IsEmpty();
         });
         if (categoriesOnly) {
-            // The constituents mark themselves placed: only the plan is written.
+            // The constituents mark themselves placed.
             auto placeWhole = [&](PhraseStructureTopLevel& item, std::u16string_view firstHistory,
                                   std::u16string_view laterHistory) {
                 item.Placed = true;
-                const int b = item.First;
-                const int stop = spanEnd[static_cast<std::size_t>(b)];
-                plan[static_cast<std::size_t>(next++)] = {b, firstHistory};
-                for (int from = b + 1; from < stop; ++from)
-                    plan[static_cast<std::size_t>(next++)] = {from, laterHistory};
+                planWhole(item.First, firstHistory, laterHistory);
             };
             for (int i = 0; i < n && next < end; ++i) {
                 const int category = entries[static_cast<std::size_t>(i)].Category;
@@ -763,14 +769,8 @@ void CExecuteRules::ApplyPhraseStructureRule(int start, int end, const CString& 
             if (!clean)
                 return;
             if (planned.Items) {
-                // Only a top-level constituent not yet placed is put: its
-                // tokens go in their order.
-                const int stop = spanEnd[static_cast<std::size_t>(b)];
-                for (int from = b; from < stop; ++from) {
-                    placedAt[static_cast<std::size_t>(from)] = next;
-                    plan[static_cast<std::size_t>(next)] = {from, from == b ? firstHistory : laterHistory};
-                    ++next;
-                }
+                // Only a top-level constituent not yet placed is put.
+                planWhole(b, firstHistory, laterHistory);
                 return;
             }
             auto take = [&](int from, std::u16string_view history) {

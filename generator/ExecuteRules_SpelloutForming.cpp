@@ -7,12 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "generator/FindUnits.h"
 #include "generator/ShownForm.h"
 #include "shared/TextParts.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -111,99 +109,16 @@ bool ShownFormIs(std::u16string_view form, bool dollarAsBlank, std::u16string_vi
            at == word.size();
 }
 
-// Where the next mark a shown form takes out or turns ("[", "]", "+", and
-// "$" when withDollar) stands at or after `from`; the form's size when none
-// does. Most forms have none, or one near their end: eight units are
-// tested at a time.
-template <bool withDollar>
-std::size_t NextFormMark(std::u16string_view form, std::size_t from) noexcept
-{
-    const char16_t* const data = form.data();
-    const std::size_t size = form.size();
-    std::size_t i = from;
-#if defined(__SSE2__)
-    if (i < size && size >= 8) {
-        const __m128i open = _mm_set1_epi16(static_cast<short>(u'['));
-        const __m128i close = _mm_set1_epi16(static_cast<short>(u']'));
-        const __m128i plus = _mm_set1_epi16(static_cast<short>(u'+'));
-        [[maybe_unused]] const __m128i dollar = _mm_set1_epi16(static_cast<short>(u'$'));
-        for (;;) {
-            // The last block overlaps the one before, its units before i
-            // masked off: no load reads past the form.
-            const std::size_t at = i + 8 <= size ? i : size - 8;
-            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-            __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, open), _mm_cmpeq_epi16(units, close)),
-                                         _mm_cmpeq_epi16(units, plus));
-            if constexpr (withDollar)
-                marks = _mm_or_si128(marks, _mm_cmpeq_epi16(units, dollar));
-            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(marks));
-            mask &= ~((1u << (2 * (i - at))) - 1u);
-            if (mask != 0)
-                return at + static_cast<std::size_t>(__builtin_ctz(mask)) / 2;
-            i = at + 8;
-            if (i >= size)
-                return size;
-        }
-    }
-#endif
-    for (; i < size; ++i) {
-        const char16_t c = data[i];
-        if (c == u'[' || c == u']' || c == u'+' || (withDollar && c == u'$'))
-            return i;
-    }
-    return size;
-}
-
-// Where the first " (" of a word stands (npos where none does): the "("
-// are found eight units at a time, as most words have none.
+// Where the first " (" of a word stands (npos where none does): most words
+// have none.
 std::size_t FindGlossOpening(std::u16string_view word) noexcept
 {
-    const char16_t* const data = word.data();
-    const std::size_t size = word.size();
-    std::size_t i = 1;  // a "(" with a blank before it
-#if defined(__SSE2__)
-    if (size >= 9) {
-        const __m128i open = _mm_set1_epi16(static_cast<short>(u'('));
-        for (;;) {
-            const std::size_t at = i + 8 <= size ? i : size - 8;
-            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, open)));
-            mask &= ~((1u << (2 * (i - at))) - 1u);
-            while (mask != 0) {
-                const std::size_t found = at + static_cast<std::size_t>(__builtin_ctz(mask)) / 2;
-                if (data[found - 1] == u' ')
-                    return found - 1;
-                mask &= mask - 1;
-                mask &= mask - 1;  // both bytes of the unit
-            }
-            i = at + 8;
-            if (i >= size)
-                return std::u16string_view::npos;
-        }
-    }
-#endif
-    for (; i < size; ++i)
-        if (data[i] == u'(' && data[i - 1] == u' ')
-            return i - 1;
+    // A "(" with a blank before it.
+    for (std::size_t open = FindFirstUnit<u'('>(word, 1); open != std::u16string_view::npos;
+         open = FindFirstUnit<u'('>(word, open + 1))
+        if (word[open - 1] == u' ')
+            return open - 1;
     return std::u16string_view::npos;
-}
-
-// AppendShownForm(text, form, false), the stretches between marks found
-// eight units at a time: every word a rule changes is shown so.
-void AppendShownWord(std::u16string& text, std::u16string_view form)
-{
-    std::size_t kept = 0;  // start of the stretch not appended yet
-    for (std::size_t i = NextFormMark<false>(form, 0); i < form.size(); i = NextFormMark<false>(form, kept)) {
-        text.append(form.data() + kept, i - kept);
-        if (form[i] == u'[') {
-            const std::size_t close = form.find(u']', i + 1);
-            if (close == std::u16string_view::npos)
-                return;
-            i = close;
-        }
-        kept = i + 1;
-    }
-    text.append(form.data() + kept, form.size() - kept);
 }
 
 // A rule's history signature as a history line ends with it: its own text,
@@ -253,7 +168,8 @@ struct SignatureLine {
     // one inside a label is passed over with it, and no later one is.
     bool dollarPassed = false;
     std::size_t kept = 0;  // start of the stretch not written yet
-    for (std::size_t i = NextFormMark<true>(form, 0); i < form.size(); i = NextFormMark<true>(form, i + 1)) {
+    for (std::size_t i = FindFirstUnit<u'[', u']', u'+', u'$'>(form, 0); i < form.size();
+         i = FindFirstUnit<u'[', u']', u'+', u'$'>(form, i + 1)) {
         const char16_t c = form[i];
         if (c == u'$' && dollarPassed)
             continue;
@@ -398,7 +314,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
 
     // 1-3. The base form, written to the token.
     run.OldWord.Empty();
-    AppendShownWord(run.OldWord.str(), target->view());
+    AppendShownForm(run.OldWord.str(), target->view(), false);
     // What an affix is attached to: the word as it stands is read in the
     // token (nothing writes the token before the affix is attached).
     const CString* attachedTo = &run.BaseForm;

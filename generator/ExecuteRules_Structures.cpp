@@ -4,12 +4,10 @@
 #include "generator/ExecuteRules.h"
 #include "generator/ExecuteRules_MatchSearch.h"
 
+#include "generator/FindUnits.h"
+
 #include <algorithm>
 #include <iterator>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 void CExecuteRules::SplitFeatureGroups(const CString& text, CString& word, CString& phrase, CString& clause)
 {
@@ -120,45 +118,18 @@ struct FeatureGroupViews {
 
 // The positions of the first `wanted` "^" of the text, npos for those it
 // lacks. A verse word's features run to some dozens of letters and every
-// comparison splits two texts: one pass finds all carets asked for, eight
-// letters at a time where the processor can.
+// comparison splits two texts.
 void FindCarets(std::u16string_view text, std::size_t (&found)[3], int wanted)
 {
     constexpr std::size_t none = std::u16string_view::npos;
     found[0] = found[1] = found[2] = none;
-    const std::size_t size = text.size();
-    const char16_t* const data = text.data();
-    int n = 0;
-#if defined(__SSE2__)
-    if (size >= 8) {
-        const __m128i caret = _mm_set1_epi16(static_cast<short>(u'^'));
-        for (std::size_t i = 0;;) {
-            // The last block ends at the end of the text: the units it
-            // shares with the block before are masked out.
-            const std::size_t at = i + 8 <= size ? i : size - 8;
-            const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(letters, caret)));
-            mask &= ~0u << (2 * (i - at));
-            while (mask != 0) {
-                found[n++] = at + static_cast<std::size_t>(__builtin_ctz(mask)) / 2;
-                if (n == wanted)
-                    return;
-                // Both bytes of the unit found.
-                mask &= mask - 1;
-                mask &= mask - 1;
-            }
-            i = at + 8;
-            if (i >= size)
-                return;
-        }
-    }
-#endif
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == u'^') {
-            found[n++] = i;
-            if (n == wanted)
-                return;
-        }
+    std::size_t from = 0;
+    for (int n = 0; n < wanted; ++n) {
+        const std::size_t caret = FindFirstUnit<u'^'>(text, from);
+        if (caret == none)
+            return;
+        found[n] = caret;
+        from = caret + 1;
     }
 }
 

@@ -19,6 +19,15 @@ class CQM1Doc;
 
 // Parses kept by a rule's place (what made them, type, category, group,
 // number) and the text they were made from.
+// The slot of a table of 2^bits entries that a rule text of a kind is
+// remembered in, by the text's address: the texts of a family lie side by
+// side, and their addresses' low bits keep them apart.
+inline size_t RuleTextSlot(size_t kind, const CString& text, unsigned bits) noexcept
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(&text) / sizeof(CString);
+    return static_cast<size_t>(address + kind * 97) & ((size_t{1} << bits) - 1);
+}
+
 class CPlacedRuleParses {
 public:
     // Not copied: the finds it remembers point into its own places.
@@ -100,13 +109,7 @@ private:
         int Type = 0, Category = 0, Rule = 0;
     };
     static constexpr unsigned RecentBits = 10;
-    static size_t RecentSlot(size_t kind, const CString& text) noexcept
-    {
-        // The texts of a family lie side by side: their addresses' low bits
-        // keep them apart.
-        const auto address = reinterpret_cast<std::uintptr_t>(&text) / sizeof(CString);
-        return static_cast<size_t>(address + kind * 97) & ((size_t{1} << RecentBits) - 1);
-    }
+    static size_t RecentSlot(size_t kind, const CString& text) noexcept { return RuleTextSlot(kind, text, RecentBits); }
     mutable std::vector<Recent> m_recent;
     std::uint64_t m_epoch = 1;
 };

@@ -121,10 +121,7 @@ private:
     static constexpr unsigned HeldTextBits = 10;
     static size_t HeldTextSlot(int way, const CString& text) noexcept
     {
-        // The texts of a family lie side by side: their addresses' low bits
-        // keep them apart.
-        const auto address = reinterpret_cast<std::uintptr_t>(&text) / sizeof(CString);
-        return static_cast<size_t>(address + static_cast<unsigned>(way) * 97) & ((size_t{1} << HeldTextBits) - 1);
+        return RuleTextSlot(static_cast<unsigned>(way), text, HeldTextBits);
     }
     std::vector<HeldText> m_heldTexts;
     static int RuleParseSlot(int way) { return way == FeatureCopyingWay ? 2 : way != 0; }

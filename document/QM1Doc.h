@@ -185,8 +185,6 @@ public:
     static inline int EngineFailuresShown = 0;
 
     void ShowWaitCursor();
-    // TRUE when the wait cursor is up: asked costs less than setting it.
-    BOOL WaitCursorShows() const;
     void ShowArrowCursor();
     void GetMonitorSize(int& width, int& height);
 

@@ -242,12 +242,6 @@ BOOL CQM1Doc::WriteFirstRowField(const CString& database, const CString& table, 
 // at nearly every rule it tries.
 void CQM1Doc::ShowWaitCursor() { SetCursor(AfxLoadStandardCursor(IDC_WAIT)); }
 
-BOOL CQM1Doc::WaitCursorShows() const
-{
-    // A standard cursor's handle is its number.
-    return AfxGetCursorId() == static_cast<UINT>(reinterpret_cast<std::uintptr_t>(IDC_WAIT));
-}
-
 void CQM1Doc::ShowArrowCursor() { SetCursor(AfxLoadStandardCursor(IDC_ARROW)); }
 
 void CQM1Doc::GetMonitorSize(int& width, int& height)

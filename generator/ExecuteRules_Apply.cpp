@@ -516,9 +516,7 @@ int CExecuteRules::PassRejectedPositions(bool& cursorShown, bool& passed)
         }
     }
     if (word && !cursorShown) {
-        // Setting the cursor that is up already does nothing.
-        if (!doc.WaitCursorShows())
-            doc.ShowWaitCursor();
+        doc.ShowWaitCursor();
         cursorShown = true;
     }
     return p;

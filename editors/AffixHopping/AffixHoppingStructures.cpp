@@ -167,6 +167,37 @@ void ToggleConstituentMark(StructurePositions& positions, int s, char16_t mark)
     }
 }
 
+void ToggleDeletionTag(const StructurePositions& constituents, StructurePositions& outputs, int s)
+{
+    if (s < 0 || s >= constituents.Count() || s >= outputs.Capacity())
+        return;
+    const bool untag = outputs.At(s).SourceWord == u"Delete";
+    const auto toggle = [&](int k) {
+        ConstituentPosition& output = outputs.At(k);
+        if (untag) {
+            output.SourceWord.Empty();
+        } else {
+            output.SourceWord = u"Delete";
+            output.Features.Empty();
+        }
+    };
+    toggle(s);
+    const CString word = Bare(constituents.At(s).SourceWord);
+    if (!IsOpening(word))
+        return;
+    // Each kind of bracket counts its own depth; the walk ends past the
+    // closing bracket that takes the depth of the opening one's kind below 0.
+    int squares = 0, rounds = 0;
+    for (int k = s + 1; k < constituents.Count() && k < outputs.Capacity(); ++k) {
+        const CString other = Bare(constituents.At(k).SourceWord);
+        squares += other == u"[" ? 1 : other == u"]" ? -1 : 0;
+        rounds += other == u"(" ? 1 : other == u")" ? -1 : 0;
+        toggle(k);
+        if ((word == u"[" ? squares : rounds) < 0)
+            break;
+    }
+}
+
 CString DeleteConstituent(StructurePositions& positions, int s)
 {
     if (s < 0 || s >= positions.Count())

@@ -72,6 +72,12 @@ void ToggleConstituentMark(StructurePositions& positions, int s, char16_t mark);
 // brackets stay paired). The refusal to show, or empty.
 CString DeleteConstituent(StructurePositions& positions, int s);
 
+// Tag Constituent to be Deleted at `s`: the output's target words become
+// "Delete" (and its output features go), or, when it was tagged, empty. On
+// an opening bracket the same goes for every constituent up to and
+// including its closing bracket (to the end when it has none).
+void ToggleDeletionTag(const StructurePositions& constituents, StructurePositions& outputs, int s);
+
 // Toggles an EntryID in a word's target words; the word marker "0----"
 // comes with the first entry and goes with the last.
 void ToggleAddedWord(ConstituentPosition& position, const CString& entryId);

@@ -883,6 +883,8 @@ void CSpelloutRuleStructureDlg::ApplyOperation()
         if (!PickLabelFeatures(this, Document, label))
             return;
         Outputs.At(s).Features = label;
+        // A constituent given output features is no longer deleted.
+        Outputs.At(s).SourceWord.Empty();
     } else if (OperationMode == ModeAddWord) {
         if (s >= Constituents.Count() || !Document || !AddPickedWord(this, *Document, Constituents.At(s)))
             return;
@@ -903,8 +905,7 @@ void CSpelloutRuleStructureDlg::ApplyOperation()
     } else if (OperationMode == ModeTagDeleted) {
         if (s >= Constituents.Count())
             return;
-        CString& words = Outputs.At(s).SourceWord;
-        words = words == u"Delete" ? CString() : CString(u"Delete");
+        ToggleDeletionTag(Constituents, Outputs, s);
     } else {
         return;
     }

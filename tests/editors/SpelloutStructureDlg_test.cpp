@@ -319,6 +319,39 @@ TEST_F(SpelloutStructureDlgTest, FeaturesAndOutputFeaturesComeFromTheFeaturePick
     EXPECT_EQ(out.outputStructures, u"|\r\n|\r\n|N-,A\r\n|\r\n|\r\n-*-");
 }
 
+// Tagging a bracket for deletion tags the constituent it opens, up to its
+// partner; output features given to a tagged word take the tag away, and
+// tagging the bracket again untags the whole span.
+TEST_F(SpelloutStructureDlgTest, ABracketTaggedForDeletionTagsItsWholeConstituent)
+{
+    const CString nested = u"{~|c-~|\r\n(~|n-~|\r\n(~|n-~|\r\n~|N-,P~|\r\n)~|~|\r\n)~|~|\r\n}~|~|\r\n";
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        f.FeatureText = u",A^^";
+        f.EndDialog(IDOK);
+    });
+    const struct {
+        const char* what;
+        std::vector<int> tagged;
+        const char16_t* outputs;
+    } cases[] = {
+        {"the outer phrase", {1}, u"|\r\nDelete|\r\nDelete|\r\n|N-,A\r\nDelete|\r\nDelete|\r\n|\r\n-*-"},
+        {"the inner phrase", {2}, u"|\r\n|\r\nDelete|\r\n|N-,A\r\nDelete|\r\n|\r\n|\r\n-*-"},
+        {"tagged and untagged", {1, 1}, u"|\r\n|\r\n|\r\n|N-,A\r\n|\r\n|\r\n|\r\n-*-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Open(nested + u"-*-", u"|\r\n|\r\n|\r\n|\r\n|\r\n|\r\n|\r\n-*-", [&](Dlg& d) {
+            CTestScript::Click(d, IDC_SS_TAG_DELETED);
+            for (int column : c.tagged)
+                Click(d, column);
+            CTestScript::Click(d, IDC_SS_OUTPUT_FEATURES);
+            Click(d, 3);
+            CTestScript::Click(d, IDOK);
+        }), IDOK);
+        EXPECT_EQ(out.outputStructures, c.outputs);
+    }
+}
+
 }  // namespace
 
 namespace {

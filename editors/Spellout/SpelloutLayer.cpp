@@ -68,6 +68,11 @@ CString SpelloutLayer::RefuseSeparators(const CString& text, TypedText what)
     std::vector<LPCTSTR> refused(std::begin(layerSeparators), std::end(layerSeparators));
     if (what == TypedText::RowName || what == TypedText::ColumnName)
         refused.push_back(u"@");  // ends the shown part of a label
+    // A name is one line.
+    if (what == TypedText::LayerName || what == TypedText::RowName || what == TypedText::ColumnName) {
+        refused.push_back(u"\r");
+        refused.push_back(u"\n");
+    }
     if (what == TypedText::CellComment) {
         refused.push_back(u"^");
         refused.push_back(u"\r");

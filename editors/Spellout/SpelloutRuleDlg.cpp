@@ -573,10 +573,11 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         if (RuleKind == Table && MorphemeText.Left(1) == u"*")
             Reduplication = 1;
     }
-    if (RuleKind == Simple || RuleKind == LexicalFormSelection) {
-        FeaturesText = Document ? Document->DescribeFeatureCodes(SyntacticCategory, TableLayersText, DatabaseName)
-                                : CString();
-    }
+    if (RuleKind == Simple || RuleKind == LexicalFormSelection)
+        FeaturesText = DescribeRuleFeatures(TableLayersText);
+    // A Table rule that selects lexical forms finds its kind in the list.
+    if (RuleKind == Table)
+        OfferSelectFormModification();
     // The loaded members go to the controls before a layout reads them back.
     UpdateData(FALSE);
     switch (RuleKind) {
@@ -877,8 +878,11 @@ void CSpelloutRuleDlg::FillTagCombo()
     tags.GetWindowText(typed);
     tags.ResetContent();
     if (Document && ModificationKind >= 0) {
-        CString list = Document->CollectSpelloutParsings(SyntacticCategory, ModificationKind,
-                                                         EditorMode == 2 ? 2 : 1, DatabaseName);
+        // A lexical rule's tags are the lexical rules' own.
+        CString list = EditorMode == 0 ? Document->GetExtraMorphemeForms(SyntacticCategory, ModificationKind,
+                                                                         DatabaseName)
+                                       : Document->CollectSpelloutParsings(SyntacticCategory, ModificationKind,
+                                                                           EditorMode == 2 ? 2 : 1, DatabaseName);
         // An added word may be any word of a category, named by the category.
         if (EditorMode == 1 && ModificationKind == AddWord)
             list += u"|Nouns|Verbs|Adjectives|Adverbs|Adpositions|Conjunctions|Pronouns|Particles|";
@@ -939,6 +943,8 @@ void CSpelloutRuleDlg::OnSelchangeRuleKind()
         UpdateData(FALSE);
         return;
     }
+    if (RuleKind != previous)
+        PutBackCutLayer();
     switch (RuleKind) {
     case Simple: LayoutSimpleRule(); break;
     case Morphophonemic: LayoutMorphophonemicRule(); break;
@@ -952,7 +958,10 @@ void CSpelloutRuleDlg::OnSelchangeRuleKind()
 
 void CSpelloutRuleDlg::OnSelchangeModificationKind()
 {
+    const int previous = ModificationKind;
     UpdateData(TRUE);
+    if (ModificationKind != previous && ModificationKind != AddWord)
+        ForgetAddedWord();
     LayoutModification();
 }
 
@@ -988,6 +997,22 @@ void CSpelloutRuleDlg::ApplyMorphemeType()
 
 CString CSpelloutRuleDlg::GetFormColumnText() const
 {
+    const int at = SyntacticCategory - 1;
+    CString text;
+    if (Document && at >= 0 && at < Document->ShowCitationForms.GetLength() && Document->ShowCitationForms[at] == u'1')
+        text += u"Citation Form\t";
+    text += u"Stem\t";
+    if (Document) {
+        const int n = Document->GetLexicalFormCount(SyntacticCategory, CString());
+        for (int k = 1; k <= n; ++k)
+            if (const CString name = Document->GetLexicalFormName(SyntacticCategory, k, CString()); !name.IsEmpty())
+                text += name + u"\t";
+    }
+    return text;
+}
+
+CString CSpelloutRuleDlg::GetOutputColumnText() const
+{
     CString text = u" \t";
     const int at = SyntacticCategory - 1;
     if (Document && at >= 0 && at < Document->ShowCitationForms.GetLength() && Document->ShowCitationForms[at] == u'1')
@@ -1012,7 +1037,7 @@ CString CSpelloutRuleDlg::GetFeatureValueColumnText()
 void CSpelloutRuleDlg::OnSelectLexicalForm()
 {
     if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
-        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFormColumnText());
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetOutputColumnText());
         // A switch the person makes empties the output; opening the rule keeps it.
         if (!FontRunsPending)
             PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));

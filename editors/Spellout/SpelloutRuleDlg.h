@@ -104,8 +104,10 @@ public:
 
     // The tab-separated choices of a Phrase Builder layer's output column:
     // the category's forms, or the values of the chosen feature.
-    CString GetFormColumnText() const;
+    CString GetOutputColumnText() const;
     CString GetFeatureValueColumnText();
+    // The lexical forms a Table cell may select, each followed by a tab.
+    CString GetFormColumnText() const;
 
     // Entries of the target lexicon by the EntryIDs rules store. The 1-based
     // position of the entry with the id in a word category, 0 when none.
@@ -279,6 +281,22 @@ private:
     BOOL m_movingLayer = FALSE;
     StoredSpelloutLayer m_cutLayer;
     int m_cutLayerIndex = -1;
+    int m_cutLayerKind = -1;
+    // A change of rule kind ends a move: the cut layer goes back where it
+    // came from, among its own kind's layers.
+    void PutBackCutLayer();
+    // Table rules of a word category in spellout mode may select lexical
+    // forms: their modification list gets that seventh entry, once.
+    void OfferSelectFormModification();
+    void LayoutSelectFormModification();
+    // A modification kind other than Add Word adds no word: the added word's
+    // category, features and list go (a Table's word cells with them).
+    void ForgetAddedWord();
+    // How the rule's own features are described, as the features picker
+    // of the rule's category and mode gives them.
+    int RuleFeaturesCategory() const;
+    int RuleFeaturesPickerMode() const;
+    CString DescribeRuleFeatures(const CString& codes) const;
     // The kind's layers as a save writes them: with a cut layer in its place.
     std::vector<StoredSpelloutLayer> LayersToSave(int kind);
     // The shown Table layer's cell comments, row by row.

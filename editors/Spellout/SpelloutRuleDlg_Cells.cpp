@@ -307,25 +307,43 @@ CString CSpelloutRuleDlg::TableChoiceList() const
     return ModificationKind == SelectForm ? GetFormColumnText() : CString();
 }
 
+namespace {
+
+// The two-digit code of a reduplication cell: "*" and the code as stored,
+// or a bare code as rules saved without the "*" hold it; empty otherwise.
+CString ReduplicationCellCode(const CString& stored)
+{
+    const CString code = stored.Left(1) == u"*" ? stored.Mid(1) : stored;
+    if (code.GetLength() != 2 || code[0] < u'0' || code[0] > u'9' || code[1] < u'0' || code[1] > u'9')
+        return CString();
+    return code;
+}
+
+}  // namespace
+
 CString CSpelloutRuleDlg::ShownCellValue(int kind, const CString& stored) const
 {
-    // A reduplicating Table stores two-digit codes and shows their
-    // sentences ("00", none, the list's blank); any other text stays as it is.
-    if (kind != Table || !Reduplication || stored.GetLength() != 2 || stored[0] < u'0' || stored[0] > u'9' ||
-        stored[1] < u'0' || stored[1] > u'9')
+    // A reduplicating Table stores "*" and a two-digit code and shows the
+    // code's sentence ("*00", none, as the list's blank); any other text
+    // stays as it is.
+    if (kind != Table || !Reduplication)
         return stored;
-    const CString sentence = ReduplicationCodeToSentence(stored, ModificationKind);
+    const CString code = ReduplicationCellCode(stored);
+    if (code.IsEmpty())
+        return stored;
+    const CString sentence = ReduplicationCodeToSentence(code, ModificationKind);
     return sentence.IsEmpty() ? CString(u" ") : sentence;
 }
 
 CString CSpelloutRuleDlg::StoredCellValue(int kind, const CString& shown) const
 {
-    if (kind != Table || !Reduplication || shown.IsEmpty())
+    if (kind != Table || !Reduplication)
         return shown;
-    if (shown == u" ")
-        return u"00";
+    // The generator copies the stem only for a cell that begins with "*".
+    if (shown.IsEmpty() || shown == u" ")
+        return u"*00";
     const CString code = ReduplicationSentenceToCode(shown, ModificationKind);
-    return ReduplicationCodeToSentence(code, ModificationKind) == shown ? code : shown;
+    return ReduplicationCodeToSentence(code, ModificationKind) == shown ? u"*" + code : shown;
 }
 
 void CSpelloutRuleDlg::SetShownCell(int kind, long row, long column, const CString& value)

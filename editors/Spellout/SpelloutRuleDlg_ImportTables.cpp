@@ -211,6 +211,7 @@ void CSpelloutRuleDlg::OnImportTables()
         m_movingLayer = FALSE;
         m_cutLayer = StoredSpelloutLayer{};
         m_cutLayerIndex = -1;
+        m_cutLayerKind = -1;
         SetDlgItemText(IDC_SR_MOVE_LAYER, u"Move Layer");
     }
     m_currentRow = m_currentColumn = -1;

@@ -226,6 +226,8 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Place(IDC_SR_TAG, 176, 355, 145, 250);
     RuleKind = Table;
     FillBaseFormCombo();
+    OfferSelectFormModification();
+    UpdateData(FALSE);
     LayoutModification();
     AffixTextEdit.ShowWindow(SW_HIDE);
     Show(IDC_SR_CIRCUMFIX_SUFFIX, FALSE);
@@ -285,6 +287,10 @@ void CSpelloutRuleDlg::LayoutModification()
         u"Prefix:"};
     static const char16_t* const tagLabels[] = {u"Prefix's Tag:", u"Suffix's Tag:", u"Infix's Tag:", u"",
         u"Word's Tag:", u"Circumfix's Tag:"};
+    if (ModificationKind == SelectForm && RuleKind == Table) {
+        LayoutSelectFormModification();
+        return;
+    }
     if (ModificationKind < Prefix || ModificationKind > Circumfix)
         return;
     const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
@@ -316,8 +322,43 @@ void CSpelloutRuleDlg::LayoutModification()
     Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
     Show(IDC_SR_TAG_LABEL, ModificationKind != NewTranslation);
     Show(IDC_SR_TAG, ModificationKind != NewTranslation);
+    if (table && TableGrid.GetSafeHwnd()) {
+        // The form names a Lexical Form Selection table offered go with it.
+        const CString choices = TableChoiceList();
+        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c)
+            TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
+    }
     FillTagCombo();
     UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::OfferSelectFormModification()
+{
+    if (EditorMode != 1 || SyntacticCategory < 1 || SyntacticCategory >= 9)
+        return;
+    CComboBox& kinds = Combo(IDC_SR_MODIFICATION_KIND);
+    if (kinds.GetCount() < SelectForm + 1)
+        kinds.AddString(u"Lexical Form Selection");
+}
+
+void CSpelloutRuleDlg::LayoutSelectFormModification()
+{
+    // The cells name the lexical form to select: no affix, tag,
+    // reduplication or base form, and no tables to import.
+    if (BoxText(AffixTextEdit).Left(1) == u"*")
+        SetBoxText(AffixTextEdit, CString());
+    Reduplication = 0;
+    if (auto* box = static_cast<CButton*>(GetDlgItem(IDC_SR_REDUPLICATION)))
+        box->SetCheck(BST_UNCHECKED);
+    for (int id : {IDC_SR_REDUPLICATION, IDC_SR_BASE_FORM_LABEL, IDC_SR_BASE_FORM, IDC_SR_TAG_LABEL, IDC_SR_TAG,
+             IDC_SR_IMPORT_TABLES, IDC_SR_INFIX_LOCATION_LABEL, IDC_SR_INFIX_LOCATION, IDC_SR_REDUPLICATION_CHOICE,
+             IDC_SR_ADDED_WORD_FEATURES, IDC_SR_NEW_WORD})
+        Show(id, FALSE);
+    if (TableGrid.GetSafeHwnd()) {
+        const CString choices = GetFormColumnText();
+        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c)
+            TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
+    }
 }
 
 // ---- layers ------------------------------------------------------------------------

@@ -659,11 +659,31 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
 std::vector<StoredSpelloutLayer> CSpelloutRuleDlg::LayersToSave(int kind)
 {
     std::vector<StoredSpelloutLayer> layers = LayersOf(kind);
-    if (m_movingLayer && kind == RuleKind && (kind == Table || kind == PhraseBuilder)) {
+    if (m_movingLayer && kind == m_cutLayerKind && (kind == Table || kind == PhraseBuilder)) {
         const int at = std::min(std::max(m_cutLayerIndex, 0), static_cast<int>(layers.size()));
         layers.insert(layers.begin() + at, m_cutLayer);
     }
     return layers;
+}
+
+void CSpelloutRuleDlg::PutBackCutLayer()
+{
+    if (!m_movingLayer)
+        return;
+    if (m_cutLayerKind == Table || m_cutLayerKind == PhraseBuilder) {
+        std::vector<StoredSpelloutLayer>& layers = LayersOf(m_cutLayerKind);
+        const int at = std::min(std::max(m_cutLayerIndex, 0), static_cast<int>(layers.size()));
+        layers.insert(layers.begin() + at, m_cutLayer);
+        // The layer shown stays the one shown.
+        int& current = CurrentLayerOf(m_cutLayerKind);
+        if (at <= current)
+            ++current;
+    }
+    m_movingLayer = FALSE;
+    m_cutLayer = StoredSpelloutLayer{};
+    m_cutLayerIndex = -1;
+    m_cutLayerKind = -1;
+    SetDlgItemText(IDC_SR_MOVE_LAYER, u"Move Layer");
 }
 
 void CSpelloutRuleDlg::OnMoveLayer()
@@ -681,6 +701,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         m_movingLayer = FALSE;
         m_cutLayer = StoredSpelloutLayer{};
         m_cutLayerIndex = -1;
+        m_cutLayerKind = -1;
         SetDlgItemText(IDC_SR_MOVE_LAYER, u"Move Layer");
         ShowLayer(kind);
         ShowLayerComment(kind);
@@ -705,6 +726,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         return;
     m_cutLayer = layers[current];
     m_cutLayerIndex = current;
+    m_cutLayerKind = kind;
     layers.erase(layers.begin() + current);
     if (current >= static_cast<int>(layers.size()))
         current = static_cast<int>(layers.size()) - 1;

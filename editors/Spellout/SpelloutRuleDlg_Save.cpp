@@ -116,6 +116,8 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
             if (const CString refused = SpelloutLayer::RefuseSeparators(morpheme, SpelloutLayer::TypedText::Cell);
                 !refused.IsEmpty())
                 return Refuse(refused);
+            if (!CQM1Doc::CheckTypedText(morpheme, u"morpheme", u"\r\n", 0, FALSE))
+                return FALSE;
             // "(" begins the stored gloss, and "+" a circumfix's second part.
             if (morpheme.Find(u'(') >= 0)
                 return Refuse(u"The affix may not contain '(': it begins the morpheme's gloss.");
@@ -132,6 +134,8 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         placeHolder = Trimmed(BoxText(InfixLocationEdit));
         if (placeHolder.IsEmpty())
             return Refuse(u"You must enter an infix place holder for this rule.  We suggest '*'.");
+        if (!CQM1Doc::CheckTypedText(placeHolder, u"place holder", u"\r\n", 0, FALSE))
+            return FALSE;
         if (placeHolder == u"$" || placeHolder == u"^")
             return Refuse(u"Please enter an infix place holder that is not a '$' or '^'; these characters have "
                           u"internal significance and are not allowed.  We suggest '*'.");
@@ -146,6 +150,8 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         CircumfixSuffix = Trimmed(BoxText(CircumfixSuffixEdit));
         if (CircumfixSuffix.IsEmpty())
             return Refuse(u"You must enter a circumfix for this rule.");
+        if (!CQM1Doc::CheckTypedText(CircumfixSuffix, u"circumfix", u"\r\n", 0, FALSE))
+            return FALSE;
         if (Document && Document->CheckWordCharacters(CircumfixSuffix) == 0)
             return FALSE;
     }
@@ -159,6 +165,8 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         // A gloss is typed only where glosses are asked for; elsewhere the
         // stored one stays.
         m.Gloss = EditorMode > 0 && Document && Document->ShowTargetGlosses ? BoxText(GlossEdit) : m_loadedGloss;
+        if (!CQM1Doc::CheckTypedText(m.Gloss, u"gloss", u"\r\n", 0, FALSE))
+            return FALSE;
         morpheme = m.Stored(ModificationKind);
     }
     if (kind == Simple && EditorMode > 0) {
@@ -281,6 +289,14 @@ void CSpelloutRuleDlg::OnOK()
         return;
     }
     if (!UpdateData(TRUE) || !TakeNameAndComment())
+        return;
+    // The name and comment are checked as the other editors check theirs,
+    // so that nothing the store would refuse reaches it.
+    const LPCTSTR table = EditorMode == 0 ? u"Rules_Lexical" : EditorMode == 2 ? u"Rules_PronounSpellout"
+                                                                             : u"Rules_Spellout";
+    const long nameSize = Document ? Document->ProjectTextFieldSize(table, u"RulesName") : 0;
+    if (!CQM1Doc::CheckTypedText(RulesName, u"rule's name", u"\r\n", nameSize, TRUE) ||
+        !CQM1Doc::CheckTypedText(CurrentComment, u"comment", u"", 0, FALSE))
         return;
     if (const CString refused = SpelloutLayer::RefuseSeparators(RulesName, SpelloutLayer::TypedText::RowName);
         !refused.IsEmpty()) {

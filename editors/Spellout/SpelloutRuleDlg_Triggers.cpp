@@ -232,6 +232,43 @@ void CSpelloutRuleDlg::OnSelchangeTag()
     UpdateData(FALSE);
 }
 
+void CSpelloutRuleDlg::ForgetAddedWord()
+{
+    const int oldCategory = AddedWordCategory;
+    AddedWordCategory = 0;
+    AddedWordFeatures.Empty();
+    const int dashes = FeaturesText.Find(u"---");
+    if (dashes >= 0)
+        FeaturesText = FeaturesText.Left(dashes >= 2 ? dashes - 2 : 0);
+    if (oldCategory < 1) {
+        UpdateData(FALSE);
+        return;
+    }
+    // The tag named the category of the word added.
+    if (CategoryFromPluralName(ParsingText) == oldCategory)
+        ParsingText.Empty();
+    CString shown;
+    Combo(IDC_SR_TAG).GetWindowText(shown);
+    if (CategoryFromPluralName(shown) == oldCategory) {
+        TagIndex = -1;
+        Combo(IDC_SR_TAG).SetCurSel(-1);
+        Combo(IDC_SR_TAG).SetWindowText(CString());
+    }
+    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+    Show(IDC_SR_ADDED_WORD_FEATURES, FALSE);
+    Show(IDC_SR_NEW_WORD, FALSE);
+    ReduplicationIndex = -1;
+    if (RuleKind == Table) {
+        // Its cells held the added words' EntryIDs.
+        const long rows = TableGrid.GetRows().GetCount(), columns = TableGrid.GetColumns().GetCount();
+        for (long r = 0; r < rows; ++r)
+            for (long c = 0; c < columns; ++c)
+                TableGrid.GetCells().GetItem(r, c).SetValue(COleVariant(CString()));
+        TableGrid.Invalidate();
+    }
+    UpdateData(FALSE);
+}
+
 CString CSpelloutRuleDlg::AddedWordFeaturesBlock()
 {
     const CString described =
@@ -280,28 +317,54 @@ void CSpelloutRuleDlg::OnNewWord()
 
 // ---- the rule's features ------------------------------------------------------------
 
+int CSpelloutRuleDlg::RuleFeaturesCategory() const
+{
+    // A User Defined category states its owner's features; without one, the
+    // clause's.
+    if (SyntacticCategory != 106)
+        return SyntacticCategory;
+    const int owner = FeatureOwnerCategory();
+    return owner > 0 ? owner : 105;
+}
+
+int CSpelloutRuleDlg::RuleFeaturesPickerMode() const
+{
+    if (EditorMode > 0) {
+        if (SyntacticCategory >= 1 && SyntacticCategory <= 8)
+            return 3;
+        return SyntacticCategory >= 9 && SyntacticCategory <= 104 ? 26 : 6;
+    }
+    if (Document && ((SyntacticCategory == 1 && Document->GetStringProperty(8).Left(1) == u"1") ||
+                     (SyntacticCategory == 2 && Document->GetStringProperty(9).Left(1) == u"1")))
+        return 3;
+    return 1;
+}
+
+CString CSpelloutRuleDlg::DescribeRuleFeatures(const CString& codes) const
+{
+    if (!Document)
+        return CString();
+    const int category = RuleFeaturesCategory();
+    CString described = codes;
+    if (EditorMode == 0 && RuleFeaturesPickerMode() == 1) {
+        // Lexical rules state target features only: the source fields are empty.
+        const int sourceFeatures = Document->GetFeatureCount(category, FALSE, CString());
+        CString commas;
+        for (int i = 0; i < sourceFeatures; ++i)
+            commas += u",";
+        described = commas + codes;
+    }
+    return Document->DescribeFeatureCodes(category, described, DatabaseName);
+}
+
 void CSpelloutRuleDlg::OnFeatures()
 {
     UpdateData(TRUE);
     CString shownTag;
     Combo(IDC_SR_TAG).GetWindowText(shownTag);
-    // A User Defined category states its owner's features; without one, the
-    // clause's.
-    const int owner = SyntacticCategory == 106 ? FeatureOwnerCategory() : 0;
-    const int category = SyntacticCategory == 106 ? (owner > 0 ? owner : 105) : SyntacticCategory;
+    const int category = RuleFeaturesCategory();
     CString& codes = RuleKind == Morphophonemic ? InfixPlaceHolderText : TableLayersText;
-    int mode = 6;
-    if (EditorMode > 0) {
-        if (SyntacticCategory >= 1 && SyntacticCategory <= 8)
-            mode = 3;
-        else if (SyntacticCategory >= 9 && SyntacticCategory <= 104)
-            mode = 26;
-    } else {
-        mode = 1;
-        if (Document && ((SyntacticCategory == 1 && Document->GetStringProperty(8).Left(1) == u"1") ||
-                         (SyntacticCategory == 2 && Document->GetStringProperty(9).Left(1) == u"1")))
-            mode = 3;
-    }
+    const int mode = RuleFeaturesPickerMode();
     CWordFeaturesDlg picker(this);
     picker.Document = Document;
     picker.Category = category;
@@ -312,16 +375,7 @@ void CSpelloutRuleDlg::OnFeatures()
     if (picker.DoModal() != IDOK)
         return;
     codes = picker.FeatureText;
-    CString described = codes;
-    if (EditorMode == 0 && mode == 1 && Document) {
-        // Lexical rules state target features only: the source fields are empty.
-        const int sourceFeatures = Document->GetFeatureCount(category, FALSE, CString());
-        CString commas;
-        for (int i = 0; i < sourceFeatures; ++i)
-            commas += u",";
-        described = commas + codes;
-    }
-    FeaturesText = Document ? Document->DescribeFeatureCodes(category, described, DatabaseName) : CString();
+    FeaturesText = DescribeRuleFeatures(codes);
     if (AddedWordCategory >= 1 && AddedWordCategory <= 4)
         FeaturesText += AddedWordFeaturesBlock();
     UpdateData(FALSE);

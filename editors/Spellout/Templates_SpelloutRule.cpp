@@ -107,7 +107,7 @@ void RegisterSpelloutRuleTemplates()
         rc::LText(u"Suffix:", IDC_SR_SUFFIX_LABEL, 185, 317, 30, 18).Hidden(),
         rc::Control(u"", IDC_SR_CIRCUMFIX_SUFFIX, CtlClass::RichEdit, singleLine, 220, 315, 90, 30).Hidden(),
         rc::LText(u"", IDC_SR_TAG_LABEL, 320, 318, 95, 18),
-        rc::ComboBox(IDC_SR_TAG, 415, 315, 145, 250, dropDown),
+        rc::ComboBox(IDC_SR_TAG, 415, 315, 145, 250, dropDown | CBS_SORT),
         rc::PushButton(u"Features", IDC_SR_ADDED_WORD_FEATURES, 415, 342, 70, 22).Hidden(),
         rc::PushButton(u"New Word", IDC_SR_NEW_WORD, 5, 313, 70, 22).Hidden(),
         rc::LText(u"Gloss:", IDC_SR_GLOSS_LABEL, 47, 354, 50, 18),

@@ -398,6 +398,9 @@ TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
         return JoinSpelloutLayers(k, stored);
     };
     const SpelloutLayerFields tables = layers(SpelloutLayerKind::Table, {table, table});
+    SpelloutLayer formTable = table;
+    formTable.Cells = {u"Stem", u"Stem"};
+    const SpelloutLayerFields formTables = layers(SpelloutLayerKind::Table, {formTable});
     const SpelloutLayerFields phrases = layers(SpelloutLayerKind::PhraseBuilder, {phrase});
     const SpelloutLayerFields supplements = layers(SpelloutLayerKind::Suppletive, {forms});
     const struct {
@@ -419,6 +422,8 @@ TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
         {"suppletive-forms", rule(5, 3, supplements.RulesParsing, u"", u"P,", u"17,", supplements.TableComments),
             u"Suppletive Forms", {IDC_SR_SUPPLETIVE_GRID, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_TRIGGER},
             {IDC_SR_LAYER_NAME, IDC_SR_TABLE_GRID}},
+        {"table-selecting-lexical-forms", rule(3, 6, formTables.RulesParsing, u"", u"", u"", formTables.TableComments),
+            u"Table", {IDC_SR_TABLE_GRID, IDC_SR_MODIFICATION_KIND}, {IDC_SR_TAG, IDC_SR_REDUPLICATION}},
         {"table-reduplicating", rule(3, 0, tables.RulesParsing, u"*01a|||||", u"Plural", u"", tables.TableComments),
             u"Table", {IDC_SR_TABLE_GRID}, {IDC_SR_AFFIX_TEXT}},
         {"simple-add-word-of-a-category", rule(0, 4, u"P,", u"17", u"Nouns^N-1", u"", u""), u"Simple",
@@ -556,6 +561,114 @@ TEST_F(SpelloutRuleDlgTest, RefusalsAndFailedSavesKeepTheEditorOpenAndTheRowAsIt
     });
     EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
     EXPECT_EQ(m_script.MessageTexts().size(), 4u);
+}
+
+// What OK writes is checked as every editor checks it: a name longer than
+// its field, text that is not valid Unicode and line breaks in one-line
+// texts are refused with a message, and nothing reaches the store.
+TEST_F(SpelloutRuleDlgTest, TextsTheStoreWouldRefuseAreRefusedBeforeAnythingIsWritten)
+{
+    OpenWithCommand(0);
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    CString longName = u"  ";
+    for (int i = 0; i < 10000; ++i)
+        longName += u"n";
+    const CString loneSurrogate = CString(u"  note ") + CString(static_cast<char16_t>(0xD800));
+    const struct {
+        const char* what;
+        CString name, comment, affix;
+        const char16_t* message;
+    } cases[] = {
+        {"long name", longName, u"  ", u"s", u"A rule's name may hold at most 255 characters.  Please specify a "
+                                             u"shorter name."},
+        {"name on two lines", u"  Plural\r\nnouns", u"  ", u"s",
+            u"A rule's name may not contain a line break.  Please specify a different name."},
+        {"lone surrogate", u"  Plural", loneSurrogate, u"s",
+            u"A comment may not contain a character that is not valid Unicode.  Please change the text."},
+        {"affix on two lines", u"  Plural", u"  ", u"s\re",
+            u"A morpheme may not contain a line break.  Please change the text."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_script.ClearMessages();
+        RunEditor(1, 1, 1, 2, [&](D& d) {
+            d.NameBox.SetTextEx(c.name, 1200, ST_DEFAULT);
+            d.CommentBox.SetTextEx(c.comment, 1200, ST_DEFAULT);
+            d.AffixTextEdit.SetTextEx(c.affix, 1200, ST_DEFAULT);
+            m_script.AnswerMessageBox(c.message, IDOK);
+            CTestScript::Click(d, IDOK);
+            EXPECT_TRUE(d.IsWindowVisible());
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.message});
+    }
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+}
+
+// The tag list is sorted, and a lexical rule's list offers the tags of the
+// lexical rules, not those of the spellout rules.
+TEST_F(SpelloutRuleDlgTest, TheTagListIsSortedAndOffersTheTagsOfTheRulesOwnTable)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SaveLexicalRule(-1, 1, u"Plural", 0, u"  Tagged", 0, u"", u"Stem", u"ma", u"zeta", u"  ",
+                                       TRUE, u"", u"", u"", u"", u"", u"|1|"));
+    ASSERT_TRUE(m_doc->SaveLexicalRule(-1, 1, u"Plural", 0, u"  Tagged", 0, u"", u"Stem", u"na", u"Alpha", u"  ",
+                                       TRUE, u"", u"", u"", u"", u"", u"|1|"));
+    SpelloutRuleRecord spellout = Stored(1, 1, u"Number", 2);
+    spellout.Position = -1;
+    spellout.Modification = D::Prefix;
+    spellout.Parsing = u"beta";
+    ASSERT_TRUE(spellout.Save(*m_doc, 1));
+    const auto lower = [](const CString& a, const CString& b) {
+        return a.CompareNoCase(b) < 0;
+    };
+    const struct {
+        int mode;
+        std::vector<CString> offered, notOffered;
+    } cases[] = {{0, {u"Alpha", u"zeta"}, {u"beta"}}, {1, {u"beta"}, {u"Alpha", u"zeta"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        RunEditor(c.mode, 1, 1, 0, [&](D& d) {
+            const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+            EXPECT_TRUE(std::is_sorted(tags.begin(), tags.end(), lower));
+            for (const CString& tag : c.offered)
+                EXPECT_NE(std::find(tags.begin(), tags.end(), tag), tags.end()) << tag.ToUtf8();
+            for (const CString& tag : c.notOffered)
+                EXPECT_EQ(std::find(tags.begin(), tags.end(), tag), tags.end()) << tag.ToUtf8();
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
+// A lexical rule's features are described when it is opened as the
+// features picker describes them: its codes are target features, after the
+// source ones.
+TEST_F(SpelloutRuleDlgTest, ALexicalRulesFeaturesAreDescribedAsThePickerDescribesThem)
+{
+    OpenWithCommand(0);
+    ASSERT_NE(m_doc->GetStringProperty(8).Left(1), CString(u"1")) << "lexical noun rules pick target features";
+    const int sourceFeatures = m_doc->GetFeatureCount(1, FALSE, CString());
+    ASSERT_GE(sourceFeatures, 1);
+    const CString codes = u"P,";
+    CString shifted;
+    for (int i = 0; i < sourceFeatures; ++i)
+        shifted += u",";
+    shifted += codes;
+    ASSERT_NE(m_doc->DescribeFeatureCodes(1, shifted, CString()), m_doc->DescribeFeatureCodes(1, codes, CString()));
+    ASSERT_TRUE(m_doc->SaveLexicalRule(-1, 1, u"Plural", 0, u"  Featured", 1, codes, u"Stem", u"en", u"PL", u"  ",
+                                       TRUE, u"", u"", u"", u"", u"", u"|1|"));
+    const int n = m_doc->GetLexicalRuleCount(1, u"Plural", CString());
+    RunEditor(0, 1, 1, n, [&](D& d) {
+        const CString opened = Text(d, IDC_SR_FEATURES_TEXT);
+        EXPECT_EQ(opened, m_doc->DescribeFeatureCodes(1, shifted, CString()));
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            EXPECT_EQ(picker.Mode, 1);
+            picker.EndDialog(IDOK);  // the same codes back
+        });
+        CTestScript::Click(d, IDC_SR_FEATURES);
+        EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), opened);
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownButNeverWritten)
@@ -915,6 +1028,147 @@ TEST_F(SpelloutRuleDlgTest, TriggerWordsArePickedInLexiconOrderAndExcludedByThei
     });
     ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
     EXPECT_EQ(Stored(1, 1, u"Number", before + 1).TargetWord, u"." + first + u",");
+}
+
+// A Table rule of a word category may select lexical forms: in spellout
+// mode its modification list offers that kind as a seventh entry, once,
+// whose cells choose among the category's forms; lexical rules never offer it.
+TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOnly)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_MODIFICATION_KIND).size(), 6u) << "a Simple rule";
+        for (int pass = 0; pass < 2; ++pass) {
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+            const std::vector<CString> kinds = CTestScript::ComboEntries(d, IDC_SR_MODIFICATION_KIND);
+            ASSERT_EQ(kinds.size(), 7u) << "appended once, pass " << pass;
+            EXPECT_EQ(kinds[D::SelectForm], CString(u"Lexical Form Selection"));
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+        }
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
+        EXPECT_EQ(d.ModificationKind, D::SelectForm);
+        EXPECT_FALSE(Visible(d, IDC_SR_TAG));
+        EXPECT_FALSE(Visible(d, IDC_SR_REDUPLICATION));
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(0), d.GetFormColumnText());
+        EXPECT_GE(d.GetFormColumnText().Find(u"Stem\t"), 0);
+        EXPECT_LT(d.GetFormColumnText().Find(u"Current entry"), 0) << "the output column's list is another";
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Suffix);
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(0), CString()) << "a suffix table's cells are typed";
+        EXPECT_TRUE(Visible(d, IDC_SR_TAG));
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
+        TypeCell(d.TableGrid, 0, 0, "Stem");
+        d.NameBox.SetTextEx(u"  Forms", 1200, ST_DEFAULT);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Forms");
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", n);
+    EXPECT_EQ(added.Kind, D::Table);
+    EXPECT_EQ(added.Modification, D::SelectForm);
+    std::vector<StoredSpelloutLayer> stored;
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, added.RulesParsing, added.TableComments, stored));
+    ASSERT_EQ(stored.size(), 1u);
+    SpelloutLayer layer;
+    ASSERT_TRUE(layer.Read(SpelloutLayerKind::Table, stored[0].Layer));
+    EXPECT_EQ(layer.Cells, std::vector<CString>{u"Stem"});
+
+    RunEditor(0, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_MODIFICATION_KIND).size(), 6u) << "a lexical rule";
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A layer cut by Move Layer belongs to its kind: a change of rule kind puts
+// it back in its place, so that neither the Table's layers lose it nor a
+// Phrase Builder rule stores it as one of its own.
+TEST_F(SpelloutRuleDlgTest, AChangeOfRuleKindPutsACutLayerBack)
+{
+    OpenWithCommand(0);
+    const struct {
+        const char* what;
+        bool backToTable;
+    } cases[] = {{"back to the table", true}, {"saved as phrase builder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunEditor(1, 1, 1, 0, [&](D& d) {
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+            CTestScript::Click(d, IDC_SR_ADD_LAYER);
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+            m_script.AnswerMessageBox(u"Are you certain that you want to move the current layer?", IDYES);
+            CTestScript::Click(d, IDC_SR_MOVE_LAYER);
+            ASSERT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Insert Layer"));
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+            EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Move Layer"));
+            if (c.backToTable) {
+                CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+                d.GetDlgItem(IDC_SR_TAG)->SetWindowText(u"PL");
+            } else {
+                d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Built");
+            }
+            d.NameBox.SetTextEx(u"  Layers", 1200, ST_DEFAULT);
+            m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+            CTestScript::Click(d, IDOK);
+        });
+        const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+        const SpelloutRuleRecord added = Stored(1, 1, u"Number", n);
+        const SpelloutLayerKind kind = c.backToTable ? SpelloutLayerKind::Table : SpelloutLayerKind::PhraseBuilder;
+        std::vector<StoredSpelloutLayer> stored;
+        ASSERT_TRUE(SplitSpelloutLayers(kind, added.RulesParsing, added.TableComments, stored));
+        std::vector<CString> names;
+        for (const StoredSpelloutLayer& l : stored) {
+            SpelloutLayer layer;
+            names.push_back(layer.Read(kind, l.Layer) ? layer.Name : CString(u"?"));
+        }
+        const std::vector<CString> expected =
+            c.backToTable ? std::vector<CString>{u"One", u"Two"} : std::vector<CString>{u"Built"};
+        EXPECT_EQ(names, expected);
+    }
+}
+
+// A modification kind other than Add Word adds no word: the word's
+// category, its features and their description go with the old kind, and
+// the rule is stored with its own tag alone.
+TEST_F(SpelloutRuleDlgTest, AnotherModificationKindForgetsTheAddedWord)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto verbs = std::find(tags.begin(), tags.end(), CString(u"Verbs"));
+        ASSERT_NE(verbs, tags.end());
+        CTestScript::Select(d, IDC_SR_TAG, static_cast<int>(verbs - tags.begin()));
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+            picker.FeatureText = u"a,,,,";
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_ADDED_WORD_FEATURES);
+        ASSERT_GE(Text(d, IDC_SR_FEATURES_TEXT).Find(u"Inserted Word"), 0);
+
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        EXPECT_EQ(d.AddedWordCategory, 0);
+        EXPECT_EQ(d.AddedWordFeatures, CString());
+        EXPECT_LT(Text(d, IDC_SR_FEATURES_TEXT).Find(u"Inserted Word"), 0);
+        EXPECT_FALSE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
+        EXPECT_FALSE(Visible(d, IDC_SR_NEW_WORD));
+        EXPECT_TRUE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(Text(d, IDC_SR_TAG), CString()) << "the tag named the word's category";
+        d.AffixTextEdit.SetTextEx(u"ka", 1200, ST_DEFAULT);
+        d.GetDlgItem(IDC_SR_TAG)->SetWindowText(u"PL");
+        d.NameBox.SetTextEx(u"  Prefix", 1200, ST_DEFAULT);
+        m_script.AnswerMessageBox(IDYES);  // no features: every noun
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Modification, D::Prefix);
+    EXPECT_EQ(added.Parsing, CString(u"PL"));
+    EXPECT_EQ(added.Morpheme, CString(u"ka"));
 }
 
 // The feature pickers: the rule's features (the picker's mode by the rule),
@@ -2174,7 +2428,9 @@ TEST_F(SpelloutRuleDlgTest, HoverTipsDescribeHeadingsAndCommentsAndTheWheelScrol
 
 // A reduplicating Table's cells are chosen from the grid's list of
 // reduplications: the grid shows a code's sentence, a click opens no prompt,
-// and the chosen sentence is stored as its code.
+// and the chosen sentence is stored as "*" and its code, which the generator
+// reads as a reduplication (a bare code, as rules were once saved, reads as
+// its sentence too and is stored right).
 TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
 {
     OpenWithCommand(0);
@@ -2184,32 +2440,35 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
     table.General = rule.RulesParsing;
     table.RowLabels = {u"@"};
     table.HeadingWidth = 140;
-    table.ColumnLabels = {u"General Form@", u"Other@"};
-    table.ColumnWidths = {200, 200};
-    table.Cells = {u"01", u"odd text"};
+    // Every column matches, so the generator applies the last one.
+    table.ColumnLabels = {u"Other@", u"Old@", u"Empty@", u"General Form@"};
+    table.ColumnWidths = {100, 100, 100, 100};
+    table.Cells = {u"odd text", u"03", CString(), u"*01"};
     rule.Kind = 3;
     rule.Modification = 0;
-    rule.Morpheme = u"*01a|||||";
+    rule.Morpheme = u"*01|||||";
     rule.Parsing = u"Plural";
     rule.RulesParsing =
-        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"}})
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^^^", u"~$~"}})
             .RulesParsing;
     ASSERT_TRUE(rule.Save(*m_doc, 1));
     RunEditor(1, 1, 1, 2, [&](D& d) {
         ASSERT_TRUE(d.Reduplication);
-        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"Reduplicate first character."));
-        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString(u"odd text")) << "a text that is no code stays";
+        EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first character."));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"odd text")) << "a text that is no code stays";
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString(u"Reduplicate first 3 characters."));
         m_script.OnDialog<CNewWordDlg>([](CNewWordDlg& p) {
             ADD_FAILURE() << "a choice cell has no prompt";
             p.EndDialog(IDCANCEL);
         });
-        TypeCell(d.TableGrid, 0, 0, "Reduplicate first 2 characters.");
-        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"Reduplicate first 2 characters."));
+        TypeCell(d.TableGrid, 0, 3, "Reduplicate first 2 characters.");
+        EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first 2 characters."));
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
-              (std::vector<CString>{u"02", u"odd text"}));
+              (std::vector<CString>{u"odd text", u"*03", u"*00", u"*02"}));
+    EXPECT_EQ(Generate(4), CString(u"The soson married Moabite women."));
 }
 
 // Phrase Builder headings: a column is renamed (here and, after a question,

@@ -258,6 +258,9 @@ void CSpelloutRuleDlg::ForgetAddedWord()
     Show(IDC_SR_ADDED_WORD_FEATURES, FALSE);
     Show(IDC_SR_NEW_WORD, FALSE);
     ReduplicationIndex = -1;
+    // An opened rule's box held the added word's EntryID.
+    if (RuleKind != Table)
+        SetBoxText(AffixTextEdit, CString());
     if (RuleKind == Table) {
         // Its cells held the added words' EntryIDs.
         const long rows = TableGrid.GetRows().GetCount(), columns = TableGrid.GetColumns().GetCount();

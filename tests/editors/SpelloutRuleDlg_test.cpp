@@ -1169,6 +1169,22 @@ TEST_F(SpelloutRuleDlgTest, AnotherModificationKindForgetsTheAddedWord)
     EXPECT_EQ(added.Modification, D::Prefix);
     EXPECT_EQ(added.Parsing, CString(u"PL"));
     EXPECT_EQ(added.Morpheme, CString(u"ka"));
+
+    // An opened rule that adds a noun: its word's EntryID is no affix.
+    SpelloutRuleRecord adds = added;
+    adds.Position = -1;
+    adds.Modification = D::AddWord;
+    adds.Parsing = u"Nouns^N-1";
+    adds.Morpheme = NounId(*m_doc, 1, 0);
+    ASSERT_TRUE(adds.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, before + 2, [&](D& d) {
+        ASSERT_EQ(d.AddedWordCategory, 1);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Suffix);
+        EXPECT_EQ(d.AddedWordCategory, 0);
+        EXPECT_TRUE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(BoxText(d.AffixTextEdit), CString());
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 // The feature pickers: the rule's features (the picker's mode by the rule),

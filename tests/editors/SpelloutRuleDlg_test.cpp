@@ -1036,7 +1036,8 @@ TEST_F(SpelloutRuleDlgTest, TriggerWordsArePickedInLexiconOrderAndExcludedByThei
 TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOnly)
 {
     OpenWithCommand(0);
-    RunEditor(1, 1, 1, 0, [&](D& d) {
+    // The demo's plural rule becomes a table that selects the stem.
+    RunEditor(1, 1, 1, 2, [&](D& d) {
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_MODIFICATION_KIND).size(), 6u) << "a Simple rule";
         for (int pass = 0; pass < 2; ++pass) {
             CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
@@ -1063,8 +1064,7 @@ TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOn
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });
-    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
-    const SpelloutRuleRecord added = Stored(1, 1, u"Number", n);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", 2);
     EXPECT_EQ(added.Kind, D::Table);
     EXPECT_EQ(added.Modification, D::SelectForm);
     std::vector<StoredSpelloutLayer> stored;
@@ -1073,6 +1073,7 @@ TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOn
     SpelloutLayer layer;
     ASSERT_TRUE(layer.Read(SpelloutLayerKind::Table, stored[0].Layer));
     EXPECT_EQ(layer.Cells, std::vector<CString>{u"Stem"});
+    EXPECT_EQ(Generate(4), CString(u"The son married Moabite woman.")) << "plural nouns take their stems";
 
     RunEditor(0, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);

@@ -141,11 +141,11 @@ enum class OpenerWindow {
     NewRootFeatures,           // the stem features and forms dialog: In.mode 1 features or 2 forms, In.category,
                                // In.entry (from 0), In.text the stem, In.fontName; it stores what it settles itself
     SelectSyntacticCategory,   // the category picker: In.mode (1-8), In.text the affixes of mode 3, In.category
-                               // the category whose features mode 7 lists; mode 6
-                               // with In.kind 1 is the launch dialog (Exit, Edit Lexical Rules, Update Ontology;
-                               // the caller loads the chosen project). Out.index its Result, Out.resultText its
-                               // Text; the launch's requests in Out.exitRequested, Out.lexicalRulesRequested and
-                               // Out.newOntologyPath, after OK and Cancel alike
+                               // the category whose features mode 7 lists; mode 6 with In.kind 1 is the launch
+                               // dialog (Exit, Edit Lexical Rules, Update Ontology; the caller loads the chosen
+                               // project). Out.index its Result, Out.resultText its Text; the launch's requests
+                               // in Out.exitRequested, Out.lexicalRulesRequested and Out.newOntologyPath, after
+                               // OK and Cancel alike
     Count
 };
 

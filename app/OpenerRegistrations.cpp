@@ -1,6 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
 #include "docshared/ComplexConceptsList.h"
+#include "docshared/EntryDialogWindows.h"
 #include "editors/Clitic/CliticRuleWindow.h"
 #include "editors/Movement/MovementRuleWindow.h"
 #include "editors/FeatureSetting/FeatureSettingWindows.h"
@@ -52,6 +53,9 @@ void RegisterOpenerWindows()
     RegisterTranslationSetupTool();
     // "Complex Concepts": the list picker in its mode 10.
     RegisterComplexConceptsList();
+    // The one-line prompt, the gloss and comment dialog, the stem features
+    // dialog and the category picker, which the document opens by key.
+    RegisterEntryDialogWindows();
     // "Edit Names", the development view's "Feature Set" and the feature
     // picker's "Feature Set": the category names and Edit Feature Set dialogs.
     RegisterOntologyWindows();

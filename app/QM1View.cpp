@@ -2,7 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "resources/FrameIds.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 IMPLEMENT_DYNCREATE(CQM1View, CFormView)
 

@@ -2,7 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "resources/ResourceIds.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 
 IMPLEMENT_DYNCREATE(CSelectTargetLanguage, CFormView)

@@ -52,7 +52,7 @@
 #include "platform/ui/CollectedMessages.h"
 #include "resources/FrameIds.h"
 #include "resources/Resources.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/GenerateTextResources.h"

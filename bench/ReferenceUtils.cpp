@@ -1,6 +1,6 @@
 // Verse references are built for every verse generated or listed and the
 // counts are asked for on every step: one walk over the whole Bible.
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 #include <benchmark/benchmark.h>
 

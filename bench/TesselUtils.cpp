@@ -16,7 +16,7 @@
 #include "bench/support/BenchFolder.h"
 #include "bench/support/Sql.h"
 #include "platform/ui.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 
 namespace {

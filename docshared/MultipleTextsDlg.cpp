@@ -1,7 +1,7 @@
 #include "docshared/MultipleTextsDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // versification before anything goes into the list.
 #include "docshared/MultipleTextsDlg.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "docshared/NewWordGlossDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/Utilities.h"
 #include "shared/FontRuns.h"
 

@@ -113,11 +113,9 @@ private:
     BOOL m_repairing = FALSE;
 };
 
-// The gloss and comment dialog as the stores ask for it: a new stem's gloss,
-// comment and sample sentence (mode 0), a rule change's comment (mode 5) and a
-// suppletive form's gloss (mode 3). Each takes and gives back the text the
-// store keeps; FALSE when cancelled.
-BOOL AskNewStemGloss(CQM1Doc& doc, CString& gloss, CString& glossFonts, CString& comment, CString& commentFonts,
-    CString& sampleSentence);
+// The gloss and comment dialog as the stores ask for it: a rule change's
+// comment (mode 5) and a suppletive form's gloss (mode 3). Each takes and
+// gives back the text the store keeps; FALSE when cancelled. (A new stem's
+// texts the document asks for through the opener table.)
 BOOL AskRuleComment(CWnd* parent, CQM1Doc& doc, CString& text);
 BOOL AskSuppletiveGloss(CQM1Doc* doc, CString& glossAndComment);

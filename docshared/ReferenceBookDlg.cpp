@@ -1,6 +1,6 @@
 #include "docshared/ReferenceBookDlg.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 CReferenceBookDlg::CReferenceBookDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 

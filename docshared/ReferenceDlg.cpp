@@ -1,6 +1,6 @@
 #include "docshared/ReferenceDlg.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "shared/TextParts.h"
 
 namespace {

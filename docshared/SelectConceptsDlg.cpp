@@ -1,7 +1,7 @@
 #include "docshared/SelectConceptsDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 #include <cstring>
 #include <new>

@@ -4,7 +4,7 @@
 #include "shared/TextParts.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 #include <algorithm>
 #include <cstring>

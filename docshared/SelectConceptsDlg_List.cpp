@@ -5,7 +5,7 @@
 #include "docshared/MultipleTextsDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"
 

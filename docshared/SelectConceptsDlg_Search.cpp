@@ -4,7 +4,7 @@
 #include "docshared/SelectConceptsDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 
 #include <tuple>

@@ -5,7 +5,7 @@
 #include "shared/TextParts.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 #include <set>
 

@@ -3,7 +3,7 @@
 #include "document/QM1Doc.h"
 #include "shared/TextParts.h"
 #include "docshared/MultipleTextsDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

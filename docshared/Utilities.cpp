@@ -166,29 +166,7 @@ CString CUtilities::ReplaceUnderscoreSeparators(CString text)
     return text;
 }
 
-CString CUtilities::RemoveBracketedParts(CString text)
-{
-    CString result;
-    result.Preallocate(text.GetLength());
-    bool skipping = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const TCHAR c = text[i];
-        if (c == u'+')
-            continue;
-        if (c == u'$') {
-            result += u"  ";
-        } else if (c == u'[' || c == u'(') {
-            skipping = true;
-        } else if (c == u']' || c == u')') {
-            if (!skipping)
-                result += c;
-            skipping = false;
-        } else if (!skipping) {
-            result += c;
-        }
-    }
-    return result;
-}
+CString CUtilities::RemoveBracketedParts(CString text) { return WithoutBracketedParts(text); }
 
 CString CUtilities::StraightenQuotationMarks(CString text)
 {

@@ -6,7 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "shared/TextParts.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

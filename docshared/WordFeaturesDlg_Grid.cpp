@@ -4,7 +4,7 @@
 #include "docshared/WordFeaturesDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

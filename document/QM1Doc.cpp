@@ -1,9 +1,7 @@
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
-#include "docshared/NewRootFeaturesDlg.h"
-#include "docshared/NewWordDlg.h"
-#include "docshared/NewWordGlossDlg.h"
+#include "openers/WindowOpeners.h"
 
 CQM1Doc::CQM1Doc()
 {
@@ -12,31 +10,45 @@ CQM1Doc::CQM1Doc()
     AllocateTargetLexicon();
     AllocateWorkingArrays();
 
+    // The entry dialogs stand above the document: it asks for them by key.
     ComplexConceptVersionDialog = [](CQM1Doc& doc, CString& version) {
-        CNewWordDlg prompt;
-        prompt.Mode = 70;
-        prompt.Document = &doc;
-        prompt.FontName = u"Arial";
-        prompt.Text = version;
-        if (prompt.DoModal() != IDOK)
+        OpenerInputs in;
+        in.doc = &doc;
+        in.mode = 70;
+        in.fontName = u"Arial";
+        in.text = version;
+        OpenerResults out;
+        if (CWindowOpeners::RunModal(OpenerWindow::NewWord, in, out, nullptr) != IDOK)
             return FALSE;
-        version = prompt.Text;
+        version = out.resultText;
         return TRUE;
     };
     NewStemGlossDialog = [](CQM1Doc& doc, NewStemTexts& texts) {
-        return AskNewStemGloss(
-            doc, texts.gloss, texts.glossFonts, texts.comment, texts.commentFonts, texts.sampleSentence);
+        OpenerInputs in;
+        in.doc = &doc;
+        in.mode = 0;
+        in.glossTexts = {texts.gloss, texts.glossFonts, texts.comment, texts.commentFonts, texts.sampleSentence};
+        OpenerResults out;
+        if (CWindowOpeners::RunModal(OpenerWindow::NewWordGloss, in, out, nullptr) != IDOK)
+            return FALSE;
+        texts.gloss = out.glossTexts.gloss;
+        texts.glossFonts = out.glossTexts.glossFonts;
+        texts.comment = out.glossTexts.comment;
+        texts.commentFonts = out.glossTexts.commentFonts;
+        texts.sampleSentence = out.glossTexts.sampleSentences;
+        return TRUE;
     };
     NewRootFeaturesDialog = [](CQM1Doc& doc, int category, int index, int mode, const CString& stem,
                                 const CString& fontName) {
-        CNewRootFeaturesDlg features;
-        features.Document = &doc;
-        features.Category = category;
-        features.Entry = index;
-        features.Mode = mode;
-        features.Stem = stem;
-        features.FontName = fontName;
-        features.DoModal();
+        OpenerInputs in;
+        in.doc = &doc;
+        in.category = category;
+        in.entry = index;
+        in.mode = mode;
+        in.text = stem;
+        in.fontName = fontName;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::NewRootFeatures, in, out, nullptr);
     };
 }
 

@@ -4,7 +4,7 @@
 
 #include "document/VerseBooks.h"
 #include "platform/ui.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

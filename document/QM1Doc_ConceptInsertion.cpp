@@ -6,7 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "docshared/NewWordGlossDlg.h"
+#include "openers/WindowOpeners.h"
 
 void CQM1Doc::InsertSourceConcept(int category, CString name)
 {
@@ -59,15 +59,16 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
     // Asked before anything is written, so that Cancel leaves everything as
     // it was.
     ShowArrowCursor();
-    CNewWordGlossDlg prompt;
-    prompt.Document = this;
-    if (prompt.DoModal() != IDOK) {
+    OpenerInputs in;
+    in.doc = this;
+    OpenerResults prompt;
+    if (CWindowOpeners::RunModal(OpenerWindow::NewWordGloss, in, prompt, nullptr) != IDOK) {
         LoadAlphabet(TRUE);
         return;
     }
     ShowWaitCursor();
     // The gloss box pads a gloss with two blanks.
-    CString gloss = prompt.Gloss;
+    CString gloss = prompt.glossTexts.gloss;
     if (gloss.Left(2) == u"  ")
         gloss = gloss.Mid(2);
 
@@ -91,7 +92,7 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
         rs.Edit();
         rs.SetFieldValue(u"Roots", name);
         rs.SetFieldValue(u"LN Gloss", gloss);
-        rs.SetFieldValue(u"LN Definition", prompt.Comment);
+        rs.SetFieldValue(u"LN Definition", prompt.glossTexts.comment);
         rs.SetFieldValue(u"LN Tag", CString(u"Added by Zarn"));
         rs.Update();
     } catch (const CDaoException& e) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
-#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -138,27 +138,27 @@ void CQM1Doc::RunLaunchLoop()
 {
     for (;;) {
         ReadCurrentLanguage();
-        CSelectSyntacticCategoryDlg dialog;
-        dialog.Mode = CSelectSyntacticCategoryDlg::LanguageMode;
-        dialog.Document = this;
-        dialog.ActivateChosenProject = FALSE;
-        dialog.ShowEditLexicalRules = TRUE;
-        dialog.ShowExitButton = TRUE;
-        dialog.ShowUpdateOntology = TRUE;
+        // The category picker's language mode as the launch dialog: this
+        // loop loads the project chosen.
+        OpenerInputs in;
+        in.doc = this;
+        in.mode = 6;
+        in.kind = 1;
+        OpenerResults launch;
         if (ExportLexicalForms)
             WriteCurrentLanguage(u"English");
         else
-            dialog.DoModal();
+            CWindowOpeners::RunModal(OpenerWindow::SelectSyntacticCategory, in, launch, nullptr);
 
-        if (dialog.ExitRequested) {
+        if (launch.exitRequested) {
             QuitRequested = TRUE;
-        } else if (dialog.NewOntologyChosen) {
+        } else if (!launch.newOntologyPath.IsEmpty()) {
             // The chosen file is copied, never moved: it stays where the
             // person keeps it. Installing "Ontology.new" replaces
             // "Ontology.mdb" by one rename that keeps the old file when it
             // fails, so nothing is put in its place a second time.
             CloseDatabase();
-            if (!CopyFile(dialog.NewOntologyPath, GetProgramFolder() + u"Ontology.new", FALSE)) {
+            if (!CopyFile(launch.newOntologyPath, GetProgramFolder() + u"Ontology.new", FALSE)) {
                 AfxMessageBox(u"ZARN was not able to copy the ontology that you selected.  Therefore your system "
                               u"will continue using your original (old) ontology.  You may try the update process "
                               u"again at another time.");
@@ -166,7 +166,7 @@ void CQM1Doc::RunLaunchLoop()
                 CheckForNewOntology(FALSE);
             }
             continue;
-        } else if (dialog.LexicalRulesRequested) {
+        } else if (launch.lexicalRulesRequested) {
             LexicalRulesRequested = TRUE;
         }
 

@@ -4,7 +4,6 @@
 
 #include "shared/TextParts.h"
 #include "platform/ui.h"
-#include "docshared/Utilities.h"
 
 namespace {
 
@@ -86,7 +85,7 @@ BOOL CQM1Doc::ExportCategoryText(CString path, LPCTSTR workingFolder, int catego
                 if (form.Left(1) == u"&")
                     form = form.Mid(1) + u"   (suppletive)";
                 else
-                    form = CUtilities::RemoveBracketedParts(form);
+                    form = WithoutBracketedParts(form);
                 text += u"\t" + formNames[n - 1] + u": " + form + kLineEnd;
             }
             if (blankLine)

@@ -2,12 +2,12 @@
 // texts of another project, and the stems of the lexicon into the related
 // language column.
 #include "document/QM1Doc.h"
+#include "shared/TextParts.h"
 
 #include <new>
 #include <vector>
 
 #include "platform/ui.h"
-#include "docshared/Utilities.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void CQM1Doc::CopyRelatedLanguageStems()
     for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
         const CTargetLexicon::Category* words = TargetLexicon.Get(category);
         for (int j = 0; j < words->Count && j < words->Roots.GetSize(); ++j) {
-            CString stem = CUtilities::RemoveBracketedParts(words->Roots.GetAt(j));
+            CString stem = WithoutBracketedParts(words->Roots.GetAt(j));
             stem.Remove(u'&');
             SetTargetEntryField(category, j, 13, stem);
         }

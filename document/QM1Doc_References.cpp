@@ -7,7 +7,7 @@
 #include "document/SettingsRow.h"
 #include "shared/TextParts.h"
 #include "platform/ui.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

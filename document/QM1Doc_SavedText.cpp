@@ -4,7 +4,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/VerseBooks.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "document/QM1Doc.h"
 
 #include "document/SettingsRow.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

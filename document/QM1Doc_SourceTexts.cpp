@@ -7,7 +7,7 @@
 #include "document/RecordsetValues.h"
 #include "document/VerseBooks.h"
 #include "platform/ui.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "openers/WindowOpeners.h"
 
 #include "document/RecordsetValues.h"
 #include "platform/dao/DaoTransaction.h"
@@ -139,12 +139,13 @@ int CQM1Doc::ShowLexicalRulesForCategory()
 {
     if (!LexicalRulesRequested)
         return 1;
-    CSelectSyntacticCategoryDlg picker;
-    picker.Mode = CSelectSyntacticCategoryDlg::WordCategoryMode;
-    picker.Document = this;
-    if (picker.DoModal() != IDOK)
+    OpenerInputs in;
+    in.doc = this;
+    in.mode = 1;  // a word category
+    OpenerResults picker;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectSyntacticCategory, in, picker, nullptr) != IDOK)
         return 0;
-    const int category = picker.Result;
+    const int category = picker.index;
     if (category <= 0)
         return 0;
     return LexicalRulesDialog && LexicalRulesDialog(*this, category, 1) ? 1 : 0;

@@ -2,7 +2,7 @@
 #include "document/QM1Doc.h"
 
 #include "platform/ui.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "document/VerseBooks.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 BOOL InCounts(int book, int chapter, int verse, int type, CQM1Doc* doc)
 {

@@ -3,7 +3,7 @@
 #include "generator/ExecuteRules.h"
 
 #include "platform/ui/MessageBox.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 #include <array>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"

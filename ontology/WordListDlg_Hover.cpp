@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "platform/grid/DataGridQt.h"
 #include "shared/TaggedTipText.h"
 

@@ -71,6 +71,10 @@ constexpr const char16_t* kNames[kCount] = {
     u"Verse window",
     u"text editor",
     u"occurrence scan",
+    u"one-line prompt",
+    u"gloss and comment dialog",
+    u"stem features dialog",
+    u"category picker",
 };
 
 }  // namespace

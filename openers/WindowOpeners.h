@@ -133,7 +133,26 @@ enum class OpenerWindow {
     ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,
                                // In.sourceTextType and In.book/chapter/verse the development reference; it
                                // stores the concept's list of occurrences itself and ends IDOK when it finished
+    // The entry dialogs the document itself opens (modal, no parent).
+    NewWord,                   // the one-line prompt: In.mode (1-72), In.text the text it starts with,
+                               // In.fontName ("Arial" when empty), In.category; Out.resultText the text after OK
+    NewWordGloss,              // the gloss and comment dialog: In.mode (0-6), In.glossTexts the texts it starts
+                               // with; Out.glossTexts the texts after OK
+    NewRootFeatures,           // the stem features and forms dialog: In.mode 1 features or 2 forms, In.category,
+                               // In.entry (from 0), In.text the stem, In.fontName; it stores what it settles itself
+    SelectSyntacticCategory,   // the category picker: In.mode (1-8), In.text the affixes of mode 3, In.category
+                               // the category whose features mode 7 lists; mode 6 with In.kind 1 is the launch
+                               // dialog (Exit, Edit Lexical Rules, Update Ontology; the caller loads the chosen
+                               // project). Out.index its Result, Out.resultText its Text; the launch's requests
+                               // in Out.exitRequested, Out.lexicalRulesRequested and Out.newOntologyPath, after
+                               // OK and Cancel alike
     Count
+};
+
+// The texts of the gloss and comment dialog, each with its font runs.
+struct GlossTexts {
+    CString gloss, glossFonts, comment, commentFonts;
+    CString sampleSentences;  // the text of the third field, "~!~" and its font runs
 };
 
 // What the opener hands a window before showing it.
@@ -152,6 +171,9 @@ struct OpenerInputs {
     BOOL mayEdit = FALSE;       // the maintainer's access code was given
     int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
     CString language;           // another project whose rule it shows read-only (empty: this one)
+    CString fontName;           // the font a window types its text in
+    int entry = -1;             // a lexicon entry (from 0)
+    GlossTexts glossTexts;      // the gloss and comment dialog's texts
 };
 
 // The choices of the "Export Grammar Options" window (check boxes 0 or 1,
@@ -191,6 +213,12 @@ struct OpenerResults {
     BOOL rebuildTree = FALSE, reloadLexicons = FALSE, ontologyChanged = FALSE;
     // Export Grammar Options only.
     ExportGrammarOptions exportOptions;
+    // The gloss and comment dialog only.
+    GlossTexts glossTexts;
+    // The launch dialog only: Exit, Edit Lexical Rules, and the ontology
+    // file chosen with Update Ontology (empty: none).
+    BOOL exitRequested = FALSE, lexicalRulesRequested = FALSE;
+    CString newOntologyPath;
 };
 
 // One window behind a key. A window implements the ways it is opened:

@@ -78,3 +78,27 @@ CString ValueNameOfCode(const CString& values, TCHAR code)
     const CString before = values.Left(at);
     return before.Mid(before.ReverseFind(u'|') + 1);
 }
+
+CString WithoutBracketedParts(const CString& text)
+{
+    CString result;
+    result.Preallocate(text.GetLength());
+    bool skipping = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const TCHAR c = text[i];
+        if (c == u'+')
+            continue;
+        if (c == u'$') {
+            result += u"  ";
+        } else if (c == u'[' || c == u'(') {
+            skipping = true;
+        } else if (c == u']' || c == u')') {
+            if (!skipping)
+                result += c;
+            skipping = false;
+        } else if (!skipping) {
+            result += c;
+        }
+    }
+    return result;
+}

@@ -31,3 +31,7 @@ int LeadingNumber(const CString& text);
 // The name of the value whose code is `code` in a feature's value list
 // ("name/c|name/c|..."), "" when no value has that code.
 CString ValueNameOfCode(const CString& values, TCHAR code);
+// A stem or lexical form as shown without its tags: "+" dropped, "$" as two
+// blanks, and every part in "[...]" or "(...)" taken out with its brackets
+// (a part ends at the first closing bracket of either kind).
+CString WithoutBracketedParts(const CString& text);

@@ -3,7 +3,7 @@
 #include "docx/reader/DocxTable.h"
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editors/FeatureSetting/SourceAnalysisRuleParts.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "platform/ui.h"
 #include "shared/FontRuns.h"
 #include "shared/RichEdit3Ctrl.h"

@@ -3,7 +3,7 @@
 #include "editors/Frame/RuleEditorFrame.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "shared/TextParts.h"
 
 #include <array>

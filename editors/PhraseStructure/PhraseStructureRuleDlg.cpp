@@ -4,7 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/Utilities.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Frame/StructureGrid.h"

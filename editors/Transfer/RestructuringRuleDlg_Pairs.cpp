@@ -2,7 +2,7 @@
 // switches pairs, and copying or deleting the shown pair.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 

@@ -4,7 +4,7 @@
 // click on a cell lists the entry's words in the Word List.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"

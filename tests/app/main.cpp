@@ -1,4 +1,5 @@
 // The windows tests run with the application object and offscreen Qt set up first.
+#include "docshared/EntryDialogWindows.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
 #include "views/GenerateText/GenerateTextResources.h"
@@ -10,5 +11,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     CTestEnvironment environment(argc, argv);
     RegisterResources();
+    // The dialogs the document opens by key, as the program registers them.
+    RegisterEntryDialogWindows();
     return RUN_ALL_TESTS();
 }

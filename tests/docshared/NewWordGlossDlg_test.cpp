@@ -4,7 +4,7 @@
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "docshared/NewWordGlossDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TypingInBoxes.h"
 

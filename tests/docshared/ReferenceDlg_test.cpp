@@ -13,7 +13,7 @@
 #include "platform/testing.h"
 #include "resources/FrameIds.h"
 #include "docshared/ReferenceBookDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

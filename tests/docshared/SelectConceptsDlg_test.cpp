@@ -11,7 +11,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SelectConceptsDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "platform/grid/DataGridQt.h"

@@ -7,7 +7,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

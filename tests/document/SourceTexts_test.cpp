@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/testing.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/testing.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {

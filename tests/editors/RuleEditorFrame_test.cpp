@@ -8,7 +8,7 @@
 #include "platform/testing.h"
 #include "resources/ResourceIds.h"
 #include "docshared/NewWordDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"

@@ -33,7 +33,7 @@ using ZarnFileProcessing::DocxTable;
 
 CString Fixture(const char* name)
 {
-    return CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/" + name);
+    return CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/" + name);
 }
 
 DocxTable FixtureTable(const char* name, std::size_t index)

@@ -3,6 +3,7 @@
 #include "editors/AffixHopping/AffixHoppingResources.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/FindReplace/FindReplaceResources.h"
+#include "docshared/EntryDialogWindows.h"
 #include "editors/PhraseStructure/PhraseStructureResources.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     CTestEnvironment environment(argc, argv);
     RegisterResources();
+    // The dialogs the document opens by key, as the program registers them.
+    RegisterEntryDialogWindows();
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();

@@ -16,9 +16,9 @@ plant() {  # plant TREE FILE TEXT...: writes the lines of TEXT into TREE/FILE
 }
 
 # The clean tree: SQL where it may stand, prose that only looks like SQL,
-# the document reaching the shared utilities, the opener table and the
-# docshared/ dialogs it opens, docshared/ reaching the document, a generator
-# that reaches the document only.
+# the document reaching the shared utilities and the opener table (through
+# which it opens the docshared/ dialogs), docshared/ reaching the document, a
+# generator that reaches the document only.
 clean=$work/clean
 plant "$clean" document/QM1Doc_Tables.cpp '#include "document/QM1Doc.h"' \
   'void f() { q(u"SELECT * FROM Nouns WHERE ID = ?"); m(u"Couldn'"'"'t create table--Exception: "); }'
@@ -27,7 +27,7 @@ plant "$clean" import/Importer.cpp 'auto s = u"INSERT INTO Lexicon (Roots) VALUE
 plant "$clean" tests/shared/T_test.cpp 'auto s = u"DELETE FROM T";'
 plant "$clean" docshared/PromptDlg.cpp '#include "document/QM1Doc.h"' 'auto s = u"Please select a phrase type.";'
 plant "$clean" docshared/Utilities.cpp '#include "document/QM1Doc.h"' '#include "openers/WindowOpeners.h"'
-plant "$clean" document/QM1Doc_Notes.cpp '#include "shared/TextParts.h"' '#include "docshared/NewWordDlg.h"' \
+plant "$clean" document/QM1Doc_Notes.cpp '#include "shared/TextParts.h"' '#include "document/ReferenceUtils.h"' \
   '#include "openers/WindowOpeners.h"'
 plant "$clean" openers/WindowOpeners.cpp '#include "openers/WindowOpeners.h"' '#include "platform/ui.h"' \
   '#include "resources/ResourceIds.h"'
@@ -89,8 +89,12 @@ expect_breach "shared/ includes the document" shared/TextParts.cpp shared/TextPa
   '#include "shared/TextParts.h"' '#include "document/QM1Doc.h"'
 expect_breach "shared/ includes a docshared/ dialog" shared/ProgressDlg.h shared/ProgressDlg.h:2 \
   '#pragma once' '#include "../docshared/SelectConceptsDlg.h"'
-expect_breach "document/ includes a docshared/ dialog off its list" document/QM1Doc_Pick.cpp \
+expect_breach "document/ includes a docshared/ dialog" document/QM1Doc_Pick.cpp \
   document/QM1Doc_Pick.cpp:1 '#include "docshared/SelectRuleToEditDlg.h"'
+expect_breach "document/ includes a dialog it opens" document/QM1Doc_Notes.cpp document/QM1Doc_Notes.cpp:2 \
+  '#include "openers/WindowOpeners.h"' '#include "docshared/NewWordDlg.h"'
+expect_breach "document/ includes a docshared/ utility" document/QM1Doc_Export.cpp document/QM1Doc_Export.cpp:2 \
+  '#include "document/QM1Doc.h"' '#include "../docshared/Utilities.h"'
 expect_breach "docshared/ includes a view" docshared/SelectRuleToEditDlg.cpp docshared/SelectRuleToEditDlg.cpp:2 \
   '#include "document/QM1Doc.h"' '#include "views/LexicalRules/LexicalRulesDlg.h"'
 expect_breach "a view includes an editor" views/Development/View.cpp views/Development/View.cpp:2 \

@@ -1,4 +1,5 @@
 // The view tests run with the application object and offscreen Qt set up first.
+#include "docshared/EntryDialogWindows.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
 #include "views/GenerateText/GenerateTextResources.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     CTestEnvironment environment(argc, argv);
     RegisterResources();
+    // The dialogs the document opens by key, as the program registers them.
+    RegisterEntryDialogWindows();
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();

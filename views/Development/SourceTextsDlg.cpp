@@ -1,7 +1,7 @@
 #include "views/Development/SourceTextsDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 // Property keys of the Word documents (string family) and the archive flag.

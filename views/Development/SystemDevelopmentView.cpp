@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 IMPLEMENT_DYNCREATE(CSystemDevelopmentView, CFormView)

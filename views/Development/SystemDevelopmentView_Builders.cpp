@@ -9,7 +9,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

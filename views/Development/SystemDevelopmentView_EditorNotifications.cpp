@@ -8,7 +8,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/AccessCode.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

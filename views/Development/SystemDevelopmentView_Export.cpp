@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/GrammarExportRule.h"
 #include "views/Development/SystemDevelopmentView.h"

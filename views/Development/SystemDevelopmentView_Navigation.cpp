@@ -7,7 +7,7 @@
 #include "platform/ui/BitmapButton.h"
 #include "docshared/AccessCode.h"
 #include "docshared/ReferenceDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "views/Development/DevelopmentIds.h"

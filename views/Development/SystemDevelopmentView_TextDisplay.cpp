@@ -5,7 +5,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "docshared/Utilities.h"
 #include "views/Development/DevelopmentIds.h"

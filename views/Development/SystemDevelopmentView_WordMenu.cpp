@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/TesselUtils.h"
 #include "docshared/Utilities.h"

@@ -5,7 +5,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/AccessCode.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "docshared/Utilities.h"
 #include "views/GenerateText/VerseDialogText.h"

@@ -10,7 +10,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/AccessCode.h"
 #include "docshared/MultipleTextsDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationSetupDlg.h"

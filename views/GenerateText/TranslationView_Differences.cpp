@@ -8,7 +8,7 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationView_Common.h"
 

@@ -9,7 +9,7 @@
 #include "docshared/NewWordDlg.h"
 #include "shared/RadioOptionsDlg.h"
 #include "docshared/ReferenceDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 

@@ -12,7 +12,7 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "shared/RadioOptionsDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "docshared/Utilities.h"
 #include "views/GenerateText/GenerateTextIds.h"

@@ -5,7 +5,7 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
 #include "docshared/TesselUtils.h"

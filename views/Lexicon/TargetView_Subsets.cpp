@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"

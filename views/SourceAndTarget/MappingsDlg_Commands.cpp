@@ -9,7 +9,7 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "lexicon/NewEntryFields.h"
 #include "openers/WindowOpeners.h"
 #include "views/Lexicon/TriggerWordOffer.h"

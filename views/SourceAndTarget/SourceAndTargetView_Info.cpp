@@ -5,7 +5,7 @@
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "document/QM1Doc.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // (a double-click on it); and the list written to a file.
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"

@@ -9,7 +9,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "tests/generator/CategoryNamesFixture.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
 

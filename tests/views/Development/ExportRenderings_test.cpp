@@ -1,7 +1,7 @@
 // Rule parts stored as codes, rendered for the grammar export: phonetic
 // tables, morphophonemic rules, table rules, structures, topics, references
 // and stem lists.
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
 namespace {

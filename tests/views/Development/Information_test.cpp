@@ -1,6 +1,6 @@
 // The information texts of a verse word: concept, features, mapped target
 // words, history and the rules that mention a concept.
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/views/Development/InfoFixture.h"
 
 namespace {

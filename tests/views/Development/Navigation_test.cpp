@@ -3,7 +3,7 @@
 #include "docshared/AccessCode.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/ReferenceDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"

@@ -3,7 +3,7 @@
 // and the saved-text box of a search hit.
 #include <vector>
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "tests/views/Development/TextDisplayFixture.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "docshared/NewWordDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/PrinterDlg.h"

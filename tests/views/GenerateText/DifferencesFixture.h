@@ -5,7 +5,7 @@
 // the list and run the view's commands as the context menu would.
 #include <initializer_list>
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 
 class DifferencesTest : public TranslationViewTest {

@@ -1,6 +1,6 @@
 // Grid arrangement from the settings string, row counts, row measuring and
 // the passage description with its two check boxes.
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "tests/views/GenerateText/ViewControls.h"
 

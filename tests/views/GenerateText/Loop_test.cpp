@@ -18,7 +18,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/LongVerse.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"

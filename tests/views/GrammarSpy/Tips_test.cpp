@@ -3,7 +3,7 @@
 // hover rules that show and hide the panels.
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the texts behind them (wrapping, theta grids, usage, argument examples).
 #include <QContextMenuEvent>
 
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"

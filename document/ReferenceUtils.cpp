@@ -1,4 +1,4 @@
-#include "docshared/ReferenceUtils.h"
+#include "document/ReferenceUtils.h"
 
 #include <algorithm>
 #include <iterator>

@@ -119,6 +119,37 @@ TEST_F(SelectTargetWordTest, ModesShowTheirControlsAndOkGivesWhatWasChosen)
     EXPECT_EQ(out.kind, 0);
 }
 
+// A user-defined label of a word or phrase category lists the words that
+// the category's Add Word spellout rules insert under it.
+TEST_F(SelectTargetWordTest, AUserDefinedLabelListsTheWordsItsRulesInsert)
+{
+    OpenEmpty(1, 1);
+    struct Case {
+        const char16_t* tag;
+        std::vector<CString> items;
+    };
+    const Case cases[] = {
+        {u"Noun - r-1A", {u"", u"the - ", u"a - "}},
+        {u"Verb - r-1A", {u""}},
+        {u"Noun Phrase - r-1A", {u""}},
+        {u"r-1A", {u""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.tag).ToUtf8());
+        m_script.OnDialogOnce<Picker>([&](Picker& d) {
+            EXPECT_EQ(ListItems(d), c.items);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 3;
+        in.category = 106;
+        in.text = c.tag;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, nullptr), IDCANCEL);
+    }
+}
+
 TEST_F(SelectTargetWordTest, ANewWordNeedsATagWithoutQuotationMarks)
 {
     OpenEmpty(1, 1);

@@ -184,6 +184,7 @@ void CRestructuringRuleDlg::OnFeatures() { ArmOperation(1023, OpFeatures, 116); 
 void CRestructuringRuleDlg::OnAddWord() { ArmOperation(1323, OpAddWord, 112); }
 void CRestructuringRuleDlg::OnAddWords() { ArmOperation(1331, OpAddWords, 112); }
 void CRestructuringRuleDlg::OnNewTranslation() { ArmOperation(1258, OpNewTranslation, 118); }
+void CRestructuringRuleDlg::OnObligatory() { ArmOperation(1330, OpObligatory, 0); }
 void CRestructuringRuleDlg::OnComplexConcept() { ArmOperation(1261, OpComplexConcept, 0); }
 
 void CRestructuringRuleDlg::OnIgnorePhrasalEmbedding()
@@ -716,6 +717,15 @@ void CRestructuringRuleDlg::OnKeyDownInputGrid(short* keyCode, short)
     UpdateImportFinalSentence();
 }
 
+void CRestructuringRuleDlg::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    if (key == VK_DELETE && EditingOutput == 0) {
+        DeleteInputEntry();
+        UpdateImportFinalSentence();
+    }
+    RuleEditorFrame::OnKeyDown(key, repeat, flags);
+}
+
 // ---- The output structure ------------------------------------------------------------------
 
 void CRestructuringRuleDlg::InsertOutputEntry(const CString& word, const CString& features, const CString& target)
@@ -856,6 +866,9 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
     } else if (op == OpComplexConcept) {
         if (!AddComplexConcept(p))
             return;
+    } else if (op == OpObligatory) {
+        if (!ToggleObligatory(p))
+            return;
     } else if (op == OpAddSelectedConcept) {
         AfxMessageBox(u"You may add a word to entries only in the input structure.");
     } else if (op == OpAddWords) {
@@ -926,8 +939,10 @@ void CRestructuringRuleDlg::PasteCopy()
 
 void CRestructuringRuleDlg::MoveOutputTo()
 {
+    // A destination after the last entry reads as an empty word, which no
+    // constituent may be reinserted before (save in kind 7).
     const int d = SelectedEntry;
-    if (d >= OutputCount || MoveSource < 0 || MoveSource >= OutputCount)
+    if (d > OutputCount || d >= TransferEntrySlots || MoveSource < 0 || MoveSource >= OutputCount)
         return;
     auto takeMarks = [](CString& word, CString& marks) {
         marks.Empty();
@@ -943,7 +958,7 @@ void CRestructuringRuleDlg::MoveOutputTo()
             result = CString(marks[i]) + result;
         return result;
     };
-    CString t = OutputSourceWords[d], marks;
+    CString t = d < OutputCount ? OutputSourceWords[d] : CString(), marks;
     takeMarks(t, marks);
     if (t.Left(4) == u"Copy")
         t = InputSourceWords[std::clamp(_wtoi(t.Mid(t.Left(10) == u"CopyPhrase" ? 10 : 4).GetString()), 0,
@@ -1248,6 +1263,38 @@ BOOL CRestructuringRuleDlg::AddComplexConcept(int p)
     return TRUE;
 }
 
+BOOL CRestructuringRuleDlg::ToggleObligatory(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const CString s = OutputSourceWords[p];
+    if (s.IsEmpty() || (s[0] != u'&' && s[0] != u'%')) {
+        AfxMessageBox(u"You may only tag optional constituents as obligatory.");
+        return FALSE;
+    }
+    const char16_t mark = s[0] == u'&' ? u'%' : u'&';
+    const CString w = s.Mid(1);
+    OutputSourceWords[p] = CString(mark) + w;
+    // An optional phrase or subordinate clause carries its mark on every
+    // entry up to the boundary that closes it.
+    const CString opening = w.Right(1);
+    if (opening != u"[" && opening != u"(")
+        return TRUE;
+    const CString closing = opening == u"[" ? u"]" : u")";
+    int depth = 0;
+    for (int j = p + 1; j < OutputCount; ++j) {
+        CString& entry = OutputSourceWords[j];
+        const CString body = WithoutMarker(entry, u"&%");
+        entry = CString(mark) + body;
+        const CString bare = BareWord(entry);
+        if (bare == opening)
+            ++depth;
+        else if (bare == closing && --depth == -1)
+            break;
+    }
+    return TRUE;
+}
+
 // ---- Features ----------------------------------------------------------------------------
 
 BOOL CRestructuringRuleDlg::EditFeatures(const CString& f, BOOL output, CString& result)
@@ -1274,9 +1321,10 @@ BOOL CRestructuringRuleDlg::EditFeatures(const CString& f, BOOL output, CString&
             g = g.GetLength() >= 2 ? g.Mid(1, g.GetLength() - 2) : CString();
         else
             g = g.Mid(2);
-        if (output && g.SpanIncluding(u",") == g)
-            g.Empty();
     }
+    // A features text of commas alone sets nothing.
+    if (output && g.SpanIncluding(u",") == g)
+        g.Empty();
     result = g;
     return TRUE;
 }

@@ -7,6 +7,7 @@
 
 BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_WM_MOUSEMOVE()
+    ON_WM_KEYDOWN()
     ON_BN_CLICKED(1327, &CRestructuringRuleDlg::OnInputStructure)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
     ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1331, &CRestructuringRuleDlg::OnAddWords)
     ON_BN_CLICKED(1421, &CRestructuringRuleDlg::OnReplacePronounWithNoun)
     ON_BN_CLICKED(1258, &CRestructuringRuleDlg::OnNewTranslation)
+    ON_BN_CLICKED(1330, &CRestructuringRuleDlg::OnObligatory)
     ON_BN_CLICKED(1261, &CRestructuringRuleDlg::OnComplexConcept)
     ON_BN_CLICKED(1499, &CRestructuringRuleDlg::OnIgnorePhrasalEmbedding)
     ON_BN_CLICKED(1500, &CRestructuringRuleDlg::OnIgnoreClausalEmbedding)
@@ -95,7 +97,8 @@ void CRestructuringRuleDlg::ApplyKindControls()
     // Status is the rule's own in this editor.
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
-    // The commands not built yet stay off rather than do nothing when pressed.
+    // These start off. Obligatory is offered in neither structure: its
+    // command works whenever the button is enabled.
     for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);

@@ -215,6 +215,116 @@ TEST_F(TransferRuleWindow, AnEntryHeldByMoveIsNotLostWhenAnotherButtonIsPressed)
     EXPECT_EQ(Open(0), IDCANCEL);
 }
 
+// Obligatory turns an optional output constituent, every entry of it, into
+// an obligatory one and back; it refuses what is not optional and is for
+// the output only. The button is never offered: the test enables it.
+TEST_F(TransferRuleWindow, ObligatorySwapsTheOptionalMarkOverAWholeConstituent)
+{
+    CTestScript script;
+    const CString refusal = u"You may only tag optional constituents as obligatory.";
+    const CString outputOnly = u"This option only applies to constituents in the output structure.";
+    script.AnswerMessageBox(outputOnly, IDOK);
+    script.AnswerMessageBox(refusal, IDOK);
+    script.AnswerMessageBox(u"You can't delete a word that's tagged as obligatory.", IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_FALSE(dlg.GetDlgItem(1330)->IsWindowEnabled());
+        dlg.GetDlgItem(1330)->EnableWindow(TRUE);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n&(~|n-\r\n&.~|N-\r\n&(~|j-\r\n&.~|A-\r\n&)~|\r\n&)~|"
+                                  u"\r\n.~|V-\r\n&.~|a-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        doc.CurrentHelpTopic = 7;
+        CTestScript::Click(dlg, 1330);
+        EXPECT_EQ(e.PendingOperation, 25);
+        EXPECT_EQ(doc.CurrentHelpTopic, 7);
+        ClickEntry(e.InputGrid, 2, true);
+        CTestScript::Click(dlg, 1328);
+        ASSERT_EQ(e.OutputCount, 11);
+        dlg.GetDlgItem(1330)->EnableWindow(TRUE);
+        CTestScript::Click(dlg, 1330);
+        // The outer phrase, with the phrase inside it, up to its own ")".
+        ClickEntry(e.OutputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"%(", u"%.", u"%(", u"%.", u"%)", u"%)", u".", u"&.", u"}"}));
+        // A word alone; a word without the mark is refused.
+        ClickEntry(e.OutputGrid, 9, true);
+        EXPECT_EQ(e.OutputSourceWords[9], u"%.");
+        e.StructureEdited = FALSE;
+        ClickEntry(e.OutputGrid, 8, true);
+        EXPECT_FALSE(e.StructureEdited);
+        // Once more on the phrase: optional again, and deletable.
+        ClickEntry(e.OutputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"&(", u"&.", u"&(", u"&.", u"&)", u"&)", u".", u"%.", u"}"}));
+        EXPECT_EQ(e.PendingOperation, 25);
+        CTestScript::Click(dlg, 1026);
+        ClickEntry(e.OutputGrid, 9, true);
+        EXPECT_EQ(e.OutputTargetWords[9], u"") << "an obligatory word is not deleted";
+        ClickEntry(e.OutputGrid, 3, true);
+        EXPECT_EQ(e.OutputTargetWords[3], u"Delete");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{outputOnly, refusal, u"You can't delete a word that's tagged as obligatory."}));
+}
+
+// Move in the output: a destination after the last entry is no phrase or
+// clause beginning; another destination can then be chosen.
+TEST_F(TransferRuleWindow, AConstituentIsNotReinsertedAfterTheLastEntry)
+{
+    CTestScript script;
+    const CString refusal = u"You must reinsert this constituent at the beginning of a phrase or clause.";
+    script.AnswerMessageBox(refusal, IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1256);
+        ClickEntry(e.OutputGrid, 4, true);
+        ASSERT_EQ(e.PendingOperation, 21);
+        ClickEntry(e.OutputGrid, 5, false);
+        EXPECT_EQ(e.PendingOperation, 21);
+        EXPECT_EQ(e.OutputSourceWords[4], u".");
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputSourceWords[4], u"Move1!.");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{refusal});
+}
+
+// The Delete key pressed while the dialog itself has the keyboard deletes
+// the selected input entry, and only while the input structure is edited.
+TEST_F(TransferRuleWindow, DeleteOnTheDialogDeletesTheSelectedInputEntry)
+{
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        ClickEntry(e.InputGrid, 2, true);
+        ASSERT_EQ(e.SelectedEntry, 2);
+        const auto pressOnDialog = [&] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            CTestScript::PressKey(dlg, VK_DELETE);
+        };
+        pressOnDialog();
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount), (std::vector<CString>{u"{", u".", u"}"}));
+        CTestScript::Click(dlg, 1328);
+        ASSERT_EQ(e.EditingOutput, 1);
+        e.SelectedEntry = 1;
+        pressOnDialog();
+        EXPECT_EQ(e.InputCount, 3);
+        EXPECT_EQ(e.OutputCount, 3);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
 {
     CTestScript script;
@@ -504,7 +614,7 @@ TEST_F(TransferRuleWindow, FeaturesOfAnInputWordGoToItsOutputToo)
     script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
         modes.push_back(picker.Mode);
         // The values as the picker hands them back after OK.
-        picker.FeatureText = modes.size() == 1 ? u"S,D," : u"P,D,";
+        picker.FeatureText = modes.size() == 1 ? u"S,D," : modes.size() == 2 ? u"P,D," : u",,";
         picker.EndDialog(IDOK);
     });
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
@@ -521,10 +631,13 @@ TEST_F(TransferRuleWindow, FeaturesOfAnInputWordGoToItsOutputToo)
         ClickEntry(e.OutputGrid, 1, true);
         EXPECT_EQ(e.OutputFeatures[1], u"N-P,D,");
         EXPECT_EQ(e.InputFeatures[1], u"N-S,D,");
+        // Values that are only commas set nothing: the prefix alone is left.
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-");
         CTestScript::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(Open(0), IDCANCEL);
-    EXPECT_EQ(modes, (std::vector<int>{19, 27}));
+    EXPECT_EQ(modes, (std::vector<int>{19, 27, 27}));
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

@@ -99,9 +99,19 @@ void CRestructuringRuleDlg::ApplyKindControls()
     show(IDC_RULE_STATUS, true);
     // These start off. Obligatory is offered in neither structure: its
     // command works whenever the button is enabled.
-    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260})
+    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260, 1616})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
+    // The structure buttons are named by the project's own category labels.
+    if (Document) {
+        const CString clause = Document->GetCategoryLabel(105);
+        SetDlgItemText(1141, u"Main " + clause);
+        SetDlgItemText(1318, u"Subordinate " + clause);
+        SetDlgItemText(1284, Document->GetCategoryLabel(101));
+        SetDlgItemText(1285, Document->GetCategoryLabel(102));
+        SetDlgItemText(1286, Document->GetCategoryLabel(103));
+        SetDlgItemText(1287, Document->GetCategoryLabel(104));
+    }
     // "Generate a Verse" works only where the program has its regeneration window.
     if (CWnd* w = GetDlgItem(1717))
         w->EnableWindow(RuleKind == 6 || CWindowOpeners::IsRegistered(OpenerWindow::RegenerateVerse));
@@ -322,6 +332,14 @@ void CRestructuringRuleDlg::TakeHandOver()
         CurrentOutputStructure = SetupOutputStructure;
         DecodeOutputStructure();
         EditingOutput = 1;
+        // The proposed output is edited at once: the output's commands on,
+        // the input's off (its structure is kept, not copied from the input).
+        for (int id : {1255, 1027, 1260, 1617, 1258})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(TRUE);
+        for (int id : {1433, 1434, 1259})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(FALSE);
         Status = 1;
         SetDlgItemText(1521, u"1/1");
         return;

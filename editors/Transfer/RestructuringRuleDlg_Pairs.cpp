@@ -133,6 +133,8 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     EnableControl(*this, 1258, EditingOutput == 1);
     EnableControl(*this, 1260, EditingOutput == 1);
     EnableControl(*this, 1259, EditingOutput == 0);
+    // Only a later pair has earlier input structures to go on searching.
+    EnableControl(*this, 1616, pair > 0);
     UpdateImportFinalSentence();
     if (!GetSafeHwnd())
         return;
@@ -426,6 +428,7 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
     EditingOutput = OutputCount > 0 ? 1 : 0;
     ResetOperationButtons();
     SelectedEntry = -1;
+    EnableControl(*this, 1616, CurrentPair > 0);
     if (GetSafeHwnd()) {
         CString counter;
         counter.Format(u"%d/%s", CurrentPair + 1, CountStructurePairs().GetString());

@@ -269,6 +269,33 @@ TEST_F(TransferRuleWindow, ObligatorySwapsTheOptionalMarkOverAWholeConstituent)
         (std::vector<CString>{outputOnly, refusal, u"You can't delete a word that's tagged as obligatory."}));
 }
 
+// A rule the grammar wizard proposes opens on its own output structure,
+// with the output's commands offered and the input's aids not.
+TEST_F(TransferRuleWindow, AProposedRuleOpensOnItsOutputStructure)
+{
+    CTestScript script;
+    RegisterTransferRuleTemplates();
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.Document = &doc;
+    editor.SyntacticCategory = 1;
+    editor.GroupNumber = 1;
+    editor.WizardRuleText = u"!!!Possessor first";
+    editor.SetupInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+    editor.SetupOutputStructure = u"{~|c-^~|-1~|0\r\n.~|V-^~|~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(e.EditingOutput, 1);
+        EXPECT_EQ(Words(e.OutputFeatures, e.OutputCount), (std::vector<CString>{u"c-", u"V-", u"N-", u""}));
+        for (int id : {1255, 1027, 1258, 1260})
+            EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
+        for (int id : {1259, 1433, 1434})
+            EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 // Move in the output: a destination after the last entry is no phrase or
 // clause beginning; another destination can then be chosen.
 TEST_F(TransferRuleWindow, AConstituentIsNotReinsertedAfterTheLastEntry)
@@ -335,23 +362,28 @@ TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
         e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
         e.DecodeInputStructure();
         CTestScript::Click(dlg, 1328);
-        CTestScript::Click(dlg, 1616);
-        ASSERT_TRUE(e.ContinueSearching);
+        // The first pair has no earlier input structure to go on searching.
+        EXPECT_FALSE(dlg.GetDlgItem(1616)->IsWindowEnabled());
         CTestScript::Click(dlg, 1260);
         EXPECT_EQ(e.CurrentPair, 1);
         EXPECT_EQ(e.InputStructures[1], e.InputStructures[0]);
-        EXPECT_EQ(e.ContinueSearchingFlags.Left(3), u"110");
-        // The copy is deleted again; the first pair keeps its option.
+        EXPECT_TRUE(dlg.GetDlgItem(1616)->IsWindowEnabled());
+        CTestScript::Click(dlg, 1616);
+        ASSERT_TRUE(e.ContinueSearching);
+        CTestScript::Click(dlg, 1260);
+        EXPECT_EQ(e.CurrentPair, 2);
+        EXPECT_EQ(e.ContinueSearchingFlags.Left(4), u"0110");
+        // The copy is deleted again; the pair before it keeps its option.
         CTestScript::Click(dlg, 1716);
-        EXPECT_EQ(e.CurrentPair, 0);
-        EXPECT_TRUE(e.InputStructures[1].IsEmpty());
-        EXPECT_EQ(e.ContinueSearchingFlags.Left(2), u"10");
-        e.NameBox.SetTextEx(u"  One pair", 1200, ST_DEFAULT);
+        EXPECT_EQ(e.CurrentPair, 1);
+        EXPECT_TRUE(e.InputStructures[2].IsEmpty());
+        EXPECT_EQ(e.ContinueSearchingFlags.Left(3), u"010");
+        e.NameBox.SetTextEx(u"  Two pairs", 1200, ST_DEFAULT);
         CTestScript::Click(dlg, IDOK);
     });
     ASSERT_EQ(Open(0), IDOK);
-    EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"1" + CString(u'0', 98)});
-    EXPECT_EQ(script.MessageTexts().size(), 2u);
+    EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"01" + CString(u'0', 97)});
+    EXPECT_EQ(script.MessageTexts().size(), 3u);
 }
 
 }  // namespace
@@ -435,6 +467,15 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
             for (int id : c.hidden)
                 EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
             EXPECT_EQ(e.InputCount, 2);
+            // The structure buttons read the project's category labels.
+            for (const auto& [id, text] : std::initializer_list<std::pair<int, const char16_t*>>{
+                     {1141, u"Main Clause"}, {1318, u"Subordinate Clause"}, {1284, u"Noun Phrase"},
+                     {1285, u"Verb Phrase"}, {1286, u"Adjective Phrase"}, {1287, u"Adverb Phrase"}}) {
+                CString shownCaption;
+                dlg.GetDlgItemText(id, shownCaption);
+                EXPECT_EQ(shownCaption, text) << id;
+            }
+            EXPECT_FALSE(dlg.GetDlgItem(1616)->IsWindowEnabled());
             ASSERT_TRUE(e.ToolTip);
             CString tip;
             e.ToolTip->GetText(tip, dlg.GetDlgItem(1331));

@@ -296,6 +296,49 @@ TEST_F(TransferRuleWindow, AProposedRuleOpensOnItsOutputStructure)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// Switching between the structures: Ignore Clausal Embedding is offered
+// again with the input of a Movement rule and taken away with the output of
+// a Pronoun rule; a nominal choice offers its embedding options again.
+TEST_F(TransferRuleWindow, TheEmbeddingOptionsFollowTheStructureBeingEdited)
+{
+    struct Case {
+        int kind;
+        bool sameNominal;
+        bool phrasalOnOutput, clausalOnOutput, phrasalOnInput, clausalOnInput;
+    };
+    const Case cases[] = {
+        {9, false, false, false, false, true},
+        {7, true, true, false, true, true},
+        {0, true, true, false, true, false},
+        {0, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CTestScript script;
+        script.AnswerMessageBox(IDYES);
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+            if (c.sameNominal) {
+                CTestScript::SetCheck(dlg, 1433, true);
+            } else {
+                e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+                e.DecodeInputStructure();
+            }
+            CTestScript::Click(dlg, 1328);
+            ASSERT_EQ(e.EditingOutput, 1);
+            EXPECT_EQ(dlg.GetDlgItem(1499)->IsWindowEnabled() != FALSE, c.phrasalOnOutput);
+            EXPECT_EQ(dlg.GetDlgItem(1500)->IsWindowEnabled() != FALSE, c.clausalOnOutput);
+            CTestScript::Click(dlg, 1327);
+            ASSERT_EQ(e.EditingOutput, 0);
+            EXPECT_EQ(dlg.GetDlgItem(1499)->IsWindowEnabled() != FALSE, c.phrasalOnInput);
+            EXPECT_EQ(dlg.GetDlgItem(1500)->IsWindowEnabled() != FALSE, c.clausalOnInput);
+            EXPECT_TRUE(dlg.GetDlgItem(1433)->IsWindowEnabled());
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open(0, c.kind), IDCANCEL);
+    }
+}
+
 // Move in the output: a destination after the last entry is no phrase or
 // clause beginning; another destination can then be chosen.
 TEST_F(TransferRuleWindow, AConstituentIsNotReinsertedAfterTheLastEntry)

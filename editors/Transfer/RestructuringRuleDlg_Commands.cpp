@@ -428,6 +428,9 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
     OpenerInputs in;
     in.doc = Document;
     in.mode = !output && (RuleKind == 7 || RuleKind == 9) ? 7 : 2;
+    // Words of user-defined categories are offered in both structures; the
+    // Example Only check only for the input.
+    in.kind = output ? 1 : 3;
     OpenerResults out;
     const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
     if (!NewWordAdded)
@@ -1436,7 +1439,8 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
     in.doc = Document;
     in.mode = targetMode ? 3 : 4;
     in.category = c;
-    in.text = WithoutMarker(s, u"*&^") == u"." ? u"." : u"";
+    // Only a word that stands for any word of its category can take an example.
+    in.kind = WithoutMarker(s, u"*&^") == u"." ? 2 : 0;
     OpenerResults out;
     const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
     if (!NewWordAdded)

@@ -90,7 +90,9 @@ TEST_F(TransferRuleWindow, ARuleBuiltWithTheMouseIsStoredAsTheGeneratorReadsIt)
     CTestScript script;
     // Insert Word picks "any noun", then "any verb" (index 0: the empty first item).
     int picks = 0;
+    std::vector<int> offered;
     CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        offered.push_back(w.In.kind);
         w.Out.kind = 0;
         w.Out.category = picks++ == 0 ? 1 : 2;
         w.Out.index = 0;
@@ -140,6 +142,8 @@ TEST_F(TransferRuleWindow, ARuleBuiltWithTheMouseIsStoredAsTheGeneratorReadsIt)
     });
     ASSERT_EQ(Open(0), IDOK);
     EXPECT_TRUE(script.MessageTexts().empty());
+    // The input's picker offers the user-defined words and Example Only.
+    EXPECT_EQ(offered, (std::vector<int>{3, 3}));
     const CString input = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n&.~|V-\r\n}~|\r\n";
     const CString output = u"{~|c-^~|-1~|0\r\n(~|n-^~|-1~|0\r\n.~|N-^~|~|0\r\n)~|^~|-1~|0\r\n&Move1!.~|V-^~|~|0\r\n"
                            u"[~|c-E,D,p,0,0,N,N,N,N,N,N,N,N,N,N,N,^~|-1~|1\r\nCopy2~|N-^~|-1~|1\r\n]~|^~|-1~|1\r\n"

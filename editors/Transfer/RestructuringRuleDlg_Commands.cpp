@@ -539,22 +539,30 @@ void CRestructuringRuleDlg::OnStructureClick()
             }
         }
         if (EditingOutput == 1) {
-            int c = 0;
-            for (int k = 0; k < OutputCount && c < OutputCount; ++k) {
-                if (k - c == i && OutputLink(k) == 0)
-                    break;
-                if (OutputLink(k) == 1)
-                    ++c;
-            }
-            const int counterpart = i + c;
-            for (int j = i; j <= last && counterpart + (j - i) < OutputCount; ++j) {
-                const int o = counterpart + (j - i);
-                const CString bare = WithoutMarker(OutputSourceWords[o], u"*&%^");
+            // The output entry that stands for the input entry changes as it
+            // did; the constituent it opens is walked in the output itself,
+            // where entries created in the output may stand among its own.
+            const int c = OutputCounterpart(i);
+            if (c >= 0) {
+                const CString bare = WithoutMarker(OutputSourceWords[c], u"*&%^");
+                const CString& now = InputSourceWords[i];
                 if (op == OpNotPresent)
-                    OutputSourceWords[o] = InputSourceWords[j];
+                    OutputSourceWords[c] = now;
                 else
-                    OutputSourceWords[o] = InputSourceWords[j].Left(1) == u"&" ? u"&" + bare
-                        : InputSourceWords[j].Left(1) == u"^" ? u"^" + bare : bare;
+                    OutputSourceWords[c] = now.Left(1) == u"&" ? u"&" + bare : now.Left(1) == u"^" ? u"^" + bare : bare;
+                if (v == u"[" || v == u"(") {
+                    const CString close = v == u"[" ? u"]" : u")";
+                    int depth = 0;
+                    for (int o = c + 1; o < OutputCount; ++o) {
+                        const CString body = WithoutMarker(OutputSourceWords[o], u"*&%^");
+                        OutputSourceWords[o] = on ? CString(mark) + body : body;
+                        const CString word = BareWord(OutputSourceWords[o]);
+                        if (word == v)
+                            ++depth;
+                        else if (word == close && --depth == -1)
+                            break;
+                    }
+                }
             }
             RefreshOutputGrid();
         }

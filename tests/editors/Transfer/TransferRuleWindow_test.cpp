@@ -343,6 +343,45 @@ TEST_F(TransferRuleWindow, TheEmbeddingOptionsFollowTheStructureBeingEdited)
     }
 }
 
+// Optional and Not Present on an input phrase while the output is edited
+// mark the phrase in the output to its own ")", a word inserted there too.
+TEST_F(TransferRuleWindow, AnOptionalPhraseIsMarkedInTheOutputToItsOwnEnd)
+{
+    CTestScript script;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.kind = 1;
+        w.Out.category = 3;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1448);
+        ClickEntry(e.OutputGrid, 4, true);
+        ASSERT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"(", u".", u"Insert", u")", u".", u"}"}));
+        CTestScript::Click(dlg, 1329);
+        ClickEntry(e.InputGrid, 2, true);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
+            (std::vector<CString>{u"{", u".", u"&(", u"&.", u"&)", u".", u"}"}));
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"&(", u"&.", u"&Insert", u"&)", u".", u"}"}));
+        CTestScript::Click(dlg, 1324);
+        ClickEntry(e.InputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"(", u".", u"Insert", u")", u".", u"}"}));
+        ClickEntry(e.InputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"*(", u"*.", u"*Insert", u"*)", u".", u"}"}));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 // Move in the output: a destination after the last entry is no phrase or
 // clause beginning; another destination can then be chosen.
 TEST_F(TransferRuleWindow, AConstituentIsNotReinsertedAfterTheLastEntry)

@@ -520,19 +520,20 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
         const char16_t* caption;
         const char16_t* group;  // nullptr: the group of the rule type
         std::vector<int> shown, hidden;
+        int helpTopic;  // 1: the topic it was opened with stays
     };
     const Case cases[] = {
-        {0, u"Structural Adjustment Rule", u"Noun Rules", {1826}, {1889, 1075, 1262}},
-        {1, u"Text Preprocessor", u"Text Preprocessors", {}, {1826, 1075}},
-        {2, u"Complex Concept Expansion Rule", u"Complex Concept Expansion Rules", {}, {1826}},
-        {4, u"Semantic Representation Transfer Rule", u"No Group", {}, {1826}},
-        {5, u"Source Analysis Rule", nullptr, {1889}, {1826}},
-        {6, u"Theta Grid Adjustment Rule", nullptr, {1075}, {1826, 1262}},  // Simple Output is for verbs
-        {7, u"Pronoun and Switch Reference Identification Rule", nullptr, {1500}, {1826}},
-        {8, u"Complex Concept Insertion Rule", nullptr, {1283}, {1281, 1263, 1717, 1142}},
-        {9, u"Movement Rule", nullptr, {1500}, {1826}},
-        {10, u"Noun-Noun Relationship Restructuring Rule", u"Generic", {}, {1826}},
-        {11, u"Relative Clause Restructuring Rule", u"Generic", {1263, 1717}, {1826, 1261}},
+        {0, u"Structural Adjustment Rule", u"Noun Rules", {1826}, {1889, 1075, 1262}, 110},
+        {1, u"Text Preprocessor", u"Text Preprocessors", {}, {1826, 1075}, 1},
+        {2, u"Complex Concept Expansion Rule", u"Complex Concept Expansion Rules", {}, {1826}, 1},
+        {4, u"Semantic Representation Transfer Rule", u"No Group", {}, {1826}, 1},
+        {5, u"Source Analysis Rule", nullptr, {1889}, {1826}, 1},
+        {6, u"Theta Grid Adjustment Rule", nullptr, {1075}, {1826, 1262}, 100},  // Simple Output is for verbs
+        {7, u"Pronoun and Switch Reference Identification Rule", nullptr, {1500}, {1826}, 200},
+        {8, u"Complex Concept Insertion Rule", nullptr, {1283}, {1281, 1263, 1717, 1142}, 82},
+        {9, u"Movement Rule", nullptr, {1500}, {1826}, 180},
+        {10, u"Noun-Noun Relationship Restructuring Rule", u"Generic", {}, {1826}, 96},
+        {11, u"Relative Clause Restructuring Rule", u"Generic", {1263, 1717}, {1826, 1261}, 90},
     };
     // The source-side kinds read their groups from the ontology.
     folder.CopyBuilt("Ontology.mdb");
@@ -562,6 +563,8 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
                 EXPECT_EQ(shownCaption, text) << id;
             }
             EXPECT_FALSE(dlg.GetDlgItem(1616)->IsWindowEnabled());
+            EXPECT_EQ(doc.CurrentHelpTopic, c.helpTopic);
+            EXPECT_EQ(dlg.SendMessage(WM_HELPHITTEST, 0, 0), 0x200C3);
             ASSERT_TRUE(e.ToolTip);
             CString tip;
             e.ToolTip->GetText(tip, dlg.GetDlgItem(1331));
@@ -572,6 +575,7 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
             CTestScript::SaveScreenshot(dlg, CString::FromUtf8(ZARN_PROGRAM_DIR) + file);
             CTestScript::Click(dlg, IDCANCEL);
         });
+        doc.CurrentHelpTopic = 1;
         EXPECT_EQ(Open(0, c.kind), IDCANCEL);
         EXPECT_TRUE(script.MessageTexts().empty());
     }

@@ -250,6 +250,9 @@ TEST_F(TransferRuleWindow, ObligatorySwapsTheOptionalMarkOverAWholeConstituent)
         ClickEntry(e.OutputGrid, 2, true);
         EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
             (std::vector<CString>{u"{", u".", u"%(", u"%.", u"%(", u"%.", u"%)", u"%)", u".", u"&.", u"}"}));
+        std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+        CTestScript::SaveScreenshot(
+            dlg, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/editors/transfer-rule-obligatory.png"));
         // A word alone; a word without the mark is refused.
         ClickEntry(e.OutputGrid, 9, true);
         EXPECT_EQ(e.OutputSourceWords[9], u"%.");

@@ -19,8 +19,10 @@ public:
 };
 
 // OpenerWindow::SelectTargetWord: the word picker in In.mode on In.category
-// (In.text a user-defined label); Out.category and Out.index (1-based) the
-// word chosen, Out.kind the list it came from, Out.resultText a new word.
+// (In.text a user-defined label; In.kind 1 offers the words of user-defined
+// categories, 2 the Example Only check, 3 both); Out.category and Out.index
+// (1-based) the word chosen, Out.kind the list it came from, Out.count the
+// Example Only check, Out.resultText a new word.
 class CSelectTargetWordWindow : public COpenedWindow {
 public:
     INT_PTR DoModal(CWnd* parent) override
@@ -30,12 +32,15 @@ public:
         dialog.m_mode = In.mode;
         dialog.m_category = In.category > 0 ? In.category : -1;
         dialog.m_tag = In.text;
+        dialog.m_offerUserDefined = (In.kind & 1) != 0;
+        dialog.m_showExampleOnly = (In.kind & 2) != 0;
         const INT_PTR answer = dialog.DoModal();
         Out.changed = dialog.m_newWordAdded;
         if (answer == IDOK) {
             Out.category = dialog.m_category;
             Out.index = dialog.m_resultIndex;
             Out.kind = dialog.m_listKind;
+            Out.count = dialog.m_showExampleOnly && dialog.m_exampleOnly ? 1 : 0;
             Out.resultText = dialog.m_newWord;
             Out.ruleName = dialog.m_tag;
         }

@@ -297,7 +297,9 @@ void CSelectTargetWordDlg::FillWordList()
             CString list;
             // The morphemes that spellout rules insert under a label come
             // with the morpheme lists of the lexicon view.
-            if (code >= 106 && code <= 109)
+            if ((code >= 1 && code <= 8) || (code >= 101 && code <= 105))
+                list = m_pDoc->FindRulesUsingMorpheme(code, label, 1);
+            else if (code >= 106 && code <= 109)
                 list = m_pDoc->FindCliticRuleByTag(code - 5, label);
             else if (code == 110)
                 list = m_pDoc->GetUserDefinedInsertions(label);

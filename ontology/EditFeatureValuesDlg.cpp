@@ -15,6 +15,7 @@ constexpr long ValueNameColumn = 0, ValueCharacterColumn = 1;
 
 BEGIN_MESSAGE_MAP(CEditFeatureValuesDlg, CDialog)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_HELPHITTEST, &CEditFeatureValuesDlg::OnHelpHitTest)
     ON_CBN_SELCHANGE(IDC_FEATURE_LIST, &CEditFeatureValuesDlg::OnSelchangeFeatureList)
     ON_EN_CHANGE(IDC_COMMENT, &CEditFeatureValuesDlg::OnCommentChange)
     ON_EN_KILLFOCUS(IDC_COMMENT, &CEditFeatureValuesDlg::OnCommentKillFocus)
@@ -94,10 +95,10 @@ BOOL CEditFeatureValuesDlg::OnInitDialog()
     FeatureIndex = count > 0 ? 0 : -1;
     UpdateData(FALSE);
     ShowComment();
-    if (Document)
-        Document->CurrentHelpTopic = 0x20000 + IDD;
     return TRUE;
 }
+
+LRESULT CEditFeatureValuesDlg::OnHelpHitTest(WPARAM, LPARAM) { return 0x20000 + IDD; }
 
 void CEditFeatureValuesDlg::ReadComment()
 {

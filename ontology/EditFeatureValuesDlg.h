@@ -69,6 +69,8 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     afx_msg void OnPaint();
+    // The help context of the template, whatever the point.
+    afx_msg LRESULT OnHelpHitTest(WPARAM, LPARAM);
     afx_msg void OnSelchangeFeatureList();
     afx_msg void OnCommentChange();
     afx_msg void OnCommentKillFocus();

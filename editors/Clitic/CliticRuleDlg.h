@@ -94,6 +94,10 @@ public:
     // A Table rule's References hold one list per cell: rows ended by "@",
     // their cells by "#".
     static CString CellReferences(const CString& references, int row, int column);
+    // A cell comment, "|" and its FontRuns wrapped for the tip at 410 pixels
+    // (its runs moved past each line break put in), with the wrapped text's
+    // width and height.
+    CString WrapTextWithFontRuns(const CString& textWithRuns, int* width, int* height);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

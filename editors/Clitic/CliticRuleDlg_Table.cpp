@@ -452,7 +452,7 @@ void CCliticRuleDlg::OnTableGridMouseMove(short, short, long x, long y)
     const auto describe = [&](const CString& condition) {
         if (!condition.IsEmpty() && Document)
             StructureTipWindow.ShowTableTip(Document->DescribeFeatureCodes(SyntacticCategory, condition, DatabaseName),
-                100, below, CString(), CString());
+                100, below);
     };
     if (row < 0 && column < 0)
         describe(Table.TableFeatures);
@@ -463,11 +463,91 @@ void CCliticRuleDlg::OnTableGridMouseMove(short, short, long x, long y)
     else {
         const CString comment = Table.Comment(row, column);
         const int bar = comment.Find(u'|');
-        const CString text = bar < 0 ? comment : comment.Left(bar);
-        CString trimmed = text;
+        CString trimmed = bar < 0 ? comment : comment.Left(bar);
         trimmed.Trim();
-        if (!trimmed.IsEmpty())
-            StructureTipWindow.ShowTableTip(text, grid.left + m_tableTipCell.left + 50, below,
-                bar < 0 ? CString() : comment.Mid(bar + 1), TargetFontName);
+        if (trimmed.IsEmpty())
+            return;
+        int width = 0, height = 0;
+        const CString wrapped = WrapTextWithFontRuns(comment, &width, &height);
+        const int split = wrapped.Find(u'|');
+        StructureTipWindow.ShowCommentTip(split < 0 ? wrapped : wrapped.Left(split),
+            split < 0 ? CString() : wrapped.Mid(split + 1), grid.left + m_tableTipCell.left + 50, below, width, height,
+            TargetFontName);
     }
+}
+
+CString CCliticRuleDlg::WrapTextWithFontRuns(const CString& textWithRuns, int* width, int* height)
+{
+    constexpr int Limit = 410;
+    const int bar = textWithRuns.Find(u'|');
+    const CString text = bar < 0 ? textWithRuns : textWithRuns.Left(bar);
+    const auto measure = [this](const CString& line) { return StructureTipWindow.MeasureLine(line); };
+    const CSize whole = measure(text);
+    if (whole.cx < Limit) {
+        *width = static_cast<int>(whole.cx);
+        *height = static_cast<int>(whole.cy) + 2;
+        return textWithRuns;
+    }
+    // The run positions, each shifted as line breaks go in before it.
+    std::vector<CString> pieces;
+    if (bar >= 0) {
+        const CString runs = textWithRuns.Mid(bar + 1);
+        int start = 0;
+        for (int comma = runs.Find(u',', start); ; comma = runs.Find(u',', start)) {
+            pieces.push_back(runs.Mid(start, (comma < 0 ? runs.GetLength() : comma) - start));
+            if (comma < 0)
+                break;
+            start = comma + 1;
+        }
+    }
+    std::vector<int> positions;
+    for (const CString& piece : pieces)
+        positions.push_back(piece.IsEmpty() ? -1 : _wtoi(piece.GetString()));
+    CString result, line;
+    int widest = 0, lineHeight = 0, lines = 0;
+    const auto close = [&] {
+        const CSize size = measure(line);
+        widest = std::max(widest, static_cast<int>(size.cx));
+        lineHeight = std::max(lineHeight, static_cast<int>(size.cy));
+        result += line;
+        ++lines;
+    };
+    // The text's first character (the first of its two leading blanks) gives
+    // way to the blank that goes before every word.
+    // A line closes only once it holds a word: the leading blanks alone
+    // make no line of their own.
+    const CString words = text.Mid(1);
+    bool holdsWord = false;
+    int at = 0;
+    while (true) {
+        const int blank = words.Find(u' ', at);
+        const CString word = words.Mid(at, (blank < 0 ? words.GetLength() : blank) - at);
+        const CString longer = line + u" " + word;
+        if (holdsWord && measure(longer).cx > Limit) {
+            close();
+            // Characters after the closed line move on by the CR LF.
+            const int closedAt = result.GetLength();
+            for (int& p : positions)
+                if (p > closedAt)
+                    p += 2;
+            result += u"\r\n";
+            line = u" " + word;
+        } else {
+            line = longer;
+        }
+        holdsWord = holdsWord || !word.IsEmpty();
+        if (blank < 0)
+            break;
+        at = blank + 1;
+    }
+    close();
+    *width = widest;
+    *height = (lineHeight + 2) * lines;
+    CString runs;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k)
+            runs += u",";
+        runs += positions[k] < 0 ? pieces[k] : Decimal(positions[k]);
+    }
+    return result + u"|" + runs;
 }

@@ -1,6 +1,7 @@
 #include "editors/Frame/StructureGrid.h"
 
 #include "document/QM1Doc.h"
+#include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Frame/TargetWords.h"
 #include "editors/Frame/TextLines.h"
 #include "shared/FontRuns.h"
@@ -592,22 +593,49 @@ void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGri
     TipShown = 1;
 }
 
-void StructureTip::ShowTableTip(
-    const CString& text, int x, int y, const CString& runs, const CString& targetFontName)
+void StructureTip::ShowTableTip(const CString& text, int x, int y)
 {
     if (text.IsEmpty())
         return;
-    // A comment's runs count its characters as typed, so it is not wrapped.
-    const WrappedTip tip = runs.IsEmpty() ? WrapTipText(text, WrapLimit(), [this](const CString& l) { return MeasureLine(l); })
-                                          : WrappedTip{text, 0, 0};
-    int width = tip.Width, height = tip.Height;
-    if (!runs.IsEmpty()) {
-        for (const CString& line : CrLfLines(text)) {
-            const CSize size = MeasureLine(line);
-            width = std::max(width, static_cast<int>(size.cx) + 10);
-            height += static_cast<int>(size.cy) + 1;
-        }
+    const WrappedTip tip = WrapTipText(text, WrapLimit(), [this](const CString& l) { return MeasureLine(l); });
+    PlaceTableTip(x, y, tip.Width, tip.Height);
+    if (!Window.GetSafeHwnd())
+        return;
+    Window.SetSel(0, -1);
+    Window.SetTextEx(tip.Text, 1200, ST_SELECTION);
+    Window.SetSel(0, 0);
+    Window.ShowWindow(SW_SHOW);
+    TipShown = 1;
+}
+
+void StructureTip::ShowCommentTip(
+    const CString& text, const CString& runs, int x, int y, int width, int height, const CString& targetFontName)
+{
+    if (text.IsEmpty())
+        return;
+    PlaceTableTip(x, y, width, height);
+    if (!Window.GetSafeHwnd())
+        return;
+    Window.SetSel(0, -1);
+    Window.SetTextEx(text, 1200, ST_SELECTION);
+    // The box counts a line break as one character.
+    for (const auto& [start, end] : FontRuns(runs).Runs()) {
+        const int k = RuleEditorFrame::CountLineBreaksBefore(text, end);
+        Window.SetSel(start - k - 1, end - k);
+        CHARFORMAT2 format;
+        FontRuns::FaceFormat(format, targetFontName, 180);
+        format.dwMask |= CFM_CHARSET;
+        format.bCharSet = DEFAULT_CHARSET;
+        format.bPitchAndFamily = 2;
+        Window.SetSelectionCharFormat(format);
+        Window.SetSel(end - k, end - k);
     }
+    Window.ShowWindow(SW_SHOW);
+    TipShown = 1;
+}
+
+void StructureTip::PlaceTableTip(int x, int y, int width, int height)
+{
     int left = x;
     if (left + width > 600) {
         left = 600 - width;
@@ -617,15 +645,6 @@ void StructureTip::ShowTableTip(
         }
     }
     Place(left, y, width, height);
-    if (!Window.GetSafeHwnd())
-        return;
-    Window.SetSel(0, -1);
-    Window.SetTextEx(tip.Text, 1200, ST_SELECTION);
-    if (!runs.IsEmpty())
-        FontRuns(runs).ApplyTo(Window, targetFontName);
-    Window.SetSel(0, 0);
-    Window.ShowWindow(SW_SHOW);
-    TipShown = 1;
 }
 
 void StructureTip::HideTip()

@@ -134,16 +134,23 @@ public:
     void ShowFeatureTip(const CString& text, int x, bool upperGrid);
     void ShowCopiedFeaturesTip(const CString& text, int x);
     void ShowTargetEntryTip(const CString& text, int x, bool outputGrid, const CString& targetFontName);
-    // The clitic table's tips: wrapped, at `x` (moved left to end by 600,
-    // never left of 10) and `y`; `runs` gives target-font spans of the text.
-    void ShowTableTip(const CString& text, int x, int y, const CString& runs, const CString& targetFontName);
+    // The clitic table's feature tips: wrapped, at `x` (moved left to end
+    // by 600, never left of 10) and `y`.
+    void ShowTableTip(const CString& text, int x, int y);
+    // A cell comment already wrapped to `width` by `height`, placed as the
+    // feature tips; `runs` (1-based, counted with each CR LF as two) give
+    // the stretches in the target font, 9 point.
+    void ShowCommentTip(const CString& text, const CString& runs, int x, int y, int width, int height,
+        const CString& targetFontName);
     void HideTip();
     CString ShownText();
+    // A line's extent in the tip's face.
+    CSize MeasureLine(const CString& line);
 
 private:
-    CSize MeasureLine(const CString& line);
     CFont m_font;  // the tip's own text face, for measuring
     void Place(int left, int top, int width, int height);
+    void PlaceTableTip(int x, int y, int width, int height);
 };
 
 // The category's name in the messages of the structure commands ("Noun",

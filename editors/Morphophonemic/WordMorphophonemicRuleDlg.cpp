@@ -190,6 +190,15 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     if (!TargetFont.GetSafeHandle() &&
         !TargetFont.CreatePointFont(size * 10, TargetFontName.IsEmpty() ? CString(u"Arial") : TargetFontName))
         AfxMessageBox(u"Unable to create Target font.");
+    // The word lists draw their words in the target font: their items and
+    // their selection field are as tall as the project's target edit boxes.
+    if (Document) {
+        const int itemHeight = Document->GetTargetEditControlHeight(CString());
+        for (CComboBox* list : {&TriggerWordList, &EnvironmentWordList}) {
+            list->SetItemHeight(0, static_cast<UINT>(itemHeight));
+            list->SetItemHeight(-1, static_cast<UINT>(itemHeight));
+        }
+    }
     for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid}) {
         grid->SetBackColor(RGB(255, 255, 255));
         grid->GetRows().SetCount(1);

@@ -250,6 +250,7 @@ protected:
     afx_msg void OnAddWords();
     afx_msg void OnReplacePronounWithNoun();
     afx_msg void OnNewTranslation();
+    afx_msg void OnObligatory();
     afx_msg void OnComplexConcept();
     afx_msg void OnIgnorePhrasalEmbedding();
     afx_msg void OnIgnoreClausalEmbedding();
@@ -262,6 +263,9 @@ protected:
     afx_msg void OnMouseMoveOutputGrid(short button, short shift, long x, long y);
     afx_msg void OnKeyDownInputGrid(short* keyCode, short shift);
     afx_msg void OnKeyDownOutputGrid(short* keyCode, short shift);
+    // Delete pressed on the dialog itself deletes the selected input entry
+    // while the input structure is edited.
+    afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -364,6 +368,9 @@ public:
     CString GetNounVerbContext(int i);
 private:
     BOOL AddComplexConcept(int p);
+    // "&" (optional) and "%" (obligatory) swapped on an entry and on every
+    // entry of the constituent it opens.
+    BOOL ToggleObligatory(int p);
     BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);

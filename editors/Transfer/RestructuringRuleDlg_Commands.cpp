@@ -184,6 +184,7 @@ void CRestructuringRuleDlg::OnFeatures() { ArmOperation(1023, OpFeatures, 116); 
 void CRestructuringRuleDlg::OnAddWord() { ArmOperation(1323, OpAddWord, 112); }
 void CRestructuringRuleDlg::OnAddWords() { ArmOperation(1331, OpAddWords, 112); }
 void CRestructuringRuleDlg::OnNewTranslation() { ArmOperation(1258, OpNewTranslation, 118); }
+void CRestructuringRuleDlg::OnObligatory() { ArmOperation(1330, OpObligatory, 0); }
 void CRestructuringRuleDlg::OnComplexConcept() { ArmOperation(1261, OpComplexConcept, 0); }
 
 void CRestructuringRuleDlg::OnIgnorePhrasalEmbedding()
@@ -427,6 +428,9 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
     OpenerInputs in;
     in.doc = Document;
     in.mode = !output && (RuleKind == 7 || RuleKind == 9) ? 7 : 2;
+    // Words of user-defined categories are offered in both structures; the
+    // Example Only check only for the input.
+    in.kind = output ? 1 : 3;
     OpenerResults out;
     const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
     if (!NewWordAdded)
@@ -535,22 +539,30 @@ void CRestructuringRuleDlg::OnStructureClick()
             }
         }
         if (EditingOutput == 1) {
-            int c = 0;
-            for (int k = 0; k < OutputCount && c < OutputCount; ++k) {
-                if (k - c == i && OutputLink(k) == 0)
-                    break;
-                if (OutputLink(k) == 1)
-                    ++c;
-            }
-            const int counterpart = i + c;
-            for (int j = i; j <= last && counterpart + (j - i) < OutputCount; ++j) {
-                const int o = counterpart + (j - i);
-                const CString bare = WithoutMarker(OutputSourceWords[o], u"*&%^");
+            // The output entry that stands for the input entry changes as it
+            // did; the constituent it opens is walked in the output itself,
+            // where entries created in the output may stand among its own.
+            const int c = OutputCounterpart(i);
+            if (c >= 0) {
+                const CString bare = WithoutMarker(OutputSourceWords[c], u"*&%^");
+                const CString& now = InputSourceWords[i];
                 if (op == OpNotPresent)
-                    OutputSourceWords[o] = InputSourceWords[j];
+                    OutputSourceWords[c] = now;
                 else
-                    OutputSourceWords[o] = InputSourceWords[j].Left(1) == u"&" ? u"&" + bare
-                        : InputSourceWords[j].Left(1) == u"^" ? u"^" + bare : bare;
+                    OutputSourceWords[c] = now.Left(1) == u"&" ? u"&" + bare : now.Left(1) == u"^" ? u"^" + bare : bare;
+                if (v == u"[" || v == u"(") {
+                    const CString close = v == u"[" ? u"]" : u")";
+                    int depth = 0;
+                    for (int o = c + 1; o < OutputCount; ++o) {
+                        const CString body = WithoutMarker(OutputSourceWords[o], u"*&%^");
+                        OutputSourceWords[o] = on ? CString(mark) + body : body;
+                        const CString word = BareWord(OutputSourceWords[o]);
+                        if (word == v)
+                            ++depth;
+                        else if (word == close && --depth == -1)
+                            break;
+                    }
+                }
             }
             RefreshOutputGrid();
         }
@@ -716,6 +728,15 @@ void CRestructuringRuleDlg::OnKeyDownInputGrid(short* keyCode, short)
     UpdateImportFinalSentence();
 }
 
+void CRestructuringRuleDlg::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    if (key == VK_DELETE && EditingOutput == 0) {
+        DeleteInputEntry();
+        UpdateImportFinalSentence();
+    }
+    RuleEditorFrame::OnKeyDown(key, repeat, flags);
+}
+
 // ---- The output structure ------------------------------------------------------------------
 
 void CRestructuringRuleDlg::InsertOutputEntry(const CString& word, const CString& features, const CString& target)
@@ -856,6 +877,9 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
     } else if (op == OpComplexConcept) {
         if (!AddComplexConcept(p))
             return;
+    } else if (op == OpObligatory) {
+        if (!ToggleObligatory(p))
+            return;
     } else if (op == OpAddSelectedConcept) {
         AfxMessageBox(u"You may add a word to entries only in the input structure.");
     } else if (op == OpAddWords) {
@@ -926,8 +950,10 @@ void CRestructuringRuleDlg::PasteCopy()
 
 void CRestructuringRuleDlg::MoveOutputTo()
 {
+    // A destination after the last entry reads as an empty word, which no
+    // constituent may be reinserted before (save in kind 7).
     const int d = SelectedEntry;
-    if (d >= OutputCount || MoveSource < 0 || MoveSource >= OutputCount)
+    if (d > OutputCount || d >= TransferEntrySlots || MoveSource < 0 || MoveSource >= OutputCount)
         return;
     auto takeMarks = [](CString& word, CString& marks) {
         marks.Empty();
@@ -943,7 +969,7 @@ void CRestructuringRuleDlg::MoveOutputTo()
             result = CString(marks[i]) + result;
         return result;
     };
-    CString t = OutputSourceWords[d], marks;
+    CString t = d < OutputCount ? OutputSourceWords[d] : CString(), marks;
     takeMarks(t, marks);
     if (t.Left(4) == u"Copy")
         t = InputSourceWords[std::clamp(_wtoi(t.Mid(t.Left(10) == u"CopyPhrase" ? 10 : 4).GetString()), 0,
@@ -1248,6 +1274,38 @@ BOOL CRestructuringRuleDlg::AddComplexConcept(int p)
     return TRUE;
 }
 
+BOOL CRestructuringRuleDlg::ToggleObligatory(int p)
+{
+    if (p >= OutputCount)
+        return FALSE;
+    const CString s = OutputSourceWords[p];
+    if (s.IsEmpty() || (s[0] != u'&' && s[0] != u'%')) {
+        AfxMessageBox(u"You may only tag optional constituents as obligatory.");
+        return FALSE;
+    }
+    const char16_t mark = s[0] == u'&' ? u'%' : u'&';
+    const CString w = s.Mid(1);
+    OutputSourceWords[p] = CString(mark) + w;
+    // An optional phrase or subordinate clause carries its mark on every
+    // entry up to the boundary that closes it.
+    const CString opening = w.Right(1);
+    if (opening != u"[" && opening != u"(")
+        return TRUE;
+    const CString closing = opening == u"[" ? u"]" : u")";
+    int depth = 0;
+    for (int j = p + 1; j < OutputCount; ++j) {
+        CString& entry = OutputSourceWords[j];
+        const CString body = WithoutMarker(entry, u"&%");
+        entry = CString(mark) + body;
+        const CString bare = BareWord(entry);
+        if (bare == opening)
+            ++depth;
+        else if (bare == closing && --depth == -1)
+            break;
+    }
+    return TRUE;
+}
+
 // ---- Features ----------------------------------------------------------------------------
 
 BOOL CRestructuringRuleDlg::EditFeatures(const CString& f, BOOL output, CString& result)
@@ -1274,9 +1332,10 @@ BOOL CRestructuringRuleDlg::EditFeatures(const CString& f, BOOL output, CString&
             g = g.GetLength() >= 2 ? g.Mid(1, g.GetLength() - 2) : CString();
         else
             g = g.Mid(2);
-        if (output && g.SpanIncluding(u",") == g)
-            g.Empty();
     }
+    // A features text of commas alone sets nothing.
+    if (output && g.SpanIncluding(u",") == g)
+        g.Empty();
     result = g;
     return TRUE;
 }
@@ -1388,7 +1447,8 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
     in.doc = Document;
     in.mode = targetMode ? 3 : 4;
     in.category = c;
-    in.text = WithoutMarker(s, u"*&^") == u"." ? u"." : u"";
+    // Only a word that stands for any word of its category can take an example.
+    in.kind = WithoutMarker(s, u"*&^") == u"." ? 2 : 0;
     OpenerResults out;
     const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
     if (!NewWordAdded)

@@ -7,6 +7,7 @@
 
 BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_WM_MOUSEMOVE()
+    ON_WM_KEYDOWN()
     ON_BN_CLICKED(1327, &CRestructuringRuleDlg::OnInputStructure)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
     ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(1331, &CRestructuringRuleDlg::OnAddWords)
     ON_BN_CLICKED(1421, &CRestructuringRuleDlg::OnReplacePronounWithNoun)
     ON_BN_CLICKED(1258, &CRestructuringRuleDlg::OnNewTranslation)
+    ON_BN_CLICKED(1330, &CRestructuringRuleDlg::OnObligatory)
     ON_BN_CLICKED(1261, &CRestructuringRuleDlg::OnComplexConcept)
     ON_BN_CLICKED(1499, &CRestructuringRuleDlg::OnIgnorePhrasalEmbedding)
     ON_BN_CLICKED(1500, &CRestructuringRuleDlg::OnIgnoreClausalEmbedding)
@@ -95,10 +97,21 @@ void CRestructuringRuleDlg::ApplyKindControls()
     // Status is the rule's own in this editor.
     show(IDC_RULE_STATUS_GROUP, true);
     show(IDC_RULE_STATUS, true);
-    // The commands not built yet stay off rather than do nothing when pressed.
-    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260})
+    // These start off. Obligatory is offered in neither structure: its
+    // command works whenever the button is enabled.
+    for (int id : {1257, 1330, 1499, 1500, 1142, 1332, 1146, 1258, 1260, 1616})
         if (CWnd* w = GetDlgItem(id))
             w->EnableWindow(FALSE);
+    // The structure buttons are named by the project's own category labels.
+    if (Document) {
+        const CString clause = Document->GetCategoryLabel(105);
+        SetDlgItemText(1141, u"Main " + clause);
+        SetDlgItemText(1318, u"Subordinate " + clause);
+        SetDlgItemText(1284, Document->GetCategoryLabel(101));
+        SetDlgItemText(1285, Document->GetCategoryLabel(102));
+        SetDlgItemText(1286, Document->GetCategoryLabel(103));
+        SetDlgItemText(1287, Document->GetCategoryLabel(104));
+    }
     // "Generate a Verse" works only where the program has its regeneration window.
     if (CWnd* w = GetDlgItem(1717))
         w->EnableWindow(RuleKind == 6 || CWindowOpeners::IsRegistered(OpenerWindow::RegenerateVerse));
@@ -319,6 +332,14 @@ void CRestructuringRuleDlg::TakeHandOver()
         CurrentOutputStructure = SetupOutputStructure;
         DecodeOutputStructure();
         EditingOutput = 1;
+        // The proposed output is edited at once: the output's commands on,
+        // the input's off (its structure is kept, not copied from the input).
+        for (int id : {1255, 1027, 1260, 1617, 1258})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(TRUE);
+        for (int id : {1433, 1434, 1259})
+            if (CWnd* w = GetDlgItem(id))
+                w->EnableWindow(FALSE);
         Status = 1;
         SetDlgItemText(1521, u"1/1");
         return;

@@ -62,9 +62,17 @@ void CRestructuringRuleDlg::OnInputStructure()
     EnableControl(*this, 1258, FALSE);
     EnableControl(*this, 1433, TRUE);
     EnableControl(*this, 1434, TRUE);
+    if (RuleKind == 9)
+        EnableControl(*this, 1500, TRUE);
     EnableControl(*this, 1260, FALSE);
     EnableControl(*this, 1259, TRUE);
     UpdateImportFinalSentence();
+    // A nominal choice made for the input offers its embedding options again.
+    if (DifferentNominal || SameNominal) {
+        EnableControl(*this, 1499, TRUE);
+        if (RuleKind == 7)
+            EnableControl(*this, 1500, TRUE);
+    }
     ResetOperationButtons();
     ContinueSearching = FALSE;
     ApplyPSRs = FALSE;
@@ -101,6 +109,8 @@ void CRestructuringRuleDlg::OnOutputStructure()
     EnableControl(*this, 1258, TRUE);
     EnableControl(*this, 1433, FALSE);
     EnableControl(*this, 1434, FALSE);
+    if (RuleKind == 7)
+        EnableControl(*this, 1500, FALSE);
     EnableControl(*this, 1259, FALSE);
     if (GetSafeHwnd())
         UpdateData(FALSE);
@@ -133,6 +143,12 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     EnableControl(*this, 1258, EditingOutput == 1);
     EnableControl(*this, 1260, EditingOutput == 1);
     EnableControl(*this, 1259, EditingOutput == 0);
+    if (EditingOutput == 0) {
+        EnableControl(*this, 1433, TRUE);
+        EnableControl(*this, 1434, TRUE);
+    }
+    // Only a later pair has earlier input structures to go on searching.
+    EnableControl(*this, 1616, pair > 0);
     UpdateImportFinalSentence();
     if (!GetSafeHwnd())
         return;
@@ -426,6 +442,7 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
     EditingOutput = OutputCount > 0 ? 1 : 0;
     ResetOperationButtons();
     SelectedEntry = -1;
+    EnableControl(*this, 1616, CurrentPair > 0);
     if (GetSafeHwnd()) {
         CString counter;
         counter.Format(u"%d/%s", CurrentPair + 1, CountStructurePairs().GetString());

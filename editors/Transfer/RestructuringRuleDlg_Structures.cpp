@@ -398,12 +398,15 @@ void CRestructuringRuleDlg::DecodeOutputStructure()
         CString features = caret < 0 ? featuresField : featuresField.Left(caret);
         CopiedFeatures[i] = caret < 0 ? CString() : featuresField.Mid(caret + 1);
         const int category = GetCategoryOfFeatures(features);
-        if (twoFields) {
+        // A line of two fields stores no target word: it is the concept's
+        // default one; the user-defined word and the copy steps still apply.
+        const CString stored = target;
+        if (twoFields)
             target = category >= 1 && category <= 8 ? DefaultTranslation(features, word) : CString(u"-1");
-        } else if (!features.IsEmpty() && features[0] == u'&') {
+        if (!features.IsEmpty() && features[0] == u'&') {
             features = features.Mid(1);
             if (features.Find(u"~!~") < 0)
-                features += u"~!~" + target;
+                features += u"~!~" + stored;
             target = u"-4";
         } else if ((category >= 1 && category <= 8) || word.Left(4) == u"Copy") {
             if (word.Left(10) == u"CopyPhrase") {

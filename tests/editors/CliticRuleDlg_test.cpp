@@ -304,10 +304,34 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         ASSERT_TRUE(d.TableGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b));
         d.OnTableGridMouseMove(0, 0, static_cast<long>(l + 5), static_cast<long>(t + 5));
         EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
-        EXPECT_EQ(d.StructureTipWindow.ShownText(), u"after vowels\r\n");
+        EXPECT_EQ(d.StructureTipWindow.ShownText(), u"after vowels") << "a narrow comment is shown as it is";
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/clitic-table-rule.png"));
         d.OnTableGridMouseMove(0, 0, static_cast<long>(r + 300), static_cast<long>(b + 300));
         EXPECT_EQ(d.StructureTipWindow.TipShown, 0);
+        // A wide one is wrapped, its target-font stretches still on their words.
+        d.TargetFontName = u"DejaVu Serif";
+        d.StructureTipWindow.Measure = [](const CString& line) { return CSize(10 * line.GetLength(), 14); };
+        const CString kept = d.Table.Comment(1, 1);
+        d.Table.SetComment(1, 1, u"  " + CString(u'a', 20) + u" " + CString(u'b', 20) + u" ccccc|24,43");
+        ASSERT_TRUE(d.TableGrid.GetCells().GetItem(1, 1).GetRect(2, &l, &t, &r, &b));
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + 5), static_cast<long>(t + 5));
+        EXPECT_EQ(d.StructureTipWindow.ShownText(),
+            u"  " + CString(u'a', 20) + u"\r\n " + CString(u'b', 20) + u" ccccc");
+        const auto faceBefore = [&](long caret) {
+            d.StructureTipWindow.Window.SetSel(caret, caret);
+            CHARFORMAT2 format;
+            d.StructureTipWindow.Window.GetSelectionCharFormat(format);
+            return CString(format.szFaceName);
+        };
+        // The box counts the line break as one: "b" from 24 to 43, the blanks around in Arial.
+        EXPECT_EQ(faceBefore(24), u"Arial");
+        EXPECT_EQ(faceBefore(25), d.TargetFontName);
+        EXPECT_EQ(faceBefore(44), d.TargetFontName);
+        EXPECT_EQ(faceBefore(45), u"Arial");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/clitic-comment-tip.png"));
+        d.StructureTipWindow.Measure = nullptr;
+        d.Table.SetComment(1, 1, kept);
+        d.OnTableGridMouseMove(0, 0, static_cast<long>(r + 300), static_cast<long>(b + 300));
 
         // Esc in a cell's comment drops what was typed and keeps the editor.
         d.OnTableGridMouseDown(1, 1, 1, 0, nullptr);
@@ -384,6 +408,35 @@ TEST(CliticCellReferences, EachCellHasItsOwnListOfReferences)
     for (const auto& [row, column, list] : cases)
         EXPECT_EQ(CCliticRuleDlg::CellReferences(stored, row, column), list) << row << "," << column;
     EXPECT_EQ(CCliticRuleDlg::CellReferences(u"4,8,1,1^", 0, 0), u"4,8,1,1^") << "a Simple rule's list is one cell";
+}
+
+// A cell comment and its runs for the tip: at 410 pixels a line is closed
+// before the word that would pass it, and every run position after the
+// closed line moves on by the CR LF put in.
+TEST(CliticCommentTip, WrapTextWithFontRunsBreaksWideCommentsAndMovesTheirRuns)
+{
+    CCliticRuleDlg d;
+    d.StructureTipWindow.Measure = [](const CString& line) { return CSize(10 * line.GetLength(), 14); };
+    const CString a(u'a', 20), b(u'b', 20);
+    struct Case {
+        CString given, wrapped;
+        int width, height;
+    };
+    const Case cases[] = {
+        {u"  short|3,7", u"  short|3,7", 70, 16},
+        {u"  short", u"  short", 70, 16},
+        {u"  " + a + u" " + b + u" ccccc|3,22,24,43,45,49", u"  " + a + u"\r\n " + b + u" ccccc|3,22,26,45,47,51", 270, 32},
+        {u"  " + a + u" cc " + b + u"|24,25,27,46", u"  " + a + u" cc\r\n " + b + u"|24,25,29,48", 250, 32},
+        {u"  " + a + u" " + b + u" " + a + u"|24,43,45,64", u"  " + a + u"\r\n " + b + u"\r\n " + a + u"|26,45,49,68",
+            220, 48},
+        {u"  " + a + a + a + u" x", u"  " + a + a + a + u"\r\n x|", 620, 32},
+    };
+    for (const Case& c : cases) {
+        int width = 0, height = 0;
+        EXPECT_EQ(d.WrapTextWithFontRuns(c.given, &width, &height), c.wrapped) << c.given.ToUtf8();
+        EXPECT_EQ(width, c.width) << c.given.ToUtf8();
+        EXPECT_EQ(height, c.height) << c.given.ToUtf8();
+    }
 }
 
 TEST_F(CliticRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)

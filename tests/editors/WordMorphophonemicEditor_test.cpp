@@ -627,7 +627,13 @@ TEST_F(WordMorphophonemicEditorTest, WordListsAndFeaturesArePickedAndStored)
         return texts;
     };
     const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
+    ASSERT_TRUE(m_doc->SetTargetEditControlHeight(29));
     RunModal(0, [&](CWordMorphophonemicRuleDlg& d) {
+        // The lists' words are as tall as the project's target edit boxes.
+        for (CComboBox* list : {&d.TriggerWordList, &d.EnvironmentWordList}) {
+            EXPECT_EQ(list->GetItemHeight(0), 29);
+            EXPECT_EQ(list->GetItemHeight(-1), 29);
+        }
         picks = {{1, 2}, {1, 1}, {1, 2}};
         for (int i = 0; i < 3; ++i)
             CTestScript::Click(d, IDC_WM_PICK_TRIGGER_WORDS);

@@ -140,6 +140,19 @@ TEST_F(EditFeatureValuesTest, TargetFontRunsSurviveASaveAndTheNextShowing)
     EXPECT_EQ(fonts, CString(u"3,7"));
 }
 
+// Help on the dialog names its own template; opening it leaves the help
+// topic of the window it was opened from.
+TEST_F(EditFeatureValuesTest, HelpAnswersWithTheTemplateContext)
+{
+    Open();
+    m_doc->CurrentHelpTopic = 15;
+    EditFeatures(1, [&](D& dlg) {
+        EXPECT_EQ(dlg.SendMessage(WM_HELPHITTEST, 0, 0), 0x2008A);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 15);
+}
+
 // Category 0: the phonetic features, their comment in PhoneticFeatures.
 TEST_F(EditFeatureValuesTest, TheSecondModeEditsThePhoneticFeatures)
 {

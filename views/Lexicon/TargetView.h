@@ -186,6 +186,8 @@ protected:
     // ==== letters and the wheel (TargetView_Letters.cpp) ====
     afx_msg void OnSelchangeCombo1948();
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    // The letter combo's items, in the small target font.
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
 
     void LayoutControls();
     void ApplyFontsAndColours();

@@ -12,6 +12,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "openers/WindowOpeners.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
 #include "views/Lexicon/NewConstituentOffer.h"
 #include "views/Lexicon/TriggerWordOffer.h"
 
@@ -188,11 +189,18 @@ LRESULT CTargetView::OnEditFeatureValuesClosed(WPARAM wParam, LPARAM)
 
 LRESULT CTargetView::OnLexicalRulesClosed(WPARAM, LPARAM)
 {
-    if (m_pLexicalRulesDlg)
+    // New or renamed forms change the columns; changed form rules change
+    // the forms the entries show.
+    if (m_pLexicalRulesDlg) {
+        if (auto* rules = dynamic_cast<CLexicalRulesDlg*>(m_pLexicalRulesDlg->Window())) {
+            if (rules->m_bFormNamesChanged)
+                SetupColumns(m_category);
+            if (rules->m_bLexiconChanged)
+                FillGrid(m_category);
+        }
         m_pLexicalRulesDlg->DestroyWindow();
-    // Form rules make the forms: they are shown as the rules now make them.
-    if (m_mode == ModeForms)
-        FillGrid(m_category);
+    }
+    m_pDoc->CurrentHelpTopic = 17;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/Lexicon/LetterJump.h"
+#include "views/Lexicon/TargetViewIds.h"
 
 void CTargetView::OnSelchangeCombo1948()
 {
@@ -41,4 +42,35 @@ BOOL CTargetView::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*point*/)
         t = 0;
     m_grid.GetRows().SetProp19(2, t);
     return TRUE;
+}
+
+void CTargetView::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
+{
+    if (id != IDC_TG_LETTER || !item) {
+        CFormView::OnDrawItem(id, item);
+        return;
+    }
+    CDC* dc = CDC::FromHandle(item->hDC);
+    CRect rect(item->rcItem);
+    CFont* previous = dc->SelectObject(&m_smallTargetFont);
+    if (item->itemAction & ODA_DRAWENTIRE) {
+        const int index = static_cast<int>(item->itemID);
+        if (index >= 0 && index < m_comboLetter.GetCount()) {
+            CString text;
+            m_comboLetter.GetLBText(index, text);
+            dc->ExtTextOut(rect.left, rect.top, ETO_OPAQUE, &rect, CString(), nullptr);
+            CRect textRect = rect;
+            textRect.left += 2;
+            dc->DrawText(text, &textRect, DT_VCENTER);
+            if (item->itemState & ODS_SELECTED)
+                dc->InvertRect(&rect);
+            if (item->itemState & ODS_FOCUS)
+                dc->DrawFocusRect(&rect);
+        }
+    } else if (item->itemAction & ODA_SELECT) {
+        dc->InvertRect(&rect);
+    } else if (item->itemAction & ODA_FOCUS) {
+        dc->DrawFocusRect(&rect);
+    }
+    dc->SelectObject(previous);
 }

@@ -24,7 +24,8 @@ void RegisterTargetViewTemplates()
         .controls = {
             rc::RText(u"Syntactic Category: ", IDC_TG_CATEGORY_LABEL, 8, 15, 64, 8),
             rc::ComboBox(IDC_TG_CATEGORY, 72, 13, 128, 280, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
-            rc::ComboBox(IDC_TG_LETTER, 205, 13, 29, 350, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+            rc::ComboBox(IDC_TG_LETTER, 205, 13, 29, 350,
+                CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
             rc::CheckBox(u"Show Tags", IDC_TG_SHOW_TAGS, 239, 14, 49, 10),
             rc::PushButton(u"Setup", IDC_TG_SETUP, 240, 12, 45, 14),
             rc::GroupBox(u"View", IDC_TG_VIEW_GROUP, 293, 2, 239, 28),

@@ -159,6 +159,39 @@ TEST(TransferRuleStructures, ACopyTakesItsEmptyFeaturesAndTargetFromTheInputEntr
     EXPECT_EQ(editor.OutputTargetWords[1], u"");
 }
 
+// A line of only a source word and features: no stored target, but a copy
+// still takes what it lacks from its input entry and a tag is still a
+// user-defined word.
+TEST(TransferRuleStructures, AnOutputLineOfTwoFieldsReadsCopiesAndTaggedWordsAsTheOthers)
+{
+    struct Case {
+        const char16_t* line;
+        const char16_t* features;
+        const char16_t* target;
+    };
+    const Case cases[] = {
+        {u"Copy1~|", u"P-", u"-1"},
+        {u"Copy1~|^", u"P-", u"-1"},
+        {u"Copy1~|N-", u"N-", u"31"},
+        {u"CopyPhrase1~|", u"", u"-1"},
+        {u"Insert~|&Complementizer", u"Complementizer~!~", u"-4"},
+        {u".~|V-", u"V-", u""},
+        {u"}~|", u"", u"-1"},
+    };
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure = u"{~|c-\r\n0----~|P-~|31\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.line).ToUtf8());
+        editor.CurrentOutputStructure = CString(c.line) + u"\r\n";
+        editor.DecodeOutputStructure();
+        ASSERT_EQ(editor.OutputCount, 1);
+        EXPECT_EQ(editor.OutputFeatures[0], c.features);
+        EXPECT_EQ(editor.OutputTargetWords[0], c.target);
+        EXPECT_EQ(editor.OutputLink(0), 0);
+    }
+}
+
 TEST(TransferRuleStructures, JoiningKeepsCompletePairsWithTheirOwnFlagsAndComments)
 {
     CRestructuringRuleDlg editor(0, nullptr, FALSE);

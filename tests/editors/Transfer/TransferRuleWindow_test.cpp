@@ -90,7 +90,9 @@ TEST_F(TransferRuleWindow, ARuleBuiltWithTheMouseIsStoredAsTheGeneratorReadsIt)
     CTestScript script;
     // Insert Word picks "any noun", then "any verb" (index 0: the empty first item).
     int picks = 0;
+    std::vector<int> offered;
     CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        offered.push_back(w.In.kind);
         w.Out.kind = 0;
         w.Out.category = picks++ == 0 ? 1 : 2;
         w.Out.index = 0;
@@ -140,6 +142,8 @@ TEST_F(TransferRuleWindow, ARuleBuiltWithTheMouseIsStoredAsTheGeneratorReadsIt)
     });
     ASSERT_EQ(Open(0), IDOK);
     EXPECT_TRUE(script.MessageTexts().empty());
+    // The input's picker offers the user-defined words and Example Only.
+    EXPECT_EQ(offered, (std::vector<int>{3, 3}));
     const CString input = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n&.~|V-\r\n}~|\r\n";
     const CString output = u"{~|c-^~|-1~|0\r\n(~|n-^~|-1~|0\r\n.~|N-^~|~|0\r\n)~|^~|-1~|0\r\n&Move1!.~|V-^~|~|0\r\n"
                            u"[~|c-E,D,p,0,0,N,N,N,N,N,N,N,N,N,N,N,^~|-1~|1\r\nCopy2~|N-^~|-1~|1\r\n]~|^~|-1~|1\r\n"
@@ -215,6 +219,228 @@ TEST_F(TransferRuleWindow, AnEntryHeldByMoveIsNotLostWhenAnotherButtonIsPressed)
     EXPECT_EQ(Open(0), IDCANCEL);
 }
 
+// Obligatory turns an optional output constituent, every entry of it, into
+// an obligatory one and back; it refuses what is not optional and is for
+// the output only. The button is never offered: the test enables it.
+TEST_F(TransferRuleWindow, ObligatorySwapsTheOptionalMarkOverAWholeConstituent)
+{
+    CTestScript script;
+    const CString refusal = u"You may only tag optional constituents as obligatory.";
+    const CString outputOnly = u"This option only applies to constituents in the output structure.";
+    script.AnswerMessageBox(outputOnly, IDOK);
+    script.AnswerMessageBox(refusal, IDOK);
+    script.AnswerMessageBox(u"You can't delete a word that's tagged as obligatory.", IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_FALSE(dlg.GetDlgItem(1330)->IsWindowEnabled());
+        dlg.GetDlgItem(1330)->EnableWindow(TRUE);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n&(~|n-\r\n&.~|N-\r\n&(~|j-\r\n&.~|A-\r\n&)~|\r\n&)~|"
+                                  u"\r\n.~|V-\r\n&.~|a-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        doc.CurrentHelpTopic = 7;
+        CTestScript::Click(dlg, 1330);
+        EXPECT_EQ(e.PendingOperation, 25);
+        EXPECT_EQ(doc.CurrentHelpTopic, 7);
+        ClickEntry(e.InputGrid, 2, true);
+        CTestScript::Click(dlg, 1328);
+        ASSERT_EQ(e.OutputCount, 11);
+        dlg.GetDlgItem(1330)->EnableWindow(TRUE);
+        CTestScript::Click(dlg, 1330);
+        // The outer phrase, with the phrase inside it, up to its own ")".
+        ClickEntry(e.OutputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"%(", u"%.", u"%(", u"%.", u"%)", u"%)", u".", u"&.", u"}"}));
+        std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+        CTestScript::SaveScreenshot(
+            dlg, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/editors/transfer-rule-obligatory.png"));
+        // A word alone; a word without the mark is refused.
+        ClickEntry(e.OutputGrid, 9, true);
+        EXPECT_EQ(e.OutputSourceWords[9], u"%.");
+        e.StructureEdited = FALSE;
+        ClickEntry(e.OutputGrid, 8, true);
+        EXPECT_FALSE(e.StructureEdited);
+        // Once more on the phrase: optional again, and deletable.
+        ClickEntry(e.OutputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"&(", u"&.", u"&(", u"&.", u"&)", u"&)", u".", u"%.", u"}"}));
+        EXPECT_EQ(e.PendingOperation, 25);
+        CTestScript::Click(dlg, 1026);
+        ClickEntry(e.OutputGrid, 9, true);
+        EXPECT_EQ(e.OutputTargetWords[9], u"") << "an obligatory word is not deleted";
+        ClickEntry(e.OutputGrid, 3, true);
+        EXPECT_EQ(e.OutputTargetWords[3], u"Delete");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{outputOnly, refusal, u"You can't delete a word that's tagged as obligatory."}));
+}
+
+// A rule the grammar wizard proposes opens on its own output structure,
+// with the output's commands offered and the input's aids not.
+TEST_F(TransferRuleWindow, AProposedRuleOpensOnItsOutputStructure)
+{
+    CTestScript script;
+    RegisterTransferRuleTemplates();
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.Document = &doc;
+    editor.SyntacticCategory = 1;
+    editor.GroupNumber = 1;
+    editor.WizardRuleText = u"!!!Possessor first";
+    editor.SetupInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+    editor.SetupOutputStructure = u"{~|c-^~|-1~|0\r\n.~|V-^~|~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(e.EditingOutput, 1);
+        EXPECT_EQ(Words(e.OutputFeatures, e.OutputCount), (std::vector<CString>{u"c-", u"V-", u"N-", u""}));
+        for (int id : {1255, 1027, 1258, 1260})
+            EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
+        for (int id : {1259, 1433, 1434})
+            EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// Switching between the structures: Ignore Clausal Embedding is offered
+// again with the input of a Movement rule and taken away with the output of
+// a Pronoun rule; a nominal choice offers its embedding options again.
+TEST_F(TransferRuleWindow, TheEmbeddingOptionsFollowTheStructureBeingEdited)
+{
+    struct Case {
+        int kind;
+        bool sameNominal;
+        bool phrasalOnOutput, clausalOnOutput, phrasalOnInput, clausalOnInput;
+    };
+    const Case cases[] = {
+        {9, false, false, false, false, true},
+        {7, true, true, false, true, true},
+        {0, true, true, false, true, false},
+        {0, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CTestScript script;
+        script.AnswerMessageBox(IDYES);
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+            if (c.sameNominal) {
+                CTestScript::SetCheck(dlg, 1433, true);
+            } else {
+                e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+                e.DecodeInputStructure();
+            }
+            CTestScript::Click(dlg, 1328);
+            ASSERT_EQ(e.EditingOutput, 1);
+            EXPECT_EQ(dlg.GetDlgItem(1499)->IsWindowEnabled() != FALSE, c.phrasalOnOutput);
+            EXPECT_EQ(dlg.GetDlgItem(1500)->IsWindowEnabled() != FALSE, c.clausalOnOutput);
+            CTestScript::Click(dlg, 1327);
+            ASSERT_EQ(e.EditingOutput, 0);
+            EXPECT_EQ(dlg.GetDlgItem(1499)->IsWindowEnabled() != FALSE, c.phrasalOnInput);
+            EXPECT_EQ(dlg.GetDlgItem(1500)->IsWindowEnabled() != FALSE, c.clausalOnInput);
+            EXPECT_TRUE(dlg.GetDlgItem(1433)->IsWindowEnabled());
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open(0, c.kind), IDCANCEL);
+    }
+}
+
+// Optional and Not Present on an input phrase while the output is edited
+// mark the phrase in the output to its own ")", a word inserted there too.
+TEST_F(TransferRuleWindow, AnOptionalPhraseIsMarkedInTheOutputToItsOwnEnd)
+{
+    CTestScript script;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.kind = 1;
+        w.Out.category = 3;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1448);
+        ClickEntry(e.OutputGrid, 4, true);
+        ASSERT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"(", u".", u"Insert", u")", u".", u"}"}));
+        CTestScript::Click(dlg, 1329);
+        ClickEntry(e.InputGrid, 2, true);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
+            (std::vector<CString>{u"{", u".", u"&(", u"&.", u"&)", u".", u"}"}));
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"&(", u"&.", u"&Insert", u"&)", u".", u"}"}));
+        CTestScript::Click(dlg, 1324);
+        ClickEntry(e.InputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"(", u".", u"Insert", u")", u".", u"}"}));
+        ClickEntry(e.InputGrid, 2, true);
+        EXPECT_EQ(Words(e.OutputSourceWords, e.OutputCount),
+            (std::vector<CString>{u"{", u".", u"*(", u"*.", u"*Insert", u"*)", u".", u"}"}));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// Move in the output: a destination after the last entry is no phrase or
+// clause beginning; another destination can then be chosen.
+TEST_F(TransferRuleWindow, AConstituentIsNotReinsertedAfterTheLastEntry)
+{
+    CTestScript script;
+    const CString refusal = u"You must reinsert this constituent at the beginning of a phrase or clause.";
+    script.AnswerMessageBox(refusal, IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1256);
+        ClickEntry(e.OutputGrid, 4, true);
+        ASSERT_EQ(e.PendingOperation, 21);
+        ClickEntry(e.OutputGrid, 5, false);
+        EXPECT_EQ(e.PendingOperation, 21);
+        EXPECT_EQ(e.OutputSourceWords[4], u".");
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputSourceWords[4], u"Move1!.");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{refusal});
+}
+
+// The Delete key pressed while the dialog itself has the keyboard deletes
+// the selected input entry, and only while the input structure is edited.
+TEST_F(TransferRuleWindow, DeleteOnTheDialogDeletesTheSelectedInputEntry)
+{
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        ClickEntry(e.InputGrid, 2, true);
+        ASSERT_EQ(e.SelectedEntry, 2);
+        const auto pressOnDialog = [&] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            CTestScript::PressKey(dlg, VK_DELETE);
+        };
+        pressOnDialog();
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount), (std::vector<CString>{u"{", u".", u"}"}));
+        CTestScript::Click(dlg, 1328);
+        ASSERT_EQ(e.EditingOutput, 1);
+        e.SelectedEntry = 1;
+        pressOnDialog();
+        EXPECT_EQ(e.InputCount, 3);
+        EXPECT_EQ(e.OutputCount, 3);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
 {
     CTestScript script;
@@ -225,23 +451,28 @@ TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
         e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
         e.DecodeInputStructure();
         CTestScript::Click(dlg, 1328);
-        CTestScript::Click(dlg, 1616);
-        ASSERT_TRUE(e.ContinueSearching);
+        // The first pair has no earlier input structure to go on searching.
+        EXPECT_FALSE(dlg.GetDlgItem(1616)->IsWindowEnabled());
         CTestScript::Click(dlg, 1260);
         EXPECT_EQ(e.CurrentPair, 1);
         EXPECT_EQ(e.InputStructures[1], e.InputStructures[0]);
-        EXPECT_EQ(e.ContinueSearchingFlags.Left(3), u"110");
-        // The copy is deleted again; the first pair keeps its option.
+        EXPECT_TRUE(dlg.GetDlgItem(1616)->IsWindowEnabled());
+        CTestScript::Click(dlg, 1616);
+        ASSERT_TRUE(e.ContinueSearching);
+        CTestScript::Click(dlg, 1260);
+        EXPECT_EQ(e.CurrentPair, 2);
+        EXPECT_EQ(e.ContinueSearchingFlags.Left(4), u"0110");
+        // The copy is deleted again; the pair before it keeps its option.
         CTestScript::Click(dlg, 1716);
-        EXPECT_EQ(e.CurrentPair, 0);
-        EXPECT_TRUE(e.InputStructures[1].IsEmpty());
-        EXPECT_EQ(e.ContinueSearchingFlags.Left(2), u"10");
-        e.NameBox.SetTextEx(u"  One pair", 1200, ST_DEFAULT);
+        EXPECT_EQ(e.CurrentPair, 1);
+        EXPECT_TRUE(e.InputStructures[2].IsEmpty());
+        EXPECT_EQ(e.ContinueSearchingFlags.Left(3), u"010");
+        e.NameBox.SetTextEx(u"  Two pairs", 1200, ST_DEFAULT);
         CTestScript::Click(dlg, IDOK);
     });
     ASSERT_EQ(Open(0), IDOK);
-    EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"1" + CString(u'0', 98)});
-    EXPECT_EQ(script.MessageTexts().size(), 2u);
+    EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"01" + CString(u'0', 97)});
+    EXPECT_EQ(script.MessageTexts().size(), 3u);
 }
 
 }  // namespace
@@ -292,19 +523,20 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
         const char16_t* caption;
         const char16_t* group;  // nullptr: the group of the rule type
         std::vector<int> shown, hidden;
+        int helpTopic;  // 1: the topic it was opened with stays
     };
     const Case cases[] = {
-        {0, u"Structural Adjustment Rule", u"Noun Rules", {1826}, {1889, 1075, 1262}},
-        {1, u"Text Preprocessor", u"Text Preprocessors", {}, {1826, 1075}},
-        {2, u"Complex Concept Expansion Rule", u"Complex Concept Expansion Rules", {}, {1826}},
-        {4, u"Semantic Representation Transfer Rule", u"No Group", {}, {1826}},
-        {5, u"Source Analysis Rule", nullptr, {1889}, {1826}},
-        {6, u"Theta Grid Adjustment Rule", nullptr, {1075}, {1826, 1262}},  // Simple Output is for verbs
-        {7, u"Pronoun and Switch Reference Identification Rule", nullptr, {1500}, {1826}},
-        {8, u"Complex Concept Insertion Rule", nullptr, {1283}, {1281, 1263, 1717, 1142}},
-        {9, u"Movement Rule", nullptr, {1500}, {1826}},
-        {10, u"Noun-Noun Relationship Restructuring Rule", u"Generic", {}, {1826}},
-        {11, u"Relative Clause Restructuring Rule", u"Generic", {1263, 1717}, {1826, 1261}},
+        {0, u"Structural Adjustment Rule", u"Noun Rules", {1826}, {1889, 1075, 1262}, 110},
+        {1, u"Text Preprocessor", u"Text Preprocessors", {}, {1826, 1075}, 1},
+        {2, u"Complex Concept Expansion Rule", u"Complex Concept Expansion Rules", {}, {1826}, 1},
+        {4, u"Semantic Representation Transfer Rule", u"No Group", {}, {1826}, 1},
+        {5, u"Source Analysis Rule", nullptr, {1889}, {1826}, 1},
+        {6, u"Theta Grid Adjustment Rule", nullptr, {1075}, {1826, 1262}, 100},  // Simple Output is for verbs
+        {7, u"Pronoun and Switch Reference Identification Rule", nullptr, {1500}, {1826}, 200},
+        {8, u"Complex Concept Insertion Rule", nullptr, {1283}, {1281, 1263, 1717, 1142}, 82},
+        {9, u"Movement Rule", nullptr, {1500}, {1826}, 180},
+        {10, u"Noun-Noun Relationship Restructuring Rule", u"Generic", {}, {1826}, 96},
+        {11, u"Relative Clause Restructuring Rule", u"Generic", {1263, 1717}, {1826, 1261}, 90},
     };
     // The source-side kinds read their groups from the ontology.
     folder.CopyBuilt("Ontology.mdb");
@@ -325,6 +557,17 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
             for (int id : c.hidden)
                 EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
             EXPECT_EQ(e.InputCount, 2);
+            // The structure buttons read the project's category labels.
+            for (const auto& [id, text] : std::initializer_list<std::pair<int, const char16_t*>>{
+                     {1141, u"Main Clause"}, {1318, u"Subordinate Clause"}, {1284, u"Noun Phrase"},
+                     {1285, u"Verb Phrase"}, {1286, u"Adjective Phrase"}, {1287, u"Adverb Phrase"}}) {
+                CString shownCaption;
+                dlg.GetDlgItemText(id, shownCaption);
+                EXPECT_EQ(shownCaption, text) << id;
+            }
+            EXPECT_FALSE(dlg.GetDlgItem(1616)->IsWindowEnabled());
+            EXPECT_EQ(doc.CurrentHelpTopic, c.helpTopic);
+            EXPECT_EQ(dlg.SendMessage(WM_HELPHITTEST, 0, 0), 0x200C3);
             ASSERT_TRUE(e.ToolTip);
             CString tip;
             e.ToolTip->GetText(tip, dlg.GetDlgItem(1331));
@@ -335,6 +578,7 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
             CTestScript::SaveScreenshot(dlg, CString::FromUtf8(ZARN_PROGRAM_DIR) + file);
             CTestScript::Click(dlg, IDCANCEL);
         });
+        doc.CurrentHelpTopic = 1;
         EXPECT_EQ(Open(0, c.kind), IDCANCEL);
         EXPECT_TRUE(script.MessageTexts().empty());
     }
@@ -504,7 +748,7 @@ TEST_F(TransferRuleWindow, FeaturesOfAnInputWordGoToItsOutputToo)
     script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
         modes.push_back(picker.Mode);
         // The values as the picker hands them back after OK.
-        picker.FeatureText = modes.size() == 1 ? u"S,D," : u"P,D,";
+        picker.FeatureText = modes.size() == 1 ? u"S,D," : modes.size() == 2 ? u"P,D," : u",,";
         picker.EndDialog(IDOK);
     });
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
@@ -521,10 +765,13 @@ TEST_F(TransferRuleWindow, FeaturesOfAnInputWordGoToItsOutputToo)
         ClickEntry(e.OutputGrid, 1, true);
         EXPECT_EQ(e.OutputFeatures[1], u"N-P,D,");
         EXPECT_EQ(e.InputFeatures[1], u"N-S,D,");
+        // Values that are only commas set nothing: the prefix alone is left.
+        ClickEntry(e.OutputGrid, 1, true);
+        EXPECT_EQ(e.OutputFeatures[1], u"N-");
         CTestScript::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(Open(0), IDCANCEL);
-    EXPECT_EQ(modes, (std::vector<int>{19, 27}));
+    EXPECT_EQ(modes, (std::vector<int>{19, 27, 27}));
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

@@ -119,6 +119,64 @@ TEST_F(SelectTargetWordTest, ModesShowTheirControlsAndOkGivesWhatWasChosen)
     EXPECT_EQ(out.kind, 0);
 }
 
+// Its opener offers the words of user-defined categories and the Example
+// Only check when asked to, and reports the check.
+TEST_F(SelectTargetWordTest, TheOpenerOffersUserDefinedWordsAndExampleOnlyWhenAsked)
+{
+    OpenEmpty(1, 1);
+    for (int kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        m_script.OnDialogOnce<Picker>([&](Picker& d) {
+            EXPECT_EQ(Visible(d, Picker::IDC_USER_DEFINED_WORDS), (kind & 1) != 0);
+            EXPECT_EQ(Visible(d, Picker::IDC_EXAMPLE_ONLY), (kind & 2) != 0);
+            CTestScript::Select(d, Picker::IDC_CATEGORY, 1);
+            CTestScript::Select(d, Picker::IDC_WORD_LIST, 2);
+            if (kind & 2)
+                CTestScript::SetCheck(d, Picker::IDC_EXAMPLE_ONLY, true);
+            CTestScript::Click(d, IDOK);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 2;
+        in.kind = kind;
+        OpenerResults out;
+        ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, nullptr), IDOK);
+        EXPECT_EQ(out.index, 2);
+        EXPECT_EQ(out.count, (kind & 2) ? 1 : 0);
+    }
+}
+
+// A user-defined label of a word or phrase category lists the words that
+// the category's Add Word spellout rules insert under it.
+TEST_F(SelectTargetWordTest, AUserDefinedLabelListsTheWordsItsRulesInsert)
+{
+    OpenEmpty(1, 1);
+    struct Case {
+        const char16_t* tag;
+        std::vector<CString> items;
+    };
+    const Case cases[] = {
+        {u"Noun - r-1A", {u"", u"the - ", u"a - "}},
+        {u"Verb - r-1A", {u""}},
+        {u"Noun Phrase - r-1A", {u""}},
+        {u"r-1A", {u""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.tag).ToUtf8());
+        m_script.OnDialogOnce<Picker>([&](Picker& d) {
+            EXPECT_EQ(ListItems(d), c.items);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 3;
+        in.category = 106;
+        in.text = c.tag;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, nullptr), IDCANCEL);
+    }
+}
+
 TEST_F(SelectTargetWordTest, ANewWordNeedsATagWithoutQuotationMarks)
 {
     OpenEmpty(1, 1);

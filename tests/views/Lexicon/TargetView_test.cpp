@@ -2,6 +2,8 @@
 // menu, its modes, rows filled at once or as they scroll into view, and the
 // cells typed in place, checked in the project read afresh.
 #include "tests/views/Lexicon/TargetViewFixture.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
+#include "shared/TextParts.h"
 
 #include "platform/dao.h"
 
@@ -363,6 +365,72 @@ TEST_F(TargetViewTest, TheLetterComboAndTheWheelMoveTheFirstVisibleRow)
         grid.SetFirstVisibleRow(2, s.from);
         view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(s.delta)), 0);
         EXPECT_EQ(grid.GetFirstVisibleRow(2), s.to) << s.from << " " << s.delta;
+    }
+}
+
+// The letters are drawn by the view, in the small target font.
+TEST_F(TargetViewTest, TheLetterComboShowsItsLettersAsTheViewDrawsThem)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    auto* letters = static_cast<CComboBox*>(view->GetDlgItem(IDC_TG_LETTER));
+    EXPECT_EQ(letters->GetStyle() & (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS), DWORD(CBS_OWNERDRAWFIXED | CBS_HASSTRINGS));
+    letters->SetCurSel(letters->FindStringExact(-1, u"m"));
+    QWidget* field = letters->GetWidget();
+    const QImage shown = field->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 2; x < shown.width() / 2; ++x)
+            if (shown.pixelColor(x, y).lightness() < 100)
+                ++dark;
+    EXPECT_GT(dark, 5) << "the chosen letter stands in the field";
+    Screenshot(u"letter-combo.png");
+}
+
+// The lexical rules dialog closes: new form names lay the columns out
+// again, changed entries fill the grid again, whatever mode the view is in.
+TEST_F(TargetViewTest, ClosingTheFormRulesShowsWhatTheyChangedInEveryMode)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    struct Case {
+        int modeButton;
+        BOOL formNamesChanged, lexiconChanged;
+        bool headingAdded, glossShown;
+    };
+    const Case cases[] = {
+        {IDC_TG_FORMS, TRUE, FALSE, true, false},
+        {IDC_TG_FORMS, FALSE, TRUE, false, true},
+        {IDC_TG_STEMS, FALSE, TRUE, false, true},
+        {IDC_TG_FEATURES, FALSE, FALSE, false, false},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modeButton);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_EDIT, BN_CLICKED), 0);
+        COpenedWindow* opened = TargetViewTestAccess::LexicalRules(*view);
+        ASSERT_TRUE(opened && opened->HasWindow());
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(c.modeButton, BN_CLICKED), 0);
+        const long columns = grid.GetColumnCount();
+        // What the dialog changed behind the view's back.
+        const CString form = u"Dual" + Decimal(++added);
+        ASSERT_GE(m_doc->AddLexicalFormName(1, form), 0);
+        const CString gloss = u"changed " + Decimal(added);
+        m_doc->TargetLexicon.Get(1)->Glosses.SetAt(0, gloss);
+        auto* rules = static_cast<CLexicalRulesDlg*>(opened->Window());
+        rules->m_bFormNamesChanged = c.formNamesChanged;
+        rules->m_bLexiconChanged = c.lexiconChanged;
+        m_doc->CurrentHelpTopic = 0;
+        view->SendMessage(WM_USER + 15, 1, 0);
+        EXPECT_FALSE(opened->HasWindow());
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 17);
+        EXPECT_EQ(grid.GetColumnCount(), columns + (c.headingAdded ? 1 : 0));
+        if (c.headingAdded) {
+            EXPECT_EQ(grid.GetColumnHeading(columns), form);
+        }
+        EXPECT_EQ(grid.GetCellValue(0, 1) == gloss, c.glossShown);
     }
 }
 

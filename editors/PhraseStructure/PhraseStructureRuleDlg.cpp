@@ -1163,11 +1163,6 @@ void CPhraseStructureRuleDlg::OnOK()
         AfxMessageBox(u"You must enter at least one constituent into this rule.");
         return;
     }
-    if (!ProposedRule.IsEmpty()) {
-        // The opener writes the proposal it asked about.
-        Close(1);
-        return;
-    }
     RulesFeatures = Input.RulesFeatures(PhraseType);
     if (Status == 0 && StatusTouched == 0 &&
         AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==

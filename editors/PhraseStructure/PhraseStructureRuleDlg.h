@@ -10,8 +10,9 @@
 // drawn as bracket figures with labels and words, and written back with the
 // RulesFeatures it gives. Modeless it posts WM_USER+11 to its owner (1 OK,
 // 2 Cancel); modal it ends with IDOK or IDCANCEL. Opened on a proposed rule
-// text (ProposedRule), OK hands the text back in Rule and writes nothing:
-// the opener writes it.
+// text (ProposedRule) it shows the proposal in place of the stored entries;
+// OK saves it with everything else edited, as for any rule, and Cancel
+// leaves the stored rule as it was.
 #include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/StructurePositions.h"

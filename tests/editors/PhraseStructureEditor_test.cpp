@@ -6,6 +6,8 @@
 #include "editors/PhraseStructure/PhraseStructureEntries.h"
 #include "editors/PhraseStructure/PhraseStructureInput.h"
 #include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "views/Lexicon/NewConstituentOffer.h"
 #include "editors/Frame/TargetWords.h"
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
@@ -528,17 +530,8 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
     });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
     EXPECT_EQ(out.resultText, u"3||  ^5|^8|^3|^1|^");
-    EXPECT_EQ(StoredRule(), u"5|^8|^3|^1|^") << "the opener writes a proposal, not the editor";
-
-    // The development view's offer for a new constituent opens the real
-    // editor on the proposal; its OK writes the rule with the constituent first.
-    m_script.AnswerMessageBox(IDYES);
-    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
-        EXPECT_EQ(d.Entries.Constituents[1], u"2||  Possessor%3,11");
-        CTestScript::Click(d, IDOK);
-    });
-    View()->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
-    EXPECT_EQ(StoredRule(), u"2||  Possessor%3,11^5|^8|^3|^1|^");
+    EXPECT_TRUE(out.changed);
+    EXPECT_EQ(StoredRule(), u"3||  ^5|^8|^3|^1|^") << "OK saves the proposal as any rule";
     m_script.ClearMessages();
 
     // A new rule: a name and one constituent are needed.
@@ -561,6 +554,91 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
     EXPECT_EQ(m_script.MessageTexts().size(), 2u);
     EXPECT_EQ(m_script.MessageTexts()[0], u"You must enter a name for this rule.");
     EXPECT_EQ(m_script.MessageTexts()[1], u"You must enter at least one constituent into this rule.");
+}
+
+// Every opener that proposes a rule with a new constituent: what the person
+// edits in the real editor (name, comment and its target-font run, status,
+// topics, input structure and the tree) is what a reload gives.
+TEST_F(PhraseStructureEditorTest, AProposedRuleKeepsEveryFieldEditedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
+    struct Path {
+        const char* name;
+        std::function<void()> offer;
+        CString first;  // the constituent put in front
+        bool on;        // the Status the person leaves
+    };
+    const Path paths[] = {
+        {"development view", [this] { View()->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor"); },
+            u"2||  Possessor%3,11", false},
+        {"new stem, stem edit, Mappings, New Target Stem",
+            [this] { OfferNewConstituentToPhraseRule(*m_doc, View(), u"&NTitle~!~101~!~"); }, u"&NTitle||  ", true},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        const CString before = StoredRule();
+        struct Held {
+            CString name, nameFonts, comment, commentFonts, topics, input, features, rule;
+            int status = 0;
+        } held;
+        m_script.AnswerMessageBox(IDYES);
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+            EXPECT_EQ(d.Entries.Constituents[1], path.first);
+            CTestScript::SetText(d, IDC_RULE_NAME, u"  Edited order");
+            CTestScript::SetText(d, IDC_RULE_COMMENT, u"  the king first");
+            d.ApplyTargetFontRun(6, 10, d.CommentBox);
+            CTestScript::SetCheck(d, IDC_RULE_STATUS, path.on);
+            m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
+                p.Selection = u"Word order|";
+                p.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_RULE_TOPICS);
+            CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+            CTestScript::Click(d, IDC_PS_NP);
+            d.Entries.Delete(d.Entries.ConstituentCount);  // the tree loses its last entry
+            CTestScript::Click(d, IDOK);
+            held = {d.RulesName, d.NameFonts.Text(), d.CurrentComment, d.CommentFonts.Text(), d.GrammarTopics,
+                d.Input.Text(), d.RulesFeatures, d.Rule, d.Status};
+        });
+        path.offer();
+        EXPECT_FALSE(held.commentFonts.IsEmpty()) << "the comment has its target-font run";
+        EXPECT_EQ(held.status, path.on ? 1 : 0);
+        CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+        int status = 0;
+        ASSERT_GE(m_doc->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input,
+                      comment, commentFonts, status, nameFonts, topics, 1, CString()),
+            0);
+        EXPECT_EQ(name, u"  Edited order");
+        EXPECT_EQ(nameFonts, held.nameFonts);
+        EXPECT_EQ(comment, u"  the king first");
+        EXPECT_EQ(commentFonts, held.commentFonts);
+        EXPECT_EQ(status != 0, path.on);
+        EXPECT_EQ(topics, u"Word order|");
+        EXPECT_EQ(input, held.input);
+        EXPECT_NE(input.Find(u"(~|n-~|"), -1) << "the phrase added to the input structure";
+        EXPECT_EQ(features, held.features);
+        EXPECT_EQ(rule, held.rule);
+        EXPECT_EQ(rule.Left(path.first.GetLength() + 1), path.first + u"^");
+        EXPECT_NE(rule, path.first + u"^" + before);
+        m_script.ClearMessages();
+    }
+}
+
+// A tag holding "]" goes into the rule cut before it, and it is that cut
+// tag which is found there the next time: asked once, put in once.
+TEST_F(PhraseStructureEditorTest, ANewConstituentWhoseTagHoldsABracketIsOfferedOnce)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString before = StoredRule();
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDOK);
+    m_script.AnswerMessageBox(IDYES);
+    OfferNewConstituentToPhraseRule(*m_doc, View(), u"&NTitle]s~!~101~!~");
+    EXPECT_EQ(StoredRule(), u"&NTitle||  ^" + before);
+    OfferNewConstituentToPhraseRule(*m_doc, View(), u"&NTitle]s~!~101~!~");
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u) << "not asked again";
+    EXPECT_EQ(editor.Calls.size(), 1u);
+    EXPECT_EQ(StoredRule(), u"&NTitle||  ^" + before);
 }
 
 }  // namespace

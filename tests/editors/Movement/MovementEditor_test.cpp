@@ -6,6 +6,7 @@
 #include "document/QM1Doc.h"
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 #include "editors/Movement/MovementStructure.h"
+#include "editors/Transfer/RestructuringRuleDlg.h"
 #include "editors/Frame/TargetWords.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "generator/ExecuteRules.h"
@@ -246,6 +247,25 @@ StoredMovement VerbFirst()
 
 class MovementEditorTest : public GrammarTreeTest {
 protected:
+    // No command opens this editor: a test opens it through its opener key,
+    // modeless, for the tree item's rule, as the development view would.
+    void OpenByKey(HTREEITEM item)
+    {
+        ASSERT_NE(item, nullptr);
+        Tree().SelectItem(item);
+        const DevelopmentBreakpoint b = View()->m_breakpoint;
+        auto& slot = View()->ToolWindow(OpenerWindow::MovementRule);
+        if (!slot)
+            slot = CWindowOpeners::Make(OpenerWindow::MovementRule);
+        ASSERT_TRUE(slot);
+        slot->In = OpenerInputs{};
+        slot->In.doc = m_doc.get();
+        slot->In.ruleType = 7;
+        slot->In.category = b.category;
+        slot->In.group = b.group;
+        slot->In.rule = b.rule;
+        View()->OpenToolWindow(OpenerWindow::MovementRule, 7);
+    }
     CConstituentMovementRuleDlg* Editor()
     {
         auto& slot = View()->ToolWindow(OpenerWindow::MovementRule);
@@ -329,7 +349,7 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     HTREEITEM group = Group(u"Word Order");
     ASSERT_NE(group, nullptr);
     ChooseClause();
-    DoubleClick(group);
+    OpenByKey(group);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr) << "the real editor opens, modeless";
     EXPECT_EQ(d->SendMessage(WM_HELPHITTEST, 0, 0), 0x200C0);
@@ -396,7 +416,7 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     Expand(again);
     HTREEITEM rule = Tree().GetChildItem(again);
     ASSERT_NE(rule, nullptr);
-    DoubleClick(rule);
+    OpenByKey(rule);
     d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->StructureSide, 1);
@@ -436,7 +456,7 @@ TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
     HTREEITEM group = Group(u"Word Order");
     ASSERT_NE(group, nullptr);
     Expand(group);
-    DoubleClick(Tree().GetChildItem(group));
+    OpenByKey(Tree().GetChildItem(group));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Input.size(), 8u);
@@ -456,6 +476,32 @@ TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
     EXPECT_EQ(Editor(), nullptr);
 }
 
+TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsMovementKind)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+        CString(), CString(), CString(), 9, TRUE);
+    View()->BuildGrammarTree();
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    DoubleClick(Tree().GetChildItem(group));
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    auto& slot = View()->ToolWindow(OpenerWindow::RestructuringRule);
+    ASSERT_TRUE(slot && slot->HasWindow());
+    auto* transfer = dynamic_cast<CRestructuringRuleDlg*>(slot->Window());
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(transfer->RuleKind, 9);
+    EXPECT_EQ(slot->In.rule, 1);
+    EXPECT_EQ(CString(TransferRuleKindOf(9).caption), u"Movement Rule");
+    CTestScript::Click(*transfer, IDCANCEL);
+    QApplication::processEvents();
+}
+
 TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)
 {
     ASSERT_NE(OpenTree(), nullptr);
@@ -473,7 +519,7 @@ TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhe
         Expand(group);
         m_script.AnswerMessageBox(answer);
         Tree().SelectItem(group);  // the person's click on the rule selects it anew
-        DoubleClick(Tree().GetChildItem(group));
+        OpenByKey(Tree().GetChildItem(group));
         QApplication::processEvents();
         EXPECT_NE(m_script.MessageTexts().back().Find(u"Do you want to edit it in the transfer rule editor"), -1);
         EXPECT_EQ(Editor(), nullptr) << "this editor never shows the rule";
@@ -540,8 +586,16 @@ TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
     TreeAndRows::Execute(spanish, u"INSERT INTO Rules_Movement (SyntacticCategory, GroupName, RulesName, Status, "
                                   u"InputStructures, OutputStructures) VALUES (105, 'Word Order', 'Verb first', 1, '" +
             rule.InputStructures + u"', '" + rule.OutputStructures + u"')");
-    DoubleClick(Add(u"1. Verb first", GrammarTreeItemData::Make(7, 1, 1, 1)));
+    // Through its opener key, as Other Grammars hands a rule over.
+    other.m_pMovementRuleDlg = CWindowOpeners::Make(OpenerWindow::MovementRule);
     ASSERT_TRUE(other.m_pMovementRuleDlg);
+    OpenerInputs& in = other.m_pMovementRuleDlg->In;
+    in.doc = other.m_pDoc;
+    in.ruleType = 7;
+    in.group = 1;
+    in.rule = 1;
+    in.language = u"Spanish";
+    ASSERT_TRUE(other.m_pMovementRuleDlg->Create(&other));
     auto* d = dynamic_cast<CConstituentMovementRuleDlg*>(other.m_pMovementRuleDlg->Window());
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->GetSafeHwnd() && d->IsWindowVisible());
@@ -566,7 +620,7 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     View()->BuildGrammarTree();
     ChooseNounPhrase();
-    DoubleClick(Group(u"Word Order"));
+    OpenByKey(Group(u"Word Order"));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u")|", u"}|"}));
@@ -668,7 +722,7 @@ TEST_F(MovementEditorTest, TheFeaturePickerKeepsSeveralValuesOfOneFeatureAndOffe
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     View()->BuildGrammarTree();
     ChooseNounPhrase();
-    DoubleClick(Group(u"Word Order"));
+    OpenByKey(Group(u"Word Order"));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     CTestScript::Select(*d, IDC_MV_MOVED, 1);  // "Nouns"
@@ -710,7 +764,7 @@ TEST_F(MovementEditorTest, AltInTheCommentSwitchesTheTypingFont)
     ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
     View()->BuildGrammarTree();
     ChooseClause();
-    DoubleClick(Group(u"Word Order"));
+    OpenByKey(Group(u"Word Order"));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     CTestScript::SetText(*d, IDC_RULE_NAME, u"  Verb first");

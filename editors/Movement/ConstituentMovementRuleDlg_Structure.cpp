@@ -559,7 +559,9 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
         CString N;
         if (!PickFeatures(L, true, N))
             return;
+        int moved = -1;
         if (StructureSide == 1) {
+            moved = MovedInputItem(Input, Output, Move.MovedKey, Move.MovedCode);
             const int out = OutputItemOfInput(Input, Output, Move.MovedKey, Move.MovedCode, P);
             if (out >= 0) {
                 Output[static_cast<size_t>(out)].Label = N;
@@ -567,6 +569,12 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
             }
         }
         Input[static_cast<size_t>(P)].Label = N;
+        // The moved constituent is found by its label's key: it follows the
+        // new label, or the next Features would find it no more.
+        if (P == moved && N.Left(1) != u"&") {
+            CString code;
+            Move.MovedKey = MovementKeyOfLabel(N, code);
+        }
         return;
     }
     case MovementNotPresent:

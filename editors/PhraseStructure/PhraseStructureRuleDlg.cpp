@@ -1012,7 +1012,9 @@ void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
         features = u"c-";
         break;
     }
-    Refused(Input.InsertBrackets(PhraseType == 107 ? count : at, opening, features, closing));
+    // Before the structure's closing element (or elements): a paragraph's
+    // clause too, before its last element.
+    Refused(Input.InsertBrackets(at, opening, features, closing));
     RefreshInputGrid();
 }
 

@@ -502,6 +502,56 @@ TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsM
     QApplication::processEvents();
 }
 
+// Features on the moved constituent's input item changes the key it is
+// found by: a later Features on another input item still finds its own
+// output item, and the rule is saved so.
+TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnTheirOwnOutputItems)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+        CString(), CString(), CString(), 9, TRUE);
+    View()->BuildGrammarTree();
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    OpenByKey(Tree().GetChildItem(group));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->StructureSide, 1);
+    // Output: { (v- V ) (n- N ) }, the verb phrase moved.
+    ASSERT_EQ(Texts(d->Output), (std::vector<CString>{u"{|c-", u"(|v-", u"12|V-", u")|", u"(|n-", u"|N-,,,",
+                                    u")|", u"}|"}));
+    auto pick = [this](const CString& threeSlot) {
+        m_script.OnDialogOnce<CWordFeaturesDlg>([threeSlot](CWordFeaturesDlg& p) {
+            p.FeatureText = threeSlot;
+            p.EndDialog(IDOK);
+        });
+    };
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    pick(u"^a^");
+    d->ClickInputItem(4, true);  // the verb phrase, the one moved
+    EXPECT_EQ(d->Input[4].Label, u"v-a");
+    EXPECT_EQ(d->Output[1].Label, u"v-a");
+    pick(u"^b^");
+    d->ClickInputItem(1, true);  // the noun phrase
+    EXPECT_EQ(d->Input[1].Label, u"n-b");
+    EXPECT_EQ(d->Output[1].Label, u"v-a") << "the moved phrase keeps its own label";
+    EXPECT_EQ(d->Output[4].Label, u"n-b");
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    ASSERT_EQ(Editor(), nullptr);
+    const std::vector<CString> stored =
+        TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement");
+    ASSERT_EQ(stored.size(), 1u);
+    // The stored pair lists the items in input order, the moved one marked.
+    EXPECT_NE(stored[0].Find(u"\r\n(~|n-b^"), -1) << stored[0].ToUtf8();
+    EXPECT_NE(stored[0].Find(u"Move0!(~|v-a^"), -1) << stored[0].ToUtf8();
+}
+
 TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)
 {
     ASSERT_NE(OpenTree(), nullptr);

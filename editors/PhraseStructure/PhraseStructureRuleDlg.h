@@ -118,6 +118,7 @@ public:
 
     afx_msg void OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDblclkTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnClickTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnKeydownTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -159,4 +160,6 @@ private:
     void EditElementFeatures(int at);
     void InsertWordAt(int at);
     void AddWordAt(int at);
+    // A structure button armed for the next clicks in the input grid.
+    void Arm(int button, int operation);
 };

@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -622,6 +625,145 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleKeepsEveryFieldEditedOnOk)
         EXPECT_EQ(rule.Left(path.first.GetLength() + 1), path.first + u"^");
         EXPECT_NE(rule, path.first + u"^" + before);
         m_script.ClearMessages();
+    }
+}
+
+// The structure buttons of the input structure: one armed at a time and
+// drawn pressed; a click in the tree releases it, so that a later click on
+// an element does not delete it; a click the armed command cannot use says
+// why.
+TEST_F(PhraseStructureEditorTest, AnArmedStructureButtonShowsPressedUntilATreeClickReleasesIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, IDCANCEL);
+    const int buttons[] = {IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP, IDC_PS_FEATURES,
+        IDC_PS_MOVE, IDC_PS_INSERT_WORD, IDC_PS_ADD_WORD, IDC_PS_DELETE, IDC_PS_NOT_PRESENT};
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+        auto pressed = [&] {
+            std::vector<int> ids;
+            for (int id : buttons)
+                if (static_cast<CButton*>(d.GetDlgItem(id))->GetState() & BST_PUSHED)
+                    ids.push_back(id);
+            return ids;
+        };
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        ASSERT_EQ(d.Input.Elements.size(), 4u);  // { ( ) }
+        CGridDriver grid(d.InputGrid);
+        for (int id : {IDC_PS_DELETE, IDC_PS_FEATURES, IDC_PS_ADD_WORD, IDC_PS_MOVE, IDC_PS_NOT_PRESENT}) {
+            CTestScript::Click(d, id);
+            EXPECT_EQ(pressed(), std::vector<int>{id});
+        }
+        CTestScript::Click(d, IDC_PS_NOT_PRESENT);
+        EXPECT_EQ(pressed(), std::vector<int>{IDC_PS_NOT_PRESENT}) << "pressed again it stays armed";
+        CTestScript::Click(d, IDC_PS_NP);
+        EXPECT_TRUE(pressed().empty()) << "a bracket button does its work at once";
+        ASSERT_EQ(d.Input.Elements.size(), 6u);  // { ( ( ) ) }
+
+        // Clicks the armed command cannot use.
+        struct Refused {
+            int button, element;
+            const char16_t* message;
+        } refusals[] = {{IDC_PS_FEATURES, 3, RuleEditorFrame::NoFeaturesHere},
+            {IDC_PS_ADD_WORD, 2, RuleEditorFrame::NoWordHere}};
+        for (const Refused& r : refusals) {
+            CTestScript::Click(d, r.button);
+            m_script.AnswerMessageBox(IDOK);
+            grid.Click(0, r.element);
+            EXPECT_EQ(m_script.MessageTexts().back(), r.message);
+            EXPECT_EQ(pressed(), std::vector<int>{r.button}) << "still armed for a click it can use";
+        }
+
+        CTestScript::Click(d, IDC_PS_DELETE);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-armed-delete.png"));
+        // A click in the tree releases Delete.
+        auto* view = qobject_cast<QAbstractItemView*>(d.Tree.GetWidget());
+        ASSERT_NE(view, nullptr);
+        const QPointF at(20, 8);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+        EXPECT_TRUE(pressed().empty());
+        EXPECT_EQ(d.PendingStructureOperation, 0);
+        grid.Click(0, 2);
+        EXPECT_EQ(d.Input.Elements.size(), 6u) << "the element is not deleted";
+        // So does a selection in the tree.
+        CTestScript::Click(d, IDC_PS_DELETE);
+        d.Tree.SelectItem(d.ItemOfEntry(1));
+        EXPECT_TRUE(pressed().empty());
+        EXPECT_EQ(d.PendingStructureOperation, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+}
+
+// Delete can take one bracket of a pair: the rule is then refused on OK,
+// not stored with a phrase that never closes.
+TEST_F(PhraseStructureEditorTest, AStructureWhoseBracketsDoNotPairIsRefusedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString before = StoredRule();
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        CTestScript::Click(d, IDC_PS_NP);
+        CTestScript::Click(d, IDC_PS_DELETE);
+        CGridDriver(d.InputGrid).Click(0, 3);  // the inner phrase's ")"
+        ASSERT_EQ(d.Input.Elements.size(), 5u);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you "
+            u"save the rule.");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+    EXPECT_EQ(StoredRule(), before);
+}
+
+// The clause buttons put their pair before the structure's last element: a
+// clause rule's "}" and a paragraph rule's last element alike.
+TEST_F(PhraseStructureEditorTest, TheClauseButtonsPutTheirPairBeforeTheLastElement)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    struct Case {
+        int phraseType;
+        std::vector<CString> sources;
+    } cases[] = {{105, {u"{", u"[", u"]", u"}"}}, {107, {u"{", u"}", u"|"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phraseType);
+        std::vector<CString> sources;
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+            CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+            CTestScript::Click(d, IDC_PS_SUBORDINATE_CLAUSE);
+            for (const PhraseStructureInputElement& e : d.Input.Elements)
+                sources.push_back(e.Source);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = c.phraseType;
+        in.group = 1;
+        in.rule = 0;
+        in.projectSide = 1;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
+        EXPECT_EQ(sources, c.sources);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 #include "editors/Movement/MovementStructure.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "generator/ExecuteRules.h"
@@ -550,6 +551,68 @@ TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnThei
     // The stored pair lists the items in input order, the moved one marked.
     EXPECT_NE(stored[0].Find(u"\r\n(~|n-b^"), -1) << stored[0].ToUtf8();
     EXPECT_NE(stored[0].Find(u"Move0!(~|v-a^"), -1) << stored[0].ToUtf8();
+}
+
+// Two phrases opened with NP and VP and never closed: the grid draws each
+// inside the one before, as it would be stored, and OK refuses the rule
+// instead of storing one that never applies. The buttons show which one is
+// armed, one at a time, and a click it cannot use says why.
+TEST_F(MovementEditorTest, UnclosedPhrasesAreDrawnNestedAndRefusedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    View()->BuildGrammarTree();
+    ChooseClause();
+    OpenByKey(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Three phrases");
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);  // "Noun Phrases"
+    auto pressed = [d] {
+        std::vector<int> ids;
+        for (int id : {IDC_MV_SUBORDINATE_CLAUSE, IDC_MV_NP, IDC_MV_VP, IDC_MV_ADJP, IDC_MV_ADVP, IDC_MV_FEATURES,
+                 IDC_MV_INSERT_WORD, IDC_MV_ADD_WORD, IDC_MV_NOT_PRESENT})
+            if (static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED)
+                ids.push_back(id);
+        return ids;
+    };
+    CTestScript::Click(*d, IDC_MV_NP);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_MV_NP});
+    ClickInput(*d, 1);
+    CTestScript::Click(*d, IDC_MV_VP);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_MV_VP});
+    ClickInput(*d, 2);
+    ASSERT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u"(|v-", u"(|n-,,,", u")|", u"}|"}));
+    std::vector<CString> markers;
+    for (const MovementItem& item : d->Input)
+        markers.push_back(item.Text);
+    EXPECT_EQ(NestBrackets(markers).Inner, (std::vector<int>{0, 0, 1, 2, 2, 0}));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/movement-armed-vp.png"));
+
+    // Features and Add Word where they cannot act.
+    struct Refused {
+        int button, item;
+        const char16_t* message;
+    } refusals[] = {{IDC_MV_FEATURES, 4, RuleEditorFrame::NoFeaturesHere},
+        {IDC_MV_ADD_WORD, 1, RuleEditorFrame::NoWordHere}};
+    for (const Refused& r : refusals) {
+        CTestScript::Click(*d, r.button);
+        m_script.AnswerMessageBox(IDOK);
+        ClickInput(*d, r.item);
+        EXPECT_EQ(m_script.MessageTexts().back(), r.message);
+        EXPECT_EQ(pressed(), std::vector<int>{r.button});
+    }
+
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"The \"(\" at place 3 of the structure is never closed.  Please add its \")\" or delete it before you save "
+        u"the rule.");
+    ASSERT_EQ(Editor(), d) << "the editor stays open with the structure";
+    EXPECT_TRUE(StoredNames().empty());
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
 }
 
 TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)

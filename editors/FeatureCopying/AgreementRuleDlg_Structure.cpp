@@ -320,7 +320,15 @@ void CAgreementRuleDlg::OnClickGrid1326(short, long, long, long, long*)
     if (SelectedPosition >= 0 && SelectedPosition < OutputPositions.Capacity())
         OutputPositions.Mark(SelectedPosition) = 2;
     RefreshOutputGrid();
-    if (PendingCommand != FeaturesCommand || SelectedPosition < 0 || SelectedPosition >= PositionCount())
+    if (SelectedPosition < 0 || SelectedPosition >= PositionCount())
+        return;
+    // The output structure follows the input: only its features are set here.
+    if (PendingCommand != 0 && PendingCommand != FeaturesCommand) {
+        RefuseArmedClick(u"Only the features of the output structure can be changed.  Please use Features here, or "
+                         u"make this change in the input structure.");
+        return;
+    }
+    if (PendingCommand != FeaturesCommand)
         return;
     const CString L = OutputPositions.At(SelectedPosition).Features;
     if (L.IsEmpty()) {

@@ -409,6 +409,14 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
         EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
         EXPECT_NE(d.StructureTipWindow.ShownText().Find(u"1. be"), -1) << d.StructureTipWindow.ShownText().ToUtf8();
         d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+        // Only Features acts on the output structure; another armed command says so.
+        CTestScript::Click(d, IDC_FC_NOT_PRESENT);
+        d.OnMouseMoveGrid1326(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        m_script.AnswerMessageBox(IDOK);
+        d.OnClickGrid1326(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(m_script.MessageTexts().back().Left(48), u"Only the features of the output structure can be");
+        EXPECT_EQ(d.OutputPositions.At(1).SourceWord, u"0----");
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
 
         // A copy of the structure becomes structure 2 and is shown.
         m_script.AnswerMessageBox(IDYES);

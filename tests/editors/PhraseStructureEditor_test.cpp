@@ -8,6 +8,7 @@
 #include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "views/Lexicon/NewConstituentOffer.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
 #include "editors/Frame/TargetWords.h"
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
@@ -577,6 +578,13 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleKeepsEveryFieldEditedOnOk)
             u"2||  Possessor%3,11", false},
         {"new stem, stem edit, Mappings, New Target Stem",
             [this] { OfferNewConstituentToPhraseRule(*m_doc, View(), u"&NTitle~!~101~!~"); }, u"&NTitle||  ", true},
+        {"Lexical Rules",
+            [this] {
+                CLexicalRulesDlg rules(static_cast<CWnd*>(nullptr));
+                rules.m_pDoc = m_doc.get();
+                rules.OfferPhraseStructureRuleEdit(u"#Possessor~!~101~!~Owner");
+            },
+            u"#Possessor||  Owner%3,L7", false},
     };
     for (const Path& path : paths) {
         SCOPED_TRACE(path.name);

@@ -97,8 +97,8 @@ OpenerWindow CWindowOpeners::RuleEditorWindow(int ruleType)
 {
     switch (ruleType) {
     case 1: return OpenerWindow::AgreementRule;
-    case 3: case 10: case 12: case 13: case 15: return OpenerWindow::RestructuringRule;
-    case 7: return OpenerWindow::MovementRule;
+    // Movement rules are edited in the transfer editor's "Movement Rule" kind.
+    case 3: case 7: case 10: case 12: case 13: case 15: return OpenerWindow::RestructuringRule;
     case 4: case 14: return OpenerWindow::SpelloutRule;
     case 5: return OpenerWindow::MorphophonemicRule;
     case 6: return OpenerWindow::CliticRule;

@@ -392,6 +392,17 @@ void CLexicalFormSelectionRuleDlg::OnOK()
         AfxMessageBox(u"Please select a Lexical Form.");
         return;
     }
+    // Each structure as it will be stored, the one shown and the others.
+    for (std::size_t slot = 0; slot < StructureSlots.Slots.size(); ++slot) {
+        const CString text = static_cast<int>(slot) == CurrentStructure ? BuildInputStructure()
+                                                                          : StructureSlots.Slots[slot];
+        StructurePositions positions(AffixHoppingConstituents);
+        ReadCliticStructureText(text, positions);
+        if (const CString unpaired = UnpairedBracketRefusal(PositionMarkers(positions)); !unpaired.IsEmpty()) {
+            AfxMessageBox(unpaired);
+            return;
+        }
+    }
     if (Status == 0 && !StatusTouched &&
         AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
             IDYES) {

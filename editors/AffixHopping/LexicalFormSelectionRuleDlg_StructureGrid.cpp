@@ -51,8 +51,8 @@ void CLexicalFormSelectionRuleDlg::ClearSelectionFlags() { Constituents.ClearMar
 
 void CLexicalFormSelectionRuleDlg::ResetOperationMode()
 {
-    for (int id : LexicalFormSelectionButtons)
-        static_cast<CButton*>(GetDlgItem(id))->SetState(FALSE);
+    SetStructureButtons({std::begin(LexicalFormSelectionButtons), std::end(LexicalFormSelectionButtons)});
+    ReleaseArmedButton();
     OperationMode = ModeNone;
     OpenedBracketAt = -1;
     SelectedConstituent = -1;
@@ -204,7 +204,7 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridKeyDown(short* keyCode, short)
 void CLexicalFormSelectionRuleDlg::OnStructureButton(UINT id)
 {
     ResetOperationMode();
-    static_cast<CButton*>(GetDlgItem(static_cast<int>(id)))->SetState(TRUE);
+    ArmStructureButton(static_cast<int>(id));
     OperationMode = LexicalFormSelectionModeOfButton(id);
 }
 

@@ -3,6 +3,7 @@
 #include "editors/Clitic/CliticRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "editors/Frame/StructurePositions.h"
 #include "docshared/PromptDlg.h"
 #include "shared/TextParts.h"
 
@@ -501,6 +502,10 @@ void CCliticRuleDlg::OnOK()
         }
         if (!gloss.IsEmpty())
             clitic += u" (" + gloss + u")";
+    }
+    if (const CString unpaired = UnpairedBracketRefusal(PositionMarkers(InputPositions)); !unpaired.IsEmpty()) {
+        AfxMessageBox(unpaired);
+        return;
     }
     InputStructure = WriteCliticStructureText(InputPositions);
     if (Status == 0 && StatusTouched == 0 &&

@@ -115,9 +115,8 @@ void CCliticRuleDlg::OnClickGrid1326(short, long, long column, long, long*)
 
 void CCliticRuleDlg::ReleaseStructureButtons()
 {
-    for (int id : StructureButtons)
-        if (CButton* b = static_cast<CButton*>(GetDlgItem(id)))
-            b->SetState(FALSE);
+    SetStructureButtons({std::begin(StructureButtons), std::end(StructureButtons)});
+    ReleaseArmedButton();
     PendingCommand = 0;
     SelectedPosition = -1;
     InputPositions.ClearMarks();
@@ -127,7 +126,7 @@ void CCliticRuleDlg::ReleaseStructureButtons()
 void CCliticRuleDlg::Arm(int buttonId, int command)
 {
     ReleaseStructureButtons();
-    static_cast<CButton*>(GetDlgItem(buttonId))->SetState(TRUE);
+    ArmStructureButton(buttonId);
     PendingCommand = command;
 }
 
@@ -204,8 +203,10 @@ void CCliticRuleDlg::ApplyFeatures()
     if (P >= PositionCount())
         return;
     const CString F = InputPositions.At(P).Features;
-    if (F.IsEmpty())
+    if (F.IsEmpty()) {
+        RefuseArmedClick(NoFeaturesHere);
         return;
+    }
     const int K = CategoryFromLabel(F);
     CWordFeaturesDlg picker(this);
     picker.Category = K;
@@ -229,7 +230,11 @@ void CCliticRuleDlg::ApplyInsertWord()
 void CCliticRuleDlg::ApplyAddWord()
 {
     const int category = AddWordCategory(InputPositions, SelectedPosition);
-    if (category == 0 || !Document)
+    if (category == 0) {
+        RefuseArmedClick(NoWordHere);
+        return;
+    }
+    if (!Document)
         return;
     StructureTipWindow.HideTip();
     TogglePickedEntry(*Document, this, InputPositions.At(SelectedPosition), category);

@@ -2,6 +2,7 @@
 #include "editors/FeatureCopying/AgreementRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "editors/Frame/StructurePositions.h"
 #include "docshared/PromptDlg.h"
 #include "shared/TextParts.h"
 
@@ -370,6 +371,17 @@ void CAgreementRuleDlg::OnOK()
         StoreOutputStructure();
         saved.SourceSyntacticCategory = 0;
     }
+    // Every structure pair as it will be stored, the ones not shown too.
+    for (const std::vector<CString>* texts : {&Lists.InputStructureTexts, &Lists.OutputStructureTexts})
+        for (const CString& text : *texts) {
+            StructurePositions positions(InputPositions.Capacity());
+            int source = -1, destination = -1;
+            ReadFeatureCopyingStructureText(text, positions, source, destination);
+            if (const CString unpaired = UnpairedBracketRefusal(PositionMarkers(positions)); !unpaired.IsEmpty()) {
+                AfxMessageBox(unpaired);
+                return;
+            }
+        }
     if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
         CPromptDlg prompt(this);
         prompt.m_nMode = 1;

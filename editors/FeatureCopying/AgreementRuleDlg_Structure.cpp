@@ -133,9 +133,8 @@ void CAgreementRuleDlg::ClearOutputStructure() { OutputPositions.Clear(); }
 
 void CAgreementRuleDlg::ReleaseStructureButtons()
 {
-    for (int id : StructureButtons)
-        if (CButton* b = static_cast<CButton*>(GetDlgItem(id)))
-            b->SetState(FALSE);
+    SetStructureButtons({std::begin(StructureButtons), std::end(StructureButtons)});
+    ReleaseArmedButton();
     SetDlgItemText(IDC_FC_SPECIFY_SOURCE, u"Specify Source");
     PendingCommand = 0;
 }
@@ -143,7 +142,7 @@ void CAgreementRuleDlg::ReleaseStructureButtons()
 void CAgreementRuleDlg::Arm(int buttonId, int command)
 {
     ReleaseStructureButtons();
-    static_cast<CButton*>(GetDlgItem(buttonId))->SetState(TRUE);
+    ArmStructureButton(buttonId);
     PendingCommand = command;
 }
 
@@ -249,8 +248,10 @@ void CAgreementRuleDlg::ApplyFeaturesCommand()
     if (P >= PositionCount())
         return;
     const CString F = InputPositions.At(P).Features;
-    if (F.IsEmpty())
+    if (F.IsEmpty()) {
+        RefuseArmedClick(NoFeaturesHere);
         return;
+    }
     const bool outputShown = TypeOfRule == 1 && StructureSide == 1;
     if (outputShown && OutputPositions.At(P).Features != F &&
         AfxMessageBox(u"Attention:  You have already set some of the features for this constituent to particular "
@@ -299,7 +300,11 @@ void CAgreementRuleDlg::ApplyInsertWord()
 void CAgreementRuleDlg::ApplyAddWord()
 {
     const int category = AddWordCategory(InputPositions, SelectedPosition);
-    if (category == 0 || !Document)
+    if (category == 0) {
+        RefuseArmedClick(NoWordHere);
+        return;
+    }
+    if (!Document)
         return;
     StructureTipWindow.HideTip();
     TogglePickedEntry(*Document, this, InputPositions.At(SelectedPosition), category);
@@ -315,11 +320,21 @@ void CAgreementRuleDlg::OnClickGrid1326(short, long, long, long, long*)
     if (SelectedPosition >= 0 && SelectedPosition < OutputPositions.Capacity())
         OutputPositions.Mark(SelectedPosition) = 2;
     RefreshOutputGrid();
-    if (PendingCommand != FeaturesCommand || SelectedPosition < 0 || SelectedPosition >= PositionCount())
+    if (SelectedPosition < 0 || SelectedPosition >= PositionCount())
+        return;
+    // The output structure follows the input: only its features are set here.
+    if (PendingCommand != 0 && PendingCommand != FeaturesCommand) {
+        RefuseArmedClick(u"Only the features of the output structure can be changed.  Please use Features here, or "
+                         u"make this change in the input structure.");
+        return;
+    }
+    if (PendingCommand != FeaturesCommand)
         return;
     const CString L = OutputPositions.At(SelectedPosition).Features;
-    if (L.IsEmpty())
+    if (L.IsEmpty()) {
+        RefuseArmedClick(NoFeaturesHere);
         return;
+    }
     const int K = CategoryFromLabel(L);
     CWordFeaturesDlg picker(this);
     picker.Category = K;

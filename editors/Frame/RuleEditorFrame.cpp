@@ -252,3 +252,32 @@ BOOL RuleEditorFrame::TakeNameAndComment()
     CommentFonts = EncodeRichEditFonts(CommentBox);
     return TRUE;
 }
+
+// ---- Structure buttons ------------------------------------------------------------
+
+void RuleEditorFrame::SetStructureButtons(std::vector<int> ids)
+{
+    m_structureButtons = std::move(ids);
+    m_armedButton = 0;
+}
+
+void RuleEditorFrame::ArmStructureButton(int id)
+{
+    ReleaseArmedButton();
+    if (auto* button = static_cast<CButton*>(GetDlgItem(id))) {
+        button->SetState(TRUE);
+        m_armedButton = id;
+    }
+}
+
+void RuleEditorFrame::ReleaseArmedButton()
+{
+    // Every one of them: a button the person clicked may show pressed
+    // without being the armed one.
+    for (int id : m_structureButtons)
+        if (auto* button = static_cast<CButton*>(GetDlgItem(id)))
+            button->SetState(FALSE);
+    m_armedButton = 0;
+}
+
+void RuleEditorFrame::RefuseArmedClick(const CString& why) { AfxMessageBox(why, MB_OK); }

@@ -14,6 +14,7 @@
 #include "shared/RichEdit3Ctrl.h"
 
 #include <functional>
+#include <vector>
 
 class CQM1Doc;
 
@@ -109,6 +110,23 @@ public:
     // The Problem Texts list after adding the references ("t,b,c,v^" each).
     static CString AddReferencesToProblemTexts(CString list, const CString& references);
 
+    // The structure buttons that arm a command for the next clicks in a
+    // structure grid (NP, VP, Features, Insert Word, Delete, ...), named once
+    // by the editor. One is armed at a time and drawn pressed until its
+    // command is done or the buttons are released; the editor keeps the
+    // command's code itself.
+    void SetStructureButtons(std::vector<int> ids);
+    void ArmStructureButton(int id);
+    void ReleaseArmedButton();
+    // The button drawn pressed, or 0.
+    int ArmedButton() const { return m_armedButton; }
+    // A click where the armed command cannot act: the person is told why.
+    void RefuseArmedClick(const CString& why);
+    static constexpr const char16_t* NoFeaturesHere =
+        u"This item has no features to set.  Please click on a word, a phrase or a clause.";
+    static constexpr const char16_t* NoWordHere =
+        u"Words can only be added to a word of the structure.  Please click on a word.";
+
     // For the editor's OnOK: takes the name and comment with their leading
     // blanks and runs; FALSE (after saying so) when the name is empty.
     BOOL TakeNameAndComment();
@@ -170,4 +188,6 @@ private:
     void CurrentReference(int& sourceTextType, int& book, int& chapter, int& verse, int& part);
     CString CurrentReferenceText();
     BOOL m_repairing = FALSE;
+    std::vector<int> m_structureButtons;
+    int m_armedButton = 0;
 };

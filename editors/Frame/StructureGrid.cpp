@@ -363,6 +363,12 @@ void StructureGridDisplay::PaintCell(CDC& dc, const CRect& cell, int column) con
     };
     const CString& m = t.Marker;
     const bool upper = Style == StructureGridStyle::CliticUpper;
+    // A bracket inside others is drawn shorter, so that the nesting shows as
+    // it will be stored (three phrases opened and one closed do not look
+    // like three phrases side by side).
+    const int in = column < Positions->Count()
+                       ? 3 * std::min(3, NestBrackets(PositionMarkers(*Positions)).Inner[static_cast<std::size_t>(column)])
+                       : 0;
     if (m == u"{") {
         line({{L + 12, T + 3}, {L + 4, T + 3}, {L + 4, B - 3}, {L + 12, B - 3}});
         line({{L + 12, T + 6}, {L + 8, T + 6}, {L + 8, B - 6}, {L + 12, B - 6}});
@@ -371,17 +377,17 @@ void StructureGridDisplay::PaintCell(CDC& dc, const CRect& cell, int column) con
         line({{L, T + 3}, {L + 8, T + 3}, {L + 8, B - 3}, {L, B - 3}});
         line({{L, T + 6}, {L + 4, T + 6}, {L + 4, B - 6}, {L, B - 6}});
     } else if (m == u"[" && !upper) {
-        line({{L + 8, T + 8}, {L, T + 8}, {L, B - 11}, {L + 8, B - 11}});
-        line({{L + 8, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L + 8, B - 15}});
+        line({{L + 8, T + 8 + in}, {L, T + 8 + in}, {L, B - 11 - in}, {L + 8, B - 11 - in}});
+        line({{L + 8, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L + 8, B - 15 - in}});
         text(ArialFont, L + 8, labelTop, t.Label);
     } else if (m == u"]" && !upper) {
-        line({{L, T + 8}, {L + 8, T + 8}, {L + 8, B - 11}, {L, B - 11}});
-        line({{L, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L, B - 15}});
+        line({{L, T + 8 + in}, {L + 8, T + 8 + in}, {L + 8, B - 11 - in}, {L, B - 11 - in}});
+        line({{L, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L, B - 15 - in}});
     } else if (m == u"(") {
-        line({{L + 6, T + 12}, {L, T + 12}, {L, B - 15}, {L + 6, B - 15}});
+        line({{L + 6, T + 12 + in}, {L, T + 12 + in}, {L, B - 15 - in}, {L + 6, B - 15 - in}});
         text(ArialFont, L + 6, labelTop, t.Label);
     } else if (m == u")") {
-        line({{L, T + 12}, {L + 6, T + 12}, {L + 6, B - 15}, {L, B - 15}});
+        line({{L, T + 12 + in}, {L + 6, T + 12 + in}, {L + 6, B - 15 - in}, {L, B - 15 - in}});
     } else if (m == u"|" && Style == StructureGridStyle::PhraseStructureInput) {
         for (int x : {L + 2, L + 6, L + 10})
             line({{x, T + 3}, {x, B - 3}});

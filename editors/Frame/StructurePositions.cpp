@@ -266,3 +266,88 @@ CString FindStructureSeparator(const CString& text)
             return separator;
     return CString();
 }
+
+namespace {
+
+CString BareMarker(const CString& marker) { return marker.Left(1) == u"*" ? marker.Mid(1) : marker; }
+
+CString ClosingOf(const CString& opening)
+{
+    return opening == u"{" ? CString(u"}") : opening == u"[" ? CString(u"]") : CString(u")");
+}
+
+bool IsOpeningMarker(const CString& m) { return m == u"{" || m == u"[" || m == u"("; }
+bool IsClosingMarker(const CString& m) { return m == u"}" || m == u"]" || m == u")"; }
+
+}  // namespace
+
+BracketNesting NestBrackets(const std::vector<CString>& markers)
+{
+    BracketNesting nesting;
+    nesting.Inner.assign(markers.size(), 0);
+    std::vector<std::size_t> open;  // the positions of the brackets not closed yet
+    int inner = 0;
+    const auto unpaired = [&nesting](std::size_t at) {
+        if (nesting.Unpaired < 0)
+            nesting.Unpaired = static_cast<int>(at);
+    };
+    const auto closeTop = [&] {
+        if (BareMarker(markers[open.back()]) != u"{")
+            --inner;
+        open.pop_back();
+    };
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const CString m = BareMarker(markers[i]);
+        if (IsOpeningMarker(m)) {
+            nesting.Inner[i] = inner;
+            open.push_back(i);
+            if (m != u"{")
+                ++inner;
+            continue;
+        }
+        if (IsClosingMarker(m)) {
+            const auto match = std::find_if(open.rbegin(), open.rend(),
+                [&](std::size_t o) { return ClosingOf(BareMarker(markers[o])) == m; });
+            if (match == open.rend()) {
+                unpaired(i);  // it closes nothing
+            } else {
+                // The brackets opened after its partner were never closed.
+                if (match != open.rbegin())
+                    unpaired(open.back());
+                while (open.back() != *match)
+                    closeTop();
+                closeTop();
+            }
+        }
+        nesting.Inner[i] = inner;
+    }
+    if (!open.empty())
+        unpaired(open.front());
+    return nesting;
+}
+
+std::vector<CString> PositionMarkers(const StructurePositions& positions)
+{
+    std::vector<CString> markers;
+    for (int i = 0; i < positions.Count(); ++i)
+        markers.push_back(positions.At(i).SourceWord);
+    return markers;
+}
+
+CString UnpairedBracketRefusal(const std::vector<CString>& markers)
+{
+    const BracketNesting nesting = NestBrackets(markers);
+    if (nesting.Unpaired < 0)
+        return CString();
+    const CString m = BareMarker(markers[static_cast<std::size_t>(nesting.Unpaired)]);
+    CString text;
+    if (IsOpeningMarker(m))
+        text.Format(u"The \"%s\" at place %d of the structure is never closed.  Please add its \"%s\" or delete "
+                    u"it before you save the rule.",
+            m.GetString(), nesting.Unpaired + 1, ClosingOf(m).GetString());
+    else
+        text.Format(u"The \"%s\" at place %d of the structure closes no bracket of its kind.  Please delete it or "
+                    u"add the bracket it closes before you save the rule.",
+            m.GetString(), nesting.Unpaired + 1);
+    return text;
+}

@@ -112,6 +112,23 @@ std::vector<CString> SplitStoredList(const CString& text, const CString& separat
 // The items that are not empty, each followed by the separator.
 CString JoinStoredList(const std::vector<CString>& items, const CString& separator);
 
+// The brackets of a structure as drawn and as stored: each position's
+// marker ("{", "[", "(" open, "}", "]", ")" close; a leading "*" for Not
+// Present does not count). `Inner` gives per position how many phrase or
+// clause brackets ("(" or "[") enclose it, an opening and its closing
+// bracket counting alike, so that a drawing can show the nesting as it is.
+// `Unpaired` is the first bracket that has no partner of its own kind (one
+// never closed, one that closes nothing or another kind), or -1.
+struct BracketNesting {
+    std::vector<int> Inner;
+    int Unpaired = -1;
+};
+BracketNesting NestBrackets(const std::vector<CString>& markers);
+std::vector<CString> PositionMarkers(const StructurePositions& positions);
+// OK's refusal of a structure whose brackets do not pair up, naming the
+// bracket and its place; empty when they all pair up.
+CString UnpairedBracketRefusal(const std::vector<CString>& markers);
+
 // The first of the stored separators of structure texts and their lists
 // that a typed text holds ("~|", ">|<", "-*-", "**", "~!~", a line break),
 // or empty when it holds none.

@@ -5,6 +5,7 @@
 #include "docshared/PromptDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
+#include "editors/Frame/StructurePositions.h"
 #include "openers/WindowOpeners.h"
 
 namespace {
@@ -370,6 +371,20 @@ void CConstituentMovementRuleDlg::OnOK()
         AfxMessageBox(u"The constituent you picked up has not been put back yet.  Please click the bracket of the "
                       u"phrase or clause it moves to.");
         return;
+    }
+    // What is stored is what the grids show: a bracket without its partner
+    // would be stored so and never match.
+    for (const MovementItems* items : {&Input, StructureSide == 1 ? &Output : nullptr}) {
+        if (!items)
+            continue;
+        std::vector<CString> markers;
+        for (const MovementItem& item : *items)
+            markers.push_back(item.Text);
+        const CString unpaired = UnpairedBracketRefusal(markers);
+        if (!unpaired.IsEmpty()) {
+            AfxMessageBox(unpaired);
+            return;
+        }
     }
     if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
         CPromptDlg prompt(this);

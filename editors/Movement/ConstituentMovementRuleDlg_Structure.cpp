@@ -127,6 +127,11 @@ void CConstituentMovementRuleDlg::DrawCell(CDatatbl& grid, const MovementItems& 
             dc->SelectObject(&font);
         dc->TextOut(x, y, t);
     };
+    // A bracket inside others is drawn shorter: the nesting shows as stored.
+    std::vector<CString> markers;
+    for (const MovementItem& i : items)
+        markers.push_back(i.Text);
+    const int in = 3 * std::min(3, NestBrackets(markers).Inner[static_cast<size_t>(column)]);
     if (w == u"{") {
         line({{L + 12, T + 3}, {L + 4, T + 3}, {L + 4, B - 3}, {L + 12, B - 3}});
         line({{L + 12, T + 6}, {L + 8, T + 6}, {L + 8, B - 6}, {L + 12, B - 6}});
@@ -135,17 +140,17 @@ void CConstituentMovementRuleDlg::DrawCell(CDatatbl& grid, const MovementItems& 
         line({{L, T + 3}, {L + 8, T + 3}, {L + 8, B - 3}, {L, B - 3}});
         line({{L, T + 6}, {L + 4, T + 6}, {L + 4, B - 6}, {L, B - 6}});
     } else if (w == u"[") {
-        line({{L + 8, T + 8}, {L, T + 8}, {L, B - 11}, {L + 8, B - 11}});
-        line({{L + 8, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L + 8, B - 15}});
+        line({{L + 8, T + 8 + in}, {L, T + 8 + in}, {L, B - 11 - in}, {L + 8, B - 11 - in}});
+        line({{L + 8, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L + 8, B - 15 - in}});
         text(L + 8, T + LineHeight, label, ArialFont);
     } else if (w == u"]") {
-        line({{L, T + 8}, {L + 8, T + 8}, {L + 8, B - 11}, {L, B - 11}});
-        line({{L, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L, B - 15}});
+        line({{L, T + 8 + in}, {L + 8, T + 8 + in}, {L + 8, B - 11 - in}, {L, B - 11 - in}});
+        line({{L, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L, B - 15 - in}});
     } else if (w == u"(") {
-        line({{L + 6, T + 12}, {L, T + 12}, {L, B - 15}, {L + 6, B - 15}});
+        line({{L + 6, T + 12 + in}, {L, T + 12 + in}, {L, B - 15 - in}, {L + 6, B - 15 - in}});
         text(L + 6, T + LineHeight, label, ArialFont);
     } else if (w == u")") {
-        line({{L, T + 12}, {L + 6, T + 12}, {L + 6, B - 15}, {L, B - 15}});
+        line({{L, T + 12 + in}, {L + 6, T + 12 + in}, {L + 6, B - 15 - in}, {L, B - 15 - in}});
     } else {
         text(L, T + LineHeight, label + u"   ", ArialFont);
         text(L, T + 2 * LineHeight, CellWord(item) + u"   ", TargetFont);
@@ -380,9 +385,8 @@ void CConstituentMovementRuleDlg::DeleteSelectedPosition()
 
 void CConstituentMovementRuleDlg::ResetStructureButtons()
 {
-    for (int id : StructureButtons)
-        if (CButton* b = static_cast<CButton*>(GetDlgItem(id)))
-            b->SetState(FALSE);
+    SetStructureButtons({std::begin(StructureButtons), std::end(StructureButtons)});
+    ReleaseArmedButton();
     PendingOperation = 0;
 }
 
@@ -398,8 +402,7 @@ void CConstituentMovementRuleDlg::EnableStructureButtons(BOOL enable)
 void CConstituentMovementRuleDlg::Arm(int buttonId, int code)
 {
     ResetStructureButtons();
-    if (CButton* b = static_cast<CButton*>(GetDlgItem(buttonId)))
-        b->SetState(TRUE);
+    ArmStructureButton(buttonId);
     PendingOperation = code;
 }
 
@@ -554,12 +557,16 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
         if (P >= count)
             return;
         const CString L = Input[static_cast<size_t>(P)].Label;
-        if (L.IsEmpty() || L.Left(1) == u"&")
+        if (L.IsEmpty() || L.Left(1) == u"&") {
+            RefuseArmedClick(NoFeaturesHere);
             return;
+        }
         CString N;
         if (!PickFeatures(L, true, N))
             return;
+        int moved = -1;
         if (StructureSide == 1) {
+            moved = MovedInputItem(Input, Output, Move.MovedKey, Move.MovedCode);
             const int out = OutputItemOfInput(Input, Output, Move.MovedKey, Move.MovedCode, P);
             if (out >= 0) {
                 Output[static_cast<size_t>(out)].Label = N;
@@ -567,6 +574,12 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
             }
         }
         Input[static_cast<size_t>(P)].Label = N;
+        // The moved constituent is found by its label's key: it follows the
+        // new label, or the next Features would find it no more.
+        if (P == moved && N.Left(1) != u"&") {
+            CString code;
+            Move.MovedKey = MovementKeyOfLabel(N, code);
+        }
         return;
     }
     case MovementNotPresent:
@@ -591,8 +604,10 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
         if (P >= count || !Document)
             return;
         const int category = MovementCategoryOfLabel(Input[static_cast<size_t>(P)].Label);
-        if (category < 1 || category > 8)
+        if (category < 1 || category > 8) {
+            RefuseArmedClick(NoWordHere);
             return;
+        }
         HideInfoPopup();
         OpenerInputs in;
         in.doc = Document;
@@ -634,7 +649,9 @@ void CConstituentMovementRuleDlg::ApplyOutputOperation()
         const CString L = Output[static_cast<size_t>(P)].Label;
         if (Output[static_cast<size_t>(P)].Text.Left(1) == u"*")
             refusal = u"You can't move a constituent that is tagged as 'not present.'";
-        else if (!L.IsEmpty() && L.Left(1) != u"&") {
+        else if (L.IsEmpty() || L.Left(1) == u"&")
+            refusal = NoFeaturesHere;
+        else {
             CString N;
             if (PickFeatures(L, false, N))
                 Output[static_cast<size_t>(P)].Label = N;

@@ -530,6 +530,23 @@ CString DropMovementConstituent(MovementItems& output, int at, MovementMove& mov
     return CString();
 }
 
+int MovedInputItem(const MovementItems& input, const MovementItems& output, const CString& movedKey,
+    const CString& movedCode)
+{
+    if (std::none_of(output.begin(), output.end(), [](const MovementItem& o) { return o.Mark == 1; }))
+        return -1;
+    for (int i = 1; i < static_cast<int>(input.size()); ++i) {
+        const CString t = WithoutNotPresentMark(input[static_cast<size_t>(i)].Text);
+        if (IsClosing(t))
+            continue;
+        CString code;
+        const CString key = MovementKeyOfLabel(input[static_cast<size_t>(i)].Label, code);
+        if (key == movedKey && code == movedCode)
+            return i;
+    }
+    return -1;
+}
+
 int OutputItemOfInput(const MovementItems& input, const MovementItems& output, const CString& movedKey,
     const CString& movedCode, int at)
 {
@@ -540,20 +557,7 @@ int OutputItemOfInput(const MovementItems& input, const MovementItems& output, c
                 first = i;
             ++D;
         }
-    int F = -1;
-    if (D > 0) {
-        for (int i = 1; i < static_cast<int>(input.size()); ++i) {
-            const CString t = WithoutNotPresentMark(input[static_cast<size_t>(i)].Text);
-            if (IsClosing(t))
-                continue;
-            CString code;
-            const CString key = MovementKeyOfLabel(input[static_cast<size_t>(i)].Label, code);
-            if (key == movedKey && code == movedCode) {
-                F = i;
-                break;
-            }
-        }
-    }
+    const int F = MovedInputItem(input, output, movedKey, movedCode);
     const int E = at;
     int out = -1;
     if (D == 0 || F < 0)

@@ -122,6 +122,10 @@ CString PickUpMovementConstituent(MovementItems& output, int at, int phraseType,
 // A click with the constituent held: the refusal (not a phrase or clause
 // opening), or empty when it was put right after the bracket.
 CString DropMovementConstituent(MovementItems& output, int at, MovementMove& move);
+// The input item of the moved constituent (found by its key and code, the
+// closing brackets skipped) once the output holds it marked; -1 none.
+int MovedInputItem(const MovementItems& input, const MovementItems& output, const CString& movedKey,
+    const CString& movedCode);
 // The output item that stands for input item `at` (Features on the input
 // side while the output is edited); -1 none.
 int OutputItemOfInput(const MovementItems& input, const MovementItems& output, const CString& movedKey,

@@ -49,6 +49,7 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_NOTIFY(NM_DBLCLK, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnDblclkTree)
     ON_NOTIFY(TVN_KEYDOWN, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnKeydownTree)
     ON_NOTIFY(TVN_BEGINDRAG, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnBegindragTree)
+    ON_NOTIFY(NM_CLICK, IDC_PS_TREE, &CPhraseStructureRuleDlg::OnClickTree)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
@@ -205,6 +206,8 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
         InputGrid.MoveWindow(grid.left, grid.top, grid.Width(), std::max(grid.Height(), textHeight + 65));
         InputGrid.GetRows().SetHeight(static_cast<float>(textHeight + 45));
     }
+    SetStructureButtons({IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP, IDC_PS_FEATURES,
+        IDC_PS_MOVE, IDC_PS_INSERT_WORD, IDC_PS_ADD_WORD, IDC_PS_DELETE, IDC_PS_NOT_PRESENT});
     ShowStructureControls(FALSE);
     return TRUE;
 }
@@ -339,6 +342,8 @@ void CPhraseStructureRuleDlg::OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     if (BuildingTree)
         return;
+    // Working in the tree ends what was armed for the input structure.
+    ResetStructureButtons();
     HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
     DragSourceItem = item;
     SelectedEntry = item ? static_cast<int>(Tree.GetItemData(item)) : 0;
@@ -346,6 +351,12 @@ void CPhraseStructureRuleDlg::OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult)
         SearchText = Tree.GetItemText(item);
         SetDlgItemText(IDC_PS_SEARCH_TEXT, SearchText);
     }
+}
+
+void CPhraseStructureRuleDlg::OnClickTree(NMHDR*, LRESULT* pResult)
+{
+    ResetStructureButtons();
+    *pResult = 0;
 }
 
 void CPhraseStructureRuleDlg::OnDblclkTree(NMHDR*, LRESULT* pResult)
@@ -988,6 +999,7 @@ void CPhraseStructureRuleDlg::ResetStructureButtons()
 {
     Input.PutBackHeld();
     PendingStructureOperation = 0;
+    ReleaseArmedButton();
     SetDlgItemText(IDC_PS_MOVE, u"Move");
     InputSelected = -1;
     RefreshInputGrid();
@@ -1012,7 +1024,9 @@ void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
         features = u"c-";
         break;
     }
-    Refused(Input.InsertBrackets(PhraseType == 107 ? count : at, opening, features, closing));
+    // Before the structure's closing element (or elements): a paragraph's
+    // clause too, before its last element.
+    Refused(Input.InsertBrackets(at, opening, features, closing));
     RefreshInputGrid();
 }
 
@@ -1022,39 +1036,21 @@ void CPhraseStructureRuleDlg::OnMove()
         ResetStructureButtons();
         return;
     }
-    ResetStructureButtons();
-    PendingStructureOperation = 12;
+    Arm(IDC_PS_MOVE, 12);
 }
 
-void CPhraseStructureRuleDlg::OnDeleteElement()
+void CPhraseStructureRuleDlg::Arm(int button, int operation)
 {
     ResetStructureButtons();
-    PendingStructureOperation = 17;
+    ArmStructureButton(button);
+    PendingStructureOperation = operation;
 }
 
-void CPhraseStructureRuleDlg::OnNotPresent()
-{
-    ResetStructureButtons();
-    PendingStructureOperation = 16;
-}
-
-void CPhraseStructureRuleDlg::OnStructureFeatures()
-{
-    ResetStructureButtons();
-    PendingStructureOperation = 11;
-}
-
-void CPhraseStructureRuleDlg::OnInsertWord()
-{
-    ResetStructureButtons();
-    PendingStructureOperation = 14;
-}
-
-void CPhraseStructureRuleDlg::OnAddWord()
-{
-    ResetStructureButtons();
-    PendingStructureOperation = 15;
-}
+void CPhraseStructureRuleDlg::OnDeleteElement() { Arm(IDC_PS_DELETE, 17); }
+void CPhraseStructureRuleDlg::OnNotPresent() { Arm(IDC_PS_NOT_PRESENT, 16); }
+void CPhraseStructureRuleDlg::OnStructureFeatures() { Arm(IDC_PS_FEATURES, 11); }
+void CPhraseStructureRuleDlg::OnInsertWord() { Arm(IDC_PS_INSERT_WORD, 14); }
+void CPhraseStructureRuleDlg::OnAddWord() { Arm(IDC_PS_ADD_WORD, 15); }
 
 void CPhraseStructureRuleDlg::InsertWordAt(int at)
 {
@@ -1078,8 +1074,10 @@ void CPhraseStructureRuleDlg::AddWordAt(int at)
     if (!Document || at < 0 || at >= static_cast<int>(Input.Elements.size()))
         return;
     const int category = CategoryFromLabel(Input.Elements[static_cast<std::size_t>(at)].Features);
-    if (category < 1 || category > 8)
+    if (category < 1 || category > 8) {
+        RefuseArmedClick(NoWordHere);
         return;
+    }
     OpenerInputs in;
     in.doc = Document;
     in.category = category;
@@ -1095,8 +1093,10 @@ void CPhraseStructureRuleDlg::EditElementFeatures(int at)
     if (at < 0 || at >= static_cast<int>(Input.Elements.size()))
         return;
     CString& features = Input.Elements[static_cast<std::size_t>(at)].Features;
-    if (features.IsEmpty())
+    if (features.IsEmpty()) {
+        RefuseArmedClick(NoFeaturesHere);
         return;
+    }
     const int category = CategoryFromLabel(features);
     CWordFeaturesDlg picker(this);
     picker.Document = Document;
@@ -1163,10 +1163,15 @@ void CPhraseStructureRuleDlg::OnOK()
         AfxMessageBox(u"You must enter at least one constituent into this rule.");
         return;
     }
-    if (!ProposedRule.IsEmpty()) {
-        // The opener writes the proposal it asked about.
-        Close(1);
-        return;
+    {
+        std::vector<CString> markers;
+        for (const PhraseStructureInputElement& e : Input.Elements)
+            markers.push_back(e.Source);
+        const CString unpaired = UnpairedBracketRefusal(markers);
+        if (!unpaired.IsEmpty()) {
+            AfxMessageBox(unpaired);
+            return;
+        }
     }
     RulesFeatures = Input.RulesFeatures(PhraseType);
     if (Status == 0 && StatusTouched == 0 &&

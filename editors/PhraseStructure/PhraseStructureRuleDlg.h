@@ -10,8 +10,9 @@
 // drawn as bracket figures with labels and words, and written back with the
 // RulesFeatures it gives. Modeless it posts WM_USER+11 to its owner (1 OK,
 // 2 Cancel); modal it ends with IDOK or IDCANCEL. Opened on a proposed rule
-// text (ProposedRule), OK hands the text back in Rule and writes nothing:
-// the opener writes it.
+// text (ProposedRule) it shows the proposal in place of the stored entries;
+// OK saves it with everything else edited, as for any rule, and Cancel
+// leaves the stored rule as it was.
 #include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/StructurePositions.h"
@@ -117,6 +118,7 @@ public:
 
     afx_msg void OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDblclkTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnClickTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnKeydownTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -158,4 +160,6 @@ private:
     void EditElementFeatures(int at);
     void InsertWordAt(int at);
     void AddWordAt(int at);
+    // A structure button armed for the next clicks in the input grid.
+    void Arm(int button, int operation);
 };

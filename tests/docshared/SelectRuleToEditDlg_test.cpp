@@ -188,7 +188,7 @@ protected:
             {OpenerWindow::SpelloutRule, u"Spellout"}, {OpenerWindow::MorphophonemicRule, u"WordMorphophonemic"},
             {OpenerWindow::CliticRule, u"Clitic"}, {OpenerWindow::PhraseStructureRule, u"PhraseStructure"},
             {OpenerWindow::FindReplaceRule, u"Idiom"}, {OpenerWindow::LexicalFormSelectionRule, u"LexicalFormSelection"},
-            {OpenerWindow::RestructuringRule, u"Restructuring"}, {OpenerWindow::MovementRule, u"Movement"}};
+            {OpenerWindow::RestructuringRule, u"Restructuring"}};
         for (const auto& [key, name] : named) {
             const CString editor = name;
             editors.push_back(std::make_unique<CScriptedOpener>(key, [this, editor](COpenedWindow& w, CWnd*) {
@@ -292,7 +292,7 @@ TEST_F(SelectRuleToEdit, EachRuleTypeOpensItsEditorOrSaysItCannotBeEditedHere)
         {8, call(u"PhraseStructure", 2, 0, 0, TRUE), false},
         {9, call(u"Idiom", 2, 0, 0, TRUE), false},
         {11, call(u"LexicalFormSelection", 2, 0, 0, FALSE), false},
-        {7, call(u"Movement", 2, 0, 0, FALSE), false},
+        {7, call(u"Restructuring", 2, 0, 9, FALSE), false},
         {10, call(u"Restructuring", 2, 0, 0, FALSE), false},
         {12, call(u"Restructuring", 2, 0, 6, FALSE), false},
         {13, call(u"Restructuring", 2, 0, 7, FALSE), false},

@@ -218,6 +218,29 @@ TEST_F(AffixHoppingEditorTest, PagingKeepsChangedStructuresAndWarnsAboutUnchange
         u"{~|c-~|\r\n(~|v-~|\r\n~|V-~|\r\n(~|n-,,~|-1\r\n)~|~|-1\r\n)~|~|\r\n}~|~|\r\n-*-");
 }
 
+// A noun phrase opened and never closed (one click with NP armed) is
+// refused on OK; the button shows armed, alone, until then.
+TEST_F(AffixHoppingEditorTest, AnUnclosedPhraseIsRefusedOnOk)
+{
+    const std::vector<CString> before = Field(u"Structures");
+    Open(1, [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_VERB_PHRASE);
+        CTestScript::Click(d, IDC_AH_NOUN_PHRASE);
+        for (int id : {IDC_AH_NOUN_PHRASE, IDC_AH_VERB_PHRASE})
+            EXPECT_EQ((static_cast<CButton*>(d.GetDlgItem(id))->GetState() & BST_PUSHED) != 0,
+                id == IDC_AH_NOUN_PHRASE);
+        Click(d, 2);
+        script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        ASSERT_FALSE(script.MessageTexts().empty());
+        EXPECT_EQ(script.MessageTexts().back(),
+            u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you "
+            u"save the rule.");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Field(u"Structures"), before);
+}
+
 TEST_F(AffixHoppingEditorTest, TheDeleteKeyAndButtonKeepTheBoundaries)
 {
     script.AnswerMessageBox(IDOK);

@@ -167,6 +167,32 @@ TEST_F(AgreementRuleEditorTest, TheGrammarTreeOpensTheDemoRuleAndOkStoresTheEdit
     EXPECT_EQ(Tree().GetItemText(rule), u"1. Number and person of the subject");
 }
 
+// NP armed (drawn pressed, alone) and clicked once opens a phrase that is
+// never closed: OK says so and stores nothing.
+TEST_F(AgreementRuleEditorTest, AnUnclosedPhraseIsRefusedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const CString before = Stored(u"Structure");
+    DoubleClick(Tree().GetChildItem(SubjectAgreement()));
+    CAgreementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    CTestScript::Click(*d, IDC_FC_VP);
+    CTestScript::Click(*d, IDC_FC_NP);
+    for (int id : {IDC_FC_NP, IDC_FC_VP})
+        EXPECT_EQ((static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED) != 0, id == IDC_FC_NP);
+    ClickCell(*d, 1);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you save "
+        u"the rule.");
+    EXPECT_EQ(Editor(), d);
+    EXPECT_EQ(Stored(u"Structure"), before);
+    CTestScript::Click(*d, IDCANCEL);
+}
+
 TEST_F(AgreementRuleEditorTest, CancelStoresNothingAndANewRuleIsBuiltThroughTheButtons)
 {
     ASSERT_NE(OpenTree(), nullptr);
@@ -382,6 +408,14 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
         d.OnMouseMoveGrid1326(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
         EXPECT_EQ(d.StructureTipWindow.TipShown, 1);
         EXPECT_NE(d.StructureTipWindow.ShownText().Find(u"1. be"), -1) << d.StructureTipWindow.ShownText().ToUtf8();
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+        // Only Features acts on the output structure; another armed command says so.
+        CTestScript::Click(d, IDC_FC_NOT_PRESENT);
+        d.OnMouseMoveGrid1326(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        m_script.AnswerMessageBox(IDOK);
+        d.OnClickGrid1326(1, 0, 1, 0, nullptr);
+        EXPECT_EQ(m_script.MessageTexts().back().Left(48), u"Only the features of the output structure can be");
+        EXPECT_EQ(d.OutputPositions.At(1).SourceWord, u"0----");
         d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
 
         // A copy of the structure becomes structure 2 and is shown.

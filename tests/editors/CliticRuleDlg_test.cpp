@@ -185,6 +185,53 @@ TEST_F(CliticRuleEditorTest, TheDeleteKeyOnTheOptionalStructureTakesOutTheSelect
     CTestScript::Click(*d, IDCANCEL);
 }
 
+// The optional structure's buttons: one armed at a time, drawn pressed; a
+// click the armed command cannot use says why; a phrase opened and never
+// closed is refused on OK, not stored.
+TEST_F(CliticRuleEditorTest, TheArmedButtonShowsAndAnUnclosedPhraseIsRefusedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    HTREEITEM group = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    DoubleClick(Tree().GetChildItem(group));
+    CCliticRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    const CString before = Stored(u"InputStructure");
+    d->CliticBox.SetWindowText(u"zo");  // the demo's "'s" is refused on saving
+    CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+    ASSERT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
+    auto pressed = [d] {
+        std::vector<int> ids;
+        for (int id : {IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP, IDC_CL_FEATURES,
+                 IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT, IDC_CL_DELETE})
+            if (static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED)
+                ids.push_back(id);
+        return ids;
+    };
+    CTestScript::Click(*d, IDC_CL_VP);
+    CTestScript::Click(*d, IDC_CL_NP);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_CL_NP});
+    ClickLowerCell(*d, 2);  // "(" before the noun, its ")" never put in
+    ASSERT_EQ(d->PositionCount(), 6);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-armed-np.png"));
+    CTestScript::Click(*d, IDC_CL_FEATURES);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_CL_FEATURES});
+    m_script.AnswerMessageBox(IDOK);
+    ClickLowerCell(*d, 4);  // ")"
+    EXPECT_EQ(m_script.MessageTexts().back(), RuleEditorFrame::NoFeaturesHere);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you save "
+        u"the rule.");
+    EXPECT_EQ(Editor(), d);
+    EXPECT_EQ(Stored(u"InputStructure"), before);
+    CTestScript::Click(*d, IDCANCEL);
+}
+
 TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
 {
     ASSERT_NE(OpenTree(), nullptr);

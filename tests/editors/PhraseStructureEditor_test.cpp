@@ -6,6 +6,9 @@
 #include "editors/PhraseStructure/PhraseStructureEntries.h"
 #include "editors/PhraseStructure/PhraseStructureInput.h"
 #include "editors/PhraseStructure/PhraseStructureRuleDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "views/Lexicon/NewConstituentOffer.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
 #include "editors/Frame/TargetWords.h"
 #include "generator/ExecuteRules.h"
 #include "openers/WindowOpeners.h"
@@ -18,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -528,17 +534,8 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
     });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDOK);
     EXPECT_EQ(out.resultText, u"3||  ^5|^8|^3|^1|^");
-    EXPECT_EQ(StoredRule(), u"5|^8|^3|^1|^") << "the opener writes a proposal, not the editor";
-
-    // The development view's offer for a new constituent opens the real
-    // editor on the proposal; its OK writes the rule with the constituent first.
-    m_script.AnswerMessageBox(IDYES);
-    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([](CPhraseStructureRuleDlg& d) {
-        EXPECT_EQ(d.Entries.Constituents[1], u"2||  Possessor%3,11");
-        CTestScript::Click(d, IDOK);
-    });
-    View()->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
-    EXPECT_EQ(StoredRule(), u"2||  Possessor%3,11^5|^8|^3|^1|^");
+    EXPECT_TRUE(out.changed);
+    EXPECT_EQ(StoredRule(), u"3||  ^5|^8|^3|^1|^") << "OK saves the proposal as any rule";
     m_script.ClearMessages();
 
     // A new rule: a name and one constituent are needed.
@@ -561,6 +558,237 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
     EXPECT_EQ(m_script.MessageTexts().size(), 2u);
     EXPECT_EQ(m_script.MessageTexts()[0], u"You must enter a name for this rule.");
     EXPECT_EQ(m_script.MessageTexts()[1], u"You must enter at least one constituent into this rule.");
+}
+
+// Every opener that proposes a rule with a new constituent: what the person
+// edits in the real editor (name, comment and its target-font run, status,
+// topics, input structure and the tree) is what a reload gives.
+TEST_F(PhraseStructureEditorTest, AProposedRuleKeepsEveryFieldEditedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
+    struct Path {
+        const char* name;
+        std::function<void()> offer;
+        CString first;  // the constituent put in front
+        bool on;        // the Status the person leaves
+    };
+    const Path paths[] = {
+        {"development view", [this] { View()->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor"); },
+            u"2||  Possessor%3,11", false},
+        {"new stem, stem edit, Mappings, New Target Stem",
+            [this] { OfferNewConstituentToPhraseRule(*m_doc, View(), u"&NTitle~!~101~!~"); }, u"&NTitle||  ", true},
+        {"Lexical Rules",
+            [this] {
+                CLexicalRulesDlg rules(static_cast<CWnd*>(nullptr));
+                rules.m_pDoc = m_doc.get();
+                rules.OfferPhraseStructureRuleEdit(u"#Possessor~!~101~!~Owner");
+            },
+            u"#Possessor||  Owner%3,L7", false},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        const CString before = StoredRule();
+        struct Held {
+            CString name, nameFonts, comment, commentFonts, topics, input, features, rule;
+            int status = 0;
+        } held;
+        m_script.AnswerMessageBox(IDYES);
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+            EXPECT_EQ(d.Entries.Constituents[1], path.first);
+            CTestScript::SetText(d, IDC_RULE_NAME, u"  Edited order");
+            CTestScript::SetText(d, IDC_RULE_COMMENT, u"  the king first");
+            d.ApplyTargetFontRun(6, 10, d.CommentBox);
+            CTestScript::SetCheck(d, IDC_RULE_STATUS, path.on);
+            m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
+                p.Selection = u"Word order|";
+                p.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_RULE_TOPICS);
+            CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+            CTestScript::Click(d, IDC_PS_NP);
+            d.Entries.Delete(d.Entries.ConstituentCount);  // the tree loses its last entry
+            CTestScript::Click(d, IDOK);
+            held = {d.RulesName, d.NameFonts.Text(), d.CurrentComment, d.CommentFonts.Text(), d.GrammarTopics,
+                d.Input.Text(), d.RulesFeatures, d.Rule, d.Status};
+        });
+        path.offer();
+        EXPECT_FALSE(held.commentFonts.IsEmpty()) << "the comment has its target-font run";
+        EXPECT_EQ(held.status, path.on ? 1 : 0);
+        CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
+        int status = 0;
+        ASSERT_GE(m_doc->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input,
+                      comment, commentFonts, status, nameFonts, topics, 1, CString()),
+            0);
+        EXPECT_EQ(name, u"  Edited order");
+        EXPECT_EQ(nameFonts, held.nameFonts);
+        EXPECT_EQ(comment, u"  the king first");
+        EXPECT_EQ(commentFonts, held.commentFonts);
+        EXPECT_EQ(status != 0, path.on);
+        EXPECT_EQ(topics, u"Word order|");
+        EXPECT_EQ(input, held.input);
+        EXPECT_NE(input.Find(u"(~|n-~|"), -1) << "the phrase added to the input structure";
+        EXPECT_EQ(features, held.features);
+        EXPECT_EQ(rule, held.rule);
+        EXPECT_EQ(rule.Left(path.first.GetLength() + 1), path.first + u"^");
+        EXPECT_NE(rule, path.first + u"^" + before);
+        m_script.ClearMessages();
+    }
+}
+
+// The structure buttons of the input structure: one armed at a time and
+// drawn pressed; a click in the tree releases it, so that a later click on
+// an element does not delete it; a click the armed command cannot use says
+// why.
+TEST_F(PhraseStructureEditorTest, AnArmedStructureButtonShowsPressedUntilATreeClickReleasesIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, IDCANCEL);
+    const int buttons[] = {IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP, IDC_PS_FEATURES,
+        IDC_PS_MOVE, IDC_PS_INSERT_WORD, IDC_PS_ADD_WORD, IDC_PS_DELETE, IDC_PS_NOT_PRESENT};
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+        auto pressed = [&] {
+            std::vector<int> ids;
+            for (int id : buttons)
+                if (static_cast<CButton*>(d.GetDlgItem(id))->GetState() & BST_PUSHED)
+                    ids.push_back(id);
+            return ids;
+        };
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        ASSERT_EQ(d.Input.Elements.size(), 4u);  // { ( ) }
+        CGridDriver grid(d.InputGrid);
+        for (int id : {IDC_PS_DELETE, IDC_PS_FEATURES, IDC_PS_ADD_WORD, IDC_PS_MOVE, IDC_PS_NOT_PRESENT}) {
+            CTestScript::Click(d, id);
+            EXPECT_EQ(pressed(), std::vector<int>{id});
+        }
+        CTestScript::Click(d, IDC_PS_NOT_PRESENT);
+        EXPECT_EQ(pressed(), std::vector<int>{IDC_PS_NOT_PRESENT}) << "pressed again it stays armed";
+        CTestScript::Click(d, IDC_PS_NP);
+        EXPECT_TRUE(pressed().empty()) << "a bracket button does its work at once";
+        ASSERT_EQ(d.Input.Elements.size(), 6u);  // { ( ( ) ) }
+
+        // Clicks the armed command cannot use.
+        struct Refused {
+            int button, element;
+            const char16_t* message;
+        } refusals[] = {{IDC_PS_FEATURES, 3, RuleEditorFrame::NoFeaturesHere},
+            {IDC_PS_ADD_WORD, 2, RuleEditorFrame::NoWordHere}};
+        for (const Refused& r : refusals) {
+            CTestScript::Click(d, r.button);
+            m_script.AnswerMessageBox(IDOK);
+            grid.Click(0, r.element);
+            EXPECT_EQ(m_script.MessageTexts().back(), r.message);
+            EXPECT_EQ(pressed(), std::vector<int>{r.button}) << "still armed for a click it can use";
+        }
+
+        CTestScript::Click(d, IDC_PS_DELETE);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-armed-delete.png"));
+        // A click in the tree releases Delete.
+        auto* view = qobject_cast<QAbstractItemView*>(d.Tree.GetWidget());
+        ASSERT_NE(view, nullptr);
+        const QPointF at(20, 8);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+        EXPECT_TRUE(pressed().empty());
+        EXPECT_EQ(d.PendingStructureOperation, 0);
+        grid.Click(0, 2);
+        EXPECT_EQ(d.Input.Elements.size(), 6u) << "the element is not deleted";
+        // So does a selection in the tree.
+        CTestScript::Click(d, IDC_PS_DELETE);
+        d.Tree.SelectItem(d.ItemOfEntry(1));
+        EXPECT_TRUE(pressed().empty());
+        EXPECT_EQ(d.PendingStructureOperation, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+}
+
+// Delete can take one bracket of a pair: the rule is then refused on OK,
+// not stored with a phrase that never closes.
+TEST_F(PhraseStructureEditorTest, AStructureWhoseBracketsDoNotPairIsRefusedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString before = StoredRule();
+    m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        CTestScript::Click(d, IDC_PS_NP);
+        CTestScript::Click(d, IDC_PS_DELETE);
+        CGridDriver(d.InputGrid).Click(0, 3);  // the inner phrase's ")"
+        ASSERT_EQ(d.Input.Elements.size(), 5u);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you "
+            u"save the rule.");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.category = 101;
+    in.group = 1;
+    in.rule = 1;
+    in.projectSide = 1;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+    EXPECT_EQ(StoredRule(), before);
+}
+
+// The clause buttons put their pair before the structure's last element: a
+// clause rule's "}" and a paragraph rule's last element alike.
+TEST_F(PhraseStructureEditorTest, TheClauseButtonsPutTheirPairBeforeTheLastElement)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    struct Case {
+        int phraseType;
+        std::vector<CString> sources;
+    } cases[] = {{105, {u"{", u"[", u"]", u"}"}}, {107, {u"{", u"}", u"|"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phraseType);
+        std::vector<CString> sources;
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+            CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+            CTestScript::Click(d, IDC_PS_SUBORDINATE_CLAUSE);
+            for (const PhraseStructureInputElement& e : d.Input.Elements)
+                sources.push_back(e.Source);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = c.phraseType;
+        in.group = 1;
+        in.rule = 0;
+        in.projectSide = 1;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
+        EXPECT_EQ(sources, c.sources);
+    }
+}
+
+// A tag holding "]" goes into the rule cut before it, and it is that cut
+// tag which is found there the next time: asked once, put in once.
+TEST_F(PhraseStructureEditorTest, ANewConstituentWhoseTagHoldsABracketIsOfferedOnce)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString before = StoredRule();
+    CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDOK);
+    m_script.AnswerMessageBox(IDYES);
+    OfferNewConstituentToPhraseRule(*m_doc, View(), u"&NTitle]s~!~101~!~");
+    EXPECT_EQ(StoredRule(), u"&NTitle||  ^" + before);
+    OfferNewConstituentToPhraseRule(*m_doc, View(), u"&NTitle]s~!~101~!~");
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u) << "not asked again";
+    EXPECT_EQ(editor.Calls.size(), 1u);
+    EXPECT_EQ(StoredRule(), u"&NTitle||  ^" + before);
 }
 
 }  // namespace

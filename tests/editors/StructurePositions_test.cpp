@@ -250,5 +250,42 @@ TEST(PositionCommands, InsertAddAndDeleteKeepTheSourceAndDestinationOnTheirConst
 
 }  // namespace
 
+TEST(StructurePositions, BracketsPairByKindAndTheFirstUnpairedOneIsNamed)
+{
+    struct Case {
+        std::vector<CString> markers;
+        std::vector<int> inner;
+        int unpaired;
+    } cases[] = {
+        // { [ ( N ) ( V ) ] }: the phrases one level in, their words two.
+        {{u"{", u"[", u"(", u"0----", u")", u"(", u"*(", u"*)", u")", u"]", u"}"}, {0, 0, 1, 2, 1, 1, 2, 2, 1, 0, 0},
+            -1},
+        // Three phrases opened and one closed: each drawn inside the one before.
+        {{u"{", u"(", u"(", u"(", u")", u"}"}, {0, 0, 1, 2, 2, 0}, 2},
+        {{u"{", u"(", u"}"}, {0, 0, 0}, 1},          // "}" comes while a "(" is open
+        {{u"{", u")", u"}"}, {0, 0, 0}, 1},          // ")" closes nothing
+        {{u"{", u"[", u"(", u"]", u")", u"}"}, {0, 0, 1, 0, 0, 0}, 2},  // crossed
+        {{u"{", u"[", u"]", u"("}, {0, 0, 0, 0}, 0},  // "{" never closed comes first
+        {{u"|", u"{", u"}", u"|"}, {0, 0, 0, 0}, -1},  // a paragraph's clauses
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(k++);
+        const BracketNesting n = NestBrackets(c.markers);
+        EXPECT_EQ(n.Inner, c.inner);
+        EXPECT_EQ(n.Unpaired, c.unpaired);
+        EXPECT_EQ(UnpairedBracketRefusal(c.markers).IsEmpty(), c.unpaired < 0);
+    }
+    EXPECT_EQ(UnpairedBracketRefusal({u"{", u"(", u"(", u"(", u")", u"}"}),
+        u"The \"(\" at place 3 of the structure is never closed.  Please add its \")\" or delete it before you save "
+        u"the rule.");
+    EXPECT_EQ(UnpairedBracketRefusal({u"{", u"*)", u"}"}),
+        u"The \")\" at place 2 of the structure closes no bracket of its kind.  Please delete it or add the bracket "
+        u"it closes before you save the rule.");
+    EXPECT_EQ(UnpairedBracketRefusal({u"{", u"[", u"(", u")"}),
+        u"The \"{\" at place 1 of the structure is never closed.  Please add its \"}\" or delete it before you save "
+        u"the rule.");
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

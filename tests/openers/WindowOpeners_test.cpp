@@ -70,7 +70,7 @@ TEST(WindowOpeners, RuleTypesFindTheirEditors)
     };
     const Case cases[] = {{1, OpenerWindow::AgreementRule}, {3, OpenerWindow::RestructuringRule},
         {4, OpenerWindow::SpelloutRule}, {5, OpenerWindow::MorphophonemicRule}, {6, OpenerWindow::CliticRule},
-        {7, OpenerWindow::MovementRule}, {8, OpenerWindow::PhraseStructureRule},
+        {7, OpenerWindow::RestructuringRule}, {8, OpenerWindow::PhraseStructureRule},
         {9, OpenerWindow::FindReplaceRule}, {10, OpenerWindow::RestructuringRule},
         {11, OpenerWindow::LexicalFormSelectionRule}, {12, OpenerWindow::RestructuringRule},
         {13, OpenerWindow::RestructuringRule}, {14, OpenerWindow::SpelloutRule},

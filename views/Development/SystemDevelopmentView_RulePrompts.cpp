@@ -102,6 +102,9 @@ void CSystemDevelopmentView::OfferConstituentToPhraseRule(const CString& notice)
     out.resultText = in.text;
     if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, this) != IDOK)
         return;
+    // The editor stored the rule with everything edited in it.
+    if (out.changed)
+        return;
     m_doc->WritePhraseStructureRule(row, phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure,
                                     comment, commentFonts, status, nameFonts, grammarTopics, 1);
 }

@@ -118,11 +118,10 @@ void CSystemDevelopmentView::OpenRuleEditor(BOOL newRule)
     case 14: tool = OpenerWindow::SpelloutRule, code = 4; break;
     case 5: tool = OpenerWindow::MorphophonemicRule, code = 5; break;
     case 6: tool = OpenerWindow::CliticRule, code = 6; break;
-    case 7: tool = OpenerWindow::MovementRule, code = 7; break;
     case 8: tool = OpenerWindow::PhraseStructureRule, code = 8; break;
     case 9: tool = OpenerWindow::FindReplaceRule, code = 9; break;
     case 11: tool = OpenerWindow::LexicalFormSelectionRule, code = 16; break;
-    case 3: case 10: case 12: case 13: case 15: OpenTransferRuleEditor(newRule); return;
+    case 3: case 7: case 10: case 12: case 13: case 15: OpenTransferRuleEditor(newRule); return;
     default: return;
     }
     COpenedWindow* w = PrepareTool(*this, tool);

@@ -351,7 +351,7 @@ void CLexicalRulesDlg::OpenRuleEditorOfType(BOOL wholeGrammar)
     case 5: plain(OpenedWordMorphophonemic, TRUE, 0); return;
     case 6: plain(OpenedClitic, TRUE, 0); return;
     case 9: plain(OpenedFindReplace, FALSE, 1); return;
-    case 7: plain(OpenedMovement, FALSE, 0); return;
+    case 7: transfer(9); return;
     case 12: transfer(6); return;
     case 13: transfer(7); return;
     case 15: transfer(8); return;

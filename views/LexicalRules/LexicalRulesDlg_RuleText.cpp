@@ -92,6 +92,9 @@ void CLexicalRulesDlg::OfferPhraseStructureRuleEdit(CString text)
     out.resultText = in.text;
     if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, this) != IDOK)
         return;
+    // The editor stored the rule with everything edited in it.
+    if (out.changed)
+        return;
     m_pDoc->WritePhraseStructureRule(row, c.phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure,
                                      comment, commentFonts, status, nameFonts, grammarTopics, 1);
 }

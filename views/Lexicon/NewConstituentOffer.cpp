@@ -37,10 +37,11 @@ void OfferNewConstituentToPhraseRule(CQM1Doc& doc, CWnd* parent, const CString& 
     if (phrase.IsEmpty() || !CWindowOpeners::IsRegistered(OpenerWindow::PhraseStructureRule))
         return;
     CString name = head.Mid(1);
-    const int bracket = name.Find(u']', 1);
+    const int bracket = name.Find(u']');
     if (bracket > 0)
         name = name.Left(bracket);
-    const CString key = u"^" + head + u"|";
+    // The rule holds the cut tag: that is what is looked for.
+    const CString key = u"^&" + name + u"|";
     const CString group = doc.GetRuleGroupName(8, code, 1, TRUE);
     CString rulesName, rulesFeatures, rule, inputStructure, comment, commentFonts, nameFonts, topics;
     int status = 0;
@@ -74,6 +75,10 @@ void OfferNewConstituentToPhraseRule(CQM1Doc& doc, CWnd* parent, const CString& 
     OpenerResults out;
     out.resultText = in.text;
     if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, parent) != IDOK)
+        return;
+    // The editor stored the rule as the person left it (name, comment,
+    // status, topics, input structure and all): nothing is written over it.
+    if (out.changed)
         return;
     // Writing the row empties its cooccurrences: they are put back.
     const CString cooccurrences = doc.GetPhraseStructureCooccurrences(code, group, 1);

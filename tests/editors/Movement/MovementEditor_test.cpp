@@ -6,6 +6,8 @@
 #include "document/QM1Doc.h"
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 #include "editors/Movement/MovementStructure.h"
+#include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "generator/ExecuteRules.h"
@@ -246,6 +248,25 @@ StoredMovement VerbFirst()
 
 class MovementEditorTest : public GrammarTreeTest {
 protected:
+    // No command opens this editor: a test opens it through its opener key,
+    // modeless, for the tree item's rule, as the development view would.
+    void OpenByKey(HTREEITEM item)
+    {
+        ASSERT_NE(item, nullptr);
+        Tree().SelectItem(item);
+        const DevelopmentBreakpoint b = View()->m_breakpoint;
+        auto& slot = View()->ToolWindow(OpenerWindow::MovementRule);
+        if (!slot)
+            slot = CWindowOpeners::Make(OpenerWindow::MovementRule);
+        ASSERT_TRUE(slot);
+        slot->In = OpenerInputs{};
+        slot->In.doc = m_doc.get();
+        slot->In.ruleType = 7;
+        slot->In.category = b.category;
+        slot->In.group = b.group;
+        slot->In.rule = b.rule;
+        View()->OpenToolWindow(OpenerWindow::MovementRule, 7);
+    }
     CConstituentMovementRuleDlg* Editor()
     {
         auto& slot = View()->ToolWindow(OpenerWindow::MovementRule);
@@ -329,7 +350,7 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     HTREEITEM group = Group(u"Word Order");
     ASSERT_NE(group, nullptr);
     ChooseClause();
-    DoubleClick(group);
+    OpenByKey(group);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr) << "the real editor opens, modeless";
     EXPECT_EQ(d->SendMessage(WM_HELPHITTEST, 0, 0), 0x200C0);
@@ -396,7 +417,7 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     Expand(again);
     HTREEITEM rule = Tree().GetChildItem(again);
     ASSERT_NE(rule, nullptr);
-    DoubleClick(rule);
+    OpenByKey(rule);
     d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->StructureSide, 1);
@@ -436,7 +457,7 @@ TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
     HTREEITEM group = Group(u"Word Order");
     ASSERT_NE(group, nullptr);
     Expand(group);
-    DoubleClick(Tree().GetChildItem(group));
+    OpenByKey(Tree().GetChildItem(group));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Input.size(), 8u);
@@ -456,6 +477,144 @@ TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
     EXPECT_EQ(Editor(), nullptr);
 }
 
+TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsMovementKind)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+        CString(), CString(), CString(), 9, TRUE);
+    View()->BuildGrammarTree();
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    DoubleClick(Tree().GetChildItem(group));
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    auto& slot = View()->ToolWindow(OpenerWindow::RestructuringRule);
+    ASSERT_TRUE(slot && slot->HasWindow());
+    auto* transfer = dynamic_cast<CRestructuringRuleDlg*>(slot->Window());
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(transfer->RuleKind, 9);
+    EXPECT_EQ(slot->In.rule, 1);
+    EXPECT_EQ(CString(TransferRuleKindOf(9).caption), u"Movement Rule");
+    CTestScript::Click(*transfer, IDCANCEL);
+    QApplication::processEvents();
+}
+
+// Features on the moved constituent's input item changes the key it is
+// found by: a later Features on another input item still finds its own
+// output item, and the rule is saved so.
+TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnTheirOwnOutputItems)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const StoredMovement rule = VerbFirst();
+    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+        CString(), CString(), CString(), 9, TRUE);
+    View()->BuildGrammarTree();
+    HTREEITEM group = Group(u"Word Order");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    OpenByKey(Tree().GetChildItem(group));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->StructureSide, 1);
+    // Output: { (v- V ) (n- N ) }, the verb phrase moved.
+    ASSERT_EQ(Texts(d->Output), (std::vector<CString>{u"{|c-", u"(|v-", u"12|V-", u")|", u"(|n-", u"|N-,,,",
+                                    u")|", u"}|"}));
+    auto pick = [this](const CString& threeSlot) {
+        m_script.OnDialogOnce<CWordFeaturesDlg>([threeSlot](CWordFeaturesDlg& p) {
+            p.FeatureText = threeSlot;
+            p.EndDialog(IDOK);
+        });
+    };
+    CTestScript::Click(*d, IDC_MV_FEATURES);
+    pick(u"^a^");
+    d->ClickInputItem(4, true);  // the verb phrase, the one moved
+    EXPECT_EQ(d->Input[4].Label, u"v-a");
+    EXPECT_EQ(d->Output[1].Label, u"v-a");
+    pick(u"^b^");
+    d->ClickInputItem(1, true);  // the noun phrase
+    EXPECT_EQ(d->Input[1].Label, u"n-b");
+    EXPECT_EQ(d->Output[1].Label, u"v-a") << "the moved phrase keeps its own label";
+    EXPECT_EQ(d->Output[4].Label, u"n-b");
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    ASSERT_EQ(Editor(), nullptr);
+    const std::vector<CString> stored =
+        TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement");
+    ASSERT_EQ(stored.size(), 1u);
+    // The stored pair lists the items in input order, the moved one marked.
+    EXPECT_NE(stored[0].Find(u"\r\n(~|n-b^"), -1) << stored[0].ToUtf8();
+    EXPECT_NE(stored[0].Find(u"Move0!(~|v-a^"), -1) << stored[0].ToUtf8();
+}
+
+// Two phrases opened with NP and VP and never closed: the grid draws each
+// inside the one before, as it would be stored, and OK refuses the rule
+// instead of storing one that never applies. The buttons show which one is
+// armed, one at a time, and a click it cannot use says why.
+TEST_F(MovementEditorTest, UnclosedPhrasesAreDrawnNestedAndRefusedOnOk)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->PromptForGrammarRulesTopics = 0;
+    View()->BuildGrammarTree();
+    ChooseClause();
+    OpenByKey(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Three phrases");
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);  // "Noun Phrases"
+    auto pressed = [d] {
+        std::vector<int> ids;
+        for (int id : {IDC_MV_SUBORDINATE_CLAUSE, IDC_MV_NP, IDC_MV_VP, IDC_MV_ADJP, IDC_MV_ADVP, IDC_MV_FEATURES,
+                 IDC_MV_INSERT_WORD, IDC_MV_ADD_WORD, IDC_MV_NOT_PRESENT})
+            if (static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED)
+                ids.push_back(id);
+        return ids;
+    };
+    CTestScript::Click(*d, IDC_MV_NP);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_MV_NP});
+    ClickInput(*d, 1);
+    CTestScript::Click(*d, IDC_MV_VP);
+    EXPECT_EQ(pressed(), std::vector<int>{IDC_MV_VP});
+    ClickInput(*d, 2);
+    ASSERT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u"(|v-", u"(|n-,,,", u")|", u"}|"}));
+    std::vector<CString> markers;
+    for (const MovementItem& item : d->Input)
+        markers.push_back(item.Text);
+    EXPECT_EQ(NestBrackets(markers).Inner, (std::vector<int>{0, 0, 1, 2, 2, 0}));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/movement-armed-vp.png"));
+
+    // Features and Add Word where they cannot act.
+    struct Refused {
+        int button, item;
+        const char16_t* message;
+    } refusals[] = {{IDC_MV_FEATURES, 4, RuleEditorFrame::NoFeaturesHere},
+        {IDC_MV_ADD_WORD, 1, RuleEditorFrame::NoWordHere}};
+    for (const Refused& r : refusals) {
+        CTestScript::Click(*d, r.button);
+        m_script.AnswerMessageBox(IDOK);
+        ClickInput(*d, r.item);
+        EXPECT_EQ(m_script.MessageTexts().back(), r.message);
+        EXPECT_EQ(pressed(), std::vector<int>{r.button});
+    }
+
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        u"The \"(\" at place 3 of the structure is never closed.  Please add its \")\" or delete it before you save "
+        u"the rule.");
+    ASSERT_EQ(Editor(), d) << "the editor stays open with the structure";
+    EXPECT_TRUE(StoredNames().empty());
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+}
+
 TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)
 {
     ASSERT_NE(OpenTree(), nullptr);
@@ -473,7 +632,7 @@ TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhe
         Expand(group);
         m_script.AnswerMessageBox(answer);
         Tree().SelectItem(group);  // the person's click on the rule selects it anew
-        DoubleClick(Tree().GetChildItem(group));
+        OpenByKey(Tree().GetChildItem(group));
         QApplication::processEvents();
         EXPECT_NE(m_script.MessageTexts().back().Find(u"Do you want to edit it in the transfer rule editor"), -1);
         EXPECT_EQ(Editor(), nullptr) << "this editor never shows the rule";
@@ -540,8 +699,16 @@ TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
     TreeAndRows::Execute(spanish, u"INSERT INTO Rules_Movement (SyntacticCategory, GroupName, RulesName, Status, "
                                   u"InputStructures, OutputStructures) VALUES (105, 'Word Order', 'Verb first', 1, '" +
             rule.InputStructures + u"', '" + rule.OutputStructures + u"')");
-    DoubleClick(Add(u"1. Verb first", GrammarTreeItemData::Make(7, 1, 1, 1)));
+    // Through its opener key, as Other Grammars hands a rule over.
+    other.m_pMovementRuleDlg = CWindowOpeners::Make(OpenerWindow::MovementRule);
     ASSERT_TRUE(other.m_pMovementRuleDlg);
+    OpenerInputs& in = other.m_pMovementRuleDlg->In;
+    in.doc = other.m_pDoc;
+    in.ruleType = 7;
+    in.group = 1;
+    in.rule = 1;
+    in.language = u"Spanish";
+    ASSERT_TRUE(other.m_pMovementRuleDlg->Create(&other));
     auto* d = dynamic_cast<CConstituentMovementRuleDlg*>(other.m_pMovementRuleDlg->Window());
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->GetSafeHwnd() && d->IsWindowVisible());
@@ -566,7 +733,7 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     View()->BuildGrammarTree();
     ChooseNounPhrase();
-    DoubleClick(Group(u"Word Order"));
+    OpenByKey(Group(u"Word Order"));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Texts(d->Input), (std::vector<CString>{u"{|c-", u"(|n-", u")|", u"}|"}));
@@ -668,7 +835,7 @@ TEST_F(MovementEditorTest, TheFeaturePickerKeepsSeveralValuesOfOneFeatureAndOffe
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     View()->BuildGrammarTree();
     ChooseNounPhrase();
-    DoubleClick(Group(u"Word Order"));
+    OpenByKey(Group(u"Word Order"));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     CTestScript::Select(*d, IDC_MV_MOVED, 1);  // "Nouns"
@@ -710,7 +877,7 @@ TEST_F(MovementEditorTest, AltInTheCommentSwitchesTheTypingFont)
     ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
     View()->BuildGrammarTree();
     ChooseClause();
-    DoubleClick(Group(u"Word Order"));
+    OpenByKey(Group(u"Word Order"));
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     CTestScript::SetText(*d, IDC_RULE_NAME, u"  Verb first");

@@ -125,7 +125,6 @@ TEST_F(LexicalRulesEditingTest, OtherProjectsGrammarOpensItsRulesButNoNewOnes)
 TEST_F(LexicalRulesEditingTest, GrammarItemsOpenTheEditorOfTheirFamily)
 {
     CFakeToolRegistration transfer(OpenerWindow::RestructuringRule);
-    CFakeToolRegistration movement(OpenerWindow::MovementRule);
     CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
     CFakeToolRegistration find(OpenerWindow::FindReplaceRule);
     CFakeToolRegistration tenses(OpenerWindow::TenseAspectMood);
@@ -136,7 +135,7 @@ TEST_F(LexicalRulesEditingTest, GrammarItemsOpenTheEditorOfTheirFamily)
         int kind;  // transfer kind, or -1
         int mode;  // spellout or page mode, or -1
     } cases[] = {
-        {7, OpenedMovement, -1, -1},  {10, OpenedTransfer, 0, -1}, {12, OpenedTransfer, 6, -1},
+        {7, OpenedTransfer, 9, -1},   {10, OpenedTransfer, 0, -1}, {12, OpenedTransfer, 6, -1},
         {13, OpenedTransfer, 7, -1},  {15, OpenedTransfer, 8, -1}, {4, OpenedSpellout, -1, 1},
         {14, OpenedSpellout, -1, 2},  {9, OpenedFindReplace, -1, -1}, {16, OpenedTenseAspectMood, -1, 2},
         {17, OpenedTenseAspectMood, -1, 1},

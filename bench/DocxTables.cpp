@@ -14,7 +14,7 @@ namespace {
 
 void BM_ReadAllTablesOfALargeDocument(benchmark::State& state)
 {
-    const std::string path = std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/large.docx";
+    const std::string path = std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/large.docx";
     ZarnFileProcessing::InitializeXmlPlatform();
     std::size_t cells = 0;
     for (auto _ : state) {

@@ -41,7 +41,7 @@ Program& TheProgram()
 void BM_ImportNinetyNineTableLayersFromTheLargestDocument(benchmark::State& state)
 {
     Program& program = TheProgram();
-    const std::string path = std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/large.docx";
+    const std::string path = std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/large.docx";
     std::size_t characters = 0;
     for (auto _ : state) {
         const auto tables = ZarnFileProcessing::ReadAllDocxTables(path);

@@ -627,7 +627,7 @@ TEST_F(LaunchTest, TheVerseLookupsOfTheViewsReadTheWordDocumentTheProjectNames)
     CQM1App::SetStartUpHooks();
     CQM1Doc doc;
     doc.CurrentLanguage = u"English";
-    const CString path = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/verse-lookup.docx");
+    const CString path = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/verse-lookup.docx");
     ASSERT_TRUE(doc.SetStringProperty(7, path + u"|"));  // Genesis
     CString english, target;
     ASSERT_TRUE(CSystemDevelopmentView::DocxVerseLookup);

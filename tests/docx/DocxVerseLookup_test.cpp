@@ -17,7 +17,7 @@ namespace {
 
 CString Fixture(const char* name)
 {
-    return CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/" + name);
+    return CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/" + name);
 }
 
 class DocxVerseLookupTest : public ::testing::Test {

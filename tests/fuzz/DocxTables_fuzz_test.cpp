@@ -22,7 +22,7 @@ using namespace ZarnFileProcessing;
 
 std::string Fixture(const char* name)
 {
-    return std::string(ZARN_SOURCE_DIR) + "/../shared/fixtures/docx/" + name;
+    return std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/" + name;
 }
 
 std::string Member(const std::string& archive, const char* name)

@@ -1,6 +1,7 @@
-// The Word-table reader on documents written by a real word processor: cell
-// texts and underlined stretches as the fixtures' README gives them, damaged
-// and hostile files refused, and the cell normalisation on its own.
+// The Word-table reader on the Word fixtures (written as a word processor
+// writes them): cell texts and underlined stretches as the fixtures' README
+// gives them, damaged and hostile files refused, the look at the markup
+// before the parser, and the cell normalisation on its own.
 #include "docx/reader/CellText.h"
 #include "docx/reader/DocxTable.h"
 #include "docx/reader/MarkupGuard.h"
@@ -262,15 +263,16 @@ TEST(DocxCellText, WhitespaceCollapsesAndStretchesFollow)
     EXPECT_EQ(mapped, u"a! b");
 }
 
+extern "C" void __asan_init() __attribute__((weak));
+
 // Memory can run out before any limit is reached: the read then fails with
 // the reader's error, which every caller catches. A child process with
-// 32 MB to spare reads the large document until memory runs out. (Under the address sanitizer
-// the address space cannot be capped.)
+// 32 MB to spare reads the large document until memory runs out. (Under
+// AddressSanitizer the address space cannot be capped.)
 TEST(DocxTables, RunningOutOfMemoryFailsTheRead)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address space of a sanitized process cannot be capped";
-#else
+    if (&__asan_init != nullptr)
+        GTEST_SKIP() << "the address space of a sanitized process cannot be capped";
     const std::string large = Fixture("large.docx");
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -305,7 +307,6 @@ TEST(DocxTables, RunningOutOfMemoryFailsTheRead)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another exception left the reader; 2: the read did not run out";
-#endif
 }
 
 TEST(DocxMarkupGuard, CountsDepthAndAttributesOfTheMarkupOnly)

@@ -202,11 +202,7 @@ TEST_F(DocxFuzz, HostileDocumentsTakeBoundedTimeAndMemory)
             12},
         {"millions of empty rows", head + repeat("<w:tbl>" + repeat("<w:tr/>", 9000) + "</w:tbl>", 500) + tail, 12},
     };
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr std::size_t kTimes = 8;  // shadow memory and the quarantine of freed blocks
-#else
-    constexpr std::size_t kTimes = 4;
-#endif
+    const std::size_t times = fuzz::UnderAddressSanitizer() ? 8 : 4;
     fuzz::Watchdog watchdog;
     const std::string path = Path("hostile.docx");
     for (Case& c : cases) {
@@ -216,7 +212,7 @@ TEST_F(DocxFuzz, HostileDocumentsTakeBoundedTimeAndMemory)
         if (HasFatalFailure())
             return;
         std::string().swap(c.xml);
-        const std::size_t limit = std::max<std::size_t>(64u << 20, kTimes * unpacked);
+        const std::size_t limit = std::max<std::size_t>(64u << 20, times * unpacked);
         int code = -1;
         std::vector<DocxTable> tables;
         watchdog.RunWithin(c.what, CString::FromUtf8(c.what), limit, [&] {

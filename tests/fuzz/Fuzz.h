@@ -50,6 +50,13 @@ inline std::size_t ResidentBytes(const char* field = "VmRSS:")
     return 0;
 }
 
+extern "C" void __asan_init() __attribute__((weak));
+
+// Whether the code under test runs under AddressSanitizer (the tests' own
+// code is not instrumented, so only the runtime tells): its shadow memory and
+// the quarantine of freed blocks make the process hold more.
+inline bool UnderAddressSanitizer() { return &__asan_init != nullptr; }
+
 // Starts a new peak at the memory held now; false where it cannot.
 inline bool ResetPeakMemory()
 {

@@ -1,5 +1,5 @@
 // Reading every table of a large Word document: 200 tables of 20 x 6 cells,
-// 6.5 MB of XML unpacked as the parser asks for it. The peak of the
+// 5.6 MB of XML unpacked as the parser asks for it. The peak of the
 // process's memory shows that the parse holds one table at a time (the
 // result itself holds the 2.6 million characters of cell text).
 #include "docx/reader/CellText.h"
@@ -15,8 +15,7 @@ namespace {
 
 void BM_ReadAllTablesOfALargeDocument(benchmark::State& state)
 {
-    std::string path = ZARN_SOURCE_DIR;
-    path += "/tests/fixtures/docx/large.docx";
+    const std::string path = ZARN_SOURCE_DIR "/tests/fixtures/docx/large.docx";
     ZarnFileProcessing::InitializeXmlPlatform();
     std::size_t cells = 0;
     for (auto _ : state) {

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unzip.h>
+#include <zip.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -189,11 +192,9 @@ TEST(DocxTables, DamagedAndHostileDocumentsAreRefused)
         // shorter document that looks whole.
         {"bad-xml.docx", 1},
         {"truncated-xml.docx", 1},
-        // A DOCTYPE is refused before any entity in it is expanded or
-        // fetched, and one that declares nothing is refused all the same.
+        // A DOCTYPE is refused before any entity in it is expanded or fetched.
         {"entity-expansion.docx", 1},
         {"external-entity.docx", 1},
-        {"doctype.docx", 1},
         {"no-such-file.docx", 11},
     };
     for (const Case& c : cases) {
@@ -202,6 +203,47 @@ TEST(DocxTables, DamagedAndHostileDocumentsAreRefused)
     }
     // The reader leaves nothing behind: a sound document reads afterwards.
     EXPECT_EQ(ReadAllDocxTables(Fixture("spellout-tables.docx")).size(), 8u);
+}
+
+// Word writes no DOCTYPE: the spellout tables with one that declares
+// nothing are refused all the same, as the reader refuses every DOCTYPE.
+TEST(DocxTables, ADocumentWithADoctypeIsRefusedWhateverItDeclares)
+{
+    std::string xml;
+    unzFile in = unzOpen64(Fixture("spellout-tables.docx").c_str());
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(unzLocateFile(in, "word/document.xml", 1), UNZ_OK);
+    ASSERT_EQ(unzOpenCurrentFile(in), UNZ_OK);
+    char buffer[8192];
+    for (int n; (n = unzReadCurrentFile(in, buffer, sizeof buffer)) > 0;)
+        xml.append(buffer, static_cast<std::size_t>(n));
+    unzCloseCurrentFile(in);
+    unzClose(in);
+    const std::size_t root = xml.find("<w:document");
+    ASSERT_NE(root, std::string::npos);
+    xml.insert(root, "<!DOCTYPE w:document>\n");
+
+    const std::string path = (std::filesystem::temp_directory_path() /
+                                 ("zarn-doctype-" + std::to_string(::getpid()) + ".docx"))
+                                 .string();
+    zipFile out = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(out, nullptr);
+    zip_fileinfo info{};
+    ASSERT_EQ(zipOpenNewFileInZip(out, "word/document.xml", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                  Z_DEFAULT_COMPRESSION),
+        ZIP_OK);
+    zipWriteInFileInZip(out, xml.data(), static_cast<unsigned>(xml.size()));
+    zipCloseFileInZip(out);
+    zipClose(out, nullptr);
+
+    int code = -1;
+    try {
+        ReadAllDocxTables(path);
+    } catch (const FileProcessingException& e) {
+        code = e.GetCode();
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(code, 1);
 }
 
 TEST(DocxTables, ACallerMayBracketTheReadsWithThePlatformCallsOrNot)

@@ -10,6 +10,7 @@
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "docx/lookup/DocxVerseLookup.h"
 #include "resources/FrameIds.h"
 #include "resources/Resources.h"
@@ -81,6 +82,11 @@ void CQM1App::SetStartUpHooks()
         return findVerse(&doc, sourceTextType, book, chapter, verse, part, english, target);
     };
     CTLSentenceDlg::FindWordVerse = findVerse;
+    CNewWordGlossDlg::FindWordDocumentVerse = [findVerse](CQM1Doc& doc, int sourceTextType, int book, int chapter,
+                                                  int verse, int part, CString& english, CString& target) {
+        return findVerse(&doc, sourceTextType, book, chapter, verse, part, english, target);
+    };
+    CNewWordGlossDlg::WordDocumentTypeServed = &CDocxVerseLookup::ServesSourceTextType;
     // A rule editor's reference opens its verse in the saved-verse window.
     // Editors may not include views/, so the frame reaches the dialog through
     // this hook; the dialog is not a window of a later subsystem, so it has no

@@ -438,7 +438,8 @@ void CNewWordGlossDlg::OnContextMenu(CWnd*, CPoint point)
         CMenu* popup = menu.GetSubMenu(0);
         CUtilities utilities;
         utilities.m_pDoc = Document;
-        if (!Document || utilities.GetTextTypeSetting(book, sourceTextType).IsEmpty())
+        if (!Document || !FindWordDocumentVerse || !WordDocumentTypeServed ||
+            !WordDocumentTypeServed(sourceTextType) || utilities.GetTextTypeSetting(book, sourceTextType).IsEmpty())
             popup->EnableMenuItem(ID_INSERT_WORD_DOCUMENT_COMMENT, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
     }

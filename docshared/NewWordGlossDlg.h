@@ -53,12 +53,16 @@ public:
     CRichEdit3Ctrl AudioEnglishEdit;
 
     // The verse of a Word document selected for a source-text type (4, 6 or
-    // 7): its English and target texts; 0 when found. The Word-document
-    // reader sets it; unset, no verse is ever found and the reference is
-    // inserted instead.
+    // 7): its English and target texts; 0 when found. The program sets it to
+    // the Word-document verse lookup; unset, no verse is ever found and the
+    // reference is inserted instead.
     static inline std::function<int(CQM1Doc& doc, int sourceTextType, int book, int chapter, int verse, int part,
         CString& english, CString& target)>
         FindWordDocumentVerse;
+    // Whether that lookup reads the Word documents of a source-text type; the
+    // comment menu's Word-document entry is grayed for the others (and while
+    // either hook is unset), as it could never find a verse for them.
+    static inline std::function<BOOL(int sourceTextType)> WordDocumentTypeServed;
 
     // The run list of a field: "" with font type 2.
     CString GetFontRuns(CRichEdit3Ctrl& field);

@@ -44,6 +44,11 @@ CString CDocxVerseLookup::CleanCellText(const CString& text)
     return clean.Left(length);
 }
 
+BOOL CDocxVerseLookup::ServesSourceTextType(int sourceTextType)
+{
+    return sourceTextType == 6 || sourceTextType == 3 || sourceTextType == 4;
+}
+
 CString CDocxVerseLookup::DocumentPath(int sourceTextType, int book)
 {
     if (sourceTextType == 6)
@@ -66,7 +71,7 @@ int CDocxVerseLookup::FindVerse(int sourceTextType, int book, int chapter, int v
 {
     englishText.Empty();
     targetText.Empty();
-    if (sourceTextType != 6 && sourceTextType != 3 && sourceTextType != 4)
+    if (!ServesSourceTextType(sourceTextType))
         return 1;
     const CString path = m_pDoc ? DocumentPath(sourceTextType, book) : CString();
     if (path.IsEmpty())

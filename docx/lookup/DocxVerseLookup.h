@@ -24,6 +24,10 @@ public:
     // The text before a first ellipsis (or "..."), without trailing blanks
     // and no-break spaces.
     static CString CleanCellText(const CString& text);
+    // The source-text types whose Word documents FindVerse reads (3, 4 and
+    // 6); for any other it finds nothing, so a menu entry that would look a
+    // verse up for one stays grayed.
+    static BOOL ServesSourceTextType(int sourceTextType);
 
 private:
     CString DocumentPath(int sourceTextType, int book);

@@ -27,61 +27,87 @@ void DeleteCellCharacter(std::u16string& text, std::size_t index, Underlines& un
 
 void NormalizeCellText(std::u16string& text, const CharacterMap& characterMap, Underlines& underlines)
 {
-    // Deleting one character at a time keeps the stretches right but is
-    // quadratic, so runs of deletions are gathered and the stretches moved
-    // once per run; the result is the same.
+    // One pass over the text and one over the stretches. Deleting the
+    // characters one at a time, each moving every stretch, gives the same
+    // stretches but takes time in the product of the two: a cell of many
+    // underlined runs with blanks would take minutes.
+    const std::size_t size = text.size();
     std::u16string out;
-    out.reserve(text.size());
-    std::vector<std::int32_t> deleted;  // indices into the original text
+    out.reserve(size);
+    // deletedBefore[i]: how many of the characters before original index i
+    // are deleted.
+    std::vector<std::int32_t> deletedBefore;
+    if (!underlines.empty())
+        deletedBefore.assign(size + 1, 0);
+    std::int32_t deleted = 0;
+    std::size_t lastKept = 0;  // original index of the last character of `out`
     bool afterWhitespace = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!deletedBefore.empty())
+            deletedBefore[i] = deleted;
         const char16_t c = text[i];
         if (auto mapped = characterMap.find(c); mapped != characterMap.end()) {
             out += mapped->second;
+            lastKept = i;
             afterWhitespace = false;
         } else if (IsCellWhitespace(c)) {
-            if (afterWhitespace || out.empty())
-                deleted.push_back(static_cast<std::int32_t>(i));
-            else
+            if (afterWhitespace || out.empty()) {
+                ++deleted;
+            } else {
                 out += u' ';
+                lastKept = i;
+            }
             afterWhitespace = true;
         } else {
             out += c;
+            lastKept = i;
             afterWhitespace = false;
         }
     }
-    bool trailing = false;
-    if (!out.empty() && IsCellWhitespace(out.back())) {
+    if (!deletedBefore.empty())
+        deletedBefore[size] = deleted;
+    // The last character, when it is white space, goes too; it is the last
+    // deletion, so it counts only for what lies after it.
+    const bool trailing = !out.empty() && IsCellWhitespace(out.back());
+    if (trailing)
         out.pop_back();
-        trailing = true;
-    }
+
     if (!underlines.empty()) {
-        // The deletions reach the stretches in the order of the one-by-one
-        // walk: each at its index in the text as it then stood.
-        std::int32_t removedBefore = 0;
-        for (std::int32_t original : deleted)
-            ShiftUnderlines(original - removedBefore++, underlines);
-        if (trailing)
-            ShiftUnderlines(static_cast<std::int32_t>(out.size()), underlines);
+        // A deletion before a stretch moves its start back; one inside it
+        // shortens it. Both counted in the original text, where the stretches
+        // were measured.
+        const auto before = [&](std::int64_t at) {
+            std::int64_t n = deletedBefore[static_cast<std::size_t>(std::clamp<std::int64_t>(at, 0, size))];
+            if (trailing && static_cast<std::int64_t>(lastKept) < at)
+                ++n;
+            return n;
+        };
+        for (auto& [start, length] : underlines) {
+            const std::int64_t s = start, e = static_cast<std::int64_t>(start) + length;
+            const std::int64_t movedBy = before(s);
+            const std::int64_t inside = before(e) - movedBy;
+            start = static_cast<std::int32_t>(std::max<std::int64_t>(0, s - movedBy));
+            length = static_cast<std::int32_t>(std::max<std::int64_t>(0, length - inside));
+        }
     }
     text = std::move(out);
 
-    const auto size = static_cast<std::int32_t>(text.size());
-    auto blankAt = [&](std::int32_t i) { return i >= 0 && i < size && IsCellWhitespace(text[i]); };
-    for (auto it = underlines.begin(); it != underlines.end();) {
-        auto& [start, length] = *it;
-        if (length == 0) {
-            it = underlines.erase(it);
+    const auto newSize = static_cast<std::int32_t>(text.size());
+    auto blankAt = [&](std::int32_t i) { return i >= 0 && i < newSize && IsCellWhitespace(text[i]); };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < underlines.size(); ++i) {
+        auto [start, length] = underlines[i];
+        if (length == 0)
             continue;
-        }
         if (blankAt(start)) {
             ++start;
             --length;
         }
         if (length > 0 && blankAt(start + length - 1))
             --length;
-        ++it;
+        underlines[kept++] = {start, length};
     }
+    underlines.resize(kept);
 }
 
 }  // namespace ZarnFileProcessing

@@ -128,6 +128,10 @@ std::u16string ValueOf(const xercesc::Attributes& attrs)
 void DocxSaxHandler::startElement(
     const XMLCh* uri, const XMLCh* localname, const XMLCh* /*qname*/, const xercesc::Attributes& attrs)
 {
+    // The archive stream refuses such documents before the parser reads them;
+    // this holds for any encoding it cannot look into.
+    if (++m_depth > DocxLimits::MaxDepth || attrs.getLength() > DocxLimits::MaxAttributes)
+        throw FileProcessingException(12);
     if (m_fallbackDepth > 0 || IsFallback(uri, localname)) {
         ++m_fallbackDepth;
         return;
@@ -170,10 +174,11 @@ void DocxSaxHandler::startElement(
             m_cellContinued = false;
             if (m_table.empty())
                 m_table.emplace_back();  // a cell before any row joins a row of its own
-            if (m_table.back().size() >= DocxLimits::MaxCellsPerRow)
+            if (m_table.back().size() >= DocxLimits::MaxCellsPerRow ||
+                ++m_rowsAndCells > DocxLimits::MaxRowsAndCells)
                 throw FileProcessingException(12);
         } else if (Is(localname, u"tr")) {
-            if (m_table.size() >= DocxLimits::MaxRowsPerTable)
+            if (m_table.size() >= DocxLimits::MaxRowsPerTable || ++m_rowsAndCells > DocxLimits::MaxRowsAndCells)
                 throw FileProcessingException(12);
             m_table.emplace_back();
         } else if ((Is(localname, u"tab") || Is(localname, u"br") || Is(localname, u"cr")) && m_inCell &&
@@ -193,6 +198,8 @@ void DocxSaxHandler::startElement(
 
 void DocxSaxHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localname, const XMLCh* /*qname*/)
 {
+    if (m_depth > 0)
+        --m_depth;
     if (m_fallbackDepth > 0) {
         --m_fallbackDepth;
         return;

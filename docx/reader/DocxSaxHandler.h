@@ -38,8 +38,9 @@ public:
     void endElement(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname) override;
     void characters(const XMLCh* chars, const XMLSize_t length) override;
     void fatalError(const xercesc::SAXParseException& exc) override;
-    // Word writes no DOCTYPE; one in a document is refused before any of its
-    // declarations is read, so no entity is ever expanded or fetched.
+    // A DOCTYPE is refused before the parser sees it (MarkupGuard); should
+    // one reach the handler all the same, it and any entity it names are
+    // refused here, so no entity is ever expanded or fetched.
     void startDTD(const XMLCh* name, const XMLCh* publicId, const XMLCh* systemId) override;
     xercesc::InputSource* resolveEntity(const XMLCh* publicId, const XMLCh* systemId) override;
 
@@ -69,6 +70,9 @@ private:
     // as a shape and as its fallback); everything in it is skipped.
     int m_fallbackDepth = 0;
     bool m_fatalError = false;
+    // Open elements, and the rows and cells of the whole document so far.
+    std::size_t m_depth = 0;
+    std::size_t m_rowsAndCells = 0;
 };
 
 }  // namespace ZarnFileProcessing

@@ -38,7 +38,9 @@ using CharacterMap = std::map<char16_t, char16_t>;
 //   3 no section title held, 4 checksum error of the archive member,
 //   5-10 the decompression failed (zlib codes -1 to -6), 11 any other failure
 //   of the archive (not a zip, no "word/document.xml", member too large),
-//   12 more tables, rows or cells than the reader accepts.
+//   12 the document is beyond what the reader takes: more tables, rows or
+//   cells than DocxLimits allows, elements nested too deeply or with too
+//   many attributes, or more memory than could be had.
 class FileProcessingException : public virtual std::exception {
 public:
     explicit FileProcessingException(int code) : m_code(code) {}
@@ -49,13 +51,22 @@ private:
 };
 
 // What one document may hold. A damaged or hostile file must not make the
-// reader take unbounded memory; real documents stay far below these.
+// reader take unbounded time or memory; real documents stay far below these
+// (the largest tables the imports take have a few hundred rows).
 struct DocxLimits {
     static constexpr std::uint64_t MaxMemberBytes = 256ull * 1024 * 1024;
     static constexpr std::size_t MaxTables = 10000;
     static constexpr std::size_t MaxRowsPerTable = 10000;
     static constexpr std::size_t MaxCellsPerRow = 1000;
+    // Rows and cells of the whole document together: each costs memory
+    // whether it holds text or not, and an empty one is a few bytes of XML.
+    static constexpr std::size_t MaxRowsAndCells = 1000000;
     static constexpr std::size_t MaxCellText = 1 << 20;
+    // Word nests a few dozen elements deep (a table in a text box in a
+    // table still stays well inside this) and writes a few dozen attributes
+    // on its root, fewer elsewhere.
+    static constexpr std::size_t MaxDepth = 256;
+    static constexpr std::size_t MaxAttributes = 256;
 };
 
 // Calls of the XML platform; they are counted, so pairs may nest.

@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace ZarnFileProcessing {
 
@@ -102,6 +103,22 @@ XMLSize_t GZipBinInputStream::readBytes(XMLByte* const toFill, const XMLSize_t m
     m_read += static_cast<std::uint64_t>(result);
     if (m_read > DocxLimits::MaxMemberBytes)
         throw FileProcessingException(11);
+    switch (m_guard.Feed(toFill, static_cast<std::size_t>(result))) {
+    case MarkupGuard::Verdict::Fine:
+        break;
+    case MarkupGuard::Verdict::TooDeep:
+        WriteDiagnostic("The document's elements nest deeper than %zu levels", DocxLimits::MaxDepth);
+        throw FileProcessingException(12);
+    case MarkupGuard::Verdict::Doctype:
+        // The parser that checks well-formedness only would skip the DOCTYPE
+        // and read on; Word writes none, so a document with one is refused
+        // before the parser sees it.
+        WriteDiagnostic("The document declares a DOCTYPE");
+        throw FileProcessingException(1);
+    case MarkupGuard::Verdict::TooManyAttributes:
+        WriteDiagnostic("An element of the document has more than %zu attributes", DocxLimits::MaxAttributes);
+        throw FileProcessingException(12);
+    }
     if (result == 0) {
         m_ended = true;
         m_memberOpen = false;
@@ -219,7 +236,11 @@ std::vector<DocxTable> ReadAllDocxTables(const std::string& path, const Characte
     } catch (const SAXException&) {
         throw FileProcessingException(1);
     } catch (const OutOfMemoryException&) {
-        throw FileProcessingException(1);
+        throw FileProcessingException(12);
+    } catch (const std::bad_alloc&) {
+        // Whatever the limits, memory can run out first: the read fails like
+        // any other, and the caller says so.
+        throw FileProcessingException(12);
     }
     return tables;
 }

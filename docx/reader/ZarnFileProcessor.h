@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "docx/reader/DocxSaxHandler.h"
+#include "docx/reader/MarkupGuard.h"
 
 namespace ZarnFileProcessing {
 
 // The bytes of one member of a zip archive, unpacked as they are read. The
-// member's size is capped; the checksum is checked when its end is reached.
+// member's size is capped, its markup looked at before the parser gets it
+// (MarkupGuard); the checksum is checked when its end is reached.
 class GZipBinInputStream : public xercesc::BinInputStream {
 public:
     GZipBinInputStream(const std::string& archivePath, const std::string& memberName);
@@ -32,6 +34,7 @@ private:
     bool m_memberOpen = false;
     bool m_ended = false;
     std::uint64_t m_read = 0;
+    MarkupGuard m_guard;
 };
 
 class GZipInputSource : public xercesc::InputSource {

@@ -337,7 +337,9 @@ void CSpelloutRuleStructureDlg::OnContextMenu(CWnd*, CPoint point)
         CMenu* popup = menu.GetSubMenu(0);
         CUtilities utilities;
         utilities.m_pDoc = Document;
-        if (!Document || utilities.GetTextTypeSetting(b, t).IsEmpty())
+        // The verse lookup reads the Word documents of some text types only;
+        // for the others the entry could never find a verse.
+        if (!Document || !CDocxVerseLookup::ServesSourceTextType(t) || utilities.GetTextTypeSetting(b, t).IsEmpty())
             popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
     }

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 
 #include "document/QM1Doc.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "platform/testing.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -637,6 +638,13 @@ TEST_F(LaunchTest, TheVerseLookupsOfTheViewsReadTheWordDocumentTheProjectNames)
     EXPECT_EQ(CTLSentenceDlg::FindWordVerse(&doc, 4, 1, 1, 5, 0, english, target), 0);
     EXPECT_EQ(target, u"Allah menamai terang itu siang, dan gelap itu malam.");
     EXPECT_EQ(CTLSentenceDlg::FindWordVerse(&doc, 4, 2, 1, 1, 0, english, target), 2);
+    // The gloss dialog's comment menu reads the same documents, for the text
+    // types the lookup reads.
+    ASSERT_TRUE(CNewWordGlossDlg::FindWordDocumentVerse && CNewWordGlossDlg::WordDocumentTypeServed);
+    EXPECT_EQ(CNewWordGlossDlg::FindWordDocumentVerse(doc, 4, 1, 1, 1, 0, english, target), 0);
+    EXPECT_EQ(target, u"Pada mulanya Allah menciptakan langit dan bumi.");
+    EXPECT_TRUE(CNewWordGlossDlg::WordDocumentTypeServed(4));
+    EXPECT_FALSE(CNewWordGlossDlg::WordDocumentTypeServed(7));
     EXPECT_TRUE(script.Messages().empty());
 }
 

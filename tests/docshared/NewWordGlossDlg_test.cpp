@@ -296,6 +296,48 @@ TEST_F(NewWordGlossDlgTest, TheContextMenuOfTheCommentInsertsTheReferenceOrTheWo
     EXPECT_EQ(verse.SampleSentences, u"  Note  For God so loved  Kwa maana~!~26,35");
 }
 
+// The Word-document entry is live only while a lookup is there that reads
+// the text type's documents and a document is named for it.
+TEST_F(NewWordGlossDlgTest, TheWordDocumentEntryIsLiveOnlyWhereTheLookupCanFindAVerse)
+{
+    ASSERT_TRUE(doc.SetStringProperty(7, u"bible.docx|"));
+    ASSERT_TRUE(doc.SetStringProperty(2, u"grammar.docx"));
+    ASSERT_TRUE(doc.SetStringProperty(4, u"community.docx"));
+    const auto find = [](CQM1Doc&, int, int, int, int, int, CString&, CString&) { return 4; };
+    const auto reads = [](int type) -> BOOL { return type == 3 || type == 4 || type == 6; };
+    struct Case {
+        int type;
+        bool lookup;
+        bool live;
+    } cases[] = {{4, true, true}, {6, true, true}, {7, true, false}, {4, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.lookup ? "" : " without a lookup"));
+        CNewWordGlossDlg::FindWordDocumentVerse = nullptr;
+        CNewWordGlossDlg::WordDocumentTypeServed = nullptr;
+        if (c.lookup) {
+            CNewWordGlossDlg::FindWordDocumentVerse = find;
+            CNewWordGlossDlg::WordDocumentTypeServed = reads;
+        }
+        doc.CurrentSourceTextType = c.type;
+        ASSERT_TRUE(doc.SetDevelopmentReference(1, 1, 1, c.type));
+        CNewWordGlossDlg dlg;
+        Prepare(dlg, 0);
+        const std::size_t shown = script.MenusShown().size();
+        Run(dlg, [&](CNewWordGlossDlg& d) {
+            CTestScript::Focus(d, IDC_COMMENT_TEXT);
+            RightClick(d.CommentEdit);
+            script.AnswerContextMenu(ID_INSERT_CURRENT_REFERENCE);
+            d.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(d.CommentEdit.GetSafeHwnd()), 0);
+            AfxPumpMessages();
+            ASSERT_EQ(script.MenusShown().size(), shown + 1);
+            EXPECT_EQ(static_cast<bool>(script.MenusShown()[shown][0].enabled), c.live);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+    CNewWordGlossDlg::FindWordDocumentVerse = nullptr;
+    CNewWordGlossDlg::WordDocumentTypeServed = nullptr;
+}
+
 }  // namespace
 
 namespace {

@@ -1,12 +1,22 @@
-// The Word-table reader on documents written by a real word processor: cell
-// texts and underlined stretches as the fixtures' README gives them, damaged
-// and hostile files refused, and the cell normalisation on its own.
+// The Word-table reader on the Word fixtures (written as a word processor
+// writes them): cell texts and underlined stretches as the fixtures' README
+// gives them, damaged and hostile files refused, the look at the markup
+// before the parser, and the cell normalisation on its own.
 #include "docx/reader/CellText.h"
 #include "docx/reader/DocxTable.h"
+#include "docx/reader/MarkupGuard.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unzip.h>
+#include <zip.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -195,6 +205,47 @@ TEST(DocxTables, DamagedAndHostileDocumentsAreRefused)
     EXPECT_EQ(ReadAllDocxTables(Fixture("spellout-tables.docx")).size(), 8u);
 }
 
+// Word writes no DOCTYPE: the spellout tables with one that declares
+// nothing are refused all the same, as the reader refuses every DOCTYPE.
+TEST(DocxTables, ADocumentWithADoctypeIsRefusedWhateverItDeclares)
+{
+    std::string xml;
+    unzFile in = unzOpen64(Fixture("spellout-tables.docx").c_str());
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(unzLocateFile(in, "word/document.xml", 1), UNZ_OK);
+    ASSERT_EQ(unzOpenCurrentFile(in), UNZ_OK);
+    char buffer[8192];
+    for (int n; (n = unzReadCurrentFile(in, buffer, sizeof buffer)) > 0;)
+        xml.append(buffer, static_cast<std::size_t>(n));
+    unzCloseCurrentFile(in);
+    unzClose(in);
+    const std::size_t root = xml.find("<w:document");
+    ASSERT_NE(root, std::string::npos);
+    xml.insert(root, "<!DOCTYPE w:document>\n");
+
+    const std::string path = (std::filesystem::temp_directory_path() /
+                                 ("zarn-doctype-" + std::to_string(::getpid()) + ".docx"))
+                                 .string();
+    zipFile out = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(out, nullptr);
+    zip_fileinfo info{};
+    ASSERT_EQ(zipOpenNewFileInZip(out, "word/document.xml", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                  Z_DEFAULT_COMPRESSION),
+        ZIP_OK);
+    zipWriteInFileInZip(out, xml.data(), static_cast<unsigned>(xml.size()));
+    zipCloseFileInZip(out);
+    zipClose(out, nullptr);
+
+    int code = -1;
+    try {
+        ReadAllDocxTables(path);
+    } catch (const FileProcessingException& e) {
+        code = e.GetCode();
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(code, 1);
+}
+
 TEST(DocxTables, ACallerMayBracketTheReadsWithThePlatformCallsOrNot)
 {
     InitializeXmlPlatform();
@@ -252,6 +303,166 @@ TEST(DocxCellText, WhitespaceCollapsesAndStretchesFollow)
     Underlines none;
     NormalizeCellText(mapped, {{u'\u0001', u'!'}}, none);
     EXPECT_EQ(mapped, u"a! b");
+}
+
+extern "C" void __asan_init() __attribute__((weak));
+
+// Memory can run out before any limit is reached: the read then fails with
+// the reader's error, which every caller catches. A child process with
+// 32 MB to spare reads the large document until memory runs out. (Under
+// AddressSanitizer the address space cannot be capped.)
+TEST(DocxTables, RunningOutOfMemoryFailsTheRead)
+{
+    if (&__asan_init != nullptr)
+        GTEST_SKIP() << "the address space of a sanitized process cannot be capped";
+    const std::string large = Fixture("large.docx");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::size_t held = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string word; status >> word;)
+            if (word == "VmSize:") {
+                status >> held;
+                break;
+            }
+        const rlim_t cap = (held + 32 * 1024) * 1024;
+        const rlimit limit{cap, cap};
+        if (held == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(3);
+        // The reads are kept until memory runs out inside one of them.
+        std::vector<std::vector<DocxTable>> kept;
+        kept.reserve(64);
+        int result = 2;  // all read: the cap was too high to show anything
+        try {
+            for (int i = 0; i < 64; ++i)
+                kept.push_back(ReadAllDocxTables(large));
+        } catch (const FileProcessingException&) {
+            result = 0;
+        } catch (...) {
+            result = 1;
+        }
+        _exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another exception left the reader; 2: the read did not run out";
+}
+
+TEST(DocxMarkupGuard, CountsDepthAndAttributesOfTheMarkupOnly)
+{
+    using V = MarkupGuard::Verdict;
+    const auto nested = [](std::size_t depth, const std::string& inner = "") {
+        std::string xml;
+        for (std::size_t i = 0; i < depth; ++i)
+            xml += "<w:p>";
+        xml += inner;
+        for (std::size_t i = 0; i < depth; ++i)
+            xml += "</w:p>";
+        return xml;
+    };
+    const auto attributes = [](std::size_t n) {
+        std::string xml = "<w:p";
+        for (std::size_t i = 0; i < n; ++i)
+            xml += " a" + std::to_string(i) + (i % 2 ? "='1'" : "=\"1\"");
+        return xml + "/>";
+    };
+    const std::size_t deepest = DocxLimits::MaxDepth, most = DocxLimits::MaxAttributes;
+    struct Case {
+        const char* what;
+        std::string xml;
+        V verdict;
+    } cases[] = {
+        {"as deep as allowed", nested(deepest), V::Fine},
+        {"one deeper", nested(deepest + 1), V::TooDeep},
+        {"siblings and empty elements do not add up", nested(deepest - 1, std::string(4000, ' ') + "<w:r/><w:r/>" +
+                                                                             nested(1) + "<w:br />"),
+            V::Fine},
+        {"as many attributes as allowed", attributes(most), V::Fine},
+        {"one more", attributes(most + 1), V::TooManyAttributes},
+        {"markup inside a comment, a CDATA section, an instruction and values is none",
+            "<?xml version=\"1.0\"?><!-- <a><b><c> \" ' -- --><w:t><![CDATA[<x><y>]]></w:t><?pi <z>?>"
+            "<w:p w:val=\"a>b/\" w:x='<q'>" + nested(deepest - 1) + "</w:p>",
+            V::Fine},
+        {"a DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE w:document><w:document/>", V::Doctype},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Whole, a byte at a time, and as UTF-16 in both byte orders.
+        MarkupGuard whole, bytes, little, big;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(c.xml.data());
+        EXPECT_EQ(whole.Feed(data, c.xml.size()), c.verdict);
+        V last = V::Fine;
+        for (std::size_t i = 0; i < c.xml.size(); ++i)
+            last = bytes.Feed(data + i, 1);
+        EXPECT_EQ(last, c.verdict);
+        std::string le = "\xff\xfe", be = "\xfe\xff";
+        for (char ch : c.xml) {
+            le += std::string{ch, '\0'};
+            be += std::string{'\0', ch};
+        }
+        EXPECT_EQ(little.Feed(reinterpret_cast<const std::uint8_t*>(le.data()), le.size()), c.verdict);
+        // Split inside a code unit.
+        big.Feed(reinterpret_cast<const std::uint8_t*>(be.data()), 3);
+        EXPECT_EQ(big.Feed(reinterpret_cast<const std::uint8_t*>(be.data()) + 3, be.size() - 3), c.verdict);
+    }
+}
+
+// The one-pass normalisation against the deletions one at a time, each
+// moving the stretches, on random cells of letters, blanks, tabs and line
+// ends with stretches anywhere, also past the text.
+TEST(DocxCellText, OnePassMovesTheStretchesAsDeletionsOneByOneDo)
+{
+    std::mt19937 random(20261230);
+    const std::u16string alphabet = u"ab  \t\r\n\u00a0";
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string text;
+        for (int n = static_cast<int>(random() % 24); n > 0; --n)
+            text += alphabet[random() % alphabet.size()];
+        Underlines underlines;
+        for (int n = static_cast<int>(random() % 4); n > 0; --n)
+            underlines.emplace_back(random() % (text.size() + 3), random() % 6);
+
+        std::u16string expected = text;
+        Underlines expectedUnderlines = underlines;
+        bool after = false;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (IsCellWhitespace(expected[i])) {
+                if (after || i == 0) {
+                    DeleteCellCharacter(expected, i, expectedUnderlines);
+                    --i;
+                } else {
+                    expected[i] = u' ';
+                }
+                after = true;
+            } else {
+                after = false;
+            }
+        }
+        if (!expected.empty() && IsCellWhitespace(expected.back()))
+            DeleteCellCharacter(expected, expected.size() - 1, expectedUnderlines);
+        Underlines trimmed;
+        const auto blank = [&](std::int32_t i) {
+            return i >= 0 && i < static_cast<std::int32_t>(expected.size()) && IsCellWhitespace(expected[i]);
+        };
+        for (auto [start, length] : expectedUnderlines) {
+            if (length == 0)
+                continue;
+            if (blank(start))
+                ++start, --length;
+            if (length > 0 && blank(start + length - 1))
+                --length;
+            trimmed.emplace_back(start, length);
+        }
+
+        SCOPED_TRACE(Utf8(text));
+        const Underlines given = underlines;
+        NormalizeCellText(text, {}, underlines);
+        ASSERT_EQ(text, expected);
+        ASSERT_EQ(underlines, trimmed) << "from " << ::testing::PrintToString(given);
+    }
 }
 
 }  // namespace

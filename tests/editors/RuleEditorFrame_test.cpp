@@ -373,6 +373,49 @@ TEST_F(RuleEditorFrameTest, TheCommentsMenuComesOnlyAfterARightClickInTheComment
     }
 }
 
+// The Word-document entry of the comment menu is live only for a text type
+// whose documents the verse lookup reads: for the English Bible it inserts
+// the verse from the document named for the book, for the community texts
+// (type 7, which the lookup does not read) it stays grayed though a document
+// is named.
+TEST_F(RuleEditorFrameTest, TheWordDocumentEntryIsLiveOnlyWhereTheLookupCanFindAVerse)
+{
+    const CString document = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/verse-lookup.docx");
+    ASSERT_TRUE(doc.SetStringProperty(7, document + u"|"));  // Genesis, English Bible
+    ASSERT_TRUE(doc.SetStringProperty(2, document));         // the grammar introduction
+    ASSERT_TRUE(doc.SetStringProperty(4, document));         // the first community text
+    const struct {
+        int type;
+        bool live;
+    } cases[] = {{4, true}, {6, true}, {7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        doc.CurrentSourceTextType = c.type;
+        ASSERT_TRUE(doc.SetDevelopmentReference(1, 1, 1, c.type));
+        FrameOnlyEditor e;
+        OnDemoRule(e);
+        e.RulesName = u"  Rule";
+        const std::size_t shown = script.MenusShown().size();
+        Run(e, [&](FrameOnlyEditor& d) {
+            CTestScript::Focus(d, IDC_RULE_COMMENT);
+            RightClick(d.CommentBox);
+            script.AnswerContextMenu(c.live ? ID_RULE_INSERT_WORD_COMMENT : ID_RULE_INSERT_CURRENT_REFERENCE);
+            d.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(d.CommentBox.GetSafeHwnd()), 0);
+            AfxPumpMessages();
+            ASSERT_EQ(script.MenusShown().size(), shown + 1);
+            EXPECT_EQ(script.MenusShown()[shown][0].id, ID_RULE_INSERT_WORD_COMMENT);
+            EXPECT_EQ(static_cast<bool>(script.MenusShown()[shown][0].enabled), c.live);
+            CTestScript::Click(d, IDOK);
+        });
+        if (c.type == 4) {
+            EXPECT_NE(e.CurrentComment.Find(u"Genesis 1:1 In the beginning God created the heavens and the earth."),
+                -1)
+                << e.CurrentComment.ToUtf8();
+        }
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

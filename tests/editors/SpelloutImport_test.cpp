@@ -2,7 +2,7 @@
 // editor opened through the opener table on a demo rule, the Word document
 // chosen in the file dialog, the tables ticked in the list picker, and then
 // what the grid shows, what OK stores and what the generator makes of it.
-// The documents are the shared Word fixtures, written by a word processor.
+// The documents are the Word fixtures of tests/fixtures/docx.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -426,6 +426,32 @@ TEST_F(SpelloutStructureDlgTest, TheCommentsMenuInsertsTheCurrentReference)
     EXPECT_EQ(out.resultText, S1 + u"@!@" + comment + u"@!@" + runs + u"-*-");
 }
 
+// The Word-document entry is live only where the verse lookup reads the
+// text type's documents: grayed for the community texts (type 7) though a
+// document is named for them.
+TEST_F(SpelloutStructureDlgTest, TheWordDocumentEntryIsLiveOnlyWhereTheLookupCanFindAVerse)
+{
+    const CString document = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/verse-lookup.docx");
+    ASSERT_TRUE(doc.SetStringProperty(7, document + u"|"));
+    ASSERT_TRUE(doc.SetStringProperty(2, document));
+    ASSERT_TRUE(doc.SetStringProperty(4, document));
+    for (const auto& [type, live] : {std::pair{4, true}, std::pair{6, true}, std::pair{7, false}}) {
+        SCOPED_TRACE(type);
+        doc.CurrentSourceTextType = type;
+        ASSERT_TRUE(doc.SetDevelopmentReference(1, 1, 1, type));
+        const std::size_t shown = script.MenusShown().size();
+        script.AnswerContextMenu(ID_INSERT_CURRENT_REFERENCE);
+        Open(S1 + u"-*-", CString(), [&](Dlg& d) {
+            TypingInBoxes::RightClick(d.CommentBox);
+            d.SendMessage(WM_CONTEXTMENU, 0, 0);
+            QApplication::processEvents();
+            CTestScript::Click(d, IDCANCEL);
+        });
+        ASSERT_EQ(script.MenusShown().size(), shown + 1);
+        EXPECT_EQ(static_cast<bool>(script.MenusShown()[shown][0].enabled), live);
+    }
+}
+
 }  // namespace
 
 // "Add Words" gives a word the target words of the concepts the person

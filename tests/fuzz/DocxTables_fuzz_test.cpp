@@ -160,6 +160,81 @@ TEST_F(DocxFuzz, DamagedArchiveBytesAreRefusedOrRead)
     }
 }
 
+// Documents built to make the reader take time or memory out of all
+// proportion to their size. Each is read, or refused with the reader's error,
+// within the watchdog's time and within a few times its unpacked size.
+TEST_F(DocxFuzz, HostileDocumentsTakeBoundedTimeAndMemory)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+                             "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+    const std::string tail = "</w:body></w:document>";
+    const auto repeat = [](const std::string& piece, std::size_t n) {
+        std::string out;
+        out.reserve(piece.size() * n);
+        for (std::size_t i = 0; i < n; ++i)
+            out += piece;
+        return out;
+    };
+    const auto oneCell = [&](const std::string& content) {
+        return head + "<w:tbl><w:tr><w:tc><w:p>" + content + "</w:p></w:tc></w:tr></w:tbl>" + tail;
+    };
+    std::string attributes;
+    for (int i = 0; i < 100000; ++i)
+        attributes += " a" + std::to_string(i) + "=\"1\"";
+
+    constexpr int kRuns = 200000;
+    struct Case {
+        const char* what;
+        std::string xml;
+        int code;  // -1: read
+    } cases[] = {
+        // Each run's blanks and tab are deleted but one: the stretches of the
+        // cell move once per deletion unless that is done in one pass.
+        {"underlined runs with blanks and tabs",
+            oneCell(repeat("<w:r><w:rPr><w:u w:val=\"single\"/></w:rPr><w:t xml:space=\"preserve\">a  </w:t>"
+                           "<w:tab/></w:r>",
+                kRuns)),
+            -1},
+        {"deeply nested paragraphs", head + repeat("<w:p>", 100000) + repeat("</w:p>", 100000) + tail, 12},
+        {"an element with a hundred thousand attributes", head + "<w:p" + attributes + "/>" + tail, 12},
+        {"millions of empty cells",
+            head + "<w:tbl>" + repeat("<w:tr>" + repeat("<w:tc/>", 1000) + "</w:tr>", 5000) + "</w:tbl>" + tail,
+            12},
+        {"millions of empty rows", head + repeat("<w:tbl>" + repeat("<w:tr/>", 9000) + "</w:tbl>", 500) + tail, 12},
+    };
+    const std::size_t times = fuzz::UnderAddressSanitizer() ? 8 : 4;
+    fuzz::Watchdog watchdog;
+    const std::string path = Path("hostile.docx");
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t unpacked = c.xml.size();
+        WriteDocx(path, c.xml);
+        if (HasFatalFailure())
+            return;
+        std::string().swap(c.xml);
+        const std::size_t limit = std::max<std::size_t>(64u << 20, times * unpacked);
+        int code = -1;
+        std::vector<DocxTable> tables;
+        watchdog.RunWithin(c.what, CString::FromUtf8(c.what), limit, [&] {
+            try {
+                tables = ReadAllDocxTables(path);
+            } catch (const FileProcessingException& e) {
+                code = e.GetCode();
+            }
+        });
+        EXPECT_EQ(code, c.code);
+        if (c.code < 0 && code < 0) {
+            ASSERT_EQ(tables.size(), 1u);
+            const DocxCell& cell = tables[0].at(0).at(0);
+            EXPECT_EQ(cell.text.size(), 2u * kRuns - 1);
+            ASSERT_EQ(cell.underlines.size(), static_cast<std::size_t>(kRuns));
+            // Each run leaves "a " of which the stretch keeps the "a".
+            for (int i = 0; i < kRuns; ++i)
+                ASSERT_EQ(cell.underlines[i], std::make_pair(2 * i, 1)) << "run " << i;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

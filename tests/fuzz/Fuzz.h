@@ -2,8 +2,9 @@
 // Mutated stored texts for the parsers: from a few well-formed samples, a
 // fixed-seed stream of inputs with characters, separators and pieces of the
 // samples inserted, deleted, repeated and spliced. Every input runs under a
-// watchdog: one that runs over the limit stops the whole run, naming the
-// input in hex (a hang cannot be interrupted any other way).
+// watchdog: one that runs over the limit, in time or in memory, stops the
+// whole run, naming the input in hex (a hang cannot be interrupted any other
+// way, and a runaway allocation would take the machine with it).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <random>
 #include <string>
@@ -31,6 +33,37 @@ inline std::string Hex(const CString& text)
         out += unit;
     }
     return out.empty() ? std::string("(empty)") : out;
+}
+
+// The memory the process holds now, and the most it has held since the peak
+// was last reset, in bytes (0 where /proc does not tell).
+inline std::size_t ResidentBytes(const char* field = "VmRSS:")
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == field) {
+            std::size_t kb = 0;
+            status >> kb;
+            return kb * 1024;
+        }
+    return 0;
+}
+
+extern "C" void __asan_init() __attribute__((weak));
+
+// Whether the code under test runs under AddressSanitizer (the tests' own
+// code is not instrumented, so only the runtime tells): its shadow memory and
+// the quarantine of freed blocks make the process hold more.
+inline bool UnderAddressSanitizer() { return &__asan_init != nullptr; }
+
+// Starts a new peak at the memory held now; false where it cannot.
+inline bool ResetPeakMemory()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
 }
 
 // The limit only has to tell a runaway input from a slow one: an input that writes
@@ -57,16 +90,38 @@ public:
     template <typename F>
     void Run(const char* what, const CString& input, F&& f)
     {
+        RunWithin(what, input, 0, std::forward<F>(f));
+    }
+
+    // As Run, and the step may take at most `memoryLimit` bytes more than the
+    // process held when it began (0: no limit). Returns the most it took.
+    template <typename F>
+    std::size_t RunWithin(const char* what, const CString& input, std::size_t memoryLimit, F&& f)
+    {
+        const bool peakReset = memoryLimit > 0 && ResetPeakMemory();
         {
             std::lock_guard lock(m_mutex);
             m_what = what;
-            m_input = Hex(input);
+            m_input = input.GetLength() > 256 ? Hex(input.Left(256)) + "..." : Hex(input);
             m_started = std::chrono::steady_clock::now();
+            m_memoryBase = ResidentBytes();
+            m_memoryLimit = memoryLimit;
             m_running = true;
         }
         f();
-        std::lock_guard lock(m_mutex);
-        m_running = false;
+        std::size_t taken = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            m_running = false;
+            if (peakReset) {
+                const std::size_t peak = ResidentBytes("VmHWM:");
+                taken = peak > m_memoryBase ? peak - m_memoryBase : 0;
+            }
+        }
+        if (memoryLimit > 0 && taken > memoryLimit)
+            ADD_FAILURE() << what << ": took " << taken / (1024 * 1024) << " MB, over the limit of "
+                          << memoryLimit / (1024 * 1024) << " MB";
+        return taken;
     }
 
 private:
@@ -81,6 +136,15 @@ private:
                 std::fflush(stderr);
                 std::_Exit(1);
             }
+            if (m_running && m_memoryLimit > 0) {
+                const std::size_t held = ResidentBytes();
+                if (held > m_memoryBase && held - m_memoryBase > 2 * m_memoryLimit) {
+                    std::fprintf(stderr, "\n%s: one input took over %zu MB: %s\n", m_what.c_str(),
+                        2 * m_memoryLimit / (1024 * 1024), m_input.c_str());
+                    std::fflush(stderr);
+                    std::_Exit(1);
+                }
+            }
         }
     }
 
@@ -92,6 +156,8 @@ private:
     std::string m_what;
     std::string m_input;
     std::chrono::steady_clock::time_point m_started;
+    std::size_t m_memoryBase = 0;
+    std::size_t m_memoryLimit = 0;
     std::thread m_thread;  // last: starts once the rest is set up
 };
 

@@ -479,6 +479,38 @@ TEST_F(WordListTest, TheCommentKeepsItsLeadAndItsTargetFontRuns)
     EXPECT_EQ(fonts, CString(u"6,9"));
 }
 
+// The comment menu's Word-document entry is live for the text types whose
+// documents the verse lookup reads (the English Bible, the grammar
+// introduction), and grayed for the community texts, which it does not read,
+// though a document is named for them.
+TEST_F(WordListTest, TheWordDocumentEntryIsLiveOnlyWhereTheLookupCanFindAVerse)
+{
+    Open();
+    const CString document = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/verse-lookup.docx");
+    ASSERT_TRUE(m_doc->SetStringProperty(7, document + u"|"));
+    ASSERT_TRUE(m_doc->SetStringProperty(2, document));
+    ASSERT_TRUE(m_doc->SetStringProperty(4, document));
+    const int famine = ConceptIndex(1, u"famine");
+    const int before = m_doc->CurrentSourceTextType;
+    for (const auto& [type, live] : {std::pair{4, true}, std::pair{6, true}, std::pair{7, false}}) {
+        SCOPED_TRACE(type);
+        m_doc->CurrentSourceTextType = type;
+        ASSERT_TRUE(m_doc->SetDevelopmentReference(1, 1, 1, type));
+        const std::size_t shown = m_script.MenusShown().size();
+        RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N", [&](D& dlg) {
+            dlg.CommentRightClicked = TRUE;
+            m_script.AnswerContextMenu(D::ID_INSERT_CURRENT_REFERENCE);
+            dlg.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(dlg.CommentEdit.GetSafeHwnd()), 0);
+            QApplication::processEvents();
+            ASSERT_EQ(m_script.MenusShown().size(), shown + 1);
+            EXPECT_EQ(m_script.MenusShown()[shown][0].id, D::ID_INSERT_WORD_DOCUMENT_COMMENT);
+            EXPECT_EQ(static_cast<bool>(m_script.MenusShown()[shown][0].enabled), live);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+    }
+    m_doc->CurrentSourceTextType = before;
+}
+
 // Resting the pointer on a target equivalent shows its number and word; a
 // verb's examples describe its argument structure.
 TEST_F(WordListTest, HoverTextsNameTheTargetWordAndTheArgumentStructure)

@@ -108,6 +108,9 @@ public:
     static CString WithLeadingBlanks(const CString& text);
     // The Problem Texts list after adding the references ("t,b,c,v^" each).
     static CString AddReferencesToProblemTexts(CString list, const CString& references);
+    // TRUE when the references field names a verse; otherwise says there is
+    // nothing to add.
+    static BOOL HasReferencesToAdd(const CString& references);
 
     // For the editor's OnOK: takes the name and comment with their leading
     // blanks and runs; FALSE (after saying so) when the name is empty.

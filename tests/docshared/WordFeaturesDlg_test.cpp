@@ -17,6 +17,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "shared/PhraseTypeDlg.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -553,6 +554,7 @@ TEST_F(WordFeaturesDlgTest, ConstituentListOfANewPhraseConstituent)
                          u"Phrasals", u"Particles", u"Noun Phrases", u"Verb Phrases", u"Adjective Phrases",
                          u"Adverb Phrases", u"Clauses", u"All Unspecified Constituents",
                          u"All Previous Constituents"}));
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
         EXPECT_EQ(d.Grid.GetColumns().GetCount(), 0);
         CTestScript::Click(d, IDOK);
     });

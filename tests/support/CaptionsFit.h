@@ -4,6 +4,7 @@
 // and radio buttons, static texts (on the lines they have room for), the
 // items of lists and of combo boxes' lists, and the window's own caption.
 // Only controls shown count; a test shows the ones a mode hides.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,12 @@ inline std::vector<std::string> CaptionsThatDoNotFit(CWnd& window)
     if (!root)
         return {"no window"};
     if (root->isWindow()) {
+        // Title bars take a bold face of about 10 points.
+        QFont title = root->font();
+        title.setBold(true);
+        title.setPointSizeF(std::max(title.pointSizeF(), 10.0));
         const QString caption = root->windowTitle();
-        const int needed = QFontMetrics(root->font()).horizontalAdvance(caption) + TitleBarButtons;
+        const int needed = QFontMetrics(title).horizontalAdvance(caption) + TitleBarButtons;
         if (needed > root->width())
             cut.push_back("caption " + Describe(caption, needed, root->width()));
     }

@@ -154,6 +154,8 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     CString entries = tip.Left(note);
     EXPECT_EQ(entries.Replace(u"\r\n", u""), 10) << "ten entries before the note";
     EXPECT_EQ(tip.Find(u"<TRG>"), -1) << "the markers became font runs";
+    QApplication::processEvents();
+    EXPECT_EQ(TipThatDoesNotFit(d->StructureTipWindow.Window), std::string());
     d->InputPositions.At(2).TargetWords = saved;
     d->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(d->StructureTipWindow.TipShown, 0);

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QStyle>
 #include <QWidget>
 
@@ -117,4 +119,21 @@ inline std::vector<std::string> CaptionsThatDoNotFit(CWnd& window)
         }
     }
     return cut;
+}
+
+// Whether a tip (a rich edit sized to its text) shows all of it: no line
+// wider than the box, no line pushed below it. Empty when it does.
+inline std::string TipThatDoesNotFit(CWnd& tip)
+{
+    auto* edit = qobject_cast<QTextEdit*>(tip.GetWidget());
+    if (!edit)
+        return "not a rich edit";
+    QTextDocument* document = edit->document();
+    const QSize room = edit->viewport()->size();
+    const int width = static_cast<int>(document->idealWidth() + 0.5);
+    const int height = static_cast<int>(document->size().height() + 0.5);
+    if (width <= room.width() && height <= room.height())
+        return {};
+    return edit->toPlainText().toStdString() + " (needs " + std::to_string(width) + " x " + std::to_string(height) +
+           ", has " + std::to_string(room.width()) + " x " + std::to_string(room.height()) + ")";
 }

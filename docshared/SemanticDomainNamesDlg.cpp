@@ -179,6 +179,24 @@ BOOL CSemanticDomainNamesDlg::OnInitDialog()
     return TRUE;
 }
 
+void CSemanticDomainNamesDlg::WidenToCaption(const CString& caption)
+{
+    // A title bar shows its caption in a bold face of about 10 points beside
+    // its icon and buttons: a dialog narrower than that would cut it.
+    CClientDC dc(this);
+    CFont title;
+    if (!title.CreateFont(-13, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, u"Arial"))
+        return;
+    CFont* old = dc.SelectObject(&title);
+    const int needed = dc.GetTextExtent(caption).cx + 110;
+    dc.SelectObject(old);
+    CRect place;
+    GetWindowRect(&place);
+    if (place.Width() < needed)
+        MoveWindow(place.left, place.top, needed, place.Height());
+}
+
 void CSemanticDomainNamesDlg::SetUpMode()
 {
     const PickerModeSetup* setup = FindPickerMode(Mode);
@@ -194,6 +212,7 @@ void CSemanticDomainNamesDlg::SetUpMode()
     else
         caption = PickerGroupCaption(Category);
     SetWindowText(caption);
+    WidenToCaption(caption);
     if (setup) {
         m_grid.GetColumns().GetItem(1).SetHeading(setup->heading);
         if (setup->addCaption) {

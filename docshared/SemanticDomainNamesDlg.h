@@ -199,6 +199,8 @@ private:
     void AddListEntry();
     void RenameListEntry(long row);
     void SetUpMode();
+    // Widens the dialog so that its title bar shows the caption whole.
+    void WidenToCaption(const CString& caption);
     void SetUpActivationMode();
     void LoadActivationCategory();
     void FinishPicking(int result);

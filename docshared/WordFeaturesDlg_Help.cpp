@@ -302,6 +302,17 @@ void CWordFeaturesDlg::ShowHelpAt(long x, long y)
         CHARFORMAT2 cf = FaceFormat(TargetFontName, 180);
         HelpPopup.SetSelectionCharFormat(cf);
     }
+    // The size was measured in Arial: a line holding target-font text can
+    // stand taller, and the box grows until its last line shows.
+    const int lineCount = CountLineBreaks(text, text.GetLength()) + 1;
+    if (lineCount > 1) {
+        const CPoint first = HelpPopup.PosFromChar(0);
+        const CPoint last = HelpPopup.PosFromChar(static_cast<UINT>(HelpPopup.GetTextLength()));
+        const int lineHeight = (last.y - first.y) / (lineCount - 1);
+        const int needed = last.y + lineHeight + first.y + 4;
+        if (needed > height)
+            HelpPopup.MoveWindow(left, static_cast<int>(LastBottom) + 50, width, needed);
+    }
     HelpPopup.SetSel(0, 0);
     HelpPopup.ShowWindow(SW_SHOW);
     PopupShown = true;

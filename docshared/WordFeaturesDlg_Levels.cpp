@@ -3,6 +3,8 @@
 // structure constituent.
 #include "docshared/WordFeaturesDlg.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "shared/TextParts.h"
 #include "shared/PhraseTypeDlg.h"
@@ -187,6 +189,19 @@ void CWordFeaturesDlg::FillConstituentList()
         ConstituentList.AddString(u"All Unspecified Constituents");
         ConstituentList.AddString(u"All Previous Constituents");
     }
+    // The list is as wide as its longest entry, so that none is cut short.
+    CClientDC dc(&ConstituentList);
+    CFont* font = ConstituentList.GetFont();
+    CFont* old = font ? dc.SelectObject(font) : nullptr;
+    int widest = 0;
+    for (int i = 0; i < ConstituentList.GetCount(); ++i) {
+        CString entry;
+        ConstituentList.GetLBText(i, entry);
+        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(entry).cx));
+    }
+    if (old)
+        dc.SelectObject(old);
+    ConstituentList.SetDroppedWidth(static_cast<UINT>(widest + 30));
 }
 
 void CWordFeaturesDlg::AddInsertedWordLabels(int category)

@@ -1835,7 +1835,8 @@ public:
     // flags of the project, by position (from 0) or rule number (from 1).
     void LoadNounNounRelationshipRule(int position, CString& relationshipConcept, CString& nounNounRelationship,
                                       CString& example, CString& comment, CString& commentFonts, CString database);
-    void WriteNounNounRelationshipRule(int position, CString nounNounRelationship, CString comment,
+    // FALSE when no row was written (none at that position, or the write failed).
+    BOOL WriteNounNounRelationshipRule(int position, CString nounNounRelationship, CString comment,
                                        CString commentFonts);
     CString GetPreprocessingRuleComment(int position);
     CString GetPreprocessingRuleConcepts(int position);

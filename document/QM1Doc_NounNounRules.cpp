@@ -28,7 +28,7 @@ void CQM1Doc::LoadNounNounRelationshipRule(int position, CString& relationshipCo
     }
 }
 
-void CQM1Doc::WriteNounNounRelationshipRule(int position, CString nounNounRelationship, CString comment,
+BOOL CQM1Doc::WriteNounNounRelationshipRule(int position, CString nounNounRelationship, CString comment,
                                             CString commentFonts)
 {
     const RuleRowValues values = {{u"Noun-Noun Relationship", COleVariant(nounNounRelationship)},
@@ -36,10 +36,10 @@ void CQM1Doc::WriteNounNounRelationshipRule(int position, CString nounNounRelati
                                   {u"CommentFonts", COleVariant(commentFonts)}};
     // Only rows that exist are rewritten: a position past the end writes nothing.
     if (position < 0 || !RuleRowValuesFit(values))
-        return;
+        return FALSE;
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"Rules_NounNounRelationships"))
-        return;
-    WriteRuleRow(position, values);
+        return FALSE;
+    return WriteRuleRow(position, values);
 }
 
 BOOL CQM1Doc::OpenProjectRowAt(const CString& table, int position)

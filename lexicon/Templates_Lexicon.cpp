@@ -54,7 +54,7 @@ void RegisterSelectTargetWordTemplate()
             rc::PushButton(u"Cancel", IDCANCEL, 222, 78, 50, 14),
             rc::RadioButton(u"Source Concepts", D::IDC_SOURCE_CONCEPTS, 12, 5, 71, 10, WS_GROUP | BS_AUTORADIOBUTTON),
             rc::RadioButton(u"Target Words", D::IDC_TARGET_WORDS, 12, 17, 59, 10, BS_AUTORADIOBUTTON),
-            rc::RadioButton(u"Target Words in User Defined Categories", D::IDC_USER_DEFINED_WORDS, 12, 30, 145, 10,
+            rc::RadioButton(u"Target Words in User Defined Categories", D::IDC_USER_DEFINED_WORDS, 12, 30, 160, 10,
                 BS_AUTORADIOBUTTON),
             rc::RText(u"Syntactic Category: ", D::IDC_CATEGORY_LABEL, 86, 12, 76, 8),
             rc::ComboBox(D::IDC_CATEGORY, 162, 11, 89, 117, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),

@@ -360,12 +360,21 @@ void CEditDeepFeatureValuesDlg::OnKeyDownGrid(short* keyCode, short)
     *keyCode = 0;
 }
 
-void CEditDeepFeatureValuesDlg::OnValidateGrid(long, long, long*)
+void CEditDeepFeatureValuesDlg::OnValidateGrid(long row, long column, long*)
 {
     CDataGrid* grid = Grid.GetGrid();
     if (!grid)
         return;
     const CString entry = grid->GetEditValue();
+    // A character outside the alphabet is not kept: the cell gets back what it had.
+    if (column == CharacterColumn) {
+        const CString refusal = F::ForeignCharacterMessage(entry, static_cast<int>(row), F::SourceAlphabet);
+        if (!refusal.IsEmpty()) {
+            AfxMessageBox(refusal);
+            grid->SetEditValue(grid->GetOriginalValue());
+            return;
+        }
+    }
     BOOL refused = FALSE;
     if (entry.Find(u'/') >= 0) {
         AfxMessageBox(u"You cannot include a forward slash ('/') in the entry.  Please remove the forward slash.");

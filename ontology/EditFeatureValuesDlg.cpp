@@ -24,6 +24,7 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CEditFeatureValuesDlg, CDialog)
     ON_EVENT(CEditFeatureValuesDlg, IDC_VALUE_GRID, 6, OnCellChangedGrid, VTS_I4 VTS_I4)
+    ON_EVENT(CEditFeatureValuesDlg, IDC_VALUE_GRID, 25, OnValidateGrid, VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CEditFeatureValuesDlg, IDC_VALUE_GRID, 18, OnRowChangedGrid, VTS_I4)
     ON_EVENT(CEditFeatureValuesDlg, IDC_VALUE_GRID, 19, OnRowChangedGrid, VTS_I4)
 END_EVENTSINK_MAP()
@@ -221,6 +222,19 @@ void CEditFeatureValuesDlg::OnCellChangedGrid(long row, long column)
     }
     for (const CString& message : F::CheckCharacters(GridRowsAsValues(), F::Alphabet).Messages)
         AfxMessageBox(message);
+}
+
+void CEditFeatureValuesDlg::OnValidateGrid(long row, long column, long*)
+{
+    CDataGrid* grid = Grid.GetGrid();
+    if (!grid || column != ValueCharacterColumn)
+        return;
+    // A character outside the alphabet is not kept: the cell gets back what it had.
+    const CString refusal = F::ForeignCharacterMessage(grid->GetEditValue(), static_cast<int>(row), F::Alphabet);
+    if (refusal.IsEmpty())
+        return;
+    AfxMessageBox(refusal);
+    grid->SetEditValue(grid->GetOriginalValue());
 }
 
 void CEditFeatureValuesDlg::OnRowChangedGrid(long) {}

@@ -61,6 +61,7 @@ public:
 
     // The grid's events, as the person's edits reach them.
     void OnCellChangedGrid(long row, long column);
+    void OnValidateGrid(long row, long column, long* cancel);
     void OnRowChangedGrid(long row);
 
 protected:

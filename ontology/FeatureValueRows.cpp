@@ -63,6 +63,17 @@ std::vector<FeatureValueRow> Read(const CString& values, const CString& examples
     return rows;
 }
 
+CString ForeignCharacterMessage(const CString& character, int row, const CString& alphabet)
+{
+    if (character.IsEmpty() || (character.GetLength() == 1 && alphabet.Find(character) >= 0))
+        return CString();
+    CString message;
+    message.Format(u"The character '%s' in row %i is not a valid character.  Please use only the upper and lower "
+                   u"case alphabetic characters and the numerals.",
+        character.GetString(), row + 1);
+    return message;
+}
+
 CharacterCheck CheckCharacters(const std::vector<FeatureValueRow>& rows, const CString& alphabet)
 {
     CharacterCheck check;

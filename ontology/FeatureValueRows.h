@@ -32,6 +32,11 @@ struct CharacterCheck {
 };
 CharacterCheck CheckCharacters(const std::vector<FeatureValueRow>& rows, const CString& alphabet);
 
+// The refusal of a Character typed into row `row` (from 0) that is no one
+// character of `alphabet` ("FX", "-"); empty when it is one (a repeat is
+// only warned of, as codes may be swapped row by row) or the cell is empty.
+CString ForeignCharacterMessage(const CString& character, int row, const CString& alphabet);
+
 // The value and examples texts of the rows down to the first row with
 // neither name nor character. FALSE with the first problem in `message`
 // (nothing written) when a row lacks its name or its character, an entry

@@ -275,10 +275,26 @@ BOOL CThingThingRelationshipsDlg::SaveRelationshipRow()
     CDataGrid* grid = RelationshipGrid.GetGrid();
     if (!grid || !Document || CurrentRow < 0 || CurrentRow >= Rows)
         return FALSE;
-    const TCHAR code = CodeOfName(grid->GetCellValue(CurrentRow, 1));
     const std::size_t row = static_cast<std::size_t>(CurrentRow);
-    Document->WriteNounNounRelationshipRule(CurrentRow, CString(code), RowComments[row], RowCommentFonts[row]);
-    return TRUE;
+    const CString name = grid->GetCellValue(CurrentRow, 1);
+    // A row as it was loaded needs no write (a project without the row
+    // says nothing until the person changes something in it).
+    CString relationshipConcept, storedCode, example, storedComment, storedFonts;
+    Document->LoadNounNounRelationshipRule(CurrentRow, relationshipConcept, storedCode, example, storedComment, storedFonts,
+                                           CString());
+    const CString storedName = storedCode.IsEmpty() ? CString() : NameOfCode(storedCode[0]);
+    if (name == storedName && RowComments[row] == (storedComment.IsEmpty() ? CString(u"  ") : storedComment) &&
+        RowCommentFonts[row] == storedFonts)
+        return TRUE;
+    const TCHAR code = CodeOfName(name);
+    if (Document->WriteNounNounRelationshipRule(CurrentRow, CString(code), RowComments[row], RowCommentFonts[row]))
+        return TRUE;
+    CString message;
+    message.Format(u"The relationship and comment of row %d could not be stored: this project's table of specific "
+                   u"relationships has no row %d.",
+                   CurrentRow + 1, CurrentRow + 1);
+    AfxMessageBox(message);
+    return FALSE;
 }
 
 void CThingThingRelationshipsDlg::SaveCurrentComment()

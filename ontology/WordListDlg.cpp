@@ -185,7 +185,7 @@ BOOL CWordListDlg::OnInitDialog()
         Grid.MoveWindow(11, 15, width - 70, 435);
     } else {
         Grid.MoveWindow(11, 30, width - 70, 330);
-        GetDlgItem(IDC_HINT)->MoveWindow(200, 365, 300, 15);
+        GetDlgItem(IDC_HINT)->MoveWindow(200, 365, std::max(300, width - 300), 15);
         CommentEdit.MoveWindow(11, 380, width - 70, 70);
     }
     HoverText.Create(ES_MULTILINE | WS_CHILD, CRect(1, 1, 2, 2), this, 1);

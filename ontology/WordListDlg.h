@@ -86,6 +86,8 @@ public:
     // The occurrence table.
     void SetUpConceptColumns();
     void FillOccurrenceGrid();
+    // Mode 2: the hint under the table, or why the table is empty.
+    void ShowOccurrenceNotice();
     void FillOccurrenceRow(int row);
     int FindSourceConcept(const CString& key);
     int LookUpEntryID(int category, const CString& entryID);

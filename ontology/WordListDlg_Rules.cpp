@@ -542,6 +542,10 @@ void CWordListDlg::OnScrollThumb(long*)
 
 void CWordListDlg::OnClearRule()
 {
+    if (CollocationRules.IsEmpty()) {
+        AfxMessageBox(u"This concept has no collocation correction rule to clear.");
+        return;
+    }
     if (AfxMessageBox(u"Are you sure you want to clear the collocation correction rule for this concept?",
             MB_YESNO) != IDYES)
         return;
@@ -553,6 +557,15 @@ void CWordListDlg::AddReferencesToProblemTexts(const std::vector<int>& rows, con
 {
     if (!Document)
         return;
+    const auto listed = [this](int r) { return r >= 0 && r < OccurrenceCount; };
+    if (std::none_of(rows.begin(), rows.end(), listed)) {
+        // Nothing to add: nothing to ask about the list either.
+        AfxMessageBox(OccurrenceCount <= 0
+                          ? u"This table lists no references, so there is nothing to add to the Problem Texts."
+                          : u"No references are selected in this table, so there is nothing to add to the Problem "
+                            u"Texts.");
+        return;
+    }
     const int answer = AfxMessageBox(question, MB_YESNOCANCEL);
     if (answer == IDCANCEL)
         return;
@@ -602,6 +615,10 @@ void CWordListDlg::OnAddSelectedToProblemTexts()
 
 void CWordListDlg::OnClearSelected()
 {
+    if (SelectedRows.IsEmpty() || OccurrenceCount <= 0) {
+        AfxMessageBox(u"No references are selected in this table, so there is nothing to clear.");
+        return;
+    }
     if (AfxMessageBox(u"Do you want to clear all the references selected in this table?", MB_YESNO) != IDYES)
         return;
     CDataGrid* grid = G();

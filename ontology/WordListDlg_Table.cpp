@@ -3,6 +3,8 @@
 // lookups of concepts and target entries that the clicks use.
 #include "ontology/WordListDlg.h"
 
+#include "openers/WindowOpeners.h"
+
 #include <algorithm>
 
 #include "document/QM1Doc.h"
@@ -473,8 +475,27 @@ void CWordListDlg::FillOccurrenceGrid()
                 grid->RemoveColumn(c);
         ApplyRulesToAllRows();
     }
+    if (Mode == 2)
+        ShowOccurrenceNotice();
     if (Document)
         Document->ShowArrowCursor();
+}
+
+void CWordListDlg::ShowOccurrenceNotice()
+{
+    CWnd* hint = GetDlgItem(IDC_HINT);
+    if (!hint)
+        return;
+    // An empty table says why: the concept's list has not been made.
+    if (OccurrenceCount == 0) {
+        const CString name = ConceptLabel.IsEmpty() ? CString(u"this concept") : ConceptLabel;
+        hint->SetWindowText(u"The list of occurrences of " + name +
+                            u" has not been built yet, so this table has no rows.");
+        hint->ShowWindow(SW_SHOW);
+        return;
+    }
+    hint->SetWindowText(u"Right click on a Reference or row to display that verse.");
+    hint->ShowWindow(CWindowOpeners::IsRegistered(OpenerWindow::SavedVerse) ? SW_SHOW : SW_HIDE);
 }
 
 void CWordListDlg::FillOccurrenceRow(int row)

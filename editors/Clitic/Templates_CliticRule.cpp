@@ -38,13 +38,25 @@ AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure)
             dc.LineTo(x + d, cy - 5);
         }
         dc.SelectObject(old);
+        // The caption stands between the brackets: the largest size up to
+        // 8 points at which it fits there.
+        const CString caption = shown ? u"Hide Structure" : u"Show Structure";
+        CRect r(13, 0, cx - 13, cy);
         CFont font;
-        font.CreatePointFont(80, u"Arial");
+        for (int size = 80; size >= 60; size -= 5) {
+            if (font.GetSafeHandle())
+                font.DeleteObject();
+            font.CreatePointFont(size, u"Arial");
+            CFont* previous = dc.SelectObject(&font);
+            const int width = dc.GetTextExtent(caption).cx;
+            dc.SelectObject(previous);
+            if (width <= r.Width())
+                break;
+        }
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(shown ? RGB(0, 0, 0) : RGB(90, 90, 90));
-        CRect r(14, 0, cx - 14, cy);
-        dc.DrawText(CString(shown ? u"Hide Structure" : u"Show Structure"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(caption, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         dc.SelectObject(oldFont);
         if (hasStructure) {
             CBrush red(RGB(200, 30, 30));
@@ -58,10 +70,10 @@ AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure)
 
 void RegisterCliticResources()
 {
-    AfxRegisterBitmap(IDB_CL_SHOWN_WITH, 100, 20, ShowStructureFace(true, true));
-    AfxRegisterBitmap(IDB_CL_SHOWN_WITHOUT, 100, 20, ShowStructureFace(true, false));
-    AfxRegisterBitmap(IDB_CL_HIDDEN_WITH, 100, 20, ShowStructureFace(false, true));
-    AfxRegisterBitmap(IDB_CL_HIDDEN_WITHOUT, 100, 20, ShowStructureFace(false, false));
+    AfxRegisterBitmap(IDB_CL_SHOWN_WITH, 105, 20, ShowStructureFace(true, true));
+    AfxRegisterBitmap(IDB_CL_SHOWN_WITHOUT, 105, 20, ShowStructureFace(true, false));
+    AfxRegisterBitmap(IDB_CL_HIDDEN_WITH, 105, 20, ShowStructureFace(false, true));
+    AfxRegisterBitmap(IDB_CL_HIDDEN_WITHOUT, 105, 20, ShowStructureFace(false, false));
 
     const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
@@ -99,7 +111,7 @@ void RegisterCliticResources()
             rc::LText(u"Gloss:", IDC_CL_GLOSS_LABEL, 7, 133, 38, 10),
             rc::Control(u"", IDC_CL_GLOSS, CtlClass::RichEdit, singleLine, 47, 131, 87, 14),
             rc::Grid(IDC_CL_UPPER_GRID, StructureGridDesign(), 141, 88, 329, 48),
-            rc::PushButton(u"Show Structure", IDC_CL_SHOW_STRUCTURE, 7, 152, 67, 14),
+            rc::PushButton(u"Show Structure", IDC_CL_SHOW_STRUCTURE, 7, 152, 70, 14),
 
             rc::GroupBox(u"Optional Structure", IDC_CL_OPTIONAL_GROUP, 80, 142, 393, 92),
             rc::PushButton(u"Subordinate Clause", IDC_CL_SUBORDINATE_CLAUSE, 86, 153, 66, 13),

@@ -255,13 +255,15 @@ void CFeatureSettingRuleDlg::OnReferences()
 {
     if (!Document)
         return;
+    const CString references = Document->GetRuleReferences(FeatureSettingRuleType, 1, GroupName, RuleNumber, FALSE);
+    if (!RuleEditorFrame::HasReferencesToAdd(references))
+        return;
     const int answer = AfxMessageBox(
         u"Do you want to clear the Problem Texts references before adding these references?", MB_YESNOCANCEL);
     if (answer == IDCANCEL)
         return;
     if (answer == IDYES && !Document->SetPassageList(CString(), 2))
         return;
-    const CString references = Document->GetRuleReferences(FeatureSettingRuleType, 1, GroupName, RuleNumber, FALSE);
     Document->SetPassageList(RuleEditorFrame::AddReferencesToProblemTexts(Document->GetPassageList(2), references), 2);
 }
 

@@ -96,9 +96,23 @@ CString RuleEditorFrame::AddReferencesToProblemTexts(CString list, const CString
     return list.Mid(1);
 }
 
+BOOL RuleEditorFrame::HasReferencesToAdd(const CString& references)
+{
+    for (const CString& item : ReferenceItems(references))
+        if (!item.IsEmpty())
+            return TRUE;
+    AfxMessageBox(u"This rule has no references, so there is nothing to add to the Problem Texts.");
+    return FALSE;
+}
+
 void RuleEditorFrame::OnReferences()
 {
     if (!Document)
+        return;
+    // Nothing to add: nothing to ask about the list either.
+    const CString references =
+        ShownReferences();
+    if (!HasReferencesToAdd(references))
         return;
     const int answer = AfxMessageBox(
         u"Do you want to clear the Problem Texts references before adding these references?", MB_YESNOCANCEL);
@@ -106,7 +120,5 @@ void RuleEditorFrame::OnReferences()
         return;
     if (answer == IDYES && !Document->SetPassageList(CString(), 2))
         return;
-    const CString references =
-        ShownReferences();
     Document->SetPassageList(AddReferencesToProblemTexts(Document->GetPassageList(2), references), 2);
 }

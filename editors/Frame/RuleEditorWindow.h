@@ -19,11 +19,13 @@ inline void TakeOpenerInputs(RuleEditorFrame& editor, const OpenerInputs& in)
     editor.WizardRuleText = in.text;
 }
 
-// The saved rule's name (with its font runs) and status for the opener.
+// The saved rule's name (with its font runs), status and category for the
+// opener (a movement rule's category is its own phrase type, not its group's).
 inline void GiveOpenerResults(const RuleEditorFrame& editor, OpenerResults& out)
 {
     out.ruleName = editor.RulesName + u"^" + editor.NameFonts.Text();
     out.ruleOn = editor.Status != 0;
+    out.category = editor.SyntacticCategory;
 }
 
 // An editor class with a `ModelessOwner` constructor and an `OwnerWindow`

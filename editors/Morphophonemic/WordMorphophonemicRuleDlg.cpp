@@ -204,8 +204,9 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
         grid->GetRows().SetCount(1);
         grid->GetColumns().SetCount(5);
         grid->GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(0.0f);
-        for (int c = 0; c < 5; ++c)
-            grid->GetColumns().GetItem(c).SetWidth(20.0f);
+        // One row of five cells and no headings: the cells take the whole grid.
+        grid->GetRows().GetItem(-4).SetHeight(0.0f);
+        FitFeatureGridCells(*grid);
     }
     InfoPopup.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this, IDC_WM_INFO_POPUP);
     CHARFORMAT2 popupFormat;
@@ -357,6 +358,22 @@ CString CWordMorphophonemicRuleDlg::ReadBox(CRichEdit3Ctrl& box)
     return text;
 }
 
+void CWordMorphophonemicRuleDlg::FitFeatureGridCells(CDatatbl& grid)
+{
+    if (!grid.GetSafeHwnd())
+        return;
+    // Inside the grid's border (the client area would shrink by a scroll
+    // bar while the cells are too wide).
+    CRect outer;
+    grid.GetWindowRect(&outer);
+    const int width = outer.Width() - 2, height = outer.Height() - 2;
+    if (height <= 0 || width <= 0)
+        return;
+    for (int c = 0; c < 5; ++c)
+        grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(width / 5));
+    grid.GetRows().SetHeight(static_cast<float>(height));
+}
+
 void CWordMorphophonemicRuleDlg::LayOut()
 {
     const bool follows = EnvironmentLocation == 0;
@@ -375,13 +392,16 @@ void CWordMorphophonemicRuleDlg::LayOut()
         GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)->MoveWindow(follows ? 10 : 695, 412, follows ? 150 : 175, 23);
         GetDlgItem(IDC_WM_NEW_FORM_LABEL)->MoveWindow(follows ? 25 : 695, h + 417, follows ? 135 : 165, 23);
     }
-    GetDlgItem(IDC_WM_ENVIRONMENT_LABEL)->MoveWindow(follows ? 530 : 130, 392, follows ? 195 : 185, 18);
+    // Wide enough for either caption on one line.
+    GetDlgItem(IDC_WM_ENVIRONMENT_LABEL)->MoveWindow(follows ? 530 : 130, 392, 200, 18);
     CurrentFormBox.MoveWindow(follows ? 160 : 355, 410, follows ? 350 : 340, h);
     NewFormBox.MoveWindow(follows ? 160 : 355, h + 415, follows ? 350 : 340, h);
     CurrentFormGrid.MoveWindow(follows ? 405 : 355, 412, 101, 22);
     NewFormGrid.MoveWindow(follows ? 405 : 355, h + 415, 101, 22);
     EnvironmentGrid.MoveWindow(follows ? 515 : 240, 412, 101, 22);
     NewEnvironmentGrid.MoveWindow(follows ? 515 : 240, h + 415, 101, 22);
+    for (CDatatbl* grid : {&EnvironmentGrid, &NewEnvironmentGrid, &CurrentFormGrid, &NewFormGrid})
+        FitFeatureGridCells(*grid);
     EnvironmentBox.MoveWindow(follows ? 515 : 12, 410, follows ? 350 : 340, h);
     NewEnvironmentBox.MoveWindow(follows ? 515 : 12, h + 415, follows ? 350 : 340, h);
     PARAFORMAT2 toBoundary, fromBoundary;

@@ -128,6 +128,8 @@ private:
     void PrepareNewRule();
     void LoadRule();
     void LayOut();
+    // The five cells of a features grid fill it, one row high.
+    static void FitFeatureGridCells(CDatatbl& grid);
     void PlaceFormLabels();
     void ShowEnvironmentControls(BOOL phonetic);
     void ShowEnvironmentFeatureGrids();

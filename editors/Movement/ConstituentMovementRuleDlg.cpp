@@ -109,6 +109,7 @@ void CConstituentMovementRuleDlg::EditInTransferEditor()
 BOOL CConstituentMovementRuleDlg::LoadRule()
 {
     RuleRowPosition = -1;
+    m_refusalShown = FALSE;
     if (!Document)
         return FALSE;
     const CString group = Document->GetRuleGroupName(7, SyntacticCategory, GroupNumber, TRUE, DatabaseName);
@@ -121,6 +122,7 @@ BOOL CConstituentMovementRuleDlg::LoadRule()
         return FALSE;
     if (category < 101 || category > 105) {
         AfxMessageBox(u"This movement rule has no phrase type (Noun Phrase ... Clause), so it cannot be shown here.");
+        m_refusalShown = TRUE;
         return FALSE;
     }
     MovementItems in, out;
@@ -128,6 +130,7 @@ BOOL CConstituentMovementRuleDlg::LoadRule()
     if (!ReadStoredMovement(input, output, category, in, out, move)) {
         // Such a rule is still a movement rule of the transfer rule editor,
         // which edits every pair and inserted word it holds.
+        m_refusalShown = TRUE;
         m_editInTransferEditor =
             AfxMessageBox(u"This movement rule's structures do more than move one constituent, so the Constituent "
                           u"Movement Rule editor cannot show them.  Do you want to edit it in the transfer rule "
@@ -246,7 +249,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         Refused = TRUE;
         if (m_editInTransferEditor)
             EditInTransferEditor();
-        else if (RuleNumber > 0 && RuleRowPosition < 0 && PhraseType != 0)
+        else if (RuleNumber > 0 && RuleRowPosition < 0 && !m_refusalShown)
             AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");
         Close(2);
         return FALSE;

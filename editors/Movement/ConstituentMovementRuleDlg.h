@@ -117,6 +117,7 @@ private:
     // a stored rule this editor cannot show, to be edited as the transfer
     // rule editor's movement rule (its kind 9)
     BOOL m_editInTransferEditor = FALSE;
+    BOOL m_refusalShown = FALSE;  // LoadRule said why it cannot show the rule
     static constexpr int TransferMovementKind = 9;
     void EditInTransferEditor();
     BOOL m_fontsMade = FALSE;

@@ -68,11 +68,17 @@ void CButton::SetState(BOOL bHighlight)
     if (push && (bHighlight || push->property("afxHeld").toBool())) {
         AfxQuietly(b, [&] {
             push->setProperty("afxHeld", bHighlight != FALSE);
-            push->setCheckable(bHighlight != FALSE);
+            // Unchecked while still checkable: dropping the checkable flag
+            // clears the check without a repaint, and the button would stay
+            // drawn held.
+            if (bHighlight)
+                push->setCheckable(true);
             push->setChecked(bHighlight != FALSE);
+            push->setCheckable(bHighlight != FALSE);
         });
         if (!bHighlight)
             push->setDown(false);
+        push->update();
         return;
     }
     b->setDown(bHighlight != FALSE);

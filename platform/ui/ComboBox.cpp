@@ -9,6 +9,8 @@
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/WindowData.h"
 
+#include <algorithm>
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -279,6 +281,22 @@ void CComboBox::ResetContent()
             if (b->isEditable())
                 b->setEditText(QString());
         });
+}
+
+int CComboBox::SetDroppedWidth(UINT nWidth)
+{
+    QComboBox* b = ComboOf(this);
+    if (!b)
+        return CB_ERR;
+    // The list is never narrower than the box itself.
+    b->view()->setMinimumWidth(static_cast<int>(nWidth));
+    return static_cast<int>(nWidth);
+}
+
+int CComboBox::GetDroppedWidth() const
+{
+    QComboBox* b = ComboOf(this);
+    return b ? std::max(b->width(), b->view()->minimumWidth()) : CB_ERR;
 }
 
 int CComboBox::GetCount() const

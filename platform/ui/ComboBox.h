@@ -34,6 +34,9 @@ public:
     // Removes every item (and empties the edit field).
     void ResetContent();
     int GetCount() const;
+    // The width of the drop-down list (at least the box's own), in pixels.
+    int SetDroppedWidth(UINT nWidth);
+    int GetDroppedWidth() const;
 
     // The selected item, or CB_ERR when none is. SetCurSel sends no
     // notification; -1 or a bad index clears the selection and gives CB_ERR.

@@ -6,7 +6,10 @@
 #include "platform/ui/qt/RichEditWidget.h"
 #include "platform/ui/qt/WindowData.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -372,6 +375,39 @@ int CRichEditCtrl::GetLineCount() const
 {
     const AfxRichEditWidget* e = EditOf(this);
     return e ? e->document()->blockCount() : 0;
+}
+
+CPoint CRichEditCtrl::PosFromChar(UINT nChar) const
+{
+    const AfxRichEditWidget* e = EditOf(this);
+    if (!e)
+        return CPoint(0, 0);
+    // Asking the layout for the block's place lays the text out first, even
+    // while the control is hidden.
+    QTextDocument* document = e->document();
+    const int pos = static_cast<int>(std::min<long>(static_cast<long>(nChar), Length(e)));
+    // A control not shown yet has not given its text a width: it takes the
+    // one it will show it in, and its size lays every line out.
+    const qreal shownWidth = document->textWidth();
+    if (shownWidth <= 0 && e->lineWrapMode() == QTextEdit::WidgetWidth)
+        document->setTextWidth(std::max(1, e->width() - 2 * e->frameWidth()));
+    (void)document->documentLayout()->documentSize();
+    const QTextBlock block = document->findBlock(pos);
+    const QRectF place = document->documentLayout()->blockBoundingRect(block);
+    double x = place.left(), y = place.top();
+    if (const QTextLayout* layout = block.layout()) {
+        const QTextLine line = layout->lineForTextPosition(pos - block.position());
+        if (line.isValid()) {
+            x += line.cursorToX(pos - block.position());
+            y += line.y();
+        }
+    }
+    // The control lays its text out afresh when it is shown.
+    if (document->textWidth() != shownWidth)
+        document->setTextWidth(shownWidth);
+    const QPoint origin = e->viewport()->mapTo(e, QPoint(0, 0));
+    return CPoint(origin.x() + static_cast<int>(x) - e->horizontalScrollBar()->value(),
+                  origin.y() + static_cast<int>(y) - e->verticalScrollBar()->value());
 }
 
 long CRichEditCtrl::LineFromChar(long nIndex) const

@@ -43,6 +43,9 @@ public:
     BOOL CanUndo() const;
     void EmptyUndoBuffer();
     int GetLineCount() const;
+    // The top-left corner of a character (the end of the text for a
+    // position past it), in client coordinates.
+    CPoint PosFromChar(UINT nChar) const;
     long LineFromChar(long nIndex) const;
     int LineIndex(int nLine = -1) const;
 

@@ -11,6 +11,7 @@
 #include "platform/testing.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -326,9 +327,22 @@ TEST_F(ActivationMode, Screenshots)
     script.OnDialogOnce<Activation>([&](Activation& d) {
         QApplication::processEvents();
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, out + u"list-picker-tables.png"));
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
         CTestScript::Click(d, IDCANCEL);
     });
     tables.DoModal();
+    // Without the prompt box the dialog keeps its narrow form; its caption
+    // still reads whole.
+    CSemanticDomainNamesDlg narrow;
+    narrow.Mode = 17;
+    narrow.Document = &doc;
+    narrow.Selection = u"Nouns|Verbs";
+    script.OnDialogOnce<Activation>([&](Activation& d) {
+        QApplication::processEvents();
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+        CTestScript::Click(d, IDCANCEL);
+    });
+    narrow.DoModal();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "shared/PhraseTypeDlg.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -553,6 +554,7 @@ TEST_F(WordFeaturesDlgTest, ConstituentListOfANewPhraseConstituent)
                          u"Phrasals", u"Particles", u"Noun Phrases", u"Verb Phrases", u"Adjective Phrases",
                          u"Adverb Phrases", u"Clauses", u"All Unspecified Constituents",
                          u"All Previous Constituents"}));
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
         EXPECT_EQ(d.Grid.GetColumns().GetCount(), 0);
         CTestScript::Click(d, IDOK);
     });
@@ -659,6 +661,8 @@ TEST_F(WordFeaturesDlgTest, HoverShowsValueExamplesAndHeadingComments)
         Hover(d, 0, 1);
         EXPECT_TRUE(d.IsPopupShown());
         EXPECT_EQ(PopupText(d), CString(u" one dog"));
+        QApplication::processEvents();
+        EXPECT_EQ(TipThatDoesNotFit(d.HelpPopup), std::string());
         d.HelpPopup.SetSel(6, 6);
         CHARFORMAT2 cf;
         d.HelpPopup.GetSelectionCharFormat(cf);
@@ -678,6 +682,8 @@ TEST_F(WordFeaturesDlgTest, HoverShowsValueExamplesAndHeadingComments)
         EXPECT_FALSE(d.IsPopupShown());
         Hover(d, CDataGrid::HeadingRow, 5);
         EXPECT_EQ(PopupText(d), CString(u"  Case of λόγος"));
+        QApplication::processEvents();
+        EXPECT_EQ(TipThatDoesNotFit(d.HelpPopup), std::string());
         d.HelpPopup.SetSel(12, 12);
         d.HelpPopup.GetSelectionCharFormat(cf);
         EXPECT_EQ(CString(cf.szFaceName), CString(u"SIL Ulysses"));
@@ -726,6 +732,27 @@ TEST_F(WordFeaturesDlgTest, LongCommentsWrapAndTheirRunsFollowTheirCharacters)
         const int from = _ttoi(wrapped.Mid(bar + 1));
         const int to = _ttoi(wrapped.Mid(wrapped.Find(u',', bar) + 1));
         EXPECT_EQ(text.Mid(from - 1, to - from + 1), CString(u"λόγος"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    // Shown, a long comment with a run in the target font reads whole, to
+    // its last word.
+    CString comment = u"  The case of a noun, as the words ";
+    const int first = comment.GetLength() + 1;
+    comment += u"הָאִישׁ הַזֶּה אֲשֶׁר בָּא מִבֵּית לֶחֶם λόγος λόγου";
+    CString commentRuns;
+    commentRuns.Format(u"%d,%d", first, comment.GetLength());
+    for (int i = 0; i < 12; ++i)
+        comment += u" and some more words";
+    comment += u" at the very end";
+    Target(1, u"Role", u"Agent/a|Patient/p|", comment, commentRuns);
+    Dlg shown;
+    Run(shown, 3, 1, u"", [&](Dlg& d) {
+        Hover(d, CDataGrid::HeadingRow, 7);
+        EXPECT_NE(PopupText(d).Find(u"very end"), -1);
+        ASSERT_TRUE(d.IsPopupShown());
+        QApplication::processEvents();
+        EXPECT_EQ(TipThatDoesNotFit(d.HelpPopup), std::string());
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/shared/word-features-long-comment.png"));
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -94,15 +94,15 @@ TEST_F(NounNounRules, RelationshipsAreReadUntilTheFirstEmptyPosition)
 
 TEST_F(NounNounRules, WritingChangesOnlyTheRelationshipAndItsComment)
 {
-    doc.WriteNounNounRelationshipRule(1, u"X has Y", u"new comment", u"new fonts");
+    EXPECT_TRUE(doc.WriteNounNounRelationshipRule(1, u"X has Y", u"new comment", u"new fonts"));
     EXPECT_EQ(ReadRelationship(doc, 1), CString(u"part-A|X has Y|the roof of the house|new comment|new fonts"));
     EXPECT_EQ(ReadRelationship(doc, 0), CString(u"owner-A|X's Y|John's house|c|f"));
     // Positions without a row write nothing, nor does an empty table grow.
-    doc.WriteNounNounRelationshipRule(2, u"none", u"", u"");
-    doc.WriteNounNounRelationshipRule(-1, u"none", u"", u"");
+    EXPECT_FALSE(doc.WriteNounNounRelationshipRule(2, u"none", u"", u""));
+    EXPECT_FALSE(doc.WriteNounNounRelationshipRule(-1, u"none", u"", u""));
     EXPECT_EQ(ReadRelationship(doc, 2), CString(u"||||"));
     doc.CurrentLanguage = u"Empty";
-    doc.WriteNounNounRelationshipRule(0, u"none", u"", u"");
+    EXPECT_FALSE(doc.WriteNounNounRelationshipRule(0, u"none", u"", u""));
     EXPECT_EQ(ReadRelationship(doc, 0), CString(u"||||"));
     EXPECT_TRUE(script.Messages().empty());
 }

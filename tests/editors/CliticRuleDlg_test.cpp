@@ -10,6 +10,8 @@
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -86,6 +88,28 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_FALSE(d->GetDlgItem(IDC_CL_ADD_ROW)->IsWindowVisible());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 170);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule.png"));
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
+    // "Show Structure" and "Hide Structure" stand between the button's
+    // brackets, clear of them.
+    for (int shown = 0; shown < 2; ++shown) {
+        QWidget* button = d->ShowStructureButton.GetWidget();
+        const QImage face = button->grab().toImage();
+        const int cx = face.width(), cy = face.height();
+        ASSERT_GT(cx, 40);
+        // The ink between the bracket columns, in the rows below and above the arms.
+        const QRect text = zarn_test::InkBounds(face, QRect(11, 7, cx - 22, cy - 14));
+        ASSERT_FALSE(text.isEmpty()) << shown;
+        EXPECT_GT(text.left(), 12) << shown;
+        EXPECT_LT(text.right(), cx - 13) << shown;
+        // Whole: as wide as the caption drawn alone in the face's 8 points.
+        CFont arial;
+        arial.CreatePointFont(80, u"Arial");
+        const QImage alone =
+            zarn_test::DrawnAlone(shown ? u"Hide Structure" : u"Show Structure", arial, QSize(200, 30));
+        EXPECT_GE(text.width(), zarn_test::InkBounds(alone, alone.rect()).width()) << shown;
+        CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+        QApplication::processEvents();
+    }
 
     // Second position: the clitic moves, its old column is a word again.
     CTestScript::Click(*d, IDC_CL_SECOND_POSITION);
@@ -130,6 +154,8 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     CString entries = tip.Left(note);
     EXPECT_EQ(entries.Replace(u"\r\n", u""), 10) << "ten entries before the note";
     EXPECT_EQ(tip.Find(u"<TRG>"), -1) << "the markers became font runs";
+    QApplication::processEvents();
+    EXPECT_EQ(TipThatDoesNotFit(d->StructureTipWindow.Window), std::string());
     d->InputPositions.At(2).TargetWords = saved;
     d->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(d->StructureTipWindow.TipShown, 0);

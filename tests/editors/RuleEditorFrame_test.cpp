@@ -328,6 +328,20 @@ TEST_F(RuleEditorFrameTest, ReferencesFillTheListAndAreCopiedIntoProblemTextsOnc
         EXPECT_EQ(doc.GetPassageList(2), u"x");
         CTestScript::Click(d, IDCANCEL);
     });
+    // A rule that has applied nowhere: said at once, nothing asked or changed.
+    for (const CString none : {CString(), CString(u"^")}) {
+        SetReferences(none);
+        FrameOnlyEditor bare;
+        OnDemoRule(bare);
+        script.AnswerMessageBox(u"This rule has no references, so there is nothing to add to the Problem Texts.", IDOK);
+        const size_t before = script.MessageTexts().size();
+        Run(bare, [&](FrameOnlyEditor& d) {
+            CTestScript::Click(d, IDC_RULE_REFERENCES);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(script.MessageTexts().size(), before + 1);
+        EXPECT_EQ(doc.GetPassageList(2), u"x");
+    }
     // A passage of another text type counts apart; an entry that lost its end keeps it apart.
     EXPECT_EQ(RuleEditorFrame::AddReferencesToProblemTexts(u"5^1^1^1^1^1^1^1^1^1|", u"4,2,3,4^"),
         u"5^1^1^1^1^1^1^1^1^1|4^2^3^4^2^3^4^1^1^1|");

@@ -13,6 +13,7 @@
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "platform/grid/DataGridQt.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -214,6 +215,50 @@ protected:
         return CWindowOpeners::RunModal(OpenerWindow::MorphophonemicRule, in, out, View());
     }
 };
+
+// Both orders of the words, letters or phonetic features: every caption
+// reads whole and the five-cell grids show their cells to be clicked.
+TEST_F(WordMorphophonemicEditorTest, EveryCaptionFitsAndTheFeatureGridsShowTheirCells)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const auto gridsShowTheirCells = [](CWordMorphophonemicRuleDlg& d) {
+        for (CDatatbl* g : {&d.EnvironmentGrid, &d.NewEnvironmentGrid, &d.CurrentFormGrid, &d.NewFormGrid}) {
+            if (!g->IsWindowVisible())
+                continue;
+            CDataGrid* grid = g->GetGrid();
+            ASSERT_NE(grid, nullptr);
+            const QWidget* client = DataGridClient(*grid);
+            for (long c = 0; c < 5; ++c) {
+                float l = 0, t = 0, r = 0, b = 0;
+                ASSERT_TRUE(grid->GetCellRect(0, c, 0, &l, &t, &r, &b)) << c;
+                EXPECT_GE(b - t, 16.0f) << "a cell tall enough to read and click";
+                EXPECT_GE(t, 0.0f);
+                EXPECT_LE(b, static_cast<float>(client->height())) << c;
+                EXPECT_LE(r, static_cast<float>(client->width())) << c;
+            }
+        }
+    };
+    EXPECT_EQ(RunModal(0,
+                  [&](CWordMorphophonemicRuleDlg& d) {
+                      CTestScript::Click(d, IDC_WM_ENVIRONMENT_PHONETIC);
+                      CTestScript::Click(d, IDC_WM_ENVIRONMENT_CHANGES);
+                      for (const int order : {IDC_WM_FOLLOWS, IDC_WM_PRECEDES}) {
+                          for (const int affected : {IDC_WM_AFFECTED_ALPHABETIC, IDC_WM_AFFECTED_PHONETIC}) {
+                              CTestScript::Click(d, order);
+                              CTestScript::Click(d, affected);
+                              QApplication::processEvents();
+                              SCOPED_TRACE(std::to_string(order) + " " + std::to_string(affected));
+                              EXPECT_TRUE(d.EnvironmentGrid.IsWindowVisible());
+                              EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+                              gridsShowTheirCells(d);
+                          }
+                      }
+                      EXPECT_TRUE(CTestScript::SaveScreenshot(
+                          d, CTestEnvironment::OutputFolder() + u"/editors/word-morphophonemic-precedes.png"));
+                      CTestScript::Click(d, IDCANCEL);
+                  }),
+        IDCANCEL);
+}
 
 TEST_F(WordMorphophonemicEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndChangesTheVerse)
 {

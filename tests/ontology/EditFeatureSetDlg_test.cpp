@@ -145,7 +145,9 @@ TEST_F(EditFeatureSetTest, RefusedEditsLeaveTheStoredFeatureAsItWas)
     const CString slash = u"You cannot include a forward slash ('/') in the entry.  Please remove the forward slash.";
     const CString already = u"This feature already has a feature value named Human.";
     const CString cannotDelete = u"You cannot delete the Unspecified feature value.";
-    for (const CString& text : {cannotChange, unspecified, slash, already, cannotDelete})
+    const CString foreign = u"The character 'FX' in row 3 is not a valid character.  Please use only the upper and "
+                            u"lower case alphabetic characters and the numerals.";
+    for (const CString& text : {cannotChange, unspecified, slash, foreign, already, cannotDelete})
         m_script.AnswerMessageBox(text, IDOK);
     D* dlg = OpenFeatureSet();
     ASSERT_NE(dlg, nullptr);
@@ -162,13 +164,17 @@ TEST_F(EditFeatureSetTest, RefusedEditsLeaveTheStoredFeatureAsItWas)
     EXPECT_EQ(Cell(*dlg, 1, 0), CString(u"Unspecified"));
     Type(*dlg, 0, 2, "a/b");
     EXPECT_EQ(Cell(*dlg, 0, 2), CString());
+    // A character outside the alphabet is refused and the cell has its own back.
+    const CString oldCharacter = Cell(*dlg, 2, 1);
+    Type(*dlg, 2, 1, "FX");
+    EXPECT_EQ(Cell(*dlg, 2, 1), oldCharacter);
     // Already a value of the stored feature, even though the grid's row 0
     // is renamed first.
     Type(*dlg, 0, 0, "Person");
     Type(*dlg, 2, 0, "Human");
     EXPECT_EQ(Cell(*dlg, 2, 0), CString());
     EXPECT_EQ(m_script.MessageTexts(),
-        (std::vector<CString>{cannotChange, unspecified, cannotDelete, slash, already}));
+        (std::vector<CString>{cannotChange, unspecified, cannotDelete, slash, foreign, already}));
 
     // Cancel (hidden; Escape reaches it) stores nothing.
     PressEscape(*dlg);

@@ -102,19 +102,33 @@ TEST_F(EditFeatureValuesTest, ARefusedCharacterKeepsTheDialogAndTheStoredFeature
     Open();
     m_doc->SaveFeature(1, u"Gender", u"Masculine/M|Feminine/F|", u"", u"", TRUE);
     const CString before = m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString());
-    // "-" and "!" mean something else in rules; a repeated code would make
-    // two values one.
-    for (const char* character : {"-", "!", "M"}) {
+    // A repeated code would make two values one: warned of as it is typed
+    // (the person may be swapping codes), refused on OK.
+    EditFeatures(1, [&](D& dlg) {
+        m_script.AnswerMessageBox(IDOK);
+        Type(dlg, 1, 1, "M");
+        EXPECT_EQ(Cell(dlg, 1, 1), CString(u"M"));
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(dlg, IDOK);
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        EXPECT_EQ(m_script.Messages().size(), 1u);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), before);
+    // No character of the alphabet ("-" and "!" mean something else in
+    // rules): refused as it is typed, and the cell has its code back.
+    for (const char* character : {"-", "!", "FX"}) {
         EditFeatures(1, [&](D& dlg) {
-            // The warning as it is typed, then the refusal on OK.
-            m_script.AnswerMessageBox(IDOK);
-            Type(dlg, 1, 1, character);
             m_script.ClearMessages();
             m_script.AnswerMessageBox(IDOK);
+            Type(dlg, 1, 1, character);
+            ASSERT_EQ(m_script.MessageTexts().size(), 1u) << character;
+            EXPECT_EQ(m_script.MessageTexts()[0], u"The character '" + CString::FromUtf8(character) +
+                                                       u"' in row 2 is not a valid character.  Please use only the "
+                                                       u"upper and lower case alphabetic characters and the numerals.");
+            EXPECT_EQ(Cell(dlg, 1, 1), CString(u"F")) << character;
             CTestScript::Click(dlg, IDOK);
-            EXPECT_TRUE(dlg.IsWindowVisible()) << character;
-            EXPECT_EQ(m_script.Messages().size(), 1u) << character;
-            CTestScript::Click(dlg, IDCANCEL);
         });
         EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), before) << character;
     }

@@ -118,6 +118,55 @@ TEST_F(ThingThingTest, SpecificRelationshipsAreWrittenAsThePersonLeavesARowAndOn
     EXPECT_EQ(Stored(3).code, CString(u"G"));
 }
 
+// New projects (copies of Sample.mdb) and the demo have the 14 rows the
+// grid writes to; a change to a row the project lacks says so.
+TEST_F(ThingThingTest, TheFourteenRowsAreThereAndAChangeWithNowhereToGoSaysSo)
+{
+    D* dlg = OpenFromTree();
+    ASSERT_NE(dlg, nullptr);
+    for (const CString database : {CString(u"Sample"), CString(u"English")}) {
+        for (int i = 0; i < D::Rows; ++i) {
+            CString named, code, example, comment, fonts;
+            m_doc->LoadNounNounRelationshipRule(i, named, code, example, comment, fonts, database);
+            EXPECT_FALSE(named.IsEmpty()) << i;
+            EXPECT_FALSE(example.IsEmpty()) << i;
+            EXPECT_TRUE(code.IsEmpty()) << i;
+        }
+        CString named, code, example, comment, fonts;
+        m_doc->LoadNounNounRelationshipRule(D::Rows, named, code, example, comment, fonts, database);
+        EXPECT_TRUE(named.IsEmpty());
+    }
+    CDataGrid* grid = dlg->RelationshipGrid.GetGrid();
+    EXPECT_EQ(grid->GetCellValue(0, 0), CString(u"of"));
+    EXPECT_EQ(grid->GetCellValue(13, 2), CString(u" the way toward the sea"));
+    CTestScript::SetCheck(*dlg, D::IDC_SPECIFIC, true);
+    CGridDriver(dlg->RelationshipGrid).Click(3, 0);
+    grid->SetCellValue(3, 1, u"Possessor");
+    dlg->OnRelationshipCellChanged(3, 1);
+    EXPECT_EQ(Stored(3).code, CString(u"G"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    // A project whose table lost its rows: leaving the changed row says it
+    // was not stored, moving over rows as they were says nothing, and a
+    // change says so at once.
+    Execute(u"DELETE FROM Rules_NounNounRelationships");
+    m_script.AnswerMessageBox(IDOK);
+    CGridDriver(dlg->RelationshipGrid).Click(5, 0);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0], CString(u"The relationship and comment of row 4 could not be stored: this "
+                                                  u"project's table of specific relationships has no row 4."));
+    CGridDriver(dlg->RelationshipGrid).Click(6, 0);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    m_script.AnswerMessageBox(IDOK);
+    grid->SetCellValue(6, 1, u"Possessor");
+    dlg->OnRelationshipCellChanged(6, 1);
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_NE(m_script.MessageTexts()[1].Find(u"row 7 could not be stored"), -1);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*dlg, IDCANCEL);
+    QApplication::processEvents();
+}
+
 // Closing before the specific view was ever shown keeps row 0's comment.
 TEST_F(ThingThingTest, ACloseBeforeTheSpecificViewKeepsRowZerosCommentAndSkipIsHeard)
 {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 
 #include "document/QM1Doc.h"
 #include "platform/dao.h"
@@ -231,6 +232,45 @@ TEST_F(WordListTest, CancelKeepsTheStoredRuleAndTheDefaultWordTakesARuleOut)
         CTestScript::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(m_script.MessageTexts().back(), failed);
+}
+
+// A concept whose occurrences were never listed: the table says why it is
+// empty, and its buttons say there is nothing to add or clear, asking nothing.
+TEST_F(WordListTest, AnEmptyListSaysWhyAndItsButtonsAskNothing)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetSourceConceptField(1, famine, 12, CString());
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^1^1^1^1|", 2));
+    const std::pair<int, CString> presses[] = {
+        {D::IDC_ADD_ALL_TO_PROBLEM_TEXTS,
+         u"This table lists no references, so there is nothing to add to the Problem Texts."},
+        {D::IDC_ADD_SELECTED_TO_PROBLEM_TEXTS,
+         u"This table lists no references, so there is nothing to add to the Problem Texts."},
+        {D::IDC_CLEAR_SELECTED, u"No references are selected in this table, so there is nothing to clear."},
+        {D::IDC_CLEAR_RULE, u"This concept has no collocation correction rule to clear."},
+    };
+    for (const auto& [id, said] : presses)
+        m_script.AnswerMessageBox(said, IDOK);
+    RunModal(1, 2, Decimal(famine) + u"^", [&](D& dlg) {
+        EXPECT_EQ(dlg.Grid.GetGrid()->GetRowCount(), 0);
+        CWnd* hint = dlg.GetDlgItem(D::IDC_HINT);
+        CString text;
+        hint->GetWindowText(text);
+        EXPECT_EQ(text, CString(u"The list of occurrences of famine-A has not been built yet, so this table has no "
+                                u"rows."));
+        EXPECT_TRUE(hint->IsWindowVisible());
+        QWidget* label = hint->GetWidget();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->property("text").toString()), label->width());
+        for (const auto& [id, said] : presses) {
+            CTestScript::Click(dlg, id);
+            EXPECT_EQ(m_script.MessageTexts().back(), said);
+        }
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(m_script.MessageTexts().size(), std::size(presses));
+    EXPECT_EQ(m_doc->GetPassageList(2), u"4^8^1^1^8^1^1^1^1^1|");
 }
 
 // The columns each category lays out, with the cells of one occurrence.

@@ -189,9 +189,13 @@ std::unique_ptr<COpenedWindow>& CSystemDevelopmentView::ToolWindow(OpenerWindow 
 
 BOOL CSystemDevelopmentView::OpenToolWindow(OpenerWindow tool, int code)
 {
+    // A window that is open already keeps the rule it was opened for: it is
+    // brought up, not reloaded, so its save is still that rule's.
+    const bool wasOpen = ToolWindow(tool) && ToolWindow(tool)->HasWindow();
     if (!CWindowOpeners::Show(tool, ToolWindow(tool), this))
         return FALSE;
-    RememberEditorOrigin(tool);
+    if (!wasOpen)
+        RememberEditorOrigin(tool);
     if (code)
         m_lastToolWindow = code;
     return TRUE;

@@ -127,6 +127,7 @@ CString SpelloutKindLabel(int kind)
                 const int ruleType = (ruleTypeExpr);                                                            \
                 const int category = (categoryExpr);                                                            \
                 UpdateSavedRuleItem(*editor, ruleType, category, (prefixExpr));                                 \
+                m_breakpoint.category = category;                                                               \
                 AskRuleChangeComment();                                                                         \
                 ForEachNotice((noticesExpr), [this](const CString& n) { OfferConstituentToPhraseRule(n); });    \
             }                                                                                                   \
@@ -139,8 +140,10 @@ DV_RULE_EDITOR_CLOSED(OnSpelloutRuleDlgClosed, m_spelloutRuleDlg, SpelloutRule, 
                       m_breakpoint.rule == 0 ? CString(u"*") : SpelloutKindLabel(editor->Out.kind),
                       m_breakpoint.ruleType == 4 ? editor->Out.notices : CString())
 DV_RULE_EDITOR_CLOSED(OnCliticRuleDlgClosed, m_cliticRuleDlg, CliticRule, 6, m_breakpoint.category, CString(), CString())
-DV_RULE_EDITOR_CLOSED(OnConstituentMovementRuleDlgClosed, m_movementRuleDlg, MovementRule, 7, m_breakpoint.category, CString(),
-                      editor->Out.notices)
+DV_RULE_EDITOR_CLOSED(OnConstituentMovementRuleDlgClosed, m_movementRuleDlg, MovementRule, 7,
+                      editor->Out.category >= 101 && editor->Out.category <= 105 ? editor->Out.category
+                                                                                  : m_breakpoint.category,
+                      CString(), editor->Out.notices)
 DV_RULE_EDITOR_CLOSED(OnPhraseStructureRuleDlgClosed, m_phraseStructureRuleDlg, PhraseStructureRule, 8, m_breakpoint.category, CString(),
                       CString())
 DV_RULE_EDITOR_CLOSED(OnIdiomRuleDlgClosed, m_findReplaceRuleDlg, FindReplaceRule, 9, 1, CString(), CString())

@@ -342,6 +342,14 @@ void CSystemDevelopmentView::SetGrammarSpyBreakpoint(DWORD_PTR itemData)
     int category = TreeCategoryFromIndex(0, Data::CategoryIndex(itemData));
     if (ruleType > 4 && ruleType != 6 && ruleType != 8 && ruleType != 11 && ruleType != 14)
         category = 1;
+    // Movement groups hold rules of any phrase type: a rule's own phrase
+    // type is its category (its group stays under category 1).
+    if (ruleType == 7 && Data::Group(itemData) > 0 && Data::Rule(itemData) > 0) {
+        const CString groupName = m_doc->GetRuleGroupName(7, 1, Data::Group(itemData), TRUE);
+        const int own = m_doc->GetRuleInputCategory(groupName, Data::Rule(itemData), 6, TRUE);
+        if (own >= 101 && own <= 105)
+            category = own;
+    }
     m_breakpoint = {ruleType, category, Data::Group(itemData), Data::Rule(itemData)};
     m_selectedWord = -1;
     if (m_showGrammarLibrary)

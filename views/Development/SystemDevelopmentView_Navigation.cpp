@@ -529,11 +529,15 @@ BOOL CSystemDevelopmentView::OpenTool(OpenerWindow tool, int code,
 {
     if (!m_doc)
         return FALSE;
+    const bool wasOpen = ToolWindow(tool) && ToolWindow(tool)->HasWindow();
     const BOOL shown = CWindowOpeners::Show(tool, ToolWindow(tool), this, [&](OpenerInputs& in) {
         in.doc = m_doc;
         if (setUp)
             setUp(in);
     });
+    // The close of a rule editor catches up with the rule it was opened for.
+    if (shown && !wasOpen)
+        RememberEditorOrigin(tool);
     if (shown && code)
         m_lastToolWindow = code;
     return shown;

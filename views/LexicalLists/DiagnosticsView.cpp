@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "ontology/DisplayOntologyDlg.h"
 #include "openers/WindowOpeners.h"
@@ -30,10 +31,12 @@ BEGIN_MESSAGE_MAP(CDiagnosticsView, CFormView)
     ON_BN_CLICKED(IDC_SORT_SOURCE_WORDS, &CDiagnosticsView::OnSortSourceWords)
     ON_BN_CLICKED(IDC_EDIT_DEEP_FEATURES, &CDiagnosticsView::OnEditDeepFeatures)
     ON_WM_MOUSEMOVE()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CDiagnosticsView, CFormView)
     ON_EVENT(CDiagnosticsView, IDC_GRID, 6, OnCellChangedGrid, VTS_I4 VTS_I4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CDiagnosticsView, IDC_GRID, 51, OnCellDblClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CDiagnosticsView, IDC_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CDiagnosticsView, IDC_GRID, 41, OnScrollTop, VTS_PI4)
@@ -78,6 +81,9 @@ void CDiagnosticsView::OnInitialUpdate()
     Category = 1;
     Contents = 0;
     UpdateData(FALSE);
+    CRect client;
+    GetClientRect(&client);
+    FitGridToView(client.Width(), client.Height());
     FillRootsGrid();
     GetDlgItem(IDC_SORT_SOURCE_WORDS)->EnableWindow(TRUE);
     HoverText.Create(ES_MULTILINE | WS_CHILD, CRect(1, 1, 2, 2), this, 1);
@@ -98,7 +104,33 @@ CString CDiagnosticsView::GetRootText(int row)
             ? Document->SourceConceptNames[Category][row] + Separator + Document->SourceConceptFeatures[Category][row]
             : CString();
     const CTargetLexicon::Category* lists = Document->TargetLexicon.Get(Category);
-    return lists && row < lists->Count ? lists->Roots[row] + Separator + lists->EntryID[row] : CString();
+    return lists && row < lists->Count ? ShownStemAndForms(lists->Roots[row]) + Separator + lists->EntryID[row]
+                                       : CString();
+}
+
+CString CDiagnosticsView::ShownStemAndForms(const CString& stored)
+{
+    // The stem, then "|" and each lexical form the entry has: a typed form
+    // loses its "&" mark, a generated one its bracketed parts, and forms
+    // not made are left out.
+    CString shown;
+    int start = 0;
+    for (int n = 0; start <= stored.GetLength(); ++n) {
+        int end = stored.Find(u'|', start);
+        if (end < 0)
+            end = stored.GetLength();
+        CString part = stored.Mid(start, end - start);
+        start = end + 1;
+        if (n == 0) {
+            shown = part;
+            continue;
+        }
+        part = part.Left(1) == u"&" ? part.Mid(1) : CUtilities::RemoveBracketedParts(part);
+        part.Trim();
+        if (!part.IsEmpty())
+            shown += u"|" + part;
+    }
+    return shown;
 }
 
 std::vector<CString> CDiagnosticsView::RowValues(int row, bool onDemand)
@@ -200,6 +232,36 @@ void CDiagnosticsView::OnCellChangedGrid(long row, long column)
         return;
     }
     Document->SourceConceptFeatures[Category].SetAt(static_cast<int>(row), value);
+}
+
+void CDiagnosticsView::OnBeforeEditGrid(long, long column, long* cancel)
+{
+    // Only a source root's features are stored: no other cell takes typing.
+    if (cancel && (!ShowingSourceRoots || column <= 1))
+        *cancel = 1;
+}
+
+void CDiagnosticsView::OnSize(UINT nType, int cx, int cy)
+{
+    CFormView::OnSize(nType, cx, cy);
+    FitGridToView(cx, cy);
+}
+
+void CDiagnosticsView::FitGridToView(int cx, int cy)
+{
+    CWnd* grid = GetDlgItem(IDC_GRID);
+    if (!grid || !grid->GetSafeHwnd() || cx <= 0 || cy <= 0)
+        return;
+    CRect place;
+    grid->GetWindowRect(&place);
+    ScreenToClient(&place);
+    // The grid keeps its place under the controls and takes the rest of the
+    // view, with the same margin on the right and at the bottom as on the left.
+    const int margin = std::max(0, static_cast<int>(place.left));
+    const int width = std::max(100, cx - static_cast<int>(place.left) - margin);
+    const int height = std::max(60, cy - static_cast<int>(place.top) - margin);
+    if (width != place.Width() || height != place.Height())
+        grid->MoveWindow(place.left, place.top, width, height);
 }
 
 void CDiagnosticsView::OnCellDblClickGrid(short, long row, long column, long, long* cancel)

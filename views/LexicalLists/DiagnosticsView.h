@@ -50,6 +50,7 @@ public:
 
     // The grid's events.
     void OnCellChangedGrid(long row, long column);
+    void OnBeforeEditGrid(long row, long column, long* cancel);
     // A double-click on a source root copies it into a category the person
     // picks (another sense when it is the same one).
     void OnCellDblClickGrid(short button, long row, long column, long shift, long* cancel);
@@ -69,11 +70,15 @@ protected:
     afx_msg void OnSortSourceWords();
     afx_msg void OnEditDeepFeatures();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
 private:
     std::vector<CString> RowValues(int row, bool onDemand);
+    void FitGridToView(int cx, int cy);
+    // A target entry's stored stem field as the list shows it.
+    static CString ShownStemAndForms(const CString& stored);
     float m_cellLeft = 0, m_cellTop = 0, m_cellRight = 0, m_cellBottom = 0;
 };
 

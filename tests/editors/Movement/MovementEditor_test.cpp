@@ -406,6 +406,11 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     EXPECT_EQ(Editor(), nullptr) << "the view destroyed the window on WM_USER+10";
     EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
     EXPECT_EQ(d ? CString() : CString(), CString());
+    // Listed as edited under its own phrase type, not its group's category 1.
+    int type = 0, listedCategory = 0, listedGroup = 0, number = 0;
+    CString comment, fonts, stamp;
+    m_doc->GetRecentlyEditedRule(0, type, listedCategory, listedGroup, number, comment, fonts, stamp);
+    EXPECT_EQ(std::vector<int>({type, listedCategory, listedGroup, number}), std::vector<int>({7, 105, 1, 1}));
     const CString after = Generate(1);
     EXPECT_EQ(after, CString(u"Happened a famine in the land."));
 
@@ -418,6 +423,8 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     HTREEITEM rule = Tree().GetChildItem(again);
     ASSERT_NE(rule, nullptr);
     OpenByKey(rule);
+    EXPECT_EQ(View()->m_breakpoint.category, 105) << "the selected rule's own phrase type";
+    EXPECT_EQ(View()->m_breakpoint.group, 1);
     d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->StructureSide, 1);

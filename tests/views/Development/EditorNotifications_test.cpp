@@ -123,6 +123,42 @@ TEST_F(EditorNotificationsTest, ClosingCatchesUpWithTheRuleTheEditorWasOpenedFor
     EXPECT_EQ(std::vector<int>({ruleType, categoryCode, group, number}), std::vector<int>({6, 101, 1, 1}));
 }
 
+TEST_F(EditorNotificationsTest, AnOpenEditorKeepsItsRuleWhenAnotherRuleOfItsKindIsOpened)
+{
+    CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM family = Child(Tree(), Synthesis(), u"Spellout Rules");
+    Expand(family);
+    HTREEITEM nouns = Child(Tree(), family, u"Nouns");
+    HTREEITEM verbs = Child(Tree(), family, u"Verbs");
+    Expand(nouns);
+    Expand(verbs);
+    HTREEITEM number = Child(Tree(), nouns, u"Number");
+    HTREEITEM tense = Child(Tree(), verbs, u"Tense");
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(tense, nullptr);
+    DoubleClick(number);  // a new Nouns > Number rule
+    CFakeToolWindow* editor = spellout.Last;
+    ASSERT_NE(editor, nullptr);
+    // With the editor still open, the person opens a Verbs > Tense rule: the
+    // open editor comes up as it is, still the new Nouns rule.
+    HTREEITEM pastAfterY = Child(Tree(), tense, u"6. Simple:  Past after a final y: y becomes -ied");
+    ASSERT_NE(pastAfterY, nullptr);
+    DoubleClick(pastAfterY);
+    EXPECT_EQ(editor->Created, 1);
+    ASSERT_TRUE(m_doc->SaveSpelloutRule(-1, 1, u"Number", 0, u"  Plural of ox: -en", 1, CString(),
+                                        u"Current entry", u"en", u"Plural", u"  ", TRUE, CString(), CString(),
+                                        CString(), CString(), CString(), CString(), CString(), CString(), 1, TRUE));
+    editor->Out.ruleName = u"  Plural of ox: -en^";
+    editor->Close(WM_DV_SPELLOUT_RULE_CLOSED, 1);
+    int ruleType = 0, category = 0, group = 0, rule = 0;
+    CString comment, fonts, stamp;
+    m_doc->GetRecentlyEditedRule(0, ruleType, category, group, rule, comment, fonts, stamp);
+    EXPECT_EQ(std::vector<int>({ruleType, category, group, rule}), std::vector<int>({4, 1, 1, 3}));
+    EXPECT_EQ(ChildCount(Tree(), number), 3);
+    EXPECT_EQ(Tree().GetItemText(pastAfterY), CString(u"6. Simple:  Past after a final y: y becomes -ied"));
+}
+
 TEST_F(EditorNotificationsTest, MissingEditorsSaySoAndFullGroupsTakeNoNewRule)
 {
     CFakeToolRegistration clitic(OpenerWindow::CliticRule);

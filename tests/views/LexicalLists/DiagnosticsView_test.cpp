@@ -14,6 +14,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "resources/ResourceIds.h"
 #include "resources/FrameIds.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ReadingOrder.h"
 #include "views/LexicalLists/DiagnosticsView.h"
@@ -84,6 +85,63 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     EXPECT_EQ(m_doc->TargetLexicon.Get(2)->EntryID[0], verbs->EntryID[0]);
     CTestScript::SetCheck(*view, V::IDC_SOURCE_ROOTS, true);
     EXPECT_EQ(grid->GetColumnHeading(2), CString(u"Features"));
+}
+
+// Target roots are a list to read: their forms shown as words, no cell
+// taking typing, the grid as large as the view.
+TEST_F(LexicalListsTest, TargetRootsShowTheirFormsAndTakeNoTyping)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    CDataGrid* grid = view->Grid.GetGrid();
+    CTestScript::SetCheck(*view, V::IDC_TARGET_ROOTS, true);
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    ASSERT_NE(nouns, nullptr);
+    int man = -1;
+    for (int i = 0; i < nouns->Count; ++i)
+        if (nouns->Roots[i].Left(4) == u"man|")
+            man = i;
+    ASSERT_GE(man, 0);
+    const struct {
+        CString stored, shown;
+    } cases[] = {
+        {u"man||&men|", u"man|men"},
+        {u"day|days|", u"day|days"},
+        {u"sheep|", u"sheep"},
+    };
+    for (const auto& c : cases) {
+        const_cast<CTargetLexicon::Category*>(nouns)->Roots.SetAt(man, c.stored);
+        view->FillRootRow(man);
+        EXPECT_EQ(grid->GetCellValue(man, 0), c.shown) << c.stored.ToUtf8();
+        EXPECT_EQ(grid->GetCellValue(man, 1), c.shown);
+    }
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/ontology/lexical-lists-target.png"));
+    // No cell opens for typing, in either stem column or the EntryID.
+    grid->SetFirstVisibleRow(0, man);
+    for (long column = 0; column < 3; ++column) {
+        CGridDriver(view->Grid).Click(man, column);
+        CGridDriver(view->Grid).Key(Qt::Key_X, u"x"_qs);
+        EXPECT_FALSE(grid->IsEditing()) << column;
+        EXPECT_EQ(grid->GetCellValue(man, 2), nouns->EntryID[man]);
+    }
+    // Source roots still take a features edit, and only there.
+    CTestScript::SetCheck(*view, V::IDC_SOURCE_ROOTS, true);
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    CGridDriver(view->Grid).Click(0, 1);
+    CGridDriver(view->Grid).Key(Qt::Key_X, u"x"_qs);
+    EXPECT_FALSE(grid->IsEditing());
+    CGridDriver(view->Grid).Click(0, 2);
+    CGridDriver(view->Grid).Key(Qt::Key_X, u"x"_qs);
+    EXPECT_TRUE(grid->IsEditing());
+    CGridDriver(view->Grid).Key(Qt::Key_Escape);
+
+    // The grid fills the view below the controls.
+    CRect client, place;
+    view->GetClientRect(&client);
+    view->GetDlgItem(V::IDC_GRID)->GetWindowRect(&place);
+    view->ScreenToClient(&place);
+    EXPECT_EQ(client.right - place.right, place.left);
+    EXPECT_EQ(client.bottom - place.bottom, place.left);
 }
 
 // A Hebrew root reads right to left (aleph on the right); the stored

@@ -7,6 +7,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "lexicon/SelectTargetWordDlg.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
@@ -191,6 +192,9 @@ TEST_F(SelectTargetWordTest, ANewWordNeedsATagWithoutQuotationMarks)
                       CTestScript::SetCheck(d, Picker::IDC_USER_DEFINED_WORDS, true);
                       EXPECT_TRUE(Visible(d, Picker::IDC_TAG));
                       EXPECT_FALSE(Visible(d, Picker::IDC_WORD_LIST));
+                      EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+                      CTestScript::SaveScreenshot(
+                          d, CTestEnvironment::OutputFolder() + u"/lexicon/word-picker-user-defined.png");
                       CTestScript::Click(d, IDOK);
                       CTestScript::SetText(d, Picker::IDC_TAG, u"it's");
                       CTestScript::Click(d, IDOK);

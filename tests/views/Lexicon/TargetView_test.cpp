@@ -1,6 +1,10 @@
 // The target lexicon view as a linguist meets it: opened from the Lexicon
 // menu, its modes, rows filled at once or as they scroll into view, and the
 // cells typed in place, checked in the project read afresh.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <map>
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "shared/TextParts.h"
@@ -110,6 +114,62 @@ TEST_F(TargetViewTest, EachModeShowsItsColumnsAndButtons)
     EXPECT_TRUE(Pushed(*view, IDC_TG_FEATURES));
     EXPECT_EQ(grid.GetColumnCount(), 5);
     EXPECT_EQ(grid.GetFirstVisibleRow(2), top);
+}
+
+// Pressed as a person presses them, the mode buttons show only the mode in
+// hand held down, however often they are pressed.
+TEST_F(TargetViewTest, OnlyTheCurrentModesButtonIsDrawnHeld)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int buttons[] = {IDC_TG_STEMS, IDC_TG_FORMS, IDC_TG_FEATURES, IDC_TG_SEMANTIC_DOMAINS};
+    const int presses[] = {IDC_TG_FORMS, IDC_TG_FEATURES, IDC_TG_FEATURES, IDC_TG_STEMS, IDC_TG_FORMS,
+                           IDC_TG_SEMANTIC_DOMAINS, IDC_TG_STEMS, IDC_TG_STEMS};
+    const auto press = [&](int id) {
+        // The mouse goes down on the button and comes up on it.
+        QWidget* w = view->GetDlgItem(id)->GetWidget();
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(w, &up);
+        QApplication::processEvents();
+    };
+    // The paints each button gets: one whose look changes must be drawn anew.
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    };
+    std::map<int, PaintCount> counts;
+    for (const int b : buttons)
+        view->GetDlgItem(b)->GetWidget()->installEventFilter(&counts[b]);
+    int held = IDC_TG_STEMS;
+    for (const int pressed : presses) {
+        for (auto& [b, count] : counts)
+            count.paints = 0;
+        press(pressed);
+        if (held != pressed)
+            EXPECT_GT(counts[held].paints, 0) << "released " << held;
+        held = pressed;
+        for (const int b : buttons) {
+            auto* button = qobject_cast<QAbstractButton*>(view->GetDlgItem(b)->GetWidget());
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(Pushed(*view, b), b == pressed) << pressed << " " << b;
+            // What the style draws: held (checked or down) only for the mode in hand.
+            EXPECT_EQ(button->isChecked() || button->isDown(), b == pressed) << pressed << " " << b;
+        }
+    }
+    press(IDC_TG_FORMS);
+    Screenshot(u"forms-held.png");
+    for (const int b : buttons)
+        view->GetDlgItem(b)->GetWidget()->removeEventFilter(&counts[b]);
 }
 
 TEST_F(TargetViewTest, FormsModeOffersFormGroupsOnlyForTheFirstFourCategories)

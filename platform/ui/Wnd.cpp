@@ -611,6 +611,18 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const
 // ---------------------------------------------------------------------------
 // Geometry.
 
+namespace {
+
+// A window the person may not resize (a dialog without a sizing border) has
+// a fixed size; the program's own sizing moves that fixed size along.
+void ResizeFixedWindow(QWidget* w, int width, int height)
+{
+    if (w->isWindow() && w->minimumSize() == w->maximumSize())
+        w->setFixedSize(std::max(0, width), std::max(0, height));
+}
+
+}  // namespace
+
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
     QWidget* w = GetWidget();
@@ -622,6 +634,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         combo->setMaxVisibleItems(std::max(1, nHeight / 16));
         nHeight = combo->sizeHint().height();
     }
+    ResizeFixedWindow(w, nWidth, nHeight);
     w->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
     if (bRepaint)
         w->update();
@@ -639,8 +652,10 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         return FALSE;
     if (!(nFlags & SWP_NOMOVE))
         w->move(x, y);
-    if (!(nFlags & SWP_NOSIZE))
+    if (!(nFlags & SWP_NOSIZE)) {
+        ResizeFixedWindow(w, cx, cy);
         w->resize(std::max(0, cx), std::max(0, cy));
+    }
     if (!(nFlags & SWP_NOZORDER) && pWndInsertAfter == nullptr)
         w->raise();
     if (nFlags & SWP_SHOWWINDOW)

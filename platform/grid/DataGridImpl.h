@@ -216,6 +216,10 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     bool KeyPress(int virtualKey, int shift, const QString& text);
     bool EditorKey(QKeyEvent* e);
     void EditorFocusLost();
+    // A column whose cells are entered from a list of choices.
+    bool ChoiceColumn(long column) const;
+    // Opens the list of the drop-down entry open in a cell.
+    void DropEditorList();
     void ScrollBarAction(int action);
     void ScrollBarReleased();
     void ScrollBarValue(int value);

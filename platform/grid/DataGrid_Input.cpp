@@ -177,7 +177,16 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     case 37: MoveCurrent(r, std::max(0L, c - 1), true); return true;
     case 39: MoveCurrent(r, std::min(nCols - 1, c + 1), true); return true;
     case 38: MoveCurrent(std::max(0L, r - 1), c, true); return true;
-    case 40: MoveCurrent(std::min(nRows - 1, r + 1), c, true); return true;
+    case 40:
+        if ((shift & 4) && ChoiceColumn(c)) {
+            // Alt+Down opens the cell's list, as on a drop-down list.
+            MoveCurrent(r, c, true);
+            BeginEdit(nullptr);
+            DropEditorList();
+            return true;
+        }
+        MoveCurrent(std::min(nRows - 1, r + 1), c, true);
+        return true;
     case 33: MoveCurrent(std::max(0L, r - page), c, true); return true;
     case 34: MoveCurrent(std::min(nRows - 1, r + page), c, true); return true;
     case 36: MoveCurrent(r, 0, true); return true;
@@ -230,6 +239,13 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     case 113:  // F2
         MoveCurrent(r, c, true);
         BeginEdit(nullptr);
+        return true;
+    case 115:  // F4, as a drop-down list opens
+        if (!ChoiceColumn(c))
+            break;
+        MoveCurrent(r, c, true);
+        BeginEdit(nullptr);
+        DropEditorList();
         return true;
     case 32:
         if (IsTickColumn(c)) {
@@ -441,6 +457,18 @@ bool CDataGrid::Impl::EditorKey(QKeyEvent* e)
         return false;
     default: return false;
     }
+}
+
+bool CDataGrid::Impl::ChoiceColumn(long column) const
+{
+    return column >= 0 && column < static_cast<long>(columns.size()) &&
+           !SplitChoiceList(columns[static_cast<std::size_t>(column)].choiceList).empty();
+}
+
+void CDataGrid::Impl::DropEditorList()
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor.data()); box && edit == Edit::Open)
+        box->showPopup();
 }
 
 void CDataGrid::Impl::EditorFocusLost()

@@ -140,6 +140,20 @@ bool GridView::focusNextPrevChild(bool next)
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
+namespace {
+
+// The focus went to a part of the entry itself: the list a drop-down entry
+// opened is a window of its own whose parent is the entry.
+bool WithinEditor(const QWidget* w, const QWidget* editor)
+{
+    for (; w && editor; w = w->parentWidget())
+        if (w == editor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool GridView::eventFilter(QObject* watched, QEvent* e)
 {
     auto g = Grid();
@@ -158,7 +172,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* e)
             return true;
         if (e->type() == QEvent::FocusOut) {
             auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                !WithinEditor(QApplication::focusWidget(), g->editor))
                 g->EditorFocusLost();
         }
     }

@@ -351,8 +351,10 @@ void CDataGrid::SetRowCount(long count)
     GridRow blank;
     blank.height = g.defaultRowHeight;
     g.FitColumns(blank);
-    if (count < static_cast<long>(g.rows.size()))
+    if (count < static_cast<long>(g.rows.size())) {
         g.RowHeadingsShrank();
+        g.HidePopups();
+    }
     g.rows.resize(static_cast<std::size_t>(count), blank);
     g.virtualRows = 0;
     g.ClampView();
@@ -383,6 +385,7 @@ void CDataGrid::MoveRow(long from, long to)
     Impl& g = *keep;
     g.EndEdit(true);
     MoveElement(g.rows, from, to);
+    g.HidePopups();
     g.Changed();
 }
 
@@ -396,6 +399,7 @@ void CDataGrid::RemoveRow(long row)
         g.EndEdit(g.editRow != row);
     g.rows.erase(g.rows.begin() + row);
     g.RowHeadingsShrank();
+    g.HidePopups();
     g.ClampView();
     g.Changed();
 }
@@ -413,6 +417,7 @@ void CDataGrid::RemoveAllRows()
     g.EndEdit(false);
     g.rows.clear();
     g.RowHeadingsShrank();
+    g.HidePopups();
     g.virtualRows = 0;
     g.ClampView();
     g.Changed();

@@ -3,6 +3,7 @@
 #include "platform/grid/GridView.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -105,10 +106,91 @@ void CDataGrid::Impl::MouseMove(QMouseEvent* e)
         view->viewport()->setCursor(Qt::SplitHCursor);
     else
         view->viewport()->unsetCursor();
+    long row = -1, column = -1;
+    HitTest(pos, &row, &column);
+    HoverAt(row, column);
+    HoveredGrid() = view;
     GridEventArgs a = MouseArgs(e, ButtonsOf(e->buttons()), 0, 0);
     a.row = 0;
     a.column = 0;
+    raisingMove = true;
     Raise(-606, a);
+    raisingMove = false;
+}
+
+// --- hover pop-ups -------------------------------------------------------------
+
+QPointer<GridView>& HoveredGrid()
+{
+    static QPointer<GridView> grid;
+    return grid;
+}
+
+namespace {
+
+const char* const kPopupProperty = "afxHoverPopup";
+
+void LetMouseThrough(QWidget* w, bool through)
+{
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    w->setProperty(kPopupProperty, through ? QVariant(true) : QVariant());
+}
+
+}  // namespace
+
+void CDataGrid::Impl::HoverAt(long row, long column)
+{
+    hoverRow = row;
+    hoverCol = column;
+    if (row < 0 || column < 0) {
+        HidePopups();
+        return;
+    }
+    std::erase_if(popups, [&](HoverPopup& p) {
+        if (p.widget && p.row == row && p.column == column)
+            return false;
+        if (p.widget) {
+            p.widget->hide();
+            LetMouseThrough(p.widget, false);
+        }
+        return true;
+    });
+}
+
+void CDataGrid::Impl::AdoptPopup(QWidget* w)
+{
+    std::erase_if(popups, [w](const HoverPopup& p) { return !p.widget || p.widget == w; });
+    popups.push_back({w, hoverRow, hoverCol});
+    LetMouseThrough(w, true);
+}
+
+void CDataGrid::Impl::HidePopups()
+{
+    for (HoverPopup& p : popups) {
+        if (p.widget) {
+            p.widget->hide();
+            LetMouseThrough(p.widget, false);
+        }
+    }
+    popups.clear();
+}
+
+void AfxNoteShownWindow(QWidget* w, bool onTimer)
+{
+    if (!w || w->isWindow())
+        return;
+    GridView* view = HoveredGrid();
+    auto g = view ? view->Grid() : nullptr;
+    const bool hovering = g && (g->raisingMove || onTimer) && g->hoverRow >= 0 && g->hoverCol >= 0 &&
+                          QGuiApplication::mouseButtons() == Qt::NoButton && w->window() == view->window() &&
+                          !view->isAncestorOf(w) && !w->isAncestorOf(view);
+    if (hovering) {
+        g->AdoptPopup(w);
+        return;
+    }
+    // Shown for another reason than a hover: an ordinary window again.
+    if (w->property(kPopupProperty).isValid())
+        LetMouseThrough(w, false);
 }
 
 void CDataGrid::Impl::MouseRelease(QMouseEvent*)
@@ -213,6 +295,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
                 return true;
             rows.erase(rows.begin() + r);
             RowHeadingsShrank();
+            HidePopups();
             ClampView();
             Changed();
             GridEventArgs deleted;

@@ -121,6 +121,24 @@ void GridView::wheelEvent(QWheelEvent* e)
         g->ShowHeld();
 }
 
+bool GridView::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::Leave) {
+        if (auto g = Grid())
+            g->HoverAt(-1, -1);
+        if (HoveredGrid() == this)
+            HoveredGrid() = nullptr;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+void GridView::hideEvent(QHideEvent* e)
+{
+    if (auto g = Grid())
+        g->HoverAt(-1, -1);
+    QAbstractScrollArea::hideEvent(e);
+}
+
 void GridView::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);

@@ -531,6 +531,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     if (!w)
         return FALSE;
     const BOOL wasVisible = !w->isHidden();
+    if (nCmdShow != SW_HIDE && !w->isWindow()) {
+        // A tip shown while the pointer rests on a grid's cell is that
+        // cell's hover pop-up (the grid decides).
+        const AfxCurrentMessage* current = AfxTopMessage();
+        AfxNoteShownWindow(w, current && current->msg.message == WM_TIMER);
+    }
     switch (nCmdShow) {
     case SW_HIDE:
         w->hide();

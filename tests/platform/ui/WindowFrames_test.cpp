@@ -19,9 +19,9 @@ namespace ZARN_UNITY_ID {
 namespace {
 
 enum : UINT {
-    IDD_CLOSE_ONLY = 9101,
-    IDD_ALL_BUTTONS = 9102,
-    IDD_SIZING = 9103,
+    IDD_CLOSE_ONLY = 9371,
+    IDD_ALL_BUTTONS = 9372,
+    IDD_SIZING = 9373,
 };
 enum : int {
     IDC_NAME = 1001,

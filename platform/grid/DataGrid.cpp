@@ -495,9 +495,14 @@ void CDataGrid::SetRowValues(long row, const std::vector<CString>& values)
     if (row < 0 || row >= static_cast<long>(g.rows.size()))
         return;
     GridRow& r = g.rows[static_cast<std::size_t>(row)];
-    for (std::size_t i = 0; i < values.size() && i < r.cells.size(); ++i)
+    bool rewritten = false;
+    for (std::size_t i = 0; i < values.size() && i < r.cells.size(); ++i) {
+        rewritten = rewritten || r.cells[i].text != values[i];
         r.cells[i].text = values[i];
+    }
     r.supplied = true;
+    if (rewritten)
+        g.HidePopupsOfRow(row);
     g.Changed();
 }
 
@@ -780,7 +785,13 @@ void CDataGrid::SetCellValue(long row, long column, const CString& value)
     }
     if (!g.ValidCell(row, column))
         return;
-    g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text = value;
+    CString& text = g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
+    if (text != value) {
+        // What the row showed has gone (a program-scrolled grid rewrites its
+        // rows): so has its tip.
+        text = value;
+        g.HidePopupsOfRow(row);
+    }
     g.MarkSupplied(row);
     g.Changed();
 }

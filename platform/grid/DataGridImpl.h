@@ -245,6 +245,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void AdoptPopup(QWidget* w);
     // Hides every pop-up of the grid (rows went, the grid hid).
     void HidePopups();
+    // Hides the pop-ups of `row`, whose texts were replaced.
+    void HidePopupsOfRow(long row);
 
     // Current cell and editing.
     bool MoveCurrent(long row, long column, bool byUser);  // true when it raised 16

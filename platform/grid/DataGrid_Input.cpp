@@ -166,6 +166,8 @@ void CDataGrid::Impl::AdoptPopup(QWidget* w)
 
 void CDataGrid::Impl::HidePopups()
 {
+    if (popups.empty())
+        return;
     for (HoverPopup& p : popups) {
         if (p.widget) {
             p.widget->hide();
@@ -173,6 +175,21 @@ void CDataGrid::Impl::HidePopups()
         }
     }
     popups.clear();
+}
+
+void CDataGrid::Impl::HidePopupsOfRow(long row)
+{
+    if (popups.empty())
+        return;
+    std::erase_if(popups, [row](HoverPopup& p) {
+        if (p.widget && p.row != row)
+            return false;
+        if (p.widget) {
+            p.widget->hide();
+            LetMouseThrough(p.widget, false);
+        }
+        return true;
+    });
 }
 
 void AfxNoteShownWindow(QWidget* w, bool onTimer)

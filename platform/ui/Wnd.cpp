@@ -532,10 +532,15 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     const BOOL wasVisible = !w->isHidden();
     if (nCmdShow != SW_HIDE && !w->isWindow()) {
-        // A tip shown while the pointer rests on a grid's cell is that
-        // cell's hover pop-up (the grid decides).
-        const AfxCurrentMessage* current = AfxTopMessage();
-        AfxNoteShownWindow(w, current && current->msg.message == WM_TIMER);
+        // A tip (a multi-line text box out of the tab order) shown while the
+        // pointer rests on a grid's cell is that cell's hover pop-up (the
+        // grid decides).
+        const WindowData* d = AfxWindowData(w);
+        if (d && (d->cls == CtlClass::Edit || d->cls == CtlClass::RichEdit) && (d->style & ES_MULTILINE) &&
+            !(d->style & WS_TABSTOP)) {
+            const AfxCurrentMessage* current = AfxTopMessage();
+            AfxNoteShownWindow(w, current && current->msg.message == WM_TIMER);
+        }
     }
     switch (nCmdShow) {
     case SW_HIDE:

@@ -152,7 +152,14 @@ TEST_F(HoverPopupTest, TheTipGoesWhenThePointerLeavesItsCellOrTheGridOrItsRowGoe
     // Out of the grid, onto the dialog and beyond.
     Pointer(QEvent::MouseMove, QPoint(dlg.GetWidget()->width() - 5, dlg.GetWidget()->height() - 5));
     EXPECT_FALSE(TipShown());
-    // The row under it deleted while the pointer stays.
+    // The row under it deleted while the pointer stays, or rewritten with
+    // the next entry (as a grid that scrolls by program shows a deletion).
+    dlg.tipRow = -1;
+    RestOn(2, 1);
+    dlg.Grid().SetCellValue(2, 1, u"Number");  // the same text: still the same entry
+    EXPECT_TRUE(TipShown());
+    dlg.Grid().SetCellValue(2, 0, u"another stem");
+    EXPECT_FALSE(TipShown());
     dlg.tipRow = -1;
     RestOn(3, 1);
     dlg.Grid().RemoveRow(3);

@@ -375,6 +375,9 @@ CWnd* CWnd::GetDlgItem(int nID) const
         return nullptr;
     for (QObject* o : w->children()) {
         auto* child = qobject_cast<QWidget*>(o);
+        // A window this one owns (a dialog) is none of its controls.
+        if (child && child->isWindow())
+            continue;
         if (WindowData* d = AfxWindowData(child); d && d->id == nID)
             return FromHandle(AfxHandle(child));
     }
@@ -992,7 +995,8 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
         return;
     for (QObject* o : w->children()) {
         auto* child = qobject_cast<QWidget*>(o);
-        if (!AfxWindowData(child))
+        // Child windows only: not the dialogs this window owns.
+        if (!AfxWindowData(child) || child->isWindow())
             continue;
         CWnd* c = FromHandle(AfxHandle(child));
         c->SendMessage(message, wParam, lParam);

@@ -129,6 +129,8 @@ TEST_F(WindowFramesTest, AModelessDialogGivenNoParentBelongsToTheMainWindow)
     ASSERT_TRUE(editor.GetWidget()->windowHandle());
     // An owned window stays above its owner.
     EXPECT_EQ(editor.GetWidget()->windowHandle()->transientParent(), main.Wnd().GetWidget()->windowHandle());
+    // Owned, it is still none of the main window's controls.
+    EXPECT_EQ(main.Wnd().GetDlgItem(0), nullptr);
     editor.DestroyWindow();
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/QtText.h"
 
 namespace {
@@ -131,6 +132,29 @@ TEST_F(WindowFramesTest, AModelessDialogGivenNoParentBelongsToTheMainWindow)
     EXPECT_EQ(editor.GetWidget()->windowHandle()->transientParent(), main.Wnd().GetWidget()->windowHandle());
     // Owned, it is still none of the main window's controls.
     EXPECT_EQ(main.Wnd().GetDlgItem(0), nullptr);
+    editor.DestroyWindow();
+}
+
+// With no window named active (a window just went), the window the person
+// worked in last is the one a box belongs to.
+TEST_F(WindowFramesTest, TheWindowActiveLastThatStillShowsIsTheOneWorkedIn)
+{
+    MainWindow main;
+    CDialog editor;
+    ASSERT_TRUE(editor.Create(IDD_CLOSE_ONLY));
+    editor.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    {
+        QWidget passing(editor.GetWidget(), Qt::Dialog);
+        passing.show();
+        passing.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(AfxRecentActiveWindow(), &passing);
+        passing.hide();
+        QApplication::setActiveWindow(nullptr);
+        EXPECT_EQ(AfxRecentActiveWindow(), editor.GetWidget());
+        EXPECT_EQ(AfxRecentActiveWindow(editor.GetWidget()), main.Wnd().GetWidget());
+    }
     editor.DestroyWindow();
 }
 

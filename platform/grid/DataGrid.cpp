@@ -351,8 +351,10 @@ void CDataGrid::SetRowCount(long count)
     GridRow blank;
     blank.height = g.defaultRowHeight;
     g.FitColumns(blank);
-    if (count < static_cast<long>(g.rows.size()))
+    if (count < static_cast<long>(g.rows.size())) {
         g.RowHeadingsShrank();
+        g.HidePopups();
+    }
     g.rows.resize(static_cast<std::size_t>(count), blank);
     g.virtualRows = 0;
     g.ClampView();
@@ -383,6 +385,7 @@ void CDataGrid::MoveRow(long from, long to)
     Impl& g = *keep;
     g.EndEdit(true);
     MoveElement(g.rows, from, to);
+    g.HidePopups();
     g.Changed();
 }
 
@@ -396,6 +399,7 @@ void CDataGrid::RemoveRow(long row)
         g.EndEdit(g.editRow != row);
     g.rows.erase(g.rows.begin() + row);
     g.RowHeadingsShrank();
+    g.HidePopups();
     g.ClampView();
     g.Changed();
 }
@@ -413,6 +417,7 @@ void CDataGrid::RemoveAllRows()
     g.EndEdit(false);
     g.rows.clear();
     g.RowHeadingsShrank();
+    g.HidePopups();
     g.virtualRows = 0;
     g.ClampView();
     g.Changed();
@@ -490,9 +495,14 @@ void CDataGrid::SetRowValues(long row, const std::vector<CString>& values)
     if (row < 0 || row >= static_cast<long>(g.rows.size()))
         return;
     GridRow& r = g.rows[static_cast<std::size_t>(row)];
-    for (std::size_t i = 0; i < values.size() && i < r.cells.size(); ++i)
+    bool rewritten = false;
+    for (std::size_t i = 0; i < values.size() && i < r.cells.size(); ++i) {
+        rewritten = rewritten || r.cells[i].text != values[i];
         r.cells[i].text = values[i];
+    }
     r.supplied = true;
+    if (rewritten)
+        g.HidePopupsOfRow(row);
     g.Changed();
 }
 
@@ -775,7 +785,13 @@ void CDataGrid::SetCellValue(long row, long column, const CString& value)
     }
     if (!g.ValidCell(row, column))
         return;
-    g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text = value;
+    CString& text = g.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
+    if (text != value) {
+        // What the row showed has gone (a program-scrolled grid rewrites its
+        // rows): so has its tip.
+        text = value;
+        g.HidePopupsOfRow(row);
+    }
     g.MarkSupplied(row);
     g.Changed();
 }

@@ -137,6 +137,20 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     mutable float cachedHeadingHeight = -1.0f;  // fitted sizes, until the next change
     mutable float cachedRowHeadingWidth = -1.0f;
 
+    // Hover pop-ups: windows that handlers showed while the pointer rested
+    // on a cell (on its mouse move or a timer after it). They let the mouse
+    // through to what lies under them, and go when the pointer leaves the
+    // cell, the grid, or when rows go.
+    struct HoverPopup {
+        QPointer<QWidget> widget;
+        long row = -1;
+        long column = -1;
+    };
+    std::vector<HoverPopup> popups;
+    long hoverRow = -1;  // the cell under the pointer (-1: none)
+    long hoverCol = -1;
+    bool raisingMove = false;
+
     // Column resizing by the user.
     long resizeCol = -1;
     double resizeStartX = 0;
@@ -216,11 +230,23 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     bool KeyPress(int virtualKey, int shift, const QString& text);
     bool EditorKey(QKeyEvent* e);
     void EditorFocusLost();
+    // A column whose cells are entered from a list of choices.
+    bool ChoiceColumn(long column) const;
+    // Opens the list of the drop-down entry open in a cell.
+    void DropEditorList();
     void ScrollBarAction(int action);
     void ScrollBarReleased();
     void ScrollBarValue(int value);
     void HorizontalValue(int value);
     void Resized();
+    // The pointer moved onto (row, column) (-1: off the cells): pop-ups of
+    // other cells go.
+    void HoverAt(long row, long column);
+    void AdoptPopup(QWidget* w);
+    // Hides every pop-up of the grid (rows went, the grid hid).
+    void HidePopups();
+    // Hides the pop-ups of `row`, whose texts were replaced.
+    void HidePopupsOfRow(long row);
 
     // Current cell and editing.
     bool MoveCurrent(long row, long column, bool byUser);  // true when it raised 16

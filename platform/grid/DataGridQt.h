@@ -34,3 +34,10 @@ QImage& DataGridBackingImage(CDataGrid& grid);
 // faces this system has; the windows layer may install its own single map for
 // the whole program. Until then the grid maps the common ones itself.
 void SetGridFaceMap(std::function<QString(const CString& face)> map);
+
+// The windows layer tells the grid of the tips it shows: one that a handler
+// shows while the pointer rests on a cell of a grid (on the grid's
+// mouse move, or on a timer, `onTimer`) with no button down is that cell's
+// hover pop-up: it lets the mouse through to what lies under it and hides
+// when the pointer leaves the cell or the grid, or when rows go.
+void AfxNoteShownWindow(QWidget* w, bool onTimer);

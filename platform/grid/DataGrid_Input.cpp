@@ -3,6 +3,7 @@
 #include "platform/grid/GridView.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -105,10 +106,108 @@ void CDataGrid::Impl::MouseMove(QMouseEvent* e)
         view->viewport()->setCursor(Qt::SplitHCursor);
     else
         view->viewport()->unsetCursor();
+    long row = -1, column = -1;
+    HitTest(pos, &row, &column);
+    HoverAt(row, column);
+    HoveredGrid() = view;
     GridEventArgs a = MouseArgs(e, ButtonsOf(e->buttons()), 0, 0);
     a.row = 0;
     a.column = 0;
+    raisingMove = true;
     Raise(-606, a);
+    raisingMove = false;
+}
+
+// --- hover pop-ups -------------------------------------------------------------
+
+QPointer<GridView>& HoveredGrid()
+{
+    static QPointer<GridView> grid;
+    return grid;
+}
+
+namespace {
+
+const char* const kPopupProperty = "afxHoverPopup";
+
+void LetMouseThrough(QWidget* w, bool through)
+{
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    w->setProperty(kPopupProperty, through ? QVariant(true) : QVariant());
+}
+
+}  // namespace
+
+void CDataGrid::Impl::HoverAt(long row, long column)
+{
+    hoverRow = row;
+    hoverCol = column;
+    if (row < 0 || column < 0) {
+        HidePopups();
+        return;
+    }
+    std::erase_if(popups, [&](HoverPopup& p) {
+        if (p.widget && p.row == row && p.column == column)
+            return false;
+        if (p.widget) {
+            p.widget->hide();
+            LetMouseThrough(p.widget, false);
+        }
+        return true;
+    });
+}
+
+void CDataGrid::Impl::AdoptPopup(QWidget* w)
+{
+    std::erase_if(popups, [w](const HoverPopup& p) { return !p.widget || p.widget == w; });
+    popups.push_back({w, hoverRow, hoverCol});
+    LetMouseThrough(w, true);
+}
+
+void CDataGrid::Impl::HidePopups()
+{
+    if (popups.empty())
+        return;
+    for (HoverPopup& p : popups) {
+        if (p.widget) {
+            p.widget->hide();
+            LetMouseThrough(p.widget, false);
+        }
+    }
+    popups.clear();
+}
+
+void CDataGrid::Impl::HidePopupsOfRow(long row)
+{
+    if (popups.empty())
+        return;
+    std::erase_if(popups, [row](HoverPopup& p) {
+        if (p.widget && p.row != row)
+            return false;
+        if (p.widget) {
+            p.widget->hide();
+            LetMouseThrough(p.widget, false);
+        }
+        return true;
+    });
+}
+
+void AfxNoteShownWindow(QWidget* w, bool onTimer)
+{
+    if (!w || w->isWindow())
+        return;
+    GridView* view = HoveredGrid();
+    auto g = view ? view->Grid() : nullptr;
+    const bool hovering = g && (g->raisingMove || onTimer) && g->hoverRow >= 0 && g->hoverCol >= 0 &&
+                          QGuiApplication::mouseButtons() == Qt::NoButton && w->window() == view->window() &&
+                          !view->isAncestorOf(w) && !w->isAncestorOf(view);
+    if (hovering) {
+        g->AdoptPopup(w);
+        return;
+    }
+    // Shown for another reason than a hover: an ordinary window again.
+    if (w->property(kPopupProperty).isValid())
+        LetMouseThrough(w, false);
 }
 
 void CDataGrid::Impl::MouseRelease(QMouseEvent*)
@@ -177,7 +276,16 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     case 37: MoveCurrent(r, std::max(0L, c - 1), true); return true;
     case 39: MoveCurrent(r, std::min(nCols - 1, c + 1), true); return true;
     case 38: MoveCurrent(std::max(0L, r - 1), c, true); return true;
-    case 40: MoveCurrent(std::min(nRows - 1, r + 1), c, true); return true;
+    case 40:
+        if ((shift & 4) && ChoiceColumn(c)) {
+            // Alt+Down opens the cell's list, as on a drop-down list.
+            MoveCurrent(r, c, true);
+            BeginEdit(nullptr);
+            DropEditorList();
+            return true;
+        }
+        MoveCurrent(std::min(nRows - 1, r + 1), c, true);
+        return true;
     case 33: MoveCurrent(std::max(0L, r - page), c, true); return true;
     case 34: MoveCurrent(std::min(nRows - 1, r + page), c, true); return true;
     case 36: MoveCurrent(r, 0, true); return true;
@@ -204,6 +312,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
                 return true;
             rows.erase(rows.begin() + r);
             RowHeadingsShrank();
+            HidePopups();
             ClampView();
             Changed();
             GridEventArgs deleted;
@@ -230,6 +339,13 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     case 113:  // F2
         MoveCurrent(r, c, true);
         BeginEdit(nullptr);
+        return true;
+    case 115:  // F4, as a drop-down list opens
+        if (!ChoiceColumn(c))
+            break;
+        MoveCurrent(r, c, true);
+        BeginEdit(nullptr);
+        DropEditorList();
         return true;
     case 32:
         if (IsTickColumn(c)) {
@@ -441,6 +557,18 @@ bool CDataGrid::Impl::EditorKey(QKeyEvent* e)
         return false;
     default: return false;
     }
+}
+
+bool CDataGrid::Impl::ChoiceColumn(long column) const
+{
+    return column >= 0 && column < static_cast<long>(columns.size()) &&
+           !SplitChoiceList(columns[static_cast<std::size_t>(column)].choiceList).empty();
+}
+
+void CDataGrid::Impl::DropEditorList()
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor.data()); box && edit == Edit::Open)
+        box->showPopup();
 }
 
 void CDataGrid::Impl::EditorFocusLost()

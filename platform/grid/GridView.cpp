@@ -121,6 +121,24 @@ void GridView::wheelEvent(QWheelEvent* e)
         g->ShowHeld();
 }
 
+bool GridView::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::Leave) {
+        if (auto g = Grid())
+            g->HoverAt(-1, -1);
+        if (HoveredGrid() == this)
+            HoveredGrid() = nullptr;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+void GridView::hideEvent(QHideEvent* e)
+{
+    if (auto g = Grid())
+        g->HoverAt(-1, -1);
+    QAbstractScrollArea::hideEvent(e);
+}
+
 void GridView::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
@@ -140,6 +158,20 @@ bool GridView::focusNextPrevChild(bool next)
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
+namespace {
+
+// The focus went to a part of the entry itself: the list a drop-down entry
+// opened is a window of its own whose parent is the entry.
+bool WithinEditor(const QWidget* w, const QWidget* editor)
+{
+    for (; w && editor; w = w->parentWidget())
+        if (w == editor)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool GridView::eventFilter(QObject* watched, QEvent* e)
 {
     auto g = Grid();
@@ -158,7 +190,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* e)
             return true;
         if (e->type() == QEvent::FocusOut) {
             auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                !WithinEditor(QApplication::focusWidget(), g->editor))
                 g->EditorFocusLost();
         }
     }

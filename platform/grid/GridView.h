@@ -28,10 +28,19 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+    bool viewportEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+public:
     std::shared_ptr<CDataGrid::Impl> Grid() const { return m_grid.lock(); }
+
+private:
     std::weak_ptr<CDataGrid::Impl> m_grid;
 };
+
+// The grid the pointer last moved over (null once it left).
+#include <QPointer>
+QPointer<GridView>& HoveredGrid();
 
 int VirtualKeyOf(const QKeyEvent* e);
 int ShiftStateOf(Qt::KeyboardModifiers m);

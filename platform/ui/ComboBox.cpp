@@ -49,6 +49,15 @@ DWORD_PTR ItemDataOf(const QComboBox* b, int i)
     return i >= 0 && i < b->count() ? static_cast<DWORD_PTR>(b->itemData(i).toULongLong()) : 0;
 }
 
+// A blank item of a list that holds its texts (CBS_HASSTRINGS) has nothing
+// to show as selected: drawn selected, by the usual inversion of its
+// white, it would be a solid black bar instead of an empty line.
+bool ShowsSelected(const QComboBox* b, int i)
+{
+    const WindowData* d = AfxWindowData(b);
+    return !(d && (d->style & CBS_HASSTRINGS) && i >= 0 && i < b->count() && b->itemText(i).isEmpty());
+}
+
 // Tells the parent when the list drops down and when it closes; an
 // owner-drawn one (CBS_OWNERDRAWFIXED/VARIABLE) leaves the drawing of its
 // items and of its closed field to the parent.
@@ -109,7 +118,7 @@ protected:
         painter.setClipRect(field);
         UINT state = ODS_COMBOBOXEDIT;
         if (hasFocus() && !m_dropped)
-            state |= ODS_SELECTED | ODS_FOCUS;
+            state |= (ShowsSelected(this, currentIndex()) ? ODS_SELECTED : 0) | ODS_FOCUS;
         if (!isEnabled())
             state |= ODS_DISABLED;
         SendDrawItem(this, &painter, currentIndex(), state, field, ItemDataOf(this, currentIndex()));
@@ -129,7 +138,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         UINT state = 0;
-        if (option.state & QStyle::State_Selected)
+        if ((option.state & QStyle::State_Selected) && ShowsSelected(m_combo, index.row()))
             state |= ODS_SELECTED;
         if (option.state & QStyle::State_HasFocus)
             state |= ODS_FOCUS;

@@ -74,8 +74,10 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
     m_nModalResult = 0;
     if (pParentWnd)
         m_pParentWnd = pParentWnd;
+    // A dialog given no parent belongs to the main window, modeless ones too:
+    // an owned window stays above its owner.
     CWnd* parent = m_pParentWnd;
-    if (!parent && modal)
+    if (!parent && !(tmpl->style & WS_CHILD))
         parent = AfxGetMainWnd();
     QWidget* parentWidget = parent && parent->GetWidget() ? parent->GetWidget()->window() : nullptr;
     auto* w = new AfxDialogWidget(parentWidget);
@@ -85,15 +87,26 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
         if (pParentWnd && pParentWnd->GetWidget())
             w->setParent(pParentWnd->GetWidget());
     } else {
+        // The frame buttons are the template's: a close box with the system
+        // menu, minimize and maximize only when the style asks for them.
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (tmpl->style & WS_SYSMENU)
             flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        if (tmpl->style & WS_MINIMIZEBOX)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (tmpl->style & WS_MAXIMIZEBOX)
+            flags |= Qt::WindowMaximizeButtonHint;
         w->setWindowFlags(flags);
         w->setModal(false);
     }
     w->setWindowTitle(ToQString(tmpl->caption));
     const CRect client = tmpl->ToPixels(CRect(0, 0, tmpl->cx, tmpl->cy));
     w->resize(client.Width(), client.Height());
+    // Without a sizing border the person cannot resize the dialog, nor
+    // maximize it (window managers offer neither for a fixed size); the
+    // program still moves and sizes it (MoveWindow, SetWindowPos).
+    if (!(tmpl->style & WS_CHILD) && !(tmpl->style & WS_THICKFRAME))
+        w->setFixedSize(client.Width(), client.Height());
     WindowData* d = AfxWindowData(AfxRegisterWindow(w, 0, tmpl->style, 0, CtlClass::Custom));
     d->ownWidget = true;
     d->text = tmpl->caption;

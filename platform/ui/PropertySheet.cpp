@@ -356,7 +356,7 @@ BOOL CPropertySheet::OnInitDialog()
             }
         }
         if (QWidget* w = GetWidget(); w && buttonsTop > 0)
-            w->resize(w->width(), buttonsTop);
+            SetWindowPos(nullptr, 0, 0, w->width(), buttonsTop, SWP_NOMOVE | SWP_NOZORDER);
     }
     UpdateApplyButton();
     return result;

@@ -3,10 +3,14 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WindowRegistry.h"
+#include "platform/ui/qt/Application.h"
+#include "platform/ui/qt/CurrentMessage.h"
 #include "platform/ui/qt/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -31,6 +35,15 @@ QMessageBox::StandardButton ButtonFor(int answer)
     }
 }
 
+QWidget* RaisingWindow()
+{
+    if (const AfxCurrentMessage* m = AfxTopMessage()) {
+        if (QWidget* w = AfxWidgetFromHandle(m->msg.hwnd); w && w->window()->isVisible())
+            return w->window();
+    }
+    return AfxRecentActiveWindow();
+}
+
 }  // namespace
 
 int CWindowMessageSink::MessageBox(const CString& text, const CString& caption, UINT type)
@@ -38,7 +51,11 @@ int CWindowMessageSink::MessageBox(const CString& text, const CString& caption, 
     if (!qApp)
         return IDCANCEL;
 
-    QWidget* parent = QApplication::activeWindow();
+    // The box belongs to the window that raised it (the one whose message
+    // is being handled, else the one the person works in), and the focus
+    // goes back there afterwards, not to whichever window the window
+    // system picks.
+    QPointer<QWidget> parent = RaisingWindow();
     if (!parent) {
         if (CWnd* main = AfxGetMainWnd())
             parent = main->GetWidget();
@@ -70,6 +87,10 @@ int CWindowMessageSink::MessageBox(const CString& text, const CString& caption, 
     box.setDefaultButton(ButtonFor(AfxDefaultMessageBoxAnswer(type)));
     // A box without Cancel cannot be escaped, as on the original system (except OK alone).
     const int clicked = box.exec();
+    if (parent && parent->isVisible()) {
+        parent->raise();
+        parent->activateWindow();
+    }
     for (int answer : answers) {
         if (ButtonFor(answer) == clicked)
             return answer;

@@ -375,6 +375,9 @@ CWnd* CWnd::GetDlgItem(int nID) const
         return nullptr;
     for (QObject* o : w->children()) {
         auto* child = qobject_cast<QWidget*>(o);
+        // A window this one owns (a dialog) is none of its controls.
+        if (child && child->isWindow())
+            continue;
         if (WindowData* d = AfxWindowData(child); d && d->id == nID)
             return FromHandle(AfxHandle(child));
     }
@@ -531,6 +534,17 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     if (!w)
         return FALSE;
     const BOOL wasVisible = !w->isHidden();
+    if (nCmdShow != SW_HIDE && !w->isWindow()) {
+        // A tip (a multi-line text box out of the tab order) shown while the
+        // pointer rests on a grid's cell is that cell's hover pop-up (the
+        // grid decides).
+        const WindowData* d = AfxWindowData(w);
+        if (d && (d->cls == CtlClass::Edit || d->cls == CtlClass::RichEdit) && (d->style & ES_MULTILINE) &&
+            !(d->style & WS_TABSTOP)) {
+            const AfxCurrentMessage* current = AfxTopMessage();
+            AfxNoteShownWindow(w, current && current->msg.message == WM_TIMER);
+        }
+    }
     switch (nCmdShow) {
     case SW_HIDE:
         w->hide();
@@ -611,6 +625,18 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const
 // ---------------------------------------------------------------------------
 // Geometry.
 
+namespace {
+
+// A window the person may not resize (a dialog without a sizing border) has
+// a fixed size; the program's own sizing moves that fixed size along.
+void ResizeFixedWindow(QWidget* w, int width, int height)
+{
+    if (w->isWindow() && w->minimumSize() == w->maximumSize())
+        w->setFixedSize(std::max(0, width), std::max(0, height));
+}
+
+}  // namespace
+
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
     QWidget* w = GetWidget();
@@ -622,6 +648,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         combo->setMaxVisibleItems(std::max(1, nHeight / 16));
         nHeight = combo->sizeHint().height();
     }
+    ResizeFixedWindow(w, nWidth, nHeight);
     w->setGeometry(x, y, std::max(0, nWidth), std::max(0, nHeight));
     if (bRepaint)
         w->update();
@@ -639,8 +666,10 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         return FALSE;
     if (!(nFlags & SWP_NOMOVE))
         w->move(x, y);
-    if (!(nFlags & SWP_NOSIZE))
+    if (!(nFlags & SWP_NOSIZE)) {
+        ResizeFixedWindow(w, cx, cy);
         w->resize(std::max(0, cx), std::max(0, cy));
+    }
     if (!(nFlags & SWP_NOZORDER) && pWndInsertAfter == nullptr)
         w->raise();
     if (nFlags & SWP_SHOWWINDOW)
@@ -966,7 +995,8 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
         return;
     for (QObject* o : w->children()) {
         auto* child = qobject_cast<QWidget*>(o);
-        if (!AfxWindowData(child))
+        // Child windows only: not the dialogs this window owns.
+        if (!AfxWindowData(child) || child->isWindow())
             continue;
         CWnd* c = FromHandle(AfxHandle(child));
         c->SendMessage(message, wParam, lParam);

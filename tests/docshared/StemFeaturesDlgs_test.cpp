@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <functional>
 #include <vector>
@@ -201,6 +204,46 @@ TEST_F(StemFeaturesTest, FeaturesPageShowsTheEntrysValuesAndStoresTheChosenOnes)
                   }),
         IDCANCEL);
     EXPECT_EQ(StoredFeatures(u"Nouns", Naomi), u"NPRP");
+}
+
+// The person's way to a value: a double click opens the cell's drop-down
+// entry, a click on its arrow opens the list, and the value picked there is
+// the stem's.
+TEST_F(StemFeaturesTest, AFeatureCellsListOpensOnItsArrowAndTheValuePickedIsStored)
+{
+    CNewRootFeaturesDlg dlg;
+    dlg.Category = Nouns;
+    dlg.Entry = Naomi;
+    EXPECT_EQ(RunFeatures(dlg,
+                  [&](CNewRootFeaturesDlg& d) {
+                      QWidget* client = DataGridClient(*d.Grid.GetGrid());
+                      const QPointF cell = CentreOf(d.Grid, 0, 0);
+                      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                          const Qt::MouseButtons held =
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+                          QMouseEvent e(type, cell, client->mapToGlobal(cell), Qt::LeftButton, held, Qt::NoModifier);
+                          QApplication::sendEvent(client, &e);
+                      }
+                      auto* box = qobject_cast<QComboBox*>(DataGridEditor(*d.Grid.GetGrid()));
+                      ASSERT_NE(box, nullptr);
+                      const QPointF arrow(box->width() - 4, box->height() / 2);
+                      QMouseEvent press(QEvent::MouseButtonPress, arrow, box->mapToGlobal(arrow), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+                      QApplication::sendEvent(box, &press);
+                      ASSERT_TRUE(box->view()->isVisible());
+                      box->view()->setCurrentIndex(box->model()->index(box->findText(u"Neuter"_qs), 0));
+                      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+                      QApplication::sendEvent(box->view(), &enter);
+                      EXPECT_FALSE(box->view()->isVisible());
+                      QKeyEvent store(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+                      QApplication::sendEvent(box, &store);
+                      EXPECT_EQ(GridCell(d.Grid, 0, 0), u"Neuter");
+                      EXPECT_EQ(d.Features.Left(1), u"N");
+                      CTestScript::Click(d, IDOK);
+                  }),
+        IDOK);
+    EXPECT_EQ(doc.GetTargetEntryField(Nouns, Naomi, 3).Left(1), u"N");
 }
 
 TEST_F(StemFeaturesTest, WithoutAnEntryTheFeaturesStartAtEachFirstValueAndNothingIsStored)

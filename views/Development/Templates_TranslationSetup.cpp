@@ -73,9 +73,9 @@ void RegisterFontsPage()
             rc::CText(u"Single Sentence:", IDC_STATIC, 253, 32, 34, 16),
             rc::CText(u"Entire Verse:", IDC_STATIC, 289, 32, 34, 16),
             rc::Control(u"", IDC_DS_SINGLE_SENTENCE_BAR, CtlClass::RichEdit, ES_READONLY | WS_BORDER, 263, 49, 17, 31),
-            rc::Control(u"", IDC_DS_SINGLE_SENTENCE_SPIN, CtlClass::UpDown, UDS_ARROWKEYS, 266, 180, 10, 14),
+            rc::Control(u"", IDC_DS_SINGLE_SENTENCE_SPIN, CtlClass::UpDown, kBuddySpin, 266, 180, 10, 14),
             rc::Control(u"", IDC_DS_ENTIRE_VERSE_BAR, CtlClass::RichEdit, ES_READONLY | WS_BORDER, 281, 49, 17, 55),
-            rc::Control(u"", IDC_DS_ENTIRE_VERSE_SPIN, CtlClass::UpDown, UDS_ARROWKEYS, 284, 180, 10, 14),
+            rc::Control(u"", IDC_DS_ENTIRE_VERSE_SPIN, CtlClass::UpDown, kBuddySpin, 284, 180, 10, 14),
         }});
 }
 

@@ -17,8 +17,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QWindow>
 #include <QTextEdit>
 #include <QWheelEvent>
+
+#include <vector>
 
 void AfxInstallFontMap();
 
@@ -372,9 +376,43 @@ int AfxQtKeyFromVirtualKey(UINT vk)
     }
 }
 
+namespace {
+
+// The windows that were active, the latest last (each once).
+std::vector<QPointer<QWidget>>& ActivationOrder()
+{
+    static std::vector<QPointer<QWidget>> order;
+    return order;
+}
+
+}  // namespace
+
+QWidget* AfxRecentActiveWindow(const QWidget* except)
+{
+    if (QWidget* active = QApplication::activeWindow(); active && active != except && active->isVisible())
+        return active;
+    auto& order = ActivationOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        QWidget* w = it->data();
+        if (w && w != except && w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+            return w;
+    }
+    return nullptr;
+}
+
 AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     AfxInstallFontMap();
+    // Where a box or a closed dialog hands the focus back to when the window
+    // system has not (yet) named an active window.
+    connect(this, &QGuiApplication::focusWindowChanged, this, [](QWindow*) {
+        QWidget* active = QApplication::activeWindow();
+        if (!active)
+            return;
+        auto& order = ActivationOrder();
+        std::erase_if(order, [active](const QPointer<QWidget>& w) { return !w || w == active; });
+        order.emplace_back(active);
+    });
 }
 
 bool AfxApplication::notify(QObject* receiver, QEvent* e)

@@ -18,3 +18,8 @@ public:
 bool AfxMessageFromEvent(QWidget* target, QEvent* e, MSG& msg);
 UINT AfxVirtualKeyFromQt(int qtKey);
 int AfxQtKeyFromVirtualKey(UINT vk);
+
+// The window the person works in: the active one, or else the one active
+// most recently that still shows (never `except`); nullptr when none.
+class QWidget;
+QWidget* AfxRecentActiveWindow(const QWidget* except = nullptr);

@@ -206,6 +206,15 @@ void AfxDialogWidget::reject()
 
 bool AfxDialogWidget::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowStateChange && isWindow() && (windowState() & Qt::WindowMaximized)) {
+        // A dialog without a maximize box is not maximized, whatever the
+        // window manager offers: it would stretch without laying itself out.
+        const WindowData* d = AfxWindowData(this);
+        if (d && !(d->style & WS_MAXIMIZEBOX)) {
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            return true;
+        }
+    }
     if (e->type() != QEvent::Paint && AfxDeliverAsMessage(this, e, true))
         return true;
     return QDialog::event(e);

@@ -1,6 +1,7 @@
 // Rows, columns, choice lists and the first visible row of the grid.
 #include "tests/platform/grid/GridTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -132,6 +133,56 @@ TEST_F(Model, ChoiceListsOfferTheirChoicesWhenEditing)
     EXPECT_NE(qobject_cast<QLineEdit*>(DataGridEditor(grid)), nullptr);
     Key(Qt::Key_Escape);
     EXPECT_EQ(DataGridEditor(grid), nullptr);
+}
+
+// The entry of a cell with choices is a drop-down list: it opens on its
+// arrow and on Alt+Down (or F4), as a combo box does, and what is chosen
+// from it is stored.
+TEST_F(Model, ADropDownEntryOpensItsListOnItsArrowAndOnAltDown)
+{
+    Fill(2, 3);
+    grid.SetColumnChoiceList(1, u"Singular\tDual\tPlural");
+    grid.SetCellValue(0, 1, u"Dual");
+    auto listShown = [](QComboBox* box) { return box && box->view()->isVisible(); };
+
+    // A click on the arrow of the open entry.
+    DoubleClick(0, 1);
+    auto* box = qobject_cast<QComboBox*>(DataGridEditor(grid));
+    ASSERT_NE(box, nullptr);
+    const QPointF arrow(box->width() - 4, box->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, box->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    EXPECT_EQ(DataGridEditor(grid), box);
+    EXPECT_TRUE(listShown(box));
+    box->setCurrentIndex(2);
+    box->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(DataGridEditor(grid), box);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid.GetCellValue(0, 1), CString(u"Plural"));
+
+    // Alt+Down and F4 on the grid open the entry with its list; on a cell
+    // without choices Alt+Down moves down as Down does.
+    for (int key : {int(Qt::Key_Down), int(Qt::Key_F4)}) {
+        SCOPED_TRACE(key);
+        grid.SetCurrentRow(1);
+        grid.SetCurrentColumn(1);
+        QKeyEvent down(QEvent::KeyPress, key, key == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier);
+        QApplication::sendEvent(DataGridWidget(grid), &down);
+        box = qobject_cast<QComboBox*>(DataGridEditor(grid));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(listShown(box));
+        box->hidePopup();
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(DataGridEditor(grid), nullptr);
+    }
+    grid.SetCurrentRow(0);
+    grid.SetCurrentColumn(2);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+    QApplication::sendEvent(DataGridWidget(grid), &down);
+    EXPECT_EQ(DataGridEditor(grid), nullptr);
+    EXPECT_EQ(grid.GetCurrentRow(), 1);
 }
 
 TEST_F(Model, FirstVisibleRowScrollsAndReadsBackWhatWasWritten)

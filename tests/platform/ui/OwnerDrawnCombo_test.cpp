@@ -164,6 +164,51 @@ TEST_F(OwnerDrawnComboTest, TheParentDrawsEachItemOfTheDroppedList)
     }
 }
 
+// A blank choice (a list's "no choice" first line) drawn selected would be
+// the inversion of nothing: a solid black bar. It is drawn as it stands,
+// with the focus; a choice with text is still inverted.
+TEST_F(OwnerDrawnComboTest, ABlankChoiceIsNotDrawnAsSelected)
+{
+    dlg.m_list.ResetContent();
+    dlg.m_list.SetItemData(dlg.m_list.AddString(u""), RGB(255, 255, 255));
+    dlg.m_list.SetItemData(dlg.m_list.AddString(u"Noun"), RGB(255, 255, 255));
+    CTestScript::Focus(dlg, IDC_OWNER_DRAWN_LIST);
+    const struct {
+        int item;
+        UINT state;
+        COLORREF shown;
+    } cases[] = {
+        {0, ODS_FOCUS, RGB(255, 255, 255)},
+        {1, ODS_SELECTED | ODS_FOCUS, RGB(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        dlg.m_list.SetCurSel(c.item);
+        DRAWITEMSTRUCT field;
+        const QImage image = Field(field);
+        EXPECT_EQ(field.itemState & (ODS_SELECTED | ODS_FOCUS), c.state);
+        EXPECT_EQ(PixelAt(image, Middle(field.rcItem).x(), Middle(field.rcItem).y()), c.shown);
+        if (c.item == 0) {
+            EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/owner-drawn-blank-choice.png"));
+        }
+
+        // The same line as the current one of the dropped list.
+        dlg.m_list.ShowDropDown(TRUE);
+        dlg.drawn.clear();
+        const QImage list = Combo()->view()->viewport()->grab().toImage();
+        dlg.m_list.ShowDropDown(FALSE);
+        bool seen = false;
+        for (const DRAWITEMSTRUCT& d : dlg.drawn) {
+            if ((d.itemState & ODS_COMBOBOXEDIT) || d.itemID != static_cast<UINT>(c.item))
+                continue;
+            seen = true;
+            EXPECT_EQ((d.itemState & ODS_SELECTED) != 0, c.item == 1);
+            EXPECT_EQ(PixelAt(list, Middle(d.rcItem).x(), Middle(d.rcItem).y()), c.shown);
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -295,6 +295,12 @@ TEST_F(PropertySheetTest, PlainModelessSheetHasNoButtonsAndEscapeCloses)
     ASSERT_TRUE(sheet.Create());
     for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP})
         EXPECT_FALSE(sheet.GetDlgItem(id)->IsWindowVisible()) << id;
+    // The sheet ends where its buttons stood.
+    CRect ok, client;
+    sheet.GetDlgItem(IDOK)->GetWindowRect(&ok);
+    sheet.ScreenToClient(&ok);
+    sheet.GetClientRect(&client);
+    EXPECT_EQ(client.bottom, ok.top);
     CTestScript::PressKey(sheet.m_one, VK_ESCAPE);
     EXPECT_EQ(sheet.m_hWnd, nullptr);
 }

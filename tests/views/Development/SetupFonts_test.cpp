@@ -1,6 +1,7 @@
 // The "Fonts" page: the eleven sizes of the font part, and the target font,
 // embedded-gloss size and target-window heights stored at once.
 #include <algorithm>
+#include <string>
 
 #include "tests/views/Development/SetupFixture.h"
 #include "views/Development/DevelopmentSettings.h"
@@ -77,6 +78,10 @@ TEST_F(SetupFontsTest, SizesAndHeightsStoredAtOnceAndWhatEnablesApply)
     EXPECT_NE(page.m_FontSizeSettings, before);
     EXPECT_FALSE(ApplyEnabled(*sheet));
 
+    // Each height bar is its spin's number box: it shows the height.
+    CString shown;
+    page.m_entireVerseBar.GetWindowText(shown);
+    EXPECT_EQ(shown, CString::FromUtf8(std::to_string(m_doc->GetIntProperty(4))));
     // The single-sentence height: stored, and its bar grows with it.
     page.m_singleSentenceSpin.SetPos(199);
     page.m_singleSentenceSpin.ClickUp();
@@ -84,6 +89,8 @@ TEST_F(SetupFontsTest, SizesAndHeightsStoredAtOnceAndWhatEnablesApply)
     CRect bar;
     page.m_singleSentenceBar.GetWindowRect(&bar);
     EXPECT_EQ(bar.Height(), 200);
+    page.m_singleSentenceBar.GetWindowText(shown);
+    EXPECT_EQ(shown, u"200");
     page.m_singleSentenceSpin.ClickUp();  // stops at the end of the range
     EXPECT_EQ(m_doc->GetIntProperty(3), 200);
     EXPECT_TRUE(ApplyEnabled(*sheet));

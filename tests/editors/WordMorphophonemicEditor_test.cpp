@@ -300,6 +300,42 @@ TEST_F(WordMorphophonemicEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndChange
     EXPECT_EQ(ReadRule(*m_doc, groupName, before + 1).output, u"y");
 }
 
+TEST_F(WordMorphophonemicEditorTest, ANewRuleOfAUserDefinedLabelKeepsItsGroupAndStoresTheLabel)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM group = Tree().GetChildItem(Family());
+    ASSERT_NE(group, nullptr);
+    const CString groupName = Tree().GetItemText(group);
+    const int before = ChildCount(Tree(), group);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        p.Result = 106;
+        p.Text = u"Det";
+        p.EndDialog(IDOK);
+    });
+    DoubleClick(group);
+    CWordMorphophonemicRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Text(*d, IDC_RULE_CATEGORY), u"Det");
+    EXPECT_EQ(Text(*d, IDC_RULE_GROUP), groupName) << "the rule goes into the group it was opened on";
+    EXPECT_FALSE(d->GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+    EXPECT_EQ(Text(*d, IDC_RULE_NAME), u"  ") << "the label is no rule name";
+
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  e before h");
+    CTestScript::Click(*d, IDC_WM_ENVIRONMENT_ALPHABETIC);
+    CTestScript::SetText(*d, IDC_WM_CURRENT_FORM, u"e");
+    CTestScript::SetText(*d, IDC_WM_NEW_FORM, u"y");
+    CTestScript::SetText(*d, IDC_WM_ENVIRONMENT, u"h");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    const StoredRule r = ReadRule(*m_doc, groupName, before + 1);
+    ASSERT_GE(r.row, 0);
+    EXPECT_EQ(r.category, 106);
+    EXPECT_EQ(r.userDefined, u"Det");
+    EXPECT_EQ(r.name, u"  e before h");
+}
+
 TEST_F(WordMorphophonemicEditorTest, BadFormsAreRefusedWithTheirMessagesAndTheEditorStaysOpen)
 {
     ASSERT_NE(OpenTree(), nullptr);

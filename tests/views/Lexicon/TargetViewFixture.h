@@ -27,6 +27,7 @@ public:
     static CLexiconSetupDlg& Setup(CTargetView& v) { return *v.m_pLexiconSetupDlg; }
     static int SelectedRow(CTargetView& v) { return v.m_selectedRow; }
     static BOOL Assigning(CTargetView& v) { return v.m_assigningDomain; }
+    static std::unique_ptr<COpenedWindow>& FeatureValues(CTargetView& v) { return v.m_pFeatureValuesDlg; }
 };
 
 class TargetViewTest : public MainViewTest {

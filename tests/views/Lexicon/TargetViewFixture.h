@@ -28,6 +28,7 @@ public:
     static int SelectedRow(CTargetView& v) { return v.m_selectedRow; }
     static BOOL Assigning(CTargetView& v) { return v.m_assigningDomain; }
     static std::unique_ptr<COpenedWindow>& FeatureValues(CTargetView& v) { return v.m_pFeatureValuesDlg; }
+    static std::unique_ptr<COpenedWindow>& LexicalRules(CTargetView& v) { return v.m_pLexicalRulesDlg; }
 };
 
 class TargetViewTest : public MainViewTest {

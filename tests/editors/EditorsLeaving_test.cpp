@@ -112,6 +112,38 @@ TEST_F(EditorsLeavingTest, AnEditedRuleIsAskedAboutBeforeTheViewIsReplaced)
     EXPECT_EQ(Editor(), d);
 }
 
+// Every editor the grammar tree opens on a demo rule shows, untouched, what
+// it showed as it opened: leaving asks nothing.
+TEST_F(EditorsLeavingTest, NoUntouchedEditorOfTheGrammarTreeIsTakenForAnEditedOne)
+{
+    ASSERT_NE(OpenFirstRule(), nullptr);
+    int opened = 0;
+    for (HTREEITEM root : {Transfer(), Synthesis()}) {
+        for (HTREEITEM family = Tree().GetChildItem(root); family; family = Tree().GetNextSiblingItem(family)) {
+            HTREEITEM item = family;
+            // Down to the first rule: the first child of each level.
+            while (item && Tree().GetChildItem(item)) {
+                Expand(item);
+                item = Tree().GetChildItem(item);
+            }
+            // A rule's item starts with its number; an empty group would
+            // ask for a new rule.
+            const CString text = item ? Tree().GetItemText(item) : CString();
+            if (item == family || text.IsEmpty() || text[0] < u'1' || text[0] > u'9')
+                continue;
+            SCOPED_TRACE(Tree().GetItemText(family).ToUtf8());
+            m_script.ClearMessages();
+            DoubleClick(item);
+            QApplication::processEvents();
+            ++opened;
+            m_script.ClearMessages();
+            EXPECT_TRUE(View()->ConfirmLeaving());
+            EXPECT_TRUE(m_script.MessageTexts().empty());
+        }
+    }
+    EXPECT_GT(opened, 3);
+}
+
 TEST_F(EditorsLeavingTest, ClosingTheMainWindowAsksAboutAnEditedRuleFirst)
 {
     CIdiomRuleDlg* d = OpenFirstRule();

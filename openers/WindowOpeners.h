@@ -156,12 +156,12 @@ struct OpenerInputs {
     CString inputStructure;     // an input structure built in the grid
     CString librarySourceText;
     CString text;               // a window's own text input (concept, list, rule ...)
+    CString userDefinedCategory;  // a new word morphophonemic rule's category name, as picked
     int book = 0, chapter = 0, verse = 0, sourceTextType = 0;
     int projectSide = 0;        // 1: the rule is the project's (not the ontology's)
     BOOL mayEdit = FALSE;       // the maintainer's access code was given
     int conceptIndex = -1;      // a concept to preselect (the thing-thing relationships' noun)
     CString language;           // another project whose rule it shows read-only (empty: this one)
-    CString userDefinedCategory;  // a new word morphophonemic rule's category name, as picked
 };
 
 // The choices of the "Export Grammar Options" window (check boxes 0 or 1,

@@ -21,14 +21,14 @@
 
 class TargetViewTestAccess {
 public:
+    static std::unique_ptr<COpenedWindow>& FeatureValues(CTargetView& v) { return v.m_pFeatureValuesDlg; }
     static auto& SubsetFlags(CTargetView& v) { return v.m_subsetFlags; }
     static BOOL& SubsetActive(CTargetView& v) { return v.m_subsetActive; }
     static int& ShowTags(CTargetView& v) { return v.m_showTags; }
     static CLexiconSetupDlg& Setup(CTargetView& v) { return *v.m_pLexiconSetupDlg; }
     static int SelectedRow(CTargetView& v) { return v.m_selectedRow; }
     static BOOL Assigning(CTargetView& v) { return v.m_assigningDomain; }
-    static std::unique_ptr<COpenedWindow>& FeatureValues(CTargetView& v) { return v.m_pFeatureValuesDlg; }
-    static std::unique_ptr<COpenedWindow>& LexicalRules(CTargetView& v) { return v.m_pLexicalRulesDlg; }
+    static COpenedWindow* LexicalRules(CTargetView& v) { return v.m_pLexicalRulesDlg.get(); }
 };
 
 class TargetViewTest : public MainViewTest {

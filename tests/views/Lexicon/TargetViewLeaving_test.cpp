@@ -16,7 +16,7 @@ TEST_F(TargetViewTest, AnEditedRuleOfTheLexicalRulesWindowIsAskedAboutBeforeTheV
     ASSERT_NE(view, nullptr);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_EDIT, BN_CLICKED), 0);
-    auto* window = dynamic_cast<CLexicalRulesToolWindow*>(TargetViewTestAccess::LexicalRules(*view).get());
+    auto* window = dynamic_cast<CLexicalRulesToolWindow*>(TargetViewTestAccess::LexicalRules(*view));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->HasWindow()) << "Lexical Rules is shown";
     CLexicalRulesDlg& rules = *window->Dialog();

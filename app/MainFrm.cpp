@@ -4,6 +4,7 @@
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TranslationView.h"
@@ -122,6 +123,7 @@ int CMainFrame::ViewOfCommand(UINT commandId)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_COMMAND(ID_CLOSE_VIEW, &CMainFrame::OnCloseView)
     ON_COMMAND(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT, &CMainFrame::OnLexiconAndGrammarDevelopment)
     ON_COMMAND(ID_GENERATE_TEXT, &CMainFrame::OnGenerateText)
@@ -195,6 +197,8 @@ CView* CMainFrame::ReplaceView(int viewId)
     CRuntimeClass* viewClass = GetViewClass(viewId);
     if (!viewClass)
         return nullptr;
+    if (!ConfirmLeavingView())
+        return nullptr;
     // The view shown always carries the id of the first pane, so no child
     // has the new view's id: a fresh view is built every time, also for
     // the view already shown.
@@ -219,6 +223,21 @@ CView* CMainFrame::ReplaceView(int viewId)
     newView->SetDlgCtrlID(static_cast<int>(AFX_IDW_PANE_FIRST));
     RecalcLayout();
     return newView;
+}
+
+BOOL CMainFrame::ConfirmLeavingView()
+{
+    auto* owner = dynamic_cast<CModelessWindowsOwner*>(GetActiveView());
+    return !owner || owner->ConfirmLeaving();
+}
+
+void CMainFrame::OnClose()
+{
+    // The view's open editors go with the program: an edited rule is asked
+    // about first.
+    if (!ConfirmLeavingView())
+        return;
+    CFrameWnd::OnClose();
 }
 
 void CMainFrame::SwitchToView(int viewId)

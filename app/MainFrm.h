@@ -61,7 +61,12 @@ protected:
     // not built or cannot be made.
     CView* ReplaceView(int viewId);
 
+    // The active view's open editors asked before it goes (a view that
+    // keeps none goes at once): FALSE keeps it.
+    BOOL ConfirmLeavingView();
+
     afx_msg int OnCreate(CREATESTRUCT* lpCreateStruct);
+    afx_msg void OnClose();
     afx_msg void OnCloseView();
     afx_msg void OnLexiconAndGrammarDevelopment();
     afx_msg void OnGenerateText();

@@ -91,7 +91,7 @@ void RegisterOpenerWindows()
     RegisterWordMorphophonemicRuleEditors();
     // Movement rules (type 7): the grammar tree, Other Grammars, "Select a rule to edit".
     RegisterMovementRuleEditors();
-    // The Word List's row of an occurrence.
+    // The Word List's row of an occurrence, and the templates of Regenerate Verse.
     RegisterVerseWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,

@@ -1374,6 +1374,11 @@ public:
     CStringArray LoadedThetaGridRules;
     // Tells the loader that rules of this type changed.
     void MarkRulesStale(int ruleType);
+    // Runs a change of many rule rows of the project (a word renamed in
+    // every rule that inserts it) as one transaction: a kill or an engine
+    // failure leaves the old rows or the new, never a mix. FALSE (the
+    // failure shown, nothing kept) when it could not be kept.
+    BOOL ChangeRulesAtOnce(const std::function<void()>& change);
     // The source-side rule database of the current source text type.
     CString SourceRuleDatabaseName() const;
     // The named database, else the project (targetSide) or the source side.

@@ -36,6 +36,9 @@ int FindCharacterRow(CQM1Doc& doc, const CString& characters)
     return 0;
 }
 
+// Writes one field of a character's row, making the row when it has none.
+void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text);
+
 }  // namespace
 
 int CQM1Doc::IsNewPhoneticFeatureName(CString name)
@@ -271,8 +274,14 @@ void CQM1Doc::LoadCharacterValueTable()
         sequence = bar < 0 ? CString() : sequence.Mid(bar + 1);
         if (!primary.IsEmpty())
             characters.push_back(primary);
+        // A capital of the primary character is described on its row
+        // (Capitals), not on one of its own: the table's Characters compare
+        // without case, so "B" and "b" would be one row twice.
+        if (!primary.IsEmpty() && equivalents.CompareNoCase(primary) == 0)
+            continue;
         for (const CString& c : CutAlphabetCharacters(equivalents, fontType))
-            characters.push_back(c);
+            if (primary.IsEmpty() || c.CompareNoCase(primary) != 0)
+                characters.push_back(c);
     }
     for (const CString& c : CutAlphabetCharacters(ignored, fontType))
         characters.push_back(c);
@@ -287,9 +296,18 @@ void CQM1Doc::LoadCharacterValueTable()
     CProgressDlg progress;
     progress.Create();
     progress.SetTitle(u"Loading " + CurrentLanguage + u" Phonetic Features ...");
+    // Loading writes nothing: a character without a row shows the default
+    // values until the person gives it values of its own.
+    const CString defaults = GetDefaultPhoneticFeatureCodes();
     for (int n = 0; n < count; ++n) {
         progress.SetPos(static_cast<int>(n * 100.0 / count));
-        const CString text = GetCharacterFeatureValues(characters[n]);
+        CString text = defaults;
+        if (FindCharacterRow(*this, characters[n]) > 0) {
+            text = ReadText(*CurrentRecordset, u"Values");
+            const CString capitals = ReadText(*CurrentRecordset, u"Capitals");
+            if (!capitals.IsEmpty())
+                text += u"^" + capitals;
+        }
         const int caret = text.Find(u'^');
         CharacterValueCharacters[n] = characters[n];
         CharacterValueValues[n] = caret < 0 ? text : text.Left(caret);
@@ -377,9 +395,15 @@ void CQM1Doc::UpdateCharacterFeatureValues()
         const int units = SortingUnitCount;
         for (int n = 0; n < units; ++n) {
             progress.SetPos(static_cast<int>(n * 100.0 / units));
-            AddCharacterFeatureValues(SortingPrimaryCharacters[n], defaults);
-            for (const CString& c : CutAlphabetCharacters(SortingEquivalentCharacters[n], SortingUnicodeFontType))
-                AddCharacterFeatureValues(c, defaults);
+            const CString& primary = SortingPrimaryCharacters[n];
+            AddCharacterFeatureValues(primary, defaults);
+            // The primary character's capitals are described on its row.
+            const CString& equivalents = SortingEquivalentCharacters[n];
+            if (!primary.IsEmpty() && equivalents.CompareNoCase(primary) == 0)
+                continue;
+            for (const CString& c : CutAlphabetCharacters(equivalents, SortingUnicodeFontType))
+                if (primary.IsEmpty() || c.CompareNoCase(primary) != 0)
+                    AddCharacterFeatureValues(c, defaults);
         }
         for (const CString& c : CutAlphabetCharacters(SortingIgnoredCharacters, SortingUnicodeFontType))
             AddCharacterFeatureValues(c, defaults);
@@ -412,15 +436,7 @@ void CQM1Doc::UpdateCharacterFeatureValues()
 
 void CQM1Doc::SetCharacterCapitals(CString characters, CString capitals)
 {
-    if (FindCharacterRow(*this, characters) <= 0)
-        return;
-    try {
-        CurrentRecordset->Edit();
-        CurrentRecordset->SetFieldValue(u"Capitals", capitals.Left(2));
-        CurrentRecordset->Update();
-    } catch (const CDaoException&) {
-        CloseRecordset();
-    }
+    WriteCharacterField(*this, characters, u"Capitals", capitals.Left(2));
 }
 
 void CQM1Doc::DeleteCharacterFeatureValues(CString characters)
@@ -446,10 +462,28 @@ namespace {
 // Writes one text field of the character's first row.
 void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text)
 {
-    if (FindCharacterRow(doc, characters) <= 0)
+    // A row is made only for a character of the loaded alphabet, and not
+    // for one whose other case has a row (it is that row's capital).
+    bool listed = false;
+    for (int i = 0; i < doc.CharacterValueCount && !listed; ++i)
+        listed = doc.CharacterValueCharacters[i] == characters;
+    const CString defaults = listed ? doc.GetDefaultPhoneticFeatureCodes() : CString();
+    const int found = FindCharacterRow(doc, characters);
+    if (found < 0 || characters.IsEmpty())
+        return;
+    if (found == 0 && (!listed || doc.CurrentRecordset->GetRecordCount() > 0))
         return;
     try {
-        doc.CurrentRecordset->Edit();
+        if (found == 0) {
+            // A character of the alphabet that was never given values gets
+            // its row now, with the defaults besides the field written.
+            doc.CurrentRecordset->AddNew();
+            doc.CurrentRecordset->SetFieldValue(u"Characters", characters);
+            doc.CurrentRecordset->SetFieldValue(u"Values", defaults);
+            doc.CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
+        } else {
+            doc.CurrentRecordset->Edit();
+        }
         doc.CurrentRecordset->SetFieldValue(field, text);
         doc.CurrentRecordset->Update();
     } catch (const CDaoException& e) {

@@ -16,6 +16,26 @@ void CQM1Doc::MarkRulesStale(int ruleType)
         ThetaGridRulesChanged = TRUE;
 }
 
+BOOL CQM1Doc::ChangeRulesAtOnce(const std::function<void()>& change)
+{
+    if (!OpenDatabase(CurrentLanguage))
+        return FALSE;
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
+        return FALSE;
+    change();
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        // What the writers kept in memory is read again from the old rows.
+        MarkRulesStale(2);
+        MarkRulesStale(12);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CString CQM1Doc::SourceRuleDatabaseName() const
 {
     if (CurrentSourceTextType == 0)

@@ -2,6 +2,7 @@
 // a left-to-right control, blanks trimmed, a search from a position, and the
 // check that a new word's characters belong to the project's alphabet.
 #include "document/QM1Doc.h"
+#include "platform/dao.h"
 #include "openers/WindowOpeners.h"
 
 #include <QChar>
@@ -81,18 +82,42 @@ int CQM1Doc::CheckWordCharacters(CString word)
     CString plain = word;
     for (char16_t c : {u' ', u',', u'-', u'#'})
         plain.Remove(c);
+    // What the dialogs write for the word (the alphabet, its characters'
+    // values) is kept only when the word is accepted: a refused or
+    // cancelled word changes nothing.
+    std::unique_ptr<CDaoTransaction> change;
+    auto refuse = [&] {
+        if (change) {
+            change.reset();
+            LoadAlphabet(TRUE);
+            LoadCharacterValueTable();
+        }
+        return 0;
+    };
     // Each accepted dialog should add a character to the alphabet; a word
     // that still fails after as many passes as it has characters ends here.
     for (int pass = 0; pass <= plain.GetLength(); ++pass) {
         const int position = ValidateAlphabetCharacter(word);
         if (position == -2)
-            return 0;
-        if (position < 0)
+            return refuse();
+        if (position < 0) {
+            if (change) {
+                try {
+                    change->Commit();
+                } catch (const CDaoException& e) {
+                    ShowEngineError(u"Couldn't update the record--Exception: ", e);
+                    return refuse();
+                }
+            }
             return 1;
+        }
         const CString character = plain.Mid(position, SortingUnicodeFontType > 0 ? 2 : 1);
-        if (!UnspecifiedCharacterDialog ||
-            !UnspecifiedCharacterDialog(*this, CurrentSourceTextType, TRUE, TRUE, word, character))
-            return 0;
+        if (!UnspecifiedCharacterDialog)
+            return refuse();
+        if (!change && OpenDatabase(CurrentLanguage))
+            change = BeginChange(u"Couldn't update the record--Exception: ");
+        if (!UnspecifiedCharacterDialog(*this, CurrentSourceTextType, TRUE, TRUE, word, character))
+            return refuse();
         LoadAlphabet(TRUE);
         if (GetPhoneticFeatureCount(CString()) >= 1 && CWindowOpeners::IsRegistered(OpenerWindow::PhoneticFeatures)) {
             OpenerInputs in;
@@ -103,5 +128,5 @@ int CQM1Doc::CheckWordCharacters(CString word)
             CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, CurrentView);
         }
     }
-    return 0;
+    return refuse();
 }

@@ -116,6 +116,7 @@ CWnd* CSortingWindow::Window() { return m_dialog.get(); }
 
 void RegisterLexiconWindows()
 {
+    RegisterLexiconDialogTemplates();
     CWindowOpeners::Register(OpenerWindow::Sorting, FactoryOf<CSortingWindow>());
     CWindowOpeners::Register(OpenerWindow::TargetAlphabet, FactoryOf<CAlphabetWindow>());
     CWindowOpeners::Register(OpenerWindow::SelectTargetWord, FactoryOf<CSelectTargetWordWindow>());

@@ -8,6 +8,7 @@
 #include "ontology/ThingThingRelationshipsDlg.h"
 #include "ontology/ThetaGridSimpleOutputDlg.h"
 #include "ontology/CorrectOntologyLinkingsDlg.h"
+#include "ontology/OntologyResources.h"
 #include "docshared/SelectConceptsDlg.h"
 
 namespace {
@@ -248,6 +249,7 @@ void CWordListWindow::CollectResults()
 
 void RegisterOntologyWindows()
 {
+    RegisterOntologyTemplates();
     CWindowOpeners::Register(OpenerWindow::WordList, FactoryOf<CWordListWindow>());
     CWindowOpeners::Register(OpenerWindow::EditFeatureValues, FactoryOf<CEditFeatureValuesWindow>());
     CWindowOpeners::Register(OpenerWindow::OntologyCategory, FactoryOf<COntologyCategoryWindow>());

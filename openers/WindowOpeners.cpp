@@ -1,6 +1,18 @@
 #include "openers/WindowOpeners.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QWidget>
+
 #include <array>
+
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/DatatblHost.h"
 
 namespace {
 
@@ -122,11 +134,136 @@ CString CWindowOpeners::MissingMessage(OpenerWindow window)
 
 void CWindowOpeners::SayMissing(OpenerWindow window) { AfxMessageBox(MissingMessage(window), MB_OK); }
 
+CString CWindowOpeners::FailedMessage(OpenerWindow window)
+{
+    return u"The " + WindowName(window) + u" could not be opened.";
+}
+
+void CWindowOpeners::SayFailed(OpenerWindow window) { AfxMessageBox(FailedMessage(window), MB_OK); }
+
+BOOL CWindowOpeners::IsRuleEditor(OpenerWindow window)
+{
+    return static_cast<int>(window) >= static_cast<int>(OpenerWindow::RestructuringRule) &&
+        static_cast<int>(window) <= static_cast<int>(OpenerWindow::DeleteAmbiguousPOSTagsRule);
+}
+
 std::unique_ptr<COpenedWindow> CWindowOpeners::Make(OpenerWindow window)
 {
     if (!IsRegistered(window))
         return nullptr;
-    return Factories()[Slot(window)]();
+    std::unique_ptr<COpenedWindow> made = Factories()[Slot(window)]();
+    if (made)
+        made->Key = window;
+    return made;
+}
+
+BOOL CWindowOpeners::Open(COpenedWindow& window, CWnd* owner)
+{
+    if (!window.Create(owner))
+        return FALSE;
+    window.NoteOpened();
+    return TRUE;
+}
+
+void COpenedWindow::NoteOpened()
+{
+    CWnd* shown = Window();
+    ContentsWhenOpened = shown && shown->GetSafeHwnd() ? CWindowOpeners::DescribeContents(*shown) : CString();
+}
+
+BOOL COpenedWindow::ConfirmLeaving()
+{
+    if (!HasWindow() || !CWindowOpeners::IsRuleEditor(Key))
+        return TRUE;
+    CWnd& editor = *Window();
+    // An editor that refused its rule is on its way out already.
+    if (!editor.IsWindowVisible() || CWindowOpeners::DescribeContents(editor) == ContentsWhenOpened)
+        return TRUE;
+    const int answer = AfxMessageBox(u"You edited a rule in the " + CWindowOpeners::WindowName(Key) +
+            u".  Do you want to save it?",
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL)
+        return FALSE;
+    // As the person would press the button: the editor checks and saves
+    // the rule (or drops it) and tells its owner, which closes it.
+    editor.SendMessage(WM_COMMAND, MAKEWPARAM(answer == IDYES ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    AfxPumpMessages();
+    // Still open: the editor refused to save (it has said why); the person
+    // goes on with it.
+    return !HasWindow() || !Window()->IsWindowVisible();
+}
+
+BOOL CWindowOpeners::ConfirmLeaving(std::initializer_list<COpenedWindow*> windows)
+{
+    for (COpenedWindow* window : windows)
+        if (window && !window->ConfirmLeaving())
+            return FALSE;
+    return TRUE;
+}
+
+namespace {
+
+QString Shown(const CString& s)
+{
+    return QString(reinterpret_cast<const QChar*>(s.str().data()), static_cast<qsizetype>(s.str().size()));
+}
+
+void DescribeTreeItem(const QTreeWidgetItem* item, QString& out)
+{
+    out += u'{';
+    for (int c = 0; c < item->columnCount(); ++c)
+        out += item->text(c) + u'|';
+    for (int k = 0; k < item->childCount(); ++k)
+        DescribeTreeItem(item->child(k), out);
+    out += u'}';
+}
+
+}  // namespace
+
+CString CWindowOpeners::DescribeContents(CWnd& window)
+{
+    QWidget* root = window.GetWidget();
+    if (!root)
+        return CString();
+    QString out;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (CDataGrid* grid = AfxGetDataGrid(CWnd::HandleOf(w))) {
+            const long rows = grid->GetRowCount(), columns = grid->GetColumnCount();
+            out += QStringLiteral("#%1x%2:").arg(rows).arg(columns);
+            for (long r = 0; r < rows; ++r)
+                for (long c = 0; c < columns; ++c)
+                    out += Shown(grid->GetCellValue(r, c)) + u'|';
+            continue;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            // A line edit inside a combo box or a grid shows what its owner shows.
+            if (!qobject_cast<QComboBox*>(w->parentWidget()))
+                out += QStringLiteral("e:") + line->text();
+        } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+            out += QStringLiteral("t:") + text->toPlainText();
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+            out += QStringLiteral("p:") + plain->toPlainText();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->isCheckable())
+                out += button->isChecked() ? QStringLiteral("c:1") : QStringLiteral("c:0");
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            out += QStringLiteral("o:%1:").arg(combo->currentIndex()) + combo->currentText();
+            for (int k = 0; k < combo->count(); ++k)
+                out += u'|' + combo->itemText(k);
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            out += QStringLiteral("l:");
+            for (int k = 0; k < list->count(); ++k)
+                out += list->item(k)->text() + (list->item(k)->isSelected() ? QStringLiteral("*|") : QStringLiteral("|"));
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            out += QStringLiteral("r:");
+            for (int k = 0; k < tree->topLevelItemCount(); ++k)
+                DescribeTreeItem(tree->topLevelItem(k), out);
+        } else {
+            continue;
+        }
+        out += u'\n';
+    }
+    return CString(std::u16string(reinterpret_cast<const char16_t*>(out.utf16()), static_cast<std::size_t>(out.size())));
 }
 
 INT_PTR CWindowOpeners::RunModal(OpenerWindow window, const OpenerInputs& in, OpenerResults& out, CWnd* parent)
@@ -140,7 +277,7 @@ INT_PTR CWindowOpeners::RunModal(OpenerWindow window, const OpenerInputs& in, Op
     w->Out = out;
     const INT_PTR answer = w->DoModal(parent);
     if (answer == -1) {
-        SayMissing(window);
+        SayFailed(window);
         return -1;
     }
     out = w->Out;
@@ -158,8 +295,10 @@ BOOL CWindowOpeners::Show(OpenerWindow window, std::unique_ptr<COpenedWindow>& s
     }
     if (setUp)
         setUp(slot->In);
-    if (!slot->HasWindow() && !slot->Create(owner)) {
-        SayMissing(window);
+    if (slot->Key == OpenerWindow::Count)
+        slot->Key = window;
+    if (!slot->HasWindow() && !Open(*slot, owner)) {
+        SayFailed(window);
         return FALSE;
     }
     return TRUE;

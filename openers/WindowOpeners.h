@@ -32,15 +32,24 @@
 //    window was opened for (never the selection at close time).
 //  - A key with no window registered: `RunModal` and `Show` say
 //    `MissingMessage(key)` ("The <name> is not available yet.") once and
-//    return -1 / FALSE; `IsRegistered` lets an opener grey its command first,
+//    return -1 / FALSE; a registered window that cannot be made or run says
+//    `FailedMessage(key)` ("The <name> could not be opened.") instead; `IsRegistered` lets an opener grey its command first,
 //    or refuse before it asks or writes anything. A window that only follows
 //    up a step the person took for something else (the mappings of a concept
 //    just entered, the phonetic features of a character just added) opens
 //    when it is registered and is passed by silently when it is not.
 //
+//  - Leaving: before the owner of modeless windows goes (its view is
+//    replaced, the program ends), it asks them with `ConfirmLeaving`. A rule
+//    editor whose controls changed since it opened asks whether to save the
+//    rule: Yes presses its OK, No its Cancel, Cancel keeps the editor and the
+//    owner; a window that owns editors of its own asks them in turn.
+//
 // Registration: each module that builds a window registers a factory for
 // its key once, at start-up, from its registration function, which gets its
-// line in RegisterOpenerWindows (app/OpenerRegistrations.cpp). For example:
+// line in RegisterOpenerWindows (app/OpenerRegistrations.cpp). The same
+// function registers the window's templates, menus and pictures, so that
+// whatever registers the openers has every window whole. For example:
 //   class CCliticRuleWindow : public COpenedWindow {  // editors/Clitic/
 //       BOOL Create(CWnd* owner) override;   // reads In, posts WM_USER+9 on close
 //       INT_PTR DoModal(CWnd* parent) override;  // the same editor, modal
@@ -166,6 +175,7 @@ struct OpenerInputs {
     CString inputStructure;     // an input structure built in the grid
     CString librarySourceText;
     CString text;               // a window's own text input (concept, list, rule ...)
+    CString userDefinedCategory;  // a new word morphophonemic rule's category name, as picked
     int book = 0, chapter = 0, verse = 0, sourceTextType = 0;
     int projectSide = 0;        // 1: the rule is the project's (not the ontology's)
     BOOL mayEdit = FALSE;       // the maintainer's access code was given
@@ -228,6 +238,8 @@ public:
     virtual ~COpenedWindow() = default;
     OpenerInputs In;
     OpenerResults Out;
+    // The key the window was made under (Count for one made by hand).
+    OpenerWindow Key = OpenerWindow::Count;
 
     // Makes the window, owned by `owner`, which gets the close message.
     // FALSE when it could not be made.
@@ -249,6 +261,14 @@ public:
     // Called as the modeless window goes: a window that keeps its results
     // in its own members copies them into `Out` here.
     virtual void CollectResults() {}
+
+    // Asked before the owner goes (see Leaving above): TRUE when it may go.
+    // A window that owns editors of its own asks them here.
+    virtual BOOL ConfirmLeaving();
+    // What the window's controls show, taken as it opened: a rule editor
+    // whose controls show something else has been edited.
+    CString ContentsWhenOpened;
+    void NoteOpened();
 
     BOOL HasWindow() { return Window() && Window()->GetSafeHwnd() != nullptr; }
     void DestroyWindow()
@@ -274,6 +294,20 @@ public:
     // "The <name> is not available yet."
     static CString MissingMessage(OpenerWindow window);
     static void SayMissing(OpenerWindow window);
+    // "The <name> could not be opened.": a registered window that failed.
+    static CString FailedMessage(OpenerWindow window);
+    static void SayFailed(OpenerWindow window);
+    // Whether the key is one of the rule editors.
+    static BOOL IsRuleEditor(OpenerWindow window);
+    // Makes a modeless window that has none (Create) and notes what it shows
+    // as it opens; FALSE when it could not be made (nothing said).
+    static BOOL Open(COpenedWindow& window, CWnd* owner);
+    // Asks each window of the list that is open (ConfirmLeaving), in order;
+    // FALSE as soon as one must stay, and with it its owner.
+    static BOOL ConfirmLeaving(std::initializer_list<COpenedWindow*> windows);
+    // What a window's controls show: texts, checks, list items and choices,
+    // grid cells and tree items, in the order of the controls.
+    static CString DescribeContents(CWnd& window);
 
     // A new object of the window, or null when none is registered (nothing
     // said: the opener that keeps objects ahead of time asks here).
@@ -286,4 +320,13 @@ public:
     // or could not be made.
     static BOOL Show(OpenerWindow window, std::unique_ptr<COpenedWindow>& slot, CWnd* owner,
         const std::function<void(OpenerInputs&)>& setUp = {});
+};
+
+// A window that keeps modeless windows of the table and goes away as a whole
+// (a main view): the main frame asks it before it replaces it or ends the
+// program. FALSE keeps it.
+class CModelessWindowsOwner {
+public:
+    virtual ~CModelessWindowsOwner() = default;
+    virtual BOOL ConfirmLeaving() = 0;
 };

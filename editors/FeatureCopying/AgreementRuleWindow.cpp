@@ -4,10 +4,12 @@
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 
 #include "editors/FeatureCopying/AgreementRuleDlg.h"
+#include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/RuleEditorWindow.h"
 
 void RegisterFeatureCopyingEditors()
 {
+    RegisterFeatureCopyingResources();
     CWindowOpeners::Register(OpenerWindow::AgreementRule,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRuleEditorWindow<CAgreementRuleDlg>>()); });
 }

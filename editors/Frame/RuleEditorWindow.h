@@ -8,8 +8,10 @@
 #include "editors/Frame/RuleEditorFrame.h"
 #include "openers/WindowOpeners.h"
 
-// The frame's set-up members from what the opener hands over.
-inline void TakeOpenerInputs(RuleEditorFrame& editor, const OpenerInputs& in)
+// The frame's set-up members from what the opener hands over, and the
+// category name of an editor that stores one.
+template <class Editor>
+void TakeOpenerInputs(Editor& editor, const OpenerInputs& in)
 {
     editor.Document = in.doc;
     editor.SyntacticCategory = in.category;
@@ -17,6 +19,8 @@ inline void TakeOpenerInputs(RuleEditorFrame& editor, const OpenerInputs& in)
     editor.RuleNumber = in.rule;
     editor.DatabaseName = in.language;
     editor.WizardRuleText = in.text;
+    if constexpr (requires { editor.UserDefinedCategory = in.userDefinedCategory; })
+        editor.UserDefinedCategory = in.userDefinedCategory;
 }
 
 // The saved rule's name (with its font runs), status and category for the

@@ -161,11 +161,58 @@ CString CWordMorphophonemicRuleDlg::ConfirmCommasToBars(const CString& text, int
     return changed;
 }
 
+BOOL CWordMorphophonemicRuleDlg::IsReadableRule(int category, int location, const CString& environment,
+    const CString& triggerWords, const CString& environmentWords)
+{
+    if (location != 0 && location != 1)
+        return FALSE;
+    if (!environment.IsEmpty()) {
+        if (environment[0] != u'0' && environment[0] != u'1')
+            return FALSE;
+        if (environment[0] == u'0') {
+            const CString positions = environment.Mid(1);
+            int carets = 0;
+            for (int i = 0; i < positions.GetLength(); ++i)
+                carets += positions[i] == u'^';
+            if ((carets != 5 && carets != 10) || positions.Right(1) != u"^")
+                return FALSE;
+        }
+    }
+    auto digitsOnly = [](const CString& text) {
+        if (text.IsEmpty())
+            return false;
+        for (int i = 0; i < text.GetLength(); ++i)
+            if (text[i] < u'0' || text[i] > u'9')
+                return false;
+        return true;
+    };
+    // A word category's trigger words are its entries' EntryIDs.
+    if (category >= 1 && category <= 8) {
+        const CString words = triggerWords.Left(1) == u"." ? triggerWords.Mid(1) : triggerWords;
+        for (const CString& word : SplitFreeWords(words))
+            if (!digitsOnly(word))
+                return FALSE;
+    }
+    // The environment words: a category digit and an EntryID each.
+    CString rest = environmentWords.Left(1) == u"." ? environmentWords.Mid(1) : environmentWords;
+    while (!rest.IsEmpty()) {
+        const int comma = rest.Find(u',');
+        const CString item = comma < 0 ? rest : rest.Left(comma);
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+        if (item.IsEmpty())
+            continue;
+        if (item[0] < u'1' || item[0] > u'8' || !digitsOnly(item.Mid(1)))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
 {
     // Every opening starts from what the opener set, never from the rule
     // shown before.
     Saved = FALSE;
+    Unreadable = FALSE;
     InfoPopupShown = 0;
     LastCell = {};
     LoadRule();
@@ -234,6 +281,9 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     FillEnvironmentWordList();
     LayOut();
     EnableWordControls();
+    if (Unreadable)
+        AfxMessageBox(u"This rule is stored in a form that this editor cannot read, so it is shown only as far as it "
+                      u"can be read.  It will not be saved from here.");
     return TRUE;
 }
 
@@ -298,6 +348,7 @@ void CWordMorphophonemicRuleDlg::LoadRule()
             PrepareNewRule();
             return;
         }
+        Unreadable = !IsReadableRule(category, location, Environment, TriggerWords, EnvironmentWords);
         SyntacticCategory = category;
         RulesName = name;
         CurrentComment = comment;
@@ -462,6 +513,13 @@ void CWordMorphophonemicRuleDlg::OnOK()
     if (!DatabaseName.IsEmpty()) {
         // Another project's rule is only shown.
         Close(1);
+        return;
+    }
+    if (Unreadable) {
+        // What the editor shows is not the stored rule: writing it would
+        // replace the rule by what could be read of it.
+        AfxMessageBox(u"This rule was not saved, because it is stored in a form that this editor cannot read.");
+        Close(2);
         return;
     }
     UpdateData(TRUE);

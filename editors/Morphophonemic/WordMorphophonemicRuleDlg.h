@@ -30,6 +30,14 @@ public:
     CString UserDefinedCategory;
     // The write succeeded at the last OK.
     BOOL Saved = FALSE;
+    // The stored rule is not in the form this editor writes: it is shown as
+    // far as it can be read, and OK does not write it back.
+    BOOL Unreadable = FALSE;
+    // Whether a stored rule's texts are in the form the editor reads and
+    // writes (location 0 or 1, an environment of mode 0 with five or ten
+    // positions or of mode 1, EntryIDs as the words of a word category).
+    static BOOL IsReadableRule(int category, int location, const CString& environment, const CString& triggerWords,
+        const CString& environmentWords);
 
     int TriggerWordsExcluded = 0;
     int EnvironmentWordsExcluded = 0;

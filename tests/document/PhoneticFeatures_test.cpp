@@ -300,23 +300,30 @@ protected:
     CQM1Doc doc;
 };
 
-TEST_F(CharacterValues, LoadingAddsRowsForCharactersWithoutOne)
+TEST_F(CharacterValues, LoadingWritesNothingAndACapitalBelongsToItsLowerCaseRow)
 {
     doc.LoadCharacterValueTable();
-    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"A=CY^", u"b=^", u"q=CN^", u"-=CY^"}));
-    // "A" differs from "a" only in case: it got a row of its own.
-    EXPECT_EQ(Rows(), (std::vector<CString>{u"q=CN", u"b=", u"a=VY", u"A=CY", u"-=CY"}));
+    // "A" is the capital of "a": no entry of its own. "-" has no row yet
+    // and shows the default codes.
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"b=^", u"q=CN^", u"-=CY^"}));
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"q=CN", u"b=", u"a=VY"}));
     EXPECT_EQ(doc.GetCharacterComments(u"a"), CString(u"open"));
-    EXPECT_EQ(doc.GetCharacterComments(u"A"), CString());
+
+    // Values given to a character of the alphabet make its row; a capital,
+    // whose lower case has the row, gets none.
+    doc.SetCharacterValues(u"-", u"CN");
+    doc.SetCharacterValues(u"A", u"VN");
+    doc.SetCharacterComments(u"x", u"not in the alphabet");
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"q=CN", u"b=", u"a=VY", u"-=CN"}));
 }
 
 TEST_F(CharacterValues, WritingTheSequenceResynchronisesTheRows)
 {
     doc.WriteSortingSequence(u"a/A|c/|", u"", 0, TRUE);
-    EXPECT_EQ(Rows(), (std::vector<CString>{u"a=VY", u"A=CY", u"c=CY"}));
-    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"A=CY^", u"c=CY^"}));
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"a=VY", u"c=CY"}));
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"c=CY^"}));
     doc.WriteSortingSequence(u"a/A|b/|", u"", 0, TRUE);  // b comes back with the default codes
-    EXPECT_EQ(Rows(), (std::vector<CString>{u"a=VY", u"A=CY", u"b=CY"}));
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"a=VY", u"b=CY"}));
 }
 
 TEST_F(CharacterValues, ResyncWithoutAnAlphabetKeepsEveryRow)

@@ -91,7 +91,7 @@ TEST_F(RuleLoader, EveryFamilyOfTheDemoGrammarComesBackInItsGroupAndOrder)
         {8, 101, u"Noun Phrase Order", 1, u"1\r\n\r\n~~~5|^8|^3|^1|^"},
         {8, 105, u"Clause Order", 1, u"1\r\n\r\n~~~6|^"},
         {6, 101, u"Possessive", 1, u"1\r\n's\r\nPossessive\r\n,,,G\r\n\r\n21"},
-        {5, 1, u"Indefinite Article", 1, u"1\r\na\r\n\r\n1\r\nVowel\r\na\r\nan\r\n\r\n\r\n\r\n"},
+        {5, 1, u"Indefinite Article", 1, u"1\r\n\r\n\r\n0\r\n0V,^^^^^\r\na\r\nan\r\n\r\n\r\n\r\n"},
         {9, 1, u"Punctuation", 2, u"1\r\n0\r\n .\r\n.\r\n"},
         // Structure rules: status, trigger word, SSDS, continue-execution and
         // embedding flags, structures, and the previous-verse flag at the end.

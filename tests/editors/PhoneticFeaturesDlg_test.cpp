@@ -440,6 +440,64 @@ TEST_F(PhoneticFeaturesDlgTest, ManyCharactersAreWrittenAsTheGridScrollsToThem)
     });
 }
 
+// The demo project as it comes: its letters with their capitals, and the
+// ignored "-" and "'", none of which has a row yet.
+class DemoPhoneticFeaturesTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        RegisterLexiconWindows();
+        RegisterRuleDialogWindows();
+        RegisterPhoneticFeaturesWindows();
+        OpenWithCommand(0);
+    }
+    void TearDown() override
+    {
+        for (OpenerWindow key : {OpenerWindow::Sorting, OpenerWindow::TargetAlphabet, OpenerWindow::PhoneticFeatures,
+                 OpenerWindow::DefaultPhoneticFeatures})
+            CWindowOpeners::Unregister(key);
+        MainViewTest::TearDown();
+    }
+    std::vector<CString> Rows()
+    {
+        std::vector<CString> rows;
+        EXPECT_TRUE(m_doc->OpenDatabase(u"English") && m_doc->OpenTableRecordset(u"CharacterFeatureValues"));
+        for (; !m_doc->CurrentRecordset->IsEOF(); m_doc->CurrentRecordset->MoveNext())
+            rows.push_back(CString(m_doc->CurrentRecordset->GetFieldValue(u"Characters").bstrVal) + u"=" +
+                CString(m_doc->CurrentRecordset->GetFieldValue(u"Values").bstrVal));
+        m_doc->CloseRecordset();
+        return rows;
+    }
+};
+
+TEST_F(DemoPhoneticFeaturesTest, CapitalsHaveNoRowsOfTheirOwnAndOkWithoutAChangeWritesNothing)
+{
+    const std::vector<CString> before = Rows();
+    ASSERT_EQ(before.size(), 26u) << "loading the project wrote nothing";
+    std::vector<CString> shown;
+    m_script.OnDialogOnce<CPhoneticFeaturesDlg>([&](CPhoneticFeaturesDlg& d) {
+        QApplication::processEvents();
+        for (long r = 0; r < d.RowCount; ++r)
+            shown.push_back(m_doc->CharacterValueCharacters[r + d.FirstEntry]);
+        EXPECT_EQ(d.Grid.GetGrid()->GetCellValue(1, 1), u"Consonant") << "b";
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& s) {
+        CTestScript::Click(s, CSortingDlg::IDC_PHONETIC_FEATURES);
+        CTestScript::Click(s, IDOK);
+    });
+    CSortingDlg sorting(nullptr);
+    sorting.m_pDoc = m_doc.get();
+    sorting.DoModal();
+    ASSERT_EQ(shown.size(), 28u);
+    EXPECT_EQ(shown.front(), u"a");
+    EXPECT_EQ(shown[25], u"z");
+    EXPECT_EQ(shown[26], u"-");
+    EXPECT_EQ(shown[27], u"'");
+    EXPECT_EQ(Rows(), before);
+}
+
 // The starting features of a project that has just received the Latin alphabet.
 class DefaultPhoneticFeaturesTest : public PhoneticFeaturesDlgTest {
 protected:
@@ -451,7 +509,9 @@ protected:
                                   u"u/U|v/V|w/W|x/X|y/Y|z/Z|0/|1/|2/|3/|4/|5/|6/|7/|8/|9/|",
             CString(), 0, TRUE);
         doc->LoadCharacterValueTable();
-        ASSERT_EQ(doc->CharacterValueCount, 63);
+        // The blank, the small letters and the digits: the capitals are
+        // described on their small letters' rows.
+        ASSERT_EQ(doc->CharacterValueCount, 37);
     }
     // The dialog with the rows `picked` ticked, then OK.
     INT_PTR Pick(std::vector<int> picked)
@@ -483,7 +543,7 @@ TEST_F(DefaultPhoneticFeaturesTest, PickedFeaturesGiveEveryLatinCharacterItsValu
         const char16_t* values;
     };
     for (const Case& c : {Case{u"a", u"VYNNNnLCn"}, Case{u"b", u"CYYNNBNNn"}, Case{u"k", u"CNYYNVNNn"},
-             Case{u"u", u"VYNNNnHBY"}, Case{u"0", u"NnnnnnNNn"}, Case{u"Y", u"SYNNNnNNn"}}) {
+             Case{u"u", u"VYNNNnHBY"}, Case{u"0", u"NnnnnnNNn"}, Case{u"y", u"SYNNNnNNn"}}) {
         EXPECT_EQ(StoredValues(c.character), c.values) << QString::fromUtf16(c.character).toStdString();
         EXPECT_EQ(doc->CharacterValueValues[RowOf(c.character) + 1], c.values);
     }

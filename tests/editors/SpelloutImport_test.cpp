@@ -434,7 +434,8 @@ TEST_F(SpelloutImportTest, APhraseBuilderRowsWordsStandWhereThePhraseRuleKeepsTh
     EXPECT_EQ(Generate(1), CString(u"A famine ini besar happened in the land."));
     Execute(u"UPDATE Rules_PhraseStructure SET Rule = '5|^8|^&Pre-Nominal 2||  ^3|^1|^&Post-Nominal 2||  ^' WHERE "
             u"SyntacticCategory = 101");
-    EXPECT_EQ(Generate(1), CString(u"A ini famine besar happened in the land."));
+    // Before "ini" the demo's word morphophonemic rule makes the article "an".
+    EXPECT_EQ(Generate(1), CString(u"An ini famine besar happened in the land."));
     EXPECT_EQ(Generate(4), CString(u"The sons married para Moabite women."));
 }
 

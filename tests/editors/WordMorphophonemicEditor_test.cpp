@@ -345,6 +345,42 @@ TEST_F(WordMorphophonemicEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndChange
     EXPECT_EQ(ReadRule(*m_doc, groupName, before + 1).output, u"y");
 }
 
+TEST_F(WordMorphophonemicEditorTest, ANewRuleOfAUserDefinedLabelKeepsItsGroupAndStoresTheLabel)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM group = Tree().GetChildItem(Family());
+    ASSERT_NE(group, nullptr);
+    const CString groupName = Tree().GetItemText(group);
+    const int before = ChildCount(Tree(), group);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        p.Result = 106;
+        p.Text = u"Det";
+        p.EndDialog(IDOK);
+    });
+    DoubleClick(group);
+    CWordMorphophonemicRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Text(*d, IDC_RULE_CATEGORY), u"Det");
+    EXPECT_EQ(Text(*d, IDC_RULE_GROUP), groupName) << "the rule goes into the group it was opened on";
+    EXPECT_FALSE(d->GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+    EXPECT_EQ(Text(*d, IDC_RULE_NAME), u"  ") << "the label is no rule name";
+
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  e before h");
+    CTestScript::Click(*d, IDC_WM_ENVIRONMENT_ALPHABETIC);
+    CTestScript::SetText(*d, IDC_WM_CURRENT_FORM, u"e");
+    CTestScript::SetText(*d, IDC_WM_NEW_FORM, u"y");
+    CTestScript::SetText(*d, IDC_WM_ENVIRONMENT, u"h");
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    const StoredRule r = ReadRule(*m_doc, groupName, before + 1);
+    ASSERT_GE(r.row, 0);
+    EXPECT_EQ(r.category, 106);
+    EXPECT_EQ(r.userDefined, u"Det");
+    EXPECT_EQ(r.name, u"  e before h");
+}
+
 TEST_F(WordMorphophonemicEditorTest, BadFormsAreRefusedWithTheirMessagesAndTheEditorStaysOpen)
 {
     ASSERT_NE(OpenTree(), nullptr);
@@ -412,6 +448,59 @@ TEST_F(WordMorphophonemicEditorTest, BadFormsAreRefusedWithTheirMessagesAndTheEd
     EXPECT_EQ(ReadRule(*m_doc, group, count).input, u"a,b") << "No keeps the commas";
     EXPECT_EQ(ReadRule(*m_doc, group, count - 1).input, u"a|b") << "Yes turns them into bars";
     EXPECT_EQ(ReadRule(*m_doc, group, count - 2).input, u"|a|b");
+}
+
+TEST_F(WordMorphophonemicEditorTest, TheDemoRuleShowsWhatItStoresAndARuleItCannotReadIsNeverWritten)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
+    const StoredRule demo = ReadRule(*m_doc, group, 1);
+    ASSERT_EQ(demo.environment, u"0V,^^^^^");
+
+    // A particle ending in "a" before a word whose first character is a vowel.
+    m_script.ClearMessages();
+    EXPECT_EQ(RunModal(1, [&](CWordMorphophonemicRuleDlg& d) {
+        EXPECT_EQ(Text(d, IDC_RULE_CATEGORY), u"Particles");
+        EXPECT_EQ(d.TriggerWordList.GetCount(), 0);
+        EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM_LABEL), u"Current End of Affected Word");
+        EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM), u"a");
+        EXPECT_EQ(Text(d, IDC_WM_NEW_FORM), u"an");
+        EXPECT_TRUE(d.EnvironmentGrid.IsWindowVisible());
+        EXPECT_EQ(Cell(d.EnvironmentGrid, 0), u"V");
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    const StoredRule saved = ReadRule(*m_doc, group, 1);
+    EXPECT_EQ(saved.category, 8);
+    EXPECT_EQ(saved.trigger, u"");
+    EXPECT_EQ(saved.location, 0);
+    EXPECT_EQ(saved.environment, u"0V,^^^^^");
+    EXPECT_EQ(saved.input, u"a");
+    EXPECT_EQ(saved.output, u"an");
+    // Before a word that begins with a vowel, the article is "an".
+    ASSERT_GE(m_doc->ReplaceTargetEntryStem(1, 4, u"epidemic", FALSE), 0);
+    m_doc->MarkRulesStale(5);
+    EXPECT_EQ(Generate(1), CString(u"An epidemic happened in the land."));
+
+    // The rule as it was once stored: a word for an EntryID, a feature's
+    // name for its codes. The editor says it cannot read it, and OK leaves it.
+    ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(saved.row, group, 1, u"  old form", u"a", u"", 1, u"Vowel", u"a",
+        u"an", u"  ", u"", 1, u"", u"", u"", u"", u"", u""));
+    const StoredRule old = ReadRule(*m_doc, group, 1);
+    const CString cannotRead = u"This rule is stored in a form that this editor cannot read, so it is shown only as "
+                               u"far as it can be read.  It will not be saved from here.";
+    const CString notSaved = u"This rule was not saved, because it is stored in a form that this editor cannot read.";
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(cannotRead, IDOK);
+    m_script.AnswerMessageBox(notSaved, IDOK);
+    EXPECT_EQ(RunModal(1, [&](CWordMorphophonemicRuleDlg& d) { CTestScript::Click(d, IDOK); }), IDCANCEL);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{cannotRead, notSaved}));
+    const StoredRule kept = ReadRule(*m_doc, group, 1);
+    EXPECT_EQ(kept.environment, u"Vowel");
+    EXPECT_EQ(kept.trigger, u"a");
+    EXPECT_EQ(kept.location, 1);
+    EXPECT_EQ(kept.name, old.name);
 }
 
 TEST_F(WordMorphophonemicEditorTest, APhoneticRuleIsShownAndSavedUnchangedWithItsExcludedWords)

@@ -110,14 +110,14 @@ TEST(WindowOpeners, AModalWindowGetsTheInputsAndHandsBackItsResultsOnlyWhenItRan
     EXPECT_EQ(script.MessageTexts(),
               std::vector<CString>{u"The Phrase Structure Rule editor is not available yet."});
 
-    // A window that can only be shown modeless is missing for a modal opener.
+    // A window that can only be shown modeless cannot be opened by a modal opener.
     script.ClearMessages();
     CWindowOpeners::Register(OpenerWindow::WordList, [] { return std::make_unique<CPlainWindow>(TRUE); });
     script.AnswerMessageBox(IDOK);
     out.resultText = u"kept";
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::WordList, OpenerInputs{}, out, &parent), -1);
     EXPECT_EQ(out.resultText, CString(u"kept"));
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Word List window is not available yet."});
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Word List window could not be opened."});
     CWindowOpeners::Unregister(OpenerWindow::WordList);
 }
 
@@ -151,7 +151,7 @@ TEST(WindowOpeners, AModelessWindowIsMadeOnceIntoItsSlotAndCollectsItsResultsAsI
     std::unique_ptr<COpenedWindow> other;
     script.AnswerMessageBox(IDOK);
     EXPECT_FALSE(CWindowOpeners::Show(OpenerWindow::Mappings, other, &parent));
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Mappings window is not available yet."});
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The Mappings window could not be opened."});
     CWindowOpeners::Unregister(OpenerWindow::Mappings);
     parent.DestroyWindow();
 }

@@ -48,11 +48,14 @@ struct DevelopmentBreakpoint {
     int rule = 0;
 };
 
-class CSystemDevelopmentView : public CFormView, public GeneratorCallbacks {
+class CSystemDevelopmentView : public CFormView, public GeneratorCallbacks, public CModelessWindowsOwner {
     DECLARE_DYNCREATE(CSystemDevelopmentView)
 public:
     CSystemDevelopmentView();
     ~CSystemDevelopmentView() override;
+    // Before the view goes: its open rule editors (and those of Other
+    // Grammars) ask about an edited rule.
+    BOOL ConfirmLeaving() override;
 
     static constexpr int kMaxTokens = 500;
     static constexpr int kMaxRows = 50;

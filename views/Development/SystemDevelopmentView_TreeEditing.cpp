@@ -24,6 +24,14 @@ COpenedWindow* PrepareTool(CSystemDevelopmentView& view, OpenerWindow tool)
 
 }  // namespace
 
+BOOL CSystemDevelopmentView::ConfirmLeaving()
+{
+    return CWindowOpeners::ConfirmLeaving({m_restructuringRuleDlg.get(), m_agreementRuleDlg.get(),
+        m_spelloutRuleDlg.get(), m_cliticRuleDlg.get(), m_movementRuleDlg.get(), m_phraseStructureRuleDlg.get(),
+        m_morphophonemicRuleDlg.get(), m_findReplaceRuleDlg.get(), m_lexicalFormSelectionRuleDlg.get(),
+        m_lexicalRulesDlg.get()});
+}
+
 void CSystemDevelopmentView::OnSelchangedGrammarTree(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
@@ -129,6 +137,9 @@ void CSystemDevelopmentView::OpenRuleEditor(BOOL newRule)
         return;
     OpenerInputs& in = w->In;
     in.category = b.category;
+    in.userDefinedCategory.Empty();
+    if (b.ruleType == 5)
+        in.text.Empty();  // no grammar wizard's rule
     if (b.ruleType == 5 && newRule) {
         // a new word morphophonemic rule names its category first
         CSelectSyntacticCategoryDlg picker(this);
@@ -140,7 +151,7 @@ void CSystemDevelopmentView::OpenRuleEditor(BOOL newRule)
                 return;
         } while (picker.Result < 1 || picker.Result > 106);
         in.category = picker.Result;
-        in.text = picker.Text;
+        in.userDefinedCategory = picker.Text;
     }
     in.ruleType = b.ruleType;
     in.group = b.group;

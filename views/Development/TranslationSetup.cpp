@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/Development/DevelopmentResources.h"
 #include "openers/WindowOpeners.h"
 #include "views/Development/DevelopmentSettings.h"
 #include "views/Development/SourceTextsDlg.h"
@@ -221,6 +222,8 @@ CTranslationSetup* TranslationSetupOf(COpenedWindow& window)
 
 void RegisterTranslationSetupTool()
 {
+    RegisterDevelopmentSetupTemplates();
+    RegisterSourceTextsTemplates();
     CWindowOpeners::Register(OpenerWindow::SetupSheet,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CTranslationSetupWindow>()); });
 }

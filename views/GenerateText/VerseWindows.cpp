@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "views/GenerateText/GenerateTextResources.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
@@ -36,5 +37,7 @@ CWindowOpeners::Factory FactoryOf()
 
 void RegisterVerseWindows()
 {
+    // The saved verse's and Regenerate Verse's templates.
+    RegisterVerseDialogTemplates();
     CWindowOpeners::Register(OpenerWindow::SavedVerse, FactoryOf<CSavedVerseWindow>());
 }

@@ -38,6 +38,9 @@ enum OpenedEditorKind {
 
 class CLexicalRulesDlg : public CDialog {
 public:
+    // Before the dialog's owner goes: each rule editor it keeps open asks
+    // about an edited rule; FALSE when one stays.
+    BOOL ConfirmLeaving();
     enum { IDD = IDD_LEXICAL_RULES };
     static constexpr int kMaxRulesInGroup = 99;
     static constexpr int kMaxRulesInGrammarGroup = 999;

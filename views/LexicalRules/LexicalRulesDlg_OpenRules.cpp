@@ -34,6 +34,15 @@ std::unique_ptr<COpenedWindow>& CLexicalRulesDlg::EditorSlot(int kind)
     }
 }
 
+BOOL CLexicalRulesDlg::ConfirmLeaving()
+{
+    return CWindowOpeners::ConfirmLeaving({m_pTransferRuleDlg.get(), m_pSpelloutRuleDlg.get(),
+        m_pFeatureCopyingRuleDlg.get(), m_pCliticRuleDlg.get(), m_pMovementRuleDlg.get(),
+        m_pPhraseStructureRuleDlg.get(), m_pFindReplaceRuleDlg.get(), m_pWordMorphophonemicRuleDlg.get(),
+        m_pAffixHoppingRuleDlg.get(), m_pTenseAspectMoodDlg.get(), m_pFeatureAdjustmentDlg.get(),
+        m_pThingThingDlg.get(), m_pRelativeClauseSheet.get()});
+}
+
 OpenerWindow CLexicalRulesDlg::ToolOfEditor(int kind)
 {
     switch (kind) {
@@ -65,8 +74,8 @@ BOOL CLexicalRulesDlg::OpenEditor(int kind, const std::function<void(COpenedWind
     editor->In.doc = m_pDoc;
     setUp(*editor);
     // An editor that is open already keeps its place and what it shows.
-    if (!editor->HasWindow() && !editor->Create(this)) {
-        CWindowOpeners::SayMissing(ToolOfEditor(kind));
+    if (!editor->HasWindow() && !CWindowOpeners::Open(*editor, this)) {
+        CWindowOpeners::SayFailed(ToolOfEditor(kind));
         return FALSE;
     }
     m_nOpenedEditor = kind;

@@ -2,6 +2,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/LexicalRules/LexicalRulesDlg.h"
+#include "views/LexicalRules/LexicalRulesResources.h"
 
 // The dialog, leaving its change flags with the window when it goes.
 class CLexicalRulesToolWindow::CEmbeddedDialog : public CLexicalRulesDlg {
@@ -45,6 +46,11 @@ CWnd* CLexicalRulesToolWindow::Window()
     return m_dialog.get();
 }
 
+BOOL CLexicalRulesToolWindow::ConfirmLeaving()
+{
+    return !HasWindow() || m_dialog->ConfirmLeaving();
+}
+
 CLexicalRulesDlg* CLexicalRulesToolWindow::Dialog()
 {
     return m_dialog.get();
@@ -52,6 +58,7 @@ CLexicalRulesDlg* CLexicalRulesToolWindow::Dialog()
 
 void RegisterLexicalRulesTool()
 {
+    RegisterLexicalRulesTemplates();
     CWindowOpeners::Register(OpenerWindow::LexicalRules,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CLexicalRulesToolWindow>()); });
 }

@@ -17,6 +17,8 @@ public:
     ~CLexicalRulesToolWindow() override;
     BOOL Create(CWnd* owner) override;
     CWnd* Window() override;
+    // Its rule editors are asked in turn.
+    BOOL ConfirmLeaving() override;
     // The dialog object (null before the first Create).
     CLexicalRulesDlg* Dialog();
 

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "openers/WindowOpeners.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -36,11 +37,14 @@ class COpenedWindow;
 // The view's modes; each is also the Column_Widths view number of its columns.
 enum TargetViewMode { ModeStems = 1, ModeForms = 2, ModeFeatures = 3, ModeSemanticDomains = 5 };
 
-class CTargetView : public CFormView {
+class CTargetView : public CFormView, public CModelessWindowsOwner {
     DECLARE_DYNCREATE(CTargetView)
 public:
     CTargetView();
     ~CTargetView() override;
+    // Before the view goes: the rule editors of its Lexical Rules window ask
+    // about an edited rule.
+    BOOL ConfirmLeaving() override;
 
     void OnInitialUpdate() override;
 

@@ -156,7 +156,7 @@ void CTargetView::AddNewFeature(const CString& name)
     column.SetProp13(2);
     column.SetWidth(150.0f);
     // The new feature's values are entered in its own window; the grid is
-    // laid out again when that window closes with OK.
+    // laid out again when that window closes.
     const int category = m_category;
     CWindowOpeners::Show(OpenerWindow::FeatureValues, m_pFeatureValuesDlg, this, [&](OpenerInputs& in) {
         in.doc = m_pDoc;
@@ -165,14 +165,21 @@ void CTargetView::AddNewFeature(const CString& name)
     });
 }
 
+BOOL CTargetView::ConfirmLeaving()
+{
+    return CWindowOpeners::ConfirmLeaving({m_pFeatureValuesDlg.get(), m_pEditFeatureValuesDlg.get(),
+        m_pLexicalRulesDlg.get()});
+}
+
 LRESULT CTargetView::OnFeatureValuesClosed(WPARAM wParam, LPARAM)
 {
     if (m_pFeatureValuesDlg)
         m_pFeatureValuesDlg->DestroyWindow();
-    if (wParam == 1) {
-        SetupColumns(m_category);
-        FillGrid(m_category);
-    }
+    // Cancel takes the new feature out again (the window drops a feature
+    // without values), so its column goes too.
+    (void)wParam;
+    SetupColumns(m_category);
+    FillGrid(m_category);
     return 0;
 }
 

@@ -296,13 +296,18 @@ void CTargetView::RenameMorpheme(int row)
     }
 
     int rulesEdited = 0, changes = 0;
-    if (fresh != old && !old.IsEmpty() && !references.IsEmpty())
-        for (const CString& line : ListItems(references, u'\n')) {
-            CString text = line;
-            if (text.Right(1) == u"\r")
-                text = text.Left(text.GetLength() - 1);
-            RenameMorphemeInRule(text, label, old, fresh, annotation, rulesEdited, changes);
-        }
+    // Every rule takes the new word, or none does.
+    if (fresh != old && !old.IsEmpty() && !references.IsEmpty() && !m_pDoc->ChangeRulesAtOnce([&] {
+            for (const CString& line : ListItems(references, u'\n')) {
+                CString text = line;
+                if (text.Right(1) == u"\r")
+                    text = text.Left(text.GetLength() - 1);
+                RenameMorphemeInRule(text, label, old, fresh, annotation, rulesEdited, changes);
+            }
+        })) {
+        FillGrid(m_category);
+        return;
+    }
 
     CString edited, made, message;
     edited.Format(u"%d", rulesEdited);

@@ -85,6 +85,40 @@ TEST_F(UnspecifiedCharacterTest, TheDocumentsCharacterCheckAsksAndTheWordIsAccep
     EXPECT_EQ(m_script.DialogsShown().size(), 2u);
 }
 
+// A word refused in the end changes nothing: not the alphabet a first
+// character was ignored into, nor the characters' stored values.
+TEST_F(UnspecifiedCharacterTest, ARefusedWordLeavesTheAlphabetAndTheCharactersValuesAsTheyWere)
+{
+    auto rows = [&] {
+        std::vector<CString> texts;
+        EXPECT_TRUE(m_doc->OpenDatabase(u"English") && m_doc->OpenTableRecordset(u"CharacterFeatureValues"));
+        for (; !m_doc->CurrentRecordset->IsEOF(); m_doc->CurrentRecordset->MoveNext())
+            texts.push_back(CString(m_doc->CurrentRecordset->GetFieldValue(u"Characters").bstrVal));
+        m_doc->CloseRecordset();
+        return texts;
+    };
+    const std::vector<CString> before = rows();
+    const Stored stored = Read(TRUE);
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        EXPECT_EQ(d.Character, u"\u00f1");
+        CTestScript::SetCheck(d, IDC_UC_IGNORE, true);
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.OnDialogOnce<CPhoneticFeaturesDlg>([&](CPhoneticFeaturesDlg& d) { CTestScript::Click(d, IDCANCEL); });
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        EXPECT_EQ(d.Character, u"\u00e7");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_doc->CheckWordCharacters(u"\u00f1a\u00e7"), 0);
+    EXPECT_EQ(m_script.DialogsShown(),
+        (std::vector<UINT>{IDD_UNSPECIFIED_CHARACTER, IDD_PHONETIC_FEATURES, IDD_UNSPECIFIED_CHARACTER}));
+    const Stored after = Read(TRUE);
+    EXPECT_EQ(after.sequence, stored.sequence);
+    EXPECT_EQ(after.ignored, stored.ignored);
+    EXPECT_EQ(m_doc->SortingIgnoredCharacters, stored.ignored) << "the alphabet in memory too";
+    EXPECT_EQ(rows(), before);
+}
+
 // The table shows the stored sequence of the side in hand, and OK writes
 // that sequence with the choice in it, whatever alphabet is in memory.
 TEST_F(UnspecifiedCharacterTest, OkWritesTheStoredSequenceOfItsSideWhateverAlphabetIsInMemory)

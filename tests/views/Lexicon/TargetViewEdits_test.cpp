@@ -7,6 +7,8 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/Utilities.h"
+#include "editors/RuleDialogs/FeatureValuesDlg.h"
+#include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
@@ -375,6 +377,21 @@ TEST_F(TargetViewTest, NewFormsAndFeaturesGetTheirColumns)
     EXPECT_EQ(Reloaded()->GetFeatureName(1, 4, TRUE, CString()), u"Case");
     view->SendMessage(WM_USER + 14, 1, 0);
     EXPECT_EQ(grid.GetColumnCount(), featureColumns + 1);
+
+    // Cancel in the real window takes the feature out again, and its column.
+    RegisterRuleDialogWindows();
+    TargetViewTestAccess::FeatureValues(*view).reset();  // the stand-in
+    AnswerPrompt(u"Mood");
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
+    EXPECT_EQ(grid.GetColumnCount(), featureColumns + 2);
+    auto& slot = TargetViewTestAccess::FeatureValues(*view);
+    auto* values = slot && slot->HasWindow() ? dynamic_cast<CFeatureValuesDlg*>(slot->Window()) : nullptr;
+    ASSERT_NE(values, nullptr) << "New Feature Values is shown";
+    CTestScript::Click(*values, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_EQ(m_doc->GetFeatureCount(1, TRUE, CString()), 4);
+    EXPECT_EQ(grid.GetColumnCount(), featureColumns + 1);
+    EXPECT_EQ(grid.GetColumnHeading(featureColumns), u"Case");
     CWindowOpeners::Unregister(OpenerWindow::FeatureValues);
 }
 

@@ -21,6 +21,7 @@
 
 class TargetViewTestAccess {
 public:
+    static std::unique_ptr<COpenedWindow>& FeatureValues(CTargetView& v) { return v.m_pFeatureValuesDlg; }
     static auto& SubsetFlags(CTargetView& v) { return v.m_subsetFlags; }
     static BOOL& SubsetActive(CTargetView& v) { return v.m_subsetActive; }
     static int& ShowTags(CTargetView& v) { return v.m_showTags; }

@@ -135,9 +135,6 @@ public:
 
     // ---- Hierarchy tree, first letters, range (SelectConceptsDlg_Tree.cpp) --
     void FillHierarchyTree();
-    // The concepts whose parent is `parentKey` (a group's ID, a concept's
-    // sense letter and name, or empty for the root), each with its own below it.
-    void AddHierarchyConcepts(CString parentKey, HTREEITEM parent, int level, BOOL expanded);
     void LoadSortingSequence();
     void UpdateSearchRangeText();
     // Shows each concept item in the colours of its mark (the tree's ticks).

@@ -227,7 +227,6 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
-    void AddHierarchyConcepts(HTREEITEM parent, const CString& key, int level, BOOL expanded);
     BOOL GroupHasChildGroups(const CString& groupId);
     void DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw);
     // Shows the dragged concept at a view point and marks the item under it.
@@ -287,9 +286,6 @@ private:
     std::unique_ptr<CImageList> DragImage;
     CPoint DragPoint;  // the pointer while dragging, in tree coordinates
     BOOL DragTimerRunning = FALSE;
-    // While the tree is built: each concept's children and the concepts already placed.
-    std::map<CString, std::vector<int>> TreeChildren;
-    std::vector<char> TreePlaced;
     CFont TreeFont, TreeBoldFont, TreeTargetFont;
     CFont ArialFont, TargetFont, SmallTargetFont;
     int CurrentCategory = 0;

@@ -237,6 +237,8 @@ private:
     BOOL PromptForStem(int mode, CString& text);
     // The concept the menu commands act on: the clicked row's, -1 for none.
     int ClickedConcept() const;
+    // Shows the clicked concept's changed texts in its list row or tree item.
+    void ShowConceptChanged(int index);
     // The rules of a type (10 transfer, 12 theta grid adjustment) whose input names the clicked concept.
     void ShowRulesOfConcept(int ruleType);
     // The one-line prompt in a mode, in Arial; FALSE unless OK.

@@ -1,9 +1,9 @@
 // Concepts of the person's own, entered from the view.
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 
-#include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 
 namespace {
 
@@ -28,16 +28,7 @@ int LevelTyped(CString text)
 
 BOOL CSourceAndTargetView::PromptForConcept(int mode, CString& text)
 {
-    CNewWordDlg dlg(this);
-    dlg.Mode = mode;
-    dlg.Category = BaseCategory();
-    dlg.Document = Document;
-    dlg.FontName = u"Arial";
-    dlg.Text = text;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    text = dlg.Text;
-    return TRUE;
+    return CMappingsDlg::PromptForWord(this, Document, mode, BaseCategory(), u"Arial", text);
 }
 
 void CSourceAndTargetView::OnNewSourceConcept()

@@ -71,10 +71,6 @@ public:
     // Whether the category's entries show their citation forms (the
     // project's ShowCitationForms flag of the category).
     static BOOL ShowsCitationForms(const CQM1Doc& doc, int category);
-    // The word prompt in `mode` for `category`, in font `fontName`, starting
-    // from `text`; TRUE on OK with `text` the typed one.
-    static BOOL PromptForWord(CWnd* owner, CQM1Doc* doc, int mode, int category, const CString& fontName,
-        CString& text);
     // The gloss dialog for a target entry (mode 0, with its audio section);
     // an existing entry (`entry` >= 0) fills the audio fields and the sample
     // sentences from its table.

@@ -44,24 +44,9 @@ BOOL CMappingsDlg::ShowsCitationForms(const CQM1Doc& doc, int category)
 
 BOOL CMappingsDlg::ShowsCitationForms() const { return ShowsCitationForms(*m_pDoc, m_category); }
 
-BOOL CMappingsDlg::PromptForWord(CWnd* owner, CQM1Doc* doc, int mode, int category, const CString& fontName,
-    CString& text)
-{
-    CNewWordDlg dlg(owner);
-    dlg.Mode = mode;
-    dlg.Category = category;
-    dlg.Document = doc;
-    dlg.FontName = fontName;
-    dlg.Text = text;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    text = dlg.Text;
-    return TRUE;
-}
-
 BOOL CMappingsDlg::PromptForText(int mode, const CString& fontName, CString& text)
 {
-    return PromptForWord(this, m_pDoc, mode, m_category, fontName, text);
+    return CNewWordDlg::Ask(this, m_pDoc, mode, fontName, text, m_category);
 }
 
 CString CMappingsDlg::NewConstituentRequest(const CString& stemText, int category)

@@ -1,6 +1,7 @@
 // Concepts of the person's own, entered from the view.
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 
+#include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
@@ -28,7 +29,7 @@ int LevelTyped(CString text)
 
 BOOL CSourceAndTargetView::PromptForConcept(int mode, CString& text)
 {
-    return CMappingsDlg::PromptForWord(this, Document, mode, BaseCategory(), u"Arial", text);
+    return CNewWordDlg::Ask(this, Document, mode, u"Arial", text, BaseCategory());
 }
 
 void CSourceAndTargetView::OnNewSourceConcept()

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectRuleToEditDlg.h"
 #include "document/QM1Doc.h"
@@ -242,7 +243,7 @@ void CSourceAndTargetView::OnDeleteSourceWord()
     if (index < 0 || !Document->IsUserSourceConcept(b, index))
         return;
     CString name = Document->SourceConceptNames[b].GetAt(index);
-    if (!CMappingsDlg::PromptForWord(this, Document, 4, b, Document->GetSourceFontName(SourceTextType), name))
+    if (!CNewWordDlg::Ask(this, Document, 4, Document->GetSourceFontName(SourceTextType), name, b))
         return;
     const long top = ConceptsGrid.GetRows().GetProp19(2);
     Document->ShowWaitCursor();

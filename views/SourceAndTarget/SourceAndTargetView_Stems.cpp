@@ -1,6 +1,7 @@
 // New target stems from the view and the deletion of the current stem.
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 
+#include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "document/QM1Doc.h"
 #include "lexicon/NewEntryFields.h"
@@ -11,8 +12,7 @@
 
 BOOL CSourceAndTargetView::PromptForStem(int mode, CString& text)
 {
-    return CMappingsDlg::PromptForWord(this, Document, mode, BaseCategory(),
-        Document->GetTargetFontName(FALSE, CString()), text);
+    return CNewWordDlg::Ask(this, Document, mode, Document->GetTargetFontName(FALSE, CString()), text, BaseCategory());
 }
 
 void CSourceAndTargetView::ShowStemRow(int entry)

@@ -420,6 +420,9 @@ private:
     BOOL PromptForLineName(int mode, CString& text);
     // The comment box shows CurrentComment with its fonts.
     void ShowCurrentComment();
+    // A row's or column's heading clicked: that line is the chosen one, and
+    // Move Row, Move Column and Copy Row follow the choice.
+    void ChooseHeading(int kind, BOOL column, int at);
     // A renamed Phrase Builder column, carried into the phrase's first phrase
     // structure rule when the person agrees.
     void RenameInFirstPhraseStructureRule(const CString& old, const CString& renamed);

@@ -452,6 +452,18 @@ BOOL CSpelloutRuleDlg::FinishMove(int kind, long row, long column)
     return TRUE;
 }
 
+void CSpelloutRuleDlg::ChooseHeading(int kind, BOOL column, int at)
+{
+    m_currentColumn = column ? at : -1;
+    m_currentRow = column ? -1 : at;
+    Enable(IDC_SR_MOVE_COLUMN, column);
+    // A Suppletive Forms layer has one row of forms: no row is moved or copied.
+    if (kind != SuppletiveForms)
+        Enable(IDC_SR_MOVE_ROW, !column);
+    if (kind == PhraseBuilder)
+        Enable(IDC_SR_COPY_ROW, !column);
+}
+
 void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, long*)
 {
     if (RuleKind != Table)
@@ -461,16 +473,10 @@ void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, l
     if (m_movingColumn || m_movingRow) {
         FinishMove(Table, row, column);
     } else if (row < 0 && column >= 0 && column < columns) {
-        m_currentColumn = column;
-        m_currentRow = -1;
-        Enable(IDC_SR_MOVE_COLUMN, TRUE);
-        Enable(IDC_SR_MOVE_ROW, FALSE);
+        ChooseHeading(Table, TRUE, column);
         RefillReferences();  // the verses of the chosen column's cells
     } else if (column < 0 && row >= 0 && row < rows) {
-        m_currentRow = row;
-        m_currentColumn = -1;
-        Enable(IDC_SR_MOVE_ROW, TRUE);
-        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        ChooseHeading(Table, FALSE, row);
         RefillReferences();
     } else if (row >= 0 && column >= 0 && row < rows && column < columns) {
         // A choice cell is edited by the grid's own list; the tip stays.
@@ -498,15 +504,9 @@ void CSpelloutRuleDlg::OnCellClickGrid1305(short, long row, long column, long, l
     }
     m_currentColumn = m_currentRow = -1;
     if (row < 0 && column >= 0 && column < shown.ColumnCount()) {
-        m_currentColumn = column;
-        Enable(IDC_SR_MOVE_COLUMN, TRUE);
-        Enable(IDC_SR_MOVE_ROW, FALSE);
-        Enable(IDC_SR_COPY_ROW, FALSE);
+        ChooseHeading(PhraseBuilder, TRUE, column);
     } else if (column < 0 && row >= 0 && row < shown.RowCount()) {
-        m_currentRow = row;
-        Enable(IDC_SR_MOVE_ROW, TRUE);
-        Enable(IDC_SR_COPY_ROW, TRUE);
-        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        ChooseHeading(PhraseBuilder, FALSE, row);
     } else if (row >= 0 && column > 0 && row < shown.RowCount() && column < shown.ColumnCount()) {
         ReadLayerCells(PhraseBuilder);
         if (column == TranslationColumn() && shown.Cell(row, 0) != u"New Translation") {
@@ -536,8 +536,7 @@ void CSpelloutRuleDlg::OnCellClickGrid1306(short, long row, long column, long, l
     }
     m_currentColumn = m_currentRow = -1;
     if (row < 0 && column >= 0 && column < shown.ColumnCount()) {
-        m_currentColumn = column;
-        Enable(IDC_SR_MOVE_COLUMN, TRUE);
+        ChooseHeading(SuppletiveForms, TRUE, column);
     } else if (row >= 0 && column >= 0 && column < shown.ColumnCount()) {
         // The layer has one row of forms.
         EditMorphemeCell(SuppletiveForms, 0, column);

@@ -214,9 +214,10 @@ private:
     // The new entry's feature values, forms and domains; FALSE on a Cancel,
     // the entry then taken out again.
     BOOL SettleNewEntry(int entry, const CString& stemText, BOOL askFeatures);
-    // Adds a typed stem: the new entry, or (`declined` TRUE) the existing one
-    // the person chose over a homograph; -1 when nothing was added.
-    int AddTypedStem(const CString& text, BOOL& declined);
+    // Asks for a stem in prompt mode `mode` (starting from `text`) and adds
+    // it: the new entry, or (`declined` TRUE) the existing one the person
+    // chose over a homograph; -1 when nothing was typed or added.
+    int AskForNewStem(int mode, CString& text, BOOL& declined);
     // Maps the entry that New Target Stem or Man's Name gave and shows it.
     void MapAddedEntry(int entry, BOOL declined);
     // The gloss dialog of an entry; `withDomainsAndDeepForm` for a stem edit.

@@ -123,8 +123,10 @@ BOOL CMappingsDlg::SettleNewEntry(int entry, const CString& stemText, BOOL askFe
     return FALSE;
 }
 
-int CMappingsDlg::AddTypedStem(const CString& text, BOOL& declined)
+int CMappingsDlg::AskForNewStem(int mode, CString& text, BOOL& declined)
 {
+    if (!PromptForText(mode, m_pDoc->GetTargetFontName(FALSE, CString()), text) || text.IsEmpty())
+        return -1;
     const int result = m_pDoc->AddTargetEntry(m_category, text, TRUE);
     if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
         return -1;
@@ -195,18 +197,15 @@ void CMappingsDlg::OnNewTargetStem()
 {
     if (m_category < 1 || m_category > 8)
         return;
-    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
     CString text;
-    if (!PromptForText(1, font, text) || text.IsEmpty())
-        return;
     BOOL declined = FALSE;
-    const int idx = AddTypedStem(text, declined);
+    const int idx = AskForNewStem(1, text, declined);
     if (idx < 0)
         return;
     if (!declined) {
         if (ShowsCitationForms()) {
             CString deep;
-            if (!PromptForText(67, font, deep) || deep.IsEmpty()) {
+            if (!PromptForText(67, m_pDoc->GetTargetFontName(FALSE, CString()), deep) || deep.IsEmpty()) {
                 DeleteStem(idx);
                 return;
             }
@@ -237,16 +236,13 @@ void CMappingsDlg::OnMansName()
 {
     if (m_category != 1 && m_category != 3)
         return;
-    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
     const BOOL features = m_pDoc->GetFeatureCount(m_category, TRUE, CString()) > 0;
     CString& remembered = RememberedFeatures(m_category);
     if (features && remembered.IsEmpty() && !RunStemFeatures(*m_pDoc, this, 1, m_category, -1, CString(), &remembered))
         return;
     CString text = m_concept;
-    if (!PromptForText(14, font, text) || text.IsEmpty())
-        return;
     BOOL declined = FALSE;
-    const int idx = AddTypedStem(text, declined);
+    const int idx = AskForNewStem(14, text, declined);
     if (idx < 0)
         return;
     if (!declined) {

@@ -228,6 +228,9 @@ protected:
 
 private:
     BOOL GroupHasChildGroups(const CString& groupId);
+    // The concepts as the list (mode 1, with its letter, text and subset
+    // controls) or as the hierarchy tree (mode 0), the radios set to match.
+    void ShowConceptDisplay(int mode);
     void DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw);
     // Shows the dragged concept at a view point and marks the item under it.
     void TrackDrag(CPoint point);

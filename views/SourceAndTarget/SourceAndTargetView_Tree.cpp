@@ -94,27 +94,24 @@ void CSourceAndTargetView::OnHierarchy()
         }
         FillConceptsGrid(CurrentCategory - 10);
     }
-    DisplayMode = 0;
-    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_HIERARCHY);
-    ConceptsGrid.ShowWindow(SW_HIDE);
-    ConceptTree.ShowWindow(SW_SHOW);
-    for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
-        if (CWnd* c = GetDlgItem(id))
-            c->ShowWindow(SW_HIDE);
+    ShowConceptDisplay(0);
     if (TreeNeedsRebuild)
         BuildConceptTree();
     ConceptTree.SetFocus();
 }
 
-void CSourceAndTargetView::OnList()
+void CSourceAndTargetView::OnList() { ShowConceptDisplay(1); }
+
+void CSourceAndTargetView::ShowConceptDisplay(int mode)
 {
-    DisplayMode = 1;
-    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_LIST);
-    ConceptsGrid.ShowWindow(SW_SHOW);
-    ConceptTree.ShowWindow(SW_HIDE);
+    const BOOL list = mode == 1;
+    DisplayMode = mode;
+    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, list ? IDC_ST_LIST : IDC_ST_HIERARCHY);
+    ConceptsGrid.ShowWindow(list ? SW_SHOW : SW_HIDE);
+    ConceptTree.ShowWindow(list ? SW_HIDE : SW_SHOW);
     for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
         if (CWnd* c = GetDlgItem(id))
-            c->ShowWindow(SW_SHOW);
+            c->ShowWindow(list ? SW_SHOW : SW_HIDE);
 }
 
 void CSourceAndTargetView::MakeTreeFonts()

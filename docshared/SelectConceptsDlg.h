@@ -24,6 +24,7 @@
 #include "shared/RichEdit3Ctrl.h"
 
 #include <memory>
+#include <vector>
 
 class CQM1Doc;
 
@@ -223,6 +224,9 @@ private:
     int ConceptOfRow(CDatatbl& grid, long row) const;
     void KeepFirstVisibleRows(BOOL conceptList, BOOL selected, const std::function<void()>& refill);
     void RangeTextFrom(int type);
+    // The range of a ticked passage of the passage list (its fields: the
+    // source text type, then the start and end book, chapter and verse) and its text.
+    void TakePassageRange(const std::vector<int>& fields);
     // The information window follows the pointer over a concept list.
     void TrackConceptPointer(CDatatbl& grid, float* rect, int list, long x, long y);
 

@@ -145,15 +145,8 @@ void CSelectConceptsDlg::UpdateSearchRangeText()
             list = bar < 0 ? CString() : list.Mid(bar + 1);
             if (entry.Right(1) != u"1")
                 continue;
-            const std::vector<int> fields = CaretNumbers(entry, 7);
-            StartBook = fields[1];
-            StartChapter = fields[2];
-            StartVerse = fields[3];
-            EndBook = fields[4];
-            EndChapter = fields[5];
-            EndVerse = fields[6];
             PassageShown = TRUE;
-            RangeTextFrom(fields[0]);
+            TakePassageRange(CaretNumbers(entry, 7));
             break;
         }
     }

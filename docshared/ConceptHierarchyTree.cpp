@@ -1,5 +1,7 @@
 #include "docshared/ConceptHierarchyTree.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 
 TVINSERTSTRUCT ConceptTreeInsert(HTREEITEM parent, BOOL expanded)
@@ -51,5 +53,35 @@ void InsertConceptTreeGroups(CTreeCtrl& tree, CQM1Doc& doc, int category, HTREEI
             InsertConceptTreeGroups(tree, doc, category, item, children, level + 1, path, added);
         added(id, item, level, expanded);
         path.erase(id);
+    }
+}
+
+ConceptTreeConcepts::ConceptTreeConcepts(CTreeCtrl& tree, const CStringArray& parentIds, int count, TextOf text,
+    TextOf key, Skip skip)
+    : m_tree(tree), m_text(std::move(text)), m_key(std::move(key)), m_skip(std::move(skip))
+{
+    count = std::clamp<int>(count, 0, static_cast<int>(parentIds.GetSize()));
+    for (int i = 0; i < count; ++i)
+        m_children[parentIds.GetAt(i)].push_back(i);
+    m_placed.assign(static_cast<std::size_t>(count), 0);
+}
+
+void ConceptTreeConcepts::Insert(HTREEITEM parent, const CString& key, int level, BOOL expanded)
+{
+    const auto children = m_children.find(key);
+    if (children == m_children.end())
+        return;
+    // Copied: the recursion below looks up other keys of the same map.
+    const std::vector<int> indexes = children->second;
+    for (int index : indexes) {
+        if (m_placed[static_cast<std::size_t>(index)] || (m_skip && m_skip(index)))
+            continue;
+        m_placed[static_cast<std::size_t>(index)] = 1;
+        const CString text = m_text(index);
+        TVINSERTSTRUCT insert = ConceptTreeInsert(parent, expanded);
+        insert.item.pszText = const_cast<LPTSTR>(text.GetString());
+        insert.item.lParam = static_cast<LPARAM>(level) * ConceptTreeLevelFactor + ConceptTreeConceptBase + index;
+        const HTREEITEM item = m_tree.InsertItem(&insert);
+        Insert(item, m_key(index), level + 1, expanded);
     }
 }

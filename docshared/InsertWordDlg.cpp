@@ -247,18 +247,7 @@ void CInsertWordDlg::FindConceptsByStem(const CString& text)
     ConceptList.SetCurSel(0);
 }
 
-BOOL CInsertWordDlg::AskText(int mode, CString& text)
-{
-    CNewWordDlg prompt(this);
-    prompt.Mode = mode;
-    prompt.Document = Document;
-    prompt.FontName = u"Arial";
-    prompt.Text = text;
-    if (prompt.DoModal() != IDOK)
-        return FALSE;
-    text = prompt.Text;
-    return TRUE;
-}
+BOOL CInsertWordDlg::AskText(int mode, CString& text) { return CNewWordDlg::Ask(this, Document, mode, u"Arial", text); }
 
 void CInsertWordDlg::OnSearchConceptGlosses()
 {

@@ -155,6 +155,20 @@ CString CNewWordDlg::TrimBlanks(CString text)
     return text;
 }
 
+BOOL CNewWordDlg::Ask(CWnd* owner, CQM1Doc* doc, int mode, const CString& fontName, CString& text, int category)
+{
+    CNewWordDlg prompt(owner);
+    prompt.Mode = mode;
+    prompt.Category = category;
+    prompt.Document = doc;
+    prompt.FontName = fontName;
+    prompt.Text = text;
+    if (prompt.DoModal() != IDOK)
+        return FALSE;
+    text = prompt.Text;
+    return TRUE;
+}
+
 void CNewWordDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -33,6 +33,9 @@ public:
     // Blanks trimmed as the prompt returns a text: leading, then trailing
     // ones while the text is longer than one character.
     static CString TrimBlanks(CString text);
+    // The prompt in `mode` over `text`, in font `fontName`; TRUE on OK with
+    // `text` the typed one.
+    static BOOL Ask(CWnd* owner, CQM1Doc* doc, int mode, const CString& fontName, CString& text, int category = 0);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -254,6 +254,17 @@ void CSelectConceptsDlg::RangeTextFrom(int type)
     RangeText = text;
 }
 
+void CSelectConceptsDlg::TakePassageRange(const std::vector<int>& fields)
+{
+    StartBook = fields[1];
+    StartChapter = fields[2];
+    StartVerse = fields[3];
+    EndBook = fields[4];
+    EndChapter = fields[5];
+    EndVerse = fields[6];
+    RangeTextFrom(fields[0]);
+}
+
 void CSelectConceptsDlg::ShowStructureEditor(BOOL show)
 {
     if (show)

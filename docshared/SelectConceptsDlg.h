@@ -24,6 +24,7 @@
 #include "shared/RichEdit3Ctrl.h"
 
 #include <memory>
+#include <vector>
 
 class CQM1Doc;
 
@@ -135,9 +136,6 @@ public:
 
     // ---- Hierarchy tree, first letters, range (SelectConceptsDlg_Tree.cpp) --
     void FillHierarchyTree();
-    // The concepts whose parent is `parentKey` (a group's ID, a concept's
-    // sense letter and name, or empty for the root), each with its own below it.
-    void AddHierarchyConcepts(CString parentKey, HTREEITEM parent, int level, BOOL expanded);
     void LoadSortingSequence();
     void UpdateSearchRangeText();
     // Shows each concept item in the colours of its mark (the tree's ticks).
@@ -226,6 +224,9 @@ private:
     int ConceptOfRow(CDatatbl& grid, long row) const;
     void KeepFirstVisibleRows(BOOL conceptList, BOOL selected, const std::function<void()>& refill);
     void RangeTextFrom(int type);
+    // The range of a ticked passage of the passage list (its fields: the
+    // source text type, then the start and end book, chapter and verse) and its text.
+    void TakePassageRange(const std::vector<int>& fields);
     // The information window follows the pointer over a concept list.
     void TrackConceptPointer(CDatatbl& grid, float* rect, int list, long x, long y);
 

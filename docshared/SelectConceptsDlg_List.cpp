@@ -443,13 +443,7 @@ void CSelectConceptsDlg::OnStartSearch()
             Document->SelectSourceText(fields[0]);
             SourceTextType = Document->CurrentSourceTextType;
         }
-        StartBook = fields[1];
-        StartChapter = fields[2];
-        StartVerse = fields[3];
-        EndBook = fields[4];
-        EndChapter = fields[5];
-        EndVerse = fields[6];
-        RangeTextFrom(fields[0]);
+        TakePassageRange(fields);
         UpdateData(FALSE);
         if (CWnd* range = GetDlgItem(IDC_SC_RANGE))
             range->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);

@@ -24,44 +24,31 @@ void CSelectConceptsDlg::FillHierarchyTree()
     SelectedTreeItem = nullptr;
 
     const HTREEITEM root = InsertConceptTreeRoot(ConceptTree, Category);
-    const CString table = CQM1Doc::GetSourceHierarchyTableName(Category);
-    if (Document && !table.IsEmpty()) {
-        std::set<CString> path;
-        InsertConceptTreeGroups(ConceptTree, *Document, Category, root, Document->GetChildGroups(table, u"1"), 1, path,
-            [this](const CString& id, HTREEITEM group, int level, BOOL expanded) {
-                AddHierarchyConcepts(id, group, level, expanded);
-            });
+    if (Document && Category >= 1 && Category <= 8) {
+        const CStringArray& parents = Document->SourceConceptParentIDs[Category];
+        const auto key = [this](int i) { return GetConceptSenseLetter(Category, i) + GetConceptText(Category, i, 0); };
+        // The item's text has a buffer of 5000 characters, its zero included.
+        const auto text = [this](int i) {
+            return (GetConceptText(Category, i, 0) + u"-" + GetConceptSenseLetter(Category, i) + u"   \"" +
+                GetConceptText(Category, i, 1) + u"\"      ")
+                .Left(4999);
+        };
+        // A concept marked as left out stays out of the tree, and one that
+        // names itself as its parent has no place in it.
+        const auto skip = [&, this](int i) { return GetMark(i) >= 2 || parents.GetAt(i) == key(i); };
+        ConceptTreeConcepts concepts(ConceptTree, parents, Document->GetSourceConceptCount(Category), text, key, skip);
+        const CString table = CQM1Doc::GetSourceHierarchyTableName(Category);
+        if (!table.IsEmpty()) {
+            std::set<CString> path;
+            InsertConceptTreeGroups(ConceptTree, *Document, Category, root, Document->GetChildGroups(table, u"1"), 1,
+                path, [&concepts](const CString& id, HTREEITEM group, int level, BOOL expanded) {
+                    concepts.Insert(group, id, level, expanded);
+                });
+        }
+        concepts.Insert(root, CString(), 0, TRUE);
     }
-    AddHierarchyConcepts(CString(), root, 0, TRUE);
     PaintTreeMarks();
     TreeFilling = FALSE;
-}
-
-void CSelectConceptsDlg::AddHierarchyConcepts(CString parentKey, HTREEITEM parent, int level, BOOL expanded)
-{
-    if (!Document || Category < 1 || Category > 8)
-        return;
-    const CStringArray& parents = Document->SourceConceptParentIDs[Category];
-    const int count = std::min<int>(Document->GetSourceConceptCount(Category), static_cast<int>(parents.GetSize()));
-    // A chain of concepts under concepts is at most as deep as the list.
-    if (level > count + 1000)
-        return;
-    for (int i = 0; i < count; ++i) {
-        if (parents.GetAt(i) != parentKey || GetMark(i) >= 2)
-            continue;
-        const CString root = GetConceptText(Category, i, 0);
-        const CString letter = GetConceptSenseLetter(Category, i);
-        const CString key = letter + root;
-        if (key == parentKey)
-            continue;
-        // The item's text has a buffer of 5000 characters, its zero included.
-        const CString text = (root + u"-" + letter + u"   \"" + GetConceptText(Category, i, 1) + u"\"      ").Left(4999);
-        TVINSERTSTRUCT item = ConceptTreeInsert(parent, expanded);
-        item.item.pszText = const_cast<LPTSTR>(text.GetString());
-        item.item.lParam = static_cast<LPARAM>(level) * kLevelFactor + kConceptItemBase + i;
-        const HTREEITEM added = ConceptTree.InsertItem(&item);
-        AddHierarchyConcepts(key, added, level + 1, expanded);
-    }
 }
 
 void CSelectConceptsDlg::PaintTreeMarks()
@@ -158,15 +145,8 @@ void CSelectConceptsDlg::UpdateSearchRangeText()
             list = bar < 0 ? CString() : list.Mid(bar + 1);
             if (entry.Right(1) != u"1")
                 continue;
-            const std::vector<int> fields = CaretNumbers(entry, 7);
-            StartBook = fields[1];
-            StartChapter = fields[2];
-            StartVerse = fields[3];
-            EndBook = fields[4];
-            EndChapter = fields[5];
-            EndVerse = fields[6];
             PassageShown = TRUE;
-            RangeTextFrom(fields[0]);
+            TakePassageRange(CaretNumbers(entry, 7));
             break;
         }
     }

@@ -400,7 +400,29 @@ private:
     void AddPhraseBuilderRow();
     void AddPhraseBuilderColumn();
     void AppendPhraseBuilderColumn(const CString& name);
-    BOOL EditRowStructures(CString& structures, CString& outputs, BOOL buildRows);
+    // The spellout structure dialog over a row's structures and output
+    // changes (`layerKind` 1: the layer's own, which has no output changes).
+    BOOL EditRowStructures(CString& structures, CString& outputs, BOOL buildRows, int layerKind = 0);
+    // Takes out row (column) `at` of the shown layer, with its label, width
+    // and cell comments.
+    void RemoveShownLine(int kind, BOOL column, int at);
+    // The comment box and the shown layer stored into the rule's layers
+    // before a layer command; FALSE when the layer was refused (it said why).
+    BOOL StoreShownLayer(int kind);
+    // FALSE, after saying so, when the rule holds the most layers it may.
+    BOOL RoomForAnotherLayer(int kind);
+    BOOL RoomForPhraseBuilderRow();
+    // The current layer, its comment and its references shown again.
+    void ShowCurrentLayer(int kind);
+    // Forgets the layer Move Layer cut and gives the button its caption back.
+    void ForgetCutLayer();
+    // The row (38) or column (39) name prompt over `text`; TRUE on OK.
+    BOOL PromptForLineName(int mode, CString& text);
+    // The comment box shows CurrentComment with its fonts.
+    void ShowCurrentComment();
+    // A row's or column's heading clicked: that line is the chosen one, and
+    // Move Row, Move Column and Copy Row follow the choice.
+    void ChooseHeading(int kind, BOOL column, int at);
     // A renamed Phrase Builder column, carried into the phrase's first phrase
     // structure rule when the person agrees.
     void RenameInFirstPhraseStructureRule(const CString& old, const CString& renamed);

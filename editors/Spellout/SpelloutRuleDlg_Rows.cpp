@@ -9,6 +9,34 @@
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
+namespace {
+
+// A heading label "name@codes" in its two parts.
+void SplitHeadingLabel(const CString& label, CString& name, CString& codes)
+{
+    const int at = label.Find(u'@');
+    name = at < 0 ? label : label.Left(at);
+    codes = at < 0 ? CString() : label.Mid(at + 1);
+}
+
+// Phrase Builder structures "structures^~^output changes" in their two parts.
+void SplitRowStructures(const CString& text, CString& structures, CString& outputs)
+{
+    const int at = text.Find(u"^~^");
+    structures = at > 0 ? text.Left(at) : text;
+    outputs = at > 0 ? text.Mid(at + 3) : CString();
+}
+
+// Scrolls the grid so that `row` shows, `above` rows over it, when it is out of view.
+void ScrollRowIntoView(CDatatbl& grid, int row, int above)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!grid.GetCells().GetItem(row, 1).GetRect(0, &l, &t, &r, &b))
+        grid.GetRows().SetProp19(2, std::max(0, row - above));
+}
+
+}  // namespace
+
 void CSpelloutRuleDlg::ReadLayerCells(int kind)
 {
     SpelloutLayer& shown = m_shown[kind - Table];
@@ -154,11 +182,8 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1304(short, long row, long column, long
     } else if (row >= 0 || column >= 0) {
         return;
     }
-    if (label) {
-        const int at = label->Find(u'@');
-        name = at < 0 ? *label : label->Left(at);
-        codes = at < 0 ? CString() : label->Mid(at + 1);
-    }
+    if (label)
+        SplitHeadingLabel(*label, name, codes);
     if (!PickHeadingFeatures(Table, name, codes))
         return;
     ReadLayerCells(Table);
@@ -176,9 +201,8 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1306(short, long row, long column, long
         return;
     Enable(IDC_SR_MOVE_COLUMN, FALSE);
     CString& label = shown.ColumnLabels[column];
-    const int at = label.Find(u'@');
-    CString name = at < 0 ? label : label.Left(at);
-    CString codes = at < 0 ? CString() : label.Mid(at + 1);
+    CString name, codes;
+    SplitHeadingLabel(label, name, codes);
     if (!PickHeadingFeatures(SuppletiveForms, name, codes))
         return;
     ReadLayerCells(SuppletiveForms);
@@ -198,25 +222,12 @@ void CSpelloutRuleDlg::OnAddLayer()
         return;
     const int kind = RuleKind;
     // The shown layer is stored first; a refusal (it has said why) stops.
-    CommentBox.GetText(CurrentComment, 1200);
-    CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(kind).IsEmpty())
+    if (!StoreShownLayer(kind) || !RoomForAnotherLayer(kind))
         return;
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
-    // The limit counts the layers the rule already holds, a cut one included.
-    if (static_cast<int>(layers.size()) + (m_movingLayer ? 1 : 0) >= SpelloutLayer::LayerLimit) {
-        AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "
-                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule."
-                                    : u"This rule already has 99 layers.  That is the maximum size for phrase builder "
-                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule.",
-                      MB_OK);
-        return;
-    }
     layers.emplace_back();
     CurrentLayerOf(kind) = static_cast<int>(layers.size()) - 1;
-    ShowLayer(kind);
-    ShowLayerComment(kind);
-    RefillReferences();
+    ShowCurrentLayer(kind);
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
 }
@@ -243,11 +254,36 @@ void CSpelloutRuleDlg::OnDeleteLayer()
     layers.erase(layers.begin() + current);
     if (current >= static_cast<int>(layers.size()))
         current = static_cast<int>(layers.size()) - 1;
+    ShowCurrentLayer(kind);
+    if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
+        name->SetFocus();
+}
+
+BOOL CSpelloutRuleDlg::StoreShownLayer(int kind)
+{
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
+    return !SaveShownLayer(kind).IsEmpty();
+}
+
+BOOL CSpelloutRuleDlg::RoomForAnotherLayer(int kind)
+{
+    // The limit counts the layers the rule already holds, a cut one included.
+    if (static_cast<int>(LayersOf(kind).size()) + (m_movingLayer ? 1 : 0) < SpelloutLayer::LayerLimit)
+        return TRUE;
+    AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "
+                                  u"rules, so you cannot add another layer to this rule.  Please start a new rule."
+                                : u"This rule already has 99 layers.  That is the maximum size for phrase builder "
+                                  u"rules, so you cannot add another layer to this rule.  Please start a new rule.",
+                  MB_OK);
+    return FALSE;
+}
+
+void CSpelloutRuleDlg::ShowCurrentLayer(int kind)
+{
     ShowLayer(kind);
     ShowLayerComment(kind);
     RefillReferences();
-    if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
-        name->SetFocus();
 }
 
 // ---- choosing, moving and deleting Table rows and columns ----------------------------------
@@ -353,6 +389,39 @@ void CSpelloutRuleDlg::MoveShownLine(int kind, BOOL column, int s, int d)
     }
 }
 
+void CSpelloutRuleDlg::RemoveShownLine(int kind, BOOL column, int at)
+{
+    SpelloutLayer& shown = m_shown[kind - Table];
+    const int rows = shown.RowCount(), columns = shown.ColumnCount();
+    if (at < 0 || at >= (column ? columns : rows))
+        return;
+    ReadLayerCells(kind);
+    // The cells and the table's cell comments lose the line alike.
+    const auto removeFrom = [column, at](std::vector<std::vector<CString>>& table) {
+        if (column) {
+            for (auto& r : table)
+                r.erase(r.begin() + at);
+        } else {
+            table.erase(table.begin() + at);
+        }
+    };
+    std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
+    if (kind == Table) {
+        std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
+        removeFrom(comments);
+        SetTableCellComments(Flat(comments));
+    }
+    if (column) {
+        shown.ColumnLabels.erase(shown.ColumnLabels.begin() + at);
+        if (at < static_cast<int>(shown.ColumnWidths.size()))
+            shown.ColumnWidths.erase(shown.ColumnWidths.begin() + at);
+    } else {
+        shown.RowLabels.erase(shown.RowLabels.begin() + at);
+    }
+    removeFrom(cells);
+    shown.Cells = Flat(cells);
+}
+
 BOOL CSpelloutRuleDlg::FinishMove(int kind, long row, long column)
 {
     const SpelloutLayer& shown = m_shown[kind - Table];
@@ -383,6 +452,18 @@ BOOL CSpelloutRuleDlg::FinishMove(int kind, long row, long column)
     return TRUE;
 }
 
+void CSpelloutRuleDlg::ChooseHeading(int kind, BOOL column, int at)
+{
+    m_currentColumn = column ? at : -1;
+    m_currentRow = column ? -1 : at;
+    Enable(IDC_SR_MOVE_COLUMN, column);
+    // A Suppletive Forms layer has one row of forms: no row is moved or copied.
+    if (kind != SuppletiveForms)
+        Enable(IDC_SR_MOVE_ROW, !column);
+    if (kind == PhraseBuilder)
+        Enable(IDC_SR_COPY_ROW, !column);
+}
+
 void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, long*)
 {
     if (RuleKind != Table)
@@ -392,16 +473,10 @@ void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, l
     if (m_movingColumn || m_movingRow) {
         FinishMove(Table, row, column);
     } else if (row < 0 && column >= 0 && column < columns) {
-        m_currentColumn = column;
-        m_currentRow = -1;
-        Enable(IDC_SR_MOVE_COLUMN, TRUE);
-        Enable(IDC_SR_MOVE_ROW, FALSE);
+        ChooseHeading(Table, TRUE, column);
         RefillReferences();  // the verses of the chosen column's cells
     } else if (column < 0 && row >= 0 && row < rows) {
-        m_currentRow = row;
-        m_currentColumn = -1;
-        Enable(IDC_SR_MOVE_ROW, TRUE);
-        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        ChooseHeading(Table, FALSE, row);
         RefillReferences();
     } else if (row >= 0 && column >= 0 && row < rows && column < columns) {
         // A choice cell is edited by the grid's own list; the tip stays.
@@ -429,15 +504,9 @@ void CSpelloutRuleDlg::OnCellClickGrid1305(short, long row, long column, long, l
     }
     m_currentColumn = m_currentRow = -1;
     if (row < 0 && column >= 0 && column < shown.ColumnCount()) {
-        m_currentColumn = column;
-        Enable(IDC_SR_MOVE_COLUMN, TRUE);
-        Enable(IDC_SR_MOVE_ROW, FALSE);
-        Enable(IDC_SR_COPY_ROW, FALSE);
+        ChooseHeading(PhraseBuilder, TRUE, column);
     } else if (column < 0 && row >= 0 && row < shown.RowCount()) {
-        m_currentRow = row;
-        Enable(IDC_SR_MOVE_ROW, TRUE);
-        Enable(IDC_SR_COPY_ROW, TRUE);
-        Enable(IDC_SR_MOVE_COLUMN, FALSE);
+        ChooseHeading(PhraseBuilder, FALSE, row);
     } else if (row >= 0 && column > 0 && row < shown.RowCount() && column < shown.ColumnCount()) {
         ReadLayerCells(PhraseBuilder);
         if (column == TranslationColumn() && shown.Cell(row, 0) != u"New Translation") {
@@ -467,8 +536,7 @@ void CSpelloutRuleDlg::OnCellClickGrid1306(short, long row, long column, long, l
     }
     m_currentColumn = m_currentRow = -1;
     if (row < 0 && column >= 0 && column < shown.ColumnCount()) {
-        m_currentColumn = column;
-        Enable(IDC_SR_MOVE_COLUMN, TRUE);
+        ChooseHeading(SuppletiveForms, TRUE, column);
     } else if (row >= 0 && column >= 0 && column < shown.ColumnCount()) {
         // The layer has one row of forms.
         EditMorphemeCell(SuppletiveForms, 0, column);
@@ -560,16 +628,7 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
                     m_currentRow = -1;
                     return;
                 }
-                ReadLayerCells(kind);
-                std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-                if (kind == Table) {
-                    std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
-                    comments.erase(comments.begin() + r);
-                    SetTableCellComments(Flat(comments));
-                }
-                shown.RowLabels.erase(shown.RowLabels.begin() + r);
-                cells.erase(cells.begin() + r);
-                shown.Cells = Flat(cells);
+                RemoveShownLine(kind, FALSE, r);
             }
         } else {
             const int limit = SpelloutLayer::RowLimit(LayerKind(kind));
@@ -612,20 +671,7 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
                     return;
                 }
                 CWaitCursor wait;
-                ReadLayerCells(kind);
-                std::vector<std::vector<CString>> cells = AsRows(shown.Cells, rows, columns);
-                if (kind == Table) {
-                    std::vector<std::vector<CString>> comments = AsRows(TableCellComments(), rows, columns);
-                    for (auto& row : comments)
-                        row.erase(row.begin() + c);
-                    SetTableCellComments(Flat(comments));
-                }
-                shown.ColumnLabels.erase(shown.ColumnLabels.begin() + c);
-                if (c < static_cast<int>(shown.ColumnWidths.size()))
-                    shown.ColumnWidths.erase(shown.ColumnWidths.begin() + c);
-                for (auto& row : cells)
-                    row.erase(row.begin() + c);
-                shown.Cells = Flat(cells);
+                RemoveShownLine(kind, TRUE, c);
                 grid.GetColumns().SetCount(columns - 1);
             }
         } else {
@@ -679,6 +725,11 @@ void CSpelloutRuleDlg::PutBackCutLayer()
         if (at <= current)
             ++current;
     }
+    ForgetCutLayer();
+}
+
+void CSpelloutRuleDlg::ForgetCutLayer()
+{
     m_movingLayer = FALSE;
     m_cutLayer = StoredSpelloutLayer{};
     m_cutLayerIndex = -1;
@@ -698,14 +749,8 @@ void CSpelloutRuleDlg::OnMoveLayer()
         const int at = std::min(std::max(current, 0), static_cast<int>(layers.size()));
         layers.insert(layers.begin() + at, m_cutLayer);
         current = at;
-        m_movingLayer = FALSE;
-        m_cutLayer = StoredSpelloutLayer{};
-        m_cutLayerIndex = -1;
-        m_cutLayerKind = -1;
-        SetDlgItemText(IDC_SR_MOVE_LAYER, u"Move Layer");
-        ShowLayer(kind);
-        ShowLayerComment(kind);
-        RefillReferences();
+        ForgetCutLayer();
+        ShowCurrentLayer(kind);
         return;
     }
     CString name;
@@ -720,9 +765,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
     }
     if (AfxMessageBox(u"Are you certain that you want to move the current layer?", MB_YESNO) != IDYES)
         return;
-    CommentBox.GetText(CurrentComment, 1200);
-    CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(kind).IsEmpty() || current < 0 || current >= static_cast<int>(layers.size()))
+    if (!StoreShownLayer(kind) || current < 0 || current >= static_cast<int>(layers.size()))
         return;
     m_cutLayer = layers[current];
     m_cutLayerIndex = current;
@@ -732,9 +775,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         current = static_cast<int>(layers.size()) - 1;
     m_movingLayer = TRUE;
     SetDlgItemText(IDC_SR_MOVE_LAYER, u"Insert Layer");
-    ShowLayer(kind);
-    ShowLayerComment(kind);
-    RefillReferences();
+    ShowCurrentLayer(kind);
 }
 
 void CSpelloutRuleDlg::OnCopyLayer()
@@ -744,29 +785,17 @@ void CSpelloutRuleDlg::OnCopyLayer()
     const int kind = RuleKind;
     if (AfxMessageBox(u"Are you sure you want to copy this layer?", MB_YESNO) != IDYES)
         return;
-    CommentBox.GetText(CurrentComment, 1200);
-    CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(kind).IsEmpty())
+    // A layer cut by Move Layer counts: it is still the rule's.
+    if (!StoreShownLayer(kind) || !RoomForAnotherLayer(kind))
         return;
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
-    // A layer cut by Move Layer counts: it is still the rule's.
-    if (static_cast<int>(layers.size()) + (m_movingLayer ? 1 : 0) >= SpelloutLayer::LayerLimit) {
-        AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "
-                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule."
-                                    : u"This rule already has 99 layers.  That is the maximum size for phrase builder "
-                                      u"rules, so you cannot add another layer to this rule.  Please start a new rule.",
-                      MB_OK);
-        return;
-    }
     int& current = CurrentLayerOf(kind);
     if (current < 0 || current >= static_cast<int>(layers.size()))
         return;
     const StoredSpelloutLayer copy = layers[current];
     layers.insert(layers.begin() + current + 1, copy);
     ++current;
-    ShowLayer(kind);
-    ShowLayerComment(kind);
-    RefillReferences();
+    ShowCurrentLayer(kind);
     SetDlgItemText(IDC_SR_LAYER_NAME, u"Copied Layer");
     if (CWnd* box = GetDlgItem(IDC_SR_LAYER_NAME))
         box->SetFocus();
@@ -813,10 +842,7 @@ void CSpelloutRuleDlg::OnCellMouseDownGrid1304(short, long row, long column, lon
     const int bar = stored.Find(u'|');
     CurrentComment = stored.IsEmpty() ? CString(u"   ") : bar < 0 ? stored : stored.Left(bar);
     CommentFonts = stored.IsEmpty() || bar < 0 ? CString() : stored.Mid(bar + 1);
-    CommentBox.SetWindowText(u"");
-    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-    FormatLeadingSpaces(CommentBox);
-    RestoreCommentFonts();
+    ShowCurrentComment();
     m_commentRow = static_cast<int>(row);
     m_commentColumn = static_cast<int>(column);
     m_currentRow = m_commentRow;
@@ -865,6 +891,11 @@ void CSpelloutRuleDlg::ShowSavedRuleComment()
     m_cellCommentShown = FALSE;
     CurrentComment = m_savedRuleComment;
     CommentFonts = m_savedRuleCommentFonts;
+    ShowCurrentComment();
+}
+
+void CSpelloutRuleDlg::ShowCurrentComment()
+{
     CommentBox.SetWindowText(u"");
     CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
     FormatLeadingSpaces(CommentBox);
@@ -883,12 +914,13 @@ void CSpelloutRuleDlg::CommentFocusLost()
 
 // ---- Phrase Builder rows and columns -----------------------------------------------------
 
-BOOL CSpelloutRuleDlg::EditRowStructures(CString& structures, CString& outputs, BOOL buildRows)
+BOOL CSpelloutRuleDlg::EditRowStructures(CString& structures, CString& outputs, BOOL buildRows, int layerKind)
 {
     OpenerInputs in;
     in.doc = Document;
     in.category = SyntacticCategory;
     in.mode = buildRows ? 2 : 1;
+    in.kind = layerKind;
     in.inputStructure = structures;
     in.text = outputs;
     OpenerResults out;
@@ -899,26 +931,34 @@ BOOL CSpelloutRuleDlg::EditRowStructures(CString& structures, CString& outputs, 
     return TRUE;
 }
 
+BOOL CSpelloutRuleDlg::PromptForLineName(int mode, CString& text)
+{
+    return CNewWordDlg::Ask(this, Document, mode, u"Arial", text);
+}
+
+BOOL CSpelloutRuleDlg::RoomForPhraseBuilderRow()
+{
+    if (m_shown[PhraseBuilder - Table].RowCount() < SpelloutLayer::PhraseBuilderRowLimit)
+        return TRUE;
+    AfxMessageBox(u"You already have the maximum number of rows in this table which is 100.  Please start a new "
+                  u"phrase builder layer.",
+                  MB_OK);
+    return FALSE;
+}
+
 void CSpelloutRuleDlg::AddPhraseBuilderRow()
 {
     SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
     const int n = shown.RowCount();
-    if (n >= SpelloutLayer::PhraseBuilderRowLimit) {
-        AfxMessageBox(u"You already have the maximum number of rows in this table which is 100.  Please start a new "
-                      u"phrase builder layer.",
-                      MB_OK);
+    if (!RoomForPhraseBuilderRow())
         return;
-    }
     CString name;
     for (;;) {
-        CNewWordDlg prompt(this);
-        prompt.Mode = 38;
-        prompt.Document = Document;
-        prompt.FontName = u"Arial";
-        if (prompt.DoModal() != IDOK)
+        // Each prompt starts empty.
+        name.Empty();
+        if (!PromptForLineName(38, name))
             return;
         UpdateData(TRUE);
-        name = prompt.Text;
         if (name.IsEmpty()) {
             AfxMessageBox(u"Please enter a name for this row.", MB_OK);
             continue;
@@ -939,9 +979,7 @@ void CSpelloutRuleDlg::AddPhraseBuilderRow()
         shown.RowLabels[n] = name + u"@" + structures + u"^~^" + outputs;
         ShowLayerGrid(PhraseBuilder);
     }
-    float l = 0, t = 0, r = 0, b = 0;
-    if (!PhraseBuilderGrid.GetCells().GetItem(n, 1).GetRect(0, &l, &t, &r, &b))
-        PhraseBuilderGrid.GetRows().SetProp19(2, std::max(0, n - 3));
+    ScrollRowIntoView(PhraseBuilderGrid, n, 3);
 }
 
 void CSpelloutRuleDlg::AppendPhraseBuilderColumn(const CString& name)
@@ -968,20 +1006,17 @@ void CSpelloutRuleDlg::AddPhraseBuilderColumn()
                       MB_OK);
         return;
     }
-    CNewWordDlg prompt(this);
-    prompt.Mode = 39;
-    prompt.Document = Document;
-    prompt.FontName = u"Arial";
-    if (prompt.DoModal() != IDOK)
+    CString name;
+    if (!PromptForLineName(39, name))
         return;
     UpdateData(TRUE);
-    if (const CString refused = SpelloutLayer::RefuseSeparators(prompt.Text, SpelloutLayer::TypedText::ColumnName);
+    if (const CString refused = SpelloutLayer::RefuseSeparators(name, SpelloutLayer::TypedText::ColumnName);
         !refused.IsEmpty()) {
         AfxMessageBox(refused, MB_OK);
         return;
     }
     CWaitCursor wait;
-    AppendPhraseBuilderColumn(prompt.Text);
+    AppendPhraseBuilderColumn(name);
 }
 
 void CSpelloutRuleDlg::OnCopyRow()
@@ -1020,19 +1055,11 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long
     SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
     if (row < 0 && column < 0) {
         // The layer's own structures.
-        const int at = shown.General.Find(u"^~^");
-        CString structures = at > 0 ? shown.General.Left(at) : shown.General;
-        CString outputs = at > 0 ? shown.General.Mid(at + 3) : CString();
-        OpenerInputs in;
-        in.doc = Document;
-        in.category = SyntacticCategory;
-        in.mode = 1;
-        in.kind = 1;  // no output changes for the layer as a whole
-        in.inputStructure = structures;
-        in.text = outputs;
-        OpenerResults out;
-        if (CWindowOpeners::RunModal(OpenerWindow::SpelloutStructure, in, out, this) == IDOK)
-            shown.General = out.resultText + u"^~^" + out.outputStructures;
+        CString structures, outputs;
+        SplitRowStructures(shown.General, structures, outputs);
+        // No output changes for the layer as a whole.
+        if (EditRowStructures(structures, outputs, FALSE, 1))
+            shown.General = structures + u"^~^" + outputs;
         HideHoverTip();
     } else if (row < 0 && column < shown.ColumnCount()) {
         Enable(IDC_SR_MOVE_COLUMN, FALSE);
@@ -1041,13 +1068,8 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long
             AfxMessageBox(u"You cannot edit the name of this column.", MB_OK);
             return;
         }
-        CNewWordDlg prompt(this);
-        prompt.Mode = 39;
-        prompt.Document = Document;
-        prompt.FontName = u"Arial";
-        prompt.Text = old;
-        if (prompt.DoModal() == IDOK) {
-            const CString renamed = prompt.Text;
+        CString renamed = old;
+        if (PromptForLineName(39, renamed)) {
             if (const CString refused =
                     SpelloutLayer::RefuseSeparators(renamed, SpelloutLayer::TypedText::ColumnName);
                 !refused.IsEmpty()) {
@@ -1086,21 +1108,16 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long
         const int at = label.Find(u'@');
         const CString rest = at < 0 ? CString() : label.Mid(at + 1);
         CString name = LabelName(label);
-        CNewWordDlg prompt(this);
-        prompt.Mode = 38;
-        prompt.Document = Document;
-        prompt.FontName = u"Arial";
-        prompt.Text = name;
-        if (prompt.DoModal() == IDOK && !prompt.Text.IsEmpty() &&
-            SpelloutLayer::RefuseSeparators(prompt.Text, SpelloutLayer::TypedText::RowName).IsEmpty() &&
+        CString typed = name;
+        if (PromptForLineName(38, typed) && !typed.IsEmpty() &&
+            SpelloutLayer::RefuseSeparators(typed, SpelloutLayer::TypedText::RowName).IsEmpty() &&
             row < shown.RowCount()) {
-            name = prompt.Text;
+            name = typed;
             shown.RowLabels[row] = name + u"@" + rest;
             ShowLayerGrid(PhraseBuilder);
         }
-        const int split = rest.Find(u"^~^");
-        CString structures = split > 0 ? rest.Left(split) : rest;
-        CString outputs = split > 0 ? rest.Mid(split + 3) : CString();
+        CString structures, outputs;
+        SplitRowStructures(rest, structures, outputs);
         if (EditRowStructures(structures, outputs, FALSE) && row < shown.RowCount()) {
             // Output changes count only when they delete or change something.
             if (outputs.Find(u"Delete") < 0 && outputs.Find(u"-") < 0)
@@ -1242,12 +1259,8 @@ void CSpelloutRuleDlg::OnBuildRows()
         return;
     SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
     const int n = shown.RowCount();
-    if (n >= SpelloutLayer::PhraseBuilderRowLimit) {
-        AfxMessageBox(u"You already have the maximum number of rows in this table which is 100.  Please start a new "
-                      u"phrase builder layer.",
-                      MB_OK);
+    if (!RoomForPhraseBuilderRow())
         return;
-    }
     CString structures, outputs;
     if (!EditRowStructures(structures, outputs, TRUE))
         return;
@@ -1282,10 +1295,7 @@ void CSpelloutRuleDlg::OnBuildRows()
     }
     shown.Cells.resize(static_cast<size_t>(shown.RowCount()) * shown.ColumnCount());
     ShowLayerGrid(PhraseBuilder);
-    const int last = shown.RowCount() - 1;
-    float l = 0, t = 0, r = 0, b = 0;
-    if (!PhraseBuilderGrid.GetCells().GetItem(last, 1).GetRect(0, &l, &t, &r, &b))
-        PhraseBuilderGrid.GetRows().SetProp19(2, std::max(0, last - 5));
+    ScrollRowIntoView(PhraseBuilderGrid, shown.RowCount() - 1, 5);
 }
 
 void CSpelloutRuleDlg::RenameInFirstPhraseStructureRule(const CString& old, const CString& renamed)

@@ -81,6 +81,155 @@ CString BracketOfOperation(int op)
     return opening ? u"(" : u")";
 }
 
+constexpr LPCTSTR OnlyInputStructureMessage = u"Right now you can only modify the input structure.  If you want to "
+                                              u"modify the output structure, you must first select it.";
+
+// How much of an output word is its copy prefix: "CopyPhrase" (10), "Copy"
+// (4), or none; the input entry's number follows it.
+int CopyPrefixLength(const CString& word)
+{
+    return word.Left(10) == u"CopyPhrase" ? 10 : word.Left(4) == u"Copy" ? 4 : 0;
+}
+
+int CopiedInputEntry(const CString& word) { return _wtoi(word.Mid(CopyPrefixLength(word)).GetString()); }
+
+// A comma list with `item` taken out; FALSE (the list untouched) when it is not there.
+BOOL TakeOutOfCommaList(const CString& list, const CString& item, CString& rest, int* at = nullptr)
+{
+    const CString wrapped = u"," + list + u",";
+    const int found = wrapped.Find(u"," + item + u",");
+    if (at)
+        *at = found;
+    if (found < 0)
+        return FALSE;
+    rest = wrapped.Left(found) + wrapped.Mid(found + item.GetLength() + 1);
+    rest.Trim(u',');
+    return TRUE;
+}
+
+// An output entry that stands for an input word takes the word's new text,
+// keeping its obligatory tag or its move.
+void RenameOutputCounterpart(CString& output, const CString& obligatoryText, const CString& word)
+{
+    if (output.Left(1) == u"%")
+        output = u"%" + obligatoryText;
+    else if (output.Left(4) == u"Move" && output.Find(u'!') >= 0)
+        output = output.Left(output.Find(u'!') + 1) + word;
+    else
+        output = word;
+}
+
+// An input entry at `at`, the entries from there on moved up one place.
+void InsertInputEntryAt(CRestructuringRuleDlg& dlg, int at, const CString& word, const CString& features,
+    const CString& target, int nominalIndex)
+{
+    dlg.OpenInputGap(at);
+    dlg.InputSourceWords[at] = word;
+    dlg.InputFeatures[at] = features;
+    dlg.InputTargetWords[at] = target;
+    dlg.NominalIndex(at) = nominalIndex;
+    ++dlg.InputCount;
+}
+
+// The input entry at `at` taken out, those after it closing up.
+void RemoveInputEntryAt(CRestructuringRuleDlg& dlg, int at)
+{
+    for (int j = at; j < dlg.InputCount - 1; ++j) {
+        dlg.InputSourceWords[j] = dlg.InputSourceWords[j + 1];
+        dlg.InputFeatures[j] = dlg.InputFeatures[j + 1];
+        dlg.InputTargetWords[j] = dlg.InputTargetWords[j + 1];
+        dlg.NominalIndex(j) = dlg.NominalIndex(j + 1);
+    }
+    --dlg.InputCount;
+}
+
+// The entry that Move took out of the input goes back in at `at`.
+void PutBackHeldInputEntry(CRestructuringRuleDlg& dlg, int at)
+{
+    InsertInputEntryAt(dlg, at, dlg.HeldInputWord, dlg.FeaturesToCopy, dlg.HeldInputTargetWord, dlg.HeldNominalIndex);
+    dlg.HeldInputPosition = -1;
+}
+
+// The number of output entries before `p` that stand for input entries
+// (neither inserted nor pasted), which is how a copy names its source.
+int InputEntriesBefore(CRestructuringRuleDlg& dlg, int p)
+{
+    int n = 0;
+    for (int b = 0; b < p; ++b)
+        if (dlg.OutputLink(b) == 0)
+            ++n;
+    return n;
+}
+
+// The rule's trigger concept, its sense letter and name.
+CString TriggerConcept(CRestructuringRuleDlg& dlg)
+{
+    int t = dlg.TriggerWordIndex - 1;
+    if (dlg.TriggerListFromVerses)
+        t = dlg.GetMarkedConceptIndex(dlg.SyntacticCategory, t);
+    return dlg.GetSenseLetter(dlg.SyntacticCategory, t) + dlg.GetConceptName(dlg.SyntacticCategory, t);
+}
+
+// The word picker in `mode` for `category`; `noteNewWords` keeps a word
+// added there in mind for the editor's close.
+INT_PTR PickTargetWord(CRestructuringRuleDlg& dlg, int mode, int category, OpenerResults& out,
+    const CString& text = CString(), bool noteNewWords = true, int offers = 0)
+{
+    OpenerInputs in;
+    in.doc = dlg.Document;
+    in.mode = mode;
+    in.category = category;
+    in.text = text;
+    // 1 offers the words of user-defined categories, 2 the Example Only check
+    in.kind = offers;
+    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, &dlg);
+    if (noteNewWords && !dlg.NewWordAdded)
+        dlg.NewWordAdded = out.changed;
+    return answer;
+}
+
+// The table of new translations by concept (mode 1 target words, 2
+// features) over `table`; TRUE when the person pressed OK.
+BOOL EditTranslationTable(CRestructuringRuleDlg& dlg, int mode, int category, const CString& inputWords,
+    CString& table)
+{
+    CMultipleNewTranslationsDlg editor(&dlg);
+    editor.Mode = mode;
+    editor.Category = category;
+    editor.InputWords = inputWords;
+    editor.Table = table;
+    editor.Document = dlg.Document;
+    if (editor.DoModal() != IDOK)
+        return FALSE;
+    table = editor.Table;
+    return TRUE;
+}
+
+// An output entry that was inserted or copied there has no source to copy
+// or move: says why (the messages for an inserted concept, an inserted
+// target word and a copy) and gives TRUE.
+BOOL RefuseInsertedOrCopied(CRestructuringRuleDlg& dlg, int p, LPCTSTR insertedConcept, LPCTSTR insertedWord,
+    LPCTSTR copiedWord)
+{
+    LPCTSTR refusal = dlg.OutputTargetWords[p] == u"-3"              ? insertedConcept
+                      : dlg.OutputSourceWords[p] == u"Insert"        ? insertedWord
+                      : dlg.OutputSourceWords[p].Left(4) == u"Copy" ? copiedWord
+                                                                     : nullptr;
+    if (refusal)
+        AfxMessageBox(refusal);
+    return refusal != nullptr;
+}
+
+// Delete on an input entry, and the grids and the final-sentence check after it.
+void DeleteInputEntryShown(CRestructuringRuleDlg& dlg)
+{
+    dlg.DeleteInputEntry();
+    dlg.RefreshInputGrid();
+    if (dlg.EditingOutput == 1)
+        dlg.RefreshOutputGrid();
+    dlg.UpdateImportFinalSentence();
+}
+
 }  // namespace
 
 BEGIN_EVENTSINK_MAP(CRestructuringRuleDlg, RuleEditorFrame)
@@ -122,14 +271,7 @@ void CRestructuringRuleDlg::ResetOperationButtons()
     // An input entry taken out by Move goes back where it was rather than
     // being lost with the pending operation.
     if (PendingOperation == OpMoveTo && HeldInputPosition >= 0 && InputCount < TransferEntrySlots) {
-        const int at = std::clamp(HeldInputPosition, 0, InputCount);
-        OpenInputGap(at);
-        InputSourceWords[at] = HeldInputWord;
-        InputFeatures[at] = FeaturesToCopy;
-        InputTargetWords[at] = HeldInputTargetWord;
-        NominalIndex(at) = HeldNominalIndex;
-        ++InputCount;
-        HeldInputPosition = -1;
+        PutBackHeldInputEntry(*this, std::clamp(HeldInputPosition, 0, InputCount));
         RefreshInputGrid();
     }
     if (PendingOperation != OpAddSelectedConcept)
@@ -253,8 +395,7 @@ void CRestructuringRuleDlg::OnCellClickOutputGrid(short, long, long column, long
     if (column < 0)
         return;
     if (EditingOutput != 1) {
-        AfxMessageBox(u"Right now you can only modify the input structure.  If you want to modify the output "
-                      u"structure, you must first select it.");
+        AfxMessageBox(OnlyInputStructureMessage);
         return;
     }
     if (HoveredEntry < 0)
@@ -281,8 +422,7 @@ void CRestructuringRuleDlg::ClickInputEntry(int entry, BOOL leftHalf)
 void CRestructuringRuleDlg::ClickOutputEntry(int entry, BOOL leftHalf)
 {
     if (EditingOutput != 1) {
-        AfxMessageBox(u"Right now you can only modify the input structure.  If you want to modify the output "
-                      u"structure, you must first select it.");
+        AfxMessageBox(OnlyInputStructureMessage);
         return;
     }
     if (entry < 0 || entry >= std::max(OutputCount, 1))
@@ -354,7 +494,7 @@ void CRestructuringRuleDlg::RenumberInputReferences(int position, BOOL inserted)
     const int d = inserted ? 1 : -1;
     for (int o = 0; o < OutputCount; ++o) {
         CString& word = OutputSourceWords[o];
-        const int prefix = word.Left(10) == u"CopyPhrase" ? 10 : (word.Left(4) == u"Copy" ? 4 : 0);
+        const int prefix = CopyPrefixLength(word);
         if (prefix) {
             const int n = _wtoi(word.Mid(prefix).GetString());
             if (n >= position)
@@ -401,18 +541,13 @@ void CRestructuringRuleDlg::InsertInputBoundary()
         return;
     const int op = PendingOperation;
     const int p = std::min(SelectedEntry, InputCount);
-    OpenInputGap(p);
     const bool opening = op % 2 == 1;
     static const char16_t* const phraseFeatures[] = {u"n-", u"v-", u"j-", u"d-"};
     const CString word = BracketOfOperation(op);
     CString features;
     if (opening)
         features = op <= 4 ? CString(u"c-") : CString(phraseFeatures[(op - 5) / 2]);
-    InputSourceWords[p] = word;
-    InputFeatures[p] = features;
-    InputTargetWords[p] = u"-1";
-    NominalIndex(p) = 0;
-    ++InputCount;
+    InsertInputEntryAt(*this, p, word, features, u"-1", 0);
     ClearInputMarks();
     PendingOperation += opening ? 1 : -1;
     SelectedEntry = p;
@@ -425,17 +560,11 @@ void CRestructuringRuleDlg::InsertInputBoundary()
 
 void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
 {
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = !output && (RuleKind == 7 || RuleKind == 9) ? 7 : 2;
+    OpenerResults out;
     // Words of user-defined categories are offered in both structures; the
     // Example Only check only for the input.
-    in.kind = output ? 1 : 3;
-    OpenerResults out;
-    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
-    if (!NewWordAdded)
-        NewWordAdded = out.changed;
-    if (answer != IDOK)
+    if (PickTargetWord(*this, !output && (RuleKind == 7 || RuleKind == 9) ? 7 : 2, 0, out, CString(), true,
+            output ? 1 : 3) != IDOK)
         return;
     // The picker reports the kind of pick in Out.kind (0 a source concept,
     // 1 a target word, 2 a word typed with its tag in Out.ruleName and the
@@ -462,12 +591,8 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
             if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
                 return false;
             const int p = std::min(SelectedEntry, InputCount);
-            OpenInputGap(p);
-            InputSourceWords[p] = u"0----";
-            InputFeatures[p] = features;
-            InputTargetWords[p] = targetOf(features);
-            NominalIndex(p) = 0;  // none of its own, as InsertConceptEntry
-            ++InputCount;
+            // No nominal index of its own, as InsertConceptEntry.
+            InsertInputEntryAt(*this, p, u"0----", features, targetOf(features), 0);
             MirrorInputEntry(p, FALSE);
             return true;
         };
@@ -583,13 +708,7 @@ void CRestructuringRuleDlg::OnStructureClick()
         HeldInputTargetWord = InputTargetWords[i];
         HeldNominalIndex = NominalIndex(i);
         HeldInputPosition = i;
-        for (int j = i; j < InputCount - 1; ++j) {
-            InputSourceWords[j] = InputSourceWords[j + 1];
-            InputFeatures[j] = InputFeatures[j + 1];
-            InputTargetWords[j] = InputTargetWords[j + 1];
-            NominalIndex(j) = NominalIndex(j + 1);
-        }
-        --InputCount;
+        RemoveInputEntryAt(*this, i);
         PendingOperation = OpMoveTo;
         SetCaption(1256, u"Insert");
     } else if (op == OpMoveTo) {
@@ -600,14 +719,7 @@ void CRestructuringRuleDlg::OnStructureClick()
         }
         if (!RoomForEntries(1, 0))
             return;
-        const int p = std::min(i, InputCount);
-        OpenInputGap(p);
-        InputSourceWords[p] = HeldInputWord;
-        InputFeatures[p] = FeaturesToCopy;
-        InputTargetWords[p] = HeldInputTargetWord;
-        NominalIndex(p) = HeldNominalIndex;
-        ++InputCount;
-        HeldInputPosition = -1;
+        PutBackHeldInputEntry(*this, std::min(i, InputCount));
         PendingOperation = OpMove;
         SetCaption(1256, u"Move");
     } else if (op == OpCopyFeatures || op == OpPasteFeatures || op == OpNewTranslation || op == OpObligatory ||
@@ -655,11 +767,7 @@ void CRestructuringRuleDlg::OnStructureClick()
             UpdateEmbeddingChecks();
         }
     } else if (op == OpDelete) {
-        DeleteInputEntry();
-        RefreshInputGrid();
-        if (EditingOutput == 1)
-            RefreshOutputGrid();
-        UpdateImportFinalSentence();
+        DeleteInputEntryShown(*this);
     }
     StructureEdited = TRUE;
 }
@@ -675,21 +783,10 @@ void CRestructuringRuleDlg::DeleteInputEntry()
         AfxMessageBox(u"You can't delete the main clause boundaries.");
         return;
     }
-    if (TriggerWordIndex > 0 && CurrentPair == 0 && GetCategoryOfFeatures(InputFeatures[p]) == SyntacticCategory) {
-        int t = TriggerWordIndex - 1;
-        if (TriggerListFromVerses)
-            t = GetMarkedConceptIndex(SyntacticCategory, t);
-        const CString trigger = GetSenseLetter(SyntacticCategory, t) + GetConceptName(SyntacticCategory, t);
-        if ((u"," + InputSourceWords[p] + u",").Find(u"," + trigger + u",") >= 0)
-            TriggerWordIndex = 0;
-    }
-    for (int i = p; i < InputCount - 1; ++i) {
-        InputSourceWords[i] = InputSourceWords[i + 1];
-        InputFeatures[i] = InputFeatures[i + 1];
-        InputTargetWords[i] = InputTargetWords[i + 1];
-        NominalIndex(i) = NominalIndex(i + 1);
-    }
-    --InputCount;
+    if (TriggerWordIndex > 0 && CurrentPair == 0 && GetCategoryOfFeatures(InputFeatures[p]) == SyntacticCategory &&
+        (u"," + InputSourceWords[p] + u",").Find(u"," + TriggerConcept(*this) + u",") >= 0)
+        TriggerWordIndex = 0;
+    RemoveInputEntryAt(*this, p);
     ClearInputMarks();
     if (InputCount > 0) {
         SelectedEntry = std::min(SelectedEntry, InputCount - 1);
@@ -719,13 +816,8 @@ void CRestructuringRuleDlg::DeleteInputEntry()
 
 void CRestructuringRuleDlg::OnKeyDownInputGrid(short* keyCode, short)
 {
-    if (!keyCode || *keyCode != 46)
-        return;
-    DeleteInputEntry();
-    RefreshInputGrid();
-    if (EditingOutput == 1)
-        RefreshOutputGrid();
-    UpdateImportFinalSentence();
+    if (keyCode && *keyCode == 46)
+        DeleteInputEntryShown(*this);
 }
 
 void CRestructuringRuleDlg::OnKeyDown(UINT key, UINT repeat, UINT flags)
@@ -784,20 +876,12 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
     } else if (op == OpOptional) {
         AfxMessageBox(u"You may only tag constituents in the input structure as 'optional'.");
     } else if (op == OpCopy) {
-        if (p >= OutputCount)
+        if (p >= OutputCount ||
+            RefuseInsertedOrCopied(*this, p,
+                u"You cannot copy a source concept that has been inserted into the output structure.",
+                u"You cannot copy a target word that has been inserted into the output structure.",
+                u"You cannot copy a word that has been copied into the output structure."))
             return;
-        if (_wtoi(OutputTargetWords[p].GetString()) == -3 && OutputTargetWords[p] == u"-3") {
-            AfxMessageBox(u"You cannot copy a source concept that has been inserted into the output structure.");
-            return;
-        }
-        if (OutputSourceWords[p] == u"Insert") {
-            AfxMessageBox(u"You cannot copy a target word that has been inserted into the output structure.");
-            return;
-        }
-        if (OutputSourceWords[p].Left(4) == u"Copy") {
-            AfxMessageBox(u"You cannot copy a word that has been copied into the output structure.");
-            return;
-        }
         const int category = GetCategoryOfFeatures(OutputFeatures[p]);
         if (category < 1 || category > 105) {
             AfxMessageBox(u"You may only copy words, phrases, and clauses.");
@@ -809,23 +893,15 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
     } else if (op == OpPaste) {
         PasteCopy();
     } else if (op == OpMove) {
-        if (p >= OutputCount)
+        if (p >= OutputCount ||
+            RefuseInsertedOrCopied(*this, p,
+                u"You cannot move a source concept that has been inserted into the output structure.  Please insert "
+                u"the concept in its proper location.",
+                u"You cannot move a target word that has been inserted into the output structure.  Please insert the "
+                u"target word in its proper location.",
+                u"You cannot move a word that has been copied into the output structure.  Please copy the word to its "
+                u"proper location."))
             return;
-        if (OutputTargetWords[p] == u"-3") {
-            AfxMessageBox(u"You cannot move a source concept that has been inserted into the output structure.  "
-                          u"Please insert the concept in its proper location.");
-            return;
-        }
-        if (OutputSourceWords[p] == u"Insert") {
-            AfxMessageBox(u"You cannot move a target word that has been inserted into the output structure.  Please "
-                          u"insert the target word in its proper location.");
-            return;
-        }
-        if (OutputSourceWords[p].Left(4) == u"Copy") {
-            AfxMessageBox(u"You cannot move a word that has been copied into the output structure.  Please copy the "
-                          u"word to its proper location.");
-            return;
-        }
         if (OutputLink(p) == 1) {
             AfxMessageBox(u"You cannot move a phrase or clause that has been inserted into the output structure.  "
                           u"Please insert the phrase or clause in its proper location and then move, copy or insert "
@@ -863,14 +939,7 @@ void CRestructuringRuleDlg::ApplyStructureOperation()
             AfxMessageBox(u"You can only have multiple translations for words in the standard syntactic categories.");
             return;
         }
-        CMultipleNewTranslationsDlg table(this);
-        table.Mode = 1;
-        table.Category = c;
-        table.InputWords = list;
-        table.Table = OutputTargetWords[p];
-        table.Document = Document;
-        if (table.DoModal() == IDOK)
-            OutputTargetWords[p] = table.Table;
+        EditTranslationTable(*this, 1, c, list, OutputTargetWords[p]);
     } else if (op == OpNewTranslation) {
         if (!NewTranslation(p))
             return;
@@ -921,11 +990,7 @@ void CRestructuringRuleDlg::PasteCopy()
     std::vector<int> numbers(static_cast<size_t>(g));
     for (int k = 0; k < g; ++k) {
         features[static_cast<size_t>(k)] = OutputFeatures[s + k];
-        int n = 0;
-        for (int b = 0; b < s + k; ++b)
-            if (OutputLink(b) == 0)
-                ++n;
-        numbers[static_cast<size_t>(k)] = n;
+        numbers[static_cast<size_t>(k)] = InputEntriesBefore(*this, s + k);
     }
     for (int i = OutputCount - 1; i >= p; --i) {
         OutputSourceWords[i + g] = OutputSourceWords[i];
@@ -972,8 +1037,7 @@ void CRestructuringRuleDlg::MoveOutputTo()
     CString t = d < OutputCount ? OutputSourceWords[d] : CString(), marks;
     takeMarks(t, marks);
     if (t.Left(4) == u"Copy")
-        t = InputSourceWords[std::clamp(_wtoi(t.Mid(t.Left(10) == u"CopyPhrase" ? 10 : 4).GetString()), 0,
-            TransferEntrySlots - 1)];
+        t = InputSourceWords[std::clamp(CopiedInputEntry(t), 0, TransferEntrySlots - 1)];
     if (t.Left(4) == u"Move") {
         const int bang = t.Find(u'!');
         t = bang < 0 ? t : t.Mid(bang + 1);
@@ -1119,22 +1183,12 @@ void CRestructuringRuleDlg::OnKeyDownOutputGrid(short* keyCode, short)
 
 BOOL CRestructuringRuleDlg::CopyFeaturesFrom(int p)
 {
-    if (p >= OutputCount)
+    if (p >= OutputCount ||
+        RefuseInsertedOrCopied(*this, p,
+            u"You cannot copy features from a source concept that has been inserted into the output structure.",
+            u"You cannot copy features from a target word that has been inserted into the output structure.",
+            u"You cannot copy features from a word that has been copied into the output structure."))
         return FALSE;
-    if (OutputTargetWords[p] == u"-3") {
-        AfxMessageBox(u"You cannot copy features from a source concept that has been inserted into the output "
-                      u"structure.");
-        return FALSE;
-    }
-    if (OutputSourceWords[p] == u"Insert") {
-        AfxMessageBox(u"You cannot copy features from a target word that has been inserted into the output "
-                      u"structure.");
-        return FALSE;
-    }
-    if (OutputSourceWords[p].Left(4) == u"Copy") {
-        AfxMessageBox(u"You cannot copy features from a word that has been copied into the output structure.");
-        return FALSE;
-    }
     const int category = GetCategoryOfFeatures(OutputFeatures[p]);
     if (category < 1) {
         AfxMessageBox(u"You cannot copy features from closing boundaries.");
@@ -1147,11 +1201,7 @@ BOOL CRestructuringRuleDlg::CopyFeaturesFrom(int p)
         return FALSE;
     FeaturesToCopy = picker.SelectedFeatures;
     SetCaption(1027, u"Paste Features");
-    int n = 0;
-    for (int b = 0; b < p; ++b)
-        if (OutputLink(b) == 0)
-            ++n;
-    MoveSource = n;
+    MoveSource = InputEntriesBefore(*this, p);
     PendingOperation = OpPasteFeatures;
     return TRUE;
 }
@@ -1218,7 +1268,7 @@ BOOL CRestructuringRuleDlg::NewTranslation(int p)
     }
     CString f = OutputFeatures[p];
     if (f.IsEmpty() && OutputSourceWords[p].Left(4) == u"Copy") {
-        const int n = _wtoi(OutputSourceWords[p].Mid(OutputSourceWords[p].Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
+        const int n = CopiedInputEntry(OutputSourceWords[p]);
         if (n >= 0 && n < InputCount)
             f = InputFeatures[n];
     }
@@ -1227,15 +1277,8 @@ BOOL CRestructuringRuleDlg::NewTranslation(int p)
         AfxMessageBox(u"You may only provide New Translations for words.");
         return FALSE;
     }
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = RuleKind == 2 || RuleKind == 3 ? 4 : 3;
-    in.category = c;
     OpenerResults out;
-    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
-    if (!NewWordAdded)
-        NewWordAdded = out.changed;
-    if (answer != IDOK)
+    if (PickTargetWord(*this, RuleKind == 2 || RuleKind == 3 ? 4 : 3, c, out) != IDOK)
         return TRUE;
     int i = out.index - 1;
     if (i < 0)
@@ -1260,12 +1303,8 @@ BOOL CRestructuringRuleDlg::AddComplexConcept(int p)
         AfxMessageBox(u"You may only add complex concepts to nouns, verbs, and adjectives.");
         return FALSE;
     }
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = 4;
-    in.category = c;
     OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+    if (PickTargetWord(*this, 4, c, out, CString(), false) != IDOK)
         return TRUE;
     const int i = out.index - 1;
     if (i >= 0)
@@ -1368,14 +1407,9 @@ BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
             return FALSE;
         if (answer == IDYES) {
             const CString f = OutputFeatures[p];
-            CMultipleNewTranslationsDlg table(this);
-            table.Mode = 2;
-            table.Category = GetCategoryOfFeatures(f);
-            table.InputWords = list;
-            table.Table = f.Mid(2);
-            table.Document = Document;
-            if (table.DoModal() == IDOK)
-                OutputFeatures[p] = f.Left(2) + table.Table;
+            CString table = f.Mid(2);
+            if (EditTranslationTable(*this, 2, GetCategoryOfFeatures(f), list, table))
+                OutputFeatures[p] = f.Left(2) + table;
             return TRUE;
         }
     }
@@ -1383,7 +1417,7 @@ BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
     if (f.IsEmpty()) {
         if (OutputSourceWords[p].Left(4) != u"Copy")
             return FALSE;
-        const int n = _wtoi(OutputSourceWords[p].Mid(OutputSourceWords[p].Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
+        const int n = CopiedInputEntry(OutputSourceWords[p]);
         if (n < 0 || n >= InputCount)
             return FALSE;
         f = InputFeatures[n];
@@ -1443,31 +1477,21 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
                       u"words now while the output structure is active?",
             MB_YESNO) != IDYES)
         return FALSE;
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = targetMode ? 3 : 4;
-    in.category = c;
-    // Only a word that stands for any word of its category can take an example.
-    in.kind = WithoutMarker(s, u"*&^") == u"." ? 2 : 0;
     OpenerResults out;
-    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this);
-    if (!NewWordAdded)
-        NewWordAdded = out.changed;
-    if (answer != IDOK || out.index <= 0)
+    // Only a word that stands for any word of its category can take an example.
+    if (PickTargetWord(*this, targetMode ? 3 : 4, c, out, CString(), true, WithoutMarker(s, u"*&^") == u"." ? 2 : 0) !=
+            IDOK ||
+        out.index <= 0)
         return FALSE;
     const int k = out.index - 1;
     if (targetMode) {
         const CString w = GetTargetWordText(f, k);
         CString& list = InputTargetWords[i];
-        const CString wrapped = u"," + list + u",";
-        const int at = wrapped.Find(u"," + w + u",");
-        if (at < 0) {
-            list += u"," + w;
-        } else {
-            CString rest = wrapped.Left(at) + wrapped.Mid(at + w.GetLength() + 1);
-            rest.Trim(u',');
+        CString rest;
+        if (TakeOutOfCommaList(list, w, rest))
             list = rest;
-        }
+        else
+            list += u"," + w;
         if (list.Left(1) == u",")
             list = list.Mid(1);
         return TRUE;
@@ -1486,15 +1510,13 @@ void CRestructuringRuleDlg::ToggleConcept(int i, const CString& f, const CString
     }
     if (l.Left(1) == u"(")
         l = u".";
-    const CString wrapped = u"," + l + u",";
-    const int at = wrapped.Find(u"," + w + u",");
-    if (at < 0) {
+    CString rest;
+    int at = -1;
+    if (!TakeOutOfCommaList(l, w, rest, &at)) {
         InputSourceWords[i] = l == u"." ? (bracketed ? u"(" + marker + w + u")" : marker + w) : s + u"," + w;
         if (l == u".")
             InputTargetWords[i] = DefaultTranslation(f, w);
     } else {
-        CString rest = wrapped.Left(at) + wrapped.Mid(at + w.GetLength() + 1);
-        rest.Trim(u',');
         if (rest.IsEmpty())
             rest = u".";
         InputSourceWords[i] = marker + rest;
@@ -1503,23 +1525,12 @@ void CRestructuringRuleDlg::ToggleConcept(int i, const CString& f, const CString
             InputTargetWords[i] = rest == u"." ? CString() : DefaultTranslation(f, rest);
             if (counterpart >= 0 && old.SpanExcluding(u",") == OutputTargetWords[counterpart].SpanExcluding(u","))
                 OutputTargetWords[counterpart] = InputTargetWords[i];
-            if (TriggerWordIndex > 0) {
-                int t = TriggerWordIndex - 1;
-                if (TriggerListFromVerses)
-                    t = GetMarkedConceptIndex(SyntacticCategory, t);
-                if (GetSenseLetter(SyntacticCategory, t) + GetConceptName(SyntacticCategory, t) == w)
-                    TriggerWordIndex = FindSourceConcept(SyntacticCategory, rest) + 1;
-            }
+            if (TriggerWordIndex > 0 && TriggerConcept(*this) == w)
+                TriggerWordIndex = FindSourceConcept(SyntacticCategory, rest) + 1;
         }
     }
     if (counterpart >= 0) {
-        CString& o = OutputSourceWords[counterpart];
-        if (o.Left(1) == u"%")
-            o = u"%" + InputSourceWords[i].Mid(1);
-        else if (o.Left(4) == u"Move" && o.Find(u'!') >= 0)
-            o = o.Left(o.Find(u'!') + 1) + InputSourceWords[i];
-        else
-            o = InputSourceWords[i];
+        RenameOutputCounterpart(OutputSourceWords[counterpart], InputSourceWords[i].Mid(1), InputSourceWords[i]);
         RefreshOutputGrid();
     }
 }
@@ -1620,13 +1631,7 @@ BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
     if (counterpart >= 0) {
         if (OutputTargetWords[counterpart] != u"Delete" && !ownTarget)
             OutputTargetWords[counterpart] = InputTargetWords[i];
-        CString& o = OutputSourceWords[counterpart];
-        if (o.Left(1) == u"%")
-            o = u"%" + list;
-        else if (o.Left(4) == u"Move" && o.Find(u'!') >= 0)
-            o = o.Left(o.Find(u'!') + 1) + word;
-        else
-            o = word;
+        RenameOutputCounterpart(OutputSourceWords[counterpart], list, word);
         SelectedEntry = -1;
         ClearOutputMarks();
         RefreshOutputGrid();
@@ -1666,12 +1671,8 @@ void CRestructuringRuleDlg::OnReplacePronounWithNoun()
         };
         int index = -1;
         while (index < 0) {
-            OpenerInputs in;
-            in.doc = Document;
-            in.mode = 3;
-            in.category = 7;
             OpenerResults out;
-            if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK) {
+            if (PickTargetWord(*this, 3, 7, out, CString(), false) != IDOK) {
                 restore();
                 return;
             }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -283,6 +284,40 @@ TEST_F(SelectConceptsTest, TreeHangsConceptsUnderTheirGroupsAndLeavesSelectedOne
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.SelectedConcepts, u"Aman,Awoman,");
+}
+
+// Two concepts of one name and sense (a list out of order) give one key: a
+// chain of parents through it comes back round, and each concept is still
+// placed once.
+TEST_F(SelectConceptsTest, TreePlacesEachConceptOnceWhenParentsComeBackRound)
+{
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"", [&](CSelectConceptsDlg& d) {
+        CTestScript::Click(d, IDC_SC_ENTIRE_ONTOLOGY);
+        CTestScript::Click(d, IDC_SC_HIERARCHY);
+        const int judge = Row(1, u"judge"), woman = Row(1, u"woman"), day = Row(1, u"day");
+        ASSERT_GE(judge, 0);
+        ASSERT_GE(woman, 0);
+        ASSERT_GE(day, 0);
+        doc.SourceConceptNames[1].SetAt(woman, u"judge");
+        ASSERT_EQ(doc.GetConceptSenseLetter(1, woman), doc.GetConceptSenseLetter(1, judge));
+        // judge -> day -> the second "judge" -> day again ...
+        doc.SourceConceptParentIDs[1].SetAt(day, doc.GetConceptSenseLetter(1, judge) + u"judge");
+        doc.SourceConceptParentIDs[1].SetAt(woman, doc.GetConceptSenseLetter(1, day) + u"day");
+        d.FillHierarchyTree();
+        std::map<DWORD_PTR, int> placed;
+        std::vector<HTREEITEM> pending{d.ConceptTree.GetRootItem()};
+        while (!pending.empty()) {
+            const HTREEITEM item = pending.back();
+            pending.pop_back();
+            ++placed[d.ConceptTree.GetItemData(item) % 1000000];
+            for (HTREEITEM c = d.ConceptTree.GetChildItem(item); c; c = d.ConceptTree.GetNextSiblingItem(c))
+                pending.push_back(c);
+        }
+        for (int index : {judge, woman, day})
+            EXPECT_EQ(placed[static_cast<DWORD_PTR>(1000 + index)], 1) << index;
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 // The information text, its wrapping and the argument structure.

@@ -19,6 +19,7 @@
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
 
+class CNewWordGlossDlg;
 class CQM1Doc;
 
 class CMappingsDlg : public CDialog {
@@ -63,6 +64,17 @@ public:
     static CString StemForEditing(CQM1Doc* doc, int category, int entry);
     // The entry's feature values and forms in the stem features dialog (mode 1).
     static void EditStemFeatures(CQM1Doc& doc, CWnd* owner, int category, int entry);
+    // The stem features dialog in `mode` over `stem` of entry `entry` (-1 a
+    // stem not entered yet); TRUE on OK, `features` then the values chosen.
+    static BOOL RunStemFeatures(CQM1Doc& doc, CWnd* owner, int mode, int category, int entry, const CString& stem,
+        CString* features = nullptr);
+    // Whether the category's entries show their citation forms (the
+    // project's ShowCitationForms flag of the category).
+    static BOOL ShowsCitationForms(const CQM1Doc& doc, int category);
+    // The gloss dialog for a target entry (mode 0, with its audio section);
+    // an existing entry (`entry` >= 0) fills the audio fields and the sample
+    // sentences from its table.
+    static void SetUpEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int entry);
     // The exhaustive list of the concept's occurrences (the word list, mode 2).
     static void ShowConceptOccurrences(CQM1Doc& doc, CWnd* owner, int category, int index);
     // Field 1 the gloss, 3 the mapping list of a concept.
@@ -199,8 +211,15 @@ private:
     void Show(int id, BOOL show);
     BOOL ShowsCitationForms() const;
     BOOL PromptForText(int mode, const CString& fontName, CString& text);
-    // The new entry's feature values, forms and domains; FALSE on a Cancel.
+    // The new entry's feature values, forms and domains; FALSE on a Cancel,
+    // the entry then taken out again.
     BOOL SettleNewEntry(int entry, const CString& stemText, BOOL askFeatures);
+    // Asks for a stem in prompt mode `mode` (starting from `text`) and adds
+    // it: the new entry, or (`declined` TRUE) the existing one the person
+    // chose over a homograph; -1 when nothing was typed or added.
+    int AskForNewStem(int mode, CString& text, BOOL& declined);
+    // Maps the entry that New Target Stem or Man's Name gave and shows it.
+    void MapAddedEntry(int entry, BOOL declined);
     // The gloss dialog of an entry; `withDomainsAndDeepForm` for a stem edit.
     void EditEntryGloss(int entry, const CString& gloss, const CString& sample, BOOL presetFromEntry,
         BOOL withDomainsAndDeepForm);

@@ -36,24 +36,17 @@ CString WithoutTwoBlanks(const CString& text) { return text.Left(2) == u"  " ? t
 
 }  // namespace
 
-BOOL CMappingsDlg::ShowsCitationForms() const
+BOOL CMappingsDlg::ShowsCitationForms(const CQM1Doc& doc, int category)
 {
-    const CString& flags = m_pDoc->ShowCitationForms;
-    return m_category >= 1 && m_category <= 8 && m_category - 1 < flags.GetLength() && flags[m_category - 1] == u'1';
+    const CString& flags = doc.ShowCitationForms;
+    return category >= 1 && category <= 8 && category - 1 < flags.GetLength() && flags[category - 1] == u'1';
 }
+
+BOOL CMappingsDlg::ShowsCitationForms() const { return ShowsCitationForms(*m_pDoc, m_category); }
 
 BOOL CMappingsDlg::PromptForText(int mode, const CString& fontName, CString& text)
 {
-    CNewWordDlg dlg(this);
-    dlg.Mode = mode;
-    dlg.Category = m_category;
-    dlg.Document = m_pDoc;
-    dlg.FontName = fontName;
-    dlg.Text = text;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    text = dlg.Text;
-    return TRUE;
+    return CNewWordDlg::Ask(this, m_pDoc, mode, fontName, text, m_category);
 }
 
 CString CMappingsDlg::NewConstituentRequest(const CString& stemText, int category)
@@ -121,9 +114,54 @@ CString CMappingsDlg::DefaultSampleSentence()
 
 BOOL CMappingsDlg::SettleNewEntry(int entry, const CString& stemText, BOOL askFeatures)
 {
-    return AskNewEntryFeaturesAndForms(*m_pDoc, this, m_category, entry, stemText,
-               m_pDoc->GetTargetFontName(FALSE, CString()), askFeatures, [this] { FillStemsGrid(m_category); }) &&
-           AskNewEntryDomains(*m_pDoc, this, m_category, entry);
+    if (AskNewEntryFeaturesAndForms(*m_pDoc, this, m_category, entry, stemText,
+            m_pDoc->GetTargetFontName(FALSE, CString()), askFeatures, [this] { FillStemsGrid(m_category); }) &&
+        AskNewEntryDomains(*m_pDoc, this, m_category, entry))
+        return TRUE;
+    DeleteStem(entry);
+    RefreshConceptMappings();
+    return FALSE;
+}
+
+int CMappingsDlg::AskForNewStem(int mode, CString& text, BOOL& declined)
+{
+    if (!PromptForText(mode, m_pDoc->GetTargetFontName(FALSE, CString()), text) || text.IsEmpty())
+        return -1;
+    const int result = m_pDoc->AddTargetEntry(m_category, text, TRUE);
+    if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
+        return -1;
+    const int existing = CQM1Doc::DeclinedHomographIndex(result);
+    declined = existing >= 0;
+    RefreshConceptMappings();
+    if (declined)
+        return existing;
+    FillStemsGrid(m_category);
+    return result;
+}
+
+void CMappingsDlg::MapAddedEntry(int entry, BOOL declined)
+{
+    // The existing entry chosen instead of a homograph is mapped, never
+    // unmapped.
+    if (!declined || !HoldsPosition(m_mappings, entry + 1))
+        OnGrid1001Event50(0, entry, 0, 0, nullptr);
+    ShowEntryRow(entry);
+    FillStemsGrid(m_category);
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetFocus();
+}
+
+void CMappingsDlg::SetUpEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int entry)
+{
+    dlg.Mode = 0;
+    dlg.AudioSection = TRUE;
+    dlg.Document = &doc;
+    if (entry < 0)
+        return;
+    dlg.AudioFile = doc.GetTargetEntryTableField(category, entry, 1);
+    dlg.AudioTargetText = doc.GetTargetEntryTableField(category, entry, 2);
+    dlg.AudioEnglishText = doc.GetTargetEntryTableField(category, entry, 3);
+    dlg.SampleSentences = doc.GetTargetEntryTableField(category, entry, 4);
 }
 
 void CMappingsDlg::EditEntryGloss(int entry, const CString& gloss, const CString& sample, BOOL presetFromEntry,
@@ -131,18 +169,12 @@ void CMappingsDlg::EditEntryGloss(int entry, const CString& gloss, const CString
 {
     const int c = m_category;
     CNewWordGlossDlg dlg(this);
-    dlg.Mode = 0;
-    dlg.AudioSection = TRUE;
-    dlg.Document = m_pDoc;
+    SetUpEntryGloss(dlg, *m_pDoc, c, presetFromEntry ? entry : -1);
     if (presetFromEntry) {
         dlg.Gloss = GetTargetEntryText(c, entry, 1);
         dlg.Comment = GetTargetEntryText(c, entry, 2);
         dlg.GlossFonts = GetTargetEntryText(c, entry, 6);
         dlg.CommentFonts = GetTargetEntryText(c, entry, 7);
-        dlg.AudioFile = m_pDoc->GetTargetEntryTableField(c, entry, 1);
-        dlg.AudioTargetText = m_pDoc->GetTargetEntryTableField(c, entry, 2);
-        dlg.AudioEnglishText = m_pDoc->GetTargetEntryTableField(c, entry, 3);
-        dlg.SampleSentences = m_pDoc->GetTargetEntryTableField(c, entry, 4);
     } else {
         dlg.Gloss = gloss;
         dlg.SampleSentences = sample;
@@ -165,35 +197,23 @@ void CMappingsDlg::OnNewTargetStem()
 {
     if (m_category < 1 || m_category > 8)
         return;
-    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
     CString text;
-    if (!PromptForText(1, font, text) || text.IsEmpty())
+    BOOL declined = FALSE;
+    const int idx = AskForNewStem(1, text, declined);
+    if (idx < 0)
         return;
-    const int result = m_pDoc->AddTargetEntry(m_category, text, TRUE);
-    if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
-        return;
-    const int declined = CQM1Doc::DeclinedHomographIndex(result);
-    int idx = result;
-    if (declined >= 0) {
-        idx = declined;
-        RefreshConceptMappings();
-    } else {
-        RefreshConceptMappings();
-        FillStemsGrid(m_category);
+    if (!declined) {
         if (ShowsCitationForms()) {
             CString deep;
-            if (!PromptForText(67, font, deep) || deep.IsEmpty()) {
+            if (!PromptForText(67, m_pDoc->GetTargetFontName(FALSE, CString()), deep) || deep.IsEmpty()) {
                 DeleteStem(idx);
                 return;
             }
             m_pDoc->SetTargetEntryField(m_category, idx, 8, deep);
             InsertDeepFormInMemory(idx, deep);
         }
-        if (!SettleNewEntry(idx, text, TRUE)) {
-            DeleteStem(idx);
-            RefreshConceptMappings();
+        if (!SettleNewEntry(idx, text, TRUE))
             return;
-        }
         CString gloss = u"  " + m_concept;
         if (m_category == 2)
             gloss = u"  to " + m_concept;
@@ -203,14 +223,7 @@ void CMappingsDlg::OnNewTargetStem()
             OfferPhraseStructureRule(request);
         OfferStemToTriggerRules(*m_pDoc, this, m_category, text, m_pDoc->GetTargetEntryField(m_category, idx, 5));
     }
-    // The existing entry chosen instead of a homograph is mapped, never
-    // unmapped.
-    if (declined < 0 || !HoldsPosition(m_mappings, idx + 1))
-        OnGrid1001Event50(0, idx, 0, 0, nullptr);
-    ShowEntryRow(idx);
-    FillStemsGrid(m_category);
-    if (CWnd* ok = GetDlgItem(IDOK))
-        ok->SetFocus();
+    MapAddedEntry(idx, declined);
 }
 
 CString& CMappingsDlg::RememberedFeatures(int category)
@@ -223,49 +236,23 @@ void CMappingsDlg::OnMansName()
 {
     if (m_category != 1 && m_category != 3)
         return;
-    const CString font = m_pDoc->GetTargetFontName(FALSE, CString());
     const BOOL features = m_pDoc->GetFeatureCount(m_category, TRUE, CString()) > 0;
     CString& remembered = RememberedFeatures(m_category);
-    if (features && remembered.IsEmpty()) {
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = 1;
-        dlg.FontName = font;
-        dlg.Document = m_pDoc;
-        dlg.Category = m_category;
-        dlg.Entry = -1;
-        if (dlg.DoModal() != IDOK)
-            return;
-        remembered = dlg.Features;
-    }
+    if (features && remembered.IsEmpty() && !RunStemFeatures(*m_pDoc, this, 1, m_category, -1, CString(), &remembered))
+        return;
     CString text = m_concept;
-    if (!PromptForText(14, font, text) || text.IsEmpty())
+    BOOL declined = FALSE;
+    const int idx = AskForNewStem(14, text, declined);
+    if (idx < 0)
         return;
-    const int result = m_pDoc->AddTargetEntry(m_category, text, TRUE);
-    if (result == CQM1Doc::TargetEntryFullOrCancelled || result == CQM1Doc::TargetEntryFailed)
-        return;
-    const int declined = CQM1Doc::DeclinedHomographIndex(result);
-    int idx = result;
-    if (declined >= 0) {
-        idx = declined;
-        RefreshConceptMappings();
-    } else {
-        RefreshConceptMappings();
-        FillStemsGrid(m_category);
+    if (!declined) {
         if (features)
             m_pDoc->SetTargetEntryField(m_category, idx, 3, remembered);
-        if (!SettleNewEntry(idx, text, FALSE)) {
-            DeleteStem(idx);
-            RefreshConceptMappings();
+        if (!SettleNewEntry(idx, text, FALSE))
             return;
-        }
         EditEntryGloss(idx, u"  " + m_concept, DefaultSampleSentence(), FALSE, FALSE);
     }
-    if (declined < 0 || !HoldsPosition(m_mappings, idx + 1))
-        OnGrid1001Event50(0, idx, 0, 0, nullptr);
-    ShowEntryRow(idx);
-    FillStemsGrid(m_category);
-    if (CWnd* ok = GetDlgItem(IDOK))
-        ok->SetFocus();
+    MapAddedEntry(idx, declined);
 }
 
 void CMappingsDlg::ChangeStem(int row)
@@ -417,16 +404,26 @@ void CMappingsDlg::ShowConceptOccurrences(CQM1Doc& doc, CWnd* owner, int categor
 
 void CMappingsDlg::OnSeeAllOccurrencesOfConcept() { ShowConceptOccurrences(*m_pDoc, this, m_category, m_conceptIndex); }
 
-void CMappingsDlg::EditStemFeatures(CQM1Doc& doc, CWnd* owner, int category, int entry)
+BOOL CMappingsDlg::RunStemFeatures(CQM1Doc& doc, CWnd* owner, int mode, int category, int entry, const CString& stem,
+    CString* features)
 {
     CNewRootFeaturesDlg dlg(owner);
-    dlg.Mode = 1;
-    dlg.Stem = StemForEditing(&doc, category, entry);
+    dlg.Mode = mode;
+    dlg.Stem = stem;
     dlg.FontName = doc.GetTargetFontName(FALSE, CString());
     dlg.Document = &doc;
     dlg.Category = category;
     dlg.Entry = entry;
-    dlg.DoModal();
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    if (features)
+        *features = dlg.Features;
+    return TRUE;
+}
+
+void CMappingsDlg::EditStemFeatures(CQM1Doc& doc, CWnd* owner, int category, int entry)
+{
+    RunStemFeatures(doc, owner, 1, category, entry, StemForEditing(&doc, category, entry));
 }
 
 void CMappingsDlg::OnSearchGlosses()

@@ -227,8 +227,10 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
-    void AddHierarchyConcepts(HTREEITEM parent, const CString& key, int level, BOOL expanded);
     BOOL GroupHasChildGroups(const CString& groupId);
+    // The concepts as the list (mode 1, with its letter, text and subset
+    // controls) or as the hierarchy tree (mode 0), the radios set to match.
+    void ShowConceptDisplay(int mode);
     void DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw);
     // Shows the dragged concept at a view point and marks the item under it.
     void TrackDrag(CPoint point);
@@ -238,6 +240,8 @@ private:
     BOOL PromptForStem(int mode, CString& text);
     // The concept the menu commands act on: the clicked row's, -1 for none.
     int ClickedConcept() const;
+    // Shows the clicked concept's changed texts in its list row or tree item.
+    void ShowConceptChanged(int index);
     // The rules of a type (10 transfer, 12 theta grid adjustment) whose input names the clicked concept.
     void ShowRulesOfConcept(int ruleType);
     // The one-line prompt in a mode, in Arial; FALSE unless OK.
@@ -287,9 +291,6 @@ private:
     std::unique_ptr<CImageList> DragImage;
     CPoint DragPoint;  // the pointer while dragging, in tree coordinates
     BOOL DragTimerRunning = FALSE;
-    // While the tree is built: each concept's children and the concepts already placed.
-    std::map<CString, std::vector<int>> TreeChildren;
-    std::vector<char> TreePlaced;
     CFont TreeFont, TreeBoldFont, TreeTargetFont;
     CFont ArialFont, TargetFont, SmallTargetFont;
     int CurrentCategory = 0;

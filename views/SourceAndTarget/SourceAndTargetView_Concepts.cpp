@@ -4,6 +4,7 @@
 #include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 
 namespace {
 
@@ -28,16 +29,7 @@ int LevelTyped(CString text)
 
 BOOL CSourceAndTargetView::PromptForConcept(int mode, CString& text)
 {
-    CNewWordDlg dlg(this);
-    dlg.Mode = mode;
-    dlg.Category = BaseCategory();
-    dlg.Document = Document;
-    dlg.FontName = u"Arial";
-    dlg.Text = text;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    text = dlg.Text;
-    return TRUE;
+    return CNewWordDlg::Ask(this, Document, mode, u"Arial", text, BaseCategory());
 }
 
 void CSourceAndTargetView::OnNewSourceConcept()

@@ -3,11 +3,11 @@
 
 #include <set>
 
-#include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectRuleToEditDlg.h"
 #include "document/QM1Doc.h"
+#include "lexicon/NewEntryFields.h"
 #include "openers/WindowOpeners.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
@@ -114,6 +114,11 @@ void CSourceAndTargetView::OnEditConceptMappings()
         return;
     }
     Document->SetConceptMappings(b, index, text);
+    ShowConceptChanged(index);
+}
+
+void CSourceAndTargetView::ShowConceptChanged(int index)
+{
     if (DisplayMode == 1)
         UpdateConceptRow(ClickedRow);
     else if (SelectedTreeItem)
@@ -237,13 +242,8 @@ void CSourceAndTargetView::OnDeleteSourceWord()
     const int index = ClickedConcept();
     if (index < 0 || !Document->IsUserSourceConcept(b, index))
         return;
-    CNewWordDlg dlg(this);
-    dlg.Mode = 4;
-    dlg.Category = b;
-    dlg.Document = Document;
-    dlg.FontName = Document->GetSourceFontName(SourceTextType);
-    dlg.Text = Document->SourceConceptNames[b].GetAt(index);
-    if (dlg.DoModal() != IDOK)
+    CString name = Document->SourceConceptNames[b].GetAt(index);
+    if (!CNewWordDlg::Ask(this, Document, 4, Document->GetSourceFontName(SourceTextType), name, b))
         return;
     const long top = ConceptsGrid.GetRows().GetProp19(2);
     Document->ShowWaitCursor();
@@ -271,19 +271,10 @@ void CSourceAndTargetView::OnEditTargetStem()
     const int result = Document->ReplaceTargetEntryStem(c, r, text, TRUE);
     const int declined = CQM1Doc::DeclinedHomographIndex(result);
     const int n = result >= 0 ? result : declined;
-    const CString& citation = Document->ShowCitationForms;
-    if (result >= 0 && c >= 1 && c - 1 < citation.GetLength() && citation[c - 1] == u'1')
+    if (result >= 0 && CMappingsDlg::ShowsCitationForms(*Document, c))
         CMappingsDlg::EditDeepStructureForm(*Document, this, c, n);
-    if (n >= 0 && result >= 0 && Document->GetLexicalFormCount(c, CString()) > 0) {
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = 2;
-        dlg.Stem = text;
-        dlg.FontName = Document->GetTargetFontName(FALSE, CString());
-        dlg.Document = Document;
-        dlg.Category = c;
-        dlg.Entry = n;
-        dlg.DoModal();
-    }
+    if (n >= 0 && result >= 0 && Document->GetLexicalFormCount(c, CString()) > 0)
+        CMappingsDlg::RunStemFeatures(*Document, this, 2, c, n, text);
     if (n >= 0)
         ShowStemRow(n);
     RefreshMappingsColumn();
@@ -316,17 +307,11 @@ void CSourceAndTargetView::OnEditStemGlossAndComments()
     const CString glossFonts = GetStemField(CurrentCategory, r, 6), commentFonts = GetStemField(CurrentCategory, r, 7);
     for (;;) {
         CNewWordGlossDlg dlg(this);
-        dlg.Mode = 0;
-        dlg.AudioSection = TRUE;
-        dlg.Document = Document;
+        CMappingsDlg::SetUpEntryGloss(dlg, *Document, c, r);
         dlg.Gloss = gloss;
         dlg.Comment = comment;
         dlg.GlossFonts = glossFonts;
         dlg.CommentFonts = commentFonts;
-        dlg.AudioFile = Document->GetTargetEntryTableField(c, r, 1);
-        dlg.AudioTargetText = Document->GetTargetEntryTableField(c, r, 2);
-        dlg.AudioEnglishText = Document->GetTargetEntryTableField(c, r, 3);
-        dlg.SampleSentences = Document->GetTargetEntryTableField(c, r, 4);
         if (dlg.DoModal() != IDOK)
             break;
         gloss = dlg.Gloss;
@@ -340,13 +325,7 @@ void CSourceAndTargetView::OnEditStemGlossAndComments()
                 u"The maximum length of a Comment is 250 characters.  Please reduce the length of the Comment.");
             continue;
         }
-        Document->SetTargetEntryField(c, r, 1, dlg.Gloss);
-        Document->SetTargetEntryField(c, r, 2, dlg.Comment);
-        Document->SetTargetEntryField(c, r, 5, dlg.GlossFonts);
-        Document->SetTargetEntryField(c, r, 6, dlg.CommentFonts);
-        Document->SetTargetEntryField(c, r, 11, dlg.SampleSentences);
-        Document->SetTargetEntryField(c, r, 9, dlg.AudioTargetText);
-        Document->SetTargetEntryField(c, r, 10, dlg.AudioEnglishText);
+        StoreEntryGloss(*Document, c, r, dlg);
         break;
     }
     FillStemsGrid(CurrentCategory);
@@ -402,12 +381,10 @@ void CSourceAndTargetView::OnEditConceptGloss()
     CString gloss;
     if (!CMappingsDlg::EditConceptTexts(*Document, this, b, i, gloss))
         return;
-    if (DisplayMode == 1) {
+    // The tree, built later, shows the new gloss too.
+    if (DisplayMode == 1)
         TreeNeedsRebuild = TRUE;
-        UpdateConceptRow(ClickedRow);
-    } else if (SelectedTreeItem) {
-        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(i));
-    }
+    ShowConceptChanged(i);
 }
 
 void CSourceAndTargetView::OnEditSourceWord()
@@ -427,10 +404,7 @@ void CSourceAndTargetView::OnEditSourceWord()
         return;
     Document->SourceConceptNames[b].SetAt(index, name);
     Document->SetUserSourceRoot(b, row, name);
-    if (DisplayMode == 1)
-        UpdateConceptRow(ClickedRow);
-    else if (SelectedTreeItem)
-        ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
+    ShowConceptChanged(index);
 }
 
 void CSourceAndTargetView::ShowRulesOfConcept(int ruleType)

@@ -1,7 +1,6 @@
 // New target stems from the view and the deletion of the current stem.
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 
-#include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "document/QM1Doc.h"
@@ -13,16 +12,7 @@
 
 BOOL CSourceAndTargetView::PromptForStem(int mode, CString& text)
 {
-    CNewWordDlg dlg(this);
-    dlg.Mode = mode;
-    dlg.Category = BaseCategory();
-    dlg.Document = Document;
-    dlg.FontName = Document->GetTargetFontName(FALSE, CString());
-    dlg.Text = text;
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
-    text = dlg.Text;
-    return TRUE;
+    return CNewWordDlg::Ask(this, Document, mode, Document->GetTargetFontName(FALSE, CString()), text, BaseCategory());
 }
 
 void CSourceAndTargetView::ShowStemRow(int entry)
@@ -73,9 +63,7 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
         return;
     }
     CNewWordGlossDlg gloss(this);
-    gloss.Mode = 0;
-    gloss.AudioSection = TRUE;
-    gloss.Document = Document;
+    CMappingsDlg::SetUpEntryGloss(gloss, *Document, c, -1);
     // In a set the gloss starts with the chosen concept's name (nothing when the click released it).
     if (ofSet && SelectedConceptRow >= 0)
         gloss.Gloss = u"  " + CellValue(ConceptsGrid, SelectedConceptRow, 0);
@@ -114,15 +102,8 @@ void CSourceAndTargetView::OnEnterASetOfTargetStems()
     }
     const int c = BaseCategory();
     if (Document->GetFeatureCount(c, TRUE, CString()) > 0) {
-        CNewRootFeaturesDlg dlg(this);
-        dlg.Mode = 1;
-        dlg.FontName = Document->GetTargetFontName(FALSE, CString());
-        dlg.Document = Document;
-        dlg.Category = c;
-        dlg.Entry = -1;
-        if (dlg.DoModal() != IDOK)
+        if (!CMappingsDlg::RunStemFeatures(*Document, this, 1, c, -1, CString(), &StemSetFeatures))
             return;
-        StemSetFeatures = dlg.Features;
     }
     EnteringStemSet = TRUE;
     SetDlgItemText(IDC_ST_ENTER_STEM_SET, u"Finished Entering Set");

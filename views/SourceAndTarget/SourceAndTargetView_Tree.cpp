@@ -62,50 +62,23 @@ void CSourceAndTargetView::BuildConceptTree()
     SelectedTreeItem = nullptr;
     DropTargetItem = nullptr;
 
-    // Each concept's children, found once rather than by a scan per item.
     const int base = BaseCategory();
     const CStringArray& parents = Document->SourceConceptParentIDs[base];
-    const int count = std::min<int>(Document->GetSourceConceptCount(base), static_cast<int>(parents.GetSize()));
-    TreeChildren.clear();
-    for (int i = 0; i < count; ++i)
-        TreeChildren[parents.GetAt(i)].push_back(i);
-    TreePlaced.assign(static_cast<std::size_t>(count), 0);
+    ConceptTreeConcepts concepts(ConceptTree, parents, Document->GetSourceConceptCount(base),
+        [this](int index) { return ConceptTreeText(index); }, [this](int index) { return ConceptKey(index); });
 
     const HTREEITEM root = InsertConceptTreeRoot(ConceptTree, base);
     std::set<CString> path;
     InsertConceptTreeGroups(ConceptTree, *Document, base, root,
         Document->GetChildGroups(CQM1Doc::GetSourceHierarchyTableName(base), u"1"), 1, path,
-        [this](const CString& id, HTREEITEM group, int level, BOOL expanded) {
-            AddHierarchyConcepts(group, id, level, expanded);
+        [&concepts](const CString& id, HTREEITEM group, int level, BOOL expanded) {
+            concepts.Insert(group, id, level, expanded);
         });
-    AddHierarchyConcepts(root, CString(), 0, TRUE);
+    concepts.Insert(root, CString(), 0, TRUE);
 
-    TreeChildren.clear();
-    TreePlaced.clear();
     TreeNeedsRebuild = FALSE;
     ConceptTree.SetRedraw(TRUE);
     BuildingTree = FALSE;
-}
-
-void CSourceAndTargetView::AddHierarchyConcepts(HTREEITEM parent, const CString& key, int level, BOOL expanded)
-{
-    const auto children = TreeChildren.find(key);
-    if (children == TreeChildren.end())
-        return;
-    // Copied: the recursion below looks up other keys of the same map.
-    const std::vector<int> indexes = children->second;
-    for (int index : indexes) {
-        // Each concept is placed once, so a cycle of parents cannot recurse for ever.
-        if (TreePlaced[static_cast<std::size_t>(index)])
-            continue;
-        TreePlaced[static_cast<std::size_t>(index)] = 1;
-        const CString text = ConceptTreeText(index);
-        TVINSERTSTRUCT insert = ConceptTreeInsert(parent, expanded);
-        insert.item.pszText = const_cast<LPTSTR>(text.GetString());
-        insert.item.lParam = static_cast<LPARAM>(level) * TreeLevelFactor + TreeConceptBase + index;
-        const HTREEITEM item = ConceptTree.InsertItem(&insert);
-        AddHierarchyConcepts(item, ConceptKey(index), level + 1, expanded);
-    }
 }
 
 void CSourceAndTargetView::OnHierarchy()
@@ -121,27 +94,24 @@ void CSourceAndTargetView::OnHierarchy()
         }
         FillConceptsGrid(CurrentCategory - 10);
     }
-    DisplayMode = 0;
-    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_HIERARCHY);
-    ConceptsGrid.ShowWindow(SW_HIDE);
-    ConceptTree.ShowWindow(SW_SHOW);
-    for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
-        if (CWnd* c = GetDlgItem(id))
-            c->ShowWindow(SW_HIDE);
+    ShowConceptDisplay(0);
     if (TreeNeedsRebuild)
         BuildConceptTree();
     ConceptTree.SetFocus();
 }
 
-void CSourceAndTargetView::OnList()
+void CSourceAndTargetView::OnList() { ShowConceptDisplay(1); }
+
+void CSourceAndTargetView::ShowConceptDisplay(int mode)
 {
-    DisplayMode = 1;
-    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, IDC_ST_LIST);
-    ConceptsGrid.ShowWindow(SW_SHOW);
-    ConceptTree.ShowWindow(SW_HIDE);
+    const BOOL list = mode == 1;
+    DisplayMode = mode;
+    CheckRadioButton(IDC_ST_HIERARCHY, IDC_ST_LIST, list ? IDC_ST_LIST : IDC_ST_HIERARCHY);
+    ConceptsGrid.ShowWindow(list ? SW_SHOW : SW_HIDE);
+    ConceptTree.ShowWindow(list ? SW_HIDE : SW_SHOW);
     for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
         if (CWnd* c = GetDlgItem(id))
-            c->ShowWindow(SW_SHOW);
+            c->ShowWindow(list ? SW_SHOW : SW_HIDE);
 }
 
 void CSourceAndTargetView::MakeTreeFonts()

@@ -441,6 +441,62 @@ TEST_F(TransferRuleWindow, DeleteOnTheDialogDeletesTheSelectedInputEntry)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// An output entry inserted there (a concept or a target word) or pasted as a
+// copy has no input entry of its own: Copy, Move and Copy Features each
+// refuse it in their own words and arm nothing else.
+TEST_F(TransferRuleWindow, InsertedAndCopiedOutputEntriesAreNotCopiedMovedOrTheirFeaturesTaken)
+{
+    struct Case {
+        int button;
+        const char16_t* insertedConcept;
+        const char16_t* targetWord;
+        const char16_t* copy;
+    };
+    const Case cases[] = {
+        {1255, u"You cannot copy a source concept that has been inserted into the output structure.",
+            u"You cannot copy a target word that has been inserted into the output structure.",
+            u"You cannot copy a word that has been copied into the output structure."},
+        {1256,
+            u"You cannot move a source concept that has been inserted into the output structure.  Please insert the "
+            u"concept in its proper location.",
+            u"You cannot move a target word that has been inserted into the output structure.  Please insert the "
+            u"target word in its proper location.",
+            u"You cannot move a word that has been copied into the output structure.  Please copy the word to its "
+            u"proper location."},
+        {1027, u"You cannot copy features from a source concept that has been inserted into the output structure.",
+            u"You cannot copy features from a target word that has been inserted into the output structure.",
+            u"You cannot copy features from a word that has been copied into the output structure."},
+    };
+    CTestScript script;
+    for (int i = 0; i < 9; ++i)
+        script.AnswerMessageBox(IDOK);
+    std::vector<CString> expected;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\nAman~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        ASSERT_EQ(e.EditingOutput, 1);
+        ASSERT_EQ(e.OutputCount, 3);
+        const CString source = e.OutputSourceWords[1], target = e.OutputTargetWords[1];
+        for (const Case& c : cases) {
+            for (int state = 0; state < 3; ++state) {
+                e.OutputSourceWords[1] = state == 1 ? CString(u"Insert") : state == 2 ? CString(u"Copy1") : source;
+                e.OutputTargetWords[1] = state == 0 ? CString(u"-3") : target;
+                e.RefreshOutputGrid();
+                CTestScript::Click(dlg, c.button);
+                ClickEntry(e.OutputGrid, 1, true);
+                expected.push_back(state == 0 ? c.insertedConcept : state == 1 ? c.targetWord : c.copy);
+                EXPECT_EQ(e.CopySource, -1) << c.button << " " << state;
+                EXPECT_EQ(e.MoveSource, -1) << c.button << " " << state;
+            }
+        }
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MessageTexts(), expected);
+}
+
 TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
 {
     CTestScript script;

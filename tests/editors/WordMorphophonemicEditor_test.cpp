@@ -674,6 +674,8 @@ TEST_F(WordMorphophonemicEditorTest, APhoneticRuleBuiltWithTheMouseIsSavedAndCha
     };
     EXPECT_EQ(squeezed(shown), squeezed(m_doc->DescribeFeatureCodes(0, e, CString())))
         << "the features of the e, as the document describes them";
+    QApplication::processEvents();
+    EXPECT_EQ(TipThatDoesNotFit(d->InfoPopup), std::string());
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *d, CTestEnvironment::OutputFolder() + u"/editors/word-morphophonemic-phonetic.png"));
     HoverCell(d->CurrentFormGrid, 3);

@@ -458,6 +458,11 @@ TEST_F(EditFeatureSetTest, PrintPutsTheDeliveredValuesOnLandscapePagesOfAPdfFile
     QFile::remove(ToQString(path));
     // No printer here: the person names the PDF file.
     m_script.AnswerFileDialog(path);
+    // The template keeps Print hidden; its command is whole behind it.
+    CWnd* print = dlg->GetDlgItem(D::IDC_PRINT);
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->IsWindowVisible());
+    print->ShowWindow(SW_SHOW);
     CTestScript::Click(*dlg, D::IDC_PRINT);
     ASSERT_EQ(m_script.FileRequests().size(), 1u);
     EXPECT_FALSE(m_script.FileRequests()[0].open);

@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CDiagnosticsView, CFormView)
     ON_BN_CLICKED(IDC_SORT_SOURCE_WORDS, &CDiagnosticsView::OnSortSourceWords)
     ON_BN_CLICKED(IDC_EDIT_DEEP_FEATURES, &CDiagnosticsView::OnEditDeepFeatures)
     ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_HELPHITTEST, &CDiagnosticsView::OnHelpHitTest)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CDiagnosticsView, CFormView)
@@ -85,9 +86,10 @@ void CDiagnosticsView::OnInitialUpdate()
     CHARFORMAT2 plain = TaggedTipText::FaceFormat(u"Arial", FALSE);
     HoverText.SetDefaultCharFormat(plain);
     HoverText.SetBackgroundColor(FALSE, RGB(254, 254, 224));
-    if (Document)
-        Document->CurrentHelpTopic = 0x20000 + IDD;
 }
+
+// The view's help context is its form's: the framework's resource base plus the form id.
+LRESULT CDiagnosticsView::OnHelpHitTest(WPARAM, LPARAM) { return 0x20000 + IDD; }
 
 CString CDiagnosticsView::GetRootText(int row)
 {

@@ -69,6 +69,7 @@ protected:
     afx_msg void OnSortSourceWords();
     afx_msg void OnEditDeepFeatures();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -46,6 +46,8 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     CDataGrid* grid = view->Grid.GetGrid();
     EXPECT_EQ(view->Category, 1);
     EXPECT_TRUE(view->ShowingSourceRoots);
+    // F1 over the view asks for the help of its form.
+    EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x20000 + 146);
     // The demo's 22 nouns: rows come as the grid scrolls to them.
     ASSERT_GE(view->EntryCount, V::PagedThreshold);
     EXPECT_EQ(grid->GetScrollRows(), view->EntryCount);

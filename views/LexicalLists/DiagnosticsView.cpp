@@ -81,8 +81,8 @@ void CDiagnosticsView::OnInitialUpdate()
     UpdateData(FALSE);
     FillRootsGrid();
     GetDlgItem(IDC_SORT_SOURCE_WORDS)->EnableWindow(TRUE);
-    HoverText.Create(ES_MULTILINE | WS_CHILD, CRect(1, 1, 2, 2), this, 1);
-    HoverText.ModifyStyle(0, WS_BORDER);
+    // The frame is part of the window as it is made: the popup needs its edge.
+    HoverText.Create(ES_MULTILINE | WS_CHILD | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
     CHARFORMAT2 plain = TaggedTipText::FaceFormat(u"Arial", FALSE);
     HoverText.SetDefaultCharFormat(plain);
     HoverText.SetBackgroundColor(FALSE, RGB(254, 254, 224));

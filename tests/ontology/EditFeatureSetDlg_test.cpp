@@ -281,6 +281,7 @@ TEST_F(EditFeatureSetTest, ColorKeepsUnstoredValuesAndTheOtherButtonsOpenTheirDi
     EXPECT_EQ(dlg->Grid.GetGrid()->GetCellBackColor(3, 0), RGB(200, 255, 200));
     EXPECT_EQ(dlg->Grid.GetGrid()->GetCellBackColor(0, 0), White);
     EXPECT_EQ(dlg->UserColorSample.GetGrid()->GetCellBackColor(0, 0), RGB(200, 255, 200));
+    EXPECT_EQ(dlg->UserColorSample.GetGrid()->GetBackColor(), RGB(200, 255, 200));
     EXPECT_EQ(m_doc->GetUsersFeatureValuesColor(), RGB(200, 255, 200));
 
     // "Test" stores the feature first and offers the verb's feature values.

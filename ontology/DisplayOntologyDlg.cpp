@@ -63,8 +63,8 @@ BOOL CDisplayOntologyDlg::OnInitDialog()
     Category = 2;
     for (int k = 0; k < 6; ++k)
         LevelColors[k] = Document ? Document->GetColorProperty(k) : RGB(255, 255, 255);
-    HoverText.Create(ES_MULTILINE | WS_CHILD, CRect(1, 1, 2, 2), this, 1);
-    HoverText.ModifyStyle(0, WS_BORDER);
+    // The frame is part of the window as it is made: the popup needs its edge.
+    HoverText.Create(ES_MULTILINE | WS_CHILD | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
     CHARFORMAT2 plain;
     plain.dwMask = CFM_FACE | CFM_BOLD;
     plain.dwEffects = 0;

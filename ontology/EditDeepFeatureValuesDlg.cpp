@@ -129,6 +129,8 @@ BOOL CEditDeepFeatureValuesDlg::OnInitDialog()
         sample->SetColumnWidth(CDataGrid::HeadingColumn, 0);
         sample->SetRowCount(1);
         sample->SetCellValue(0, 0, u"User Defined Values");
+        // The whole swatch shows the colour, not only its one cell.
+        sample->SetBackColor(UserColor());
         sample->SetCellBackColor(0, 0, UserColor());
     }
     Grid.GetColumns().GetItem(ExampleColumn).SetWidth(420);
@@ -422,8 +424,10 @@ void CEditDeepFeatureValuesDlg::OnColor()
     const COLORREF colour = dialog.GetColor();
     if (!Document->SetUsersFeatureValuesColor(colour))
         return;
-    if (CDataGrid* sample = UserColorSample.GetGrid())
+    if (CDataGrid* sample = UserColorSample.GetGrid()) {
+        sample->SetBackColor(colour);
         sample->SetCellBackColor(0, 0, colour);
+    }
     // The rows are recoloured where they stand, so that values not stored
     // yet stay in the grid.
     if (CDataGrid* grid = Grid.GetGrid())

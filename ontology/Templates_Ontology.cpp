@@ -67,7 +67,7 @@ void RegisterEditFeatureSetTemplate()
             rc::Grid(D::IDC_USER_COLOR_SAMPLE, &UserColorSampleDesign, 52, 305, 90, 18),
             rc::LText(u"Available Characters", IDC_STATIC, 152, 310, 70, 8),
             rc::ComboBox(D::IDC_AVAILABLE_CHARACTERS, 225, 307, 40, 160),
-            rc::PushButton(u"Print", D::IDC_PRINT, 300, 307, 50, 14),
+            rc::PushButton(u"Print", D::IDC_PRINT, 300, 307, 50, 14).Hidden(),
             rc::LText(u"Column Width: ", D::IDC_COLUMN_WIDTH_LABEL, 300, 290, 50, 8).Hidden(),
             rc::EditText(D::IDC_COLUMN_WIDTH, 352, 288, 20, 12).Hidden(),
             rc::PushButton(u"Export", D::IDC_EXPORT, 413, 307, 50, 14),

@@ -188,8 +188,8 @@ BOOL CWordListDlg::OnInitDialog()
         GetDlgItem(IDC_HINT)->MoveWindow(200, 365, std::max(300, width - 300), 15);
         CommentEdit.MoveWindow(11, 380, width - 70, 70);
     }
-    HoverText.Create(ES_MULTILINE | WS_CHILD, CRect(1, 1, 2, 2), this, 1);
-    HoverText.ModifyStyle(0, WS_BORDER);
+    // The frame is part of the window as it is made: the popup needs its edge.
+    HoverText.Create(ES_MULTILINE | WS_CHILD | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
     HoverText.ModifyStyleEx(0, WS_EX_TOPMOST);
     CHARFORMAT2 plain;
     FontRuns::FaceFormat(plain, u"Arial");

@@ -148,6 +148,42 @@ TEST_F(NewWordDlgTest, OkChecksTheTextAndHandsItBackTrimmed)
     }
 }
 
+// The stem prompt as a linguist meets it: the entry in the target font,
+// at the target edit height, centred on the prompt's line, and the
+// modifier button retitled for a stem that has one.
+TEST_F(NewWordDlgTest, AStemPromptShowsTheStemInTheTargetFont)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("English.mdb");
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    CRect entry, prompt;
+    CString modifierTitle;
+    script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) {
+        dlg.GetDlgItem(IDC_NEW_WORD_ENTRY)->GetWindowRect(&entry);
+        dlg.ScreenToClient(&entry);
+        dlg.GetDlgItem(IDC_NEW_WORD_PROMPT)->GetWindowRect(&prompt);
+        dlg.ScreenToClient(&prompt);
+        modifierTitle = ItemText(dlg, IDC_ADD_MODIFIER);
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_ADD_STRUCTURE)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_ADD_STRUCTURE)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_IGNORE_CASE)->IsWindowVisible());
+        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/shared/edit-a-stem.png"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CNewWordDlg dlg;
+    dlg.Mode = 14;
+    dlg.Document = &doc;
+    dlg.FontName = doc.GetTargetFontName(FALSE, CString());
+    dlg.Category = 1;
+    dlg.Text = u"kuta^very big[Adj](large)";
+    dlg.DoModal();
+    const int h = doc.GetTargetEditControlHeight(CString());
+    EXPECT_EQ(entry, CRect(225, 34 - h / 2, 575, 34 - h / 2 + h));
+    EXPECT_EQ(modifierTitle, u"Edit Modifier");
+    EXPECT_LT(prompt.right, entry.left);
+}
+
 TEST_F(NewWordDlgTest, AnEditedStemKeepsItsModifier)
 {
     script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) {

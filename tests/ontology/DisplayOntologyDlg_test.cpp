@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFrame>
 #include <QWidget>
 
 #include "document/QM1Doc.h"
@@ -224,6 +225,9 @@ TEST_F(OntologyCategoryTest, TheSensesCellDescribesTheConceptAndThePopupShowsIt)
         CString shown;
         dlg.HoverText.GetText(shown, CP_UNICODE);
         EXPECT_EQ(shown, CString(u"  take place, occur"));
+        auto* popup = qobject_cast<QFrame*>(dlg.HoverText.GetWidget());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_NE(popup->frameShape(), QFrame::NoFrame);
         // The theta-grid cell's popup.
         ASSERT_TRUE(grid->GetCellRect(happen, 3, 2, &l, &t, &r, &b));
         const QPoint box(static_cast<int>((l + r) / 2), static_cast<int>((t + b) / 2));

@@ -287,6 +287,7 @@ TEST_F(EditFeatureSetTest, ColorKeepsUnstoredValuesAndTheOtherButtonsOpenTheirDi
     EXPECT_EQ(dlg->Grid.GetGrid()->GetCellBackColor(3, 0), RGB(200, 255, 200));
     EXPECT_EQ(dlg->Grid.GetGrid()->GetCellBackColor(0, 0), White);
     EXPECT_EQ(dlg->UserColorSample.GetGrid()->GetCellBackColor(0, 0), RGB(200, 255, 200));
+    EXPECT_EQ(dlg->UserColorSample.GetGrid()->GetBackColor(), RGB(200, 255, 200));
     EXPECT_EQ(m_doc->GetUsersFeatureValuesColor(), RGB(200, 255, 200));
 
     // "Test" stores the feature first and offers the verb's feature values.
@@ -464,6 +465,11 @@ TEST_F(EditFeatureSetTest, PrintPutsTheDeliveredValuesOnLandscapePagesOfAPdfFile
     QFile::remove(ToQString(path));
     // No printer here: the person names the PDF file.
     m_script.AnswerFileDialog(path);
+    // The template keeps Print hidden; its command is whole behind it.
+    CWnd* print = dlg->GetDlgItem(D::IDC_PRINT);
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->IsWindowVisible());
+    print->ShowWindow(SW_SHOW);
     CTestScript::Click(*dlg, D::IDC_PRINT);
     ASSERT_EQ(m_script.FileRequests().size(), 1u);
     EXPECT_FALSE(m_script.FileRequests()[0].open);

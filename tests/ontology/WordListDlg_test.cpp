@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QWidget>
+#include <QFrame>
 
 #include "document/QM1Doc.h"
 #include "platform/dao.h"
@@ -570,6 +571,10 @@ TEST_F(WordListTest, HoverTextsNameTheTargetWordAndTheArgumentStructure)
         CString shown;
         dlg.HoverText.GetText(shown, CP_UNICODE);
         EXPECT_EQ(shown, CString(u"5. famine"));
+        // The popup stands out from the grid by its frame.
+        auto* popup = qobject_cast<QFrame*>(dlg.HoverText.GetWidget());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_NE(popup->frameShape(), QFrame::NoFrame);
         EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-hover.png"));
         dlg.HideHoverText();
         dlg.HideHoverText();

@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CDiagnosticsView, CFormView)
     ON_BN_CLICKED(IDC_EDIT_DEEP_FEATURES, &CDiagnosticsView::OnEditDeepFeatures)
     ON_WM_MOUSEMOVE()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_HELPHITTEST, &CDiagnosticsView::OnHelpHitTest)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CDiagnosticsView, CFormView)
@@ -86,14 +87,15 @@ void CDiagnosticsView::OnInitialUpdate()
     FitGridToView(client.Width(), client.Height());
     FillRootsGrid();
     GetDlgItem(IDC_SORT_SOURCE_WORDS)->EnableWindow(TRUE);
-    HoverText.Create(ES_MULTILINE | WS_CHILD, CRect(1, 1, 2, 2), this, 1);
-    HoverText.ModifyStyle(0, WS_BORDER);
+    // The frame is part of the window as it is made: the popup needs its edge.
+    HoverText.Create(ES_MULTILINE | WS_CHILD | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
     CHARFORMAT2 plain = TaggedTipText::FaceFormat(u"Arial", FALSE);
     HoverText.SetDefaultCharFormat(plain);
     HoverText.SetBackgroundColor(FALSE, RGB(254, 254, 224));
-    if (Document)
-        Document->CurrentHelpTopic = 0x20000 + IDD;
 }
+
+// The view's help context is its form's: the framework's resource base plus the form id.
+LRESULT CDiagnosticsView::OnHelpHitTest(WPARAM, LPARAM) { return 0x20000 + IDD; }
 
 CString CDiagnosticsView::GetRootText(int row)
 {

@@ -71,6 +71,7 @@ protected:
     afx_msg void OnEditDeepFeatures();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -47,6 +48,12 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     CDataGrid* grid = view->Grid.GetGrid();
     EXPECT_EQ(view->Category, 1);
     EXPECT_TRUE(view->ShowingSourceRoots);
+    // F1 over the view asks for the help of its form.
+    EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x20000 + 146);
+    // The description popup has its frame from the start.
+    auto* popup = qobject_cast<QFrame*>(view->HoverText.GetWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->frameShape(), QFrame::NoFrame);
     // The demo's 22 nouns: rows come as the grid scrolls to them.
     ASSERT_GE(view->EntryCount, V::PagedThreshold);
     EXPECT_EQ(grid->GetScrollRows(), view->EntryCount);

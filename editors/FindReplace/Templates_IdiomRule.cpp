@@ -13,7 +13,7 @@ void RegisterIdiomRuleTemplates()
     const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
     AfxRegisterTemplate({.id = IDD_IDIOM_RULE,
-        .caption = u"Find/Replace Rule",
+        .caption = u"Find / Replace Rule",
         .cx = 380,
         .cy = 332,
         .controls = {

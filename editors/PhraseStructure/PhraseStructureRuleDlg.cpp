@@ -502,12 +502,21 @@ void CPhraseStructureRuleDlg::OnDblclkTree(NMHDR*, LRESULT* pResult)
     picker.ItemName = literal ? first.Mid(1) : PhraseStructureEntries::NameOf(entry);
     if (picker.DoModal() != IDOK)
         return;
-    if (literal)
-        entry = u"&" + picker.ItemName + u"||" + picker.CommentText + u"|";
-    else
-        entry = picker.FeatureText + u"|" + picker.CommentText + u"|" + picker.ItemName;
+    const CString edited = literal ? u"&" + picker.ItemName + u"||" + picker.CommentText + u"|"
+                                   : picker.FeatureText + u"|" + picker.CommentText + u"|" + picker.ItemName;
+    if (edited.Find(u'^') >= 0) {
+        AfxMessageBox(u"A constituent may not contain \"^\", which separates the entries of a rule.");
+        return;
+    }
+    entry = edited;
     Rule = Entries.Text();
-    Rebuild();
+    // Only the item's label changes: the selection and the tree's shape stay.
+    int ordinal = 0;
+    for (int i = 1; i <= SelectedEntry; ++i)
+        if (!PhraseStructureEntries::IsGroupHeader(Entries.Constituents[static_cast<std::size_t>(i)]))
+            ++ordinal;
+    if (item)
+        Tree.SetItemText(item, LabelOf(entry, ordinal));
     HideTreePopup();
 }
 
@@ -1349,8 +1358,15 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
     case 14: InsertWordAt(InputSelected); break;
     case 15: AddWordAt(InputSelected); break;
     case 16: Input.ToggleNotPresent(InputSelected); break;
-    case 17: Refused(Input.Delete(InputSelected, PhraseType)); break;
-    default: break;
+    case 17:
+        Refused(Input.Delete(InputSelected, PhraseType));
+        // The selection stays on the structure when its last element went.
+        InputSelected = std::min(InputSelected, static_cast<int>(Input.Elements.size()) - 1);
+        break;
+    default:
+        // A click that only selects still makes the structure the rule's own.
+        Input.FromStructure = TRUE;
+        break;
     }
     RefreshInputGrid();
     UpdateShowStructureBitmap();

@@ -1309,5 +1309,47 @@ TEST_F(PhraseStructureEditorTest, AnOntologyRulesWordsNameSourceConcepts)
     EXPECT_EQ(modes, (std::vector<int>{0, 4, 4, 4, 4})) << "the pickers of source concepts";
 }
 
+
+TEST_F(PhraseStructureEditorTest, ADoubleClickEditRelabelsOnlyItsItemAndRefusesTheEntrySeparator)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenOn(m_doc.get(), View(), m_script, u"1|N-|noun|Head^*0Group^3|A-||^", 1, [&](CPhraseStructureRuleDlg& d) {
+        CTestScript::SetCheck(d, IDC_PS_SHOW_NUMBERS, true);
+        HTREEITEM item = d.ItemOfEntry(3);
+        d.Tree.SelectItem(item);
+        ASSERT_EQ(d.SelectedEntry, 3);
+        struct Case {
+            const char16_t* comment;
+            const char16_t* entry;  // what the entry holds afterwards
+            bool refused;
+        } cases[] = {
+            {u"big", u"3|A-|big|Size", false},
+            {u"big^small", u"3|A-|big|Size", true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(CString(c.comment).ToUtf8());
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& p) {
+                EXPECT_EQ(p.Mode, 13);
+                p.CommentText = c.comment;
+                p.ItemName = u"Size";
+                p.EndDialog(IDOK);
+            });
+            if (c.refused)
+                m_script.AnswerMessageBox(IDOK);
+            LRESULT result = 0;
+            d.OnDblclkTree(nullptr, &result);
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(d.Entries.Constituents[3], c.entry);
+            EXPECT_EQ(d.Tree.GetSelectedItem(), item) << "the tree is not rebuilt";
+            EXPECT_EQ(d.Tree.GetItemText(item).Left(3), u"2. ");
+            EXPECT_EQ(d.Tree.GetItemText(item).Right(7), u" - Size");
+        }
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"A constituent may not contain \"^\", which separates the entries of a rule.");
+        EXPECT_EQ(d.Rule, u"1|N-|noun|Head^*0Group^3|A-|big|Size^");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -314,7 +314,9 @@ void CPhraseStructureRuleDlg::BuildConstituentTree(const CString& ruleText)
     CWaitCursor wait;
     BuildingTree = 1;
     HideTreePopup();
-    Tree.DeleteAllItems();
+    while (!Tree.DeleteAllItems() &&
+           AfxMessageBox(u"Failed to delete all of the tree contol's entries. Try Again?", MB_YESNO) == IDYES) {
+    }
     // No item of the old tree outlives it: a later key or drop acts only on
     // what the person selects in the new one.
     SelectedEntry = 0;
@@ -444,6 +446,11 @@ void CPhraseStructureRuleDlg::HideTreePopup()
     if (TreePopup.GetSafeHwnd())
         TreePopup.ShowWindow(SW_HIDE);
     TreePopupShown = 0;
+    // What the pop-up covered of the tree is drawn again at once.
+    if (Tree.GetSafeHwnd()) {
+        Tree.Invalidate(TRUE);
+        Tree.UpdateWindow();
+    }
 }
 
 void CPhraseStructureRuleDlg::OnClickTree(NMHDR*, LRESULT* pResult)

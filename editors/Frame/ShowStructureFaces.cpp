@@ -8,8 +8,9 @@ AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure)
         CPen pen;
         pen.CreatePen(PS_SOLID, shown ? 2 : 1, shown ? RGB(0, 0, 0) : RGB(120, 120, 120));
         CPen* old = dc.SelectObject(&pen);
-        for (int x : {8, cx - 8}) {
-            const int d = x < cx / 2 ? 4 : -4;
+        // The brackets near the edges leave the caption its whole width.
+        for (int x : {4, cx - 5}) {
+            const int d = x < cx / 2 ? 3 : -3;
             dc.MoveTo(x + d, 5);
             dc.LineTo(x, 5);
             dc.LineTo(x, cy - 5);
@@ -21,7 +22,7 @@ AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure)
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(shown ? RGB(0, 0, 0) : RGB(90, 90, 90));
-        CRect r(14, 0, cx - 14, cy);
+        CRect r(8, 0, cx - 8, cy);
         dc.DrawText(CString(shown ? u"Hide Structure" : u"Show Structure"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         dc.SelectObject(oldFont);
         if (hasStructure) {

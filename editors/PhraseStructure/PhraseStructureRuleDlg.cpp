@@ -394,7 +394,8 @@ void CPhraseStructureRuleDlg::OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult)
     SearchText = Tree.GetItemText(item);
     SetDlgItemText(IDC_PS_SEARCH_TEXT, SearchText);
     if (SelectedEntry >= 1 && SelectedEntry <= Entries.ConstituentCount)
-        ShowTreePopup(PhraseStructureEntries::DescriptionOf(Entries.Constituents[static_cast<std::size_t>(SelectedEntry)]));
+        ShowTreePopup(
+            PhraseStructureEntries::DescriptionOf(Entries.Constituents[static_cast<std::size_t>(SelectedEntry)]));
 }
 
 void CPhraseStructureRuleDlg::ShowTreePopup(const CString& description)
@@ -1381,6 +1382,7 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
 
 void CPhraseStructureRuleDlg::OnOK()
 {
+    HideTreePopup();
     // An element held by Move goes back before anything is saved.
     Input.PutBackHeld();
     Rule = Entries.Text();

@@ -1126,6 +1126,8 @@ TEST_F(PhraseStructureEditorTest, TheDraggedEntrysPictureFollowsThePointerUntilT
         d.Tree.MapWindowPoints(&d, &point, 1);
         d.OnMouseMove(MK_LBUTTON, point);
         EXPECT_EQ(pictures(), 1);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-dragging.png"));
         d.OnLButtonUp(0, point);
         EXPECT_EQ(pictures(), 0);
         EXPECT_FALSE(d.DragImage);

@@ -131,6 +131,7 @@ void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CPhraseStructureRuleDlg::OnInitDialog()
 {
+    CenterWindow();
     SyntacticCategory = PhraseType;
     ShowNumbers = 0;
     ShowFeatures = 0;

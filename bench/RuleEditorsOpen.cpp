@@ -1,6 +1,7 @@
 // Opening the phrase structure rule editor on a rule of 499 entries and the
-// find/replace editor on a Punctuation rule of 99 table rows, and saving the
-// phrase structure rule, on the demo project.
+// find/replace editor on a Punctuation rule of 99 table rows, showing 5,000
+// recorded cooccurrences, and saving the phrase structure rule, on the demo
+// project.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchFolder.h"
@@ -60,6 +61,37 @@ void BM_OpenPhraseStructureEditorOn499Entries(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenPhraseStructureEditorOn499Entries)->Unit(benchmark::kMillisecond);
+
+// The list of 5,000 recorded cooccurrences shown in place of the tree:
+// only the rows the grid shows are formatted.
+void BM_ShowFiveThousandRecordedCooccurrences(benchmark::State& state)
+{
+    CQM1Doc& doc = Project();
+    CString records;
+    for (int v = 1; v <= 5000; ++v) {
+        CString record;
+        record.Format(u"4,8,1,%d%%1|N-|famine;&the|the^", v % 22 + 1);
+        records += record;
+    }
+    doc.SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, records);
+    auto dialog = CPhraseStructureRuleDlg::ForOwner(nullptr);
+    dialog->Document = &doc;
+    dialog->PhraseType = 101;
+    dialog->GroupNumber = 1;
+    dialog->RuleNumber = 1;
+    dialog->Create();
+    if (dialog->Cooccurrences.Records.size() != 5000)
+        state.SkipWithError("the records were not loaded whole");
+    for (auto _ : state) {
+        dialog->CheckRadioButton(IDC_PS_SHOW_RULE, IDC_PS_SHOW_COOCCURRENCES, IDC_PS_SHOW_COOCCURRENCES);
+        dialog->OnShowCooccurrences();
+        dialog->CheckRadioButton(IDC_PS_SHOW_RULE, IDC_PS_SHOW_COOCCURRENCES, IDC_PS_SHOW_RULE);
+        dialog->OnShowRule();
+    }
+    dialog->DestroyWindow();
+    doc.SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, CString());
+}
+BENCHMARK(BM_ShowFiveThousandRecordedCooccurrences)->Unit(benchmark::kMillisecond);
 
 void BM_OpenFindReplaceEditorOn99Rows(benchmark::State& state)
 {

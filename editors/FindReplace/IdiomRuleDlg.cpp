@@ -61,6 +61,7 @@ void CIdiomRuleDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CIdiomRuleDlg::OnInitDialog()
 {
+    CenterWindow();
     // Every opening starts from what the opener set: nothing of the last
     // rule, and no table row that belonged to it.
     CurrentTableRow = -1;

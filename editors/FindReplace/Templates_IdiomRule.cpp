@@ -13,7 +13,7 @@ void RegisterIdiomRuleTemplates()
     const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
     AfxRegisterTemplate({.id = IDD_IDIOM_RULE,
-        .caption = u"Find/Replace Rule",
+        .caption = u"Find / Replace Rule",
         .cx = 380,
         .cy = 332,
         .controls = {
@@ -33,9 +33,9 @@ void RegisterIdiomRuleTemplates()
             rc::ComboBox(IDC_RULE_TOPICS_COMBO, 230, 53, 140, 100, dropList),
             rc::PushButton(u"References", IDC_RULE_REFERENCES, 180, 72, 45, 14),
             rc::ComboBox(IDC_RULE_REFERENCES_COMBO, 230, 73, 140, 100, dropList),
-            rc::LText(u"Input String:", IDC_FR_INPUT_LABEL, 7, 104, 80, 8),
+            rc::LText(u"Input string:", IDC_FR_INPUT_LABEL, 7, 104, 80, 8),
             rc::Control(u"", IDC_FR_INPUT, CtlClass::RichEdit, singleLine, 87, 100, 283, 14),
-            rc::LText(u"Output String:", IDC_FR_OUTPUT_LABEL, 7, 132, 80, 8),
+            rc::LText(u"Output string:", IDC_FR_OUTPUT_LABEL, 7, 132, 80, 8),
             rc::Control(u"", IDC_FR_OUTPUT, CtlClass::RichEdit, singleLine, 87, 128, 283, 14),
             rc::LText(u"Comment:", IDC_RULE_COMMENT_LABEL, 30, 151, 53, 9),
             rc::Control(u"", IDC_RULE_COMMENT, CtlClass::RichEdit, multiLine, 87, 151, 282, 154),

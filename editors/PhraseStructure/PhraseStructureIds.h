@@ -18,6 +18,10 @@ inline constexpr int IDC_PS_SEARCH_TEXT = 2101;
 inline constexpr int IDC_PS_SEARCH_LABEL = 2102;
 // The pop-up that describes what the pointer rests on, made at run time.
 inline constexpr int IDC_PS_INFO_POPUP = 1998;
+// The description of the entry selected in the tree, made at run time.
+inline constexpr int IDC_PS_TREE_POPUP = 1997;
+// The tree's 12 x 12 item images.
+inline constexpr UINT IDB_PS_TREE_IMAGES = 175;
 // The input structure and its buttons.
 inline constexpr int IDC_PS_SHOW_STRUCTURE = 1312;
 inline constexpr int IDC_PS_INPUT_GRID = 1325;

@@ -207,6 +207,16 @@ CString PhraseStructureInput::InsertWord(int at, int category, const CString& en
     return CString();
 }
 
+CString PhraseStructureInput::InsertConcept(int at, int category, const CString& conceptText)
+{
+    if (static_cast<int>(Elements.size()) >= Capacity)
+        return FullStructure;
+    at = std::clamp(at, 0, static_cast<int>(Elements.size()));
+    Elements.insert(Elements.begin() + at, {conceptText, WordTagPrefix(category), CString()});
+    FromStructure = TRUE;
+    return CString();
+}
+
 CString PhraseStructureInput::InsertTargetWords(int at, const CString& label, const CString& description)
 {
     if (static_cast<int>(Elements.size()) >= Capacity)
@@ -239,5 +249,29 @@ void PhraseStructureInput::ToggleWord(int at, const CString& entryId)
         // the "," left at either end goes
         e.Target = rest.Mid(1, std::max(0, rest.GetLength() - 2));
     }
+    FromStructure = TRUE;
+}
+
+void PhraseStructureInput::ToggleConcept(int at, const CString& conceptText)
+{
+    if (at < 0 || at >= static_cast<int>(Elements.size()) || conceptText.IsEmpty())
+        return;
+    PhraseStructureInputElement& e = Elements[static_cast<std::size_t>(at)];
+    // A word marked not present keeps its mark in front of the list.
+    const CString mark = e.Source.Left(1) == u"*" ? CString(u"*") : CString();
+    CString concepts = e.Source.Mid(mark.GetLength());
+    if (concepts == u"0----")
+        concepts.Empty();
+    const CString list = u"," + concepts + u",";
+    const int found = list.Find(u"," + conceptText + u",");
+    if (found < 0) {
+        concepts = concepts.IsEmpty() ? conceptText : concepts + u"," + conceptText;
+    } else {
+        const CString rest = list.Left(found) + list.Mid(found + conceptText.GetLength() + 1);
+        concepts = rest.Mid(1, std::max(0, rest.GetLength() - 2));
+    }
+    e.Source = mark + concepts;
+    // The ontology's words name concepts, never target entries.
+    e.Target.Empty();
     FromStructure = TRUE;
 }

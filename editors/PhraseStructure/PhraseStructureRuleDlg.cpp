@@ -8,6 +8,7 @@
 #include "docshared/Utilities.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Frame/StructureGrid.h"
+#include "editors/Frame/ShowStructureFaces.h"
 #include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
@@ -82,6 +83,12 @@ BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
         VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 53, OnCellMouseDownCooccurrenceGrid,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 41, OnScrollButton41Grid1718, VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 42, OnScrollButton42Grid1718, VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 43, OnScrollButton43Grid1718, VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 44, OnScrollButton44Grid1718, VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 45, OnScrollButton45Grid1718, VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_COOCCURRENCES, 46, OnScrollButton46Grid1718, VTS_PI4)
 END_EVENTSINK_MAP()
 
 CPhraseStructureRuleDlg::CPhraseStructureRuleDlg(CWnd* pParent, int ruleStore)
@@ -113,6 +120,7 @@ void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
 {
     RuleEditorFrame::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PS_TREE, Tree);
+    DDX_Control(pDX, IDC_PS_SHOW_STRUCTURE, ShowStructureButton);
     DDX_Check(pDX, IDC_PS_SHOW_NUMBERS, ShowNumbers);
     DDX_Radio(pDX, IDC_PS_SHOW_NAMES, ShowFeatures);
     DDX_Radio(pDX, IDC_PS_SHOW_RULE, ShowCooccurrences);
@@ -123,6 +131,7 @@ void CPhraseStructureRuleDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CPhraseStructureRuleDlg::OnInitDialog()
 {
+    CenterWindow();
     SyntacticCategory = PhraseType;
     ShowNumbers = 0;
     ShowFeatures = 0;
@@ -163,6 +172,19 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     }
     InfoPopup.ShowWindow(SW_HIDE);
     InfoPopupShown = 0;
+    if (!TreePopup.GetSafeHwnd()) {
+        TreePopup.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
+            IDC_PS_TREE_POPUP);
+        CHARFORMAT2 popupFormat;
+        FontRuns::FaceFormat(popupFormat, u"Arial", 200);
+        TreePopup.SetDefaultCharFormat(popupFormat);
+        TreePopup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    }
+    TreePopup.ShowWindow(SW_HIDE);
+    TreePopupShown = 0;
+    // The tree's description pop-up shows its runs in the face of the rule's project.
+    if (Document && RuleStore == 1)
+        TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
     for (float& edge : LastCooccurrenceCell)
         edge = 0;
     if (!ArialFont.GetSafeHandle()) {
@@ -208,7 +230,23 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     }
     SetStructureButtons({IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP, IDC_PS_FEATURES,
         IDC_PS_MOVE, IDC_PS_INSERT_WORD, IDC_PS_ADD_WORD, IDC_PS_DELETE, IDC_PS_NOT_PRESENT});
+    if (PhraseType == 107) {
+        // A paragraph's structure is its clauses: the phrase buttons stay
+        // hidden, and Clause and Features stand side by side.
+        CRect clause;
+        GetDlgItem(IDC_PS_SUBORDINATE_CLAUSE)->GetWindowRect(&clause);
+        ScreenToClient(&clause);
+        GetDlgItem(IDC_PS_SUBORDINATE_CLAUSE)->MoveWindow(clause.left, clause.top, 60, 20);
+        GetDlgItem(IDC_PS_FEATURES)->MoveWindow(clause.left + 66, clause.top, 60, 20);
+    }
     ShowStructureControls(FALSE);
+    TreeImages.DeleteImageList();
+    TreeImages.Create(12, 12, ILC_COLOR, 0, 2);
+    AfxAddBitmapToImageList(TreeImages, IDB_PS_TREE_IMAGES);
+    AfxAddBitmapToImageList(TreeImages, IDB_PS_TREE_IMAGES);
+    Tree.SetImageList(&TreeImages, TVSIL_NORMAL);
+    Dragging = 0;
+    DropTargetItem = nullptr;
     return TRUE;
 }
 
@@ -274,8 +312,12 @@ CString CPhraseStructureRuleDlg::LabelOf(const CString& entry, int ordinal)
 
 void CPhraseStructureRuleDlg::BuildConstituentTree(const CString& ruleText)
 {
+    CWaitCursor wait;
     BuildingTree = 1;
-    Tree.DeleteAllItems();
+    HideTreePopup();
+    while (!Tree.DeleteAllItems() &&
+           AfxMessageBox(u"Failed to delete all of the tree contol's entries. Try Again?", MB_YESNO) == IDYES) {
+    }
     // No item of the old tree outlives it: a later key or drop acts only on
     // what the person selects in the new one.
     SelectedEntry = 0;
@@ -346,10 +388,70 @@ void CPhraseStructureRuleDlg::OnSelchangedTree(NMHDR* pNMHDR, LRESULT* pResult)
     ResetStructureButtons();
     HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
     DragSourceItem = item;
+    HideTreePopup();
     SelectedEntry = item ? static_cast<int>(Tree.GetItemData(item)) : 0;
-    if (item) {
-        SearchText = Tree.GetItemText(item);
-        SetDlgItemText(IDC_PS_SEARCH_TEXT, SearchText);
+    if (!item)
+        return;
+    SearchText = Tree.GetItemText(item);
+    SetDlgItemText(IDC_PS_SEARCH_TEXT, SearchText);
+    if (SelectedEntry >= 1 && SelectedEntry <= Entries.ConstituentCount)
+        ShowTreePopup(
+            PhraseStructureEntries::DescriptionOf(Entries.Constituents[static_cast<std::size_t>(SelectedEntry)]));
+}
+
+void CPhraseStructureRuleDlg::ShowTreePopup(const CString& description)
+{
+    // A few characters are no description worth a pop-up.
+    if (description.GetLength() <= 3 || !TreePopup.GetSafeHwnd())
+        return;
+    const int percent = description.Find(u'%');
+    CString text = percent < 0 ? description : description.Left(percent);
+    const FontRuns runs(percent < 0 ? CString() : description.Mid(percent + 1));
+    text += u"               ";
+    CHARFORMAT2 arial;
+    FontRuns::FaceFormat(arial, u"Arial", 200);
+    TreePopup.SetDefaultCharFormat(arial);
+    CSize size;
+    {
+        CClientDC dc(&TreePopup);
+        CFont font;
+        font.CreatePointFont(100, u"Arial", &dc);
+        CFont* old = dc.SelectObject(&font);
+        size = dc.GetTextExtent(text);
+        dc.SelectObject(old);
+    }
+    const int width = static_cast<int>(size.cx * 1.2);
+    const int height = static_cast<int>(size.cy) + 4;
+    // Just above the pointer, as far as the dialog lets it.
+    CPoint pointer;
+    GetCursorPos(&pointer);
+    ScreenToClient(&pointer);
+    CRect client;
+    GetClientRect(&client);
+    const int top = std::clamp(static_cast<int>(pointer.y) - 30, 10,
+        std::max(10, static_cast<int>(client.bottom) - height - 10));
+    TreePopup.MoveWindow(120, top, width, height);
+    TreePopup.SetSel(0, -1);
+    TreePopup.SetTextEx(text, 1200, ST_SELECTION);
+    for (const auto& [first, last] : runs.Runs())
+        ApplyTargetFontRun(first - 1, last, TreePopup);
+    TreePopup.SetSel(0, 0);
+    TreePopup.ShowWindow(SW_SHOW);
+    TreePopup.BringWindowToTop();
+    TreePopupShown = 1;
+}
+
+void CPhraseStructureRuleDlg::HideTreePopup()
+{
+    if (TreePopupShown != 1)
+        return;
+    if (TreePopup.GetSafeHwnd())
+        TreePopup.ShowWindow(SW_HIDE);
+    TreePopupShown = 0;
+    // What the pop-up covered of the tree is drawn again at once.
+    if (Tree.GetSafeHwnd()) {
+        Tree.Invalidate(TRUE);
+        Tree.UpdateWindow();
     }
 }
 
@@ -390,6 +492,7 @@ void CPhraseStructureRuleDlg::OnDblclkTree(NMHDR*, LRESULT* pResult)
         Rule = Entries.Text();
         if (item)
             Tree.SetItemText(item, prompt.Text);
+        HideTreePopup();
         return;
     }
     const bool literal = entry.Left(1) == u"&";
@@ -408,12 +511,22 @@ void CPhraseStructureRuleDlg::OnDblclkTree(NMHDR*, LRESULT* pResult)
     picker.ItemName = literal ? first.Mid(1) : PhraseStructureEntries::NameOf(entry);
     if (picker.DoModal() != IDOK)
         return;
-    if (literal)
-        entry = u"&" + picker.ItemName + u"||" + picker.CommentText + u"|";
-    else
-        entry = picker.FeatureText + u"|" + picker.CommentText + u"|" + picker.ItemName;
+    const CString edited = literal ? u"&" + picker.ItemName + u"||" + picker.CommentText + u"|"
+                                   : picker.FeatureText + u"|" + picker.CommentText + u"|" + picker.ItemName;
+    if (edited.Find(u'^') >= 0) {
+        AfxMessageBox(u"A constituent may not contain \"^\", which separates the entries of a rule.");
+        return;
+    }
+    entry = edited;
     Rule = Entries.Text();
-    Rebuild();
+    // Only the item's label changes: the selection and the tree's shape stay.
+    int ordinal = 0;
+    for (int i = 1; i <= SelectedEntry; ++i)
+        if (!PhraseStructureEntries::IsGroupHeader(Entries.Constituents[static_cast<std::size_t>(i)]))
+            ++ordinal;
+    if (item)
+        Tree.SetItemText(item, LabelOf(entry, ordinal));
+    HideTreePopup();
 }
 
 void CPhraseStructureRuleDlg::OnKeydownTree(NMHDR* pNMHDR, LRESULT* pResult)
@@ -421,6 +534,7 @@ void CPhraseStructureRuleDlg::OnKeydownTree(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     if (reinterpret_cast<NMTVKEYDOWN*>(pNMHDR)->wVKey != VK_DELETE)
         return;
+    HideTreePopup();
     // The entry the person sees selected, never one remembered from before a rebuild.
     HTREEITEM item = Tree.GetSelectedItem();
     const int entry = item ? static_cast<int>(Tree.GetItemData(item)) : 0;
@@ -445,17 +559,25 @@ void CPhraseStructureRuleDlg::OnBegindragTree(NMHDR* pNMHDR, LRESULT* pResult)
     DropTargetItem = nullptr;
     if (!DragSourceItem)
         return;
-    Dragging = 1;
+    // The dragged entry's picture follows the pointer in place of the cursor.
+    DragImage.reset(Tree.CreateDragImage(DragSourceItem));
+    if (DragImage)
+        DragImage->BeginDrag(0, CPoint(0, 0));
+    ShowCursor(FALSE);
     SetCapture();
+    Dragging = 1;
 }
 
 void CPhraseStructureRuleDlg::OnMouseMove(UINT, CPoint point)
 {
+    HideTreePopup();
     HideInfoPopup();
     if (!Dragging)
         return;
     // The pointer in the tree's own client area.
     MapWindowPoints(&Tree, &point, 1);
+    if (DragImage)
+        CImageList::DragEnter(&Tree, CPoint(point.x, point.y - 7));
     HTREEITEM item = Tree.HitTest(point);
     if (item) {
         Tree.SelectDropTarget(item);
@@ -506,6 +628,7 @@ void CPhraseStructureRuleDlg::OnLButtonUp(UINT, CPoint)
 {
     if (!Dragging)
         return;
+    EndDragImage();
     Dragging = 0;
     KillTimer(1);
     DragScroll = 0;
@@ -513,6 +636,15 @@ void CPhraseStructureRuleDlg::OnLButtonUp(UINT, CPoint)
     Tree.SelectDropTarget(nullptr);
     if (DropTargetItem)
         DropOn(DropTargetItem);
+}
+
+void CPhraseStructureRuleDlg::EndDragImage()
+{
+    if (!Dragging)
+        return;
+    CImageList::EndDrag();
+    ShowCursor(TRUE);
+    DragImage.reset();
 }
 
 BOOL CPhraseStructureRuleDlg::DropOn(HTREEITEM target)
@@ -676,19 +808,90 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
     CDataGrid* grid = CooccurrenceGrid.GetGrid();
     if (!grid)
         return;
+    const long count = static_cast<long>(Cooccurrences.Records.size());
+    if (count >= ScrolledCooccurrencesFrom) {
+        // A long list: the grid asks for the rows it comes to show.
+        CooccurrenceGrid.SetShowScrollBar(1);
+        CooccurrenceGrid.ScrollRows(count);
+        return;
+    }
+    CWaitCursor wait;
+    CooccurrenceGrid.SetShowScrollBar(0);
+    grid->SetRowCount(count);
+    for (long r = 0; r < count; ++r)
+        FormatCooccurrenceRow(static_cast<int>(r));
+}
+
+void CPhraseStructureRuleDlg::FormatCooccurrenceRow(int row)
+{
+    CDataGrid* grid = CooccurrenceGrid.GetGrid();
+    if (!grid || row < 0 || row >= static_cast<int>(Cooccurrences.Records.size()))
+        return;
     CUtilities utilities;
     utilities.m_pDoc = Document;
     const auto describe = [&](const CString& item) {
         return Document ? utilities.DescribeConstituentCondition(item, DatabaseName) : item;
     };
-    const long count = static_cast<long>(Cooccurrences.Records.size());
-    grid->SetRowCount(count);
-    for (long r = 0; r < count; ++r) {
-        const CString& record = Cooccurrences.Records[static_cast<std::size_t>(r)];
-        const auto [t, b, c, v] = PhraseStructureCooccurrences::ReferenceOf(record);
-        grid->SetRowValues(r, {u" " + CReferenceUtils::FormatReference(b, c, v, t, Document),
-                                  PhraseStructureCooccurrences::ItemsText(record, Entries, ShowFeatures == 0, describe)});
+    const CString& record = Cooccurrences.Records[static_cast<std::size_t>(row)];
+    const auto [t, b, c, v] = PhraseStructureCooccurrences::ReferenceOf(record);
+    grid->SetRowValues(row, {u" " + CReferenceUtils::FormatReference(b, c, v, t, Document),
+                                PhraseStructureCooccurrences::ItemsText(record, Entries, ShowFeatures == 0, describe)});
+}
+
+void CPhraseStructureRuleDlg::OnScrollButton41Grid1718(long*)
+{
+    CooccurrenceGrid.SetScrollPosition(0);
+    FormatCooccurrenceRow(0);
+}
+
+void CPhraseStructureRuleDlg::OnScrollButton46Grid1718(long*)
+{
+    const int last = static_cast<int>(Cooccurrences.Records.size()) - 1;
+    CooccurrenceGrid.SetScrollPosition(std::max(last, 0));
+    FormatCooccurrenceRow(last);
+}
+
+void CPhraseStructureRuleDlg::OnScrollButton43Grid1718(long* cancel)
+{
+    const long p = CooccurrenceGrid.GetScrollPosition();
+    if (p >= static_cast<long>(Cooccurrences.Records.size()) - 1) {
+        *cancel = 1;
+        return;
     }
+    CooccurrenceGrid.SetScrollPosition(p + 1);
+    FormatCooccurrenceRow(static_cast<int>(p) + 1);
+}
+
+void CPhraseStructureRuleDlg::OnScrollButton42Grid1718(long* cancel)
+{
+    const long p = CooccurrenceGrid.GetScrollPosition();
+    if (p <= 0) {
+        *cancel = 1;
+        return;
+    }
+    CooccurrenceGrid.SetScrollPosition(p - 1);
+    FormatCooccurrenceRow(static_cast<int>(p) - 1);
+}
+
+void CPhraseStructureRuleDlg::OnScrollButton44Grid1718(long*)
+{
+    // The grid gives the thumb's percentage p, such that p * (records / 100)
+    // is the record dragged to: that record is shown and formatted.
+    const long n = static_cast<long>(Cooccurrences.Records.size());
+    const long p = CooccurrenceGrid.GetScrollPosition();
+    const long row = std::clamp<long>(p * (n / 100), 0, std::max(n - 1, 0L));
+    CooccurrenceGrid.SetScrollPosition(row);
+    FormatCooccurrenceRow(static_cast<int>(row));
+}
+
+void CPhraseStructureRuleDlg::OnScrollButton45Grid1718(long* cancel)
+{
+    const long p = CooccurrenceGrid.GetScrollPosition();
+    if (p < 0 || p > static_cast<long>(Cooccurrences.Records.size()) - 1) {
+        *cancel = 1;
+        return;
+    }
+    FormatCooccurrenceRow(static_cast<int>(p));
 }
 
 CString CPhraseStructureRuleDlg::ListBracketedParts(const CString& text)
@@ -946,7 +1149,7 @@ void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
         for (int id : {IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP})
             GetDlgItem(id)->ShowWindow(SW_HIDE);
     // The word picker only where the program has it.
-    const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord) && RuleStore == 1;
+    const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord);
     GetDlgItem(IDC_PS_INSERT_WORD)->EnableWindow(pickers);
     GetDlgItem(IDC_PS_ADD_WORD)->EnableWindow(pickers);
     SetDlgItemText(IDC_PS_SUBORDINATE_CLAUSE, PhraseType == 107 ? u"Clause" : u"Subordinate Clause");
@@ -966,8 +1169,16 @@ void CPhraseStructureRuleDlg::ShowStructureControls(BOOL show)
     GetDlgItem(IDC_PS_SEARCH_TEXT)->MoveWindow(tree.right - 187, top - 2, 187, 20);
     GetDlgItem(IDC_PS_COOCCURRENCE_HINT)->MoveWindow(tree.left, bottom - 16, tree.Width(), 15);
     SetDlgItemText(IDC_PS_SHOW_STRUCTURE, show ? u"Hide Structure" : u"Show Structure");
+    UpdateShowStructureBitmap();
     if (show)
         RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::UpdateShowStructureBitmap()
+{
+    // The dot says the rule has an input structure of its own.
+    ShowStructureButton.LoadBitmaps(ShowStructureBitmap(StructureShown != 0, Input.FromStructure != FALSE));
+    ShowStructureButton.Invalidate();
 }
 
 int CPhraseStructureRuleDlg::InputCellState(int element) const
@@ -1028,6 +1239,7 @@ void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
     // clause too, before its last element.
     Refused(Input.InsertBrackets(at, opening, features, closing));
     RefreshInputGrid();
+    UpdateShowStructureBitmap();
 }
 
 void CPhraseStructureRuleDlg::OnMove()
@@ -1059,14 +1271,25 @@ void CPhraseStructureRuleDlg::InsertWordAt(int at)
     OpenerInputs in;
     in.doc = Document;
     in.category = PhraseType;
-    in.mode = 6;
+    // The project's rules pick target words, the ontology's source concepts.
+    in.mode = RuleStore == 1 ? 6 : 0;
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
     if (out.category > 9)  // a whole phrase or clause: its label and its words
         Refused(Input.InsertTargetWords(at, out.ruleName, out.resultText));
     else if (out.category >= 1 && out.category <= 8 && out.index >= 1)
-        Refused(Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1)));
+        Refused(RuleStore == 1
+                    ? Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1))
+                    : Input.InsertConcept(at, out.category, SourceConceptText(out.category, out.index - 1)));
+}
+
+CString CPhraseStructureRuleDlg::SourceConceptText(int category, int index)
+{
+    if (!Document || index < 0 || category < 1 || category > 8 ||
+        index >= Document->SourceConceptNames[category].GetSize())
+        return CString();
+    return Document->GetConceptSenseLetter(category, index) + Document->SourceConceptNames[category][index];
 }
 
 void CPhraseStructureRuleDlg::AddWordAt(int at)
@@ -1081,11 +1304,15 @@ void CPhraseStructureRuleDlg::AddWordAt(int at)
     OpenerInputs in;
     in.doc = Document;
     in.category = category;
-    in.mode = 3;
+    in.mode = RuleStore == 1 ? 3 : 4;
+    HideInfoPopup();
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
         return;
-    Input.ToggleWord(at, GetTargetEntryID(*Document, category, out.index - 1));
+    if (RuleStore == 1)
+        Input.ToggleWord(at, GetTargetEntryID(*Document, category, out.index - 1));
+    else
+        Input.ToggleConcept(at, SourceConceptText(category, out.index - 1));
 }
 
 void CPhraseStructureRuleDlg::EditElementFeatures(int at)
@@ -1140,14 +1367,23 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
     case 14: InsertWordAt(InputSelected); break;
     case 15: AddWordAt(InputSelected); break;
     case 16: Input.ToggleNotPresent(InputSelected); break;
-    case 17: Refused(Input.Delete(InputSelected, PhraseType)); break;
-    default: break;
+    case 17:
+        Refused(Input.Delete(InputSelected, PhraseType));
+        // The selection stays on the structure when its last element went.
+        InputSelected = std::min(InputSelected, static_cast<int>(Input.Elements.size()) - 1);
+        break;
+    default:
+        // A click that only selects still makes the structure the rule's own.
+        Input.FromStructure = TRUE;
+        break;
     }
     RefreshInputGrid();
+    UpdateShowStructureBitmap();
 }
 
 void CPhraseStructureRuleDlg::OnOK()
 {
+    HideTreePopup();
     // An element held by Move goes back before anything is saved.
     Input.PutBackHeld();
     Rule = Entries.Text();
@@ -1195,9 +1431,11 @@ void CPhraseStructureRuleDlg::OnCancel() { Close(2); }
 void CPhraseStructureRuleDlg::Close(WPARAM how)
 {
     if (Dragging) {
+        EndDragImage();
         Dragging = 0;
         ReleaseCapture();
     }
+    HideTreePopup();
     if (Owner) {
         Owner->PostMessage(WM_PHRASE_STRUCTURE_RULE_CLOSED, how, 0);
         return;

@@ -55,6 +55,11 @@ public:
     BOOL Saved = FALSE;
 
     CTreeCtrl Tree;
+    CImageList TreeImages;
+    std::unique_ptr<CImageList> DragImage;
+    // Its bitmap says whether the structure is shown and whether the rule has one.
+    CBitmapButton ShowStructureButton;
+    void UpdateShowStructureBitmap();
     CDatatbl CooccurrenceGrid;
     CDatatbl InputGrid;
     int StructureShown = 0;
@@ -101,13 +106,34 @@ public:
     // " " then each "[...]" of the text and two blanks.
     static CString ListBracketedParts(const CString& text);
     void HideInfoPopup();
+    // The description of the entry selected in the tree, beside it, with
+    // its target-font runs; nothing for three characters or fewer.
+    void ShowTreePopup(const CString& description);
+    void HideTreePopup();
+    CRichEdit3Ctrl TreePopup;
+    int TreePopupShown = 0;
     CRichEdit3Ctrl InfoPopup;
     int InfoPopupShown = 0;
     float LastCooccurrenceCell[4] = {0, 0, 0, 0};
     // A mouse button on a recorded cooccurrence opens its verse.
     void OnCellMouseDownCooccurrenceGrid(short button, long row, long column, long shift, long* cancel);
 
+    // Fewer records are all formatted at once; from this many on the grid
+    // asks for the rows it shows.
+    static constexpr int ScrolledCooccurrencesFrom = 25;
+    // An ontology rule's word: the concept's sense letter, then the source
+    // concept at the 0-based index; empty for no such concept.
+    CString SourceConceptText(int category, int index);
     void FillCooccurrenceGrid();
+    // The two cells of a row from its record.
+    void FormatCooccurrenceRow(int row);
+    // The list's scroll events from ScrolledCooccurrencesFrom records on.
+    void OnScrollButton41Grid1718(long* cancel);
+    void OnScrollButton42Grid1718(long* cancel);
+    void OnScrollButton43Grid1718(long* cancel);
+    void OnScrollButton44Grid1718(long* cancel);
+    void OnScrollButton45Grid1718(long* cancel);
+    void OnScrollButton46Grid1718(long* cancel);
 
     // Rebuilds the entries and the whole tree from a rule text.
     void BuildConstituentTree(const CString& ruleText);
@@ -162,4 +188,5 @@ private:
     void AddWordAt(int at);
     // A structure button armed for the next clicks in the input grid.
     void Arm(int button, int operation);
+    void EndDragImage();
 };

@@ -2,10 +2,16 @@
 // the constituent tree and its commands.
 #include "editors/PhraseStructure/PhraseStructureIds.h"
 #include "editors/PhraseStructure/PhraseStructureResources.h"
+#include "editors/Frame/ShowStructureFaces.h"
 #include "platform/ui.h"
 
 void RegisterPhraseStructureRuleTemplates()
 {
+    RegisterShowStructureFaces();
+    AfxRegisterBitmap(IDB_PS_TREE_IMAGES, 12, 12, [](CDC& dc, int cx, int cy) {
+        dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    });
+
     const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;

@@ -142,6 +142,9 @@ TEST_F(FindReplaceEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndRewritesTheVe
     DoubleClick(group);
     CIdiomRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr) << "the real editor opens, modeless";
+    CString caption;
+    d->GetWindowText(caption);
+    EXPECT_EQ(caption, u"Find / Replace Rule");
     EXPECT_EQ(d->SendMessage(WM_HELPHITTEST, 0, 0), 0x200BA);
     EXPECT_EQ(m_doc->CurrentHelpTopic, 230);
     EXPECT_EQ(Text(*d, IDC_RULE_GROUP), u"Punctuation");

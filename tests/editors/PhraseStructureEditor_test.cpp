@@ -23,7 +23,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace {
@@ -1002,6 +1004,353 @@ TEST_F(PhraseStructureInputGridTest, ElementsAreDrawnInTheirStatesAndThePointerE
     in.projectSide = 1;
     OpenerResults out;
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+}
+
+
+// The editor opened on a rule text of the test's own (a proposal, shown in
+// place of the stored entries), the handler working in it.
+INT_PTR OpenOn(CQM1Doc* doc, CWnd* view, CTestScript& script, const CString& rule, int store,
+    const std::function<void(CPhraseStructureRuleDlg&)>& handler, int phraseType = 101, int group = 1)
+{
+    OpenerInputs in;
+    in.doc = doc;
+    in.mode = 1;
+    in.category = phraseType;
+    in.group = group;
+    in.rule = 1;
+    in.projectSide = store;
+    in.text = rule;
+    script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) { handler(d); });
+    OpenerResults out;
+    return CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, view);
+}
+
+TEST_F(PhraseStructureEditorTest, ASelectedEntryShowsItsDescriptionBesideTheTreeUntilThePointerMoves)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString rule = u"1|N-|the head noun of the phrase%5,8|Head^3||abc|^*0Group^&the||the article|^";
+    OpenOn(m_doc.get(), View(), m_script, rule, 1, [&](CPhraseStructureRuleDlg& d) {
+        auto popupText = [&] {
+            CString text;
+            d.TreePopup.GetWindowText(text);
+            return text;
+        };
+        struct Case {
+            int entry;
+            const char16_t* shown;  // null: no pop-up
+        } cases[] = {
+            {1, u"the head noun of the phrase               "},
+            {2, nullptr},  // three characters are no description
+            {3, nullptr},  // a group has none
+            {4, u"the article               "},  // a literal word's
+            {0, nullptr},  // the root
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.entry);
+            d.Tree.SelectItem(d.ItemOfEntry(c.entry));
+            EXPECT_EQ(d.TreePopup.IsWindowVisible() != FALSE, c.shown != nullptr);
+            if (c.shown) {
+                EXPECT_EQ(popupText(), c.shown);
+            }
+        }
+        // The description's runs are in the target font, the rest in Arial;
+        // the pop-up stands just above the pointer.
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        CRect item;
+        ASSERT_TRUE(d.Tree.GetItemRect(d.ItemOfEntry(1), &item, TRUE));
+        CPoint pointer = item.CenterPoint();
+        d.Tree.ClientToScreen(&pointer);
+        QCursor::setPos(pointer.x, pointer.y);
+        d.Tree.SelectItem(d.ItemOfEntry(1));
+        ASSERT_TRUE(d.TreePopup.IsWindowVisible());
+        auto faceAt = [&](long at) {
+            d.TreePopup.SetSel(at, at + 1);
+            CHARFORMAT2 format{};
+            format.cbSize = sizeof(format);
+            d.TreePopup.GetSelectionCharFormat(format);
+            return CString(format.szFaceName);
+        };
+        EXPECT_EQ(faceAt(5), m_doc->GetTargetFontName(FALSE, CString()));
+        EXPECT_EQ(faceAt(1), u"Arial");
+        CRect popup;
+        d.TreePopup.GetWindowRect(&popup);
+        d.ScreenToClient(&popup);
+        EXPECT_EQ(popup.left, 120);
+        CPoint above = item.CenterPoint();
+        d.Tree.MapWindowPoints(&d, &above, 1);
+        EXPECT_EQ(popup.top, above.y - 30);
+        d.TreePopup.SetSel(0, 0);
+
+        // With a structure button armed the pop-up stays; the pointer moving
+        // over the dialog hides it.
+        CTestScript::Click(d, IDC_PS_DELETE);
+        EXPECT_TRUE(d.TreePopup.IsWindowVisible());
+        EXPECT_TRUE(static_cast<CButton*>(d.GetDlgItem(IDC_PS_DELETE))->GetState() & BST_PUSHED);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-armed-popup.png"));
+        d.OnMouseMove(0, CPoint(300, 300));
+        EXPECT_FALSE(d.TreePopup.IsWindowVisible());
+        // So does the Delete key, before it asks.
+        d.Tree.SelectItem(d.ItemOfEntry(4));
+        ASSERT_TRUE(d.TreePopup.IsWindowVisible());
+        NMTVKEYDOWN key{};
+        key.hdr.code = TVN_KEYDOWN;
+        key.wVKey = VK_DELETE;
+        LRESULT result = 1;
+        m_script.AnswerMessageBox(IDNO);
+        d.OnKeydownTree(&key.hdr, &result);
+        EXPECT_FALSE(d.TreePopup.IsWindowVisible());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(PhraseStructureEditorTest, TheDraggedEntrysPictureFollowsThePointerUntilTheDrop)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenOn(m_doc.get(), View(), m_script, u"1|^3|^8|^", 1, [&](CPhraseStructureRuleDlg& d) {
+        auto pictures = [&] {
+            int shown = 0;
+            for (QLabel* label : d.Tree.GetWidget()->findChildren<QLabel*>())
+                shown += label->isVisible();
+            return shown;
+        };
+        NMTREEVIEW nm{};
+        nm.hdr.code = TVN_BEGINDRAG;
+        nm.itemNew.hItem = d.ItemOfEntry(1);
+        LRESULT result = 1;
+        d.OnBegindragTree(&nm.hdr, &result);
+        ASSERT_TRUE(d.DragImage);
+        CRect rect;
+        ASSERT_TRUE(d.Tree.GetItemRect(d.ItemOfEntry(3), &rect, TRUE));
+        CPoint point = rect.CenterPoint();
+        d.Tree.MapWindowPoints(&d, &point, 1);
+        d.OnMouseMove(MK_LBUTTON, point);
+        EXPECT_EQ(pictures(), 1);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-dragging.png"));
+        d.OnLButtonUp(0, point);
+        EXPECT_EQ(pictures(), 0);
+        EXPECT_FALSE(d.DragImage);
+        EXPECT_EQ(d.Rule, u"3|^8|^1|^");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+TEST_F(PhraseStructureEditorTest, TheShowStructureButtonSaysWhetherTheRuleHasAnInputStructure)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenOn(m_doc.get(), View(), m_script, u"1|^", 1, [&](CPhraseStructureRuleDlg& d) {
+        d.Input.FromStructure = FALSE;  // as a rule whose structure comes from its RulesFeatures
+        d.ShowStructureControls(FALSE);
+        auto* button = static_cast<CBitmapButton*>(d.GetDlgItem(IDC_PS_SHOW_STRUCTURE));
+        struct Step {
+            int button;
+            UINT bitmap;
+        } steps[] = {
+            {0, 329},                          // hidden, none of its own
+            {IDC_PS_SHOW_STRUCTURE, 328},      // shown, none of its own
+            {IDC_PS_NP, 327},                  // an edit gives it one
+            {IDC_PS_SHOW_STRUCTURE, 326},      // hidden again, and it has one
+        };
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.bitmap);
+            if (s.button)
+                CTestScript::Click(d, s.button);
+            EXPECT_EQ(button->GetShownBitmap(), s.bitmap);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The controls of the structure area stand clear of each other, also in a
+// paragraph rule, whose Clause and Features buttons take other places.
+TEST_F(PhraseStructureEditorTest, TheStructureControlsDoNotOverlap)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    for (int phraseType : {101, 105, 107}) {
+        SCOPED_TRACE(phraseType);
+        OpenOn(m_doc.get(), View(), m_script, u"1|^", 1, [&](CPhraseStructureRuleDlg& d) {
+            CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+            const int ids[] = {IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_NP, IDC_PS_VP, IDC_PS_ADJP, IDC_PS_ADVP,
+                IDC_PS_MOVE, IDC_PS_DELETE, IDC_PS_NOT_PRESENT, IDC_PS_FEATURES, IDC_PS_INSERT_WORD, IDC_PS_ADD_WORD,
+                IDC_PS_INPUT_GRID, IDC_PS_TREE, IDC_PS_SHOW_STRUCTURE, IDC_RULE_NAME};
+            std::vector<std::pair<int, CRect>> shown;
+            for (int id : ids) {
+                CWnd* w = d.GetDlgItem(id);
+                if (!w->IsWindowVisible())
+                    continue;
+                CRect r;
+                w->GetWindowRect(&r);
+                shown.emplace_back(id, r);
+            }
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    CRect both;
+                    EXPECT_FALSE(both.IntersectRect(&shown[i].second, &shown[j].second))
+                        << shown[i].first << " and " << shown[j].first;
+                }
+            const bool paragraph = phraseType == 107;
+            EXPECT_EQ(d.GetDlgItem(IDC_PS_NP)->IsWindowVisible() != FALSE, !paragraph);
+            CString caption;
+            d.GetDlgItemText(IDC_PS_SUBORDINATE_CLAUSE, caption);
+            EXPECT_EQ(caption, paragraph ? u"Clause" : u"Subordinate Clause");
+            if (paragraph) {
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-paragraph.png"));
+            }
+            CTestScript::Click(d, IDCANCEL);
+        }, phraseType);
+    }
+}
+
+TEST_F(PhraseStructureEditorTest, ALongCooccurrenceListIsFormattedAsTheGridScrollsToIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    for (int count : {CPhraseStructureRuleDlg::ScrolledCooccurrencesFrom - 1,
+             CPhraseStructureRuleDlg::ScrolledCooccurrencesFrom + 5}) {
+        SCOPED_TRACE(count);
+        CString records;
+        for (int v = 1; v <= count; ++v) {
+            CString record;
+            record.Format(u"4,8,1,%d%%1||famine^", v);
+            records += record;
+        }
+        m_doc->SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, records);
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+            CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
+            QApplication::processEvents();
+            CDataGrid& grid = *d.CooccurrenceGrid.GetGrid();
+            const long last = count - 1;
+            CString lastReference;
+            lastReference.Format(u" Ruth 1:%d", count);
+            EXPECT_EQ(grid.GetRowCount(), count);
+            EXPECT_EQ(grid.GetCellValue(0, 0), u" Ruth 1:1");
+            if (count < CPhraseStructureRuleDlg::ScrolledCooccurrencesFrom) {
+                EXPECT_EQ(grid.GetScrollRows(), 0) << "a short list is written whole";
+                EXPECT_EQ(grid.GetCellValue(last, 0), lastReference);
+                CTestScript::Click(d, IDCANCEL);
+                return;
+            }
+            EXPECT_EQ(grid.GetScrollRows(), count);
+            EXPECT_EQ(grid.GetCellValue(last, 0), u"") << "not formatted before it is shown";
+            long cancel = 0;
+            d.OnScrollButton46Grid1718(&cancel);
+            EXPECT_EQ(grid.GetScrollPosition(), last);
+            EXPECT_EQ(grid.GetCellValue(last, 0), lastReference);
+            d.OnScrollButton43Grid1718(&cancel);
+            EXPECT_EQ(cancel, 1) << "nothing after the last record";
+            cancel = 0;
+            d.OnScrollButton42Grid1718(&cancel);
+            EXPECT_EQ(grid.GetScrollPosition(), last - 1);
+            d.OnScrollButton41Grid1718(&cancel);
+            EXPECT_EQ(grid.GetScrollPosition(), 0);
+            d.OnScrollButton42Grid1718(&cancel);
+            EXPECT_EQ(cancel, 1) << "nothing before the first";
+            cancel = 0;
+            grid.SetScrollPosition(last + 3);
+            d.OnScrollButton45Grid1718(&cancel);
+            EXPECT_EQ(cancel, 1) << "no record there";
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = 101;
+        in.group = 1;
+        in.rule = 1;
+        in.projectSide = 1;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
+    }
+}
+
+TEST_F(PhraseStructureEditorTest, AnOntologyRulesWordsNameSourceConcepts)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(20, 101, u"Ontology Noun Phrases", FALSE));
+    int group = 0;
+    for (int g = 1; g <= m_doc->GetRuleGroupCount(20, 101, FALSE); ++g)
+        if (m_doc->GetRuleGroupName(20, 101, g, FALSE, CString()) == u"Ontology Noun Phrases")
+            group = g;
+    ASSERT_GT(group, 0);
+    if (m_doc->SourceConceptNames[1].GetSize() < 2)
+        m_doc->LoadSourceLexicon(1, FALSE);
+    ASSERT_GE(m_doc->SourceConceptNames[1].GetSize(), 2);
+    const CString first = m_doc->GetConceptSenseLetter(1, 0) + m_doc->SourceConceptNames[1][0];
+    const CString second = m_doc->GetConceptSenseLetter(1, 1) + m_doc->SourceConceptNames[1][1];
+    std::vector<int> modes;
+    int picked = 1;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        modes.push_back(w.In.mode);
+        w.Out.category = 1;
+        w.Out.index = picked;
+        return IDOK;
+    });
+    OpenOn(m_doc.get(), View(), m_script, u"1|^", 2, [&](CPhraseStructureRuleDlg& d) {
+        CTestScript::Click(d, IDC_PS_SHOW_STRUCTURE);
+        EXPECT_TRUE(d.GetDlgItem(IDC_PS_INSERT_WORD)->IsWindowEnabled());
+        EXPECT_TRUE(d.GetDlgItem(IDC_PS_ADD_WORD)->IsWindowEnabled());
+        CGridDriver grid(d.InputGrid);
+        CTestScript::Click(d, IDC_PS_INSERT_WORD);
+        grid.Click(0, 2);
+        ASSERT_EQ(d.Input.Elements.size(), 5u);
+        EXPECT_EQ(d.Input.Elements[2], (PhraseStructureInputElement{first, u"N-", u""}));
+        // Add Word: a new concept joins the list, one already there leaves it.
+        struct Case {
+            int index;
+            CString list;
+        } cases[] = {{2, first + u"," + second}, {1, second}, {2, u""}, {1, first}};
+        CTestScript::Click(d, IDC_PS_ADD_WORD);
+        for (const Case& c : cases) {
+            picked = c.index;
+            grid.Click(0, 2);
+            EXPECT_EQ(d.Input.Elements[2].Source, c.list);
+            EXPECT_EQ(d.Input.Elements[2].Target, u"");
+        }
+        CTestScript::Click(d, IDCANCEL);
+    }, 101, group);
+    EXPECT_EQ(modes, (std::vector<int>{0, 4, 4, 4, 4})) << "the pickers of source concepts";
+}
+
+
+TEST_F(PhraseStructureEditorTest, ADoubleClickEditRelabelsOnlyItsItemAndRefusesTheEntrySeparator)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenOn(m_doc.get(), View(), m_script, u"1|N-|noun|Head^*0Group^3|A-||^", 1, [&](CPhraseStructureRuleDlg& d) {
+        CTestScript::SetCheck(d, IDC_PS_SHOW_NUMBERS, true);
+        HTREEITEM item = d.ItemOfEntry(3);
+        d.Tree.SelectItem(item);
+        ASSERT_EQ(d.SelectedEntry, 3);
+        struct Case {
+            const char16_t* comment;
+            const char16_t* entry;  // what the entry holds afterwards
+            bool refused;
+        } cases[] = {
+            {u"big", u"3|A-|big|Size", false},
+            {u"big^small", u"3|A-|big|Size", true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(CString(c.comment).ToUtf8());
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& p) {
+                EXPECT_EQ(p.Mode, 13);
+                p.CommentText = c.comment;
+                p.ItemName = u"Size";
+                p.EndDialog(IDOK);
+            });
+            if (c.refused)
+                m_script.AnswerMessageBox(IDOK);
+            LRESULT result = 0;
+            d.OnDblclkTree(nullptr, &result);
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(d.Entries.Constituents[3], c.entry);
+            EXPECT_EQ(d.Tree.GetSelectedItem(), item) << "the tree is not rebuilt";
+            EXPECT_EQ(d.Tree.GetItemText(item).Left(3), u"2. ");
+            EXPECT_EQ(d.Tree.GetItemText(item).Right(7), u" - Size");
+        }
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"A constituent may not contain \"^\", which separates the entries of a rule.");
+        EXPECT_EQ(d.Rule, u"1|N-|noun|Head^*0Group^3|A-|big|Size^");
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -81,6 +81,24 @@ CString BracketOfOperation(int op)
     return opening ? u"(" : u")";
 }
 
+// The entries of the output constituent that `opening` ("[" or "(") opens at
+// `start`, up to the boundary that closes it: each loses the marks of
+// `marks` and takes `mark` (none when empty).
+void MarkOutputConstituent(std::vector<CString>& words, int count, int start, const CString& opening, LPCTSTR marks,
+    const CString& mark)
+{
+    const CString closing = opening == u"[" ? u"]" : u")";
+    int depth = 0;
+    for (int o = start + 1; o < count; ++o) {
+        words[o] = mark + WithoutMarker(words[o], marks);
+        const CString bare = BareWord(words[o]);
+        if (bare == opening)
+            ++depth;
+        else if (bare == closing && --depth == -1)
+            break;
+    }
+}
+
 constexpr LPCTSTR OnlyInputStructureMessage = u"Right now you can only modify the input structure.  If you want to "
                                               u"modify the output structure, you must first select it.";
 
@@ -172,14 +190,13 @@ CString TriggerConcept(CRestructuringRuleDlg& dlg)
 
 // The word picker in `mode` for `category`; `noteNewWords` keeps a word
 // added there in mind for the editor's close.
-INT_PTR PickTargetWord(CRestructuringRuleDlg& dlg, int mode, int category, OpenerResults& out,
-    const CString& text = CString(), bool noteNewWords = true, int offers = 0)
+INT_PTR PickTargetWord(CRestructuringRuleDlg& dlg, int mode, int category, OpenerResults& out, int offers = 0,
+    bool noteNewWords = true)
 {
     OpenerInputs in;
     in.doc = dlg.Document;
     in.mode = mode;
     in.category = category;
-    in.text = text;
     // 1 offers the words of user-defined categories, 2 the Example Only check
     in.kind = offers;
     const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, &dlg);
@@ -563,8 +580,7 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
     OpenerResults out;
     // Words of user-defined categories are offered in both structures; the
     // Example Only check only for the input.
-    if (PickTargetWord(*this, !output && (RuleKind == 7 || RuleKind == 9) ? 7 : 2, 0, out, CString(), true,
-            output ? 1 : 3) != IDOK)
+    if (PickTargetWord(*this, !output && (RuleKind == 7 || RuleKind == 9) ? 7 : 2, 0, out, output ? 1 : 3) != IDOK)
         return;
     // The picker reports the kind of pick in Out.kind (0 a source concept,
     // 1 a target word, 2 a word typed with its tag in Out.ruleName and the
@@ -675,19 +691,8 @@ void CRestructuringRuleDlg::OnStructureClick()
                     OutputSourceWords[c] = now;
                 else
                     OutputSourceWords[c] = now.Left(1) == u"&" ? u"&" + bare : now.Left(1) == u"^" ? u"^" + bare : bare;
-                if (v == u"[" || v == u"(") {
-                    const CString close = v == u"[" ? u"]" : u")";
-                    int depth = 0;
-                    for (int o = c + 1; o < OutputCount; ++o) {
-                        const CString body = WithoutMarker(OutputSourceWords[o], u"*&%^");
-                        OutputSourceWords[o] = on ? CString(mark) + body : body;
-                        const CString word = BareWord(OutputSourceWords[o]);
-                        if (word == v)
-                            ++depth;
-                        else if (word == close && --depth == -1)
-                            break;
-                    }
-                }
+                if (v == u"[" || v == u"(")
+                    MarkOutputConstituent(OutputSourceWords, OutputCount, c, v, u"*&%^", on ? CString(mark) : CString());
             }
             RefreshOutputGrid();
         }
@@ -1304,7 +1309,7 @@ BOOL CRestructuringRuleDlg::AddComplexConcept(int p)
         return FALSE;
     }
     OpenerResults out;
-    if (PickTargetWord(*this, 4, c, out, CString(), false) != IDOK)
+    if (PickTargetWord(*this, 4, c, out, 0, false) != IDOK)
         return TRUE;
     const int i = out.index - 1;
     if (i >= 0)
@@ -1330,18 +1335,7 @@ BOOL CRestructuringRuleDlg::ToggleObligatory(int p)
     const CString opening = w.Right(1);
     if (opening != u"[" && opening != u"(")
         return TRUE;
-    const CString closing = opening == u"[" ? u"]" : u")";
-    int depth = 0;
-    for (int j = p + 1; j < OutputCount; ++j) {
-        CString& entry = OutputSourceWords[j];
-        const CString body = WithoutMarker(entry, u"&%");
-        entry = CString(mark) + body;
-        const CString bare = BareWord(entry);
-        if (bare == opening)
-            ++depth;
-        else if (bare == closing && --depth == -1)
-            break;
-    }
+    MarkOutputConstituent(OutputSourceWords, OutputCount, p, opening, u"&%", CString(mark));
     return TRUE;
 }
 
@@ -1479,8 +1473,7 @@ BOOL CRestructuringRuleDlg::AddWordToInput(int i)
         return FALSE;
     OpenerResults out;
     // Only a word that stands for any word of its category can take an example.
-    if (PickTargetWord(*this, targetMode ? 3 : 4, c, out, CString(), true, WithoutMarker(s, u"*&^") == u"." ? 2 : 0) !=
-            IDOK ||
+    if (PickTargetWord(*this, targetMode ? 3 : 4, c, out, WithoutMarker(s, u"*&^") == u"." ? 2 : 0) != IDOK ||
         out.index <= 0)
         return FALSE;
     const int k = out.index - 1;
@@ -1672,7 +1665,7 @@ void CRestructuringRuleDlg::OnReplacePronounWithNoun()
         int index = -1;
         while (index < 0) {
             OpenerResults out;
-            if (PickTargetWord(*this, 3, 7, out, CString(), false) != IDOK) {
+            if (PickTargetWord(*this, 3, 7, out, 0, false) != IDOK) {
                 restore();
                 return;
             }

@@ -96,6 +96,13 @@ public:
     void LayoutSuppletiveFormsRule();
     void LayoutModification();
     void InitNewRule();
+    // The window's horizontal extent for a kind, centred again on its owner.
+    void SetKindWindowExtent(int left, int right);
+    // Picture 331 on button 1073 when the rule has input structures, else 330.
+    void UpdateStructuresButtonBitmap();
+    CBitmapButton StructuresButton;
+    // The window's edges once it was first centred: the narrow kinds' width.
+    int InitialWindowLeft = 0, InitialWindowRight = 0;
 
     // The category's display name as the editor shows it.
     static CString CategoryDisplayName(int category);
@@ -155,6 +162,12 @@ protected:
     afx_msg void OnSelchangeMorphemeType();
     // The labels, lists and cells of the chosen morpheme type.
     void ApplyMorphemeType();
+    // The change cells with the affix left (prefix-like types) or right of
+    // the stem, the groups of their choices above them, and the captions of
+    // the current and new affix for the chosen change.
+    void PlaceChangeCells(BOOL affixLeft);
+    void PositionAffixAndStemGroups(int placement);
+    void ShowAffixChangeCaptions();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnSetFeatureValue();
     afx_msg void OnSelchangeFeature();

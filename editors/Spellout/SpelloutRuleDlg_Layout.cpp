@@ -151,6 +151,8 @@ void CSpelloutRuleDlg::LayoutSimpleRule()
     FillBaseFormCombo();
     LayoutModification();
     GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Base Form: ");
+    UpdateStructuresButtonBitmap();
+    SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 19 : 146;
 }
@@ -186,6 +188,8 @@ void CSpelloutRuleDlg::LayoutLexicalFormSelectionRule()
     RuleKind = LexicalFormSelection;
     FillBaseFormCombo();
     UpdateData(FALSE);
+    UpdateStructuresButtonBitmap();
+    SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 21 : 150;
 }
@@ -198,7 +202,18 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
              IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, FALSE);
-    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    // A Morphophonemic rule changes affixes: it has no input structures.
+    Show(IDC_SR_STRUCTURES, FALSE);
+    // Its trigger words, under the change cells, and the comment below them.
+    Place(IDC_SR_TRIGGER_WORD, 5, 405, 73, 23);
+    Place(IDC_SR_TRIGGER, 80, 405, 410, 20);
+    Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 407, 80, 20);
+    // (Only word categories have words to pick.)
+    for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        Show(id, SyntacticCategory < 9 || SyntacticCategory == 106);
+    Enable(IDC_SR_TRIGGER_WORD, TRUE);
+    Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 15);
+    Place(IDC_RULE_COMMENT, 5, 445, 552, 60);
     // A rule becoming Morphophonemic starts as a prefix whose affix and
     // stem do not change.
     RuleKind = Morphophonemic;
@@ -206,11 +221,17 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     m_change = MorphophonemicChange{};
     m_change.Category = SyntacticCategory;
     m_change.AffixTags = AffixListText;
+    // The affix's end changes and is typed, as is the stem, which stays.
+    m_change.AffixChange = 1;
+    m_change.AffixAlphabetic = 1;
+    m_change.StemChanges = 0;
+    m_change.StemAlphabetic = 1;
     UpdateData(FALSE);
     ApplyMorphemeType();
     ShowMorphemeChange();
+    SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = EditorMode == 0 ? 20 : 147;
+        Document->CurrentHelpTopic = EditorMode == 0 ? 25 : 148;
 }
 
 void CSpelloutRuleDlg::LayoutTableRule()
@@ -224,6 +245,9 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_TAG, TRUE);
     Place(IDC_SR_TAG_LABEL, 81, 358, 95, 18);
     Place(IDC_SR_TAG, 176, 355, 145, 250);
+    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    if (EditorMode > 0)
+        UpdateStructuresButtonBitmap();
     RuleKind = Table;
     FillBaseFormCombo();
     OfferSelectFormModification();
@@ -235,8 +259,9 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
     Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
     ShowLayer(Table);
+    SetKindWindowExtent(0, 900);
     if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = EditorMode == 0 ? 22 : 148;
+        Document->CurrentHelpTopic = EditorMode == 0 ? 22 : 151;
 }
 
 void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
@@ -256,8 +281,9 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
         OnSelectLexicalForm();
     else
         OnSetFeatureValue();
-    if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = 149;
+    SetKindWindowExtent(100, 1210);
+    if (Document)
+        Document->CurrentHelpTopic = 153;
 }
 
 void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
@@ -274,8 +300,28 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     RuleKind = SuppletiveForms;
     UpdateData(FALSE);
     ShowLayer(SuppletiveForms);
+    SetKindWindowExtent(0, 810);
     if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = EditorMode == 0 ? 23 : 151;
+        Document->CurrentHelpTopic = EditorMode == 0 ? 24 : 152;
+}
+
+void CSpelloutRuleDlg::SetKindWindowExtent(int left, int right)
+{
+    // The kind's width; the window keeps its top and bottom and is centred again.
+    if (right <= left)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    MoveWindow(left, window.top, right - left, window.Height());
+    CWnd* owner = GetOwner();
+    CenterWindow(owner && owner->IsWindowVisible() ? owner : nullptr);
+}
+
+void CSpelloutRuleDlg::UpdateStructuresButtonBitmap()
+{
+    // A yellow button says that the rule applies only in its input structures.
+    if (StructuresButton.GetSafeHwnd())
+        StructuresButton.LoadBitmaps(InputStructuresText.IsEmpty() ? IDB_SR_NO_STRUCTURES : IDB_SR_STRUCTURES);
 }
 
 // ---- modification kinds --------------------------------------------------------------
@@ -731,9 +777,6 @@ void CSpelloutRuleDlg::ShowMorphemeChangeControls()
     // Features go in the five cells, letters in the boxes; the new form only
     // where the affix or stem changes, a count where it reduplicates.
     const BOOL affixLetters = AffixSpecification == 1, stemLetters = StemSpecification == 1;
-    // The affix's boxes stand where its cells stand.
-    Place(IDC_SR_AFFIX_IN_TEXT, 130, 190, 120, 30);
-    Place(IDC_SR_AFFIX_OUT_TEXT, 323, 190, 120, 30);
     Show(IDC_SR_AFFIX_IN_CELLS, !affixLetters);
     Show(IDC_SR_AFFIX_IN_TEXT, affixLetters);
     Show(IDC_SR_AFFIX_OUT_CELLS, !affixLetters && AffixChange > 0 && !Epenthesis && !AffixReduplication);
@@ -744,7 +787,12 @@ void CSpelloutRuleDlg::ShowMorphemeChangeControls()
     Show(IDC_SR_STEM_OUT_CELLS, !stemLetters && StemChange > 0 && !StemReduplication);
     Show(IDC_SR_STEM_OUT_TEXT, stemLetters && StemChange > 0 && !StemReduplication);
     Show(IDC_SR_STEM_REDUPLICATION_CHOICE, StemReduplication);
-    Show(IDC_SR_NEW_STEM_LABEL, StemChange > 0);
+    Show(IDC_SR_NEW_STEM_LABEL, StemChange > 0 && !StemReduplication);
+    // Epenthesis and reduplication of the affix need a change of it.
+    Enable(IDC_SR_EPENTHESIS, AffixChange == 1);
+    Enable(IDC_SR_AFFIX_REDUPLICATION, AffixChange == 1);
+    Enable(IDC_SR_STEM_REDUPLICATION, StemChange > 0);
+    ShowAffixChangeCaptions();
 }
 
 void CSpelloutRuleDlg::OnMorphemeChangeClicked()

@@ -29,10 +29,29 @@ const DatatblDesign* FiveCells()
     return &design;
 }
 
+// Button 1073's faces: the word on the grey of a button, or on yellow when
+// the rule applies only in its input structures.
+AfxBitmapPainter StructuresFace(COLORREF face)
+{
+    return [face](CDC& dc, int cx, int cy) {
+        dc.FillSolidRect(0, 0, cx, cy, face);
+        CFont font;
+        font.CreatePointFont(80, u"MS Sans Serif");
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(0, 0, 0));
+        CRect r(0, 0, cx, cy);
+        dc.DrawText(CString(u"Structures"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.SelectObject(old);
+    };
+}
+
 }  // namespace
 
 void RegisterSpelloutRuleTemplates()
 {
+    AfxRegisterBitmap(IDB_SR_NO_STRUCTURES, 69, 17, StructuresFace(RGB(236, 233, 216)));
+    AfxRegisterBitmap(IDB_SR_STRUCTURES, 101, 20, StructuresFace(RGB(255, 255, 0)));
     const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;

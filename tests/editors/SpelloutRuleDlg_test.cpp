@@ -934,9 +934,17 @@ TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStores
     const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, 1);
-        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
-        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_TEXT));
+        // A new Morphophonemic rule: the prefix's end changes, and affix and
+        // stem are typed; the stem does not change.
+        EXPECT_EQ(d.AffixChange, 1);
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_TEXT));
         EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_CELLS));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_TEXT));
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_PHONETIC, true);
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
         CTestScript::SetCheck(d, IDC_SR_AFFIX_ALPHABETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_ALPHABETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
@@ -1288,10 +1296,24 @@ TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeature
         EXPECT_TRUE(m_script.MessageTexts().empty());
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
         const std::vector<CString> features = CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE);
+        // The feature set belongs to "Set a Feature Value", as the feature list does.
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_FEATURE_SET)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_SET_FEATURE_VALUE);
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_FEATURE_SET)->IsWindowEnabled());
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, 0);
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString(u"Singular")));
         CScriptedOpener featureSet(OpenerWindow::FeatureSet, IDOK);
         CTestScript::Click(d, IDC_SR_FEATURE_SET);
         EXPECT_EQ(featureSet.Calls.size(), 1u);
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE), features);
+        EXPECT_EQ(Cell(d.PhraseBuilderGrid, 0, 0), CString()) << "another set of values";
+        // Another feature chosen: the value of the one before goes.
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString(u"Singular")));
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, features.size() > 1 ? 1 : 0);
+        EXPECT_EQ(Cell(d.PhraseBuilderGrid, 0, 0), CString());
+        CTestScript::Click(d, IDC_SR_SELECT_LEXICAL_FORM);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_FEATURE_SET)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_OUTPUT_FEATURE)->IsWindowEnabled());
         CTestScript::Click(d, IDCANCEL);
     });
 }
@@ -1317,6 +1339,7 @@ TEST_F(SpelloutRuleDlgTest, PhoneticCellsArePickedInTheirReadingOrderAndSaved)
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
         CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 3);  // Suffix
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
         CTestScript::SetCheck(d, IDC_SR_AFFIX_PHONETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_PHONETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
@@ -1786,6 +1809,9 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
     D* dlg = ViewEditor();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->GetDlgItem(IDC_SR_STRUCTURES)->IsWindowEnabled());
+    // A rule without input structures shows the grey picture.
+    EXPECT_EQ(dlg->StructuresButton.GetShownBitmap(), IDB_SR_NO_STRUCTURES);
+    Screenshot(*dlg, "structures-button-without");
     m_doc->CurrentHelpTopic = 4242;
     const auto structures = [&]() -> CSpelloutRuleStructureDlg* {
         COpenedWindow* w = dlg->StructuresWindow();
@@ -1814,6 +1840,7 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
     EXPECT_EQ(structures(), nullptr);
     EXPECT_EQ(dlg->InputStructuresText, CString());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 4242);
+    EXPECT_EQ(dlg->StructuresButton.GetShownBitmap(), IDB_SR_NO_STRUCTURES);
 
     // OK there: the lists come back, and the rule's OK stores them.
     CTestScript::Click(*dlg, IDC_SR_STRUCTURES);
@@ -1829,6 +1856,8 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
     EXPECT_TRUE(parsed.Items[0].Forbidden);
     const CString inputs = dlg->InputStructuresText, outputs = dlg->OutputStructuresText;
     EXPECT_FALSE(outputs.IsEmpty());
+    EXPECT_EQ(dlg->StructuresButton.GetShownBitmap(), IDB_SR_STRUCTURES) << "yellow: it has input structures";
+    Screenshot(*dlg, "structures-button-with");
 
     dlg->NameBox.SetTextEx(u"  Not before a noun", 1200, ST_DEFAULT);
     dlg->AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);

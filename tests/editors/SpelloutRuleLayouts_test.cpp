@@ -1,0 +1,178 @@
+// The spellout editor's layouts: the help topic and window width of each
+// rule kind in each mode, the captions and placement of a Morphophonemic
+// rule's morpheme types, and the structures button's picture.
+#include "tests/editors/SpelloutEditorFixture.h"
+
+#include "editors/Spellout/SpelloutRuleIds.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using D = CSpelloutRuleDlg;
+using SpelloutRuleLayoutsTest = SpelloutEditorTest;
+
+bool Visible(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible(); }
+
+int WindowWidth(CWnd& w)
+{
+    CRect r;
+    w.GetWindowRect(&r);
+    return r.Width();
+}
+
+CRect ClientRectOf(CWnd& dlg, int id)
+{
+    CRect r;
+    dlg.GetDlgItem(id)->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+    return r;
+}
+
+// Each kind chosen for a new rule of the nouns (in mode 0 of their first
+// form) sets its help topic, in mode 2 only where the kind says so, and
+// its window's width; going back to Simple gives the first width again.
+TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
+{
+    OpenWithCommand(0);
+    const int unchanged = -1;
+    const struct {
+        int kind;
+        int topics[3];  // modes 0, 1, 2
+        int width;      // 0: the width the editor opened with
+    } cases[] = {
+        {D::Simple, {19, 146, unchanged}, 0},
+        {D::Morphophonemic, {25, 148, 25}, 0},
+        {D::LexicalFormSelection, {21, 150, unchanged}, 0},
+        {D::Table, {22, 151, unchanged}, 900},
+        {D::PhraseBuilder, {153, 153, 153}, 1110},
+        {D::SuppletiveForms, {24, 152, unchanged}, 810},
+    };
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        RunEditor(mode, 1, 1, 0, [&](D& d) {
+            const int opened = WindowWidth(d);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.kind);
+                // Morphophonemic rules are offered as the list offers them.
+                CString entry;
+                static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND))->GetLBText(c.kind, entry);
+                if (entry.Left(5) == u"-----")
+                    continue;
+                m_doc->CurrentHelpTopic = 4242;
+                CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
+                const int topic = c.topics[mode];
+                EXPECT_EQ(m_doc->CurrentHelpTopic, topic == unchanged ? 4242 : topic);
+                // (The window system may add a frame to the extent the editor sets.)
+                const int initial = d.InitialWindowRight - d.InitialWindowLeft;
+                EXPECT_EQ(WindowWidth(d) - opened, (c.width ? c.width : initial) - initial);
+                if (mode == 1)
+                    Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+        m_script.ClearMessages();
+    }
+}
+
+// The morpheme types of a Morphophonemic rule: the captions of the affix
+// button, the headings and the change radios; the affix's cells on the side
+// of the stem where it is attached; the help topic of the type.
+TEST_F(SpelloutRuleLayoutsTest, EachMorphemeTypeHasItsCaptionsPlacementAndHelpTopic)
+{
+    OpenWithCommand(0);
+    const struct {
+        int type;
+        const char16_t *button, *affix, *stem, *newStem, *unchanged, *partChanges, *entireChanges;
+        const char16_t* newAffixWhenTheEndChanges;
+        bool affixLeft;
+        int topic;
+    } cases[] = {
+        {0, u"Included Prefixes:", u"End of Prefix", u"Beginning of Stem", u"New Beginning of Stem",
+            u"Prefix doesn't change", u"End of Prefix changes", u"Entire Prefix changes", u"New End of Prefix", true,
+            25},
+        {1, u"Included Infixes:", u"End of Infix", u"Beginning of Stem", u"New Beginning of Stem",
+            u"Infix doesn't change", u"End of Infix changes", u"Entire Infix changes", u"New End of Infix", true, 29},
+        {2, u"Included Infixes:", u"Beginning of Infix", u"End of Stem", u"New End of Stem", u"Infix doesn't change",
+            u"Beginning of Infix changes", u"Entire Infix changes", u"New Beginning of Infix", false, 29},
+        {3, u"Included Suffixes:", u"Beginning of Suffix", u"End of Stem", u"New End of Stem",
+            u"Suffix doesn't change", u"Beginning of Suffix changes", u"Entire Suffix changes",
+            u"New Beginning of Suffix", false, 28},
+        {4, u"Included Circumfixes:", u"End of Circumfix", u"Beginning of Stem", u"New Beginning of Stem",
+            u"Prefix doesn't change", u"End of Prefix changes", u"Entire Prefix changes", u"New End of Circumfix",
+            true, 30},
+        {5, u"Included Circumfixes:", u"Beginning of Circumfix", u"End of Stem", u"New End of Stem",
+            u"Suffix doesn't change", u"Beginning of Suffix changes", u"Entire Suffix changes",
+            u"New Beginning of Circumfix", false, 30},
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        // The defaults: the end of the prefix changes; affix and stem are typed.
+        EXPECT_EQ(d.MorphemeTypeIndex, 0);
+        EXPECT_EQ(d.AffixChange, 1);
+        EXPECT_EQ(d.AffixSpecification, 1);
+        EXPECT_EQ(d.StemChange, 0);
+        EXPECT_EQ(d.StemSpecification, 1);
+        EXPECT_FALSE(Visible(d, IDC_SR_STRUCTURES));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.type);
+            CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, c.type);
+            CTestScript::SetCheck(d, IDC_SR_END_OF_AFFIX_CHANGES, true);
+            EXPECT_EQ(Text(d, IDC_SR_EXCLUDED_SUFFIXES), CString(c.button));
+            EXPECT_EQ(Text(d, IDC_SR_CURRENT_AFFIX_LABEL), CString(c.affix));
+            EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(c.newAffixWhenTheEndChanges));
+            EXPECT_EQ(Text(d, IDC_SR_CURRENT_STEM_LABEL), CString(c.stem));
+            EXPECT_EQ(Text(d, IDC_SR_NEW_STEM_LABEL), CString(c.newStem));
+            EXPECT_EQ(Text(d, IDC_SR_AFFIX_DOESNT_CHANGE), CString(c.unchanged));
+            EXPECT_EQ(Text(d, IDC_SR_END_OF_AFFIX_CHANGES), CString(c.partChanges));
+            EXPECT_EQ(Text(d, IDC_SR_ENTIRE_AFFIX_CHANGES), CString(c.entireChanges));
+            EXPECT_EQ(m_doc->CurrentHelpTopic, c.topic);
+            const CRect affix = ClientRectOf(d, IDC_SR_AFFIX_IN_TEXT), stem = ClientRectOf(d, IDC_SR_STEM_IN_TEXT);
+            EXPECT_EQ(affix.left < stem.left, c.affixLeft);
+            EXPECT_EQ(ClientRectOf(d, IDC_SR_AFFIX_GROUP).left < ClientRectOf(d, IDC_SR_STEM_GROUP).left, c.affixLeft);
+            if (c.type == 0 || c.type == 3)
+                Screenshot(d, c.type == 0 ? "morphophonemic-prefix-end-changes" : "morphophonemic-suffix-end-changes");
+        }
+        // The entire affix changing, and no change at all.
+        CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 0);
+        CTestScript::SetCheck(d, IDC_SR_ENTIRE_AFFIX_CHANGES, true);
+        EXPECT_EQ(Text(d, IDC_SR_CURRENT_AFFIX_LABEL), CString(u"Prefix"));
+        EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(u"New Prefix"));
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
+        EXPECT_FALSE(Visible(d, IDC_SR_TAG_LABEL));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_EPENTHESIS)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A stored rule limited to input structures opens with the yellow button;
+// one without them with the grey one.
+TEST_F(SpelloutRuleLayoutsTest, TheStructuresButtonShowsWhetherTheRuleHasInputStructures)
+{
+    OpenWithCommand(0);
+    for (const CString& inputs : {CString(), CString(u"101^N^1|")}) {
+        SpelloutRuleRecord r;
+        r.Category = 1;
+        r.GroupName = u"Number";
+        r.RulesName = u"  Rule";
+        r.Comment = u"  ";
+        r.RulesParsing = u"P,";
+        r.Morpheme = u"ka";
+        r.Parsing = u"PL";
+        r.BaseForm = u"Current entry";
+        r.InputStructures = inputs;
+        ASSERT_TRUE(r.Save(*m_doc, 1));
+        const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+        RunEditor(1, 1, 1, n, [&](D& d) {
+            EXPECT_TRUE(Visible(d, IDC_SR_STRUCTURES));
+            EXPECT_EQ(d.StructuresButton.GetShownBitmap(), inputs.IsEmpty() ? IDB_SR_NO_STRUCTURES : IDB_SR_STRUCTURES);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

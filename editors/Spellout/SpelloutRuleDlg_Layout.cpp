@@ -77,39 +77,84 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         Show(id, FALSE);
     if (kind < Table)
         return;
-    for (int id : {IDC_SR_LAYER_LABEL, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER,
-             IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW})
-        Show(id, TRUE);
-    // Lexical rules have no column commands.
-    Show(IDC_SR_ADD_COLUMN, EditorMode > 0);
-    Show(IDC_SR_MOVE_COLUMN, EditorMode > 0);
-    if (kind != SuppletiveForms) {
-        Show(IDC_SR_LAYER_NAME, TRUE);
-        Show(IDC_SR_COPY_ROW, TRUE);
-        Show(IDC_SR_MOVE_ROW, TRUE);
-        Show(IDC_SR_IMPORT_TABLES, TRUE);
-    }
     // Move Row, Move Column and Copy Row wait for a heading to be chosen.
-    Enable(IDC_SR_ADD_ROW, kind != SuppletiveForms);
-    Enable(IDC_SR_ADD_LAYER, TRUE);
-    Enable(IDC_SR_DELETE_LAYER, TRUE);
-    Enable(IDC_SR_MOVE_LAYER, kind != SuppletiveForms);
-    Enable(IDC_SR_COPY_LAYER, kind != SuppletiveForms);
-    Enable(IDC_SR_INITIALIZE_LAYER, kind == PhraseBuilder);
-    Enable(IDC_SR_BUILD_ROWS, kind == PhraseBuilder);
-    Enable(IDC_SR_ADD_COLUMN, TRUE);
     for (int id : {IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_COPY_ROW})
         Enable(id, FALSE);
-    if (kind == PhraseBuilder) {
-        Show(IDC_SR_BUILD_ROWS, TRUE);
-        for (int id : {IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE,
-                 IDC_SR_OUTPUT_FEATURE, IDC_SR_FEATURE_SET})
-            Show(id, TRUE);
+    for (int id : {IDC_SR_ADD_ROW, IDC_SR_ADD_COLUMN, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER,
+             IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER, IDC_SR_BUILD_ROWS})
+        Enable(id, TRUE);
+    const auto showAt = [this](int id, int x, int y, int width, int height) {
+        Place(id, x, y, width, height);
+        Show(id, TRUE);
+    };
+    switch (kind) {
+    case Table:
+        showAt(IDC_SR_ADD_ROW, 4, 275, 74, 25);
+        showAt(IDC_SR_ADD_COLUMN, 4, 305, 74, 25);
+        showAt(IDC_SR_MOVE_COLUMN, 4, 335, 74, 25);
+        showAt(IDC_SR_MOVE_ROW, 4, 365, 74, 25);
+        showAt(IDC_SR_LAYER_LABEL, 4, 250, 40, 15);
+        showAt(IDC_SR_TABLE_COUNTER, 46, 248, 40, 22);
+        showAt(IDC_SR_TABLE_SPIN, 90, 246, 22, 25);
+        showAt(IDC_SR_LAYER_NAME, 185, 246, 330, 25);
+        showAt(IDC_SR_ADD_LAYER, 526, 245, 80, 25);
+        showAt(IDC_SR_DELETE_LAYER, 616, 245, 80, 25);
+        showAt(IDC_SR_MOVE_LAYER, 706, 245, 80, 25);
+        showAt(IDC_SR_COPY_LAYER, 796, 245, 80, 25);
+        // Tables are imported for the word categories only.
+        GetDlgItem(IDC_SR_IMPORT_TABLES)->SetWindowText(u"Import layers from tables in MS Word file");
+        Place(IDC_SR_IMPORT_TABLES, 570, 216, 200, 25);
+        Show(IDC_SR_IMPORT_TABLES, SyntacticCategory < 9);
+        Place(IDC_SR_TABLE_GRID, 81, 275, 795, 160);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 15);
+        Place(IDC_RULE_COMMENT, 5, 444, 870, 60);
+        break;
+    case PhraseBuilder:
+        showAt(IDC_SR_LAYER_LABEL, 10, 119, 50, 15);
+        showAt(IDC_SR_PB_COUNTER, 63, 117, 40, 22);
+        showAt(IDC_SR_PB_SPIN, 105, 115, 22, 25);
+        showAt(IDC_SR_LAYER_NAME, 195, 115, 250, 25);
+        showAt(IDC_SR_ADD_ROW, 5, 143, 90, 25);
+        showAt(IDC_SR_ADD_COLUMN, 5, 173, 90, 25);
+        showAt(IDC_SR_MOVE_COLUMN, 5, 203, 90, 25);
+        showAt(IDC_SR_MOVE_ROW, 5, 233, 90, 25);
+        showAt(IDC_SR_COPY_ROW, 5, 263, 90, 25);
+        showAt(IDC_SR_BUILD_ROWS, 5, 293, 90, 25);
+        showAt(IDC_SR_ADD_LAYER, 450, 114, 90, 25);
+        showAt(IDC_SR_DELETE_LAYER, 545, 114, 90, 25);
+        showAt(IDC_SR_MOVE_LAYER, 640, 114, 90, 25);
+        showAt(IDC_SR_INITIALIZE_LAYER, 735, 114, 90, 25);
+        showAt(IDC_SR_COPY_LAYER, 830, 114, 90, 25);
+        // Import Tables stands behind Copy Layer: imports come through their own command.
+        GetDlgItem(IDC_SR_IMPORT_TABLES)->SetWindowText(u"Import Layers from MS Word");
+        Place(IDC_SR_IMPORT_TABLES, 830, 114, 153, 25);
+        showAt(IDC_SR_OUTPUT_GROUP, 600, 10, 225, 100);
+        showAt(IDC_SR_SELECT_LEXICAL_FORM, 610, 25, 200, 20);
+        showAt(IDC_SR_SET_FEATURE_VALUE, 610, 45, 130, 30);
+        showAt(IDC_SR_OUTPUT_FEATURE, 610, 77, 205, 22);
+        showAt(IDC_SR_FEATURE_SET, 745, 50, 70, 22);
+        Place(IDC_SR_PHRASE_BUILDER_GRID, 100, 143, 985, 255);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 400, 55, 14);
+        Place(IDC_RULE_COMMENT, 5, 414, 1080, 90);
+        break;
+    default:
+        // Suppletive Forms: a layer per trigger word; lexical rules have no
+        // column commands.
+        showAt(IDC_SR_ADD_COLUMN, 4, 225, 74, 25);
+        showAt(IDC_SR_MOVE_COLUMN, 4, 255, 74, 25);
+        Show(IDC_SR_ADD_COLUMN, EditorMode > 0);
+        Show(IDC_SR_MOVE_COLUMN, EditorMode > 0);
+        showAt(IDC_SR_LAYER_LABEL, 470, 193, 50, 15);
+        showAt(IDC_SR_SUPPLETIVE_COUNTER, 523, 190, 60, 22);
+        showAt(IDC_SR_SUPPLETIVE_SPIN, 585, 188, 22, 25);
+        showAt(IDC_SR_ADD_LAYER, 615, 188, 80, 25);
+        showAt(IDC_SR_DELETE_LAYER, 705, 188, 80, 25);
+        Place(IDC_SR_SUPPLETIVE_GRID, 81, 225, 705,
+              (Document ? Document->GetTargetTableRowHeight(CString()) : 20) + 23);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 330, 55, 15);
+        Place(IDC_RULE_COMMENT, 5, 344, 780, 160);
+        break;
     }
-    const int counter = kind == Table ? IDC_SR_TABLE_COUNTER : kind == PhraseBuilder ? IDC_SR_PB_COUNTER
-                                                                                      : IDC_SR_SUPPLETIVE_COUNTER;
-    Show(counter, TRUE);
-    Show(counter + 1, TRUE);
     GridOf(kind).ShowWindow(SW_SHOW);
 }
 
@@ -243,8 +288,16 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_MODIFICATION_KIND, SyntacticCategory < 9 || SyntacticCategory == 106);
     Show(IDC_SR_TAG_LABEL, TRUE);
     Show(IDC_SR_TAG, TRUE);
-    Place(IDC_SR_TAG_LABEL, 81, 358, 95, 18);
-    Place(IDC_SR_TAG, 176, 355, 145, 250);
+    Place(IDC_SR_TAG, 413, 217, 143, 125);
+    Place(IDC_SR_TAG_LABEL, 335, 220, 75, 20);
+    Place(IDC_SR_ADDED_WORD_FEATURES, 280, 217, 53, 20);
+    if (SyntacticCategory < 9 || SyntacticCategory == 106) {
+        Place(IDC_SR_TRIGGER_WORD, 5, 180, 73, 25);
+        Place(IDC_SR_TRIGGER, 80, 180, 410, 20);
+        Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 184, 80, 20);
+        for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+            Show(id, TRUE);
+    }
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
     if (EditorMode > 0)
         UpdateStructuresButtonBitmap();
@@ -273,7 +326,8 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
              IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, FALSE);
-    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    // Its rows carry their own structures.
+    Show(IDC_SR_STRUCTURES, FALSE);
     RuleKind = PhraseBuilder;
     UpdateData(FALSE);
     ShowLayer(PhraseBuilder);
@@ -293,10 +347,11 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     ShowLayerControls(SuppletiveForms);
     Show(IDC_SR_MODIFICATION_LABEL, FALSE);
     Show(IDC_SR_MODIFICATION_KIND, FALSE);
-    Place(IDC_SR_TRIGGER_WORD, 5, 185, 73, 25);
-    Place(IDC_SR_TRIGGER, 80, 185, 410, 20);
+    Place(IDC_SR_TRIGGER_WORD, 5, 188, 73, 25);
+    Place(IDC_SR_TRIGGER, 80, 188, 390, 20);
     Show(IDC_SR_TRIGGER_WORD, TRUE);
     Show(IDC_SR_TRIGGER, TRUE);
+    Show(IDC_SR_STRUCTURES, FALSE);
     RuleKind = SuppletiveForms;
     UpdateData(FALSE);
     ShowLayer(SuppletiveForms);

@@ -27,6 +27,14 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 
+// The Phrase Builder layout keeps its import button hidden behind Copy
+// Layer; its command is whole, and the tests reach it by showing it.
+void ShowPhraseBuilderImport(CSpelloutRuleDlg& d)
+{
+    if (d.RuleKind == CSpelloutRuleDlg::PhraseBuilder)
+        d.GetDlgItem(IDC_SR_IMPORT_TABLES)->ShowWindow(SW_SHOW);
+}
+
 using D = CSpelloutRuleDlg;
 using Texts = std::vector<CString>;
 using ZarnFileProcessing::DocxTable;
@@ -108,6 +116,7 @@ protected:
             }
             CTestScript::Click(p, IDOK);
         });
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         return offered;
     }
@@ -312,6 +321,7 @@ TEST_F(SpelloutImportTest, ADamagedTablelessOrRefusedDocumentLeavesTheRuleAsItWa
             Expect(messages);
             if (CString(Fixture(c.document)).Find(u"no-tables") >= 0 || messages[0] == unreadable) {
                 m_script.AnswerFileDialog(Fixture(c.document));
+                ShowPhraseBuilderImport(d);
                 CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
             } else {
                 Import(d, c.document, c.ticked);
@@ -324,9 +334,11 @@ TEST_F(SpelloutImportTest, ADamagedTablelessOrRefusedDocumentLeavesTheRuleAsItWa
         // The file dialog or the picker cancelled: nothing at all.
         Expect({});
         m_script.CancelFileDialog();
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         m_script.AnswerFileDialog(Fixture("spellout-tables.docx"));
         m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         EXPECT_EQ(m_script.MessageTexts(), Texts{});
         EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"-ku"));
@@ -480,6 +492,7 @@ TEST_F(SpelloutImportTest, PhraseBuilderTablesOfTheWrongKindAreLeftOutAndBrokenP
         // the imported ones: the import does not begin.
         d.PhraseBuilderGrid.GetCells().GetItem(0, 1).SetValue(COleVariant(CString(u"anjing")));
         Expect({u"Please enter a name for this layer."});
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         EXPECT_EQ(m_script.MessageTexts(), Texts{u"Please enter a name for this layer."});
         EXPECT_TRUE(m_script.FileRequests().empty());

@@ -41,13 +41,14 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
         int kind;
         int topics[3];  // modes 0, 1, 2
         int width;      // 0: the width the editor opened with
+        bool structures;  // in the spellout modes
     } cases[] = {
-        {D::Simple, {19, 146, unchanged}, 0},
-        {D::Morphophonemic, {25, 148, 25}, 0},
-        {D::LexicalFormSelection, {21, 150, unchanged}, 0},
-        {D::Table, {22, 151, unchanged}, 900},
-        {D::PhraseBuilder, {153, 153, 153}, 1110},
-        {D::SuppletiveForms, {24, 152, unchanged}, 810},
+        {D::Simple, {19, 146, unchanged}, 0, true},
+        {D::Morphophonemic, {25, 148, 25}, 0, false},
+        {D::LexicalFormSelection, {21, 150, unchanged}, 0, true},
+        {D::Table, {22, 151, unchanged}, 900, true},
+        {D::PhraseBuilder, {153, 153, 153}, 1110, false},
+        {D::SuppletiveForms, {24, 152, unchanged}, 810, false},
     };
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
@@ -67,6 +68,7 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
                 // (The window system may add a frame to the extent the editor sets.)
                 const int initial = d.InitialWindowRight - d.InitialWindowLeft;
                 EXPECT_EQ(WindowWidth(d) - opened, (c.width ? c.width : initial) - initial);
+                EXPECT_EQ(Visible(d, IDC_SR_STRUCTURES), mode > 0 && c.structures);
                 if (mode == 1)
                     Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
             }

@@ -398,6 +398,8 @@ private:
     // The tab-separated choices of a Table's choice cells (empty when its
     // cells are typed), and a cell as the grid shows it and as it is stored.
     CString TableChoiceList() const;
+    // The list of cell sentences a reduplicating Table offers: 10 Prefix, 11 Suffix, 12 others.
+    int CellReduplicationKind() const;
     CString ShownCellValue(int kind, const CString& stored) const;
     CString StoredCellValue(int kind, const CString& shown) const;
     void SetShownCell(int kind, long row, long column, const CString& value);

@@ -639,8 +639,14 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     // The shown layer goes back into the list first; a refusal keeps it shown.
     CommentBox.GetText(CurrentComment, 1200);
     CommentFonts = EncodeRichEditFonts(CommentBox);
+    // A named layer's name is typed next: the focus waits in its box.
+    const auto focusName = [this]() {
+        if (RuleKind != SuppletiveForms)
+            GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
+    };
     if (SaveShownLayer(RuleKind).IsEmpty()) {
         ShowLayerCounter(RuleKind);
+        focusName();
         return;
     }
     current = wanted;
@@ -648,6 +654,7 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     ShowLayerComment(RuleKind);
     // The verses listed are the shown layer's.
     RefillReferences();
+    focusName();
 }
 
 void CSpelloutRuleDlg::SortSuppletiveFormsLayers()

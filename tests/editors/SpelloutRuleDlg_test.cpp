@@ -2507,8 +2507,13 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
             ADD_FAILURE() << "a choice cell has no prompt";
             p.EndDialog(IDCANCEL);
         });
-        TypeCell(d.TableGrid, 0, 3, "Reduplicate first 2 characters.");
-        EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first 2 characters."));
+        // The list offers the stem's ten sentences, with no blank before them.
+        const CString offered = d.TableGrid.GetGrid()->GetColumnChoiceList(3);
+        EXPECT_EQ(offered.Left(37), CString(u"Reduplicate first character of stem.\t"));
+        EXPECT_EQ(offered.Right(25), CString(u"Reduplicate entire stem.\t"));
+        EXPECT_EQ(offered.Find(u"hyphen"), -1);
+        TypeCell(d.TableGrid, 0, 3, "Reduplicate first 2 characters of stem.");
+        EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first 2 characters of stem."));
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });

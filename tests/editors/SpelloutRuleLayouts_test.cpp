@@ -174,6 +174,33 @@ TEST_F(SpelloutRuleLayoutsTest, TheStructuresButtonShowsWhetherTheRuleHasInputSt
     }
 }
 
+// After a scroll of the layers, refused or not, the layer's name is typed
+// next: the focus is in its box.
+TEST_F(SpelloutRuleLayoutsTest, AScrollOfTheLayersLeavesTheFocusInTheLayerName)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        CWnd* name = d.GetDlgItem(IDC_SR_LAYER_NAME);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+        d.GetDlgItem(IDOK)->SetFocus();
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        EXPECT_EQ(CWnd::GetFocus(), name);
+        // A layer without a name is not left; the focus asks for the name.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"");
+        d.GetDlgItem(IDOK)->SetFocus();
+        m_script.AnswerMessageBox(u"Please enter a name for this layer.", IDOK);
+        spin.ClickUp();
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        EXPECT_EQ(CWnd::GetFocus(), name);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -136,6 +136,9 @@ public:
     // The shown layer of a layered kind, as the grid holds it now; an empty
     // text (after saying why) when it cannot be stored.
     CString SaveShownLayer(int kind);
+    // Every Phrase Builder row that spells out a morpheme has its output
+    // (a feature value may be left empty when the person says No).
+    BOOL CheckRowOutputs(const SpelloutLayer& layer, BOOL featureValue);
 
     // ---- Layers imported from the tables of a Word document ----
     // Import Tables (1980): one Table layer per picked table in place of the

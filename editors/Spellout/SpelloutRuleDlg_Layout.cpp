@@ -192,6 +192,15 @@ void CSpelloutRuleDlg::LayoutSimpleRule()
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
     Show(IDC_SR_MORPHEME_TYPE, FALSE);
     Show(IDC_SR_MORPHEME_TYPE_LABEL, FALSE);
+    // Only a Table selects lexical forms: a Simple rule made from one
+    // becomes a prefix, and the list loses that entry.
+    CComboBox& kinds = Combo(IDC_SR_MODIFICATION_KIND);
+    if (kinds.GetCount() > SelectForm)
+        kinds.DeleteString(SelectForm);
+    if (ModificationKind == SelectForm) {
+        ModificationKind = Prefix;
+        kinds.SetCurSel(Prefix);
+    }
     RuleKind = Simple;
     FillBaseFormCombo();
     LayoutModification();
@@ -601,8 +610,17 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
                 AfxMessageBox(refused, MB_OK);
                 return CString();
             }
+            // A Table that selects lexical forms names one in every cell.
+            if (kind == Table && ModificationKind == SelectForm && !Reduplication && AddedWordCategory == 0 &&
+                CString(cell).Trim().IsEmpty()) {
+                AfxMessageBox(FormatText(u"Please select a lexical form for row %i and column %i", r + 1, c + 1),
+                              MB_OK);
+                return CString();
+            }
             layer.Cells[static_cast<size_t>(r) * columns + c] = cell;
         }
+    if (kind == PhraseBuilder && !CheckRowOutputs(layer, RuleOutputChoice == 1))
+        return CString();
     const CString text = layer.Write(LayerKindOfRule(kind));
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
     const int current = CurrentLayerOf(kind);
@@ -615,6 +633,37 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     }
     m_shown[kind - Table] = layer;
     return text;
+}
+
+BOOL CSpelloutRuleDlg::CheckRowOutputs(const SpelloutLayer& layer, BOOL featureValue)
+{
+    for (int r = 0; r < layer.RowCount(); ++r) {
+        // A row that spells out morphemes says which form (or value) it gives.
+        CString output = layer.Cell(r, 0);
+        if (!output.Trim().IsEmpty())
+            continue;
+        BOOL morphemes = FALSE;
+        for (int c = 1; c < layer.ColumnCount() && !morphemes; ++c) {
+            CString cell = layer.Cell(r, c);
+            const int paren = cell.Find(u'(');
+            if (paren >= 0)
+                cell = cell.Left(paren);
+            morphemes = !cell.Trim().IsEmpty();
+        }
+        if (!morphemes)
+            continue;
+        if (featureValue) {
+            // A value may be chosen later: No keeps the row as it is.
+            if (AfxMessageBox(FormatText(u"You haven't specified a form in Row %d. Would you like to do that now?",
+                                         r + 1),
+                              MB_YESNO) == IDYES)
+                return FALSE;
+            continue;
+        }
+        AfxMessageBox(FormatText(u"Please select a Lexical Form in Row %d.", r + 1), MB_OK);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)

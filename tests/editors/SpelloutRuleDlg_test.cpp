@@ -1054,6 +1054,13 @@ TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOn
             EXPECT_EQ(kinds[D::SelectForm], CString(u"Lexical Form Selection"));
             CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
         }
+        // A Simple rule does not select lexical forms: it becomes a prefix.
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+        EXPECT_EQ(d.ModificationKind, D::Prefix);
+        EXPECT_EQ(Selected(d, IDC_SR_MODIFICATION_KIND), CString(u"Prefix"));
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_MODIFICATION_KIND).size(), 6u);
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
         CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
         EXPECT_EQ(d.ModificationKind, D::SelectForm);
@@ -1066,9 +1073,14 @@ TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOn
         EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(0), CString()) << "a suffix table's cells are typed";
         EXPECT_TRUE(Visible(d, IDC_SR_TAG));
         CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
-        TypeCell(d.TableGrid, 0, 0, "Stem");
         d.NameBox.SetTextEx(u"  Forms", 1200, ST_DEFAULT);
         d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Forms");
+        // Every cell names the form it selects.
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(u"Please select a lexical form for row 1 and column 1", IDOK);
+        CTestScript::Click(d, IDOK);
+        ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Please select a lexical form for row 1 and column 1"});
+        TypeCell(d.TableGrid, 0, 0, "Stem");
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });

@@ -201,6 +201,34 @@ TEST_F(SpelloutRuleLayoutsTest, AScrollOfTheLayersLeavesTheFocusInTheLayerName)
     });
 }
 
+// A Phrase Builder row that spells out a morpheme names its output: a
+// chosen form must be there; a feature value may be left for later.
+TEST_F(SpelloutRuleLayoutsTest, APhraseBuilderRowWithAMorphemeNeedsItsOutput)
+{
+    OpenWithCommand(0);
+    const INT_PTR answer = RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        d.NameBox.SetTextEx(u"  Forms", 1200, ST_DEFAULT);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Forms");
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 1).SetValue(COleVariant(CString(u"anjing")));
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(u"Please select a Lexical Form in Row 1.", IDOK);
+        CTestScript::Click(d, IDOK);
+        CTestScript::Click(d, IDC_SR_SET_FEATURE_VALUE);
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, 0);
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 1).SetValue(COleVariant(CString(u"anjing")));
+        const CString question = u"You haven't specified a form in Row 1. Would you like to do that now?";
+        m_script.AnswerMessageBox(question, IDYES);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Please select a Lexical Form in Row 1.", question}));
+        // No: the row is kept as it is, and the rule is saved.
+        m_script.AnswerMessageBox(question, IDNO);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(answer, IDOK);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

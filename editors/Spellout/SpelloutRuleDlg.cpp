@@ -452,6 +452,12 @@ BOOL CSpelloutRuleDlg::LoadRule()
         AfxMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.");
         return FALSE;
     }
+    if (r.Kind < Simple || r.Kind > SuppletiveForms) {
+        // A kind the editor does not know is not shown as another, which OK
+        // would then store in its place.
+        AfxMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.");
+        return FALSE;
+    }
     RecordPosition = r.Position;
     RuleKind = r.Kind;
     RulesName = r.RulesName;
@@ -578,6 +584,9 @@ void CSpelloutRuleDlg::ShowLoadedRule()
     }
     if (RuleKind == Simple || RuleKind == LexicalFormSelection)
         FeaturesText = DescribeRuleFeatures(TableLayersText);
+    // The inserted word's own features, below the rule's.
+    if (!AddedWordFeatures.IsEmpty() && AddedWordCategory >= 1 && AddedWordCategory <= 4)
+        FeaturesText += AddedWordFeaturesBlock();
     // A Table rule that selects lexical forms finds its kind in the list.
     if (RuleKind == Table)
         OfferSelectFormModification();
@@ -643,12 +652,31 @@ void CSpelloutRuleDlg::ShowLoadedRule()
     case LexicalFormSelection: LayoutLexicalFormSelectionRule(); break;
     case Table: LayoutTableRule(); break;
     case PhraseBuilder:
-        RuleOutputChoice = MorphemeText.Left(1) == u"1" ? 1 : 0;
-        OutputFeatureIndex = RuleOutputChoice == 1 ? _wtoi(MorphemeText.Mid(1)) : -1;
+        // "0" selects a lexical form; anything else sets the value of the
+        // feature whose number follows its first character.
+        RuleOutputChoice = MorphemeText.Left(1) == u"0" ? 0 : 1;
+        OutputFeatureIndex = RuleOutputChoice == 1 ? _wtoi(MorphemeText.Mid(1)) : 0;
+        // The layout reads the controls back first: they show the output now.
+        UpdateData(FALSE);
         LayoutPhraseBuilderRule();
         break;
     case SuppletiveForms: LayoutSuppletiveFormsRule(); break;
     default: break;
+    }
+    if (RuleKind == Table && MorphemeText.Left(1) == u"*") {
+        // A reduplicating Table shows the stem environment it copies.
+        Reduplication = 1;
+        std::array<CString, 5> cells = m_change.StemInCells;
+        for (int start = 3, i = 0; i < 5 && start < MorphemeText.GetLength(); ++i) {
+            const int bar = MorphemeText.Find(u'|', start);
+            cells[i] = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
+            start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
+        }
+        m_change.StemInCells = cells;
+        Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
+        Show(IDC_SR_STEM_IN_CELLS, TRUE);
+        FillCells(IDC_SR_STEM_IN_CELLS);
+        UpdateData(FALSE);
     }
     if (RuleKind >= Table) {
         // The first layer's own comment, when it has one, is the one shown.

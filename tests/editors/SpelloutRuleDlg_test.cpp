@@ -2512,6 +2512,8 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
     ASSERT_TRUE(rule.Save(*m_doc, 1));
     RunEditor(1, 1, 1, 2, [&](D& d) {
         ASSERT_TRUE(d.Reduplication);
+        // The stem environment it copies is shown in its five cells.
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_CELLS));
         EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first character."));
         EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"odd text")) << "a text that is no code stays";
         EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString(u"Reduplicate first 3 characters."));
@@ -2531,6 +2533,7 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
     });
     EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
               (std::vector<CString>{u"odd text", u"*03", u"*00", u"*02"}));
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"*01|||||"));
     EXPECT_EQ(Generate(4), CString(u"The soson married Moabite women."));
 }
 

@@ -229,6 +229,78 @@ TEST_F(SpelloutRuleLayoutsTest, APhraseBuilderRowWithAMorphemeNeedsItsOutput)
     EXPECT_EQ(answer, IDOK);
 }
 
+// What a stored rule's fields say when it opens: a Phrase Builder rule sets
+// a feature value unless its morpheme begins with "0"; an Add Word rule of a
+// noun lists the inserted word's features; a kind the editor does not know
+// is not opened (OK cannot store it as another kind).
+TEST_F(SpelloutRuleLayoutsTest, AStoredRuleOpensAsItsFieldsSay)
+{
+    OpenWithCommand(0);
+    SpelloutLayer phrase;
+    phrase.Name = u"Forms";
+    phrase.RowLabels = {u"@"};
+    phrase.HeadingWidth = 200;
+    phrase.ColumnLabels = {u"Lexical Form@", u"Nouns@"};
+    phrase.ColumnWidths = {150, 150};
+    phrase.Cells = {u"", u""};
+    const SpelloutLayerFields phrases = JoinSpelloutLayers(
+        SpelloutLayerKind::PhraseBuilder, {{phrase.Write(SpelloutLayerKind::PhraseBuilder), CString(), u"~$~"}});
+    const auto rule = [&](int kind, int modification, const CString& morpheme, const CString& parsing) {
+        SpelloutRuleRecord r;
+        r.Category = 1;
+        r.GroupName = u"Number";
+        r.Kind = kind;
+        r.Modification = modification;
+        r.RulesName = u"  Rule";
+        r.Comment = u"  ";
+        r.BaseForm = u"Current entry";
+        r.RulesParsing = kind == D::PhraseBuilder ? phrases.RulesParsing : CString(u"P,");
+        r.TableComments = kind == D::PhraseBuilder ? phrases.TableComments : CString();
+        r.Morpheme = morpheme;
+        r.Parsing = parsing;
+        return r;
+    };
+    const struct {
+        const char* name;
+        SpelloutRuleRecord record;
+        int outputChoice;  // -1: not a Phrase Builder rule
+        int outputFeature;
+        bool insertedWordFeatures;
+    } cases[] = {
+        {"selects a form", rule(D::PhraseBuilder, 0, u"0", u""), 0, 0, false},
+        {"sets feature 3", rule(D::PhraseBuilder, 0, u"13", u""), 1, 3, false},
+        {"sets feature 1, however marked", rule(D::PhraseBuilder, 0, u"21", u""), 1, 1, false},
+        {"adds a noun with features", rule(D::Simple, D::AddWord, u"", u"Nouns^P,"), -1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpelloutRuleRecord record = c.record;
+        ASSERT_TRUE(record.Save(*m_doc, 1));
+        const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+        RunEditor(1, 1, 1, n, [&](D& d) {
+            if (c.outputChoice >= 0) {
+                EXPECT_EQ(d.RuleOutputChoice, c.outputChoice);
+                EXPECT_EQ(d.IsDlgButtonChecked(IDC_SR_SET_FEATURE_VALUE) == BST_CHECKED, c.outputChoice == 1);
+                EXPECT_EQ(d.OutputFeatureIndex, c.outputFeature);
+            }
+            EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT).Find(u"----- Inserted Word's Features -----") >= 0,
+                      c.insertedWordFeatures);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+
+    SpelloutRuleRecord unknown = rule(D::Simple, 0, u"ka", u"PL");
+    unknown.Kind = 7;
+    ASSERT_TRUE(unknown.Save(*m_doc, 1));
+    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    m_script.AnswerMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.", IDOK);
+    RunEditor(1, 1, 1, n, [&](D& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", n).Kind, 7);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

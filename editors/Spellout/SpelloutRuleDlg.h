@@ -234,6 +234,8 @@ private:
     // The category's words in list 1449, an empty entry first (so that an
     // entry's index is the word's lexicon position).
     void FillAddedWordCombo(int category);
+    // Add Word: the word list and New Word when the tag names a plural category.
+    void ShowAddedWordChoice(const CString& tag);
     // The picker's description of the inserted word's features, under its heading.
     CString AddedWordFeaturesBlock();
     void FillOutputFeatureCombo();

@@ -403,6 +403,9 @@ void CSpelloutRuleDlg::LayoutModification()
     }
     if (ModificationKind < Prefix || ModificationKind > Circumfix)
         return;
+    // The tag chosen before the tag list is refilled: an added word's category.
+    CString tag;
+    Combo(IDC_SR_TAG).GetWindowText(tag);
     const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
     int y = 325 - height / 2;
     if (y < 310)
@@ -439,7 +442,49 @@ void CSpelloutRuleDlg::LayoutModification()
             TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
     }
     FillTagCombo();
+    if (ModificationKind == Infix) {
+        // An infix's stem environment is another than a prefix's or suffix's.
+        m_change.StemInCells = {};
+        FillCells(IDC_SR_STEM_IN_CELLS);
+        Reduplication = 0;
+        Show(IDC_SR_STEM_IN_CELLS, FALSE);
+    }
     UpdateData(FALSE);
+    if (ModificationKind == AddWord) {
+        if (!tag.IsEmpty())
+            Combo(IDC_SR_TAG).SetWindowText(tag);
+        ShowAddedWordChoice(tag);
+    }
+}
+
+void CSpelloutRuleDlg::ShowAddedWordChoice(const CString& tag)
+{
+    // A tag that names a word category ("Nouns" ... "Particles") adds one
+    // of its words, chosen from the list rather than typed.
+    const int caret = tag.Find(u'^');
+    const int category = CategoryFromPluralName(caret >= 0 ? tag.Left(caret) : tag);
+    Show(IDC_SR_ADDED_WORD_FEATURES, category >= 1 && category <= 4);
+    if (category < 1) {
+        Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+        Show(IDC_SR_NEW_WORD, FALSE);
+        if (RuleKind != Table)
+            AffixTextEdit.ShowWindow(SW_SHOW);
+        return;
+    }
+    AddedWordCategory = category;
+    if (SyntacticCategory < 9)
+        BaseFormIndex = 0;
+    if (RuleKind == Table)
+        return;
+    const CString word = BoxText(AffixTextEdit);
+    FillAddedWordCombo(category);
+    ReduplicationIndex = FindEntryPositionById(category, word);
+    Combo(IDC_SR_REDUPLICATION_CHOICE).SetCurSel(ReduplicationIndex);
+    Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);
+    Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
+    AffixTextEdit.ShowWindow(SW_HIDE);
+    Place(IDC_SR_NEW_WORD, 5, 313, 70, 22);
+    Show(IDC_SR_NEW_WORD, TRUE);
 }
 
 void CSpelloutRuleDlg::OfferSelectFormModification()

@@ -4,6 +4,7 @@
 #include "tests/editors/SpelloutEditorFixture.h"
 
 #include "editors/Spellout/SpelloutRuleIds.h"
+#include "tests/shared/GridDriver.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -299,6 +300,44 @@ TEST_F(SpelloutRuleLayoutsTest, AStoredRuleOpensAsItsFieldsSay)
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(Stored(1, 1, u"Number", n).Kind, 7);
+}
+
+CString CellText(CDatatbl& grid, long row, long column)
+{
+    return grid.GetCells().GetItem(row, column).GetValue().ToString();
+}
+
+// A switch of modification kind: Add Word with a category's plural name as
+// its tag picks the word from that category's list; Infix forgets the stem
+// environment a reduplicating prefix had.
+TEST_F(SpelloutRuleLayoutsTest, ASwitchOfModificationKindShowsTheWordListOrResetsTheStemCells)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::SetCheck(d, IDC_SR_REDUPLICATION, true);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            picker.FeatureText = u"v,";
+            picker.EndDialog(IDOK);
+        });
+        CGridDriver(d.StemInCells).Click(0, 0);
+        ASSERT_EQ(CellText(d.StemInCells, 0, 0), CString(u"v"));
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Infix);
+        EXPECT_FALSE(d.Reduplication);
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_EQ(CellText(d.StemInCells, 0, 0), CString());
+
+        SetTag(d, u"Nouns");
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        EXPECT_EQ(d.AddedWordCategory, 1);
+        EXPECT_TRUE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
+        EXPECT_TRUE(Visible(d, IDC_SR_NEW_WORD));
+        EXPECT_TRUE(Visible(d, IDC_SR_ADDED_WORD_FEATURES));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_REDUPLICATION_CHOICE).size(),
+                  static_cast<size_t>(m_doc->TargetLexicon.Get(1)->Count) + 1);
+        Screenshot(d, "simple-add-word-switched");
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -122,6 +122,9 @@ public:
     // "stem constituents - features" (and " - gloss^runs" with the gloss)
     // of the entry at a 0-based index; empty for a negative index.
     CString GetEntryDisplayText(int category, int index, BOOL withGloss) const;
+    // An Add Word Table cell as it reads: "p. " and the word at lexicon
+    // position p, "0. " for a word the lexicon no longer holds; empty for none.
+    CString TableWordCellText(int category, const CString& entryId) const;
     // The EntryID a trigger list stores for the entry at a 0-based index.
     CString GetTriggerIdentifier(int category, int index) const;
     // "Nouns" 1 ... "Particles" 8, compared exactly; 0 for any other text.

@@ -2059,6 +2059,11 @@ TEST_F(SpelloutRuleDlgTest, BodyCellsAreTypedThroughTheirPromptsAndWordCellsPick
         CGridDriver(d.TableGrid).Click(0, 0);
         EXPECT_EQ(Cell(d.TableGrid, 0, 0), NounId(*m_doc, 1, 1));
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+        // The cell reads as the word's place and text; a word the lexicon
+        // no longer holds reads "0. ".
+        EXPECT_EQ(d.TableWordCellText(1, NounId(*m_doc, 1, 1)), u"2. " + d.GetEntryDisplayText(1, 1, FALSE));
+        EXPECT_EQ(d.TableWordCellText(1, u"999999"), CString(u"0. "));
+        EXPECT_EQ(d.TableWordCellText(1, CString()), CString());
         Screenshot(d, "table-word-cell");
         CTestScript::Click(d, IDCANCEL);
     });

@@ -3,6 +3,7 @@
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "editors/Spellout/SpelloutChoices.h"
 
 namespace {
@@ -492,30 +493,80 @@ BOOL CSpelloutRuleDlg::LoadRule()
     return TRUE;
 }
 
+namespace {
+
+// One field of a "#"-joined description (or a ","-joined reference): the
+// text before the first separator, the rest kept; no separator left, an
+// empty field and the rest unchanged.
+CString TakeField(CString& rest, char16_t separator)
+{
+    const int at = rest.Find(separator);
+    if (at < 0)
+        return CString();
+    const CString field = rest.Left(at);
+    rest = rest.Mid(at + 1);
+    return field;
+}
+
+// A signed decimal number at the start of a field; 0 for a field that
+// starts with none.
+int FieldNumber(const CString& field) { return _wtoi(field); }
+
+}  // namespace
+
 BOOL CSpelloutRuleDlg::LoadPresetRule()
 {
     // name # name runs # kind # modification # base form # morpheme # parsing
-    // # rules parsing # book,chapter,verse # topics # comment 1 # comment 2
-    std::vector<CString> f;
-    int start = 0;
-    for (int i = 0; i < 12; ++i) {
-        const int mark = PresetRule.Find(u'#', start);
-        f.push_back(mark < 0 ? PresetRule.Mid(start) : PresetRule.Mid(start, mark - start));
-        start = mark < 0 ? PresetRule.GetLength() : mark + 1;
-    }
-    RulesName = f[0];
-    NameFonts = FontRuns(f[1]);
-    RuleKind = f[2].IsEmpty() ? 0 : _wtoi(f[2]);
-    ModificationKind = f[3].IsEmpty() ? 0 : _wtoi(f[3]);
-    BaseFormText = f[4];
-    MorphemeText = f[5];
-    ParsingText = f[6];
-    TableLayersText = f[7];
-    GrammarTopics = f[9];
-    CurrentComment = f[10].IsEmpty() ? f[11] : f[10];
+    // # rules parsing # book,chapter,verse # topics # example input # example output
+    CString rest = PresetRule;
+    RulesName = TakeField(rest, u'#');
+    NameFonts = FontRuns(TakeField(rest, u'#'));
+    RuleKind = FieldNumber(TakeField(rest, u'#'));
+    ModificationKind = FieldNumber(TakeField(rest, u'#'));
+    BaseFormText = TakeField(rest, u'#');
+    MorphemeText = TakeField(rest, u'#');
+    ParsingText = TakeField(rest, u'#');
+    TableLayersText = TakeField(rest, u'#');
+    const CString reference = TakeField(rest, u'#');
+    GrammarTopics = TakeField(rest, u'#');
+    const CString exampleInput = TakeField(rest, u'#');
+    const CString exampleOutput = rest;
     Status = 1;
     RuleNumber = -1;
     RecordPosition = -1;
+
+    // The comment: where the example comes from (or the English verse under
+    // development), then the example before and after the rule.
+    const BOOL englishIntroduction =
+        Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English";
+    const auto englishVerse = [this](int book, int chapter, int verse) {
+        CString text;
+        Document->GetVerseText(text, book, chapter, verse, 6, u"English", FALSE, FALSE);
+        return u"  " + text + u"   ";
+    };
+    CurrentComment = u"  ";
+    if (!reference.IsEmpty() && Document) {
+        CString parts = reference;
+        const int book = FieldNumber(TakeField(parts, u','));
+        const int chapter = FieldNumber(TakeField(parts, u','));
+        const int verse = FieldNumber(parts);
+        CurrentComment = CReferenceUtils::FormatReference(book, chapter, verse, 4, Document, FALSE);
+        if (englishIntroduction)
+            CurrentComment = englishVerse(book, chapter, verse);
+    } else if (EditorMode > 0 && englishIntroduction && exampleInput.IsEmpty()) {
+        int book = 0, chapter = 0, verse = 0;
+        Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
+        CurrentComment = englishVerse(book, chapter, verse);
+    }
+    CommentFonts = FontRuns();
+    if (!exampleInput.IsEmpty()) {
+        // The two runs of the example, counted as the box shows the comment
+        // (two blanks before a head that lacks them).
+        const int h = CurrentComment.GetLength() + (CurrentComment.Left(2) == u"  " ? 0 : 2);
+        const int i = exampleInput.GetLength(), o = exampleOutput.GetLength();
+        CurrentComment += exampleInput + u" --> " + exampleOutput;
+        CommentFonts = FontRuns(FormatText(u"%d,%d,%d,%d", h + 1, h + i, h + i + 6, h + i + 5 + o));
+    }
     if (RuleKind < Simple || RuleKind > SuppletiveForms)
         RuleKind = Simple;
     if (RuleKind >= Table && !SplitSpelloutLayers(LayerKindOf(RuleKind), TableLayersText, CString(),

@@ -3,6 +3,7 @@
 // and the verses a layered rule applied in, per layer, each opening its verse.
 #include "tests/editors/SpelloutEditorFixture.h"
 
+#include "document/ReferenceUtils.h"
 #include "editors/Spellout/SpelloutLayer.h"
 
 namespace {
@@ -193,6 +194,51 @@ TEST_F(SpelloutRuleListsTest, AHandedOverMorphophonemicRuleChoosesAmongTheGroups
         OpenerResults out;
         CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
         EXPECT_EQ(m_script.MessageTexts(), c.found ? std::vector<CString>{} : std::vector<CString>{none});
+    }
+}
+
+// A handed-over description is split at its "#"s, a field counting only
+// when one closes it; its comment is the example's reference, then the
+// example before and after the rule, in the target font's runs.
+TEST_F(SpelloutRuleListsTest, AHandedOverDescriptionIsSplitAndItsCommentComposed)
+{
+    OpenWithCommand(0);
+    const struct {
+        const char* name;
+        const char16_t* description;
+        int kind, modification;
+        CString comment, runs;
+    } cases[] = {
+        {"no field closed", u"Name#runs#1", D::Simple, D::Prefix, u"  ", u""},
+        {"an affix of the wizard", u"  Plural#3,8#0#1#Stem#ka#PL#P,###", D::Simple, D::Suffix, u"  ", u""},
+        {"a kind that starts with its digit", u"N##3 rows#x#####", D::Table, D::Prefix, u"  ", u""},
+        {"an example without a reference", u"N##0#0######|1|#ab#", D::Simple, D::Prefix, u"  ab --> ", u"3,4,10,9"},
+        {"an example from a verse", u"N##0#0#Stem#ka#PL#P,#8,1,2#|1|#anjing#anjingka",
+            D::Simple, D::Prefix,
+            CReferenceUtils::FormatReference(8, 1, 2, 4, nullptr) + u"anjing --> anjingka", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 1;
+        in.category = 1;
+        in.group = 1;
+        in.rule = 1;
+        in.text = c.description;
+        m_script.OnDialogOnce<D>([&](D& d) {
+            EXPECT_EQ(d.RuleKind, c.kind);
+            EXPECT_EQ(d.ModificationKind, c.modification);
+            CString comment;
+            d.CommentBox.GetText(comment, 1200);
+            const CString expected = c.comment.Left(2) == u"  " ? c.comment : u"  " + c.comment;
+            EXPECT_EQ(comment, expected);
+            if (!c.runs.IsEmpty())
+                EXPECT_EQ(d.CommentFonts.Text(), c.runs);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
     }
 }
 

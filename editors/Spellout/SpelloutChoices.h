@@ -17,3 +17,17 @@ std::vector<CString> ReduplicationSentences(int listKind);
 CString DescribeCellReduplication(int listKind);
 // Item k (from 1) of a category's word list: "k. stem constituents - features".
 CString WordListItem(int k, const CString& root, const CString& constituents, const CString& features);
+
+// The pieces an owner-drawn word or reduplication list draws of an entry,
+// in order: the number up to its ".", the word in the target font (" Not
+// Available" in Arial), then the rest in Arial except the gloss's font runs
+// ("^" and 1-based first,last pairs after the entry's text), which are in
+// the target font.
+struct SpelloutListPiece {
+    CString text;
+    bool target = false;
+};
+std::vector<SpelloutListPiece> SpelloutListItemPieces(const CString& entry);
+// The CR LF pairs that start before `limit` in `text` (a rich edit counts
+// each as one character).
+int CountLineBreaksBefore(const CString& text, int limit);

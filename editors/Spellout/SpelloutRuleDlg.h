@@ -179,6 +179,9 @@ protected:
     afx_msg void OnSelchangeFeature();
     afx_msg void OnReduplication();
     afx_msg void OnStatusClicked();
+    // Lists 1146, 1449, 1451 and 1452 draw their entries: the number in
+    // Arial, the word in the target font, the gloss's runs in the target font.
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     afx_msg void OnMorphemeChangeClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // Trigger words, tags and the pickers of the features and added words.
@@ -441,6 +444,8 @@ private:
     static CString WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
     void DrawLayerCell(int kind, short part, long row, long column, long* handled);
     CFont m_cellArialFont, m_cellTargetFont;
+    CFont m_listArialFont, m_listTargetFont;
+    BOOL m_listFontsMade = FALSE;
     BOOL m_cellFontsMade = FALSE;
     COLORREF m_cellBackground = 0;
     struct TipRect {

@@ -4,6 +4,7 @@
 #include "tests/editors/SpelloutEditorFixture.h"
 
 #include "document/ReferenceUtils.h"
+#include "editors/Spellout/SpelloutChoices.h"
 #include "editors/Spellout/SpelloutLayer.h"
 
 namespace {
@@ -240,6 +241,75 @@ TEST_F(SpelloutRuleListsTest, AHandedOverDescriptionIsSplitAndItsCommentComposed
         OpenerResults out;
         CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
     }
+}
+
+// The pieces an owner-drawn list entry is drawn in: the number in Arial,
+// the word in the target font, and of the gloss only its runs in the target
+// font, counted from the gloss also behind feature codes; a CR LF that starts before the limit counts as a line break.
+TEST(SpelloutListDrawing, AnEntryIsDrawnInItsFontsPieceByPiece)
+{
+    using Pieces = std::vector<std::pair<std::string, bool>>;
+    const auto pieces = [](const char16_t* entry) {
+        Pieces out;
+        for (const SpelloutListPiece& p : SpelloutListItemPieces(entry))
+            out.emplace_back(p.text.ToUtf8(), p.target);
+        return out;
+    };
+    const struct {
+        const char16_t* entry;
+        Pieces drawn;
+    } cases[] = {
+        {u"2. logos - \u03bb\u03cc\u03b3\u03bf\u03c2 word^1,5",
+            {{"2.", false}, {" logos ", true}, {"- ", false}, {"\u03bb\u03cc\u03b3\u03bf\u03c2", true}, {" word", false}}},
+        {u"3. davar - N - \u05d3\u05d1\u05e8 thing^1,3",
+            {{"3.", false}, {" davar ", true}, {"- ", false}, {"N - ", false}, {"\u05d3\u05d1\u05e8", true}, {" thing", false}}},
+        {u"4. rumah [house] - N", {{"4.", false}, {" rumah ", true}, {"[house] - N", false}}},
+        {u" Not Available", {{" Not Available", false}}},
+        {u"Reduplicate entire stem.", {{"Reduplicate entire stem.", false}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pieces(c.entry), c.drawn) << CString(c.entry).ToUtf8();
+
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 4), 1);
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 6), 1);
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 7), 2);
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd", 2), 0);
+    EXPECT_EQ(CountLineBreaksBefore(u"abc", 10), 0);
+}
+
+// The trigger list draws its words and their Greek and Hebrew glosses.
+TEST_F(SpelloutRuleListsTest, TheTriggerListDrawsGreekAndHebrewGlossesInTheTargetFont)
+{
+    OpenWithCommand(0);
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    nouns.Glosses.SetAt(0, u"\u03bb\u03cc\u03b3\u03bf\u03c2 word");
+    nouns.GlossFonts.SetAt(0, u"1,5");
+    nouns.Glosses.SetAt(1, u"\u05d3\u05b8\u05bc\u05d1\u05b8\u05e8 thing");
+    nouns.GlossFonts.SetAt(1, u"1,6");
+    SpelloutRuleRecord r;
+    r.Category = 1;
+    r.GroupName = u"Number";
+    r.RulesName = u"  Rule";
+    r.Comment = u"  ";
+    r.RulesParsing = u"P,";
+    r.Morpheme = u"ka";
+    r.Parsing = u"PL";
+    r.BaseForm = u"Current entry";
+    r.TargetWord = nouns.EntryID[0] + u"," + nouns.EntryID[1] + u",";
+    ASSERT_TRUE(r.Save(*m_doc, 1));
+    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, n, [&](D& d) {
+        const std::vector<CString> entries = CTestScript::ComboEntries(d, IDC_SR_TRIGGER);
+        ASSERT_EQ(entries.size(), 2u);
+        // The runs stay with the entry for its drawing.
+        EXPECT_EQ(entries[0].Right(4), CString(u"^1,5"));
+        EXPECT_EQ(entries[1].Right(4), CString(u"^1,6"));
+        Screenshot(d, "trigger-list-greek-gloss");
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TRIGGER))->SetCurSel(1);
+        d.GetDlgItem(IDC_SR_TRIGGER)->Invalidate();
+        Screenshot(d, "trigger-list-hebrew-gloss");
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 // The group chosen in the combo is the one the handed-over rule is saved

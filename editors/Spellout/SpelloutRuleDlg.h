@@ -249,6 +249,8 @@ private:
     void HideAllKindControls();
     void ShowMorphemeControls(BOOL show);
     void ShowTranslationControls(BOOL show);
+    // The tag row: row 2 for a Table rule, any other for a Simple rule.
+    void PositionTagControls(int row);
     BOOL LoadRule();
     BOOL LoadPresetRule();
     // A handed-over rule chooses its group: the one the opener named, when any.

@@ -64,11 +64,25 @@ void CSpelloutRuleDlg::ShowTranslationControls(BOOL show)
     Show(IDC_SR_FEATURES, show);
     Show(IDC_SR_FEATURES_TEXT, show);
     // Glosses are asked for only in the spellout modes, while they are enabled.
-    const BOOL gloss = show && EditorMode > 0 && Document && Document->ShowTargetGlosses;
-    Show(IDC_SR_GLOSS_LABEL, gloss);
-    Show(IDC_SR_GLOSS, gloss);
-    Place(IDC_RULE_COMMENT_LABEL, 8, 380, 55, 15);
-    Place(IDC_RULE_COMMENT, 5, 395, 552, 100);
+    const BOOL glossesAsked = EditorMode > 0 && Document && Document->ShowTargetGlosses;
+    Show(IDC_SR_GLOSS_LABEL, show && glossesAsked);
+    Show(IDC_SR_GLOSS, show && glossesAsked);
+    Place(IDC_SR_FEATURES_TEXT, 81, 244, 475, 63);
+    Place(IDC_SR_FEATURES, 5, 250, 71, 22);
+    // The comment starts below the word row (and the gloss, when asked for).
+    const int h = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
+    const int wordRow = std::max(325 - h / 2, 310);
+    const int top = wordRow + h + (glossesAsked ? 24 : 0);
+    Place(IDC_RULE_COMMENT_LABEL, 5, top, 55, 15);
+    Place(IDC_RULE_COMMENT, 5, top + 15, 552, 180 - h - (glossesAsked ? 24 : 0));
+}
+
+void CSpelloutRuleDlg::PositionTagControls(int row)
+{
+    const int top = row == 2 ? 217 : 315;
+    Place(IDC_SR_TAG, 413, top, 143, 125);
+    Place(IDC_SR_TAG_LABEL, 335, top + 3, 75, 20);
+    Place(IDC_SR_ADDED_WORD_FEATURES, 280, top, 53, 20);
 }
 
 void CSpelloutRuleDlg::ShowLayerControls(int kind)
@@ -201,6 +215,7 @@ void CSpelloutRuleDlg::LayoutSimpleRule()
         ModificationKind = Prefix;
         kinds.SetCurSel(Prefix);
     }
+    PositionTagControls(1);
     RuleKind = Simple;
     FillBaseFormCombo();
     LayoutModification();
@@ -297,9 +312,7 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_MODIFICATION_KIND, SyntacticCategory < 9 || SyntacticCategory == 106);
     Show(IDC_SR_TAG_LABEL, TRUE);
     Show(IDC_SR_TAG, TRUE);
-    Place(IDC_SR_TAG, 413, 217, 143, 125);
-    Place(IDC_SR_TAG_LABEL, 335, 220, 75, 20);
-    Place(IDC_SR_ADDED_WORD_FEATURES, 280, 217, 53, 20);
+    PositionTagControls(2);
     if (SyntacticCategory < 9 || SyntacticCategory == 106) {
         Place(IDC_SR_TRIGGER_WORD, 5, 180, 73, 25);
         Place(IDC_SR_TRIGGER, 80, 180, 410, 20);

@@ -73,6 +73,12 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
                 if (mode == 1)
                     Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
             }
+            // Back to Simple: its width, and the tag row below the features again.
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+            EXPECT_EQ(ClientRectOf(d, IDC_SR_TAG).top, 217);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+            EXPECT_EQ(WindowWidth(d), opened);
+            EXPECT_EQ(ClientRectOf(d, IDC_SR_TAG).top, 315);
             CTestScript::Click(d, IDCANCEL);
         });
         m_script.ClearMessages();

@@ -636,6 +636,8 @@ void CSpelloutRuleDlg::ShowLoadedRule()
     }
     if (RuleKind == Simple || RuleKind == LexicalFormSelection)
         FeaturesText = DescribeRuleFeatures(TableLayersText);
+    else if (RuleKind == Morphophonemic)
+        FeaturesText = DescribeRuleFeatures(InfixPlaceHolderText);
     // The inserted word's own features, below the rule's.
     if (!AddedWordFeatures.IsEmpty() && AddedWordCategory >= 1 && AddedWordCategory <= 4)
         FeaturesText += AddedWordFeaturesBlock();
@@ -1036,6 +1038,14 @@ void CSpelloutRuleDlg::OnSelchangeRuleKind()
     case PhraseBuilder: LayoutPhraseBuilderRule(); break;
     case SuppletiveForms: LayoutSuppletiveFormsRule(); break;
     default: break;
+    }
+    // A Morphophonemic rule keeps its features apart from the other kinds':
+    // the box describes the codes of the kind now shown.
+    if (RuleKind != previous && (RuleKind == Morphophonemic || previous == Morphophonemic)) {
+        FeaturesText = DescribeRuleFeatures(RuleKind == Morphophonemic ? InfixPlaceHolderText : TableLayersText);
+        if (RuleKind != Morphophonemic && AddedWordCategory >= 1 && AddedWordCategory <= 4)
+            FeaturesText += AddedWordFeaturesBlock();
+        UpdateData(FALSE);
     }
 }
 

@@ -273,7 +273,14 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
         Show(id, FALSE);
     // A Morphophonemic rule changes affixes: it has no input structures.
     Show(IDC_SR_STRUCTURES, FALSE);
-    // Its trigger words, under the change cells, and the comment below them.
+    // Its features (but not in "All Categories"), its trigger words, under
+    // the change cells, and the comment below them.
+    Place(IDC_SR_FEATURES_TEXT, 81, 373, 475, 25);
+    Place(IDC_SR_FEATURES, 5, 375, 71, 22);
+    Show(IDC_SR_FEATURES_TEXT, SyntacticCategory < 107);
+    Show(IDC_SR_FEATURES, SyntacticCategory < 107);
+    Show(IDC_SR_GLOSS_LABEL, FALSE);
+    Show(IDC_SR_GLOSS, FALSE);
     Place(IDC_SR_TRIGGER_WORD, 5, 405, 73, 23);
     Place(IDC_SR_TRIGGER, 80, 405, 410, 20);
     Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 407, 80, 20);

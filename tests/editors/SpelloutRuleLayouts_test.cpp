@@ -124,6 +124,10 @@ TEST_F(SpelloutRuleLayoutsTest, EachMorphemeTypeHasItsCaptionsPlacementAndHelpTo
         EXPECT_EQ(d.StemChange, 0);
         EXPECT_EQ(d.StemSpecification, 1);
         EXPECT_FALSE(Visible(d, IDC_SR_STRUCTURES));
+        // Its features and trigger words below the change cells.
+        EXPECT_TRUE(Visible(d, IDC_SR_FEATURES));
+        EXPECT_TRUE(Visible(d, IDC_SR_TRIGGER_WORD));
+        EXPECT_GT(ClientRectOf(d, IDC_SR_FEATURES_TEXT).top, ClientRectOf(d, IDC_SR_STEM_IN_TEXT).bottom);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.type);
             CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, c.type);

@@ -39,8 +39,16 @@ CString InsertPickedWord(CWnd* parent, CQM1Doc& doc, StructurePositions& positio
     in.doc = &doc;
     in.mode = 7;
     OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, parent) != IDOK || out.category < 1 ||
-        out.category > 8 || out.index < 1)
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, parent) != IDOK)
+        return CString();
+    if (out.kind == 2) {
+        // A new word typed with its tag: it names no entry of the lexicon.
+        const CString refusal = InsertNewWordPosition(positions, s, u"&" + out.ruleName, out.resultText, nullptr,
+            nullptr);
+        inserted = refusal.IsEmpty() ? 1 : 0;
+        return refusal;
+    }
+    if (out.category < 1 || out.category > 8 || out.index < 1)
         return CString();
     CString refusal =
         InsertWordPosition(positions, s, out.category, GetTargetEntryID(doc, out.category, out.index - 1), nullptr,

@@ -47,6 +47,19 @@ std::vector<CString> ReduplicationSentences(int listKind)
     return list;
 }
 
+CString DescribeCellReduplication(int listKind)
+{
+    // A Table cell offers the stem's sentences up to the entire stem (not
+    // its hyphen and space variants), or the twenty around an infix's marker.
+    std::vector<CString> sentences = ReduplicationSentences(listKind == 12 ? 14 : listKind);
+    if (listKind == 10 || listKind == 11)
+        sentences.resize(10);
+    CString text;
+    for (const CString& s : sentences)
+        text += s + u"\t";
+    return text;
+}
+
 CString WordListItem(int k, const CString& root, const CString& constituents, const CString& features)
 {
     CString item;
@@ -58,4 +71,70 @@ CString WordListItem(int k, const CString& root, const CString& constituents, co
         item += u" " + (bracket < 0 ? constituents : constituents.Left(bracket));
     }
     return item + u" - " + features;
+}
+
+std::vector<SpelloutListPiece> SpelloutListItemPieces(const CString& entry)
+{
+    std::vector<SpelloutListPiece> pieces;
+    const auto add = [&pieces](const CString& text, bool target) {
+        if (!text.IsEmpty())
+            pieces.push_back({text, target});
+    };
+    const int caret = entry.Find(u'^');
+    const CString display = caret < 0 ? entry : entry.Left(caret);
+    const CString runs = caret < 0 ? CString() : entry.Mid(caret + 1);
+    const int dot = display.Find(u'.');
+    add(dot < 0 ? CString() : display.Left(dot + 1), false);
+    CString rest = dot < 0 ? display : display.Mid(dot + 1);
+    const int bracket = rest.Find(u'['), dash = rest.Find(u" - ");
+    const int wordEnd = bracket >= 0 ? bracket : dash >= 0 ? dash + 1 : rest.GetLength();
+    const CString word = rest.Left(wordEnd);
+    add(word, word != u" Not Available");
+    rest = rest.Mid(wordEnd);
+    if (runs.IsEmpty()) {
+        add(rest, false);
+        return pieces;
+    }
+    // The gloss's runs count from the start of the gloss.
+    const int gap = rest.Find(u" -  ");
+    if (gap >= 0) {
+        add(rest.Left(gap + 1), false);
+        rest = rest.Mid(gap + 1);
+    }
+    if (rest.Left(2) == u"- ") {
+        add(u"- ", false);
+        rest = rest.Mid(2);
+    }
+    // Feature codes before the gloss are not the gloss: its runs start after them.
+    if (const int features = rest.Find(u" - "); features >= 0) {
+        add(rest.Left(features + 3), false);
+        rest = rest.Mid(features + 3);
+    }
+    std::vector<int> positions;
+    for (int start = 0; start < runs.GetLength();) {
+        const int comma = runs.Find(u',', start);
+        const CString number = comma < 0 ? runs.Mid(start) : runs.Mid(start, comma - start);
+        positions.push_back(_wtoi(number));
+        start = comma < 0 ? runs.GetLength() : comma + 1;
+    }
+    int drawn = 0;
+    for (std::size_t k = 0; k + 1 < positions.size(); k += 2) {
+        const int first = positions[k] - 1, last = positions[k + 1] - 1;
+        if (first < drawn || last < first || first >= rest.GetLength())
+            continue;
+        add(rest.Mid(drawn, first - drawn), false);
+        add(rest.Mid(first, last - first + 1), true);
+        drawn = last + 1;
+    }
+    if (drawn < rest.GetLength())
+        add(rest.Mid(drawn), false);
+    return pieces;
+}
+
+int CountLineBreaksBefore(const CString& text, int limit)
+{
+    int count = 0;
+    for (int at = text.Find(u"\r\n"); at >= 0 && at < limit; at = text.Find(u"\r\n", at + 1))
+        ++count;
+    return count;
 }

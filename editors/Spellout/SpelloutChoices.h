@@ -11,5 +11,23 @@ class CTargetLexicon;
 // Kinds: 10 beginning of the stem, 11 end of the stem, 12 beginning of a
 // suffix, 13 end of a prefix, 14 before and after the infix marker.
 std::vector<CString> ReduplicationSentences(int listKind);
+// The sentences a reduplicating Table's cells offer, each followed by a tab:
+// kind 10 (a Prefix table) and 11 (Suffix) the stem's first ten, kind 12
+// (any other) the twenty around an infix's marker. Position k is code k.
+CString DescribeCellReduplication(int listKind);
 // Item k (from 1) of a category's word list: "k. stem constituents - features".
 CString WordListItem(int k, const CString& root, const CString& constituents, const CString& features);
+
+// The pieces an owner-drawn word or reduplication list draws of an entry,
+// in order: the number up to its ".", the word in the target font (" Not
+// Available" in Arial), then the rest in Arial except the gloss's font runs
+// ("^" and 1-based first,last pairs after the entry's text), which are in
+// the target font.
+struct SpelloutListPiece {
+    CString text;
+    bool target = false;
+};
+std::vector<SpelloutListPiece> SpelloutListItemPieces(const CString& entry);
+// The CR LF pairs that start before `limit` in `text` (a rich edit counts
+// each as one character).
+int CountLineBreaksBefore(const CString& text, int limit);

@@ -3,6 +3,7 @@
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "editors/Spellout/SpelloutChoices.h"
 
 namespace {
@@ -49,6 +50,7 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_SR_STEM_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
     ON_WM_VSCROLL()
     ON_BN_CLICKED(IDC_SR_STRUCTURES, &CSpelloutRuleDlg::OnStructures)
+    ON_WM_DRAWITEM()
     ON_MESSAGE(WM_SPELLOUT_STRUCTURES_DONE, &CSpelloutRuleDlg::OnStructuresDlgClosed)
     ON_BN_CLICKED(IDC_SR_TRIGGER_WORD, &CSpelloutRuleDlg::OnTriggerWord)
     ON_BN_CLICKED(IDC_SR_TRIGGERS_EXCLUDED, &CSpelloutRuleDlg::OnTriggersExcluded)
@@ -135,6 +137,7 @@ void CSpelloutRuleDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_SR_AFFIX_OUT_CELLS, AffixOutCells);
     DDX_Control(pDX, IDC_SR_STEM_IN_CELLS, StemInCells);
     DDX_Control(pDX, IDC_SR_STEM_OUT_CELLS, StemOutCells);
+    DDX_Control(pDX, IDC_SR_STRUCTURES, StructuresButton);
     DDX_CBIndex(pDX, IDC_SR_BASE_FORM, BaseFormIndex);
     DDX_CBIndex(pDX, IDC_SR_TRIGGER, TriggerIndex);
     DDX_CBIndex(pDX, IDC_SR_OUTPUT_FEATURE, OutputFeatureIndex);
@@ -245,6 +248,8 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     CRect window;
     GetWindowRect(&window);
     m_dialogWidth = window.Width();
+    InitialWindowLeft = window.left;
+    InitialWindowRight = window.right;
 
     CString title = TitleOf(EditorMode, SyntacticCategory);
     if (!OtherLanguage.IsEmpty())
@@ -313,7 +318,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         cells->GetColumns().SetCount(5);
         cells->GetColumns().GetItem(-5).SetWidth(3.0f);
         for (int c = 0; c < 5; ++c)
-            cells->GetColumns().GetItem(c).SetWidth(34.0f);
+            cells->GetColumns().GetItem(c).SetWidth(19.0f);  // five cells in 101 pixels
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
 
@@ -449,6 +454,12 @@ BOOL CSpelloutRuleDlg::LoadRule()
         AfxMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.");
         return FALSE;
     }
+    if (r.Kind < Simple || r.Kind > SuppletiveForms) {
+        // A kind the editor does not know is not shown as another, which OK
+        // would then store in its place.
+        AfxMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.");
+        return FALSE;
+    }
     RecordPosition = r.Position;
     RuleKind = r.Kind;
     RulesName = r.RulesName;
@@ -483,30 +494,80 @@ BOOL CSpelloutRuleDlg::LoadRule()
     return TRUE;
 }
 
+namespace {
+
+// One field of a "#"-joined description (or a ","-joined reference): the
+// text before the first separator, the rest kept; no separator left, an
+// empty field and the rest unchanged.
+CString TakeField(CString& rest, char16_t separator)
+{
+    const int at = rest.Find(separator);
+    if (at < 0)
+        return CString();
+    const CString field = rest.Left(at);
+    rest = rest.Mid(at + 1);
+    return field;
+}
+
+// A signed decimal number at the start of a field; 0 for a field that
+// starts with none.
+int FieldNumber(const CString& field) { return _wtoi(field); }
+
+}  // namespace
+
 BOOL CSpelloutRuleDlg::LoadPresetRule()
 {
     // name # name runs # kind # modification # base form # morpheme # parsing
-    // # rules parsing # book,chapter,verse # topics # comment 1 # comment 2
-    std::vector<CString> f;
-    int start = 0;
-    for (int i = 0; i < 12; ++i) {
-        const int mark = PresetRule.Find(u'#', start);
-        f.push_back(mark < 0 ? PresetRule.Mid(start) : PresetRule.Mid(start, mark - start));
-        start = mark < 0 ? PresetRule.GetLength() : mark + 1;
-    }
-    RulesName = f[0];
-    NameFonts = FontRuns(f[1]);
-    RuleKind = f[2].IsEmpty() ? 0 : _wtoi(f[2]);
-    ModificationKind = f[3].IsEmpty() ? 0 : _wtoi(f[3]);
-    BaseFormText = f[4];
-    MorphemeText = f[5];
-    ParsingText = f[6];
-    TableLayersText = f[7];
-    GrammarTopics = f[9];
-    CurrentComment = f[10].IsEmpty() ? f[11] : f[10];
+    // # rules parsing # book,chapter,verse # topics # example input # example output
+    CString rest = PresetRule;
+    RulesName = TakeField(rest, u'#');
+    NameFonts = FontRuns(TakeField(rest, u'#'));
+    RuleKind = FieldNumber(TakeField(rest, u'#'));
+    ModificationKind = FieldNumber(TakeField(rest, u'#'));
+    BaseFormText = TakeField(rest, u'#');
+    MorphemeText = TakeField(rest, u'#');
+    ParsingText = TakeField(rest, u'#');
+    TableLayersText = TakeField(rest, u'#');
+    const CString reference = TakeField(rest, u'#');
+    GrammarTopics = TakeField(rest, u'#');
+    const CString exampleInput = TakeField(rest, u'#');
+    const CString exampleOutput = rest;
     Status = 1;
     RuleNumber = -1;
     RecordPosition = -1;
+
+    // The comment: where the example comes from (or the English verse under
+    // development), then the example before and after the rule.
+    const BOOL englishIntroduction =
+        Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English";
+    const auto englishVerse = [this](int book, int chapter, int verse) {
+        CString text;
+        Document->GetVerseText(text, book, chapter, verse, 6, u"English", FALSE, FALSE);
+        return u"  " + text + u"   ";
+    };
+    CurrentComment = u"  ";
+    if (!reference.IsEmpty() && Document) {
+        CString parts = reference;
+        const int book = FieldNumber(TakeField(parts, u','));
+        const int chapter = FieldNumber(TakeField(parts, u','));
+        const int verse = FieldNumber(parts);
+        CurrentComment = CReferenceUtils::FormatReference(book, chapter, verse, 4, Document, FALSE);
+        if (englishIntroduction)
+            CurrentComment = englishVerse(book, chapter, verse);
+    } else if (EditorMode > 0 && englishIntroduction && exampleInput.IsEmpty()) {
+        int book = 0, chapter = 0, verse = 0;
+        Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
+        CurrentComment = englishVerse(book, chapter, verse);
+    }
+    CommentFonts = FontRuns();
+    if (!exampleInput.IsEmpty()) {
+        // The two runs of the example, counted as the box shows the comment
+        // (two blanks before a head that lacks them).
+        const int h = CurrentComment.GetLength() + (CurrentComment.Left(2) == u"  " ? 0 : 2);
+        const int i = exampleInput.GetLength(), o = exampleOutput.GetLength();
+        CurrentComment += exampleInput + u" --> " + exampleOutput;
+        CommentFonts = FontRuns(FormatText(u"%d,%d,%d,%d", h + 1, h + i, h + i + 6, h + i + 5 + o));
+    }
     if (RuleKind < Simple || RuleKind > SuppletiveForms)
         RuleKind = Simple;
     if (RuleKind >= Table && !SplitSpelloutLayers(LayerKindOf(RuleKind), TableLayersText, CString(),
@@ -575,6 +636,11 @@ void CSpelloutRuleDlg::ShowLoadedRule()
     }
     if (RuleKind == Simple || RuleKind == LexicalFormSelection)
         FeaturesText = DescribeRuleFeatures(TableLayersText);
+    else if (RuleKind == Morphophonemic)
+        FeaturesText = DescribeRuleFeatures(InfixPlaceHolderText);
+    // The inserted word's own features, below the rule's.
+    if (!AddedWordFeatures.IsEmpty() && AddedWordCategory >= 1 && AddedWordCategory <= 4)
+        FeaturesText += AddedWordFeaturesBlock();
     // A Table rule that selects lexical forms finds its kind in the list.
     if (RuleKind == Table)
         OfferSelectFormModification();
@@ -640,12 +706,31 @@ void CSpelloutRuleDlg::ShowLoadedRule()
     case LexicalFormSelection: LayoutLexicalFormSelectionRule(); break;
     case Table: LayoutTableRule(); break;
     case PhraseBuilder:
-        RuleOutputChoice = MorphemeText.Left(1) == u"1" ? 1 : 0;
-        OutputFeatureIndex = RuleOutputChoice == 1 ? _wtoi(MorphemeText.Mid(1)) : -1;
+        // "0" selects a lexical form; anything else sets the value of the
+        // feature whose number follows its first character.
+        RuleOutputChoice = MorphemeText.Left(1) == u"0" ? 0 : 1;
+        OutputFeatureIndex = RuleOutputChoice == 1 ? _wtoi(MorphemeText.Mid(1)) : 0;
+        // The layout reads the controls back first: they show the output now.
+        UpdateData(FALSE);
         LayoutPhraseBuilderRule();
         break;
     case SuppletiveForms: LayoutSuppletiveFormsRule(); break;
     default: break;
+    }
+    if (RuleKind == Table && MorphemeText.Left(1) == u"*") {
+        // A reduplicating Table shows the stem environment it copies.
+        Reduplication = 1;
+        std::array<CString, 5> cells = m_change.StemInCells;
+        for (int start = 3, i = 0; i < 5 && start < MorphemeText.GetLength(); ++i) {
+            const int bar = MorphemeText.Find(u'|', start);
+            cells[i] = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
+            start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
+        }
+        m_change.StemInCells = cells;
+        Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
+        Show(IDC_SR_STEM_IN_CELLS, TRUE);
+        FillCells(IDC_SR_STEM_IN_CELLS);
+        UpdateData(FALSE);
     }
     if (RuleKind >= Table) {
         // The first layer's own comment, when it has one, is the one shown.
@@ -954,6 +1039,14 @@ void CSpelloutRuleDlg::OnSelchangeRuleKind()
     case SuppletiveForms: LayoutSuppletiveFormsRule(); break;
     default: break;
     }
+    // A Morphophonemic rule keeps its features apart from the other kinds':
+    // the box describes the codes of the kind now shown.
+    if (RuleKind != previous && (RuleKind == Morphophonemic || previous == Morphophonemic)) {
+        FeaturesText = DescribeRuleFeatures(RuleKind == Morphophonemic ? InfixPlaceHolderText : TableLayersText);
+        if (RuleKind != Morphophonemic && AddedWordCategory >= 1 && AddedWordCategory <= 4)
+            FeaturesText += AddedWordFeaturesBlock();
+        UpdateData(FALSE);
+    }
 }
 
 void CSpelloutRuleDlg::OnSelchangeModificationKind()
@@ -975,24 +1068,180 @@ void CSpelloutRuleDlg::OnSelchangeMorphemeType()
     static_cast<CListBox*>(GetDlgItem(IDC_SR_AFFIX_LIST))->ResetContent();
 }
 
+namespace {
+
+// The captions of a morpheme type: the current and new affix and stem, and
+// the three affix-change radios.
+struct MorphemeTypeCaptions {
+    const char16_t *affix, *newAffix, *stem, *newStem, *unchanged, *partChanges, *entireChanges;
+    int helpTopic;
+};
+
+MorphemeTypeCaptions CaptionsOfMorphemeType(int type)
+{
+    switch (type) {
+    case 1:
+        return {u"Infix", u"New Infix", u"Beginning of Stem", u"New Beginning of Stem", u"Infix doesn't change",
+            u"End of Infix changes", u"Entire Infix changes", 29};
+    case 2:
+        return {u"Infix", u"New Infix", u"End of Stem", u"New End of Stem", u"Infix doesn't change",
+            u"Beginning of Infix changes", u"Entire Infix changes", 29};
+    case 3:
+    case 5:
+        return {u"Suffix", u"New Suffix", u"End of Stem", u"New End of Stem", u"Suffix doesn't change",
+            u"Beginning of Suffix changes", u"Entire Suffix changes", type == 5 ? 30 : 28};
+    default:
+        return {u"Prefix", u"New Prefix", u"Beginning of Stem", u"New Beginning of Stem", u"Prefix doesn't change",
+            u"End of Prefix changes", u"Entire Prefix changes", type == 4 ? 30 : 25};
+    }
+}
+
+// Where the current and new affix stand, and their captions, once the affix
+// changes at its end (or beginning) or entirely: left, width of each.
+struct AffixChangeCaption {
+    const char16_t* affix;
+    int affixLeft, affixWidth;
+    const char16_t* newAffix;
+    int newLeft, newWidth;
+};
+
+AffixChangeCaption AffixChangeCaptionOf(int type, bool entire)
+{
+    static const AffixChangeCaption part[] = {
+        {u"End of Prefix", 128, 70, u"New End of Prefix", 103, 95},
+        {u"End of Infix", 128, 70, u"New End of Infix", 103, 95},
+        {u"Beginning of Infix", 405, 97, u"New Beginning of Infix", 405, 120},
+        {u"Beginning of Suffix", 405, 97, u"New Beginning of Suffix", 405, 120},
+        {u"End of Circumfix", 118, 80, u"New End of Circumfix", 68, 130},
+        {u"Beginning of Circumfix", 405, 110, u"New Beginning of Circumfix", 405, 130},
+    };
+    static const AffixChangeCaption whole[] = {
+        {u"Prefix", 158, 40, u"New Prefix", 133, 65},
+        {u"Infix", 158, 40, u"New Infix", 133, 65},
+        {u"Infix", 405, 35, u"New Infix", 405, 60},
+        {u"Suffix", 405, 35, u"New Suffix", 405, 60},
+        {u"Circumfix", 150, 48, u"New Circumfix", 128, 70},
+        {u"Circumfix", 405, 48, u"New Circumfix", 405, 70},
+    };
+    const int at = type >= 0 && type <= 4 ? type : 5;
+    return entire ? whole[at] : part[at];
+}
+
+}  // namespace
+
 void CSpelloutRuleDlg::ApplyMorphemeType()
 {
     UpdateData(TRUE);
     m_change.MorphemeType = MorphemeTypeIndex;
     const bool prefixLike = MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex);
-    static const char16_t* const affixLabels[] = {u"Prefix", u"Infix", u"Infix", u"Suffix", u"Circumfix",
-        u"Circumfix"};
-    if (MorphemeTypeIndex >= 0 && MorphemeTypeIndex <= 5)
-        GetDlgItem(IDC_SR_CURRENT_AFFIX_LABEL)->SetWindowText(affixLabels[MorphemeTypeIndex]);
-    GetDlgItem(IDC_SR_NEW_STEM_LABEL)->SetWindowText(prefixLike ? u"New Beginning of Stem" : u"New End of Stem");
-    GetDlgItem(IDC_SR_CURRENT_STEM_LABEL)->SetWindowText(prefixLike ? u"Current Beginning of Stem"
-                                                                    : u"Current End of Stem");
+    const MorphemeTypeCaptions captions = CaptionsOfMorphemeType(MorphemeTypeIndex);
+    GetDlgItem(IDC_SR_CURRENT_AFFIX_LABEL)->SetWindowText(captions.affix);
+    TagLabelText = captions.newAffix;
+    GetDlgItem(IDC_SR_CURRENT_STEM_LABEL)->SetWindowText(captions.stem);
+    GetDlgItem(IDC_SR_NEW_STEM_LABEL)->SetWindowText(captions.newStem);
+    GetDlgItem(IDC_SR_AFFIX_DOESNT_CHANGE)->SetWindowText(captions.unchanged);
+    GetDlgItem(IDC_SR_END_OF_AFFIX_CHANGES)->SetWindowText(captions.partChanges);
+    GetDlgItem(IDC_SR_ENTIRE_AFFIX_CHANGES)->SetWindowText(captions.entireChanges);
     FillReduplicationCombos();
     UpdateData(FALSE);
+    PlaceChangeCells(prefixLike);
     // A new type may turn the cells' reading direction.
     for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
         FillCells(id);
     ShowAffixListCaption();
+    ShowAffixChangeCaptions();
+    Invalidate();
+    if (Document)
+        Document->CurrentHelpTopic = captions.helpTopic;
+}
+
+void CSpelloutRuleDlg::PlaceChangeCells(BOOL affixLeft)
+{
+    // The current forms above, the new ones below; the affix stands on the
+    // side of the stem where it is attached, and the typed texts meet in the middle.
+    const int h = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
+    const int affix = affixLeft ? 200 : 299, stem = affixLeft ? 303 : 195;
+    Place(IDC_SR_AFFIX_IN_TEXT, affix, 313 - h, 100, h);
+    Place(IDC_SR_AFFIX_IN_CELLS, affix, 290, 101, 22);
+    Place(IDC_SR_AFFIX_OUT_TEXT, affix, 315, 100, h);
+    Place(IDC_SR_AFFIX_OUT_CELLS, affix, 317, 101, 22);
+    Place(IDC_SR_AFFIX_REDUPLICATION_CHOICE, affixLeft ? 55 : 299, 317, 246, 25);
+    Place(IDC_SR_STEM_IN_TEXT, stem, 313 - h, 100, h);
+    Place(IDC_SR_STEM_IN_CELLS, stem, 290, 101, 22);
+    Place(IDC_SR_STEM_OUT_TEXT, stem, 315, 100, h);
+    Place(IDC_SR_STEM_OUT_CELLS, stem, 317, 101, 22);
+    Place(IDC_SR_STEM_REDUPLICATION_CHOICE, affixLeft ? 303 : 50, 317, 246, 25);
+    if (affixLeft) {
+        Place(IDC_SR_CURRENT_AFFIX_LABEL, 158, 295, 40, 19);
+        Place(IDC_SR_TAG_LABEL, 138, 322, 60, 19);
+        Place(IDC_SR_CURRENT_STEM_LABEL, 405, 295, 95, 19);
+        Place(IDC_SR_NEW_STEM_LABEL, 405, 322, 120, 19);
+    } else {
+        Place(IDC_SR_CURRENT_AFFIX_LABEL, 405, 295, 35, 19);
+        Place(IDC_SR_TAG_LABEL, 405, 322, 55, 19);
+        Place(IDC_SR_CURRENT_STEM_LABEL, 123, 295, 70, 19);
+        Place(IDC_SR_NEW_STEM_LABEL, 103, 322, 90, 19);
+    }
+    PositionAffixAndStemGroups(affixLeft ? 1 : 2);
+    const WORD affixAlign = affixLeft ? PFA_RIGHT : PFA_LEFT, stemAlign = affixLeft ? PFA_LEFT : PFA_RIGHT;
+    for (CRichEdit3Ctrl* box : {&AffixInTextEdit, &AffixOutTextEdit, &StemInTextEdit, &StemOutTextEdit}) {
+        if (!box->GetSafeHwnd())
+            continue;
+        PARAFORMAT2 paragraph;
+        paragraph.dwMask = PFM_ALIGNMENT;
+        paragraph.wAlignment = box == &AffixInTextEdit || box == &AffixOutTextEdit ? affixAlign : stemAlign;
+        box->SetSel(0, -1);
+        box->SetParaFormat(paragraph);
+        box->SetSel(0, 0);
+    }
+}
+
+void CSpelloutRuleDlg::PositionAffixAndStemGroups(int placement)
+{
+    const int a = placement == 1 ? 12 : 252, s = placement == 1 ? 322 : 12;
+    GetDlgItem(IDC_SR_AFFIX_GROUP)->SetWindowText(placement == 1 ? u"Prefix" : u"Suffix");
+    Place(IDC_SR_AFFIX_GROUP, a, 135, 305, 118);
+    Place(IDC_SR_AFFIX_DOESNT_CHANGE, a + 18, 150, 190, 15);
+    Place(IDC_SR_END_OF_AFFIX_CHANGES, a + 18, 170, 190, 15);
+    Place(IDC_SR_ENTIRE_AFFIX_CHANGES, a + 18, 190, 190, 15);
+    Place(IDC_SR_AFFIX_PHONETIC, a + 18, 213, 174, 15);
+    Place(IDC_SR_AFFIX_ALPHABETIC, a + 18, 233, 185, 15);
+    Place(IDC_SR_PHONETIC_FEATURES, a + 193, 212, 105, 21);
+    Place(IDC_SR_AFFIX_REDUPLICATION, a + 208, 163, 85, 15);
+    Place(IDC_SR_EPENTHESIS, a + 208, 181, 85, 15);
+    Place(IDC_SR_STEM_GROUP, s, 135, 235, 118);
+    Place(IDC_SR_STEM_DOESNT_CHANGE, s + 18, 155, 130, 15);
+    Place(IDC_SR_STEM_CHANGES, s + 18, 178, 110, 15);
+    Place(IDC_SR_STEM_PHONETIC, s + 18, 210, 200, 15);
+    Place(IDC_SR_STEM_ALPHABETIC, s + 18, 231, 200, 15);
+    Place(IDC_SR_STEM_REDUPLICATION, s + 138, 178, 85, 15);
+    // The affixes the rule follows, above both groups.
+    Place(IDC_SR_EXCLUDED_SUFFIXES, 12, 104, 140, 22);
+    Place(IDC_SR_AFFIX_LIST, 157, 100, 400, 32);
+}
+
+void CSpelloutRuleDlg::ShowAffixChangeCaptions()
+{
+    if (RuleKind != Morphophonemic || MorphemeTypeIndex < 0)
+        return;
+    const bool prefixLike = MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex);
+    CWnd* affix = GetDlgItem(IDC_SR_CURRENT_AFFIX_LABEL);
+    if (AffixChange <= 0) {
+        // Nothing of the affix changes: it has no new form to head.
+        affix->SetWindowText(prefixLike ? u"Prefix" : u"Suffix");
+        Place(IDC_SR_CURRENT_AFFIX_LABEL, prefixLike ? 158 : 405, 295, prefixLike ? 40 : 35, 19);
+        TagLabelText.Empty();
+    } else {
+        const AffixChangeCaption c = AffixChangeCaptionOf(MorphemeTypeIndex, AffixChange == 2);
+        affix->SetWindowText(c.affix);
+        Place(IDC_SR_CURRENT_AFFIX_LABEL, c.affixLeft, 295, c.affixWidth, 19);
+        Place(IDC_SR_TAG_LABEL, c.newLeft, 322, c.newWidth, 19);
+        TagLabelText = c.newAffix;
+        if (Epenthesis)
+            TagLabelText = prefixLike ? u"Characters to insert" : u"Characters to insert      ";
+    }
+    Show(IDC_SR_TAG_LABEL, AffixChange > 0 && !AffixReduplication);
+    GetDlgItem(IDC_SR_TAG_LABEL)->SetWindowText(TagLabelText);
 }
 
 CString CSpelloutRuleDlg::GetFormColumnText() const
@@ -1044,6 +1293,7 @@ void CSpelloutRuleDlg::OnSelectLexicalForm()
         PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Select a Lexical Form");
     }
     Enable(IDC_SR_OUTPUT_FEATURE, FALSE);
+    Enable(IDC_SR_FEATURE_SET, FALSE);
     UpdateData(TRUE);
     RuleOutputChoice = 0;
 }
@@ -1058,14 +1308,18 @@ void CSpelloutRuleDlg::OnSetFeatureValue()
             PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
     }
     Enable(IDC_SR_OUTPUT_FEATURE, TRUE);
+    Enable(IDC_SR_FEATURE_SET, TRUE);
     RuleOutputChoice = 1;
 }
 
 void CSpelloutRuleDlg::OnSelchangeFeature()
 {
     UpdateData(TRUE);
-    if (RuleOutputChoice == 1 && PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
-        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
+    if (RuleOutputChoice != 1 || !PhraseBuilderGrid.GetSafeHwnd() || PhraseBuilderGrid.GetColumns().GetCount() == 0)
+        return;
+    PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
+    // A value of the feature chosen before means nothing for the new one.
+    PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
 }
 
 void CSpelloutRuleDlg::OnReduplication()
@@ -1152,6 +1406,7 @@ LRESULT CSpelloutRuleDlg::OnStructuresDlgClosed(WPARAM wParam, LPARAM)
         return 0;
     InputStructuresText = m_structuresDlg->Out.resultText;
     OutputStructuresText = m_structuresDlg->Out.outputStructures;
+    UpdateStructuresButtonBitmap();
     return 0;
 }
 

@@ -96,6 +96,13 @@ public:
     void LayoutSuppletiveFormsRule();
     void LayoutModification();
     void InitNewRule();
+    // The window's horizontal extent for a kind, centred again on its owner.
+    void SetKindWindowExtent(int left, int right);
+    // Picture 331 on button 1073 when the rule has input structures, else 330.
+    void UpdateStructuresButtonBitmap();
+    CBitmapButton StructuresButton;
+    // The window's edges once it was first centred: the narrow kinds' width.
+    int InitialWindowLeft = 0, InitialWindowRight = 0;
 
     // The category's display name as the editor shows it.
     static CString CategoryDisplayName(int category);
@@ -115,6 +122,9 @@ public:
     // "stem constituents - features" (and " - gloss^runs" with the gloss)
     // of the entry at a 0-based index; empty for a negative index.
     CString GetEntryDisplayText(int category, int index, BOOL withGloss) const;
+    // An Add Word Table cell as it reads: "p. " and the word at lexicon
+    // position p, "0. " for a word the lexicon no longer holds; empty for none.
+    CString TableWordCellText(int category, const CString& entryId) const;
     // The EntryID a trigger list stores for the entry at a 0-based index.
     CString GetTriggerIdentifier(int category, int index) const;
     // "Nouns" 1 ... "Particles" 8, compared exactly; 0 for any other text.
@@ -129,6 +139,9 @@ public:
     // The shown layer of a layered kind, as the grid holds it now; an empty
     // text (after saying why) when it cannot be stored.
     CString SaveShownLayer(int kind);
+    // Every Phrase Builder row that spells out a morpheme has its output
+    // (a feature value may be left empty when the person says No).
+    BOOL CheckRowOutputs(const SpelloutLayer& layer, BOOL featureValue);
 
     // ---- Layers imported from the tables of a Word document ----
     // Import Tables (1980): one Table layer per picked table in place of the
@@ -155,11 +168,20 @@ protected:
     afx_msg void OnSelchangeMorphemeType();
     // The labels, lists and cells of the chosen morpheme type.
     void ApplyMorphemeType();
+    // The change cells with the affix left (prefix-like types) or right of
+    // the stem, the groups of their choices above them, and the captions of
+    // the current and new affix for the chosen change.
+    void PlaceChangeCells(BOOL affixLeft);
+    void PositionAffixAndStemGroups(int placement);
+    void ShowAffixChangeCaptions();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnSetFeatureValue();
     afx_msg void OnSelchangeFeature();
     afx_msg void OnReduplication();
     afx_msg void OnStatusClicked();
+    // Lists 1146, 1449, 1451 and 1452 draw their entries: the number in
+    // Arial, the word in the target font, the gloss's runs in the target font.
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     afx_msg void OnMorphemeChangeClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // Trigger words, tags and the pickers of the features and added words.
@@ -218,6 +240,8 @@ private:
     // The category's words in list 1449, an empty entry first (so that an
     // entry's index is the word's lexicon position).
     void FillAddedWordCombo(int category);
+    // Add Word: the word list and New Word when the tag names a plural category.
+    void ShowAddedWordChoice(const CString& tag);
     // The picker's description of the inserted word's features, under its heading.
     CString AddedWordFeaturesBlock();
     void FillOutputFeatureCombo();
@@ -225,6 +249,8 @@ private:
     void HideAllKindControls();
     void ShowMorphemeControls(BOOL show);
     void ShowTranslationControls(BOOL show);
+    // The tag row: row 2 for a Table rule, any other for a Simple rule.
+    void PositionTagControls(int row);
     BOOL LoadRule();
     BOOL LoadPresetRule();
     // A handed-over rule chooses its group: the one the opener named, when any.
@@ -385,6 +411,8 @@ private:
     // The tab-separated choices of a Table's choice cells (empty when its
     // cells are typed), and a cell as the grid shows it and as it is stored.
     CString TableChoiceList() const;
+    // The list of cell sentences a reduplicating Table offers: 10 Prefix, 11 Suffix, 12 others.
+    int CellReduplicationKind() const;
     CString ShownCellValue(int kind, const CString& stored) const;
     CString StoredCellValue(int kind, const CString& shown) const;
     void SetShownCell(int kind, long row, long column, const CString& value);
@@ -440,6 +468,8 @@ private:
     static CString WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
     void DrawLayerCell(int kind, short part, long row, long column, long* handled);
     CFont m_cellArialFont, m_cellTargetFont;
+    CFont m_listArialFont, m_listTargetFont;
+    BOOL m_listFontsMade = FALSE;
     BOOL m_cellFontsMade = FALSE;
     COLORREF m_cellBackground = 0;
     struct TipRect {

@@ -8,6 +8,7 @@
 #include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Frame/PhoneticCells.h"
+#include "editors/Spellout/SpelloutChoices.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
 BEGIN_EVENTSINK_MAP(CSpelloutRuleDlg, RuleEditorFrame)
@@ -293,17 +294,15 @@ BOOL CSpelloutRuleDlg::IsChoiceCell(int kind, long column) const
     return kind == PhraseBuilder && column == 0;
 }
 
+int CSpelloutRuleDlg::CellReduplicationKind() const
+{
+    return ModificationKind == Prefix ? 10 : ModificationKind == Suffix ? 11 : 12;
+}
+
 CString CSpelloutRuleDlg::TableChoiceList() const
 {
-    if (Reduplication) {
-        // The sentences of the codes "01" to "10" ("20" around an infix's
-        // marker), after a blank for none.
-        CString list = u" ";
-        const int last = ModificationKind == Infix ? 20 : 10;
-        for (int code = 1; code <= last; ++code)
-            list += u"\t" + ReduplicationCodeToSentence(FormatText(u"%02d", code), ModificationKind);
-        return list;
-    }
+    if (Reduplication)
+        return DescribeCellReduplication(CellReduplicationKind());
     return ModificationKind == SelectForm ? GetFormColumnText() : CString();
 }
 
@@ -342,6 +341,16 @@ CString CSpelloutRuleDlg::StoredCellValue(int kind, const CString& shown) const
     // The generator copies the stem only for a cell that begins with "*".
     if (shown.IsEmpty() || shown == u" ")
         return u"*00";
+    // A sentence of the list, or of the shorter wording a stored layer
+    // shows again, is its code; any other text stays as typed.
+    const CString offered = DescribeCellReduplication(CellReduplicationKind());
+    int position = 1;
+    for (int start = 0; start < offered.GetLength(); ++position) {
+        const int tab = offered.Find(u'\t', start);
+        if (offered.Mid(start, tab - start) == shown)
+            return FormatText(u"*%02d", position);
+        start = tab + 1;
+    }
     const CString code = ReduplicationSentenceToCode(shown, ModificationKind);
     return ReduplicationCodeToSentence(code, ModificationKind) == shown ? u"*" + code : shown;
 }

@@ -111,14 +111,14 @@ void CSpelloutRuleDlg::DrawLayerCell(int kind, short part, long row, long column
     } else if (const int category = kind == Table ? CategoryFromPluralName(ParsingText) : 0; category > 0) {
         dc->IntersectClipRect(&cell);
         // A word by its place in the lexicon as it is now; a word the lexicon
-        // no longer holds shows nothing.
-        const int position = text.IsEmpty() ? 0 : FindEntryPositionById(category, text);
-        if (position > 0) {
+        // no longer holds shows as "0. ", so that the cell is seen to need a word.
+        if (!text.IsEmpty()) {
+            const int position = FindEntryPositionById(category, text);
             const CString number = FormatText(u"%d. ", position);
             dc->TextOut(cell.left + 5, cell.top + 3, number);
             const int after = static_cast<int>(dc->GetTextExtent(number).cx);
             dc->SelectObject(&m_cellTargetFont);
-            dc->TextOut(cell.left + after + 3, cell.top + 3, GetEntryDisplayText(category, position - 1, FALSE));
+            dc->TextOut(cell.left + after + 3, cell.top + 3, TableWordCellText(category, text).Mid(number.GetLength()));
         }
     } else {
         dc->IntersectClipRect(&cell);
@@ -364,4 +364,12 @@ BOOL CSpelloutRuleDlg::OnMouseWheel(UINT, short delta, CPoint)
     }
     grid.GetRows().SetProp19(2, top);
     return TRUE;
+}
+
+CString CSpelloutRuleDlg::TableWordCellText(int category, const CString& entryId) const
+{
+    if (entryId.IsEmpty())
+        return CString();
+    const int position = FindEntryPositionById(category, entryId);
+    return FormatText(u"%d. ", position) + (position > 0 ? GetEntryDisplayText(category, position - 1, FALSE) : CString());
 }

@@ -184,8 +184,18 @@ void CSpelloutRuleDlg::OnImportTables()
             if (layer.Result == ImportedLayer::Stopped)
                 return;
             if (layer.Result == ImportedLayer::Made) {
+                // A row that spells out morphemes needs its form, as in a typed layer.
+                if (kind == PhraseBuilder &&
+                    !CheckRowOutputs(layer.Layer, setFeature || layer.SetFeature || RuleOutputChoice == 1))
+                    return;
                 made.push_back(layer.Layer);
                 setFeature = setFeature || layer.SetFeature;
+                // The count shows how far the import has come.
+                if (kind == PhraseBuilder) {
+                    const int count = kept + static_cast<int>(made.size());
+                    SetDlgItemText(IDC_SR_PB_COUNTER, FormatText(u"%d/%d", count, count));
+                    GetDlgItem(IDC_SR_PB_COUNTER)->UpdateWindow();
+                }
             }
         }
     }

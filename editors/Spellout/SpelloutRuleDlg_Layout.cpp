@@ -64,11 +64,25 @@ void CSpelloutRuleDlg::ShowTranslationControls(BOOL show)
     Show(IDC_SR_FEATURES, show);
     Show(IDC_SR_FEATURES_TEXT, show);
     // Glosses are asked for only in the spellout modes, while they are enabled.
-    const BOOL gloss = show && EditorMode > 0 && Document && Document->ShowTargetGlosses;
-    Show(IDC_SR_GLOSS_LABEL, gloss);
-    Show(IDC_SR_GLOSS, gloss);
-    Place(IDC_RULE_COMMENT_LABEL, 8, 380, 55, 15);
-    Place(IDC_RULE_COMMENT, 5, 395, 552, 100);
+    const BOOL glossesAsked = EditorMode > 0 && Document && Document->ShowTargetGlosses;
+    Show(IDC_SR_GLOSS_LABEL, show && glossesAsked);
+    Show(IDC_SR_GLOSS, show && glossesAsked);
+    Place(IDC_SR_FEATURES_TEXT, 81, 244, 475, 63);
+    Place(IDC_SR_FEATURES, 5, 250, 71, 22);
+    // The comment starts below the word row (and the gloss, when asked for).
+    const int h = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
+    const int wordRow = std::max(325 - h / 2, 310);
+    const int top = wordRow + h + (glossesAsked ? 24 : 0);
+    Place(IDC_RULE_COMMENT_LABEL, 5, top, 55, 15);
+    Place(IDC_RULE_COMMENT, 5, top + 15, 552, 180 - h - (glossesAsked ? 24 : 0));
+}
+
+void CSpelloutRuleDlg::PositionTagControls(int row)
+{
+    const int top = row == 2 ? 217 : 315;
+    Place(IDC_SR_TAG, 413, top, 143, 125);
+    Place(IDC_SR_TAG_LABEL, 335, top + 3, 75, 20);
+    Place(IDC_SR_ADDED_WORD_FEATURES, 280, top, 53, 20);
 }
 
 void CSpelloutRuleDlg::ShowLayerControls(int kind)
@@ -77,39 +91,84 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         Show(id, FALSE);
     if (kind < Table)
         return;
-    for (int id : {IDC_SR_LAYER_LABEL, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER,
-             IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW})
-        Show(id, TRUE);
-    // Lexical rules have no column commands.
-    Show(IDC_SR_ADD_COLUMN, EditorMode > 0);
-    Show(IDC_SR_MOVE_COLUMN, EditorMode > 0);
-    if (kind != SuppletiveForms) {
-        Show(IDC_SR_LAYER_NAME, TRUE);
-        Show(IDC_SR_COPY_ROW, TRUE);
-        Show(IDC_SR_MOVE_ROW, TRUE);
-        Show(IDC_SR_IMPORT_TABLES, TRUE);
-    }
     // Move Row, Move Column and Copy Row wait for a heading to be chosen.
-    Enable(IDC_SR_ADD_ROW, kind != SuppletiveForms);
-    Enable(IDC_SR_ADD_LAYER, TRUE);
-    Enable(IDC_SR_DELETE_LAYER, TRUE);
-    Enable(IDC_SR_MOVE_LAYER, kind != SuppletiveForms);
-    Enable(IDC_SR_COPY_LAYER, kind != SuppletiveForms);
-    Enable(IDC_SR_INITIALIZE_LAYER, kind == PhraseBuilder);
-    Enable(IDC_SR_BUILD_ROWS, kind == PhraseBuilder);
-    Enable(IDC_SR_ADD_COLUMN, TRUE);
     for (int id : {IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_COPY_ROW})
         Enable(id, FALSE);
-    if (kind == PhraseBuilder) {
-        Show(IDC_SR_BUILD_ROWS, TRUE);
-        for (int id : {IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE,
-                 IDC_SR_OUTPUT_FEATURE, IDC_SR_FEATURE_SET})
-            Show(id, TRUE);
+    for (int id : {IDC_SR_ADD_ROW, IDC_SR_ADD_COLUMN, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER,
+             IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER, IDC_SR_BUILD_ROWS})
+        Enable(id, TRUE);
+    const auto showAt = [this](int id, int x, int y, int width, int height) {
+        Place(id, x, y, width, height);
+        Show(id, TRUE);
+    };
+    switch (kind) {
+    case Table:
+        showAt(IDC_SR_ADD_ROW, 4, 275, 74, 25);
+        showAt(IDC_SR_ADD_COLUMN, 4, 305, 74, 25);
+        showAt(IDC_SR_MOVE_COLUMN, 4, 335, 74, 25);
+        showAt(IDC_SR_MOVE_ROW, 4, 365, 74, 25);
+        showAt(IDC_SR_LAYER_LABEL, 4, 250, 40, 15);
+        showAt(IDC_SR_TABLE_COUNTER, 46, 248, 40, 22);
+        showAt(IDC_SR_TABLE_SPIN, 90, 246, 22, 25);
+        showAt(IDC_SR_LAYER_NAME, 185, 246, 330, 25);
+        showAt(IDC_SR_ADD_LAYER, 526, 245, 80, 25);
+        showAt(IDC_SR_DELETE_LAYER, 616, 245, 80, 25);
+        showAt(IDC_SR_MOVE_LAYER, 706, 245, 80, 25);
+        showAt(IDC_SR_COPY_LAYER, 796, 245, 80, 25);
+        // Tables are imported for the word categories only.
+        GetDlgItem(IDC_SR_IMPORT_TABLES)->SetWindowText(u"Import layers from tables in MS Word file");
+        Place(IDC_SR_IMPORT_TABLES, 570, 216, 200, 25);
+        Show(IDC_SR_IMPORT_TABLES, SyntacticCategory < 9);
+        Place(IDC_SR_TABLE_GRID, 81, 275, 795, 160);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 15);
+        Place(IDC_RULE_COMMENT, 5, 444, 870, 60);
+        break;
+    case PhraseBuilder:
+        showAt(IDC_SR_LAYER_LABEL, 10, 119, 50, 15);
+        showAt(IDC_SR_PB_COUNTER, 63, 117, 40, 22);
+        showAt(IDC_SR_PB_SPIN, 105, 115, 22, 25);
+        showAt(IDC_SR_LAYER_NAME, 195, 115, 250, 25);
+        showAt(IDC_SR_ADD_ROW, 5, 143, 90, 25);
+        showAt(IDC_SR_ADD_COLUMN, 5, 173, 90, 25);
+        showAt(IDC_SR_MOVE_COLUMN, 5, 203, 90, 25);
+        showAt(IDC_SR_MOVE_ROW, 5, 233, 90, 25);
+        showAt(IDC_SR_COPY_ROW, 5, 263, 90, 25);
+        showAt(IDC_SR_BUILD_ROWS, 5, 293, 90, 25);
+        showAt(IDC_SR_ADD_LAYER, 450, 114, 90, 25);
+        showAt(IDC_SR_DELETE_LAYER, 545, 114, 90, 25);
+        showAt(IDC_SR_MOVE_LAYER, 640, 114, 90, 25);
+        showAt(IDC_SR_INITIALIZE_LAYER, 735, 114, 90, 25);
+        showAt(IDC_SR_COPY_LAYER, 830, 114, 90, 25);
+        // Import Tables stands behind Copy Layer: imports come through their own command.
+        GetDlgItem(IDC_SR_IMPORT_TABLES)->SetWindowText(u"Import Layers from MS Word");
+        Place(IDC_SR_IMPORT_TABLES, 830, 114, 153, 25);
+        showAt(IDC_SR_OUTPUT_GROUP, 600, 10, 225, 100);
+        showAt(IDC_SR_SELECT_LEXICAL_FORM, 610, 25, 200, 20);
+        showAt(IDC_SR_SET_FEATURE_VALUE, 610, 45, 130, 30);
+        showAt(IDC_SR_OUTPUT_FEATURE, 610, 77, 205, 22);
+        showAt(IDC_SR_FEATURE_SET, 745, 50, 70, 22);
+        Place(IDC_SR_PHRASE_BUILDER_GRID, 100, 143, 985, 255);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 400, 55, 14);
+        Place(IDC_RULE_COMMENT, 5, 414, 1080, 90);
+        break;
+    default:
+        // Suppletive Forms: a layer per trigger word; lexical rules have no
+        // column commands.
+        showAt(IDC_SR_ADD_COLUMN, 4, 225, 74, 25);
+        showAt(IDC_SR_MOVE_COLUMN, 4, 255, 74, 25);
+        Show(IDC_SR_ADD_COLUMN, EditorMode > 0);
+        Show(IDC_SR_MOVE_COLUMN, EditorMode > 0);
+        showAt(IDC_SR_LAYER_LABEL, 470, 193, 50, 15);
+        showAt(IDC_SR_SUPPLETIVE_COUNTER, 523, 190, 60, 22);
+        showAt(IDC_SR_SUPPLETIVE_SPIN, 585, 188, 22, 25);
+        showAt(IDC_SR_ADD_LAYER, 615, 188, 80, 25);
+        showAt(IDC_SR_DELETE_LAYER, 705, 188, 80, 25);
+        Place(IDC_SR_SUPPLETIVE_GRID, 81, 225, 705,
+              (Document ? Document->GetTargetTableRowHeight(CString()) : 20) + 23);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 330, 55, 15);
+        Place(IDC_RULE_COMMENT, 5, 344, 780, 160);
+        break;
     }
-    const int counter = kind == Table ? IDC_SR_TABLE_COUNTER : kind == PhraseBuilder ? IDC_SR_PB_COUNTER
-                                                                                      : IDC_SR_SUPPLETIVE_COUNTER;
-    Show(counter, TRUE);
-    Show(counter + 1, TRUE);
     GridOf(kind).ShowWindow(SW_SHOW);
 }
 
@@ -147,10 +206,22 @@ void CSpelloutRuleDlg::LayoutSimpleRule()
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
     Show(IDC_SR_MORPHEME_TYPE, FALSE);
     Show(IDC_SR_MORPHEME_TYPE_LABEL, FALSE);
+    // Only a Table selects lexical forms: a Simple rule made from one
+    // becomes a prefix, and the list loses that entry.
+    CComboBox& kinds = Combo(IDC_SR_MODIFICATION_KIND);
+    if (kinds.GetCount() > SelectForm)
+        kinds.DeleteString(SelectForm);
+    if (ModificationKind == SelectForm) {
+        ModificationKind = Prefix;
+        kinds.SetCurSel(Prefix);
+    }
+    PositionTagControls(1);
     RuleKind = Simple;
     FillBaseFormCombo();
     LayoutModification();
     GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Base Form: ");
+    UpdateStructuresButtonBitmap();
+    SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 19 : 146;
 }
@@ -186,6 +257,8 @@ void CSpelloutRuleDlg::LayoutLexicalFormSelectionRule()
     RuleKind = LexicalFormSelection;
     FillBaseFormCombo();
     UpdateData(FALSE);
+    UpdateStructuresButtonBitmap();
+    SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 21 : 150;
 }
@@ -198,7 +271,25 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
              IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, FALSE);
-    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    // A Morphophonemic rule changes affixes: it has no input structures.
+    Show(IDC_SR_STRUCTURES, FALSE);
+    // Its features (but not in "All Categories"), its trigger words, under
+    // the change cells, and the comment below them.
+    Place(IDC_SR_FEATURES_TEXT, 81, 373, 475, 25);
+    Place(IDC_SR_FEATURES, 5, 375, 71, 22);
+    Show(IDC_SR_FEATURES_TEXT, SyntacticCategory < 107);
+    Show(IDC_SR_FEATURES, SyntacticCategory < 107);
+    Show(IDC_SR_GLOSS_LABEL, FALSE);
+    Show(IDC_SR_GLOSS, FALSE);
+    Place(IDC_SR_TRIGGER_WORD, 5, 405, 73, 23);
+    Place(IDC_SR_TRIGGER, 80, 405, 410, 20);
+    Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 407, 80, 20);
+    // (Only word categories have words to pick.)
+    for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        Show(id, SyntacticCategory < 9 || SyntacticCategory == 106);
+    Enable(IDC_SR_TRIGGER_WORD, TRUE);
+    Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 15);
+    Place(IDC_RULE_COMMENT, 5, 445, 552, 60);
     // A rule becoming Morphophonemic starts as a prefix whose affix and
     // stem do not change.
     RuleKind = Morphophonemic;
@@ -206,11 +297,17 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     m_change = MorphophonemicChange{};
     m_change.Category = SyntacticCategory;
     m_change.AffixTags = AffixListText;
+    // The affix's end changes and is typed, as is the stem, which stays.
+    m_change.AffixChange = 1;
+    m_change.AffixAlphabetic = 1;
+    m_change.StemChanges = 0;
+    m_change.StemAlphabetic = 1;
     UpdateData(FALSE);
     ApplyMorphemeType();
     ShowMorphemeChange();
+    SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = EditorMode == 0 ? 20 : 147;
+        Document->CurrentHelpTopic = EditorMode == 0 ? 25 : 148;
 }
 
 void CSpelloutRuleDlg::LayoutTableRule()
@@ -222,8 +319,17 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_MODIFICATION_KIND, SyntacticCategory < 9 || SyntacticCategory == 106);
     Show(IDC_SR_TAG_LABEL, TRUE);
     Show(IDC_SR_TAG, TRUE);
-    Place(IDC_SR_TAG_LABEL, 81, 358, 95, 18);
-    Place(IDC_SR_TAG, 176, 355, 145, 250);
+    PositionTagControls(2);
+    if (SyntacticCategory < 9 || SyntacticCategory == 106) {
+        Place(IDC_SR_TRIGGER_WORD, 5, 180, 73, 25);
+        Place(IDC_SR_TRIGGER, 80, 180, 410, 20);
+        Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 184, 80, 20);
+        for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+            Show(id, TRUE);
+    }
+    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    if (EditorMode > 0)
+        UpdateStructuresButtonBitmap();
     RuleKind = Table;
     FillBaseFormCombo();
     OfferSelectFormModification();
@@ -235,8 +341,9 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
     Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
     ShowLayer(Table);
+    SetKindWindowExtent(0, 900);
     if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = EditorMode == 0 ? 22 : 148;
+        Document->CurrentHelpTopic = EditorMode == 0 ? 22 : 151;
 }
 
 void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
@@ -248,7 +355,8 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
              IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, FALSE);
-    Show(IDC_SR_STRUCTURES, EditorMode > 0);
+    // Its rows carry their own structures.
+    Show(IDC_SR_STRUCTURES, FALSE);
     RuleKind = PhraseBuilder;
     UpdateData(FALSE);
     ShowLayer(PhraseBuilder);
@@ -256,8 +364,9 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
         OnSelectLexicalForm();
     else
         OnSetFeatureValue();
-    if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = 149;
+    SetKindWindowExtent(100, 1210);
+    if (Document)
+        Document->CurrentHelpTopic = 153;
 }
 
 void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
@@ -267,15 +376,36 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     ShowLayerControls(SuppletiveForms);
     Show(IDC_SR_MODIFICATION_LABEL, FALSE);
     Show(IDC_SR_MODIFICATION_KIND, FALSE);
-    Place(IDC_SR_TRIGGER_WORD, 5, 185, 73, 25);
-    Place(IDC_SR_TRIGGER, 80, 185, 410, 20);
+    Place(IDC_SR_TRIGGER_WORD, 5, 188, 73, 25);
+    Place(IDC_SR_TRIGGER, 80, 188, 390, 20);
     Show(IDC_SR_TRIGGER_WORD, TRUE);
     Show(IDC_SR_TRIGGER, TRUE);
+    Show(IDC_SR_STRUCTURES, FALSE);
     RuleKind = SuppletiveForms;
     UpdateData(FALSE);
     ShowLayer(SuppletiveForms);
+    SetKindWindowExtent(0, 810);
     if (Document && EditorMode < 2)
-        Document->CurrentHelpTopic = EditorMode == 0 ? 23 : 151;
+        Document->CurrentHelpTopic = EditorMode == 0 ? 24 : 152;
+}
+
+void CSpelloutRuleDlg::SetKindWindowExtent(int left, int right)
+{
+    // The kind's width; the window keeps its top and bottom and is centred again.
+    if (right <= left)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    MoveWindow(left, window.top, right - left, window.Height());
+    CWnd* owner = GetOwner();
+    CenterWindow(owner && owner->IsWindowVisible() ? owner : nullptr);
+}
+
+void CSpelloutRuleDlg::UpdateStructuresButtonBitmap()
+{
+    // A yellow button says that the rule applies only in its input structures.
+    if (StructuresButton.GetSafeHwnd())
+        StructuresButton.LoadBitmaps(InputStructuresText.IsEmpty() ? IDB_SR_NO_STRUCTURES : IDB_SR_STRUCTURES);
 }
 
 // ---- modification kinds --------------------------------------------------------------
@@ -293,6 +423,9 @@ void CSpelloutRuleDlg::LayoutModification()
     }
     if (ModificationKind < Prefix || ModificationKind > Circumfix)
         return;
+    // The tag chosen before the tag list is refilled: an added word's category.
+    CString tag;
+    Combo(IDC_SR_TAG).GetWindowText(tag);
     const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
     int y = 325 - height / 2;
     if (y < 310)
@@ -329,7 +462,49 @@ void CSpelloutRuleDlg::LayoutModification()
             TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
     }
     FillTagCombo();
+    if (ModificationKind == Infix) {
+        // An infix's stem environment is another than a prefix's or suffix's.
+        m_change.StemInCells = {};
+        FillCells(IDC_SR_STEM_IN_CELLS);
+        Reduplication = 0;
+        Show(IDC_SR_STEM_IN_CELLS, FALSE);
+    }
     UpdateData(FALSE);
+    if (ModificationKind == AddWord) {
+        if (!tag.IsEmpty())
+            Combo(IDC_SR_TAG).SetWindowText(tag);
+        ShowAddedWordChoice(tag);
+    }
+}
+
+void CSpelloutRuleDlg::ShowAddedWordChoice(const CString& tag)
+{
+    // A tag that names a word category ("Nouns" ... "Particles") adds one
+    // of its words, chosen from the list rather than typed.
+    const int caret = tag.Find(u'^');
+    const int category = CategoryFromPluralName(caret >= 0 ? tag.Left(caret) : tag);
+    Show(IDC_SR_ADDED_WORD_FEATURES, category >= 1 && category <= 4);
+    if (category < 1) {
+        Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+        Show(IDC_SR_NEW_WORD, FALSE);
+        if (RuleKind != Table)
+            AffixTextEdit.ShowWindow(SW_SHOW);
+        return;
+    }
+    AddedWordCategory = category;
+    if (SyntacticCategory < 9)
+        BaseFormIndex = 0;
+    if (RuleKind == Table)
+        return;
+    const CString word = BoxText(AffixTextEdit);
+    FillAddedWordCombo(category);
+    ReduplicationIndex = FindEntryPositionById(category, word);
+    Combo(IDC_SR_REDUPLICATION_CHOICE).SetCurSel(ReduplicationIndex);
+    Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);
+    Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
+    AffixTextEdit.ShowWindow(SW_HIDE);
+    Place(IDC_SR_NEW_WORD, 5, 313, 70, 22);
+    Show(IDC_SR_NEW_WORD, TRUE);
 }
 
 void CSpelloutRuleDlg::OfferSelectFormModification()
@@ -500,8 +675,17 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
                 AfxMessageBox(refused, MB_OK);
                 return CString();
             }
+            // A Table that selects lexical forms names one in every cell.
+            if (kind == Table && ModificationKind == SelectForm && !Reduplication && AddedWordCategory == 0 &&
+                CString(cell).Trim().IsEmpty()) {
+                AfxMessageBox(FormatText(u"Please select a lexical form for row %i and column %i", r + 1, c + 1),
+                              MB_OK);
+                return CString();
+            }
             layer.Cells[static_cast<size_t>(r) * columns + c] = cell;
         }
+    if (kind == PhraseBuilder && !CheckRowOutputs(layer, RuleOutputChoice == 1))
+        return CString();
     const CString text = layer.Write(LayerKindOfRule(kind));
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
     const int current = CurrentLayerOf(kind);
@@ -514,6 +698,37 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     }
     m_shown[kind - Table] = layer;
     return text;
+}
+
+BOOL CSpelloutRuleDlg::CheckRowOutputs(const SpelloutLayer& layer, BOOL featureValue)
+{
+    for (int r = 0; r < layer.RowCount(); ++r) {
+        // A row that spells out morphemes says which form (or value) it gives.
+        CString output = layer.Cell(r, 0);
+        if (!output.Trim().IsEmpty())
+            continue;
+        BOOL morphemes = FALSE;
+        for (int c = 1; c < layer.ColumnCount() && !morphemes; ++c) {
+            CString cell = layer.Cell(r, c);
+            const int paren = cell.Find(u'(');
+            if (paren >= 0)
+                cell = cell.Left(paren);
+            morphemes = !cell.Trim().IsEmpty();
+        }
+        if (!morphemes)
+            continue;
+        if (featureValue) {
+            // A value may be chosen later: No keeps the row as it is.
+            if (AfxMessageBox(FormatText(u"You haven't specified a form in Row %d. Would you like to do that now?",
+                                         r + 1),
+                              MB_YESNO) == IDYES)
+                return FALSE;
+            continue;
+        }
+        AfxMessageBox(FormatText(u"Please select a Lexical Form in Row %d.", r + 1), MB_OK);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
@@ -538,8 +753,14 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     // The shown layer goes back into the list first; a refusal keeps it shown.
     CommentBox.GetText(CurrentComment, 1200);
     CommentFonts = EncodeRichEditFonts(CommentBox);
+    // A named layer's name is typed next: the focus waits in its box.
+    const auto focusName = [this]() {
+        if (RuleKind != SuppletiveForms)
+            GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
+    };
     if (SaveShownLayer(RuleKind).IsEmpty()) {
         ShowLayerCounter(RuleKind);
+        focusName();
         return;
     }
     current = wanted;
@@ -547,6 +768,7 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     ShowLayerComment(RuleKind);
     // The verses listed are the shown layer's.
     RefillReferences();
+    focusName();
 }
 
 void CSpelloutRuleDlg::SortSuppletiveFormsLayers()
@@ -731,9 +953,6 @@ void CSpelloutRuleDlg::ShowMorphemeChangeControls()
     // Features go in the five cells, letters in the boxes; the new form only
     // where the affix or stem changes, a count where it reduplicates.
     const BOOL affixLetters = AffixSpecification == 1, stemLetters = StemSpecification == 1;
-    // The affix's boxes stand where its cells stand.
-    Place(IDC_SR_AFFIX_IN_TEXT, 130, 190, 120, 30);
-    Place(IDC_SR_AFFIX_OUT_TEXT, 323, 190, 120, 30);
     Show(IDC_SR_AFFIX_IN_CELLS, !affixLetters);
     Show(IDC_SR_AFFIX_IN_TEXT, affixLetters);
     Show(IDC_SR_AFFIX_OUT_CELLS, !affixLetters && AffixChange > 0 && !Epenthesis && !AffixReduplication);
@@ -744,7 +963,12 @@ void CSpelloutRuleDlg::ShowMorphemeChangeControls()
     Show(IDC_SR_STEM_OUT_CELLS, !stemLetters && StemChange > 0 && !StemReduplication);
     Show(IDC_SR_STEM_OUT_TEXT, stemLetters && StemChange > 0 && !StemReduplication);
     Show(IDC_SR_STEM_REDUPLICATION_CHOICE, StemReduplication);
-    Show(IDC_SR_NEW_STEM_LABEL, StemChange > 0);
+    Show(IDC_SR_NEW_STEM_LABEL, StemChange > 0 && !StemReduplication);
+    // Epenthesis and reduplication of the affix need a change of it.
+    Enable(IDC_SR_EPENTHESIS, AffixChange == 1);
+    Enable(IDC_SR_AFFIX_REDUPLICATION, AffixChange == 1);
+    Enable(IDC_SR_STEM_REDUPLICATION, StemChange > 0);
+    ShowAffixChangeCaptions();
 }
 
 void CSpelloutRuleDlg::OnMorphemeChangeClicked()

@@ -240,8 +240,12 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         if (kind == Table) {
             record.Parsing = withFeatures;
             // Its stem environment stays with a reduplicating table.
-            if (Reduplication && MorphemeText.Left(1) == u"*")
-                record.Morpheme = MorphemeText;
+            if (Reduplication && MorphemeText.Left(1) == u"*") {
+                // The stem cells as grid 1391 shows them now.
+                record.Morpheme = MorphemeText.Left(3);
+                for (const CString& cell : m_change.StemInCells)
+                    record.Morpheme += cell + u"|";
+            }
             record.InfixPlaceHolder = ModificationKind == Infix ? placeHolder : CString();
         } else if (kind == PhraseBuilder) {
             record.Morpheme = RuleOutputChoice == 1 ? FormatText(u"1%i", OutputFeatureIndex < 0 ? 0

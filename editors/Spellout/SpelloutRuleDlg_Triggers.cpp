@@ -25,13 +25,9 @@ std::vector<CString> ListItems(const CString& list)
     return items;
 }
 
-// An entry's text as the list shows it: the gloss's font runs after "^"
-// are the drawing's, not the reader's.
-CString ShownEntry(int position, const CString& display)
-{
-    const int caret = display.Find(u'^');
-    return FormatText(u"%d. ", position) + (caret < 0 ? display : display.Left(caret));
-}
+// An entry's text in the list: the gloss's font runs stay after "^", for
+// the list's drawing to put those characters in the target font.
+CString ShownEntry(int position, const CString& display) { return FormatText(u"%d. ", position) + display; }
 
 }  // namespace
 
@@ -503,4 +499,53 @@ void CSpelloutRuleDlg::FillAffixList()
             tags.AddString(tag);
     }
     UpdateData(FALSE);
+}
+
+// ---- the owner-drawn lists ----------------------------------------------------------
+
+void CSpelloutRuleDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
+{
+    if (!item || (id != IDC_SR_TRIGGER && id != IDC_SR_REDUPLICATION_CHOICE &&
+                  id != IDC_SR_STEM_REDUPLICATION_CHOICE && id != IDC_SR_AFFIX_REDUPLICATION_CHOICE)) {
+        RuleEditorFrame::OnDrawItem(id, item);
+        return;
+    }
+    CDC* dc = CDC::FromHandle(item->hDC);
+    if (!m_listFontsMade) {
+        // The number and gloss in Arial, the word in the project's target font.
+        m_listArialFont.CreatePointFont(100, u"Arial", dc);
+        const int size = Document ? Document->GetTargetFontSize(FALSE, DatabaseName) : 0;
+        m_listTargetFont.CreatePointFont((size > 0 ? size : 10) * 10,
+                                         TargetFontName.IsEmpty() ? u"Arial" : static_cast<LPCTSTR>(TargetFontName), dc);
+        m_listFontsMade = TRUE;
+    }
+    CRect rect(item->rcItem);
+    CFont* previous = dc->SelectObject(&m_listArialFont);
+    if (item->itemAction & ODA_DRAWENTIRE) {
+        CComboBox& list = Combo(id);
+        const int index = static_cast<int>(item->itemID);
+        if (index >= 0 && index < list.GetCount() && static_cast<std::intptr_t>(item->itemData) >= 0) {
+            CString text;
+            list.GetLBText(index, text);
+            dc->FillSolidRect(&rect, RGB(255, 255, 255));
+            dc->SetBkMode(TRANSPARENT);
+            dc->SetTextColor(RGB(0, 0, 0));
+            int x = rect.left + 2;
+            for (const SpelloutListPiece& piece : SpelloutListItemPieces(text)) {
+                dc->SelectObject(piece.target ? &m_listTargetFont : &m_listArialFont);
+                const CSize size = dc->GetTextExtent(piece.text);
+                dc->TextOut(x, rect.top + (rect.Height() - size.cy) / 2, piece.text);
+                x += size.cx;
+            }
+            if (item->itemState & ODS_SELECTED)
+                dc->InvertRect(&rect);
+            if (item->itemState & ODS_FOCUS)
+                dc->DrawFocusRect(&rect);
+        }
+    } else if (item->itemAction & ODA_SELECT) {
+        dc->InvertRect(&rect);
+    } else if (item->itemAction & ODA_FOCUS) {
+        dc->DrawFocusRect(&rect);
+    }
+    dc->SelectObject(previous);
 }

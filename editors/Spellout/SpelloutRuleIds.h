@@ -78,8 +78,12 @@ inline constexpr int IDC_SR_AFFIX_REDUPLICATION = 1524;
 inline constexpr int IDC_SR_STEM_REDUPLICATION = 1525;
 inline constexpr int IDC_SR_AFFIX_LIST = 1663;
 inline constexpr int IDC_SR_PHONETIC_FEATURES = 1847;
-inline constexpr int IDC_SR_AFFIX_GROUP = 1390;
-inline constexpr int IDC_SR_STEM_GROUP = 1389;
+inline constexpr int IDC_SR_AFFIX_GROUP = 1356;
+inline constexpr int IDC_SR_STEM_GROUP = 1351;
+
+// Button 1073's pictures: the rule has input structures (yellow), or none.
+inline constexpr UINT IDB_SR_NO_STRUCTURES = 330;
+inline constexpr UINT IDB_SR_STRUCTURES = 331;
 
 // Layers.
 inline constexpr int IDC_SR_ADD_LAYER = 1898;

@@ -29,14 +29,35 @@ const DatatblDesign* FiveCells()
     return &design;
 }
 
+// Button 1073's faces: the word on the grey of a button, or on yellow when
+// the rule applies only in its input structures.
+AfxBitmapPainter StructuresFace(COLORREF face)
+{
+    return [face](CDC& dc, int cx, int cy) {
+        dc.FillSolidRect(0, 0, cx, cy, face);
+        CFont font;
+        font.CreatePointFont(80, u"MS Sans Serif");
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(0, 0, 0));
+        CRect r(0, 0, cx, cy);
+        dc.DrawText(CString(u"Structures"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.SelectObject(old);
+    };
+}
+
 }  // namespace
 
 void RegisterSpelloutRuleTemplates()
 {
+    AfxRegisterBitmap(IDB_SR_NO_STRUCTURES, 69, 17, StructuresFace(RGB(236, 233, 216)));
+    AfxRegisterBitmap(IDB_SR_STRUCTURES, 101, 20, StructuresFace(RGB(255, 255, 0)));
     const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;
     const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    // The word and reduplication lists draw their entries themselves.
+    const DWORD drawnList = dropList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
     const DWORD dropDown = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
     const DWORD spin = UDS_ALIGNRIGHT | UDS_ARROWKEYS;
 
@@ -63,11 +84,11 @@ void RegisterSpelloutRuleTemplates()
         rc::ComboBox(IDC_SR_BASE_FORM, 95, 100, 170, 250, dropList),
         rc::PushButton(u"structures", IDC_SR_STRUCTURES, 480, 68, 80, 26),
         rc::CheckBox(u"Reduplication", IDC_SR_REDUPLICATION, 5, 140, 110, 18),
-        rc::ComboBox(IDC_SR_REDUPLICATION_CHOICE, 120, 137, 250, 250, dropList).Hidden(),
+        rc::ComboBox(IDC_SR_REDUPLICATION_CHOICE, 120, 137, 250, 250, drawnList).Hidden(),
         rc::LText(u"Location or Marker:", IDC_SR_INFIX_LOCATION_LABEL, 140, 140, 115, 18).Hidden(),
         rc::Control(u"", IDC_SR_INFIX_LOCATION, CtlClass::RichEdit, singleLine, 260, 135, 60, 25).Hidden(),
         rc::PushButton(u"Trigger Word", IDC_SR_TRIGGER_WORD, 5, 185, 73, 25),
-        rc::ComboBox(IDC_SR_TRIGGER, 80, 185, 410, 250, dropList),
+        rc::ComboBox(IDC_SR_TRIGGER, 80, 185, 410, 250, drawnList),
         rc::CheckBox(u"Excluded", IDC_SR_TRIGGERS_EXCLUDED, 495, 188, 80, 20),
         // The rule's output of a Phrase Builder rule.
         rc::GroupBox(u"Rule's Output", IDC_SR_OUTPUT_GROUP, 265, 96, 205, 80).Hidden(),
@@ -122,7 +143,7 @@ void RegisterSpelloutRuleTemplates()
         rc::RadioButton(u"Letters", IDC_SR_AFFIX_ALPHABETIC, 320, 112, 80, 18).Hidden(),
         rc::CheckBox(u"Epenthesis", IDC_SR_EPENTHESIS, 185, 132, 100, 18).Hidden(),
         rc::CheckBox(u"Reduplication", IDC_SR_AFFIX_REDUPLICATION, 290, 132, 110, 18).Hidden(),
-        rc::ComboBox(IDC_SR_AFFIX_REDUPLICATION_CHOICE, 185, 152, 215, 250, dropList).Hidden(),
+        rc::ComboBox(IDC_SR_AFFIX_REDUPLICATION_CHOICE, 185, 152, 215, 250, drawnList).Hidden(),
         rc::Grid(IDC_SR_AFFIX_IN_CELLS, FiveCells(), 130, 190, 185, 40).Hidden(),
         rc::Control(u"", IDC_SR_AFFIX_IN_TEXT, CtlClass::RichEdit, singleLine, 130, 190, 45, 30).Hidden(),
         rc::Grid(IDC_SR_AFFIX_OUT_CELLS, FiveCells(), 323, 190, 185, 40).Hidden(),
@@ -137,7 +158,7 @@ void RegisterSpelloutRuleTemplates()
         rc::RadioButton(u"Phonetic Features", IDC_SR_STEM_PHONETIC, 290, 256, 130, 18).Group().Hidden(),
         rc::RadioButton(u"Letters", IDC_SR_STEM_ALPHABETIC, 425, 256, 80, 18).Hidden(),
         rc::CheckBox(u"Reduplication", IDC_SR_STEM_REDUPLICATION, 400, 285, 110, 18).Hidden(),
-        rc::ComboBox(IDC_SR_STEM_REDUPLICATION_CHOICE, 400, 315, 155, 250, dropList).Hidden(),
+        rc::ComboBox(IDC_SR_STEM_REDUPLICATION_CHOICE, 400, 315, 155, 250, drawnList).Hidden(),
         rc::Grid(IDC_SR_STEM_IN_CELLS, FiveCells(), 179, 278, 185, 40).Hidden(),
         rc::Grid(IDC_SR_STEM_OUT_CELLS, FiveCells(), 179, 318, 185, 40).Hidden(),
         rc::Control(u"", IDC_SR_STEM_IN_TEXT, CtlClass::RichEdit, singleLine, 179, 283, 107, 30).Hidden(),

@@ -116,7 +116,7 @@ TEST(DocxTables, RowsKeepTheirOwnCellCountsAndNamesTheirFirstCell)
         {"merged-cells.docx", 2, 0, {4, 3, 4, 4, 4, 4, 2}, "Spellout Nouns (suffixes): Case"},
         {"merged-cells.docx", 2, 1, {3, 3, 3, 4}, "Spellout Verbs: Merged Block"},
         {"phrase-builder.docx", 4, 0, {4, 4, 4, 4, 4, 4, 4, 4}, "Phrase Builder Nouns: Participant Tracking"},
-        {"phrase-builder-errors.docx", 9, 5, {4, 4}, "Phrase Builder Nouns:"},
+        {"phrase-builder-errors.docx", 10, 5, {4, 4}, "Phrase Builder Nouns:"},
         {"verse-lookup.docx", 5, 4, {3, 2}, "Reference"},
         {"limits.docx", 6, 0, std::vector<std::size_t>(20, 50), "Spellout Verbs (suffixes): Twenty By Fifty"},
         {"limits.docx", 6, 5, std::vector<std::size_t>(101, 4), "Phrase Builder Nouns: One Hundred And One Rows"},

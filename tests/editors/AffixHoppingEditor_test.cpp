@@ -403,6 +403,29 @@ TEST_F(AffixHoppingEditorTest, InsertAndAddWordGoThroughTheWordPickerAndAPronoun
 
 namespace {
 
+// A word typed in the picker with its tag names no entry: it stands with
+// the tag after "&", "~!~" and the word, and the target words "-4".
+TEST_F(AffixHoppingEditorTest, InsertWordTakesANewTaggedWord)
+{
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.mode, 7);
+        w.Out.kind = 2;
+        w.Out.category = 1;
+        w.Out.index = -1;
+        w.Out.ruleName = u"DEM";
+        w.Out.resultText = u"itu (that)";
+        return IDOK;
+    });
+    Open(0, [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_INSERT_WORD);
+        Click(d, 2);
+        EXPECT_EQ(d.Constituents.At(2).SourceWord, u"0----");
+        EXPECT_EQ(d.Constituents.At(2).Features, u"&DEM~!~itu (that)");
+        EXPECT_EQ(d.Constituents.At(2).TargetWords, u"-4");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 TEST_F(AffixHoppingEditorTest, TableRowsAndColumnsMoveAndGoWithTheirCellsAndComments)
 {
     // A stored table: rows Singular, Plural; columns General Form, Past.

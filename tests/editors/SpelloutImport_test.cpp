@@ -27,8 +27,39 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 
-using D = CSpelloutRuleDlg;
 using Texts = std::vector<CString>;
+
+// The Participant Tracking table sets a feature in rows 1, 4, 5 and 6
+// without a lexical form: each save asks, and No keeps the rows as they are.
+Texts AcceptRowsWithoutForms(CTestScript& script)
+{
+    Texts questions;
+    for (int row : {1, 4, 5, 6}) {
+        questions.push_back(FormatText(u"You haven't specified a form in Row %d. Would you like to do that now?", row));
+        script.AnswerMessageBox(questions.back(), IDNO);
+    }
+    return questions;
+}
+
+// Messages other than those questions.
+Texts OtherThan(const Texts& shown, const Texts& questions)
+{
+    Texts other;
+    for (const CString& m : shown)
+        if (std::find(questions.begin(), questions.end(), m) == questions.end())
+            other.push_back(m);
+    return other;
+}
+
+// The Phrase Builder layout keeps its import button hidden behind Copy
+// Layer; its command is whole, and the tests reach it by showing it.
+void ShowPhraseBuilderImport(CSpelloutRuleDlg& d)
+{
+    if (d.RuleKind == CSpelloutRuleDlg::PhraseBuilder)
+        d.GetDlgItem(IDC_SR_IMPORT_TABLES)->ShowWindow(SW_SHOW);
+}
+
+using D = CSpelloutRuleDlg;
 using ZarnFileProcessing::DocxTable;
 
 CString Fixture(const char* name)
@@ -108,6 +139,7 @@ protected:
             }
             CTestScript::Click(p, IDOK);
         });
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         return offered;
     }
@@ -312,6 +344,7 @@ TEST_F(SpelloutImportTest, ADamagedTablelessOrRefusedDocumentLeavesTheRuleAsItWa
             Expect(messages);
             if (CString(Fixture(c.document)).Find(u"no-tables") >= 0 || messages[0] == unreadable) {
                 m_script.AnswerFileDialog(Fixture(c.document));
+                ShowPhraseBuilderImport(d);
                 CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
             } else {
                 Import(d, c.document, c.ticked);
@@ -324,9 +357,11 @@ TEST_F(SpelloutImportTest, ADamagedTablelessOrRefusedDocumentLeavesTheRuleAsItWa
         // The file dialog or the picker cancelled: nothing at all.
         Expect({});
         m_script.CancelFileDialog();
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         m_script.AnswerFileDialog(Fixture("spellout-tables.docx"));
         m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         EXPECT_EQ(m_script.MessageTexts(), Texts{});
         EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"-ku"));
@@ -367,6 +402,7 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
 {
     EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
     const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    const Texts questions = AcceptRowsWithoutForms(m_script);
     RunEditor(1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
         Import(d, "phrase-builder.docx", {u"Phrase Builder Nouns: Participant Tracking"});
@@ -378,7 +414,7 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
         d.NameBox.SetTextEx(u"  Participant tracking", 1200, ST_DEFAULT);
         CTestScript::Click(d, IDOK);
     });
-    EXPECT_EQ(m_script.MessageTexts(), Texts{});
+    EXPECT_EQ(OtherThan(m_script.MessageTexts(), questions), Texts{});
     // The generator takes the row of each noun's features: the first
     // mention of a singular (the famine) and of a plural (the women) get
     // the words of their rows; the sons match no row. The demo's noun
@@ -425,6 +461,7 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
 // rule has no place for puts its word right after the noun.
 TEST_F(SpelloutImportTest, APhraseBuilderRowsWordsStandWhereThePhraseRuleKeepsTheirColumns)
 {
+    AcceptRowsWithoutForms(m_script);
     RunEditor(1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
         Import(d, "phrase-builder.docx", {u"Phrase Builder Nouns: Participant Tracking"});
@@ -474,13 +511,17 @@ TEST_F(SpelloutImportTest, PhraseBuilderTablesOfTheWrongKindAreLeftOutAndBrokenP
         {"extra [", {u"Phrase Builder Nouns: Extra Bracket"},
             {stop(u"There is an extra '[' in row number ", u"Extra Bracket")}, 1},
         {"no name", {u"Phrase Builder Nouns:"}, {u"Please enter a name for this layer."}, 1},
+        {"a row without its form", {u"Phrase Builder Nouns: Row Without Form"},
+            {u"Please select a Lexical Form in Row 1."}, 1},
     };
     RunEditor(1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
         // A layer without a name that holds a form is not thrown away for
         // the imported ones: the import does not begin.
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString(u"Stem")));
         d.PhraseBuilderGrid.GetCells().GetItem(0, 1).SetValue(COleVariant(CString(u"anjing")));
         Expect({u"Please enter a name for this layer."});
+        ShowPhraseBuilderImport(d);
         CTestScript::Click(d, IDC_SR_IMPORT_TABLES);
         EXPECT_EQ(m_script.MessageTexts(), Texts{u"Please enter a name for this layer."});
         EXPECT_TRUE(m_script.FileRequests().empty());
@@ -521,13 +562,14 @@ TEST_F(SpelloutImportTest, APhraseBuilderRuleTakesImportedLayersUpToNinetyNineIn
                           u"so the first 1 tables that you selected have been imported.  Please start a new rule, and "
                           u"then import the remaining tables in the Word document.";
     Expect({limit});
+    const Texts questions = AcceptRowsWithoutForms(m_script);
     RunEditor(1, 2, [&](D& d) {
         Import(d, "phrase-builder.docx", {}, true);
         EXPECT_EQ(Text(d, IDC_SR_PB_COUNTER), CString(u"99/99"));
         EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Participant Tracking"));
         CTestScript::Click(d, IDOK);
     });
-    EXPECT_EQ(m_script.MessageTexts(), Texts{limit});
+    EXPECT_EQ(OtherThan(m_script.MessageTexts(), questions), Texts{limit});
     EXPECT_EQ(StoredLayers(Stored(1, 2), SpelloutLayerKind::PhraseBuilder).size(), 99u);
 }
 

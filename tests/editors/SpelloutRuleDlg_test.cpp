@@ -934,9 +934,17 @@ TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStores
     const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, 1);
-        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
-        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_TEXT));
+        // A new Morphophonemic rule: the prefix's end changes, and affix and
+        // stem are typed; the stem does not change.
+        EXPECT_EQ(d.AffixChange, 1);
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_TEXT));
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_TEXT));
         EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_CELLS));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_OUT_TEXT));
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_PHONETIC, true);
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_IN_CELLS));
         CTestScript::SetCheck(d, IDC_SR_AFFIX_ALPHABETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_ALPHABETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
@@ -1046,6 +1054,13 @@ TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOn
             EXPECT_EQ(kinds[D::SelectForm], CString(u"Lexical Form Selection"));
             CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
         }
+        // A Simple rule does not select lexical forms: it becomes a prefix.
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+        EXPECT_EQ(d.ModificationKind, D::Prefix);
+        EXPECT_EQ(Selected(d, IDC_SR_MODIFICATION_KIND), CString(u"Prefix"));
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_MODIFICATION_KIND).size(), 6u);
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
         CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
         EXPECT_EQ(d.ModificationKind, D::SelectForm);
@@ -1058,9 +1073,14 @@ TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOn
         EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(0), CString()) << "a suffix table's cells are typed";
         EXPECT_TRUE(Visible(d, IDC_SR_TAG));
         CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::SelectForm);
-        TypeCell(d.TableGrid, 0, 0, "Stem");
         d.NameBox.SetTextEx(u"  Forms", 1200, ST_DEFAULT);
         d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Forms");
+        // Every cell names the form it selects.
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(u"Please select a lexical form for row 1 and column 1", IDOK);
+        CTestScript::Click(d, IDOK);
+        ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Please select a lexical form for row 1 and column 1"});
+        TypeCell(d.TableGrid, 0, 0, "Stem");
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });
@@ -1288,10 +1308,24 @@ TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeature
         EXPECT_TRUE(m_script.MessageTexts().empty());
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
         const std::vector<CString> features = CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE);
+        // The feature set belongs to "Set a Feature Value", as the feature list does.
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_FEATURE_SET)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_SET_FEATURE_VALUE);
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_FEATURE_SET)->IsWindowEnabled());
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, 0);
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString(u"Singular")));
         CScriptedOpener featureSet(OpenerWindow::FeatureSet, IDOK);
         CTestScript::Click(d, IDC_SR_FEATURE_SET);
         EXPECT_EQ(featureSet.Calls.size(), 1u);
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_OUTPUT_FEATURE), features);
+        EXPECT_EQ(Cell(d.PhraseBuilderGrid, 0, 0), CString()) << "another set of values";
+        // Another feature chosen: the value of the one before goes.
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString(u"Singular")));
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, features.size() > 1 ? 1 : 0);
+        EXPECT_EQ(Cell(d.PhraseBuilderGrid, 0, 0), CString());
+        CTestScript::Click(d, IDC_SR_SELECT_LEXICAL_FORM);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_FEATURE_SET)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_OUTPUT_FEATURE)->IsWindowEnabled());
         CTestScript::Click(d, IDCANCEL);
     });
 }
@@ -1317,6 +1351,7 @@ TEST_F(SpelloutRuleDlgTest, PhoneticCellsArePickedInTheirReadingOrderAndSaved)
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
         CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 3);  // Suffix
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
         CTestScript::SetCheck(d, IDC_SR_AFFIX_PHONETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_PHONETIC, true);
         CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
@@ -1786,6 +1821,9 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
     D* dlg = ViewEditor();
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->GetDlgItem(IDC_SR_STRUCTURES)->IsWindowEnabled());
+    // A rule without input structures shows the grey picture.
+    EXPECT_EQ(dlg->StructuresButton.GetShownBitmap(), IDB_SR_NO_STRUCTURES);
+    Screenshot(*dlg, "structures-button-without");
     m_doc->CurrentHelpTopic = 4242;
     const auto structures = [&]() -> CSpelloutRuleStructureDlg* {
         COpenedWindow* w = dlg->StructuresWindow();
@@ -1814,6 +1852,7 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
     EXPECT_EQ(structures(), nullptr);
     EXPECT_EQ(dlg->InputStructuresText, CString());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 4242);
+    EXPECT_EQ(dlg->StructuresButton.GetShownBitmap(), IDB_SR_NO_STRUCTURES);
 
     // OK there: the lists come back, and the rule's OK stores them.
     CTestScript::Click(*dlg, IDC_SR_STRUCTURES);
@@ -1829,6 +1868,8 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
     EXPECT_TRUE(parsed.Items[0].Forbidden);
     const CString inputs = dlg->InputStructuresText, outputs = dlg->OutputStructuresText;
     EXPECT_FALSE(outputs.IsEmpty());
+    EXPECT_EQ(dlg->StructuresButton.GetShownBitmap(), IDB_SR_STRUCTURES) << "yellow: it has input structures";
+    Screenshot(*dlg, "structures-button-with");
 
     dlg->NameBox.SetTextEx(u"  Not before a noun", 1200, ST_DEFAULT);
     dlg->AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);
@@ -2018,6 +2059,11 @@ TEST_F(SpelloutRuleDlgTest, BodyCellsAreTypedThroughTheirPromptsAndWordCellsPick
         CGridDriver(d.TableGrid).Click(0, 0);
         EXPECT_EQ(Cell(d.TableGrid, 0, 0), NounId(*m_doc, 1, 1));
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+        // The cell reads as the word's place and text; a word the lexicon
+        // no longer holds reads "0. ".
+        EXPECT_EQ(d.TableWordCellText(1, NounId(*m_doc, 1, 1)), u"2. " + d.GetEntryDisplayText(1, 1, FALSE));
+        EXPECT_EQ(d.TableWordCellText(1, u"999999"), CString(u"0. "));
+        EXPECT_EQ(d.TableWordCellText(1, CString()), CString());
         Screenshot(d, "table-word-cell");
         CTestScript::Click(d, IDCANCEL);
     });
@@ -2471,6 +2517,8 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
     ASSERT_TRUE(rule.Save(*m_doc, 1));
     RunEditor(1, 1, 1, 2, [&](D& d) {
         ASSERT_TRUE(d.Reduplication);
+        // The stem environment it copies is shown in its five cells.
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_CELLS));
         EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first character."));
         EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"odd text")) << "a text that is no code stays";
         EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString(u"Reduplicate first 3 characters."));
@@ -2478,13 +2526,19 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
             ADD_FAILURE() << "a choice cell has no prompt";
             p.EndDialog(IDCANCEL);
         });
-        TypeCell(d.TableGrid, 0, 3, "Reduplicate first 2 characters.");
-        EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first 2 characters."));
+        // The list offers the stem's ten sentences, with no blank before them.
+        const CString offered = d.TableGrid.GetGrid()->GetColumnChoiceList(3);
+        EXPECT_EQ(offered.Left(37), CString(u"Reduplicate first character of stem.\t"));
+        EXPECT_EQ(offered.Right(25), CString(u"Reduplicate entire stem.\t"));
+        EXPECT_EQ(offered.Find(u"hyphen"), -1);
+        TypeCell(d.TableGrid, 0, 3, "Reduplicate first 2 characters of stem.");
+        EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first 2 characters of stem."));
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
               (std::vector<CString>{u"odd text", u"*03", u"*00", u"*02"}));
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"*01|||||"));
     EXPECT_EQ(Generate(4), CString(u"The soson married Moabite women."));
 }
 

@@ -3,6 +3,8 @@
 // and the verses a layered rule applied in, per layer, each opening its verse.
 #include "tests/editors/SpelloutEditorFixture.h"
 
+#include "document/ReferenceUtils.h"
+#include "editors/Spellout/SpelloutChoices.h"
 #include "editors/Spellout/SpelloutLayer.h"
 
 namespace {
@@ -194,6 +196,120 @@ TEST_F(SpelloutRuleListsTest, AHandedOverMorphophonemicRuleChoosesAmongTheGroups
         CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
         EXPECT_EQ(m_script.MessageTexts(), c.found ? std::vector<CString>{} : std::vector<CString>{none});
     }
+}
+
+// A handed-over description is split at its "#"s, a field counting only
+// when one closes it; its comment is the example's reference, then the
+// example before and after the rule, in the target font's runs.
+TEST_F(SpelloutRuleListsTest, AHandedOverDescriptionIsSplitAndItsCommentComposed)
+{
+    OpenWithCommand(0);
+    const struct {
+        const char* name;
+        const char16_t* description;
+        int kind, modification;
+        CString comment, runs;
+    } cases[] = {
+        {"no field closed", u"Name#runs#1", D::Simple, D::Prefix, u"  ", u""},
+        {"an affix of the wizard", u"  Plural#3,8#0#1#Stem#ka#PL#P,###", D::Simple, D::Suffix, u"  ", u""},
+        {"a kind that starts with its digit", u"N##3 rows#x#####", D::Table, D::Prefix, u"  ", u""},
+        {"an example without a reference", u"N##0#0######|1|#ab#", D::Simple, D::Prefix, u"  ab --> ", u"3,4,10,9"},
+        {"an example from a verse", u"N##0#0#Stem#ka#PL#P,#8,1,2#|1|#anjing#anjingka",
+            D::Simple, D::Prefix,
+            CReferenceUtils::FormatReference(8, 1, 2, 4, nullptr) + u"anjing --> anjingka", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 1;
+        in.category = 1;
+        in.group = 1;
+        in.rule = 1;
+        in.text = c.description;
+        m_script.OnDialogOnce<D>([&](D& d) {
+            EXPECT_EQ(d.RuleKind, c.kind);
+            EXPECT_EQ(d.ModificationKind, c.modification);
+            CString comment;
+            d.CommentBox.GetText(comment, 1200);
+            const CString expected = c.comment.Left(2) == u"  " ? c.comment : u"  " + c.comment;
+            EXPECT_EQ(comment, expected);
+            if (!c.runs.IsEmpty())
+                EXPECT_EQ(d.CommentFonts.Text(), c.runs);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
+    }
+}
+
+// The pieces an owner-drawn list entry is drawn in: the number in Arial,
+// the word in the target font, and of the gloss only its runs in the target
+// font, counted from the gloss also behind feature codes; a CR LF that starts before the limit counts as a line break.
+TEST(SpelloutListDrawing, AnEntryIsDrawnInItsFontsPieceByPiece)
+{
+    using Pieces = std::vector<std::pair<std::string, bool>>;
+    const auto pieces = [](const char16_t* entry) {
+        Pieces out;
+        for (const SpelloutListPiece& p : SpelloutListItemPieces(entry))
+            out.emplace_back(p.text.ToUtf8(), p.target);
+        return out;
+    };
+    const struct {
+        const char16_t* entry;
+        Pieces drawn;
+    } cases[] = {
+        {u"2. logos - \u03bb\u03cc\u03b3\u03bf\u03c2 word^1,5",
+            {{"2.", false}, {" logos ", true}, {"- ", false}, {"\u03bb\u03cc\u03b3\u03bf\u03c2", true}, {" word", false}}},
+        {u"3. davar - N - \u05d3\u05d1\u05e8 thing^1,3",
+            {{"3.", false}, {" davar ", true}, {"- ", false}, {"N - ", false}, {"\u05d3\u05d1\u05e8", true}, {" thing", false}}},
+        {u"4. rumah [house] - N", {{"4.", false}, {" rumah ", true}, {"[house] - N", false}}},
+        {u" Not Available", {{" Not Available", false}}},
+        {u"Reduplicate entire stem.", {{"Reduplicate entire stem.", false}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pieces(c.entry), c.drawn) << CString(c.entry).ToUtf8();
+
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 4), 1);
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 6), 1);
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 7), 2);
+    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd", 2), 0);
+    EXPECT_EQ(CountLineBreaksBefore(u"abc", 10), 0);
+}
+
+// The trigger list draws its words and their Greek and Hebrew glosses.
+TEST_F(SpelloutRuleListsTest, TheTriggerListDrawsGreekAndHebrewGlossesInTheTargetFont)
+{
+    OpenWithCommand(0);
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    nouns.Glosses.SetAt(0, u"\u03bb\u03cc\u03b3\u03bf\u03c2 word");
+    nouns.GlossFonts.SetAt(0, u"1,5");
+    nouns.Glosses.SetAt(1, u"\u05d3\u05b8\u05bc\u05d1\u05b8\u05e8 thing");
+    nouns.GlossFonts.SetAt(1, u"1,6");
+    SpelloutRuleRecord r;
+    r.Category = 1;
+    r.GroupName = u"Number";
+    r.RulesName = u"  Rule";
+    r.Comment = u"  ";
+    r.RulesParsing = u"P,";
+    r.Morpheme = u"ka";
+    r.Parsing = u"PL";
+    r.BaseForm = u"Current entry";
+    r.TargetWord = nouns.EntryID[0] + u"," + nouns.EntryID[1] + u",";
+    ASSERT_TRUE(r.Save(*m_doc, 1));
+    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, n, [&](D& d) {
+        const std::vector<CString> entries = CTestScript::ComboEntries(d, IDC_SR_TRIGGER);
+        ASSERT_EQ(entries.size(), 2u);
+        // The runs stay with the entry for its drawing.
+        EXPECT_EQ(entries[0].Right(4), CString(u"^1,5"));
+        EXPECT_EQ(entries[1].Right(4), CString(u"^1,6"));
+        Screenshot(d, "trigger-list-greek-gloss");
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TRIGGER))->SetCurSel(1);
+        d.GetDlgItem(IDC_SR_TRIGGER)->Invalidate();
+        Screenshot(d, "trigger-list-hebrew-gloss");
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 // The group chosen in the combo is the one the handed-over rule is saved

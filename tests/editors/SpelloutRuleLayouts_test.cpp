@@ -1,0 +1,356 @@
+// The spellout editor's layouts: the help topic and window width of each
+// rule kind in each mode, the captions and placement of a Morphophonemic
+// rule's morpheme types, and the structures button's picture.
+#include "tests/editors/SpelloutEditorFixture.h"
+
+#include "editors/Spellout/SpelloutRuleIds.h"
+#include "tests/shared/GridDriver.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using D = CSpelloutRuleDlg;
+using SpelloutRuleLayoutsTest = SpelloutEditorTest;
+
+bool Visible(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible(); }
+
+int WindowWidth(CWnd& w)
+{
+    CRect r;
+    w.GetWindowRect(&r);
+    return r.Width();
+}
+
+CRect ClientRectOf(CWnd& dlg, int id)
+{
+    CRect r;
+    dlg.GetDlgItem(id)->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+    return r;
+}
+
+// Each kind chosen for a new rule of the nouns (in mode 0 of their first
+// form) sets its help topic, in mode 2 only where the kind says so, and
+// its window's width; going back to Simple gives the first width again.
+TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
+{
+    OpenWithCommand(0);
+    const int unchanged = -1;
+    const struct {
+        int kind;
+        int topics[3];  // modes 0, 1, 2
+        int width;      // 0: the width the editor opened with
+        bool structures;  // in the spellout modes
+    } cases[] = {
+        {D::Simple, {19, 146, unchanged}, 0, true},
+        {D::Morphophonemic, {25, 148, 25}, 0, false},
+        {D::LexicalFormSelection, {21, 150, unchanged}, 0, true},
+        {D::Table, {22, 151, unchanged}, 900, true},
+        {D::PhraseBuilder, {153, 153, 153}, 1110, false},
+        {D::SuppletiveForms, {24, 152, unchanged}, 810, false},
+    };
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        RunEditor(mode, 1, 1, 0, [&](D& d) {
+            const int opened = WindowWidth(d);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.kind);
+                // Morphophonemic rules are offered as the list offers them.
+                CString entry;
+                static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND))->GetLBText(c.kind, entry);
+                if (entry.Left(5) == u"-----")
+                    continue;
+                m_doc->CurrentHelpTopic = 4242;
+                CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
+                const int topic = c.topics[mode];
+                EXPECT_EQ(m_doc->CurrentHelpTopic, topic == unchanged ? 4242 : topic);
+                // (The window system may add a frame to the extent the editor sets.)
+                const int initial = d.InitialWindowRight - d.InitialWindowLeft;
+                EXPECT_EQ(WindowWidth(d) - opened, (c.width ? c.width : initial) - initial);
+                EXPECT_EQ(Visible(d, IDC_SR_STRUCTURES), mode > 0 && c.structures);
+                if (mode == 1)
+                    Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
+            }
+            // Back to Simple: its width, and the tag row below the features again.
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+            EXPECT_EQ(ClientRectOf(d, IDC_SR_TAG).top, 217);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+            EXPECT_EQ(WindowWidth(d), opened);
+            EXPECT_EQ(ClientRectOf(d, IDC_SR_TAG).top, 315);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        m_script.ClearMessages();
+    }
+}
+
+// The morpheme types of a Morphophonemic rule: the captions of the affix
+// button, the headings and the change radios; the affix's cells on the side
+// of the stem where it is attached; the help topic of the type.
+TEST_F(SpelloutRuleLayoutsTest, EachMorphemeTypeHasItsCaptionsPlacementAndHelpTopic)
+{
+    OpenWithCommand(0);
+    const struct {
+        int type;
+        const char16_t *button, *affix, *stem, *newStem, *unchanged, *partChanges, *entireChanges;
+        const char16_t* newAffixWhenTheEndChanges;
+        bool affixLeft;
+        int topic;
+    } cases[] = {
+        {0, u"Included Prefixes:", u"End of Prefix", u"Beginning of Stem", u"New Beginning of Stem",
+            u"Prefix doesn't change", u"End of Prefix changes", u"Entire Prefix changes", u"New End of Prefix", true,
+            25},
+        {1, u"Included Infixes:", u"End of Infix", u"Beginning of Stem", u"New Beginning of Stem",
+            u"Infix doesn't change", u"End of Infix changes", u"Entire Infix changes", u"New End of Infix", true, 29},
+        {2, u"Included Infixes:", u"Beginning of Infix", u"End of Stem", u"New End of Stem", u"Infix doesn't change",
+            u"Beginning of Infix changes", u"Entire Infix changes", u"New Beginning of Infix", false, 29},
+        {3, u"Included Suffixes:", u"Beginning of Suffix", u"End of Stem", u"New End of Stem",
+            u"Suffix doesn't change", u"Beginning of Suffix changes", u"Entire Suffix changes",
+            u"New Beginning of Suffix", false, 28},
+        {4, u"Included Circumfixes:", u"End of Circumfix", u"Beginning of Stem", u"New Beginning of Stem",
+            u"Prefix doesn't change", u"End of Prefix changes", u"Entire Prefix changes", u"New End of Circumfix",
+            true, 30},
+        {5, u"Included Circumfixes:", u"Beginning of Circumfix", u"End of Stem", u"New End of Stem",
+            u"Suffix doesn't change", u"Beginning of Suffix changes", u"Entire Suffix changes",
+            u"New Beginning of Circumfix", false, 30},
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        // The defaults: the end of the prefix changes; affix and stem are typed.
+        EXPECT_EQ(d.MorphemeTypeIndex, 0);
+        EXPECT_EQ(d.AffixChange, 1);
+        EXPECT_EQ(d.AffixSpecification, 1);
+        EXPECT_EQ(d.StemChange, 0);
+        EXPECT_EQ(d.StemSpecification, 1);
+        EXPECT_FALSE(Visible(d, IDC_SR_STRUCTURES));
+        // Its features and trigger words below the change cells.
+        EXPECT_TRUE(Visible(d, IDC_SR_FEATURES));
+        EXPECT_TRUE(Visible(d, IDC_SR_TRIGGER_WORD));
+        EXPECT_GT(ClientRectOf(d, IDC_SR_FEATURES_TEXT).top, ClientRectOf(d, IDC_SR_STEM_IN_TEXT).bottom);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.type);
+            CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, c.type);
+            CTestScript::SetCheck(d, IDC_SR_END_OF_AFFIX_CHANGES, true);
+            EXPECT_EQ(Text(d, IDC_SR_EXCLUDED_SUFFIXES), CString(c.button));
+            EXPECT_EQ(Text(d, IDC_SR_CURRENT_AFFIX_LABEL), CString(c.affix));
+            EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(c.newAffixWhenTheEndChanges));
+            EXPECT_EQ(Text(d, IDC_SR_CURRENT_STEM_LABEL), CString(c.stem));
+            EXPECT_EQ(Text(d, IDC_SR_NEW_STEM_LABEL), CString(c.newStem));
+            EXPECT_EQ(Text(d, IDC_SR_AFFIX_DOESNT_CHANGE), CString(c.unchanged));
+            EXPECT_EQ(Text(d, IDC_SR_END_OF_AFFIX_CHANGES), CString(c.partChanges));
+            EXPECT_EQ(Text(d, IDC_SR_ENTIRE_AFFIX_CHANGES), CString(c.entireChanges));
+            EXPECT_EQ(m_doc->CurrentHelpTopic, c.topic);
+            const CRect affix = ClientRectOf(d, IDC_SR_AFFIX_IN_TEXT), stem = ClientRectOf(d, IDC_SR_STEM_IN_TEXT);
+            EXPECT_EQ(affix.left < stem.left, c.affixLeft);
+            EXPECT_EQ(ClientRectOf(d, IDC_SR_AFFIX_GROUP).left < ClientRectOf(d, IDC_SR_STEM_GROUP).left, c.affixLeft);
+            if (c.type == 0 || c.type == 3)
+                Screenshot(d, c.type == 0 ? "morphophonemic-prefix-end-changes" : "morphophonemic-suffix-end-changes");
+        }
+        // The entire affix changing, and no change at all.
+        CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 0);
+        CTestScript::SetCheck(d, IDC_SR_ENTIRE_AFFIX_CHANGES, true);
+        EXPECT_EQ(Text(d, IDC_SR_CURRENT_AFFIX_LABEL), CString(u"Prefix"));
+        EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(u"New Prefix"));
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
+        EXPECT_FALSE(Visible(d, IDC_SR_TAG_LABEL));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_EPENTHESIS)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A stored rule limited to input structures opens with the yellow button;
+// one without them with the grey one.
+TEST_F(SpelloutRuleLayoutsTest, TheStructuresButtonShowsWhetherTheRuleHasInputStructures)
+{
+    OpenWithCommand(0);
+    for (const CString& inputs : {CString(), CString(u"101^N^1|")}) {
+        SpelloutRuleRecord r;
+        r.Category = 1;
+        r.GroupName = u"Number";
+        r.RulesName = u"  Rule";
+        r.Comment = u"  ";
+        r.RulesParsing = u"P,";
+        r.Morpheme = u"ka";
+        r.Parsing = u"PL";
+        r.BaseForm = u"Current entry";
+        r.InputStructures = inputs;
+        ASSERT_TRUE(r.Save(*m_doc, 1));
+        const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+        RunEditor(1, 1, 1, n, [&](D& d) {
+            EXPECT_TRUE(Visible(d, IDC_SR_STRUCTURES));
+            EXPECT_EQ(d.StructuresButton.GetShownBitmap(), inputs.IsEmpty() ? IDB_SR_NO_STRUCTURES : IDB_SR_STRUCTURES);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
+// After a scroll of the layers, refused or not, the layer's name is typed
+// next: the focus is in its box.
+TEST_F(SpelloutRuleLayoutsTest, AScrollOfTheLayersLeavesTheFocusInTheLayerName)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        CWnd* name = d.GetDlgItem(IDC_SR_LAYER_NAME);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Two");
+        d.GetDlgItem(IDOK)->SetFocus();
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        EXPECT_EQ(CWnd::GetFocus(), name);
+        // A layer without a name is not left; the focus asks for the name.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"");
+        d.GetDlgItem(IDOK)->SetFocus();
+        m_script.AnswerMessageBox(u"Please enter a name for this layer.", IDOK);
+        spin.ClickUp();
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        EXPECT_EQ(CWnd::GetFocus(), name);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A Phrase Builder row that spells out a morpheme names its output: a
+// chosen form must be there; a feature value may be left for later.
+TEST_F(SpelloutRuleLayoutsTest, APhraseBuilderRowWithAMorphemeNeedsItsOutput)
+{
+    OpenWithCommand(0);
+    const INT_PTR answer = RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        d.NameBox.SetTextEx(u"  Forms", 1200, ST_DEFAULT);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Forms");
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 1).SetValue(COleVariant(CString(u"anjing")));
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(u"Please select a Lexical Form in Row 1.", IDOK);
+        CTestScript::Click(d, IDOK);
+        CTestScript::Click(d, IDC_SR_SET_FEATURE_VALUE);
+        CTestScript::Select(d, IDC_SR_OUTPUT_FEATURE, 0);
+        d.PhraseBuilderGrid.GetCells().GetItem(0, 1).SetValue(COleVariant(CString(u"anjing")));
+        const CString question = u"You haven't specified a form in Row 1. Would you like to do that now?";
+        m_script.AnswerMessageBox(question, IDYES);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Please select a Lexical Form in Row 1.", question}));
+        // No: the row is kept as it is, and the rule is saved.
+        m_script.AnswerMessageBox(question, IDNO);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(answer, IDOK);
+}
+
+// What a stored rule's fields say when it opens: a Phrase Builder rule sets
+// a feature value unless its morpheme begins with "0"; an Add Word rule of a
+// noun lists the inserted word's features; a kind the editor does not know
+// is not opened (OK cannot store it as another kind).
+TEST_F(SpelloutRuleLayoutsTest, AStoredRuleOpensAsItsFieldsSay)
+{
+    OpenWithCommand(0);
+    SpelloutLayer phrase;
+    phrase.Name = u"Forms";
+    phrase.RowLabels = {u"@"};
+    phrase.HeadingWidth = 200;
+    phrase.ColumnLabels = {u"Lexical Form@", u"Nouns@"};
+    phrase.ColumnWidths = {150, 150};
+    phrase.Cells = {u"", u""};
+    const SpelloutLayerFields phrases = JoinSpelloutLayers(
+        SpelloutLayerKind::PhraseBuilder, {{phrase.Write(SpelloutLayerKind::PhraseBuilder), CString(), u"~$~"}});
+    const auto rule = [&](int kind, int modification, const CString& morpheme, const CString& parsing) {
+        SpelloutRuleRecord r;
+        r.Category = 1;
+        r.GroupName = u"Number";
+        r.Kind = kind;
+        r.Modification = modification;
+        r.RulesName = u"  Rule";
+        r.Comment = u"  ";
+        r.BaseForm = u"Current entry";
+        r.RulesParsing = kind == D::PhraseBuilder ? phrases.RulesParsing : CString(u"P,");
+        r.TableComments = kind == D::PhraseBuilder ? phrases.TableComments : CString();
+        r.Morpheme = morpheme;
+        r.Parsing = parsing;
+        return r;
+    };
+    const struct {
+        const char* name;
+        SpelloutRuleRecord record;
+        int outputChoice;  // -1: not a Phrase Builder rule
+        int outputFeature;
+        bool insertedWordFeatures;
+    } cases[] = {
+        {"selects a form", rule(D::PhraseBuilder, 0, u"0", u""), 0, 0, false},
+        {"sets feature 3", rule(D::PhraseBuilder, 0, u"13", u""), 1, 3, false},
+        {"sets feature 1, however marked", rule(D::PhraseBuilder, 0, u"21", u""), 1, 1, false},
+        {"adds a noun with features", rule(D::Simple, D::AddWord, u"", u"Nouns^P,"), -1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpelloutRuleRecord record = c.record;
+        ASSERT_TRUE(record.Save(*m_doc, 1));
+        const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+        RunEditor(1, 1, 1, n, [&](D& d) {
+            if (c.outputChoice >= 0) {
+                EXPECT_EQ(d.RuleOutputChoice, c.outputChoice);
+                EXPECT_EQ(d.IsDlgButtonChecked(IDC_SR_SET_FEATURE_VALUE) == BST_CHECKED, c.outputChoice == 1);
+                EXPECT_EQ(d.OutputFeatureIndex, c.outputFeature);
+            }
+            EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT).Find(u"----- Inserted Word's Features -----") >= 0,
+                      c.insertedWordFeatures);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+
+    SpelloutRuleRecord unknown = rule(D::Simple, 0, u"ka", u"PL");
+    unknown.Kind = 7;
+    ASSERT_TRUE(unknown.Save(*m_doc, 1));
+    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    m_script.AnswerMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.", IDOK);
+    RunEditor(1, 1, 1, n, [&](D& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", n).Kind, 7);
+}
+
+CString CellText(CDatatbl& grid, long row, long column)
+{
+    return grid.GetCells().GetItem(row, column).GetValue().ToString();
+}
+
+// A switch of modification kind: Add Word with a category's plural name as
+// its tag picks the word from that category's list; Infix forgets the stem
+// environment a reduplicating prefix had.
+TEST_F(SpelloutRuleLayoutsTest, ASwitchOfModificationKindShowsTheWordListOrResetsTheStemCells)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::SetCheck(d, IDC_SR_REDUPLICATION, true);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            picker.FeatureText = u"v,";
+            picker.EndDialog(IDOK);
+        });
+        CGridDriver(d.StemInCells).Click(0, 0);
+        ASSERT_EQ(CellText(d.StemInCells, 0, 0), CString(u"v"));
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Infix);
+        EXPECT_FALSE(d.Reduplication);
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_EQ(CellText(d.StemInCells, 0, 0), CString());
+
+        SetTag(d, u"Nouns");
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        EXPECT_EQ(d.AddedWordCategory, 1);
+        EXPECT_TRUE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
+        EXPECT_TRUE(Visible(d, IDC_SR_NEW_WORD));
+        EXPECT_TRUE(Visible(d, IDC_SR_ADDED_WORD_FEATURES));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_REDUPLICATION_CHOICE).size(),
+                  static_cast<size_t>(m_doc->TargetLexicon.Get(1)->Count) + 1);
+        Screenshot(d, "simple-add-word-switched");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -17,6 +17,8 @@
 #include <vector>
 
 class CQM1Doc;
+struct OpenerInputs;
+struct OpenerResults;
 
 class RuleEditorFrame : public CDialog {
 public:
@@ -126,6 +128,12 @@ public:
         u"This item has no features to set.  Please click on a word, a phrase or a clause.";
     static constexpr const char16_t* NoWordHere =
         u"Words can only be added to a word of the structure.  Please click on a word.";
+
+    // An editor that takes its rule from the opener, not from the project,
+    // reads it here before it opens and hands the edited rule back here as
+    // it closes; the others read and store their rules themselves.
+    virtual void TakeHandedOverRule(const OpenerInputs& in) { (void)in; }
+    virtual void GiveHandedOverRule(OpenerResults& out) const { (void)out; }
 
     // For the editor's OnOK: takes the name and comment with their leading
     // blanks and runs; FALSE (after saying so) when the name is empty.

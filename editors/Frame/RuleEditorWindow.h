@@ -17,6 +17,7 @@ inline void TakeOpenerInputs(RuleEditorFrame& editor, const OpenerInputs& in)
     editor.RuleNumber = in.rule;
     editor.DatabaseName = in.language;
     editor.WizardRuleText = in.text;
+    editor.TakeHandedOverRule(in);
 }
 
 // The saved rule's name (with its font runs) and status for the opener.
@@ -24,6 +25,7 @@ inline void GiveOpenerResults(const RuleEditorFrame& editor, OpenerResults& out)
 {
     out.ruleName = editor.RulesName + u"^" + editor.NameFonts.Text();
     out.ruleOn = editor.Status != 0;
+    editor.GiveHandedOverRule(out);
 }
 
 // An editor class with a `ModelessOwner` constructor and an `OwnerWindow`

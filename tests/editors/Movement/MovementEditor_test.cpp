@@ -1,12 +1,14 @@
 // The constituent movement rule editor: its structures and the move, the
-// stored pair the generator reads, and the editor opened from the grammar
-// tree, edited with its controls, saved and applied to Ruth 1:1.
+// stored pair the generator reads, and the editor opened through its opener
+// key, edited with its controls, the rule it hands back stored as an opener
+// would and applied to Ruth 1:1.
 #include "app/OpenerRegistrations.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 #include "editors/Movement/MovementStructure.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "docshared/WordFeaturesDlg.h"
@@ -246,11 +248,36 @@ StoredMovement VerbFirst()
     return WriteStoredMovement(ClauseInput(), output);
 }
 
+// The verb-first rule as an opener hands it to the editor.
+HandedOverRule VerbFirstHandedOver(const CString& name)
+{
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 105, move, picked);
+    DropMovementConstituent(output, 0, move);
+    HandedOverRule rule;
+    rule.name = name;
+    rule.comment = u"  ";
+    rule.status = -1;
+    rule.text = WriteMovementPreset(MovementFields(ClauseInput(), output, move));
+    return rule;
+}
+
+// The stored pair of a rule the editor handed back.
+StoredMovement StoredPairOf(const HandedOverRule& rule)
+{
+    const MovementPreset fields = ReadMovementPreset(rule.text);
+    return WriteStoredMovement(
+        ReadMovementStructure(fields.InputStructure, false), ReadMovementStructure(fields.OutputStructure, true));
+}
+
 class MovementEditorTest : public GrammarTreeTest {
 protected:
     // No command opens this editor: a test opens it through its opener key,
-    // modeless, for the tree item's rule, as the development view would.
-    void OpenByKey(HTREEITEM item)
+    // modeless, for the tree item's rule, as the development view would,
+    // handing over the rule of the phrase type given.
+    void OpenByKey(HTREEITEM item, const HandedOverRule* rule = nullptr, int phraseType = 0)
     {
         ASSERT_NE(item, nullptr);
         Tree().SelectItem(item);
@@ -265,7 +292,22 @@ protected:
         slot->In.category = b.category;
         slot->In.group = b.group;
         slot->In.rule = b.rule;
+        if (rule) {
+            slot->In.handedRule = *rule;
+            slot->In.category = phraseType;
+        }
         View()->OpenToolWindow(OpenerWindow::MovementRule, 7);
+    }
+    const OpenerResults& HandedBack() { return View()->ToolWindow(OpenerWindow::MovementRule)->Out; }
+    // What an opener does with the rule handed back: stores it as the
+    // group's next rule.
+    void Store(const HandedOverRule& rule, int phraseType)
+    {
+        const StoredMovement pair = StoredPairOf(rule);
+        ASSERT_TRUE(pair.Refusal.IsEmpty());
+        m_doc->SaveStructureRule(-1, rule.groupName, phraseType, rule.name, CString(), pair.InputStructures,
+            pair.OutputStructures, 0, CString(), rule.comment, rule.commentFonts, rule.status, rule.nameFonts,
+            CString(), CString(), CString(), 0, CString(), CString(), rule.topics, 9, TRUE);
     }
     CConstituentMovementRuleDlg* Editor()
     {
@@ -339,7 +381,7 @@ protected:
     }
 };
 
-TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToTheClausesStart)
+TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMovesTheVerbToTheClausesStart)
 {
     ASSERT_NE(OpenTree(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
@@ -404,20 +446,28 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr) << "the view destroyed the window on WM_USER+10";
+    EXPECT_TRUE(StoredNames().empty()) << "the editor writes no row";
+    const HandedOverRule handed = HandedBack().handedRule;
+    EXPECT_EQ(handed.name, u"  Verb first");
+    EXPECT_EQ(handed.groupName, u"Word Order");
+    EXPECT_EQ(handed.status, 1);
+    EXPECT_EQ(HandedBack().resultText, u"102~!~105~!~");
+    EXPECT_EQ(HandedBack().ruleName, u"  Verb first^");
+    // Stored by the opener, it moves the verb.
+    Store(handed, 105);
     EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
-    EXPECT_EQ(d ? CString() : CString(), CString());
     const CString after = Generate(1);
     EXPECT_EQ(after, CString(u"Happened a famine in the land."));
 
-    // Reopened from the tree, the rule shows its move on the output side;
-    // Cancel writes nothing.
+    // Handed over again, the rule shows its move on the output side; Cancel
+    // hands nothing back.
     View()->BuildGrammarTree();
     HTREEITEM again = Group(u"Word Order");
     ASSERT_NE(again, nullptr);
     Expand(again);
     HTREEITEM rule = Tree().GetChildItem(again);
     ASSERT_NE(rule, nullptr);
-    OpenByKey(rule);
+    OpenByKey(rule, &handed, 105);
     d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->StructureSide, 1);
@@ -441,10 +491,14 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(HandedBack().handedRule.text.IsEmpty());
+    EXPECT_TRUE(HandedBack().resultText.IsEmpty());
     EXPECT_EQ(Generate(1), after);
 }
 
-TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
+// The editor shows the rule it is handed, not the row it was opened for,
+// and OK leaves the row as it was.
+TEST_F(MovementEditorTest, TheHandedOverRuleIsShownAndOkHandsTheEditBackWritingNoRow)
 {
     ASSERT_NE(OpenTree(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
@@ -457,24 +511,34 @@ TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
     HTREEITEM group = Group(u"Word Order");
     ASSERT_NE(group, nullptr);
     Expand(group);
-    OpenByKey(Tree().GetChildItem(group));
+    HandedOverRule handed = VerbFirstHandedOver(u"Handed over");
+    handed.comment = u"  Why";
+    handed.topics = u"3|";
+    OpenByKey(Tree().GetChildItem(group), &handed, 105);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
+    CString name;
+    d->GetDlgItemText(IDC_RULE_NAME, name);
+    EXPECT_EQ(name, u"  Handed over") << "the two blanks are put in front";
+    EXPECT_EQ(d->Status, 1) << "a stored -1 is on";
+    EXPECT_EQ(d->StructureSide, 1);
+    EXPECT_EQ(d->MovedCode, u"102");
     EXPECT_EQ(d->Input.size(), 8u);
     ASSERT_EQ(d->Output.size(), 8u);
     EXPECT_EQ(d->Output[1].Text, u"(");
     EXPECT_EQ(d->Output[1].Mark, 1);
-    // The row went while the editor was open.
-    TreeAndRows::Execute(m_folder.Path() + u"/English.mdb", u"DELETE FROM Rules_Movement");
-    m_script.AnswerMessageBox(IDOK);
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Renamed");
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
-    EXPECT_EQ(m_script.MessageTexts().back(),
-        u"This rule could not be saved.  The editor stays open with your changes.");
-    EXPECT_EQ(Editor(), d);
-    CTestScript::Click(*d, IDCANCEL);
-    QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
+    const HandedOverRule back = HandedBack().handedRule;
+    EXPECT_EQ(back.name, u"  Renamed");
+    EXPECT_EQ(back.comment, u"  Why");
+    EXPECT_EQ(back.topics, u"3|");
+    EXPECT_EQ(back.groupName, u"Word Order");
+    EXPECT_EQ(back.text, handed.text) << "the structures and the move as they came";
+    EXPECT_EQ(HandedBack().resultText, u"102~!~105~!~");
 }
 
 TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsMovementKind)
@@ -519,7 +583,8 @@ TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnThei
     HTREEITEM group = Group(u"Word Order");
     ASSERT_NE(group, nullptr);
     Expand(group);
-    OpenByKey(Tree().GetChildItem(group));
+    const HandedOverRule handed = VerbFirstHandedOver(u"  Verb first");
+    OpenByKey(Tree().GetChildItem(group), &handed, 105);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->StructureSide, 1);
@@ -545,12 +610,11 @@ TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnThei
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     ASSERT_EQ(Editor(), nullptr);
-    const std::vector<CString> stored =
-        TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement");
-    ASSERT_EQ(stored.size(), 1u);
+    const StoredMovement pair = StoredPairOf(HandedBack().handedRule);
+    ASSERT_TRUE(pair.Refusal.IsEmpty());
     // The stored pair lists the items in input order, the moved one marked.
-    EXPECT_NE(stored[0].Find(u"\r\n(~|n-b^"), -1) << stored[0].ToUtf8();
-    EXPECT_NE(stored[0].Find(u"Move0!(~|v-a^"), -1) << stored[0].ToUtf8();
+    EXPECT_NE(pair.OutputStructures.Find(u"\r\n(~|n-b^"), -1) << pair.OutputStructures.ToUtf8();
+    EXPECT_NE(pair.OutputStructures.Find(u"Move0!(~|v-a^"), -1) << pair.OutputStructures.ToUtf8();
 }
 
 // Two phrases opened with NP and VP and never closed: the grid draws each
@@ -615,37 +679,7 @@ TEST_F(MovementEditorTest, UnclosedPhrasesAreDrawnNestedAndRefusedOnOk)
     QApplication::processEvents();
 }
 
-TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)
-{
-    ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Two pairs", CString(),
-        rule.InputStructures + rule.InputStructures, rule.OutputStructures + rule.OutputStructures, 0, CString(),
-        u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0, CString(), CString(), CString(), 9,
-        TRUE);
-    View()->BuildGrammarTree();
-    CScriptedOpener transfer(OpenerWindow::RestructuringRule, IDCANCEL);
-    for (const int answer : {IDYES, IDNO}) {
-        HTREEITEM group = Group(u"Word Order");
-        ASSERT_NE(group, nullptr);
-        Expand(group);
-        m_script.AnswerMessageBox(answer);
-        Tree().SelectItem(group);  // the person's click on the rule selects it anew
-        OpenByKey(Tree().GetChildItem(group));
-        QApplication::processEvents();
-        EXPECT_NE(m_script.MessageTexts().back().Find(u"Do you want to edit it in the transfer rule editor"), -1);
-        EXPECT_EQ(Editor(), nullptr) << "this editor never shows the rule";
-    }
-    ASSERT_EQ(transfer.Calls.size(), 1u) << "only after Yes";
-    EXPECT_EQ(m_script.MessageTexts().size(), 2u);
-    EXPECT_EQ(transfer.Calls[0].kind, 9);
-    EXPECT_EQ(transfer.Calls[0].group, 1);
-    EXPECT_EQ(transfer.Calls[0].rule, 1);
-    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Two pairs"});
-}
-
-TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsAddedToIt)
+TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsHandedBackInIt)
 {
     ASSERT_NE(OpenTree(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
@@ -675,9 +709,12 @@ TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsAddedToIt)
     });
     OpenerResults out;
     ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDOK);
-    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
-    EXPECT_EQ(TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement"),
-        std::vector<CString>{VerbFirst().OutputStructures});
+    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_EQ(out.handedRule.name, u"  Verb first");
+    EXPECT_EQ(out.handedRule.groupName, u"Word Order");
+    EXPECT_EQ(out.handedRule.status, 1);
+    EXPECT_EQ(out.resultText, u"102~!~105~!~");
+    EXPECT_EQ(StoredPairOf(out.handedRule).OutputStructures, VerbFirst().OutputStructures);
 }
 
 class MovementLexicalRulesTest : public LexicalRulesEditingTest {
@@ -705,9 +742,11 @@ TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
     OpenerInputs& in = other.m_pMovementRuleDlg->In;
     in.doc = other.m_pDoc;
     in.ruleType = 7;
+    in.category = 105;
     in.group = 1;
     in.rule = 1;
     in.language = u"Spanish";
+    in.handedRule = VerbFirstHandedOver(u"Verb first");
     ASSERT_TRUE(other.m_pMovementRuleDlg->Create(&other));
     auto* d = dynamic_cast<CConstituentMovementRuleDlg*>(other.m_pMovementRuleDlg->Window());
     ASSERT_NE(d, nullptr);
@@ -723,6 +762,7 @@ TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     EXPECT_FALSE(other.m_pMovementRuleDlg->HasWindow()) << "WM_USER+10 closed it";
+    EXPECT_TRUE(other.m_pMovementRuleDlg->Out.handedRule.text.IsEmpty()) << "nothing handed back";
     EXPECT_EQ(TreeAndRows::Column(spanish, u"SELECT RulesName FROM Rules_Movement"),
         std::vector<CString>{u"Verb first"});
 }
@@ -904,15 +944,8 @@ TEST_F(MovementEditorTest, AltInTheCommentSwitchesTheTypingFont)
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     ASSERT_EQ(Editor(), nullptr);
-
-    int category = 0, status = 0, language = 0, previous = 0;
-    CString name, trigger, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal, clausal, cont,
-        psrs, topics;
-    m_doc->LoadStructureRule(u"Word Order", 1, &category, &name, &trigger, &input, &output, &language, &ssds,
-        &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous, &cont, &psrs,
-        &topics, 9, CString());
-    EXPECT_EQ(comment, u"  abcde");
-    EXPECT_EQ(commentFonts, u"5,6");
+    EXPECT_EQ(HandedBack().handedRule.comment, u"  abcde");
+    EXPECT_EQ(HandedBack().handedRule.commentFonts, u"5,6");
 }
 
 }  // namespace

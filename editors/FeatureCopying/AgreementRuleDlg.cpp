@@ -3,13 +3,12 @@
 
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
-#include "docshared/PromptDlg.h"
 #include "shared/TextParts.h"
 
 namespace {
 
 const RuleEditorFrame::Kind FeatureCopyingEditorKind{.templateId = IDD_AGREEMENT_RULE,
-    .ruleType = 1, .helpTopic = 141, .clitic = false, .closedMessage = WM_AGREEMENT_RULE_CLOSED};
+    .ruleType = 1, .helpTopic = 141, .clitic = false, .closedMessage = WM_AGREEMENT_RULE_CLOSED, .startsOff = true};
 
 CString CategoryPluralName(int category)
 {
@@ -67,15 +66,9 @@ BEGIN_EVENTSINK_MAP(CAgreementRuleDlg, RuleEditorFrame)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_OUTPUT_GRID, 50, OnClickGrid1326, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
-CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent) : RuleEditorFrame(FeatureCopyingEditorKind, pParent)
-{
-    Status = 0;
-}
+CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent) : RuleEditorFrame(FeatureCopyingEditorKind, pParent) {}
 
-CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : RuleEditorFrame(FeatureCopyingEditorKind, owner)
-{
-    Status = 0;
-}
+CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : RuleEditorFrame(FeatureCopyingEditorKind, owner) {}
 
 CAgreementRuleDlg::~CAgreementRuleDlg() = default;
 
@@ -300,22 +293,8 @@ void CAgreementRuleDlg::ShowFeatureCopyingControls(BOOL copying)
 
 void CAgreementRuleDlg::OnOK()
 {
-    if (!DatabaseName.IsEmpty()) {
-        // Another project's rule is only shown: nothing is saved, and the
-        // owner is told the editor was cancelled, not that it saved.
-        AfxMessageBox(u"This rule belongs to the grammar of " + DatabaseName +
-                      u", which is shown here but not changed.  Nothing has been saved.");
-        Close(2);
+    if (!ReadyToSave())
         return;
-    }
-    if (!CheckGroupChosen())
-        return;
-    UpdateData(TRUE);
-    if (GroupName.IsEmpty()) {
-        AfxMessageBox(
-            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
-        return;
-    }
     if (!TakeNameAndComment())
         return;
     if (RulesName == LeadingBlanks) {
@@ -382,15 +361,8 @@ void CAgreementRuleDlg::OnOK()
                 return;
             }
         }
-    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
-        CPromptDlg prompt(this);
-        prompt.m_nMode = 1;
-        prompt.m_pDoc = Document;
-        if (prompt.DoModal() == IDOK) {
-            OnTopics();
-            return;
-        }
-    }
+    if (TopicsWanted())
+        return;
     Lists.StructureComments[static_cast<std::size_t>(CurrentStructure)] = CurrentComment;
     Lists.StructureCommentFonts[static_cast<std::size_t>(CurrentStructure)] = CommentFonts;
     if (TypeOfRule == 0) {

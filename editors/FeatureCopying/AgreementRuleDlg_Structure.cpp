@@ -139,33 +139,21 @@ void CAgreementRuleDlg::ReleaseStructureButtons()
     PendingCommand = 0;
 }
 
-void CAgreementRuleDlg::Arm(int buttonId, int command)
-{
-    ReleaseStructureButtons();
-    ArmStructureButton(buttonId);
-    PendingCommand = command;
-}
-
-void CAgreementRuleDlg::OnSubordinateClause() { Arm(IDC_FC_SUBORDINATE_CLAUSE, 1); }
-void CAgreementRuleDlg::OnNP() { Arm(IDC_FC_NP, 3); }
-void CAgreementRuleDlg::OnVP() { Arm(IDC_FC_VP, 5); }
-void CAgreementRuleDlg::OnAdjP() { Arm(IDC_FC_ADJP, 7); }
-void CAgreementRuleDlg::OnAdvP() { Arm(IDC_FC_ADVP, 9); }
-void CAgreementRuleDlg::OnFeatures() { Arm(IDC_FC_FEATURES, FeaturesCommand); }
+void CAgreementRuleDlg::OnSubordinateClause() { ArmStructureCommand(IDC_FC_SUBORDINATE_CLAUSE, PendingCommand, 1); }
+void CAgreementRuleDlg::OnNP() { ArmStructureCommand(IDC_FC_NP, PendingCommand, 3); }
+void CAgreementRuleDlg::OnVP() { ArmStructureCommand(IDC_FC_VP, PendingCommand, 5); }
+void CAgreementRuleDlg::OnAdjP() { ArmStructureCommand(IDC_FC_ADJP, PendingCommand, 7); }
+void CAgreementRuleDlg::OnAdvP() { ArmStructureCommand(IDC_FC_ADVP, PendingCommand, 9); }
+void CAgreementRuleDlg::OnFeatures() { ArmStructureCommand(IDC_FC_FEATURES, PendingCommand, FeaturesCommand); }
 // Both take their words from the word picker: without it they arm nothing.
-void CAgreementRuleDlg::OnInsertWord()
+void CAgreementRuleDlg::OnInsertWord() { ArmWordCommand(IDC_FC_INSERT_WORD, PendingCommand, InsertWordCommand); }
+void CAgreementRuleDlg::OnAddWord() { ArmWordCommand(IDC_FC_ADD_WORD, PendingCommand, AddWordCommand); }
+void CAgreementRuleDlg::OnNotPresent() { ArmStructureCommand(IDC_FC_NOT_PRESENT, PendingCommand, NotPresentCommand); }
+void CAgreementRuleDlg::OnDelete() { ArmStructureCommand(IDC_FC_DELETE, PendingCommand, DeleteCommand); }
+void CAgreementRuleDlg::OnSpecifySource()
 {
-    if (WordPickerAvailable())
-        Arm(IDC_FC_INSERT_WORD, InsertWordCommand);
+    ArmStructureCommand(IDC_FC_SPECIFY_SOURCE, PendingCommand, SpecifySourceCommand);
 }
-void CAgreementRuleDlg::OnAddWord()
-{
-    if (WordPickerAvailable())
-        Arm(IDC_FC_ADD_WORD, AddWordCommand);
-}
-void CAgreementRuleDlg::OnNotPresent() { Arm(IDC_FC_NOT_PRESENT, NotPresentCommand); }
-void CAgreementRuleDlg::OnDelete() { Arm(IDC_FC_DELETE, DeleteCommand); }
-void CAgreementRuleDlg::OnSpecifySource() { Arm(IDC_FC_SPECIFY_SOURCE, SpecifySourceCommand); }
 
 // ---- Clicks -----------------------------------------------------------------------
 
@@ -299,15 +287,7 @@ void CAgreementRuleDlg::ApplyInsertWord()
 
 void CAgreementRuleDlg::ApplyAddWord()
 {
-    const int category = AddWordCategory(InputPositions, SelectedPosition);
-    if (category == 0) {
-        RefuseArmedClick(NoWordHere);
-        return;
-    }
-    if (!Document)
-        return;
-    StructureTipWindow.HideTip();
-    TogglePickedEntry(*Document, this, InputPositions.At(SelectedPosition), category);
+    AddWordAt(*this, StructureTipWindow, InputPositions, SelectedPosition);
 }
 
 // ---- Clicks on the output grid ---------------------------------------------------

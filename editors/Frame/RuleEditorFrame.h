@@ -29,6 +29,7 @@ public:
         int helpTopic = 0;       // the document's help topic while the editor is open
         bool clitic = false;     // the clitic editor's variants (Status shown, topics refilled on Cancel)
         UINT closedMessage = 0;  // what a modeless editor posts to its owner when it closes
+        bool startsOff = false;  // Status is 0 until the rule is read or made
     };
     // The window a modeless editor tells that it closed.
     struct ModelessOwner {
@@ -141,6 +142,26 @@ public:
     // For the editor's OnOK on a wizard's rule: FALSE (after saying so) when
     // no group is chosen yet.
     BOOL CheckGroupChosen();
+    // The first steps of an editor's OnOK: another project's rule is only
+    // shown (the editor says so and closes as cancelled), a wizard's rule
+    // needs its group chosen, the controls are read and a group must be
+    // named. FALSE (after saying why) when OK goes no further.
+    BOOL ReadyToSave();
+    // A rule without grammar topics, where the project asks for them: TRUE
+    // when the person chose to give them now (the Topics list is open, OK
+    // goes no further).
+    BOOL TopicsWanted();
+    // A rule saved turned off, its Status box never clicked: the person may
+    // turn it on.
+    void OfferToTurnOn();
+
+    // Arms a structure button's command: the buttons are released (the
+    // editor's ReleaseStructureButtons), the button drawn pressed and its
+    // command kept in `pending`. The word commands arm only where the word
+    // picker is there.
+    void ArmStructureCommand(int buttonId, int& pending, int command);
+    void ArmWordCommand(int buttonId, int& pending, int command);
+    virtual void ReleaseStructureButtons() { ReleaseArmedButton(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -2,7 +2,6 @@
 // rule, the wizard's preset), handing the edited rule back and closing.
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 
-#include "docshared/PromptDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
@@ -10,7 +9,7 @@
 namespace {
 
 const RuleEditorFrame::Kind MovementEditorKind{.templateId = IDD_CONSTITUENT_MOVEMENT_RULE,
-    .ruleType = 7, .helpTopic = 0, .clitic = true, .closedMessage = WM_MOVEMENT_RULE_CLOSED};
+    .ruleType = 7, .helpTopic = 0, .clitic = true, .closedMessage = WM_MOVEMENT_RULE_CLOSED, .startsOff = true};
 
 }  // namespace
 
@@ -47,13 +46,11 @@ END_EVENTSINK_MAP()
 CConstituentMovementRuleDlg::CConstituentMovementRuleDlg(CWnd* pParent)
     : RuleEditorFrame(MovementEditorKind, pParent)
 {
-    Status = 0;
 }
 
 CConstituentMovementRuleDlg::CConstituentMovementRuleDlg(ModelessOwner owner)
     : RuleEditorFrame(MovementEditorKind, owner)
 {
-    Status = 0;
 }
 
 CConstituentMovementRuleDlg::~CConstituentMovementRuleDlg() = default;
@@ -302,20 +299,8 @@ void CConstituentMovementRuleDlg::SelectMovedConstituent(const CString& code)
 void CConstituentMovementRuleDlg::OnOK()
 {
     HideInfoPopup();
-    if (!DatabaseName.IsEmpty()) {
-        AfxMessageBox(u"This rule belongs to the grammar of " + DatabaseName +
-                      u", which is shown here but not changed.  Nothing has been saved.");
-        Close(2);
+    if (!ReadyToSave())
         return;
-    }
-    if (!CheckGroupChosen())
-        return;
-    UpdateData(TRUE);
-    if (GroupName.IsEmpty()) {
-        AfxMessageBox(
-            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
-        return;
-    }
     if (!TakeNameAndComment())
         return;
     if (MovedCode.IsEmpty()) {
@@ -342,15 +327,8 @@ void CConstituentMovementRuleDlg::OnOK()
             return;
         }
     }
-    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
-        CPromptDlg prompt(this);
-        prompt.m_nMode = 1;
-        prompt.m_pDoc = Document;
-        if (prompt.DoModal() == IDOK) {
-            OnTopics();
-            return;
-        }
-    }
+    if (TopicsWanted())
+        return;
     // A rule saved from the input side moves nothing: its output is the input.
     if (StructureSide == 0) {
         Output = Input;
@@ -365,12 +343,7 @@ void CConstituentMovementRuleDlg::OnOK()
         AfxMessageBox(stored.Refusal);
         return;
     }
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    OfferToTurnOn();
     CString summary;
     summary.Format(u"%s~!~%d~!~", MovedCode.GetString(), Move.DestinationCategory);
     RuleSummary = summary;

@@ -57,6 +57,8 @@ public:
     void RefreshOutputGrid();
     void EnableStructureButtons(BOOL enable);
     void ResetStructureButtons();
+    void ReleaseStructureButtons() override { ResetStructureButtons(); }
+    void Arm(int buttonId, int code) { ArmStructureCommand(buttonId, PendingOperation, code); }
     // A click on an item, as the grids' click handlers make it after the
     // pointer moved there (left or right half).
     void ClickInputItem(int item, bool leftHalf);
@@ -104,7 +106,6 @@ private:
     void PrepareNewRule();
     void FillMovedConstituentCombo();
     void SelectMovedConstituent(const CString& code);
-    void Arm(int buttonId, int code);
     void ApplyInputOperation();
     void ApplyOutputOperation();
     // The feature picker on a label: FALSE on Cancel.

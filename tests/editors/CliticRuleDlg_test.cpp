@@ -10,9 +10,9 @@
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
+#include "tests/editors/StructureRuleEditorFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
-#include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +21,10 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 
-class CliticRuleEditorTest : public GrammarTreeTest {
+class CliticRuleEditorTest : public StructureRuleEditorTest {
 protected:
-    void SetUp() override
-    {
-        GrammarTreeTest::SetUp();
-        RegisterOpenerWindows();
-    }
-    CString Database() const { return m_folder.Path() + u"/English.mdb"; }
-    CString Stored(const CString& field, int n = 1)
-    {
-        const std::vector<CString> values = TreeAndRows::Column(Database(),
-            u"SELECT " + field + u" FROM Rules_Clitic ORDER BY ID LIMIT 1 OFFSET " + Decimal(n - 1));
-        return values.empty() ? CString(u"<none>") : values.front();
-    }
-    CCliticRuleDlg* Editor()
-    {
-        COpenedWindow* w = View()->m_cliticRuleDlg.get();
-        return w ? dynamic_cast<CCliticRuleDlg*>(w->Window()) : nullptr;
-    }
+    CString Stored(const CString& field, int n = 1) { return StoredIn(u"Rules_Clitic", field, n); }
+    CCliticRuleDlg* Editor() { return EditorIn<CCliticRuleDlg>(View()->m_cliticRuleDlg); }
     static std::vector<CString> Upper(const CCliticRuleDlg& d)
     {
         std::vector<CString> cells;
@@ -50,10 +35,7 @@ protected:
     }
     static void ClickLowerCell(CCliticRuleDlg& d, int column, bool rightHalf = false)
     {
-        float l = 0, t = 0, r = 0, b = 0;
-        ASSERT_TRUE(d.LowerGrid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
-        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(rightHalf ? r - 2 : l + 2), static_cast<long>(t + 30));
-        d.OnClickGrid1325(1, 0, column, 0, nullptr);
+        ClickStructureCell(d, d.LowerGrid, column, rightHalf);
     }
 };
 

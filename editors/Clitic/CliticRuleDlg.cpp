@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
+#include "shared/CategoryNames.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -107,22 +108,12 @@ BOOL CCliticRuleDlg::OnInitDialog()
         loaded = RuleRowPosition >= 0 || !WizardRuleText.IsEmpty();
     }
     if (!shown || !loaded) {
-        RulesName = LeadingBlanks;
-        CurrentComment = LeadingBlanks;
-        NameFonts = FontRuns();
-        CommentFonts = FontRuns();
-        GrammarTopics.Empty();
+        StartNewRuleTexts();
     }
     RuleEditorFrame::OnInitDialog();
     CenterWindow();
-    static const std::pair<int, const char16_t*> plurals[] = {{101, u"Noun Phrases"}, {102, u"Verb Phrases"},
-        {103, u"Adjective Phrases"}, {104, u"Adverb Phrases"}, {105, u"Clauses"}};
-    CategoryText.Empty();
-    for (const auto& [code, name] : plurals)
-        if (code == SyntacticCategory)
-            CategoryText = name;
-    if (!DatabaseName.IsEmpty())
-        SetWindowText(u"Clitic Rule  (" + DatabaseName + u"'s grammar: shown, not saved)");
+    // Clitic rules belong to phrases and clauses.
+    ShowCategoryAndOwner(SyntacticCategory > 100 ? CategoryPluralName(SyntacticCategory) : CString(), u"Clitic Rule");
 
     if (!m_fontsMade) {
         CClientDC dc(&UpperGrid);

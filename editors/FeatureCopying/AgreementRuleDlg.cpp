@@ -3,24 +3,13 @@
 
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
+#include "shared/CategoryNames.h"
 #include "shared/TextParts.h"
 
 namespace {
 
 const RuleEditorFrame::Kind FeatureCopyingEditorKind{.templateId = IDD_AGREEMENT_RULE,
     .ruleType = 1, .helpTopic = 141, .clitic = false, .closedMessage = WM_AGREEMENT_RULE_CLOSED, .startsOff = true};
-
-CString CategoryPluralName(int category)
-{
-    static const std::pair<int, const char16_t*> names[] = {{1, u"Nouns"}, {2, u"Verbs"}, {3, u"Adjectives"},
-        {4, u"Adverbs"}, {5, u"Adpositions"}, {6, u"Conjunctions"}, {7, u"Pronouns"}, {8, u"Particles"},
-        {101, u"Noun Phrases"}, {102, u"Verb Phrases"}, {103, u"Adjective Phrases"}, {104, u"Adverb Phrases"},
-        {105, u"Clauses"}};
-    for (const auto& [code, name] : names)
-        if (code == category)
-            return name;
-    return CString();
-}
 
 // The refusal of a text that would break the stored list it goes into.
 CString SeparatorRefusal(const CString& what, const CString& separator)
@@ -104,17 +93,11 @@ BOOL CAgreementRuleDlg::OnInitDialog()
     if (RuleNumber > 0 && WizardRuleText.IsEmpty() && RuleRowPosition < 0)
         loaded = FALSE;
     if (RuleNumber <= 0) {
-        RulesName = LeadingBlanks;
-        CurrentComment = LeadingBlanks;
-        NameFonts = FontRuns();
-        CommentFonts = FontRuns();
-        GrammarTopics.Empty();
+        StartNewRuleTexts();
     }
     RuleEditorFrame::OnInitDialog();
     CenterWindow();
-    CategoryText = CategoryPluralName(SyntacticCategory);
-    if (!DatabaseName.IsEmpty())
-        SetWindowText(u"Feature Copying/Setting Rule  (" + DatabaseName + u"'s grammar: shown, not saved)");
+    ShowCategoryAndOwner(CategoryPluralName(SyntacticCategory), u"Feature Copying/Setting Rule");
 
     if (!m_fontsMade) {
         CClientDC dc(&InputGrid);

@@ -195,6 +195,22 @@ BOOL RuleEditorFrame::CheckGroupChosen()
     return FALSE;
 }
 
+void RuleEditorFrame::StartNewRuleTexts()
+{
+    RulesName = LeadingBlanks;
+    CurrentComment = LeadingBlanks;
+    NameFonts = FontRuns();
+    CommentFonts = FontRuns();
+    GrammarTopics.Empty();
+}
+
+void RuleEditorFrame::ShowCategoryAndOwner(const CString& categoryText, const CString& caption)
+{
+    CategoryText = categoryText;
+    if (!DatabaseName.IsEmpty())
+        SetWindowText(caption + u"  (" + DatabaseName + u"'s grammar: shown, not saved)");
+}
+
 BOOL RuleEditorFrame::ReadyToSave()
 {
     if (!DatabaseName.IsEmpty()) {

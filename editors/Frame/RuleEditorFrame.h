@@ -136,6 +136,13 @@ public:
     virtual void TakeHandedOverRule(const OpenerInputs& in) { (void)in; }
     virtual void GiveHandedOverRule(OpenerResults& out) const { (void)out; }
 
+    // A new rule's name and comment (the two blanks), without font runs or
+    // topics.
+    void StartNewRuleTexts();
+    // The category line, and for another project's rule the caption that
+    // says it is only shown (`caption` and the project's name).
+    void ShowCategoryAndOwner(const CString& categoryText, const CString& caption);
+
     // For the editor's OnOK: takes the name and comment with their leading
     // blanks and runs; FALSE (after saying so) when the name is empty.
     BOOL TakeNameAndComment();

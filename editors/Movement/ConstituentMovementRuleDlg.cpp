@@ -5,6 +5,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
+#include "shared/CategoryNames.h"
 
 namespace {
 
@@ -145,11 +146,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         }
     }
     if (!existing && !preset) {
-        RulesName = LeadingBlanks;
-        CurrentComment = LeadingBlanks;
-        NameFonts = FontRuns();
-        CommentFonts = FontRuns();
-        GrammarTopics.Empty();
+        StartNewRuleTexts();
     }
     if (loaded && PhraseType == 0 && !ChoosePhraseType())
         loaded = FALSE;
@@ -162,14 +159,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     // The comment has no context menu here.
     CommentBox.SetEventMask(CommentBox.GetEventMask() & ~ENM_MOUSEEVENTS);
     CenterWindow();
-    static const std::pair<int, const char16_t*> plurals[] = {{101, u"Noun Phrases"}, {102, u"Verb Phrases"},
-        {103, u"Adjective Phrases"}, {104, u"Adverb Phrases"}, {105, u"Clauses"}};
-    CategoryText.Empty();
-    for (const auto& [code, name] : plurals)
-        if (code == PhraseType)
-            CategoryText = name;
-    if (!DatabaseName.IsEmpty())
-        SetWindowText(u"Constituent Movement Rule  (" + DatabaseName + u"'s grammar: shown, not saved)");
+    ShowCategoryAndOwner(CategoryPluralName(PhraseType), u"Constituent Movement Rule");
 
     if (!m_fontsMade) {
         CClientDC dc(&InputGrid);

@@ -320,6 +320,23 @@ protected:
         Expand(family);
         return family ? Child(Tree(), family, name) : nullptr;
     }
+    // The group "Word Order" holding the verb-first rule, opened in the
+    // tree: the rule's item, or null.
+    HTREEITEM StoredVerbFirstRule()
+    {
+        if (!m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE))
+            return nullptr;
+        const StoredMovement rule = VerbFirst();
+        m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+            rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+            CString(), CString(), CString(), 9, TRUE);
+        View()->BuildGrammarTree();
+        HTREEITEM group = Group(u"Word Order");
+        if (!group)
+            return nullptr;
+        Expand(group);
+        return Tree().GetChildItem(group);
+    }
     CString Generate(int verse)
     {
         constexpr int englishBible = 4, ruth = 8;
@@ -501,20 +518,13 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMove
 TEST_F(MovementEditorTest, TheHandedOverRuleIsShownAndOkHandsTheEditBackWritingNoRow)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     m_doc->PromptForGrammarRulesTopics = 0;
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
-        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
-        CString(), CString(), CString(), 9, TRUE);
-    View()->BuildGrammarTree();
-    HTREEITEM group = Group(u"Word Order");
-    ASSERT_NE(group, nullptr);
-    Expand(group);
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
     HandedOverRule handed = VerbFirstHandedOver(u"Handed over");
     handed.comment = u"  Why";
     handed.topics = u"3|";
-    OpenByKey(Tree().GetChildItem(group), &handed, 105);
+    OpenByKey(stored, &handed, 105);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     CString name;
@@ -544,16 +554,9 @@ TEST_F(MovementEditorTest, TheHandedOverRuleIsShownAndOkHandsTheEditBackWritingN
 TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsMovementKind)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
-        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
-        CString(), CString(), CString(), 9, TRUE);
-    View()->BuildGrammarTree();
-    HTREEITEM group = Group(u"Word Order");
-    ASSERT_NE(group, nullptr);
-    Expand(group);
-    DoubleClick(Tree().GetChildItem(group));
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
+    DoubleClick(stored);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
     auto& slot = View()->ToolWindow(OpenerWindow::RestructuringRule);
@@ -573,18 +576,11 @@ TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsM
 TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnTheirOwnOutputItems)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     m_doc->PromptForGrammarRulesTopics = 0;
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
-        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
-        CString(), CString(), CString(), 9, TRUE);
-    View()->BuildGrammarTree();
-    HTREEITEM group = Group(u"Word Order");
-    ASSERT_NE(group, nullptr);
-    Expand(group);
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
     const HandedOverRule handed = VerbFirstHandedOver(u"  Verb first");
-    OpenByKey(Tree().GetChildItem(group), &handed, 105);
+    OpenByKey(stored, &handed, 105);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->StructureSide, 1);

@@ -35,18 +35,8 @@ void CCliticRuleDlg::OnMouseMoveGrid1325(short, short, long x, long y)
         return;
     StructureTipWindow.HideTip();
     HoverPosition = hover.Position;
-    if (hover.Position < 0 || hover.Position >= PositionCount() || !Document)
-        return;
-    const ConstituentPosition& p = InputPositions.At(hover.Position);
-    const int category = CategoryFromLabel(p.Features);
-    if (p.Features.IsEmpty() || category == 0)
-        return;
-    if (hover.InBand == StructureGridDisplay::Band::Label)
-        StructureTipWindow.ShowFeatureTip(
-            Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), hover.CellLeft, false);
-    else if (category <= 8 && !p.TargetWords.IsEmpty())
-        StructureTipWindow.ShowTargetEntryTip(BuildTargetEntryTipText(*Document, p.TargetWords, category),
-            hover.CellLeft, false, Document->GetTargetFontName(FALSE, CString()));
+    if (hover.Position >= 0 && hover.Position < PositionCount() && Document)
+        StructureTipWindow.ShowPositionTip(*Document, InputPositions.At(hover.Position), hover, DatabaseName, false);
 }
 
 void CCliticRuleDlg::OnMouseMoveGrid1326(short, short, long x, long y)

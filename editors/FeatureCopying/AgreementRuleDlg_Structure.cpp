@@ -62,16 +62,9 @@ void CAgreementRuleDlg::ShowTipFor(const StructureGridDisplay::Hover& hover, boo
             StructureTipWindow.ShowCopiedFeaturesTip(FeaturesToCopyTipText(Lists.CopiedFeatureList), hover.CellLeft);
         return;
     }
-    const ConstituentPosition& position = (output ? OutputPositions : InputPositions).At(p);
-    const int category = CategoryFromLabel(position.Features);
-    if (position.Features.IsEmpty() || category == 0 || !Document)
-        return;
-    if (hover.InBand == StructureGridDisplay::Band::Label)
-        StructureTipWindow.ShowFeatureTip(
-            Document->DescribeFeatureCodes(category, position.Features.Mid(2), DatabaseName), hover.CellLeft, output);
-    else if (category <= 8 && !position.TargetWords.IsEmpty())
-        StructureTipWindow.ShowTargetEntryTip(BuildTargetEntryTipText(*Document, position.TargetWords, category),
-            hover.CellLeft, output, Document->GetTargetFontName(FALSE, CString()));
+    if (Document)
+        StructureTipWindow.ShowPositionTip(*Document, (output ? OutputPositions : InputPositions).At(p), hover,
+            DatabaseName, output);
 }
 
 void CAgreementRuleDlg::OnMouseMove(UINT nFlags, CPoint point)

@@ -554,6 +554,20 @@ void StructureTip::ShowCopiedFeaturesTip(const CString& text, int x)
     TipShown = 1;
 }
 
+void StructureTip::ShowPositionTip(CQM1Doc& doc, const ConstituentPosition& position,
+    const StructureGridDisplay::Hover& hover, const CString& databaseName, bool upperGrid)
+{
+    const int category = CategoryFromLabel(position.Features);
+    if (position.Features.IsEmpty() || category == 0)
+        return;
+    if (hover.InBand == StructureGridDisplay::Band::Label)
+        ShowFeatureTip(doc.DescribeFeatureCodes(category, position.Features.Mid(2), databaseName), hover.CellLeft,
+            upperGrid);
+    else if (category <= 8 && !position.TargetWords.IsEmpty())
+        ShowTargetEntryTip(BuildTargetEntryTipText(doc, position.TargetWords, category), hover.CellLeft, upperGrid,
+            doc.GetTargetFontName(FALSE, CString()));
+}
+
 void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGrid, const CString& targetFontName)
 {
     if (text.IsEmpty())

@@ -134,6 +134,11 @@ public:
     void ShowFeatureTip(const CString& text, int x, bool upperGrid);
     void ShowCopiedFeaturesTip(const CString& text, int x);
     void ShowTargetEntryTip(const CString& text, int x, bool outputGrid, const CString& targetFontName);
+    // The tip of the position under the pointer: over its label line what
+    // its features say, over a word's line its target entries; nothing for
+    // a position without a label or a category. `upperGrid` as above.
+    void ShowPositionTip(CQM1Doc& doc, const ConstituentPosition& position, const StructureGridDisplay::Hover& hover,
+        const CString& databaseName, bool upperGrid);
     // The clitic table's feature tips: wrapped, at `x` (moved left to end
     // by 600, never left of 10) and `y`.
     void ShowTableTip(const CString& text, int x, int y);

@@ -96,12 +96,20 @@ void CConstituentMovementRuleDlg::GiveHandedOverRule(OpenerResults& out) const
     out.resultText = HandedBack ? RuleSummary : CString();
 }
 
-void CConstituentMovementRuleDlg::TakeMovementFields(const MovementPreset& fields)
+BOOL CConstituentMovementRuleDlg::TakeMovementFields(const MovementPreset& fields)
 {
+    bool inputTooLong = false, outputTooLong = false;
     MovedCode = fields.MovedCode;
-    Input = ReadMovementStructure(fields.InputStructure, false);
-    Output = ReadMovementStructure(fields.OutputStructure, true);
+    Input = ReadMovementStructure(fields.InputStructure, false, &inputTooLong);
+    Output = ReadMovementStructure(fields.OutputStructure, true, &outputTooLong);
     Move = MoveOfFields(fields);
+    // Shown cut short, the rule would be handed back without its last items.
+    if (inputTooLong || outputTooLong) {
+        AfxMessageBox(u"This movement rule's structures hold more items than the Constituent Movement Rule editor "
+                      u"can show (50), so it cannot be shown here.");
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CConstituentMovementRuleDlg::OnInitDialog()
@@ -118,7 +126,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         RuleNumber = -1;
         Status = 1;
         RulesName = WithLeadingBlanks(p.RuleName);
-        TakeMovementFields(p);
+        loaded = TakeMovementFields(p);
         CString comment = LeadingBlanks;
         if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
             int book = 0, chapter = 0, verse = 0;
@@ -141,8 +149,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
             CommentFonts = HandedRule.commentFonts;
             GrammarTopics = HandedRule.topics;
             Status = HandedRule.status != 0 ? 1 : 0;
-            TakeMovementFields(ReadMovementPreset(HandedRule.text));
-            existing = true;
+            loaded = existing = TakeMovementFields(ReadMovementPreset(HandedRule.text));
         }
     }
     if (!existing && !preset) {

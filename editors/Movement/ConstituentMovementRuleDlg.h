@@ -101,8 +101,9 @@ protected:
 
 private:
     BOOL ChoosePhraseType();
-    // The movement fields of a preset or a handed-over rule.
-    void TakeMovementFields(const MovementPreset& fields);
+    // The movement fields of a preset or a handed-over rule; FALSE (after
+    // saying so) when a structure holds more items than the editor shows.
+    BOOL TakeMovementFields(const MovementPreset& fields);
     void PrepareNewRule();
     void FillMovedConstituentCombo();
     void SelectMovedConstituent(const CString& code);

@@ -551,6 +551,28 @@ TEST_F(MovementEditorTest, TheHandedOverRuleIsShownAndOkHandsTheEditBackWritingN
     EXPECT_EQ(HandedBack().resultText, u"102~!~105~!~");
 }
 
+// A handed-over structure longer than the editor's 50 places is not shown
+// cut short (OK would hand it back without its last items).
+TEST_F(MovementEditorTest, AHandedOverRuleLongerThanTheEditorShowsIsNotOpened)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
+    MovementPreset fields = ReadMovementPreset(VerbFirstHandedOver(u"  Long").text);
+    MovementItems many(MovementCapacity + 1, MovementItem{u"", u"N-", 0});
+    many.front() = {u"{", u"c-", 0};
+    many.back() = {u"}", u"", 0};
+    fields.InputStructure = WriteMovementStructure(many, false);
+    HandedOverRule handed = VerbFirstHandedOver(u"  Long");
+    handed.text = WriteMovementPreset(fields);
+    m_script.AnswerMessageBox(IDOK);
+    OpenByKey(stored, &handed, 105);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts().back(), u"This movement rule's structures hold more items than the Constituent "
+                                              u"Movement Rule editor can show (50), so it cannot be shown here.");
+    EXPECT_EQ(Editor(), nullptr);
+}
+
 TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsMovementKind)
 {
     ASSERT_NE(OpenTree(), nullptr);

@@ -161,14 +161,9 @@ TEST_F(AgreementRuleEditorTest, AnUnclosedPhraseIsRefusedOnOk)
     QApplication::processEvents();
     CTestScript::Click(*d, IDC_FC_VP);
     CTestScript::Click(*d, IDC_FC_NP);
-    for (int id : {IDC_FC_NP, IDC_FC_VP})
-        EXPECT_EQ((static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED) != 0, id == IDC_FC_NP);
+    EXPECT_EQ(PressedButtons(*d, {IDC_FC_NP, IDC_FC_VP}), std::vector<int>{IDC_FC_NP});
     ClickCell(*d, 1);
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*d, IDOK);
-    EXPECT_EQ(m_script.MessageTexts().back(),
-        u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you save "
-        u"the rule.");
+    ExpectOkRefusesUnclosedBracket(*d, 2);
     EXPECT_EQ(Editor(), d);
     EXPECT_EQ(Stored(u"Structure"), before);
     CTestScript::Click(*d, IDCANCEL);

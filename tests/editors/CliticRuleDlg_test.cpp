@@ -186,12 +186,8 @@ TEST_F(CliticRuleEditorTest, TheArmedButtonShowsAndAnUnclosedPhraseIsRefusedOnOk
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
     ASSERT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
     auto pressed = [d] {
-        std::vector<int> ids;
-        for (int id : {IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP, IDC_CL_FEATURES,
-                 IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT, IDC_CL_DELETE})
-            if (static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED)
-                ids.push_back(id);
-        return ids;
+        return PressedButtons(*d, {IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP,
+            IDC_CL_FEATURES, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT, IDC_CL_DELETE});
     };
     CTestScript::Click(*d, IDC_CL_VP);
     CTestScript::Click(*d, IDC_CL_NP);
@@ -204,11 +200,7 @@ TEST_F(CliticRuleEditorTest, TheArmedButtonShowsAndAnUnclosedPhraseIsRefusedOnOk
     m_script.AnswerMessageBox(IDOK);
     ClickLowerCell(*d, 4);  // ")"
     EXPECT_EQ(m_script.MessageTexts().back(), RuleEditorFrame::NoFeaturesHere);
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*d, IDOK);
-    EXPECT_EQ(m_script.MessageTexts().back(),
-        u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you save "
-        u"the rule.");
+    ExpectOkRefusesUnclosedBracket(*d, 2);
     EXPECT_EQ(Editor(), d);
     EXPECT_EQ(Stored(u"InputStructure"), before);
     CTestScript::Click(*d, IDCANCEL);

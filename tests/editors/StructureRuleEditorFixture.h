@@ -5,6 +5,7 @@
 // cell as a person makes it.
 #include "app/OpenerRegistrations.h"
 #include "openers/WindowOpeners.h"
+#include "platform/testing.h"
 #include "shared/Datatbl.h"
 #include "shared/TextParts.h"
 #include "tests/support/TreeAndRows.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class StructureRuleEditorTest : public GrammarTreeTest {
 protected:
@@ -34,6 +37,26 @@ protected:
     static Editor* EditorIn(const std::unique_ptr<COpenedWindow>& slot)
     {
         return slot ? dynamic_cast<Editor*>(slot->Window()) : nullptr;
+    }
+    // The ones of `ids` drawn pressed.
+    static std::vector<int> PressedButtons(CWnd& d, std::initializer_list<int> ids)
+    {
+        std::vector<int> pressed;
+        for (int id : ids)
+            if (static_cast<CButton*>(d.GetDlgItem(id))->GetState() & BST_PUSHED)
+                pressed.push_back(id);
+        return pressed;
+    }
+    // OK on a structure whose "(" at `place` (from 1) is never closed: the
+    // refusal that names it.
+    template <class Editor>
+    void ExpectOkRefusesUnclosedBracket(Editor& d, int place)
+    {
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_EQ(m_script.MessageTexts().back(), u"The \"(\" at place " + Decimal(place) +
+                                                      u" of the structure is never closed.  Please add its \")\" or "
+                                                      u"delete it before you save the rule.");
     }
     // The pointer rests on a cell of the input structure grid (its left or
     // right half) and the cell is clicked, as the grid reports both.

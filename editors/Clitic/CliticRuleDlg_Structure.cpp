@@ -29,13 +29,9 @@ void CCliticRuleDlg::OnDrawCellGrid1326(short part, long row, long column, long*
 
 void CCliticRuleDlg::OnMouseMoveGrid1325(short, short, long x, long y)
 {
-    const StructureGridDisplay::Hover hover = LowerDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
-    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
-    if (hover.KeepTip)
-        return;
-    StructureTipWindow.HideTip();
-    HoverPosition = hover.Position;
-    if (hover.Position >= 0 && hover.Position < PositionCount() && Document)
+    const StructureGridDisplay::Hover hover =
+        LowerDisplay.TrackPointer(x, y, StructureTipWindow, HoverPosition, HoverLeftHalf);
+    if (!hover.KeepTip && hover.Position >= 0 && hover.Position < PositionCount() && Document)
         StructureTipWindow.ShowPositionTip(*Document, InputPositions.At(hover.Position), hover, DatabaseName, false);
 }
 

@@ -31,24 +31,18 @@ void CAgreementRuleDlg::OnDrawCellGrid1326(short part, long row, long column, lo
 
 void CAgreementRuleDlg::OnMouseMoveGrid1325(short, short, long x, long y)
 {
-    const StructureGridDisplay::Hover hover = InputDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
-    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
-    if (hover.KeepTip)
-        return;
-    StructureTipWindow.HideTip();
-    HoverPosition = hover.Position;
-    ShowTipFor(hover, false);
+    const StructureGridDisplay::Hover hover =
+        InputDisplay.TrackPointer(x, y, StructureTipWindow, HoverPosition, HoverLeftHalf);
+    if (!hover.KeepTip)
+        ShowTipFor(hover, false);
 }
 
 void CAgreementRuleDlg::OnMouseMoveGrid1326(short, short, long x, long y)
 {
-    const StructureGridDisplay::Hover hover = OutputDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
-    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
-    if (hover.KeepTip)
-        return;
-    StructureTipWindow.HideTip();
-    HoverPosition = hover.Position;
-    ShowTipFor(hover, true);
+    const StructureGridDisplay::Hover hover =
+        OutputDisplay.TrackPointer(x, y, StructureTipWindow, HoverPosition, HoverLeftHalf);
+    if (!hover.KeepTip)
+        ShowTipFor(hover, true);
 }
 
 void CAgreementRuleDlg::ShowTipFor(const StructureGridDisplay::Hover& hover, bool output)

@@ -466,6 +466,18 @@ StructureGridDisplay::Hover StructureGridDisplay::MouseMove(long x, long y, bool
     return hover;
 }
 
+StructureGridDisplay::Hover StructureGridDisplay::TrackPointer(long x, long y, StructureTip& tip, int& position,
+    int& leftHalf)
+{
+    const Hover hover = MouseMove(x, y, tip.TipShown == 1);
+    leftHalf = hover.LeftHalf ? 1 : 0;
+    if (hover.KeepTip)
+        return hover;
+    tip.HideTip();
+    position = hover.Position;
+    return hover;
+}
+
 // ---------------------------------------------------------------------------
 
 BOOL StructureTip::Create(CWnd* dialog)

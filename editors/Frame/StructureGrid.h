@@ -57,6 +57,8 @@ struct StructureCellTexts {
     bool WordInArial = false;  // a word text beginning "???" (or an ontology rule's concept)
 };
 
+class StructureTip;
+
 class StructureGridDisplay {
 public:
     explicit StructureGridDisplay(StructureGridStyle style) : Style(style) {}
@@ -106,6 +108,10 @@ public:
     };
     // The grid's mouse move: `tipShown` says whether a tip is up now.
     Hover MouseMove(long x, long y, bool tipShown);
+    // The mouse move of an editor's input grid: the half is kept in
+    // `leftHalf`; unless the pointer stays where it was (KeepTip) the tip is
+    // hidden and the position kept in `position`.
+    Hover TrackPointer(long x, long y, StructureTip& tip, int& position, int& leftHalf);
 
 private:
     bool m_remembered = false;

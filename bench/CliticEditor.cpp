@@ -7,76 +7,48 @@
 //             stored and read back
 #include <benchmark/benchmark.h>
 
-#include "app/MainFrm.h"
-#include "bench/support/LaunchAnswer.h"
-#include "bench/support/ProgramStart.h"
-#include "document/QM1Doc.h"
+#include "bench/support/RuleEditorBench.h"
 #include "editors/Clitic/CliticResources.h"
 #include "editors/Clitic/CliticRuleDlg.h"
 #include "editors/Clitic/CliticTable.h"
 #include "editors/Frame/StructurePositions.h"
-#include "platform/ui.h"
 #include "shared/TextParts.h"
 
 namespace {
 
-struct Program {
-    CQM1Doc* Document = nullptr;
-    CMainFrame* Frame = nullptr;
-
-    Program()
-    {
-        bench::CopyDemoDatabases();
-        Frame = bench::StartWithEnglish(Document, {RegisterCliticResources});
-        Document->PromptForGrammarRulesTopics = 0;
-        StoreLargestRule();
-    }
-
-    // Rule 1 of Noun Phrases > Possessive becomes the largest Table rule.
-    void StoreLargestRule()
-    {
-        CliticTable table;
-        table.RowHeadingWidth = 80;
-        for (int r = 0; r < CliticTableRowLimit; ++r)
-            table.RowLabels.push_back(u"Row " + Decimal(r) + u"@S,,^^");
-        for (int c = 0; c < CliticTableColumnLimit; ++c)
-            table.Columns.push_back({100, u"Column " + Decimal(c) + u"@,a,^^"});
-        for (int k = 0; k < CliticTableRowLimit * CliticTableColumnLimit; ++k) {
-            table.Cells.push_back(u"ka (gloss)");
-            table.Comments.push_back(u"a note|3,4");
-        }
-        StructurePositions positions(100);
-        InitCliticOptionalStructure(positions, 101);
-        while (!positions.IsFull())
-            positions.Insert(2, {u"0----", u"A-", u"1"});
-        Document->WriteCliticRule(0, 101, u"Possessive", u"  Largest rule", 2,
-            table.Write([](const CString&) { return true; }), u"Possessive", u"^^", u"  comment", CString(), CString(),
-            TRUE, FALSE, WriteCliticStructureText(positions), CString(), TRUE);
-    }
-};
-
-Program& TheProgram()
+// Rule 1 of Noun Phrases > Possessive becomes the largest Table rule.
+void StoreLargestRule(CQM1Doc& document)
 {
-    static Program program;
-    return program;
+    CliticTable table;
+    table.RowHeadingWidth = 80;
+    for (int r = 0; r < CliticTableRowLimit; ++r)
+        table.RowLabels.push_back(u"Row " + Decimal(r) + u"@S,,^^");
+    for (int c = 0; c < CliticTableColumnLimit; ++c)
+        table.Columns.push_back({100, u"Column " + Decimal(c) + u"@,a,^^"});
+    for (int k = 0; k < CliticTableRowLimit * CliticTableColumnLimit; ++k) {
+        table.Cells.push_back(u"ka (gloss)");
+        table.Comments.push_back(u"a note|3,4");
+    }
+    StructurePositions positions(100);
+    InitCliticOptionalStructure(positions, 101);
+    while (!positions.IsFull())
+        positions.Insert(2, {u"0----", u"A-", u"1"});
+    document.WriteCliticRule(0, 101, u"Possessive", u"  Largest rule", 2,
+        table.Write([](const CString&) { return true; }), u"Possessive", u"^^", u"  comment", CString(), CString(),
+        TRUE, FALSE, WriteCliticStructureText(positions), CString(), TRUE);
 }
 
-template <typename Act>
-void RunEditor(Program& program, Act act)
+bench::RuleEditorProgram& TheProgram()
 {
-    CCliticRuleDlg editor(program.Frame);
-    editor.Document = program.Document;
-    editor.SyntacticCategory = 101;
-    editor.GroupNumber = 1;
-    editor.RuleNumber = 1;
-    bench::RunModalAs(editor, act);
+    static bench::RuleEditorProgram program(RegisterCliticResources, StoreLargestRule);
+    return program;
 }
 
 void BM_OpenLargestTableRule(benchmark::State& state)
 {
-    Program& program = TheProgram();
+    bench::RuleEditorProgram& program = TheProgram();
     for (auto _ : state)
-        RunEditor(program, [&](CCliticRuleDlg& d) {
+        bench::RunRuleEditor<CCliticRuleDlg>(program, 101, [&](CCliticRuleDlg& d) {
             if (d.Table.RowCount() != CliticTableRowLimit || d.Table.ColumnCount() != CliticTableColumnLimit ||
                 d.PositionCount() != 100)
                 state.SkipWithError("the rule was not shown whole");
@@ -87,20 +59,7 @@ BENCHMARK(BM_OpenLargestTableRule)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLargestTableRule(benchmark::State& state)
 {
-    Program& program = TheProgram();
-    for (auto _ : state) {
-        state.PauseTiming();
-        RunEditor(program, [&](CCliticRuleDlg& d) {
-            state.ResumeTiming();
-            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            state.PauseTiming();
-            if (d.RuleRowPosition != 0) {
-                d.EndDialog(IDCANCEL);
-                state.SkipWithError("the rule was not saved");
-            }
-        });
-        state.ResumeTiming();
-    }
+    bench::TimeRuleSave<CCliticRuleDlg>(state, TheProgram(), 101);
 }
 BENCHMARK(BM_SaveLargestTableRule)->Unit(benchmark::kMillisecond);
 

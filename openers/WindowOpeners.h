@@ -23,7 +23,9 @@
 //    `out`; it returns IDOK or IDCANCEL as the window ended. The window
 //    itself writes what it saves (through the document) before it ends with
 //    IDOK; the opener only reads `out` (the saved rule's name and status,
-//    the rule text, the changed flags).
+//    the rule text, the changed flags). A rule editor that stores nothing
+//    itself takes its rule from `In.handedRule` and leaves the edited rule
+//    in `Out.handedRule`, for the opener to store.
 //  - Modeless: the opener keeps the window's object (`Make`, or `Show` into
 //    a slot of its own) and shows it with `Create(owner)`. When it closes,
 //    the window leaves its results in `Out` and posts its close message to
@@ -164,6 +166,18 @@ struct GlossTexts {
     CString sampleSentences;  // the text of the third field, "~!~" and its font runs
 };
 
+// A rule handed to an editor that reads and writes no row of its own (the
+// constituent movement rule editor), and the edited rule it hands back
+// after OK: the opener decides what to store.
+struct HandedOverRule {
+    CString name, nameFonts;        // the name with its two leading blanks, and its font runs
+    CString comment, commentFonts;  // likewise the comment
+    CString topics;                 // the grammar topic keys, "|"-separated
+    CString groupName;              // handed back: the group chosen or shown
+    int status = 0;                 // handed over as stored (non-zero on); handed back 1 or 0
+    CString text;                   // the editor's own fields of the rule (its own form)
+};
+
 // What the opener hands a window before showing it.
 struct OpenerInputs {
     CQM1Doc* doc = nullptr;
@@ -184,6 +198,7 @@ struct OpenerInputs {
     CString fontName;           // the font a window types its text in
     int entry = -1;             // a lexicon entry (from 0)
     GlossTexts glossTexts;      // the gloss and comment dialog's texts
+    HandedOverRule handedRule;  // the rule, for an editor that reads none itself (In.rule above 0)
 };
 
 // The choices of the "Export Grammar Options" window (check boxes 0 or 1,
@@ -225,6 +240,8 @@ struct OpenerResults {
     ExportGrammarOptions exportOptions;
     // The gloss and comment dialog only.
     GlossTexts glossTexts;
+    // The edited rule of an editor that writes none itself, after OK.
+    HandedOverRule handedRule;
     // The launch dialog only: Exit, Edit Lexical Rules, and the ontology
     // file chosen with Update Ontology (empty: none).
     BOOL exitRequested = FALSE, lexicalRulesRequested = FALSE;

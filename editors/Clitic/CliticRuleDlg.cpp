@@ -4,13 +4,13 @@
 
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
-#include "docshared/PromptDlg.h"
+#include "shared/CategoryNames.h"
 #include "shared/TextParts.h"
 
 namespace {
 
 const RuleEditorFrame::Kind CliticEditorKind{.templateId = IDD_CLITIC_RULE,
-    .ruleType = 6, .helpTopic = 170, .clitic = true, .closedMessage = WM_CLITIC_RULE_CLOSED};
+    .ruleType = 6, .helpTopic = 170, .clitic = true, .closedMessage = WM_CLITIC_RULE_CLOSED, .startsOff = true};
 
 const int OptionalStructureControls[] = {IDC_CL_FEATURES, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP,
     IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_DELETE, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT,
@@ -60,15 +60,9 @@ BEGIN_EVENTSINK_MAP(CCliticRuleDlg, RuleEditorFrame)
     ON_EVENT(CCliticRuleDlg, IDC_CL_TABLE_GRID, -606, OnTableGridMouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
-CCliticRuleDlg::CCliticRuleDlg(CWnd* pParent) : RuleEditorFrame(CliticEditorKind, pParent)
-{
-    Status = 0;
-}
+CCliticRuleDlg::CCliticRuleDlg(CWnd* pParent) : RuleEditorFrame(CliticEditorKind, pParent) {}
 
-CCliticRuleDlg::CCliticRuleDlg(ModelessOwner owner) : RuleEditorFrame(CliticEditorKind, owner)
-{
-    Status = 0;
-}
+CCliticRuleDlg::CCliticRuleDlg(ModelessOwner owner) : RuleEditorFrame(CliticEditorKind, owner) {}
 
 CCliticRuleDlg::~CCliticRuleDlg() = default;
 
@@ -114,22 +108,12 @@ BOOL CCliticRuleDlg::OnInitDialog()
         loaded = RuleRowPosition >= 0 || !WizardRuleText.IsEmpty();
     }
     if (!shown || !loaded) {
-        RulesName = LeadingBlanks;
-        CurrentComment = LeadingBlanks;
-        NameFonts = FontRuns();
-        CommentFonts = FontRuns();
-        GrammarTopics.Empty();
+        StartNewRuleTexts();
     }
     RuleEditorFrame::OnInitDialog();
     CenterWindow();
-    static const std::pair<int, const char16_t*> plurals[] = {{101, u"Noun Phrases"}, {102, u"Verb Phrases"},
-        {103, u"Adjective Phrases"}, {104, u"Adverb Phrases"}, {105, u"Clauses"}};
-    CategoryText.Empty();
-    for (const auto& [code, name] : plurals)
-        if (code == SyntacticCategory)
-            CategoryText = name;
-    if (!DatabaseName.IsEmpty())
-        SetWindowText(u"Clitic Rule  (" + DatabaseName + u"'s grammar: shown, not saved)");
+    // Clitic rules belong to phrases and clauses.
+    ShowCategoryAndOwner(SyntacticCategory > 100 ? CategoryPluralName(SyntacticCategory) : CString(), u"Clitic Rule");
 
     if (!m_fontsMade) {
         CClientDC dc(&UpperGrid);
@@ -444,20 +428,8 @@ void CCliticRuleDlg::OnOK()
         EndCellComment();
         return;
     }
-    if (!DatabaseName.IsEmpty()) {
-        AfxMessageBox(u"This rule belongs to the grammar of " + DatabaseName +
-                      u", which is shown here but not changed.  Nothing has been saved.");
-        Close(2);
+    if (!ReadyToSave())
         return;
-    }
-    if (!CheckGroupChosen())
-        return;
-    UpdateData(TRUE);
-    if (GroupName.IsEmpty()) {
-        AfxMessageBox(
-            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
-        return;
-    }
     CString clitic, tag, gloss;
     if (CliticRuleKind == 1) {
         clitic = Table.Write([this](const CString& m) { return !Document || Document->CheckWordCharacters(m) != 0; });
@@ -483,15 +455,8 @@ void CCliticRuleDlg::OnOK()
         AfxMessageBox(u"You must enter a tag for this rule.");
         return;
     }
-    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
-        CPromptDlg prompt(this);
-        prompt.m_nMode = 1;
-        prompt.m_pDoc = Document;
-        if (prompt.DoModal() == IDOK) {
-            OnTopics();
-            return;
-        }
-    }
+    if (TopicsWanted())
+        return;
     if (CliticRuleKind == 0) {
         // The gloss box keeps a loaded gloss while it is hidden, so a save
         // with glosses off keeps the gloss.
@@ -508,12 +473,7 @@ void CCliticRuleDlg::OnOK()
         return;
     }
     InputStructure = WriteCliticStructureText(InputPositions);
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    OfferToTurnOn();
     if (!Document)
         return;
     const int before = Document->CountRulesInGroup(6, SyntacticCategory, GroupName, TRUE, CString());

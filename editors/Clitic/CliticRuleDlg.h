@@ -146,8 +146,7 @@ private:
     // own comment back in the box.
     void StoreCellComment();
     void EndCellComment();
-    void Arm(int buttonId, int command);
-    void ReleaseStructureButtons();
+    void ReleaseStructureButtons() override;
     void ApplyCommandAtPosition();
     void ApplyFeatures();
     void ApplyInsertWord();

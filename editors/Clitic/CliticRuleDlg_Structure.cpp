@@ -29,24 +29,10 @@ void CCliticRuleDlg::OnDrawCellGrid1326(short part, long row, long column, long*
 
 void CCliticRuleDlg::OnMouseMoveGrid1325(short, short, long x, long y)
 {
-    const StructureGridDisplay::Hover hover = LowerDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
-    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
-    if (hover.KeepTip)
-        return;
-    StructureTipWindow.HideTip();
-    HoverPosition = hover.Position;
-    if (hover.Position < 0 || hover.Position >= PositionCount() || !Document)
-        return;
-    const ConstituentPosition& p = InputPositions.At(hover.Position);
-    const int category = CategoryFromLabel(p.Features);
-    if (p.Features.IsEmpty() || category == 0)
-        return;
-    if (hover.InBand == StructureGridDisplay::Band::Label)
-        StructureTipWindow.ShowFeatureTip(
-            Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), hover.CellLeft, false);
-    else if (category <= 8 && !p.TargetWords.IsEmpty())
-        StructureTipWindow.ShowTargetEntryTip(BuildTargetEntryTipText(*Document, p.TargetWords, category),
-            hover.CellLeft, false, Document->GetTargetFontName(FALSE, CString()));
+    const StructureGridDisplay::Hover hover =
+        LowerDisplay.TrackPointer(x, y, StructureTipWindow, HoverPosition, HoverLeftHalf);
+    if (!hover.KeepTip && hover.Position >= 0 && hover.Position < PositionCount() && Document)
+        StructureTipWindow.ShowPositionTip(*Document, InputPositions.At(hover.Position), hover, DatabaseName, false);
 }
 
 void CCliticRuleDlg::OnMouseMoveGrid1326(short, short, long x, long y)
@@ -123,32 +109,17 @@ void CCliticRuleDlg::ReleaseStructureButtons()
     RefreshInputGrid();
 }
 
-void CCliticRuleDlg::Arm(int buttonId, int command)
-{
-    ReleaseStructureButtons();
-    ArmStructureButton(buttonId);
-    PendingCommand = command;
-}
-
-void CCliticRuleDlg::OnSubordinateClause() { Arm(IDC_CL_SUBORDINATE_CLAUSE, 1); }
-void CCliticRuleDlg::OnNP() { Arm(IDC_CL_NP, 3); }
-void CCliticRuleDlg::OnVP() { Arm(IDC_CL_VP, 5); }
-void CCliticRuleDlg::OnAdjP() { Arm(IDC_CL_ADJP, 7); }
-void CCliticRuleDlg::OnAdvP() { Arm(IDC_CL_ADVP, 9); }
-void CCliticRuleDlg::OnFeatures() { Arm(IDC_CL_FEATURES, FeaturesCommand); }
+void CCliticRuleDlg::OnSubordinateClause() { ArmStructureCommand(IDC_CL_SUBORDINATE_CLAUSE, PendingCommand, 1); }
+void CCliticRuleDlg::OnNP() { ArmStructureCommand(IDC_CL_NP, PendingCommand, 3); }
+void CCliticRuleDlg::OnVP() { ArmStructureCommand(IDC_CL_VP, PendingCommand, 5); }
+void CCliticRuleDlg::OnAdjP() { ArmStructureCommand(IDC_CL_ADJP, PendingCommand, 7); }
+void CCliticRuleDlg::OnAdvP() { ArmStructureCommand(IDC_CL_ADVP, PendingCommand, 9); }
+void CCliticRuleDlg::OnFeatures() { ArmStructureCommand(IDC_CL_FEATURES, PendingCommand, FeaturesCommand); }
 // Both take their words from the word picker: without it they arm nothing.
-void CCliticRuleDlg::OnInsertWord()
-{
-    if (WordPickerAvailable())
-        Arm(IDC_CL_INSERT_WORD, InsertWordCommand);
-}
-void CCliticRuleDlg::OnAddWord()
-{
-    if (WordPickerAvailable())
-        Arm(IDC_CL_ADD_WORD, AddWordCommand);
-}
-void CCliticRuleDlg::OnNotPresent() { Arm(IDC_CL_NOT_PRESENT, NotPresentCommand); }
-void CCliticRuleDlg::OnDelete() { Arm(IDC_CL_DELETE, DeleteCommand); }
+void CCliticRuleDlg::OnInsertWord() { ArmWordCommand(IDC_CL_INSERT_WORD, PendingCommand, InsertWordCommand); }
+void CCliticRuleDlg::OnAddWord() { ArmWordCommand(IDC_CL_ADD_WORD, PendingCommand, AddWordCommand); }
+void CCliticRuleDlg::OnNotPresent() { ArmStructureCommand(IDC_CL_NOT_PRESENT, PendingCommand, NotPresentCommand); }
+void CCliticRuleDlg::OnDelete() { ArmStructureCommand(IDC_CL_DELETE, PendingCommand, DeleteCommand); }
 
 void CCliticRuleDlg::OnClickGrid1325(short, long, long, long, long*)
 {
@@ -229,15 +200,7 @@ void CCliticRuleDlg::ApplyInsertWord()
 
 void CCliticRuleDlg::ApplyAddWord()
 {
-    const int category = AddWordCategory(InputPositions, SelectedPosition);
-    if (category == 0) {
-        RefuseArmedClick(NoWordHere);
-        return;
-    }
-    if (!Document)
-        return;
-    StructureTipWindow.HideTip();
-    TogglePickedEntry(*Document, this, InputPositions.At(SelectedPosition), category);
+    AddWordAt(*this, StructureTipWindow, InputPositions, SelectedPosition);
 }
 
 void CCliticRuleDlg::DeleteSelectedPosition()

@@ -3,15 +3,10 @@
 // structure's buttons and the table.
 #include "editors/Clitic/CliticIds.h"
 #include "editors/Clitic/CliticResources.h"
+#include "editors/Frame/RuleEditorTemplates.h"
 #include "platform/ui.h"
 
 namespace {
-
-const DatatblDesign* StructureGridDesign()
-{
-    static const DatatblDesign design{.rows = 1, .cols = 1, .fontName = u"Arial", .fontSize = 10.0f};
-    return &design;
-}
 
 const DatatblDesign* TableGridDesign()
 {
@@ -75,26 +70,12 @@ void RegisterCliticResources()
     AfxRegisterBitmap(IDB_CL_HIDDEN_WITH, 105, 20, ShowStructureFace(false, true));
     AfxRegisterBitmap(IDB_CL_HIDDEN_WITHOUT, 105, 20, ShowStructureFace(false, false));
 
-    const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-    const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-    const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;
-    const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+    using namespace RuleTemplate;
     AfxRegisterTemplate({.id = IDD_CLITIC_RULE,
         .caption = u"Clitic Rule",
         .cx = 480,
         .cy = 330,
-        .controls = {
-            rc::LText(u"Syntactic Category: ", IDC_RULE_CATEGORY_LABEL, 7, 9, 68, 8),
-            rc::EditText(IDC_RULE_CATEGORY, 76, 7, 110, 12, readOnly),
-            rc::LText(u"Group: ", IDC_RULE_GROUP_LABEL, 196, 9, 26, 8),
-            rc::EditText(IDC_RULE_GROUP, 224, 7, 170, 12, readOnly),
-            rc::ComboBox(IDC_RULE_GROUP_COMBO, 224, 7, 170, 120, list),
-            rc::PushButton(u"New Group", IDC_RULE_NEW_GROUP, 400, 6, 60, 14),
-            rc::LText(u"Rule's Name:", IDC_RULE_NAME_LABEL, 7, 28, 50, 8),
-            rc::Control(u"", IDC_RULE_NAME, CtlClass::RichEdit, singleLine, 60, 25, 334, 14),
-            rc::GroupBox(u"Status", IDC_RULE_STATUS_GROUP, 400, 20, 60, 24),
-            rc::CheckBox(u"On", IDC_RULE_STATUS, 410, 30, 40, 10),
-
+        .controls = Join({HeadControls({}), {
             rc::GroupBox(u"Type of Clitic", IDC_CL_TYPE_GROUP, 7, 46, 290, 36),
             rc::RadioButton(u"Pre-clitic", IDC_CL_PRE_CLITIC, 14, 57, 60, 10, WS_GROUP | WS_TABSTOP),
             rc::RadioButton(u"Second position clitic", IDC_CL_SECOND_POSITION, 80, 57, 96, 10),
@@ -105,12 +86,12 @@ void RegisterCliticResources()
             rc::RadioButton(u"Table", IDC_CL_TABLE, 370, 60, 50, 10),
 
             rc::LText(u"Clitic's Tag: ", IDC_CL_TAG_LABEL, 7, 92, 40, 8),
-            rc::Control(u"", IDC_CL_TAG, CtlClass::RichEdit, singleLine, 47, 90, 87, 13),
+            rc::Control(u"", IDC_CL_TAG, CtlClass::RichEdit, SingleLine, 47, 90, 87, 13),
             rc::LText(u"Clitic: ", IDC_CL_CLITIC_LABEL, 7, 114, 38, 10),
-            rc::Control(u"", IDC_CL_CLITIC, CtlClass::RichEdit, singleLine, 47, 111, 87, 16),
+            rc::Control(u"", IDC_CL_CLITIC, CtlClass::RichEdit, SingleLine, 47, 111, 87, 16),
             rc::LText(u"Gloss:", IDC_CL_GLOSS_LABEL, 7, 133, 38, 10),
-            rc::Control(u"", IDC_CL_GLOSS, CtlClass::RichEdit, singleLine, 47, 131, 87, 14),
-            rc::Grid(IDC_CL_UPPER_GRID, StructureGridDesign(), 141, 88, 329, 48),
+            rc::Control(u"", IDC_CL_GLOSS, CtlClass::RichEdit, SingleLine, 47, 131, 87, 14),
+            rc::Grid(IDC_CL_UPPER_GRID, StructureGrid(), 141, 88, 329, 48),
             rc::PushButton(u"Show Structure", IDC_CL_SHOW_STRUCTURE, 7, 152, 70, 14),
 
             rc::GroupBox(u"Optional Structure", IDC_CL_OPTIONAL_GROUP, 80, 142, 393, 92),
@@ -124,7 +105,7 @@ void RegisterCliticResources()
             rc::PushButton(u"Add Word", IDC_CL_ADD_WORD, 363, 153, 38, 13),
             rc::PushButton(u"Not Present", IDC_CL_NOT_PRESENT, 404, 153, 44, 13),
             rc::PushButton(u"Delete", IDC_CL_DELETE, 86, 170, 38, 13),
-            rc::Grid(IDC_CL_LOWER_GRID, StructureGridDesign(), 141, 172, 329, 48),
+            rc::Grid(IDC_CL_LOWER_GRID, StructureGrid(), 141, 172, 329, 48),
 
             rc::Grid(IDC_CL_TABLE_GRID, TableGridDesign(), 80, 149, 330, 86),
             rc::PushButton(u"Add Column", IDC_CL_ADD_COLUMN, 415, 149, 58, 13),
@@ -132,13 +113,6 @@ void RegisterCliticResources()
             rc::PushButton(u"Move Column", IDC_CL_MOVE_COLUMN, 415, 181, 58, 13),
             rc::PushButton(u"Move Row", IDC_CL_MOVE_ROW, 415, 197, 58, 13),
 
-            rc::LText(u"Comment:", IDC_RULE_COMMENT_LABEL, 7, 240, 50, 8),
-            rc::Control(u"", IDC_RULE_COMMENT, CtlClass::RichEdit, multiLine, 7, 250, 330, 54),
-            rc::PushButton(u"Topics", IDC_RULE_TOPICS, 344, 250, 50, 14),
-            rc::ComboBox(IDC_RULE_TOPICS_COMBO, 398, 251, 75, 100, list),
-            rc::PushButton(u"References", IDC_RULE_REFERENCES, 344, 270, 50, 14),
-            rc::ComboBox(IDC_RULE_REFERENCES_COMBO, 398, 271, 75, 100, list),
-            rc::DefPushButton(u"OK", IDOK, 352, 310, 55, 14),
-            rc::PushButton(u"Cancel", IDCANCEL, 418, 310, 55, 14),
-        }});
+            }, FootControls({.commentY = 250, .commentWidth = 330, .commentHeight = 54, .buttonsX = 344,
+                .listWidth = 75, .okX = 352, .cancelX = 418, .okY = 310})})});
 }

@@ -3,25 +3,13 @@
 
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
-#include "docshared/PromptDlg.h"
+#include "shared/CategoryNames.h"
 #include "shared/TextParts.h"
 
 namespace {
 
 const RuleEditorFrame::Kind FeatureCopyingEditorKind{.templateId = IDD_AGREEMENT_RULE,
-    .ruleType = 1, .helpTopic = 141, .clitic = false, .closedMessage = WM_AGREEMENT_RULE_CLOSED};
-
-CString CategoryPluralName(int category)
-{
-    static const std::pair<int, const char16_t*> names[] = {{1, u"Nouns"}, {2, u"Verbs"}, {3, u"Adjectives"},
-        {4, u"Adverbs"}, {5, u"Adpositions"}, {6, u"Conjunctions"}, {7, u"Pronouns"}, {8, u"Particles"},
-        {101, u"Noun Phrases"}, {102, u"Verb Phrases"}, {103, u"Adjective Phrases"}, {104, u"Adverb Phrases"},
-        {105, u"Clauses"}};
-    for (const auto& [code, name] : names)
-        if (code == category)
-            return name;
-    return CString();
-}
+    .ruleType = 1, .helpTopic = 141, .clitic = false, .closedMessage = WM_AGREEMENT_RULE_CLOSED, .startsOff = true};
 
 // The refusal of a text that would break the stored list it goes into.
 CString SeparatorRefusal(const CString& what, const CString& separator)
@@ -67,15 +55,9 @@ BEGIN_EVENTSINK_MAP(CAgreementRuleDlg, RuleEditorFrame)
     ON_EVENT(CAgreementRuleDlg, IDC_FC_OUTPUT_GRID, 50, OnClickGrid1326, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
-CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent) : RuleEditorFrame(FeatureCopyingEditorKind, pParent)
-{
-    Status = 0;
-}
+CAgreementRuleDlg::CAgreementRuleDlg(CWnd* pParent) : RuleEditorFrame(FeatureCopyingEditorKind, pParent) {}
 
-CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : RuleEditorFrame(FeatureCopyingEditorKind, owner)
-{
-    Status = 0;
-}
+CAgreementRuleDlg::CAgreementRuleDlg(ModelessOwner owner) : RuleEditorFrame(FeatureCopyingEditorKind, owner) {}
 
 CAgreementRuleDlg::~CAgreementRuleDlg() = default;
 
@@ -111,17 +93,11 @@ BOOL CAgreementRuleDlg::OnInitDialog()
     if (RuleNumber > 0 && WizardRuleText.IsEmpty() && RuleRowPosition < 0)
         loaded = FALSE;
     if (RuleNumber <= 0) {
-        RulesName = LeadingBlanks;
-        CurrentComment = LeadingBlanks;
-        NameFonts = FontRuns();
-        CommentFonts = FontRuns();
-        GrammarTopics.Empty();
+        StartNewRuleTexts();
     }
     RuleEditorFrame::OnInitDialog();
     CenterWindow();
-    CategoryText = CategoryPluralName(SyntacticCategory);
-    if (!DatabaseName.IsEmpty())
-        SetWindowText(u"Feature Copying/Setting Rule  (" + DatabaseName + u"'s grammar: shown, not saved)");
+    ShowCategoryAndOwner(CategoryPluralName(SyntacticCategory), u"Feature Copying/Setting Rule");
 
     if (!m_fontsMade) {
         CClientDC dc(&InputGrid);
@@ -300,22 +276,8 @@ void CAgreementRuleDlg::ShowFeatureCopyingControls(BOOL copying)
 
 void CAgreementRuleDlg::OnOK()
 {
-    if (!DatabaseName.IsEmpty()) {
-        // Another project's rule is only shown: nothing is saved, and the
-        // owner is told the editor was cancelled, not that it saved.
-        AfxMessageBox(u"This rule belongs to the grammar of " + DatabaseName +
-                      u", which is shown here but not changed.  Nothing has been saved.");
-        Close(2);
+    if (!ReadyToSave())
         return;
-    }
-    if (!CheckGroupChosen())
-        return;
-    UpdateData(TRUE);
-    if (GroupName.IsEmpty()) {
-        AfxMessageBox(
-            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
-        return;
-    }
     if (!TakeNameAndComment())
         return;
     if (RulesName == LeadingBlanks) {
@@ -382,15 +344,8 @@ void CAgreementRuleDlg::OnOK()
                 return;
             }
         }
-    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
-        CPromptDlg prompt(this);
-        prompt.m_nMode = 1;
-        prompt.m_pDoc = Document;
-        if (prompt.DoModal() == IDOK) {
-            OnTopics();
-            return;
-        }
-    }
+    if (TopicsWanted())
+        return;
     Lists.StructureComments[static_cast<std::size_t>(CurrentStructure)] = CurrentComment;
     Lists.StructureCommentFonts[static_cast<std::size_t>(CurrentStructure)] = CommentFonts;
     if (TypeOfRule == 0) {

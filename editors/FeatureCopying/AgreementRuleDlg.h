@@ -73,7 +73,7 @@ public:
     void LoadOutputStructure();
     void InitInputStructure();
     void ClearOutputStructure();
-    void ReleaseStructureButtons();
+    void ReleaseStructureButtons() override;
     void RefreshInputGrid();
     void RefreshOutputGrid();
     void ShowFeatureCopyingControls(BOOL copying);
@@ -127,7 +127,6 @@ private:
     static constexpr int SpecifySourceCommand = 15;
     static constexpr int SpecifyDestinationCommand = 16;
     static constexpr int DeleteCommand = 17;
-    void Arm(int buttonId, int command);
     void LoadRule();
     void ShowRule();
     void ResetForNewRule();

@@ -31,24 +31,18 @@ void CAgreementRuleDlg::OnDrawCellGrid1326(short part, long row, long column, lo
 
 void CAgreementRuleDlg::OnMouseMoveGrid1325(short, short, long x, long y)
 {
-    const StructureGridDisplay::Hover hover = InputDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
-    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
-    if (hover.KeepTip)
-        return;
-    StructureTipWindow.HideTip();
-    HoverPosition = hover.Position;
-    ShowTipFor(hover, false);
+    const StructureGridDisplay::Hover hover =
+        InputDisplay.TrackPointer(x, y, StructureTipWindow, HoverPosition, HoverLeftHalf);
+    if (!hover.KeepTip)
+        ShowTipFor(hover, false);
 }
 
 void CAgreementRuleDlg::OnMouseMoveGrid1326(short, short, long x, long y)
 {
-    const StructureGridDisplay::Hover hover = OutputDisplay.MouseMove(x, y, StructureTipWindow.TipShown == 1);
-    HoverLeftHalf = hover.LeftHalf ? 1 : 0;
-    if (hover.KeepTip)
-        return;
-    StructureTipWindow.HideTip();
-    HoverPosition = hover.Position;
-    ShowTipFor(hover, true);
+    const StructureGridDisplay::Hover hover =
+        OutputDisplay.TrackPointer(x, y, StructureTipWindow, HoverPosition, HoverLeftHalf);
+    if (!hover.KeepTip)
+        ShowTipFor(hover, true);
 }
 
 void CAgreementRuleDlg::ShowTipFor(const StructureGridDisplay::Hover& hover, bool output)
@@ -62,16 +56,9 @@ void CAgreementRuleDlg::ShowTipFor(const StructureGridDisplay::Hover& hover, boo
             StructureTipWindow.ShowCopiedFeaturesTip(FeaturesToCopyTipText(Lists.CopiedFeatureList), hover.CellLeft);
         return;
     }
-    const ConstituentPosition& position = (output ? OutputPositions : InputPositions).At(p);
-    const int category = CategoryFromLabel(position.Features);
-    if (position.Features.IsEmpty() || category == 0 || !Document)
-        return;
-    if (hover.InBand == StructureGridDisplay::Band::Label)
-        StructureTipWindow.ShowFeatureTip(
-            Document->DescribeFeatureCodes(category, position.Features.Mid(2), DatabaseName), hover.CellLeft, output);
-    else if (category <= 8 && !position.TargetWords.IsEmpty())
-        StructureTipWindow.ShowTargetEntryTip(BuildTargetEntryTipText(*Document, position.TargetWords, category),
-            hover.CellLeft, output, Document->GetTargetFontName(FALSE, CString()));
+    if (Document)
+        StructureTipWindow.ShowPositionTip(*Document, (output ? OutputPositions : InputPositions).At(p), hover,
+            DatabaseName, output);
 }
 
 void CAgreementRuleDlg::OnMouseMove(UINT nFlags, CPoint point)
@@ -139,33 +126,21 @@ void CAgreementRuleDlg::ReleaseStructureButtons()
     PendingCommand = 0;
 }
 
-void CAgreementRuleDlg::Arm(int buttonId, int command)
-{
-    ReleaseStructureButtons();
-    ArmStructureButton(buttonId);
-    PendingCommand = command;
-}
-
-void CAgreementRuleDlg::OnSubordinateClause() { Arm(IDC_FC_SUBORDINATE_CLAUSE, 1); }
-void CAgreementRuleDlg::OnNP() { Arm(IDC_FC_NP, 3); }
-void CAgreementRuleDlg::OnVP() { Arm(IDC_FC_VP, 5); }
-void CAgreementRuleDlg::OnAdjP() { Arm(IDC_FC_ADJP, 7); }
-void CAgreementRuleDlg::OnAdvP() { Arm(IDC_FC_ADVP, 9); }
-void CAgreementRuleDlg::OnFeatures() { Arm(IDC_FC_FEATURES, FeaturesCommand); }
+void CAgreementRuleDlg::OnSubordinateClause() { ArmStructureCommand(IDC_FC_SUBORDINATE_CLAUSE, PendingCommand, 1); }
+void CAgreementRuleDlg::OnNP() { ArmStructureCommand(IDC_FC_NP, PendingCommand, 3); }
+void CAgreementRuleDlg::OnVP() { ArmStructureCommand(IDC_FC_VP, PendingCommand, 5); }
+void CAgreementRuleDlg::OnAdjP() { ArmStructureCommand(IDC_FC_ADJP, PendingCommand, 7); }
+void CAgreementRuleDlg::OnAdvP() { ArmStructureCommand(IDC_FC_ADVP, PendingCommand, 9); }
+void CAgreementRuleDlg::OnFeatures() { ArmStructureCommand(IDC_FC_FEATURES, PendingCommand, FeaturesCommand); }
 // Both take their words from the word picker: without it they arm nothing.
-void CAgreementRuleDlg::OnInsertWord()
+void CAgreementRuleDlg::OnInsertWord() { ArmWordCommand(IDC_FC_INSERT_WORD, PendingCommand, InsertWordCommand); }
+void CAgreementRuleDlg::OnAddWord() { ArmWordCommand(IDC_FC_ADD_WORD, PendingCommand, AddWordCommand); }
+void CAgreementRuleDlg::OnNotPresent() { ArmStructureCommand(IDC_FC_NOT_PRESENT, PendingCommand, NotPresentCommand); }
+void CAgreementRuleDlg::OnDelete() { ArmStructureCommand(IDC_FC_DELETE, PendingCommand, DeleteCommand); }
+void CAgreementRuleDlg::OnSpecifySource()
 {
-    if (WordPickerAvailable())
-        Arm(IDC_FC_INSERT_WORD, InsertWordCommand);
+    ArmStructureCommand(IDC_FC_SPECIFY_SOURCE, PendingCommand, SpecifySourceCommand);
 }
-void CAgreementRuleDlg::OnAddWord()
-{
-    if (WordPickerAvailable())
-        Arm(IDC_FC_ADD_WORD, AddWordCommand);
-}
-void CAgreementRuleDlg::OnNotPresent() { Arm(IDC_FC_NOT_PRESENT, NotPresentCommand); }
-void CAgreementRuleDlg::OnDelete() { Arm(IDC_FC_DELETE, DeleteCommand); }
-void CAgreementRuleDlg::OnSpecifySource() { Arm(IDC_FC_SPECIFY_SOURCE, SpecifySourceCommand); }
 
 // ---- Clicks -----------------------------------------------------------------------
 
@@ -299,15 +274,7 @@ void CAgreementRuleDlg::ApplyInsertWord()
 
 void CAgreementRuleDlg::ApplyAddWord()
 {
-    const int category = AddWordCategory(InputPositions, SelectedPosition);
-    if (category == 0) {
-        RefuseArmedClick(NoWordHere);
-        return;
-    }
-    if (!Document)
-        return;
-    StructureTipWindow.HideTip();
-    TogglePickedEntry(*Document, this, InputPositions.At(SelectedPosition), category);
+    AddWordAt(*this, StructureTipWindow, InputPositions, SelectedPosition);
 }
 
 // ---- Clicks on the output grid ---------------------------------------------------

@@ -3,47 +3,22 @@
 // output grids, the structure spin and the features to be copied).
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/FeatureCopying/FeatureCopyingIds.h"
+#include "editors/Frame/RuleEditorTemplates.h"
 #include "platform/ui.h"
-
-namespace {
-
-// One row of owner-drawn cells; the editor sets the columns.
-const DatatblDesign* StructureGridDesign()
-{
-    static const DatatblDesign design{.rows = 1, .cols = 1, .fontName = u"Arial", .fontSize = 10.0f};
-    return &design;
-}
-
-}  // namespace
 
 void RegisterAgreementRuleTemplates()
 {
-    const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-    const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-    const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;
-    const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-
+    using namespace RuleTemplate;
     AfxRegisterTemplate({.id = IDD_AGREEMENT_RULE,
         .caption = u"Feature Copying/Setting Rule",
         .cx = 540,
         .cy = 300,
-        .controls = {
-            rc::LText(u"Syntactic Category: ", IDC_RULE_CATEGORY_LABEL, 7, 9, 68, 8),
-            rc::EditText(IDC_RULE_CATEGORY, 76, 7, 110, 12, readOnly),
-            rc::LText(u"Group: ", IDC_RULE_GROUP_LABEL, 196, 9, 26, 8),
-            rc::EditText(IDC_RULE_GROUP, 224, 7, 170, 12, readOnly),
-            rc::ComboBox(IDC_RULE_GROUP_COMBO, 224, 7, 170, 120, list),
-            rc::PushButton(u"New Group", IDC_RULE_NEW_GROUP, 400, 6, 60, 14),
-            rc::LText(u"Rule's Name:", IDC_RULE_NAME_LABEL, 7, 28, 50, 8),
-            rc::Control(u"", IDC_RULE_NAME, CtlClass::RichEdit, singleLine, 60, 25, 400, 14),
-            rc::GroupBox(u"Status", IDC_RULE_STATUS_GROUP, 470, 20, 60, 24),
-            rc::CheckBox(u"On", IDC_RULE_STATUS, 480, 30, 40, 10),
-
+        .controls = Join({HeadControls({.nameWidth = 400, .statusX = 470}), {
             rc::GroupBox(u"Type of Rule", IDC_FC_TYPE_GROUP, 7, 43, 170, 25),
             rc::RadioButton(u"Feature Copying", IDC_FC_FEATURE_COPYING, 14, 54, 72, 10, WS_GROUP | WS_TABSTOP),
             rc::RadioButton(u"Feature Setting", IDC_FC_FEATURE_SETTING, 94, 54, 72, 10),
             rc::LText(u"Structure:", IDC_FC_STRUCTURE_LABEL, 190, 55, 36, 8),
-            rc::EditText(IDC_FC_STRUCTURE_NUMBER, 228, 53, 34, 12, readOnly | WS_BORDER),
+            rc::EditText(IDC_FC_STRUCTURE_NUMBER, 228, 53, 34, 12, ReadOnly | WS_BORDER),
             rc::Control(u"", IDC_FC_STRUCTURE_SPIN, CtlClass::UpDown, UDS_ARROWKEYS, 263, 53, 10, 12),
 
             rc::PushButton(u"Subordinate Clause", IDC_FC_SUBORDINATE_CLAUSE, 7, 73, 66, 14),
@@ -59,31 +34,24 @@ void RegisterAgreementRuleTemplates()
             rc::PushButton(u"Specify Source", IDC_FC_SPECIFY_SOURCE, 441, 73, 92, 14),
 
             rc::RadioButton(u"Input Structure", IDC_FC_INPUT_STRUCTURE, 7, 92, 80, 10, WS_GROUP | WS_TABSTOP),
-            rc::Grid(IDC_FC_INPUT_GRID, StructureGridDesign(), 7, 103, 526, 44),
+            rc::Grid(IDC_FC_INPUT_GRID, StructureGrid(), 7, 103, 526, 44),
             rc::RadioButton(u"Output Structure", IDC_FC_OUTPUT_STRUCTURE, 7, 151, 80, 10),
             rc::PushButton(u"Initialize this Structure", IDC_FC_INITIALIZE_STRUCTURE, 433, 89, 100, 13),
             rc::PushButton(u"Copy this Structure", IDC_FC_COPY_STRUCTURE, 328, 149, 100, 13),
             rc::PushButton(u"Delete this Structure", IDC_FC_DELETE_STRUCTURE, 433, 149, 100, 13),
-            rc::Grid(IDC_FC_OUTPUT_GRID, StructureGridDesign(), 7, 164, 526, 44),
+            rc::Grid(IDC_FC_OUTPUT_GRID, StructureGrid(), 7, 164, 526, 44),
 
             rc::GroupBox(u"Features to be Copied", IDC_FC_FEATURES_GROUP, 7, 152, 526, 44),
             rc::LText(u"Feature to Copy:", IDC_FC_FEATURE_TO_COPY_LABEL, 14, 164, 120, 8),
-            rc::ComboBox(IDC_FC_FEATURE_TO_COPY, 14, 175, 120, 120, list),
+            rc::ComboBox(IDC_FC_FEATURE_TO_COPY, 14, 175, 120, 120, List),
             rc::LText(u"New Name for Copied Feature:", IDC_FC_NEW_NAME_LABEL, 142, 164, 120, 8),
-            rc::EditText(IDC_FC_NEW_NAME, 142, 175, 130, 12, singleLine),
+            rc::EditText(IDC_FC_NEW_NAME, 142, 175, 130, 12, SingleLine),
             rc::LText(u"Default Value if Source NOT Available:", IDC_FC_DEFAULT_VALUE_LABEL, 280, 164, 140, 8),
-            rc::ComboBox(IDC_FC_DEFAULT_VALUE, 280, 175, 140, 120, list),
-            rc::EditText(IDC_FC_FEATURE_NUMBER, 440, 175, 34, 12, readOnly | WS_BORDER),
+            rc::ComboBox(IDC_FC_DEFAULT_VALUE, 280, 175, 140, 120, List),
+            rc::EditText(IDC_FC_FEATURE_NUMBER, 440, 175, 34, 12, ReadOnly | WS_BORDER),
             rc::Control(u"", IDC_FC_FEATURE_SPIN, CtlClass::UpDown, UDS_ARROWKEYS, 475, 175, 10, 12),
-            rc::Grid(IDC_FC_MEASURING_GRID, StructureGridDesign(), 1, 1, 20, 12, 0),
+            rc::Grid(IDC_FC_MEASURING_GRID, StructureGrid(), 1, 1, 20, 12, 0),
 
-            rc::LText(u"Comment:", IDC_RULE_COMMENT_LABEL, 7, 214, 50, 8),
-            rc::Control(u"", IDC_RULE_COMMENT, CtlClass::RichEdit, multiLine, 7, 224, 380, 50),
-            rc::PushButton(u"Topics", IDC_RULE_TOPICS, 394, 224, 50, 14),
-            rc::ComboBox(IDC_RULE_TOPICS_COMBO, 448, 225, 85, 100, list),
-            rc::PushButton(u"References", IDC_RULE_REFERENCES, 394, 244, 50, 14),
-            rc::ComboBox(IDC_RULE_REFERENCES_COMBO, 448, 245, 85, 100, list),
-            rc::DefPushButton(u"OK", IDOK, 410, 280, 55, 14),
-            rc::PushButton(u"Cancel", IDCANCEL, 475, 280, 55, 14),
-        }});
+            }, FootControls({.commentY = 224, .commentWidth = 380, .commentHeight = 50, .buttonsX = 394,
+                .listWidth = 85, .okX = 410, .cancelX = 475, .okY = 280})})});
 }

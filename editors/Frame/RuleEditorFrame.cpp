@@ -3,7 +3,9 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
+#include "docshared/PromptDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "editors/Frame/WordPickerCommands.h"
 
 BEGIN_MESSAGE_MAP(RuleEditorFrame, CDialog)
     ON_MESSAGE(WM_HELPHITTEST, &RuleEditorFrame::OnHelpHitTest)
@@ -29,6 +31,8 @@ END_MESSAGE_MAP()
 RuleEditorFrame::RuleEditorFrame(const Kind& kind, CWnd* pParent)
     : CDialog(kind.templateId, pParent), EditorKind(kind)
 {
+    if (kind.startsOff)
+        Status = 0;
 }
 
 RuleEditorFrame::RuleEditorFrame(const Kind& kind, ModelessOwner owner) : RuleEditorFrame(kind, nullptr)
@@ -191,6 +195,66 @@ BOOL RuleEditorFrame::CheckGroupChosen()
     return FALSE;
 }
 
+void RuleEditorFrame::StartNewRuleTexts()
+{
+    RulesName = LeadingBlanks;
+    CurrentComment = LeadingBlanks;
+    NameFonts = FontRuns();
+    CommentFonts = FontRuns();
+    GrammarTopics.Empty();
+}
+
+void RuleEditorFrame::ShowCategoryAndOwner(const CString& categoryText, const CString& caption)
+{
+    CategoryText = categoryText;
+    if (!DatabaseName.IsEmpty())
+        SetWindowText(caption + u"  (" + DatabaseName + u"'s grammar: shown, not saved)");
+}
+
+BOOL RuleEditorFrame::ReadyToSave()
+{
+    if (!DatabaseName.IsEmpty()) {
+        // The owner is told the editor was cancelled, not that it saved.
+        AfxMessageBox(u"This rule belongs to the grammar of " + DatabaseName +
+                      u", which is shown here but not changed.  Nothing has been saved.");
+        Close(2);
+        return FALSE;
+    }
+    if (!CheckGroupChosen())
+        return FALSE;
+    UpdateData(TRUE);
+    if (GroupName.IsEmpty()) {
+        AfxMessageBox(
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL RuleEditorFrame::TopicsWanted()
+{
+    if (!GrammarTopics.IsEmpty() || !Document || !Document->PromptForGrammarRulesTopics)
+        return FALSE;
+    CPromptDlg prompt(this);
+    prompt.m_nMode = 1;
+    prompt.m_pDoc = Document;
+    if (prompt.DoModal() != IDOK)
+        return FALSE;
+    OnTopics();
+    return TRUE;
+}
+
+void RuleEditorFrame::OfferToTurnOn()
+{
+    if (Status != 0 || StatusTouched != 0)
+        return;
+    if (AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
+        IDYES) {
+        Status = 1;
+        UpdateData(FALSE);
+    }
+}
+
 // ---- Status, topics, help -------------------------------------------------------
 
 void RuleEditorFrame::OnStatus()
@@ -254,6 +318,19 @@ BOOL RuleEditorFrame::TakeNameAndComment()
 }
 
 // ---- Structure buttons ------------------------------------------------------------
+
+void RuleEditorFrame::ArmStructureCommand(int buttonId, int& pending, int command)
+{
+    ReleaseStructureButtons();
+    ArmStructureButton(buttonId);
+    pending = command;
+}
+
+void RuleEditorFrame::ArmWordCommand(int buttonId, int& pending, int command)
+{
+    if (WordPickerAvailable())
+        ArmStructureCommand(buttonId, pending, command);
+}
 
 void RuleEditorFrame::SetStructureButtons(std::vector<int> ids)
 {

@@ -17,6 +17,8 @@
 #include <vector>
 
 class CQM1Doc;
+struct OpenerInputs;
+struct OpenerResults;
 
 class RuleEditorFrame : public CDialog {
 public:
@@ -27,6 +29,7 @@ public:
         int helpTopic = 0;       // the document's help topic while the editor is open
         bool clitic = false;     // the clitic editor's variants (Status shown, topics refilled on Cancel)
         UINT closedMessage = 0;  // what a modeless editor posts to its owner when it closes
+        bool startsOff = false;  // Status is 0 until the rule is read or made
     };
     // The window a modeless editor tells that it closed.
     struct ModelessOwner {
@@ -130,12 +133,45 @@ public:
     static constexpr const char16_t* NoWordHere =
         u"Words can only be added to a word of the structure.  Please click on a word.";
 
+    // An editor that takes its rule from the opener, not from the project,
+    // reads it here before it opens and hands the edited rule back here as
+    // it closes; the others read and store their rules themselves.
+    virtual void TakeHandedOverRule(const OpenerInputs& in) { (void)in; }
+    virtual void GiveHandedOverRule(OpenerResults& out) const { (void)out; }
+
+    // A new rule's name and comment (the two blanks), without font runs or
+    // topics.
+    void StartNewRuleTexts();
+    // The category line, and for another project's rule the caption that
+    // says it is only shown (`caption` and the project's name).
+    void ShowCategoryAndOwner(const CString& categoryText, const CString& caption);
+
     // For the editor's OnOK: takes the name and comment with their leading
     // blanks and runs; FALSE (after saying so) when the name is empty.
     BOOL TakeNameAndComment();
     // For the editor's OnOK on a wizard's rule: FALSE (after saying so) when
     // no group is chosen yet.
     BOOL CheckGroupChosen();
+    // The first steps of an editor's OnOK: another project's rule is only
+    // shown (the editor says so and closes as cancelled), a wizard's rule
+    // needs its group chosen, the controls are read and a group must be
+    // named. FALSE (after saying why) when OK goes no further.
+    BOOL ReadyToSave();
+    // A rule without grammar topics, where the project asks for them: TRUE
+    // when the person chose to give them now (the Topics list is open, OK
+    // goes no further).
+    BOOL TopicsWanted();
+    // A rule saved turned off, its Status box never clicked: the person may
+    // turn it on.
+    void OfferToTurnOn();
+
+    // Arms a structure button's command: the buttons are released (the
+    // editor's ReleaseStructureButtons), the button drawn pressed and its
+    // command kept in `pending`. The word commands arm only where the word
+    // picker is there.
+    void ArmStructureCommand(int buttonId, int& pending, int command);
+    void ArmWordCommand(int buttonId, int& pending, int command);
+    virtual void ReleaseStructureButtons() { ReleaseArmedButton(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

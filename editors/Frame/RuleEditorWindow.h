@@ -21,6 +21,7 @@ void TakeOpenerInputs(Editor& editor, const OpenerInputs& in)
     editor.WizardRuleText = in.text;
     if constexpr (requires { editor.UserDefinedCategory = in.userDefinedCategory; })
         editor.UserDefinedCategory = in.userDefinedCategory;
+    editor.TakeHandedOverRule(in);
 }
 
 // The saved rule's name (with its font runs), status and category for the
@@ -30,6 +31,7 @@ inline void GiveOpenerResults(const RuleEditorFrame& editor, OpenerResults& out)
     out.ruleName = editor.RulesName + u"^" + editor.NameFonts.Text();
     out.ruleOn = editor.Status != 0;
     out.category = editor.SyntacticCategory;
+    editor.GiveHandedOverRule(out);
 }
 
 // An editor class with a `ModelessOwner` constructor and an `OwnerWindow`

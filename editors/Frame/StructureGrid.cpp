@@ -466,6 +466,18 @@ StructureGridDisplay::Hover StructureGridDisplay::MouseMove(long x, long y, bool
     return hover;
 }
 
+StructureGridDisplay::Hover StructureGridDisplay::TrackPointer(long x, long y, StructureTip& tip, int& position,
+    int& leftHalf)
+{
+    const Hover hover = MouseMove(x, y, tip.TipShown == 1);
+    leftHalf = hover.LeftHalf ? 1 : 0;
+    if (hover.KeepTip)
+        return hover;
+    tip.HideTip();
+    position = hover.Position;
+    return hover;
+}
+
 // ---------------------------------------------------------------------------
 
 BOOL StructureTip::Create(CWnd* dialog)
@@ -552,6 +564,20 @@ void StructureTip::ShowCopiedFeaturesTip(const CString& text, int x)
     Window.SetTextEx(tip.Text, 1200, ST_SELECTION);
     Window.ShowWindow(SW_SHOW);
     TipShown = 1;
+}
+
+void StructureTip::ShowPositionTip(CQM1Doc& doc, const ConstituentPosition& position,
+    const StructureGridDisplay::Hover& hover, const CString& databaseName, bool upperGrid)
+{
+    const int category = CategoryFromLabel(position.Features);
+    if (position.Features.IsEmpty() || category == 0)
+        return;
+    if (hover.InBand == StructureGridDisplay::Band::Label)
+        ShowFeatureTip(doc.DescribeFeatureCodes(category, position.Features.Mid(2), databaseName), hover.CellLeft,
+            upperGrid);
+    else if (category <= 8 && !position.TargetWords.IsEmpty())
+        ShowTargetEntryTip(BuildTargetEntryTipText(doc, position.TargetWords, category), hover.CellLeft, upperGrid,
+            doc.GetTargetFontName(FALSE, CString()));
 }
 
 void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGrid, const CString& targetFontName)

@@ -57,6 +57,8 @@ struct StructureCellTexts {
     bool WordInArial = false;  // a word text beginning "???" (or an ontology rule's concept)
 };
 
+class StructureTip;
+
 class StructureGridDisplay {
 public:
     explicit StructureGridDisplay(StructureGridStyle style) : Style(style) {}
@@ -106,6 +108,10 @@ public:
     };
     // The grid's mouse move: `tipShown` says whether a tip is up now.
     Hover MouseMove(long x, long y, bool tipShown);
+    // The mouse move of an editor's input grid: the half is kept in
+    // `leftHalf`; unless the pointer stays where it was (KeepTip) the tip is
+    // hidden and the position kept in `position`.
+    Hover TrackPointer(long x, long y, StructureTip& tip, int& position, int& leftHalf);
 
 private:
     bool m_remembered = false;
@@ -134,6 +140,11 @@ public:
     void ShowFeatureTip(const CString& text, int x, bool upperGrid);
     void ShowCopiedFeaturesTip(const CString& text, int x);
     void ShowTargetEntryTip(const CString& text, int x, bool outputGrid, const CString& targetFontName);
+    // The tip of the position under the pointer: over its label line what
+    // its features say, over a word's line its target entries; nothing for
+    // a position without a label or a category. `upperGrid` as above.
+    void ShowPositionTip(CQM1Doc& doc, const ConstituentPosition& position, const StructureGridDisplay::Hover& hover,
+        const CString& databaseName, bool upperGrid);
     // The clitic table's feature tips: wrapped, at `x` (moved left to end
     // by 600, never left of 10) and `y`.
     void ShowTableTip(const CString& text, int x, int y);

@@ -1,6 +1,8 @@
 #include "editors/Frame/WordPickerCommands.h"
 
 #include "editors/Frame/PositionCommands.h"
+#include "editors/Frame/RuleEditorFrame.h"
+#include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
 
@@ -81,4 +83,17 @@ CString FeaturesKeptFromPicker(const CString& pickerText, int category)
     if (category <= 104)
         return pickerText.Mid(1, std::max(0, pickerText.GetLength() - 2));
     return pickerText.Mid(2);
+}
+
+void AddWordAt(RuleEditorFrame& editor, StructureTip& tip, StructurePositions& positions, int at)
+{
+    const int category = AddWordCategory(positions, at);
+    if (category == 0) {
+        editor.RefuseArmedClick(RuleEditorFrame::NoWordHere);
+        return;
+    }
+    if (!editor.Document)
+        return;
+    tip.HideTip();
+    TogglePickedEntry(*editor.Document, &editor, positions.At(at), category);
 }

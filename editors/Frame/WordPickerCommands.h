@@ -9,6 +9,8 @@
 
 class CQM1Doc;
 class CWnd;
+class RuleEditorFrame;
+class StructureTip;
 
 // Whether the word picker is registered; without it the person is told so,
 // and Insert Word and Add Word arm nothing.
@@ -28,6 +30,10 @@ int AddWordCategory(const StructurePositions& positions, int at);
 // Add Word: the entry picked among the category's words toggled in the
 // position's target words.
 void TogglePickedEntry(CQM1Doc& doc, CWnd* owner, ConstituentPosition& position, int category);
+// Add Word on the position at `at` of an editor: a position that holds no
+// word is refused through the armed button; otherwise the tip is hidden and
+// the entry picked is toggled in the position's words.
+void AddWordAt(RuleEditorFrame& editor, StructureTip& tip, StructurePositions& positions, int at);
 
 // The feature picker's mode for setting the features of a label of the
 // category (23 a word, 5 a phrase, 6 a clause), and what the label keeps of

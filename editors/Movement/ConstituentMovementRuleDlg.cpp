@@ -1,21 +1,16 @@
-// The constituent movement rule editor: opening (a stored rule, a new rule,
-// the wizard's preset), saving and closing.
+// The constituent movement rule editor: opening (a handed-over rule, a new
+// rule, the wizard's preset), handing the edited rule back and closing.
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 
-#include "docshared/PromptDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
-#include "openers/WindowOpeners.h"
+#include "shared/CategoryNames.h"
 
 namespace {
 
 const RuleEditorFrame::Kind MovementEditorKind{.templateId = IDD_CONSTITUENT_MOVEMENT_RULE,
-    .ruleType = 7, .helpTopic = 0, .clitic = true, .closedMessage = WM_MOVEMENT_RULE_CLOSED};
-
-// Rules_Movement in the document's numbering of the structure rule tables.
-constexpr int MovementTableKind = 9;
-const char16_t* const NoFlags = u"0000000000000000000000000";
+    .ruleType = 7, .helpTopic = 0, .clitic = true, .closedMessage = WM_MOVEMENT_RULE_CLOSED, .startsOff = true};
 
 }  // namespace
 
@@ -52,13 +47,11 @@ END_EVENTSINK_MAP()
 CConstituentMovementRuleDlg::CConstituentMovementRuleDlg(CWnd* pParent)
     : RuleEditorFrame(MovementEditorKind, pParent)
 {
-    Status = 0;
 }
 
 CConstituentMovementRuleDlg::CConstituentMovementRuleDlg(ModelessOwner owner)
     : RuleEditorFrame(MovementEditorKind, owner)
 {
-    Status = 0;
 }
 
 CConstituentMovementRuleDlg::~CConstituentMovementRuleDlg() = default;
@@ -94,62 +87,28 @@ BOOL CConstituentMovementRuleDlg::ChoosePhraseType()
     }
 }
 
-void CConstituentMovementRuleDlg::EditInTransferEditor()
+void CConstituentMovementRuleDlg::TakeHandedOverRule(const OpenerInputs& in) { HandedRule = in.handedRule; }
+
+void CConstituentMovementRuleDlg::GiveHandedOverRule(OpenerResults& out) const
 {
-    OpenerInputs in;
-    in.doc = Document;
-    in.group = GroupNumber;
-    in.rule = RuleNumber;
-    in.language = DatabaseName;
-    in.kind = TransferMovementKind;
-    OpenerResults out;
-    CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, OwnerWindow);
+    // Only OK hands a rule back; a Cancel leaves nothing for the opener.
+    out.handedRule = HandedBack ? EditedRule : HandedOverRule{};
+    out.resultText = HandedBack ? RuleSummary : CString();
 }
 
-BOOL CConstituentMovementRuleDlg::LoadRule()
+BOOL CConstituentMovementRuleDlg::TakeMovementFields(const MovementPreset& fields)
 {
-    RuleRowPosition = -1;
-    m_refusalShown = FALSE;
-    if (!Document)
-        return FALSE;
-    const CString group = Document->GetRuleGroupName(7, SyntacticCategory, GroupNumber, TRUE, DatabaseName);
-    int category = 0, status = 0;
-    CString name, input, output, comment, commentFonts, nameFonts, topics;
-    const int position = Document->LoadStructureRule(group, RuleNumber, &category, &name, &m_triggerWord, &input,
-        &output, &m_sourceLanguage, &m_ssds, &comment, &commentFonts, &status, &nameFonts, &m_insertions, &m_phrasal,
-        &m_clausal, &m_previousVerse, &m_continue, &m_executePSRs, &topics, MovementTableKind, DatabaseName);
-    if (position < 0)
-        return FALSE;
-    if (category < 101 || category > 105) {
-        AfxMessageBox(u"This movement rule has no phrase type (Noun Phrase ... Clause), so it cannot be shown here.");
-        m_refusalShown = TRUE;
+    bool inputTooLong = false, outputTooLong = false;
+    MovedCode = fields.MovedCode;
+    Input = ReadMovementStructure(fields.InputStructure, false, &inputTooLong);
+    Output = ReadMovementStructure(fields.OutputStructure, true, &outputTooLong);
+    Move = MoveOfFields(fields);
+    // Shown cut short, the rule would be handed back without its last items.
+    if (inputTooLong || outputTooLong) {
+        AfxMessageBox(u"This movement rule's structures hold more items than the Constituent Movement Rule editor "
+                      u"can show (50), so it cannot be shown here.");
         return FALSE;
     }
-    MovementItems in, out;
-    MovementMove move;
-    if (!ReadStoredMovement(input, output, category, in, out, move)) {
-        // Such a rule is still a movement rule of the transfer rule editor,
-        // which edits every pair and inserted word it holds.
-        m_refusalShown = TRUE;
-        m_editInTransferEditor =
-            AfxMessageBox(u"This movement rule's structures do more than move one constituent, so the Constituent "
-                          u"Movement Rule editor cannot show them.  Do you want to edit it in the transfer rule "
-                          u"editor instead?",
-                MB_YESNO) == IDYES;
-        return FALSE;
-    }
-    PhraseType = category;
-    RulesName = WithLeadingBlanks(name);
-    NameFonts = nameFonts;
-    CurrentComment = WithLeadingBlanks(comment);
-    CommentFonts = commentFonts;
-    GrammarTopics = topics;
-    Status = status != 0 ? 1 : 0;
-    Input = in;
-    Output = out;
-    Move = move;
-    MovedCode = move.MovedCode;
-    RuleRowPosition = position;
     return TRUE;
 }
 
@@ -159,6 +118,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     PendingOperation = 0;
     InfoPopupShown = 0;
     PhraseType = SyntacticCategory >= 101 && SyntacticCategory <= 105 ? SyntacticCategory : 0;
+    HandedBack = FALSE;
     BOOL loaded = TRUE;
     bool existing = false, preset = false;
     if (!WizardRuleText.IsEmpty()) {
@@ -166,16 +126,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         RuleNumber = -1;
         Status = 1;
         RulesName = WithLeadingBlanks(p.RuleName);
-        MovedCode = p.MovedCode;
-        Input = ReadMovementStructure(p.InputStructure, false);
-        Output = ReadMovementStructure(p.OutputStructure, true);
-        Move = MovementMove{};
-        Move.MovedCode = p.MovedCode;
-        Move.MovedKey = p.MovedKey;
-        Move.MovedContext = p.MovedContext;
-        Move.DestinationKey = p.DestinationKey;
-        Move.DestinationIndex = p.DestinationIndex;
-        Move.DestinationCategory = p.DestinationCategory;
+        loaded = TakeMovementFields(p);
         CString comment = LeadingBlanks;
         if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
             int book = 0, chapter = 0, verse = 0;
@@ -186,15 +137,23 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         CurrentComment = comment + u"   ";
         preset = true;
     } else if (RuleNumber > 0) {
-        loaded = LoadRule();
-        existing = loaded;
+        // The opener handed the rule over; the editor reads no row.
+        if (PhraseType == 0) {
+            AfxMessageBox(
+                u"This movement rule has no phrase type (Noun Phrase ... Clause), so it cannot be shown here.");
+            loaded = FALSE;
+        } else {
+            RulesName = WithLeadingBlanks(HandedRule.name);
+            NameFonts = HandedRule.nameFonts;
+            CurrentComment = WithLeadingBlanks(HandedRule.comment);
+            CommentFonts = HandedRule.commentFonts;
+            GrammarTopics = HandedRule.topics;
+            Status = HandedRule.status != 0 ? 1 : 0;
+            loaded = existing = TakeMovementFields(ReadMovementPreset(HandedRule.text));
+        }
     }
     if (!existing && !preset) {
-        RulesName = LeadingBlanks;
-        CurrentComment = LeadingBlanks;
-        NameFonts = FontRuns();
-        CommentFonts = FontRuns();
-        GrammarTopics.Empty();
+        StartNewRuleTexts();
     }
     if (loaded && PhraseType == 0 && !ChoosePhraseType())
         loaded = FALSE;
@@ -207,14 +166,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     // The comment has no context menu here.
     CommentBox.SetEventMask(CommentBox.GetEventMask() & ~ENM_MOUSEEVENTS);
     CenterWindow();
-    static const std::pair<int, const char16_t*> plurals[] = {{101, u"Noun Phrases"}, {102, u"Verb Phrases"},
-        {103, u"Adjective Phrases"}, {104, u"Adverb Phrases"}, {105, u"Clauses"}};
-    CategoryText.Empty();
-    for (const auto& [code, name] : plurals)
-        if (code == PhraseType)
-            CategoryText = name;
-    if (!DatabaseName.IsEmpty())
-        SetWindowText(u"Constituent Movement Rule  (" + DatabaseName + u"'s grammar: shown, not saved)");
+    ShowCategoryAndOwner(CategoryPluralName(PhraseType), u"Constituent Movement Rule");
 
     if (!m_fontsMade) {
         CClientDC dc(&InputGrid);
@@ -247,10 +199,6 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
 
     if (!loaded) {
         Refused = TRUE;
-        if (m_editInTransferEditor)
-            EditInTransferEditor();
-        else if (RuleNumber > 0 && RuleRowPosition < 0 && !m_refusalShown)
-            AfxMessageBox(u"This rule could not be read from the project, so it cannot be edited.");
         Close(2);
         return FALSE;
     }
@@ -274,7 +222,6 @@ void CConstituentMovementRuleDlg::PrepareNewRule()
 {
     StructureSide = 0;
     Status = 1;
-    RuleRowPosition = -1;
     MovedCode.Empty();
     Move = MovementMove{};
     MovedItemIndex = 0;
@@ -349,20 +296,8 @@ void CConstituentMovementRuleDlg::SelectMovedConstituent(const CString& code)
 void CConstituentMovementRuleDlg::OnOK()
 {
     HideInfoPopup();
-    if (!DatabaseName.IsEmpty()) {
-        AfxMessageBox(u"This rule belongs to the grammar of " + DatabaseName +
-                      u", which is shown here but not changed.  Nothing has been saved.");
-        Close(2);
+    if (!ReadyToSave())
         return;
-    }
-    if (!CheckGroupChosen())
-        return;
-    UpdateData(TRUE);
-    if (GroupName.IsEmpty()) {
-        AfxMessageBox(
-            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
-        return;
-    }
     if (!TakeNameAndComment())
         return;
     if (MovedCode.IsEmpty()) {
@@ -389,15 +324,8 @@ void CConstituentMovementRuleDlg::OnOK()
             return;
         }
     }
-    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
-        CPromptDlg prompt(this);
-        prompt.m_nMode = 1;
-        prompt.m_pDoc = Document;
-        if (prompt.DoModal() == IDOK) {
-            OnTopics();
-            return;
-        }
-    }
+    if (TopicsWanted())
+        return;
     // A rule saved from the input side moves nothing: its output is the input.
     if (StructureSide == 0) {
         Output = Input;
@@ -406,51 +334,28 @@ void CConstituentMovementRuleDlg::OnOK()
     }
     InputStructure = WriteMovementStructure(Input, false);
     OutputStructure = WriteMovementStructure(Output, true);
+    // The rule handed back must be one the movement rules can keep.
     const StoredMovement stored = WriteStoredMovement(Input, Output);
     if (!stored.Refusal.IsEmpty()) {
         AfxMessageBox(stored.Refusal);
         return;
     }
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    OfferToTurnOn();
     CString summary;
     summary.Format(u"%s~!~%d~!~", MovedCode.GetString(), Move.DestinationCategory);
     RuleSummary = summary;
-    if (!Document)
-        return;
-    const bool adding = RuleRowPosition < 0;
-    if (adding) {
-        m_triggerWord.Empty();
-        m_ssds.Empty();
-        m_insertions.Empty();
-        m_phrasal = m_clausal = m_continue = m_executePSRs = NoFlags;
-        m_sourceLanguage = 0;
-        m_previousVerse = 0;
-    }
-    const int before = Document->CountRulesInGroup(7, PhraseType, GroupName, TRUE, CString());
-    Document->SaveStructureRule(RuleRowPosition, GroupName, PhraseType, RulesName, m_triggerWord,
-        stored.InputStructures, stored.OutputStructures, m_sourceLanguage, m_ssds, CurrentComment, CommentFonts.Text(),
-        Status, NameFonts.Text(), m_insertions, m_phrasal, m_clausal, m_previousVerse, m_continue, m_executePSRs,
-        GrammarTopics, MovementTableKind, TRUE);
-    // The store says nothing back: the rule is read again, and a save that
-    // left no such row keeps the editor open with the edits.
-    const int n = adding ? before + 1 : RuleNumber;
-    int category = 0, status = 0, previous = 0, language = 0;
-    CString name, trigger, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal, clausal,
-        continueExecution, executePSRs, topics;
-    const int position = Document->LoadStructureRule(GroupName, n, &category, &name, &trigger, &input, &output,
-        &language, &ssds, &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous,
-        &continueExecution, &executePSRs, &topics, MovementTableKind, CString());
-    if (position < 0 || name != RulesName || input != stored.InputStructures || output != stored.OutputStructures) {
-        AfxMessageBox(u"This rule could not be saved.  The editor stays open with your changes.");
-        return;
-    }
-    RuleRowPosition = position;
-    RuleNumber = n;
+    MovementPreset fields = MovementFields(Input, Output, Move);
+    fields.MovedCode = MovedCode;
+    EditedRule.name = RulesName;
+    EditedRule.nameFonts = NameFonts.Text();
+    EditedRule.comment = CurrentComment;
+    EditedRule.commentFonts = CommentFonts.Text();
+    EditedRule.topics = GrammarTopics;
+    EditedRule.groupName = GroupName;
+    EditedRule.status = Status;
+    EditedRule.text = WriteMovementPreset(fields);
+    // Nothing is written here: the opener stores what it is handed back.
+    HandedBack = TRUE;
     Close(1);
 }
 

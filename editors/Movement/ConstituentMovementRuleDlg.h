@@ -7,14 +7,16 @@
 // and drops it on a "{", "(" or "[". The frame (editors/Frame) looks after
 // group, name, Status, comment, topics and references.
 //
-// The rule is read from and written to the project's movement rules
-// through the document, as one structure pair the generator applies.
-// Modeless (the development view, the Lexical Rules dialog): WM_USER+10
-// with wParam 1 after a save and 2 after Cancel. Modal ("Select a rule to
-// edit"): IDOK or IDCANCEL.
+// The editor reads and writes no movement rule of the project: the opener
+// hands the rule over (In.handedRule, or a wizard's preset in In.text) and
+// after OK finds the edited rule in Out.handedRule, its text in the preset
+// form with the name field left empty, and RuleSummary in Out.resultText;
+// the opener decides what to store. Modeless: WM_USER+10 with wParam 1
+// after OK and 2 after Cancel. Modal: IDOK or IDCANCEL.
 #include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Movement/MovementIds.h"
 #include "editors/Movement/MovementStructure.h"
+#include "openers/WindowOpeners.h"
 #include "shared/Datatbl.h"
 
 class CConstituentMovementRuleDlg : public RuleEditorFrame {
@@ -37,7 +39,13 @@ public:
     CString RuleSummary;
     MovementItems Input, Output;
     MovementMove Move;
-    int RuleRowPosition = -1;
+    // The rule as the opener handed it over, and as OK hands it back.
+    HandedOverRule HandedRule;
+    HandedOverRule EditedRule;
+    BOOL HandedBack = FALSE;
+
+    void TakeHandedOverRule(const OpenerInputs& in) override;
+    void GiveHandedOverRule(OpenerResults& out) const override;
 
     CComboBox MovedCombo;
     CDatatbl InputGrid, OutputGrid;
@@ -49,6 +57,8 @@ public:
     void RefreshOutputGrid();
     void EnableStructureButtons(BOOL enable);
     void ResetStructureButtons();
+    void ReleaseStructureButtons() override { ResetStructureButtons(); }
+    void Arm(int buttonId, int code) { ArmStructureCommand(buttonId, PendingOperation, code); }
     // A click on an item, as the grids' click handlers make it after the
     // pointer moved there (left or right half).
     void ClickInputItem(int item, bool leftHalf);
@@ -91,11 +101,12 @@ protected:
 
 private:
     BOOL ChoosePhraseType();
-    BOOL LoadRule();
+    // The movement fields of a preset or a handed-over rule; FALSE (after
+    // saying so) when a structure holds more items than the editor shows.
+    BOOL TakeMovementFields(const MovementPreset& fields);
     void PrepareNewRule();
     void FillMovedConstituentCombo();
     void SelectMovedConstituent(const CString& code);
-    void Arm(int buttonId, int code);
     void ApplyInputOperation();
     void ApplyOutputOperation();
     // The feature picker on a label: FALSE on Cancel.
@@ -114,14 +125,5 @@ private:
         int part = 0;
     };
     KeptCell m_keptInput, m_keptOutput;
-    // a stored rule this editor cannot show, to be edited as the transfer
-    // rule editor's movement rule (its kind 9)
-    BOOL m_editInTransferEditor = FALSE;
-    BOOL m_refusalShown = FALSE;  // LoadRule said why it cannot show the rule
-    static constexpr int TransferMovementKind = 9;
-    void EditInTransferEditor();
     BOOL m_fontsMade = FALSE;
-    // Rule fields this editor does not show, written back as they were.
-    CString m_triggerWord, m_ssds, m_insertions, m_phrasal, m_clausal, m_continue, m_executePSRs;
-    int m_sourceLanguage = 0, m_previousVerse = 0;
 };

@@ -399,13 +399,6 @@ void CConstituentMovementRuleDlg::EnableStructureButtons(BOOL enable)
     PendingOperation = 0;
 }
 
-void CConstituentMovementRuleDlg::Arm(int buttonId, int code)
-{
-    ResetStructureButtons();
-    ArmStructureButton(buttonId);
-    PendingOperation = code;
-}
-
 void CConstituentMovementRuleDlg::OnSubordinateClause() { Arm(IDC_MV_SUBORDINATE_CLAUSE, MovementSubordinateClause); }
 void CConstituentMovementRuleDlg::OnNounPhrase() { Arm(IDC_MV_NP, MovementNounPhrase); }
 void CConstituentMovementRuleDlg::OnVerbPhrase() { Arm(IDC_MV_VP, MovementVerbPhrase); }

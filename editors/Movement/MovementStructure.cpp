@@ -359,6 +359,14 @@ MovementPreset ReadMovementPreset(const CString& text)
     return preset;
 }
 
+CString WriteMovementPreset(const MovementPreset& preset)
+{
+    CString numbers;
+    numbers.Format(u"%d#%d", preset.DestinationIndex, preset.DestinationCategory);
+    return preset.RuleName + u"#" + preset.MovedCode + u"#" + numbers + u"#" + preset.MovedContext + u"#" +
+        preset.DestinationKey + u"#" + preset.MovedKey + u"#" + preset.InputStructure + u"#" + preset.OutputStructure;
+}
+
 // ---- Input tools -----------------------------------------------------------
 
 CString MovementFullMessage()
@@ -571,6 +579,32 @@ int OutputItemOfInput(const MovementItems& input, const MovementItems& output, c
     else
         out = first + E - F;
     return out >= 0 && out < static_cast<int>(output.size()) ? out : -1;
+}
+
+MovementPreset MovementFields(const MovementItems& input, const MovementItems& output, const MovementMove& move)
+{
+    MovementPreset fields;
+    fields.MovedCode = move.MovedCode;
+    fields.DestinationIndex = move.DestinationIndex;
+    fields.DestinationCategory = move.DestinationCategory;
+    fields.MovedContext = move.MovedContext;
+    fields.DestinationKey = move.DestinationKey;
+    fields.MovedKey = move.MovedKey;
+    fields.InputStructure = WriteMovementStructure(input, false);
+    fields.OutputStructure = WriteMovementStructure(output, true);
+    return fields;
+}
+
+MovementMove MoveOfFields(const MovementPreset& fields)
+{
+    MovementMove move;
+    move.MovedCode = fields.MovedCode;
+    move.MovedKey = fields.MovedKey;
+    move.MovedContext = fields.MovedContext;
+    move.DestinationKey = fields.DestinationKey;
+    move.DestinationIndex = fields.DestinationIndex;
+    move.DestinationCategory = fields.DestinationCategory;
+    return move;
 }
 
 // ---- The stored rule ---------------------------------------------------------

@@ -76,6 +76,9 @@ struct MovementPreset {
     int DestinationIndex = 0, DestinationCategory = 0;
 };
 MovementPreset ReadMovementPreset(const CString& text);
+// The same nine fields written back (a rule handed to or back from the
+// editor travels in this form, its name aside).
+CString WriteMovementPreset(const MovementPreset& preset);
 
 // ---- Input tools -----------------------------------------------------------
 
@@ -130,6 +133,11 @@ int MovedInputItem(const MovementItems& input, const MovementItems& output, cons
 // side while the output is edited); -1 none.
 int OutputItemOfInput(const MovementItems& input, const MovementItems& output, const CString& movedKey,
     const CString& movedCode, int at);
+
+// The structures and the move in the preset's fields (the name left
+// empty), and the move those fields give back.
+MovementPreset MovementFields(const MovementItems& input, const MovementItems& output, const MovementMove& move);
+MovementMove MoveOfFields(const MovementPreset& fields);
 
 // ---- The stored rule ---------------------------------------------------------
 

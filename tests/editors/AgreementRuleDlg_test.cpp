@@ -14,9 +14,9 @@
 #include "editors/Frame/TargetWords.h"
 #include "shared/TextParts.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/editors/StructureRuleEditorFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
-#include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +25,9 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 
-class AgreementRuleEditorTest : public GrammarTreeTest {
+class AgreementRuleEditorTest : public StructureRuleEditorTest {
 protected:
-    void SetUp() override
-    {
-        GrammarTreeTest::SetUp();
-        RegisterOpenerWindows();
-    }
-    CString Database() const { return m_folder.Path() + u"/English.mdb"; }
-    CString Stored(const CString& field, int id = 1)
-    {
-        const std::vector<CString> values = TreeAndRows::Column(Database(),
-            u"SELECT " + field + u" FROM Rules_FeatureCopying ORDER BY ID LIMIT 1 OFFSET " + Decimal(id - 1));
-        return values.empty() ? CString(u"<none>") : values.front();
-    }
+    CString Stored(const CString& field, int id = 1) { return StoredIn(u"Rules_FeatureCopying", field, id); }
     // Verbs > Subject Agreement, opened.
     HTREEITEM SubjectAgreement()
     {
@@ -50,11 +39,7 @@ protected:
         Expand(group);
         return group;
     }
-    CAgreementRuleDlg* Editor()
-    {
-        COpenedWindow* w = View()->m_agreementRuleDlg.get();
-        return w ? dynamic_cast<CAgreementRuleDlg*>(w->Window()) : nullptr;
-    }
+    CAgreementRuleDlg* Editor() { return EditorIn<CAgreementRuleDlg>(View()->m_agreementRuleDlg); }
     static CString Text(CWnd& dlg, int id)
     {
         CString text;
@@ -65,11 +50,7 @@ protected:
     // clicks it, as the grid reports both.
     static void ClickCell(CAgreementRuleDlg& d, int column, bool rightHalf = false)
     {
-        float l = 0, t = 0, r = 0, b = 0;
-        ASSERT_TRUE(d.InputGrid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
-        const long x = static_cast<long>(rightHalf ? r - 2 : l + 2), y = static_cast<long>(t + 30);
-        d.OnMouseMoveGrid1325(0, 0, x, y);
-        d.OnClickGrid1325(1, 0, column, 0, nullptr);
+        ClickStructureCell(d, d.InputGrid, column, rightHalf);
     }
     void AnswerMissingPicker(CAgreementRuleDlg& d)
     {
@@ -180,14 +161,9 @@ TEST_F(AgreementRuleEditorTest, AnUnclosedPhraseIsRefusedOnOk)
     QApplication::processEvents();
     CTestScript::Click(*d, IDC_FC_VP);
     CTestScript::Click(*d, IDC_FC_NP);
-    for (int id : {IDC_FC_NP, IDC_FC_VP})
-        EXPECT_EQ((static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED) != 0, id == IDC_FC_NP);
+    EXPECT_EQ(PressedButtons(*d, {IDC_FC_NP, IDC_FC_VP}), std::vector<int>{IDC_FC_NP});
     ClickCell(*d, 1);
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*d, IDOK);
-    EXPECT_EQ(m_script.MessageTexts().back(),
-        u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you save "
-        u"the rule.");
+    ExpectOkRefusesUnclosedBracket(*d, 2);
     EXPECT_EQ(Editor(), d);
     EXPECT_EQ(Stored(u"Structure"), before);
     CTestScript::Click(*d, IDCANCEL);

@@ -12,9 +12,9 @@
 #include "shared/TextParts.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/DrawnInk.h"
+#include "tests/editors/StructureRuleEditorFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
-#include "tests/views/Development/GrammarTreeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +23,10 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 
-class CliticRuleEditorTest : public GrammarTreeTest {
+class CliticRuleEditorTest : public StructureRuleEditorTest {
 protected:
-    void SetUp() override
-    {
-        GrammarTreeTest::SetUp();
-        RegisterOpenerWindows();
-    }
-    CString Database() const { return m_folder.Path() + u"/English.mdb"; }
-    CString Stored(const CString& field, int n = 1)
-    {
-        const std::vector<CString> values = TreeAndRows::Column(Database(),
-            u"SELECT " + field + u" FROM Rules_Clitic ORDER BY ID LIMIT 1 OFFSET " + Decimal(n - 1));
-        return values.empty() ? CString(u"<none>") : values.front();
-    }
-    CCliticRuleDlg* Editor()
-    {
-        COpenedWindow* w = View()->m_cliticRuleDlg.get();
-        return w ? dynamic_cast<CCliticRuleDlg*>(w->Window()) : nullptr;
-    }
+    CString Stored(const CString& field, int n = 1) { return StoredIn(u"Rules_Clitic", field, n); }
+    CCliticRuleDlg* Editor() { return EditorIn<CCliticRuleDlg>(View()->m_cliticRuleDlg); }
     static std::vector<CString> Upper(const CCliticRuleDlg& d)
     {
         std::vector<CString> cells;
@@ -52,10 +37,7 @@ protected:
     }
     static void ClickLowerCell(CCliticRuleDlg& d, int column, bool rightHalf = false)
     {
-        float l = 0, t = 0, r = 0, b = 0;
-        ASSERT_TRUE(d.LowerGrid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
-        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(rightHalf ? r - 2 : l + 2), static_cast<long>(t + 30));
-        d.OnClickGrid1325(1, 0, column, 0, nullptr);
+        ClickStructureCell(d, d.LowerGrid, column, rightHalf);
     }
 };
 
@@ -230,12 +212,8 @@ TEST_F(CliticRuleEditorTest, TheArmedButtonShowsAndAnUnclosedPhraseIsRefusedOnOk
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
     ASSERT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
     auto pressed = [d] {
-        std::vector<int> ids;
-        for (int id : {IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP, IDC_CL_FEATURES,
-                 IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT, IDC_CL_DELETE})
-            if (static_cast<CButton*>(d->GetDlgItem(id))->GetState() & BST_PUSHED)
-                ids.push_back(id);
-        return ids;
+        return PressedButtons(*d, {IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_NP, IDC_CL_VP, IDC_CL_ADJP, IDC_CL_ADVP,
+            IDC_CL_FEATURES, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT, IDC_CL_DELETE});
     };
     CTestScript::Click(*d, IDC_CL_VP);
     CTestScript::Click(*d, IDC_CL_NP);
@@ -248,11 +226,7 @@ TEST_F(CliticRuleEditorTest, TheArmedButtonShowsAndAnUnclosedPhraseIsRefusedOnOk
     m_script.AnswerMessageBox(IDOK);
     ClickLowerCell(*d, 4);  // ")"
     EXPECT_EQ(m_script.MessageTexts().back(), RuleEditorFrame::NoFeaturesHere);
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*d, IDOK);
-    EXPECT_EQ(m_script.MessageTexts().back(),
-        u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you save "
-        u"the rule.");
+    ExpectOkRefusesUnclosedBracket(*d, 2);
     EXPECT_EQ(Editor(), d);
     EXPECT_EQ(Stored(u"InputStructure"), before);
     CTestScript::Click(*d, IDCANCEL);

@@ -1,12 +1,14 @@
 // The constituent movement rule editor: its structures and the move, the
-// stored pair the generator reads, and the editor opened from the grammar
-// tree, edited with its controls, saved and applied to Ruth 1:1.
+// stored pair the generator reads, and the editor opened through its opener
+// key, edited with its controls, the rule it hands back stored as an opener
+// would and applied to Ruth 1:1.
 #include "app/OpenerRegistrations.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Movement/ConstituentMovementRuleDlg.h"
 #include "editors/Movement/MovementStructure.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "docshared/WordFeaturesDlg.h"
@@ -246,11 +248,36 @@ StoredMovement VerbFirst()
     return WriteStoredMovement(ClauseInput(), output);
 }
 
+// The verb-first rule as an opener hands it to the editor.
+HandedOverRule VerbFirstHandedOver(const CString& name)
+{
+    MovementItems output = ClauseInput();
+    MovementMove move;
+    bool picked = false;
+    PickUpMovementConstituent(output, 4, 105, move, picked);
+    DropMovementConstituent(output, 0, move);
+    HandedOverRule rule;
+    rule.name = name;
+    rule.comment = u"  ";
+    rule.status = -1;
+    rule.text = WriteMovementPreset(MovementFields(ClauseInput(), output, move));
+    return rule;
+}
+
+// The stored pair of a rule the editor handed back.
+StoredMovement StoredPairOf(const HandedOverRule& rule)
+{
+    const MovementPreset fields = ReadMovementPreset(rule.text);
+    return WriteStoredMovement(
+        ReadMovementStructure(fields.InputStructure, false), ReadMovementStructure(fields.OutputStructure, true));
+}
+
 class MovementEditorTest : public GrammarTreeTest {
 protected:
     // No command opens this editor: a test opens it through its opener key,
-    // modeless, for the tree item's rule, as the development view would.
-    void OpenByKey(HTREEITEM item)
+    // modeless, for the tree item's rule, as the development view would,
+    // handing over the rule of the phrase type given.
+    void OpenByKey(HTREEITEM item, const HandedOverRule* rule = nullptr, int phraseType = 0)
     {
         ASSERT_NE(item, nullptr);
         Tree().SelectItem(item);
@@ -265,7 +292,22 @@ protected:
         slot->In.category = b.category;
         slot->In.group = b.group;
         slot->In.rule = b.rule;
+        if (rule) {
+            slot->In.handedRule = *rule;
+            slot->In.category = phraseType;
+        }
         View()->OpenToolWindow(OpenerWindow::MovementRule, 7);
+    }
+    const OpenerResults& HandedBack() { return View()->ToolWindow(OpenerWindow::MovementRule)->Out; }
+    // What an opener does with the rule handed back: stores it as the
+    // group's next rule.
+    void Store(const HandedOverRule& rule, int phraseType)
+    {
+        const StoredMovement pair = StoredPairOf(rule);
+        ASSERT_TRUE(pair.Refusal.IsEmpty());
+        m_doc->SaveStructureRule(-1, rule.groupName, phraseType, rule.name, CString(), pair.InputStructures,
+            pair.OutputStructures, 0, CString(), rule.comment, rule.commentFonts, rule.status, rule.nameFonts,
+            CString(), CString(), CString(), 0, CString(), CString(), rule.topics, 9, TRUE);
     }
     CConstituentMovementRuleDlg* Editor()
     {
@@ -277,6 +319,23 @@ protected:
         HTREEITEM family = Child(Tree(), Synthesis(), u"Movement Rules");
         Expand(family);
         return family ? Child(Tree(), family, name) : nullptr;
+    }
+    // The group "Word Order" holding the verb-first rule, opened in the
+    // tree: the rule's item, or null.
+    HTREEITEM StoredVerbFirstRule()
+    {
+        if (!m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE))
+            return nullptr;
+        const StoredMovement rule = VerbFirst();
+        m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
+            rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+            CString(), CString(), CString(), 9, TRUE);
+        View()->BuildGrammarTree();
+        HTREEITEM group = Group(u"Word Order");
+        if (!group)
+            return nullptr;
+        Expand(group);
+        return Tree().GetChildItem(group);
     }
     CString Generate(int verse)
     {
@@ -339,7 +398,7 @@ protected:
     }
 };
 
-TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToTheClausesStart)
+TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMovesTheVerbToTheClausesStart)
 {
     ASSERT_NE(OpenTree(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
@@ -404,25 +463,34 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr) << "the view destroyed the window on WM_USER+10";
+    EXPECT_TRUE(StoredNames().empty()) << "the editor writes no row";
+    const HandedOverRule handed = HandedBack().handedRule;
+    EXPECT_EQ(handed.name, u"  Verb first");
+    EXPECT_EQ(handed.groupName, u"Word Order");
+    EXPECT_EQ(handed.status, 1);
+    EXPECT_EQ(HandedBack().resultText, u"102~!~105~!~");
+    EXPECT_EQ(HandedBack().ruleName, u"  Verb first^");
+    // Stored by the opener, it moves the verb.
+    Store(handed, 105);
     EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
-    EXPECT_EQ(d ? CString() : CString(), CString());
     // Listed as edited under its own phrase type, not its group's category 1.
     int type = 0, listedCategory = 0, listedGroup = 0, number = 0;
     CString comment, fonts, stamp;
     m_doc->GetRecentlyEditedRule(0, type, listedCategory, listedGroup, number, comment, fonts, stamp);
-    EXPECT_EQ(std::vector<int>({type, listedCategory, listedGroup, number}), std::vector<int>({7, 105, 1, 1}));
+    // (the editor writes no row: the number is the opener's to give)
+    EXPECT_EQ(std::vector<int>({type, listedCategory, listedGroup}), std::vector<int>({7, 105, 1}));
     const CString after = Generate(1);
     EXPECT_EQ(after, CString(u"Happened a famine in the land."));
 
-    // Reopened from the tree, the rule shows its move on the output side;
-    // Cancel writes nothing.
+    // Handed over again, the rule shows its move on the output side; Cancel
+    // hands nothing back.
     View()->BuildGrammarTree();
     HTREEITEM again = Group(u"Word Order");
     ASSERT_NE(again, nullptr);
     Expand(again);
     HTREEITEM rule = Tree().GetChildItem(again);
     ASSERT_NE(rule, nullptr);
-    OpenByKey(rule);
+    OpenByKey(rule, &handed, 105);
     EXPECT_EQ(View()->m_breakpoint.category, 105) << "the selected rule's own phrase type";
     EXPECT_EQ(View()->m_breakpoint.group, 1);
     d = Editor();
@@ -448,55 +516,77 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsSavedAndMovesTheVerbToT
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(HandedBack().handedRule.text.IsEmpty());
+    EXPECT_TRUE(HandedBack().resultText.IsEmpty());
     EXPECT_EQ(Generate(1), after);
 }
 
-TEST_F(MovementEditorTest, ASaveThatWritesNothingSaysSoAndTheEditorStaysOpen)
+// The editor shows the rule it is handed, not the row it was opened for,
+// and OK leaves the row as it was.
+TEST_F(MovementEditorTest, TheHandedOverRuleIsShownAndOkHandsTheEditBackWritingNoRow)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     m_doc->PromptForGrammarRulesTopics = 0;
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
-        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
-        CString(), CString(), CString(), 9, TRUE);
-    View()->BuildGrammarTree();
-    HTREEITEM group = Group(u"Word Order");
-    ASSERT_NE(group, nullptr);
-    Expand(group);
-    OpenByKey(Tree().GetChildItem(group));
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
+    HandedOverRule handed = VerbFirstHandedOver(u"Handed over");
+    handed.comment = u"  Why";
+    handed.topics = u"3|";
+    OpenByKey(stored, &handed, 105);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
+    CString name;
+    d->GetDlgItemText(IDC_RULE_NAME, name);
+    EXPECT_EQ(name, u"  Handed over") << "the two blanks are put in front";
+    EXPECT_EQ(d->Status, 1) << "a stored -1 is on";
+    EXPECT_EQ(d->StructureSide, 1);
+    EXPECT_EQ(d->MovedCode, u"102");
     EXPECT_EQ(d->Input.size(), 8u);
     ASSERT_EQ(d->Output.size(), 8u);
     EXPECT_EQ(d->Output[1].Text, u"(");
     EXPECT_EQ(d->Output[1].Mark, 1);
-    // The row went while the editor was open.
-    TreeAndRows::Execute(m_folder.Path() + u"/English.mdb", u"DELETE FROM Rules_Movement");
-    m_script.AnswerMessageBox(IDOK);
+    CTestScript::SetText(*d, IDC_RULE_NAME, u"  Renamed");
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
-    EXPECT_EQ(m_script.MessageTexts().back(),
-        u"This rule could not be saved.  The editor stays open with your changes.");
-    EXPECT_EQ(Editor(), d);
-    CTestScript::Click(*d, IDCANCEL);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
+    const HandedOverRule back = HandedBack().handedRule;
+    EXPECT_EQ(back.name, u"  Renamed");
+    EXPECT_EQ(back.comment, u"  Why");
+    EXPECT_EQ(back.topics, u"3|");
+    EXPECT_EQ(back.groupName, u"Word Order");
+    EXPECT_EQ(back.text, handed.text) << "the structures and the move as they came";
+    EXPECT_EQ(HandedBack().resultText, u"102~!~105~!~");
+}
+
+// A handed-over structure longer than the editor's 50 places is not shown
+// cut short (OK would hand it back without its last items).
+TEST_F(MovementEditorTest, AHandedOverRuleLongerThanTheEditorShowsIsNotOpened)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
+    MovementPreset fields = ReadMovementPreset(VerbFirstHandedOver(u"  Long").text);
+    MovementItems many(MovementCapacity + 1, MovementItem{u"", u"N-", 0});
+    many.front() = {u"{", u"c-", 0};
+    many.back() = {u"}", u"", 0};
+    fields.InputStructure = WriteMovementStructure(many, false);
+    HandedOverRule handed = VerbFirstHandedOver(u"  Long");
+    handed.text = WriteMovementPreset(fields);
+    m_script.AnswerMessageBox(IDOK);
+    OpenByKey(stored, &handed, 105);
     QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts().back(), u"This movement rule's structures hold more items than the Constituent "
+                                              u"Movement Rule editor can show (50), so it cannot be shown here.");
     EXPECT_EQ(Editor(), nullptr);
 }
 
 TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsMovementKind)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
-        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
-        CString(), CString(), CString(), 9, TRUE);
-    View()->BuildGrammarTree();
-    HTREEITEM group = Group(u"Word Order");
-    ASSERT_NE(group, nullptr);
-    Expand(group);
-    DoubleClick(Tree().GetChildItem(group));
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
+    DoubleClick(stored);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
     auto& slot = View()->ToolWindow(OpenerWindow::RestructuringRule);
@@ -516,17 +606,11 @@ TEST_F(MovementEditorTest, TheGrammarTreeOpensMovementRulesInTheTransferEditorsM
 TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnTheirOwnOutputItems)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
     m_doc->PromptForGrammarRulesTopics = 0;
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
-        rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
-        CString(), CString(), CString(), 9, TRUE);
-    View()->BuildGrammarTree();
-    HTREEITEM group = Group(u"Word Order");
-    ASSERT_NE(group, nullptr);
-    Expand(group);
-    OpenByKey(Tree().GetChildItem(group));
+    HTREEITEM stored = StoredVerbFirstRule();
+    ASSERT_NE(stored, nullptr);
+    const HandedOverRule handed = VerbFirstHandedOver(u"  Verb first");
+    OpenByKey(stored, &handed, 105);
     CConstituentMovementRuleDlg* d = Editor();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->StructureSide, 1);
@@ -552,12 +636,11 @@ TEST_F(MovementEditorTest, FeaturesOnTheMovedConstituentKeepsLaterFeaturesOnThei
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     ASSERT_EQ(Editor(), nullptr);
-    const std::vector<CString> stored =
-        TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement");
-    ASSERT_EQ(stored.size(), 1u);
+    const StoredMovement pair = StoredPairOf(HandedBack().handedRule);
+    ASSERT_TRUE(pair.Refusal.IsEmpty());
     // The stored pair lists the items in input order, the moved one marked.
-    EXPECT_NE(stored[0].Find(u"\r\n(~|n-b^"), -1) << stored[0].ToUtf8();
-    EXPECT_NE(stored[0].Find(u"Move0!(~|v-a^"), -1) << stored[0].ToUtf8();
+    EXPECT_NE(pair.OutputStructures.Find(u"\r\n(~|n-b^"), -1) << pair.OutputStructures.ToUtf8();
+    EXPECT_NE(pair.OutputStructures.Find(u"Move0!(~|v-a^"), -1) << pair.OutputStructures.ToUtf8();
 }
 
 // Two phrases opened with NP and VP and never closed: the grid draws each
@@ -622,37 +705,7 @@ TEST_F(MovementEditorTest, UnclosedPhrasesAreDrawnNestedAndRefusedOnOk)
     QApplication::processEvents();
 }
 
-TEST_F(MovementEditorTest, ARuleOfSeveralPairsIsEditedInTheTransferRuleEditorWhenThePersonSaysSo)
-{
-    ASSERT_NE(OpenTree(), nullptr);
-    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
-    const StoredMovement rule = VerbFirst();
-    m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Two pairs", CString(),
-        rule.InputStructures + rule.InputStructures, rule.OutputStructures + rule.OutputStructures, 0, CString(),
-        u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0, CString(), CString(), CString(), 9,
-        TRUE);
-    View()->BuildGrammarTree();
-    CScriptedOpener transfer(OpenerWindow::RestructuringRule, IDCANCEL);
-    for (const int answer : {IDYES, IDNO}) {
-        HTREEITEM group = Group(u"Word Order");
-        ASSERT_NE(group, nullptr);
-        Expand(group);
-        m_script.AnswerMessageBox(answer);
-        Tree().SelectItem(group);  // the person's click on the rule selects it anew
-        OpenByKey(Tree().GetChildItem(group));
-        QApplication::processEvents();
-        EXPECT_NE(m_script.MessageTexts().back().Find(u"Do you want to edit it in the transfer rule editor"), -1);
-        EXPECT_EQ(Editor(), nullptr) << "this editor never shows the rule";
-    }
-    ASSERT_EQ(transfer.Calls.size(), 1u) << "only after Yes";
-    EXPECT_EQ(m_script.MessageTexts().size(), 2u);
-    EXPECT_EQ(transfer.Calls[0].kind, 9);
-    EXPECT_EQ(transfer.Calls[0].group, 1);
-    EXPECT_EQ(transfer.Calls[0].rule, 1);
-    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Two pairs"});
-}
-
-TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsAddedToIt)
+TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsHandedBackInIt)
 {
     ASSERT_NE(OpenTree(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
@@ -682,9 +735,12 @@ TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsAddedToIt)
     });
     OpenerResults out;
     ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDOK);
-    EXPECT_EQ(StoredNames(), std::vector<CString>{u"  Verb first"});
-    EXPECT_EQ(TreeAndRows::Column(m_folder.Path() + u"/English.mdb", u"SELECT OutputStructures FROM Rules_Movement"),
-        std::vector<CString>{VerbFirst().OutputStructures});
+    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_EQ(out.handedRule.name, u"  Verb first");
+    EXPECT_EQ(out.handedRule.groupName, u"Word Order");
+    EXPECT_EQ(out.handedRule.status, 1);
+    EXPECT_EQ(out.resultText, u"102~!~105~!~");
+    EXPECT_EQ(StoredPairOf(out.handedRule).OutputStructures, VerbFirst().OutputStructures);
 }
 
 class MovementLexicalRulesTest : public LexicalRulesEditingTest {
@@ -712,9 +768,11 @@ TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
     OpenerInputs& in = other.m_pMovementRuleDlg->In;
     in.doc = other.m_pDoc;
     in.ruleType = 7;
+    in.category = 105;
     in.group = 1;
     in.rule = 1;
     in.language = u"Spanish";
+    in.handedRule = VerbFirstHandedOver(u"Verb first");
     ASSERT_TRUE(other.m_pMovementRuleDlg->Create(&other));
     auto* d = dynamic_cast<CConstituentMovementRuleDlg*>(other.m_pMovementRuleDlg->Window());
     ASSERT_NE(d, nullptr);
@@ -730,6 +788,7 @@ TEST_F(MovementLexicalRulesTest, AnotherProjectsRuleIsShownAndOkWritesNothing)
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     EXPECT_FALSE(other.m_pMovementRuleDlg->HasWindow()) << "WM_USER+10 closed it";
+    EXPECT_TRUE(other.m_pMovementRuleDlg->Out.handedRule.text.IsEmpty()) << "nothing handed back";
     EXPECT_EQ(TreeAndRows::Column(spanish, u"SELECT RulesName FROM Rules_Movement"),
         std::vector<CString>{u"Verb first"});
 }
@@ -911,15 +970,8 @@ TEST_F(MovementEditorTest, AltInTheCommentSwitchesTheTypingFont)
     CTestScript::Click(*d, IDOK);
     QApplication::processEvents();
     ASSERT_EQ(Editor(), nullptr);
-
-    int category = 0, status = 0, language = 0, previous = 0;
-    CString name, trigger, input, output, ssds, comment, commentFonts, nameFonts, insertions, phrasal, clausal, cont,
-        psrs, topics;
-    m_doc->LoadStructureRule(u"Word Order", 1, &category, &name, &trigger, &input, &output, &language, &ssds,
-        &comment, &commentFonts, &status, &nameFonts, &insertions, &phrasal, &clausal, &previous, &cont, &psrs,
-        &topics, 9, CString());
-    EXPECT_EQ(comment, u"  abcde");
-    EXPECT_EQ(commentFonts, u"5,6");
+    EXPECT_EQ(HandedBack().handedRule.comment, u"  abcde");
+    EXPECT_EQ(HandedBack().handedRule.commentFonts, u"5,6");
 }
 
 }  // namespace

@@ -43,9 +43,3 @@ inline constexpr int IDC_CL_ADD_COLUMN = 1062;
 inline constexpr int IDC_CL_ADD_ROW = 1061;
 inline constexpr int IDC_CL_MOVE_COLUMN = 1064;
 inline constexpr int IDC_CL_MOVE_ROW = 1068;
-// The Show Structure pictures: shown with a structure, shown without one,
-// hidden with one, hidden without one.
-inline constexpr UINT IDB_CL_SHOWN_WITH = 327;
-inline constexpr UINT IDB_CL_SHOWN_WITHOUT = 328;
-inline constexpr UINT IDB_CL_HIDDEN_WITH = 326;
-inline constexpr UINT IDB_CL_HIDDEN_WITHOUT = 329;

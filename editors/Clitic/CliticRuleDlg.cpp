@@ -1,6 +1,7 @@
 // The clitic rule editor's opening, Clitic Type, the panels, saving and
 // closing.
 #include "editors/Clitic/CliticRuleDlg.h"
+#include "editors/Frame/ShowStructureFaces.h"
 
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
@@ -360,8 +361,7 @@ void CCliticRuleDlg::ShowTableControls(BOOL show)
 
 void CCliticRuleDlg::UpdateShowStructureButton()
 {
-    const UINT bitmap = OptionalStructureShown ? (HasOptionalStructure ? IDB_CL_SHOWN_WITH : IDB_CL_SHOWN_WITHOUT)
-                                               : (HasOptionalStructure ? IDB_CL_HIDDEN_WITH : IDB_CL_HIDDEN_WITHOUT);
+    const UINT bitmap = ShowStructureBitmap(OptionalStructureShown != 0, HasOptionalStructure != 0);
     ShowStructureButton.LoadBitmaps(bitmap);
     ShowStructureButton.Invalidate();
 }

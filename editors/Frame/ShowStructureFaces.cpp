@@ -17,13 +17,25 @@ AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure)
             dc.LineTo(x + d, cy - 5);
         }
         dc.SelectObject(old);
+        // The caption stands between the brackets: the largest size up to
+        // 8 points at which it fits there.
+        const CString caption = shown ? u"Hide Structure" : u"Show Structure";
+        CRect r(8, 0, cx - 8, cy);
         CFont font;
-        font.CreatePointFont(80, u"Arial");
+        for (int size = 80; size >= 60; size -= 5) {
+            if (font.GetSafeHandle())
+                font.DeleteObject();
+            font.CreatePointFont(size, u"Arial");
+            CFont* previous = dc.SelectObject(&font);
+            const int width = dc.GetTextExtent(caption).cx;
+            dc.SelectObject(previous);
+            if (width <= r.Width())
+                break;
+        }
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(shown ? RGB(0, 0, 0) : RGB(90, 90, 90));
-        CRect r(8, 0, cx - 8, cy);
-        dc.DrawText(CString(shown ? u"Hide Structure" : u"Show Structure"), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.DrawText(caption, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         dc.SelectObject(oldFont);
         if (hasStructure) {
             CBrush red(RGB(200, 30, 30));
@@ -35,10 +47,10 @@ AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure)
 
 void RegisterShowStructureFaces()
 {
-    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_SHOWN_WITH, 100, 20, ShowStructureFace(true, true));
-    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_SHOWN_WITHOUT, 100, 20, ShowStructureFace(true, false));
-    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_HIDDEN_WITH, 100, 20, ShowStructureFace(false, true));
-    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_HIDDEN_WITHOUT, 100, 20, ShowStructureFace(false, false));
+    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_SHOWN_WITH, 105, 20, ShowStructureFace(true, true));
+    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_SHOWN_WITHOUT, 105, 20, ShowStructureFace(true, false));
+    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_HIDDEN_WITH, 105, 20, ShowStructureFace(false, true));
+    AfxRegisterBitmap(IDB_SHOW_STRUCTURE_HIDDEN_WITHOUT, 105, 20, ShowStructureFace(false, false));
 }
 
 UINT ShowStructureBitmap(bool shown, bool hasStructure)

@@ -11,7 +11,8 @@ inline constexpr UINT IDB_SHOW_STRUCTURE_SHOWN_WITHOUT = 328;
 inline constexpr UINT IDB_SHOW_STRUCTURE_HIDDEN_WITHOUT = 329;
 
 AfxBitmapPainter ShowStructureFace(bool shown, bool hasStructure);
-// Registers the four faces under their bitmap ids (100 x 20 pixels).
+// Registers the four faces under their bitmap ids (105 x 20 pixels); the
+// phrase structure and clitic editors share them.
 void RegisterShowStructureFaces();
 // The face for the state: shown or hidden, with or without a structure.
 UINT ShowStructureBitmap(bool shown, bool hasStructure);

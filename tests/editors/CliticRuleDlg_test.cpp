@@ -7,6 +7,7 @@
 #include "docshared/PromptDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/Clitic/CliticRuleDlg.h"
+#include "editors/Frame/ShowStructureFaces.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
@@ -66,7 +67,7 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(d->OutputPositions.Mark(5), 1) << "drawn red";
     EXPECT_EQ(d->UpperDisplay.CellTexts(5).Word, u"-'s") << "an attached post-clitic leans on the word before it";
     EXPECT_FALSE(d->LowerGrid.IsWindowVisible()) << "the optional structure starts hidden";
-    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_HIDDEN_WITHOUT);
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_HIDDEN_WITHOUT);
     EXPECT_FALSE(d->GetDlgItem(IDC_CL_ADD_ROW)->IsWindowVisible());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 170);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule.png"));
@@ -107,7 +108,7 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     // The optional structure: shown, a word inserted from the word picker.
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
     EXPECT_TRUE(d->LowerGrid.IsWindowVisible());
-    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_SHOWN_WITHOUT);
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_SHOWN_WITHOUT);
     EXPECT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
     CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
         w.Out.category = 3;
@@ -118,7 +119,7 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     ClickLowerCell(*d, 2);
     EXPECT_EQ(d->PositionCount(), 6);
     EXPECT_EQ(d->InputPositions.At(2).Features, u"A-");
-    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_SHOWN_WITH);
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_SHOWN_WITH);
     // A word restricted to twelve entries: its tip lists ten and says how
     // to see the rest.
     const CString saved = d->InputPositions.At(2).TargetWords;
@@ -142,7 +143,7 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     d->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(d->StructureTipWindow.TipShown, 0);
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
-    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_CL_HIDDEN_WITH);
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_HIDDEN_WITH);
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
 
     // A gloss with "|" would break the stored clitic.

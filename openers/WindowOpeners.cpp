@@ -83,6 +83,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Verse window",
     u"text editor",
     u"occurrence scan",
+    u"analysis input text dialog",
     u"one-line prompt",
     u"gloss and comment dialog",
     u"stem features dialog",

@@ -144,6 +144,9 @@ enum class OpenerWindow {
     ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,
                                // In.sourceTextType and In.book/chapter/verse the development reference; it
                                // stores the concept's list of occurrences itself and ends IDOK when it finished
+    AnalysisInputText,         // the analysis input text dialog, modal: In.mode 2 a concept's examples or 3 its
+                               // exhaustive list, In.text the text, In.category/In.conceptIndex the concept;
+                               // Out.resultText the edited text after OK (the caller stores it)
     // The entry dialogs the document itself opens (modal, no parent).
     NewWord,                   // the one-line prompt: In.mode (1-72), In.text the text it starts with,
                                // In.fontName ("Arial" when empty), In.category; Out.resultText the text after OK

@@ -161,6 +161,8 @@ protected:
     afx_msg void OnConceptOccurrences();
     afx_msg void OnEditConceptGloss();
     afx_msg void OnEditConceptLevel();
+    afx_msg void OnEditConceptArgumentStructure();
+    afx_msg void OnEditConceptExhaustiveList();
     afx_msg void OnFindConceptInHierarchy();
     afx_msg void OnSearchConcept();
     afx_msg void OnCorrectSourceToTargetMappings();
@@ -246,6 +248,10 @@ private:
     void ShowRulesOfConcept(int ruleType);
     // The one-line prompt in a mode, in Arial; FALSE unless OK.
     BOOL PromptForConcept(int mode, CString& text);
+    // The shared ontology's own concepts are changed only when the person agrees; `what` names the text.
+    BOOL MayChangeSharedConcept(int category, int index, LPCTSTR what);
+    // The analysis input text dialog in `mode` on concept field `field`, stored on OK.
+    void EditConceptTextField(int category, int index, int mode, int field, LPCTSTR what);
     // Scrolls the stems grid when the entry's row is not in view.
     void ShowStemRow(int entry);
     void RemoveTargetStem(int entry);

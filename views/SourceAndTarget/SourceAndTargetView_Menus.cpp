@@ -42,9 +42,13 @@ void CSourceAndTargetView::OnContextMenu(CWnd* pWnd, CPoint point)
             Grey(*popup, 6);
             Grey(*popup, 7);
         }
-        // Commands whose windows are not there yet are greyed, not dead.
-        for (UINT position : {10u, 11u})  // 32979, 32983
-            Grey(*popup, position);
+        // A project's own concept keeps no argument structure, examples or
+        // exhaustive list; only verbs and adjectives have an argument structure.
+        const BOOL user = index >= 0 && Document->IsUserSourceConcept(b, index);
+        if (user || (b != 2 && b != 3))
+            Grey(*popup, 10);  // 32979
+        if (user || !CWindowOpeners::IsRegistered(OpenerWindow::AnalysisInputText))
+            Grey(*popup, 11);  // 32983
         if (CurrentCategory != 2 && CurrentCategory != 3)
             Grey(*popup, 9);
         if (DisplayMode == 0)
@@ -443,3 +447,59 @@ void CSourceAndTargetView::ShowRulesOfConcept(int ruleType)
 void CSourceAndTargetView::OnDisplayConceptTransferRules() { ShowRulesOfConcept(10); }
 
 void CSourceAndTargetView::OnDisplayConceptThetaGridAdjustmentRule() { ShowRulesOfConcept(12); }
+
+BOOL CSourceAndTargetView::MayChangeSharedConcept(int category, int index, LPCTSTR what)
+{
+    if (Document->IsUserSourceConcept(category, index))
+        return TRUE;
+    return AfxMessageBox(u"This concept belongs to the shared ontology (" + Document->GetSourceConceptDatabaseName() +
+                             u"), which every project uses.  Change its " + CString(what) +
+                             u" there for every project?",
+               MB_YESNO) == IDYES;
+}
+
+void CSourceAndTargetView::EditConceptTextField(int category, int index, int mode, int field, LPCTSTR what)
+{
+    OpenerInputs in;
+    in.doc = Document;
+    in.mode = mode;
+    in.category = category;
+    in.conceptIndex = index;
+    in.text = Document->GetSourceConceptField(category, index, field);
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::AnalysisInputText, in, out, this) != IDOK)
+        return;
+    if (out.resultText != in.text && MayChangeSharedConcept(category, index, what))
+        Document->SetSourceConceptField(category, index, field, out.resultText);
+}
+
+void CSourceAndTargetView::OnEditConceptArgumentStructure()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0 || (b != 2 && b != 3) || Document->IsUserSourceConcept(b, index))
+        return;
+    const int clicked = ClickedRow;
+    CString text = Document->GetSourceConceptField(b, index, 10);
+    const CString before = text;
+    if (PromptForConcept(34, text) && text != before && MayChangeSharedConcept(b, index, u"argument structure")) {
+        Document->SetSourceConceptField(b, index, 10, text);
+        if (index < Document->SourceConceptFeatures[b].GetSize())
+            Document->SourceConceptFeatures[b].SetAt(index, text);
+        ShowConceptChanged(index);
+    }
+    // The examples follow whether or not the argument structure was changed;
+    // they are only a further look, so a dialog not there yet is passed by.
+    if (CWindowOpeners::IsRegistered(OpenerWindow::AnalysisInputText))
+        EditConceptTextField(b, index, 2, 11, u"examples");
+    ClickedRow = clicked;
+}
+
+void CSourceAndTargetView::OnEditConceptExhaustiveList()
+{
+    const int b = BaseCategory();
+    const int index = ClickedConcept();
+    if (index < 0 || Document->IsUserSourceConcept(b, index))
+        return;
+    EditConceptTextField(b, index, 3, 12, u"exhaustive list");
+}

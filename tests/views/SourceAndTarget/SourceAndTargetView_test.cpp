@@ -1231,6 +1231,71 @@ TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsItsGlos
     EXPECT_EQ(Reloaded()->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
 }
 
+TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveListAreEditedFromItsMenu)
+{
+    auto itemOf = [this](UINT id) {
+        for (const AfxMenuChoice& item : m_script.MenusShown().back())
+            if (item.id == id)
+                return item;
+        ADD_FAILURE() << "no menu item " << id;
+        return AfxMenuChoice{};
+    };
+    {
+        CSourceAndTargetView* nouns = OpenOntology(ID_ONTOLOGY_NOUNS);
+        ASSERT_NE(nouns, nullptr);
+        ChooseFromMenu(*nouns->GetConceptsGrid().GetGrid(), NounIndex(u"famine"), 3, 0);
+        EXPECT_FALSE(itemOf(ID_ST_ARGUMENT_STRUCTURE).enabled);
+        EXPECT_FALSE(itemOf(ID_ST_EXHAUSTIVE_LIST).enabled);  // no dialog to edit it in
+    }
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_VERBS);
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    const CString before = m_doc->GetSourceConceptField(2, 0, 10);
+    const CString question = u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
+                             u"Change its argument structure there for every project?";
+
+    // Without the examples dialog the argument structure alone is edited.
+    m_script.AnswerMessageBox(question, IDYES);
+    auto shown = AnswerPrompt(u"AP");
+    ChooseFromMenu(concepts, 0, 3, ID_ST_ARGUMENT_STRUCTURE);
+    EXPECT_EQ(shown->mode, 34);
+    EXPECT_EQ(shown->shown, before);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), u"AP");
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(0), u"AP");
+    EXPECT_TRUE(itemOf(ID_ST_ARGUMENT_STRUCTURE).enabled);
+    EXPECT_FALSE(itemOf(ID_ST_EXHAUSTIVE_LIST).enabled);
+
+    CScriptedOpener input(OpenerWindow::AnalysisInputText, [](COpenedWindow& w, CWnd*) {
+        w.Out.resultText = w.In.mode == 2 ? u"He ate it." : u"eat, devour";
+        return IDOK;
+    });
+    // A cancelled prompt still leads on to the examples.
+    m_script.AnswerMessageBox(u"This concept belongs to the shared ontology (Ontology.mdb), which every project "
+                              u"uses.  Change its examples there for every project?",
+        IDYES);
+    AnswerPrompt(u"XX", IDCANCEL);
+    ChooseFromMenu(concepts, 0, 3, ID_ST_ARGUMENT_STRUCTURE);
+    ASSERT_EQ(input.Calls.size(), 1u);
+    EXPECT_EQ(input.Calls[0].mode, 2);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), u"AP");
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 11), u"He ate it.");
+
+    const CString list = m_doc->GetSourceConceptField(2, 0, 12);
+    const CString listQuestion = u"This concept belongs to the shared ontology (Ontology.mdb), which every project "
+                                 u"uses.  Change its exhaustive list there for every project?";
+    m_script.AnswerMessageBox(listQuestion, IDNO);
+    ChooseFromMenu(concepts, 0, 3, ID_ST_EXHAUSTIVE_LIST);
+    ASSERT_EQ(input.Calls.size(), 2u);
+    EXPECT_EQ(input.Calls[1].mode, 3);
+    EXPECT_EQ(input.Calls[1].text, list);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 12), list);
+    m_script.AnswerMessageBox(listQuestion, IDYES);
+    ChooseFromMenu(concepts, 0, 3, ID_ST_EXHAUSTIVE_LIST);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 12), u"eat, devour");
+    EXPECT_EQ(Reloaded()->SourceConceptFeatures[2].GetAt(0), u"AP");
+}
+
 TEST_F(SourceAndTargetViewTest, AConceptOfTheProjectsOwnIsRenamedOrDeletedFromItsMenu)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

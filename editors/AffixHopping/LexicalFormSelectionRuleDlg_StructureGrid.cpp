@@ -108,8 +108,11 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridDrawCell(short part, long row,
     CFont arial, target;
     MakeGridFonts(dc, arial, target);
     const ConstituentPosition& p = Constituents.At(static_cast<int>(column));
+    const std::vector<int> nesting = StructureBracketNesting(Constituents);
+    StructureCellLayout layout;
+    layout.inner = column < static_cast<long>(nesting.size()) ? nesting[static_cast<size_t>(column)] : 0;
     DrawStructureCell(*dc, CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)),
-        arial, target, p, WordText(p), Constituents.Mark(static_cast<int>(column)) == 1, CString(), {});
+        arial, target, p, WordText(p), Constituents.Mark(static_cast<int>(column)) == 1, CString(), layout);
     StructureGrid.ReleaseDC(dc);
 }
 

@@ -657,7 +657,9 @@ void CSpelloutRuleStructureDlg::OnStructureGridDrawCell(short part, long row, lo
     const int i = static_cast<int>(column);
     DrawStructureCell(*dc, CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)),
         arial, target, Constituents.At(i), WordText(Constituents.At(i)), Constituents.Mark(i) == 1,
-        OutputLine(Outputs.At(i)), {.wordLine = 36, .hatchTop = 35, .hatchBottom = 15, .outputLine = true});
+        OutputLine(Outputs.At(i)),
+        {.wordLine = 36, .hatchTop = 35, .hatchBottom = 15, .outputLine = true,
+            .inner = i < Constituents.Count() ? StructureBracketNesting(Constituents)[static_cast<size_t>(i)] : 0});
     StructureGrid.ReleaseDC(dc);
 }
 

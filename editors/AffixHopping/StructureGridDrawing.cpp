@@ -80,6 +80,20 @@ int StructureColumnWidth(CDC* dc, CFont& arial, CFont& target, const Constituent
     return width;
 }
 
+std::vector<int> StructureBracketNesting(const StructurePositions& positions)
+{
+    std::vector<CString> markers;
+    for (int i = 0; i < positions.Count(); ++i) {
+        CString word = positions.At(i).SourceWord;
+        // The marks as the cell takes them off: Not Present, then Optional.
+        for (char16_t mark : {u'*', u'&'})
+            if (!word.IsEmpty() && word[0] == mark)
+                word = word.Mid(1);
+        markers.push_back(word);
+    }
+    return NestBrackets(markers).Inner;
+}
+
 void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
     const ConstituentPosition& position, const CString& wordText, bool selected, const CString& outputText,
     const StructureCellLayout& layout)
@@ -111,6 +125,7 @@ void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colour);
     dc.IntersectClipRect(&painted);
+    const int in = 3 * std::clamp(layout.inner, 0, 3);
     auto shape = [&](std::initializer_list<POINT> points) {
         dc.Polyline(points.begin(), static_cast<int>(points.size()));
     };
@@ -122,17 +137,17 @@ void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
         shape({{L, T + 3}, {L + 8, T + 3}, {L + 8, B - 3}, {L, B - 3}});
         shape({{L, T + 6}, {L + 4, T + 6}, {L + 4, B - 6}, {L, B - 6}});
     } else if (word == u"[") {
-        shape({{L + 8, T + 8}, {L, T + 8}, {L, B - 11}, {L + 8, B - 11}});
-        shape({{L + 8, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L + 8, B - 15}});
+        shape({{L + 8, T + 8 + in}, {L, T + 8 + in}, {L, B - 11 - in}, {L + 8, B - 11 - in}});
+        shape({{L + 8, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L + 8, B - 15 - in}});
         dc.TextOut(L + 8, T + 20, label);
     } else if (word == u"]") {
-        shape({{L, T + 8}, {L + 8, T + 8}, {L + 8, B - 11}, {L, B - 11}});
-        shape({{L, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L, B - 15}});
+        shape({{L, T + 8 + in}, {L + 8, T + 8 + in}, {L + 8, B - 11 - in}, {L, B - 11 - in}});
+        shape({{L, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L, B - 15 - in}});
     } else if (word == u"(") {
-        shape({{L + 6, T + 12}, {L, T + 12}, {L, B - 15}, {L + 6, B - 15}});
+        shape({{L + 6, T + 12 + in}, {L, T + 12 + in}, {L, B - 15 - in}, {L + 6, B - 15 - in}});
         dc.TextOut(L + 6, T + 20, label);
     } else if (word == u")") {
-        shape({{L, T + 12}, {L + 6, T + 12}, {L + 6, B - 15}, {L, B - 15}});
+        shape({{L, T + 12 + in}, {L + 6, T + 12 + in}, {L + 6, B - 15 - in}, {L, B - 15 - in}});
     } else {
         dc.TextOut(L, T + 20, label + u"   ");
         dc.SelectObject(wordText.Left(3) == u"???" ? &arial : &target);

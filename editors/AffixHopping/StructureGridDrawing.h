@@ -15,7 +15,13 @@ struct StructureCellLayout {
     int hatchTop = 40;     // a hatched word leaves its label line clear
     int hatchBottom = 10;
     bool outputLine = false;  // a line at +56 with the output text
+    int inner = 0;            // phrase and clause brackets around it: a bracket is drawn shorter by each
 };
+
+// Per constituent, how many phrase or clause brackets enclose it as the
+// cells draw it (a Not Present or Optional bracket counts), for the layout's
+// `inner`, so that the brackets show nested as they are stored.
+std::vector<int> StructureBracketNesting(const StructurePositions& positions);
 
 // The shown form of a label ("n-,A,,BC" as "NP-AB").
 CString FormatStructureLabel(const CString& label);

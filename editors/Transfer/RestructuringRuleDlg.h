@@ -181,6 +181,13 @@ public:
     CString OutputCellText(int i);
     TransferCell InputCell(int i);
     TransferCell OutputCell(int i);
+    // The bracket an entry is drawn and checked as ("{" ... ")"), or empty
+    // for a word; one per entry of the input or the output structure.
+    CString StructureMarker(int i, bool output);
+    std::vector<CString> StructureMarkers(bool output);
+    // OK's refusal of the first input or output structure of any pair whose
+    // brackets do not pair up (that pair is shown); empty when all pair up.
+    CString UnpairedBracketsInPairs();
     // Paints one cell of either grid on `dc` (cell: the rectangle the grid gives).
     void PaintCell(CDC& dc, const CRect& cell, int column, bool output);
     afx_msg void OnDrawCellInputGrid(short part, long row, long column, long* handled);
@@ -374,7 +381,6 @@ private:
     BOOL PasteFeaturesTo(int p);
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);
-    void PressButton(int id, BOOL pressed);
     void InitNewRule();
     void LoadStoredRule();
     void TakeHandOver();

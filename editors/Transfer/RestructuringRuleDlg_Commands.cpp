@@ -266,12 +266,6 @@ END_EVENTSINK_MAP()
 
 // ---- Pattern buttons --------------------------------------------------------------
 
-void CRestructuringRuleDlg::PressButton(int id, BOOL pressed)
-{
-    if (CButton* b = GetSafeHwnd() ? static_cast<CButton*>(GetDlgItem(id)) : nullptr)
-        b->SetState(pressed);
-}
-
 void CRestructuringRuleDlg::SetCaption(int id, LPCTSTR text)
 {
     if (GetSafeHwnd())
@@ -280,8 +274,9 @@ void CRestructuringRuleDlg::SetCaption(int id, LPCTSTR text)
 
 void CRestructuringRuleDlg::ResetOperationButtons()
 {
-    for (int id : OperationButtons)
-        PressButton(id, FALSE);
+    // The frame draws one armed button at a time; it releases them all here.
+    SetStructureButtons({std::begin(OperationButtons), std::end(OperationButtons)});
+    ReleaseArmedButton();
     SetCaption(1255, u"Copy");
     SetCaption(1256, u"Move");
     SetCaption(1027, u"Copy Features");
@@ -298,7 +293,7 @@ void CRestructuringRuleDlg::ResetOperationButtons()
 void CRestructuringRuleDlg::ArmOperation(int button, int operation, int helpTopic)
 {
     ResetOperationButtons();
-    PressButton(button, TRUE);
+    ArmStructureButton(button);
     PendingOperation = operation;
     if (Document && helpTopic > 0)
         Document->CurrentHelpTopic = helpTopic;
@@ -571,7 +566,7 @@ void CRestructuringRuleDlg::InsertInputBoundary()
     MirrorInputEntry(p, TRUE);
     if (!opening && op >= 5) {
         static const int buttons[] = {1284, 1285, 1286, 1287};
-        PressButton(buttons[(PendingOperation - 5) / 2], TRUE);
+        ArmStructureButton(buttons[(PendingOperation - 5) / 2]);
     }
 }
 
@@ -732,8 +727,12 @@ void CRestructuringRuleDlg::OnStructureClick()
         AfxMessageBox(u"This option only applies to constituents in the output structure.");
         return;
     } else if (op == OpFeatures) {
-        if (i >= InputCount || InputFeatures[i].IsEmpty())
+        if (i >= InputCount)
             return;
+        if (InputFeatures[i].IsEmpty()) {
+            RefuseArmedClick(NoFeaturesHere);
+            return;
+        }
         const CString f = InputFeatures[i];
         const int counterpart = OutputCounterpart(i);
         if (counterpart >= 0 && OutputFeatures[counterpart] != WithoutMarker(f, u"&") &&
@@ -758,7 +757,7 @@ void CRestructuringRuleDlg::OnStructureClick()
         if (!AddWordsToInput(i))
             return;
     } else if (op == OpSetNominalIndices) {
-        if (i >= InputCount || InputFeatures[i].IsEmpty())
+        if (i >= InputCount)
             return;
         if (GetCategoryOfFeatures(InputFeatures[i]) != 1) {
             AfxMessageBox(u"You can only set indices for Nouns.  Please click on a Noun in the input structure.");
@@ -1391,6 +1390,17 @@ BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
 {
     if (p >= OutputCount)
         return FALSE;
+    // A copy without features of its own shows its input entry's.
+    CString f = OutputFeatures[p];
+    if (f.IsEmpty()) {
+        const int n = OutputSourceWords[p].Left(4) == u"Copy" ? CopiedInputEntry(OutputSourceWords[p]) : -1;
+        if (n >= 0 && n < InputCount)
+            f = InputFeatures[n];
+    }
+    if (f.IsEmpty()) {
+        RefuseArmedClick(NoFeaturesHere);
+        return FALSE;
+    }
     const CString list = MultiConceptList();
     if (!list.IsEmpty()) {
         const int answer = AfxMessageBox(u"At least one word in the input structure has multiple concepts listed.  Do "
@@ -1400,21 +1410,12 @@ BOOL CRestructuringRuleDlg::OutputFeaturesOf(int p)
         if (answer == IDCANCEL)
             return FALSE;
         if (answer == IDYES) {
-            const CString f = OutputFeatures[p];
-            CString table = f.Mid(2);
-            if (EditTranslationTable(*this, 2, GetCategoryOfFeatures(f), list, table))
-                OutputFeatures[p] = f.Left(2) + table;
+            const CString own = OutputFeatures[p];
+            CString table = own.Mid(2);
+            if (EditTranslationTable(*this, 2, GetCategoryOfFeatures(own), list, table))
+                OutputFeatures[p] = own.Left(2) + table;
             return TRUE;
         }
-    }
-    CString f = OutputFeatures[p];
-    if (f.IsEmpty()) {
-        if (OutputSourceWords[p].Left(4) != u"Copy")
-            return FALSE;
-        const int n = CopiedInputEntry(OutputSourceWords[p]);
-        if (n < 0 || n >= InputCount)
-            return FALSE;
-        f = InputFeatures[n];
     }
     CString g;
     if (!EditFeatures(f, TRUE, g))
@@ -1437,12 +1438,14 @@ int CRestructuringRuleDlg::OutputCounterpart(int i)
 
 BOOL CRestructuringRuleDlg::AddWordToInput(int i)
 {
-    if (i >= InputCount || InputFeatures[i].IsEmpty())
+    if (i >= InputCount)
         return FALSE;
     const CString f = InputFeatures[i];
     const int c = GetCategoryOfFeatures(f);
-    if (c > 8 || c < 1)
+    if (c > 8 || c < 1) {
+        RefuseArmedClick(NoWordHere);
         return FALSE;
+    }
     const int counterpart = OutputCounterpart(i);
     if (counterpart >= 0 && OutputTargetWords[counterpart].Find(u'^') >= 0 &&
         AfxMessageBox(u"Attention: You have a table of new translations for this word.  If you add another word to "
@@ -1584,7 +1587,7 @@ CString CRestructuringRuleDlg::GetNounVerbContext(int i)
 
 BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
 {
-    if (i >= InputCount || InputFeatures[i].IsEmpty())
+    if (i >= InputCount)
         return FALSE;
     const CString f = InputFeatures[i];
     const int c = GetCategoryOfFeatures(f);

@@ -4,6 +4,7 @@
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
 #include "document/QM1Doc.h"
+#include "editors/Frame/StructurePositions.h"
 
 #include <initializer_list>
 
@@ -128,6 +129,13 @@ void CRestructuringRuleDlg::PaintCell(CDC& dc, const CRect& cell, int column, bo
     };
 
     const CString& m = c.Bracket;
+    // A bracket inside others is drawn shorter, so that the nesting shows as
+    // it is stored (three phrases opened and one closed do not look like
+    // three phrases side by side).
+    const BracketNesting nesting = NestBrackets(StructureMarkers(output));
+    const int in = m.IsEmpty() || static_cast<size_t>(column) >= nesting.Inner.size()
+                       ? 0
+                       : 3 * std::min(3, nesting.Inner[static_cast<size_t>(column)]);
     const bool right = output;  // the output grid draws its closing figures at the cell's right edge
     const CString deleteOrInsert = c.Target == u"Copy" ? CString() : c.Target;
     const CString copyWord = c.Target == u"Copy" ? c.Target : CString();
@@ -147,8 +155,8 @@ void CRestructuringRuleDlg::PaintCell(CDC& dc, const CRect& cell, int column, bo
             line({{L, T + 6}, {L + 4, T + 6}, {L + 4, B - 6}, {L, B - 6}});
         }
     } else if (m == u"[") {
-        line({{L + 8, T + 8}, {L, T + 8}, {L, B - 11}, {L + 8, B - 11}});
-        line({{L + 8, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L + 8, B - 15}});
+        line({{L + 8, T + 8 + in}, {L, T + 8 + in}, {L, B - 11 - in}, {L + 8, B - 11 - in}});
+        line({{L + 8, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L + 8, B - 15 - in}});
         text(ArialFont, L + 8, T + hS, c.Features);
         if (output) {
             text(ArialFont, L + 8, T + hS + hF, deleteOrInsert);
@@ -156,16 +164,16 @@ void CRestructuringRuleDlg::PaintCell(CDC& dc, const CRect& cell, int column, bo
         }
     } else if (m == u"]") {
         if (right) {
-            line({{R - 16, T + 8}, {R - 8, T + 8}, {R - 8, B - 11}, {R - 16, B - 11}});
-            line({{R - 16, T + 12}, {R - 12, T + 12}, {R - 12, B - 15}, {R - 16, B - 15}});
+            line({{R - 16, T + 8 + in}, {R - 8, T + 8 + in}, {R - 8, B - 11 - in}, {R - 16, B - 11 - in}});
+            line({{R - 16, T + 12 + in}, {R - 12, T + 12 + in}, {R - 12, B - 15 - in}, {R - 16, B - 15 - in}});
             text(ArialFont, L, T + hS + hF, deleteOrInsert);
             text(ArialFont, L, T + 4, copyWord);
         } else {
-            line({{L, T + 8}, {L + 8, T + 8}, {L + 8, B - 11}, {L, B - 11}});
-            line({{L, T + 12}, {L + 4, T + 12}, {L + 4, B - 15}, {L, B - 15}});
+            line({{L, T + 8 + in}, {L + 8, T + 8 + in}, {L + 8, B - 11 - in}, {L, B - 11 - in}});
+            line({{L, T + 12 + in}, {L + 4, T + 12 + in}, {L + 4, B - 15 - in}, {L, B - 15 - in}});
         }
     } else if (m == u"(") {
-        line({{L + 6, T + 12}, {L, T + 12}, {L, B - 15}, {L + 6, B - 15}});
+        line({{L + 6, T + 12 + in}, {L, T + 12 + in}, {L, B - 15 - in}, {L + 6, B - 15 - in}});
         text(ArialFont, L + 6, T + hS, c.Features);
         if (output) {
             text(ArialFont, L + 8, T + hS + hF, deleteOrInsert);
@@ -173,11 +181,11 @@ void CRestructuringRuleDlg::PaintCell(CDC& dc, const CRect& cell, int column, bo
         }
     } else if (m == u")") {
         if (right) {
-            line({{R - 14, T + 12}, {R - 8, T + 12}, {R - 8, B - 15}, {R - 14, B - 15}});
+            line({{R - 14, T + 12 + in}, {R - 8, T + 12 + in}, {R - 8, B - 15 - in}, {R - 14, B - 15 - in}});
             text(ArialFont, L + 2, T + hS + hF, deleteOrInsert);
             text(ArialFont, L + 2, T + 4, copyWord);
         } else {
-            line({{L, T + 12}, {L + 6, T + 12}, {L + 6, B - 15}, {L, B - 15}});
+            line({{L, T + 12 + in}, {L + 6, T + 12 + in}, {L + 6, B - 15 - in}, {L, B - 15 - in}});
         }
     } else {
         if (c.SourceArial)

@@ -16,6 +16,43 @@ bool IsBoundary(const CString& word)
 
 }  // namespace
 
+CString CRestructuringRuleDlg::StructureMarker(int i, bool output)
+{
+    const std::vector<CString>& words = output ? OutputSourceWords : InputSourceWords;
+    if (i < 0 || i >= (output ? OutputCount : InputCount) || static_cast<size_t>(i) >= words.size())
+        return CString();
+    CString word = words[static_cast<size_t>(i)];
+    if (!word.IsEmpty() && CString(output ? u"*&%^" : u"*&^").Find(word[0]) >= 0)
+        word = word.Mid(1);
+    if (!output)
+        return IsBoundary(word) ? word : CString();
+    if (word.Left(4) == u"Move") {
+        const int bang = word.Find(u'!');
+        if (bang >= 0)
+            word = word.Mid(bang + 1);
+    }
+    if (word.Left(4) == u"Copy") {
+        // A copy stands for the bracket of its input entry (a copied main
+        // clause shows as a word at both of its ends).
+        const int n = _wtoi(word.Mid(word.Left(10) == u"CopyPhrase" ? 10 : 4).GetString());
+        if (n < 0 || n >= InputCount)
+            return CString();
+        const CString copied =
+            InputSourceWords[n].Left(1) == u"&" ? InputSourceWords[n].Mid(1) : InputSourceWords[n];
+        return copied == u"(" || copied == u")" || copied == u"[" || copied == u"]" ? copied : CString();
+    }
+    return IsBoundary(word) ? word : CString();
+}
+
+std::vector<CString> CRestructuringRuleDlg::StructureMarkers(bool output)
+{
+    std::vector<CString> markers;
+    const int count = std::min(output ? OutputCount : InputCount, TransferEntrySlots);
+    for (int i = 0; i < count; ++i)
+        markers.push_back(StructureMarker(i, output));
+    return markers;
+}
+
 CString CRestructuringRuleDlg::FormatFeatureLine(const CString& features)
 {
     if (const int tag = features.Find(u"~!~"); tag >= 0)

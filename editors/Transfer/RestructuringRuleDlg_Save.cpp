@@ -3,6 +3,7 @@
 
 #include "docshared/PromptDlg.h"
 #include "document/QM1Doc.h"
+#include "editors/Frame/StructurePositions.h"
 #include "openers/WindowOpeners.h"
 #include "shared/ShownMessageCounter.h"
 
@@ -58,6 +59,29 @@ CString CRestructuringRuleDlg::ComposeTriggerWords()
     return list;
 }
 
+CString CRestructuringRuleDlg::UnpairedBracketsInPairs()
+{
+    for (int k = 0; k < TransferPairSlots; ++k) {
+        if (InputStructures[k].IsEmpty())
+            continue;
+        // The output's copies read their brackets from this pair's input.
+        CurrentInputStructure = InputStructures[k];
+        DecodeInputStructure();
+        CurrentOutputStructure = OutputStructures[k];
+        DecodeOutputStructure();
+        for (bool output : {false, true}) {
+            const CString refusal = UnpairedBracketRefusal(StructureMarkers(output));
+            if (refusal.IsEmpty())
+                continue;
+            CString text;
+            text.Format(u"In the %s structure of structure %d:  %s", output ? u"output" : u"input", k + 1,
+                refusal.GetString());
+            return text;
+        }
+    }
+    return CString();
+}
+
 int CRestructuringRuleDlg::SaveRule()
 {
     const bool window = GetSafeHwnd() != nullptr;
@@ -111,6 +135,13 @@ int CRestructuringRuleDlg::SaveRule()
                        u"Please change it.",
             k + 1);
         AfxMessageBox(refusal);
+        return 0;
+    }
+    // What is stored is what the grids show: a bracket without its partner
+    // would be stored so and the pair would never match.
+    if (const CString unpaired = UnpairedBracketsInPairs(); !unpaired.IsEmpty()) {
+        AfxMessageBox(unpaired);
+        ShowPair(firstPair);
         return 0;
     }
     const CString name = TransferCategoryName(SyntacticCategory);

@@ -10,6 +10,7 @@
 #include "editors/AffixHopping/LexicalFormSelectionRuleDlg.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
 #include "openers/WindowOpeners.h"
+#include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
@@ -239,6 +240,49 @@ TEST_F(AffixHoppingEditorTest, AnUnclosedPhraseIsRefusedOnOk)
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(Field(u"Structures"), before);
+}
+
+// A noun phrase inside the verb phrase is drawn inside it: its brackets
+// shorter by a step at top and bottom, as the structure is stored; the
+// drawing is the one Specify a Structure uses too.
+TEST_F(AffixHoppingEditorTest, ANestedPhraseIsDrawnInsideItsPhrase)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET Structures = '{~|c-~|\r\n(~|v-~|\r\n(~|n-~|\r\n~|N-~|\r\n)~|~|\r\n~|V-~|\r\n"
+        u")~|~|\r\n}~|~|\r\n-*-' WHERE ID = 2");
+    Open(2, [&](Dlg& d) {
+        QApplication::processEvents();
+        CDataGrid& grid = *d.StructureGrid.GetGrid();
+        const QImage shot = DataGridClient(grid)->grab().toImage();
+        std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+        shot.save(ZARN_PROGRAM_DIR "/../test-output/editors/lexical-form-selection-nested.png");
+        // The rows of a bracket's figure: "(" left of its label, ")" alone.
+        const auto extent = [&](int column, bool opening) {
+            float l = 0, t = 0, r = 0, b = 0;
+            EXPECT_TRUE(grid.GetCellRect(0, column, 0, &l, &t, &r, &b));
+            int top = -1, bottom = -1;
+            for (int y = static_cast<int>(t); y < static_cast<int>(b); ++y)
+                for (int x = static_cast<int>(l) + 2; x < static_cast<int>(l) + (opening ? 8 : 12); ++x)
+                    if (shot.pixelColor(x, y).lightness() < 100) {
+                        if (top < 0)
+                            top = y;
+                        bottom = y;
+                    }
+            return std::pair{top, bottom};
+        };
+        const struct {
+            int column;
+            bool opening;
+            int inner;
+        } brackets[] = {{1, true, 0}, {2, true, 1}, {4, false, 1}, {6, false, 0}};
+        const auto outer = extent(1, true);
+        ASSERT_GE(outer.first, 0);
+        for (const auto& b : brackets) {
+            const auto e = extent(b.column, b.opening);
+            EXPECT_EQ(e.first - outer.first, 3 * b.inner) << b.column;
+            EXPECT_EQ(outer.second - e.second, 3 * b.inner) << b.column;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(AffixHoppingEditorTest, TheDeleteKeyAndButtonKeepTheBoundaries)

@@ -10,6 +10,7 @@
 #include "generator/ExecuteRules.h"
 #include "editors/AffixHopping/SpelloutRuleStructureDlg.h"
 #include "openers/WindowOpeners.h"
+#include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
@@ -100,6 +101,41 @@ TEST_F(SpelloutStructureDlgTest, AnUntouchedStructureAsksAndReturnsEmptyLists)
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{Unchanged, Unchanged}));
     EXPECT_EQ(out.resultText, u"");
     EXPECT_EQ(out.outputStructures, u"");
+}
+
+// A noun phrase inside a noun phrase is drawn inside it, its brackets
+// shorter by a step at top and bottom, as the structure is stored.
+TEST_F(SpelloutStructureDlgTest, ANestedPhraseIsDrawnInsideItsPhrase)
+{
+    const CString nested = u"{~|c-~|\r\n(~|n-~|\r\n(~|n-~|\r\n~|N-~|\r\n)~|~|\r\n)~|~|\r\n}~|~|\r\n";
+    Open(nested + u"-*-", u"|\r\n|\r\n|\r\n|\r\n|\r\n|\r\n|\r\n-*-", [&](Dlg& d) {
+        QApplication::processEvents();
+        CDataGrid& grid = *d.StructureGrid.GetGrid();
+        const QImage shot = DataGridClient(grid)->grab().toImage();
+        std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+        shot.save(ZARN_PROGRAM_DIR "/../test-output/editors/specify-a-structure-nested.png");
+        const auto extent = [&](int column, bool opening) {
+            float l = 0, t = 0, r = 0, b = 0;
+            EXPECT_TRUE(grid.GetCellRect(0, column, 0, &l, &t, &r, &b));
+            int top = -1, bottom = -1;
+            for (int y = static_cast<int>(t); y < static_cast<int>(b); ++y)
+                for (int x = static_cast<int>(l) + 2; x < static_cast<int>(l) + (opening ? 8 : 12); ++x)
+                    if (shot.pixelColor(x, y).lightness() < 100) {
+                        if (top < 0)
+                            top = y;
+                        bottom = y;
+                    }
+            return std::pair{top, bottom};
+        };
+        const auto outer = extent(1, true);
+        ASSERT_GE(outer.first, 0);
+        for (const auto& [column, opening, inner] : {std::tuple{2, true, 1}, {4, false, 1}, {5, false, 0}}) {
+            const auto e = extent(column, opening);
+            EXPECT_EQ(e.first - outer.first, 3 * inner) << column;
+            EXPECT_EQ(outer.second - e.second, 3 * inner) << column;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(SpelloutStructureDlgTest, TwoStructuresPageAndComeBackAsTheyWere)

@@ -174,6 +174,80 @@ TEST_F(TransferRuleDrawing, InputCellsShowTheirTagsAsHatchingAndTheChosenEntryIn
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// The top and bottom rows of a phrase bracket's figure, in a cell of either grid.
+std::pair<int, int> BracketExtent(const QImage& shot, const Cell& c, bool opening, bool output)
+{
+    // "(" at the cell's left, before its label; ")" at the left, or at the
+    // right edge in the output grid.
+    const int x0 = opening ? c.l + 2 : output ? c.r - 16 : c.l + 2;
+    const int x1 = opening ? c.l + 8 : output ? c.r - 6 : c.l + 12;
+    int top = -1, bottom = -1;
+    for (int y = c.t; y < c.b; ++y)
+        if (Count(shot, x0, x1, y, y + 1, Black) > 0) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    return {top, bottom};
+}
+
+TEST_F(TransferRuleDrawing, PhraseBracketsAreDrawnNestedAsTheyAreStored)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char16_t*, const char16_t*>> entries;
+        // Per bracket column, how many phrases enclose it.
+        std::vector<std::pair<int, int>> nesting;
+    } cases[] = {
+        {"a phrase in a phrase",
+            {{u"{", u"c-"}, {u"(", u"n-"}, {u"(", u"n-"}, {u".", u"N-"}, {u")", u""}, {u")", u""}, {u"}", u""}},
+            {{1, 0}, {2, 1}, {4, 1}, {5, 0}}},
+        {"two phrases side by side",
+            {{u"{", u"c-"}, {u"(", u"n-"}, {u".", u"N-"}, {u")", u""}, {u"(", u"v-"}, {u".", u"V-"}, {u")", u""},
+                {u"}", u""}},
+            {{1, 0}, {3, 0}, {4, 0}, {6, 0}}},
+        {"three phrases opened, one closed",
+            {{u"{", u"c-"}, {u"(", u"n-"}, {u"(", u"v-"}, {u"(", u"n-"}, {u".", u"N-"}, {u")", u""}, {u"}", u""}},
+            {{1, 0}, {2, 1}, {3, 2}, {5, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestScript script;
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+            e.InputCount = 0;
+            for (const auto& [word, features] : c.entries) {
+                e.InputSourceWords[static_cast<size_t>(e.InputCount)] = word;
+                e.InputFeatures[static_cast<size_t>(e.InputCount)] = features;
+                e.InputTargetWords[static_cast<size_t>(e.InputCount)] = u"-1";
+                e.InputMark(e.InputCount) = 0;
+                ++e.InputCount;
+            }
+            e.RefreshInputGrid();
+            CTestScript::SetCheck(dlg, 1328, true);
+            ASSERT_EQ(e.OutputCount, e.InputCount);
+            for (bool output : {false, true}) {
+                CDatatbl& grid = output ? e.OutputGrid : e.InputGrid;
+                const QImage shot = Shot(grid);
+                if (c.nesting.back().second == 2)
+                    shot.save(Picture(output ? "transfer-rule-nested-output.png" : "transfer-rule-nested-input.png")
+                                  .ToUtf8()
+                                  .c_str());
+                const auto outer = BracketExtent(shot, CellOf(grid, c.nesting.front().first), true, output);
+                ASSERT_GE(outer.first, 0);
+                for (const auto& [column, inner] : c.nesting) {
+                    const bool opening = e.InputSourceWords[static_cast<size_t>(column)] == u"(";
+                    const auto extent = BracketExtent(shot, CellOf(grid, column), opening, output);
+                    EXPECT_EQ(extent.first - outer.first, 3 * inner) << (output ? "output " : "input ") << column;
+                    EXPECT_EQ(outer.second - extent.second, 3 * inner) << (output ? "output " : "input ") << column;
+                }
+            }
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open({}), IDCANCEL);
+    }
+}
+
 TEST_F(TransferRuleDrawing, OutputCellsShowChangesMovesAndADeletedBoundary)
 {
     CTestScript script;

@@ -1010,6 +1010,175 @@ TEST_F(TransferRuleWindow, TheInputEditorBuildsTheInputStructureFromTypedNotatio
     CWindowOpeners::Unregister(OpenerWindow::OutputEditor);
 }
 
+
+// The pattern buttons a person can press on a noun rule's input and output.
+const int PatternButtons[] = {1141, 1318, 1284, 1285, 1286, 1287, 1323, 1331, 1324, 1023, 1448, 1329, 1330, 1258,
+    1255, 1256, 1026, 1027, 1618, 1261};
+
+std::vector<int> PressedButtons(CDialog& dlg)
+{
+    std::vector<int> down;
+    for (int id : PatternButtons)
+        if (auto* b = static_cast<CButton*>(dlg.GetDlgItem(id)); b && (b->GetState() & BST_PUSHED))
+            down.push_back(id);
+    return down;
+}
+
+// A noun phrase holding a noun in a main clause: "{ ( . ) }".
+const char16_t* const NounPhraseInput = u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n}~|\r\n";
+
+TEST_F(TransferRuleWindow, OnePatternButtonAtATimeIsDrawnPressedUntilTheButtonsAreReleased)
+{
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_TRUE(PressedButtons(dlg).empty());
+        e.CurrentInputStructure = NounPhraseInput;
+        e.DecodeInputStructure();
+        for (int id : {1318, 1284, 1023, 1448, 1324, 1329, 1026, 1285}) {
+            CTestScript::Click(dlg, id);
+            EXPECT_EQ(PressedButtons(dlg), std::vector<int>{id}) << id;
+            EXPECT_EQ(e.ArmedButton(), id);
+        }
+        // A phrase takes two clicks, opening and closing; the button stays
+        // armed through both and after them.
+        CTestScript::Click(dlg, 1284);
+        ClickEntry(e.InputGrid, 1, true);
+        EXPECT_EQ(PressedButtons(dlg), std::vector<int>{1284});
+        ClickEntry(e.InputGrid, 3, true);
+        EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
+            (std::vector<CString>{u"{", u"(", u"(", u")", u".", u")", u"}"}));
+        EXPECT_EQ(PressedButtons(dlg), std::vector<int>{1284});
+        std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
+        CTestScript::SaveScreenshot(
+            dlg, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/editors/transfer-rule-armed.png"));
+        // Going to the output structure releases it; Copy arms there alone.
+        CTestScript::Click(dlg, 1328);
+        ASSERT_EQ(e.EditingOutput, 1);
+        EXPECT_TRUE(PressedButtons(dlg).empty());
+        EXPECT_EQ(e.ArmedButton(), 0);
+        CTestScript::Click(dlg, 1255);
+        EXPECT_EQ(PressedButtons(dlg), std::vector<int>{1255});
+        CTestScript::Click(dlg, 1027);
+        EXPECT_EQ(PressedButtons(dlg), std::vector<int>{1027});
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+}
+
+TEST_F(TransferRuleWindow, AClickTheArmedCommandCannotUseSaysWhy)
+{
+    CTestScript script;
+    const struct {
+        bool output;
+        int button;
+        int entry;
+        const char16_t* message;
+    } refusals[] = {
+        {false, 1023, 3, RuleEditorFrame::NoFeaturesHere},
+        {false, 1323, 1, RuleEditorFrame::NoWordHere},
+        {false, 1323, 3, RuleEditorFrame::NoWordHere},
+        {false, 1331, 3, u"You can only add words to other words.  Please click on a word in the input structure."},
+        {false, 1618, 4, u"You can only set indices for Nouns.  Please click on a Noun in the input structure."},
+        {true, 1023, 3, RuleEditorFrame::NoFeaturesHere},
+        {true, 1023, 4, RuleEditorFrame::NoFeaturesHere},
+    };
+    for (std::size_t i = 0; i < std::size(refusals); ++i)
+        script.AnswerMessageBox(IDOK);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = NounPhraseInput;
+        e.DecodeInputStructure();
+        e.RefreshInputGrid();
+        for (const auto& r : refusals) {
+            if (r.output && e.EditingOutput != 1)
+                CTestScript::Click(dlg, 1328);
+            const std::size_t before = script.MessageTexts().size();
+            const std::vector<CString> words = r.output ? Words(e.OutputSourceWords, e.OutputCount)
+                                                        : Words(e.InputSourceWords, e.InputCount);
+            const std::vector<CString> features =
+                r.output ? Words(e.OutputFeatures, e.OutputCount) : Words(e.InputFeatures, e.InputCount);
+            CTestScript::Click(dlg, r.button);
+            ClickEntry(r.output ? e.OutputGrid : e.InputGrid, r.entry, true);
+            ASSERT_EQ(script.MessageTexts().size(), before + 1) << r.button << " at " << r.entry;
+            EXPECT_EQ(script.MessageTexts().back(), r.message);
+            EXPECT_EQ(r.output ? Words(e.OutputSourceWords, e.OutputCount) : Words(e.InputSourceWords, e.InputCount),
+                words);
+            EXPECT_EQ(r.output ? Words(e.OutputFeatures, e.OutputCount) : Words(e.InputFeatures, e.InputCount),
+                features);
+            // The command stays armed for the next click.
+            EXPECT_EQ(e.ArmedButton(), r.button);
+        }
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+}
+
+TEST_F(TransferRuleWindow, OkRefusesAPairWhoseBracketsDoNotPairUp)
+{
+    const struct {
+        const char* name;
+        // A second pair stored with the rule (empty: none).
+        const char16_t* secondInput;
+        const char16_t* secondOutput;
+        bool threePhrasesOneClosed;  // the shown pair built with the buttons so
+        const char16_t* refusal;
+    } cases[] = {
+        {"three phrases opened, one closed", u"", u"", true,
+            u"In the input structure of structure 1:  The \"(\" at place 3 of the structure is never closed.  Please "
+            u"add its \")\" or delete it before you save the rule."},
+        {"another pair's output closes a phrase twice", NounPhraseInput, u"{~|c-\r\n(~|n-\r\n.~|N-\r\n)~|\r\n)~|\r\n}~|\r\n",
+            false,
+            u"In the output structure of structure 2:  The \")\" at place 5 of the structure closes no bracket of its "
+            u"kind.  Please delete it or add the bracket it closes before you save the rule."},
+        {"another pair's input never closes its clause", u"{~|c-\r\n[~|c-\r\n.~|N-\r\n}~|\r\n", NounPhraseInput,
+            false,
+            u"In the input structure of structure 2:  The \"[\" at place 2 of the structure is never closed.  Please "
+            u"add its \"]\" or delete it before you save the rule."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestScript script;
+        script.AnswerMessageBox(IDOK);
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+            e.CurrentInputStructure = NounPhraseInput;
+            e.DecodeInputStructure();
+            e.RefreshInputGrid();
+            if (c.threePhrasesOneClosed) {
+                // Object Phrase, Event Phrase, then Object Phrase twice: three
+                // "(" and one ")" before the noun.
+                CTestScript::Click(dlg, 1284);
+                ClickEntry(e.InputGrid, 1, true);
+                CTestScript::Click(dlg, 1285);
+                ClickEntry(e.InputGrid, 2, true);
+                CTestScript::Click(dlg, 1284);
+                ClickEntry(e.InputGrid, 3, true);
+                ClickEntry(e.InputGrid, 4, true);
+                EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
+                    (std::vector<CString>{u"{", u"(", u"(", u"(", u")", u"(", u".", u")", u"}"}));
+            }
+            CTestScript::Click(dlg, 1328);
+            ASSERT_EQ(e.EditingOutput, 1);
+            if (*c.secondInput) {
+                e.InputStructures[1] = c.secondInput;
+                e.OutputStructures[1] = c.secondOutput;
+            }
+            const std::vector<CString> shown = Words(e.InputSourceWords, e.InputCount);
+            e.NameBox.SetTextEx(u"  Unpaired", 1200, ST_DEFAULT);
+            CTestScript::Click(dlg, IDOK);
+            ASSERT_EQ(script.MessageTexts().size(), 1u);
+            EXPECT_EQ(script.MessageTexts().back(), c.refusal);
+            // Still open on the pair it showed.
+            EXPECT_EQ(e.CurrentPair, 0);
+            EXPECT_EQ(Words(e.InputSourceWords, e.InputCount), shown);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        EXPECT_EQ(Open(0), IDCANCEL);
+        EXPECT_TRUE(Rows(u"ID").empty());
+    }
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -360,6 +360,12 @@ TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInThe
         Press(grid, row, 1, false);
         EXPECT_EQ(mode, 40);
         EXPECT_EQ(grid.GetCellValue(row, 1), u"Q");
+        // The sentence-final characters are typed in the target face at 10 points.
+        CHARFORMAT2 format;
+        d.SentenceFinalEdit.GetDefaultCharFormat(format);
+        EXPECT_EQ(CString(format.szFaceName), doc->GetTargetFontName(FALSE, CString()));
+        EXPECT_EQ(format.yHeight, 200);
+        EXPECT_FALSE(format.dwEffects & CFE_BOLD);
         d.SentenceFinalEdit.SetTextEx(before + u"!", 1200, ST_DEFAULT);
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/capital-letters.png"));
         CTestScript::Click(d, IDOK);

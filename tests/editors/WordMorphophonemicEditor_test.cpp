@@ -1085,5 +1085,63 @@ TEST_F(WordMorphophonemicEditorTest, EachModeAndOrderLaysOutItsBoxesGridsAndCapt
         IDCANCEL);
 }
 
+
+// A rule the grammar wizard prepared: its text gives name, order, environment
+// and forms; the group is chosen from the list that stands in place of the
+// group's name, and OK asks for one until it is chosen.
+TEST_F(WordMorphophonemicEditorTest, AWizardRuleIsShownFromItsTextAndGoesIntoTheChosenGroup)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
+    const int before = m_doc->CountRulesInGroup(5, 1, group, TRUE, CString());
+    m_script.OnDialogOnce<CWordMorphophonemicRuleDlg>([&](CWordMorphophonemicRuleDlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDC_RULE_GROUP)->IsWindowVisible());
+        EXPECT_FALSE(d.GetDlgItem(IDC_RULE_GROUP_LABEL)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+        const std::vector<CString> groups = CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO);
+        ASSERT_GE(groups.size(), 2u);
+        EXPECT_EQ(groups[0], u"");
+        EXPECT_EQ(groups[1], group);
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  vowel after e");
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_RULE_STATUS));
+        // A preceding environment word, given by letters, that does not change.
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_WM_PRECEDES));
+        EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM_LABEL), u"Current Beginning of Affected Word");
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_WM_ENVIRONMENT_ALPHABETIC));
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_WM_ENVIRONMENT_UNCHANGED));
+        EXPECT_EQ(Text(d, IDC_WM_ENVIRONMENT), u"e");
+        EXPECT_FALSE(d.NewEnvironmentBox.IsWindowVisible());
+        EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM), u"a|o");
+        EXPECT_EQ(Text(d, IDC_WM_NEW_FORM), u"ha|ho");
+        m_script.AnswerMessageBox(IDOK);
+        m_script.ClearMessages();
+        CTestScript::Click(d, IDOK);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 5;
+    in.category = 1;
+    in.group = -1;
+    in.rule = 1;
+    in.projectSide = 1;
+    in.text = u"  vowel after e##1#1e#a|o#ha|ho";
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MorphophonemicRule, in, out, View()), IDOK);
+    ASSERT_EQ(m_doc->CountRulesInGroup(5, 1, group, TRUE, CString()), before + 1);
+    const StoredRule r = ReadRule(*m_doc, group, before + 1);
+    EXPECT_EQ(r.name, u"  vowel after e");
+    EXPECT_EQ(r.location, 1);
+    EXPECT_EQ(r.environment, u"1e");
+    EXPECT_EQ(r.input, u"a|o");
+    EXPECT_EQ(r.output, u"ha|ho");
+    EXPECT_EQ(r.status, -1);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

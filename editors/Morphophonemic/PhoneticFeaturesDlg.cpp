@@ -5,6 +5,7 @@
 #include "openers/WindowOpeners.h"
 #include "platform/ui/GridCellLines.h"
 #include "shared/DatatblValue.h"
+#include "shared/FontRuns.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
         if (!SentenceFinalEdit.GetSafeHwnd())
             SentenceFinalEdit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
                 CRect(247, 355, 400, 380), this, IDC_PF_SENTENCE_FINAL_EDIT);
+        // The characters are the target language's: its face, at 10 points.
+        CHARFORMAT2 format;
+        FontRuns::FaceFormat(format, Document->GetTargetFontName(FALSE, CString()), 200);
+        SentenceFinalEdit.SetDefaultCharFormat(format);
         SentenceFinalCharacters = Document->SortingSentenceFinalCharacters;
         SentenceFinalEdit.SetTextEx(SentenceFinalCharacters, 1200, ST_DEFAULT);
         Document->CurrentHelpTopic = 14;

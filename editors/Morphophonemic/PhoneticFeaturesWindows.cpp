@@ -7,10 +7,11 @@ namespace {
 const DatatblDesign PhoneticFeaturesGridDesign{.rows = 24, .cols = 2, .headings = {u"Characters", u"Comments"},
     .widths = {70, 300}};
 
+// Wide enough for the longest description, the points of articulation.
 const DatatblDesign NewPhoneticFeaturesGridDesign{.rows = CNewPhoneticFeaturesDlg::FeatureCount,
     .cols = 3,
     .headings = {u"", u"Feature Name", u"Feature Values"},
-    .widths = {30, 130, 420}};
+    .widths = {25, 125, 480}};
 
 void RegisterPhoneticFeaturesTemplates()
 {
@@ -29,13 +30,13 @@ void RegisterPhoneticFeaturesTemplates()
         }});
     AfxRegisterTemplate({.id = IDD_NEW_PHONETIC_FEATURES,
         .caption = u"Select the Phonetic Features that are relevant to your language",
-        .cx = 400,
+        .cx = 450,
         .cy = 170,
         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
         .controls = {
-            rc::Grid(IDC_NPF_GRID, &NewPhoneticFeaturesGridDesign, 7, 7, 386, 135),
-            rc::DefPushButton(u"OK", IDOK, 283, 149, 50, 14),
-            rc::PushButton(u"Cancel", IDCANCEL, 343, 149, 50, 14),
+            rc::Grid(IDC_NPF_GRID, &NewPhoneticFeaturesGridDesign, 7, 7, 436, 135),
+            rc::DefPushButton(u"OK", IDOK, 333, 149, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 393, 149, 50, 14),
         }});
 }
 

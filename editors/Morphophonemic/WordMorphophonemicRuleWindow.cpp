@@ -16,7 +16,8 @@ void RegisterWordMorphophonemicTemplates()
     const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY | WS_BORDER;
     const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
     // The word lists draw their items: the number in Arial, the word in the
-    // target font.
+    // target font. Their items are as tall as the target edit boxes, so the
+    // buttons under them stand low enough to stay clear of them.
     const DWORD wordList = dropList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 
     AfxRegisterTemplate({.id = IDD_WORD_MORPHOPHONEMIC_RULE,
@@ -61,10 +62,10 @@ void RegisterWordMorphophonemicTemplates()
             rc::LText(u"Trigger Words:", -1, 7, 184, 60, 8),
             rc::ComboBox(IDC_WM_TRIGGER_WORDS, 70, 182, 165, 100, wordList),
             rc::CheckBox(u"Excluded", IDC_WM_TRIGGER_EXCLUDED, 240, 184, 45, 10),
-            rc::PushButton(u"Trigger Words", IDC_WM_PICK_TRIGGER_WORDS, 70, 198, 62, 14),
-            rc::PushButton(u"Clear Trigger Words", IDC_WM_CLEAR_TRIGGER_WORDS, 136, 198, 80, 14),
-            rc::LText(u"Excluded Morpheme Tags:", -1, 7, 218, 90, 8),
-            rc::Control(u"", IDC_WM_EXCLUDED_MORPHEMES, CtlClass::RichEdit, singleLine, 100, 216, 187, 14),
+            rc::PushButton(u"Trigger Words", IDC_WM_PICK_TRIGGER_WORDS, 70, 203, 62, 14),
+            rc::PushButton(u"Clear Trigger Words", IDC_WM_CLEAR_TRIGGER_WORDS, 136, 203, 80, 14),
+            rc::LText(u"Excluded Morpheme Tags:", -1, 7, 224, 90, 8),
+            rc::Control(u"", IDC_WM_EXCLUDED_MORPHEMES, CtlClass::RichEdit, singleLine, 100, 222, 187, 14),
 
             rc::LText(u"Environment Word's Features:", -1, 295, 166, 100, 8),
             rc::EditText(IDC_WM_ENVIRONMENT_FEATURES_TEXT, 395, 164, 185, 12, readOnly),
@@ -73,8 +74,8 @@ void RegisterWordMorphophonemicTemplates()
             rc::LText(u"Environment Words:", -1, 295, 200, 70, 8),
             rc::ComboBox(IDC_WM_ENVIRONMENT_WORDS, 368, 198, 160, 100, wordList | CBS_SORT),
             rc::CheckBox(u"Excluded", IDC_WM_ENVIRONMENT_EXCLUDED, 534, 200, 45, 10),
-            rc::PushButton(u"Environment Words", IDC_WM_PICK_ENVIRONMENT_WORDS, 368, 214, 75, 14),
-            rc::PushButton(u"Clear Environment Words", IDC_WM_CLEAR_ENVIRONMENT_WORDS, 448, 214, 95, 14),
+            rc::PushButton(u"Environment Words", IDC_WM_PICK_ENVIRONMENT_WORDS, 368, 219, 75, 14),
+            rc::PushButton(u"Clear Environment Words", IDC_WM_CLEAR_ENVIRONMENT_WORDS, 448, 219, 95, 14),
 
             rc::LText(u"", IDC_WM_ENVIRONMENT_LABEL, 350, 240, 130, 10),
             rc::LText(u"", IDC_WM_CURRENT_FORM_LABEL, 7, 256, 100, 10),

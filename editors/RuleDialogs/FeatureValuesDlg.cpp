@@ -240,6 +240,10 @@ void CFeatureValuesDlg::FormatLeadingSpaces()
     CommentBox.SetSel(2, 2);
 }
 
+void CFeatureValuesDlg::SetArialAtEnd() { SetFontAtEnd(u"Arial"); }
+
+void CFeatureValuesDlg::SetTargetFontAtEnd() { SetFontAtEnd(TargetFontName); }
+
 void CFeatureValuesDlg::SetFontAtEnd(const CString& face)
 {
     const long end = CommentBox.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200);
@@ -271,7 +275,7 @@ void CFeatureValuesDlg::OnKillfocusComment()
 {
     CommentBox.SetBackgroundColor(FALSE, PlainColour);
     TargetFontTyping = 0;
-    SetFontAtEnd(u"Arial");
+    SetArialAtEnd();
 }
 
 void CFeatureValuesDlg::OnMsgfilterComment(NMHDR* pNMHDR, LRESULT* pResult)
@@ -279,7 +283,7 @@ void CFeatureValuesDlg::OnMsgfilterComment(NMHDR* pNMHDR, LRESULT* pResult)
     const MSGFILTER* filter = reinterpret_cast<const MSGFILTER*>(pNMHDR);
     if (filter->msg == WM_SYSKEYDOWN && filter->wParam == VK_MENU) {
         TargetFontTyping = !TargetFontTyping;
-        SetFontAtEnd(TargetFontTyping ? TargetFontName : CString(u"Arial"));
+        TargetFontTyping ? SetTargetFontAtEnd() : SetArialAtEnd();
         CommentBox.SetBackgroundColor(FALSE, TargetFontTyping ? TargetTypingColour : PlainColour);
     }
     *pResult = 0;

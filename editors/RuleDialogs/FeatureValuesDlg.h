@@ -64,6 +64,9 @@ private:
     CString CellText(long row, long column);
     void SetCellText(long row, long column, const CString& text);
     void FormatLeadingSpaces();
+    // Typing at the end of the comment goes on in Arial, or in the target font.
+    void SetArialAtEnd();
+    void SetTargetFontAtEnd();
     void SetFontAtEnd(const CString& face);
     // The feature the opener made for this dialog goes again when nothing
     // was stored for it.

@@ -360,6 +360,12 @@ TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInThe
         Press(grid, row, 1, false);
         EXPECT_EQ(mode, 40);
         EXPECT_EQ(grid.GetCellValue(row, 1), u"Q");
+        // The sentence-final characters are typed in the target face at 10 points.
+        CHARFORMAT2 format;
+        d.SentenceFinalEdit.GetDefaultCharFormat(format);
+        EXPECT_EQ(CString(format.szFaceName), doc->GetTargetFontName(FALSE, CString()));
+        EXPECT_EQ(format.yHeight, 200);
+        EXPECT_FALSE(format.dwEffects & CFE_BOLD);
         d.SentenceFinalEdit.SetTextEx(before + u"!", 1200, ST_DEFAULT);
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/capital-letters.png"));
         CTestScript::Click(d, IDOK);
@@ -521,6 +527,19 @@ protected:
             for (int j : picked)
                 d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
             if (picked.size() == 9) {
+                // Every description reads whole in its column, and the columns in the grid.
+                CDataGrid& grid = *d.Grid.GetGrid();
+                const QWidget* client = DataGridClient(grid);
+                float columns = 0;
+                for (long c = 0; c < 3; ++c)
+                    columns += grid.GetColumnWidth(c);
+                EXPECT_LE(columns, static_cast<float>(client->width()));
+                for (int j = 0; j < CNewPhoneticFeaturesDlg::FeatureCount; ++j)
+                    for (long c : {1, 2}) {
+                        const QString shown = QString::fromUtf16(grid.GetCellValue(j, c).GetString());
+                        EXPECT_LE(client->fontMetrics().horizontalAdvance(shown) + 6, grid.GetColumnWidth(c))
+                            << shown.toStdString();
+                    }
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     d, CTestEnvironment::OutputFolder() + u"/editors/default-phonetic-features.png"));
             }

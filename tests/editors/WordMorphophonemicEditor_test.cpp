@@ -951,5 +951,197 @@ TEST_F(WordMorphophonemicEditorTest, AUserDefinedCategoryStatesTheFeaturesOfItsL
     }
 }
 
+// Every combination of the four layout values, as the radios set them: what
+// is shown, where the boxes, grids and captions stand (pixels in the client
+// area, h the project's target edit height) and which way each box aligns.
+TEST_F(WordMorphophonemicEditorTest, EachModeAndOrderLaysOutItsBoxesGridsAndCaptions)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const int h = m_doc->GetTargetEditControlHeight(CString());
+    const auto placeOf = [](CWnd& d, CWnd& control) {
+        CRect r;
+        control.GetWindowRect(&r);
+        d.ScreenToClient(&r);
+        return std::array<int, 4>{r.left, r.top, r.Width(), r.Height()};
+    };
+    const auto alignmentOf = [](CRichEdit3Ctrl& box) {
+        PARAFORMAT2 format;
+        format.dwMask = PFM_ALIGNMENT;
+        box.GetParaFormat(format);
+        return format.wAlignment;
+    };
+    struct Order {
+        int radio;
+        const char16_t *current, *next, *environment;
+        std::array<int, 4> currentBox, newBox, currentGrid, newGrid, environmentGrid, newEnvironmentGrid,
+            environmentBox, newEnvironmentBox;
+        std::array<int, 4> currentLabelLetters, newLabelLetters, currentLabelPhonetic, newLabelPhonetic;
+        int environmentLabelLeft;
+        WORD formAlignment, environmentAlignment;
+    };
+    const Order orders[] = {
+        {IDC_WM_FOLLOWS, u"Current End of Affected Word", u"New End of Affected Word",
+            u"Initial Characters of Environment Word", {160, 410, 350, h}, {160, h + 415, 350, h},
+            {405, 412, 101, 22}, {405, h + 415, 101, 22}, {515, 412, 101, 22}, {515, h + 415, 101, 22},
+            {515, 410, 350, h}, {515, h + 415, 350, h}, {10, 412, 150, 23}, {25, h + 417, 135, 23},
+            {230, 412, 175, 23}, {240, h + 417, 165, 23}, 530, PFA_RIGHT, PFA_LEFT},
+        {IDC_WM_PRECEDES, u"Current Beginning of Affected Word", u"New Beginning of Affected Word",
+            u"Final Characters of Environment Word", {355, 410, 340, h}, {355, h + 415, 340, h},
+            {355, 412, 101, 22}, {355, h + 415, 101, 22}, {240, 412, 101, 22}, {240, h + 415, 101, 22},
+            {12, 410, 340, h}, {12, h + 415, 340, h}, {695, 412, 175, 23}, {695, h + 417, 165, 23},
+            {461, 412, 175, 23}, {461, h + 417, 165, 23}, 130, PFA_LEFT, PFA_RIGHT},
+    };
+    EXPECT_EQ(RunModal(0,
+                  [&](CWordMorphophonemicRuleDlg& d) {
+                      // The word lists, as tall as the target edit boxes, leave the buttons under them
+                      // and the morpheme box clear.
+                      for (const auto& [list, below] : {std::pair{IDC_WM_TRIGGER_WORDS, IDC_WM_PICK_TRIGGER_WORDS},
+                               std::pair{IDC_WM_PICK_TRIGGER_WORDS, IDC_WM_EXCLUDED_MORPHEMES},
+                               std::pair{IDC_WM_ENVIRONMENT_WORDS, IDC_WM_PICK_ENVIRONMENT_WORDS}}) {
+                          const auto upper = placeOf(d, *d.GetDlgItem(list));
+                          EXPECT_LE(upper[1] + upper[3], placeOf(d, *d.GetDlgItem(below))[1]) << list;
+                      }
+                      // Something in every box, so that the pictures show the alignment.
+                      CTestScript::Click(d, IDC_WM_ENVIRONMENT_ALPHABETIC);
+                      CTestScript::Click(d, IDC_WM_ENVIRONMENT_CHANGES);
+                      CTestScript::SetText(d, IDC_WM_CURRENT_FORM, u"e|a");
+                      CTestScript::SetText(d, IDC_WM_NEW_FORM, u"y|o");
+                      CTestScript::SetText(d, IDC_WM_ENVIRONMENT, u"h|w");
+                      CTestScript::SetText(d, IDC_WM_NEW_ENVIRONMENT, u"x|v");
+                      for (const Order& o : orders)
+                          for (const bool phoneticWord : {false, true})
+                              for (const bool phoneticEnvironment : {true, false})
+                                  for (const bool changes : {false, true}) {
+                                      SCOPED_TRACE(::testing::Message() << "order " << o.radio << " word "
+                                                                        << phoneticWord << " environment "
+                                                                        << phoneticEnvironment << " changes "
+                                                                        << changes);
+                                      CTestScript::Click(d, phoneticEnvironment ? IDC_WM_ENVIRONMENT_PHONETIC
+                                                                                : IDC_WM_ENVIRONMENT_ALPHABETIC);
+                                      CTestScript::Click(d, changes ? IDC_WM_ENVIRONMENT_CHANGES
+                                                                    : IDC_WM_ENVIRONMENT_UNCHANGED);
+                                      CTestScript::Click(d, phoneticWord ? IDC_WM_AFFECTED_PHONETIC
+                                                                         : IDC_WM_AFFECTED_ALPHABETIC);
+                                      // The order's handler lays everything out anew.
+                                      CTestScript::Click(d, o.radio);
+                                      EXPECT_EQ(d.CurrentFormBox.IsWindowVisible(), !phoneticWord);
+                                      EXPECT_EQ(d.NewFormBox.IsWindowVisible(), !phoneticWord);
+                                      EXPECT_EQ(d.CurrentFormGrid.IsWindowVisible(), phoneticWord);
+                                      EXPECT_EQ(d.NewFormGrid.IsWindowVisible(), phoneticWord);
+                                      EXPECT_EQ(d.GetDlgItem(IDC_WM_TRIGGER_WORDS)->IsWindowEnabled(),
+                                          !phoneticWord);
+                                      EXPECT_EQ(d.EnvironmentGrid.IsWindowVisible(), phoneticEnvironment);
+                                      EXPECT_EQ(d.NewEnvironmentGrid.IsWindowVisible(),
+                                          phoneticEnvironment && changes);
+                                      EXPECT_EQ(d.EnvironmentBox.IsWindowVisible(), !phoneticEnvironment);
+                                      EXPECT_EQ(d.NewEnvironmentBox.IsWindowVisible(),
+                                          !phoneticEnvironment && changes);
+
+                                      EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM_LABEL), o.current);
+                                      EXPECT_EQ(Text(d, IDC_WM_NEW_FORM_LABEL), o.next);
+                                      EXPECT_EQ(Text(d, IDC_WM_ENVIRONMENT_LABEL), o.environment);
+                                      EXPECT_EQ(placeOf(d, d.CurrentFormBox), o.currentBox);
+                                      EXPECT_EQ(placeOf(d, d.NewFormBox), o.newBox);
+                                      EXPECT_EQ(placeOf(d, d.CurrentFormGrid), o.currentGrid);
+                                      EXPECT_EQ(placeOf(d, d.NewFormGrid), o.newGrid);
+                                      EXPECT_EQ(placeOf(d, d.EnvironmentGrid), o.environmentGrid);
+                                      EXPECT_EQ(placeOf(d, d.NewEnvironmentGrid), o.newEnvironmentGrid);
+                                      EXPECT_EQ(placeOf(d, d.EnvironmentBox), o.environmentBox);
+                                      EXPECT_EQ(placeOf(d, d.NewEnvironmentBox), o.newEnvironmentBox);
+                                      EXPECT_EQ(placeOf(d, *d.GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)),
+                                          phoneticWord ? o.currentLabelPhonetic : o.currentLabelLetters);
+                                      EXPECT_EQ(placeOf(d, *d.GetDlgItem(IDC_WM_NEW_FORM_LABEL)),
+                                          phoneticWord ? o.newLabelPhonetic : o.newLabelLetters);
+                                      const auto label = placeOf(d, *d.GetDlgItem(IDC_WM_ENVIRONMENT_LABEL));
+                                      EXPECT_EQ(label[0], o.environmentLabelLeft);
+                                      EXPECT_EQ(label[1], 392);
+                                      EXPECT_EQ(alignmentOf(d.CurrentFormBox), o.formAlignment);
+                                      EXPECT_EQ(alignmentOf(d.NewFormBox), o.formAlignment);
+                                      EXPECT_EQ(alignmentOf(d.EnvironmentBox), o.environmentAlignment);
+                                      EXPECT_EQ(alignmentOf(d.NewEnvironmentBox), o.environmentAlignment);
+                                      EXPECT_EQ(d.CellPosition, 1);
+                                      if (changes) {
+                                          const std::string name = std::string("/editors/word-morphophonemic-") +
+                                              (o.radio == IDC_WM_FOLLOWS ? "follows" : "precedes") + "-word-" +
+                                              (phoneticWord ? "phonetic" : "letters") + "-environment-" +
+                                              (phoneticEnvironment ? "phonetic" : "letters") + ".png";
+                                          EXPECT_TRUE(CTestScript::SaveScreenshot(
+                                              d, CTestEnvironment::OutputFolder() + CString::FromUtf8(name)));
+                                      }
+                                  }
+                      // The word's own radios place its captions by their table: with the environment
+                      // word following, the phonetic captions stand further right than the order's.
+                      CTestScript::Click(d, IDC_WM_FOLLOWS);
+                      CTestScript::Click(d, IDC_WM_AFFECTED_PHONETIC);
+                      EXPECT_EQ(placeOf(d, *d.GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)),
+                          (std::array<int, 4>{250, 412, 150, 23}));
+                      EXPECT_EQ(placeOf(d, *d.GetDlgItem(IDC_WM_NEW_FORM_LABEL)),
+                          (std::array<int, 4>{265, h + 417, 135, 23}));
+                      CTestScript::Click(d, IDC_WM_AFFECTED_ALPHABETIC);
+                      EXPECT_EQ(placeOf(d, *d.GetDlgItem(IDC_WM_CURRENT_FORM_LABEL)),
+                          (std::array<int, 4>{10, 412, 150, 23}));
+                      CTestScript::Click(d, IDCANCEL);
+                  }),
+        IDCANCEL);
+}
+
+
+// A rule the grammar wizard prepared: its text gives name, order, environment
+// and forms; the group is chosen from the list that stands in place of the
+// group's name, and OK asks for one until it is chosen.
+TEST_F(WordMorphophonemicEditorTest, AWizardRuleIsShownFromItsTextAndGoesIntoTheChosenGroup)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
+    const int before = m_doc->CountRulesInGroup(5, 1, group, TRUE, CString());
+    m_script.OnDialogOnce<CWordMorphophonemicRuleDlg>([&](CWordMorphophonemicRuleDlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDC_RULE_GROUP)->IsWindowVisible());
+        EXPECT_FALSE(d.GetDlgItem(IDC_RULE_GROUP_LABEL)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
+        const std::vector<CString> groups = CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO);
+        ASSERT_GE(groups.size(), 2u);
+        EXPECT_EQ(groups[0], u"");
+        EXPECT_EQ(groups[1], group);
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  vowel after e");
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_RULE_STATUS));
+        // A preceding environment word, given by letters, that does not change.
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_WM_PRECEDES));
+        EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM_LABEL), u"Current Beginning of Affected Word");
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_WM_ENVIRONMENT_ALPHABETIC));
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_WM_ENVIRONMENT_UNCHANGED));
+        EXPECT_EQ(Text(d, IDC_WM_ENVIRONMENT), u"e");
+        EXPECT_FALSE(d.NewEnvironmentBox.IsWindowVisible());
+        EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM), u"a|o");
+        EXPECT_EQ(Text(d, IDC_WM_NEW_FORM), u"ha|ho");
+        m_script.AnswerMessageBox(IDOK);
+        m_script.ClearMessages();
+        CTestScript::Click(d, IDOK);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            u"Please specify the group into which you want this rule inserted by using the dropdown at the top.");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 5;
+    in.category = 1;
+    in.group = -1;
+    in.rule = 1;
+    in.projectSide = 1;
+    in.text = u"  vowel after e##1#1e#a|o#ha|ho";
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MorphophonemicRule, in, out, View()), IDOK);
+    ASSERT_EQ(m_doc->CountRulesInGroup(5, 1, group, TRUE, CString()), before + 1);
+    const StoredRule r = ReadRule(*m_doc, group, before + 1);
+    EXPECT_EQ(r.name, u"  vowel after e");
+    EXPECT_EQ(r.location, 1);
+    EXPECT_EQ(r.environment, u"1e");
+    EXPECT_EQ(r.input, u"a|o");
+    EXPECT_EQ(r.output, u"ha|ho");
+    EXPECT_EQ(r.status, -1);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -614,6 +614,12 @@ void CNewRootFeaturesDlg::ChangeForm(long column, CString answer)
 {
     if (answer.IsEmpty())
         answer = u" ";
+    // A typed form is one field of the entry's stem text; the cell shows
+    // what was stored again.
+    if (!CQM1Doc::CheckTypedLine(answer, u"form", FALSE)) {
+        ShowForm(column, GetFormText(static_cast<int>(column) + 1));
+        return;
+    }
     // The lexical rules keep a typed form as a suppletive form of its entry.
     CUtilities utilities;
     utilities.m_pDoc = Document;

@@ -305,8 +305,23 @@ BOOL CNewWordDlg::StoredNameAccepted() const
         const int caret = text.Find(u'^');
         const long size =
             Document ? Document->ProjectTextFieldSize(CQM1Doc::GetTargetTableName(Category), u"Roots") : 0;
-        return CQM1Doc::CheckTypedText(caret < 0 ? text : text.Left(caret), u"stem", u"|", size, TRUE);
+        return CQM1Doc::CheckTypedText(caret < 0 ? text : text.Left(caret), u"stem", u"|\r\n", size, TRUE) &&
+               CQM1Doc::CheckTypedLine(text, u"stem");
     }
+    // What else is kept one line to a name or entry: forms, features and
+    // their values, deep forms, mappings and glosses.
+    case 2: case 13:
+        return CQM1Doc::CheckTypedLine(text, u"form name");
+    case 3: case 12:
+        return CQM1Doc::CheckTypedLine(text, u"feature name");
+    case 27:
+        return CQM1Doc::CheckTypedLine(text, u"feature value");
+    case 67: case 68:
+        return CQM1Doc::CheckTypedLine(text, u"stem");
+    case 19:
+        return CQM1Doc::CheckTypedLine(text, u"mapping", FALSE);
+    case 36: case 48:
+        return CQM1Doc::CheckTypedLine(text, u"gloss", FALSE);
     default:
         return TRUE;
     }

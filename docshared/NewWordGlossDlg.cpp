@@ -374,7 +374,7 @@ void CNewWordGlossDlg::OnOK()
     SampleFonts = GetFontRuns(SampleEdit);
     // Refused here, while the person can still mend them, rather than by
     // the store after the dialog has closed.
-    if (!CQM1Doc::CheckTypedText(Gloss, u"gloss", u"", 0, FALSE) ||
+    if (!CQM1Doc::CheckTypedText(Gloss, u"gloss", CQM1Doc::LineBreaks, 0, FALSE) ||
         !CQM1Doc::CheckTypedText(Comment, u"comment", u"", 0, FALSE) ||
         !CQM1Doc::CheckTypedText(SampleSentences, u"sample sentence", u"", 0, FALSE))
         return;

@@ -404,6 +404,9 @@ void CSemanticDomainNamesDlg::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) { H
 CString CSemanticDomainNamesDlg::WrapHoverText(const CString& text, int& width, int& height)
 {
     CClientDC dc(&HoverBox);
+    // Measured in the face the box shows (Arial 10), not the window's own.
+    CFont face;
+    CFont* former = face.CreatePointFont(100, u"Arial", &dc) ? dc.SelectObject(&face) : nullptr;
     auto measure = [&](const CString& line) { return static_cast<int>(dc.GetTextExtent(line).cx); };
     std::vector<CString> lines;
     for (const CString& paragraph : SplitAt(text, u"\r\n")) {
@@ -430,6 +433,8 @@ CString CSemanticDomainNamesDlg::WrapHoverText(const CString& text, int& width, 
     }
     width = std::min(width, ActivationHoverWidth);
     height = static_cast<int>(lines.size()) * (static_cast<int>(dc.GetTextExtent(u"Ag").cy) + 2);
+    if (former)
+        dc.SelectObject(former);
     return wrapped;
 }
 

@@ -115,7 +115,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
     }
     // The stored root is the stem followed by its forms, "|" after each: a
     // stem holding "|" would be read back as a shorter stem and forms.
-    if (!CheckTypedText(stem, u"stem", u"|", ProjectTextFieldSize(GetTargetTableName(category), u"Roots"), TRUE))
+    if (!CheckTypedText(stem, u"stem", u"|\r\n", ProjectTextFieldSize(GetTargetTableName(category), u"Roots"), TRUE))
         return finish(TargetEntryFailed);
 
     // Capacity: the lists hold no more than the slots every one of them has.

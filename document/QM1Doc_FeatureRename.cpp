@@ -32,7 +32,7 @@ int CQM1Doc::RenameFeature(int category, CString oldName, CString newName, BOOL 
     const CString table = targetFeature ? u"Features_Target" : u"Features_Source";
     // "^" separates copied features' names, and a feature is never added
     // with "'": a name either holds is refused before anything is written.
-    if (newName != oldName && !CheckGivenName(newName, u"feature name", u"'^", table, u"FeatureName"))
+    if (newName != oldName && !CheckGivenName(newName, u"feature name", u"'^\r\n", table, u"FeatureName"))
         return 0;
     // SQL compares names without regard to case, while a category may hold
     // "number" and "Number" as two features: the exact name is picked out
@@ -154,7 +154,7 @@ int CQM1Doc::RenameLexicalForm(int category, CString oldName, CString newName)
 {
     // Lists of form names are joined by "|".
     if (!OpenDatabase(CurrentLanguage) ||
-        (newName != oldName && !CheckGivenName(newName, u"form name", u"|", u"LexicalFormNames", u"FormName")))
+        (newName != oldName && !CheckGivenName(newName, u"form name", u"|\r\n", u"LexicalFormNames", u"FormName")))
         return 0;
     // The form's own row and the rules that name it: the engine matches the
     // name without regard to case, as it does wherever rules are looked up

@@ -443,7 +443,7 @@ BOOL CQM1Doc::SaveFeature(int category, CString featureName, CString values, CSt
                           CString commentFonts, BOOL target)
 {
     const CString table = FeatureTableNames[target ? 1 : 0].second;
-    if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(featureName, u"feature name", u"", table, u"FeatureName") ||
+    if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(featureName, u"feature name", LineBreaks, table, u"FeatureName") ||
         !OpenTableRecordset(table))
         return FALSE;
     try {

@@ -100,6 +100,16 @@ BOOL CQM1Doc::CheckTypedText(const CString& text, LPCTSTR what, LPCTSTR separato
     return FALSE;
 }
 
+BOOL CQM1Doc::CheckTypedLine(const CString& text, LPCTSTR what, BOOL isName)
+{
+    // Empty and blank texts are the callers' to judge (a blank form cell
+    // means no typed form).
+    CString trimmed = text;
+    if (trimmed.Trim().IsEmpty() && text.FindOneOf(LineBreaks) < 0)
+        return TRUE;
+    return CheckTypedText(text, what, LineBreaks, 0, isName);
+}
+
 long CQM1Doc::ProjectTextFieldSize(const CString& table, LPCTSTR field)
 {
     if (CurrentLanguage.IsEmpty() || table.IsEmpty())

@@ -66,7 +66,7 @@ int CQM1Doc::AddLexicalFormName(int category, CString formName)
 {
     // Lists of form names are joined by "|".
     if (!OpenDatabase(CurrentLanguage) ||
-        !CheckGivenName(formName, u"form name", u"|", u"LexicalFormNames", u"FormName") ||
+        !CheckGivenName(formName, u"form name", u"|\r\n", u"LexicalFormNames", u"FormName") ||
         !OpenCategoryRows(u"LexicalFormNames", category, CString()))
         return 0;
     CDaoRecordset& rs = *CurrentRecordset;
@@ -654,7 +654,7 @@ void CQM1Doc::RenameFormNamePart(int category, CString oldPart, CString newPart,
                                  BOOL renameSecond)
 {
     // The part stands in form names, "|"-joined in lists and layers.
-    if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(newPart, u"form name", u"|"))
+    if (!OpenDatabase(CurrentLanguage) || !CheckGivenName(newPart, u"form name", u"|\r\n"))
         return;
     const std::pair<LPCTSTR, LPCTSTR> nameFields[] = {
         {u"LexicalFormNames", u"FormName"}, {u"Rules_Lexical", u"FormName"}, {u"Rules_Spellout", u"BaseForm"}};

@@ -20,7 +20,7 @@ int CQM1Doc::AddTargetFeature(int category, CString featureName)
         }
     }
     if (!OpenDatabase(CurrentLanguage) ||
-        !CheckGivenName(featureName, u"feature name", u"", u"Features_Target", u"FeatureName") ||
+        !CheckGivenName(featureName, u"feature name", LineBreaks, u"Features_Target", u"FeatureName") ||
         !OpenTableRecordset(u"Features_Target"))
         return 0;
     // The feature and the rules that address features by position change

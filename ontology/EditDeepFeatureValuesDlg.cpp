@@ -313,6 +313,10 @@ void CEditDeepFeatureValuesDlg::OnCellChangedGrid(long row, long column)
         return;
     if (column == NameColumn) {
         const CString name = grid->GetCellValue(row, NameColumn);
+        if (!CQM1Doc::CheckTypedLine(name, u"feature value")) {
+            grid->SetCellValue(row, NameColumn, CString());
+            return;
+        }
         if (name.IsEmpty()) {
             grid->SetCellValue(row, CharacterColumn, CString());
         } else {

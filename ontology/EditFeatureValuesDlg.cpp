@@ -205,6 +205,10 @@ void CEditFeatureValuesDlg::OnCellChangedGrid(long row, long column)
         return;
     if (column == ValueNameColumn) {
         const CString name = grid->GetCellValue(row, ValueNameColumn);
+        if (!CQM1Doc::CheckTypedLine(name, u"feature value")) {
+            grid->SetCellValue(row, ValueNameColumn, CString());
+            return;
+        }
         // "|" ends a value in the stored text: it is refused like "/".
         if (name.Find(u'/') >= 0 || name.Find(u'|') >= 0) {
             AfxMessageBox(name.Find(u'/') >= 0

@@ -16,6 +16,7 @@
 #include "platform/ui/qt/WindowWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1085,6 +1086,23 @@ DWORD CWnd::GetExStyle() const
     return d ? d->exStyle : 0;
 }
 
+namespace {
+
+// WS_BORDER given or taken after creation: an edit box's own frame, or the
+// platform's one-pixel line, which pop-up boxes sized to their text allow for.
+void ApplyBorderStyle(QWidget* w, bool border)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setFrame(border);
+    } else if (auto* frame = qobject_cast<QFrame*>(w)) {
+        frame->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        if (border)
+            frame->setLineWidth(1);
+    }
+}
+
+}  // namespace
+
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
 {
     QWidget* w = GetWidget();
@@ -1100,11 +1118,22 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
         w->setEnabled(!(now & WS_DISABLED));
     if ((old ^ now) & WS_VISIBLE)
         w->setVisible((now & WS_VISIBLE) != 0);
-    if (d->cls == CtlClass::Edit && ((old ^ now) & ES_READONLY)) {
+    if ((old ^ now) & WS_BORDER)
+        ApplyBorderStyle(w, (now & WS_BORDER) != 0);
+    // Scroll bars of a box or list that scrolls; other windows keep the bits.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        if ((old ^ now) & WS_VSCROLL)
+            area->setVerticalScrollBarPolicy((now & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        if ((old ^ now) & WS_HSCROLL)
+            area->setHorizontalScrollBarPolicy((now & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    }
+    if ((d->cls == CtlClass::Edit || d->cls == CtlClass::RichEdit) && ((old ^ now) & ES_READONLY)) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setReadOnly(now & ES_READONLY);
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
             p->setReadOnly(now & ES_READONLY);
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            t->setReadOnly(now & ES_READONLY);
     }
     return TRUE;
 }

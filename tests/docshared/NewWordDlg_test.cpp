@@ -216,8 +216,8 @@ TEST_F(NewWordDlgTest, TheSecondFieldOfTheComplexityPromptIsReturnedAsEdited)
 
 }  // namespace
 
-// Group names and stems are refused in the prompt, with the character or the
-// limit named, when their store would refuse them or read them back as
+// Group names, stems, glosses and the names of features, values and forms
+// are refused in the prompt, with the character or the limit named, when their store would refuse them or read them back as
 // something else; the prompt stays open for a mended text.
 TEST_F(NewWordDlgTest, NamesTheStoreCannotKeepAreRefusedBeforeThePromptCloses)
 {
@@ -232,6 +232,15 @@ TEST_F(NewWordDlgTest, NamesTheStoreCannotKeepAreRefusedBeforeThePromptCloses)
     } cases[] = {
         {7, u"Verb\r\nAgreement", u"A group name may not contain a line break.  Please specify a different name."},
         {8, u"Verb\nAgreement", u"A group name may not contain a line break.  Please specify a different name."},
+        {12, u"Number\r\nClass", u"A feature name may not contain a line break.  Please specify a different name."},
+        {3, u"Number\n", u"A feature name may not contain a line break.  Please specify a different name."},
+        {13, u"Plural\r\n", u"A form name may not contain a line break.  Please specify a different name."},
+        {2, u"Past\nTense", u"A form name may not contain a line break.  Please specify a different name."},
+        {27, u"Dual\r\n", u"A feature value may not contain a line break.  Please specify a different name."},
+        {1, u"ox\r\nen", u"A stem may not contain a line break.  Please specify a different name."},
+        {69, u"ka\nta", u"A stem may not contain a line break.  Please specify a different name."},
+        {68, u"deep\r\nform", u"A stem may not contain a line break.  Please specify a different name."},
+        {48, u"the\r\ndog", u"A gloss may not contain a line break.  Please change the text."},
         {7, CString(u'g', 300), u"A group name may hold at most 255 characters.  Please specify a shorter name."},
         {14, CString(u'a', 1000), u"A stem may hold at most 255 characters.  Please specify a shorter name."},
         {1, u"ox|en", u"A stem may not contain \"|\".  Please specify a different name."},

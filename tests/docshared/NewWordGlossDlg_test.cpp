@@ -387,26 +387,39 @@ TEST(NewStemGloss, ANewWordTakesTheTextsOfTheGlossDialogAndCancelLeavesThemEmpty
 
 }  // namespace
 
-// A text that is not valid Unicode cannot be stored: the dialog says which
-// field holds it and stays open until it is mended.
-TEST_F(NewWordGlossDlgTest, ALoneSurrogateIsRefusedInTheDialogItself)
+// A gloss that cannot be stored as one line of valid Unicode is refused: the
+// dialog says what is wrong and stays open until it is mended. A comment may
+// keep its line breaks.
+TEST_F(NewWordGlossDlgTest, AGlossTheStoreCannotKeepIsRefusedInTheDialogItself)
 {
-    CNewWordGlossDlg dlg;
-    Prepare(dlg, 0);
-    bool stayedOpen = false;
-    script.AnswerMessageBox(IDOK);
-    const INT_PTR answer = Run(dlg, [&](CNewWordGlossDlg& d) {
-        CTestScript::SetText(d, IDC_GLOSS_TEXT, CString(u"  man") + CString(u'\xDC00'));
-        CTestScript::Click(d, IDOK);
-        stayedOpen = d.GetSafeHwnd() != nullptr && d.IsWindowVisible();
-        CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  man");
-        CTestScript::Click(d, IDOK);
-    });
-    EXPECT_EQ(answer, IDOK);
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A gloss may not contain a character that is not valid "
-                                                          u"Unicode.  Please change the text."});
-    EXPECT_EQ(dlg.Gloss, u"  man");
+    const struct {
+        CString typed;
+        const char16_t* refusal;
+    } cases[] = {
+        {CString(u"  man") + CString(u'\xDC00'),
+         u"A gloss may not contain a character that is not valid Unicode.  Please change the text."},
+        {u"  man\r\nwoman", u"A gloss may not contain a line break.  Please change the text."},
+    };
+    for (const auto& c : cases) {
+        script.ClearMessages();
+        CNewWordGlossDlg dlg;
+        Prepare(dlg, 0);
+        bool stayedOpen = false;
+        script.AnswerMessageBox(IDOK);
+        const INT_PTR answer = Run(dlg, [&](CNewWordGlossDlg& d) {
+            CTestScript::SetText(d, IDC_GLOSS_TEXT, c.typed);
+            CTestScript::Click(d, IDOK);
+            stayedOpen = d.GetSafeHwnd() != nullptr && d.IsWindowVisible();
+            CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  man");
+            CTestScript::SetText(d, IDC_COMMENT_TEXT, u"  first line\r\nsecond line");
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(answer, IDOK);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.refusal});
+        EXPECT_EQ(dlg.Gloss, u"  man");
+        EXPECT_NE(dlg.Comment.Find(u"second line"), -1);
+    }
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <functional>
 #include <vector>
 
@@ -252,6 +256,18 @@ TEST_F(ActivationMode, HoveringOverAConceptShowsItsGlossAndComment)
         const CString gloss = doc.SourceConceptGlosses[1][_ttoi(GridText(d, 1, 7))];
         ASSERT_FALSE(gloss.IsEmpty());
         EXPECT_NE(shown.Find(gloss), -1) << shown.ToUtf8();
+        // The pop-up is framed so that it stands apart from the grid under it.
+        auto* box = qobject_cast<QFrame*>(d.HoverBox.GetWidget());
+        ASSERT_TRUE(box);
+        EXPECT_NE(box->frameShape(), QFrame::NoFrame);
+        EXPECT_GT(box->frameWidth(), 0);
+        // The border leaves the box room for its lines as they were wrapped.
+        auto* area = qobject_cast<QTextEdit*>(d.HoverBox.GetWidget());
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(area->document()->size().height() <= area->viewport()->height() + 1, true)
+            << area->document()->size().height() << " in " << area->viewport()->height();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/shared/domain-hover.png"));
         d.HideHoverText();
         EXPECT_FALSE(d.HoverBox.IsWindowVisible());
         CTestScript::Click(d, IDCANCEL);

@@ -437,6 +437,16 @@ TEST_F(StemFeaturesTest, FormsPageStoresTypedFormsAndClearingOneGoesBackToTheGen
         // A cleared form keeps no row: only "be" has one.
         EXPECT_EQ(SuppletiveRows(u"Third Singular"), u"1>|<1|1|>|<2|200||is|~!!~");
 
+        // A form typed into its cell is one field of the stem text: a line
+        // break is refused and the cell shows the stored form again.
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        Choose(d.Grid, 0, 0, u"we\r\nnt");
+        EXPECT_EQ(script.MessageTexts(),
+                  std::vector<CString>{u"A form may not contain a line break.  Please change the text."});
+        EXPECT_EQ(Roots(Verbs, Go), u"go||&went||");
+        EXPECT_EQ(GridCell(d.Grid, 0, 0), u"went");
+
         QApplication::processEvents();
         CTestScript::SetCheck(d, IDC_STEM_SHOW_TAGS, true);
         EXPECT_TRUE(d.ShowTags);

@@ -344,8 +344,9 @@ TEST_F(AddTargetEntry, AFailedWriteChangesNothing)
 }
 
 // A root is stored as the stem and its forms, "|" after each: a stem holding
-// "|" would come back as a shorter stem with forms, and an empty stem is no
-// word. Both are refused before anything is written or numbered.
+// "|" would come back as a shorter stem with forms, one holding a line break
+// would no longer be one line of the lexicon, and an empty stem is no word.
+// All are refused before anything is written or numbered.
 TEST_F(AddTargetEntry, AStemThatCannotBeStoredIsRefusedBeforeAnythingIsWritten)
 {
     AddSilently(1, {u"ba"});
@@ -356,6 +357,7 @@ TEST_F(AddTargetEntry, AStemThatCannotBeStoredIsRefusedBeforeAnythingIsWritten)
         LPCTSTR message;
     } cases[] = {
         {u"ox|en", u"A stem may not contain \"|\".  Please specify a different name."},
+        {u"ox\r\nen", u"A stem may not contain a line break.  Please specify a different name."},
         {u"^ka", u"A stem may not be empty or blank.  Please specify a name."},
         {u"", u"A stem may not be empty or blank.  Please specify a name."},
         {u"  ^ka", u"A stem may not be empty or blank.  Please specify a name."},

@@ -145,9 +145,10 @@ TEST_F(EditFeatureSetTest, RefusedEditsLeaveTheStoredFeatureAsItWas)
     const CString slash = u"You cannot include a forward slash ('/') in the entry.  Please remove the forward slash.";
     const CString already = u"This feature already has a feature value named Human.";
     const CString cannotDelete = u"You cannot delete the Unspecified feature value.";
+    const CString lineBreak = u"A feature value may not contain a line break.  Please specify a different name.";
     const CString foreign = u"The character 'FX' in row 3 is not a valid character.  Please use only the upper and "
                             u"lower case alphabetic characters and the numerals.";
-    for (const CString& text : {cannotChange, unspecified, slash, foreign, already, cannotDelete})
+    for (const CString& text : {cannotChange, unspecified, slash, foreign, already, cannotDelete, lineBreak})
         m_script.AnswerMessageBox(text, IDOK);
     D* dlg = OpenFeatureSet();
     ASSERT_NE(dlg, nullptr);
@@ -173,8 +174,11 @@ TEST_F(EditFeatureSetTest, RefusedEditsLeaveTheStoredFeatureAsItWas)
     Type(*dlg, 0, 0, "Person");
     Type(*dlg, 2, 0, "Human");
     EXPECT_EQ(Cell(*dlg, 2, 0), CString());
+    // A value's name is one line of the stored values.
+    Type(*dlg, 2, 0, "Non\r\nhuman");
+    EXPECT_EQ(Cell(*dlg, 2, 0), CString());
     EXPECT_EQ(m_script.MessageTexts(),
-        (std::vector<CString>{cannotChange, unspecified, cannotDelete, slash, foreign, already}));
+        (std::vector<CString>{cannotChange, unspecified, cannotDelete, slash, foreign, already, lineBreak}));
 
     // Cancel (hidden; Escape reaches it) stores nothing.
     PressEscape(*dlg);

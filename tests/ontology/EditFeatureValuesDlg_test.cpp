@@ -73,8 +73,8 @@ TEST_F(EditFeatureValuesTest, ValuesAndTheCommentAreStoredOnAChangeOfFeatureAndO
         // A name in the empty row gets a free character of its own.
         Type(dlg, 3, 0, "Common");
         EXPECT_EQ(Cell(dlg, 3, 1), CString(u"C"));
-        // "/" and "|" would cut the stored value text.
-        for (const char* name : {"Mixed/Other", "Mixed|Other"}) {
+        // "/", "|" and a line break would cut the stored value text.
+        for (const char* name : {"Mixed/Other", "Mixed|Other", "Mixed\r\nOther"}) {
             m_script.AnswerMessageBox(IDOK);
             Type(dlg, 1, 0, name);
             EXPECT_TRUE(Cell(dlg, 1, 0).IsEmpty()) << name;
@@ -91,7 +91,8 @@ TEST_F(EditFeatureValuesTest, ValuesAndTheCommentAreStoredOnAChangeOfFeatureAndO
     EXPECT_EQ(m_script.MessageTexts(),
         (std::vector<CString>{
             u"The character '/' is not permitted in a feature value's name.  Please enter a new Value Name.",
-            u"The character '|' is not permitted in a feature value's name.  Please enter a new Value Name."}));
+            u"The character '|' is not permitted in a feature value's name.  Please enter a new Value Name.",
+            u"A feature value may not contain a line break.  Please specify a different name."}));
     CString comment, fonts;
     m_doc->GetFeatureComment(1, u"Gender", comment, fonts, TRUE);
     EXPECT_EQ(comment, CString(u"  no lead"));

@@ -72,10 +72,12 @@ void RegisterFontsPage()
             rc::LText(u"Height of Window at Top of Screen for Target Text:", IDC_STATIC, 255, 7, 68, 24),
             rc::CText(u"Single Sentence:", IDC_STATIC, 253, 32, 34, 16),
             rc::CText(u"Entire Verse:", IDC_STATIC, 289, 32, 34, 16),
+            // The bars grow downwards from their top as their heights change,
+            // so each spin sits level with its bar's top, on its outer side.
             rc::Control(u"", IDC_DS_SINGLE_SENTENCE_BAR, CtlClass::RichEdit, ES_READONLY | WS_BORDER, 263, 49, 17, 31),
-            rc::Control(u"", IDC_DS_SINGLE_SENTENCE_SPIN, CtlClass::UpDown, kBuddySpin, 266, 180, 10, 14),
+            rc::Control(u"", IDC_DS_SINGLE_SENTENCE_SPIN, CtlClass::UpDown, kBuddySpin, 252, 49, 10, 14),
             rc::Control(u"", IDC_DS_ENTIRE_VERSE_BAR, CtlClass::RichEdit, ES_READONLY | WS_BORDER, 281, 49, 17, 55),
-            rc::Control(u"", IDC_DS_ENTIRE_VERSE_SPIN, CtlClass::UpDown, kBuddySpin, 284, 180, 10, 14),
+            rc::Control(u"", IDC_DS_ENTIRE_VERSE_SPIN, CtlClass::UpDown, kBuddySpin, 299, 49, 10, 14),
         }});
 }
 

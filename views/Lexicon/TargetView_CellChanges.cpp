@@ -46,6 +46,13 @@ void CTargetView::OnGridCellChanged(long row, long column)
     if (e < 0)
         return;
     const int k = static_cast<int>(column);
+    // Glosses and forms are one line each: a cell given a line break gets
+    // back what the entry holds.
+    if ((k == 1 || m_mode == ModeForms) &&
+        !CQM1Doc::CheckTypedLine(text, k == 1 ? u"gloss" : u"form", FALSE)) {
+        m_grid.GetRows().GetItem(row).SetValue(BuildRowValue(e, true));
+        return;
+    }
     switch (m_mode) {
     case ModeStems:
         // Only the glosses are typed in place; the other columns show

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <string>
@@ -154,6 +158,48 @@ TEST_F(CoreControlsTest, WindowStateAndGeometryInPixels)
     EXPECT_FALSE(label->IsWindowEnabled());
     EXPECT_TRUE(label->GetStyle() & WS_DISABLED);
     EXPECT_EQ(dlg.GetDlgItem(4242), nullptr);
+}
+
+// A style changed after creation takes effect as if the window had been made
+// with it: pop-up text boxes are made plain and given their border this way.
+TEST_F(CoreControlsTest, ModifyStyleAppliesBorderScrollBarsAndReadOnlyToTheWidget)
+{
+    CRichEditCtrl tip;
+    ASSERT_TRUE(tip.Create(ES_MULTILINE, CRect(1, 1, 60, 40), &dlg, 1302));
+    auto* tipBox = qobject_cast<QTextEdit*>(tip.GetWidget());
+    ASSERT_TRUE(tipBox);
+    EXPECT_EQ(tipBox->frameShape(), QFrame::NoFrame);
+
+    EXPECT_TRUE(tip.ModifyStyle(0, WS_BORDER));
+    EXPECT_TRUE(tip.GetStyle() & WS_BORDER);
+    EXPECT_EQ(tipBox->frameShape(), QFrame::Box);
+    EXPECT_EQ(tipBox->frameWidth(), 1);  // the platform's one-pixel border
+    EXPECT_FALSE(tip.ModifyStyle(0, WS_BORDER));  // nothing changed
+    tip.ModifyStyle(WS_BORDER, 0);
+    EXPECT_EQ(tipBox->frameShape(), QFrame::NoFrame);
+
+    tip.ModifyStyle(0, WS_VSCROLL | ES_READONLY);
+    EXPECT_EQ(tipBox->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_TRUE(tipBox->isReadOnly());
+    tip.ModifyStyle(WS_VSCROLL | ES_READONLY, 0);
+    EXPECT_EQ(tipBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(tipBox->isReadOnly());
+
+    // A one-line edit's border is its own frame; a static gets a thin line.
+    CWnd* line = dlg.GetDlgItem(IDC_LINE);
+    auto* lineEdit = qobject_cast<QLineEdit*>(line->GetWidget());
+    ASSERT_TRUE(lineEdit);
+    ASSERT_TRUE(lineEdit->hasFrame());
+    line->ModifyStyle(WS_BORDER, 0);
+    EXPECT_FALSE(lineEdit->hasFrame());
+    line->ModifyStyle(0, WS_BORDER);
+    EXPECT_TRUE(lineEdit->hasFrame());
+    CWnd* label = dlg.GetDlgItem(IDC_LABEL);
+    label->ModifyStyle(0, WS_BORDER);
+    auto* labelFrame = qobject_cast<QFrame*>(label->GetWidget());
+    ASSERT_TRUE(labelFrame);
+    EXPECT_EQ(labelFrame->frameShape(), QFrame::Box);
+    EXPECT_EQ(labelFrame->frameWidth(), 1);
 }
 
 }  // namespace

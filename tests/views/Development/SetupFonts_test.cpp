@@ -1,6 +1,7 @@
 // The "Fonts" page: the eleven sizes of the font part, and the target font,
 // embedded-gloss size and target-window heights stored at once.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "tests/views/Development/SetupFixture.h"
@@ -97,6 +98,45 @@ TEST_F(SetupFontsTest, SizesAndHeightsStoredAtOnceAndWhatEnablesApply)
     page.m_entireVerseSpin.ClickDown();
     EXPECT_EQ(m_doc->GetIntProperty(4), page.m_EntireVerseHeight);
     Press(*sheet, PSBTN_CANCEL);
+}
+
+// Each height spin sits beside the bar it drives, at its top, whatever the
+// heights: never below the tallest bar or over a bar.
+TEST_F(SetupFontsTest, EachHeightSpinSitsBesideItsBar)
+{
+    for (int height : {50, 200}) {
+        SCOPED_TRACE(height);
+        ASSERT_NE(OpenView(u"000000110#"), nullptr);
+        m_doc->SetIntProperty(3, height);
+        m_doc->SetIntProperty(4, height);
+        CTranslationSetup* sheet = PressSetup();
+        ASSERT_NE(sheet, nullptr);
+        auto& page = *sheet->m_pFontsPage;
+        auto place = [&page](CWnd& w) {
+            CRect r;
+            w.GetWindowRect(&r);
+            page.ScreenToClient(&r);
+            return r;
+        };
+        const CRect single = place(page.m_singleSentenceBar), entire = place(page.m_entireVerseBar);
+        const CRect singleSpin = place(page.m_singleSentenceSpin), entireSpin = place(page.m_entireVerseSpin);
+        EXPECT_EQ(single.Height(), height);
+        EXPECT_LE(std::abs(singleSpin.top - single.top), 1);
+        EXPECT_LE(std::abs(entireSpin.top - entire.top), 1);
+        EXPECT_LE(singleSpin.right, single.left);
+        EXPECT_GE(single.left - singleSpin.right, 0);
+        EXPECT_LE(single.left - singleSpin.right, 3);
+        EXPECT_GE(entireSpin.left, entire.right);
+        EXPECT_LE(entireSpin.left - entire.right, 3);
+        CRect client;
+        page.GetClientRect(&client);
+        EXPECT_LE(entireSpin.right, client.right);
+        if (height == 200)
+            Screenshot(*sheet, u"fonts-tall-bars");
+        Press(*sheet, PSBTN_CANCEL);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
 }
 
 TEST_F(SetupFontsTest, TheTargetFontIsChosenInTheFontDialog)

@@ -155,6 +155,68 @@ TEST_F(TargetViewTest, AFormCellsPromptStoresTheFormTypedOrMakesItAgain)
     EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 3, 11), made);
 }
 
+// A line break typed into a gloss or form cell, or into the prompts that
+// rename a feature or form or change a stem, is refused with the rename
+// prompts' message, and nothing is stored.
+TEST_F(TargetViewTest, LineBreaksAreRefusedWhereverStemsGlossesFeaturesAndFormsAreTyped)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_VERBS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    auto typeInCell = [&grid](long row, long column, const CString& text) {
+        grid.SetCurrentRow(row);
+        grid.SetCurrentColumn(column);
+        grid.BeginEdit();
+        ASSERT_TRUE(grid.IsEditing());
+        grid.SetEditValue(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(DataGridEditor(grid), &enter);
+        QApplication::processEvents();
+    };
+    const struct {
+        UINT modeButton;  // 0: stay in the mode shown
+        bool cell;        // typed into the cell, else into the prompt of a right click
+        long row, column;
+        int field;  // the entry's field that must stay; -1: the column's heading
+        const char16_t* message;
+    } cases[] = {
+        {IDC_TG_STEMS, true, 3, 1, 1, u"A gloss may not contain a line break.  Please change the text."},
+        {IDC_TG_FORMS, true, 3, 3, 11, u"A form may not contain a line break.  Please change the text."},
+        {IDC_TG_STEMS, false, 3, 0, 0, u"A stem may not contain a line break.  Please specify a different name."},
+        {IDC_TG_FEATURES, false, -4, 2, -1,
+         u"A feature name may not contain a line break.  Please specify a different name."},
+        {IDC_TG_FORMS, false, -4, 3, -1, u"A form name may not contain a line break.  Please specify a different name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.message).ToUtf8());
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(c.modeButton, BN_CLICKED), 0);
+        const CString heading = grid.GetColumnHeading(c.column);
+        const CString before = c.field >= 0 ? m_doc->GetTargetEntryField(2, static_cast<int>(c.row), c.field) : CString();
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        bool stayedOpen = false;
+        if (c.cell) {
+            typeInCell(c.row, c.column, u"go\r\naway");
+        } else {
+            m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& d) {
+                CTestScript::SetText(d, IDC_NEW_WORD_ENTRY, u"go\r\naway");
+                CTestScript::Click(d, IDOK);
+                stayedOpen = d.GetSafeHwnd() != nullptr && d.IsWindowVisible();
+                d.EndDialog(IDCANCEL);
+            });
+            RightClick(grid, c.row, c.column);
+            EXPECT_TRUE(stayedOpen);
+        }
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.message});
+        if (c.field >= 0) {
+            EXPECT_EQ(m_doc->GetTargetEntryField(2, static_cast<int>(c.row), c.field), before);
+            EXPECT_EQ(Reloaded()->GetTargetEntryField(2, static_cast<int>(c.row), c.field), before);
+        } else {
+            EXPECT_EQ(grid.GetColumnHeading(c.column), heading);
+        }
+    }
+}
+
 TEST_F(TargetViewTest, RowHeadingsSelectAndAssignedDomainsAreWholeItems)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);

@@ -304,6 +304,34 @@ TEST_F(MappingsTest, NewTargetStemAddsTheStemWithItsGlossAndMapsIt)
     EXPECT_EQ(m_doc->TargetLexicon.Get(kNoun)->Count, m_reloaded->TargetLexicon.Get(kNoun)->Count);
 }
 
+// A new target stem typed with a line break is refused in its prompt, and
+// nothing is added or mapped.
+TEST_F(MappingsTest, NewTargetStemRefusesALineBreakInThePrompt)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int count = m_doc->TargetLexicon.Get(kNoun)->Count;
+    m_script.AnswerMessageBox(IDOK);
+    bool stayedOpen = false;
+    m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& p) {
+        CTestScript::SetText(p, IDC_NEW_WORD_ENTRY, u"cam\r\nel");
+        CTestScript::Click(p, IDOK);
+        stayedOpen = p.GetSafeHwnd() != nullptr && p.IsWindowVisible();
+        p.EndDialog(IDCANCEL);
+    });
+    CString before, after;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        before = d.Mappings();
+        CTestScript::Click(d, CMappingsDlg::IDC_NEW_TARGET_STEM);
+        after = d.Mappings();
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"A stem may not contain a line break.  Please specify a different name."});
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(kNoun)->Count, count);
+}
+
 TEST_F(MappingsTest, ARightClickOnAStemChangesItAndTheMappingFollows)
 {
     OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});

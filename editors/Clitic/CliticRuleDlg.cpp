@@ -166,6 +166,15 @@ BOOL CCliticRuleDlg::OnInitDialog()
         (Document ? std::max(1, Document->GetTargetFontSize(FALSE, DatabaseName)) : 10) * 20);
     CliticBox.SetDefaultCharFormat(cliticFormat);
     GlossBox.SetDefaultCharFormat(cliticFormat);
+    // The clitic box is as tall as the project's target edit boxes, its
+    // label centred on it and the gloss below it.
+    const int e = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 0;
+    if (e > 0) {
+        CliticBox.MoveWindow(71, 180, 131, e);
+        GetDlgItem(IDC_CL_CLITIC_LABEL)->MoveWindow(10, 172 + e / 2, 57, 18);
+        GetDlgItem(IDC_CL_GLOSS_LABEL)->MoveWindow(10, 185 + e, 57, 18);
+        GlossBox.MoveWindow(71, 183 + e, 131, 22);
+    }
     CHARFORMAT2 arial;
     FontRuns::FaceFormat(arial, u"Arial", 200);
     TagBox.SetDefaultCharFormat(arial);

@@ -70,6 +70,21 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_HIDDEN_WITHOUT);
     EXPECT_FALSE(d->GetDlgItem(IDC_CL_ADD_ROW)->IsWindowVisible());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 170);
+    // The clitic box is as tall as the project's target edit boxes (here a
+    // taller one than the template's), its label centred on it, the gloss
+    // below.
+    const int e = m_doc->GetTargetEditControlHeight(CString());
+    ASSERT_EQ(e, 30);
+    auto placed = [d](int id) {
+        CRect r;
+        d->GetDlgItem(id)->GetWindowRect(&r);
+        d->ScreenToClient(&r);
+        return std::vector<int>{r.left, r.top, r.Width(), r.Height()};
+    };
+    EXPECT_EQ(placed(IDC_CL_CLITIC), (std::vector<int>{71, 180, 131, e}));
+    EXPECT_EQ(placed(IDC_CL_CLITIC_LABEL), (std::vector<int>{10, 172 + e / 2, 57, 18}));
+    EXPECT_EQ(placed(IDC_CL_GLOSS_LABEL), (std::vector<int>{10, 185 + e, 57, 18}));
+    EXPECT_EQ(placed(IDC_CL_GLOSS), (std::vector<int>{71, 183 + e, 131, 22}));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule.png"));
     EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
     // "Show Structure" and "Hide Structure" stand between the button's

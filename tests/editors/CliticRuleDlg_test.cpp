@@ -85,6 +85,10 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(placed(IDC_CL_CLITIC_LABEL), (std::vector<int>{10, 172 + e / 2, 57, 18}));
     EXPECT_EQ(placed(IDC_CL_GLOSS_LABEL), (std::vector<int>{10, 185 + e, 57, 18}));
     EXPECT_EQ(placed(IDC_CL_GLOSS), (std::vector<int>{71, 183 + e, 131, 22}));
+    CString kindCaption;
+    d->GetDlgItemText(IDC_CL_KIND_GROUP, kindCaption);
+    EXPECT_EQ(IDC_CL_KIND_GROUP, 1136);
+    EXPECT_EQ(kindCaption, u"Type of Rule");
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule.png"));
     EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
     // "Show Structure" and "Hide Structure" stand between the button's

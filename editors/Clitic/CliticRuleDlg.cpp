@@ -261,7 +261,16 @@ void CCliticRuleDlg::LoadRule()
         Clitic = TakePart(rest, u"#");
         tag = TakePart(rest, u"#");
         Features = TakePart(rest, u"#");
-        CurrentComment = u"     ";
+        // A rule made from a sentence of the grammar introduction keeps that
+        // sentence, as the English project has it, in its comment.
+        CString comment = LeadingBlanks;
+        if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
+            int book = 0, chapter = 0, verse = 0;
+            Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
+            CString text;
+            comment += Document->GetVerseText(text, book, chapter, verse, 6, u"English", FALSE, FALSE);
+        }
+        CurrentComment = comment + u"   ";
     } else {
         const CString group =
             Document ? Document->GetRuleGroupName(6, SyntacticCategory, GroupNumber, TRUE, DatabaseName) : CString();

@@ -184,6 +184,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
         GetDlgItem(IDC_CL_GLOSS_LABEL)->ShowWindow(SW_HIDE);
         GlossBox.ShowWindow(SW_HIDE);
     }
+    m_tableFont = Document ? Document->CreateTargetOleFont() : nullptr;
     SelectedRow = SelectedColumn = 0;
     MoveRowPending = MoveColumnPending = 0;
     CellCommentMode = 0;

@@ -318,6 +318,10 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         CTestScript::Click(d, IDC_CL_ADD_COLUMN);
         EXPECT_EQ(d.TableGrid.GetColumns().GetCount(), 3);
         EXPECT_EQ(d.TableGrid.GetColumns().GetItem(2).GetHeading(), u"3. Middle");
+        // Every column, the read ones and the added one, gets the same set-up.
+        for (long c = 0; c < 3; ++c)
+            for (const auto& [prop, value] : {std::pair{20L, 1L}, {6L, 135L}, {7L, 100L}, {21L, 1L}})
+                EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnProp(c, prop), value) << c << " " << prop;
 
         // A comment typed for a cell is kept when the cell is then clicked.
         d.OnTableGridMouseDown(1, 0, 1, 0, nullptr);

@@ -191,6 +191,9 @@ BOOL CCliticRuleDlg::OnInitDialog()
     GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(FALSE);
     GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(FALSE);
 
+    // The editor object outlives its window: the table of the rule shown
+    // before must not come back when Table is chosen for this one.
+    Table = CliticTable{};
     InitInputStructure();
     const CString defaultStructure = WriteCliticStructureText(InputPositions);
     ShowOptionalStructure(FALSE);

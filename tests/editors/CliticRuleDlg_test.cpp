@@ -191,6 +191,56 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(Tree().GetItemText(rule), u"1. Possessor 's");
 }
 
+// The development view keeps one clitic editor for every opening: a rule of
+// one kind shows nothing of the other kind's clitic of the rule before.
+TEST_F(CliticRuleEditorTest, AReopenedEditorKeepsNoCliticOfTheRuleShownBefore)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString table = u">|<2|2|Singular@S,,^^|Plural@P,,^^|60|100|Near@,a,^^|100|Far@,b,^^|ni|na|nu|no "
+                          u"(far)|<|>after vowels|^^^^";
+    auto reopen = [&](const CString& clitic) {
+        TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Clitic = '" + clitic + u"'");
+        m_doc->MarkRulesStale(6);
+        View()->BuildGrammarTree();
+        HTREEITEM group = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+        if (!group)
+            return static_cast<CCliticRuleDlg*>(nullptr);
+        Expand(group);
+        HTREEITEM rule = Tree().GetChildItem(group);
+        if (!rule)
+            return static_cast<CCliticRuleDlg*>(nullptr);
+        DoubleClick(rule);
+        CCliticRuleDlg* opened = Editor();
+        return opened && opened->GetSafeHwnd() ? opened : nullptr;
+    };
+    auto close = [&](CCliticRuleDlg& d) {
+        CTestScript::Click(d, IDCANCEL);
+        QApplication::processEvents();
+    };
+    CCliticRuleDlg* d = reopen(u"se");
+    ASSERT_NE(d, nullptr);
+    close(*d);
+    // A Table rule next: Simple shows an empty clitic, not "se".
+    d = reopen(table);
+    ASSERT_NE(d, nullptr);
+
+    ASSERT_EQ(d->CliticRuleKind, 1);
+    CTestScript::Click(*d, IDC_CL_SIMPLE);
+    CString shown;
+    d->CliticBox.GetText(shown, 1200);
+    EXPECT_EQ(shown, u"");
+    close(*d);
+    // A Simple rule after it: Table starts a new table, not the one read before.
+    d = reopen(u"se");
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->CliticRuleKind, 0);
+    CTestScript::Click(*d, IDC_CL_TABLE);
+    EXPECT_EQ(d->Table.RowCount(), 1);
+    EXPECT_EQ(d->Table.ColumnCount(), 1);
+    EXPECT_EQ(d->Table.Cell(0, 0), u"");
+    close(*d);
+}
+
 TEST_F(CliticRuleEditorTest, TheDeleteKeyOnTheOptionalStructureTakesOutTheSelectedPosition)
 {
     ASSERT_NE(OpenTree(), nullptr);

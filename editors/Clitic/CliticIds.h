@@ -19,7 +19,7 @@ inline constexpr int IDC_CL_TYPE_GROUP = 1176;
 inline constexpr int IDC_CL_PRE_CLITIC = 1171;
 inline constexpr int IDC_CL_SECOND_POSITION = 1172;
 inline constexpr int IDC_CL_POST_CLITIC = 1173;
-inline constexpr int IDC_CL_KIND_GROUP = 1978;
+inline constexpr int IDC_CL_KIND_GROUP = 1136;  // "Type of Rule": Simple or Table
 inline constexpr int IDC_CL_SIMPLE = 1977;
 inline constexpr int IDC_CL_TABLE = 1302;
 // The structure grids and the optional structure's buttons.

@@ -166,6 +166,15 @@ BOOL CCliticRuleDlg::OnInitDialog()
         (Document ? std::max(1, Document->GetTargetFontSize(FALSE, DatabaseName)) : 10) * 20);
     CliticBox.SetDefaultCharFormat(cliticFormat);
     GlossBox.SetDefaultCharFormat(cliticFormat);
+    // The clitic box is as tall as the project's target edit boxes, its
+    // label centred on it and the gloss below it.
+    const int e = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 0;
+    if (e > 0) {
+        CliticBox.MoveWindow(71, 180, 131, e);
+        GetDlgItem(IDC_CL_CLITIC_LABEL)->MoveWindow(10, 172 + e / 2, 57, 18);
+        GetDlgItem(IDC_CL_GLOSS_LABEL)->MoveWindow(10, 185 + e, 57, 18);
+        GlossBox.MoveWindow(71, 183 + e, 131, 22);
+    }
     CHARFORMAT2 arial;
     FontRuns::FaceFormat(arial, u"Arial", 200);
     TagBox.SetDefaultCharFormat(arial);
@@ -175,12 +184,16 @@ BOOL CCliticRuleDlg::OnInitDialog()
         GetDlgItem(IDC_CL_GLOSS_LABEL)->ShowWindow(SW_HIDE);
         GlossBox.ShowWindow(SW_HIDE);
     }
+    m_tableFont = Document ? Document->CreateTargetOleFont() : nullptr;
     SelectedRow = SelectedColumn = 0;
     MoveRowPending = MoveColumnPending = 0;
     CellCommentMode = 0;
     GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(FALSE);
     GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(FALSE);
 
+    // The editor object outlives its window: the table of the rule shown
+    // before must not come back when Table is chosen for this one.
+    Table = CliticTable{};
     InitInputStructure();
     const CString defaultStructure = WriteCliticStructureText(InputPositions);
     ShowOptionalStructure(FALSE);
@@ -252,7 +265,16 @@ void CCliticRuleDlg::LoadRule()
         Clitic = TakePart(rest, u"#");
         tag = TakePart(rest, u"#");
         Features = TakePart(rest, u"#");
-        CurrentComment = u"     ";
+        // A rule made from a sentence of the grammar introduction keeps that
+        // sentence, as the English project has it, in its comment.
+        CString comment = LeadingBlanks;
+        if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
+            int book = 0, chapter = 0, verse = 0;
+            Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
+            CString text;
+            comment += Document->GetVerseText(text, book, chapter, verse, 6, u"English", FALSE, FALSE);
+        }
+        CurrentComment = comment + u"   ";
     } else {
         const CString group =
             Document ? Document->GetRuleGroupName(6, SyntacticCategory, GroupNumber, TRUE, DatabaseName) : CString();

@@ -19,6 +19,9 @@
 #include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/StructurePositions.h"
+#include "shared/Datatbl.h"
+
+#include <memory>
 
 class CCliticRuleDlg : public RuleEditorFrame {
 public:
@@ -140,6 +143,8 @@ private:
     void LoadRule();
     void ResetForNewRule();
     void ShowTable();
+    // The set-up every table column gets: its options and the target font.
+    void SetTableColumn(int column);
     void RenumberHeadings();
     BOOL AskLabel(CString& name, CString& condition);
     // The comment box's text as the selected cell's comment, and the rule's
@@ -156,4 +161,6 @@ private:
     bool m_cellCommentShown = false;
     CRect m_tableTipCell;
     BOOL m_fontsMade = FALSE;
+    // The target font every table column is given.
+    std::unique_ptr<CDatatblFont> m_tableFont;
 };

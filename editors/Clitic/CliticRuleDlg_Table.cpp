@@ -57,6 +57,17 @@ void CCliticRuleDlg::OnTableRule()
     PlaceClitic();
 }
 
+void CCliticRuleDlg::SetTableColumn(int column)
+{
+    CDatatblColumn c = TableGrid.GetColumns().GetItem(column);
+    c.SetProp20(1);
+    c.SetProp6(135);
+    c.SetProp7(100);
+    c.SetProp21(1);
+    if (m_tableFont)
+        c.SetFont(*m_tableFont);
+}
+
 void CCliticRuleDlg::ShowTable()
 {
     const int rows = Table.RowCount(), columns = Table.ColumnCount();
@@ -70,8 +81,10 @@ void CCliticRuleDlg::ShowTable()
         TableGrid.SetBackColor(static_cast<long>(Document->GetTargetTableBackgroundColor(DatabaseName)));
     }
     TableGrid.GetColumns().GetItem(-5).SetWidth(static_cast<float>(Table.RowHeadingWidth));
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < columns; ++c) {
+        SetTableColumn(c);
         TableGrid.GetColumns().GetItem(c).SetWidth(static_cast<float>(Table.Columns[static_cast<std::size_t>(c)].Width));
+    }
     RenumberHeadings();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)

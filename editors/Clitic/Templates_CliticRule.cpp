@@ -32,7 +32,7 @@ void RegisterCliticResources()
             rc::RadioButton(u"Second position clitic", IDC_CL_SECOND_POSITION, 80, 57, 96, 10),
             rc::RadioButton(u"Post-clitic", IDC_CL_POST_CLITIC, 182, 57, 60, 10),
             rc::CheckBox(u"Clitic Attaches", IDC_CL_ATTACHES, 14, 69, 80, 10),
-            rc::GroupBox(u"Kind of Rule", IDC_CL_KIND_GROUP, 304, 46, 156, 36),
+            rc::GroupBox(u"Type of Rule", IDC_CL_KIND_GROUP, 304, 46, 156, 36),
             rc::RadioButton(u"Simple", IDC_CL_SIMPLE, 312, 60, 50, 10, WS_GROUP | WS_TABSTOP),
             rc::RadioButton(u"Table", IDC_CL_TABLE, 370, 60, 50, 10),
 

@@ -172,6 +172,17 @@ void CAgreementRuleDlg::LoadRule()
         fields.SourceSyntacticCategory = _wtoi(TakePart(rest, u"#").GetString());
         fields.Structure = rest;
         fields.TypeOfRule = 0;
+        // A rule made from a sentence of the grammar introduction keeps that
+        // sentence, as the English project has it, as its first structure's
+        // comment.
+        if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
+            int book = 0, chapter = 0, verse = 0;
+            Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
+            CString text;
+            Document->GetVerseText(text, book, chapter, verse, 6, u"English", FALSE, FALSE);
+            if (!text.IsEmpty())
+                fields.Comment = LeadingBlanks + text + u"   ";
+        }
     } else {
         const CString group =
             Document ? Document->GetRuleGroupName(1, SyntacticCategory, GroupNumber, TRUE, DatabaseName) : CString();

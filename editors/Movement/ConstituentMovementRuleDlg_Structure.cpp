@@ -626,6 +626,15 @@ void CConstituentMovementRuleDlg::ApplyOutputOperation()
     const int P = SelectedItem;
     if (P < 0 || P >= static_cast<int>(Output.size()))
         return;
+    const CString R = Output[static_cast<size_t>(P)].Text;
+    if (R.Left(1) == u"*") {
+        AfxMessageBox(u"You can't move a constituent that is tagged as 'not present.'", MB_OK);
+        return;
+    }
+    // A closing bracket is neither a constituent to take nor a place to put
+    // one: whatever tool is armed, the click is ignored.
+    if (R == u"}" || R == u"]" || R == u")")
+        return;
     CString refusal;
     if (PendingOperation == 0) {
         bool picked = false;
@@ -640,9 +649,7 @@ void CConstituentMovementRuleDlg::ApplyOutputOperation()
             PendingOperation = 0;
     } else if (PendingOperation == MovementFeatures) {
         const CString L = Output[static_cast<size_t>(P)].Label;
-        if (Output[static_cast<size_t>(P)].Text.Left(1) == u"*")
-            refusal = u"You can't move a constituent that is tagged as 'not present.'";
-        else if (L.IsEmpty() || L.Left(1) == u"&")
+        if (L.IsEmpty() || L.Left(1) == u"&")
             refusal = NoFeaturesHere;
         else {
             CString N;

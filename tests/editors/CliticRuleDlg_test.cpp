@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -70,6 +72,25 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_HIDDEN_WITHOUT);
     EXPECT_FALSE(d->GetDlgItem(IDC_CL_ADD_ROW)->IsWindowVisible());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 170);
+    // The clitic box is as tall as the project's target edit boxes (here a
+    // taller one than the template's), its label centred on it, the gloss
+    // below.
+    const int e = m_doc->GetTargetEditControlHeight(CString());
+    ASSERT_EQ(e, 30);
+    auto placed = [d](int id) {
+        CRect r;
+        d->GetDlgItem(id)->GetWindowRect(&r);
+        d->ScreenToClient(&r);
+        return std::vector<int>{r.left, r.top, r.Width(), r.Height()};
+    };
+    EXPECT_EQ(placed(IDC_CL_CLITIC), (std::vector<int>{71, 180, 131, e}));
+    EXPECT_EQ(placed(IDC_CL_CLITIC_LABEL), (std::vector<int>{10, 172 + e / 2, 57, 18}));
+    EXPECT_EQ(placed(IDC_CL_GLOSS_LABEL), (std::vector<int>{10, 185 + e, 57, 18}));
+    EXPECT_EQ(placed(IDC_CL_GLOSS), (std::vector<int>{71, 183 + e, 131, 22}));
+    CString kindCaption;
+    d->GetDlgItemText(IDC_CL_KIND_GROUP, kindCaption);
+    EXPECT_EQ(IDC_CL_KIND_GROUP, 1136);
+    EXPECT_EQ(kindCaption, u"Type of Rule");
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule.png"));
     EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
     // "Show Structure" and "Hide Structure" stand between the button's
@@ -168,6 +189,56 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
         u"{~|c-~|\r\n(~|n-~|\r\n0----~|A-~|" + GetTargetEntryID(*m_doc, 3, 0) + u"\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n");
     EXPECT_EQ(Stored(u"[References]"), u"");
     EXPECT_EQ(Tree().GetItemText(rule), u"1. Possessor 's");
+}
+
+// The development view keeps one clitic editor for every opening: a rule of
+// one kind shows nothing of the other kind's clitic of the rule before.
+TEST_F(CliticRuleEditorTest, AReopenedEditorKeepsNoCliticOfTheRuleShownBefore)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString table = u">|<2|2|Singular@S,,^^|Plural@P,,^^|60|100|Near@,a,^^|100|Far@,b,^^|ni|na|nu|no "
+                          u"(far)|<|>after vowels|^^^^";
+    auto reopen = [&](const CString& clitic) {
+        TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Clitic = '" + clitic + u"'");
+        m_doc->MarkRulesStale(6);
+        View()->BuildGrammarTree();
+        HTREEITEM group = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+        if (!group)
+            return static_cast<CCliticRuleDlg*>(nullptr);
+        Expand(group);
+        HTREEITEM rule = Tree().GetChildItem(group);
+        if (!rule)
+            return static_cast<CCliticRuleDlg*>(nullptr);
+        DoubleClick(rule);
+        CCliticRuleDlg* opened = Editor();
+        return opened && opened->GetSafeHwnd() ? opened : nullptr;
+    };
+    auto close = [&](CCliticRuleDlg& d) {
+        CTestScript::Click(d, IDCANCEL);
+        QApplication::processEvents();
+    };
+    CCliticRuleDlg* d = reopen(u"se");
+    ASSERT_NE(d, nullptr);
+    close(*d);
+    // A Table rule next: Simple shows an empty clitic, not "se".
+    d = reopen(table);
+    ASSERT_NE(d, nullptr);
+
+    ASSERT_EQ(d->CliticRuleKind, 1);
+    CTestScript::Click(*d, IDC_CL_SIMPLE);
+    CString shown;
+    d->CliticBox.GetText(shown, 1200);
+    EXPECT_EQ(shown, u"");
+    close(*d);
+    // A Simple rule after it: Table starts a new table, not the one read before.
+    d = reopen(u"se");
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->CliticRuleKind, 0);
+    CTestScript::Click(*d, IDC_CL_TABLE);
+    EXPECT_EQ(d->Table.RowCount(), 1);
+    EXPECT_EQ(d->Table.ColumnCount(), 1);
+    EXPECT_EQ(d->Table.Cell(0, 0), u"");
+    close(*d);
 }
 
 TEST_F(CliticRuleEditorTest, TheDeleteKeyOnTheOptionalStructureTakesOutTheSelectedPosition)
@@ -297,6 +368,10 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         CTestScript::Click(d, IDC_CL_ADD_COLUMN);
         EXPECT_EQ(d.TableGrid.GetColumns().GetCount(), 3);
         EXPECT_EQ(d.TableGrid.GetColumns().GetItem(2).GetHeading(), u"3. Middle");
+        // Every column, the read ones and the added one, gets the same set-up.
+        for (long c = 0; c < 3; ++c)
+            for (const auto& [prop, value] : {std::pair{20L, 1L}, {6L, 135L}, {7L, 100L}, {21L, 1L}})
+                EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnProp(c, prop), value) << c << " " << prop;
 
         // A comment typed for a cell is kept when the cell is then clicked.
         d.OnTableGridMouseDown(1, 0, 1, 0, nullptr);
@@ -523,6 +598,40 @@ TEST_F(CliticRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
     EXPECT_EQ(Stored(u"GroupName", 2), u"Possessive");
     EXPECT_EQ(Stored(u"Features", 2), u"^,,D^");
     EXPECT_EQ(Stored(u"NameFonts", 2), u"5,7");
+}
+
+// A rule the wizard makes from a sentence of the grammar introduction, in a
+// project that is not the English one, starts with that sentence as the
+// English project has it in its comment.
+TEST_F(CliticRuleEditorTest, AWizardRuleFromAnIntroductionSentenceKeepsTheSentenceInItsComment)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->CurrentSourceTextType = 6;
+    ASSERT_TRUE(m_doc->SetDevelopmentReference(11, 1, 1, 6));
+    CString sentence;
+    m_doc->GetVerseText(sentence, 11, 1, 1, 6, u"English", FALSE, FALSE);
+    ASSERT_FALSE(sentence.IsEmpty());
+    CDaoDatabase::ReleaseAllConnections();
+    std::filesystem::copy_file(Database().ToUtf8(), (m_folder.Path() + u"/Tok.mdb").ToUtf8());
+    m_doc->CurrentLanguage = u"Tok";
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 6;
+    in.category = 101;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Definite article##0#ta#Definite#^^#";
+    OpenerResults out;
+    CString shown;
+    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+        d.CommentBox.GetText(shown, 1200);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDCANCEL);
+    CString expected = u"  " + sentence + u"   ";
+    expected.Replace(u"\r\n", u"\r");
+    shown.Replace(u"\r\n", u"\r");
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

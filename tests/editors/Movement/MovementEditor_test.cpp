@@ -456,6 +456,13 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMove
     CTestScript::Click(*d, IDC_MV_FEATURES);
     EXPECT_EQ(m_script.MessageTexts().back().Left(55), u"Please put the constituent you picked up back first: cl");
     EXPECT_EQ(d->PendingOperation, MovementHolding);
+    // A closing bracket is no place to put it, and says nothing (an
+    // unscripted message would fail here): the constituent stays held.
+    ASSERT_EQ(d->Output.back().Text, u"}");
+    const size_t shown = m_script.MessageTexts().size();
+    d->ClickOutputItem(static_cast<int>(d->Output.size()) - 1);
+    EXPECT_EQ(m_script.MessageTexts().size(), shown);
+    EXPECT_EQ(d->PendingOperation, MovementHolding);
     d->ClickOutputItem(0);
     EXPECT_EQ(d->PendingOperation, 0);
     EXPECT_EQ(d->Move.DestinationCategory, 105);

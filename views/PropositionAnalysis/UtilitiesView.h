@@ -1,0 +1,139 @@
+#pragma once
+// CUtilitiesView: the Proposition Analysis view (view 13, form 108). It shows
+// one verse's semantic analysis, held in the document's verse working arrays,
+// as tokens: words with their tags and brackets for clauses ("{" "}"),
+// embedded clauses ("[" "]") and phrases ("(" ")").
+//
+// One class, its members defined by role:
+//   UtilitiesView.cpp                    construction and the small services
+//   UtilitiesView_StructureQueries.cpp   brackets, arguments, senses, categories, boundary tokens
+//   UtilitiesView_AnalysisText.cpp       analysis text, pristine analysis, thing list
+//
+// The view is not yet reachable from the menu: the form, its grids and its
+// commands come with the window itself.
+#include <array>
+
+#include "platform/afx.h"
+#include "platform/ui.h"
+
+class CQM1Doc;
+
+class CUtilitiesView : public CFormView {
+public:
+    CUtilitiesView();
+    ~CUtilitiesView() override;
+
+    static constexpr int kTemplateId = 108;
+    static constexpr int kMaxTokens = 500;
+    static constexpr int kLineSlots = 100;
+    static constexpr int kThingSlots = 35;
+
+    CQM1Doc* Document = nullptr;
+
+    // ---- The verse shown and its editing state --------------------------
+    BOOL VerseEdited = FALSE;
+    int CurrentBook = 0;
+    int CurrentChapter = 0;
+    int CurrentVerse = 0;
+    int SourceTextType = 0;
+    // Tokens of the shown verse (the layout sets it) and of the lower verse.
+    int WordCount = 0;
+    int LowerWordCount = 0;
+    int ThingListRow = 0;
+    int SelectionStart = -1;
+    int SelectionEnd = -1;
+    // The structure-editing mode of the editing buttons; -1 none.
+    int EditMode = -1;
+    int CurrentPart = 0;
+    int UnrecognizedWordPosition = -1;
+
+    // ---- Texts bound to the form ---------------------------------------
+    CString ReferenceText;
+    CString PassageText;
+    CString VerseText;  // the verse's English text (at most 2000 characters)
+    CString InfoLineText;
+
+    // ---- Strings of single commands -------------------------------------
+    CString DeletedWordPositions;
+    CString ConceptForRuleInput;
+    CString VerseListToAnalyze;
+    CString SpeechValues;  // values chosen with Direct Speech, "0,0,N,N,N," when empty
+    CString EnteredAccessCode;
+    CString UnrecognizedWord;
+
+    // ---- Lower grid -----------------------------------------------------
+    CStringArray LowerSourceWords;
+    CStringArray LowerFeatures;
+    CStringArray LowerTargetWords;
+    CStringArray SavedSurfaceForms;
+    CStringArray SavedBriefGlosses;
+
+    // ---- Layout tables (per grid line the first token, -1 past the end;
+    // per token its rectangle left, top, right, bottom) -------------------
+    std::array<int, kLineSlots> LineStarts{};
+    std::array<std::array<int, 4>, kMaxTokens> WordRects{};
+    std::array<int, kLineSlots> LowerLineStarts{};
+    std::array<std::array<int, 4>, kMaxTokens> LowerWordRects{};
+    std::array<int, kMaxTokens> LowerWordColors{};
+    std::array<int, kMaxTokens> LowerEntryIndexes{};
+
+    // ---- Flags and modes ------------------------------------------------
+    BOOL TransferRulesMode = FALSE;
+    BOOL FillingRuleTree = FALSE;
+    BOOL CancelRequested = FALSE;
+    BOOL TerminateRun = FALSE;
+    BOOL QuietRuleRun = FALSE;
+    BOOL StepMode = FALSE;
+    BOOL AppendingText = FALSE;
+    BOOL StageRunning = FALSE;
+    BOOL CaseFrameStopRequested = FALSE;
+    int SavedWordCount = 0;
+
+    // ---- Small services -------------------------------------------------
+    // TRUE when the text read as a decimal integer (leading blanks and a sign
+    // allowed, reading stops at the first other character) is above 0.
+    static BOOL IsPositiveNumber(const CString& text);
+    // Removes token index of a verse of count tokens: every per-token array
+    // of the verse moves one place down from there, so that the token's
+    // target word, gloss, entry index and colour go with it, and the freed
+    // last place is emptied. The caller lowers WordCount.
+    void RemoveWordAt(int index, int count);
+    // The CR LF pairs of text that begin before position limit.
+    static int CountMatches(const CString& text, int limit);
+    // "1"-"9" for slots 1-9, "A"-"Z" for slots 10-35, "" otherwise; and back
+    // (-1 for any other text).
+    static CString ThingSlotLabel(int slot);
+    static int ThingSlotIndex(const CString& label);
+
+    // ---- Analysed-verse structure queries -------------------------------
+    // The "{" or "[" that opens the clause holding index, or -1 (said).
+    int FindClauseStart(int index);
+    // The "}" or "]" closing the clause opened at or holding index, searched
+    // below limit; -1 when none, said unless a bracket edit is in progress.
+    int FindClauseEnd(int index, int limit);
+    // 1 when tokens from .. to - 1 hold the argument of role 1-9 at their own
+    // level (roles 1-7 a noun phrase, 8 and 9 an embedded clause).
+    int ClauseHasArgument(int role, int from, int to);
+    // The sense number (0 for "A") of a token of the upper or lower verse.
+    int GetTokenSense(int index, BOOL lower);
+    // Category codes of a stored record's tag and of a feature label.
+    static int GetTagCategory(const CString& record);
+    static int GetLabelCategory(const CString& label);
+    static CString CutLexicalUnitsAtSlash(const CString& analysedVerse);
+    void StripUnderscoreMarkers();
+    void ApplyDirectSpeechFeatures(int index);
+    // Inserts one boundary token of a kind (0 clause, 1 NP, 2 VP, 3 AdjP,
+    // 4 AdvP, 5 embedded clause) at position. FALSE, with a message and
+    // nothing changed, when the verse already holds kMaxTokens tokens or the
+    // position lies outside it.
+    BOOL MakeStructureRecords(int position, unsigned kind, BOOL opening);
+
+    // ---- Analysis text and thing list -----------------------------------
+    // The verse as one stored analysis text ("" for a verse without tokens).
+    CString BuildAnalyzedVerseText();
+    // Refills the noun buffer's slots 1-35 from the verse's noun labels.
+    void RebuildThingList();
+
+private:
+    CStringArray* TokenArrays(int which);
+};

@@ -8,10 +8,12 @@
 //   UtilitiesView.cpp                    construction and the small services
 //   UtilitiesView_StructureQueries.cpp   brackets, arguments, senses, categories, boundary tokens
 //   UtilitiesView_AnalysisText.cpp       analysis text, pristine analysis, thing list
+//   UtilitiesView_Checks.cpp             bracket nesting and vocabulary-alternate checks
 //
 // The view is not yet reachable from the menu: the form, its grids and its
 // commands come with the window itself.
 #include <array>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -134,6 +136,35 @@ public:
     // Refills the noun buffer's slots 1-35 from the verse's noun labels.
     void RebuildThingList();
 
+    // ---- Checks before a save -------------------------------------------
+    // 1 when the brackets of the verse nest and it begins with a main clause;
+    // otherwise the faulty token is coloured red, the fault said, and 0.
+    int CheckVerseStructure();
+    // 1 when the vocabulary-alternate codes of the sentences agree with the
+    // complexity levels of their words (or the person lets an unusual case
+    // stand); 0 when the person is to correct the verse.
+    int CheckAnalysisIntegrity();
+    // The sentence code of a clause token (character 16 after its label's
+    // "-"); 0 for none, and for any position outside the verse.
+    TCHAR GetSentenceCode(int index) const;
+    // The "Level" of the concept of a word token; empty for other tokens,
+    // user concepts and concepts not found (said once). Read once per token
+    // during a check: the integrity check starts with fresh readings.
+    CString GetConceptLevel(int index);
+
+    // ---- Trace colours (codes 1 red, 2 blue, 3 violet, 4 green) ----------
+    static COLORREF TraceColorOfCode(int code);
+    void SetTraceWordColor(int tokenIndex, int colorCode, BOOL scroll);
+    void ClearTraceWordColors();
+    // Repaints the upper grid's rows once the form has its grid.
+    void ResetVerseGridRows();
+
 private:
     CStringArray* TokenArrays(int which);
+    // A failed check: the tokens coloured (-1 none), the grid refreshed and
+    // the message shown; gives the message box's answer.
+    int ShowCheckFault(int red, int blue, const CString& message, UINT type);
+    // Levels read during one check, by token; reset when a check starts.
+    std::vector<CString> m_levels;
+    std::vector<bool> m_levelRead;
 };

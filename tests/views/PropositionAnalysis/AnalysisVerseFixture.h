@@ -17,6 +17,30 @@ struct AnalysisToken {
     const char16_t* Target = u"";
 };
 
+// The tokens in order, the rest of the verse emptied; WordCount set.
+inline void FillAnalysisTokens(CQM1Doc& d, CUtilitiesView& view, std::initializer_list<AnalysisToken> tokens)
+{
+    if (d.TranslationSourceWords.GetSize() < CQM1Doc::MaxVerseTokens)
+        d.AllocateWorkingArrays();
+    for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
+        for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
+                                &d.TranslationTargetWords, &d.TranslationTargetGlosses, &d.TranslationHistory,
+                                &d.TranslationSurfaceForms, &d.TranslationBriefGlosses})
+            a->SetAt(i, CString());
+        d.TranslationEntryIndexes[i] = -1;
+        d.TraceWordColors[i] = 0;
+    }
+    int i = 0;
+    for (const AnalysisToken& t : tokens) {
+        d.TranslationSourceWords[i] = t.Word;
+        d.TranslationFeatures[i] = t.Label;
+        d.TranslationAnalysis[i] = t.Record;
+        d.TranslationTargetWords[i] = t.Target;
+        ++i;
+    }
+    view.WordCount = i;
+}
+
 class AnalysisVerseTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,28 +50,7 @@ protected:
         m_view = std::make_unique<CUtilitiesView>();
         m_view->Document = m_doc.get();
     }
-    // The tokens in order, the rest of the verse emptied; WordCount set.
-    void SetTokens(std::initializer_list<AnalysisToken> tokens)
-    {
-        CQM1Doc& d = *m_doc;
-        for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
-            for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
-                                    &d.TranslationTargetWords, &d.TranslationTargetGlosses, &d.TranslationHistory,
-                                    &d.TranslationSurfaceForms, &d.TranslationBriefGlosses})
-                a->SetAt(i, CString());
-            d.TranslationEntryIndexes[i] = -1;
-            d.TraceWordColors[i] = 0;
-        }
-        int i = 0;
-        for (const AnalysisToken& t : tokens) {
-            d.TranslationSourceWords[i] = t.Word;
-            d.TranslationFeatures[i] = t.Label;
-            d.TranslationAnalysis[i] = t.Record;
-            d.TranslationTargetWords[i] = t.Target;
-            ++i;
-        }
-        m_view->WordCount = i;
-    }
+    void SetTokens(std::initializer_list<AnalysisToken> tokens) { FillAnalysisTokens(*m_doc, *m_view, tokens); }
     // The source words of the verse joined by blanks.
     CString Words() const
     {

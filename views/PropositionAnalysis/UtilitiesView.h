@@ -9,6 +9,7 @@
 //   UtilitiesView_StructureQueries.cpp   brackets, arguments, senses, categories, boundary tokens
 //   UtilitiesView_AnalysisText.cpp       analysis text, pristine analysis, thing list
 //   UtilitiesView_Checks.cpp             bracket nesting and vocabulary-alternate checks
+//   UtilitiesView_CaseFrames.cpp         the verbs' case frames against their clauses
 //
 // The view is not yet reachable from the menu: the form, its grids and its
 // commands come with the window itself.
@@ -151,6 +152,20 @@ public:
     // user concepts and concepts not found (said once). Read once per token
     // during a check: the integrity check starts with fresh readings.
     CString GetConceptLevel(int index);
+
+    // The source concept of a category by stem and sense (0 for "A"): its
+    // entry index, or -1 after "Couldn't find %s in the source arrays.".
+    int LookUpSourceWord(int category, const CString& stem, int sense);
+
+    // ---- Case frames ------------------------------------------------------
+    // Compares each verb of the verse with the case frame of its concept and,
+    // where the clause changes it and the person agrees, stores the new frame
+    // and the verse as an example. 1 when the save may go on, 0 when it stops.
+    int UpdateVerbCaseFrames();
+    // The working form of a stored frame (nine letters, nine "0"/"1" digits)
+    // and back.
+    static CString CaseFrameWorkingForm(const CString& stored);
+    static CString CaseFrameStoredForm(const CString& working);
 
     // ---- Trace colours (codes 1 red, 2 blue, 3 violet, 4 green) ----------
     static COLORREF TraceColorOfCode(int code);

@@ -135,6 +135,31 @@ TCHAR CUtilitiesView::GetSentenceCode(int index) const
     return at < label.GetLength() ? label[at] : TCHAR(0);
 }
 
+int CUtilitiesView::LookUpSourceWord(int category, const CString& stem, int sense)
+{
+    // The senses of a concept stand in consecutive rows under its name; a
+    // sense past the last one is not found rather than read from the next
+    // concept.
+    const CQM1Doc& d = *Document;
+    int row = -1;
+    if (category >= 1 && category <= CQM1Doc::SourceCategoryCount && sense >= 0) {
+        const CStringArray& names = d.SourceConceptNames[category];
+        const int count = std::min<int>(d.GetSourceConceptCount(category), static_cast<int>(names.GetSize()));
+        for (int r = 0; r < count; ++r) {
+            if (names.GetAt(r) == stem) {
+                row = r + sense < count && names.GetAt(r + sense) == stem ? r + sense : -1;
+                break;
+            }
+        }
+    }
+    if (row < 0) {
+        CString message;
+        message.Format(u"Couldn't find %s in the source arrays.", stem.GetString());
+        AfxMessageBox(message);
+    }
+    return row;
+}
+
 CString CUtilitiesView::GetConceptLevel(int index)
 {
     if (index < 0 || index >= WordCount)
@@ -156,24 +181,9 @@ CString CUtilitiesView::GetConceptLevel(int index)
     const CString& label = d.TranslationFeatures.GetAt(index);
     const int senseAt = label.Find(u'-') + 2;
     const int sense = senseAt < label.GetLength() ? std::max(label[senseAt] - u'A', 0) : 0;
-    // The senses of a concept stand in consecutive rows under its name; a
-    // sense past the last one is not found rather than read from the next
-    // concept.
-    const CStringArray& names = d.SourceConceptNames[category];
-    const int conceptCount = std::min<int>(d.GetSourceConceptCount(category), static_cast<int>(names.GetSize()));
-    int row = -1;
-    for (int r = 0; r < conceptCount; ++r) {
-        if (names.GetAt(r) == word) {
-            row = r + sense;
-            break;
-        }
-    }
-    if (row < 0 || row >= conceptCount || names.GetAt(row) != word) {
-        CString message;
-        message.Format(u"Couldn't find %s in the source arrays.", word.GetString());
-        AfxMessageBox(message);
+    const int row = LookUpSourceWord(category, word, sense);
+    if (row < 0)
         return CString();
-    }
     if (d.IsUserSourceConcept(category, row))
         return CString();
     m_levels[index] = d.GetSourceConceptField(category, row, 13);

@@ -176,8 +176,11 @@ CString CAnalyzedVerse::CutToLength(const CString& text, int length)
     default:
         return text.Left(length);
     }
-    // Whole records (or lines) from the start while they fit before the end.
+    // Whole records (or lines) from the start while they fit before the end;
+    // when not even the end fits, whole records alone.
     int keep = 0;
+    if (end.GetLength() > length)
+        end.Empty();
     const int room = length - end.GetLength();
     const int step = boundary[0] == u'~' ? 1 : 2;
     for (int next = body.Find(boundary, step); ; next = body.Find(boundary, next + 1)) {
@@ -188,8 +191,6 @@ CString CAnalyzedVerse::CutToLength(const CString& text, int length)
         if (next < 0)
             break;
     }
-    if (keep == 0 && room < 0)
-        return text.Left(length);
     return body.Left(keep) + end;
 }
 

@@ -10,6 +10,7 @@
 //   UtilitiesView_AnalysisText.cpp       analysis text, pristine analysis, thing list
 //   UtilitiesView_Checks.cpp             bracket nesting and vocabulary-alternate checks
 //   UtilitiesView_CaseFrames.cpp         the verbs' case frames against their clauses
+//   UtilitiesView_Saving.cpp             the verse's save, the Stage-1 save, leaving the view
 //
 // The view is not yet reachable from the menu: the form, its grids and its
 // commands come with the window itself.
@@ -18,10 +19,11 @@
 
 #include "platform/afx.h"
 #include "platform/ui.h"
+#include "views/PropositionAnalysis/PropositionAnalysisLeaving.h"
 
 class CQM1Doc;
 
-class CUtilitiesView : public CFormView {
+class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving {
 public:
     CUtilitiesView();
     ~CUtilitiesView() override;
@@ -166,6 +168,31 @@ public:
     // and back.
     static CString CaseFrameWorkingForm(const CString& stored);
     static CString CaseFrameStoredForm(const CString& working);
+
+    // ---- Saving -----------------------------------------------------------
+    // Checks the verse and stores its analysis; 1 only once it is stored
+    // (VerseEdited is then cleared), 0 after a reported problem.
+    int ValidateAndSaveVerse();
+    // The analysis with every word, phrase and clause tag renewed from its
+    // label (FALSE, with the token red and said, when a label misses
+    // features and the check applies).
+    BOOL BuildStoredAnalysis(CString& text, BOOL checkFeatures);
+    // The token-list form, stored at the passage's current verse.
+    void SaveStage1Analysis();
+    static CString BuildStage1Text(const CQM1Doc& doc, int wordCount);
+    // Records each generic genitive's noun pair in the head noun's
+    // thing-thing relationships.
+    void CheckGenericGenitives();
+    // The frame leaving the view: the save (FALSE when it did not store the
+    // verse) and the return to the person's own project after My Examples.
+    BOOL HasUnsavedEdits() override { return VerseEdited; }
+    BOOL SaveOnLeave() override { return ValidateAndSaveVerse(); }
+    void ReloadProject() override;
+
+    // The passage (book, chapter, verse); -1 start book for none chosen.
+    int PassageStartBook = -1, PassageStartChapter = 0, PassageStartVerse = 0;
+    int PassageEndBook = 0, PassageEndChapter = 0, PassageEndVerse = 0;
+    int PassageCurrentBook = 0, PassageCurrentChapter = 0, PassageCurrentVerse = 0;
 
     // ---- Trace colours (codes 1 red, 2 blue, 3 violet, 4 green) ----------
     static COLORREF TraceColorOfCode(int code);

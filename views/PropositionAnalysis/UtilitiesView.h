@@ -11,6 +11,7 @@
 //   UtilitiesView_Checks.cpp             bracket nesting and vocabulary-alternate checks
 //   UtilitiesView_CaseFrames.cpp         the verbs' case frames against their clauses
 //   UtilitiesView_Saving.cpp             the verse's save, the Stage-1 save, leaving the view
+//   UtilitiesView_Layout.cpp             grid rows of the tokens, hit test, scrolling, boundary colours
 //
 // The view is not yet reachable from the menu: the form, its grids and its
 // commands come with the window itself.
@@ -193,6 +194,29 @@ public:
     int PassageStartBook = -1, PassageStartChapter = 0, PassageStartVerse = 0;
     int PassageEndBook = 0, PassageEndChapter = 0, PassageEndVerse = 0;
     int PassageCurrentBook = 0, PassageCurrentChapter = 0, PassageCurrentVerse = 0;
+
+    // ---- Layout ----------------------------------------------------------
+    // The grid rows of tokens of these widths within a line limit: slot 0
+    // holds 0, slot n the first token of row n, the slot after the last row
+    // the count, the rest -1. A verse needing more rows than the table holds
+    // keeps its last tokens on the last row.
+    static void BreakLines(const std::vector<int>& widths, int limit, std::array<int, kLineSlots>& lineStarts);
+    // The grid row holding a token (0 for a token on no row); any row of the
+    // table, never -1.
+    static int GridRowOfToken(const std::array<int, kLineSlots>& lineStarts, int token);
+    // The first visible row after scrolling a row into view from firstVisible
+    // (three rows count as visible).
+    static int ScrolledFirstRow(int row, int firstVisible);
+    // The first token whose rectangle holds the point (grid coordinates), -1
+    // for none.
+    int HitTestWord(BOOL upper, POINT point) const;
+    // Every clause opening and its end in one colour, cycling red, blue,
+    // violet, green; nothing in Single Sentence mode.
+    void ColorMatchingBoundaries();
+    // Single Sentence mode: the current proposition in red, the rest black.
+    void FindCurrentProposition();
+    BOOL SingleSentenceMode = FALSE;
+    int PropositionCount = 0;
 
     // ---- Trace colours (codes 1 red, 2 blue, 3 violet, 4 green) ----------
     static COLORREF TraceColorOfCode(int code);

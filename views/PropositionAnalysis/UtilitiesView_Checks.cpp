@@ -34,6 +34,8 @@ void CUtilitiesView::ClearTraceWordColors()
 {
     for (int& color : Document->TraceWordColors)
         color = 0;
+    if (SingleSentenceMode)
+        FindCurrentProposition();
 }
 
 void CUtilitiesView::ResetVerseGridRows() {}

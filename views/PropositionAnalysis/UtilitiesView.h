@@ -218,6 +218,18 @@ public:
     BOOL SingleSentenceMode = FALSE;
     int PropositionCount = 0;
 
+    // ---- Rule steps -------------------------------------------------------
+    // The rule type, group and rule now executed, as the three position
+    // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.
+    void ShowTraceRulePosition(unsigned ruleType, int group, int rule);
+    static CString TraceRuleCaption(unsigned ruleType);
+    CString RuleTypeFieldText, GroupFieldText, RuleFieldText;
+    // Shows a step of a source-analysis run in Grammar Spy and waits; any
+    // answer but "Execute Next Step" ends step mode, "Terminate Analysis"
+    // ends the run.
+    void ShowStepPrompt(const CString& text, BOOL keepGoButtons);
+    int BreakpointRuleType = 0;
+
     // ---- Trace colours (codes 1 red, 2 blue, 3 violet, 4 green) ----------
     static COLORREF TraceColorOfCode(int code);
     void SetTraceWordColor(int tokenIndex, int colorCode, BOOL scroll);

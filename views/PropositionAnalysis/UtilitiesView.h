@@ -218,6 +218,15 @@ public:
     BOOL SingleSentenceMode = FALSE;
     int PropositionCount = 0;
 
+    // ---- Verse lists ------------------------------------------------------
+    // Takes the next selected entry ("type^book^chapter^verse^book^chapter^
+    // verse^...1", entries joined by "|") off VerseListToAnalyze and makes it
+    // the passage; FALSE when none remains.
+    BOOL TakeNextListedPassage();
+    // The first selected entry of a list as "Ruth 1:1 - Ruth 1:5" ("" for
+    // none); SourceTextType becomes its type.
+    CString FormatVerseList(const CString& list);
+
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position
     // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.

@@ -90,10 +90,10 @@ public:
     BOOL TerminateRun = FALSE;
     BOOL QuietRuleRun = FALSE;
     BOOL StepMode = FALSE;
-    BOOL AppendingText = FALSE;
+    BOOL AppendTextMode = FALSE;
     BOOL StageRunning = FALSE;
     BOOL CaseFrameStopRequested = FALSE;
-    int SavedWordCount = 0;
+    int TokenCountBeforeAppend = 0;
 
     // ---- Small services -------------------------------------------------
     // TRUE when the text read as a decimal integer (leading blanks and a sign
@@ -237,7 +237,9 @@ public:
     // answer but "Execute Next Step" ends step mode, "Terminate Analysis"
     // ends the run.
     void ShowStepPrompt(const CString& text, BOOL keepGoButtons);
-    int BreakpointRuleType = 0;
+    // The rule chosen in the rule tree as the breakpoint (0 none; group and
+    // rule from 1).
+    int SelectedRuleType = 0, SelectedRuleCategory = 0, SelectedRuleGroup = 0, SelectedRule = 0;
 
     // ---- Trace colours (codes 1 red, 2 blue, 3 violet, 4 green) ----------
     static COLORREF TraceColorOfCode(int code);

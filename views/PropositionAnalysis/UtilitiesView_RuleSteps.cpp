@@ -49,7 +49,7 @@ void CUtilitiesView::ShowStepPrompt(const CString& text, BOOL keepGoButtons)
 {
     CBreakPointStructuralDlg prompt;
     prompt.StepMessage = text;
-    prompt.TracedRuleType = BreakpointRuleType;
+    prompt.TracedRuleType = SelectedRuleType;
     prompt.Document = Document;
     prompt.OfferRunUntilButtons = keepGoButtons;
     if (prompt.DoModal() != IDOK) {

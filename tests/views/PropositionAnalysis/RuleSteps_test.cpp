@@ -57,7 +57,7 @@ TEST_F(RuleStepsTest, ThePromptsButtonsSteerTheRun)
         {IDC_GS_NEXT_STRUCTURE, FALSE, FALSE},
         {IDC_GS_UNTIL_INPUT_FOUND, FALSE, FALSE},
     };
-    m_view->BreakpointRuleType = 17;
+    m_view->SelectedRuleType = 17;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         m_view->StepMode = TRUE;
@@ -75,7 +75,7 @@ TEST_F(RuleStepsTest, ThePromptsButtonsSteerTheRun)
         EXPECT_EQ(m_view->TerminateRun, c.terminate);
     }
     // Another breakpoint type keeps the generator's captions.
-    m_view->BreakpointRuleType = 5;
+    m_view->SelectedRuleType = 5;
     CString terminateCaption;
     m_script.OnDialogOnce<CBreakPointStructuralDlg>([&](CBreakPointStructuralDlg& dlg) {
         dlg.GetDlgItemText(IDC_GS_TERMINATE, terminateCaption);

@@ -247,9 +247,11 @@ void CMainFrame::SwitchToView(int viewId)
     NoteViewInDocument();
     if (ViewId == kPropositionAnalysisView) {
         if (auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(GetActiveView())) {
+            // A verse that could not be saved keeps the view, with its edits.
             if (leaving->HasUnsavedEdits() &&
-                AfxMessageBox(u"You edited this verse.  Do you want to save it?", MB_YESNO) == IDYES)
-                leaving->SaveOnLeave();
+                AfxMessageBox(u"You edited this verse.  Do you want to save it?", MB_YESNO) == IDYES &&
+                !leaving->SaveOnLeave())
+                return;
             leaving->ReloadProject();
         }
     }

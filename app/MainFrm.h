@@ -4,20 +4,10 @@
 // another kind. The frame records the id of the view shown and copies it
 // into the document.
 #include "platform/ui.h"
+#include "views/PropositionAnalysis/PropositionAnalysisLeaving.h"
 
 class CHelpVideosDlg;
 class CQM1Doc;
-
-// What the frame asks of the Proposition Analysis view (13) when it is
-// left: whether its verse has unsaved edits, to save them, and to reload the
-// project afterwards.
-class CPropositionAnalysisLeaving {
-public:
-    virtual ~CPropositionAnalysisLeaving() = default;
-    virtual BOOL HasUnsavedEdits() = 0;
-    virtual void SaveOnLeave() = 0;
-    virtual void ReloadProject() = 0;
-};
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)

@@ -154,6 +154,46 @@ CString CAnalyzedVerse::Format() const
     return text;
 }
 
+CString CAnalyzedVerse::CutToLength(const CString& text, int length)
+{
+    if (text.GetLength() <= length)
+        return text;
+    CString body, end;
+    LPCTSTR boundary = nullptr;
+    switch (GetForm(text)) {
+    case AnalysisForm: {
+        const int things = text.Find(u"~|");
+        body = things >= 0 ? text.Left(things) : text;
+        end = things >= 0 ? text.Mid(things) : CString();
+        boundary = u"~\\wd ";
+        break;
+    }
+    case TokenListForm:
+        body = text.Right(1) == u"~" ? text.Left(text.GetLength() - 1) : text;
+        end = u"~";
+        boundary = u"\r\n";
+        break;
+    default:
+        return text.Left(length);
+    }
+    // Whole records (or lines) from the start while they fit before the end;
+    // when not even the end fits, whole records alone.
+    int keep = 0;
+    if (end.GetLength() > length)
+        end.Empty();
+    const int room = length - end.GetLength();
+    const int step = boundary[0] == u'~' ? 1 : 2;
+    for (int next = body.Find(boundary, step); ; next = body.Find(boundary, next + 1)) {
+        const int stop = next < 0 ? body.GetLength() : (step == 2 ? next + 2 : next);
+        if (stop > room)
+            break;
+        keep = stop;
+        if (next < 0)
+            break;
+    }
+    return body.Left(keep) + end;
+}
+
 CString CAnalyzedVerse::FormatTokenList(const std::vector<Token>& tokens)
 {
     if (tokens.empty())

@@ -67,6 +67,12 @@ public:
     // reads too); a line without one, such as the closing "~", is skipped.
     static std::vector<Token> ParseTokenList(const CString& text);
 
+    // A stored text cut to at most `length` characters without cutting into
+    // a token: the analysis form keeps whole records and its thing list, the
+    // token-list form whole lines and its closing "~"; any other text (a
+    // verse's words) is cut at the length.
+    static CString CutToLength(const CString& text, int length);
+
     // ---- Tags -----------------------------------------------------------
     // The category code of a tag: 1-8 words, 100 sentence end, 101-104
     // phrases, 105 clause, 110 bar, 120 free text, 0 for the empty tag of a

@@ -2,6 +2,7 @@
 // analysis text itself is CAnalyzedVerse's format.
 #include "document/QM1Doc.h"
 
+#include "document/AnalyzedVerse.h"
 #include "document/VerseBooks.h"
 #include "platform/ui.h"
 #include "document/ReferenceUtils.h"
@@ -41,7 +42,9 @@ BOOL CQM1Doc::SaveAnalyzedVerse(int book, int chapter, int verse, int sourceText
         AfxMessageBox(u"Warning: This verse is longer than 15,000 characters, which is the maximum length for a verse.  "
                       u"Therefore it will be truncated.  Please reduce the length of this verse.",
                       MB_OK);
-        text = text.Left(MaxAnalyzedVerseLength - 5);
+        // An analysis keeps whole tokens and its thing list: a record cut in
+        // two would no longer read as the verse.
+        text = CAnalyzedVerse::CutToLength(text, MaxAnalyzedVerseLength - 5);
     }
     const CString database = SourceTextDatabase(sourceTextType, book);
     if (database.IsEmpty() || (sourceTextType == GrammarIntroduction && book > MyExamplesBook))
@@ -64,6 +67,9 @@ BOOL CQM1Doc::SaveAnalyzedVerse(int book, int chapter, int verse, int sourceText
 
 CString CQM1Doc::GetMyExample(CString project, int example, BOOL fromVerse)
 {
+    // The examples' project is named, never a path to another file.
+    if (!IsPlainDatabaseName(project))
+        return CString();
     if (example < 1 || example > CReferenceUtils::GetVerseCount(MyExamplesBook, 1, GrammarIntroduction, this))
         return CString();
     BOOL noRow = FALSE;
@@ -76,6 +82,13 @@ CString CQM1Doc::GetMyExample(CString project, int example, BOOL fromVerse)
 
 BOOL CQM1Doc::SaveMyExample(CString project, int example, CString text, BOOL intoVerse)
 {
+    if (!IsPlainDatabaseName(project)) {
+        CString message;
+        message.Format(u"The example could not be saved, because \"%s\" is not the name of a project.",
+                       project.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
     if (example < 1 || example > CReferenceUtils::GetVerseCount(MyExamplesBook, 1, GrammarIntroduction, this)) {
         ShowNoVerseRow();
         return FALSE;

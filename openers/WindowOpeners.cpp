@@ -47,6 +47,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Grammar Wizard",
     u"Analysis Notes window",
     u"Alternative Analyses window",
+    u"Argument Structure window",
     u"Hide Features window",
     u"Speech Styles window",
     u"Tense, Aspect and Mood window",

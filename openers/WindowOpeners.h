@@ -94,6 +94,9 @@ enum class OpenerWindow {
                                // In.book/chapter/verse/sourceTextType
     AlternateAnalyses,         // WM_USER+27; modal: In.mode 1 (choose sentences) and the verse; Out.resultText
                                // one character per sentence ("1" chosen), Out.ruleName the grammar issue
+    ArgumentStructure,         // modal: In.mode 2 a verb or 3 an adjective, In.text the concept ("stem-A"),
+                               // In.token the clause's opening and In.endToken the token after its closing;
+                               // Out.resultText the marked structure, Out.glossTexts.gloss the gloss typed
     HideFeatures,              // WM_USER+30
     SpeechStyles,              // WM_USER+31
     TenseAspectMood,           // WM_USER+32
@@ -189,6 +192,7 @@ struct OpenerInputs {
     int ruleType = 0, category = 0, group = 0, rule = 0;
     CString groupName;
     int token = -1;             // the verse word the window was opened for
+    int endToken = -1;          // the token after the last one it shows
     CString inputStructure;     // an input structure built in the grid
     CString librarySourceText;
     CString text;               // a window's own text input (concept, list, rule ...)

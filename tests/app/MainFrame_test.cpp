@@ -86,8 +86,13 @@ class CFakePropositionView : public CFormView, public CPropositionAnalysisLeavin
     DECLARE_DYNCREATE(CFakePropositionView)
 public:
     static inline BOOL s_unsaved = FALSE;
+    static inline BOOL s_saveFails = FALSE;
     BOOL HasUnsavedEdits() override { return s_unsaved; }
-    void SaveOnLeave() override { Log().push_back(u"save"); }
+    BOOL SaveOnLeave() override
+    {
+        Log().push_back(u"save");
+        return !s_saveFails;
+    }
     void ReloadProject() override { Log().push_back(u"reload"); }
 
 protected:
@@ -496,6 +501,23 @@ TEST_F(MainFrameTest, LeavingPropositionAnalysisAsksAboutUnsavedEditsAndReloadsT
         }
         EXPECT_NE(StartView(), nullptr);
     }
+    // A verse that could not be saved keeps the view and its edits.
+    Command(ID_PROPOSITION_ANALYSIS);
+    CView* analysis = m_frame->GetActiveView();
+    CFakePropositionView::s_unsaved = TRUE;
+    CFakePropositionView::s_saveFails = TRUE;
+    Log().clear();
+    {
+        CTestScript script;
+        script.AnswerMessageBox(IDYES);
+        Command(ID_CLOSE_VIEW);
+    }
+    EXPECT_EQ(Log(), std::vector<CString>{u"save"});
+    EXPECT_EQ(m_frame->GetActiveView(), analysis);
+    EXPECT_EQ(m_frame->ViewId, 13);
+    CFakePropositionView::s_saveFails = FALSE;
+    CFakePropositionView::s_unsaved = FALSE;
+    Command(ID_CLOSE_VIEW);
     // The switch to the source-and-target lexicon neither asks nor reloads.
     Command(ID_PROPOSITION_ANALYSIS);
     CFakePropositionView::s_unsaved = TRUE;

@@ -346,6 +346,40 @@ TEST_F(VerseWriting, AVerseLandsOnItsRowAndLongTextsAreCutWithAWarning)
     EXPECT_EQ(Field(u"Bible", u"Ruth", 84, u"AnalyzedVerse"), CString(u"<null>"));
 }
 
+TEST_F(VerseWriting, ALongAnalysisIsCutBetweenTokensAndKeepsItsThingList)
+{
+    // 450 records of 40 characters: 18,000, cut to whole records within
+    // 14,995 together with the thing list.
+    const CString record = u"~\\wd ~\\tg N-1A1~\\lu houseofthekingdomxyz";
+    ASSERT_EQ(record.GetLength(), 40);
+    CString analysis;
+    for (int i = 0; i < 450; ++i)
+        analysis.Append(record);
+    const CString things = CString(u"~|Ahouse") + CString(u'|', 35);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(doc.SaveAnalyzedVerse(ruth, 1, 2, EnglishBible, analysis + things, FALSE));
+    const CString stored = Field(u"Bible", u"Ruth", 1, u"AnalyzedVerse");
+    const int kept = (14995 - things.GetLength()) / 40;
+    EXPECT_EQ(stored.GetLength(), kept * 40 + things.GetLength());
+    EXPECT_EQ(stored.Right(things.GetLength()), things);
+    CAnalyzedVerse verse;
+    ASSERT_TRUE(verse.Parse(stored));
+    EXPECT_EQ(static_cast<int>(verse.Records.size()), kept);
+    EXPECT_EQ(verse.Records.back().LexicalUnit, CString(u"houseofthekingdomxyz"));
+
+    // The token list keeps whole lines and its end; plain words are cut.
+    CString tokens(u"~~");
+    for (int i = 0; i < 2000; ++i)
+        tokens.Append(u"house|N-1A1SD\r\n");
+    tokens.Append(u"~");
+    const CString cut = CAnalyzedVerse::CutToLength(tokens, 14995);
+    EXPECT_LE(cut.GetLength(), 14995);
+    EXPECT_EQ(cut.Right(3), CString(u"\r\n~"));
+    EXPECT_EQ(static_cast<int>(CAnalyzedVerse::ParseTokenList(cut).size()), (14995 - 3) / 15);
+    EXPECT_EQ(CAnalyzedVerse::CutToLength(CString(u'w', 20), 15), CString(u'w', 15));
+    EXPECT_EQ(CAnalyzedVerse::CutToLength(u"short", 15), CString(u"short"));
+}
+
 TEST_F(VerseWriting, AVerseWithoutItsRowIsNotSavedAndTheTranslatorIsTold)
 {
     const CString noRow = u"The verse could not be saved, because its book has no row for it in the source text "
@@ -378,6 +412,15 @@ TEST_F(VerseWriting, MyExamplesAreRowsOfTheNamedProject)
     EXPECT_EQ(doc.GetMyExample(u"English", 500, FALSE), CString()) << "a null field";
     EXPECT_EQ(doc.GetMyExample(u"English", 0, TRUE), CString());
     EXPECT_EQ(doc.GetMyExample(u"English", 501, TRUE), CString());
+
+    // The project is named, never a path to some other file.
+    const CString notAProject = u"The example could not be saved, because \"../English\" is not the name of a "
+                                u"project.";
+    script.AnswerMessageBox(notAProject, IDOK);
+    EXPECT_FALSE(doc.SaveMyExample(u"../English", 500, u"elsewhere", TRUE));
+    EXPECT_EQ(doc.GetMyExample(folder.Path() + u"/English.mdb", 500, TRUE), CString());
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{notAProject});
+    script.ClearMessages();
 
     // A text too long for any stored text is refused whole.
     script.AnswerMessageBox(IDOK);

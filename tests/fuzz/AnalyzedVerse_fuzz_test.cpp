@@ -45,6 +45,43 @@ TEST(AnalyzedVerseFuzz, AnalysisFormWritesBackWhatItRead)
     }
 }
 
+// A text cut to a length fits it, and an analysis cut keeps a prefix of its
+// whole records. (A cut too short for the thing list keeps records alone,
+// and its last record then reads without a "~" it may end in, as any such
+// text reads.)
+TEST(AnalyzedVerseFuzz, CuttingKeepsWholeRecords)
+{
+    fuzz::Mutator mutator(
+        {
+            u"~\\wd In~\\tg P-........~\\lu in~\\wd the~\\tg N-1A1.......~\\lu beginning~\\eg start"
+            u"~|1Abeginning|||||||||||||||||||||||||||||||||||",
+            u"~\\wd God~\\tg N-1B2SN.~\\lu God~\\wd .~\\tg .-~\\lu .~|||",
+            u"~~In|P-........\r\nthe|N-1A1\r\n.|.-\r\n~",
+        },
+        {u"~\\wd ", u"~\\tg ", u"~\\lu ", u"~|", u"|", u"~", u"\r\n", u"~~"});
+    fuzz::Watchdog watchdog;
+    std::mt19937 random(11);
+    for (int i = 0; i < Inputs; ++i) {
+        const CString input = mutator.Next();
+        const int length = static_cast<int>(random() % (input.GetLength() + 2));
+        watchdog.Run("CAnalyzedVerse::CutToLength", input, [&] {
+            const CString cut = CAnalyzedVerse::CutToLength(input, length);
+            ASSERT_LE(cut.GetLength(), std::max(length, 0)) << fuzz::Hex(input);
+            CAnalyzedVerse whole, part;
+            if (input.GetLength() <= length) {
+                ASSERT_EQ(cut, input);
+            } else if (input.Find(u"~|") >= 0 && whole.Parse(input) && part.Parse(cut)) {
+                ASSERT_LE(part.Records.size(), whole.Records.size()) << fuzz::Hex(input);
+                const std::size_t exact = part.Records.size() - (cut.Find(u"~|") < 0 && !part.Records.empty());
+                for (std::size_t r = 0; r < exact; ++r)
+                    ASSERT_EQ(part.Records[r], whole.Records[r]) << fuzz::Hex(input);
+            }
+        });
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 TEST(AnalyzedVerseFuzz, TokenListWritesBackWhatItRead)
 {
     fuzz::Mutator mutator(

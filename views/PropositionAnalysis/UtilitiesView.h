@@ -1,0 +1,259 @@
+#pragma once
+// CUtilitiesView: the Proposition Analysis view (view 13, form 108). It shows
+// one verse's semantic analysis, held in the document's verse working arrays,
+// as tokens: words with their tags and brackets for clauses ("{" "}"),
+// embedded clauses ("[" "]") and phrases ("(" ")").
+//
+// One class, its members defined by role:
+//   UtilitiesView.cpp                    construction and the small services
+//   UtilitiesView_StructureQueries.cpp   brackets, arguments, senses, categories, boundary tokens
+//   UtilitiesView_AnalysisText.cpp       analysis text, pristine analysis, thing list
+//   UtilitiesView_Checks.cpp             bracket nesting and vocabulary-alternate checks
+//   UtilitiesView_CaseFrames.cpp         the verbs' case frames against their clauses
+//   UtilitiesView_Saving.cpp             the verse's save, the Stage-1 save, leaving the view
+//   UtilitiesView_Layout.cpp             grid rows of the tokens, hit test, scrolling, boundary colours
+//
+// The view is not yet reachable from the menu: the form, its grids and its
+// commands come with the window itself.
+#include <array>
+#include <vector>
+
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "views/PropositionAnalysis/PropositionAnalysisLeaving.h"
+
+class CQM1Doc;
+
+class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving {
+public:
+    CUtilitiesView();
+    ~CUtilitiesView() override;
+
+    static constexpr int kTemplateId = 108;
+    static constexpr int kMaxTokens = 500;
+    static constexpr int kLineSlots = 100;
+    static constexpr int kThingSlots = 35;
+
+    CQM1Doc* Document = nullptr;
+
+    // ---- The verse shown and its editing state --------------------------
+    BOOL VerseEdited = FALSE;
+    int CurrentBook = 0;
+    int CurrentChapter = 0;
+    int CurrentVerse = 0;
+    int SourceTextType = 0;
+    // Tokens of the shown verse (the layout sets it) and of the lower verse.
+    int WordCount = 0;
+    int LowerWordCount = 0;
+    int ThingListRow = 0;
+    int SelectionStart = -1;
+    int SelectionEnd = -1;
+    // The structure-editing mode of the editing buttons; -1 none.
+    int EditMode = -1;
+    int CurrentPart = 0;
+    int UnrecognizedWordPosition = -1;
+
+    // ---- Texts bound to the form ---------------------------------------
+    CString ReferenceText;
+    CString PassageText;
+    CString VerseText;  // the verse's English text (at most 2000 characters)
+    CString InfoLineText;
+
+    // ---- Strings of single commands -------------------------------------
+    CString DeletedWordPositions;
+    CString ConceptForRuleInput;
+    CString VerseListToAnalyze;
+    CString SpeechValues;  // values chosen with Direct Speech, "0,0,N,N,N," when empty
+    CString EnteredAccessCode;
+    CString UnrecognizedWord;
+
+    // ---- Lower grid -----------------------------------------------------
+    CStringArray LowerSourceWords;
+    CStringArray LowerFeatures;
+    CStringArray LowerTargetWords;
+    CStringArray SavedSurfaceForms;
+    CStringArray SavedBriefGlosses;
+
+    // ---- Layout tables (per grid line the first token, -1 past the end;
+    // per token its rectangle left, top, right, bottom) -------------------
+    std::array<int, kLineSlots> LineStarts{};
+    std::array<std::array<int, 4>, kMaxTokens> WordRects{};
+    std::array<int, kLineSlots> LowerLineStarts{};
+    std::array<std::array<int, 4>, kMaxTokens> LowerWordRects{};
+    std::array<int, kMaxTokens> LowerWordColors{};
+    std::array<int, kMaxTokens> LowerEntryIndexes{};
+
+    // ---- Flags and modes ------------------------------------------------
+    BOOL TransferRulesMode = FALSE;
+    BOOL FillingRuleTree = FALSE;
+    BOOL CancelRequested = FALSE;
+    BOOL TerminateRun = FALSE;
+    BOOL QuietRuleRun = FALSE;
+    BOOL StepMode = FALSE;
+    BOOL AppendTextMode = FALSE;
+    BOOL StageRunning = FALSE;
+    BOOL CaseFrameStopRequested = FALSE;
+    int TokenCountBeforeAppend = 0;
+
+    // ---- Small services -------------------------------------------------
+    // TRUE when the text read as a decimal integer (leading blanks and a sign
+    // allowed, reading stops at the first other character) is above 0.
+    static BOOL IsPositiveNumber(const CString& text);
+    // Removes token index of a verse of count tokens: every per-token array
+    // of the verse moves one place down from there, so that the token's
+    // target word, gloss, entry index and colour go with it, and the freed
+    // last place is emptied. The caller lowers WordCount.
+    void RemoveWordAt(int index, int count);
+    // The CR LF pairs of text that begin before position limit.
+    static int CountMatches(const CString& text, int limit);
+    // "1"-"9" for slots 1-9, "A"-"Z" for slots 10-35, "" otherwise; and back
+    // (-1 for any other text).
+    static CString ThingSlotLabel(int slot);
+    static int ThingSlotIndex(const CString& label);
+
+    // ---- Analysed-verse structure queries -------------------------------
+    // The "{" or "[" that opens the clause holding index, or -1 (said).
+    int FindClauseStart(int index);
+    // The "}" or "]" closing the clause opened at or holding index, searched
+    // below limit; -1 when none, said unless a bracket edit is in progress.
+    int FindClauseEnd(int index, int limit);
+    // 1 when tokens from .. to - 1 hold the argument of role 1-9 at their own
+    // level (roles 1-7 a noun phrase, 8 and 9 an embedded clause).
+    int ClauseHasArgument(int role, int from, int to);
+    // The sense number (0 for "A") of a token of the upper or lower verse.
+    int GetTokenSense(int index, BOOL lower);
+    // Category codes of a stored record's tag and of a feature label.
+    static int GetTagCategory(const CString& record);
+    static int GetLabelCategory(const CString& label);
+    static CString CutLexicalUnitsAtSlash(const CString& analysedVerse);
+    void StripUnderscoreMarkers();
+    void ApplyDirectSpeechFeatures(int index);
+    // Inserts one boundary token of a kind (0 clause, 1 NP, 2 VP, 3 AdjP,
+    // 4 AdvP, 5 embedded clause) at position. FALSE, with a message and
+    // nothing changed, when the verse already holds kMaxTokens tokens or the
+    // position lies outside it.
+    BOOL MakeStructureRecords(int position, unsigned kind, BOOL opening);
+
+    // ---- Analysis text and thing list -----------------------------------
+    // The verse as one stored analysis text ("" for a verse without tokens).
+    CString BuildAnalyzedVerseText();
+    // Refills the noun buffer's slots 1-35 from the verse's noun labels.
+    void RebuildThingList();
+
+    // ---- Checks before a save -------------------------------------------
+    // 1 when the brackets of the verse nest and it begins with a main clause;
+    // otherwise the faulty token is coloured red, the fault said, and 0.
+    int CheckVerseStructure();
+    // 1 when the vocabulary-alternate codes of the sentences agree with the
+    // complexity levels of their words (or the person lets an unusual case
+    // stand); 0 when the person is to correct the verse.
+    int CheckAnalysisIntegrity();
+    // The sentence code of a clause token (character 16 after its label's
+    // "-"); 0 for none, and for any position outside the verse.
+    TCHAR GetSentenceCode(int index) const;
+    // The "Level" of the concept of a word token; empty for other tokens,
+    // user concepts and concepts not found (said once). Read once per token
+    // during a check: the integrity check starts with fresh readings.
+    CString GetConceptLevel(int index);
+
+    // The source concept of a category by stem and sense (0 for "A"): its
+    // entry index, or -1 after "Couldn't find %s in the source arrays.".
+    int LookUpSourceWord(int category, const CString& stem, int sense);
+
+    // ---- Case frames ------------------------------------------------------
+    // Compares each verb of the verse with the case frame of its concept and,
+    // where the clause changes it and the person agrees, stores the new frame
+    // and the verse as an example. 1 when the save may go on, 0 when it stops.
+    int UpdateVerbCaseFrames();
+    // The working form of a stored frame (nine letters, nine "0"/"1" digits)
+    // and back.
+    static CString CaseFrameWorkingForm(const CString& stored);
+    static CString CaseFrameStoredForm(const CString& working);
+
+    // ---- Saving -----------------------------------------------------------
+    // Checks the verse and stores its analysis; 1 only once it is stored
+    // (VerseEdited is then cleared), 0 after a reported problem.
+    int ValidateAndSaveVerse();
+    // The analysis with every word, phrase and clause tag renewed from its
+    // label (FALSE, with the token red and said, when a label misses
+    // features and the check applies).
+    BOOL BuildStoredAnalysis(CString& text, BOOL checkFeatures);
+    // The token-list form, stored at the passage's current verse.
+    void SaveStage1Analysis();
+    static CString BuildStage1Text(const CQM1Doc& doc, int wordCount);
+    // Records each generic genitive's noun pair in the head noun's
+    // thing-thing relationships.
+    void CheckGenericGenitives();
+    // The frame leaving the view: the save (FALSE when it did not store the
+    // verse) and the return to the person's own project after My Examples.
+    BOOL HasUnsavedEdits() override { return VerseEdited; }
+    BOOL SaveOnLeave() override { return ValidateAndSaveVerse(); }
+    void ReloadProject() override;
+
+    // The passage (book, chapter, verse); -1 start book for none chosen.
+    int PassageStartBook = -1, PassageStartChapter = 0, PassageStartVerse = 0;
+    int PassageEndBook = 0, PassageEndChapter = 0, PassageEndVerse = 0;
+    int PassageCurrentBook = 0, PassageCurrentChapter = 0, PassageCurrentVerse = 0;
+
+    // ---- Layout ----------------------------------------------------------
+    // The grid rows of tokens of these widths within a line limit: slot 0
+    // holds 0, slot n the first token of row n, the slot after the last row
+    // the count, the rest -1. A verse needing more rows than the table holds
+    // keeps its last tokens on the last row.
+    static void BreakLines(const std::vector<int>& widths, int limit, std::array<int, kLineSlots>& lineStarts);
+    // The grid row holding a token (0 for a token on no row); any row of the
+    // table, never -1.
+    static int GridRowOfToken(const std::array<int, kLineSlots>& lineStarts, int token);
+    // The first visible row after scrolling a row into view from firstVisible
+    // (three rows count as visible).
+    static int ScrolledFirstRow(int row, int firstVisible);
+    // The first token whose rectangle holds the point (grid coordinates), -1
+    // for none.
+    int HitTestWord(BOOL upper, POINT point) const;
+    // Every clause opening and its end in one colour, cycling red, blue,
+    // violet, green; nothing in Single Sentence mode.
+    void ColorMatchingBoundaries();
+    // Single Sentence mode: the current proposition in red, the rest black.
+    void FindCurrentProposition();
+    BOOL SingleSentenceMode = FALSE;
+    int PropositionCount = 0;
+
+    // ---- Verse lists ------------------------------------------------------
+    // Takes the next selected entry ("type^book^chapter^verse^book^chapter^
+    // verse^...1", entries joined by "|") off VerseListToAnalyze and makes it
+    // the passage; FALSE when none remains.
+    BOOL TakeNextListedPassage();
+    // The first selected entry of a list as "Ruth 1:1 - Ruth 1:5" ("" for
+    // none); SourceTextType becomes its type.
+    CString FormatVerseList(const CString& list);
+
+    // ---- Rule steps -------------------------------------------------------
+    // The rule type, group and rule now executed, as the three position
+    // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.
+    void ShowTraceRulePosition(unsigned ruleType, int group, int rule);
+    static CString TraceRuleCaption(unsigned ruleType);
+    CString RuleTypeFieldText, GroupFieldText, RuleFieldText;
+    // Shows a step of a source-analysis run in Grammar Spy and waits; any
+    // answer but "Execute Next Step" ends step mode, "Terminate Analysis"
+    // ends the run.
+    void ShowStepPrompt(const CString& text, BOOL keepGoButtons);
+    // The rule chosen in the rule tree as the breakpoint (0 none; group and
+    // rule from 1).
+    int SelectedRuleType = 0, SelectedRuleCategory = 0, SelectedRuleGroup = 0, SelectedRule = 0;
+
+    // ---- Trace colours (codes 1 red, 2 blue, 3 violet, 4 green) ----------
+    static COLORREF TraceColorOfCode(int code);
+    void SetTraceWordColor(int tokenIndex, int colorCode, BOOL scroll);
+    void ClearTraceWordColors();
+    // Repaints the upper grid's rows once the form has its grid.
+    void ResetVerseGridRows();
+
+private:
+    CStringArray* TokenArrays(int which);
+    // A failed check: the tokens coloured (-1 none), the grid refreshed and
+    // the message shown; gives the message box's answer.
+    int ShowCheckFault(int red, int blue, const CString& message, UINT type);
+    // Levels read during one check, by token; reset when a check starts.
+    std::vector<CString> m_levels;
+    std::vector<bool> m_levelRead;
+};

@@ -1,0 +1,61 @@
+// The verse in the working arrays as its stored analysis text, and its thing
+// list.
+#include "document/QM1Doc.h"
+#include "views/PropositionAnalysis/UtilitiesView.h"
+
+CString CUtilitiesView::BuildAnalyzedVerseText()
+{
+    CQM1Doc& d = *Document;
+    const int count = std::min<int>(WordCount, static_cast<int>(d.TranslationAnalysis.GetSize()));
+    if (count <= 0)
+        return CString();
+    CString text;
+    for (int i = 0; i < count; ++i) {
+        const CString& record = d.TranslationAnalysis.GetAt(i);
+        const int category = GetTagCategory(record);
+        if (category < 1 || category == 100) {
+            text.Append(record);
+            continue;
+        }
+        // The tag's letters come from the token's label, which the editing
+        // commands change; the prefix and the other fields stay the record's.
+        const int tagAt = record.Find(u"~\\tg ") + 5;
+        CString letters;
+        if (i < d.TranslationFeatures.GetSize()) {
+            const CString& label = d.TranslationFeatures.GetAt(i);
+            letters = label.Mid(label.Find(u'-') + 1);
+            const int lastDot = letters.ReverseFind(u'.');
+            if (lastDot >= 0)
+                letters = letters.Left(lastDot + 1);
+        }
+        const int rest = record.Find(u"~\\", tagAt + 2);
+        text.Append(record.Left(tagAt + 2));
+        text.Append(letters);
+        if (rest >= 0)
+            text.Append(record.Mid(rest));
+    }
+    text.Append(u"~");
+    for (int slot = 1; slot <= kThingSlots; ++slot) {
+        text.Append(u"|");
+        if (slot < d.TranslationNounBuffer.GetSize())
+            text.Append(d.TranslationNounBuffer.GetAt(slot));
+    }
+    text.Append(u"|");
+    return text;
+}
+
+void CUtilitiesView::RebuildThingList()
+{
+    CQM1Doc& d = *Document;
+    for (int slot = 0; slot < d.TranslationNounBuffer.GetSize(); ++slot)
+        d.TranslationNounBuffer.SetAt(slot, CString());
+    const int count = std::min<int>(WordCount, static_cast<int>(d.TranslationFeatures.GetSize()));
+    for (int i = 0; i < count; ++i) {
+        const CString& label = d.TranslationFeatures.GetAt(i);
+        if (label.Left(2) != u"N-" || label.GetLength() < 5)
+            continue;
+        const int slot = std::max(ThingSlotIndex(label.Mid(4, 1)), 0);
+        if (slot < d.TranslationNounBuffer.GetSize())
+            d.TranslationNounBuffer.SetAt(slot, CString(label[3]) + d.TranslationSourceWords.GetAt(i));
+    }
+}

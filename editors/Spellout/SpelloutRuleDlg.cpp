@@ -483,6 +483,7 @@ BOOL CSpelloutRuleDlg::LoadRule()
                       u"cannot save it.");
         return FALSE;
     }
+    TakeLayeredRuleFeatures();
     if (RuleKind == SuppletiveForms) {
         // A Suppletive Forms rule's trigger words are its layers' own.
         TriggerList.Empty();
@@ -573,7 +574,21 @@ BOOL CSpelloutRuleDlg::LoadPresetRule()
     if (RuleKind >= Table && !SplitSpelloutLayers(LayerKindOf(RuleKind), TableLayersText, CString(),
                                                   LayersOf(RuleKind)))
         LayersOf(RuleKind).clear();
+    TakeLayeredRuleFeatures();
     return TRUE;
+}
+
+void CSpelloutRuleDlg::TakeLayeredRuleFeatures()
+{
+    // The layers now live in their own lists; the rule's features are what
+    // remains of the field. A Suppletive Forms spellout rule keeps its
+    // general features in Parsing, which button 1060 edits; lexical rules
+    // and the other layered kinds have none.
+    if (RuleKind < Table || RuleKind > SuppletiveForms)
+        return;
+    TableLayersText.Empty();
+    if (RuleKind == SuppletiveForms && EditorMode > 0)
+        TableLayersText = ParsingText;
 }
 
 void CSpelloutRuleDlg::InitNewRule()
@@ -634,7 +649,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         if (RuleKind == Table && MorphemeText.Left(1) == u"*")
             Reduplication = 1;
     }
-    if (RuleKind == Simple || RuleKind == LexicalFormSelection)
+    if (RuleKind == Simple || RuleKind == LexicalFormSelection || (RuleKind == SuppletiveForms && EditorMode > 0))
         FeaturesText = DescribeRuleFeatures(TableLayersText);
     else if (RuleKind == Morphophonemic)
         FeaturesText = DescribeRuleFeatures(InfixPlaceHolderText);

@@ -19,7 +19,7 @@ const int MorphemeCells[] = {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_
     IDC_SR_STEM_OUT_CELLS, IDC_SR_AFFIX_IN_TEXT, IDC_SR_AFFIX_OUT_TEXT, IDC_SR_STEM_IN_TEXT, IDC_SR_STEM_OUT_TEXT,
     IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE};
 const int LayerControls[] = {IDC_SR_LAYER_LABEL, IDC_SR_TABLE_COUNTER, IDC_SR_TABLE_SPIN, IDC_SR_PB_COUNTER,
-    IDC_SR_PB_SPIN, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_SUPPLETIVE_SPIN, IDC_SR_LAYER_NAME, IDC_SR_ADD_LAYER,
+    IDC_SR_PB_SPIN, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_SUPPLETIVE_SPIN, IDC_SR_LAYER_NAME_LABEL, IDC_SR_LAYER_NAME, IDC_SR_ADD_LAYER,
     IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW,
     IDC_SR_ADD_COLUMN, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES,
     IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE, IDC_SR_OUTPUT_FEATURE,
@@ -110,6 +110,7 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         showAt(IDC_SR_LAYER_LABEL, 4, 250, 40, 15);
         showAt(IDC_SR_TABLE_COUNTER, 46, 248, 40, 22);
         showAt(IDC_SR_TABLE_SPIN, 90, 246, 22, 25);
+        showAt(IDC_SR_LAYER_NAME_LABEL, 120, 250, 64, 15);
         showAt(IDC_SR_LAYER_NAME, 185, 246, 330, 25);
         showAt(IDC_SR_ADD_LAYER, 526, 245, 80, 25);
         showAt(IDC_SR_DELETE_LAYER, 616, 245, 80, 25);
@@ -127,6 +128,7 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         showAt(IDC_SR_LAYER_LABEL, 10, 119, 50, 15);
         showAt(IDC_SR_PB_COUNTER, 63, 117, 40, 22);
         showAt(IDC_SR_PB_SPIN, 105, 115, 22, 25);
+        showAt(IDC_SR_LAYER_NAME_LABEL, 130, 119, 64, 15);
         showAt(IDC_SR_LAYER_NAME, 195, 115, 250, 25);
         showAt(IDC_SR_ADD_ROW, 5, 143, 90, 25);
         showAt(IDC_SR_ADD_COLUMN, 5, 173, 90, 25);
@@ -381,6 +383,15 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     Show(IDC_SR_TRIGGER_WORD, TRUE);
     Show(IDC_SR_TRIGGER, TRUE);
     Show(IDC_SR_STRUCTURES, FALSE);
+    // Spellout rules state the words' general features too.
+    if (EditorMode > 0) {
+        Place(IDC_SR_FEATURES, 5, 114, 71, 22);
+        Place(IDC_SR_FEATURES_TEXT, 81, 114, 475, 63);
+        for (int id : {IDC_SR_FEATURES, IDC_SR_FEATURES_TEXT}) {
+            Show(id, TRUE);
+            Enable(id, TRUE);
+        }
+    }
     RuleKind = SuppletiveForms;
     UpdateData(FALSE);
     ShowLayer(SuppletiveForms);

@@ -253,9 +253,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                                                     : CString(u"0");
             record.TargetWord.Empty();
         } else {
-            // The Parsing loaded with the rule, unchanged (in every mode:
-            // stored lexical rules keep a text there too).
-            record.Parsing = ParsingText;
+            // A spellout rule's general features, as button 1060 left them;
+            // a lexical rule keeps the Parsing loaded with it.
+            record.Parsing = EditorMode > 0 ? TableLayersText : ParsingText;
         }
         break;
     }

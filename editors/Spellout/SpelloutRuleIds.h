@@ -92,6 +92,7 @@ inline constexpr int IDC_SR_LAYER_LABEL = 1969;
 inline constexpr int IDC_SR_PB_COUNTER = 1970;
 inline constexpr int IDC_SR_PB_SPIN = 1971;
 inline constexpr int IDC_SR_LAYER_NAME = 1972;
+inline constexpr int IDC_SR_LAYER_NAME_LABEL = 1973;
 inline constexpr int IDC_SR_MOVE_LAYER = 1974;
 inline constexpr int IDC_SR_BUILD_ROWS = 1975;
 inline constexpr int IDC_SR_INITIALIZE_LAYER = 1976;

@@ -104,6 +104,7 @@ void RegisterSpelloutRuleTemplates()
         rc::Control(u"", IDC_SR_PB_SPIN, CtlClass::UpDown, spin, 95, 217, 16, 22).Hidden(),
         rc::EditText(IDC_SR_SUPPLETIVE_COUNTER, 45, 217, 50, 22, readOnly).Hidden(),
         rc::Control(u"", IDC_SR_SUPPLETIVE_SPIN, CtlClass::UpDown, spin, 95, 217, 16, 22).Hidden(),
+        rc::LText(u"Layer Name:", IDC_SR_LAYER_NAME_LABEL, 115, 205, 60, 10).Hidden(),
         rc::EditText(IDC_SR_LAYER_NAME, 115, 217, 120, 22, singleLine).Hidden(),
         rc::PushButton(u"Add Layer", IDC_SR_ADD_LAYER, 240, 215, 55, 25).Hidden(),
         rc::PushButton(u"Delete Layer", IDC_SR_DELETE_LAYER, 297, 215, 65, 25).Hidden(),

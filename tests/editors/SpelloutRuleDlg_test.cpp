@@ -2489,6 +2489,59 @@ TEST_F(SpelloutRuleDlgTest, HoverTipsDescribeHeadingsAndCommentsAndTheWheelScrol
     });
 }
 
+// A long cell comment is wrapped into the lines the tip was sized for, and
+// its target-font words stay in the target font (at 9 points) on the line
+// they were moved to.
+TEST_F(SpelloutRuleDlgTest, AWrappedCellCommentTipKeepsItsTargetFontRuns)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"DejaVu Serif", FALSE));
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        ASSERT_NE(d.TargetFontName, CString(u"Arial"));
+        CDatatbl& grid = d.TableGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        TypeCell(grid, 0, 0, "en (PL)");
+        CGridDriver(grid).Click(0, 0, Qt::RightButton);
+        CString comment = u" ";
+        for (int i = 0; i < 12; ++i)
+            comment += u" most nouns take this ending";
+        comment += u" anjingka";
+        const int run = comment.GetLength() - 7;  // 1-based, "anjingka"
+        d.CommentBox.SetTextEx(comment, 1200, ST_DEFAULT);
+        FontRuns(FormatText(u"%d,%d", run, comment.GetLength())).ApplyTo(d.CommentBox, d.TargetFontName);
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+
+        HoverCell(grid, 0, 0);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        const CString shown = BoxText(d.HoverTipEdit);
+        EXPECT_GE(shown.Find(u"\r\n"), 0) << "the comment is wrapped";
+        CString joined = shown;
+        joined.Replace(u"\r\n", u" ");
+        EXPECT_EQ(joined, comment);
+        const auto faceAt = [&](int position, LONG* twips) {
+            d.HoverTipEdit.SetSel(position, position + 1);
+            CHARFORMAT2 format;
+            format.cbSize = sizeof(format);
+            d.HoverTipEdit.GetSelectionCharFormat(format);
+            if (twips)
+                *twips = format.yHeight;
+            return CString(format.szFaceName);
+        };
+        LONG twips = 0;
+        for (int at = run - 1; at < comment.GetLength(); ++at) {
+            EXPECT_EQ(faceAt(at, &twips), d.TargetFontName) << at;
+            EXPECT_EQ(twips, 180);
+        }
+        EXPECT_EQ(faceAt(run - 2, nullptr), CString(u"Arial"));
+        Screenshot(d, "table-wrapped-comment-tip");
+        HoverCell(grid, 0, 0);
+        CTestScript::Click(d, IDCANCEL);  // ends the cell's comment
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A reduplicating Table's cells are chosen from the grid's list of
 // reduplications: the grid shows a code's sentence, a click opens no prompt,
 // and the chosen sentence is stored as "*" and its code, which the generator

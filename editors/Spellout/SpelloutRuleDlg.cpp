@@ -661,6 +661,9 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         OfferSelectFormModification();
     // The loaded members go to the controls before a layout reads them back.
     UpdateData(FALSE);
+    // Simple and Table infixes keep their place holder.
+    if (RuleKind == Simple || RuleKind == Table)
+        SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
     switch (RuleKind) {
     case Simple: {
         if (MorphemeText.Left(1) == u"*") {
@@ -687,7 +690,6 @@ void CSpelloutRuleDlg::ShowLoadedRule()
             m_loadedGloss = m.Gloss;
             CircumfixSuffix = m.CircumfixSecond;
         }
-        SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
         LayoutSimpleRule();
         if (ModificationKind == AddWord && AddedWordCategory > 0 && !Reduplication) {
             // A word of a category is chosen from its list, not typed.

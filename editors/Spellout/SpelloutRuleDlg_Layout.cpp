@@ -326,7 +326,8 @@ void CSpelloutRuleDlg::LayoutTableRule()
         Place(IDC_SR_TRIGGER_WORD, 5, 180, 73, 25);
         Place(IDC_SR_TRIGGER, 80, 180, 410, 20);
         Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 184, 80, 20);
-        for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        // A table of a word category may reduplicate.
+        for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED, IDC_SR_REDUPLICATION})
             Show(id, TRUE);
     }
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
@@ -456,7 +457,7 @@ void CSpelloutRuleDlg::LayoutModification()
         if (was)
             OnReduplication();
         Show(IDC_SR_REDUPLICATION, FALSE);
-    } else if (RuleKind == Simple && (SyntacticCategory < 9 || SyntacticCategory == 106)) {
+    } else if ((RuleKind == Simple || RuleKind == Table) && (SyntacticCategory < 9 || SyntacticCategory == 106)) {
         Show(IDC_SR_REDUPLICATION, TRUE);
     }
     AffixTextEdit.ShowWindow(table || Reduplication ? SW_HIDE : SW_SHOW);

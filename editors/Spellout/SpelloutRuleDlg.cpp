@@ -1222,7 +1222,9 @@ void CSpelloutRuleDlg::PositionAffixAndStemGroups(int placement)
     Place(IDC_SR_END_OF_AFFIX_CHANGES, a + 18, 170, 190, 15);
     Place(IDC_SR_ENTIRE_AFFIX_CHANGES, a + 18, 190, 190, 15);
     Place(IDC_SR_AFFIX_PHONETIC, a + 18, 213, 174, 15);
-    Place(IDC_SR_AFFIX_ALPHABETIC, a + 18, 233, 185, 15);
+    // A little wider than 185: the caption is cut there in this face.
+    Place(IDC_SR_AFFIX_ALPHABETIC, a + 18, 233, 200, 15);
+    Place(IDC_SR_AFFIX_LINE, a + 8, 208, 283, 2);
     Place(IDC_SR_PHONETIC_FEATURES, a + 193, 212, 105, 21);
     Place(IDC_SR_AFFIX_REDUPLICATION, a + 208, 163, 85, 15);
     Place(IDC_SR_EPENTHESIS, a + 208, 181, 85, 15);
@@ -1232,6 +1234,9 @@ void CSpelloutRuleDlg::PositionAffixAndStemGroups(int placement)
     Place(IDC_SR_STEM_PHONETIC, s + 18, 210, 200, 15);
     Place(IDC_SR_STEM_ALPHABETIC, s + 18, 231, 200, 15);
     Place(IDC_SR_STEM_REDUPLICATION, s + 138, 178, 85, 15);
+    Place(IDC_SR_STEM_LINE, s + 8, 201, 220, 2);
+    // The frame around the change cells below both groups.
+    Place(IDC_SR_CHANGE_GROUP, 45, 262, 510, 90);
     // The affixes the rule follows, above both groups.
     Place(IDC_SR_EXCLUDED_SUFFIXES, 12, 104, 140, 22);
     Place(IDC_SR_AFFIX_LIST, 157, 100, 400, 32);

@@ -128,6 +128,16 @@ TEST_F(SpelloutRuleLayoutsTest, EachMorphemeTypeHasItsCaptionsPlacementAndHelpTo
         EXPECT_TRUE(Visible(d, IDC_SR_FEATURES));
         EXPECT_TRUE(Visible(d, IDC_SR_TRIGGER_WORD));
         EXPECT_GT(ClientRectOf(d, IDC_SR_FEATURES_TEXT).top, ClientRectOf(d, IDC_SR_STEM_IN_TEXT).bottom);
+        // Each group's choices of how its forms are given, below a line; a
+        // frame around the change cells.
+        for (int id : {IDC_SR_AFFIX_PHONETIC, IDC_SR_STEM_PHONETIC})
+            EXPECT_EQ(Text(d, id), CString(u"Specify with Phonetic Features"));
+        for (int id : {IDC_SR_AFFIX_ALPHABETIC, IDC_SR_STEM_ALPHABETIC})
+            EXPECT_EQ(Text(d, id), CString(u"Specify with Alphabetic Characters"));
+        for (int id : {IDC_SR_AFFIX_LINE, IDC_SR_STEM_LINE, IDC_SR_CHANGE_GROUP})
+            EXPECT_TRUE(Visible(d, id)) << id;
+        EXPECT_LT(ClientRectOf(d, IDC_SR_AFFIX_LINE).bottom, ClientRectOf(d, IDC_SR_AFFIX_PHONETIC).top);
+        EXPECT_TRUE(ClientRectOf(d, IDC_SR_CHANGE_GROUP).PtInRect(ClientRectOf(d, IDC_SR_STEM_IN_TEXT).TopLeft()));
         for (const auto& c : cases) {
             SCOPED_TRACE(c.type);
             CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, c.type);
@@ -155,6 +165,9 @@ TEST_F(SpelloutRuleLayoutsTest, EachMorphemeTypeHasItsCaptionsPlacementAndHelpTo
         CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
         EXPECT_FALSE(Visible(d, IDC_SR_TAG_LABEL));
         EXPECT_FALSE(d.GetDlgItem(IDC_SR_EPENTHESIS)->IsWindowEnabled());
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+        for (int id : {IDC_SR_AFFIX_LINE, IDC_SR_STEM_LINE, IDC_SR_CHANGE_GROUP})
+            EXPECT_FALSE(Visible(d, id)) << id;
         CTestScript::Click(d, IDCANCEL);
     });
 }

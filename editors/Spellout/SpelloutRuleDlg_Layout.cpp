@@ -345,6 +345,8 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
     Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
     ShowLayer(Table);
+    // Lexical Form Selection calls the same list "Select Form".
+    GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Base Form: ");
     SetKindWindowExtent(0, 900);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 22 : 151;

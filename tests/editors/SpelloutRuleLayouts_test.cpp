@@ -70,6 +70,9 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
                 const int initial = d.InitialWindowRight - d.InitialWindowLeft;
                 EXPECT_EQ(WindowWidth(d) - opened, (c.width ? c.width : initial) - initial);
                 EXPECT_EQ(Visible(d, IDC_SR_STRUCTURES), mode > 0 && c.structures);
+                // A Table after a Lexical Form Selection rule: the list is a base form again.
+                if (c.kind == D::Table)
+                    EXPECT_EQ(Text(d, IDC_SR_BASE_FORM_LABEL), CString(u"Base Form: "));
                 if (mode == 1)
                     Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
             }

@@ -185,6 +185,13 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
                  IDC_SS_SENTENCE_END, IDC_SS_SHOULD, IDC_SS_SHOULD_NOT, IDC_SS_MOVE})
             GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
+    ToolTip = std::make_unique<CToolTipCtrl>();
+    if (ToolTip->Create(this)) {
+        ToolTip->AddTool(GetDlgItem(IDC_SS_ADD_WORDS),
+            u"Select multiple source concepts, and the first target word mapped to each of those concepts will be "
+            u"added to the specified constituent.");
+        ToolTip->Activate(TRUE);
+    }
     if (Document)
         Document->CurrentHelpTopic = 147;
     return TRUE;

@@ -8,6 +8,8 @@
 //
 // Modeless (an owner: OK and Cancel post WM_USER+47 with wParam 1 or 2; the
 // owner destroys the window) or modal (IDOK / IDCANCEL).
+#include <memory>
+
 #include "editors/AffixHopping/AffixHoppingIds.h"
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/SpelloutStructureList.h"
@@ -54,6 +56,8 @@ public:
     CSpinButtonCtrl StructureSpin;
     CRichEdit3Ctrl CommentBox;
     StructureGridTip Tip;
+    // The tip of the button that adds the words of several concepts.
+    std::unique_ptr<CToolTipCtrl> ToolTip;
     CRect HoveredCell;
     int HoveredBand = 0;
 

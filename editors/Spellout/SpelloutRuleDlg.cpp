@@ -483,6 +483,7 @@ BOOL CSpelloutRuleDlg::LoadRule()
                       u"cannot save it.");
         return FALSE;
     }
+    TakeLayeredRuleFeatures();
     if (RuleKind == SuppletiveForms) {
         // A Suppletive Forms rule's trigger words are its layers' own.
         TriggerList.Empty();
@@ -573,7 +574,21 @@ BOOL CSpelloutRuleDlg::LoadPresetRule()
     if (RuleKind >= Table && !SplitSpelloutLayers(LayerKindOf(RuleKind), TableLayersText, CString(),
                                                   LayersOf(RuleKind)))
         LayersOf(RuleKind).clear();
+    TakeLayeredRuleFeatures();
     return TRUE;
+}
+
+void CSpelloutRuleDlg::TakeLayeredRuleFeatures()
+{
+    // The layers now live in their own lists; the rule's features are what
+    // remains of the field. A Suppletive Forms spellout rule keeps its
+    // general features in Parsing, which button 1060 edits; lexical rules
+    // and the other layered kinds have none.
+    if (RuleKind < Table || RuleKind > SuppletiveForms)
+        return;
+    TableLayersText.Empty();
+    if (RuleKind == SuppletiveForms && EditorMode > 0)
+        TableLayersText = ParsingText;
 }
 
 void CSpelloutRuleDlg::InitNewRule()
@@ -634,7 +649,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         if (RuleKind == Table && MorphemeText.Left(1) == u"*")
             Reduplication = 1;
     }
-    if (RuleKind == Simple || RuleKind == LexicalFormSelection)
+    if (RuleKind == Simple || RuleKind == LexicalFormSelection || (RuleKind == SuppletiveForms && EditorMode > 0))
         FeaturesText = DescribeRuleFeatures(TableLayersText);
     else if (RuleKind == Morphophonemic)
         FeaturesText = DescribeRuleFeatures(InfixPlaceHolderText);
@@ -646,6 +661,9 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         OfferSelectFormModification();
     // The loaded members go to the controls before a layout reads them back.
     UpdateData(FALSE);
+    // Simple and Table infixes keep their place holder.
+    if (RuleKind == Simple || RuleKind == Table)
+        SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
     switch (RuleKind) {
     case Simple: {
         if (MorphemeText.Left(1) == u"*") {
@@ -672,7 +690,6 @@ void CSpelloutRuleDlg::ShowLoadedRule()
             m_loadedGloss = m.Gloss;
             CircumfixSuffix = m.CircumfixSecond;
         }
-        SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
         LayoutSimpleRule();
         if (ModificationKind == AddWord && AddedWordCategory > 0 && !Reduplication) {
             // A word of a category is chosen from its list, not typed.
@@ -1205,7 +1222,9 @@ void CSpelloutRuleDlg::PositionAffixAndStemGroups(int placement)
     Place(IDC_SR_END_OF_AFFIX_CHANGES, a + 18, 170, 190, 15);
     Place(IDC_SR_ENTIRE_AFFIX_CHANGES, a + 18, 190, 190, 15);
     Place(IDC_SR_AFFIX_PHONETIC, a + 18, 213, 174, 15);
-    Place(IDC_SR_AFFIX_ALPHABETIC, a + 18, 233, 185, 15);
+    // A little wider than 185: the caption is cut there in this face.
+    Place(IDC_SR_AFFIX_ALPHABETIC, a + 18, 233, 200, 15);
+    Place(IDC_SR_AFFIX_LINE, a + 8, 208, 283, 2);
     Place(IDC_SR_PHONETIC_FEATURES, a + 193, 212, 105, 21);
     Place(IDC_SR_AFFIX_REDUPLICATION, a + 208, 163, 85, 15);
     Place(IDC_SR_EPENTHESIS, a + 208, 181, 85, 15);
@@ -1215,6 +1234,9 @@ void CSpelloutRuleDlg::PositionAffixAndStemGroups(int placement)
     Place(IDC_SR_STEM_PHONETIC, s + 18, 210, 200, 15);
     Place(IDC_SR_STEM_ALPHABETIC, s + 18, 231, 200, 15);
     Place(IDC_SR_STEM_REDUPLICATION, s + 138, 178, 85, 15);
+    Place(IDC_SR_STEM_LINE, s + 8, 201, 220, 2);
+    // The frame around the change cells below both groups.
+    Place(IDC_SR_CHANGE_GROUP, 45, 262, 510, 90);
     // The affixes the rule follows, above both groups.
     Place(IDC_SR_EXCLUDED_SUFFIXES, 12, 104, 140, 22);
     Place(IDC_SR_AFFIX_LIST, 157, 100, 400, 32);

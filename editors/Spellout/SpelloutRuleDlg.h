@@ -95,6 +95,8 @@ public:
     void LayoutPhraseBuilderRule();
     void LayoutSuppletiveFormsRule();
     void LayoutModification();
+    // The rule's features once a layered rule's layers are split off.
+    void TakeLayeredRuleFeatures();
     void InitNewRule();
     // The window's horizontal extent for a kind, centred again on its owner.
     void SetKindWindowExtent(int left, int right);
@@ -283,6 +285,7 @@ private:
     void FillAffixChangeCells();
     void EditPhoneticCell(int gridId, long column);
     void ShowCellTip(int gridId, long x, long y);
+    void ResetHoverTipFormat();
     void HideHoverTip();
     CString BoxText(CRichEdit3Ctrl& box);
     void SetBoxText(CRichEdit3Ctrl& box, const CString& text);

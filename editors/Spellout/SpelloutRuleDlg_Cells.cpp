@@ -253,8 +253,8 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     if (top < 0)
         top = gridRect.bottom + 2;
     HoverTipEdit.MoveWindow(left, top, width, height);
-    HoverTipEdit.SetSel(0, -1);
-    HoverTipEdit.SetTextEx(wrapped, 1200, ST_DEFAULT);
+    ResetHoverTipFormat();
+    HoverTipEdit.SetTextEx(wrapped, 1200, ST_SELECTION);
     HoverTipEdit.ShowWindow(SW_SHOW);
     m_hoverTipVisible = TRUE;
 }

@@ -184,6 +184,17 @@ CString CSpelloutRuleDlg::WithFeatureOwner(const CString& codes) const
     return caret < 0 ? phrase + codes : codes.Left(caret + 1) + phrase + codes.Mid(caret + 1);
 }
 
+void CSpelloutRuleDlg::ResetHoverTipFormat()
+{
+    // A tip is Arial, not bold, whatever the last one's runs left behind,
+    // at the 10 points its lines were measured in.
+    CHARFORMAT2 format;
+    FontRuns::FaceFormat(format, u"Arial", 200);
+    HoverTipEdit.SetDefaultCharFormat(format);
+    HoverTipEdit.SetSel(0, -1);
+    HoverTipEdit.SetSelectionCharFormat(format);
+}
+
 void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString& runs, int limit, int x, int y,
                                    BOOL above)
 {
@@ -219,12 +230,26 @@ void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString&
     if (above || top + height > client.bottom)
         top = std::max(0, gridRect.top + y - height - 2);
     HoverTipEdit.MoveWindow(left, top, width, height);
-    HoverTipEdit.SetSel(0, -1);
-    // Text with target-font runs keeps its characters (the box wraps it), so
-    // that the runs stay on them.
-    HoverTipEdit.SetTextEx(runs.IsEmpty() ? wrapped : text, 1200, ST_DEFAULT);
-    if (!runs.IsEmpty())
-        FontRuns(runs).ApplyTo(HoverTipEdit, TargetFontName);
+    ResetHoverTipFormat();
+    // The lines as measured, so that the tip holds all of them.
+    HoverTipEdit.SetTextEx(wrapped, 1200, ST_SELECTION);
+    // The runs count a line break as one character, as the box does, and a
+    // break stands where a blank stood: the runs stay on their characters.
+    // Cell comments are set at 9 points, structure comments at 10.
+    const long length = static_cast<long>(HoverTipEdit.GetTextLengthEx(GTL_DEFAULT, 1200));
+    for (const auto& [start, end] : FontRuns(runs).Runs()) {
+        const long first = std::max(0, start - 1), last = std::min(static_cast<long>(end), length);
+        if (last <= first)
+            continue;
+        CHARFORMAT2 format;
+        FontRuns::FaceFormat(format, TargetFontName, kind == Table ? 180 : 200);
+        format.dwMask |= CFM_CHARSET;
+        format.bCharSet = DEFAULT_CHARSET;
+        format.bPitchAndFamily = 2;
+        HoverTipEdit.SetSel(first, last);
+        HoverTipEdit.SetSelectionCharFormat(format);
+        HoverTipEdit.SetSel(last, last);
+    }
     HoverTipEdit.ShowWindow(SW_SHOW);
     m_hoverTipVisible = TRUE;
 }

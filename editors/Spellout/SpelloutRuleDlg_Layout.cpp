@@ -14,12 +14,13 @@ const int MorphemeControls[] = {IDC_SR_MORPHEME_TYPE, IDC_SR_MORPHEME_TYPE_LABEL
     IDC_SR_AFFIX_DOESNT_CHANGE, IDC_SR_END_OF_AFFIX_CHANGES, IDC_SR_ENTIRE_AFFIX_CHANGES, IDC_SR_AFFIX_PHONETIC,
     IDC_SR_AFFIX_ALPHABETIC, IDC_SR_STEM_DOESNT_CHANGE, IDC_SR_STEM_CHANGES, IDC_SR_STEM_PHONETIC,
     IDC_SR_STEM_ALPHABETIC, IDC_SR_EPENTHESIS, IDC_SR_AFFIX_REDUPLICATION, IDC_SR_STEM_REDUPLICATION,
-    IDC_SR_AFFIX_LIST, IDC_SR_EXCLUDED_SUFFIXES, IDC_SR_PHONETIC_FEATURES};
+    IDC_SR_AFFIX_LIST, IDC_SR_EXCLUDED_SUFFIXES, IDC_SR_PHONETIC_FEATURES, IDC_SR_CHANGE_GROUP, IDC_SR_AFFIX_LINE,
+    IDC_SR_STEM_LINE};
 const int MorphemeCells[] = {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS,
     IDC_SR_STEM_OUT_CELLS, IDC_SR_AFFIX_IN_TEXT, IDC_SR_AFFIX_OUT_TEXT, IDC_SR_STEM_IN_TEXT, IDC_SR_STEM_OUT_TEXT,
     IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE};
 const int LayerControls[] = {IDC_SR_LAYER_LABEL, IDC_SR_TABLE_COUNTER, IDC_SR_TABLE_SPIN, IDC_SR_PB_COUNTER,
-    IDC_SR_PB_SPIN, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_SUPPLETIVE_SPIN, IDC_SR_LAYER_NAME, IDC_SR_ADD_LAYER,
+    IDC_SR_PB_SPIN, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_SUPPLETIVE_SPIN, IDC_SR_LAYER_NAME_LABEL, IDC_SR_LAYER_NAME, IDC_SR_ADD_LAYER,
     IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER, IDC_SR_ADD_ROW,
     IDC_SR_ADD_COLUMN, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS, IDC_SR_IMPORT_TABLES,
     IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE, IDC_SR_OUTPUT_FEATURE,
@@ -110,6 +111,7 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         showAt(IDC_SR_LAYER_LABEL, 4, 250, 40, 15);
         showAt(IDC_SR_TABLE_COUNTER, 46, 248, 40, 22);
         showAt(IDC_SR_TABLE_SPIN, 90, 246, 22, 25);
+        showAt(IDC_SR_LAYER_NAME_LABEL, 120, 250, 64, 15);
         showAt(IDC_SR_LAYER_NAME, 185, 246, 330, 25);
         showAt(IDC_SR_ADD_LAYER, 526, 245, 80, 25);
         showAt(IDC_SR_DELETE_LAYER, 616, 245, 80, 25);
@@ -127,6 +129,7 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         showAt(IDC_SR_LAYER_LABEL, 10, 119, 50, 15);
         showAt(IDC_SR_PB_COUNTER, 63, 117, 40, 22);
         showAt(IDC_SR_PB_SPIN, 105, 115, 22, 25);
+        showAt(IDC_SR_LAYER_NAME_LABEL, 130, 119, 64, 15);
         showAt(IDC_SR_LAYER_NAME, 195, 115, 250, 25);
         showAt(IDC_SR_ADD_ROW, 5, 143, 90, 25);
         showAt(IDC_SR_ADD_COLUMN, 5, 173, 90, 25);
@@ -324,7 +327,8 @@ void CSpelloutRuleDlg::LayoutTableRule()
         Place(IDC_SR_TRIGGER_WORD, 5, 180, 73, 25);
         Place(IDC_SR_TRIGGER, 80, 180, 410, 20);
         Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 184, 80, 20);
-        for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
+        // A table of a word category may reduplicate.
+        for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED, IDC_SR_REDUPLICATION})
             Show(id, TRUE);
     }
     Show(IDC_SR_STRUCTURES, EditorMode > 0);
@@ -341,6 +345,8 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
     Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
     ShowLayer(Table);
+    // Lexical Form Selection calls the same list "Select Form".
+    GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Base Form: ");
     SetKindWindowExtent(0, 900);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 22 : 151;
@@ -381,6 +387,15 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     Show(IDC_SR_TRIGGER_WORD, TRUE);
     Show(IDC_SR_TRIGGER, TRUE);
     Show(IDC_SR_STRUCTURES, FALSE);
+    // Spellout rules state the words' general features too.
+    if (EditorMode > 0) {
+        Place(IDC_SR_FEATURES, 5, 114, 71, 22);
+        Place(IDC_SR_FEATURES_TEXT, 81, 114, 475, 63);
+        for (int id : {IDC_SR_FEATURES, IDC_SR_FEATURES_TEXT}) {
+            Show(id, TRUE);
+            Enable(id, TRUE);
+        }
+    }
     RuleKind = SuppletiveForms;
     UpdateData(FALSE);
     ShowLayer(SuppletiveForms);
@@ -445,7 +460,7 @@ void CSpelloutRuleDlg::LayoutModification()
         if (was)
             OnReduplication();
         Show(IDC_SR_REDUPLICATION, FALSE);
-    } else if (RuleKind == Simple && (SyntacticCategory < 9 || SyntacticCategory == 106)) {
+    } else if ((RuleKind == Simple || RuleKind == Table) && (SyntacticCategory < 9 || SyntacticCategory == 106)) {
         Show(IDC_SR_REDUPLICATION, TRUE);
     }
     AffixTextEdit.ShowWindow(table || Reduplication ? SW_HIDE : SW_SHOW);

@@ -239,12 +239,38 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
         record.TableComments = fields.TableComments;
         if (kind == Table) {
             record.Parsing = withFeatures;
-            // Its stem environment stays with a reduplicating table.
-            if (Reduplication && MorphemeText.Left(1) == u"*") {
-                // The stem cells as grid 1391 shows them now.
-                record.Morpheme = MorphemeText.Left(3);
-                for (const CString& cell : m_change.StemInCells)
+            // A reduplicating table keeps its stem environment, the stem
+            // cells as grid 1391 shows them now.
+            if (Reduplication) {
+                record.Morpheme = u"*01";
+                int described = 0;
+                for (const CString& cell : m_change.StemInCells) {
                     record.Morpheme += cell + u"|";
+                    for (int i = 0; i < cell.GetLength(); ++i)
+                        described += cell[i] != u',' ? 1 : 0;
+                }
+                // Cells copy from before the infix place holder ("*0...") or
+                // from after it ("*1...").
+                bool before = false, after = false;
+                for (const StoredSpelloutLayer& layer : LayersToSave(Table)) {
+                    before = before || layer.Layer.Find(u"*0") >= 0;
+                    after = after || layer.Layer.Find(u"*1") >= 0;
+                }
+                if (described == 0 && !(before && after) &&
+                    AfxMessageBox(ModificationKind == Prefix
+                                      ? u"Attention: You haven't specified any phonetic features for the characters "
+                                        u"at the beginning of the stem.  Do you want to do that now?"
+                                      : u"Attention: You haven't specified any phonetic features for the characters "
+                                        u"at the end of the stem.  Do you want to do that now?",
+                                  MB_YESNO) == IDYES)
+                    return FALSE;
+                if (described > 0 && ModificationKind == Infix && before && after &&
+                    AfxMessageBox(u"Attention: Some cells in this table copy characters from before the infix "
+                                  u"place holder, and some cells copy characters from after the infix place "
+                                  u"holder.  When that's the case, it's best to NOT specify any phonetic features "
+                                  u"for the environment.  Do you want to clear the phonetic features now?",
+                                  MB_YESNO) == IDYES)
+                    return FALSE;
             }
             record.InfixPlaceHolder = ModificationKind == Infix ? placeHolder : CString();
         } else if (kind == PhraseBuilder) {
@@ -253,9 +279,9 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
                                                     : CString(u"0");
             record.TargetWord.Empty();
         } else {
-            // The Parsing loaded with the rule, unchanged (in every mode:
-            // stored lexical rules keep a text there too).
-            record.Parsing = ParsingText;
+            // A spellout rule's general features, as button 1060 left them;
+            // a lexical rule keeps the Parsing loaded with it.
+            record.Parsing = EditorMode > 0 ? TableLayersText : ParsingText;
         }
         break;
     }

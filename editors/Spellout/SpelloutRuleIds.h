@@ -80,6 +80,9 @@ inline constexpr int IDC_SR_AFFIX_LIST = 1663;
 inline constexpr int IDC_SR_PHONETIC_FEATURES = 1847;
 inline constexpr int IDC_SR_AFFIX_GROUP = 1356;
 inline constexpr int IDC_SR_STEM_GROUP = 1351;
+inline constexpr int IDC_SR_CHANGE_GROUP = 1395;
+inline constexpr int IDC_SR_AFFIX_LINE = 1465;
+inline constexpr int IDC_SR_STEM_LINE = 1466;
 
 // Button 1073's pictures: the rule has input structures (yellow), or none.
 inline constexpr UINT IDB_SR_NO_STRUCTURES = 330;
@@ -92,6 +95,7 @@ inline constexpr int IDC_SR_LAYER_LABEL = 1969;
 inline constexpr int IDC_SR_PB_COUNTER = 1970;
 inline constexpr int IDC_SR_PB_SPIN = 1971;
 inline constexpr int IDC_SR_LAYER_NAME = 1972;
+inline constexpr int IDC_SR_LAYER_NAME_LABEL = 1973;
 inline constexpr int IDC_SR_MOVE_LAYER = 1974;
 inline constexpr int IDC_SR_BUILD_ROWS = 1975;
 inline constexpr int IDC_SR_INITIALIZE_LAYER = 1976;

@@ -2489,6 +2489,59 @@ TEST_F(SpelloutRuleDlgTest, HoverTipsDescribeHeadingsAndCommentsAndTheWheelScrol
     });
 }
 
+// A long cell comment is wrapped into the lines the tip was sized for, and
+// its target-font words stay in the target font (at 9 points) on the line
+// they were moved to.
+TEST_F(SpelloutRuleDlgTest, AWrappedCellCommentTipKeepsItsTargetFontRuns)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"DejaVu Serif", FALSE));
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        ASSERT_NE(d.TargetFontName, CString(u"Arial"));
+        CDatatbl& grid = d.TableGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        TypeCell(grid, 0, 0, "en (PL)");
+        CGridDriver(grid).Click(0, 0, Qt::RightButton);
+        CString comment = u" ";
+        for (int i = 0; i < 12; ++i)
+            comment += u" most nouns take this ending";
+        comment += u" anjingka";
+        const int run = comment.GetLength() - 7;  // 1-based, "anjingka"
+        d.CommentBox.SetTextEx(comment, 1200, ST_DEFAULT);
+        FontRuns(FormatText(u"%d,%d", run, comment.GetLength())).ApplyTo(d.CommentBox, d.TargetFontName);
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+
+        HoverCell(grid, 0, 0);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        const CString shown = BoxText(d.HoverTipEdit);
+        EXPECT_GE(shown.Find(u"\r\n"), 0) << "the comment is wrapped";
+        CString joined = shown;
+        joined.Replace(u"\r\n", u" ");
+        EXPECT_EQ(joined, comment);
+        const auto faceAt = [&](int position, LONG* twips) {
+            d.HoverTipEdit.SetSel(position, position + 1);
+            CHARFORMAT2 format;
+            format.cbSize = sizeof(format);
+            d.HoverTipEdit.GetSelectionCharFormat(format);
+            if (twips)
+                *twips = format.yHeight;
+            return CString(format.szFaceName);
+        };
+        LONG twips = 0;
+        for (int at = run - 1; at < comment.GetLength(); ++at) {
+            EXPECT_EQ(faceAt(at, &twips), d.TargetFontName) << at;
+            EXPECT_EQ(twips, 180);
+        }
+        EXPECT_EQ(faceAt(run - 2, nullptr), CString(u"Arial"));
+        Screenshot(d, "table-wrapped-comment-tip");
+        HoverCell(grid, 0, 0);
+        CTestScript::Click(d, IDCANCEL);  // ends the cell's comment
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A reduplicating Table's cells are chosen from the grid's list of
 // reduplications: the grid shows a code's sentence, a click opens no prompt,
 // and the chosen sentence is stored as "*" and its code, which the generator
@@ -2533,6 +2586,13 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
         EXPECT_EQ(offered.Find(u"hyphen"), -1);
         TypeCell(d.TableGrid, 0, 3, "Reduplicate first 2 characters of stem.");
         EXPECT_EQ(Cell(d.TableGrid, 0, 3), CString(u"Reduplicate first 2 characters of stem."));
+        // No stem features yet: Yes goes to give them, No saves as it is.
+        const CString question = u"Attention: You haven't specified any phonetic features for the characters at "
+                                 u"the beginning of the stem.  Do you want to do that now?";
+        m_script.AnswerMessageBox(question, IDYES);
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible());
+        m_script.AnswerMessageBox(question, IDNO);
         m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
         CTestScript::Click(d, IDOK);
     });
@@ -2540,6 +2600,80 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
               (std::vector<CString>{u"odd text", u"*03", u"*00", u"*02"}));
     EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"*01|||||"));
     EXPECT_EQ(Generate(4), CString(u"The soson married Moabite women."));
+}
+
+// A new reduplicating Table rule stores its stem environment too; an infix
+// table whose cells copy from both sides of the place holder is warned
+// against stem features, and asks nothing when it has none.
+TEST_F(SpelloutRuleDlgTest, AReduplicatingTableStoresItsStemEnvironment)
+{
+    OpenWithCommand(0);
+    const CString infixWarning =
+        u"Attention: Some cells in this table copy characters from before the infix place holder, and some cells "
+        u"copy characters from after the infix place holder.  When that's the case, it's best to NOT specify any "
+        u"phonetic features for the environment.  Do you want to clear the phonetic features now?";
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    SpelloutLayer table;
+    table.Name = u"Infixes";
+    table.General = rule.RulesParsing;
+    table.RowLabels = {u"@"};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@", u"Other@"};
+    table.ColumnWidths = {100, 100};
+    table.Cells = {u"*03", u"*12"};
+    rule.Kind = 3;
+    rule.Modification = 2;
+    rule.InfixPlaceHolder = u"x";
+    rule.Parsing = u"Plural";
+    rule.GrammarTopics = u"|1|";
+    rule.RulesParsing =
+        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"}})
+            .RulesParsing;
+    const struct {
+        const char* name;
+        CString morpheme;
+        bool warned;
+    } cases[] = {
+        {"stem features", u"*01x||||||", true},
+        {"no stem features", u"*01|||||", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t shown = m_script.MessageTexts().size();
+        rule.Morpheme = c.morpheme;
+        ASSERT_TRUE(rule.Save(*m_doc, 1));
+        RunEditor(1, 1, 1, 2, [&](D& d) {
+            ASSERT_TRUE(d.Reduplication);
+            if (c.warned) {
+                m_script.AnswerMessageBox(infixWarning, IDYES);
+                CTestScript::Click(d, IDOK);
+                EXPECT_TRUE(d.IsWindowVisible());
+                m_script.AnswerMessageBox(infixWarning, IDNO);
+            }
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(m_script.MessageTexts().size() - shown, c.warned ? 2u : 0u);
+        EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme.Left(4), c.morpheme.Left(4));
+    }
+
+    // A new rule: Reduplication ticked, the stem environment stored with it.
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        CTestScript::Click(d, IDC_SR_REDUPLICATION);
+        ASSERT_TRUE(d.Reduplication);
+        TypeCell(d.TableGrid, 0, 0, "Reduplicate first 2 characters of stem.");
+        d.GetDlgItem(IDC_SR_TAG)->SetWindowText(u"RED");
+        d.NameBox.SetTextEx(u"  Doubling", 1200, ST_DEFAULT);
+        m_script.AnswerMessageBox(u"Attention: You haven't specified any phonetic features for the characters at "
+                                  u"the beginning of the stem.  Do you want to do that now?",
+                                  IDNO);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    EXPECT_EQ(Stored(1, 1, u"Number", n).Morpheme, CString(u"*01|||||"));
 }
 
 // Phrase Builder headings: a column is renamed (here and, after a question,

@@ -70,6 +70,9 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
                 const int initial = d.InitialWindowRight - d.InitialWindowLeft;
                 EXPECT_EQ(WindowWidth(d) - opened, (c.width ? c.width : initial) - initial);
                 EXPECT_EQ(Visible(d, IDC_SR_STRUCTURES), mode > 0 && c.structures);
+                // A Table after a Lexical Form Selection rule: the list is a base form again.
+                if (c.kind == D::Table)
+                    EXPECT_EQ(Text(d, IDC_SR_BASE_FORM_LABEL), CString(u"Base Form: "));
                 if (mode == 1)
                     Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
             }
@@ -128,6 +131,16 @@ TEST_F(SpelloutRuleLayoutsTest, EachMorphemeTypeHasItsCaptionsPlacementAndHelpTo
         EXPECT_TRUE(Visible(d, IDC_SR_FEATURES));
         EXPECT_TRUE(Visible(d, IDC_SR_TRIGGER_WORD));
         EXPECT_GT(ClientRectOf(d, IDC_SR_FEATURES_TEXT).top, ClientRectOf(d, IDC_SR_STEM_IN_TEXT).bottom);
+        // Each group's choices of how its forms are given, below a line; a
+        // frame around the change cells.
+        for (int id : {IDC_SR_AFFIX_PHONETIC, IDC_SR_STEM_PHONETIC})
+            EXPECT_EQ(Text(d, id), CString(u"Specify with Phonetic Features"));
+        for (int id : {IDC_SR_AFFIX_ALPHABETIC, IDC_SR_STEM_ALPHABETIC})
+            EXPECT_EQ(Text(d, id), CString(u"Specify with Alphabetic Characters"));
+        for (int id : {IDC_SR_AFFIX_LINE, IDC_SR_STEM_LINE, IDC_SR_CHANGE_GROUP})
+            EXPECT_TRUE(Visible(d, id)) << id;
+        EXPECT_LT(ClientRectOf(d, IDC_SR_AFFIX_LINE).bottom, ClientRectOf(d, IDC_SR_AFFIX_PHONETIC).top);
+        EXPECT_TRUE(ClientRectOf(d, IDC_SR_CHANGE_GROUP).PtInRect(ClientRectOf(d, IDC_SR_STEM_IN_TEXT).TopLeft()));
         for (const auto& c : cases) {
             SCOPED_TRACE(c.type);
             CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, c.type);
@@ -155,6 +168,9 @@ TEST_F(SpelloutRuleLayoutsTest, EachMorphemeTypeHasItsCaptionsPlacementAndHelpTo
         CTestScript::SetCheck(d, IDC_SR_AFFIX_DOESNT_CHANGE, true);
         EXPECT_FALSE(Visible(d, IDC_SR_TAG_LABEL));
         EXPECT_FALSE(d.GetDlgItem(IDC_SR_EPENTHESIS)->IsWindowEnabled());
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+        for (int id : {IDC_SR_AFFIX_LINE, IDC_SR_STEM_LINE, IDC_SR_CHANGE_GROUP})
+            EXPECT_FALSE(Visible(d, id)) << id;
         CTestScript::Click(d, IDCANCEL);
     });
 }
@@ -348,6 +364,93 @@ TEST_F(SpelloutRuleLayoutsTest, ASwitchOfModificationKindShowsTheWordListOrReset
         Screenshot(d, "simple-add-word-switched");
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+// The layer row names its name box for the kinds whose layers have names;
+// a Suppletive Forms spellout rule shows its general features with the
+// Features button beside them, where a lexical one has none.
+TEST_F(SpelloutRuleLayoutsTest, TheLayerNameLabelAndTheSuppletiveFeaturesFollowKindAndMode)
+{
+    OpenWithCommand(0);
+    const struct {
+        int kind;
+        bool layerName;
+        CPoint label;
+        bool features[2];  // modes 0, 1
+    } cases[] = {
+        {D::Table, true, CPoint(120, 250), {false, false}},
+        {D::PhraseBuilder, true, CPoint(130, 119), {false, false}},
+        {D::SuppletiveForms, false, CPoint(), {false, true}},
+    };
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        RunEditor(mode, 1, 1, 0, [&](D& d) {
+            EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME_LABEL), CString(u"Layer Name:"));
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.kind);
+                CString entry;
+                static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND))->GetLBText(c.kind, entry);
+                if (entry.Left(5) == u"-----")
+                    continue;
+                CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
+                EXPECT_EQ(Visible(d, IDC_SR_LAYER_NAME_LABEL), c.layerName);
+                EXPECT_EQ(Visible(d, IDC_SR_LAYER_NAME), c.layerName);
+                if (c.layerName)
+                    EXPECT_EQ(ClientRectOf(d, IDC_SR_LAYER_NAME_LABEL).TopLeft(), c.label);
+                EXPECT_EQ(Visible(d, IDC_SR_FEATURES), c.features[mode]);
+                EXPECT_EQ(Visible(d, IDC_SR_FEATURES_TEXT), c.features[mode]);
+                if (c.features[mode]) {
+                    EXPECT_EQ(ClientRectOf(d, IDC_SR_FEATURES), CRect(5, 114, 76, 136));
+                    EXPECT_EQ(ClientRectOf(d, IDC_SR_FEATURES_TEXT), CRect(81, 114, 556, 177));
+                    EXPECT_TRUE(d.GetDlgItem(IDC_SR_FEATURES)->IsWindowEnabled());
+                }
+            }
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+            EXPECT_FALSE(Visible(d, IDC_SR_LAYER_NAME_LABEL));
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
+// The general features of a Suppletive Forms rule live in its Parsing: the
+// box describes them on opening, and what the Features button picks is
+// what OK stores.
+TEST_F(SpelloutRuleLayoutsTest, ASuppletiveRulesFeaturesAreShownAndSavedInItsParsing)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    const CString plural = rule.RulesParsing;
+    ASSERT_FALSE(m_doc->DescribeFeatureCodes(1, plural, CString()).IsEmpty());
+    SpelloutLayer forms;
+    forms.TriggerEntryId = u"17";
+    forms.RowLabels = {u"Forms@"};
+    forms.HeadingWidth = 140;
+    forms.ColumnLabels = {u"Plural@"};
+    forms.ColumnWidths = {100};
+    forms.Cells = {u"children"};
+    const SpelloutLayerFields layers =
+        JoinSpelloutLayers(SpelloutLayerKind::Suppletive, {{forms.Write(SpelloutLayerKind::Suppletive), u"", u"~$~"}});
+    rule.Kind = D::SuppletiveForms;
+    rule.Modification = 3;
+    rule.Parsing = plural;
+    rule.TargetWord = u"17,";
+    rule.GrammarTopics = u"|1|";
+    rule.RulesParsing = layers.RulesParsing;
+    rule.TableComments = layers.TableComments;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), m_doc->DescribeFeatureCodes(1, plural, CString()));
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            picker.FeatureText.Empty();
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_FEATURES);
+        EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), CString());
+        CTestScript::Click(d, IDOK);
+    });
+    const SpelloutRuleRecord saved = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(saved.Parsing, CString());
+    EXPECT_EQ(saved.RulesParsing, layers.RulesParsing);
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ TEST_F(SpelloutStructureDlgTest, AnUntouchedStructureAsksAndReturnsEmptyLists)
         EXPECT_EQ(d.BuildInputStructure(), NounBlank);
         EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  ");
         EXPECT_EQ(doc.CurrentHelpTopic, 147);
+        ASSERT_TRUE(d.ToolTip);
+        EXPECT_EQ(d.ToolTip->GetShownTip(d.GetDlgItem(IDC_SS_ADD_WORDS)),
+                  CString(u"Select multiple source concepts, and the first target word mapped to each of those "
+                          u"concepts will be added to the specified constituent."));
         CTestScript::Click(d, IDOK);  // Yes: stays open
         EXPECT_TRUE(d.IsWindowVisible());
         CTestScript::Click(d, IDOK);

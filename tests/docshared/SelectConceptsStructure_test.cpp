@@ -18,6 +18,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
 #include "lexicon/LexiconWindows.h"
+#include "openers/WindowOpeners.h"
 #include "lexicon/SelectTargetWordDlg.h"
 
 namespace {
@@ -238,7 +239,15 @@ TEST_F(SelectConceptsStructureTest, AddAndInsertWordOpenTheWordPickerWithoutExam
         folder.CopyBuilt(db);
     doc.CurrentLanguage = u"English";
     RegisterLexiconWindows();
-    RegisterLexiconDialogTemplates();
+    // Other tests of this program expect the lexicon's windows unregistered.
+    struct Unregistering {
+        ~Unregistering()
+        {
+            for (OpenerWindow w : {OpenerWindow::Sorting, OpenerWindow::TargetAlphabet, OpenerWindow::SelectTargetWord,
+                                   OpenerWindow::TargetSyntacticCategory})
+                CWindowOpeners::Unregister(w);
+        }
+    } unregistering;
     Load(StructureOf({{u"{", u"c-"}, {u"*.", u"N-"}, {u"}", u""}}));
     // The picker chooses the concept whose number (1-based) is given, after
     // telling its kind and whether "Example Only" is on view.

@@ -236,14 +236,17 @@ public:
     // them. PickSourceConcept runs the word picker for a source concept
     // (kind 4: of `category`; kind 0: of any category) and gives TRUE after
     // OK with the chosen category, its 1-based concept number and the state
-    // of "Example Only". PickFeatures runs the feature picker for a label's
+    // of "Example Only" (the word picker of the opener table by default).
+    // PickFeatures runs the feature picker for a label's
     // category in the given kind (9 word, 20 phrase, 21 clause) with the
     // label's letters and gives TRUE after OK with the letters chosen (the
     // feature picker by default). Unset, Add Word, Insert Word and Features
     // change nothing.
+    static BOOL PickSourceConceptWithPicker(CQM1Doc* doc, int category, int kind, int& chosenCategory, int& number,
+                                            BOOL& exampleOnly);
     static inline std::function<BOOL(CQM1Doc* doc, int category, int kind, int& chosenCategory, int& number,
                                      BOOL& exampleOnly)>
-        PickSourceConcept;
+        PickSourceConcept = PickSourceConceptWithPicker;
     static BOOL PickFeaturesWithPicker(CQM1Doc* doc, int category, int kind, CString& letters);
     static inline std::function<BOOL(CQM1Doc* doc, int category, int kind, CString& letters)> PickFeatures =
         PickFeaturesWithPicker;

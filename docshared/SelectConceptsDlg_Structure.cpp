@@ -6,6 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -251,6 +252,26 @@ BOOL CSelectConceptsDlg::PickFeaturesWithPicker(CQM1Doc* doc, int category, int 
     if (picker.DoModal() != IDOK)
         return FALSE;
     letters = picker.FeatureText;
+    return TRUE;
+}
+
+// The word picker ("Select a Word"), modal, through the opener table, with its
+// "Example Only" check hidden; TRUE after OK with the category and the
+// 1-based number of the concept chosen.
+BOOL CSelectConceptsDlg::PickSourceConceptWithPicker(CQM1Doc* doc, int category, int kind, int& chosenCategory,
+                                                     int& number, BOOL& exampleOnly)
+{
+    OpenerInputs in;
+    in.doc = doc;
+    in.mode = kind;
+    in.category = category;
+    in.kind = 0;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, CWnd::GetActiveWindow()) != IDOK)
+        return FALSE;
+    chosenCategory = out.category;
+    number = out.index;
+    exampleOnly = out.count != 0;
     return TRUE;
 }
 

@@ -17,6 +17,9 @@
 #include "platform/testing.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
+#include "lexicon/LexiconWindows.h"
+#include "openers/WindowOpeners.h"
+#include "lexicon/SelectTargetWordDlg.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -63,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        Dlg::PickSourceConcept = nullptr;
+        Dlg::PickSourceConcept = Dlg::PickSourceConceptWithPicker;
         Dlg::PickFeatures = Dlg::PickFeaturesWithPicker;
         Dlg::FindStructureInVerse = nullptr;
     }
@@ -228,6 +231,68 @@ TEST_F(SelectConceptsStructureTest, InsertWordAndFeaturesGoThroughTheirPickers)
     Apply(13, 4);  // "}" has no label: no picker
     EXPECT_EQ(askedKind, 21);
     EXPECT_EQ(dlg.StructureLabels.GetAt(4), u"");
+}
+
+TEST_F(SelectConceptsStructureTest, AddAndInsertWordOpenTheWordPickerWithoutExampleOnly)
+{
+    for (const char* db : {"English.mdb", "Ontology.mdb"})
+        folder.CopyBuilt(db);
+    doc.CurrentLanguage = u"English";
+    RegisterLexiconWindows();
+    // Other tests of this program expect the lexicon's windows unregistered.
+    struct Unregistering {
+        ~Unregistering()
+        {
+            for (OpenerWindow w : {OpenerWindow::Sorting, OpenerWindow::TargetAlphabet, OpenerWindow::SelectTargetWord,
+                                   OpenerWindow::TargetSyntacticCategory})
+                CWindowOpeners::Unregister(w);
+        }
+    } unregistering;
+    Load(StructureOf({{u"{", u"c-"}, {u"*.", u"N-"}, {u"}", u""}}));
+    // The picker chooses the concept whose number (1-based) is given, after
+    // telling its kind and whether "Example Only" is on view.
+    struct Asked {
+        int mode = -1;
+        int category = -1;
+        bool exampleOnlyShown = true;
+    } asked;
+    auto choose = [&](int number) {
+        script.OnDialogOnce<CSelectTargetWordDlg>([&asked, number](CSelectTargetWordDlg& picker) {
+            asked.mode = picker.m_mode;
+            asked.category = picker.m_category;
+            asked.exampleOnlyShown = picker.GetDlgItem(CSelectTargetWordDlg::IDC_EXAMPLE_ONLY)->IsWindowVisible();
+            if (number < 0) {
+                CTestScript::Click(picker, IDCANCEL);
+                return;
+            }
+            if (picker.m_mode == 0)
+                CTestScript::Select(picker, CSelectTargetWordDlg::IDC_CATEGORY, 1);  // the nouns
+            // The nouns are man, man and woman: "stem - sense letter - gloss".
+            const CString wanted = number == 3 ? u"woman - A - " : u"man - B - ";
+            const std::vector<CString> words = CTestScript::ComboEntries(picker, CSelectTargetWordDlg::IDC_WORD_LIST);
+            for (int i = 0; i < int(words.size()); ++i)
+                if (words[i].Left(wanted.GetLength()) == wanted)
+                    CTestScript::Select(picker, CSelectTargetWordDlg::IDC_WORD_LIST, i);
+            CTestScript::Click(picker, IDOK);
+        });
+    };
+
+    choose(3);
+    Apply(14, 1);  // Add Word: a source concept of the word's own category
+    EXPECT_EQ(asked.mode, 4);
+    EXPECT_EQ(asked.category, 1);
+    EXPECT_FALSE(asked.exampleOnlyShown);
+    EXPECT_EQ(dlg.StructureWords.GetAt(1), u"*Awoman");
+    choose(-1);
+    Apply(14, 1);  // Cancel changes nothing
+    EXPECT_EQ(dlg.StructureWords.GetAt(1), u"*Awoman");
+
+    choose(2);
+    Apply(15, 2);  // Insert Word: any category
+    EXPECT_EQ(asked.mode, 0);
+    EXPECT_FALSE(asked.exampleOnlyShown);
+    EXPECT_EQ(Words(dlg), u"{ *Awoman Bman }");
+    EXPECT_EQ(Labels(dlg), u"c- N- N- ");
 }
 
 TEST_F(SelectConceptsStructureTest, FeaturesOpenTheFeaturePickerOverTheWordsLetters)

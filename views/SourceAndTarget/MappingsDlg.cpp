@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CMappingsDlg, CDialog)
     ON_BN_CLICKED(IDC_SEARCH_GLOSSES, &CMappingsDlg::OnSearchGlosses)
     ON_CBN_SELCHANGE(IDC_LETTER, &CMappingsDlg::OnSelchangeCombo1948)
     ON_WM_MOUSEWHEEL()
+    ON_WM_DRAWITEM()
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
 END_MESSAGE_MAP()
@@ -179,9 +180,6 @@ BOOL CMappingsDlg::OnInitDialog()
         m_comboLetter.ReleaseDC(comboDc);
     }
     CreatePopups();
-    // The letters show in the target font (the combo draws them itself).
-    if (m_smallTargetFont.GetSafeHandle())
-        m_comboLetter.SetFont(&m_smallTargetFont);
 
     Show(IDC_SKIP_WORD, m_showSkipButton);
     Show(IDC_MANS_NAME, m_category == 1 || m_category == 3);
@@ -575,6 +573,16 @@ int CMappingsDlg::WheelTarget(int t, int d, int n)
     }
     // The top row is always one of the rows.
     return std::max(0, std::min(t, n - 1));
+}
+
+// The letter combo is owner-drawn: its letters show in the small target font.
+void CMappingsDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
+{
+    if (id != IDC_LETTER || !item) {
+        CDialog::OnDrawItem(id, item);
+        return;
+    }
+    DrawLetterComboItem(m_comboLetter, m_smallTargetFont, item);
 }
 
 BOOL CMappingsDlg::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*point*/)

@@ -150,6 +150,7 @@ BOOL CMappingsDlg::OnInitDialog()
     stemColumns.GetItem(2).SetProp13(2);
     stemColumns.GetItem(0).SetHeading(u"Target Stems");
 
+    m_conceptGrid.SetBackColor(static_cast<long>(m_pDoc->GetColorProperty(1)));
     m_stemsGrid.SetBackColor(static_cast<long>(m_pDoc->GetTargetTableBackgroundColor(CString())));
     m_stemsGrid.GetRows().SetHeight(static_cast<float>(m_pDoc->GetTargetTableRowHeight(CString())));
 

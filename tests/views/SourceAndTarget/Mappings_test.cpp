@@ -531,6 +531,21 @@ TEST_F(MappingsTest, ALetterBringsItsFirstStemToTheTop)
     EXPECT_EQ(top.Left(1).MakeLower(), u"m");
 }
 
+TEST_F(MappingsTest, EachGridTakesTheBackgroundColourOfItsSideFromTheProject)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    ASSERT_TRUE(m_doc->SetColorProperty(RGB(10, 200, 30), 1));
+    ASSERT_TRUE(m_doc->SetTargetTableBackgroundColor(RGB(230, 40, 90)));
+    long concepts = 0, stems = 0;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        concepts = d.ConceptGrid().GetBackColor();
+        stems = d.StemsGrid().GetBackColor();
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(static_cast<COLORREF>(concepts), RGB(10, 200, 30));
+    EXPECT_EQ(static_cast<COLORREF>(stems), RGB(230, 40, 90));
+}
+
 TEST_F(MappingsTest, TheDialogDrawsTheLetterComboAndInvertsTheChosenLetterWhileItHasTheFocus)
 {
     OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});

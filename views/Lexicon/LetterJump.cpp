@@ -33,3 +33,33 @@ int FirstRowOfLetter(CQM1Doc& doc, CComboBox& letters, int letterIndex, int rowC
     }
     return -1;
 }
+
+void DrawLetterComboItem(CComboBox& letters, CFont& font, DRAWITEMSTRUCT* item)
+{
+    if (!item)
+        return;
+    CDC* dc = CDC::FromHandle(item->hDC);
+    CRect rect(item->rcItem);
+    CFont* previous = font.GetSafeHandle() ? dc->SelectObject(&font) : nullptr;
+    if (item->itemAction & ODA_DRAWENTIRE) {
+        const int index = static_cast<int>(item->itemID);
+        if (index >= 0 && index < letters.GetCount() && static_cast<long>(item->itemData) >= 0) {
+            CString text;
+            letters.GetLBText(index, text);
+            dc->ExtTextOut(rect.left, rect.top, ETO_OPAQUE, &rect, CString(), nullptr);
+            CRect textRect = rect;
+            textRect.left += 2;
+            dc->DrawText(text, &textRect, DT_VCENTER);
+            if (item->itemState & ODS_SELECTED)
+                dc->InvertRect(&rect);
+            if (item->itemState & ODS_FOCUS)
+                dc->DrawFocusRect(&rect);
+        }
+    } else if (item->itemAction & ODA_SELECT) {
+        dc->InvertRect(&rect);
+    } else if (item->itemAction & ODA_FOCUS) {
+        dc->DrawFocusRect(&rect);
+    }
+    if (previous)
+        dc->SelectObject(previous);
+}

@@ -9,7 +9,14 @@
 
 class CQM1Doc;
 class CComboBox;
+class CFont;
+struct DRAWITEMSTRUCT;
 
 // The row, or -1 when no stem from the letter on begins with one.
 int FirstRowOfLetter(CQM1Doc& doc, CComboBox& letters, int letterIndex, int rowCount,
     const std::function<CString(int row)>& stemOfRow);
+
+// Draws one item of an owner-drawn letter combo in `font`: the whole item
+// (nothing for an item whose data is negative), or only the inversion of a
+// selection change or the focus rectangle of a focus change.
+void DrawLetterComboItem(CComboBox& letters, CFont& font, DRAWITEMSTRUCT* item);

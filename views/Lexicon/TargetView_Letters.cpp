@@ -50,27 +50,5 @@ void CTargetView::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
         CFormView::OnDrawItem(id, item);
         return;
     }
-    CDC* dc = CDC::FromHandle(item->hDC);
-    CRect rect(item->rcItem);
-    CFont* previous = dc->SelectObject(&m_smallTargetFont);
-    if (item->itemAction & ODA_DRAWENTIRE) {
-        const int index = static_cast<int>(item->itemID);
-        if (index >= 0 && index < m_comboLetter.GetCount()) {
-            CString text;
-            m_comboLetter.GetLBText(index, text);
-            dc->ExtTextOut(rect.left, rect.top, ETO_OPAQUE, &rect, CString(), nullptr);
-            CRect textRect = rect;
-            textRect.left += 2;
-            dc->DrawText(text, &textRect, DT_VCENTER);
-            if (item->itemState & ODS_SELECTED)
-                dc->InvertRect(&rect);
-            if (item->itemState & ODS_FOCUS)
-                dc->DrawFocusRect(&rect);
-        }
-    } else if (item->itemAction & ODA_SELECT) {
-        dc->InvertRect(&rect);
-    } else if (item->itemAction & ODA_FOCUS) {
-        dc->DrawFocusRect(&rect);
-    }
-    dc->SelectObject(previous);
+    DrawLetterComboItem(m_comboLetter, m_smallTargetFont, item);
 }

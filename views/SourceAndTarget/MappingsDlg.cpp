@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CMappingsDlg, CDialog)
     ON_BN_CLICKED(IDC_SEARCH_GLOSSES, &CMappingsDlg::OnSearchGlosses)
     ON_CBN_SELCHANGE(IDC_LETTER, &CMappingsDlg::OnSelchangeCombo1948)
     ON_WM_MOUSEWHEEL()
+    ON_WM_DRAWITEM()
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
 END_MESSAGE_MAP()
@@ -149,6 +150,7 @@ BOOL CMappingsDlg::OnInitDialog()
     stemColumns.GetItem(2).SetProp13(2);
     stemColumns.GetItem(0).SetHeading(u"Target Stems");
 
+    m_conceptGrid.SetBackColor(static_cast<long>(m_pDoc->GetColorProperty(1)));
     m_stemsGrid.SetBackColor(static_cast<long>(m_pDoc->GetTargetTableBackgroundColor(CString())));
     m_stemsGrid.GetRows().SetHeight(static_cast<float>(m_pDoc->GetTargetTableRowHeight(CString())));
 
@@ -179,9 +181,6 @@ BOOL CMappingsDlg::OnInitDialog()
         m_comboLetter.ReleaseDC(comboDc);
     }
     CreatePopups();
-    // The letters show in the target font (the combo draws them itself).
-    if (m_smallTargetFont.GetSafeHandle())
-        m_comboLetter.SetFont(&m_smallTargetFont);
 
     Show(IDC_SKIP_WORD, m_showSkipButton);
     Show(IDC_MANS_NAME, m_category == 1 || m_category == 3);
@@ -575,6 +574,16 @@ int CMappingsDlg::WheelTarget(int t, int d, int n)
     }
     // The top row is always one of the rows.
     return std::max(0, std::min(t, n - 1));
+}
+
+// The letter combo is owner-drawn: its letters show in the small target font.
+void CMappingsDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
+{
+    if (id != IDC_LETTER || !item) {
+        CDialog::OnDrawItem(id, item);
+        return;
+    }
+    DrawLetterComboItem(m_comboLetter, m_smallTargetFont, item);
 }
 
 BOOL CMappingsDlg::OnMouseWheel(UINT /*flags*/, short delta, CPoint /*point*/)

@@ -187,6 +187,7 @@ public:
     afx_msg void OnSearchGlosses();
     afx_msg void OnSelchangeCombo1948();
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     // The top row after a wheel turn of `delta` from top row `top` of `count`.
     static int WheelTarget(int top, int delta, int count);
 

@@ -182,6 +182,7 @@ protected:
     afx_msg void OnSelchangeLetter();
     afx_msg void OnSelchangeCombo1948();
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     afx_msg void OnEnterASetOfTargetStems();
     afx_msg void OnNewSourceConcept();
     afx_msg void OnBeginDragTree(NMHDR* pNMHDR, LRESULT* pResult);

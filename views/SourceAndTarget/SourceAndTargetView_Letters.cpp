@@ -2,6 +2,7 @@
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 
 #include "document/QM1Doc.h"
+#include "views/Lexicon/LetterJump.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 
@@ -71,8 +72,6 @@ void CSourceAndTargetView::FillTargetAlphabetCombo()
     }
     TargetLetterIndex = 0;
     UpdateData(FALSE);
-    if (SmallTargetFont.GetSafeHandle())
-        TargetLetterCombo.SetFont(&SmallTargetFont);
 }
 
 int CSourceAndTargetView::FirstRowOfLetter(
@@ -145,4 +144,15 @@ BOOL CSourceAndTargetView::OnMouseWheel(UINT, short delta, CPoint)
         ShowConceptRowsFrom(CMappingsDlg::WheelTarget(
             static_cast<int>(ConceptsGrid.GetRows().GetProp19(2)), delta, ConceptRowCount));
     return TRUE;
+}
+
+// The target letters are drawn in the small target font, so that letters
+// of a script the dialog font lacks still read in the combo.
+void CSourceAndTargetView::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
+{
+    if (id != IDC_ST_TARGET_LETTER || !item) {
+        CFormView::OnDrawItem(id, item);
+        return;
+    }
+    DrawLetterComboItem(TargetLetterCombo, SmallTargetFont, item);
 }

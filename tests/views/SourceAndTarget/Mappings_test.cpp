@@ -531,6 +531,48 @@ TEST_F(MappingsTest, ALetterBringsItsFirstStemToTheTop)
     EXPECT_EQ(top.Left(1).MakeLower(), u"m");
 }
 
+TEST_F(MappingsTest, EachGridTakesTheBackgroundColourOfItsSideFromTheProject)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    ASSERT_TRUE(m_doc->SetColorProperty(RGB(10, 200, 30), 1));
+    ASSERT_TRUE(m_doc->SetTargetTableBackgroundColor(RGB(230, 40, 90)));
+    long concepts = 0, stems = 0;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        concepts = d.ConceptGrid().GetBackColor();
+        stems = d.StemsGrid().GetBackColor();
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(static_cast<COLORREF>(concepts), RGB(10, 200, 30));
+    EXPECT_EQ(static_cast<COLORREF>(stems), RGB(230, 40, 90));
+}
+
+TEST_F(MappingsTest, TheDialogDrawsTheLetterComboAndInvertsTheChosenLetterWhileItHasTheFocus)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    double plain = 0, focused = 0;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CWnd* combo = d.GetDlgItem(CMappingsDlg::IDC_LETTER);
+        ASSERT_NE(combo, nullptr);
+        CTestScript::Select(d, CMappingsDlg::IDC_LETTER, 1);
+        // Share of dark pixels in the closed field, borders left out.
+        auto darkShare = [&] {
+            const QImage image = combo->GetWidget()->grab().toImage();
+            int dark = 0, all = 0;
+            for (int y = 4; y < image.height() - 4; ++y)
+                for (int x = 4; x < image.width() - 20; ++x, ++all)
+                    dark += qGray(image.pixel(x, y)) < 100;
+            return all ? static_cast<double>(dark) / all : 0.0;
+        };
+        plain = darkShare();
+        CTestScript::Focus(d, CMappingsDlg::IDC_LETTER);
+        focused = darkShare();
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_GT(plain, 0.0) << "the letter is drawn";
+    EXPECT_LT(plain, 0.5);
+    EXPECT_GT(focused, 0.5) << "the chosen letter is inverted";
+}
+
 TEST(MappingsPopupText, LongLinesBreakAtASpaceAndNothingIsLost)
 {
     CString words;

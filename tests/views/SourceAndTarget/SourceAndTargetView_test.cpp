@@ -7,6 +7,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "ontology/CorrectOntologyLinkingsDlg.h"
 #include <QContextMenuEvent>
+#include <QImage>
 #include "docshared/StartEndBookDlg.h"
 #include "platform/afx/TextFile.h"
 #include "shared/SourceTextType.h"
@@ -809,6 +810,33 @@ TEST_F(SourceAndTargetViewTest, ALetterBringsTheFirstConceptOrStemOfItToTheTopAn
     wheel(360);
     EXPECT_EQ(stemTop(), 0);
     EXPECT_EQ(conceptTop(), NounIndex(u"Ruth")) << "the other grid stays";
+}
+
+TEST_F(SourceAndTargetViewTest, TheViewDrawsTheTargetLettersAndInvertsTheChosenOneWhileTheComboHasTheFocus)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CWnd* combo = view->GetDlgItem(IDC_ST_TARGET_LETTER);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GT(CTestScript::ComboEntries(*view, IDC_ST_TARGET_LETTER).size(), 2u);
+    CTestScript::Select(*view, IDC_ST_TARGET_LETTER, 1);
+    // Share of dark pixels in the closed field, borders left out.
+    auto darkShare = [&] {
+        const QImage image = combo->GetWidget()->grab().toImage();
+        int dark = 0, all = 0;
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 4; x < image.width() - 20; ++x, ++all)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return all ? static_cast<double>(dark) / all : 0.0;
+    };
+    const double plain = darkShare();
+    CTestScript::SaveScreenshot(*combo, CTestEnvironment::OutputFolder() + u"/lexicon/target-letter-combo.png");
+    EXPECT_GT(plain, 0.0) << "the letter is drawn";
+    EXPECT_LT(plain, 0.5);
+    CTestScript::Focus(*view, IDC_ST_TARGET_LETTER);
+    const double focused = darkShare();
+    CTestScript::SaveScreenshot(*combo, CTestEnvironment::OutputFolder() + u"/lexicon/target-letter-combo-focus.png");
+    EXPECT_GT(focused, 0.5) << "the chosen letter is inverted";
 }
 
 TEST_F(SourceAndTargetViewTest, ADoubleClickOnAStemListsTheConceptsMappedToItUntilTheNextOne)

@@ -946,6 +946,8 @@ void CSpelloutRuleDlg::FillMorphemeTypeCombo()
     for (LPCTSTR e : {u"Prefix", u"Infix as Prefix", u"Infix as Suffix", u"Suffix", u"Circumfix as Prefix",
              u"Circumfix as Suffix"})
         types.AddString(e);
+    // The list drops wider than the box, so that the circumfix entries show whole.
+    types.SetDroppedWidth(130);
 }
 
 void CSpelloutRuleDlg::FillBaseFormCombo()
@@ -1226,14 +1228,15 @@ void CSpelloutRuleDlg::PositionAffixAndStemGroups(int placement)
     Place(IDC_SR_AFFIX_ALPHABETIC, a + 18, 233, 200, 15);
     Place(IDC_SR_AFFIX_LINE, a + 8, 208, 283, 2);
     Place(IDC_SR_PHONETIC_FEATURES, a + 193, 212, 105, 21);
-    Place(IDC_SR_AFFIX_REDUPLICATION, a + 208, 163, 85, 15);
+    Place(IDC_SR_AFFIX_REDUPLICATION, a + 208, 163, 92, 15);
     Place(IDC_SR_EPENTHESIS, a + 208, 181, 85, 15);
     Place(IDC_SR_STEM_GROUP, s, 135, 235, 118);
     Place(IDC_SR_STEM_DOESNT_CHANGE, s + 18, 155, 130, 15);
     Place(IDC_SR_STEM_CHANGES, s + 18, 178, 110, 15);
     Place(IDC_SR_STEM_PHONETIC, s + 18, 210, 200, 15);
     Place(IDC_SR_STEM_ALPHABETIC, s + 18, 231, 200, 15);
-    Place(IDC_SR_STEM_REDUPLICATION, s + 138, 178, 85, 15);
+    // Further left and wider than 138/85: the caption is cut there in this face.
+    Place(IDC_SR_STEM_REDUPLICATION, s + 130, 178, 100, 15);
     Place(IDC_SR_STEM_LINE, s + 8, 201, 220, 2);
     // The frame around the change cells below both groups.
     Place(IDC_SR_CHANGE_GROUP, 45, 262, 510, 90);

@@ -119,7 +119,8 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         showAt(IDC_SR_COPY_LAYER, 796, 245, 80, 25);
         // Tables are imported for the word categories only.
         GetDlgItem(IDC_SR_IMPORT_TABLES)->SetWindowText(u"Import layers from tables in MS Word file");
-        Place(IDC_SR_IMPORT_TABLES, 570, 216, 200, 25);
+        // a little wider than 200: the caption is cut there in this face
+        Place(IDC_SR_IMPORT_TABLES, 570, 216, 210, 25);
         Show(IDC_SR_IMPORT_TABLES, SyntacticCategory < 9);
         Place(IDC_SR_TABLE_GRID, 81, 275, 795, 160);
         Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 15);

@@ -5,6 +5,7 @@
 
 #include "editors/Spellout/SpelloutRuleIds.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/CaptionsFit.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -73,8 +74,10 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
                 // A Table after a Lexical Form Selection rule: the list is a base form again.
                 if (c.kind == D::Table)
                     EXPECT_EQ(Text(d, IDC_SR_BASE_FORM_LABEL), CString(u"Base Form: "));
-                if (mode == 1)
+                if (mode == 1) {
                     Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
+                    EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+                }
             }
             // Back to Simple: its width, and the tag row below the features again.
             CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);

@@ -2606,8 +2606,10 @@ public:
     // the old entry is gone and its concepts map to that homograph; any other
     // failure puts the old entry back where it was, its concepts mapped to it.
     // The change is one transaction of the project's database, and memory
-    // keeps the old entry unless it was committed.
-    int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive);
+    // keeps the old entry unless it was committed. With keepOnDeclinedHomograph
+    // a declined homograph changes nothing either (its code is still given).
+    int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive,
+                               BOOL keepOnDeclinedHomograph = FALSE);
     // The steps of ReplaceTargetEntryStem, inside its transaction.
     int MoveTargetEntryToStem(int category, int index, const CString& newText, BOOL interactive);
 

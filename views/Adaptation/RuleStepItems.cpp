@@ -271,18 +271,10 @@ BOOL CommitCliticRuleEdit(CQM1Doc& doc, const AdaptationCursor& c, const CString
 
 void SetSuppletiveStemForm(CQM1Doc& doc, const AdaptationCursor& c, const CString& newText)
 {
-    CTargetLexicon::Category* entries = doc.TargetLexicon.Get(c.category);
-    if (!entries || c.tableRow < 0 || c.tableRow >= entries->Count || c.tableRow >= entries->Roots.GetSize())
+    // Stored in the form's own column as well as in memory, so that the
+    // next load of the lexicon keeps the form typed here.
+    const CTargetLexicon::Category* entries = doc.TargetLexicon.Get(c.category);
+    if (!entries || c.tableRow < 0 || c.tableRow >= entries->Count || c.groupNumber < 1)
         return;
-    const CString record = entries->Roots.GetAt(c.tableRow);
-    // Items 0 .. groupNumber (first text, DeepForms, forms before n) stay.
-    int at = 0;
-    for (int i = 0; i <= c.groupNumber; ++i) {
-        const int bar = record.Find(u'|', at);
-        if (bar < 0)
-            return;
-        at = bar + 1;
-    }
-    const int end = record.Find(u'|', at);
-    entries->Roots.SetAt(c.tableRow, record.Left(at) + u"&" + newText + (end < 0 ? CString(u"|") : record.Mid(end)));
+    doc.SetTargetEntryTypedForm(c.category, c.tableRow, c.groupNumber, u"&" + newText);
 }

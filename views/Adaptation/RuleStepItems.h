@@ -34,6 +34,6 @@ BOOL CommitSpelloutRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const 
 BOOL CommitPronounSpelloutRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText);
 BOOL CommitCliticRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText);
 
-// The entry's form groupNumber in memory becomes "&" and the new text (a
-// hand-entered form), for the entry tableRow of a suppletive layer.
+// The entry's form groupNumber becomes "&" and the new text (a hand-entered
+// form), for the entry tableRow of a suppletive layer.
 void SetSuppletiveStemForm(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText);

@@ -1478,6 +1478,15 @@ public:
     // "Relativizer", its relative-clause strategies) insert under a label,
     // "|"-separated.
     CString GetUserDefinedInsertions(CString label);
+    // The rules that insert `word` under the insertion label (code 110, the
+    // only one): items "digit n/group;" with n the rule's place in its group
+    // (from 1, ID order) and the digit its table: 1 theta grid, 2 transfer,
+    // 3 movement, 4 pronoun identification, 5 relativization restructuring,
+    // 6 the relativizers of the relative-clause strategies (rows 1-6
+    // "Restrictive Relative Clauses", 7-12 "Descriptive Relative Clauses"),
+    // 7 noun-noun relationship restructuring. A word's note (" (...)") is
+    // no part of it.
+    CString CollectGrammaticalMorphemes(int categoryCode, CString label, CString word);
     // " group - name|" (mode 1) or " group - n|" per transfer (10) or theta-grid
     // (12) rule whose input structures name concept conceptIndex of a category.
     CString ListRulesUsingConcept(int ruleType, int category, int conceptIndex, int mode);

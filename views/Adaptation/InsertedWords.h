@@ -21,3 +21,12 @@ CString GetInsertedWordReferences(CQM1Doc& doc, const CString& categoryListText,
 // The rule store's numbering of a line's rule type: the relativizers are its
 // type 3, relativization restructuring 21, noun-noun restructuring 16.
 int StoreRuleTypeOfInsertingLine(int lineType);
+
+// Puts `newWord` in place of the listed entry's word (its note apart) in
+// every rule that inserts it: in the structure rules' output structures and
+// insertion lines (a rule changed in either is saved, its References kept),
+// movement and pronoun-identification rules included, and as the
+// relativizer of the strategy of its group that has the old word. A rule
+// that cannot be read is passed over.
+void RenameInsertedWord(CQM1Doc& doc, const CString& categoryListText, const CString& oldEntry,
+                        const CString& newWord);

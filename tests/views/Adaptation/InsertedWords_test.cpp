@@ -20,7 +20,7 @@ protected:
         doc.CurrentLanguage = u"Test";
     }
     void AddRule(LPCTSTR table, int category, const CString& group, const CString& insertions,
-                 const CString& references)
+                 const CString& references, const CString& output = CString())
     {
         ASSERT_TRUE(doc.OpenDatabase(u"Test") && doc.OpenTableRecordset(table));
         CDaoRecordset& rs = *doc.CurrentRecordset;
@@ -29,7 +29,15 @@ protected:
         rs.SetFieldValue(u"GroupName", group);
         rs.SetFieldValue(u"UserDefinedInsertions", insertions);
         rs.SetFieldValue(u"References", references);
+        rs.SetFieldValue(u"OutputStructures", output);
         rs.Update();
+    }
+    CString Field(LPCTSTR table, int position, LPCTSTR field)
+    {
+        CQM1Doc fresh;
+        EXPECT_TRUE(fresh.OpenDatabase(u"Test") && fresh.OpenRuleRowAt(table, position));
+        const COleVariant v = fresh.CurrentRecordset->GetFieldValue(field);
+        return v.IsText() ? CString(v.bstrVal) : CString();
     }
     CTestProgramFolder folder;
     CTestScript script;
@@ -76,6 +84,36 @@ TEST_F(InsertedWords, AWordNoRuleInsertsIsSaidOnce)
     script.AnswerMessageBox(IDOK);
     EXPECT_EQ(GetInsertedWordReferences(doc, u"Transfer Rules - Question", u"nothing"), CString());
     EXPECT_EQ(AfxMessageTexts(script.Messages()), std::vector<CString>{u"No rules that insert this word were found."});
+}
+
+TEST_F(InsertedWords, ARenameReachesEveryRuleThatInsertsTheWord)
+{
+    const CString both = u"1Question~!~x~!~ka\r\n2Question~!~y~!~ka (polar)\r\n1Other~!~z~!~kai";
+    AddRule(u"Rules_Transfer", 0, u"Q", both, u"8,1,1,1^", u"^~|ka~|^~|ka (polar)~|^~|kai~|");
+    AddRule(u"Rules_Transfer", 0, u"Q", u"1Question~!~x~!~ka", u"8,1,1,2^");  // insertions only
+    AddRule(u"Rules_Movement", 0, u"M", u"1Question~!~x~!~ka\r\n", u"");
+    AddRule(u"Rules_PronounIdentification", 0, u"P", u"1Question~!~x~!~ka (n)", u"");
+    RenameInsertedWord(doc, u"Transfer Rules - Question", u"ka (polar)", u"ga");
+    EXPECT_EQ(Field(u"Rules_Transfer", 0, u"OutputStructures"), CString(u"^~|ga~|^~|ga (polar)~|^~|kai~|"));
+    EXPECT_EQ(Field(u"Rules_Transfer", 0, u"UserDefinedInsertions"),
+              CString(u"1Question~!~x~!~ga\r\n2Question~!~y~!~ga (polar)\r\n1Other~!~z~!~kai"));
+    EXPECT_EQ(Field(u"Rules_Transfer", 0, u"References"), CString(u"8,1,1,1^"));
+    EXPECT_EQ(Field(u"Rules_Transfer", 1, u"UserDefinedInsertions"), CString(u"1Question~!~x~!~ga"));
+    EXPECT_EQ(Field(u"Rules_Movement", 0, u"UserDefinedInsertions"), CString(u"1Question~!~x~!~ga\r\n"));
+    EXPECT_EQ(Field(u"Rules_PronounIdentification", 0, u"UserDefinedInsertions"),
+              CString(u"1Question~!~x~!~ga (n)"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(InsertedWords, ARenamedRelativizerChangesTheStrategiesOfItsGroupThatHaveIt)
+{
+    doc.SetRelativeClauseStrategies(2, u"1^who^f");
+    doc.SetRelativeClauseStrategies(8, u"2^who^g");
+    doc.SetRelativeClauseStrategies(3, u"1^which^");
+    RenameInsertedWord(doc, u"Transfer Rules - Relativizer", u"who (person)", u"wer");
+    EXPECT_EQ(doc.LoadRelativeClauseRules(2, CString()), CString(u"1^wer^f"));
+    EXPECT_EQ(doc.LoadRelativeClauseRules(8, CString()), CString(u"2^wer^g"));
+    EXPECT_EQ(doc.LoadRelativeClauseRules(3, CString()), CString(u"1^which^"));
 }
 
 }  // namespace

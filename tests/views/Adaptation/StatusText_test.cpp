@@ -2,6 +2,9 @@
 // reads from a project's rules.
 #include <gtest/gtest.h>
 
+#include "document/QM1Doc.h"
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
 #include "views/Adaptation/AdaptationStatusText.h"
 
 namespace {
@@ -86,6 +89,45 @@ TEST(AdaptationStatusText, StepNamesAndCategoryWords)
     EXPECT_EQ(AdaptationCategoryWord(105), CString(u"Clause Phrase"));
     EXPECT_EQ(AdaptationCategoryWord(106), CString(u"Unknown"));
     EXPECT_EQ(AdaptationCategoryWord(0), CString(u"Unknown"));
+}
+
+TEST(AdaptationStatusText, TheFactsComeFromTheRulesOfTheCursorsStep)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "Test.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"Test";
+    doc.ShowCitationForms = u"01000000";
+    ASSERT_TRUE(doc.AddRuleGroup(4, 1, u"Number", TRUE));
+    ASSERT_TRUE(doc.SaveSpelloutRule(-1, 1, u"Number", 0, u"Plural^note", 0, u"", u"", u"s", u"PL", u"", FALSE, u"",
+                                     u"", u"", u"", u"", u"", u"", u"", 1, TRUE));
+    ASSERT_GE(doc.AddLexicalFormName(2, u"Past"), 0);
+    ASSERT_TRUE(doc.SaveLexicalRule(-1, 2, u"Past", 5, u"Irregular", 0, u"a|~!!~b|~!!~c|~!!~", u"", u"", u"", u"",
+                                    TRUE, u"", u"", u"", u"", u"", u""));
+
+    AdaptationCursor spellout = At(4, 1, 1, 1, 0);
+    AdaptationStatusFacts facts = ReadAdaptationStatusFacts(doc, spellout, 0, CString());
+    EXPECT_EQ(BuildAdaptationStatusSentence(spellout, facts),
+              CString(u"Editing Noun spellout rule #1 for Number: Plural  OFF"));
+
+    AdaptationCursor lexical = At(1, 2, 1, 1, 0);
+    lexical.inSuppletiveForms = TRUE;
+    lexical.tableLayer = 1;
+    facts = ReadAdaptationStatusFacts(doc, lexical, 0, CString());
+    EXPECT_EQ(BuildAdaptationStatusSentence(lexical, facts),
+              CString(u"Editing Verb lexical rule #1 for Past: Irregular Layer #2 of 3"));
+
+    const AdaptationCursor stem = At(0, 2, 0, 0, 4);
+    facts = ReadAdaptationStatusFacts(doc, stem, 37, CString());
+    EXPECT_EQ(BuildAdaptationStatusSentence(stem, facts), CString(u"Editing Verb citation form #5 / 37"));
+    const AdaptationCursor form = At(2, 2, 0, 0, 0);
+    facts = ReadAdaptationStatusFacts(doc, form, 0, CString());
+    EXPECT_EQ(BuildAdaptationStatusSentence(form, facts), CString(u"Editing the Stems form of Verb stem #1"));
+    const AdaptationCursor words = At(3, 1, 0, 0, 1);
+    facts = ReadAdaptationStatusFacts(doc, words, 3, u"Transfer Rules - Relativizer");
+    EXPECT_EQ(BuildAdaptationStatusSentence(words, facts), CString(u"Editing Relativizer entry #2 / 3"));
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 }  // namespace

@@ -38,13 +38,15 @@ TEST(LexicalFormEdit, ATypedFormReachesTheRulesAndTheStemString)
     CTestScript script;
     CQM1Doc doc;
     LoadEnglish(doc);
-    ASSERT_GE(doc.GetLexicalFormCount(kNoun, CString()), 1);
-    const CString before = doc.GetTargetEntryField(kNoun, kFamine, 11);
+    // A form of its own, whose group has no Suppletive Forms rule yet.
+    ASSERT_GE(doc.AddLexicalFormName(kNoun, u"Dual"), 0);
+    const int dual = doc.GetLexicalFormCount(kNoun, CString());
+    const CString before = doc.GetTargetEntryField(kNoun, kFamine, 10 + dual);
 
     AdaptationCursor c;
     c.step = AdaptationLexicalFormsStep;
     c.category = kNoun;
-    c.groupNumber = 1;
+    c.groupNumber = dual;
     c.itemIndex = kFamine;
     // The walk asks nothing, even for the form's first suppletive form.
     int asked = 0;
@@ -59,7 +61,7 @@ TEST(LexicalFormEdit, ATypedFormReachesTheRulesAndTheStemString)
     ASSERT_FALSE(forms.empty());
     EXPECT_EQ(forms[0].text, CString(u"&njaazi"));
     EXPECT_TRUE(forms[0].handEntered);
-    EXPECT_EQ(doc.GetTargetEntryField(kNoun, kFamine, 11), CString(u"&njaazi"));
+    EXPECT_EQ(doc.GetTargetEntryField(kNoun, kFamine, 10 + dual), CString(u"&njaazi"));
     EXPECT_TRUE(script.Messages().empty());
 
     // After a reload the rules give the form.
@@ -67,8 +69,8 @@ TEST(LexicalFormEdit, ATypedFormReachesTheRulesAndTheStemString)
     LoadEnglish(fresh);
     CExecuteRules engine;
     engine.Document = &fresh;
-    EXPECT_EQ(engine.GenerateAllWordForms(kNoun, 1, kFamine, CString(), 0), CString(u"&njaazi"));
-    EXPECT_NE(engine.GenerateAllWordForms(kNoun, 1, kFamine + 1, CString(), 0), CString(u"&njaazi"));
+    EXPECT_EQ(engine.GenerateAllWordForms(kNoun, dual, kFamine, CString(), 0), CString(u"&njaazi"));
+    EXPECT_NE(engine.GenerateAllWordForms(kNoun, dual, kFamine + 1, CString(), 0), CString(u"&njaazi"));
     SetCurrentDirectory(oldFolder);
 }
 

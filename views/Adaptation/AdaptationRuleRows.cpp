@@ -1,6 +1,19 @@
 #include "views/Adaptation/AdaptationRuleRows.h"
 
 #include "document/QM1Doc.h"
+#include "platform/ui.h"
+
+namespace {
+
+// A row that was not read has no place to be written back to (position -1
+// would append a copy): the change is refused, saying so.
+BOOL RefuseUnreadRow()
+{
+    AfxMessageBox(u"This rule could not be read from the project, so the change was not saved.");
+    return FALSE;
+}
+
+}  // namespace
 
 AdaptationSpelloutRow AdaptationSpelloutRow::Load(CQM1Doc& doc, int category, const CString& group, int n, int table)
 {
@@ -14,9 +27,8 @@ AdaptationSpelloutRow AdaptationSpelloutRow::Load(CQM1Doc& doc, int category, co
 
 BOOL AdaptationSpelloutRow::Save(CQM1Doc& doc, int category, const CString& group, int table) const
 {
-    // Position -1 would append a copy of the rule.
     if (position < 0)
-        return FALSE;
+        return RefuseUnreadRow();
     return doc.SaveSpelloutRule(position, category, group, kind, rulesName, modification, rulesParsing, baseForm,
                                 morpheme, parsing, comment, status, infixPlaceHolder, targetWord, commentFonts,
                                 tableComments, nameFonts, grammarTopics, inputStructures, outputStructures, table,
@@ -35,7 +47,7 @@ AdaptationLexicalRow AdaptationLexicalRow::Load(CQM1Doc& doc, int category, cons
 BOOL AdaptationLexicalRow::Save(CQM1Doc& doc, int category, const CString& formName) const
 {
     if (position < 0)
-        return FALSE;
+        return RefuseUnreadRow();
     return doc.SaveLexicalRule(position, category, formName, kind, rulesName, modification, rulesParsing, baseForm,
                                morpheme, extraMorpheme, comment, status, infixParsing, triggerWords, commentFonts,
                                tableComments, nameFonts, grammarTopics);
@@ -53,7 +65,7 @@ AdaptationCliticRow AdaptationCliticRow::Load(CQM1Doc& doc, int category, const 
 BOOL AdaptationCliticRow::Save(CQM1Doc& doc, int category, const CString& group) const
 {
     if (position < 0)
-        return FALSE;
+        return RefuseUnreadRow();
     doc.WriteCliticRule(position, category, group, rulesName, cliticType, clitic, tag, features, comment,
                         commentFonts, nameFonts, status, cliticAttaches, inputStructure, grammarTopics, FALSE);
     return TRUE;

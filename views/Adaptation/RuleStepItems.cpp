@@ -98,7 +98,7 @@ BOOL CommitSpelloutKind(CQM1Doc& doc, const AdaptationCursor& c, const CString& 
     const CString group = doc.GetRuleGroupName(ruleType, c.category, c.groupNumber, TRUE);
     AdaptationSpelloutRow rule = AdaptationSpelloutRow::Load(doc, c.category, group, c.ruleNumber, table);
     if (rule.position < 0)
-        return FALSE;
+        return rule.Save(doc, c.category, group, table);
     const bool pronoun = table == 2;
     switch (rule.kind) {
     case KindSimple:
@@ -231,7 +231,7 @@ BOOL CommitLexicalRuleEdit(CQM1Doc& doc, const AdaptationCursor& c, const CStrin
     const CString form = doc.GetLexicalFormName(c.category, c.groupNumber, CString());
     AdaptationLexicalRow rule = AdaptationLexicalRow::Load(doc, c.category, form, c.ruleNumber);
     if (rule.position < 0)
-        return FALSE;
+        return rule.Save(doc, c.category, form);
     switch (rule.kind) {
     case KindSimple:
         rule.morpheme = EditedMorpheme(rule.modification, rule.morpheme, newText, u'-', c.twoPartPending);
@@ -259,7 +259,7 @@ BOOL CommitCliticRuleEdit(CQM1Doc& doc, const AdaptationCursor& c, const CString
     const CString group = doc.GetRuleGroupName(6, c.category, c.groupNumber, TRUE);
     AdaptationCliticRow rule = AdaptationCliticRow::Load(doc, c.category, group, c.ruleNumber);
     if (rule.position < 0)
-        return FALSE;
+        return rule.Save(doc, c.category, group);
     if (rule.clitic.Left(3) == CString(u">|<")) {
         rule.clitic = ReplaceTableCell(newText, rule.clitic, c);
     } else {

@@ -159,11 +159,15 @@ TEST_F(RuleCommits, TableEditsChangeOneCellAndMorphemeByStep)
 TEST_F(RuleCommits, AMissingRuleWritesNothing)
 {
     AddSpellout(1, u"Number", 0, 0, u"ka");
+    for (int i = 0; i < 3; ++i)
+        script.AnswerMessageBox(IDOK);
     EXPECT_FALSE(CommitSpelloutRuleEdit(doc, At(4, 1, 2), u"ga"));
     EXPECT_FALSE(CommitCliticRuleEdit(doc, At(5, 101, 1), u"ga"));
     EXPECT_FALSE(CommitLexicalRuleEdit(doc, At(1, 1, 1), u"ga"));
     EXPECT_FALSE(Reloaded(u"Number", 2, 1).position >= 0) << "no duplicate row added";
     EXPECT_EQ(Reloaded(u"Number", 1, 1).morpheme, CString(u"ka"));
+    EXPECT_EQ(AfxMessageTexts(script.Messages()),
+              std::vector<CString>(3, u"This rule could not be read from the project, so the change was not saved."));
 }
 
 TEST_F(RuleCommits, ARefusedSaveIsReported)

@@ -76,7 +76,10 @@ public:
     // formNumber (from 1) in the Suppletive Forms rule of the form's group in
     // Rules_Lexical: its row is changed, added, or removed (newForm " "); the
     // rule is made when the group has none and deleted when it has no row left.
-    void SetSuppletiveForm(int category, int entry, int formNumber, CString oldForm, CString newForm, BOOL askGloss);
+    // askGloss asks for a changed row's gloss; a new rule's is asked unless
+    // askNewRuleGloss is FALSE.
+    void SetSuppletiveForm(int category, int entry, int formNumber, CString oldForm, CString newForm, BOOL askGloss,
+                           BOOL askNewRuleGloss = TRUE);
     // A suppletive table row for an entry built from another row of the table:
     // the model's cells with the entry's id and the new form, keeping a
     // " (...)" note of the model's form.

@@ -93,7 +93,7 @@ CString CUtilities::MakeSuppletiveRow(CString entryId, CString newForm, CString 
 }
 
 void CUtilities::SetSuppletiveForm(int category, int entry, int formNumber, CString oldForm, CString newForm,
-                                   BOOL askGloss)
+                                   BOOL askGloss, BOOL askNewRuleGloss)
 {
     if (!m_pDoc)
         return;
@@ -203,7 +203,8 @@ void CUtilities::SetSuppletiveForm(int category, int entry, int formNumber, CStr
     // The group's first suppletive form: its rule is made. Its gloss is always
     // asked for.
     CString rowComment = CommentSeparator;
-    AskRowComment(m_pDoc, CString(), CString(), rowComment);
+    if (askNewRuleGloss)
+        AskRowComment(m_pDoc, CString(), CString(), rowComment);
     doc.SaveLexicalRule(-1, category, formName, 5, u"  Suppletive Forms", 3, freshRow + RowSeparator,
                         u"Current entry", CString(), id + u",", CString(), TRUE, CString(), CString(), CString(),
                         rowComment + RowSeparator, CString(), CString());

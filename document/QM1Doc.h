@@ -1478,6 +1478,15 @@ public:
     // "Relativizer", its relative-clause strategies) insert under a label,
     // "|"-separated.
     CString GetUserDefinedInsertions(CString label);
+    // The rules that insert `word` under the insertion label (code 110, the
+    // only one): items "digit n/group;" with n the rule's place in its group
+    // (from 1, ID order) and the digit its table: 1 theta grid, 2 transfer,
+    // 3 movement, 4 pronoun identification, 5 relativization restructuring,
+    // 6 the relativizers of the relative-clause strategies (rows 1-6
+    // "Restrictive Relative Clauses", 7-12 "Descriptive Relative Clauses"),
+    // 7 noun-noun relationship restructuring. A word's note (" (...)") is
+    // no part of it.
+    CString CollectGrammaticalMorphemes(int categoryCode, CString label, CString word);
     // " group - name|" (mode 1) or " group - n|" per transfer (10) or theta-grid
     // (12) rule whose input structures name concept conceptIndex of a category.
     CString ListRulesUsingConcept(int ruleType, int category, int conceptIndex, int mode);
@@ -2612,8 +2621,10 @@ public:
     // the old entry is gone and its concepts map to that homograph; any other
     // failure puts the old entry back where it was, its concepts mapped to it.
     // The change is one transaction of the project's database, and memory
-    // keeps the old entry unless it was committed.
-    int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive);
+    // keeps the old entry unless it was committed. With keepOnDeclinedHomograph
+    // a declined homograph changes nothing either (its code is still given).
+    int ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive,
+                               BOOL keepOnDeclinedHomograph = FALSE);
     // The steps of ReplaceTargetEntryStem, inside its transaction.
     int MoveTargetEntryToStem(int category, int index, const CString& newText, BOOL interactive);
 

@@ -26,7 +26,8 @@ struct EntrySnapshot {
 
 }  // namespace
 
-int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive)
+int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BOOL interactive,
+                                    BOOL keepOnDeclinedHomograph)
 {
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     if (!lists || index < 0 || index >= lists->Count || !lists->HasSlot(index))
@@ -60,6 +61,8 @@ int CQM1Doc::ReplaceTargetEntryStem(int category, int index, CString newText, BO
     const BOOL done = result >= 0 || DeclinedHomographIndex(result) >= 0;
     if (!done || EngineFailuresShown != failuresBefore)
         return undo(done ? TargetEntryFailed : result);
+    if (keepOnDeclinedHomograph && result < 0)
+        return undo(result);
     for (int c = 0; c < SourceConceptMappings[category].GetSize(); ++c)
         if (SourceConceptMappings[category].GetAt(c).Find(u'*') >= 0)
             return undo(TargetEntryFailed);

@@ -2,6 +2,8 @@
 // structure that the generator looks for and an output structure it builds.
 #include "document/QM1Doc.h"
 
+#include <map>
+
 #include "platform/ui.h"
 
 namespace {
@@ -232,6 +234,76 @@ CString CQM1Doc::GetUserDefinedInsertions(CString label)
         }
     }
     return list.IsEmpty() ? list : list.Left(list.GetLength() - 1);
+}
+
+CString CQM1Doc::CollectGrammaticalMorphemes(int categoryCode, CString label, CString word)
+{
+    CString list;
+    if (categoryCode != 110 || !OpenDatabase(CurrentLanguage))
+        return list;
+    auto withoutNote = [](CString text) {
+        const int note = text.Find(u" (");
+        return note >= 0 ? text.Left(note) : text;
+    };
+    word = withoutNote(word);
+    struct Table {
+        LPCTSTR name;
+        char16_t digit;
+        bool thetaGrid;
+    };
+    static const Table tables[] = {{u"Rules_ThetaGridAdjustments", u'1', true},
+                                   {u"Rules_Transfer", u'2', false},
+                                   {u"Rules_Movement", u'3', false},
+                                   {u"Rules_PronounIdentification", u'4', false},
+                                   {u"Rules_RelativizationRestructuring", u'5', false},
+                                   {u"Rules_NounNounRelationshipRestructuring", u'7', false}};
+    for (const Table& table : tables) {
+        if (!OpenQueryRecordset(table.name, u"SELECT * FROM " + CString(table.name)))
+            continue;
+        // Places within each group, as the rule readers count them (the
+        // theta-grid rules within category 2).
+        std::map<std::u16string, int> placeInGroup;
+        try {
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+                if (table.thetaGrid && RuleInt(u"SyntacticCategory") != 2)
+                    continue;
+                const CString group = RuleText(u"GroupName");
+                const int n = ++placeInGroup[group.str()];
+                CString rest = RuleText(u"UserDefinedInsertions");
+                bool inserts = false;
+                while (!rest.IsEmpty() && !inserts) {
+                    const int end = rest.Find(u"\r\n");
+                    const CString line = end < 0 ? rest : rest.Left(end);
+                    rest = end < 0 ? CString() : rest.Mid(end + 2);
+                    const int first = line.Find(u"~!~");
+                    if (first < 0 || line.Mid(1, first - 1) != label)
+                        continue;
+                    const int second = line.Find(u"~!~", first + 3);
+                    inserts = second >= 0 && withoutNote(line.Mid(second + 3)) == word;
+                }
+                if (inserts) {
+                    CString number;
+                    number.Format(u"%d", n);
+                    list += CString(table.digit) + number + u"/" + group + u";";
+                }
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        }
+    }
+    if (label == u"Relativizer") {
+        for (int row = 1; row <= 12; ++row) {
+            const CString strategy = LoadRelativeClauseRules(row, CString());
+            const int first = strategy.Find(u'^');
+            const int second = first < 0 ? -1 : strategy.Find(u'^', first + 1);
+            if (first < 0 || second < 0 || strategy.Mid(first + 1, second - first - 1) != word || word.IsEmpty())
+                continue;
+            CString item;
+            item.Format(u"6%d/", row <= 6 ? row : row - 6);
+            list += item + (row <= 6 ? u"Restrictive Relative Clauses;" : u"Descriptive Relative Clauses;");
+        }
+    }
+    return list;
 }
 
 CString CQM1Doc::ListRulesUsingConcept(int ruleType, int category, int conceptIndex, int mode)

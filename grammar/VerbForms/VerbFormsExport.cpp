@@ -34,8 +34,8 @@ CString CVerbFormsExport::FormatVerb(int index, const Verb& verb, const std::vec
     text.Format(u"%d.  ", index + 1);
     text += verb.stem;
     if (!verb.constituents.IsEmpty()) {
-        const int bracket = verb.constituents.Find(u'[');
-        text += u" " + (bracket >= 0 ? verb.constituents.Left(bracket) : verb.constituents);
+        // Constituents without a "[" add the blank alone.
+        text += u" " + verb.constituents.Left(verb.constituents.Find(u'['));
     }
     text += kCrLf + u"\tGloss: " + verb.gloss + kCrLf + u"\tFeatures: ";
     for (int i = 0; i < verb.features.GetLength(); ++i) {

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorCallbacks.h"
+#include "grammar/VerbForms/VerbFormArrays.h"
 #include "grammar/VerbForms/VerbFormText.h"
 
 namespace {
@@ -81,4 +82,21 @@ BOOL CVerbFormGenerator::Generate(const CString& definition, int verb, CString& 
     word = CVerbFormText::CleanGeneratedForm(m_doc.TranslationTargetWords.GetAt(2));
     history = m_doc.TranslationHistory.GetAt(2);
     return TRUE;
+}
+
+int CVerbFormGenerator::GenerateColumn(const CString& definition, int form, CVerbFormArrays& arrays,
+                                       const Progress& progress)
+{
+    const CTargetLexicon::Category* verbs = m_doc.TargetLexicon.Get(2);
+    const int total = verbs ? verbs->Count : 0;
+    int verb = 0;
+    while (verb < total) {
+        CString word, history;
+        if (Generate(definition, verb, word, history))
+            arrays.Store(verb, form, word, history);
+        ++verb;
+        if (progress && !progress(verb, total))
+            break;
+    }
+    return verb;
 }

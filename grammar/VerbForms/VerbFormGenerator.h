@@ -5,6 +5,7 @@
 // verb-phrase test. The verse the arrays held before comes back when the
 // generator goes, so a view's verse is not left overwritten.
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "platform/afx.h"
@@ -12,6 +13,7 @@
 class CQM1Doc;
 class CExecuteRules;
 class GeneratorCallbacks;
+class CVerbFormArrays;
 
 class CVerbFormGenerator {
 public:
@@ -24,6 +26,13 @@ public:
     // definition without "@" is all values). FALSE when the verb is not in
     // the lexicon or the generator refused the structure.
     BOOL Generate(const CString& definition, int verb, CString& word, CString& history);
+
+    // Form `form` (0-based) of every verb, into the arrays; a refused
+    // structure leaves that verb's entry as it was. `progress` hears each
+    // verb done and stops the walk by answering FALSE. The number of verbs
+    // walked.
+    using Progress = std::function<BOOL(int done, int total)>;
+    int GenerateColumn(const CString& definition, int form, CVerbFormArrays& arrays, const Progress& progress = {});
 
     // Writes the test clause at positions 0 to 4.
     static void BuildVerbTestStructure(CQM1Doc& doc, const CString& formValues, const CString& verbFeatures,

@@ -63,6 +63,33 @@ TEST_F(VerbFormGeneration, AFormIsGeneratedAndTheVerseBeforeComesBack)
     }
 }
 
+TEST_F(VerbFormGeneration, AColumnIsGeneratedForEveryVerbAndCanBeCancelled)
+{
+    CTargetLexicon::Category& verbs = *doc.TargetLexicon.Get(2);
+    verbs.Roots[1] = u"run|";
+    verbs.Roots[2] = u"sing+s|";
+    verbs.Count = 3;
+    CVerbFormArrays arrays;
+    arrays.Resize(3);
+    CVerbFormGenerator generator(doc);
+    EXPECT_EQ(generator.GenerateColumn(u"Past@A,^^", 1, arrays), 3);
+    EXPECT_EQ(arrays.Form(2, 1), CString(u"sings"));
+
+    // Cancelled after the first verb: the others keep what they had.
+    CVerbFormArrays other;
+    other.Resize(3);
+    other.Store(1, 0, u"old", u"");
+    std::vector<int> heard;
+    auto cancelAtOnce = [&](int done, int total) {
+        heard.push_back(done * 10 + total);
+        return FALSE;
+    };
+    EXPECT_EQ(generator.GenerateColumn(u"Past@A,^^", 0, other, cancelAtOnce), 1);
+    EXPECT_EQ(heard, std::vector<int>{13});
+    EXPECT_EQ(other.Form(0, 0), CString(u"walk"));
+    EXPECT_EQ(other.Form(1, 0), CString(u"old"));
+}
+
 TEST(VerbFormArrays, StoresStayInsideAndADeletedFormTakesItsWords)
 {
     CVerbFormArrays arrays;

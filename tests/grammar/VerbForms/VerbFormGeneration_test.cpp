@@ -17,6 +17,7 @@ protected:
         SmallGrammar::SetUp();
         doc.AllocateWorkingArrays();
         doc.AllocateTargetLexicon();
+        SetCategoryNames(doc);  // sized anew with the working arrays
         CTargetLexicon::Category& verbs = *doc.TargetLexicon.Get(2);
         verbs.Roots[0] = u"walk|walks|";
         verbs.Features[0] = u"xy";

@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "grammar/GrammarIssues/GrammarIssueStructure.h"
+#include "grammar/GrammarIssues/StructureLoading.h"
 #include "platform/ui.h"
 
 const CString CStructureGeneration::CutMessage =
@@ -134,4 +135,32 @@ BOOL CStructureGeneration::Generate(CGrammarIssueStructure& rows, CString& text)
     n = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, n, -1, -1, -1, -1, FALSE, FALSE, FALSE, FALSE, 0);
     text = m_doc.GeneratedText;
     return CopyFromDocument(n, rows);
+}
+
+CStructureGeneration::RangeResult CStructureGeneration::GenerateRange(const CString& issue, int start, int end)
+{
+    RangeResult result;
+    const int count = m_doc.FindGrammarIssue(issue);
+    if (start < 0)
+        start = 0;
+    if (end >= count)
+        end = count - 1;
+    auto resolve = [this](int category, const CString& word, CString& label, CString& target) {
+        CStructureLoading::ResolveWord(m_doc, category, word, label, target);
+    };
+    for (int s = start; s <= end; ++s) {
+        CString name, nameFonts, comment, commentFonts, saved, structure;
+        m_doc.GetGrammarIssue(issue, s, name, nameFonts, comment, commentFonts, saved, structure);
+        if (name == u"  ") {
+            result.unnamed.push_back(s);
+            continue;
+        }
+        CGrammarIssueStructure rows;
+        rows.ReadStoredStructure(structure, resolve);
+        CString text;
+        Generate(rows, text);
+        if (text != saved)
+            result.differing.push_back(s);
+    }
+    return result;
 }

@@ -24,6 +24,16 @@ public:
     // text. FALSE when the output had to be cut.
     BOOL Generate(CGrammarIssueStructure& rows, CString& text);
 
+    // "Generate Structures": structures start to end (0-based, inclusive)
+    // of the issue generated from their stored text and compared with their
+    // saved text. A structure without a name is not generated, and so not
+    // compared with a text that isn't its own; it is listed in `unnamed`.
+    struct RangeResult {
+        std::vector<int> differing;
+        std::vector<int> unnamed;
+    };
+    RangeResult GenerateRange(const CString& issue, int start, int end);
+
     void CopyToDocument(const CGrammarIssueStructure& rows);
     BOOL CopyFromDocument(int count, CGrammarIssueStructure& rows);
 

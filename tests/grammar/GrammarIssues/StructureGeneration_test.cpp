@@ -24,6 +24,12 @@ protected:
         verbs.Constituents[0] = u"about";
         verbs.EntryID[0] = u"4";
         verbs.Count = 1;
+        // The source concept a stored structure's word is found by.
+        doc.SourceConceptNames[2].SetSize(1);
+        doc.SourceConceptNames[2].SetAt(0, u"walk");
+        doc.SourceConceptMappings[2].SetSize(1);
+        doc.SourceConceptMappings[2].SetAt(0, u"1,");
+        doc.SetSourceConceptCount(2, 1);
         rows.ResetToDefaultStructure();
         rows.InsertToken(2, u"walk", u"V-1ArUINAN...........", u"4");
     }
@@ -79,6 +85,31 @@ TEST_F(StructureGeneration, AnOutputLongerThanTheRowsIsCutWithAMessage)
     EXPECT_EQ(rows.m_tokenCount, 100);
     EXPECT_EQ(rows.m_tokenLabels.GetAt(99), CString(u"v-S"));
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{CStructureGeneration::CutMessage});
+}
+
+TEST_F(StructureGeneration, ARangeListsTheStructuresWhoseTextChangedAndSkipsUnnamedOnes)
+{
+    const CString stored = rows.BuildStructureText();
+    CString expected;
+    {
+        CGrammarIssueStructure copy = rows;
+        CStructureGeneration generation(doc);
+        generation.Generate(copy, expected);
+    }
+    ASSERT_TRUE(doc.AddGrammarIssue(u"Tests"));
+    doc.SaveGrammarIssue(u"Tests", -1, u"  same", u"", u"  ", u"", expected, stored);
+    doc.SaveGrammarIssue(u"Tests", -1, u"  changed", u"", u"  ", u"", u"an older text", stored);
+    // Without a name: not generated, so not compared with the text before it.
+    doc.SaveGrammarIssue(u"Tests", -1, u"  ", u"", u"  ", u"", u"", stored);
+    doc.SaveGrammarIssue(u"Tests", -1, u"  also changed", u"", u"  ", u"", u"", stored);
+
+    CStructureGeneration generation(doc);
+    const auto all = generation.GenerateRange(u"Tests", 0, 3);
+    EXPECT_EQ(all.differing, (std::vector<int>{1, 3}));
+    EXPECT_EQ(all.unnamed, std::vector<int>{2});
+    const auto part = generation.GenerateRange(u"Tests", 0, 1);
+    EXPECT_EQ(part.differing, std::vector<int>{1});
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -94,24 +94,23 @@ void BM_GenerateStructure(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateStructure)->Unit(benchmark::kMillisecond);
 
-// 1,000 structures, each read from its stored text, generated and compared.
+// 1,000 stored structures of an issue, each read, generated and compared
+// with its saved text.
 void BM_GenerateThousandStructures(benchmark::State& state)
 {
     CQM1Doc& doc = BenchDocument();
     CCollectedMessages messages;
     CMessageSinkInstaller collecting(messages);
-    const CString stored = DemoStructure(doc).BuildStructureText();
+    const CString issue = u"Bench structures";
+    if (doc.FindGrammarIssue(issue) == 0) {
+        doc.AddGrammarIssue(issue);
+        const CString stored = DemoStructure(doc).BuildStructureText();
+        for (int s = 0; s < 1000; ++s)
+            doc.SaveGrammarIssue(issue, -1, u"  structure", u"", u"  ", u"", u"", stored);
+    }
     for (auto _ : state) {
         CStructureGeneration generation(doc);
-        int differences = 0;
-        for (int s = 0; s < 1000; ++s) {
-            CGrammarIssueStructure rows;
-            rows.ReadStoredStructure(stored);
-            CString text;
-            generation.Generate(rows, text);
-            differences += text.IsEmpty() ? 0 : 1;
-        }
-        benchmark::DoNotOptimize(differences);
+        benchmark::DoNotOptimize(generation.GenerateRange(issue, 0, 999).differing.size());
     }
 }
 BENCHMARK(BM_GenerateThousandStructures)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,6 +2,7 @@
 // results kept per form and verb, and the verse that was in the arrays.
 #include "grammar/VerbForms/VerbFormGenerator.h"
 
+#include "grammar/VerbForms/FormHistoryText.h"
 #include "grammar/VerbForms/VerbFormArrays.h"
 #include "tests/generator/SmallGrammarFixture.h"
 
@@ -89,6 +90,20 @@ TEST_F(VerbFormGeneration, AColumnIsGeneratedForEveryVerbAndCanBeCancelled)
     EXPECT_EQ(heard, std::vector<int>{13});
     EXPECT_EQ(other.Form(0, 0), CString(u"walk"));
     EXPECT_EQ(other.Form(1, 0), CString(u"old"));
+}
+
+TEST_F(VerbFormGeneration, AChangedFeatureIsNamedAmongTheSourceThenTheTargetFeatures)
+{
+    const int sourceCount = doc.GetFeatureCount(2, FALSE, CString());
+    ASSERT_GT(sourceCount, 0);
+    ASSERT_GT(doc.GetFeatureCount(2, TRUE, CString()), 0);
+    const auto name = CFormHistoryText::DocumentNamer(doc);
+    CString feature, from, to;
+    name(0, u'A', u'B', feature, from, to);
+    EXPECT_EQ(feature, doc.GetFeatureName(2, 1, FALSE, CString()));
+    EXPECT_EQ(to, doc.GetFeatureValueNameByName(2, feature, u'B', FALSE, CString()));
+    name(sourceCount, u'A', u'B', feature, from, to);
+    EXPECT_EQ(feature, doc.GetFeatureName(2, 1, TRUE, CString()));
 }
 
 TEST(VerbFormArrays, StoresStayInsideAndADeletedFormTakesItsWords)

@@ -53,7 +53,7 @@ BOOL CVerbFormText::CheckFormName(const CString& name)
     for (const char16_t* separator : {u"@", u"&", u"~!~"}) {
         if (name.Find(separator) >= 0) {
             CString message;
-            message.Format(u"You can't use the characters '%s' in the name of a verb form.", separator);
+            message.Format(u"You can't use '%s' in the name of a verb form.", separator);
             AfxMessageBox(message);
             return FALSE;
         }

@@ -67,11 +67,17 @@ TEST(VerbFormText, NamesCarryingTheSeparatorsAreRefused)
 {
     CTestScript script;
     EXPECT_TRUE(CVerbFormText::CheckFormName(u"Past perfect"));
-    for (const char16_t* name : {u"a@b", u"a&b", u"a~!~b"}) {
+    const struct {
+        const char16_t* name;
+        const char16_t* message;
+    } cases[] = {{u"a@b", u"You can't use '@' in the name of a verb form."},
+                 {u"a&b", u"You can't use '&' in the name of a verb form."},
+                 {u"a~!~b", u"You can't use '~!~' in the name of a verb form."}};
+    for (const auto& c : cases) {
         script.ClearMessages();
         script.AnswerMessageBox(IDOK);
-        EXPECT_FALSE(CVerbFormText::CheckFormName(name)) << ::testing::PrintToString(CString(name));
-        EXPECT_EQ(script.MessageTexts().size(), 1u) << ::testing::PrintToString(CString(name));
+        EXPECT_FALSE(CVerbFormText::CheckFormName(c.name));
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.message});
     }
 }
 

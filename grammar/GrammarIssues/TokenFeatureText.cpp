@@ -1,5 +1,7 @@
 #include "grammar/GrammarIssues/TokenFeatureText.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "grammar/GrammarIssues/GrammarIssueStructure.h"
 
@@ -114,4 +116,52 @@ CString CTokenFeatureText::DescribeTokenFeatures(CQM1Doc& doc, const CString& la
         text += u" " + name + u" = " + value + u" (copied from " + CopiedFrom(sourceCategory) + u")" + kCrLf;
     }
     return text.Left(text.GetLength() - kCrLf.GetLength());
+}
+
+CString CTokenFeatureText::WrapPopupText(const CString& text, const Measure& measure, int& width, int& height)
+{
+    constexpr int MaxWidth = 580;
+    CString wrapped;
+    int lines = 0, lastHeight = 0;
+    width = 0;
+    auto emit = [&](const CString& line, const CSize& size) {
+        wrapped += line + kCrLf;
+        ++lines;
+        width = std::max(width, int(size.cx));
+        lastHeight = size.cy;
+    };
+    int start = 0;
+    while (start <= text.GetLength()) {
+        int end = text.Find(kCrLf, start);
+        if (end < 0)
+            end = text.GetLength();
+        const CString line = text.Mid(start, end - start);
+        start = end + kCrLf.GetLength();
+        const CSize size = measure(line);
+        if (size.cx < MaxWidth) {
+            emit(line, size);
+            continue;
+        }
+        CString current;
+        int from = 0;
+        while (from < line.GetLength()) {
+            int blank = line.Find(u' ', from);
+            if (blank < 0)
+                blank = line.GetLength();
+            const CString word = line.Mid(from, blank - from);
+            from = blank + 1;
+            if (word.IsEmpty() && !current.IsEmpty())
+                continue;
+            if (!current.IsEmpty() && measure(current + word).cx > MaxWidth) {
+                emit(current, measure(current));
+                current = u" " + word;
+            } else {
+                current += current.IsEmpty() ? word : u" " + word;
+            }
+        }
+        if (!current.IsEmpty())
+            emit(current, measure(current));
+    }
+    height = (lastHeight + 1) * lines;
+    return wrapped;
 }

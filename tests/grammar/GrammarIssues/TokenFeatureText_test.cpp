@@ -62,5 +62,18 @@ TEST_F(TokenFeatureText, AWordShowsItsLevelSenseAndFeatureGroups)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST(PopupWrap, ALongLineIsWrappedAtBlanksAndKeepsItsFirstCharacter)
+{
+    // Ten pixels a character, fifteen high.
+    auto measure = [](const CString& text) { return CSize(text.GetLength() * 10, 15); };
+    const CString word(u'w', 25);  // 250 pixels
+    int width = 0, height = 0;
+    const CString wrapped =
+        CTokenFeatureText::WrapPopupText(u"Short\r\nA" + word + u" " + word + u" " + word, measure, width, height);
+    EXPECT_EQ(wrapped, u"Short\r\nA" + word + u" " + word + u"\r\n " + word + u"\r\n");
+    EXPECT_EQ(width, 520);
+    EXPECT_EQ(height, 16 * 3);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

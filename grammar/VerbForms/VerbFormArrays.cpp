@@ -1,0 +1,73 @@
+#include "grammar/VerbForms/VerbFormArrays.h"
+
+#include <new>
+#include <utility>
+
+#include "platform/ui.h"
+
+void CVerbFormArrays::Resize(int verbCount)
+{
+    if (verbCount < 0)
+        verbCount = 0;
+    m_verbCount = verbCount;
+    for (int k = 0; k < MaxForms; ++k) {
+        CString which;
+        try {
+            which.Format(u"Form%d", k + 1);
+            m_forms[k].SetSize(verbCount);
+            which.Format(u"History%d", k + 1);
+            m_histories[k].SetSize(verbCount);
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(u"Memory exception for " + which + u" array.");
+            m_forms[k].SetSize(0);
+            m_histories[k].SetSize(0);
+        }
+    }
+}
+
+BOOL CVerbFormArrays::Holds(int verb, int form) const
+{
+    return form >= 0 && form < MaxForms && verb >= 0 && verb < m_forms[form].GetSize() &&
+           verb < m_histories[form].GetSize();
+}
+
+BOOL CVerbFormArrays::Store(int verb, int form, const CString& text, const CString& history)
+{
+    if (!Holds(verb, form))
+        return FALSE;
+    m_forms[form].SetAt(verb, text);
+    m_histories[form].SetAt(verb, history);
+    return TRUE;
+}
+
+CString CVerbFormArrays::Form(int verb, int form) const
+{
+    return Holds(verb, form) ? m_forms[form].GetAt(verb) : CString();
+}
+
+CString CVerbFormArrays::History(int verb, int form) const
+{
+    return Holds(verb, form) ? m_histories[form].GetAt(verb) : CString();
+}
+
+void CVerbFormArrays::Clear(int form)
+{
+    if (form < 0 || form >= MaxForms)
+        return;
+    const INT_PTR forms = m_forms[form].GetSize(), histories = m_histories[form].GetSize();
+    m_forms[form].SetSize(0);
+    m_forms[form].SetSize(forms);
+    m_histories[form].SetSize(0);
+    m_histories[form].SetSize(histories);
+}
+
+void CVerbFormArrays::RemoveForm(int form)
+{
+    if (form < 0 || form >= MaxForms)
+        return;
+    for (int k = form; k + 1 < MaxForms; ++k) {
+        std::swap(m_forms[k], m_forms[k + 1]);
+        std::swap(m_histories[k], m_histories[k + 1]);
+    }
+    Clear(MaxForms - 1);
+}

@@ -84,6 +84,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"text editor",
     u"occurrence scan",
     u"analysis input text dialog",
+    u"Edit Translation Setup window",
     u"one-line prompt",
     u"gloss and comment dialog",
     u"stem features dialog",

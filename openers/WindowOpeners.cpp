@@ -85,6 +85,8 @@ constexpr const char16_t* kNames[kCount] = {
     u"occurrence scan",
     u"analysis input text dialog",
     u"Edit Translation Setup window",
+    u"About dialog",
+    u"Comparison Details window",
     u"one-line prompt",
     u"gloss and comment dialog",
     u"stem features dialog",

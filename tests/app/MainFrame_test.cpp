@@ -7,6 +7,8 @@
 #include "platform/testing.h"
 #include "resources/FrameIds.h"
 #include "tests/support/ProgramFolder.h"
+#include "tools/Audience/AboutDlg.h"
+#include "tools/Audience/AudienceWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +283,24 @@ TEST_F(MainFrameTest, TheHelpVideoButtonOpensTheTopicsTutorialOrSaysWhyNot)
             << c.topic;
         EXPECT_EQ(m_doc->CurrentHelpTopic, c.topic);
     }
+}
+
+TEST_F(MainFrameTest, HelpAboutShowsTheAboutDialogOnceItIsRegistered)
+{
+    Open();
+    RegisterAudienceWindows();
+    CTestScript script;
+    CString caption;
+    script.OnDialog(IDD_ABOUT, [&](CDialog& dlg) {
+        dlg.GetWindowText(caption);
+        CTestScript::Click(dlg, IDOK);
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{IDD_ABOUT});
+    EXPECT_EQ(caption, CString(u"About Zarn"));
+    EXPECT_TRUE(script.MessageTexts().empty());
+    for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails})
+        CWindowOpeners::Unregister(w);
 }
 
 TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)

@@ -1,6 +1,7 @@
 // The Edit Translation Setup dialog through its opener key, as the target
 // text view's Setup command opens it.
 #include "tools/Audience/EditTranslationSetupDlg.h"
+#include "tools/Audience/AudienceWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
     {
         folder.CopyBuilt("Sample.mdb", "Kombe.mdb");
         doc.CurrentLanguage = u"Kombe";
-        RegisterEditTranslationSetup();
+        RegisterAudienceWindows();
     }
     void TearDown() override { CWindowOpeners::Unregister(OpenerWindow::EditTranslationSetup); }
 

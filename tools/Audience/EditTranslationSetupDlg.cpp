@@ -1,9 +1,6 @@
 #include "tools/Audience/EditTranslationSetupDlg.h"
 
-#include <memory>
-
 #include "document/QM1Doc.h"
-#include "openers/WindowOpeners.h"
 
 namespace {
 
@@ -16,45 +13,6 @@ TCHAR SetupChar(const CString& setup, int position)
 {
     return position < setup.GetLength() ? setup[position] : u'0';
 }
-
-void RegisterEditTranslationSetupTemplate()
-{
-    AfxRegisterTemplate({.id = IDD_EDIT_TRANSLATION_SETUP,
-        .caption = u"Edit Translation Setup",
-        .cx = 309,
-        .cy = 113,
-        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
-        .controls = {
-            rc::GroupBox(u"Select Audiences to be Displayed", IDC_ETS_AUDIENCES_GROUP, 7, 7, 180, 99),
-            rc::CheckBox(u"Audience 1", IDC_ETS_AUDIENCE1, 15, 19, 165, 10).Group(),
-            rc::CheckBox(u"Audience 2", IDC_ETS_AUDIENCE2, 15, 32, 165, 10),
-            rc::CheckBox(u"Audience 3", IDC_ETS_AUDIENCE3, 15, 45, 165, 10),
-            rc::CheckBox(u"Audience 4", IDC_ETS_AUDIENCE4, 15, 58, 165, 10),
-            rc::CheckBox(u"Audience 5", IDC_ETS_AUDIENCE5, 15, 71, 165, 10),
-            rc::Control(u"", IDC_ETS_SEPARATOR, CtlClass::Static, SS_GRAYRECT, 15, 85, 165, 1),
-            rc::CheckBox(u"Display Corresponding English Audiences", IDC_ETS_ENGLISH_AUDIENCES, 15, 90, 165, 10),
-            rc::GroupBox(u"Screen Arrangement", IDC_ETS_SCREEN_GROUP, 195, 7, 107, 42),
-            rc::RadioButton(u"Standard Screen", IDC_ETS_STANDARD_SCREEN, 203, 19, 90, 10).Group().TabStop(),
-            rc::RadioButton(u"Wide Screen", IDC_ETS_WIDE_SCREEN, 203, 32, 90, 10),
-            rc::DefPushButton(u"OK", IDOK, 252, 73, 50, 14).Group(),
-            rc::PushButton(u"Cancel", IDCANCEL, 252, 92, 50, 14),
-        }});
-}
-
-class CEditTranslationSetupWindow : public COpenedWindow {
-public:
-    INT_PTR DoModal(CWnd* parent) override
-    {
-        if (!In.doc)
-            return -1;
-        CEditTranslationSetupDlg dialog(parent);
-        dialog.Document = In.doc;
-        const INT_PTR answer = dialog.DoModal();
-        if (answer == IDOK)
-            Out.resultText = dialog.TranslationSetupString;
-        return answer;
-    }
-};
 
 }  // namespace
 
@@ -156,9 +114,26 @@ void CEditTranslationSetupDlg::OnOK()
 
 void CEditTranslationSetupDlg::OnCancel() { CDialog::OnCancel(); }
 
-void RegisterEditTranslationSetup()
+void RegisterEditTranslationSetupTemplate()
 {
-    RegisterEditTranslationSetupTemplate();
-    CWindowOpeners::Register(OpenerWindow::EditTranslationSetup,
-                             [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CEditTranslationSetupWindow>()); });
+    AfxRegisterTemplate({.id = IDD_EDIT_TRANSLATION_SETUP,
+        .caption = u"Edit Translation Setup",
+        .cx = 309,
+        .cy = 113,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::GroupBox(u"Select Audiences to be Displayed", IDC_ETS_AUDIENCES_GROUP, 7, 7, 180, 99),
+            rc::CheckBox(u"Audience 1", IDC_ETS_AUDIENCE1, 15, 19, 165, 10).Group(),
+            rc::CheckBox(u"Audience 2", IDC_ETS_AUDIENCE2, 15, 32, 165, 10),
+            rc::CheckBox(u"Audience 3", IDC_ETS_AUDIENCE3, 15, 45, 165, 10),
+            rc::CheckBox(u"Audience 4", IDC_ETS_AUDIENCE4, 15, 58, 165, 10),
+            rc::CheckBox(u"Audience 5", IDC_ETS_AUDIENCE5, 15, 71, 165, 10),
+            rc::Control(u"", IDC_ETS_SEPARATOR, CtlClass::Static, SS_GRAYRECT, 15, 85, 165, 1),
+            rc::CheckBox(u"Display Corresponding English Audiences", IDC_ETS_ENGLISH_AUDIENCES, 15, 90, 165, 10),
+            rc::GroupBox(u"Screen Arrangement", IDC_ETS_SCREEN_GROUP, 195, 7, 107, 42),
+            rc::RadioButton(u"Standard Screen", IDC_ETS_STANDARD_SCREEN, 203, 19, 90, 10).Group().TabStop(),
+            rc::RadioButton(u"Wide Screen", IDC_ETS_WIDE_SCREEN, 203, 32, 90, 10),
+            rc::DefPushButton(u"OK", IDOK, 252, 73, 50, 14).Group(),
+            rc::PushButton(u"Cancel", IDCANCEL, 252, 92, 50, 14),
+        }});
 }

@@ -47,5 +47,4 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Registers OpenerWindow::EditTranslationSetup and its template.
-void RegisterEditTranslationSetup();
+void RegisterEditTranslationSetupTemplate();

@@ -255,9 +255,9 @@ TEST_F(MainFrameTest, TheHelpVideoButtonOpensTheTopicsTutorialOrSaysWhyNot)
         BOOL handlerStarts = TRUE;
     };
     const Case cases[] = {
-        {u"10/home/lin/Help|000000000", 12,
-         u"open /home/lin/Help/Tutorial 5 - The Alphabetical Sorting Sequence Dialog.mp4", nullptr},
-        {u"10/home/lin/Help|000000000", 2003, nullptr,
+        {u"10/media/videos/Help|000000000", 12,
+         u"open /media/videos/Help/Tutorial 5 - The Alphabetical Sorting Sequence Dialog.mp4", nullptr},
+        {u"10/media/videos/Help|000000000", 2003, nullptr,
          u"This is the fourth video in the Grammar Adaptation Tutorial series"},
         {u"00|000000000", -1, nullptr, u"This is the Default Help video"},
         {u"00|000000000", 12, nullptr,

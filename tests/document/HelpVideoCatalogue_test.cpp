@@ -42,8 +42,8 @@ TEST(HelpVideoCatalogueTest, FindsTheTargetOfATopic)
     };
     using K = HelpVideoTarget;
     const Case cases[] = {
-        {u"10/home/lin/Help|000000000", 12, K::LocalFile,
-         u"/home/lin/Help/Tutorial 5 - The Alphabetical Sorting Sequence Dialog.mp4"},
+        {u"10/media/videos/Help|000000000", 12, K::LocalFile,
+         u"/media/videos/Help/Tutorial 5 - The Alphabetical Sorting Sequence Dialog.mp4"},
         {u"10/v|000000000", 0, K::LocalFile, u"/v/Tutorial 1 - Intro to Zarn.mp4"},
         {u"10/v|000000000", 1000, K::LocalFile, u"/v/Tutorial 1 - Starting a New Language Project.mp4"},
         {u"10/v|000000000", 70, K::LocalFile, u"/v/Tutorial 36 - The Font Tab of the Lexicon and Grammar Setup Dialog.mp4"},

@@ -147,7 +147,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     // The commands of views not built yet are greyed; commands of others
     // in the range (the document's) keep the default: enabled when handled.
     ON_UPDATE_COMMAND_UI_RANGE(ID_CLOSE_VIEW, ID_RELATED_LANGUAGE_ADAPTATION, &CMainFrame::OnUpdateViewCommand)
-    ON_UPDATE_COMMAND_UI(ID_APP_ABOUT, &CMainFrame::OnUpdateNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_APP_ABOUT, &CMainFrame::OnUpdateAbout)
     ON_UPDATE_COMMAND_UI(ID_HELP_VIDEOS, &CMainFrame::OnUpdateNotBuilt)
 END_MESSAGE_MAP()
 
@@ -327,8 +327,15 @@ void CMainFrame::OnDisabledSection(UINT)
     OnCloseView();
 }
 
-// The About dialog comes with the help screens; its command is greyed until then.
-void CMainFrame::OnAppAbout() {}
+void CMainFrame::OnAppAbout()
+{
+    OpenerInputs in;
+    in.doc = GetQM1Document();
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::About, in, out, this);
+}
+
+void CMainFrame::OnUpdateAbout(CCmdUI* pCmdUI) { pCmdUI->Enable(CWindowOpeners::IsRegistered(OpenerWindow::About)); }
 
 // The Help Videos window comes with the help screens; its command is greyed
 // until then. The topic is kept for the window's closing.

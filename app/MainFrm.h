@@ -72,6 +72,7 @@ protected:
     afx_msg void OnLexiconCategory(UINT commandId);
     afx_msg void OnDisabledSection(UINT commandId);
     afx_msg void OnAppAbout();
+    afx_msg void OnUpdateAbout(CCmdUI* pCmdUI);
     afx_msg void OnHelpVideos();
     afx_msg LRESULT OnHelpVideosClosed(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateViewCommand(CCmdUI* pCmdUI);

@@ -14,6 +14,7 @@
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 #include "lexicon/LexiconWindows.h"
+#include "tools/Audience/AudienceWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
@@ -93,6 +94,9 @@ void RegisterOpenerWindows()
     RegisterMovementRuleEditors();
     // The Word List's row of an occurrence, and the templates of Regenerate Verse.
     RegisterVerseWindows();
+    // The target-text view's "Setup", Help > About and the Proposition
+    // Analysis view's "Comparison Details".
+    RegisterAudienceWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

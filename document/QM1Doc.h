@@ -2156,6 +2156,10 @@ public:
     void UpdatePhoneticFeatures();
     // Builds the Audience Setup sheet for the project (not yet built: none).
     void ShowAudienceSetup();
+    // The toolbar's help video: the tutorial of CurrentHelpTopic on the web
+    // or from the local folder the HelpVideos setting names, or the
+    // catalogue's message for a topic without a video.
+    void OnHelpVideo();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -6,6 +6,7 @@
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
 #include "openers/WindowOpeners.h"
+#include "resources/FrameIds.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ CCmdTarget* CQM1Doc::CreateObject() { return CreateDocument(); }
 AFX_IMPLEMENT_RUNTIMECLASS(CQM1Doc, CDocument, &CQM1Doc::CreateObject)
 
 BEGIN_MESSAGE_MAP(CQM1Doc, CDocument)
-    // The notes, Audience Setup and help-video commands come with their
-    // dialogs; until then the frame shows them greyed.
+    ON_COMMAND(ID_HELP_VIDEO_TOPIC, &CQM1Doc::OnHelpVideo)
+    // The notes and Audience Setup commands come with their dialogs; until
+    // then the frame shows them greyed.
 END_MESSAGE_MAP()
 
 CQM1Doc* CQM1Doc::CreateDocument()

@@ -138,8 +138,14 @@ void CQM1Doc::WriteVocabularyQuizzerRecord(int row, CString target, CString glos
         rs.SetFieldValue(u"Target", target);
         rs.SetFieldValue(u"Gloss", gloss);
         if (adding) {
-            rs.SetFieldValue(u"SelectTarget", COleVariant(short(-1), VT_BOOL));
-            rs.SetFieldValue(u"SelectGloss", COleVariant(short(-1), VT_BOOL));
+            // The quiz reads its marks from the VocabularyQuizzer columns
+            // alone; SelectTarget and SelectGloss are kept as stored projects
+            // have them, but a new expression is asked both ways by its marks.
+            const COleVariant yes(short(-1), VT_BOOL);
+            rs.SetFieldValue(u"SelectTarget", yes);
+            rs.SetFieldValue(u"SelectGloss", yes);
+            rs.SetFieldValue(u"VocabularyQuizzerTarget", yes);
+            rs.SetFieldValue(u"VocabularyQuizzerGloss", yes);
         }
         rs.Update();
     } catch (const CDaoException& e) {

@@ -150,6 +150,11 @@ enum class OpenerWindow {
     AnalysisInputText,         // the analysis input text dialog, modal: In.mode 2 a concept's examples or 3 its
                                // exhaustive list, In.text the text, In.category/In.conceptIndex the concept;
                                // Out.resultText the edited text after OK (the caller stores it)
+    EditTranslationSetup,      // "Edit Translation Setup", modal: it stores the TranslationSetup text itself and
+                               // leaves it in Out.resultText after OK
+    About,                     // the About dialog, modal: reads only
+    ComparisonDetails,         // "Comparison Details", WM_USER+17 (wParam 1 reconcile, 0 don't, 2 Cancel; the owner
+                               // destroys it): In.text the difference; modal: IDOK, 0 or IDCANCEL
     // The entry dialogs the document itself opens (modal, no parent).
     NewWord,                   // the one-line prompt: In.mode (1-72), In.text the text it starts with,
                                // In.fontName ("Arial" when empty), In.category; Out.resultText the text after OK

@@ -319,7 +319,7 @@ BOOL CTestScript::StartProcess(const CString& program, const std::vector<CString
 BOOL CTestScript::OpenDocument(const CString& urlOrPath)
 {
     m_log.push_back(u"open " + urlOrPath);
-    return TRUE;
+    return m_startResult;
 }
 
 BOOL CTestScript::PlaySound(const CString& path)

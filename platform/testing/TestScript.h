@@ -93,6 +93,7 @@ public:
     void SetKeyDown(int nVirtKey, bool down = true);
     // "start <program> <args...>", "open <url>", "sound <path>", in order.
     const std::vector<CString>& Log() const { return m_log; }
+    // What starting a program or opening a document answers (TRUE at first).
     void SetStartProcessResult(BOOL ok) { m_startResult = ok; }
 
     // --- What a person does in a dialog -----------------------------------

@@ -7,6 +7,8 @@
 #include "platform/testing.h"
 #include "resources/FrameIds.h"
 #include "tests/support/ProgramFolder.h"
+#include "tools/Audience/AboutDlg.h"
+#include "tools/Audience/AudienceWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -243,13 +245,76 @@ TEST_F(MainFrameTest, DisabledSectionsSayWhyAndGoBackToTheStartView)
     }
 }
 
+TEST_F(MainFrameTest, TheHelpVideoButtonOpensTheTopicsTutorialOrSaysWhyNot)
+{
+    Open();
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    CToolBar& bar = m_frame->ToolBar;
+    EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_HELP_VIDEO_TOPIC)));
+
+    struct Case {
+        const char16_t* setting;
+        int topic;
+        const char16_t* opened;   // what the desktop is asked to open, or null
+        const char16_t* message;  // what the person reads, or null
+        BOOL handlerStarts = TRUE;
+    };
+    const Case cases[] = {
+        {u"10/media/videos/Help|000000000", 12,
+         u"open /media/videos/Help/Tutorial 5 - The Alphabetical Sorting Sequence Dialog.mp4", nullptr},
+        {u"10/media/videos/Help|000000000", 2003, nullptr,
+         u"This is the fourth video in the Grammar Adaptation Tutorial series"},
+        {u"00|000000000", -1, nullptr, u"This is the Default Help video"},
+        {u"00|000000000", 12, nullptr,
+         u"No web address is known for this video yet.  Choose local video files in the Help Videos window to play "
+         u"it from a folder."},
+        {u"10|000000000", 12, nullptr,
+         u"No folder of help videos has been chosen.  Choose one in the Help Videos window."},
+        {u"10/v|000000000", 360, u"open /v/Tutorial 123 - Zarn's Launch Dialog.mp4",
+         u"The video could not be opened: no program to show \"/v/Tutorial 123 - Zarn's Launch Dialog.mp4\" could "
+         u"be started.",
+         FALSE},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_doc->SetStringProperty(17, c.setting));
+        m_doc->CurrentHelpTopic = c.topic;
+        CTestScript script;
+        script.SetStartProcessResult(c.handlerStarts);
+        if (c.message)
+            script.AnswerMessageBox(IDOK);
+        Command(ID_HELP_VIDEO_TOPIC);
+        EXPECT_EQ(script.Log(), c.opened ? std::vector<CString>{c.opened} : std::vector<CString>{}) << c.topic;
+        EXPECT_EQ(script.MessageTexts(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{})
+            << c.topic;
+        EXPECT_EQ(m_doc->CurrentHelpTopic, c.topic);
+    }
+}
+
+TEST_F(MainFrameTest, HelpAboutShowsTheAboutDialogOnceItIsRegistered)
+{
+    Open();
+    RegisterAudienceWindows();
+    CTestScript script;
+    CString caption;
+    script.OnDialog(IDD_ABOUT, [&](CDialog& dlg) {
+        dlg.GetWindowText(caption);
+        CTestScript::Click(dlg, IDOK);
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{IDD_ABOUT});
+    EXPECT_EQ(caption, CString(u"About Zarn"));
+    EXPECT_TRUE(script.MessageTexts().empty());
+    for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails})
+        CWindowOpeners::Unregister(w);
+}
+
 TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 {
     Open();
     m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     CToolBar& bar = m_frame->ToolBar;
     EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_CLOSE_VIEW)));
-    for (UINT id : {ID_AUDIENCE_SETUP, ID_HELP_VIDEO_TOPIC, ID_SOURCE_NOTES, ID_TARGET_NOTES, ID_CONTEXT_HELP})
+    for (UINT id : {ID_AUDIENCE_SETUP, ID_SOURCE_NOTES, ID_TARGET_NOTES, ID_CONTEXT_HELP})
         EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(id))) << id;
 
     // Opening each menu brings its items up to date.

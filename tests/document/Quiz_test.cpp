@@ -78,6 +78,24 @@ TEST_F(Quiz, ExpressionsAreAddedChangedAndDeletedByPosition)
     EXPECT_EQ(target + u"/" + gloss, u"miti/trees");
 }
 
+TEST_F(Quiz, ANewExpressionIsAskedBothWaysWhereTheMarksDefaultToNo)
+{
+    // a project whose mark columns were made without a default
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CloseRecordset();
+    auto& db = doc.CurrentDatabase->Connection();
+    db.Execute(u"DROP TABLE VocabularyQuizzer");
+    db.Execute(u"CREATE TABLE VocabularyQuizzer (ID INTEGER PRIMARY KEY AUTOINCREMENT, Target LONGTEXT, Gloss LONGTEXT, "
+               u"SelectTarget BOOLEAN DEFAULT 0, SelectGloss BOOLEAN DEFAULT 0, VocabularyQuizzerTarget BOOLEAN DEFAULT 0, "
+               u"VocabularyQuizzerGloss BOOLEAN DEFAULT 0, VocabularyQuizzerAudio BOOLEAN DEFAULT 0, "
+               u"VocabularyQuizzerDifficultTarget SMALLINT, VocabularyQuizzerDifficultGloss SMALLINT, "
+               u"VocabularyQuizzerDifficultAudio SMALLINT)");
+    doc.WriteVocabularyQuizzerRecord(-1, u"nyumba", u"house");
+    EXPECT_EQ(doc.GetVocabularyQuizzerWords(16, 0, 1), 1);
+    EXPECT_EQ(doc.GetVocabularyQuizzerWords(16, 0, 6), 1);
+    EXPECT_EQ(doc.GetVocabularyQuizzerWords(16, 0, 4), 0);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

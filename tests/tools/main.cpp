@@ -1,0 +1,15 @@
+// The tool window tests run with the application object and offscreen Qt set up first.
+#include "docshared/EntryDialogWindows.h"
+#include "platform/testing.h"
+#include "resources/Resources.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    CTestEnvironment environment(argc, argv);
+    RegisterResources();
+    RegisterEntryDialogWindows();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,77 @@
+#include "tools/Audience/AudienceWindows.h"
+
+#include <memory>
+
+#include "openers/WindowOpeners.h"
+#include "tools/Audience/AboutDlg.h"
+#include "tools/Audience/CompareDlg.h"
+#include "tools/Audience/EditTranslationSetupDlg.h"
+
+namespace {
+
+class CEditTranslationSetupWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        if (!In.doc)
+            return -1;
+        CEditTranslationSetupDlg dialog(parent);
+        dialog.Document = In.doc;
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            Out.resultText = dialog.TranslationSetupString;
+        return answer;
+    }
+};
+
+class CAboutWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CAboutDlg dialog(parent);
+        dialog.Document = In.doc;
+        return dialog.DoModal();
+    }
+};
+
+// Modeless for the Proposition Analysis view (In.text the difference), or
+// modal, ending with IDOK, 0 or IDCANCEL.
+class CComparisonDetailsWindow : public COpenedWindow {
+public:
+    BOOL Create(CWnd* owner) override
+    {
+        if (HasWindow())
+            return TRUE;
+        m_dialog = std::make_unique<CCompareDlg>(owner, true);
+        m_dialog->Text = In.text;
+        return m_dialog->Create();
+    }
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CCompareDlg dialog(parent, false);
+        dialog.Text = In.text;
+        return dialog.DoModal();
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CCompareDlg> m_dialog;
+};
+
+template <class Window>
+CWindowOpeners::Factory FactoryOf()
+{
+    return [] { return std::unique_ptr<COpenedWindow>(std::make_unique<Window>()); };
+}
+
+}  // namespace
+
+void RegisterAudienceWindows()
+{
+    RegisterEditTranslationSetupTemplate();
+    RegisterAboutTemplate();
+    RegisterCompareTemplate();
+    CWindowOpeners::Register(OpenerWindow::EditTranslationSetup, FactoryOf<CEditTranslationSetupWindow>());
+    CWindowOpeners::Register(OpenerWindow::About, FactoryOf<CAboutWindow>());
+    CWindowOpeners::Register(OpenerWindow::ComparisonDetails, FactoryOf<CComparisonDetailsWindow>());
+}

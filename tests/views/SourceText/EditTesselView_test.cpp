@@ -1,0 +1,187 @@
+// The "Edit Bible and Lists of Concepts" view, opened from the main menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "resources/FrameIds.h"
+#include "tests/support/MainFrameFixture.h"
+#include "views/SourceText/EditTesselView.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using V = CEditTesselView;
+
+class EditTesselViewTest : public MainViewTest {
+protected:
+    V* OpenEditor()
+    {
+        RegisterSourceTextResources();
+        OpenWithCommand(0, u"English");
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+        QApplication::processEvents();
+        return dynamic_cast<V*>(m_frame->GetActiveView());
+    }
+};
+
+CString Stored(CQM1Doc& doc, int verse, BOOL plain)
+{
+    CString text;
+    doc.GetSourceVerse(text, 8, 1, verse, 4, plain);
+    return text;
+}
+
+CString Shown(V& view)
+{
+    CString text;
+    view.TextCtrl.GetText(text, 1200);
+    return text;
+}
+
+TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelects)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x2009A);
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_EQ(view->RangeText, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
+    // Tools not built yet are greyed; Paste waits for a Copy.
+    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_GENERATE_THETA_GRIDS, V::IDC_EXPORT_ONTOLOGY, V::IDC_PASTE})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *m_frame, CTestEnvironment::OutputFolder() + u"/sourcetext/edit-bible-and-lists-of-concepts.png"));
+
+    const CString plain = Stored(*m_doc, 1, TRUE);
+    CTestScript::SetText(*view, V::IDC_TEXT, u"An edited analysis");
+    CTestScript::Click(*view, V::IDC_SAVE_VERSE);
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), CString(u"An edited analysis"));
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), plain);
+
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:2"));
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 2, FALSE));
+    CTestScript::Click(*view, V::IDC_PREVIOUS_VERSE);
+    EXPECT_EQ(Shown(*view), CString(u"An edited analysis"));
+
+    // Pristine shows and stores the Verse field of the same row.
+    CTestScript::SetCheck(*view, V::IDC_PRISTINE, true);
+    EXPECT_TRUE(view->Pristine);
+    EXPECT_EQ(Shown(*view), plain);
+    CTestScript::SetText(*view, V::IDC_TEXT, u"An edited verse");
+    CTestScript::Click(*view, V::IDC_SAVE_VERSE);
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), CString(u"An edited verse"));
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), CString(u"An edited analysis"));
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+TEST_F(EditTesselViewTest, LeavingAVerseWithUnsavedEditsAsks)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    const CString question =
+        u"You have changed the text of this verse.  Do you want to save your changes before going on?";
+    const CString old = Stored(*m_doc, 1, FALSE);
+    CTestScript::SetText(*view, V::IDC_TEXT, u"first edit");
+    m_script.AnswerMessageBox(question, IDCANCEL);
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(Shown(*view), CString(u"first edit"));
+
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 2);
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), old);
+
+    CTestScript::SetText(*view, V::IDC_TEXT, u"second edit");
+    m_script.AnswerMessageBox(question, IDYES);
+    CTestScript::Click(*view, V::IDC_PREVIOUS_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(Stored(*m_doc, 2, FALSE), CString(u"second edit"));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, question, question}));
+}
+
+TEST_F(EditTesselViewTest, FindAndReplaceAllWalkTheRange)
+{
+    struct Case {
+        const char16_t* search;
+        const char16_t* replace;
+        BOOL replaceAll;
+        std::vector<int> answers; // to the questions, in order
+        const char16_t* message; // the first message shown
+        int currentVerse; // afterwards
+        const char16_t* famine; // "famine" in verse 1's stored analysis afterwards; null: unchanged
+    };
+    const Case cases[] = {
+        {u"", u"", FALSE, {IDOK}, u"You must first enter the word or characters that you want to search for.", 1, nullptr},
+        {u"?amine", u"", FALSE, {IDOK},
+            u"The first character in your search string cannot be the wild card character (?).  Please specify a new "
+            u"string to search for.",
+            1, nullptr},
+        {u"fam?ne", u"", FALSE, {IDNO}, u"Do you want to continue searching?", 1, nullptr},
+        {u"fam?ne", u"h?nger", FALSE, {IDYES, IDCANCEL}, u"Do you want to replace this word?", 1, nullptr},
+        {u"Famine", u"hunger", TRUE, {}, nullptr, 5, nullptr}, // case matters
+        {u"famine", u"famine famine", TRUE, {}, nullptr, 5, u"famine famine"},
+        {u"fam?ne", u"f?mished", TRUE, {}, nullptr, 5, u"famished"},
+        {u"famine", u"''", TRUE, {}, nullptr, 5, u""}, // deleted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.search).ToUtf8() + " -> " + CString(c.replace).ToUtf8());
+        V* view = OpenEditor();
+        ASSERT_NE(view, nullptr);
+        const CString before = Stored(*m_doc, 1, FALSE);
+        m_script.ClearMessages();
+        for (int answer : c.answers)
+            m_script.AnswerMessageBox(answer);
+        CTestScript::SetText(*view, V::IDC_SEARCH_TEXT, c.search);
+        CTestScript::SetText(*view, V::IDC_REPLACE_TEXT, c.replace);
+        CTestScript::Click(*view, c.replaceAll ? V::IDC_REPLACE_ALL : V::IDC_FIND);
+        if (c.message) {
+            ASSERT_FALSE(m_script.Messages().empty());
+            EXPECT_EQ(m_script.MessageTexts().front(), CString(c.message));
+        } else {
+            EXPECT_TRUE(m_script.Messages().empty());
+        }
+        EXPECT_EQ(m_script.Messages().size(), c.answers.size());
+        EXPECT_EQ(view->CurrentVerse, c.currentVerse);
+        EXPECT_EQ(view->CurrentReferenceText, CReferenceUtils::FormatReference(8, 1, c.currentVerse, 4, m_doc.get()));
+        CString expected = before;
+        if (c.famine)
+            expected.Replace(u"famine", c.famine);
+        EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
+        EXPECT_FALSE(view->ReplaceAllMode);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EditTesselViewTest, FindOverSelectedPassagesWalksEachInItsOwnText)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    // Only the selected entry (last character "1") is searched.
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^1^0|4^8^1^2^8^1^3^1", 3));
+    const int documentText = m_doc->CurrentSourceTextType;
+    const CString verse1 = Stored(*m_doc, 1, FALSE);
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    CTestScript::SetText(*view, V::IDC_SEARCH_TEXT, u"~\\lu ");
+    CTestScript::SetText(*view, V::IDC_REPLACE_TEXT, u"~\\lu ");
+    CTestScript::Click(*view, V::IDC_REPLACE_ALL);
+    EXPECT_EQ(view->RangeText, CString(u"Ruth 1:2 - Ruth 1:3"));
+    EXPECT_EQ(view->CurrentVerse, 3);
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), verse1);
+    EXPECT_EQ(m_doc->CurrentSourceTextType, documentText);
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -24,6 +24,8 @@ BEGIN_MESSAGE_MAP(CEditTesselView, CFormView)
     ON_BN_CLICKED(IDC_PASTE, &CEditTesselView::OnPaste)
     ON_BN_CLICKED(IDC_FIND, &CEditTesselView::OnFind)
     ON_BN_CLICKED(IDC_REPLACE_ALL, &CEditTesselView::OnReplaceAll)
+    ON_BN_CLICKED(IDC_EXPORT_ONTOLOGY, &CEditTesselView::OnExportOntologyToTextFile)
+    ON_BN_CLICKED(IDC_IMPORT_ANALYZER, &CEditTesselView::OnImportFromQuorlsAnalyzer)
     ON_MESSAGE(WM_HELPHITTEST, &CEditTesselView::OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -90,7 +92,7 @@ void CEditTesselView::OnInitialUpdate()
     // The tools over whole texts are not built yet: their buttons stay greyed.
     for (int id : {IDC_ANALYZE_VERSES, IDC_SEARCH_CONSTITUENTS, IDC_GENERATE_THETA_GRIDS, IDC_CLEAR_THETA_GRIDS,
              IDC_GENERATE_OCCURRENCES, IDC_CLEAR_OCCURRENCES, IDC_EXHAUSTIVE_LISTS, IDC_CLEAR_EXHAUSTIVE_LISTS,
-             IDC_THING_THING_LISTS, IDC_EXPORT_ONTOLOGY, IDC_IMPORT_ANALYZER})
+             IDC_THING_THING_LISTS})
         if (CWnd* button = GetDlgItem(id))
             button->EnableWindow(FALSE);
     MultipleTexts = Doc->GetPassageList(3).IsEmpty() ? FALSE : TRUE;

@@ -80,6 +80,8 @@ protected:
     afx_msg void OnPaste();
     afx_msg void OnFind();
     afx_msg void OnReplaceAll();
+    afx_msg void OnExportOntologyToTextFile();
+    afx_msg void OnImportFromQuorlsAnalyzer();
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include "docshared/ReferenceBookDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "resources/FrameIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/SourceText/EditTesselView.h"
 
@@ -51,7 +55,7 @@ TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelec
     EXPECT_EQ(view->RangeText, CString(u"Ruth 1:1 - Ruth 1:5"));
     EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
     // Tools not built yet are greyed; Paste waits for a Copy.
-    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_GENERATE_THETA_GRIDS, V::IDC_EXPORT_ONTOLOGY, V::IDC_PASTE})
+    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_GENERATE_THETA_GRIDS, V::IDC_THING_THING_LISTS, V::IDC_PASTE})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *m_frame, CTestEnvironment::OutputFolder() + u"/sourcetext/edit-bible-and-lists-of-concepts.png"));
@@ -179,6 +183,103 @@ TEST_F(EditTesselViewTest, FindOverSelectedPassagesWalksEachInItsOwnText)
     EXPECT_EQ(Stored(*m_doc, 1, FALSE), verse1);
     EXPECT_EQ(m_doc->CurrentSourceTextType, documentText);
     EXPECT_TRUE(m_script.Messages().empty());
+}
+
+TEST_F(EditTesselViewTest, OntologyIsExportedAsUtf16TextWithSenseLettersAndGlosses)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    QTemporaryDir dir;
+    const CString path = CString::FromUtf8(dir.filePath("ZARN Ontology.txt").toStdString());
+    m_script.AnswerFileDialog(path);
+    CTestScript::Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    ASSERT_EQ(m_script.FileRequests().size(), 1u);
+    EXPECT_FALSE(m_script.FileRequests()[0].open);
+    EXPECT_EQ(m_script.FileRequests()[0].initialName, CString(u"ZARN Ontology.txt"));
+    EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"txt"));
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(path, text, CTextFile::encodingUtf16));
+    EXPECT_EQ(text.Left(7), CString(u"Nouns\r\n"));
+    int previous = -1;
+    for (const char16_t* heading : {u"Nouns\r\n\r\n", u"\r\n\r\nVerbs\r\n\r\n", u"\r\n\r\nAdjectives\r\n\r\n",
+             u"\r\n\r\nAdverbs\r\n\r\n", u"\r\n\r\nAdpositions\r\n\r\n", u"\r\n\r\nConjunctions\r\n\r\n",
+             u"\r\n\r\nParticles\r\n\r\n"}) {
+        const int at = text.Find(heading);
+        EXPECT_GT(at, previous) << CString(heading).ToUtf8();
+        previous = at;
+    }
+    EXPECT_LT(text.Find(u"Pronouns"), 0);
+    // The first noun's line: stem, sense letter, stored count, TAB(s), gloss.
+    const CString line = m_doc->SourceConceptNames[1].GetAt(0) + u"-A-" + m_doc->GetSourceConceptField(1, 0, 5);
+    EXPECT_EQ(text.Find(line + (line.GetLength() < 10 ? u"\t\t" : u"\t") + m_doc->SourceConceptGlosses[1].GetAt(0)
+                  + u"\r\n"),
+        9);
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    // Cancel writes nothing; a file that cannot be written says so.
+    m_script.CancelFileDialog();
+    CTestScript::Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_TRUE(m_script.Messages().empty());
+    const CString missing = CString::FromUtf8(dir.filePath("missing/ZARN Ontology.txt").toStdString());
+    m_script.AnswerFileDialog(missing);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The ontology could not be written to " + missing + u"."}));
+}
+
+TEST_F(EditTesselViewTest, AnalyzerVersesAreImportedIntoTheEnglishBibleOnlyFromASoundFile)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    const CString refusal = u"In order to import text from Quorl's Analyzer, you must select 'Analyzer' as the target "
+                            u"language.  After selecting 'Analyzer' as the target language, please return to this "
+                            u"screen and you'll be able to import text from Quorl's Analyzer.";
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_IMPORT_ANALYZER);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{refusal}));
+    EXPECT_TRUE(m_script.FileRequests().empty());
+
+    m_doc->CurrentLanguage = u"Analyzer";
+    m_script.ClearMessages();
+    const auto chooseRuth = [](CReferenceBookDlg& dialog) {
+        CTestScript::Select(dialog, IDC_REFERENCE_BOOK, 7);
+        CTestScript::Click(dialog, IDOK);
+    };
+    // A damaged file: nothing is stored, the verse shown stays.
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged.zarn");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\\chapter 1\r\n\\verse 1\r\n\\verse-string new\r\n\\verse 99\r\n\\verse-string far\r\n");
+    }
+    const CString verse1 = Stored(*m_doc, 1, TRUE);
+    m_script.AnswerFileDialog(CString::FromUtf8(damaged.toStdString()));
+    m_script.OnDialogOnce<CReferenceBookDlg>(chooseRuth);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_IMPORT_ANALYZER);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The file can't be imported: Ruth has no verse 1:99."}));
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), verse1);
+
+    // The fixture: every verse string stored into the Verse field; the
+    // control shows the current verse again.
+    m_script.ClearMessages();
+    m_script.AnswerFileDialog(CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcetext/analyzer.zarn"));
+    m_script.OnDialogOnce<CReferenceBookDlg>(chooseRuth);
+    // The fixture's 70,000-character line is too long for a verse and the
+    // demo holds no Ruth 2:4: the store's messages come in one box.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_IMPORT_ANALYZER);
+    EXPECT_EQ(m_script.FileRequests().back().defExt, CString(u"zarn"));
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    const CString summary = m_script.MessageTexts().front();
+    EXPECT_EQ(summary.Find(u"1 of the 5 verses of the file could not be stored.\r\n\r\n"), 0) << summary.ToUtf8();
+    EXPECT_GT(summary.Find(u"Warning: This verse is longer than 15,000 characters"), 0);
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), CString(u"In the beginning God created the heavens and the earth."));
+    EXPECT_EQ(Stored(*m_doc, 2, TRUE), CString(u"The \u201Cearth\u201D was caf\u00E9.\n"));
+    EXPECT_EQ(Stored(*m_doc, 3, TRUE), CString(u"second"));
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
 }
 
 }  // namespace

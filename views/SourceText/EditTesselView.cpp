@@ -60,6 +60,35 @@ CString CEditTesselView::MergeWildcardReplacement(const CString& replacement, co
     return CSourceTextSearch::MergeWildcardReplacement(replacement, matchedText);
 }
 
+int CEditTesselView::FindConceptIndex(int category, const CString& stem, const CString& sense)
+{
+    static const char16_t* const names[] = {u"noun", u"verb", u"adjective", u"adverb", u"adposition",
+        u"conjunction", u"pronoun", u"particle"};
+    if (!Doc || category < 1 || category > 8)
+        return -1;
+    const CStringArray& concepts = Doc->SourceConceptNames[category];
+    const int count = std::min(Doc->GetSourceConceptCount(category), static_cast<int>(concepts.GetSize()));
+    const int offset = sense.IsEmpty() ? 0 : sense[0] - u'A';
+    for (int k = 0; k < count; ++k) {
+        if (concepts.GetAt(k) != stem)
+            continue;
+        // The senses of a stem stand together: a letter past its last sense
+        // names no concept of it, and never another concept's counter.
+        const int index = k + offset;
+        if (offset >= 0 && index < count && concepts.GetAt(index) == stem)
+            return index;
+        CString message;
+        message.Format(u"Couldn't find %s in the %s array.", static_cast<LPCTSTR>(stem + u"-" + sense.Left(1)),
+            names[category - 1]);
+        AfxMessageBox(message);
+        return -1;
+    }
+    CString message;
+    message.Format(u"Couldn't find %s in the %s array.", static_cast<LPCTSTR>(stem), names[category - 1]);
+    AfxMessageBox(message);
+    return -1;
+}
+
 void CEditTesselView::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();

@@ -66,6 +66,11 @@ public:
     int SearchRange();
     static int FindWithWildcards(const CString& text, const CString& pattern, int start);
     static CString MergeWildcardReplacement(const CString& replacement, const CString& matchedText);
+    // The index of the concept stem with the sense letter sense ("A" the
+    // first) in the category's (1-8) concept arrays; -1 when there is none,
+    // after a message naming the stem (none for another category). Works on
+    // a plain object with only Doc set.
+    int FindConceptIndex(int category, const CString& stem, const CString& sense);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

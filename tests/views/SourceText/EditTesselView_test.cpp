@@ -282,6 +282,44 @@ TEST_F(EditTesselViewTest, AnalyzerVersesAreImportedIntoTheEnglishBibleOnlyFromA
     EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
 }
 
+TEST_F(EditTesselViewTest, ConceptIndexIsFoundBySenseLetterOnAPlainObjectAndNeverPastTheStemsSenses)
+{
+    OpenWithCommand(0, u"English");
+    ASSERT_GE(m_doc->GetSourceConceptCount(2), 5);
+    const char16_t* const stems[] = {u"go", u"go", u"see", u"see", u"walk"};
+    for (int i = 0; i < 5; ++i)
+        m_doc->SourceConceptNames[2].SetAt(i, stems[i]);
+    // The word list's use: no window, only the document.
+    V plain;
+    plain.Doc = m_doc.get();
+    struct Case {
+        int category;
+        const char16_t* stem;
+        const char16_t* sense;
+        int expected;
+        const char16_t* message; // null: none
+    };
+    const Case cases[] = {
+        {2, u"go", u"A", 0, nullptr},
+        {2, u"go", u"B", 1, nullptr},
+        {2, u"see", u"B", 3, nullptr},
+        {2, u"walk", u"A", 4, nullptr},
+        {2, u"go", u"C", -1, u"Couldn't find go-C in the verb array."}, // would be "see"
+        {2, u"walk", u"@", -1, u"Couldn't find walk-@ in the verb array."},
+        {2, u"Go", u"A", -1, u"Couldn't find Go in the verb array."}, // case matters
+        {7, u"nobody-at-all", u"A", -1, u"Couldn't find nobody-at-all in the pronoun array."},
+        {9, u"go", u"A", -1, nullptr},
+        {0, u"go", u"A", -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_script.ClearMessages();
+        if (c.message)
+            m_script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(plain.FindConceptIndex(c.category, c.stem, c.sense), c.expected) << CString(c.stem).ToUtf8();
+        EXPECT_EQ(m_script.MessageTexts(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{});
+    }
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -24,6 +24,8 @@ BEGIN_MESSAGE_MAP(CEditTesselView, CFormView)
     ON_BN_CLICKED(IDC_PASTE, &CEditTesselView::OnPaste)
     ON_BN_CLICKED(IDC_FIND, &CEditTesselView::OnFind)
     ON_BN_CLICKED(IDC_REPLACE_ALL, &CEditTesselView::OnReplaceAll)
+    ON_BN_CLICKED(IDC_GENERATE_OCCURRENCES, &CEditTesselView::OnGenerateOccurrences)
+    ON_BN_CLICKED(IDC_CLEAR_OCCURRENCES, &CEditTesselView::OnClearOccurrences)
     ON_BN_CLICKED(IDC_EXPORT_ONTOLOGY, &CEditTesselView::OnExportOntologyToTextFile)
     ON_BN_CLICKED(IDC_IMPORT_ANALYZER, &CEditTesselView::OnImportFromQuorlsAnalyzer)
     ON_MESSAGE(WM_HELPHITTEST, &CEditTesselView::OnHelpHitTest)
@@ -120,7 +122,7 @@ void CEditTesselView::OnInitialUpdate()
         paste->EnableWindow(FALSE);
     // The tools over whole texts are not built yet: their buttons stay greyed.
     for (int id : {IDC_ANALYZE_VERSES, IDC_SEARCH_CONSTITUENTS, IDC_GENERATE_THETA_GRIDS, IDC_CLEAR_THETA_GRIDS,
-             IDC_GENERATE_OCCURRENCES, IDC_CLEAR_OCCURRENCES, IDC_EXHAUSTIVE_LISTS, IDC_CLEAR_EXHAUSTIVE_LISTS,
+             IDC_EXHAUSTIVE_LISTS, IDC_CLEAR_EXHAUSTIVE_LISTS,
              IDC_THING_THING_LISTS})
         if (CWnd* button = GetDlgItem(id))
             button->EnableWindow(FALSE);
@@ -307,6 +309,13 @@ void CEditTesselView::OnFind()
         SearchRange();
         return;
     }
+    WalkSelectedTexts([this] { return SearchRange(); });
+}
+
+int CEditTesselView::WalkSelectedTexts(const std::function<int()>& rangeWalker)
+{
+    if (!MultipleTexts)
+        return rangeWalker();
     const CString list = Doc->GetPassageList(3);
     int start = 0;
     while (start < list.GetLength()) {
@@ -341,9 +350,10 @@ void CEditTesselView::OnFind()
         UpdateData(FALSE);
         if (CWnd* range = GetDlgItem(IDC_RANGE))
             range->UpdateWindow();
-        if (SearchRange() == 0)
-            return;
+        if (rangeWalker() == 0)
+            return 0;
     }
+    return 1;
 }
 
 int CEditTesselView::SearchRange()

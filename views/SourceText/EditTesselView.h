@@ -3,6 +3,9 @@
 // One verse of a source text at a time, as stored (its Verse or its
 // AnalyzedVerse field), edited and stored; a range of verses walked; Find
 // and Replace All with "?" over the range or the selected search passages.
+#include <functional>
+#include <vector>
+
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/RichEdit3Ctrl.h"
@@ -59,6 +62,11 @@ public:
     SourceTextType TextType = EnglishBible;
     CString VerseText;
     BOOL ReplaceAllMode = FALSE;
+    // One occurrence counter per source concept, a block per category at the
+    // source lexicon's capacities (OccurrenceBase).
+    std::vector<int> OccurrenceCounts;
+    static constexpr int OccurrenceCountSize = 11700;
+    static int OccurrenceBase(int category);
     CRichEdit3Ctrl TextCtrl;
 
     // The search and replace walk over the current range: 0 when the person
@@ -71,6 +79,15 @@ public:
     // after a message naming the stem (none for another category). Works on
     // a plain object with only Doc set.
     int FindConceptIndex(int category, const CString& stem, const CString& sense);
+
+    // Runs rangeWalker over the range, or with Multiple Texts over each
+    // selected search passage in turn; 0 when a walker returned 0.
+    int WalkSelectedTexts(const std::function<int()>& rangeWalker);
+    // Shows each verse of the range and runs perVerse on it; ends on the
+    // range's end verse.
+    void WalkRange(const std::function<void()>& perVerse);
+    void CountOccurrencesInRange();
+    void CountVerseOccurrences();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -85,6 +102,8 @@ protected:
     afx_msg void OnPaste();
     afx_msg void OnFind();
     afx_msg void OnReplaceAll();
+    afx_msg void OnGenerateOccurrences();
+    afx_msg void OnClearOccurrences();
     afx_msg void OnExportOntologyToTextFile();
     afx_msg void OnImportFromQuorlsAnalyzer();
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);

@@ -320,6 +320,66 @@ TEST_F(EditTesselViewTest, ConceptIndexIsFoundBySenseLetterOnAPlainObjectAndNeve
     }
 }
 
+TEST_F(EditTesselViewTest, OccurrencesAreCountedOverTheRangeReplacedOnARerunAndCleared)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    const CString generate = u"Are you sure you want to add occurrence counters for the specified text?";
+    const CString clear = u"Are you sure you want to clear all occurrence counters?";
+    const int famine = view->FindConceptIndex(1, u"famine", u"A");
+    const int land = view->FindConceptIndex(1, u"land", u"A");
+    ASSERT_GE(famine, 0);
+    ASSERT_GE(land, 0);
+    // What the analysed verses of Ruth 1:1-5 hold, read from their text.
+    const auto tokens = [&](const CString& token) {
+        int n = 0;
+        for (int verse = 1; verse <= 5; ++verse) {
+            const CString text = Stored(*m_doc, verse, FALSE);
+            for (int at = text.Find(token); at >= 0; at = text.Find(token, at + 1))
+                ++n;
+        }
+        return n;
+    };
+    const int famines = tokens(u"~\\wd famine~\\tg N-1A");
+    const int lands = tokens(u"~\\wd land~\\tg N-1A");
+    ASSERT_GT(famines, 0);
+    ASSERT_GT(lands, 0);
+    const auto stored = [&](int index) { return m_doc->GetSourceConceptField(1, index, 5); };
+
+    m_script.AnswerMessageBox(generate, IDNO);
+    CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
+    EXPECT_TRUE(stored(famine).IsEmpty());
+
+    m_script.AnswerMessageBox(generate, IDYES);
+    for (int run = 0; run < 2; ++run) {
+        m_script.ClearMessages();
+        CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{generate})) << run;
+        EXPECT_EQ(_wtoi(stored(famine)), famines) << run;
+        EXPECT_EQ(_wtoi(stored(land)), lands) << run;
+        EXPECT_EQ(view->CurrentVerse, 5);
+        EXPECT_EQ(Shown(*view), Stored(*m_doc, 5, FALSE));
+    }
+    // Every concept gets a number, "0" for those not met.
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
+        if (m_doc->IsUserSourceConcept(1, i) != 1)
+            EXPECT_FALSE(stored(i).IsEmpty()) << i;
+
+    // Selected passages of which none is chosen count nothing.
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^5^0", 3));
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
+    EXPECT_EQ(stored(famine), CString(u"0"));
+
+    m_script.AnswerMessageBox(clear, IDNO);
+    CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
+    EXPECT_EQ(stored(famine), CString(u"0"));
+    m_script.AnswerMessageBox(clear, IDYES);
+    CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
+    EXPECT_TRUE(stored(famine).IsEmpty());
+    EXPECT_TRUE(stored(land).IsEmpty());
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -144,6 +144,7 @@ void CEditTesselView::LoadCurrentVerse()
 {
     VerseText.Empty();
     Doc->GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, TextType, Pristine);
+    m_storedText = VerseText;
     ShowVerseText();
 }
 
@@ -162,7 +163,7 @@ BOOL CEditTesselView::KeepOrDropEdits()
         return TRUE;
     CString shown;
     TextCtrl.GetText(shown, 1200);
-    if (shown == VerseText)
+    if (shown == m_storedText)
         return TRUE;
     const int answer = AfxMessageBox(
         u"You have changed the text of this verse.  Do you want to save your changes before going on?",
@@ -177,7 +178,10 @@ BOOL CEditTesselView::KeepOrDropEdits()
 BOOL CEditTesselView::StoreVerse()
 {
     TextCtrl.GetText(VerseText, 1200);
-    return Doc->SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, VerseText, Pristine);
+    if (!Doc->SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, VerseText, Pristine))
+        return FALSE;
+    m_storedText = VerseText;
+    return TRUE;
 }
 
 void CEditTesselView::OnNextVerse()

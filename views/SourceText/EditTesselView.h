@@ -119,6 +119,8 @@ private:
     BOOL KeepOrDropEdits();
     // Stores the control's text for the current verse; FALSE when it failed.
     BOOL StoreVerse();
+    // The current verse's text as last loaded or stored.
+    CString m_storedText;
 };
 
 void RegisterSourceTextResources();

@@ -158,6 +158,14 @@ TEST_F(EditTesselViewTest, FindAndReplaceAllWalkTheRange)
             expected.Replace(u"famine", c.famine);
         EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
         EXPECT_FALSE(view->ReplaceAllMode);
+        // A replacement shown but not stored when the search stopped is
+        // not dropped without a question.
+        if (c.replace == CString(u"h?nger")) {
+            EXPECT_GE(Shown(*view).Find(u"~\\wd hanger~"), 0);  // "?" took the "a" of "famine"
+            m_script.AnswerMessageBox(IDNO);
+            CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+            EXPECT_EQ(m_script.MessageTexts().back().Left(43), CString(u"You have changed the text of this verse.  D"));
+        }
         m_frame->DestroyWindow();
         m_frame = nullptr;
         m_doc.reset();

@@ -121,15 +121,18 @@ void CEditTesselView::OnGenerateOccurrences()
             if (std::find(shown.begin(), shown.end(), text) == shown.end())
                 shown.push_back(text);
     }
+    // All the counts are stored, or none.
+    std::vector<std::tuple<int, int, CString>> counts;
     for (int category = 1; category <= 8; ++category) {
         const int entries = std::min(Doc->GetSourceConceptCount(category),
             OccurrenceBase(category + 1) - OccurrenceBase(category));
         for (int i = 0; i < entries; ++i) {
             CString value;
             value.Format(u"%i", OccurrenceCounts[static_cast<std::size_t>(OccurrenceBase(category) + i)]);
-            Doc->SetSourceConceptField(category, i, OccurrencesField, value);
+            counts.emplace_back(category, i, value);
         }
     }
+    Doc->SetSourceConceptFields(OccurrencesField, counts);
     LoadCurrentVerse();
     ShowCurrentReference();
     Doc->ShowArrowCursor();
@@ -146,8 +149,10 @@ void CEditTesselView::OnClearOccurrences()
     if (!Doc || AfxMessageBox(u"Are you sure you want to clear all occurrence counters?", MB_YESNO) != IDYES)
         return;
     Doc->ShowWaitCursor();
+    std::vector<std::tuple<int, int, CString>> empty;
     for (int category = 1; category <= 8; ++category)
         for (int i = 0; i < Doc->GetSourceConceptCount(category); ++i)
-            Doc->SetSourceConceptField(category, i, OccurrencesField, CString());
+            empty.emplace_back(category, i, CString());
+    Doc->SetSourceConceptFields(OccurrencesField, empty);
     Doc->ShowArrowCursor();
 }

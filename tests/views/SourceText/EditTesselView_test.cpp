@@ -369,9 +369,11 @@ TEST_F(EditTesselViewTest, OccurrencesAreCountedOverTheRangeReplacedOnARerunAndC
         EXPECT_EQ(Shown(*view), Stored(*m_doc, 5, FALSE));
     }
     // Every concept gets a number, "0" for those not met.
-    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
-        if (m_doc->IsUserSourceConcept(1, i) != 1)
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i) {
+        if (m_doc->IsUserSourceConcept(1, i) != 1) {
             EXPECT_FALSE(stored(i).IsEmpty()) << i;
+        }
+    }
 
     // Selected passages of which none is chosen count nothing.
     ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^5^0", 3));

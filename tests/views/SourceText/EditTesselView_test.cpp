@@ -191,6 +191,14 @@ TEST_F(EditTesselViewTest, FindOverSelectedPassagesWalksEachInItsOwnText)
     EXPECT_EQ(Stored(*m_doc, 1, FALSE), verse1);
     EXPECT_EQ(m_doc->CurrentSourceTextType, documentText);
     EXPECT_TRUE(m_script.Messages().empty());
+
+    // With a search passage list stored, the view opens with Multiple Texts on.
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+    QApplication::processEvents();
+    view = dynamic_cast<V*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->MultipleTexts);
+    EXPECT_EQ(view->IsDlgButtonChecked(V::IDC_MULTIPLE_TEXTS), 1u);
 }
 
 TEST_F(EditTesselViewTest, OntologyIsExportedAsUtf16TextWithSenseLettersAndGlosses)

@@ -11,6 +11,7 @@
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/TargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
+#include "views/SourceText/EditTesselView.h"
 
 #include <cstdio>
 
@@ -104,8 +105,9 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CDiagnosticsView);
     case kOntologyView:
         return RUNTIME_CLASS(CSourceAndTargetView);
+    case 16:
+        return RUNTIME_CLASS(CEditTesselView);
     case kPropositionAnalysisView:    // CUtilitiesView
-    case 16:                          // CEditTesselView
     case 18:                          // CTesselFilesToMDB
     case 19:                          // CEditTranslationView
     case kAdaptationView:             // CParagraphAnalysis

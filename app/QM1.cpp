@@ -22,6 +22,7 @@
 #include "views/Development/DevelopmentResources.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/LexiconResources.h"
+#include "views/SourceText/EditTesselView.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/RuleEditorFrame.h"
 #include "views/Development/SystemDevelopmentView.h"
@@ -174,6 +175,7 @@ BOOL CQM1App::InitInstance()
     RegisterDevelopmentResources();
     RegisterLexiconResources();
     RegisterLexicalListsResources();
+    RegisterSourceTextResources();
     RegisterFeatureCopyingResources();
     SetStartUpHooks();
 

@@ -117,6 +117,7 @@
 #include <set>
 #include <string>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -756,6 +757,10 @@ public:
     static CString GetSourceConceptColumnName(int field);
     CString GetSourceConceptField(int category, int row, int field);
     void SetSourceConceptField(int category, int index, int field, CString value);
+    // One column of many source concepts (category, index, value) written
+    // as one change of the concept database: all of them, or, when a write
+    // fails, none, with the failure told once. FALSE when nothing was kept.
+    BOOL SetSourceConceptFields(int field, const std::vector<std::tuple<int, int, CString>>& values);
     // One named column of a row of a concept table, by row position.
     void SetSourceEntryField(int category, int row, CString column, CString value);
     // Writes fields 1-14 from a record of "~!@#"-ended parts.

@@ -1,0 +1,42 @@
+// Writing one column of many source concepts at once.
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+#include "platform/dao.h"
+#include "platform/ui.h"
+#include "platform/ui/CollectedMessages.h"
+
+BOOL CQM1Doc::SetSourceConceptFields(int field, const std::vector<std::tuple<int, int, CString>>& values)
+{
+    if (!OpenDatabase(GetSourceConceptDatabaseName()))
+        return FALSE;
+    std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
+        return FALSE;
+    std::vector<CString> failures;
+    {
+        // Each refused write would show its own box; one is enough, and
+        // any of them undoes the whole change.
+        CCollectedMessages batch;
+        for (const auto& [category, index, value] : values)
+            SetSourceConceptField(category, index, field, value);
+        for (const CString& text : batch.Texts())
+            if (std::find(failures.begin(), failures.end(), text) == failures.end())
+                failures.push_back(text);
+    }
+    if (failures.empty()) {
+        try {
+            transaction->Commit();
+            return TRUE;
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            return FALSE;
+        }
+    }
+    transaction->Rollback();
+    CString message;
+    for (const CString& text : failures)
+        message += (message.IsEmpty() ? u"" : u"\r\n") + text;
+    AfxMessageBox(message);
+    return FALSE;
+}

@@ -1,0 +1,404 @@
+// The "Edit Bible and Lists of Concepts" view, opened from the main menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "docshared/ReferenceBookDlg.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "resources/FrameIds.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/MainFrameFixture.h"
+#include "views/SourceText/EditTesselView.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using V = CEditTesselView;
+
+class EditTesselViewTest : public MainViewTest {
+protected:
+    V* OpenEditor()
+    {
+        RegisterSourceTextResources();
+        OpenWithCommand(0, u"English");
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+        QApplication::processEvents();
+        return dynamic_cast<V*>(m_frame->GetActiveView());
+    }
+};
+
+CString Stored(CQM1Doc& doc, int verse, BOOL plain)
+{
+    CString text;
+    doc.GetSourceVerse(text, 8, 1, verse, 4, plain);
+    return text;
+}
+
+CString Shown(V& view)
+{
+    CString text;
+    view.TextCtrl.GetText(text, 1200);
+    return text;
+}
+
+TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelects)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x2009A);
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_EQ(view->RangeText, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
+    // Tools not built yet are greyed; Paste waits for a Copy.
+    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_GENERATE_THETA_GRIDS, V::IDC_THING_THING_LISTS, V::IDC_PASTE})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *m_frame, CTestEnvironment::OutputFolder() + u"/sourcetext/edit-bible-and-lists-of-concepts.png"));
+
+    const CString plain = Stored(*m_doc, 1, TRUE);
+    CTestScript::SetText(*view, V::IDC_TEXT, u"An edited analysis");
+    CTestScript::Click(*view, V::IDC_SAVE_VERSE);
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), CString(u"An edited analysis"));
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), plain);
+
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:2"));
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 2, FALSE));
+    CTestScript::Click(*view, V::IDC_PREVIOUS_VERSE);
+    EXPECT_EQ(Shown(*view), CString(u"An edited analysis"));
+
+    // Pristine shows and stores the Verse field of the same row.
+    CTestScript::SetCheck(*view, V::IDC_PRISTINE, true);
+    EXPECT_TRUE(view->Pristine);
+    EXPECT_EQ(Shown(*view), plain);
+    CTestScript::SetText(*view, V::IDC_TEXT, u"An edited verse");
+    CTestScript::Click(*view, V::IDC_SAVE_VERSE);
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), CString(u"An edited verse"));
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), CString(u"An edited analysis"));
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+TEST_F(EditTesselViewTest, LeavingAVerseWithUnsavedEditsAsks)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    const CString question =
+        u"You have changed the text of this verse.  Do you want to save your changes before going on?";
+    const CString old = Stored(*m_doc, 1, FALSE);
+    CTestScript::SetText(*view, V::IDC_TEXT, u"first edit");
+    m_script.AnswerMessageBox(question, IDCANCEL);
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(Shown(*view), CString(u"first edit"));
+
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 2);
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), old);
+
+    CTestScript::SetText(*view, V::IDC_TEXT, u"second edit");
+    m_script.AnswerMessageBox(question, IDYES);
+    CTestScript::Click(*view, V::IDC_PREVIOUS_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(Stored(*m_doc, 2, FALSE), CString(u"second edit"));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, question, question}));
+}
+
+TEST_F(EditTesselViewTest, FindAndReplaceAllWalkTheRange)
+{
+    struct Case {
+        const char16_t* search;
+        const char16_t* replace;
+        BOOL replaceAll;
+        std::vector<int> answers; // to the questions, in order
+        const char16_t* message; // the first message shown
+        int currentVerse; // afterwards
+        const char16_t* famine; // "famine" in verse 1's stored analysis afterwards; null: unchanged
+    };
+    const Case cases[] = {
+        {u"", u"", FALSE, {IDOK}, u"You must first enter the word or characters that you want to search for.", 1, nullptr},
+        {u"?amine", u"", FALSE, {IDOK},
+            u"The first character in your search string cannot be the wild card character (?).  Please specify a new "
+            u"string to search for.",
+            1, nullptr},
+        {u"fam?ne", u"", FALSE, {IDNO}, u"Do you want to continue searching?", 1, nullptr},
+        {u"fam?ne", u"h?nger", FALSE, {IDYES, IDCANCEL}, u"Do you want to replace this word?", 1, nullptr},
+        {u"Famine", u"hunger", TRUE, {}, nullptr, 5, nullptr}, // case matters
+        {u"famine", u"famine famine", TRUE, {}, nullptr, 5, u"famine famine"},
+        {u"fam?ne", u"f?mished", TRUE, {}, nullptr, 5, u"famished"},
+        {u"famine", u"''", TRUE, {}, nullptr, 5, u""}, // deleted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.search).ToUtf8() + " -> " + CString(c.replace).ToUtf8());
+        V* view = OpenEditor();
+        ASSERT_NE(view, nullptr);
+        const CString before = Stored(*m_doc, 1, FALSE);
+        m_script.ClearMessages();
+        for (int answer : c.answers)
+            m_script.AnswerMessageBox(answer);
+        CTestScript::SetText(*view, V::IDC_SEARCH_TEXT, c.search);
+        CTestScript::SetText(*view, V::IDC_REPLACE_TEXT, c.replace);
+        CTestScript::Click(*view, c.replaceAll ? V::IDC_REPLACE_ALL : V::IDC_FIND);
+        if (c.message) {
+            ASSERT_FALSE(m_script.Messages().empty());
+            EXPECT_EQ(m_script.MessageTexts().front(), CString(c.message));
+        } else {
+            EXPECT_TRUE(m_script.Messages().empty());
+        }
+        EXPECT_EQ(m_script.Messages().size(), c.answers.size());
+        EXPECT_EQ(view->CurrentVerse, c.currentVerse);
+        EXPECT_EQ(view->CurrentReferenceText, CReferenceUtils::FormatReference(8, 1, c.currentVerse, 4, m_doc.get()));
+        CString expected = before;
+        if (c.famine)
+            expected.Replace(u"famine", c.famine);
+        EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
+        EXPECT_FALSE(view->ReplaceAllMode);
+        // A replacement shown but not stored when the search stopped is
+        // not dropped without a question.
+        if (c.replace == CString(u"h?nger")) {
+            EXPECT_GE(Shown(*view).Find(u"~\\wd hanger~"), 0);  // "?" took the "a" of "famine"
+            m_script.AnswerMessageBox(IDNO);
+            CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+            EXPECT_EQ(m_script.MessageTexts().back().Left(43), CString(u"You have changed the text of this verse.  D"));
+        }
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(EditTesselViewTest, FindOverSelectedPassagesWalksEachInItsOwnText)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    // Only the selected entry (last character "1") is searched.
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^1^0|4^8^1^2^8^1^3^1", 3));
+    const int documentText = m_doc->CurrentSourceTextType;
+    const CString verse1 = Stored(*m_doc, 1, FALSE);
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    CTestScript::SetText(*view, V::IDC_SEARCH_TEXT, u"~\\lu ");
+    CTestScript::SetText(*view, V::IDC_REPLACE_TEXT, u"~\\lu ");
+    CTestScript::Click(*view, V::IDC_REPLACE_ALL);
+    EXPECT_EQ(view->RangeText, CString(u"Ruth 1:2 - Ruth 1:3"));
+    EXPECT_EQ(view->CurrentVerse, 3);
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), verse1);
+    EXPECT_EQ(m_doc->CurrentSourceTextType, documentText);
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    // With a search passage list stored, the view opens with Multiple Texts on.
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+    QApplication::processEvents();
+    view = dynamic_cast<V*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->MultipleTexts);
+    EXPECT_EQ(view->IsDlgButtonChecked(V::IDC_MULTIPLE_TEXTS), 1u);
+}
+
+TEST_F(EditTesselViewTest, OntologyIsExportedAsUtf16TextWithSenseLettersAndGlosses)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    QTemporaryDir dir;
+    const CString path = CString::FromUtf8(dir.filePath("ZARN Ontology.txt").toStdString());
+    m_script.AnswerFileDialog(path);
+    CTestScript::Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    ASSERT_EQ(m_script.FileRequests().size(), 1u);
+    EXPECT_FALSE(m_script.FileRequests()[0].open);
+    EXPECT_EQ(m_script.FileRequests()[0].initialName, CString(u"ZARN Ontology.txt"));
+    EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"txt"));
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(path, text, CTextFile::encodingUtf16));
+    EXPECT_EQ(text.Left(7), CString(u"Nouns\r\n"));
+    int previous = -1;
+    for (const char16_t* heading : {u"Nouns\r\n\r\n", u"\r\n\r\nVerbs\r\n\r\n", u"\r\n\r\nAdjectives\r\n\r\n",
+             u"\r\n\r\nAdverbs\r\n\r\n", u"\r\n\r\nAdpositions\r\n\r\n", u"\r\n\r\nConjunctions\r\n\r\n",
+             u"\r\n\r\nParticles\r\n\r\n"}) {
+        const int at = text.Find(heading);
+        EXPECT_GT(at, previous) << CString(heading).ToUtf8();
+        previous = at;
+    }
+    EXPECT_LT(text.Find(u"Pronouns"), 0);
+    // The first noun's line: stem, sense letter, stored count, TAB(s), gloss.
+    const CString line = m_doc->SourceConceptNames[1].GetAt(0) + u"-A-" + m_doc->GetSourceConceptField(1, 0, 5);
+    EXPECT_EQ(text.Find(line + (line.GetLength() < 10 ? u"\t\t" : u"\t") + m_doc->SourceConceptGlosses[1].GetAt(0)
+                  + u"\r\n"),
+        9);
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    // Cancel writes nothing; a file that cannot be written says so.
+    m_script.CancelFileDialog();
+    CTestScript::Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_TRUE(m_script.Messages().empty());
+    const CString missing = CString::FromUtf8(dir.filePath("missing/ZARN Ontology.txt").toStdString());
+    m_script.AnswerFileDialog(missing);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The ontology could not be written to " + missing + u"."}));
+}
+
+TEST_F(EditTesselViewTest, AnalyzerVersesAreImportedIntoTheEnglishBibleOnlyFromASoundFile)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    const CString refusal = u"In order to import text from Quorl's Analyzer, you must select 'Analyzer' as the target "
+                            u"language.  After selecting 'Analyzer' as the target language, please return to this "
+                            u"screen and you'll be able to import text from Quorl's Analyzer.";
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_IMPORT_ANALYZER);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{refusal}));
+    EXPECT_TRUE(m_script.FileRequests().empty());
+
+    m_doc->CurrentLanguage = u"Analyzer";
+    m_script.ClearMessages();
+    const auto chooseRuth = [](CReferenceBookDlg& dialog) {
+        CTestScript::Select(dialog, IDC_REFERENCE_BOOK, 7);
+        CTestScript::Click(dialog, IDOK);
+    };
+    // A damaged file: nothing is stored, the verse shown stays.
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged.zarn");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\\chapter 1\r\n\\verse 1\r\n\\verse-string new\r\n\\verse 99\r\n\\verse-string far\r\n");
+    }
+    const CString verse1 = Stored(*m_doc, 1, TRUE);
+    m_script.AnswerFileDialog(CString::FromUtf8(damaged.toStdString()));
+    m_script.OnDialogOnce<CReferenceBookDlg>(chooseRuth);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_IMPORT_ANALYZER);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"The file can't be imported: Ruth has no verse 1:99."}));
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), verse1);
+
+    // The fixture: every verse string stored into the Verse field; the
+    // control shows the current verse again.
+    m_script.ClearMessages();
+    m_script.AnswerFileDialog(CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcetext/analyzer.zarn"));
+    m_script.OnDialogOnce<CReferenceBookDlg>(chooseRuth);
+    // The fixture's 70,000-character line is too long for a verse and the
+    // demo holds no Ruth 2:4: the store's messages come in one box.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_IMPORT_ANALYZER);
+    EXPECT_EQ(m_script.FileRequests().back().defExt, CString(u"zarn"));
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    const CString summary = m_script.MessageTexts().front();
+    EXPECT_EQ(summary.Find(u"1 of the 5 verses of the file could not be stored.\r\n\r\n"), 0) << summary.ToUtf8();
+    EXPECT_GT(summary.Find(u"Warning: This verse is longer than 15,000 characters"), 0);
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), CString(u"In the beginning God created the heavens and the earth."));
+    EXPECT_EQ(Stored(*m_doc, 2, TRUE), CString(u"The \u201Cearth\u201D was caf\u00E9.\n"));
+    EXPECT_EQ(Stored(*m_doc, 3, TRUE), CString(u"second"));
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
+}
+
+TEST_F(EditTesselViewTest, ConceptIndexIsFoundBySenseLetterOnAPlainObjectAndNeverPastTheStemsSenses)
+{
+    OpenWithCommand(0, u"English");
+    ASSERT_GE(m_doc->GetSourceConceptCount(2), 5);
+    const char16_t* const stems[] = {u"go", u"go", u"see", u"see", u"walk"};
+    for (int i = 0; i < 5; ++i)
+        m_doc->SourceConceptNames[2].SetAt(i, stems[i]);
+    // The word list's use: no window, only the document.
+    V plain;
+    plain.Doc = m_doc.get();
+    struct Case {
+        int category;
+        const char16_t* stem;
+        const char16_t* sense;
+        int expected;
+        const char16_t* message; // null: none
+    };
+    const Case cases[] = {
+        {2, u"go", u"A", 0, nullptr},
+        {2, u"go", u"B", 1, nullptr},
+        {2, u"see", u"B", 3, nullptr},
+        {2, u"walk", u"A", 4, nullptr},
+        {2, u"go", u"C", -1, u"Couldn't find go-C in the verb array."}, // would be "see"
+        {2, u"walk", u"@", -1, u"Couldn't find walk-@ in the verb array."},
+        {2, u"Go", u"A", -1, u"Couldn't find Go in the verb array."}, // case matters
+        {7, u"nobody-at-all", u"A", -1, u"Couldn't find nobody-at-all in the pronoun array."},
+        {9, u"go", u"A", -1, nullptr},
+        {0, u"go", u"A", -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_script.ClearMessages();
+        if (c.message)
+            m_script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(plain.FindConceptIndex(c.category, c.stem, c.sense), c.expected) << CString(c.stem).ToUtf8();
+        EXPECT_EQ(m_script.MessageTexts(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{});
+    }
+}
+
+TEST_F(EditTesselViewTest, OccurrencesAreCountedOverTheRangeReplacedOnARerunAndCleared)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    const CString generate = u"Are you sure you want to add occurrence counters for the specified text?";
+    const CString clear = u"Are you sure you want to clear all occurrence counters?";
+    const int famine = view->FindConceptIndex(1, u"famine", u"A");
+    const int land = view->FindConceptIndex(1, u"land", u"A");
+    ASSERT_GE(famine, 0);
+    ASSERT_GE(land, 0);
+    // What the analysed verses of Ruth 1:1-5 hold, read from their text.
+    const auto tokens = [&](const CString& token) {
+        int n = 0;
+        for (int verse = 1; verse <= 5; ++verse) {
+            const CString text = Stored(*m_doc, verse, FALSE);
+            for (int at = text.Find(token); at >= 0; at = text.Find(token, at + 1))
+                ++n;
+        }
+        return n;
+    };
+    const int famines = tokens(u"~\\wd famine~\\tg N-1A");
+    const int lands = tokens(u"~\\wd land~\\tg N-1A");
+    ASSERT_GT(famines, 0);
+    ASSERT_GT(lands, 0);
+    const auto stored = [&](int index) { return m_doc->GetSourceConceptField(1, index, 5); };
+
+    m_script.AnswerMessageBox(generate, IDNO);
+    CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
+    EXPECT_TRUE(stored(famine).IsEmpty());
+
+    m_script.AnswerMessageBox(generate, IDYES);
+    for (int run = 0; run < 2; ++run) {
+        m_script.ClearMessages();
+        CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{generate})) << run;
+        EXPECT_EQ(_wtoi(stored(famine)), famines) << run;
+        EXPECT_EQ(_wtoi(stored(land)), lands) << run;
+        EXPECT_EQ(view->CurrentVerse, 5);
+        EXPECT_EQ(Shown(*view), Stored(*m_doc, 5, FALSE));
+    }
+    // Every concept gets a number, "0" for those not met.
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i) {
+        if (m_doc->IsUserSourceConcept(1, i) != 1) {
+            EXPECT_FALSE(stored(i).IsEmpty()) << i;
+        }
+    }
+
+    // Selected passages of which none is chosen count nothing.
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^5^0", 3));
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
+    EXPECT_EQ(stored(famine), CString(u"0"));
+
+    m_script.AnswerMessageBox(clear, IDNO);
+    CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
+    EXPECT_EQ(stored(famine), CString(u"0"));
+    m_script.AnswerMessageBox(clear, IDYES);
+    CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
+    EXPECT_TRUE(stored(famine).IsEmpty());
+    EXPECT_TRUE(stored(land).IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// CEditTesselView: "Edit Bible and Lists of Concepts" (form 154, view 16).
+// One verse of a source text at a time, as stored (its Verse or its
+// AnalyzedVerse field), edited and stored; a range of verses walked; Find
+// and Replace All with "?" over the range or the selected search passages.
+#include <functional>
+#include <vector>
+
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "shared/RichEdit3Ctrl.h"
+#include "shared/SourceTextType.h"
+
+class CQM1Doc;
+
+class CEditTesselView : public CFormView {
+    DECLARE_DYNCREATE(CEditTesselView)
+public:
+    enum { IDD = 154 };
+    static constexpr int IDC_TEXT = 1;
+    static constexpr int IDC_TEXT_TO_EDIT = 1108;
+    static constexpr int IDC_RANGE = 1109;
+    static constexpr int IDC_CURRENT_VERSE = 1257;
+    static constexpr int IDC_REFERENCE = 1118;
+    static constexpr int IDC_MULTIPLE_TEXTS = 1443;
+    static constexpr int IDC_FIND = 1112;
+    static constexpr int IDC_SEARCH_TEXT = 1113;
+    static constexpr int IDC_REPLACE_ALL = 1114;
+    static constexpr int IDC_REPLACE_TEXT = 1115;
+    static constexpr int IDC_NEXT_VERSE = 1110;
+    static constexpr int IDC_PREVIOUS_VERSE = 1254;
+    static constexpr int IDC_SAVE_VERSE = 1111;
+    static constexpr int IDC_PRISTINE = 1296;
+    static constexpr int IDC_COPY = 1255;
+    static constexpr int IDC_PASTE = 1256;
+    static constexpr int IDC_ANALYZE_VERSES = 1125;
+    static constexpr int IDC_SEARCH_CONSTITUENTS = 1286;
+    static constexpr int IDC_GENERATE_THETA_GRIDS = 1334;
+    static constexpr int IDC_CLEAR_THETA_GRIDS = 1335;
+    static constexpr int IDC_GENERATE_OCCURRENCES = 1482;
+    static constexpr int IDC_CLEAR_OCCURRENCES = 1481;
+    static constexpr int IDC_EXHAUSTIVE_LISTS = 1336;
+    static constexpr int IDC_CLEAR_EXHAUSTIVE_LISTS = 1337;
+    static constexpr int IDC_THING_THING_LISTS = 1338;
+    static constexpr int IDC_EXPORT_ONTOLOGY = 1241;
+    static constexpr int IDC_IMPORT_ANALYZER = 1339;
+
+    CEditTesselView();
+    ~CEditTesselView() override;
+    void OnInitialUpdate() override;
+
+    CString CurrentReferenceText;
+    CString RangeText;
+    CString SearchText;
+    CString ReplaceText;
+    BOOL Pristine = FALSE;
+    BOOL MultipleTexts = FALSE;
+    CQM1Doc* Doc = nullptr;
+    int StartBook = 1, StartChapter = 1, StartVerse = 1;
+    int EndBook = 1, EndChapter = 1, EndVerse = 1;
+    int CurrentBook = 1, CurrentChapter = 1, CurrentVerse = 1;
+    SourceTextType TextType = EnglishBible;
+    CString VerseText;
+    BOOL ReplaceAllMode = FALSE;
+    // One occurrence counter per source concept, a block per category at the
+    // source lexicon's capacities (OccurrenceBase).
+    std::vector<int> OccurrenceCounts;
+    static constexpr int OccurrenceCountSize = 11700;
+    static int OccurrenceBase(int category);
+    CRichEdit3Ctrl TextCtrl;
+
+    // The search and replace walk over the current range: 0 when the person
+    // stopped it, 1 when the range was finished.
+    int SearchRange();
+    static int FindWithWildcards(const CString& text, const CString& pattern, int start);
+    static CString MergeWildcardReplacement(const CString& replacement, const CString& matchedText);
+    // The index of the concept stem with the sense letter sense ("A" the
+    // first) in the category's (1-8) concept arrays; -1 when there is none,
+    // after a message naming the stem (none for another category). Works on
+    // a plain object with only Doc set.
+    int FindConceptIndex(int category, const CString& stem, const CString& sense);
+
+    // Runs rangeWalker over the range, or with Multiple Texts over each
+    // selected search passage in turn; 0 when a walker returned 0.
+    int WalkSelectedTexts(const std::function<int()>& rangeWalker);
+    // Shows each verse of the range and runs perVerse on it; ends on the
+    // range's end verse.
+    void WalkRange(const std::function<void()>& perVerse);
+    void CountOccurrencesInRange();
+    void CountVerseOccurrences();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg void OnSelectTextToEdit();
+    afx_msg void OnCurrentVerse();
+    afx_msg void OnNextVerse();
+    afx_msg void OnPreviousVerse();
+    afx_msg void OnSaveVerse();
+    afx_msg void OnPristine();
+    afx_msg void OnMultipleTexts();
+    afx_msg void OnCopy();
+    afx_msg void OnPaste();
+    afx_msg void OnFind();
+    afx_msg void OnReplaceAll();
+    afx_msg void OnGenerateOccurrences();
+    afx_msg void OnClearOccurrences();
+    afx_msg void OnExportOntologyToTextFile();
+    afx_msg void OnImportFromQuorlsAnalyzer();
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowVerseText();
+    void LoadCurrentVerse();
+    void ShowCurrentReference();
+    // Before the control's text is replaced by another verse: edits not
+    // stored are stored, dropped or kept as the person answers; FALSE when
+    // the person cancelled and the verse stays.
+    BOOL KeepOrDropEdits();
+    // Stores the control's text for the current verse; FALSE when it failed.
+    BOOL StoreVerse();
+    // The current verse's text as last loaded or stored.
+    CString m_storedText;
+};
+
+void RegisterSourceTextResources();

@@ -1,0 +1,158 @@
+// Generate and Clear Occurrences: how often each concept occurs in the
+// analysed verses of the selected text, stored in its "Occurrences" column.
+#include "views/SourceText/EditTesselView.h"
+
+#include <algorithm>
+
+#include "docshared/TesselUtils.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "platform/ui/CollectedMessages.h"
+
+namespace {
+
+constexpr int OccurrencesField = 5;
+
+}  // namespace
+
+int CEditTesselView::OccurrenceBase(int category)
+{
+    static const int bases[] = {0, 0, 5000, 9000, 10200, 11100, 11400, 11550, 11600, 11700};
+    return category >= 1 && category <= 9 ? bases[category] : -1;
+}
+
+void CEditTesselView::WalkRange(const std::function<void()>& perVerse)
+{
+    int stopBook = EndBook, stopChapter = EndChapter, stopVerse = EndVerse;
+    CReferenceUtils::NextVerse(stopBook, stopChapter, stopVerse, TextType, Doc);
+    CurrentBook = StartBook;
+    CurrentChapter = StartChapter;
+    CurrentVerse = StartVerse;
+    // Bounded by more verses than any text has, should stepping never meet
+    // the verse after the end.
+    for (int visited = 0; visited < 100000; ++visited) {
+        CString text;
+        Doc->GetSourceVerse(text, CurrentBook, CurrentChapter, CurrentVerse, TextType, FALSE);
+        if (TextCtrl.GetSafeHwnd()) {
+            TextCtrl.SetSel(0, -1);
+            TextCtrl.Clear();
+            TextCtrl.SetTextEx(text, 1200, ST_SELECTION);
+            TextCtrl.UpdateWindow();
+        }
+        ShowCurrentReference();
+        perVerse();
+        CReferenceUtils::NextVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
+        if (CurrentBook == stopBook && CurrentChapter == stopChapter && CurrentVerse == stopVerse)
+            break;
+    }
+    CurrentBook = EndBook;
+    CurrentChapter = EndChapter;
+    CurrentVerse = EndVerse;
+}
+
+void CEditTesselView::CountOccurrencesInRange()
+{
+    WalkRange([this] { CountVerseOccurrences(); });
+}
+
+void CEditTesselView::CountVerseOccurrences()
+{
+    CTesselUtils utils;
+    const int count = utils.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc, TRUE, FALSE, FALSE);
+    const int tokens = std::min<int>(count, std::min(Doc->TranslationSourceWords.GetSize(),
+                                                Doc->TranslationFeatures.GetSize()));
+    struct Prefix {
+        const char16_t* text;
+        int category;
+        int senseAt;
+    };
+    static const Prefix prefixes[] = {{u"N-", 1, 3}, {u"V-", 2, 3}, {u"Adj-", 3, 5}, {u"Adv-", 4, 5},
+        {u"Adp-", 5, 5}, {u"Con-", 6, 5}, {u"Phr-", 7, 5}, {u"Par-", 8, 5}};
+    const auto countConcept = [this](int category, const CString& stem, const CString& sense) {
+        const int index = FindConceptIndex(category, stem, sense);
+        const int slot = OccurrenceBase(category) + index;
+        // Only a concept inside its category's block is counted.
+        if (index >= 0 && slot < OccurrenceBase(category + 1) && slot < static_cast<int>(OccurrenceCounts.size()))
+            ++OccurrenceCounts[static_cast<std::size_t>(slot)];
+    };
+    for (int k = 0; k < tokens; ++k) {
+        CString word = Doc->TranslationSourceWords.GetAt(k);
+        const CString label = Doc->TranslationFeatures.GetAt(k);
+        CString secondStem, secondSense;
+        const int slash = word.Find(u'/');
+        if (slash > 0) {
+            secondSense = word.Mid(slash + 1, 1);
+            secondStem = word.Mid(slash + 2);
+            word = word.Left(slash);
+        }
+        for (const Prefix& p : prefixes) {
+            const CString prefix = p.text;
+            if (label.Left(prefix.GetLength()) != prefix)
+                continue;
+            countConcept(p.category, word, label.Mid(p.senseAt, 1));
+            if (p.category <= 4 && !secondSense.IsEmpty())
+                countConcept(p.category, secondStem, secondSense);
+            break;
+        }
+    }
+}
+
+void CEditTesselView::OnGenerateOccurrences()
+{
+    if (!Doc
+        || AfxMessageBox(u"Are you sure you want to add occurrence counters for the specified text?", MB_YESNO)
+            != IDYES)
+        return;
+    if (!KeepOrDropEdits())
+        return;
+    Doc->ShowWaitCursor();
+    // Each run counts the selected text afresh: a second run over the same
+    // text gives the same counts, not twice them.
+    OccurrenceCounts.assign(OccurrenceCountSize, 0);
+    std::vector<CString> shown;
+    {
+        // A word missing from the ontology is said once, after the walk.
+        CCollectedMessages batch;
+        WalkSelectedTexts([this] {
+            CountOccurrencesInRange();
+            return 1;
+        });
+        for (const CString& text : batch.Texts())
+            if (std::find(shown.begin(), shown.end(), text) == shown.end())
+                shown.push_back(text);
+    }
+    // All the counts are stored, or none.
+    std::vector<std::tuple<int, int, CString>> counts;
+    for (int category = 1; category <= 8; ++category) {
+        const int entries = std::min(Doc->GetSourceConceptCount(category),
+            OccurrenceBase(category + 1) - OccurrenceBase(category));
+        for (int i = 0; i < entries; ++i) {
+            CString value;
+            value.Format(u"%i", OccurrenceCounts[static_cast<std::size_t>(OccurrenceBase(category) + i)]);
+            counts.emplace_back(category, i, value);
+        }
+    }
+    Doc->SetSourceConceptFields(OccurrencesField, counts);
+    LoadCurrentVerse();
+    ShowCurrentReference();
+    Doc->ShowArrowCursor();
+    if (!shown.empty()) {
+        CString message;
+        for (const CString& text : shown)
+            message += (message.IsEmpty() ? u"" : u"\r\n") + text;
+        AfxMessageBox(message);
+    }
+}
+
+void CEditTesselView::OnClearOccurrences()
+{
+    if (!Doc || AfxMessageBox(u"Are you sure you want to clear all occurrence counters?", MB_YESNO) != IDYES)
+        return;
+    Doc->ShowWaitCursor();
+    std::vector<std::tuple<int, int, CString>> empty;
+    for (int category = 1; category <= 8; ++category)
+        for (int i = 0; i < Doc->GetSourceConceptCount(category); ++i)
+            empty.emplace_back(category, i, CString());
+    Doc->SetSourceConceptFields(OccurrencesField, empty);
+    Doc->ShowArrowCursor();
+}

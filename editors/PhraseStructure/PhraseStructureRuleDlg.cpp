@@ -187,15 +187,27 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
         TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
     for (float& edge : LastCooccurrenceCell)
         edge = 0;
+    // The fonts outlive a modeless window: made once, on the first opening.
+    const CString other = RuleStore == 1 ? DatabaseName : CString();
+    const int otherSize = Document ? Document->GetTargetFontSize(FALSE, other) : 10;
     if (!ArialFont.GetSafeHandle()) {
-        CClientDC dc(&InputGrid);
-        const CString other = RuleStore == 1 ? DatabaseName : CString();
+        CClientDC dc(&CooccurrenceGrid);
         const CString face = Document ? Document->GetTargetFontName(FALSE, other) : CString(u"Arial");
-        const int size = Document ? Document->GetTargetFontSize(FALSE, other) : 10;
-        if (!TargetFont.CreatePointFont((size > 0 ? size : 10) * 10, face, &dc))
+        if (!TargetFont.GetSafeHandle() && !TargetFont.CreatePointFont((otherSize > 0 ? otherSize : 10) * 10, face, &dc))
             AfxMessageBox(u"Unable to create target font.");
         if (!ArialFont.CreatePointFont(100, u"Arial", &dc))
             AfxMessageBox(u"Unable to create Arial font.");
+    }
+    if (!ArialFont.GetSafeHandle()) {
+        // Second try on the input grid, whose drawing needs both: the target
+        // face named for the rule's own project.
+        CClientDC dc(&InputGrid);
+        TargetFont.DeleteObject();
+        const CString face = TargetFontName.IsEmpty() ? CString(u"Arial") : TargetFontName;
+        if (!ArialFont.CreatePointFont(100, u"Arial", &dc))
+            AfxMessageBox(u"Unable to create Arial font.");
+        if (!TargetFont.CreatePointFont((otherSize > 0 ? otherSize : 10) * 10, face, &dc))
+            AfxMessageBox(u"Unable to create Target font.");
     }
     InputDisplay.Grid = &InputGrid;
     InputDisplay.Positions = &InputPositions;
@@ -247,7 +259,12 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     Tree.SetImageList(&TreeImages, TVSIL_NORMAL);
     Dragging = 0;
     DropTargetItem = nullptr;
-    return TRUE;
+    if (RuleNumber > 0)
+        return TRUE;
+    // A new rule is named first: the caret waits after the name's two blanks.
+    NameBox.SetFocus();
+    NameBox.SetSel(2, 2);
+    return FALSE;
 }
 
 void CPhraseStructureRuleDlg::LoadRule()

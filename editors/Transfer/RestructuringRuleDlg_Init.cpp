@@ -161,16 +161,26 @@ void CRestructuringRuleDlg::FillTriggerWordList()
 
 void CRestructuringRuleDlg::LayoutToMonitor()
 {
-    // The template's own layout is kept; the window is placed on the monitor
-    // nearest the active window, centred.
+    // The template is drawn for a 1024-pixel monitor; wider ones (up to 1200
+    // pixels) widen the name, the two grids and the comment.
     int width = 0, height = 0;
     if (Document)
         Document->GetMonitorSize(width, height);
-    CRect r;
-    GetWindowRect(&r);
-    if (width > 0 && height > 0)
-        MoveWindow(40, std::max(height - 650, 0), r.Width(), r.Height());
+    else
+        AfxGetMonitorSize(width, height);
+    if (width <= 0 || height <= 0)
+        return;
+    const int w = std::min(width, 1200);
+    MoveWindow(40, std::max(height - 650, 0), w - 80, 580);
     CenterWindow();
+    const auto place = [this](int id, int x, int y, int cx, int cy) {
+        if (CWnd* control = GetDlgItem(id))
+            control->MoveWindow(x, y, cx, cy);
+    };
+    place(IDC_RULE_NAME, 86, 35, w - 190, 25);
+    place(1325, 10, 189, w - 115, 85);
+    place(1326, 10, 297, w - 115, 130);
+    place(IDC_RULE_COMMENT, 10, 445, w - 115, 64);
 }
 
 void CRestructuringRuleDlg::OnCategoryChange()

@@ -562,6 +562,42 @@ TEST_F(PhraseStructureEditorTest, AProposedRuleIsShownAndHandedBackAndEmptyRules
     EXPECT_EQ(m_script.MessageTexts()[1], u"You must enter at least one constituent into this rule.");
 }
 
+// A new rule waits for its name: the focus stays in the name edit after the
+// two blanks, where the dialog put it; a stored rule keeps the first control's.
+// A target face the machine lacks still gives the editor a font and no error.
+TEST_F(PhraseStructureEditorTest, ANewRuleStartsInItsNameAndAMissingTargetFaceStillGivesAFont)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"No Such Face Anywhere", FALSE));
+    for (const int rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = 101;
+        in.group = 1;
+        in.rule = rule;
+        in.projectSide = 1;
+        m_script.ClearMessages();
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([rule](CPhraseStructureRuleDlg& d) {
+            if (rule == 0) {
+                EXPECT_EQ(CWnd::GetFocus(), &d.NameBox);
+                long start = -1, end = -1;
+                d.NameBox.GetSel(start, end);
+                EXPECT_EQ(start, 2);
+                EXPECT_EQ(end, 2);
+            } else {
+                EXPECT_NE(CWnd::GetFocus(), &d.NameBox);
+            }
+            EXPECT_NE(d.ArialFont.GetSafeHandle(), nullptr);
+            EXPECT_NE(d.TargetFont.GetSafeHandle(), nullptr);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+    }
+}
+
 // Every opener that proposes a rule with a new constituent: what the person
 // edits in the real editor (name, comment and its target-font run, status,
 // topics, input structure and the tree) is what a reload gives.

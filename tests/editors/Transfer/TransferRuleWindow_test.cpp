@@ -644,6 +644,71 @@ TEST_F(TransferRuleWindow, EveryKindOpensWithItsCaptionGroupAndOwnControls)
 
 namespace {
 
+// On every monitor the window lies on the screen and each shown control lies
+// in the window clear of the others; the name, the grids and the comment take
+// the width the monitor gives, at most that of a 1200-pixel one.
+TEST_F(TransferRuleWindow, TheWindowAndItsControlsFitTheMonitor)
+{
+    struct Case {
+        int width, height;
+    };
+    const Case monitors[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
+    folder.CopyBuilt("Ontology.mdb");
+    const DialogTemplate* tmpl = AfxFindTemplate(IDD_TRANSFER_RULE);
+    ASSERT_NE(tmpl, nullptr);
+    for (const Case& m : monitors) {
+        for (int kind : {0, 2, 5, 6, 8, 11}) {
+            SCOPED_TRACE(testing::Message() << m.width << "x" << m.height << " kind " << kind);
+            AfxSetMonitorSize(m.width, m.height);
+            CTestScript script;
+            script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+                CRect window, client;
+                dlg.GetWindowRect(&window);
+                EXPECT_GE(window.left, 0);
+                EXPECT_GE(window.top, 0);
+                EXPECT_LE(window.right, m.width);
+                EXPECT_LE(window.bottom, m.height);
+                dlg.GetClientRect(&client);
+                std::vector<std::pair<int, CRect>> shown;
+                for (const DialogControl& c : tmpl->controls) {
+                    CWnd* control = c.id > 0 ? dlg.GetDlgItem(c.id) : nullptr;
+                    if (!control || !control->IsWindowVisible())
+                        continue;
+                    CRect r;
+                    control->GetWindowRect(&r);
+                    dlg.ScreenToClient(&r);
+                    CRect inside;
+                    inside.IntersectRect(&r, &client);
+                    EXPECT_EQ(inside, r) << c.id << " leaves the window";
+                    if (c.id != IDC_RULE_STATUS_GROUP)  // the box around Status
+                        shown.emplace_back(c.id, r);
+                }
+                for (std::size_t i = 0; i < shown.size(); ++i)
+                    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                        CRect both;
+                        EXPECT_FALSE(both.IntersectRect(&shown[i].second, &shown[j].second))
+                            << shown[i].first << " and " << shown[j].first;
+                    }
+                const int w = std::min(m.width, 1200);
+                for (const auto& [id, cx] : std::initializer_list<std::pair<int, int>>{
+                         {IDC_RULE_NAME, w - 190}, {1325, w - 115}, {1326, w - 115}, {IDC_RULE_COMMENT, w - 115}}) {
+                    CRect r;
+                    dlg.GetDlgItem(id)->GetWindowRect(&r);
+                    EXPECT_EQ(r.Width(), cx) << id;
+                }
+                if (m.width == 1024 && (kind == 0 || kind == 11)) {
+                    CString file;
+                    file.Format(u"/editors/transfer-rule-1024-kind-%d.png", kind);
+                    EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + file));
+                }
+                CTestScript::Click(dlg, IDCANCEL);
+            });
+            EXPECT_EQ(Open(0, kind), IDCANCEL);
+        }
+    }
+    AfxSetMonitorSize(1024, 768);
+}
+
 TEST_F(TransferRuleWindow, SameNominalAsksBeforeItReplacesABuiltStructure)
 {
     const CString replace = u"This option replaces the structure that you have built with two noun phrases in a main "

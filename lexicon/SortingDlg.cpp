@@ -53,6 +53,7 @@ BEGIN_MESSAGE_MAP(CSortingDlg, CDialog)
     ON_BN_CLICKED(IDC_FONT_UNICODE, &CSortingDlg::OnFontUnicode)
     ON_BN_CLICKED(IDC_FONT_CJK, &CSortingDlg::OnFontCjk)
     ON_WM_MOUSEWHEEL()
+    ON_MESSAGE(PhoneticFeaturesClosedMessage, &CSortingDlg::OnPhoneticFeaturesClosed)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSortingDlg, CDialog)
@@ -64,6 +65,8 @@ BEGIN_EVENTSINK_MAP(CSortingDlg, CDialog)
 END_EVENTSINK_MAP()
 
 CSortingDlg::CSortingDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+CSortingDlg::~CSortingDlg() { ClosePhoneticFeatures(); }
 
 std::unique_ptr<CSortingDlg> CSortingDlg::ForOwner(CWnd* owner)
 {
@@ -457,6 +460,8 @@ BOOL CSortingDlg::SaveSequence()
 
 void CSortingDlg::Close(int answer)
 {
+    // The phonetic features window is this dialog's: it goes with it.
+    ClosePhoneticFeatures();
     if (m_pOwner) {
         m_pOwner->PostMessage(ClosedMessage, answer == IDOK ? 1 : 2, 0);
         DestroyWindow();
@@ -503,12 +508,27 @@ void CSortingDlg::OnSortAllWords()
 void CSortingDlg::OpenPhoneticFeatures(int mode)
 {
     SaveSequence();
-    OpenerInputs in;
-    in.doc = m_pDoc;
-    in.mode = mode;
-    OpenerResults out;
-    CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, this);
-    m_pDoc->CurrentHelpTopic = kHelpTopic;
+    // Made the first time, shown again after each close; an open window
+    // stays as it is.
+    CWindowOpeners::Show(OpenerWindow::PhoneticFeatures, m_pPhoneticFeatures, this, [&](OpenerInputs& in) {
+        in.doc = m_pDoc;
+        in.mode = mode;
+        in.text.Empty();
+    });
+}
+
+LRESULT CSortingDlg::OnPhoneticFeaturesClosed(WPARAM, LPARAM)
+{
+    ClosePhoneticFeatures();
+    if (m_pDoc)
+        m_pDoc->CurrentHelpTopic = kHelpTopic;
+    return 0;
+}
+
+void CSortingDlg::ClosePhoneticFeatures()
+{
+    if (m_pPhoneticFeatures)
+        m_pPhoneticFeatures->DestroyWindow();
 }
 
 void CSortingDlg::OnPhoneticFeatures() { OpenPhoneticFeatures(1); }

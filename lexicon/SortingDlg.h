@@ -11,6 +11,7 @@
 // Edits are stored by OK (and before Sort All Words and the phonetic
 // features), never by Cancel: the character rows of deleted alphabet rows go
 // at that moment too.
+#include <memory>
 #include <vector>
 
 #include "platform/ui.h"
@@ -18,6 +19,7 @@
 #include "shared/RichEdit3Ctrl.h"
 
 class CQM1Doc;
+class COpenedWindow;
 
 class CSortingDlg : public CDialog {
 public:
@@ -36,6 +38,8 @@ public:
     static constexpr int IDC_IGNORED_EDIT = 1131;
     static constexpr int IDC_IMPLICIT_MARKS_EDIT = 1132;
     static constexpr UINT ClosedMessage = WM_USER + 20;
+    // The phonetic features window closing (wParam 1 OK, 2 Cancel).
+    static constexpr UINT PhoneticFeaturesClosedMessage = WM_USER + 42;
     // The Latin alphabet offered to a project without one.
     static constexpr const char16_t* LatinDefault =
         u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|y/Y|"
@@ -43,6 +47,7 @@ public:
 
     // Modal over a parent.
     explicit CSortingDlg(CWnd* parent);
+    ~CSortingDlg() override;
     // Modeless for an owner; the window is made by Create.
     static std::unique_ptr<CSortingDlg> ForOwner(CWnd* owner);
     BOOL Create();
@@ -53,6 +58,9 @@ public:
     // The sequence being edited and whether it differs from the stored one.
     const CString& Sequence() const { return m_sequence; }
     BOOL Changed() const { return m_changed; }
+    // The phonetic features and capitals window it keeps (modeless, one for
+    // both buttons); null until one of them was pressed.
+    COpenedWindow* PhoneticFeaturesWindow() const { return m_pPhoneticFeatures.get(); }
 
     // Rows of a sequence after row 0 (each closed by "|").
     static int CountRows(const CString& sequence);
@@ -84,6 +92,7 @@ protected:
     afx_msg void OnFontUnicode();
     afx_msg void OnFontCjk();
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    afx_msg LRESULT OnPhoneticFeaturesClosed(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -96,6 +105,7 @@ private:
     void DeleteSequenceRow(long row);
     void OpenPhoneticFeatures(int mode);
     void Close(int answer);
+    void ClosePhoneticFeatures();
 
     CWnd* m_pOwner = nullptr;
     CString m_sequence;
@@ -110,4 +120,5 @@ private:
     CDatatbl m_grid;
     CFont m_gridFont;
     CRichEdit3Ctrl m_ignoredEdit, m_implicitMarksEdit;
+    std::unique_ptr<COpenedWindow> m_pPhoneticFeatures;
 };

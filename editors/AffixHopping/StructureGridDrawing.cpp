@@ -1,5 +1,7 @@
 #include "editors/AffixHopping/StructureGridDrawing.h"
 
+#include <vector>
+
 #include "document/QM1Doc.h"
 #include "shared/FontRuns.h"
 
@@ -259,6 +261,29 @@ CString StructureGridTip::Text()
     return text;
 }
 
+CString MarkGlossRuns(const CString& gloss, const CString& glossFonts)
+{
+    // Pairs a,b: characters a to b (from 1, b included) in the target script.
+    std::vector<int> numbers;
+    for (CString rest = glossFonts; !rest.IsEmpty();) {
+        const int comma = rest.Find(u',');
+        numbers.push_back(_ttoi(comma < 0 ? rest : rest.Left(comma)));
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+    }
+    CString marked;
+    int done = 0;
+    for (std::size_t k = 0; k + 1 < numbers.size(); k += 2) {
+        // Runs out of order or past the gloss (another text's runs) are left out.
+        const int from = std::max(numbers[k] - 1, done);
+        const int to = std::min(numbers[k + 1], gloss.GetLength());
+        if (to <= from)
+            continue;
+        marked += gloss.Mid(done, from - done) + u"<TRG>" + gloss.Mid(from, to - from) + u"<>";
+        done = to;
+    }
+    return marked + gloss.Mid(done);
+}
+
 CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines)
 {
     if (category < 1 || category > 8)
@@ -286,7 +311,7 @@ CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& 
             line += word + u"<>";
             const CString gloss = doc.GetTargetEntryField(category, i, 1);
             if (!gloss.IsEmpty())
-                line += u"  - " + gloss + u"  ";
+                line += u"  - " + MarkGlossRuns(gloss, doc.GetTargetEntryField(category, i, 6)) + u"  ";
             break;
         }
         text += line + u"    \r\n";

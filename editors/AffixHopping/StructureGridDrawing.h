@@ -78,6 +78,9 @@ private:
 };
 
 class CQM1Doc;
+// A gloss with the runs of its GlossFonts text (pairs first,last from 1)
+// between "<TRG>" and "<>", for the tip to show in the target font.
+CString MarkGlossRuns(const CString& gloss, const CString& glossFonts);
 // The word tip of a constituent: per EntryID of the list "  " + its 1-based
 // position + ". <TRG>" + the word (and its constituents) + "<>  - " + its gloss;
 // a line left blank for an entry the lexicon no longer holds. At most

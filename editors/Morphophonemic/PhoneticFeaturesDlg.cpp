@@ -62,6 +62,15 @@ CPhoneticFeaturesDlg::CPhoneticFeaturesDlg(CWnd* pParent) : CDialog(IDD, pParent
     FeatureValueLists.SetSize(100);
 }
 
+std::unique_ptr<CPhoneticFeaturesDlg> CPhoneticFeaturesDlg::ForOwner(CWnd* owner)
+{
+    auto dialog = std::make_unique<CPhoneticFeaturesDlg>(nullptr);
+    dialog->Owner = owner;
+    return dialog;
+}
+
+BOOL CPhoneticFeaturesDlg::Create() { return CDialog::Create(IDD, nullptr); }
+
 void CPhoneticFeaturesDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -12,6 +12,7 @@
 // has just received the Latin alphabet: the picked ones are stored with the
 // value of every Latin letter and digit.
 #include <array>
+#include <memory>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
@@ -36,7 +37,13 @@ public:
     // A character's value text is edited in a buffer of 100 characters.
     static constexpr int MaxFeatures = 99;
 
+    // Modal over a parent; it ends with IDOK or IDCANCEL.
     explicit CPhoneticFeaturesDlg(CWnd* pParent = nullptr);
+    // Modeless for an owner, which gets WM_PHONETIC_FEATURES_CLOSED (wParam
+    // 1 OK, 2 Cancel) as the dialog closes and destroys its window; the
+    // window is made by Create, again after each close.
+    static std::unique_ptr<CPhoneticFeaturesDlg> ForOwner(CWnd* owner);
+    BOOL Create();
 
     CDatatbl Grid;
     CWnd* Owner = nullptr;

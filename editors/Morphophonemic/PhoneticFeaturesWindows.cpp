@@ -40,9 +40,31 @@ void RegisterPhoneticFeaturesTemplates()
         }});
 }
 
-// OpenerWindow::PhoneticFeatures, modal: In.mode, In.text the new character.
+// OpenerWindow::PhoneticFeatures: In.mode, In.text the new character.
+// Modeless for the alphabet dialog, which destroys the window on
+// WM_USER+42; modal for the rule editors and a character just added.
 class CPhoneticFeaturesWindow : public COpenedWindow {
 public:
+    ~CPhoneticFeaturesWindow() override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            m_dialog->DestroyWindow();
+    }
+    BOOL Create(CWnd* owner) override
+    {
+        if (!m_dialog)
+            m_dialog = CPhoneticFeaturesDlg::ForOwner(owner);
+        // An open window keeps the mode it was laid out for: its handlers
+        // read the mode, and another one would store into the wrong columns.
+        if (m_dialog->GetSafeHwnd())
+            return TRUE;
+        m_dialog->Owner = owner;
+        m_dialog->Document = In.doc;
+        m_dialog->Mode = In.mode == 2 ? 2 : 1;
+        m_dialog->NewCharacter = In.text;
+        Out.changed = TRUE;
+        return m_dialog->Create();
+    }
     INT_PTR DoModal(CWnd* parent) override
     {
         CPhoneticFeaturesDlg dialog(parent);
@@ -53,6 +75,10 @@ public:
         Out.changed = TRUE;
         return answer;
     }
+    CWnd* Window() override { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CPhoneticFeaturesDlg> m_dialog;
 };
 
 class CNewPhoneticFeaturesWindow : public COpenedWindow {

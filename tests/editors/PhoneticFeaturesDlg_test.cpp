@@ -31,6 +31,29 @@ namespace {
 
 using D = CPhoneticFeaturesDlg;
 
+// The alphabet dialog's modeless phonetic features dialog, or null while it
+// has no window.
+D* OpenPhoneticDialog(CSortingDlg& s)
+{
+    COpenedWindow* window = s.PhoneticFeaturesWindow();
+    return window && window->HasWindow() ? dynamic_cast<D*>(window->Window()) : nullptr;
+}
+
+// Button `button` of the alphabet dialog pressed, `person` acting in the
+// phonetic features dialog it shows beside it and closing it.
+void InPhoneticDialogOf(CSortingDlg& s, int button, const std::function<void(D&)>& person)
+{
+    ASSERT_TRUE(s.GetDlgItem(button)->IsWindowEnabled());
+    CTestScript::Click(s, button);
+    D* d = OpenPhoneticDialog(s);
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    person(*d);
+    // Its close message reaches the alphabet dialog, which destroys it.
+    QApplication::processEvents();
+    EXPECT_EQ(OpenPhoneticDialog(s), nullptr);
+}
+
 class PhoneticFeaturesDlgTest : public MainViewTest {
 protected:
     void SetUp() override
@@ -62,14 +85,11 @@ protected:
     void FromAlphabetDialog(int button, std::function<void(D&)> person)
     {
         bool opened = false;
-        m_script.OnDialogOnce<D>([&](D& d) {
-            opened = true;
-            QApplication::processEvents();
-            person(d);
-        });
         m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& s) {
-            ASSERT_TRUE(s.GetDlgItem(button)->IsWindowEnabled());
-            CTestScript::Click(s, button);
+            InPhoneticDialogOf(s, button, [&](D& d) {
+                opened = true;
+                person(d);
+            });
             CTestScript::Click(s, IDCANCEL);
         });
         CSortingDlg sorting(nullptr);
@@ -376,6 +396,65 @@ TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInThe
     EXPECT_EQ(doc->SortingSentenceFinalCharacters, before + u"!");
 }
 
+TEST_F(PhoneticFeaturesDlgTest, TheAlphabetDialogKeepsOneModelessDialogForBothButtons)
+{
+    bool ran = false;
+    m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& s) {
+        ran = true;
+        auto caption = [](D& d) {
+            CString text;
+            d.GetWindowText(text);
+            return text;
+        };
+        const std::size_t modal = m_script.DialogsShown().size();
+        CTestScript::Click(s, CSortingDlg::IDC_PHONETIC_FEATURES);
+        D* d = OpenPhoneticDialog(s);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(m_script.DialogsShown().size(), modal) << "it runs beside the alphabet dialog, not modally";
+        EXPECT_EQ(d->Owner, &s);
+        EXPECT_EQ(caption(*d), u"Phonetic Features");
+        EXPECT_EQ(doc->CurrentHelpTopic, 13);
+        // The other button while it is open leaves it as it was laid out.
+        CTestScript::Click(s, CSortingDlg::IDC_CAPITAL_LETTERS);
+        ASSERT_EQ(OpenPhoneticDialog(s), d);
+        EXPECT_EQ(d->Mode, 1);
+        EXPECT_EQ(Grid(*d).GetColumnHeading(1), u"Voice");
+
+        // OK tells the alphabet dialog, which destroys the window and takes its help topic back.
+        CTestScript::Click(*d, IDOK);
+        EXPECT_NE(OpenPhoneticDialog(s), nullptr) << "the dialog leaves its window to its owner";
+        QApplication::processEvents();
+        EXPECT_EQ(OpenPhoneticDialog(s), nullptr);
+        EXPECT_EQ(doc->CurrentHelpTopic, 12);
+
+        // The same object serves the next opening, laid out afresh.
+        CTestScript::Click(s, CSortingDlg::IDC_CAPITAL_LETTERS);
+        ASSERT_EQ(OpenPhoneticDialog(s), d);
+        EXPECT_EQ(d->Mode, 2);
+        EXPECT_EQ(caption(*d), u"Capital Letters");
+        EXPECT_EQ(Grid(*d).GetColumnHeading(1), u"Capitals");
+        EXPECT_NE(d->SentenceFinalEdit.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(doc->CurrentHelpTopic, 14);
+        CTestScript::Click(*d, IDCANCEL);
+        QApplication::processEvents();
+        EXPECT_EQ(OpenPhoneticDialog(s), nullptr);
+        EXPECT_EQ(doc->CurrentHelpTopic, 12);
+
+        CTestScript::Click(s, CSortingDlg::IDC_PHONETIC_FEATURES);
+        ASSERT_EQ(OpenPhoneticDialog(s), d);
+        EXPECT_EQ(caption(*d), u"Phonetic Features");
+        EXPECT_EQ(Grid(*d).GetColumnHeading(2), u"Comments");
+        EXPECT_TRUE(d->GetDlgItem(IDC_PF_NEW_FEATURE)->IsWindowVisible());
+        // Closing the alphabet dialog takes its phonetic features dialog with it.
+        CTestScript::Click(s, IDCANCEL);
+        EXPECT_EQ(OpenPhoneticDialog(s), nullptr);
+    });
+    CSortingDlg sorting(nullptr);
+    sorting.m_pDoc = doc;
+    sorting.DoModal();
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(PhoneticFeaturesDlgTest, ANewCharacterIsShownForItsFeatures)
 {
     const CString c = doc->CharacterValueCharacters[3];
@@ -482,15 +561,13 @@ TEST_F(DemoPhoneticFeaturesTest, CapitalsHaveNoRowsOfTheirOwnAndOkWithoutAChange
     const std::vector<CString> before = Rows();
     ASSERT_EQ(before.size(), 26u) << "loading the project wrote nothing";
     std::vector<CString> shown;
-    m_script.OnDialogOnce<CPhoneticFeaturesDlg>([&](CPhoneticFeaturesDlg& d) {
-        QApplication::processEvents();
-        for (long r = 0; r < d.RowCount; ++r)
-            shown.push_back(m_doc->CharacterValueCharacters[r + d.FirstEntry]);
-        EXPECT_EQ(d.Grid.GetGrid()->GetCellValue(1, 1), u"Consonant") << "b";
-        CTestScript::Click(d, IDOK);
-    });
     m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& s) {
-        CTestScript::Click(s, CSortingDlg::IDC_PHONETIC_FEATURES);
+        InPhoneticDialogOf(s, CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+            for (long r = 0; r < d.RowCount; ++r)
+                shown.push_back(m_doc->CharacterValueCharacters[r + d.FirstEntry]);
+            EXPECT_EQ(d.Grid.GetGrid()->GetCellValue(1, 1), u"Consonant") << "b";
+            CTestScript::Click(d, IDOK);
+        });
         CTestScript::Click(s, IDOK);
     });
     CSortingDlg sorting(nullptr);

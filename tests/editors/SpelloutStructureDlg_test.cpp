@@ -421,6 +421,49 @@ TEST_F(SpelloutStructureDlgTest, TheCommentKeepsItsBlanksAndAltTypesInTheTargetF
 
 namespace {
 
+TEST_F(SpelloutStructureDlgTest, TheWordTipShowsTheTargetScriptRunsOfEachGloss)
+{
+    const struct {
+        const char16_t *gloss, *runs, *marked;
+    } cases[] = {
+        {u"to eat", u"4,6", u"to <TRG>eat<>"},
+        {u"to eat", u"", u"to eat"},
+        {u"ab", u"1,1,2,2", u"<TRG>a<><TRG>b<>"},
+        {u"abc", u"2,9", u"a<TRG>bc<>"},       // a run past the gloss ends with it
+        {u"abc", u"3,3,1,1", u"ab<TRG>c<>"},   // a run before the last one is left out
+        {u"abc", u"3,2", u"abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MarkGlossRuns(c.gloss, c.runs), CString(c.marked)) << QString::fromUtf16(c.runs).toStdString();
+
+    folder.CopyBuilt("Ontology.mdb");
+    ASSERT_TRUE(doc.SetTargetFontName(u"Doulos SIL", FALSE));
+    doc.LoadTargetLexicon();
+    CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    ASSERT_GT(nouns.Count, 0);
+    nouns.Glosses.SetAt(0, u"to eat");
+    nouns.GlossFonts.SetAt(0, u"4,6");
+    const CString stem = doc.GetTargetStemByID(1, nouns.EntryID.GetAt(0));
+    const CString words = u"{~|c-~|\r\n0----~|N-~|" + nouns.EntryID.GetAt(0) + u"\r\n}~|~|\r\n";
+    Open(words + u"-*-", CString(), [&](Dlg& d) {
+        float l = 0, t = 0, r = 0, b = 0;
+        d.StructureGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b);
+        d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
+        ASSERT_TRUE(d.Tip.Shown());
+        const CString line = u"  1. " + stem + u"  - to eat      \r\n";
+        EXPECT_EQ(d.Tip.Text(), line);
+        const long to = line.Find(u"to eat"), eat = to + 3;
+        for (const auto& [at, face] : {std::pair{to + 1, CString(u"Arial")}, std::pair{eat + 1, CString(u"Doulos SIL")},
+                 std::pair{5L + 1, CString(u"Doulos SIL")}}) {
+            d.Tip.Control().SetSel(at, at);
+            CHARFORMAT2 format;
+            d.Tip.Control().GetSelectionCharFormat(format);
+            EXPECT_EQ(CString(format.szFaceName), face) << at;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 TEST_F(SpelloutStructureDlgTest, ARightClickOnAWordOpensItsWordList)
 {
     CScriptedOpener list(OpenerWindow::WordList, IDOK);

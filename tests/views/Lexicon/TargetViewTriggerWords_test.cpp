@@ -4,6 +4,7 @@
 
 #include "docshared/NewRootFeaturesDlg.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
+#include "views/Lexicon/TriggerWordOffer.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -92,6 +93,37 @@ TEST_F(TargetViewTest, ANewHomographOfATriggerWordIsOfferedToEachRuleThatNamesIt
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
     EXPECT_EQ(m_script.MessageTexts().size(), plain + 1);
     EXPECT_EQ(SpelloutTriggers(*Reloaded(), u"Number", rules - 2), u"3,5,5," + newId);
+}
+
+// All three windows hand the stem as typed to the same offer; only a stem
+// typed with "^" and a bracketed constituent leads to the questions.
+TEST_F(TargetViewTest, OnlyAStemWithANewConstituentIsOfferedToTriggerRules)
+{
+    {
+        std::unique_ptr<CQM1Doc> project = Reloaded();
+        ASSERT_TRUE(project->SaveSpelloutRule(-1, 1, u"Number", 0, u"Famine", 1, CString(), u"Current entry", u"z",
+                                              u"Plural", CString(), FALSE, CString(), u"5", CString(), CString(),
+                                              CString(), CString(), CString(), CString(), 1, TRUE));
+    }
+    CTargetView* view = OpenLexicon();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        LPCTSTR typed;
+        size_t questions;
+    } cases[] = {
+        {u"famine", 0},
+        {u"famine^great hunger", 0},
+        {u"famine^great hunger]", 0},
+        {u"famine^great hunger [NHunger]", 1},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        if (c.questions > 0)
+            m_script.AnswerMessageBox(IDNO);
+        const size_t before = m_script.MessageTexts().size();
+        ::OfferStemToTriggerRules(*m_doc, view, 1, c.typed, u"999");
+        EXPECT_EQ(m_script.MessageTexts().size(), before + c.questions) << row++;
+    }
 }
 
 }  // namespace

@@ -155,8 +155,9 @@ TEST_F(TargetViewTest, OnlyTheCurrentModesButtonIsDrawnHeld)
         for (auto& [b, count] : counts)
             count.paints = 0;
         press(pressed);
-        if (held != pressed)
+        if (held != pressed) {
             EXPECT_GT(counts[held].paints, 0) << "released " << held;
+        }
         held = pressed;
         for (const int b : buttons) {
             auto* button = qobject_cast<QAbstractButton*>(view->GetDlgItem(b)->GetWidget());

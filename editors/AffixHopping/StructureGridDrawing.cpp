@@ -410,13 +410,6 @@ MarkedText StripTargetMarkers(const CString& text)
     return marked;
 }
 
-void StructureGridTip::ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit)
-{
-    const MarkedText marked = StripTargetMarkers(text);
-    Show(marked.Text, left, y, false, 0, rightLimit);
-    ApplyTargetRuns(marked, targetFont);
-}
-
 void StructureGridTip::ApplyTargetRuns(const MarkedText& marked, const CString& targetFont)
 {
     if (!m_shown)

@@ -74,13 +74,10 @@ public:
     // Shows the text wrapped at `maxWidth` (0: as it is), its bottom edge
     // (or top edge) at `y`, its left at `left`, kept left of `rightLimit`.
     void Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit);
-    // The same for a text whose "<TRG>" ... "<>" parts are shown in the
-    // target font (the markers themselves are not shown); not wrapped.
-    void ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit);
     // The feature tip of a structure cell: wrapped at `wrapWidth`, as wide and
     // high as its lines, ten right of the cell and ending at `bottom`.
     void ShowFeatures(const CString& text, int cellLeft, int bottom, int wrapWidth);
-    // The word tip of a structure cell (text marked as for ShowMarked), its
+    // The word tip of a structure cell (its "<TRG>" ... "<>" parts shown in the target font), its
     // top edge at `top`; `lineCount` (when not 0) stands for the counted lines.
     void ShowTargetWords(const CString& text, const CString& targetFont, int cellLeft, int top, int lineCount = 0);
     void Hide();

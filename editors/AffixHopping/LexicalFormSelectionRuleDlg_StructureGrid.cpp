@@ -120,7 +120,9 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridMouseMove(short, short, long x
 {
     const bool inside = x >= HoveredCell.left && x <= HoveredCell.right && y >= HoveredCell.top &&
         y <= HoveredCell.bottom;
-    const int band = y - HoveredCell.top < 40 ? 1 : 2;
+    // The top 8 pixels never match the kept band, so the tip is found anew there.
+    const long below = y - HoveredCell.top;
+    const int band = below < 8 ? 3 : below < 40 ? 1 : 2;
     if (inside)
         PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
     if (Tip.Shown() && inside && band == HoveredBand)
@@ -146,11 +148,11 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridMouseMove(short, short, long x
     if (p.Features.IsEmpty() || category == 0)
         return;
     if (HoveredBand == 1) {
-        Tip.Show(Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), HoveredCell.left, 160,
-            true, 500, 550);
+        Tip.ShowFeatures(Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), HoveredCell.left,
+            160, 500);
     } else if (category <= 8 && !p.TargetWords.IsEmpty()) {
-        Tip.ShowMarked(DescribeStructureTargetWords(*Document, category, p.TargetWords, 0), TargetFontName,
-            HoveredCell.left + 10, 240, 580);
+        Tip.ShowTargetWords(DescribeStructureTargetWords(*Document, category, p.TargetWords, 0), TargetFontName,
+            HoveredCell.left, 240);
     }
 }
 

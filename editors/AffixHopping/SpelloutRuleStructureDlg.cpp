@@ -665,7 +665,7 @@ void CSpelloutRuleStructureDlg::OnStructureGridDrawCell(short part, long row, lo
     DrawStructureCell(*dc, CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)),
         arial, target, Constituents.At(i), WordText(Constituents.At(i)), Constituents.Mark(i) == 1,
         OutputLine(Outputs.At(i)),
-        {.wordLine = 36, .hatchTop = 35, .hatchBottom = 15, .outputLine = true,
+        {.wordLine = 36, .hatchTop = 35, .hatchBottom = 15, .outputLine = true, .splitAtParen = true,
             .inner = i < Constituents.Count() ? StructureBracketNesting(Constituents)[static_cast<size_t>(i)] : 0});
     StructureGrid.ReleaseDC(dc);
 }
@@ -676,11 +676,13 @@ void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, l
         const long below = atY - HoveredCell.top;
         return below < 40 ? 1 : below < 60 ? 2 : 3;
     };
+    // The top 8 pixels never match the kept band, so the tip is found anew there.
+    const int provisional = y - HoveredCell.top < 8 ? 4 : bandOf(y);
     const bool inside = x >= HoveredCell.left && x <= HoveredCell.right && y >= HoveredCell.top &&
         y <= HoveredCell.bottom;
     if (inside)
         PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
-    if (Tip.Shown() && inside && bandOf(y) == HoveredBand)
+    if (Tip.Shown() && inside && provisional == HoveredBand)
         return;
     Tip.Hide();
     HoveredConstituent = -1;
@@ -704,17 +706,20 @@ void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, l
         return;
     const CString& output = Outputs.At(HoveredConstituent).Features;
     if (HoveredBand == 1)
-        Tip.Show(Document->DescribeFeatureCodes(category, p.Features.Mid(2), CString()), HoveredCell.left, 70, true,
-            580, 550);
+        Tip.ShowFeatures(Document->DescribeFeatureCodes(category, p.Features.Mid(2), CString()), HoveredCell.left, 70,
+            580);
     else if (HoveredBand == 3 && !output.IsEmpty())
-        Tip.Show(Document->DescribeFeatureCodes(category, output.Mid(2), CString()), HoveredCell.left, 70, true, 580,
-            550);
+        Tip.ShowFeatures(Document->DescribeFeatureCodes(category, output.Mid(2), CString()), HoveredCell.left, 70,
+            580);
     else if (HoveredBand == 2 && category <= 8 && !p.TargetWords.IsEmpty()) {
         CString words = DescribeStructureTargetWords(*Document, category, p.TargetWords, 10);
         // The whole list is a right click away where the program has it.
-        if (words.Right(7) == u" ... \r\n" && CWindowOpeners::IsRegistered(OpenerWindow::WordList))
+        int lines = 0;
+        if (words.Right(7) == u" ... \r\n" && CWindowOpeners::IsRegistered(OpenerWindow::WordList)) {
             words += u" Right click to see entire list.";
-        Tip.ShowMarked(words, m_targetFontName, HoveredCell.left + 10, 130, 580);
+            lines = 13;
+        }
+        Tip.ShowTargetWords(words, m_targetFontName, HoveredCell.left, 130, lines);
     }
 }
 

@@ -153,7 +153,17 @@ void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
     } else {
         dc.TextOut(L, T + 20, label + u"   ");
         dc.SelectObject(wordText.Left(3) == u"???" ? &arial : &target);
-        dc.TextOut(L, T + layout.wordLine, wordText + u"   ");
+        const int paren = layout.splitAtParen ? wordText.Find(u'(') : -1;
+        if (paren < 0) {
+            dc.TextOut(L, T + layout.wordLine, wordText + u"   ");
+        } else {
+            // A bracketed note behind the word is the program's, not the target script.
+            const CString first = wordText.Left(paren);
+            dc.TextOut(L, T + layout.wordLine, first);
+            const int after = L + static_cast<int>(dc.GetTextExtent(first).cx) + 3;
+            dc.SelectObject(&arial);
+            dc.TextOut(after, T + layout.wordLine + 4, wordText.Mid(paren));
+        }
     }
     if (layout.outputLine && !outputText.IsEmpty()) {
         dc.SelectObject(&arial);
@@ -211,10 +221,8 @@ void StructureGridTip::Create(CWnd* parent)
     m_shown = false;
 }
 
-void StructureGridTip::Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit)
+int StructureGridTip::Measure(const CString& text, int maxWidth, WrappedStructureTip& wrapped)
 {
-    if (text.IsEmpty() || !m_tip.GetSafeHwnd())
-        return;
     CDC* dc = m_tip.GetDC();
     CFont arial;
     arial.CreatePointFont(100, u"Arial", dc);
@@ -225,13 +233,31 @@ void StructureGridTip::Show(const CString& text, int left, int y, bool yIsBottom
         dc->GetTextMetrics(&metrics);
         lineHeight = metrics.tmHeight;
     }
-    const WrappedStructureTip wrapped = WrapStructureTip(text, maxWidth > 0 ? maxWidth : 1 << 20, [&](const CString& line) {
+    wrapped = WrapStructureTip(text, maxWidth > 0 ? maxWidth : 1 << 20, [&](const CString& line) {
         return dc ? static_cast<int>(dc->GetTextExtent(line).cx) : 6 * line.GetLength();
     });
     if (dc) {
         dc->SelectObject(old);
         m_tip.ReleaseDC(dc);
     }
+    return lineHeight;
+}
+
+void StructureGridTip::Place(const CString& text, const CRect& frame)
+{
+    m_tip.MoveWindow(frame.left, frame.top, frame.Width(), frame.Height(), TRUE);
+    m_tip.SetSel(0, -1);
+    m_tip.SetTextEx(text, 1200, ST_DEFAULT);
+    m_tip.ShowWindow(SW_SHOW);
+    m_shown = true;
+}
+
+void StructureGridTip::Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit)
+{
+    if (text.IsEmpty() || !m_tip.GetSafeHwnd())
+        return;
+    WrappedStructureTip wrapped;
+    const int lineHeight = Measure(text, maxWidth, wrapped);
     if (wrapped.Text.IsEmpty())
         return;
     const int width = wrapped.Width + 12, height = (lineHeight + 1) * wrapped.Lines + 6;
@@ -239,11 +265,45 @@ void StructureGridTip::Show(const CString& text, int left, int y, bool yIsBottom
     if (x + width > rightLimit)
         x = std::max(1, rightLimit - width);
     const int top = yIsBottom ? std::max(1, y - height) : y;
-    m_tip.MoveWindow(x, top, width, height, TRUE);
-    m_tip.SetSel(0, -1);
-    m_tip.SetTextEx(wrapped.Text, 1200, ST_DEFAULT);
-    m_tip.ShowWindow(SW_SHOW);
-    m_shown = true;
+    Place(wrapped.Text, CRect(x, top, x + width, top + height));
+}
+
+CRect StructureFeatureTipFrame(int cellLeft, int width, int height, int rightLimit, int bottom)
+{
+    int x = cellLeft + 10;
+    if (x + width > rightLimit) {
+        x = rightLimit - width;
+        if (x < 0)
+            x = 1;
+    }
+    int top = bottom - height;
+    if (top < 0)
+        top = 1;
+    return CRect(x, top, x + width, top + height);
+}
+
+CRect StructureWordsTipFrame(int cellLeft, int widest, int lineHeight, int lines, int top)
+{
+    const int width = widest + 10, height = (lineHeight + 1) * lines + lineHeight / 4;
+    int x = cellLeft + 20;
+    if (x + width > 580) {
+        x = 580 - width;
+        if (x < 10)
+            x = 10;
+    }
+    return CRect(x, top, x + width, top + height);
+}
+
+void StructureGridTip::ShowFeatures(const CString& text, int cellLeft, int bottom, int wrapWidth)
+{
+    if (text.IsEmpty() || !m_tip.GetSafeHwnd())
+        return;
+    WrappedStructureTip wrapped;
+    const int lineHeight = Measure(text, wrapWidth, wrapped);
+    if (wrapped.Text.IsEmpty())
+        return;
+    Place(wrapped.Text,
+        StructureFeatureTipFrame(cellLeft, wrapped.Width, (lineHeight + 1) * wrapped.Lines, 550, bottom));
 }
 
 void StructureGridTip::Hide()
@@ -350,13 +410,25 @@ MarkedText StripTargetMarkers(const CString& text)
     return marked;
 }
 
-void StructureGridTip::ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit)
+void StructureGridTip::ApplyTargetRuns(const MarkedText& marked, const CString& targetFont)
 {
-    const MarkedText marked = StripTargetMarkers(text);
-    Show(marked.Text, left, y, false, 0, rightLimit);
     if (!m_shown)
         return;
     for (const auto& [first, end] : marked.Runs)
         FontRuns::ApplyFace(m_tip, first, end, targetFont);
     m_tip.SetSel(-1, -1);
+}
+
+void StructureGridTip::ShowTargetWords(const CString& text, const CString& targetFont, int cellLeft, int top, int lineCount)
+{
+    if (text.IsEmpty() || !m_tip.GetSafeHwnd())
+        return;
+    const MarkedText marked = StripTargetMarkers(text);
+    WrappedStructureTip lines;
+    const int lineHeight = Measure(marked.Text, 0, lines);
+    if (lines.Text.IsEmpty())
+        return;
+    // The text is shown as it is; a CR LF at its end is the last line's end.
+    Place(marked.Text, StructureWordsTipFrame(cellLeft, lines.Width, lineHeight, lineCount > 0 ? lineCount : lines.Lines, top));
+    ApplyTargetRuns(marked, targetFont);
 }

@@ -15,6 +15,7 @@ struct StructureCellLayout {
     int hatchTop = 40;     // a hatched word leaves its label line clear
     int hatchBottom = 10;
     bool outputLine = false;  // a line at +56 with the output text
+    bool splitAtParen = false;  // a word text's part from its first "(" on in Arial, 4 lower
     int inner = 0;            // phrase and clause brackets around it: a bracket is drawn shorter by each
 };
 
@@ -56,6 +57,15 @@ MarkedText StripTargetMarkers(const CString& text);
 
 WrappedStructureTip WrapStructureTip(const CString& text, int maxWidth, const std::function<int(const CString&)>& widthOf);
 
+// Where a structure cell's tips go (dialog client pixels). A feature tip of
+// the measured size starts ten right of the cell and is pulled left to end at
+// `rightLimit` (to 1 when that leaves the dialog); it ends at `bottom` (its top
+// at 1 when that is too high). A word tip is its widest line + 10 wide and
+// (h + 1) per line + h / 4 high, starts twenty right of the cell, ends by 580
+// at the latest and starts no further left than 10.
+CRect StructureFeatureTipFrame(int cellLeft, int width, int height, int rightLimit, int bottom);
+CRect StructureWordsTipFrame(int cellLeft, int widest, int lineHeight, int lines, int top);
+
 // The hover tip of a structure grid: a bordered, light yellow rich edit,
 // child of the dialog with id 1, hidden until a tip is shown.
 class StructureGridTip {
@@ -64,15 +74,21 @@ public:
     // Shows the text wrapped at `maxWidth` (0: as it is), its bottom edge
     // (or top edge) at `y`, its left at `left`, kept left of `rightLimit`.
     void Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit);
-    // The same for a text whose "<TRG>" ... "<>" parts are shown in the
-    // target font (the markers themselves are not shown); not wrapped.
-    void ShowMarked(const CString& text, const CString& targetFont, int left, int y, int rightLimit);
+    // The feature tip of a structure cell: wrapped at `wrapWidth`, as wide and
+    // high as its lines, ten right of the cell and ending at `bottom`.
+    void ShowFeatures(const CString& text, int cellLeft, int bottom, int wrapWidth);
+    // The word tip of a structure cell (its "<TRG>" ... "<>" parts shown in the target font), its
+    // top edge at `top`; `lineCount` (when not 0) stands for the counted lines.
+    void ShowTargetWords(const CString& text, const CString& targetFont, int cellLeft, int top, int lineCount = 0);
     void Hide();
     bool Shown() const { return m_shown; }
     CString Text();
     CRichEdit3Ctrl& Control() { return m_tip; }
 
 private:
+    int Measure(const CString& text, int maxWidth, WrappedStructureTip& wrapped);
+    void Place(const CString& text, const CRect& frame);
+    void ApplyTargetRuns(const MarkedText& marked, const CString& targetFont);
     CRichEdit3Ctrl m_tip;
     bool m_shown = false;
 };

@@ -17,6 +17,8 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "docshared/SelectConceptsDlg.h"
 #include "tests/support/TypingInBoxes.h"
+#include "tests/support/DrawnInk.h"
+#include "editors/AffixHopping/StructureGridDrawing.h"
 #include "docshared/TesselUtils.h"
 #include "editors/Frame/TargetWords.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -462,6 +464,79 @@ TEST_F(SpelloutStructureDlgTest, TheWordTipShowsTheTargetScriptRunsOfEachGloss)
         }
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+// The label tip stays while the pointer moves within the label band, but the
+// top 8 pixels of a cell look the tip up anew (the label may have changed).
+TEST_F(SpelloutStructureDlgTest, TheTopOfACellLooksItsTipUpAnew)
+{
+    Open(S1 + u"-*-", O + u"-*-", [&](Dlg& d) {
+        float l = 0, t = 0, r = 0, b = 0;
+        d.StructureGrid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b);
+        const long x = static_cast<long>(l) + 3, top = static_cast<long>(t);
+        d.OnStructureGridMouseMove(0, 0, x, top + 20);
+        ASSERT_TRUE(d.Tip.Shown());
+        const CString plural = d.Tip.Text();
+        // A label without a category prefix has no tip: seen only when looked up again.
+        d.Constituents.At(2).Features = u"xyz";
+        d.OnStructureGridMouseMove(0, 0, x, top + 30);
+        EXPECT_TRUE(d.Tip.Shown());
+        EXPECT_EQ(d.Tip.Text(), plural);
+        d.OnStructureGridMouseMove(0, 0, x, top + 3);
+        EXPECT_FALSE(d.Tip.Shown());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Tips are as big as their lines: a feature tip (h + 1) per line, pulled left
+// to end at 550 and no further than 1; a word tip widest + 10 wide, ending
+// by 580, never left of 10.
+TEST(StructureGridTipFrames, TipsSitWhereTheirCellAndSizeSay)
+{
+    const struct {
+        int cellLeft, width, height;
+        CRect frame;
+    } features[] = {
+        {100, 200, 34, CRect(110, 36, 310, 70)},
+        {400, 200, 34, CRect(350, 36, 550, 70)},
+        {0, 600, 90, CRect(1, 1, 601, 91)},
+    };
+    for (const auto& c : features)
+        EXPECT_EQ(StructureFeatureTipFrame(c.cellLeft, c.width, c.height, 550, 70), c.frame) << c.cellLeft;
+    const struct {
+        int cellLeft, widest, lines;
+        CRect frame;
+    } words[] = {
+        {100, 200, 2, CRect(120, 130, 330, 130 + 34 + 4)},
+        {500, 200, 1, CRect(370, 130, 580, 130 + 17 + 4)},
+        {0, 600, 1, CRect(10, 130, 620, 130 + 17 + 4)},
+    };
+    for (const auto& c : words)
+        EXPECT_EQ(StructureWordsTipFrame(c.cellLeft, c.widest, 16, c.lines, 130), c.frame) << c.cellLeft;
+}
+
+// A word text with a bracketed part: the part before "(" in the target font
+// on the word line, the rest in Arial 3 pixels after it and 4 pixels lower.
+TEST(StructureGridWordText, ThePartFromABracketFollowsInArial)
+{
+    CFont arial, target;
+    arial.CreatePointFont(100, u"Arial");
+    target.CreatePointFont(140, u"Courier New");
+    QImage cell(200, 80, QImage::Format_ARGB32_Premultiplied);
+    cell.fill(Qt::white);
+    std::unique_ptr<CDC> dc = AfxImageDC(cell, nullptr);
+    ConstituentPosition word{CString(), u"&Adv~!~go", CString()};
+    DrawStructureCell(*dc, CRect(0, 0, 200, 75), arial, target, word, u"walk(away)", false, CString(),
+        {.wordLine = 36, .hatchTop = 35, .hatchBottom = 15, .outputLine = true, .splitAtParen = true});
+    dc->SelectObject(&target);
+    const int after = 4 + static_cast<int>(dc->GetTextExtent(u"walk").cx) + 3;
+    dc.reset();
+    const QImage alone = zarn_test::DrawnAlone(u"(away)", arial, cell.size(), QPoint(after, 40));
+    const QRect lower(0, 36, 200, 40);
+    const QRect rest(after, 36, 200 - after, 40);
+    EXPECT_EQ(zarn_test::InkBounds(cell, rest), zarn_test::InkBounds(alone, lower));
+    const QImage first = zarn_test::DrawnAlone(u"walk", target, cell.size(), QPoint(4, 36));
+    EXPECT_EQ(zarn_test::InkBounds(cell, QRect(0, 36, after - 1, 40)), zarn_test::InkBounds(first, lower));
 }
 
 TEST_F(SpelloutStructureDlgTest, ARightClickOnAWordOpensItsWordList)

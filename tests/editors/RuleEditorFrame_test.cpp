@@ -329,7 +329,7 @@ TEST_F(RuleEditorFrameTest, ReferencesFillTheListAndAreCopiedIntoProblemTextsOnc
         CTestScript::Click(d, IDCANCEL);
     });
     // A rule that has applied nowhere: said at once, nothing asked or changed.
-    for (const CString none : {CString(), CString(u"^")}) {
+    for (const CString& none : {CString(), CString(u"^")}) {
         SetReferences(none);
         FrameOnlyEditor bare;
         OnDemoRule(bare);

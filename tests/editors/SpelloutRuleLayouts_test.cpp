@@ -72,8 +72,9 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
                 EXPECT_EQ(WindowWidth(d) - opened, (c.width ? c.width : initial) - initial);
                 EXPECT_EQ(Visible(d, IDC_SR_STRUCTURES), mode > 0 && c.structures);
                 // A Table after a Lexical Form Selection rule: the list is a base form again.
-                if (c.kind == D::Table)
+                if (c.kind == D::Table) {
                     EXPECT_EQ(Text(d, IDC_SR_BASE_FORM_LABEL), CString(u"Base Form: "));
+                }
                 if (mode == 1) {
                     Screenshot(d, (CString(u"layout-") + entry).ToUtf8().c_str());
                     EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
@@ -398,8 +399,9 @@ TEST_F(SpelloutRuleLayoutsTest, TheLayerNameLabelAndTheSuppletiveFeaturesFollowK
                 CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
                 EXPECT_EQ(Visible(d, IDC_SR_LAYER_NAME_LABEL), c.layerName);
                 EXPECT_EQ(Visible(d, IDC_SR_LAYER_NAME), c.layerName);
-                if (c.layerName)
+                if (c.layerName) {
                     EXPECT_EQ(ClientRectOf(d, IDC_SR_LAYER_NAME_LABEL).TopLeft(), c.label);
+                }
                 EXPECT_EQ(Visible(d, IDC_SR_FEATURES), c.features[mode]);
                 EXPECT_EQ(Visible(d, IDC_SR_FEATURES_TEXT), c.features[mode]);
                 if (c.features[mode]) {

@@ -234,8 +234,9 @@ TEST_F(SpelloutRuleListsTest, AHandedOverDescriptionIsSplitAndItsCommentComposed
             d.CommentBox.GetText(comment, 1200);
             const CString expected = c.comment.Left(2) == u"  " ? c.comment : u"  " + c.comment;
             EXPECT_EQ(comment, expected);
-            if (!c.runs.IsEmpty())
+            if (!c.runs.IsEmpty()) {
                 EXPECT_EQ(d.CommentFonts.Text(), c.runs);
+            }
             CTestScript::Click(d, IDCANCEL);
         });
         OpenerResults out;

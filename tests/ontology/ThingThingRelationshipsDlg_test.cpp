@@ -124,7 +124,7 @@ TEST_F(ThingThingTest, TheFourteenRowsAreThereAndAChangeWithNowhereToGoSaysSo)
 {
     D* dlg = OpenFromTree();
     ASSERT_NE(dlg, nullptr);
-    for (const CString database : {CString(u"Sample"), CString(u"English")}) {
+    for (const CString& database : {CString(u"Sample"), CString(u"English")}) {
         for (int i = 0; i < D::Rows; ++i) {
             CString named, code, example, comment, fonts;
             m_doc->LoadNounNounRelationshipRule(i, named, code, example, comment, fonts, database);

@@ -6,6 +6,7 @@
 // per character. Rows of Rules_WordMorphophonemic, rule type 5. Modeless, it
 // posts WM_USER+16 to its owner as it closes (1 OK, 2 Cancel); modal, it
 // ends with IDOK or IDCANCEL.
+#include "editors/Frame/PiecedListItems.h"
 #include "editors/Frame/RuleEditorFrame.h"
 #include "editors/Morphophonemic/WordMorphophonemicIds.h"
 
@@ -74,10 +75,7 @@ public:
     static std::vector<CString> SplitFreeWords(const CString& words);
     // A list item's pieces as drawn, each with whether it is in the target
     // font: "n. ", the word, then the gloss with its target-font spans.
-    struct DrawnPiece {
-        CString text;
-        bool target = false;
-    };
+    using DrawnPiece = ListItemPiece;
     static std::vector<DrawnPiece> WordListItemPieces(const CString& item);
     // Where the cell description of a size goes in the dialog.
     static CPoint InfoPopupPlace(int width, int height);

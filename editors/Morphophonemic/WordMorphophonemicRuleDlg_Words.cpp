@@ -685,32 +685,6 @@ void CWordMorphophonemicRuleDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
         RuleEditorFrame::OnDrawItem(id, item);
         return;
     }
-    CDC* dc = CDC::FromHandle(item->hDC);
-    CRect rect(item->rcItem);
-    CFont* previous = dc->SelectObject(&ArialFont);
-    if (item->itemAction & ODA_DRAWENTIRE) {
-        CComboBox& list = id == IDC_WM_TRIGGER_WORDS ? TriggerWordList : EnvironmentWordList;
-        const int index = static_cast<int>(item->itemID);
-        if (index >= 0 && index < list.GetCount()) {
-            CString text;
-            list.GetLBText(index, text);
-            dc->FillSolidRect(&rect, RGB(255, 255, 255));
-            int x = rect.left + 2;
-            for (const DrawnPiece& piece : WordListItemPieces(text)) {
-                dc->SelectObject(piece.target ? &TargetFont : &ArialFont);
-                const CSize size = dc->GetTextExtent(piece.text);
-                dc->TextOut(x, rect.top + (rect.Height() - size.cy) / 2, piece.text);
-                x += size.cx;
-            }
-            if (item->itemState & ODS_SELECTED)
-                dc->InvertRect(&rect);
-            if (item->itemState & ODS_FOCUS)
-                dc->DrawFocusRect(&rect);
-        }
-    } else if (item->itemAction & ODA_SELECT) {
-        dc->InvertRect(&rect);
-    } else if (item->itemAction & ODA_FOCUS) {
-        dc->DrawFocusRect(&rect);
-    }
-    dc->SelectObject(previous);
+    CComboBox& list = id == IDC_WM_TRIGGER_WORDS ? TriggerWordList : EnvironmentWordList;
+    DrawPiecedListItem(item, list, ArialFont, TargetFont, &WordListItemPieces);
 }

@@ -4,6 +4,7 @@
 // numbered word lists of a lexicon category.
 #include <vector>
 
+#include "editors/Frame/PiecedListItems.h"
 #include "platform/afx.h"
 
 class CTargetLexicon;
@@ -23,10 +24,7 @@ CString WordListItem(int k, const CString& root, const CString& constituents, co
 // Available" in Arial), then the rest in Arial except the gloss's font runs
 // ("^" and 1-based first,last pairs after the entry's text), which are in
 // the target font.
-struct SpelloutListPiece {
-    CString text;
-    bool target = false;
-};
+using SpelloutListPiece = ListItemPiece;
 std::vector<SpelloutListPiece> SpelloutListItemPieces(const CString& entry);
 // The CR LF pairs that start before `limit` in `text` (a rich edit counts
 // each as one character).

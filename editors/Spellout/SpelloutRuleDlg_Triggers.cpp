@@ -519,33 +519,5 @@ void CSpelloutRuleDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
                                          TargetFontName.IsEmpty() ? u"Arial" : static_cast<LPCTSTR>(TargetFontName), dc);
         m_listFontsMade = TRUE;
     }
-    CRect rect(item->rcItem);
-    CFont* previous = dc->SelectObject(&m_listArialFont);
-    if (item->itemAction & ODA_DRAWENTIRE) {
-        CComboBox& list = Combo(id);
-        const int index = static_cast<int>(item->itemID);
-        if (index >= 0 && index < list.GetCount() && static_cast<std::intptr_t>(item->itemData) >= 0) {
-            CString text;
-            list.GetLBText(index, text);
-            dc->FillSolidRect(&rect, RGB(255, 255, 255));
-            dc->SetBkMode(TRANSPARENT);
-            dc->SetTextColor(RGB(0, 0, 0));
-            int x = rect.left + 2;
-            for (const SpelloutListPiece& piece : SpelloutListItemPieces(text)) {
-                dc->SelectObject(piece.target ? &m_listTargetFont : &m_listArialFont);
-                const CSize size = dc->GetTextExtent(piece.text);
-                dc->TextOut(x, rect.top + (rect.Height() - size.cy) / 2, piece.text);
-                x += size.cx;
-            }
-            if (item->itemState & ODS_SELECTED)
-                dc->InvertRect(&rect);
-            if (item->itemState & ODS_FOCUS)
-                dc->DrawFocusRect(&rect);
-        }
-    } else if (item->itemAction & ODA_SELECT) {
-        dc->InvertRect(&rect);
-    } else if (item->itemAction & ODA_FOCUS) {
-        dc->DrawFocusRect(&rect);
-    }
-    dc->SelectObject(previous);
+    DrawPiecedListItem(item, Combo(id), m_listArialFont, m_listTargetFont, &SpelloutListItemPieces, true);
 }

@@ -5,6 +5,8 @@
 // (this test executable run again) that kills itself at a chosen change of a
 // row or commit of the project's database; the points are drawn with a
 // fixed seed, so that every run tries the same ones.
+#include "tests/support/KilledChild.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -149,26 +151,7 @@ std::string IntegrityCheck(const std::string& path)
 // Runs the edit in a child, its output kept in `log`; its wait status.
 int RunChild(long killAt, const std::string& countFile, const std::string& log)
 {
-    const std::string filter = std::string("--gtest_filter=") + TestName;
-    char exe[] = "/proc/self/exe";
-    std::vector<char*> argv{exe, const_cast<char*>(filter.c_str()), nullptr};
-    ::setenv(KillAtVariable, std::to_string(killAt).c_str(), 1);
-    ::setenv(CountFileVariable, countFile.c_str(), 1);
-    posix_spawn_file_actions_t output;
-    posix_spawn_file_actions_init(&output);
-    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, "/proc/self/exe", &output, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&output);
-    ::unsetenv(KillAtVariable);
-    ::unsetenv(CountFileVariable);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
+    return killed_child::Run(TestName, KillAtVariable, killAt, CountFileVariable, countFile, log);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // (this test executable run again, in a program folder of its own that it
 // names in a file) that kills itself at a chosen change of a row or commit
 // of the project's database.
+#include "tests/support/KilledChild.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
 #include <fcntl.h>
@@ -77,26 +78,7 @@ std::string Bytes(const std::string& path)
 // program folder, and at the end the number of changes, into `report`.
 int RunChild(long killAt, const std::string& report, const std::string& log)
 {
-    const std::string filter = std::string("--gtest_filter=") + ChildName;
-    char exe[] = "/proc/self/exe";
-    std::vector<char*> argv{exe, const_cast<char*>(filter.c_str()), nullptr};
-    ::setenv(KillAtVariable, std::to_string(killAt).c_str(), 1);
-    ::setenv(ReportVariable, report.c_str(), 1);
-    posix_spawn_file_actions_t output;
-    posix_spawn_file_actions_init(&output);
-    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, "/proc/self/exe", &output, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&output);
-    ::unsetenv(KillAtVariable);
-    ::unsetenv(ReportVariable);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
+    return killed_child::Run(ChildName, KillAtVariable, killAt, ReportVariable, report, log);
 }
 
 class TargetMorphemeKill : public TargetViewTest {};

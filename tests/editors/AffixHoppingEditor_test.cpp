@@ -13,6 +13,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
@@ -255,19 +256,8 @@ TEST_F(AffixHoppingEditorTest, ANestedPhraseIsDrawnInsideItsPhrase)
         const QImage shot = DataGridClient(grid)->grab().toImage();
         std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
         shot.save(ZARN_PROGRAM_DIR "/../test-output/editors/lexical-form-selection-nested.png");
-        // The rows of a bracket's figure: "(" left of its label, ")" alone.
         const auto extent = [&](int column, bool opening) {
-            float l = 0, t = 0, r = 0, b = 0;
-            EXPECT_TRUE(grid.GetCellRect(0, column, 0, &l, &t, &r, &b));
-            int top = -1, bottom = -1;
-            for (int y = static_cast<int>(t); y < static_cast<int>(b); ++y)
-                for (int x = static_cast<int>(l) + 2; x < static_cast<int>(l) + (opening ? 8 : 12); ++x)
-                    if (shot.pixelColor(x, y).lightness() < 100) {
-                        if (top < 0)
-                            top = y;
-                        bottom = y;
-                    }
-            return std::pair{top, bottom};
+            return zarn_test::BracketInkRows(shot, grid, column, opening);
         };
         const struct {
             int column;

@@ -121,17 +121,7 @@ TEST_F(SpelloutStructureDlgTest, ANestedPhraseIsDrawnInsideItsPhrase)
         std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
         shot.save(ZARN_PROGRAM_DIR "/../test-output/editors/specify-a-structure-nested.png");
         const auto extent = [&](int column, bool opening) {
-            float l = 0, t = 0, r = 0, b = 0;
-            EXPECT_TRUE(grid.GetCellRect(0, column, 0, &l, &t, &r, &b));
-            int top = -1, bottom = -1;
-            for (int y = static_cast<int>(t); y < static_cast<int>(b); ++y)
-                for (int x = static_cast<int>(l) + 2; x < static_cast<int>(l) + (opening ? 8 : 12); ++x)
-                    if (shot.pixelColor(x, y).lightness() < 100) {
-                        if (top < 0)
-                            top = y;
-                        bottom = y;
-                    }
-            return std::pair{top, bottom};
+            return zarn_test::BracketInkRows(shot, grid, column, opening);
         };
         const auto outer = extent(1, true);
         ASSERT_GE(outer.first, 0);

@@ -9,6 +9,9 @@
 #include <QRect>
 
 #include <memory>
+#include <utility>
+
+#include "platform/ui.h"
 
 namespace zarn_test {
 
@@ -35,6 +38,25 @@ inline QImage DrawnAlone(const CString& text, CFont& font, QSize size, QPoint at
     dc->TextOut(at.x(), at.y(), text);
     dc.reset();
     return image;
+}
+
+// The first and last rows of the dark ink a bracket drew in cell (0, column)
+// of a structure grid: "(" stands left of its label, ")" alone in its cell;
+// (-1, -1) when there is none.
+inline std::pair<int, int> BracketInkRows(const QImage& shot, CDataGrid& grid, int column, bool opening)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    if (!grid.GetCellRect(0, column, 0, &l, &t, &r, &b))
+        return {-1, -1};
+    int top = -1, bottom = -1;
+    for (int y = static_cast<int>(t); y < static_cast<int>(b); ++y)
+        for (int x = static_cast<int>(l) + 2; x < static_cast<int>(l) + (opening ? 8 : 12); ++x)
+            if (shot.pixelColor(x, y).lightness() < 100) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+    return {top, bottom};
 }
 
 }  // namespace zarn_test

@@ -184,14 +184,20 @@ BOOL CEditTesselView::StoreVerse()
     return TRUE;
 }
 
+// The verse at the current reference loaded, and its reference shown.
+void CEditTesselView::ShowCurrentVerse()
+{
+    LoadCurrentVerse();
+    CurrentReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
+    UpdateData(FALSE);
+}
+
 void CEditTesselView::OnNextVerse()
 {
     if (!Doc || !KeepOrDropEdits())
         return;
     CReferenceUtils::NextVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
-    LoadCurrentVerse();
-    CurrentReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
-    UpdateData(FALSE);
+    ShowCurrentVerse();
 }
 
 void CEditTesselView::OnPreviousVerse()
@@ -199,9 +205,7 @@ void CEditTesselView::OnPreviousVerse()
     if (!Doc || !KeepOrDropEdits())
         return;
     CReferenceUtils::PreviousVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
-    LoadCurrentVerse();
-    CurrentReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
-    UpdateData(FALSE);
+    ShowCurrentVerse();
 }
 
 void CEditTesselView::OnCurrentVerse()
@@ -217,9 +221,7 @@ void CEditTesselView::OnCurrentVerse()
     CurrentBook = dialog.Book;
     CurrentChapter = dialog.Chapter;
     CurrentVerse = dialog.Verse;
-    LoadCurrentVerse();
-    CurrentReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
-    UpdateData(FALSE);
+    ShowCurrentVerse();
 }
 
 void CEditTesselView::OnSelectTextToEdit()

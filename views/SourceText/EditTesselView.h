@@ -112,6 +112,7 @@ protected:
 private:
     void ShowVerseText();
     void LoadCurrentVerse();
+    void ShowCurrentVerse();
     void ShowCurrentReference();
     // Before the control's text is replaced by another verse: edits not
     // stored are stored, dropped or kept as the person answers; FALSE when

@@ -1045,6 +1045,17 @@ public:
     // 12 UserDefinedFields, 13 RelatedLanguageStems, 14 FormReferences,
     // 15 and 16 "Spare 4", 17 "Spare 5" the table only.
     void SetTargetEntryField(int category, int index, int kind, CString value);
+    // Several fields of one entry in one update of its row, so that none is
+    // stored without the others; memory changes only once the row holds
+    // them. Kinds as above, and TargetEntryAudioFile for the table's
+    // AudioFile column. FALSE, with the failure shown, when nothing was
+    // written.
+    static constexpr int TargetEntryAudioFile = 18;
+    struct TargetEntryValue {
+        int kind;
+        CString value;
+    };
+    BOOL SetTargetEntryFields(int category, int index, std::initializer_list<TargetEntryValue> values);
     // A lexical form n (from 1) the person typed ("&" and the form) or ""
     // for a generated one, kept in the form's own column of the entry's row
     // (made when the table lacks it), then in the entry's stem string.

@@ -92,18 +92,25 @@ int LeadingInt(const CString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
-// Writes one field of row `index` of an open table recordset; FALSE when
-// the table has no such row. The engine's refusal is thrown.
-BOOL WriteRowField(CDaoRecordset& rs, int index, LPCTSTR field, const CString& value)
+// Writes row `index` of an open table recordset in one update, the fields
+// set by `setFields`; FALSE when the table has no such row. The engine's
+// refusal is thrown.
+template <typename SetFields>
+BOOL WriteRow(CDaoRecordset& rs, int index, SetFields setFields)
 {
     const long rows = rs.IsEOF() ? 0 : (rs.MoveLast(), rs.GetAbsolutePosition() + 1);
     if (index >= rows)
         return FALSE;
     rs.SetAbsolutePosition(index);
     rs.Edit();
-    rs.SetFieldValue(field, value);
+    setFields(rs);
     rs.Update();
     return TRUE;
+}
+
+BOOL WriteRowField(CDaoRecordset& rs, int index, LPCTSTR field, const CString& value)
+{
+    return WriteRow(rs, index, [&](CDaoRecordset& row) { row.SetFieldValue(field, value); });
 }
 
 }  // namespace
@@ -361,55 +368,72 @@ BOOL CQM1Doc::OpenTargetTable(int category)
 
 void CQM1Doc::SetTargetEntryField(int category, int index, int kind, CString value)
 {
+    SetTargetEntryFields(category, index, {{kind, value}});
+}
+
+BOOL CQM1Doc::SetTargetEntryFields(int category, int index, std::initializer_list<TargetEntryValue> values)
+{
     CTargetLexicon::Category* lists = TargetLexicon.Get(category);
-    static const LPCTSTR fields[18] = {nullptr,           u"Glosses",         u"Comments",
+    static const LPCTSTR fields[19] = {nullptr,           u"Glosses",         u"Comments",
                                        u"Features",       u"EntryID",         u"GlossFonts",
                                        u"CommentFonts",   u"SemanticDomains", u"DeepForms",
                                        u"AudioFileTargetText", u"AudioFileEnglishText", u"SampleSentences",
                                        u"UserDefinedFields", u"RelatedLanguageStems", u"FormReferences",
-                                       u"Spare 4",        u"Spare 4",         u"Spare 5"};
-    if (!lists || kind < 1 || kind > 17 || !CheckStoredTextLength(value))
-        return;
+                                       u"Spare 4",        u"Spare 4",         u"Spare 5",
+                                       u"AudioFile"};
+    if (!lists)
+        return FALSE;
+    for (const TargetEntryValue& v : values)
+        if (v.kind < 1 || v.kind > TargetEntryAudioFile || !CheckStoredTextLength(v.value))
+            return FALSE;
     if (!lists->HasSlot(index)) {
         CString message;
         message.Format(u"There is no entry %d among the %s: the lexicon holds %d of them.  Nothing was written.",
                        index + 1, Categories[category - 1].word, lists->Capacity);
         AfxMessageBox(message);
-        return;
+        return FALSE;
     }
-    CStringArray* memory = nullptr;
-    switch (kind) {
-    case 1: memory = &lists->Glosses; break;
-    case 2: memory = &lists->Comments; break;
-    case 3: memory = &lists->Features; break;
-    case 4: memory = &lists->EntryID; break;
-    case 5: memory = &lists->GlossFonts; break;
-    case 6: memory = &lists->CommentFonts; break;
-    case 7: memory = &lists->SemanticDomains; break;
-    case 8: memory = &lists->DeepForms; break;
-    case 11: memory = &lists->SampleSentences; break;
-    default: break;
-    }
+    auto memoryOf = [lists](int kind) -> CStringArray* {
+        switch (kind) {
+        case 1: return &lists->Glosses;
+        case 2: return &lists->Comments;
+        case 3: return &lists->Features;
+        case 4: return &lists->EntryID;
+        case 5: return &lists->GlossFonts;
+        case 6: return &lists->CommentFonts;
+        case 7: return &lists->SemanticDomains;
+        case 8: return &lists->DeepForms;
+        case 11: return &lists->SampleSentences;
+        default: return nullptr;
+        }
+    };
     // The table first: where the entry has a row, the copy in memory changes
-    // only once the row holds the new value. An entry without a row (or a
+    // only once the row holds the new values. An entry without a row (or a
     // project without the table) lives in memory alone.
     auto keepInMemory = [&]() {
-        if (memory)
-            memory->SetAt(index, value);
+        for (const TargetEntryValue& v : values)
+            if (CStringArray* memory = memoryOf(v.kind))
+                memory->SetAt(index, v.value);
     };
     if (!OpenTargetTable(category)) {
         keepInMemory();
-        return;
+        return TRUE;
     }
     CDaoRecordset& rs = *CurrentRecordset;
     try {
-        // A row at the count is past the last one: no row is written.
-        WriteRowField(rs, index, fields[kind], value);
+        // A row at the count is past the last one: no row is written. All
+        // the values go in one update of the row, so none is stored alone.
+        WriteRow(rs, index, [&](CDaoRecordset& row) {
+            for (const TargetEntryValue& v : values)
+                row.SetFieldValue(fields[v.kind], v.value);
+        });
         keepInMemory();
+        return TRUE;
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
     }
 }
 

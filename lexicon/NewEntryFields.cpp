@@ -51,13 +51,27 @@ BOOL AskNewEntryDomains(CQM1Doc& doc, CWnd* owner, int category, int entry)
     return TRUE;
 }
 
-void StoreEntryGloss(CQM1Doc& doc, int category, int entry, const CNewWordGlossDlg& answers)
+void PresetEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int entry)
 {
-    doc.SetTargetEntryField(category, entry, 1, answers.Gloss);
-    doc.SetTargetEntryField(category, entry, 2, answers.Comment);
-    doc.SetTargetEntryField(category, entry, 5, answers.GlossFonts);
-    doc.SetTargetEntryField(category, entry, 6, answers.CommentFonts);
-    doc.SetTargetEntryField(category, entry, 9, answers.AudioTargetText);
-    doc.SetTargetEntryField(category, entry, 10, answers.AudioEnglishText);
-    doc.SetTargetEntryField(category, entry, 11, answers.SampleSentences);
+    dlg.Mode = 0;
+    dlg.AudioSection = TRUE;
+    dlg.Document = &doc;
+    if (entry < 0)
+        return;
+    dlg.Gloss = doc.GetTargetEntryField(category, entry, 1);
+    dlg.Comment = doc.GetTargetEntryField(category, entry, 2);
+    dlg.GlossFonts = doc.GetTargetEntryField(category, entry, 6);
+    dlg.CommentFonts = doc.GetTargetEntryField(category, entry, 7);
+    dlg.AudioFile = doc.GetTargetEntryTableField(category, entry, 1);
+    dlg.AudioTargetText = doc.GetTargetEntryTableField(category, entry, 2);
+    dlg.AudioEnglishText = doc.GetTargetEntryTableField(category, entry, 3);
+    dlg.SampleSentences = doc.GetTargetEntryTableField(category, entry, 4);
+}
+
+BOOL StoreEntryGloss(CQM1Doc& doc, int category, int entry, const CNewWordGlossDlg& answers)
+{
+    return doc.SetTargetEntryFields(category, entry,
+        {{1, answers.Gloss}, {2, answers.Comment}, {5, answers.GlossFonts}, {6, answers.CommentFonts},
+            {9, answers.AudioTargetText}, {10, answers.AudioEnglishText}, {11, answers.SampleSentences},
+            {CQM1Doc::TargetEntryAudioFile, answers.AudioFile}});
 }

@@ -20,7 +20,12 @@ BOOL AskNewEntryFeaturesAndForms(CQM1Doc& doc, CWnd* owner, int category, int en
 // Asks the entry's semantic domains when the category has any and writes
 // the chosen ones ("a, b"); FALSE when the person cancels.
 BOOL AskNewEntryDomains(CQM1Doc& doc, CWnd* owner, int category, int entry);
-// Writes what the gloss dialog shows into the entry: the gloss, the comment,
-// their font runs, the two audio texts and the sample sentences. The fields
-// it does not show keep their values.
-void StoreEntryGloss(CQM1Doc& doc, int category, int entry, const CNewWordGlossDlg& answers);
+// Sets the gloss dialog up for an entry: mode 0 with its audio section and,
+// for an entry of the lexicon (0 or more), the entry's gloss, comment, their
+// font runs, audio file, audio texts and sample sentences.
+void PresetEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int entry);
+// Writes what the gloss dialog shows into the entry, in one update of its
+// row: the gloss, the comment, their font runs, the audio file and its two
+// texts and the sample sentences. The fields it does not show keep their
+// values. FALSE, with the failure shown, when nothing was written.
+BOOL StoreEntryGloss(CQM1Doc& doc, int category, int entry, const CNewWordGlossDlg& answers);

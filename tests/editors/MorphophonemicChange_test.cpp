@@ -137,12 +137,31 @@ TEST(MorphophonemicChange, ThePassedRuleComposesItsChangeString)
                   std::vector<CString>{u"You haven't specified any characters for the suffix.  Do you want this "
                                        u"rule to apply to all the suffixes with the specified tags?"});
     }
-    // No to the question, or a cancelled alphabet check, stops quietly.
+    // A box of blanks alone reads as empty and asks, rather than storing a
+    // blank that would never match an affix or would rewrite a stem's edge
+    // as though the blank stood there. No to the question stops quietly.
     {
         CTestScript no;
         no.AnswerMessageBox(IDNO);
         EXPECT_FALSE(Alphabetic(0, u"  ", u"b").Check(check.Fn(), result));
+        MorphophonemicChange blankStem = Alphabetic(0, u"a", u"b");
+        blankStem.StemInText = u"   ";
+        no.AnswerMessageBox(IDNO);
+        EXPECT_FALSE(blankStem.Check(check.Fn(), result));
+        EXPECT_EQ(no.MessageTexts(),
+            (std::vector<CString>{u"You haven't specified any characters for the prefix.  Do you want this rule to "
+                                  u"apply to all the prefixes with the specified tags?",
+                u"You haven't specified any characters for the stem.  Do you want this rule to apply to all stems?"}));
     }
+    {
+        CTestScript yes;
+        yes.AnswerMessageBox(IDYES);
+        MorphophonemicChange blankStem = Alphabetic(0, u"a", u"b");
+        blankStem.StemInText = u" ";
+        ASSERT_TRUE(blankStem.Check(check.Fn(), result));
+        EXPECT_EQ(result.RulesParsing, CString(u"1011a^b^^"));
+    }
+    // A cancelled alphabet check stops quietly too.
     CharacterCheck cancelled;
     cancelled.Answer = 0;
     EXPECT_FALSE(Alphabetic(0, u"a", u"b").Check(cancelled.Fn(), result));

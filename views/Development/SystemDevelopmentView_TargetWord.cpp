@@ -169,17 +169,7 @@ BOOL CSystemDevelopmentView::EditTargetEntry(int category, int entry, BOOL fromD
     }
 
     CNewWordGlossDlg glosses(this);
-    glosses.Mode = 0;
-    glosses.AudioSection = TRUE;
-    glosses.Document = m_doc;
-    glosses.Gloss = doc.GetTargetEntryField(category, index, 1);
-    glosses.Comment = doc.GetTargetEntryField(category, index, 2);
-    glosses.GlossFonts = doc.GetTargetEntryField(category, index, 6);
-    glosses.CommentFonts = doc.GetTargetEntryField(category, index, 7);
-    glosses.AudioFile = doc.GetTargetEntryTableField(category, index, 1);
-    glosses.AudioTargetText = doc.GetTargetEntryTableField(category, index, 2);
-    glosses.AudioEnglishText = doc.GetTargetEntryTableField(category, index, 3);
-    glosses.SampleSentences = doc.GetTargetEntryTableField(category, index, 4);
+    PresetEntryGloss(glosses, doc, category, index);
     if (glosses.DoModal() == IDOK)
         StoreEntryGloss(doc, category, index, glosses);
 

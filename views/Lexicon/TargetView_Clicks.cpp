@@ -10,6 +10,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/Utilities.h"
+#include "lexicon/NewEntryFields.h"
 
 namespace {
 
@@ -41,31 +42,11 @@ int CTargetView::EntryOfRow(int row)
 
 BOOL CTargetView::EditEntryGloss(int entry)
 {
-    const int c = m_category;
     CNewWordGlossDlg dlg(this);
-    dlg.Mode = 0;
-    dlg.AudioSection = TRUE;
-    dlg.Document = m_pDoc;
-    dlg.Gloss = m_pDoc->GetTargetEntryField(c, entry, 1);
-    dlg.Comment = m_pDoc->GetTargetEntryField(c, entry, 2);
-    dlg.GlossFonts = m_pDoc->GetTargetEntryField(c, entry, 6);
-    dlg.CommentFonts = m_pDoc->GetTargetEntryField(c, entry, 7);
-    dlg.AudioFile = m_pDoc->GetTargetEntryTableField(c, entry, 1);
-    dlg.AudioTargetText = m_pDoc->GetTargetEntryTableField(c, entry, 2);
-    dlg.AudioEnglishText = m_pDoc->GetTargetEntryTableField(c, entry, 3);
-    dlg.SampleSentences = m_pDoc->GetTargetEntryTableField(c, entry, 4);
-    if (dlg.DoModal() != IDOK)
-        return FALSE;
+    PresetEntryGloss(dlg, *m_pDoc, m_category, entry);
     // Only what the dialog shows is written back: the user-defined fields,
     // form references and spare fields it never shows keep their values.
-    m_pDoc->SetTargetEntryField(c, entry, 1, dlg.Gloss);
-    m_pDoc->SetTargetEntryField(c, entry, 2, dlg.Comment);
-    m_pDoc->SetTargetEntryField(c, entry, 5, dlg.GlossFonts);
-    m_pDoc->SetTargetEntryField(c, entry, 6, dlg.CommentFonts);
-    m_pDoc->SetTargetEntryField(c, entry, 9, dlg.AudioTargetText);
-    m_pDoc->SetTargetEntryField(c, entry, 10, dlg.AudioEnglishText);
-    m_pDoc->SetTargetEntryField(c, entry, 11, dlg.SampleSentences);
-    return TRUE;
+    return dlg.DoModal() == IDOK && StoreEntryGloss(*m_pDoc, m_category, entry, dlg);
 }
 
 void CTargetView::OnGridEvent53(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)

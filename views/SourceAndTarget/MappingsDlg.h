@@ -71,10 +71,6 @@ public:
     // Whether the category's entries show their citation forms (the
     // project's ShowCitationForms flag of the category).
     static BOOL ShowsCitationForms(const CQM1Doc& doc, int category);
-    // The gloss dialog for a target entry (mode 0, with its audio section);
-    // an existing entry (`entry` >= 0) fills the audio fields and the sample
-    // sentences from its table.
-    static void SetUpEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int entry);
     // The exhaustive list of the concept's occurrences (the word list, mode 2).
     static void ShowConceptOccurrences(CQM1Doc& doc, CWnd* owner, int category, int index);
     // Field 1 the gloss, 3 the mapping list of a concept.

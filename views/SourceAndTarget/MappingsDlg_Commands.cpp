@@ -151,31 +151,13 @@ void CMappingsDlg::MapAddedEntry(int entry, BOOL declined)
         ok->SetFocus();
 }
 
-void CMappingsDlg::SetUpEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int entry)
-{
-    dlg.Mode = 0;
-    dlg.AudioSection = TRUE;
-    dlg.Document = &doc;
-    if (entry < 0)
-        return;
-    dlg.AudioFile = doc.GetTargetEntryTableField(category, entry, 1);
-    dlg.AudioTargetText = doc.GetTargetEntryTableField(category, entry, 2);
-    dlg.AudioEnglishText = doc.GetTargetEntryTableField(category, entry, 3);
-    dlg.SampleSentences = doc.GetTargetEntryTableField(category, entry, 4);
-}
-
 void CMappingsDlg::EditEntryGloss(int entry, const CString& gloss, const CString& sample, BOOL presetFromEntry,
     BOOL /*withDomainsAndDeepForm*/)
 {
     const int c = m_category;
     CNewWordGlossDlg dlg(this);
-    SetUpEntryGloss(dlg, *m_pDoc, c, presetFromEntry ? entry : -1);
-    if (presetFromEntry) {
-        dlg.Gloss = GetTargetEntryText(c, entry, 1);
-        dlg.Comment = GetTargetEntryText(c, entry, 2);
-        dlg.GlossFonts = GetTargetEntryText(c, entry, 6);
-        dlg.CommentFonts = GetTargetEntryText(c, entry, 7);
-    } else {
+    PresetEntryGloss(dlg, *m_pDoc, c, presetFromEntry ? entry : -1);
+    if (!presetFromEntry) {
         dlg.Gloss = gloss;
         dlg.SampleSentences = sample;
     }

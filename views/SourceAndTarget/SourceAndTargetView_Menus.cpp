@@ -311,7 +311,7 @@ void CSourceAndTargetView::OnEditStemGlossAndComments()
     const CString glossFonts = GetStemField(CurrentCategory, r, 6), commentFonts = GetStemField(CurrentCategory, r, 7);
     for (;;) {
         CNewWordGlossDlg dlg(this);
-        CMappingsDlg::SetUpEntryGloss(dlg, *Document, c, r);
+        PresetEntryGloss(dlg, *Document, c, r);
         dlg.Gloss = gloss;
         dlg.Comment = comment;
         dlg.GlossFonts = glossFonts;

@@ -63,7 +63,7 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
         return;
     }
     CNewWordGlossDlg gloss(this);
-    CMappingsDlg::SetUpEntryGloss(gloss, *Document, c, -1);
+    PresetEntryGloss(gloss, *Document, c, -1);
     // In a set the gloss starts with the chosen concept's name (nothing when the click released it).
     if (ofSet && SelectedConceptRow >= 0)
         gloss.Gloss = u"  " + CellValue(ConceptsGrid, SelectedConceptRow, 0);

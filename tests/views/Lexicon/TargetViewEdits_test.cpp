@@ -132,6 +132,40 @@ TEST_F(TargetViewTest, TheGlossDialogOfARowStoresWhatItShows)
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 1, 1), u"  ὁ υἱός, בֵּן");
 }
 
+TEST_F(TargetViewTest, TheAudioFileChosenInTheGlossDialogIsStoredWithTheGloss)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    m_doc->ShowColumnForAudioFiles = 1;
+    const CString path = u"/srv/recordings/son.wav";
+    CString shownFile;
+    m_script.AnswerFileDialog(path);
+    m_script.OnDialogOnce<CNewWordGlossDlg>([&shownFile](CNewWordGlossDlg& d) {
+        ASSERT_TRUE(d.GetDlgItem(IDC_SPECIFY_AUDIO_FILE)->IsWindowVisible());
+        CTestScript::Click(d, IDC_SPECIFY_AUDIO_FILE);
+        d.GetDlgItemText(IDC_AUDIO_FILE, shownFile);
+        CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  boy");
+        CTestScript::Click(d, IDOK);
+    });
+    RightClick(grid, 1, 1);
+    EXPECT_EQ(shownFile, path);
+    auto again = Reloaded();
+    EXPECT_EQ(again->GetTargetEntryTableField(1, 1, 1), path);
+    EXPECT_EQ(again->GetTargetEntryField(1, 1, 1), u"  boy");
+
+    // The dialog opens on the stored file; a cancelled choice keeps it.
+    m_script.CancelFileDialog();
+    m_script.OnDialogOnce<CNewWordGlossDlg>([&shownFile](CNewWordGlossDlg& d) {
+        d.GetDlgItemText(IDC_AUDIO_FILE, shownFile);
+        CTestScript::Click(d, IDC_SPECIFY_AUDIO_FILE);
+        CTestScript::Click(d, IDOK);
+    });
+    RightClick(grid, 1, 1);
+    EXPECT_EQ(shownFile, path);
+    EXPECT_EQ(Reloaded()->GetTargetEntryTableField(1, 1, 1), path);
+}
+
 TEST_F(TargetViewTest, AFormCellsPromptStoresTheFormTypedOrMakesItAgain)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_VERBS);

@@ -1107,6 +1107,21 @@ TEST_F(SourceAndTargetViewTest, TheStemMenuEditsAGlossWithinItsLimitAndListsTheC
     EXPECT_EQ(view->GetCurrentCategory(), 1);
 }
 
+TEST_F(SourceAndTargetViewTest, TheStemMenusGlossDialogStoresTheAudioFileChosen)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    m_doc->ShowColumnForAudioFiles = 1;
+    const CString path = u"/srv/recordings/famine.wav";
+    m_script.AnswerFileDialog(path);
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& d) {
+        CTestScript::Click(d, IDC_SPECIFY_AUDIO_FILE);
+        CTestScript::Click(d, IDOK);
+    });
+    ChooseFromMenu(*view->GetStemsGrid().GetGrid(), 4, 2, ID_ST_EDIT_STEM_GLOSS);
+    EXPECT_EQ(Reloaded()->GetTargetEntryTableField(1, 4, 1), path);
+}
+
 TEST_F(SourceAndTargetViewTest, ALevelIsANumberFrom0To4AndASharedConceptsLevelIsAskedAbout)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -591,9 +591,9 @@ void CSelectTargetWordDlg::OnNewWord()
         return;
     }
     CNewWordGlossDlg gloss(this);
-    gloss.Mode = 0;
-    gloss.Document = m_pDoc;
-    gloss.AudioSection = TRUE;
+    // The dialog as for any target stem: its concept form would be titled
+    // for a concept and offer a brief gloss where the sample sentences go.
+    PresetEntryGloss(gloss, *m_pDoc, c, -1);
     if (gloss.DoModal() == IDOK)
         StoreEntryGloss(*m_pDoc, c, n, gloss);
     FillWordList();

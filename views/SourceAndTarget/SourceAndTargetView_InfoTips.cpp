@@ -156,7 +156,7 @@ void CSourceAndTargetView::HideMappedStemsInformation()
 
 void CSourceAndTargetView::HideStemInformation()
 {
-    HideTip(StemTip, StemTipShown, ConceptsGrid, StemsGrid);
+    HideTip(StemTip, StemTipShown, StemsGrid, ConceptsGrid);
 }
 
 void CSourceAndTargetView::HideAllInformation()

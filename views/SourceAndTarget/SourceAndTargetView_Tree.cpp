@@ -228,6 +228,8 @@ void CSourceAndTargetView::OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CSourceAndTargetView::OnRClickTree(NMHDR*, LRESULT* pResult)
 {
+    // The shortcut menu that follows must not open under a tip.
+    HideAllInformation();
     GetCursorPos(&LastClickPoint);
     *pResult = 0;
 }

@@ -185,6 +185,28 @@ TEST_F(SourceAndTargetInfoTest, RestingOnACellShowsItsInformationAndMovingAwayHi
     EXPECT_EQ(view->GetCellInformation(famine, 2), u"");
 }
 
+TEST_F(SourceAndTargetInfoTest, ARightClickInTheHierarchyHidesTheStemsTipBeforeItsMenu)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CTestScript::Click(*view, IDC_ST_HIERARCHY);
+    CDatatbl& stems = view->GetStemsGrid();
+    stems.GetRows().SetProp19(2, 0);
+    RestOn(stems, 0, 1);
+    ASSERT_TRUE(view->IsTipShown(0));
+
+    CTreeCtrl& tree = view->GetConceptTree();
+    CRect r;
+    ASSERT_TRUE(tree.GetItemRect(tree.GetRootItem(), &r, TRUE));
+    auto* area = qobject_cast<QAbstractScrollArea*>(tree.GetWidget());
+    QWidget* rows = area ? area->viewport() : tree.GetWidget();
+    const QPoint at = rows->mapFrom(tree.GetWidget(), QPoint(r.left + 5, (r.top + r.bottom) / 2));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::RightButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(rows, &release);
+    EXPECT_FALSE(view->IsTipShown(0));
+}
+
 TEST_F(SourceAndTargetInfoTest, AGlossWithFontRunsAlternatesArialAndTheTargetFont)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

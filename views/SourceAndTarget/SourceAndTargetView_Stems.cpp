@@ -114,7 +114,15 @@ void CSourceAndTargetView::OnEnterASetOfTargetStems()
     Document->CurrentHelpTopic = 52;
 }
 
-void CSourceAndTargetView::EnterStemOfSet() { AddNewStem(TRUE); }
+void CSourceAndTargetView::EnterStemOfSet()
+{
+    // The prompts that follow must not open under the concept's tips.
+    if (MappingsTipShown)
+        HideMappedStemsInformation();
+    if (ConceptTipShown)
+        HideConceptInformation();
+    AddNewStem(TRUE);
+}
 
 void CSourceAndTargetView::RemoveTargetStem(int entry)
 {

@@ -3,6 +3,8 @@
 // the texts behind them (wrapping, theta grids, usage, argument examples).
 #include <QContextMenuEvent>
 
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "document/ReferenceUtils.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
@@ -205,6 +207,31 @@ TEST_F(SourceAndTargetInfoTest, ARightClickInTheHierarchyHidesTheStemsTipBeforeI
         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(rows, &release);
     EXPECT_FALSE(view->IsTipShown(0));
+}
+
+TEST_F(SourceAndTargetInfoTest, AConceptClickedInASetHidesItsTipsBeforeTheStemIsAskedFor)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    m_doc->SetConceptMappings(1, famine, u"1");
+    view->FillConceptsGrid(1);
+    CDatatbl& concepts = view->GetConceptsGrid();
+    concepts.GetRows().SetProp19(2, famine);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.OnDialogOnce<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    CTestScript::Click(*view, IDC_ST_ENTER_STEM_SET);
+    ASSERT_TRUE(view->IsEnteringStemSet());
+
+    RestOn(concepts, famine, 0);
+    ASSERT_TRUE(view->IsTipShown(2));
+    bool tipWhilePrompted = true;
+    m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& d) {
+        tipWhilePrompted = view->IsTipShown(1) || view->IsTipShown(2);
+        d.EndDialog(IDCANCEL);
+    });
+    Click(*concepts.GetGrid(), famine, 0);
+    EXPECT_FALSE(tipWhilePrompted);
 }
 
 TEST_F(SourceAndTargetInfoTest, AGlossWithFontRunsAlternatesArialAndTheTargetFont)

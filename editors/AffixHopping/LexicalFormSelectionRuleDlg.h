@@ -95,6 +95,9 @@ public:
     void OnTableGridKeyDown(short* keyCode, short shift);
     void OnTableGridMouseMove(short button, short shift, long x, long y);
     void OnTableGridColumnResized(long column);
+    // A cell comment "text|runs" laid out for the table tip at 410 pixels:
+    // "text|runs" with its width and height.
+    CString WrapCommentTipText(const CString& comment, int* width, int* height);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

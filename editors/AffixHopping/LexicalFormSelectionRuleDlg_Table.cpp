@@ -6,6 +6,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "editors/Frame/StructureGrid.h"
 #include "shared/DatatblFont.h"
 #include "shared/FontRuns.h"
 
@@ -605,25 +606,42 @@ void CLexicalFormSelectionRuleDlg::OnTableGridMouseMove(short, short, long x, lo
         const int at = label.Find(u'@');
         return at < 0 ? CString() : label.Mid(at + 1);
     };
-    auto describe = [&](const CString& codes) {
-        return codes.IsEmpty() ? CString() : Document->DescribeFeatureCodes(SyntacticCategory, codes, DatabaseName);
+    CRect client;
+    GetClientRect(&client);
+    // A feature description wrapped at 500 pixels, as the structure grid's.
+    auto describe = [&](const CString& codes, char placement) {
+        const CString text =
+            codes.IsEmpty() ? CString() : Document->DescribeFeatureCodes(SyntacticCategory, codes, DatabaseName);
+        WrappedStructureTip wrapped;
+        const int lineHeight = text.IsEmpty() ? 0 : Tip.Measure(text, 500, wrapped);
+        if (wrapped.Text.IsEmpty())
+            return;
+        Tip.Place(wrapped.Text, AffixTableTipFrame(placement, TableTipRect.left, TableTipRect.bottom, wrapped.Width,
+                                    (lineHeight + 1) * wrapped.Lines, client.right));
     };
-    // The grid's own pixels plus the grid's place in the dialog.
-    CRect grid;
-    TableGrid.GetWindowRect(&grid);
-    ScreenToClient(&grid);
     if (row < 0 && column < 0) {
-        Tip.Show(describe(Table.General), grid.left + 100, 310, true, 500, 600);
+        describe(Table.General, 'A');
     } else if (column < 0 && row < Table.RowCount()) {
-        Tip.Show(describe(codesOf(Table.RowLabels[static_cast<std::size_t>(row)])), grid.left + 100,
-            TableTipRect.bottom + 270, true, 500, 600);
+        describe(codesOf(Table.RowLabels[static_cast<std::size_t>(row)]), 'B');
     } else if (row < 0 && column < Table.ColumnCount()) {
-        Tip.Show(describe(codesOf(Table.ColumnLabels[static_cast<std::size_t>(column)])),
-            TableTipRect.left + 50, 310, true, 500, 550);
+        describe(codesOf(Table.ColumnLabels[static_cast<std::size_t>(column)]), 'C');
     } else if (row >= 0 && column >= 0 && row < Table.RowCount() && column < Table.ColumnCount()) {
         const CString& comment = CellComments[static_cast<std::size_t>(row * Table.ColumnCount() + column)];
-        const int bar = comment.Find(u'|');
-        Tip.Show(bar < 0 ? comment : comment.Left(bar), TableTipRect.left + 50, TableTipRect.bottom + 285, true, 410,
-            630);
+        if (comment.IsEmpty())
+            return;
+        int width = 0, height = 0;
+        const CString wrapped = WrapCommentTipText(comment, &width, &height);
+        const int bar = wrapped.Find(u'|');
+        const CString text = bar < 0 ? wrapped : wrapped.Left(bar);
+        if (text.IsEmpty())
+            return;
+        Tip.Place(text, AffixTableTipFrame('D', TableTipRect.left, TableTipRect.bottom, width, height, client.right));
+        ApplyCommentTipRuns(Tip.Control(), text, bar < 0 ? CString() : wrapped.Mid(bar + 1), TargetFontName);
     }
+}
+
+CString CLexicalFormSelectionRuleDlg::WrapCommentTipText(const CString& comment, int* width, int* height)
+{
+    return WrapCommentWithRuns(comment, 410, [this](const CString& line) { return Tip.MeasureLine(line); }, width,
+        height);
 }

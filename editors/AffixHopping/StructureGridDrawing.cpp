@@ -221,6 +221,13 @@ void StructureGridTip::Create(CWnd* parent)
     m_shown = false;
 }
 
+CSize StructureGridTip::MeasureLine(const CString& line)
+{
+    WrappedStructureTip wrapped;
+    const int height = Measure(line, 0, wrapped);
+    return CSize(wrapped.Width, height);
+}
+
 int StructureGridTip::Measure(const CString& text, int maxWidth, WrappedStructureTip& wrapped)
 {
     CDC* dc = m_tip.GetDC();
@@ -252,22 +259,6 @@ void StructureGridTip::Place(const CString& text, const CRect& frame)
     m_shown = true;
 }
 
-void StructureGridTip::Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit)
-{
-    if (text.IsEmpty() || !m_tip.GetSafeHwnd())
-        return;
-    WrappedStructureTip wrapped;
-    const int lineHeight = Measure(text, maxWidth, wrapped);
-    if (wrapped.Text.IsEmpty())
-        return;
-    const int width = wrapped.Width + 12, height = (lineHeight + 1) * wrapped.Lines + 6;
-    int x = left + 10;
-    if (x + width > rightLimit)
-        x = std::max(1, rightLimit - width);
-    const int top = yIsBottom ? std::max(1, y - height) : y;
-    Place(wrapped.Text, CRect(x, top, x + width, top + height));
-}
-
 CRect StructureFeatureTipFrame(int cellLeft, int width, int height, int rightLimit, int bottom)
 {
     int x = cellLeft + 10;
@@ -292,6 +283,16 @@ CRect StructureWordsTipFrame(int cellLeft, int widest, int lineHeight, int lines
             x = 10;
     }
     return CRect(x, top, x + width, top + height);
+}
+
+CRect AffixTableTipFrame(char placement, int cellLeft, int cellBottom, int w, int h, int clientRight)
+{
+    const bool heading = placement == 'A' || placement == 'B';
+    const int start = heading ? 100 : cellLeft + 50;
+    const int limit = std::min(clientRight, placement == 'C' ? 550 : placement == 'D' ? 630 : 600);
+    const int left = std::max(10, start + w > limit ? limit - w : start);
+    const int top = placement == 'B' ? cellBottom + 270 - h : placement == 'D' ? cellBottom + 285 - h : 310 - h;
+    return CRect(left, top, left + w, top + h);
 }
 
 void StructureGridTip::ShowFeatures(const CString& text, int cellLeft, int bottom, int wrapWidth)

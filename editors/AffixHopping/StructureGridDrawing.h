@@ -65,15 +65,20 @@ WrappedStructureTip WrapStructureTip(const CString& text, int maxWidth, const st
 // at the latest and starts no further left than 10.
 CRect StructureFeatureTipFrame(int cellLeft, int width, int height, int rightLimit, int bottom);
 CRect StructureWordsTipFrame(int cellLeft, int widest, int lineHeight, int lines, int top);
+// Where a tip of the affix-hopping table goes (dialog client pixels), `w` by
+// `h`, for the corner ('A'), a row heading ('B'), a column heading ('C') or a
+// cell ('D') whose left and bottom edges in the grid are given: A and B start
+// at 100, C and D 50 right of the cell, each pulled left to end by 600, 600,
+// 550 or 630, and by the dialog's right edge `clientRight` where that comes
+// first (the window is narrower than those numbers assume); A and C end at
+// 310, B 270 and D 285 below the cell's bottom; no tip starts left of 10.
+CRect AffixTableTipFrame(char placement, int cellLeft, int cellBottom, int w, int h, int clientRight);
 
 // The hover tip of a structure grid: a bordered, light yellow rich edit,
 // child of the dialog with id 1, hidden until a tip is shown.
 class StructureGridTip {
 public:
     void Create(CWnd* parent);
-    // Shows the text wrapped at `maxWidth` (0: as it is), its bottom edge
-    // (or top edge) at `y`, its left at `left`, kept left of `rightLimit`.
-    void Show(const CString& text, int left, int y, bool yIsBottom, int maxWidth, int rightLimit);
     // The feature tip of a structure cell: wrapped at `wrapWidth`, as wide and
     // high as its lines, ten right of the cell and ending at `bottom`.
     void ShowFeatures(const CString& text, int cellLeft, int bottom, int wrapWidth);
@@ -84,10 +89,15 @@ public:
     bool Shown() const { return m_shown; }
     CString Text();
     CRichEdit3Ctrl& Control() { return m_tip; }
+    // The text wrapped at `maxWidth` (0: as it is) in the tip's face; gives
+    // the height of a line.
+    int Measure(const CString& text, int maxWidth, WrappedStructureTip& wrapped);
+    // A line's extent in the tip's face.
+    CSize MeasureLine(const CString& line);
+    // Shows the text as it is in `frame`.
+    void Place(const CString& text, const CRect& frame);
 
 private:
-    int Measure(const CString& text, int maxWidth, WrappedStructureTip& wrapped);
-    void Place(const CString& text, const CRect& frame);
     void ApplyTargetRuns(const MarkedText& marked, const CString& targetFont);
     CRichEdit3Ctrl m_tip;
     bool m_shown = false;

@@ -650,20 +650,102 @@ void StructureTip::ShowCommentTip(
         return;
     Window.SetSel(0, -1);
     Window.SetTextEx(text, 1200, ST_SELECTION);
+    ApplyCommentTipRuns(Window, text, runs, targetFontName);
+    Window.ShowWindow(SW_SHOW);
+    TipShown = 1;
+}
+
+void ApplyCommentTipRuns(CRichEdit3Ctrl& tip, const CString& text, const CString& runs, const CString& targetFontName)
+{
     // The box counts a line break as one character.
     for (const auto& [start, end] : FontRuns(runs).Runs()) {
         const int k = RuleEditorFrame::CountLineBreaksBefore(text, end);
-        Window.SetSel(start - k - 1, end - k);
+        tip.SetSel(start - k - 1, end - k);
         CHARFORMAT2 format;
         FontRuns::FaceFormat(format, targetFontName, 180);
         format.dwMask |= CFM_CHARSET;
         format.bCharSet = DEFAULT_CHARSET;
         format.bPitchAndFamily = 2;
-        Window.SetSelectionCharFormat(format);
-        Window.SetSel(end - k, end - k);
+        tip.SetSelectionCharFormat(format);
+        tip.SetSel(end - k, end - k);
     }
-    Window.ShowWindow(SW_SHOW);
-    TipShown = 1;
+}
+
+CString WrapCommentWithRuns(const CString& textWithRuns, int limit,
+    const std::function<CSize(const CString&)>& measure, int* width, int* height)
+{
+    const int bar = textWithRuns.Find(u'|');
+    const CString text = bar < 0 ? textWithRuns : textWithRuns.Left(bar);
+    const CSize whole = measure(text);
+    if (whole.cx < limit) {
+        *width = static_cast<int>(whole.cx);
+        *height = static_cast<int>(whole.cy) + 2;
+        return textWithRuns;
+    }
+    // The run positions, each shifted as line breaks go in before it.
+    std::vector<CString> pieces;
+    if (bar >= 0) {
+        const CString runs = textWithRuns.Mid(bar + 1);
+        int start = 0;
+        for (int comma = runs.Find(u',', start); ; comma = runs.Find(u',', start)) {
+            pieces.push_back(runs.Mid(start, (comma < 0 ? runs.GetLength() : comma) - start));
+            if (comma < 0)
+                break;
+            start = comma + 1;
+        }
+    }
+    std::vector<int> positions;
+    for (const CString& piece : pieces)
+        positions.push_back(piece.IsEmpty() ? -1 : _wtoi(piece.GetString()));
+    CString result, line;
+    int widest = 0, lineHeight = 0, lines = 0;
+    const auto close = [&] {
+        const CSize size = measure(line);
+        widest = std::max(widest, static_cast<int>(size.cx));
+        lineHeight = std::max(lineHeight, static_cast<int>(size.cy));
+        result += line;
+        ++lines;
+    };
+    // The text's first character (the first of its two leading blanks) gives
+    // way to the blank that goes before every word.
+    // A line closes only once it holds a word: the leading blanks alone
+    // make no line of their own.
+    const CString words = text.Mid(1);
+    bool holdsWord = false;
+    int at = 0;
+    while (true) {
+        const int blank = words.Find(u' ', at);
+        const CString word = words.Mid(at, (blank < 0 ? words.GetLength() : blank) - at);
+        const CString longer = line + u" " + word;
+        if (holdsWord && measure(longer).cx > limit) {
+            close();
+            // Characters after the closed line move on by the CR LF.
+            const int closedAt = result.GetLength();
+            for (int& p : positions)
+                if (p > closedAt)
+                    p += 2;
+            result += u"\r\n";
+            line = u" " + word;
+        } else {
+            line = longer;
+        }
+        holdsWord = holdsWord || !word.IsEmpty();
+        if (blank < 0)
+            break;
+        at = blank + 1;
+    }
+    close();
+    *width = widest;
+    *height = (lineHeight + 2) * lines;
+    CString runs;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k)
+            runs += u",";
+        CString number;
+        number.Format(u"%d", positions[k]);
+        runs += positions[k] < 0 ? pieces[k] : number;
+    }
+    return result + u"|" + runs;
 }
 
 void StructureTip::PlaceTableTip(int x, int y, int width, int height)

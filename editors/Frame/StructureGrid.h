@@ -164,6 +164,18 @@ private:
     void PlaceTableTip(int x, int y, int width, int height);
 };
 
+// A cell comment "text|runs" laid out for its tip: on one line when the text
+// is narrower than `limit`; else the text without its first character,
+// re-flowed word by word at `limit`, each further line beginning with a
+// blank, the run positions (1-based, each CR LF counted as two) moved with
+// the characters they mark. Gives "text|runs", the widest line and
+// (line height + 2) per line.
+CString WrapCommentWithRuns(const CString& textWithRuns, int limit,
+    const std::function<CSize(const CString&)>& measure, int* width, int* height);
+// Puts the stretches of `runs` (as above) of a tip's `text` in the target
+// face at 9 point; the caret ends after the last one.
+void ApplyCommentTipRuns(CRichEdit3Ctrl& tip, const CString& text, const CString& runs, const CString& targetFontName);
+
 // The category's name in the messages of the structure commands ("Noun",
 // "Verb Phrase", ...), capitalised or not.
 CString CategoryDisplayName(int category, bool capitalised);

@@ -538,17 +538,67 @@ namespace {
 
 TEST_F(AffixHoppingEditorTest, TheTableTipsShowAColumnsFeaturesAndACellsComment)
 {
-    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|1|Plural@^^|60|100|Past@P,^^|a|', "
-        u"TableComments = 'only in the past|^' WHERE RulesName = '  First'");
+    ASSERT_TRUE(doc.SetTargetFontName(u"Doulos SIL", FALSE));
+    // The second cell's comment is too wide for one line; its target-script
+    // word comes after the first break.
+    const CString wide = u"  the form that the older speakers of the northern villages still use for this, as in "
+                         u"λόγος when it stands in the past";
+    const int at = wide.Find(u"λόγος");
+    CString runs;
+    runs.Format(u"%d,%d", at + 1, at + 5);
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|2|Plural@^^|60|100|Past@P,^^|100|Future@^^|"
+        u"a|b|', TableComments = 'only in the past|^" + wide + u"|" + runs + u"^' WHERE RulesName = '  First'");
     Open(1, [&](Dlg& d) {
-        float l = 0, t = 0, r = 0, b = 0;
-        d.TableGrid.GetCells().GetItem(0, 0).GetRect(0, &l, &t, &r, &b);
-        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + r) / 2, static_cast<long>(t + b) / 2);
+        auto rest = [&](long row, long column, float* left = nullptr, float* bottom = nullptr) {
+            float l = 0, t = 0, r = 0, b = 0;
+            d.TableGrid.GetCells().GetItem(row, column).GetRect(0, &l, &t, &r, &b);
+            d.OnTableGridMouseMove(0, 0, static_cast<long>(l + r) / 2, static_cast<long>(t + b) / 2);
+            if (left)
+                *left = l;
+            if (bottom)
+                *bottom = b;
+        };
+        auto frame = [&] {
+            CRect shown;
+            d.Tip.Control().GetWindowRect(&shown);
+            d.ScreenToClient(&shown);
+            return shown;
+        };
+        float l = 0, b = 0;
+        rest(0, 0, &l, &b);
         ASSERT_TRUE(d.Tip.Shown());
-        EXPECT_EQ(d.Tip.Text(), u"only in the past\r\n");
-        d.TableGrid.GetCells().GetItem(CDataGrid::HeadingRow, 0).GetRect(0, &l, &t, &r, &b);
-        d.OnTableGridMouseMove(0, 0, static_cast<long>(l + r) / 2, static_cast<long>(t + b) / 2);
+        EXPECT_EQ(d.Tip.Text(), u"only in the past") << "a narrow comment stays on its line";
+        CRect shown = frame();
+        EXPECT_EQ(shown.left, static_cast<int>(l) + 50);
+        EXPECT_EQ(shown.bottom, static_cast<int>(b) + 285);
+
+        rest(0, 1, &l, &b);
+        ASSERT_TRUE(d.Tip.Shown());
+        const CString text = d.Tip.Text();
+        const int lineBreak = text.Find(u"\r\n");
+        ASSERT_GT(lineBreak, 0);
+        const int word = text.Find(u"λόγος");
+        ASSERT_GT(word, lineBreak);
+        shown = frame();
+        CRect client;
+        d.GetClientRect(&client);
+        EXPECT_LE(shown.right, std::min(630, static_cast<int>(client.right))) << "the tip stays inside the dialog";
+        EXPECT_GE(shown.left, 10);
+        EXPECT_EQ(shown.bottom, static_cast<int>(b) + 285);
+        // The box counts the line break once.
+        for (const auto& [position, face] : {std::pair{word, CString(u"Doulos SIL")}, std::pair{word + 6, CString(u"Arial")}}) {
+            d.Tip.Control().SetSel(position, position);
+            CHARFORMAT2 format;
+            d.Tip.Control().GetSelectionCharFormat(format);
+            EXPECT_EQ(CString(format.szFaceName), face) << position;
+        }
+        Screenshot(d, "affix-hopping-table-comment-tip.png");
+
+        rest(CDataGrid::HeadingRow, 0, &l);
         EXPECT_EQ(d.Tip.Text(), u" Verb Time = Present\r\n") << "the description keeps its first character";
+        shown = frame();
+        EXPECT_EQ(shown.bottom, 310);
+        EXPECT_EQ(shown.left, static_cast<int>(l) + 50);
         CTestScript::Click(d, IDCANCEL);
     });
 }

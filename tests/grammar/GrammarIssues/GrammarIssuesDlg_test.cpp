@@ -1,0 +1,329 @@
+// The Grammar Issues window as a linguist meets it: opened from the Generate
+// Text view's button on the demo project, its structures named, stored,
+// generated and compared, its commands and editing tools used, and what it
+// stored read back after the window was opened again.
+#include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
+
+#include <functional>
+
+#include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/views/GenerateText/TranslationViewFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using Dlg = CGrammarBuilderVPGenerationDlg;
+
+class GrammarIssuesDlgTest : public TranslationViewTest {
+protected:
+    void SetUp() override
+    {
+        TranslationViewTest::SetUp();
+        view = Open();
+        ASSERT_NE(view, nullptr);
+        m_doc->AddGrammarIssue(u"Verbs");
+        m_doc->SetStringProperty(25, u"Verbs");
+    }
+    // Opens the window from the view's button; `script` works in it and
+    // leaves it open, and Close ends it.
+    void Run(std::function<void(Dlg&)> script)
+    {
+        bool ran = false;
+        m_script.OnDialogOnce<Dlg>([&](Dlg& d) {
+            ran = true;
+            script(d);
+            if (!d.IsEnded())
+                CTestScript::Click(d, IDCANCEL);
+            EXPECT_TRUE(d.IsEnded());
+        });
+        CTestScript::Click(*view, IDC_TV_GRAMMAR_ISSUES);
+        EXPECT_TRUE(ran);
+    }
+    static CString Counter(Dlg& d)
+    {
+        CString text;
+        d.GetDlgItemText(IDC_GI_COUNTER, text);
+        return text;
+    }
+    static CString Words(Dlg& d)
+    {
+        CString words;
+        for (int i = 0; i < d.m_rows.m_tokenCount; ++i)
+            words += (i ? u" " : u"") + d.m_rows.m_tokenWords.GetAt(i);
+        return words;
+    }
+    static void Name(Dlg& d, LPCTSTR name) { CTestScript::SetText(d, IDC_GI_NAME, name); }
+    static void Show(Dlg& d, int number)
+    {
+        CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_GI_STRUCTURE_SPIN));
+        while (spin->GetPos() < number && !d.IsEnded())
+            spin->ClickUp();
+        while (spin->GetPos() > number && !d.IsEnded())
+            spin->ClickDown();
+    }
+    // A click on the left or right half of a token's column.
+    static void ClickToken(Dlg& d, int column, bool leftHalf = true)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.m_grid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b));
+        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(leftHalf ? l + 2 : r - 2), static_cast<long>(t + 5));
+        CGridDriver(d.m_grid).Click(0, column);
+    }
+    CString Stored(int n, CString* name = nullptr, CString* saved = nullptr)
+    {
+        CString nm, nameFonts, comment, commentFonts, savedText, structure;
+        m_doc->GetGrammarIssue(u"Verbs", n, nm, nameFonts, comment, commentFonts, savedText, structure);
+        if (name)
+            *name = nm;
+        if (saved)
+            *saved = savedText;
+        return structure;
+    }
+    CTranslationView* view = nullptr;
+};
+
+TEST_F(GrammarIssuesDlgTest, AnUnnamedStructureIsNotLeftAndANamedOneComesBackAfterReopening)
+{
+    Run([&](Dlg& d) {
+        EXPECT_EQ(Counter(d), CString(u"1/1"));
+        EXPECT_EQ(Words(d), CString(u"{ ( ) . }"));
+        EXPECT_EQ(d.m_grid.GetGrid()->GetColumnCount(), 5);
+        // Close with no name: said, and the window stays.
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDCANCEL);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Please enter a name for this structure."});
+        // A single letter replacing the whole text keeps the letter behind the lead.
+        Name(d, u"a");
+        CString name;
+        d.m_nameEdit.GetText(name, 1200);
+        EXPECT_EQ(name, CString(u"  a"));
+        Name(d, u"  walks");
+        CTestScript::Click(d, IDC_GI_MAIN_CLAUSE);
+        EXPECT_EQ(d.m_rows.m_tokenCount, 10);
+    });
+    CString name;
+    CGrammarIssueStructure stored;
+    stored.ReadStoredStructure(Stored(0, &name));
+    EXPECT_EQ(stored.m_tokenCount, 10);
+    EXPECT_EQ(name, CString(u"  walks"));
+    Run([&](Dlg& d) {
+        EXPECT_EQ(Words(d), CString(u"{ ( ) . } { ( ) . }"));
+        CString shown;
+        d.m_nameEdit.GetText(shown, 1200);
+        EXPECT_EQ(shown, CString(u"  walks"));
+    });
+}
+
+TEST_F(GrammarIssuesDlgTest, GenerateComparesWithTheSavedTextAndARangeListsTheChangedStructures)
+{
+    Run([&](Dlg& d) {
+        Name(d, u"  one");
+        for (LPCTSTR name : {u"  two", u"  three"}) {
+            CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+            Name(d, name);
+        }
+        EXPECT_EQ(Counter(d), CString(u"3/3"));
+        for (int n = 1; n <= 3; ++n) {
+            Show(d, n);
+            CTestScript::Click(d, IDC_GI_GENERATE);
+            EXPECT_TRUE(d.m_showingGenerated);
+            EXPECT_FALSE(d.GetDlgItem(IDC_GI_GENERATE)->IsWindowEnabled());
+            EXPECT_FALSE(d.GetDlgItem(IDC_GI_NP)->IsWindowEnabled());
+            EXPECT_EQ(d.m_identical, d.m_generatedText.IsEmpty() ? CString(u"Yes") : CString(u"No"));
+            CTestScript::Click(d, IDC_GI_SAVE);
+            EXPECT_FALSE(d.GetDlgItem(IDC_GI_SAVE)->IsWindowEnabled());
+            CTestScript::Click(d, IDC_GI_INITIALIZE);
+            CTestScript::Click(d, IDC_GI_GENERATE);
+            EXPECT_EQ(d.m_identical, CString(u"Yes"));
+            // Editing waits for Initialize.
+            m_script.AnswerMessageBox(IDOK);
+            CGridDriver(d.m_grid).Click(0, 0);
+            EXPECT_EQ(m_script.MessageTexts().back(),
+                      CString(u"If you want to edit this structure, please click the Initialize button first."));
+            CTestScript::Click(d, IDC_GI_INITIALIZE);
+        }
+    });
+    EXPECT_EQ(Stored(1), Stored(0)) << "Save writes the saved text only, not the generated structure";
+    // The grammar gives another text for structures 1 and 3 than was saved.
+    m_doc->SetGrammarIssueField(u"Verbs", 0, 1, u"an older text");
+    m_doc->SetGrammarIssueField(u"Verbs", 2, 1, u"an older text");
+    Run([&](Dlg& d) {
+        CTestScript::Click(d, IDC_GI_GENERATE_STRUCTURES);
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_GI_DIFFERENCES),
+                  (std::vector<CString>{u"1.   one", u"3.   three"}));
+        EXPECT_EQ(Counter(d), CString(u"3/3"));
+        EXPECT_FALSE(d.m_showingGenerated);
+        // Choosing a listed structure shows it.
+        CTestScript::Select(d, IDC_GI_DIFFERENCES, 0);
+        EXPECT_EQ(Counter(d), CString(u"1/3"));
+        EXPECT_EQ(d.m_savedText, CString(u"an older text"));
+    });
+}
+
+TEST_F(GrammarIssuesDlgTest, StructuresAreCopiedMovedAndDeletedAndIssuesAddedAndRenamed)
+{
+    m_doc->AddGrammarIssue(u"Nouns");
+    m_doc->SaveGrammarIssue(u"Nouns", -1, u"  noun", CString(), u"  ", CString(), CString(), CString());
+    Run([&](Dlg& d) {
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_GI_DELETE_STRUCTURE);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+                  CString(u"This Grammar Issue only has one structure, so you can't delete it.  You can edit this "
+                          u"structure, but you can't delete it."));
+        Name(d, u"  first");
+        CTestScript::Click(d, IDC_GI_MAIN_CLAUSE);
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        Name(d, u"  second");
+        // The copy is made of the first, stored with its last edits.
+        Show(d, 1);
+        m_script.AnswerMessageBox(u"Do you want to copy this structure?", IDYES);
+        CTestScript::Click(d, IDC_GI_COPY_STRUCTURE);
+        EXPECT_EQ(Counter(d), CString(u"2/3"));
+        EXPECT_EQ(d.m_name, CString(u"  Copy of:  first"));
+        EXPECT_EQ(d.m_rows.m_tokenCount, 10);
+        // Move the copy to the end.
+        m_script.AnswerMessageBox(u"Do you want to move this structure?", IDYES);
+        CTestScript::Click(d, IDC_GI_MOVE_STRUCTURE);
+        CString caption;
+        d.GetDlgItemText(IDC_GI_MOVE_STRUCTURE, caption);
+        EXPECT_EQ(caption, CString(u"Insert Structure"));
+        Show(d, 3);
+        CTestScript::Click(d, IDC_GI_MOVE_STRUCTURE);
+        d.GetDlgItemText(IDC_GI_MOVE_STRUCTURE, caption);
+        EXPECT_EQ(caption, CString(u"Move Structure"));
+        EXPECT_EQ(d.m_name, CString(u"  Copy of:  first"));
+        // Delete it again.
+        m_script.AnswerMessageBox(u"Are you sure that you want to delete this structure?", IDYES);
+        CTestScript::Click(d, IDC_GI_DELETE_STRUCTURE);
+        EXPECT_EQ(Counter(d), CString(u"2/2"));
+        EXPECT_EQ(d.m_name, CString(u"  second"));
+
+        // The hidden "Delete Structures" refuses to take every structure.
+        for (int id : {IDC_GI_DELETE_STRUCTURES, IDC_GI_DELETE_START_SPIN, IDC_GI_DELETE_END_SPIN})
+            d.GetDlgItem(id)->ShowWindow(SW_SHOW);
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_GI_DELETE_END_SPIN))->SetPos(2);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_GI_DELETE_STRUCTURES);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+                  CString(u"You cannot delete all the structures.  You must keep at least one structure."));
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_GI_DELETE_START_SPIN))->SetPos(2);
+        m_script.AnswerMessageBox(u"Are you sure that you want to delete structure 2?", IDYES);
+        CTestScript::Click(d, IDC_GI_DELETE_STRUCTURES);
+        EXPECT_EQ(Counter(d), CString(u"1/1"));
+
+        // Another issue takes over only after the structure shown is stored.
+        Name(d, u"  ");
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Select(d, IDC_GI_ISSUE, 1);
+        EXPECT_EQ(d.m_issueName, CString(u"Verbs"));
+        Name(d, u"  first again");
+        CTestScript::Select(d, IDC_GI_ISSUE, 1);
+        EXPECT_EQ(d.m_issueName, CString(u"Nouns"));
+        EXPECT_EQ(d.m_name, CString(u"  noun"));
+
+        // A rename onto another issue's name is refused and changes nothing.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 72);
+            p.Text = u"Verbs";
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_GI_RENAME_ISSUE);
+        EXPECT_EQ(d.m_issueName, CString(u"Nouns"));
+        // A new issue whose name is taken is asked for again.
+        std::vector<CString> names = {u"Nouns", u"Clauses"};
+        m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 71);
+            p.Text = names.front();
+            names.erase(names.begin());
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_GI_ADD_ISSUE);
+        EXPECT_TRUE(names.empty());
+        EXPECT_EQ(d.m_issueName, CString(u"Clauses"));
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_GI_ISSUE),
+                  (std::vector<CString>{u"Verbs", u"Nouns", u"Clauses"}));
+        Name(d, u"  clause");
+    });
+    EXPECT_EQ(m_doc->FindGrammarIssue(u"Verbs"), 1);
+    CString name;
+    Stored(0, &name);
+    EXPECT_EQ(name, CString(u"  first again"));
+    EXPECT_EQ(m_doc->GetStringProperty(25), CString(u"Clauses"));
+}
+
+TEST_F(GrammarIssuesDlgTest, TheToolsInsertBracketsAndWordsAndStopAtTheRowsCapacity)
+{
+    CScriptedOpener inputEditor(OpenerWindow::OutputEditor, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.resultText = u"(n^1-0^)^(v^2-0^)^";
+        return IDOK;
+    });
+    Run([&](Dlg& d) {
+        Name(d, u"  tools");
+        CTestScript::Click(d, IDC_GI_INPUT_EDITOR);
+        const CString noun = m_doc->SourceConceptNames[1].GetAt(0);
+        const CString verb = m_doc->SourceConceptNames[2].GetAt(0);
+        EXPECT_EQ(Words(d), u"{ ( " + noun + u" ) ( " + verb + u" ) . }");
+        EXPECT_EQ(d.m_rows.m_tokenLabels.GetAt(2), CString(u"N-1A1SDAnK3NN........"));
+        EXPECT_EQ(d.m_editTool, 0);
+
+        // NP: "(" before the noun, then ")" after it; the tool opens again.
+        CTestScript::Click(d, IDC_GI_NP);
+        ClickToken(d, 2, true);
+        EXPECT_EQ(d.m_rows.m_tokenWords.GetAt(2), CString(u"("));
+        EXPECT_EQ(d.m_rows.m_tokenLabels.GetAt(2), CString(u"n-SNN.N........"));
+        EXPECT_EQ(d.m_rows.m_tokenTargets.GetAt(2), CString(u"-1"));
+        ClickToken(d, 3, false);
+        EXPECT_EQ(d.m_rows.m_tokenWords.GetAt(4), CString(u")"));
+        EXPECT_EQ(d.m_editTool, 3);
+
+        // Nominal Indices: refused on a verb, "k" on the noun.
+        CTestScript::Click(d, IDC_GI_NOMINAL_INDICES);
+        m_script.AnswerMessageBox(IDOK);
+        ClickToken(d, 7);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+                  CString(u"You can only set indices for Nouns.  Please click on a Noun in the input structure."));
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+            EXPECT_EQ(p.Mode, 4);
+            CTestScript::Select(p, IDC_CATEGORY_LIST, 3);
+            CTestScript::Click(p, IDOK);
+        });
+        ClickToken(d, 3);
+        EXPECT_EQ(d.m_rows.m_tokenLabels.GetAt(3).Mid(4, 1), CString(u"3"));
+
+        // Delete Word: the clause boundaries stay.
+        CTestScript::Click(d, IDC_GI_DELETE_WORD);
+        m_script.AnswerMessageBox(IDOK);
+        ClickToken(d, 0);
+        EXPECT_EQ(m_script.MessageTexts().back(), CString(u"You can't delete the opening or closing clause boundaries."));
+        ClickToken(d, 2);
+        EXPECT_EQ(d.m_rows.m_tokenCount, 10);
+
+        // Main Clause until the rows are full: the last one is refused whole.
+        while (d.m_rows.m_tokenCount + 5 <= CGrammarIssueStructure::MaxTokens)
+            CTestScript::Click(d, IDC_GI_MAIN_CLAUSE);
+        const int full = d.m_rows.m_tokenCount;
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_GI_MAIN_CLAUSE);
+        EXPECT_EQ(m_script.MessageTexts().back(), CGrammarIssueStructure::LimitMessage);
+        EXPECT_EQ(d.m_rows.m_tokenCount, full);
+
+        // The Input Editor over generated output: the rebuilt rows are kept.
+        CTestScript::Click(d, IDC_GI_GENERATE);
+        CTestScript::Click(d, IDC_GI_INPUT_EDITOR);
+        EXPECT_FALSE(d.m_showingGenerated);
+        EXPECT_TRUE(d.GetDlgItem(IDC_GI_GENERATE)->IsWindowEnabled());
+    });
+    EXPECT_EQ(Stored(0).Left(4), CString(u"{~|c"));
+    CGrammarIssueStructure stored;
+    stored.ReadStoredStructure(Stored(0));
+    EXPECT_EQ(stored.m_tokenCount, 9);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

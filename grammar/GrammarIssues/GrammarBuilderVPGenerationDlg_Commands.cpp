@@ -9,6 +9,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "grammar/GrammarIssues/StructureParadigm.h"
+#include "grammar/VerbForms/VerbFormsDlg.h"
 #include "shared/FontRuns.h"
 
 namespace {
@@ -225,7 +226,9 @@ void CGrammarBuilderVPGenerationDlg::OnGrammar()
 
 void CGrammarBuilderVPGenerationDlg::OnVerbForms()
 {
-    AfxMessageBox(u"The Verb Forms window is not available yet.");
+    CVerbFormsDlg dialog(nullptr);
+    dialog.m_pDoc = m_pDoc;
+    dialog.DoModal();
 }
 
 void CGrammarBuilderVPGenerationDlg::OnCopyAndBuildStructures()

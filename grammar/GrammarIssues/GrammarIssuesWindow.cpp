@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
+#include "grammar/VerbForms/VerbFormsDlg.h"
 #include "openers/WindowOpeners.h"
 
 namespace {
@@ -29,6 +30,7 @@ public:
 void RegisterGrammarIssuesWindow()
 {
     RegisterGrammarIssuesTemplate();
+    RegisterVerbFormsTemplate();
     CWindowOpeners::Register(OpenerWindow::GrammarIssues,
                              [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CGrammarIssuesWindow>()); });
 }

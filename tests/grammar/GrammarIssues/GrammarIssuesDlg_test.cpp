@@ -10,38 +10,16 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
-#include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "tests/grammar/GrammarIssuesWindowFixture.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
 
 using Dlg = CGrammarBuilderVPGenerationDlg;
 
-class GrammarIssuesDlgTest : public TranslationViewTest {
+class GrammarIssuesDlgTest : public GrammarIssuesWindowTest {
 protected:
-    void SetUp() override
-    {
-        TranslationViewTest::SetUp();
-        view = Open();
-        ASSERT_NE(view, nullptr);
-        m_doc->AddGrammarIssue(u"Verbs");
-        m_doc->SetStringProperty(25, u"Verbs");
-    }
-    // Opens the window from the view's button; `script` works in it and
-    // leaves it open, and Close ends it.
-    void Run(std::function<void(Dlg&)> script)
-    {
-        bool ran = false;
-        m_script.OnDialogOnce<Dlg>([&](Dlg& d) {
-            ran = true;
-            script(d);
-            if (!d.IsEnded())
-                CTestScript::Click(d, IDCANCEL);
-            EXPECT_TRUE(d.IsEnded());
-        });
-        CTestScript::Click(*view, IDC_TV_GRAMMAR_ISSUES);
-        EXPECT_TRUE(ran);
-    }
+    void Run(std::function<void(Dlg&)> script) { RunIssues(std::move(script)); }
     static CString Counter(Dlg& d)
     {
         CString text;
@@ -82,7 +60,6 @@ protected:
             *saved = savedText;
         return structure;
     }
-    CTranslationView* view = nullptr;
 };
 
 TEST_F(GrammarIssuesDlgTest, AnUnnamedStructureIsNotLeftAndANamedOneComesBackAfterReopening)

@@ -1,0 +1,183 @@
+// The Verb Forms window as a linguist reaches it, from the Grammar Issues
+// window's "Verb Forms" button on the demo project: forms defined, generated,
+// renamed, deleted and corrected, and the paradigms exported.
+#include "grammar/VerbForms/VerbFormsDlg.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "docshared/NewWordDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "tests/grammar/GrammarIssuesWindowFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+class VerbFormsDlgTest : public GrammarIssuesWindowTest {
+protected:
+    void SetUp() override
+    {
+        GrammarIssuesWindowTest::SetUp();
+        m_doc->SaveGrammarIssue(u"Verbs", -1, u"  named", CString(), u"  ", CString(), CString(), CString());
+    }
+    // Opens Verb Forms from Grammar Issues; `script` works in it, Close ends both.
+    void Run(std::function<void(CVerbFormsDlg&)> script)
+    {
+        bool ran = false;
+        m_script.OnDialogOnce<CVerbFormsDlg>([&](CVerbFormsDlg& d) {
+            ran = true;
+            script(d);
+            if (!d.IsEnded())
+                CTestScript::Click(d, IDCANCEL);
+        });
+        RunIssues([](CGrammarBuilderVPGenerationDlg& d) { CTestScript::Click(d, IDC_GI_VERB_FORMS); });
+        EXPECT_TRUE(ran);
+    }
+    // The feature picker answers a new form's name and values.
+    void AnswerForm(const CString& name, const CString& values)
+    {
+        m_script.OnDialogOnce<CWordFeaturesDlg>([=](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.Mode, 32);
+            EXPECT_EQ(p.Category, 2);
+            p.ItemName = name;
+            p.FeatureText = values;
+            p.EndDialog(IDOK);
+        });
+    }
+    static std::vector<CString> Headings(CVerbFormsDlg& d)
+    {
+        std::vector<CString> headings;
+        for (long c = 0; c < d.m_grid.GetGrid()->GetColumnCount(); ++c)
+            headings.push_back(d.m_grid.GetGrid()->GetColumnHeading(c));
+        return headings;
+    }
+};
+
+TEST_F(VerbFormsDlgTest, FormsAreDefinedGeneratedRenamedAndDeletedWithTheirWords)
+{
+    const CString values = u"P,,^,^,";
+    Run([&](CVerbFormsDlg& d) {
+        ASSERT_GT(d.VerbCount, 0);
+        EXPECT_EQ(Headings(d), (std::vector<CString>{u"Stems", u"Glosses", u"Features"}));
+        EXPECT_EQ(d.m_grid.GetGrid()->GetRowHeading(0), CString(u"1."));
+        // Generating with no form says so.
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+                  CString(u"Please define one or more forms.  Then you may generate the forms."));
+
+        // A name carrying a separator of the stored setting is refused.
+        AnswerForm(u"Past@1", values);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_VF_ADD_FORM);
+        EXPECT_EQ(d.FormCount(), 0);
+        for (LPCTSTR name : {u"Past", u"Present", u"Future"}) {
+            AnswerForm(name, values);
+            CTestScript::Click(d, IDC_VF_ADD_FORM);
+        }
+        EXPECT_EQ(m_doc->GetStringProperty(3),
+                  u"Past@" + values + u"&150~!~Present@" + values + u"&150~!~Future@" + values + u"&150~!~");
+
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        const CString past = d.GetCellText(0, 3);
+        EXPECT_FALSE(past.IsEmpty());
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(0, 5), d.GetCellText(0, 5));
+
+        // Renaming through the heading keeps the width and the place.
+        d.m_grid.GetGrid()->SetColumnWidth(4, 210.0f);
+        d.OnGrid1021Event11(4);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.ItemName, CString(u"Present"));
+            CTestScript::SetText(p, IDC_FEATURES_NAME, u"Now");
+            CTestScript::Click(p, IDOK);
+        });
+        d.OnGrid1021Event51(1, -4, 4, 0, nullptr);
+        EXPECT_EQ(Headings(d)[4], CString(u"Now"));
+        // The picker writes every verb feature position of the renamed form.
+        const CString setting = m_doc->GetStringProperty(3);
+        const CString first = u"Past@" + values + u"&150~!~Now@P,";
+        const CString last = u"&210~!~Future@" + values + u"&150~!~";
+        EXPECT_EQ(setting.Left(first.GetLength()), first);
+        EXPECT_EQ(setting.Right(last.GetLength()), last);
+
+        // Deleting the first form: the later ones move down with their words.
+        const CString future = d.GetCellText(0, 5);
+        m_script.AnswerMessageBox(IDOK);
+        d.m_grid.GetGrid()->SetCurrentColumn(1);
+        short del = 46;
+        d.OnGrid1021KeyDown(&del, 0);
+        EXPECT_EQ(m_script.MessageTexts().back(), CString(u"You must select a Form column to delete."));
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 5);
+            EXPECT_EQ(p.Text, CString(u"Past"));
+            p.EndDialog(IDOK);
+        });
+        d.m_grid.GetGrid()->SetCurrentColumn(3);
+        d.OnGrid1021KeyDown(&del, 0);
+        EXPECT_EQ(Headings(d), (std::vector<CString>{u"Stems", u"Glosses", u"Features", u"Now", u"Future"}));
+        EXPECT_EQ(d.GetCellText(0, 4), future);
+        EXPECT_TRUE(d.GetCellText(0, 5).IsEmpty()) << "no words stay behind in the freed column";
+    });
+    // The definitions stay in the project.
+    Run([&](CVerbFormsDlg& d) {
+        EXPECT_EQ(Headings(d), (std::vector<CString>{u"Stems", u"Glosses", u"Features", u"Now", u"Future"}));
+        EXPECT_FLOAT_EQ(d.m_grid.GetGrid()->GetColumnWidth(3), 210.0f);
+    });
+}
+
+TEST_F(VerbFormsDlgTest, ACorrectionNeedsTheFormsOwnGroupAndTheExportWritesEveryVerb)
+{
+    m_doc->SetStringProperty(3, u"No Such Group@P,,^,^,&150~!~");
+    CTestClock clock(SYSTEMTIME{2024, 3, 4, 7, 10, 0, 0, 0});
+    AfxSetClock(&clock);
+    const CString path = m_folder.Path() + u"/forms.txt";
+    Run([&](CVerbFormsDlg& d) {
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        const CString before = d.GetCellText(0, 3);
+        // A correction with no Verb spellout group named after its form is
+        // refused, and nothing else changes.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 26);
+            p.Text = u"wented";
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(IDOK);
+        d.OnGrid1021Event53(1, 0, 3, 0, nullptr);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_NE(m_script.MessageTexts().back().Find(u"No Such Group"), -1) << m_script.MessageTexts().back().ToUtf8();
+        EXPECT_EQ(d.GetCellText(0, 3), before);
+
+        m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
+            EXPECT_EQ(p.Mode, 21);
+            p.Selection = u"1";
+            p.BlankLineBetweenEntries = FALSE;
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerFileDialog(path);
+        CTestScript::Click(d, IDC_VF_EXPORT);
+        ASSERT_EQ(m_script.FileRequests().size(), 1u);
+        EXPECT_EQ(m_script.FileRequests()[0].initialName, CString(u"English Verb Forms  (3-7-2024)"));
+        EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"txt"));
+    });
+    AfxSetClock(nullptr);
+    std::ifstream file(path.ToUtf8(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(0, 2), std::string("1\0", 2)) << "UTF-16LE without a byte-order mark";
+    std::u16string units(text.size() / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(text[2 * i]) |
+                                         (static_cast<unsigned char>(text[2 * i + 1]) << 8));
+    const CString written(units.c_str());
+    int heads = 0;
+    for (int at = written.Find(u"\tNo Such Group: "); at >= 0; at = written.Find(u"\tNo Such Group: ", at + 1))
+        ++heads;
+    EXPECT_EQ(heads, m_doc->TargetLexicon.Get(2)->Count);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -54,6 +54,7 @@ BEGIN_MESSAGE_MAP(CGrammarBuilderVPGenerationDlg, CDialog)
     ON_NOTIFY(EN_MSGFILTER, IDC_GI_NAME, &CGrammarBuilderVPGenerationDlg::OnMsgfilterName)
     ON_NOTIFY(EN_MSGFILTER, IDC_GI_COMMENT, &CGrammarBuilderVPGenerationDlg::OnMsgfilterComment)
     ON_WM_VSCROLL()
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CGrammarBuilderVPGenerationDlg, CDialog)

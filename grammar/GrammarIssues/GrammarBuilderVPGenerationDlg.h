@@ -62,6 +62,10 @@ public:
     BOOL m_showingGenerated = FALSE;
     BOOL m_movePending = FALSE;
     CFont m_sourceFont, m_targetFont, m_arialFont;
+    CRichEdit3Ctrl m_popup;
+    BOOL m_popupVisible = FALSE;
+    // The words' rule histories of the last Generate, by token.
+    CStringArray m_tokenHistories;
 
     // ---- Operations the commands share ----
     void LoadCurrentStructure();
@@ -86,6 +90,11 @@ public:
     void RefreshStructure();
     // The target word a token's row 3 shows before generation.
     CString ShownTargetWord(int category, const CString& entryId) const;
+
+    // ---- Popups ----
+    void HidePopup();
+    void ShowPopupText(const CString& text, int x);
+    void ShowTokenHistory(int token, int category, int x, int y);
 
     // ---- Editing ----
     void ResetEditTools();
@@ -129,6 +138,7 @@ public:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnDrawCellGrid1325(short mode, long row, long column, long* handled);
     void OnMouseMoveGrid1325(short button, short shift, long x, long y);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     void OnCellClickGrid1325(short part, long row, long column, long x, long* handled);
 
 protected:
@@ -159,6 +169,8 @@ private:
     CString WordLabel(int category, const CString& sense) const;
     CString TargetFeatureCodes(int category, const CString& entryId) const;
     BOOL m_repairingLead = FALSE;
+    CRect m_lastCell;
+    int m_lastBand = 0;
 };
 
 void RegisterGrammarIssuesWindow();

@@ -66,27 +66,13 @@ void CGrammarBuilderVPGenerationDlg::OnInsertWord() { ArmTool(IDC_GI_INSERT_WORD
 void CGrammarBuilderVPGenerationDlg::OnNominalIndices() { ArmTool(IDC_GI_NOMINAL_INDICES, 13); }
 void CGrammarBuilderVPGenerationDlg::OnDeleteWord() { ArmTool(IDC_GI_DELETE_WORD, 15); }
 
-void CGrammarBuilderVPGenerationDlg::OnMouseMoveGrid1325(short, short, long x, long y)
-{
-    m_hoverToken = -1;
-    for (int i = 0; i < m_rows.m_tokenCount; ++i) {
-        float l = 0, t = 0, r = 0, b = 0;
-        if (!m_grid.GetCells().GetItem(0, i).GetRect(2, &l, &t, &r, &b))
-            continue;
-        if (x >= l && x <= r && y >= t && y <= b) {
-            m_hoverToken = i;
-            m_hoverLeftHalf = x <= l + (r - l) / 2;
-            break;
-        }
-    }
-}
-
 void CGrammarBuilderVPGenerationDlg::OnCellClickGrid1325(short, long row, long column, long, long*)
 {
     if (m_showingGenerated) {
         AfxMessageBox(kEditRefusal);
         return;
     }
+    HidePopup();
     if (m_selectedToken >= 0 && m_selectedToken < CGrammarIssueStructure::MaxTokens)
         m_rows.m_tokenMarks[m_selectedToken] = 0;
     // The clicked cell stands for the pointer when no move came before the click.

@@ -21,6 +21,13 @@ void CGrammarBuilderVPGenerationDlg::OnGenerate()
     {
         CStructureGeneration generation(*m_pDoc);
         generation.Generate(m_rows, text);
+        // The histories are kept here: the verse the document held before
+        // comes back when the generation ends.
+        m_tokenHistories.SetSize(CGrammarIssueStructure::MaxTokens);
+        for (int i = 0; i < CGrammarIssueStructure::MaxTokens; ++i)
+            m_tokenHistories.SetAt(i, i < m_rows.m_tokenCount && i < m_pDoc->TranslationHistory.GetSize()
+                                          ? m_pDoc->TranslationHistory.GetAt(i)
+                                          : CString());
     }
     m_showingGenerated = TRUE;
     RefreshStructure();

@@ -13,6 +13,7 @@
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "grammar/VerbForms/FormHistoryText.h"
+#include "grammar/VerbForms/HistoryBox.h"
 #include "grammar/VerbForms/SuppletiveCorrection.h"
 #include "grammar/VerbForms/VerbFormGenerator.h"
 #include "grammar/VerbForms/VerbFormSetting.h"
@@ -20,7 +21,6 @@
 #include "grammar/VerbForms/VerbFormsExport.h"
 #include "resources/DatatblDesigns.h"
 #include "shared/ProgressDlg.h"
-#include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -490,45 +490,13 @@ void CVerbFormsDlg::ShowHistory(int row, int column, const CRect& cell)
     const CString history = Forms.History(row, column - kFixedColumns);
     if (history.IsEmpty())
         return;
-    auto describe = [this](const CString& reference) {
-        CString text = reference;
-        m_pDoc->FormatRuleDescription(text, CString());
-        return text;
-    };
-    CString text, plain;
-    int lines = 0;
-    for (const CFormHistoryText::Line& line :
-         CFormHistoryText::Build(history, describe, CFormHistoryText::DocumentNamer(*m_pDoc))) {
-        text += line.output;
-        plain += line.measured + u"\r\n";
-        ++lines;
-    }
-    if (HistoryBox.GetSafeHwnd())
-        HistoryBox.DestroyWindow();
-    HistoryBox.Create(ES_MULTILINE | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
-    HistoryBox.SetBackgroundColor(FALSE, RGB(254, 254, 224));
-    const CString face = m_pDoc->GetTargetFontName(FALSE, CString());
-    CHARFORMAT2 format = TaggedTipText::FaceFormat(face, FALSE);
-    HistoryBox.SetDefaultCharFormat(format);
-    int width = 0, height = 0;
-    if (CDC* dc = HistoryBox.GetDC()) {
-        for (const CString& line : SplitAt(plain, kLineEnd)) {
-            const CSize size = dc->GetTextExtent(line);
-            width = std::max(width, static_cast<int>(size.cx));
-            height = std::max(height, static_cast<int>(size.cy));
-        }
-        HistoryBox.ReleaseDC(dc);
-    }
     CRect grid;
     m_grid.GetWindowRect(&grid);
     ScreenToClient(&grid);
-    const int left = std::max(10, std::min(grid.left + cell.left, grid.right - width - 20));
-    const int top = grid.top + cell.bottom + 2;
-    HistoryBox.MoveWindow(left, top, static_cast<int>(width * 1.05) + 12, (height + 1) * lines + 12);
-    TaggedTipText::Render(HistoryBox, text, {{u"<ARI>", u"<ARB>"}}, [](TCHAR letter) {
-        return TaggedTipText::FaceFormat(u"Arial", letter == u'B');
-    });
-    HistoryBox.ShowWindow(SW_SHOW);
+    ShowHistoryBox(HistoryBox, *this, CFormHistoryText::Build(history, CFormHistoryText::DocumentDescriber(*m_pDoc),
+                                                             CFormHistoryText::DocumentNamer(*m_pDoc)),
+                   m_pDoc->GetTargetFontName(FALSE, CString()), grid.left + cell.left, grid.top + cell.bottom + 2,
+                   grid.right - 20);
     HistoryBoxShown = TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/grammar/GrammarIssuesWindowFixture.h"
 
 namespace {
@@ -300,6 +301,82 @@ TEST_F(GrammarIssuesDlgTest, TheToolsInsertBracketsAndWordsAndStopAtTheRowsCapac
     CGrammarIssueStructure stored;
     stored.ReadStoredStructure(Stored(0));
     EXPECT_EQ(stored.m_tokenCount, 9);
+}
+
+TEST_F(GrammarIssuesDlgTest, NameRunsTypedWithAltAreStoredAndShownAgain)
+{
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
+    Run([&](Dlg& d) {
+        CTestScript::Focus(d, IDC_GI_NAME);
+        TypingInBoxes::Type(d, "abc");
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_TRUE(d.m_typingTargetFont);
+        TypingInBoxes::Type(d, "def");
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_FALSE(d.m_typingTargetFont);
+        TypingInBoxes::Type(d, "gh");
+        // Alt elsewhere changes nothing.
+        CTestScript::Focus(d, IDC_GI_GENERATE);
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_FALSE(d.m_typingTargetFont);
+    });
+    CString name, nameFonts, comment, commentFonts, saved, structure;
+    m_doc->GetGrammarIssue(u"Verbs", 0, name, nameFonts, comment, commentFonts, saved, structure);
+    EXPECT_EQ(name, CString(u"  abcdefgh"));
+    EXPECT_EQ(nameFonts, CString(u"6,8"));
+    Run([&](Dlg& d) { EXPECT_EQ(d.GetFontRuns(d.m_nameEdit), CString(u"6,8")); });
+}
+
+TEST_F(GrammarIssuesDlgTest, PopupsDescribeATokenAndWhatTheRulesDidToItAndThePicturesShowThem)
+{
+    CScriptedOpener inputEditor(OpenerWindow::OutputEditor, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.resultText = u"(n^1-0^)^(v^2-0^)^";
+        return IDOK;
+    });
+    const CString folder = CTestEnvironment::OutputFolder() + u"/grammar-issues/";
+    Run([&](Dlg& d) {
+        Name(d, u"  the popups");
+        CTestScript::Click(d, IDC_GI_INPUT_EDITOR);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"structure.png"));
+        CTestScript::SetCheck(d, IDC_GI_HIDE_FEATURES, false);
+        EXPECT_FALSE(d.m_hideFeatures);
+        EXPECT_EQ(d.FormatLabelForDisplay(d.m_rows.m_tokenLabels.GetAt(1)), CString(u"NP-") +
+                      d.RemoveHiddenFeatures(u"SNN.N........", 101));
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"features-shown.png"));
+        CTestScript::SetCheck(d, IDC_GI_HIDE_FEATURES, true);
+        EXPECT_EQ(d.FormatLabelForDisplay(d.m_rows.m_tokenLabels.GetAt(2)), CString(u"Noun"));
+
+        // Over the noun's word: its category and features.
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.m_grid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b));
+        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 20));
+        ASSERT_TRUE(d.m_popupVisible);
+        CString text;
+        d.m_popup.GetText(text, 1200);
+        EXPECT_NE(text.Find(u" Semantic Complexity Level = Molecule"), -1) << text.ToUtf8();
+        EXPECT_NE(text.Find(u" Lexical Sense = A"), -1);
+        EXPECT_NE(text.Find(u" Noun List Index = 1"), -1);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"feature-popup.png"));
+        // Over the target word before Generate: nothing.
+        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        EXPECT_FALSE(d.m_popupVisible);
+
+        CTestScript::Click(d, IDC_GI_GENERATE);
+        int told = -1;
+        for (int i = 0; i < d.m_rows.m_tokenCount && told < 0; ++i)
+            if (!d.m_tokenHistories.GetAt(i).IsEmpty() &&
+                CGrammarIssueStructure::GetLabelCategory(d.m_rows.m_tokenLabels.GetAt(i)) != 0)
+                told = i;
+        ASSERT_GE(told, 0) << "the demo grammar leaves a history on some word";
+        ASSERT_TRUE(d.m_grid.GetCells().GetItem(0, told).GetRect(2, &l, &t, &r, &b));
+        d.OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+        EXPECT_TRUE(d.m_popupVisible);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"history-popup.png"));
+        // Moving over the dialog itself hides it.
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_FALSE(d.m_popupVisible);
+        CTestScript::Click(d, IDC_GI_INITIALIZE);
+    });
 }
 
 }  // namespace ZARN_UNITY_ID

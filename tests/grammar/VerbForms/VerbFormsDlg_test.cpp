@@ -179,5 +179,44 @@ TEST_F(VerbFormsDlgTest, ACorrectionNeedsTheFormsOwnGroupAndTheExportWritesEvery
     EXPECT_EQ(heads, m_doc->TargetLexicon.Get(2)->Count);
 }
 
+TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
+{
+    m_doc->SetStringProperty(3, u"Past@P,,^,^,&150~!~Future@F,,^,^,&150~!~");
+    const CString folder = CTestEnvironment::OutputFolder() + u"/grammar-issues/";
+    Run([&](CVerbFormsDlg& d) {
+        ASSERT_GE(d.VerbCount, 2);
+        // Cancel (the Close button meanwhile) after the first verb.
+        m_script.PressCancelAfterPumps(1);
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_FALSE(d.GetCellText(0, 3).IsEmpty());
+        EXPECT_TRUE(d.GetCellText(1, 3).IsEmpty());
+        EXPECT_TRUE(d.GetCellText(0, 4).IsEmpty()) << "the later forms are not generated either";
+        CString caption;
+        d.GetDlgItemText(IDCANCEL, caption);
+        EXPECT_EQ(caption, CString(u"Close"));
+
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_FALSE(d.GetCellText(d.VerbCount - 1, 4).IsEmpty());
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"verb-grid.png"));
+        // The demo grammar changes no verb of these forms: the history of a
+        // word that a rule moved and changed stands in for it.
+        const int told = 0;
+        d.Forms.Store(told, 0, d.GetCellText(told, 3),
+                      u"moved by@3@2@1@1\r\n" + d.GetCellText(told, 3) + u"@" + d.GetCellText(told, 3) + u"s@4@2@1@1");
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.m_grid.GetGrid()->GetCellRect(told, 3, 2, &l, &t, &r, &b));
+        d.OnGrid1021MouseMove(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 3));
+        ASSERT_TRUE(d.HistoryBoxShown);
+        CString shown;
+        d.HistoryBox.GetText(shown, 1200);
+        EXPECT_EQ(shown.Left(9), CString(u" moved by")) << shown.ToUtf8();
+        EXPECT_NE(shown.Find(u" > "), -1);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"history-box.png"));
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_FALSE(d.HistoryBoxShown);
+    });
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

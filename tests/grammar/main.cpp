@@ -2,6 +2,7 @@
 #include "docshared/EntryDialogWindows.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
+#include "views/Development/DevelopmentResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
 
 #include <gtest/gtest.h>
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     RegisterResources();
     RegisterEntryDialogWindows();
     RegisterGenerateTextResources();
+    RegisterDevelopmentResources();
     return RUN_ALL_TESTS();
 }

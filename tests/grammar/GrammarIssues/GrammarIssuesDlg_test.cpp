@@ -8,9 +8,12 @@
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
+#include "views/Development/DevelopmentIds.h"
+#include "views/Development/SystemDevelopmentView.h"
 #include "tests/grammar/GrammarIssuesWindowFixture.h"
 
 namespace {
@@ -377,6 +380,85 @@ TEST_F(GrammarIssuesDlgTest, PopupsDescribeATokenAndWhatTheRulesDidToItAndThePic
         EXPECT_FALSE(d.m_popupVisible);
         CTestScript::Click(d, IDC_GI_INITIALIZE);
     });
+}
+
+// "Copy and Build Structures" is hidden in the window; shown, it builds one
+// structure per combination of the values picked for the verb.
+TEST_F(GrammarIssuesDlgTest, CopyAndBuildWritesAStructurePerCombinationAfterTheBase)
+{
+    CScriptedOpener inputEditor(OpenerWindow::OutputEditor, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.resultText = u"(v^2-0^)^";
+        return IDOK;
+    });
+    Run([&](Dlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(IDC_GI_COPY_AND_BUILD)->IsWindowVisible());
+        d.GetDlgItem(IDC_GI_COPY_AND_BUILD)->ShowWindow(SW_SHOW);
+        Name(d, u"  base");
+        // Without a verb the command says so and asks nothing.
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_GI_COPY_AND_BUILD);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+                  CString(u"There isn't a verb in the current structure.  Please modify the current structure so "
+                          u"that it includes a verb."));
+        CTestScript::Click(d, IDC_GI_INPUT_EDITOR);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.Mode, 24);
+            p.FeatureText = u"rp,^^";
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(u"2 structures will now be generated.  Do you want to proceed?", IDYES);
+        CTestScript::Click(d, IDC_GI_COPY_AND_BUILD);
+        EXPECT_EQ(Counter(d), CString(u"3/3"));
+        EXPECT_EQ(d.m_name.Left(7), CString(u"  base "));
+    });
+    CString first, second;
+    Stored(1, &first);
+    Stored(2, &second);
+    EXPECT_EQ(first.Left(8), CString(u"  base ("));
+    EXPECT_NE(first, second);
+}
+
+// The development view's button: the first issue is asked for, and the
+// constituents chosen in the verse come in as a new structure.
+class GrammarIssuesFromDevelopmentTest : public MainViewTest {};
+
+TEST_F(GrammarIssuesFromDevelopmentTest, TheChosenConstituentsBecomeANewStructure)
+{
+    auto* view = dynamic_cast<CSystemDevelopmentView*>(OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT));
+    ASSERT_NE(view, nullptr);
+    m_doc->SetStringProperty(24, CString());
+    view->m_selectingConstituents = 1;
+    view->m_selectedConstituents = u"0,1|1,1|2,1|3,1|";
+    const CString incoming = view->BuildTestSentenceRepresentation(view->m_selectedConstituents);
+    int lines = 0;
+    for (int at = incoming.Find(u"\r\n"); at >= 0; at = incoming.Find(u"\r\n", at + 1))
+        ++lines;
+    ASSERT_GT(lines, 1);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+        EXPECT_EQ(p.Mode, 71);
+        CTestScript::SetText(p, IDC_NEW_WORD_ENTRY, u"From the verse");
+        CTestScript::Click(p, IDOK);
+    });
+    m_script.OnDialogOnce<Dlg>([&](Dlg& d) {
+        EXPECT_EQ(d.m_issueName, CString(u"From the verse"));
+        CString counter;
+        d.GetDlgItemText(IDC_GI_COUNTER, counter);
+        // A new issue has no structure before the one that came in.
+        EXPECT_EQ(counter, CString(u"1/1"));
+        EXPECT_EQ(d.m_rows.m_tokenWords.GetAt(0), CString(u"{"));
+        EXPECT_EQ(d.m_rows.m_tokenCount, lines);
+        CTestScript::SetText(d, IDC_GI_NAME, u"  from the verse");
+        CTestScript::Click(d, IDCANCEL);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    CTestScript::Click(*view, IDC_DV_GRAMMAR_ISSUES);
+    ASSERT_EQ(m_doc->FindGrammarIssue(u"From the verse"), 1);
+    CString name, nameFonts, comment, commentFonts, saved, structure;
+    m_doc->GetGrammarIssue(u"From the verse", 0, name, nameFonts, comment, commentFonts, saved, structure);
+    EXPECT_EQ(name, CString(u"  from the verse"));
+    CGrammarIssueStructure rows;
+    rows.ReadStoredStructure(structure);
+    EXPECT_EQ(rows.m_tokenCount, lines);
 }
 
 }  // namespace ZARN_UNITY_ID

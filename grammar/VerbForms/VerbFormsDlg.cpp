@@ -12,6 +12,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
+#include "grammar/GrammarIssues/TokenFeatureText.h"
 #include "grammar/VerbForms/FormHistoryText.h"
 #include "grammar/VerbForms/HistoryBox.h"
 #include "grammar/VerbForms/SuppletiveCorrection.h"
@@ -20,6 +21,7 @@
 #include "grammar/VerbForms/VerbFormText.h"
 #include "grammar/VerbForms/VerbFormsExport.h"
 #include "resources/DatatblDesigns.h"
+#include "shared/FontRuns.h"
 #include "shared/ProgressDlg.h"
 #include "shared/TextParts.h"
 
@@ -47,11 +49,15 @@ BEGIN_MESSAGE_MAP(CVerbFormsDlg, CDialog)
     ON_BN_CLICKED(IDC_VF_ADD_FORM, &CVerbFormsDlg::OnAddForm)
     ON_BN_CLICKED(IDC_VF_GENERATE_ALL, &CVerbFormsDlg::OnGenerateAllForms)
     ON_BN_CLICKED(IDC_VF_EXPORT, &CVerbFormsDlg::OnExportForms)
+    ON_COMMAND(ID_VF_GENERATE_STEM_FORMS, &CVerbFormsDlg::OnGenerateStemForms)
+    ON_COMMAND(ID_VF_COPY_FORMS_TO_COMMENT, &CVerbFormsDlg::OnCopyFormsToComment)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CVerbFormsDlg, CDialog)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 51, OnGrid1021Event51, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 53, OnGrid1021Event53, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 50, OnGrid1021Event50, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 11, OnGrid1021Event11, VTS_I4)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, -602, OnGrid1021KeyDown, VTS_PI2 VTS_I2)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, -606, OnGrid1021MouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
@@ -220,7 +226,7 @@ void CVerbFormsDlg::RefreshVerbRow(int row)
 
 void CVerbFormsDlg::OnAddForm()
 {
-    HideHistoryBox();
+    HidePopups();
     const int c = FormCount() + kFixedColumns;
     if (c >= kFixedColumns + CVerbFormArrays::MaxForms) {
         AfxMessageBox(u"You have already defined the maximum number of forms.  You cannot add another form.");
@@ -251,7 +257,7 @@ void CVerbFormsDlg::OnGrid1021Event51(short, long row, long column, long, long*)
 {
     if (row != kHeadingRow || column < kFixedColumns || column >= kFixedColumns + FormCount())
         return;
-    HideHistoryBox();
+    HidePopups();
     const int k = static_cast<int>(column) - kFixedColumns;
     const CString entry = FormFeatures.GetAt(k);
     const int at = entry.Find(u'@');
@@ -275,7 +281,7 @@ void CVerbFormsDlg::OnGrid1021Event11(long column)
 {
     if (SettingUpColumns || column < kFixedColumns || column >= kFixedColumns + FormCount())
         return;
-    HideHistoryBox();
+    HidePopups();
     CString width;
     width.Format(u"%d", static_cast<int>(m_grid.GetGrid()->GetColumnWidth(column)));
     CString setting = m_pDoc->GetStringProperty(kSettingKey);
@@ -287,7 +293,7 @@ void CVerbFormsDlg::OnGrid1021KeyDown(short* keyCode, short)
 {
     if (!keyCode || *keyCode != 46)
         return;
-    HideHistoryBox();
+    HidePopups();
     const long c = m_grid.GetCurrentCell().GetColumn();
     if (c < kFixedColumns || c >= kFixedColumns + FormCount()) {
         AfxMessageBox(u"You must select a Form column to delete.");
@@ -356,7 +362,7 @@ BOOL CVerbFormsDlg::GenerateForm(int k)
 
 void CVerbFormsDlg::OnGenerateAllForms()
 {
-    HideHistoryBox();
+    HidePopups();
     const int forms = FormCount();
     if (forms == 0) {
         AfxMessageBox(u"Please define one or more forms.  Then you may generate the forms.");
@@ -380,7 +386,7 @@ void CVerbFormsDlg::OnCancel()
 
 void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
 {
-    HideHistoryBox();
+    HidePopups();
     if (row == kHeadingRow && column >= kFixedColumns) {
         GenerateForm(static_cast<int>(column) - kFixedColumns);
         return;
@@ -388,27 +394,108 @@ void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
     if (row < 0 || column < 0 || row >= VerbCount)
         return;
     const int r = static_cast<int>(row);
-    if (column == 1) {
-        CNewWordGlossDlg dialog(this);
-        dialog.Mode = 0;
-        dialog.Document = m_pDoc;
-        dialog.Gloss = GetCellText(r, 1);
-        dialog.GlossFonts = VerbEntry(m_pDoc, &CTargetLexicon::Category::GlossFonts, r);
-        dialog.Comment = VerbEntry(m_pDoc, &CTargetLexicon::Category::Comments, r);
-        dialog.CommentFonts = VerbEntry(m_pDoc, &CTargetLexicon::Category::CommentFonts, r);
-        dialog.SampleSentences = m_pDoc->GetTargetEntryTableField(2, r, 4);
-        if (dialog.DoModal() != IDOK)
-            return;
-        m_pDoc->SetTargetEntryField(2, r, 1, dialog.Gloss);
-        m_grid.GetGrid()->SetCellValue(r, 1, dialog.Gloss.Left(100));
-        m_pDoc->SetTargetEntryField(2, r, 5, dialog.GlossFonts);
-        m_pDoc->SetTargetEntryField(2, r, 2, dialog.Comment);
-        m_pDoc->SetTargetEntryField(2, r, 6, dialog.CommentFonts);
-        m_pDoc->SetTargetEntryField(2, r, 11, dialog.SampleSentences);
+    if (column == 0) {
+        StemMenuRow = r;
+        StemMenuArmed = TRUE;
+    } else if (column == 1) {
+        EditGlossAndComment(r);
+    } else if (column >= kFixedColumns && column < kFixedColumns + FormCount()) {
+        EditForm(r, static_cast<int>(column));
+    }
+}
+
+void CVerbFormsDlg::EditGlossAndComment(int r)
+{
+    CNewWordGlossDlg dialog(this);
+    dialog.Mode = 0;
+    dialog.Document = m_pDoc;
+    dialog.Gloss = GetCellText(r, 1);
+    dialog.GlossFonts = VerbEntry(m_pDoc, &CTargetLexicon::Category::GlossFonts, r);
+    dialog.Comment = VerbEntry(m_pDoc, &CTargetLexicon::Category::Comments, r);
+    dialog.CommentFonts = VerbEntry(m_pDoc, &CTargetLexicon::Category::CommentFonts, r);
+    dialog.SampleSentences = m_pDoc->GetTargetEntryTableField(2, r, 4);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pDoc->SetTargetEntryField(2, r, 1, dialog.Gloss);
+    m_grid.GetGrid()->SetCellValue(r, 1, dialog.Gloss.Left(100));
+    m_pDoc->SetTargetEntryField(2, r, 5, dialog.GlossFonts);
+    m_pDoc->SetTargetEntryField(2, r, 2, dialog.Comment);
+    m_pDoc->SetTargetEntryField(2, r, 6, dialog.CommentFonts);
+    m_pDoc->SetTargetEntryField(2, r, 11, dialog.SampleSentences);
+}
+
+void CVerbFormsDlg::OnGrid1021Event50(short button, long row, long column, long shift, long* cancel)
+{
+    if (column >= 1) {
+        OnGrid1021Event53(button, row, column, shift, cancel);
         return;
     }
-    if (column >= kFixedColumns && column < kFixedColumns + FormCount())
-        EditForm(r, static_cast<int>(column));
+    CDataGrid* grid = m_grid.GetGrid();
+    if (column >= 0 || row < 0 || !grid)
+        return;
+    // A click on a row's heading marks the row; a second click unmarks it.
+    const COLORREF background = m_pDoc->GetTargetTableBackgroundColor(CString());
+    auto colour = [&](int r, COLORREF c) {
+        for (long k = 0; k < grid->GetColumnCount(); ++k)
+            grid->SetCellBackColor(r, k, c);
+    };
+    if (HighlightedRow >= 0 && HighlightedRow < grid->GetRowCount())
+        colour(HighlightedRow, background);
+    if (row == HighlightedRow) {
+        HighlightedRow = -1;
+    } else {
+        HighlightedRow = static_cast<int>(row);
+        colour(HighlightedRow, RGB(255, 255, 255));
+    }
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CVerbFormsDlg::OnContextMenu(CWnd*, CPoint point)
+{
+    if (!StemMenuArmed)
+        return;
+    StemMenuArmed = FALSE;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_VF_STEM_MENU))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CVerbFormsDlg::GenerateStemForms(int row)
+{
+    for (int k = 0; k < FormCount(); ++k)
+        GenerateCell(row, k);
+}
+
+void CVerbFormsDlg::OnGenerateStemForms()
+{
+    if (StemMenuRow >= 0 && StemMenuRow < VerbCount)
+        GenerateStemForms(StemMenuRow);
+    StemMenuRow = -1;
+}
+
+void CVerbFormsDlg::OnCopyFormsToComment()
+{
+    const int r = StemMenuRow;
+    StemMenuRow = -1;
+    if (r < 0 || r >= VerbCount)
+        return;
+    CString comment = VerbEntry(m_pDoc, &CTargetLexicon::Category::Comments, r) + u"  Forms: ";
+    CString fonts = VerbEntry(m_pDoc, &CTargetLexicon::Category::CommentFonts, r);
+    CString number;
+    number.Format(fonts.IsEmpty() ? u"%d" : u",%d", comment.GetLength());
+    fonts += number;
+    for (int k = 0; k < FormCount(); ++k) {
+        const CString form = GetCellText(r, k + kFixedColumns);
+        comment += (k ? u",  " : u"") + (form.IsEmpty() ? CString(u"---") : form);
+    }
+    number.Format(u",%d", comment.GetLength());
+    fonts += number;
+    comment += u"  (" + CVerbFormsExport::FormatToday() + u")  ";
+    m_pDoc->SetTargetEntryField(2, r, 2, comment);
+    m_pDoc->SetTargetEntryField(2, r, 6, fonts);
+    EditGlossAndComment(r);
 }
 
 void CVerbFormsDlg::EditForm(int row, int column)
@@ -455,12 +542,20 @@ void CVerbFormsDlg::HideHistoryBox()
     if (HistoryBoxShown && HistoryBox.GetSafeHwnd())
         HistoryBox.ShowWindow(SW_HIDE);
     HistoryBoxShown = FALSE;
-    m_historyCell = -1;
+}
+
+void CVerbFormsDlg::HidePopups()
+{
+    if (InfoBoxShown && InfoBox.GetSafeHwnd())
+        InfoBox.ShowWindow(SW_HIDE);
+    InfoBoxShown = FALSE;
+    HideHistoryBox();
+    m_popupCell = -1;
 }
 
 void CVerbFormsDlg::OnMouseMove(UINT nFlags, CPoint point)
 {
-    HideHistoryBox();
+    HidePopups();
     CDialog::OnMouseMove(nFlags, point);
 }
 
@@ -469,20 +564,69 @@ void CVerbFormsDlg::OnGrid1021MouseMove(short, short, long x, long y)
     CDataGrid* grid = m_grid.GetGrid();
     short part = 0;
     long row = -1, column = -1;
-    if (!grid || grid->HitTest(static_cast<float>(x), static_cast<float>(y), &part, &row, &column) < 0 ||
-        row < 0 || row >= VerbCount || column < kFixedColumns || column >= kFixedColumns + FormCount()) {
-        HideHistoryBox();
+    if (!grid)
         return;
-    }
-    const int cell = static_cast<int>(row * 100 + column);
-    if (HistoryBoxShown && cell == m_historyCell)
+    grid->HitTest(static_cast<float>(x), static_cast<float>(y), &part, &row, &column);
+    const int cell = static_cast<int>((row + 10) * 100 + column);
+    if ((HistoryBoxShown || InfoBoxShown) && cell == m_popupCell)
         return;
-    HideHistoryBox();
+    HidePopups();
+    if (column <= 1 || column >= kFixedColumns + FormCount() || row >= VerbCount || (row < 0 && row != kHeadingRow))
+        return;
     float l = 0, t = 0, r = 0, b = 0;
     grid->GetCellRect(row, column, 2, &l, &t, &r, &b);
-    ShowHistory(static_cast<int>(row), static_cast<int>(column),
-                CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)));
-    m_historyCell = cell;
+    const CRect rect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    m_popupCell = cell;
+    if (row == kHeadingRow) {
+        if (column < kFixedColumns)
+            return;
+        const CString& entry = FormFeatures.GetAt(column - kFixedColumns);
+        const CString features = entry.Mid(entry.Find(u'@') + 1);
+        if (!features.IsEmpty())
+            ShowInfo(m_pDoc->DescribeFeatureCodes(2, features, CString()), rect);
+    } else if (column == 2) {
+        CString text;
+        const CString letters = GetCellText(static_cast<int>(row), 2);
+        for (int i = 0; i < letters.GetLength(); ++i) {
+            const CString name = m_pDoc->GetFeatureName(2, i + 1, TRUE, CString());
+            text += u" " + name + u" = " + m_pDoc->GetFeatureValueNameByName(2, name, letters[i], TRUE, CString()) +
+                    u"   \r\n";
+        }
+        ShowInfo(text.Left(std::max(0, text.GetLength() - 2)), rect);
+    } else {
+        ShowHistory(static_cast<int>(row), static_cast<int>(column), rect);
+    }
+}
+
+void CVerbFormsDlg::ShowInfo(const CString& text, const CRect& cell)
+{
+    if (text.IsEmpty())
+        return;
+    if (InfoBox.GetSafeHwnd())
+        InfoBox.DestroyWindow();
+    InfoBox.Create(ES_MULTILINE | ES_READONLY | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
+    CHARFORMAT2 arial;
+    FontRuns::FaceFormat(arial, u"Arial", 200);
+    InfoBox.SetDefaultCharFormat(arial);
+    int width = 0, height = 0;
+    CString wrapped;
+    if (CDC* dc = InfoBox.GetDC()) {
+        CFont font;
+        font.CreatePointFont(100, u"Arial", dc);
+        CFont* old = dc->SelectObject(&font);
+        wrapped = CTokenFeatureText::WrapPopupText(text, [dc](const CString& line) { return dc->GetTextExtent(line); },
+                                                   width, height, 600);
+        dc->SelectObject(old);
+        InfoBox.ReleaseDC(dc);
+    }
+    CRect grid;
+    m_grid.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    InfoBox.MoveWindow(std::max(0, grid.left + cell.right - 20 - width), grid.top + cell.bottom + 20, width + 12,
+                       height + 10);
+    InfoBox.SetTextEx(wrapped, 1200, ST_DEFAULT);
+    InfoBox.ShowWindow(SW_SHOW);
+    InfoBoxShown = TRUE;
 }
 
 void CVerbFormsDlg::ShowHistory(int row, int column, const CRect& cell)
@@ -504,7 +648,7 @@ void CVerbFormsDlg::ShowHistory(int row, int column, const CRect& cell)
 
 void CVerbFormsDlg::OnExportForms()
 {
-    HideHistoryBox();
+    HidePopups();
     std::vector<CString> names;
     CString list;
     for (int k = 0; k < FormCount(); ++k) {
@@ -545,6 +689,12 @@ void CVerbFormsDlg::OnExportForms()
 
 void RegisterVerbFormsTemplate()
 {
+    AfxRegisterMenu({.id = IDR_VF_STEM_MENU,
+        .items = {rc::Popup(u"Stem",
+            {
+                rc::MenuItem(u"Generate all the Forms for this Stem", ID_VF_GENERATE_STEM_FORMS),
+                rc::MenuItem(u"Copy all these Forms to this Stem's Comment", ID_VF_COPY_FORMS_TO_COMMENT),
+            })}});
     AfxRegisterTemplate({.id = IDD_VERB_FORMS,
         .caption = u"Define and Generate Verb Forms",
         .cx = 729,

@@ -18,6 +18,9 @@ inline constexpr int IDC_VF_GRAMMAR = 1025;
 inline constexpr int IDC_VF_ADD_FORM = 1995;
 inline constexpr int IDC_VF_GENERATE_ALL = 1996;
 inline constexpr int IDC_VF_EXPORT = 1997;
+inline constexpr UINT IDR_VF_STEM_MENU = 371;
+inline constexpr UINT ID_VF_GENERATE_STEM_FORMS = 32992;
+inline constexpr UINT ID_VF_COPY_FORMS_TO_COMMENT = 32993;
 
 class CVerbFormsDlg : public CDialog {
 public:
@@ -34,6 +37,12 @@ public:
     CVerbFormArrays Forms;
     CRichEdit3Ctrl HistoryBox;
     BOOL HistoryBoxShown = FALSE;
+    CRichEdit3Ctrl InfoBox;
+    BOOL InfoBoxShown = FALSE;
+    // The row marked by a click on its heading, and the row of the stem menu.
+    int HighlightedRow = -1;
+    int StemMenuRow = -1;
+    BOOL StemMenuArmed = FALSE;
 
     int FormCount() const;
     CString GetCellText(int row, int column) const;
@@ -44,12 +53,19 @@ public:
     // Generates form k for every verb; FALSE when it was cancelled.
     BOOL GenerateForm(int k);
     BOOL GenerateCell(int row, int k);
+    // Every form of one verb.
+    void GenerateStemForms(int row);
     void HideHistoryBox();
+    void HidePopups();
 
     afx_msg void OnGrammar();
     afx_msg void OnAddForm();
     afx_msg void OnGenerateAllForms();
     afx_msg void OnExportForms();
+    afx_msg void OnGenerateStemForms();
+    afx_msg void OnCopyFormsToComment();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnGrid1021Event50(short button, long row, long column, long shift, long* cancel);
     void OnGrid1021Event51(short button, long row, long column, long shift, long* cancel);
     void OnGrid1021Event53(short button, long row, long column, long shift, long* cancel);
     void OnGrid1021Event11(long column);
@@ -69,9 +85,11 @@ private:
     void SetUpFormColumn(int column, const CString& name, int width);
     void EditForm(int row, int column);
     void ShowHistory(int row, int column, const CRect& cell);
+    void ShowInfo(const CString& text, const CRect& cell);
+    void EditGlossAndComment(int row);
     BOOL m_generating = FALSE;
     BOOL m_stopGenerating = FALSE;
-    int m_historyCell = -1;
+    int m_popupCell = -1;
 };
 
 void RegisterVerbFormsTemplate();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "tests/grammar/GrammarIssuesWindowFixture.h"
@@ -215,6 +216,35 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"history-box.png"));
         d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
         EXPECT_FALSE(d.HistoryBoxShown);
+        // Over a verb's features: their names and values.
+        ASSERT_TRUE(d.m_grid.GetGrid()->GetCellRect(0, 2, 2, &l, &t, &r, &b));
+        d.OnGrid1021MouseMove(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 3));
+        ASSERT_TRUE(d.InfoBoxShown);
+        CString info;
+        d.InfoBox.GetText(info, 1200);
+        EXPECT_EQ(info.Left(1), CString(u" "));
+        EXPECT_NE(info.Find(u" = "), -1);
+
+        // A row heading marks the row; a second click unmarks it.
+        d.OnGrid1021Event50(1, 1, -1, 0, nullptr);
+        EXPECT_EQ(d.HighlightedRow, 1);
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellBackColor(1, 0), RGB(255, 255, 255));
+        d.OnGrid1021Event50(1, 1, -1, 0, nullptr);
+        EXPECT_EQ(d.HighlightedRow, -1);
+
+        // The stem menu: the forms copied into the verb's comment.
+        d.OnGrid1021Event53(2, 0, 0, 0, nullptr);
+        m_script.AnswerContextMenu(ID_VF_COPY_FORMS_TO_COMMENT);
+        CString shownComment;
+        m_script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& g) {
+            shownComment = g.Comment;
+            g.EndDialog(IDCANCEL);
+        });
+        d.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(50, 50));
+        QApplication::processEvents();  // the chosen command is posted
+        const CString expected = u"  Forms: " + d.GetCellText(0, 3) + u",  " + d.GetCellText(0, 4);
+        EXPECT_NE(shownComment.Find(expected), -1) << shownComment.ToUtf8();
+        EXPECT_EQ(m_doc->TargetLexicon.Get(2)->Comments.GetAt(0), shownComment);
     });
 }
 

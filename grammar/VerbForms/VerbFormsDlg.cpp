@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "docshared/NewWordDlg.h"
+#include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/WordFeaturesDlg.h"
@@ -399,6 +400,19 @@ void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
         StemMenuArmed = TRUE;
     } else if (column == 1) {
         EditGlossAndComment(r);
+    } else if (column == 2) {
+        // The dialog stores the verb's new features itself.
+        CNewRootFeaturesDlg features(this);
+        features.Document = m_pDoc;
+        features.Category = 2;
+        features.Mode = 1;
+        features.Entry = r;
+        features.Stem = GetCellText(r, 0);
+        features.FontName = m_pDoc->GetTargetFontName(FALSE, CString());
+        if (features.DoModal() != IDOK)
+            return;
+        m_grid.GetGrid()->SetCellValue(r, 2, GetCellText(r, 2).Left(100));
+        GenerateStemForms(r);
     } else if (column >= kFixedColumns && column < kFixedColumns + FormCount()) {
         EditForm(r, static_cast<int>(column));
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -224,6 +225,17 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         d.InfoBox.GetText(info, 1200);
         EXPECT_EQ(info.Left(1), CString(u" "));
         EXPECT_NE(info.Find(u" = "), -1);
+
+        // The features cell opens the verb's features; OK regenerates its forms.
+        m_script.OnDialogOnce<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& f) {
+            EXPECT_EQ(f.Category, 2);
+            EXPECT_EQ(f.Entry, 1);
+            CTestScript::Click(f, IDOK);
+        });
+        d.Forms.Store(1, 0, CString(), CString());
+        d.OnGrid1021Event53(1, 1, 2, 0, nullptr);
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(1, 2), d.GetCellText(1, 2));
+        EXPECT_FALSE(d.GetCellText(1, 3).IsEmpty());
 
         // A row heading marks the row; a second click unmarks it.
         d.OnGrid1021Event50(1, 1, -1, 0, nullptr);

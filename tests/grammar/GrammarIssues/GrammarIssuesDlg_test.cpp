@@ -382,6 +382,42 @@ TEST_F(GrammarIssuesDlgTest, PopupsDescribeATokenAndWhatTheRulesDidToItAndThePic
     });
 }
 
+// After a rule is turned off, Generate Structures lists the structures whose
+// text the rule made.
+TEST_F(GrammarIssuesDlgTest, GenerateStructuresAfterARuleChangeListsTheStructuresItChanged)
+{
+    CScriptedOpener inputEditor(OpenerWindow::OutputEditor, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.resultText = u"(n^1-0^)^(v^2-0^)^";
+        return IDOK;
+    });
+    std::vector<CString> before;
+    Run([&](Dlg& d) {
+        Name(d, u"  words");
+        CTestScript::Click(d, IDC_GI_INPUT_EDITOR);
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        Name(d, u"  no words");
+        for (int n = 1; n <= 2; ++n) {
+            Show(d, n);
+            CTestScript::Click(d, IDC_GI_GENERATE);
+            before.push_back(d.m_generatedText);
+            CTestScript::Click(d, IDC_GI_SAVE);
+            CTestScript::Click(d, IDC_GI_INITIALIZE);
+        }
+    });
+    // The demo's past of "be" with a singular subject.
+    ASSERT_EQ(before[0], CString(u"Bethlehem was."));
+    m_doc->SetRuleStatus(4, 2, u"Tense", 1, 0, TRUE);
+    Run([&](Dlg& d) {
+        CTestScript::Click(d, IDC_GI_GENERATE_STRUCTURES);
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_GI_DIFFERENCES), std::vector<CString>{u"1.   words"});
+        CTestScript::Select(d, IDC_GI_DIFFERENCES, 0);
+        CTestScript::Click(d, IDC_GI_GENERATE);
+        EXPECT_EQ(d.m_identical, CString(u"No"));
+        EXPECT_NE(d.m_generatedText, before[0]);
+        CTestScript::Click(d, IDC_GI_INITIALIZE);
+    });
+}
+
 // "Copy and Build Structures" is hidden in the window; shown, it builds one
 // structure per combination of the values picked for the verb.
 TEST_F(GrammarIssuesDlgTest, CopyAndBuildWritesAStructurePerCombinationAfterTheBase)

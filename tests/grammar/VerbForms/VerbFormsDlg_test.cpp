@@ -260,5 +260,44 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
     });
 }
 
+TEST_F(VerbFormsDlgTest, ACorrectedFormIsStoredAsASuppletiveFormOfItsGroupAndTheCellGeneratedAgain)
+{
+    // The demo project has a Verb spellout group "Tense".
+    m_doc->SetStringProperty(3, u"Tense@r,^,^,&150~!~");
+    const int rulesBefore = m_doc->CountRulesInGroup(4, 2, u"Tense", TRUE, CString());
+    Run([&](CVerbFormsDlg& d) {
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        const CString old = d.GetCellText(0, 3);
+        ASSERT_FALSE(old.IsEmpty());
+        m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& p) {
+            EXPECT_EQ(p.Text, old);
+            p.Text = u"wased";
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& g) {
+            EXPECT_EQ(g.Mode, 3);
+            g.SampleSentences = u"It wased.~!~a sample";
+            g.EndDialog(IDOK);
+        });
+        d.OnGrid1021Event53(1, 0, 3, 0, nullptr);
+        // The grammar now gives the corrected form.
+        EXPECT_EQ(d.GetCellText(0, 3), CString(u"wased"));
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(0, 3), CString(u"wased"));
+        ASSERT_EQ(m_doc->CountRulesInGroup(4, 2, u"Tense", TRUE, CString()), rulesBefore + 1);
+        EXPECT_EQ(m_doc->GetRuleName(4, 2, u"Tense", rulesBefore + 1, TRUE, CString()), CString(u"  Suppletive Forms^")) << "the name and its empty runs";
+
+        // Clearing the only suppletive form takes the rule away again.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Text, CString(u"wased"));
+            p.Text.Empty();
+            p.EndDialog(IDOK);
+        });
+        d.OnGrid1021Event53(1, 0, 3, 0, nullptr);
+        EXPECT_EQ(m_doc->CountRulesInGroup(4, 2, u"Tense", TRUE, CString()), rulesBefore);
+        EXPECT_EQ(d.GetCellText(0, 3), old);
+    });
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

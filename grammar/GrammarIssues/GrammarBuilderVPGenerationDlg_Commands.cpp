@@ -27,8 +27,11 @@ void CGrammarBuilderVPGenerationDlg::OnSelchangeGrammarIssue()
     m_issueCombo.GetLBText(chosen, text);
     if (text == m_issueName)
         return;
-    // The structure shown is stored before another issue replaces it.
+    // The structure shown is stored before another issue replaces it; when
+    // it can't be, the list shows the issue that stays.
+    const int shown = m_issueIndex;
     if (!StoreCurrentStructure()) {
+        m_issueIndex = shown;
         UpdateData(FALSE);
         return;
     }

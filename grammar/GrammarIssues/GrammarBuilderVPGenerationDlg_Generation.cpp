@@ -115,8 +115,10 @@ void CGrammarBuilderVPGenerationDlg::OnSelchangeStructuresWithDifferences()
     if (chosen < 0)
         return;
     // The structure shown is stored first, so that no edit of it is lost.
+    const int shown = m_differencesIndex;
     if (!StoreCurrentStructure()) {
-        m_differencesCombo.SetCurSel(m_differencesIndex);
+        m_differencesIndex = shown;
+        UpdateData(FALSE);
         return;
     }
     m_differencesIndex = chosen;

@@ -201,6 +201,7 @@ TEST_F(GrammarIssuesDlgTest, StructuresAreCopiedMovedAndDeletedAndIssuesAddedAnd
         m_script.AnswerMessageBox(IDOK);
         CTestScript::Select(d, IDC_GI_ISSUE, 1);
         EXPECT_EQ(d.m_issueName, CString(u"Verbs"));
+        EXPECT_EQ(d.m_issueCombo.GetCurSel(), 0) << "the list shows the issue that stays";
         Name(d, u"  first again");
         CTestScript::Select(d, IDC_GI_ISSUE, 1);
         EXPECT_EQ(d.m_issueName, CString(u"Nouns"));

@@ -194,6 +194,8 @@ void CVerbFormsDlg::FillVerbGrid()
     grid->RemoveAllRows();
     const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
     VerbCount = verbs ? verbs->Count : 0;
+    // The arrays follow the lexicon, so that no row reads past them.
+    Forms.Resize(VerbCount);
     // Every row is written at once: the grid scrolls its own rows.
     grid->SetRowCount(VerbCount);
     RestoreFormColumns();

@@ -299,5 +299,31 @@ TEST_F(VerbFormsDlgTest, ACorrectedFormIsStoredAsASuppletiveFormOfItsGroupAndThe
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
+// A verb that came into the lexicon while the window was open gets its
+// forms after the grid is filled again.
+TEST_F(VerbFormsDlgTest, AGridFilledAgainHoldsTheFormsOfEveryVerb)
+{
+    m_doc->SetStringProperty(3, u"Past@P,,^,^,&150~!~Future@F,,^,^,&150~!~");
+    Run([&](CVerbFormsDlg& d) {
+        CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+        const int added = verbs.Count;
+        ASSERT_TRUE(verbs.HasSlot(added));
+        for (CStringArray* list : verbs.Lists())
+            list->SetAt(added, list->GetAt(0));
+        ++verbs.Count;
+        // Deleting a form fills the grid again.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDOK); });
+        d.m_grid.GetGrid()->SetCurrentColumn(4);
+        short del = 46;
+        d.OnGrid1021KeyDown(&del, 0);
+        ASSERT_EQ(d.VerbCount, added + 1);
+        EXPECT_EQ(d.m_grid.GetGrid()->GetRowCount(), added + 1);
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_EQ(d.GetCellText(added, 3), d.GetCellText(0, 3));
+        EXPECT_FALSE(d.GetCellText(added, 3).IsEmpty());
+        --verbs.Count;
+    });
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "grammar/VerbForms/VerbFormsDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
@@ -417,6 +418,29 @@ TEST_F(GrammarIssuesDlgTest, GenerateStructuresAfterARuleChangeListsTheStructure
         EXPECT_NE(d.m_generatedText, before[0]);
         CTestScript::Click(d, IDC_GI_INITIALIZE);
     });
+}
+
+// "Grammar" opens the grammar browser in its kind 6 and tells the opener the
+// grammar may have changed; Verb Forms' own "Grammar" opens it in kind 4.
+TEST_F(GrammarIssuesDlgTest, GrammarOpensTheBrowserAndTellsTheOpener)
+{
+    std::vector<int> kinds;
+    m_doc->LexicalRulesDialog = [&](CQM1Doc&, int, int kind) {
+        kinds.push_back(kind);
+        return TRUE;
+    };
+    m_script.OnDialogOnce<CVerbFormsDlg>([](CVerbFormsDlg& v) {
+        CTestScript::Click(v, IDC_VF_GRAMMAR);
+        CTestScript::Click(v, IDCANCEL);
+    });
+    Run([&](Dlg& d) {
+        Name(d, u"  grammar");
+        CTestScript::Click(d, IDC_GI_GRAMMAR);
+        EXPECT_TRUE(d.m_grammarOpened);
+        CTestScript::Click(d, IDC_GI_VERB_FORMS);
+    });
+    EXPECT_EQ(kinds, (std::vector<int>{6, 4}));
+    m_doc->LexicalRulesDialog = nullptr;
 }
 
 // "Copy and Build Structures" is hidden in the window; shown, it builds one

@@ -6,6 +6,7 @@
 //                the next loaded and drawn)
 //   open forms   the verb forms window made: 2,000 rows and 23 columns
 //   page         the verb grid scrolled by a page and painted
+//   all forms    Generate All Forms: 20 columns of 2,000 verbs
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -150,5 +151,20 @@ void BM_VerbGridPage(benchmark::State& state)
     dialog->DestroyWindow();
 }
 BENCHMARK(BM_VerbGridPage)->Unit(benchmark::kMillisecond);
+
+// "Generate All Forms": 20 forms over the 2,000 verbs, as the button runs them.
+void BM_GenerateAllForms(benchmark::State& state)
+{
+    Program& p = TheProgram();
+    CCollectedMessages messages;
+    CMessageSinkInstaller collecting(messages);
+    auto dialog = OpenVerbForms(p);
+    for (auto _ : state)
+        dialog->OnGenerateAllForms();
+    if (dialog->GetCellText(kVerbs - 1, 3 + kForms - 1).IsEmpty())
+        state.SkipWithError("the last form of the last verb was not generated");
+    dialog->DestroyWindow();
+}
+BENCHMARK(BM_GenerateAllForms)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

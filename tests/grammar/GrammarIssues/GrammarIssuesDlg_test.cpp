@@ -330,6 +330,18 @@ TEST_F(GrammarIssuesDlgTest, NameRunsTypedWithAltAreStoredAndShownAgain)
     EXPECT_EQ(name, CString(u"  abcdefgh"));
     EXPECT_EQ(nameFonts, CString(u"6,8"));
     Run([&](Dlg& d) { EXPECT_EQ(d.GetFontRuns(d.m_nameEdit), CString(u"6,8")); });
+
+    // A project whose alphabet asks for no runs stores none, whatever was typed.
+    m_doc->SortingUnicodeFontType = 2;
+    Run([&](Dlg& d) {
+        CTestScript::Focus(d, IDC_GI_COMMENT);
+        CTestScript::PressKey(d, VK_MENU);
+        TypingInBoxes::Type(d, "ij");
+    });
+    m_doc->GetGrammarIssue(u"Verbs", 0, name, nameFonts, comment, commentFonts, saved, structure);
+    EXPECT_EQ(comment, CString(u"  ij"));
+    EXPECT_TRUE(nameFonts.IsEmpty());
+    EXPECT_TRUE(commentFonts.IsEmpty());
 }
 
 TEST_F(GrammarIssuesDlgTest, PopupsDescribeATokenAndWhatTheRulesDidToItAndThePicturesShowThem)

@@ -13,6 +13,7 @@
 #include "editors/FindReplace/FindReplaceRuleWindow.h"
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
+#include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
@@ -97,6 +98,8 @@ void RegisterOpenerWindows()
     // The target-text view's "Setup", Help > About and the Proposition
     // Analysis view's "Comparison Details".
     RegisterAudienceWindows();
+    // "Grammar Issues": the test bench of the grammar.
+    RegisterGrammarIssuesWindow();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

@@ -118,9 +118,10 @@ CString CTokenFeatureText::DescribeTokenFeatures(CQM1Doc& doc, const CString& la
     return text.Left(text.GetLength() - kCrLf.GetLength());
 }
 
-CString CTokenFeatureText::WrapPopupText(const CString& text, const Measure& measure, int& width, int& height)
+CString CTokenFeatureText::WrapPopupText(const CString& text, const Measure& measure, int& width, int& height,
+                                         int widest)
 {
-    constexpr int MaxWidth = 580;
+    const int MaxWidth = widest;
     CString wrapped;
     int lines = 0, lastHeight = 0;
     width = 0;

@@ -19,7 +19,7 @@ CString CFormHistoryText::StripFormatMarkers(CString text)
 }
 
 std::vector<CFormHistoryText::Line> CFormHistoryText::Build(const CString& history, const Describer& describe,
-                                                            const FeatureNamer& name)
+                                                            const FeatureNamer& name, int leadingCodes)
 {
     std::vector<Line> lines;
     auto description = [&](const CString& reference) { return describe ? describe(reference) : reference; };
@@ -47,18 +47,18 @@ std::vector<CFormHistoryText::Line> CFormHistoryText::Build(const CString& histo
             const CString reference = by >= 0 ? after.Mid(by + 5) : CString();
             oldLabel = oldLabel.Mid(oldLabel.Find(u'-') + 1);
             newLabel = newLabel.Mid(newLabel.Find(u'-') + 1);
-            // The two characters after the prefix are no features; a label
+            // The leading codes after the prefix are no features; a label
             // shorter than the other reads "." where it ends.
             CString text = u"features changed from ";
             const int length = std::max(oldLabel.GetLength(), newLabel.GetLength());
-            for (int i = 2; i < length; ++i) {
+            for (int i = leadingCodes; i < length; ++i) {
                 const char16_t a = i < oldLabel.GetLength() ? oldLabel[i] : u'.';
                 const char16_t b = i < newLabel.GetLength() ? newLabel[i] : u'.';
                 if (a == b)
                     continue;
                 CString feature, from, toName;
                 if (name)
-                    name(i - 2, a, b, feature, from, toName);
+                    name(i - leadingCodes, a, b, feature, from, toName);
                 text += feature + u" = " + from + u" to " + toName + u", ";
             }
             text = text.Left(text.GetLength() - 2) + u" by";
@@ -118,12 +118,13 @@ std::vector<CFormHistoryText::Run> CFormHistoryText::FormatRuns(const CString& o
     return runs;
 }
 
-CFormHistoryText::FeatureNamer CFormHistoryText::DocumentNamer(CQM1Doc& doc)
+CFormHistoryText::FeatureNamer CFormHistoryText::DocumentNamer(CQM1Doc& doc, int ofCategory)
 {
-    return [&doc](int p, char16_t oldLetter, char16_t newLetter, CString& feature, CString& from, CString& to) {
-        const int sourceCount = doc.GetFeatureCount(2, FALSE, CString());
-        const int targetCount = doc.GetFeatureCount(2, TRUE, CString());
-        int category = 2, number = p + 1;
+    return [&doc, ofCategory](int p, char16_t oldLetter, char16_t newLetter, CString& feature, CString& from,
+                              CString& to) {
+        const int sourceCount = doc.GetFeatureCount(ofCategory, FALSE, CString());
+        const int targetCount = doc.GetFeatureCount(ofCategory, TRUE, CString());
+        int category = ofCategory, number = p + 1;
         BOOL target = FALSE;
         if (p >= sourceCount) {
             target = TRUE;
@@ -131,7 +132,7 @@ CFormHistoryText::FeatureNamer CFormHistoryText::DocumentNamer(CQM1Doc& doc)
             if (number > targetCount) {
                 int sourceCategory = 0, featureNumber = 0, isTarget = 0;
                 CString newName, width;
-                doc.GetFeatureCopyingRuleParts(2, p - sourceCount - targetCount + 1, sourceCategory, featureNumber,
+                doc.GetFeatureCopyingRuleParts(ofCategory, p - sourceCount - targetCount + 1, sourceCategory, featureNumber,
                                                isTarget, newName, width, CString());
                 category = sourceCategory;
                 number = featureNumber;
@@ -141,5 +142,14 @@ CFormHistoryText::FeatureNamer CFormHistoryText::DocumentNamer(CQM1Doc& doc)
         feature = doc.GetFeatureName(category, number, target, CString());
         from = doc.GetFeatureValueNameByName(category, feature, oldLetter, target, CString());
         to = doc.GetFeatureValueNameByName(category, feature, newLetter, target, CString());
+    };
+}
+
+CFormHistoryText::Describer CFormHistoryText::DocumentDescriber(CQM1Doc& doc)
+{
+    return [&doc](const CString& reference) {
+        CString text;
+        doc.FormatRuleDescription(text, reference);
+        return text;
     };
 }

@@ -22,7 +22,11 @@ public:
     using FeatureNamer =
         std::function<void(int p, char16_t oldLetter, char16_t newLetter, CString& feature, CString& from, CString& to)>;
 
-    static std::vector<Line> Build(const CString& history, const Describer& describe, const FeatureNamer& name);
+    // `leadingCodes`: the characters after a label's prefix that are no
+    // features (a verb's complexity and sense letters; three for a noun,
+    // none for a phrase or clause).
+    static std::vector<Line> Build(const CString& history, const Describer& describe, const FeatureNamer& name,
+                                   int leadingCodes = 2);
     static CString StripFormatMarkers(CString text);
     // The stretches a formatting pass marks: start, length and bold, in the
     // text with its markers removed and each CR LF counted as one character.
@@ -34,7 +38,10 @@ public:
     };
     static std::vector<Run> FormatRuns(const CString& output, CString& plain);
 
-    // The document's verb features for the namer: source features, then
-    // target features, then those copied by feature-copying rules.
-    static FeatureNamer DocumentNamer(CQM1Doc& doc);
+    // The document's features of a category (verbs unless named) for the
+    // namer: source features, then target features, then those copied by
+    // feature-copying rules.
+    static FeatureNamer DocumentNamer(CQM1Doc& doc, int category = 2);
+    // The document's words for a rule reference.
+    static Describer DocumentDescriber(CQM1Doc& doc);
 };

@@ -147,6 +147,7 @@ TEST_F(InfoViewTest, CancellingTheFirstGrammarIssueNameShowsNothingElse)
 TEST_F(InfoViewTest, GrammarIssuesSaysSoWhileTheWindowIsMissingAndAsksNothing)
 {
     // Refused first: no name is asked for the first issue, nothing stored.
+    CWindowOpeners::Unregister(OpenerWindow::GrammarIssues);
     doc->SetStringProperty(24, CString());
     m_script.AnswerMessageBox(IDOK);
     view->OnGrammarIssues();

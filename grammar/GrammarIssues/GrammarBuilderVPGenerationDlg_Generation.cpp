@@ -1,0 +1,133 @@
+// The Grammar Issues dialog as a test bench: the structure shown run
+// through the generator and compared with its saved text, the generated text
+// saved as the expected one, and a range of structures run again to list
+// those whose text changed.
+#include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
+
+#include <algorithm>
+
+#include "document/QM1Doc.h"
+#include "grammar/GrammarIssues/StructureGeneration.h"
+
+void CGrammarBuilderVPGenerationDlg::OnGenerate()
+{
+    m_grid.GetColumns().SetProp20(2, 0);
+    m_grid.UpdateWindow();
+    if (!StoreCurrentStructure())
+        return;
+    m_identical.Empty();
+    UpdateData(FALSE);
+    CString text;
+    {
+        CStructureGeneration generation(*m_pDoc);
+        generation.Generate(m_rows, text);
+        // The histories are kept here: the verse the document held before
+        // comes back when the generation ends.
+        m_tokenHistories.SetSize(CGrammarIssueStructure::MaxTokens);
+        for (int i = 0; i < CGrammarIssueStructure::MaxTokens; ++i)
+            m_tokenHistories.SetAt(i, i < m_rows.m_tokenCount && i < m_pDoc->TranslationHistory.GetSize()
+                                          ? m_pDoc->TranslationHistory.GetAt(i)
+                                          : CString());
+    }
+    m_showingGenerated = TRUE;
+    RefreshStructure();
+    m_generatedText = text;
+    m_identical = m_generatedText == m_savedText ? u"Yes" : u"No";
+    UpdateData(FALSE);
+    EnableCommandsForState();
+}
+
+void CGrammarBuilderVPGenerationDlg::OnInitialize()
+{
+    m_showingGenerated = FALSE;
+    EnableCommandsForState();
+    m_generatedText.Empty();
+    m_identical.Empty();
+    UpdateData(FALSE);
+    CString name, nameFonts, comment, commentFonts, savedText, structure;
+    m_pDoc->GetGrammarIssue(m_issueName, m_currentStructure, name, nameFonts, comment, commentFonts, savedText,
+                            structure);
+    LoadStructure(structure);
+}
+
+void CGrammarBuilderVPGenerationDlg::OnSave()
+{
+    m_savedText = m_generatedText;
+    UpdateData(FALSE);
+    m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 1, m_savedText);
+    GetDlgItem(IDC_GI_SAVE)->EnableWindow(FALSE);
+}
+
+void CGrammarBuilderVPGenerationDlg::OnGenerateStructures()
+{
+    m_grid.GetColumns().SetProp20(2, 0);
+    m_grid.UpdateWindow();
+    if (!StoreCurrentStructure())
+        return;
+    m_differencesCombo.ResetContent();
+    m_differencesIndex = -1;
+    m_generatedText.Empty();
+    UpdateData(FALSE);
+    m_generatedEdit.UpdateWindow();
+
+    const int count = StructureCount();
+    const int start = std::clamp(Spin(IDC_GI_RANGE_START_SPIN)->GetPos(), 1, std::max(1, count));
+    const int end = std::clamp(Spin(IDC_GI_RANGE_END_SPIN)->GetPos(), start, std::max(1, count));
+    CStructureGeneration::RangeResult result;
+    {
+        CWaitCursor wait;
+        CStructureGeneration generation(*m_pDoc);
+        result = generation.GenerateRange(m_issueName, start - 1, end - 1);
+    }
+    for (int s : result.differing) {
+        CString name, nameFonts, comment, commentFonts, savedText, structure;
+        m_pDoc->GetGrammarIssue(m_issueName, s, name, nameFonts, comment, commentFonts, savedText, structure);
+        CString item;
+        item.Format(u"%d. %s", s + 1, name.GetString());
+        const int at = m_differencesCombo.AddString(item);
+        m_differencesCombo.SetItemData(at, static_cast<DWORD_PTR>(s));
+        m_differencesIndex = at;
+    }
+    if (!result.unnamed.empty()) {
+        // One message for the run: a structure without a name is not
+        // generated, so it is not compared with a text that isn't its own.
+        CString numbers;
+        for (int s : result.unnamed) {
+            CString number;
+            number.Format(numbers.IsEmpty() ? u"%d" : u", %d", s + 1);
+            numbers += number;
+        }
+        AfxMessageBox(u"These structures have no name, so they were not generated: " + numbers + u".");
+    }
+    m_currentStructure = end - 1;
+    Spin(IDC_GI_STRUCTURE_SPIN)->SetPos(end);
+    ShowStructureCounter();
+    m_showingGenerated = FALSE;
+    EnableCommandsForState();
+    LoadCurrentStructure();
+    m_generatedText.Empty();
+    UpdateData(FALSE);
+}
+
+void CGrammarBuilderVPGenerationDlg::OnSelchangeStructuresWithDifferences()
+{
+    const int chosen = m_differencesCombo.GetCurSel();
+    if (chosen < 0)
+        return;
+    // The structure shown is stored first, so that no edit of it is lost.
+    const int shown = m_differencesIndex;
+    if (!StoreCurrentStructure()) {
+        m_differencesIndex = shown;
+        UpdateData(FALSE);
+        return;
+    }
+    m_differencesIndex = chosen;
+    m_currentStructure = static_cast<int>(m_differencesCombo.GetItemData(chosen));
+    Spin(IDC_GI_STRUCTURE_SPIN)->SetPos(m_currentStructure + 1);
+    ShowStructureCounter();
+    m_showingGenerated = FALSE;
+    EnableCommandsForState();
+    m_generatedText.Empty();
+    UpdateData(FALSE);
+    LoadCurrentStructure();
+}

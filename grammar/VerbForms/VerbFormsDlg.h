@@ -1,0 +1,95 @@
+#pragma once
+// CVerbFormsDlg: "Define and Generate Verb Forms" (template 379). One row
+// per verb of the target lexicon (stem, gloss, features) and one column per
+// form defined in the VerbFormGeneration setting (at most 20); the forms are
+// generated through the grammar, a corrected form is stored as a suppletive
+// form of its verb, and the paradigms are exported to a text file.
+#include "grammar/VerbForms/VerbFormArrays.h"
+#include "platform/afx.h"
+#include "platform/ui.h"
+#include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
+
+class CQM1Doc;
+
+inline constexpr UINT IDD_VERB_FORMS = 379;
+inline constexpr int IDC_VF_GRID = 1021;
+inline constexpr int IDC_VF_GRAMMAR = 1025;
+inline constexpr int IDC_VF_ADD_FORM = 1995;
+inline constexpr int IDC_VF_GENERATE_ALL = 1996;
+inline constexpr int IDC_VF_EXPORT = 1997;
+inline constexpr UINT IDR_VF_STEM_MENU = 371;
+inline constexpr UINT ID_VF_GENERATE_STEM_FORMS = 32992;
+inline constexpr UINT ID_VF_COPY_FORMS_TO_COMMENT = 32993;
+
+class CVerbFormsDlg : public CDialog {
+public:
+    explicit CVerbFormsDlg(CWnd* parent = nullptr);
+    ~CVerbFormsDlg() override;
+    enum { IDD = IDD_VERB_FORMS };
+
+    CDatatbl m_grid;
+    CQM1Doc* m_pDoc = nullptr;
+    int VerbCount = 0;
+    BOOL SettingUpColumns = FALSE;
+    // Form k (0-based) of column k + 3: its name, "@" and its values.
+    CStringArray FormFeatures;
+    CVerbFormArrays Forms;
+    CRichEdit3Ctrl HistoryBox;
+    BOOL HistoryBoxShown = FALSE;
+    CRichEdit3Ctrl InfoBox;
+    BOOL InfoBoxShown = FALSE;
+    // The row marked by a click on its heading, and the row of the stem menu.
+    int HighlightedRow = -1;
+    int StemMenuRow = -1;
+    BOOL StemMenuArmed = FALSE;
+
+    int FormCount() const;
+    CString GetCellText(int row, int column) const;
+    CString FormName(int form) const;
+    void FillVerbGrid();
+    void RestoreFormColumns();
+    void RefreshVerbRow(int row);
+    // Generates form k for every verb; FALSE when it was cancelled.
+    BOOL GenerateForm(int k);
+    BOOL GenerateCell(int row, int k);
+    // Every form of one verb.
+    void GenerateStemForms(int row);
+    void HideHistoryBox();
+    void HidePopups();
+
+    afx_msg void OnGrammar();
+    afx_msg void OnAddForm();
+    afx_msg void OnGenerateAllForms();
+    afx_msg void OnExportForms();
+    afx_msg void OnGenerateStemForms();
+    afx_msg void OnCopyFormsToComment();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnGrid1021Event50(short button, long row, long column, long shift, long* cancel);
+    void OnGrid1021Event51(short button, long row, long column, long shift, long* cancel);
+    void OnGrid1021Event53(short button, long row, long column, long shift, long* cancel);
+    void OnGrid1021Event11(long column);
+    void OnGrid1021KeyDown(short* keyCode, short shift);
+    void OnGrid1021MouseMove(short button, short shift, long x, long y);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+private:
+    void ArrangeControls();
+    void SetUpFormColumn(int column, const CString& name, int width);
+    void EditForm(int row, int column);
+    void ShowHistory(int row, int column, const CRect& cell);
+    void ShowInfo(const CString& text, const CRect& cell);
+    void EditGlossAndComment(int row);
+    BOOL m_generating = FALSE;
+    BOOL m_stopGenerating = FALSE;
+    int m_popupCell = -1;
+};
+
+void RegisterVerbFormsTemplate();

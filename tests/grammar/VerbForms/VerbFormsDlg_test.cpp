@@ -1,0 +1,329 @@
+// The Verb Forms window as a linguist reaches it, from the Grammar Issues
+// window's "Verb Forms" button on the demo project: forms defined, generated,
+// renamed, deleted and corrected, and the paradigms exported.
+#include "grammar/VerbForms/VerbFormsDlg.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "docshared/NewRootFeaturesDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "tests/grammar/GrammarIssuesWindowFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+class VerbFormsDlgTest : public GrammarIssuesWindowTest {
+protected:
+    void SetUp() override
+    {
+        GrammarIssuesWindowTest::SetUp();
+        m_doc->SaveGrammarIssue(u"Verbs", -1, u"  named", CString(), u"  ", CString(), CString(), CString());
+    }
+    // Opens Verb Forms from Grammar Issues; `script` works in it, Close ends both.
+    void Run(std::function<void(CVerbFormsDlg&)> script)
+    {
+        bool ran = false;
+        m_script.OnDialogOnce<CVerbFormsDlg>([&](CVerbFormsDlg& d) {
+            ran = true;
+            script(d);
+            if (!d.IsEnded())
+                CTestScript::Click(d, IDCANCEL);
+        });
+        RunIssues([](CGrammarBuilderVPGenerationDlg& d) { CTestScript::Click(d, IDC_GI_VERB_FORMS); });
+        EXPECT_TRUE(ran);
+    }
+    // The feature picker answers a new form's name and values.
+    void AnswerForm(const CString& name, const CString& values)
+    {
+        m_script.OnDialogOnce<CWordFeaturesDlg>([=](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.Mode, 32);
+            EXPECT_EQ(p.Category, 2);
+            p.ItemName = name;
+            p.FeatureText = values;
+            p.EndDialog(IDOK);
+        });
+    }
+    static std::vector<CString> Headings(CVerbFormsDlg& d)
+    {
+        std::vector<CString> headings;
+        for (long c = 0; c < d.m_grid.GetGrid()->GetColumnCount(); ++c)
+            headings.push_back(d.m_grid.GetGrid()->GetColumnHeading(c));
+        return headings;
+    }
+};
+
+TEST_F(VerbFormsDlgTest, FormsAreDefinedGeneratedRenamedAndDeletedWithTheirWords)
+{
+    const CString values = u"P,,^,^,";
+    Run([&](CVerbFormsDlg& d) {
+        ASSERT_GT(d.VerbCount, 0);
+        EXPECT_EQ(Headings(d), (std::vector<CString>{u"Stems", u"Glosses", u"Features"}));
+        EXPECT_EQ(d.m_grid.GetGrid()->GetRowHeading(0), CString(u"1."));
+        // Generating with no form says so.
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+                  CString(u"Please define one or more forms.  Then you may generate the forms."));
+
+        // A name carrying a separator of the stored setting is refused.
+        AnswerForm(u"Past@1", values);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_VF_ADD_FORM);
+        EXPECT_EQ(d.FormCount(), 0);
+        for (LPCTSTR name : {u"Past", u"Present", u"Future"}) {
+            AnswerForm(name, values);
+            CTestScript::Click(d, IDC_VF_ADD_FORM);
+        }
+        EXPECT_EQ(m_doc->GetStringProperty(3),
+                  u"Past@" + values + u"&150~!~Present@" + values + u"&150~!~Future@" + values + u"&150~!~");
+
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        const CString past = d.GetCellText(0, 3);
+        EXPECT_FALSE(past.IsEmpty());
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(0, 5), d.GetCellText(0, 5));
+
+        // Renaming through the heading keeps the width and the place.
+        d.m_grid.GetGrid()->SetColumnWidth(4, 210.0f);
+        d.OnGrid1021Event11(4);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
+            EXPECT_EQ(p.ItemName, CString(u"Present"));
+            CTestScript::SetText(p, IDC_FEATURES_NAME, u"Now");
+            CTestScript::Click(p, IDOK);
+        });
+        d.OnGrid1021Event51(1, -4, 4, 0, nullptr);
+        EXPECT_EQ(Headings(d)[4], CString(u"Now"));
+        // The picker writes every verb feature position of the renamed form.
+        const CString setting = m_doc->GetStringProperty(3);
+        const CString first = u"Past@" + values + u"&150~!~Now@P,";
+        const CString last = u"&210~!~Future@" + values + u"&150~!~";
+        EXPECT_EQ(setting.Left(first.GetLength()), first);
+        EXPECT_EQ(setting.Right(last.GetLength()), last);
+
+        // Deleting the first form: the later ones move down with their words.
+        const CString future = d.GetCellText(0, 5);
+        m_script.AnswerMessageBox(IDOK);
+        d.m_grid.GetGrid()->SetCurrentColumn(1);
+        short del = 46;
+        d.OnGrid1021KeyDown(&del, 0);
+        EXPECT_EQ(m_script.MessageTexts().back(), CString(u"You must select a Form column to delete."));
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 5);
+            EXPECT_EQ(p.Text, CString(u"Past"));
+            p.EndDialog(IDOK);
+        });
+        d.m_grid.GetGrid()->SetCurrentColumn(3);
+        d.OnGrid1021KeyDown(&del, 0);
+        EXPECT_EQ(Headings(d), (std::vector<CString>{u"Stems", u"Glosses", u"Features", u"Now", u"Future"}));
+        EXPECT_EQ(d.GetCellText(0, 4), future);
+        EXPECT_TRUE(d.GetCellText(0, 5).IsEmpty()) << "no words stay behind in the freed column";
+    });
+    // The definitions stay in the project.
+    Run([&](CVerbFormsDlg& d) {
+        EXPECT_EQ(Headings(d), (std::vector<CString>{u"Stems", u"Glosses", u"Features", u"Now", u"Future"}));
+        EXPECT_FLOAT_EQ(d.m_grid.GetGrid()->GetColumnWidth(3), 210.0f);
+    });
+}
+
+TEST_F(VerbFormsDlgTest, ACorrectionNeedsTheFormsOwnGroupAndTheExportWritesEveryVerb)
+{
+    m_doc->SetStringProperty(3, u"No Such Group@P,,^,^,&150~!~");
+    CTestClock clock(SYSTEMTIME{2024, 3, 4, 7, 10, 0, 0, 0});
+    AfxSetClock(&clock);
+    const CString path = m_folder.Path() + u"/forms.txt";
+    Run([&](CVerbFormsDlg& d) {
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        const CString before = d.GetCellText(0, 3);
+        // A correction with no Verb spellout group named after its form is
+        // refused, and nothing else changes.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 26);
+            p.Text = u"wented";
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerMessageBox(IDOK);
+        d.OnGrid1021Event53(1, 0, 3, 0, nullptr);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_NE(m_script.MessageTexts().back().Find(u"No Such Group"), -1) << m_script.MessageTexts().back().ToUtf8();
+        EXPECT_EQ(d.GetCellText(0, 3), before);
+
+        m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
+            EXPECT_EQ(p.Mode, 21);
+            p.Selection = u"1";
+            p.BlankLineBetweenEntries = FALSE;
+            p.EndDialog(IDOK);
+        });
+        m_script.AnswerFileDialog(path);
+        CTestScript::Click(d, IDC_VF_EXPORT);
+        ASSERT_EQ(m_script.FileRequests().size(), 1u);
+        EXPECT_EQ(m_script.FileRequests()[0].initialName, CString(u"English Verb Forms  (3-7-2024)"));
+        EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"txt"));
+    });
+    AfxSetClock(nullptr);
+    std::ifstream file(path.ToUtf8(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(0, 2), std::string("1\0", 2)) << "UTF-16LE without a byte-order mark";
+    std::u16string units(text.size() / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(text[2 * i]) |
+                                         (static_cast<unsigned char>(text[2 * i + 1]) << 8));
+    const CString written(units.c_str());
+    int heads = 0;
+    for (int at = written.Find(u"\tNo Such Group: "); at >= 0; at = written.Find(u"\tNo Such Group: ", at + 1))
+        ++heads;
+    EXPECT_EQ(heads, m_doc->TargetLexicon.Get(2)->Count);
+}
+
+TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
+{
+    m_doc->SetStringProperty(3, u"Past@P,,^,^,&150~!~Future@F,,^,^,&150~!~");
+    const CString folder = CTestEnvironment::OutputFolder() + u"/grammar-issues/";
+    Run([&](CVerbFormsDlg& d) {
+        ASSERT_GE(d.VerbCount, 2);
+        // Cancel (the Close button meanwhile) after the first verb.
+        m_script.PressCancelAfterPumps(1);
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_FALSE(d.GetCellText(0, 3).IsEmpty());
+        EXPECT_TRUE(d.GetCellText(1, 3).IsEmpty());
+        EXPECT_TRUE(d.GetCellText(0, 4).IsEmpty()) << "the later forms are not generated either";
+        CString caption;
+        d.GetDlgItemText(IDCANCEL, caption);
+        EXPECT_EQ(caption, CString(u"Close"));
+
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_FALSE(d.GetCellText(d.VerbCount - 1, 4).IsEmpty());
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"verb-grid.png"));
+        // The demo grammar changes no verb of these forms: the history of a
+        // word that a rule moved and changed stands in for it.
+        const int told = 0;
+        d.Forms.Store(told, 0, d.GetCellText(told, 3),
+                      u"moved by@3@2@1@1\r\n" + d.GetCellText(told, 3) + u"@" + d.GetCellText(told, 3) + u"s@4@2@1@1");
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.m_grid.GetGrid()->GetCellRect(told, 3, 2, &l, &t, &r, &b));
+        d.OnGrid1021MouseMove(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 3));
+        ASSERT_TRUE(d.HistoryBoxShown);
+        CString shown;
+        d.HistoryBox.GetText(shown, 1200);
+        EXPECT_EQ(shown.Left(9), CString(u" moved by")) << shown.ToUtf8();
+        EXPECT_NE(shown.Find(u" > "), -1);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"history-box.png"));
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_FALSE(d.HistoryBoxShown);
+        // Over a verb's features: their names and values.
+        ASSERT_TRUE(d.m_grid.GetGrid()->GetCellRect(0, 2, 2, &l, &t, &r, &b));
+        d.OnGrid1021MouseMove(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 3));
+        ASSERT_TRUE(d.InfoBoxShown);
+        CString info;
+        d.InfoBox.GetText(info, 1200);
+        EXPECT_EQ(info.Left(1), CString(u" "));
+        EXPECT_NE(info.Find(u" = "), -1);
+
+        // The features cell opens the verb's features; OK regenerates its forms.
+        m_script.OnDialogOnce<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& f) {
+            EXPECT_EQ(f.Category, 2);
+            EXPECT_EQ(f.Entry, 1);
+            CTestScript::Click(f, IDOK);
+        });
+        d.Forms.Store(1, 0, CString(), CString());
+        d.OnGrid1021Event53(1, 1, 2, 0, nullptr);
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(1, 2), d.GetCellText(1, 2));
+        EXPECT_FALSE(d.GetCellText(1, 3).IsEmpty());
+
+        // A row heading marks the row; a second click unmarks it.
+        d.OnGrid1021Event50(1, 1, -1, 0, nullptr);
+        EXPECT_EQ(d.HighlightedRow, 1);
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellBackColor(1, 0), RGB(255, 255, 255));
+        d.OnGrid1021Event50(1, 1, -1, 0, nullptr);
+        EXPECT_EQ(d.HighlightedRow, -1);
+
+        // The stem menu: the forms copied into the verb's comment.
+        d.OnGrid1021Event53(2, 0, 0, 0, nullptr);
+        m_script.AnswerContextMenu(ID_VF_COPY_FORMS_TO_COMMENT);
+        CString shownComment;
+        m_script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& g) {
+            shownComment = g.Comment;
+            g.EndDialog(IDCANCEL);
+        });
+        d.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(50, 50));
+        QApplication::processEvents();  // the chosen command is posted
+        const CString expected = u"  Forms: " + d.GetCellText(0, 3) + u",  " + d.GetCellText(0, 4);
+        EXPECT_NE(shownComment.Find(expected), -1) << shownComment.ToUtf8();
+        EXPECT_EQ(m_doc->TargetLexicon.Get(2)->Comments.GetAt(0), shownComment);
+    });
+}
+
+TEST_F(VerbFormsDlgTest, ACorrectedFormIsStoredAsASuppletiveFormOfItsGroupAndTheCellGeneratedAgain)
+{
+    // The demo project has a Verb spellout group "Tense".
+    m_doc->SetStringProperty(3, u"Tense@r,^,^,&150~!~");
+    const int rulesBefore = m_doc->CountRulesInGroup(4, 2, u"Tense", TRUE, CString());
+    Run([&](CVerbFormsDlg& d) {
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        const CString old = d.GetCellText(0, 3);
+        ASSERT_FALSE(old.IsEmpty());
+        m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& p) {
+            EXPECT_EQ(p.Text, old);
+            p.Text = u"wased";
+            p.EndDialog(IDOK);
+        });
+        m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& g) {
+            EXPECT_EQ(g.Mode, 3);
+            g.SampleSentences = u"It wased.~!~a sample";
+            g.EndDialog(IDOK);
+        });
+        d.OnGrid1021Event53(1, 0, 3, 0, nullptr);
+        // The grammar now gives the corrected form.
+        EXPECT_EQ(d.GetCellText(0, 3), CString(u"wased"));
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(0, 3), CString(u"wased"));
+        ASSERT_EQ(m_doc->CountRulesInGroup(4, 2, u"Tense", TRUE, CString()), rulesBefore + 1);
+        EXPECT_EQ(m_doc->GetRuleName(4, 2, u"Tense", rulesBefore + 1, TRUE, CString()), CString(u"  Suppletive Forms^")) << "the name and its empty runs";
+
+        // Clearing the only suppletive form takes the rule away again.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            EXPECT_EQ(p.Text, CString(u"wased"));
+            p.Text.Empty();
+            p.EndDialog(IDOK);
+        });
+        d.OnGrid1021Event53(1, 0, 3, 0, nullptr);
+        EXPECT_EQ(m_doc->CountRulesInGroup(4, 2, u"Tense", TRUE, CString()), rulesBefore);
+        EXPECT_EQ(d.GetCellText(0, 3), old);
+    });
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
+// A verb that came into the lexicon while the window was open gets its
+// forms after the grid is filled again.
+TEST_F(VerbFormsDlgTest, AGridFilledAgainHoldsTheFormsOfEveryVerb)
+{
+    m_doc->SetStringProperty(3, u"Past@P,,^,^,&150~!~Future@F,,^,^,&150~!~");
+    Run([&](CVerbFormsDlg& d) {
+        CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+        const int added = verbs.Count;
+        ASSERT_TRUE(verbs.HasSlot(added));
+        for (CStringArray* list : verbs.Lists())
+            list->SetAt(added, list->GetAt(0));
+        ++verbs.Count;
+        // Deleting a form fills the grid again.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDOK); });
+        d.m_grid.GetGrid()->SetCurrentColumn(4);
+        short del = 46;
+        d.OnGrid1021KeyDown(&del, 0);
+        ASSERT_EQ(d.VerbCount, added + 1);
+        EXPECT_EQ(d.m_grid.GetGrid()->GetRowCount(), added + 1);
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        EXPECT_EQ(d.GetCellText(added, 3), d.GetCellText(0, 3));
+        EXPECT_FALSE(d.GetCellText(added, 3).IsEmpty());
+        --verbs.Count;
+    });
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -147,6 +147,7 @@ private:
     void ClearRuleFlags();
     void TakeInsertedWord();
     void ShowEntry();
+    void ShowLandingItem();
 };
 
 void RegisterAdaptationResources();

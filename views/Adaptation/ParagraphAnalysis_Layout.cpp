@@ -60,6 +60,12 @@ void CParagraphAnalysis::ArrangeControls()
     for (const Placement& p : places)
         if (CWnd* control = GetDlgItem(p.id))
             control->MoveWindow(p.x, p.y, p.cx, p.cy, TRUE);
+    // On a narrow monitor the status line runs under the item navigator (in
+    // the entry steps) or the step navigator (in the others): those stay on
+    // top, so that what is typed and the step's name are never hidden.
+    for (int id : {IDC_PREVIOUS, IDC_NAVIGATOR, IDC_NEXT, IDC_SECOND_NAVIGATOR, IDC_PREVIOUS_STEP, IDC_STEP_NAME,
+             IDC_NEXT_STEP})
+        GetDlgItem(id)->BringWindowToTop();
     // The item grid is the entry steps' only; the second box shows a stem's
     // constituents and is shown by the loading of the boxes.
     GetDlgItem(IDC_ITEM_GRID)->ShowWindow(entrySteps || step == AdaptationInsertedWordsStep ? SW_SHOW : SW_HIDE);

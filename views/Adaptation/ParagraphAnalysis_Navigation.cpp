@@ -134,6 +134,15 @@ void CParagraphAnalysis::OnNext()
     }
     if (c.step == AdaptationDoneStep)
         Enable(IDC_NEXT, FALSE);
+    ShowLandingItem();
+}
+
+// The common ending of every move: the entry shown in its row (a move may
+// have landed in another step), its references, the boxes, the cursor saved.
+void CParagraphAnalysis::ShowLandingItem()
+{
+    if (Cursor.step == AdaptationStemsStep || Cursor.step == AdaptationLexicalFormsStep)
+        ShowEntry();
     ShowItemReferences();
     LoadItemEdit();
     SaveProgress();
@@ -347,9 +356,7 @@ void CParagraphAnalysis::OnPrevious()
         break;
     default: break;
     }
-    ShowItemReferences();
-    LoadItemEdit();
-    SaveProgress();
+    ShowLandingItem();
 }
 
 // Into the previous step: its last item for steps 0 to 3, its first for the
@@ -475,9 +482,7 @@ void CParagraphAnalysis::OnNextSecondary()
         c.groupNumber = 0;
     AdvanceItem();
     ArrangeControls();
-    ShowItemReferences();
-    LoadItemEdit();
-    SaveProgress();
+    ShowLandingItem();
     Enable(IDC_PREVIOUS_STEP, TRUE);
     Enable(IDC_PREVIOUS, TRUE);
     if (c.step == AdaptationDoneStep)
@@ -490,7 +495,7 @@ void CParagraphAnalysis::OnPreviousSecondary()
         return;
     StepBack();
     ArrangeControls();
-    ShowItemReferences();
+    ShowLandingItem();
     Enable(IDC_NEXT_STEP, TRUE);
     Enable(IDC_NEXT, TRUE);
     if (Cursor.step == AdaptationStemsStep)

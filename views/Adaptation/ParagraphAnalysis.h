@@ -5,6 +5,7 @@
 // can be retyped for a related language; the walk's position is kept in the
 // project (LanguageAdaptationStatus), so the work resumes where it stopped.
 #include <memory>
+#include <vector>
 
 #include "openers/WindowOpeners.h"
 #include "platform/afx.h"
@@ -12,6 +13,7 @@
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "views/Adaptation/AdaptationCursor.h"
+#include "views/Adaptation/ItemReferences.h"
 
 class CLexiconSetupDlg;
 class CQM1Doc;
@@ -106,6 +108,13 @@ public:
 
     // The current item: its references, the edit boxes, the commit.
     void ShowItemReferences();
+    void FillReferenceGrid(const CString& references);
+    void FillFormListGrid();
+    // The rows of the reference grid (the verses listed, or in the lexical
+    // rules step each entry's form), kept for its drawing and clicks.
+    static constexpr int ReferenceRowCapacity = 1000;
+    std::vector<AdaptationReferenceRow> ReferenceRows;
+    std::vector<CString> FormListTexts;
     void LoadItemEdit();
     BOOL CommitItemEdit();
 

@@ -8,6 +8,8 @@
 #include "views/Adaptation/ItemEditTexts.h"
 #include "views/Adaptation/ItemGridColumns.h"
 #include "views/Adaptation/ItemGridRows.h"
+#include "views/Adaptation/ItemReferences.h"
+#include "views/Adaptation/InsertedWords.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
 #include "views/Adaptation/RuleStepMoves.h"
 
@@ -238,7 +240,74 @@ BOOL CParagraphAnalysis::CommitItemEdit()
 
 void CParagraphAnalysis::ShowItemReferences()
 {
+    if (!Document)
+        return;
+    AdaptationCursor& c = Cursor;
+    switch (c.step) {
+    case AdaptationStemsStep: {
+        const CTargetLexicon::Category* lists = Document->TargetLexicon.Get(c.category);
+        OccurrenceForms = lists && c.itemIndex >= 0 && c.itemIndex < lists->Count && lists->HasSlot(c.itemIndex)
+            ? CUtilities::RemoveBracketedParts(lists->Roots.GetAt(c.itemIndex))
+            : CString();
+        FillReferenceGrid(Document->GetTargetEntryTableField(c.category, c.itemIndex, 6));
+        break;
+    }
+    case AdaptationLexicalRulesStep:
+        FillFormListGrid();
+        if (c.inSuppletiveForms && c.tableRow >= 0)
+            if (CDataGrid* grid = OccurrencesGrid.GetGrid())
+                grid->SetFirstVisibleRow(2, c.tableRow);
+        break;
+    case AdaptationLexicalFormsStep: {
+        const int k = std::min(c.groupNumber, Document->GetLexicalFormCount(c.category, CString()));
+        OccurrenceForms = EntryTextField(Document->GetTargetEntryTableField(c.category, c.itemIndex, 5), k);
+        FillReferenceGrid(EntryTextField(Document->GetTargetEntryTableField(c.category, c.itemIndex, 6), k));
+        break;
+    }
+    case AdaptationInsertedWordsStep:
+        FillReferenceGrid(GetInsertedWordReferences(*Document, CategoryListText(), ItemText));
+        break;
+    case AdaptationSpelloutRulesStep:
+    case AdaptationCliticRulesStep:
+    case AdaptationPronounSpelloutRulesStep:
+        OccurrenceForms = ItemText;
+        FillReferenceGrid(GetRuleStepReferences(*Document, c));
+        break;
+    default: break;
+    }
+}
+
+void CParagraphAnalysis::FillReferenceGrid(const CString& references)
+{
     CDataGrid* grid = OccurrencesGrid.GetGrid();
-    if (grid)
-        grid->RemoveAllRows();
+    if (!grid || !Document)
+        return;
+    FormListTexts.clear();
+    ReferenceRows = BuildReferenceRows(*Document, references, Cursor.step, ReferenceRowCapacity);
+    grid->SetRowCount(0);
+    grid->SetRowCount(static_cast<long>(ReferenceRows.size()));
+    grid->SetColumnProp(0, 6, 135);
+    for (std::size_t i = 0; i < ReferenceRows.size(); ++i) {
+        const long row = static_cast<long>(i);
+        grid->SetRowHeading(row, ReferenceRows[i].heading);
+        grid->SetCellValue(row, 0, ReferenceRows[i].text);
+    }
+}
+
+void CParagraphAnalysis::FillFormListGrid()
+{
+    CDataGrid* grid = OccurrencesGrid.GetGrid();
+    if (!grid || !Document)
+        return;
+    ReferenceRows.clear();
+    FormListTexts = LexicalRuleFormList(*Document, Cursor.category, Cursor.groupNumber);
+    grid->SetRowCount(0);
+    grid->SetRowCount(static_cast<long>(FormListTexts.size()));
+    for (std::size_t i = 0; i < FormListTexts.size(); ++i) {
+        const long row = static_cast<long>(i);
+        CString heading;
+        heading.Format(u"%d.", static_cast<int>(i) + 1);
+        grid->SetRowHeading(row, heading);
+        grid->SetCellValue(row, 0, FormListTexts[i]);
+    }
 }

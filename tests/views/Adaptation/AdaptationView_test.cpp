@@ -17,6 +17,7 @@
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/Adaptation/AdaptationRuleRows.h"
+#include "views/Adaptation/ItemReferences.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
 
 namespace {
@@ -383,6 +384,82 @@ TEST_F(AdaptationViewTest, ControlsArePlacedForTheStepAndTheSettings)
     EXPECT_EQ(Text(*view, V::IDC_DISPLAY_GRAMMAR), CString(u"Display Grammar"));
     EXPECT_FALSE(view->GetDlgItem(V::IDC_ITEM_GRID)->IsWindowVisible());
     Screenshot("step5-spellout-1280");
+}
+
+// The lower grid lists the verses the item was used in: an entry's whole
+// reference text in the stems step (the "|" before a reference moving on to
+// the next form), one form's field in the forms step, each verse shown as
+// saved (the part before "~!~"); the lexical rules step lists each entry's
+// form instead.
+TEST_F(AdaptationViewTest, TheReferenceGridListsTheVersesTheItemWasUsedIn)
+{
+    OpenWithCommand(0, u"English");
+    m_doc->SaveTargetVerse(4, 8, 1, 1, 1, u"A famine happened in the land.~!~(NP a famine)", FALSE);
+    m_doc->SaveTargetVerse(4, 8, 1, 2, 1, u"~!~The name was Elimelech.", FALSE);
+    const int famine = EntryIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetTargetEntryField(1, famine, 14, u"4,8,1,1^4,8,1,3^|4,8,1,2^^4,8,1,1^|");
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    while (view->NavigatorText != CString(u"famine"))
+        view->OnNext();
+    CDataGrid* grid = view->OccurrencesGrid.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    // The entry after the empty one ("^^") is not listed.
+    ASSERT_EQ(grid->GetRowCount(), 3);
+    const struct {
+        const char16_t* heading;
+        const char16_t* text;
+    } rows[] = {
+        {u"1. Ruth 1:1   (1)", u"A famine happened in the land."},
+        {u"2. Ruth 1:3   (1)", u""},
+        {u"3. Ruth 1:2   (2)", u"~!~The name was Elimelech."},
+    };
+    for (long r = 0; r < 3; ++r) {
+        EXPECT_EQ(grid->GetRowHeading(r), CString(rows[r].heading)) << r;
+        EXPECT_EQ(grid->GetCellValue(r, 0), CString(rows[r].text)) << r;
+    }
+    EXPECT_EQ(view->OccurrenceForms.Left(7), CString(u"famine|"));
+    Screenshot("step1-references");
+
+    // The plural's references are the field after the stem's.
+    view->OnNextSecondary();
+    EXPECT_EQ(grid->GetRowCount(), 20) << "each noun's plural";
+    EXPECT_EQ(grid->GetCellValue(famine, 0), m_doc->GetTargetEntryField(1, famine, 11));
+    view->OnNextSecondary();
+    while (view->Cursor.itemIndex != famine)
+        view->OnNext();
+    ASSERT_EQ(grid->GetRowCount(), 1);
+    EXPECT_EQ(grid->GetRowHeading(0), CString(u"1. Ruth 1:2   (1)"));
+}
+
+// A rule's references narrowed to the piece the walk stands on: layers by
+// "|", rows by "@", columns by "#"; a short text gives nothing.
+TEST(AdaptationReferences, ARuleReferenceTextIsNarrowedToItsPiece)
+{
+    const CString table = u"a^|b^@c^#d^|e^";
+    const struct {
+        int layer, row, column;
+        const char16_t* narrowed;
+    } cases[] = {
+        {0, 0, 0, u"a^"},
+        {1, 0, 0, u"b^"},
+        {1, 1, 0, u"c^"},
+        {1, 1, 1, u"d^"},
+        {2, 0, 0, u"e^"},
+        {3, 0, 0, u""},
+        {1, 2, 0, u""},
+    };
+    for (const auto& c : cases) {
+        CString text = NarrowRuleReferences(table, u"|", c.layer);
+        text = NarrowRuleReferences(text, u"@", c.row);
+        text = NarrowRuleReferences(text, u"#", c.column);
+        EXPECT_EQ(text, CString(c.narrowed)) << c.layer << c.row << c.column;
+    }
+    // A form's field: the stem's is field 0; a short text keeps its last.
+    EXPECT_EQ(EntryTextField(u"s|f1|f2|", 2), CString(u"f2"));
+    EXPECT_EQ(EntryTextField(u"s|f1|f2|", 3), CString(u"f2"));
+    EXPECT_EQ(EntryTextField(u"s", 1), CString());
 }
 
 }  // namespace

@@ -28,7 +28,23 @@ BEGIN_MESSAGE_MAP(CParagraphAnalysis, CFormView)
     ON_BN_CLICKED(IDC_NEXT_STEP, &CParagraphAnalysis::OnNextSecondary)
     ON_BN_CLICKED(IDC_SETUP, &CParagraphAnalysis::OnSetup)
     ON_BN_CLICKED(IDC_DISPLAY_GRAMMAR, &CParagraphAnalysis::OnDisplayGrammar)
+    ON_BN_CLICKED(IDC_STEMS_MODE, &CParagraphAnalysis::OnStems)
+    ON_BN_CLICKED(IDC_FORMS_MODE, &CParagraphAnalysis::OnForms)
+    ON_BN_CLICKED(IDC_FEATURES_MODE, &CParagraphAnalysis::OnFeatures)
+    ON_BN_CLICKED(IDC_EDIT, &CParagraphAnalysis::OnEdit)
+    ON_BN_CLICKED(IDC_SHOW_TAGS, &CParagraphAnalysis::OnShowTags)
 END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CParagraphAnalysis, CFormView)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 22, OnCellEditUpperGrid, VTS_I4 VTS_I4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 6, OnCellChangedUpperGrid, VTS_I4 VTS_I4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 41, OnScrollButton41UpperGrid, VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 42, OnScrollButton42UpperGrid, VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 43, OnScrollButton43UpperGrid, VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 44, OnScrollButton44UpperGrid, VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 45, OnScrollButton45UpperGrid, VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 46, OnScrollButton46UpperGrid, VTS_PI4)
+END_EVENTSINK_MAP()
 
 namespace {
 

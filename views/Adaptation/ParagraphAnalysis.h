@@ -138,11 +138,30 @@ public:
     afx_msg LRESULT OnLexiconSetupClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLexiconSetupApplied(WPARAM wParam, LPARAM lParam);
 
+    // The item grid's modes, cell edits and scroll buttons.
+    int FeatureEditColumn = 0;
+    void SetItemGridMode(int mode);
+    afx_msg void OnStems();
+    afx_msg void OnForms();
+    afx_msg void OnFeatures();
+    afx_msg void OnEdit();
+    afx_msg void OnShowTags();
+    void OnCellEditUpperGrid(long row, long column);
+    void OnCellChangedUpperGrid(long row, long column);
+    void OnScrollButton41UpperGrid(long* cancel);
+    void OnScrollButton42UpperGrid(long* cancel);
+    void OnScrollButton43UpperGrid(long* cancel);
+    void OnScrollButton44UpperGrid(long* cancel);
+    void OnScrollButton45UpperGrid(long* cancel);
+    void OnScrollButton46UpperGrid(long* cancel);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
+    void OnItemGridScroll(int event, long* cancel);
     void RestoreCursor();
     void HandleFirstRun();
     // The settings of the view that the setup dialog changes, applied again.

@@ -433,6 +433,89 @@ TEST_F(AdaptationViewTest, TheReferenceGridListsTheVersesTheItemWasUsedIn)
     EXPECT_EQ(grid->GetRowHeading(0), CString(u"1. Ruth 1:2   (1)"));
 }
 
+// The hidden mode buttons, shown: each mode shows its own controls; an edit
+// typed into a cell goes to the field the cell shows (a comment to the
+// comments, a form kept as the linguist typed it), and only a feature cell
+// leaves a choice pending.
+TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int id : {V::IDC_STEMS_MODE, V::IDC_FORMS_MODE, V::IDC_FEATURES_MODE})
+        view->GetDlgItem(id)->ShowWindow(SW_SHOW);
+    CDataGrid* grid = view->ItemGrid.GetGrid();
+    const CString features = m_doc->GetTargetEntryField(1, 2, 3);
+    const CString entryId = m_doc->GetTargetEntryField(1, 2, 5);
+
+    CTestScript::Click(*view, V::IDC_STEMS_MODE);
+    EXPECT_EQ(view->ItemGridMode, 1);
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_EDIT)->IsWindowVisible());
+    grid->SetCellValue(2, 3, u"a time of daylight");
+    view->OnCellChangedUpperGrid(2, 3);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 2), CString(u"a time of daylight"));
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 3), features);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 5), entryId);
+    // A value chosen outside Features mode leaves nothing pending.
+    view->OnCellEditUpperGrid(2, 3);
+    EXPECT_FALSE(view->FeatureEditPending);
+
+    CTestScript::Click(*view, V::IDC_FORMS_MODE);
+    EXPECT_EQ(view->ItemGridMode, 2);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_EDIT)->IsWindowVisible());
+    EXPECT_EQ(Text(*view, V::IDC_EDIT), CString(u"Form Rules"));
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
+    // Column 3 is the first lexical form, the plural.
+    grid->SetCellValue(2, 3, u"dayes");
+    view->OnCellChangedUpperGrid(2, 3);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 11), CString(u"&dayes"));
+    EXPECT_EQ(grid->GetCellValue(2, 3), CString(u"dayes"));
+    EXPECT_EQ(grid->GetCellBackColor(2, 3), RGB(255, 255, 255));
+
+    CTestScript::Click(*view, V::IDC_FEATURES_MODE);
+    EXPECT_EQ(Text(*view, V::IDC_EDIT), CString(u"Edit a Feature"));
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
+    view->OnCellEditUpperGrid(2, 2);
+    EXPECT_TRUE(view->FeatureEditPending);
+    const CString feature = m_doc->GetFeatureName(1, 1, TRUE, CString());
+    ASSERT_FALSE(feature.IsEmpty());
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_EDIT);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              u"Before you edit the features, please select a value for the " + feature +
+                  u" feature by clicking on the drop down arrow and then pushing the Enter key.");
+    // Committing the value ends the choice; the forms typed by hand stay.
+    const CString value = m_doc->GetFeatureValueName(1, 1, m_doc->GetTargetEntryField(1, 2, 3)[0], TRUE, CString());
+    grid->SetCellValue(2, 2, value);
+    view->OnCellChangedUpperGrid(2, 2);
+    EXPECT_FALSE(view->FeatureEditPending);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 11), CString(u"&dayes"));
+}
+
+// A category of 25 entries or more is written row by row as the grid scrolls:
+// the scroll buttons write the row they bring into view.
+TEST_F(AdaptationViewTest, ALongCategoryIsWrittenAsTheGridScrolls)
+{
+    OpenWithCommand(0, u"English");
+    for (int i = 0; i < 10; ++i) {
+        const CString stem = u"zebra" + CString(static_cast<char16_t>(u'a' + i));
+        ASSERT_GE(m_doc->AddTargetEntryWithFields(1, stem, u"striped animal", u"  ~!~", u"", u""), 0);
+    }
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    CDataGrid* grid = view->ItemGrid.GetGrid();
+    ASSERT_EQ(view->ItemCount, 30);
+    EXPECT_EQ(grid->GetScrollRows(), 30);
+    long cancel = 0;
+    view->OnScrollButton46UpperGrid(&cancel);
+    EXPECT_EQ(grid->GetScrollPosition(), 29);
+    EXPECT_EQ(grid->GetCellValue(29, 0), CString(u"zebraj"));
+    view->OnScrollButton43UpperGrid(&cancel);
+    EXPECT_EQ(cancel, 1);
+    // The walk's moves write the row they land on.
+    view->OnNext();
+    EXPECT_EQ(grid->GetCellValue(1, 0), m_doc->GetTargetEntryField(1, 1, 0));
+}
+
 // A rule's references narrowed to the piece the walk stands on: layers by
 // "|", rows by "@", columns by "#"; a short text gives nothing.
 TEST(AdaptationReferences, ARuleReferenceTextIsNarrowedToItsPiece)

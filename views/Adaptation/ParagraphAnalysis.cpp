@@ -44,6 +44,10 @@ BEGIN_EVENTSINK_MAP(CParagraphAnalysis, CFormView)
     ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 44, OnScrollButton44UpperGrid, VTS_PI4)
     ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 45, OnScrollButton45UpperGrid, VTS_PI4)
     ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 46, OnScrollButton46UpperGrid, VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 54, OnDrawCellUpperGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_OCCURRENCES_GRID, 54, OnDrawCellLowerGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_OCCURRENCES_GRID, 53, OnCellMouseDownLowerGrid,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 namespace {

@@ -154,6 +154,10 @@ public:
     void OnScrollButton44UpperGrid(long* cancel);
     void OnScrollButton45UpperGrid(long* cancel);
     void OnScrollButton46UpperGrid(long* cancel);
+    // The owner drawing of both grids and a click on a listed verse.
+    void OnDrawCellUpperGrid(short part, long row, long column, long* drawn);
+    void OnDrawCellLowerGrid(short part, long row, long column, long* drawn);
+    void OnCellMouseDownLowerGrid(short button, long row, long column, long shift, long* cancel);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -162,6 +166,7 @@ protected:
 
 private:
     void OnItemGridScroll(int event, long* cancel);
+    CString OccurrenceRowText(long row) const;
     void RestoreCursor();
     void HandleFirstRun();
     // The settings of the view that the setup dialog changes, applied again.

@@ -17,6 +17,9 @@
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/Adaptation/AdaptationRuleRows.h"
+#include "views/Adaptation/CellPieces.h"
+#include "views/GenerateText/TLSentenceDlg.h"
+#include "views/GenerateText/VerseWindows.h"
 #include "views/Adaptation/ItemReferences.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
 
@@ -514,6 +517,64 @@ TEST_F(AdaptationViewTest, ALongCategoryIsWrittenAsTheGridScrolls)
     // The walk's moves write the row they land on.
     view->OnNext();
     EXPECT_EQ(grid->GetCellValue(1, 0), m_doc->GetTargetEntryField(1, 1, 0));
+}
+
+// The grids paint their own cells: in the forms step the form being edited
+// is white on red, a form typed by hand lies on white; in the reference grid
+// the item stands in red. A click on a listed verse opens its saved
+// sentence with the item marked.
+TEST_F(AdaptationViewTest, TheGridsMarkTheItemAndAClickOpensTheVerse)
+{
+    RegisterVerseWindows();
+    OpenWithCommand(0, u"English");
+    m_doc->SaveTargetVerse(4, 8, 1, 1, 1, u"It rained. Two famines came. Then rain.", FALSE);
+    const int famine = EntryIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetTargetEntryField(1, famine, 14, u"4,8,1,1^|");
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    // The stems step: the entry's references, the stem in red.
+    while (view->NavigatorText != CString(u"famine"))
+        view->OnNext();
+    CDataGrid* lower = view->OccurrencesGrid.GetGrid();
+    ASSERT_EQ(lower->GetRowCount(), 1);
+    long drawn = 0;
+    view->OnDrawCellLowerGrid(1, 0, 0, &drawn);
+    EXPECT_EQ(drawn, 1);
+    view->OccurrencesGrid.RedrawWindow();
+    QApplication::processEvents();
+    Screenshot("step1-reference-marked");
+
+    CString marked;
+    m_script.OnDialogOnce(CTLSentenceDlg::IDD, [&](CDialog& d) {
+        auto& sentence = dynamic_cast<CTLSentenceDlg&>(d);
+        EXPECT_EQ(sentence.Verse, 1);
+        EXPECT_EQ(sentence.Book, 8);
+        marked.Format(u"%d-%d", sentence.HighlightStart, sentence.HighlightEnd);
+        d.EndDialog(IDCANCEL);
+    });
+    long cancel = 0;
+    view->OnCellMouseDownLowerGrid(1, 0, 0, 0, &cancel);
+    EXPECT_EQ(marked, CString(u"15-21"));
+
+    // The forms step: the column of the form being edited is white on red.
+    view->OnNextSecondary();
+    view->OnNextSecondary();
+    while (view->Cursor.itemIndex != famine)
+        view->OnNext();
+    ASSERT_EQ(view->Cursor.step, 2);
+    view->OnDrawCellUpperGrid(1, famine, 3, &drawn);
+    const CellPainting edited = ItemGridCellPainting(*m_doc, view->Cursor, 2, FALSE, FALSE, famine, 3);
+    EXPECT_FALSE(edited.useBack);
+    EXPECT_EQ(edited.back, RGB(255, 0, 0));
+    EXPECT_EQ(edited.pieces.at(0).colour, RGB(255, 255, 255));
+    // Headings and, in the stems mode, column 4 are the grid's own.
+    EXPECT_FALSE(ItemGridCellPainting(*m_doc, view->Cursor, 2, FALSE, FALSE, -4, 3).drawn);
+    EXPECT_FALSE(ItemGridCellPainting(*m_doc, view->Cursor, 1, FALSE, FALSE, famine, 4).drawn);
+    view->ItemGrid.RedrawWindow();
+    QApplication::processEvents();
+    Screenshot("step3-forms-marked");
+    CWindowOpeners::Unregister(OpenerWindow::SavedVerse);
 }
 
 // A rule's references narrowed to the piece the walk stands on: layers by

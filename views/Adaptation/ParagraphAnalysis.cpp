@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CParagraphAnalysis, CFormView)
     ON_BN_CLICKED(IDC_FEATURES_MODE, &CParagraphAnalysis::OnFeatures)
     ON_BN_CLICKED(IDC_EDIT, &CParagraphAnalysis::OnEdit)
     ON_BN_CLICKED(IDC_SHOW_TAGS, &CParagraphAnalysis::OnShowTags)
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CParagraphAnalysis, CFormView)
@@ -48,6 +49,7 @@ BEGIN_EVENTSINK_MAP(CParagraphAnalysis, CFormView)
     ON_EVENT(CParagraphAnalysis, IDC_OCCURRENCES_GRID, 54, OnDrawCellLowerGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CParagraphAnalysis, IDC_OCCURRENCES_GRID, 53, OnCellMouseDownLowerGrid,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, -606, OnMouseMoveUpperGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 namespace {

@@ -158,6 +158,12 @@ public:
     void OnDrawCellUpperGrid(short part, long row, long column, long* drawn);
     void OnDrawCellLowerGrid(short part, long row, long column, long* drawn);
     void OnCellMouseDownLowerGrid(short button, long row, long column, long shift, long* cancel);
+    // The information pop-up over the item grid; the cell it was shown for.
+    void OnMouseMoveUpperGrid(short button, short shift, long x, long y);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    void HideEntryPopup();
+    void ShowEntryPopup(const CString& text, const CString& runs, int width, int height, long row);
+    float LastHitLeft = 0, LastHitTop = 0, LastHitRight = 0, LastHitBottom = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -577,6 +577,33 @@ TEST_F(AdaptationViewTest, TheGridsMarkTheItemAndAClickOpensTheVerse)
     CWindowOpeners::Unregister(OpenerWindow::SavedVerse);
 }
 
+// Resting on a stem shows its gloss and comment in a pop-up beside the
+// cell; moving within the cell keeps it, moving to another cell hides it.
+TEST_F(AdaptationViewTest, AStemCellShowsItsInformationWhileTheMouseRestsOnIt)
+{
+    OpenWithCommand(0, u"English");
+    m_doc->SetTargetEntryField(1, 0, 2, u"a town of Judah");
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    CDataGrid* grid = view->ItemGrid.GetGrid();
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid->GetCellRect(0, 0, 1, &l, &t, &r, &b));
+    const long x = static_cast<long>(l) + 5, y = static_cast<long>(t) + 5;
+    view->OnMouseMoveUpperGrid(0, 0, x, y);
+    ASSERT_TRUE(view->EntryPopupShown);
+    CString text;
+    view->EntryPopup.GetText(text, 1200);
+    EXPECT_EQ(text, u" Bethlehem\r\n Gloss: " + m_doc->GetTargetEntryField(1, 0, 1) + u"\r\n Comment: a town of Judah\r\n");
+    Screenshot("popup-stem");
+    view->OnMouseMoveUpperGrid(0, 0, x + 1, y);
+    EXPECT_TRUE(view->EntryPopupShown);
+    // The gloss cell has no pop-up.
+    ASSERT_TRUE(grid->GetCellRect(0, 1, 1, &l, &t, &r, &b));
+    view->OnMouseMoveUpperGrid(0, 0, static_cast<long>(l) + 5, y);
+    EXPECT_FALSE(view->EntryPopupShown);
+    EXPECT_FALSE(view->EntryPopup.IsWindowVisible());
+}
+
 // A rule's references narrowed to the piece the walk stands on: layers by
 // "|", rows by "@", columns by "#"; a short text gives nothing.
 TEST(AdaptationReferences, ARuleReferenceTextIsNarrowedToItsPiece)

@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "views/Adaptation/ItemReferences.h"
 
 namespace {
 
@@ -144,14 +145,8 @@ CString FormatFormReferences(CQM1Doc& doc, const CString& references, int lineHe
         rest = caret < 0 ? CString() : rest.Mid(caret + 1);
         if (reference.IsEmpty())
             continue;
-        int numbers[4] = {};
-        CString part = reference;
-        for (int& n : numbers) {
-            const int comma = part.Find(u',');
-            n = _wtoi(comma < 0 ? part : part.Left(comma));
-            part = comma < 0 ? CString() : part.Mid(comma + 1);
-        }
-        const CString line = u"  " + CReferenceUtils::FormatReference(numbers[1], numbers[2], numbers[3], numbers[0], &doc);
+        const VerseReference at = ReadVerseReference(reference);
+        const CString line = u"  " + CReferenceUtils::FormatReference(at.book, at.chapter, at.verse, at.kind, &doc);
         text += line + LineEnd;
         widest = std::max(widest, measure(line));
         ++lines;

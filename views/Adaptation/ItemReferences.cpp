@@ -31,6 +31,17 @@ int NumberAt(const CString& text, int& at)
 
 }  // namespace
 
+VerseReference ReadVerseReference(const CString& reference)
+{
+    int at = 0;
+    VerseReference r;
+    r.kind = NumberAt(reference, at);
+    r.book = NumberAt(reference, at);
+    r.chapter = NumberAt(reference, at);
+    r.verse = NumberAt(reference, at);
+    return r;
+}
+
 CString NarrowRuleReferences(CString text, LPCTSTR separator, int count)
 {
     const CString sep(separator);
@@ -94,20 +105,16 @@ std::vector<AdaptationReferenceRow> BuildReferenceRows(CQM1Doc& doc, const CStri
         AdaptationReferenceRow row;
         row.form = form;
         row.reference = entry;
-        int at = 0;
-        const int kind = NumberAt(entry, at);
-        const int book = NumberAt(entry, at);
-        const int chapter = NumberAt(entry, at);
-        const int verse = NumberAt(entry, at);
+        const VerseReference at = ReadVerseReference(entry);
         CString saved;
-        doc.GetSavedTargetVerse(saved, book, chapter, verse, kind, FALSE, FALSE);
+        doc.GetSavedTargetVerse(saved, at.book, at.chapter, at.verse, at.kind, FALSE, FALSE);
         const int tilde = saved.Find(u"~!~");
         if (tilde > 0)
             row.text = step == 3 ? CUtilities::StripPhraseBrackets(saved.Mid(tilde + 3)) : saved.Left(tilde);
         else
             row.text = saved;
         row.heading.Format(u"%d. %s   (%d)", static_cast<int>(rows.size()) + 1,
-            CReferenceUtils::FormatReference(book, chapter, verse, kind, &doc).GetString(), form);
+            CReferenceUtils::FormatReference(at.book, at.chapter, at.verse, at.kind, &doc).GetString(), form);
         rows.push_back(row);
     }
     return rows;

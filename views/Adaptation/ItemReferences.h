@@ -17,6 +17,13 @@ struct AdaptationReferenceRow {
     int form = 1;       // which field of the reference text it came from (from 1)
 };
 
+// The four numbers of a reference "kind,book,chapter,verse"; a missing or
+// non-numeric part reads 0.
+struct VerseReference {
+    int kind = 0, book = 0, chapter = 0, verse = 0;
+};
+VerseReference ReadVerseReference(const CString& reference);
+
 // A rule's References text narrowed to one piece: `count` times past the
 // separator, then the part before the next one.
 CString NarrowRuleReferences(CString text, LPCTSTR separator, int count);

@@ -79,20 +79,13 @@ void CParagraphAnalysis::OnCellMouseDownLowerGrid(short, long row, long, long, l
     const std::size_t r = static_cast<std::size_t>(row);
     if (!Document || row < 0 || r >= ReferenceRows.size())
         return;
-    // The row's reference: kind, book, chapter and verse.
-    int numbers[4] = {};
-    CString rest = ReferenceRows[r].reference;
-    for (int& n : numbers) {
-        const int comma = rest.Find(u',');
-        n = _wtoi(comma < 0 ? rest : rest.Left(comma));
-        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
-    }
+    const VerseReference at = ReadVerseReference(ReferenceRows[r].reference);
     OpenerInputs in;
     in.doc = Document;
-    in.sourceTextType = numbers[0];
-    in.book = numbers[1];
-    in.chapter = numbers[2];
-    in.verse = numbers[3];
+    in.sourceTextType = at.kind;
+    in.book = at.book;
+    in.chapter = at.chapter;
+    in.verse = at.verse;
     // The item, marked where it first stands in the verse.
     in.text = ItemText;
     OpenerResults out;

@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CParagraphAnalysis, CFormView)
     ON_BN_CLICKED(IDC_EDIT, &CParagraphAnalysis::OnEdit)
     ON_BN_CLICKED(IDC_SHOW_TAGS, &CParagraphAnalysis::OnShowTags)
     ON_WM_MOUSEMOVE()
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CParagraphAnalysis, CFormView)

@@ -130,6 +130,7 @@ public:
     afx_msg void OnPreviousSecondary();
     afx_msg void OnSelchangeCategory();
     afx_msg void OnSelchangeLetter();
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
     afx_msg void OnResetAdaptation();
     afx_msg void OnSetup();
     afx_msg void OnDisplayGrammar();

@@ -2,6 +2,7 @@
 #include "document/QM1Doc.h"
 #include "shared/TaggedTipText.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
+#include "views/Lexicon/LetterJump.h"
 
 namespace {
 
@@ -154,25 +155,7 @@ int CParagraphAnalysis::FillInsertionLabelCombo()
 
 void CParagraphAnalysis::FillLetterCombo()
 {
-    LetterCombo.ResetContent();
-    CString sequence, ignored;
-    int fontType = 0;
-    Document->GetSortingSequence(sequence, ignored, fontType, TRUE);
-    for (;;) {
-        const int slash = sequence.Find(u'/');
-        if (slash < 0)
-            break;
-        const CString letter = sequence.Left(slash);
-        sequence = sequence.Mid(slash + 1);
-        const int bar = sequence.Find(u'|');
-        sequence = bar < 0 ? CString() : sequence.Mid(bar + 1);
-        if (!letter.IsEmpty() && letter != CString(u" ")) {
-            const int at = LetterCombo.AddString(letter);
-            LetterCombo.SetItemData(at, static_cast<DWORD_PTR>(at));
-        }
-        if (sequence.IsEmpty())
-            break;
-    }
+    FillLetterList(*Document, LetterCombo);
     LetterIndex = 0;
     UpdateData(FALSE);
 }

@@ -5,6 +5,7 @@
 #include "views/Adaptation/ParagraphAnalysis.h"
 #include "views/Adaptation/RuleStepItems.h"
 #include "views/Adaptation/RuleStepMoves.h"
+#include "views/Lexicon/LetterJump.h"
 
 namespace {
 
@@ -541,42 +542,22 @@ void CParagraphAnalysis::OnSelchangeLetter()
     if (!Document)
         return;
     UpdateData(TRUE);
-    CString sequence, ignored;
-    int fontType = 0;
-    Document->GetSortingSequence(sequence, ignored, fontType, TRUE);
-    const int entries = GetCategoryEntryCount(*Document, Cursor.category);
-    int found = -1;
-    for (int letter = LetterIndex; letter >= 0 && letter < LetterCombo.GetCount() && found < 0; ++letter) {
-        CString text;
-        LetterCombo.GetLBText(letter, text);
-        // The letter's variants: its group of the sorting sequence.
-        CString variants;
-        const int group = (u"|" + sequence).Find(u"|" + text + u"/");
-        if (group >= 0) {
-            variants = sequence.Mid(group + text.GetLength() + 1);
-            const int bar = variants.Find(u'|');
-            if (bar >= 0)
-                variants = variants.Left(bar);
-        }
-        for (int i = 0; i < entries && found < 0; ++i) {
-            CString stem = Document->GetTargetEntryField(Cursor.category, i, 0);
-            if (stem.Left(1) == CString(u"-"))
-                stem = stem.Mid(1);
-            if (stem.IsEmpty())
-                continue;
-            const CString first = stem.Left(1);
-            if (stem.Left(text.GetLength()) == text || (!variants.IsEmpty() && variants.Find(first) >= 0))
-                found = i;
-        }
-    }
+    const int found = FirstRowOfLetter(*Document, LetterCombo, LetterIndex, GetCategoryEntryCount(*Document, Cursor.category),
+        [this](int row) { return Document->GetTargetEntryField(Cursor.category, row, 0); });
     // No entry from the letter on: the walk stays on its entry.
     if (found >= 0) {
         Cursor.itemIndex = found;
         Cursor.groupNumber = 0;
     }
-    ShowEntry();
-    ShowItemReferences();
-    LoadItemEdit();
-    SaveProgress();
+    ShowLandingItem();
     ItemGrid.SetFocus();
+}
+
+void CParagraphAnalysis::OnDrawItem(int id, LPDRAWITEMSTRUCT item)
+{
+    if (id != IDC_LETTER || !item) {
+        CFormView::OnDrawItem(id, item);
+        return;
+    }
+    DrawLetterComboItem(LetterCombo, SmallTargetFont, item);
 }

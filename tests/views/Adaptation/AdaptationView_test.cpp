@@ -604,6 +604,34 @@ TEST_F(AdaptationViewTest, AStemCellShowsItsInformationWhileTheMouseRestsOnIt)
     EXPECT_FALSE(view->EntryPopup.IsWindowVisible());
 }
 
+// The letter list (shown with the navigation controls) jumps to the first
+// entry of the category beginning with the letter or, when none does, with
+// a later letter; the jump is saved like any move.
+TEST_F(AdaptationViewTest, TheLetterListJumpsToTheFirstEntryOfALetter)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    view->GetDlgItem(V::IDC_LETTER)->ShowWindow(SW_SHOW);
+    auto letterAt = [&](const CString& letter) {
+        for (int i = 0; i < view->LetterCombo.GetCount(); ++i) {
+            CString text;
+            view->LetterCombo.GetLBText(i, text);
+            if (text == letter)
+                return i;
+        }
+        return -1;
+    };
+    const int m = letterAt(u"m"), x = letterAt(u"x");
+    ASSERT_GE(m, 0);
+    ASSERT_GE(x, 0);
+    CTestScript::Select(*view, V::IDC_LETTER, m);
+    EXPECT_EQ(view->NavigatorText, CString(u"Mahlon"));
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|1|0|0|0|9|"));
+    // No noun begins with x or a later letter but y: "year".
+    CTestScript::Select(*view, V::IDC_LETTER, x);
+    EXPECT_EQ(view->NavigatorText, CString(u"year"));
+}
+
 // A rule's references narrowed to the piece the walk stands on: layers by
 // "|", rows by "@", columns by "#"; a short text gives nothing.
 TEST(AdaptationReferences, ARuleReferenceTextIsNarrowedToItsPiece)

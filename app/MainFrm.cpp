@@ -6,6 +6,7 @@
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
+#include "views/Adaptation/ParagraphAnalysis.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TranslationView.h"
 #include "views/LexicalLists/DiagnosticsView.h"
@@ -107,10 +108,11 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CSourceAndTargetView);
     case 16:
         return RUNTIME_CLASS(CEditTesselView);
+    case kAdaptationView:
+        return RUNTIME_CLASS(CParagraphAnalysis);
     case kPropositionAnalysisView:    // CUtilitiesView
     case 18:                          // CTesselFilesToMDB
     case 19:                          // CEditTranslationView
-    case kAdaptationView:             // CParagraphAnalysis
     case 23:                          // CVocabularyQuizzerView
     default:
         return nullptr;

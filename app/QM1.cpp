@@ -20,6 +20,7 @@
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
+#include "views/Adaptation/ParagraphAnalysis.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/LexiconResources.h"
 #include "views/SourceText/EditTesselView.h"
@@ -175,6 +176,7 @@ BOOL CQM1App::InitInstance()
     RegisterDevelopmentResources();
     RegisterLexiconResources();
     RegisterLexicalListsResources();
+    RegisterAdaptationResources();
     RegisterSourceTextResources();
     RegisterFeatureCopyingResources();
     SetStartUpHooks();

@@ -2338,7 +2338,8 @@ public:
     // FillQuizSelectionFlags fills is ExpressionTexts.
     int AddTargetEntryWithFields(int category, CString stem, CString gloss, CString sampleSentences,
                                  CString features, CString comment);
-    void ClearRelatedLanguageStems();
+    // FALSE when a category could not be cleared (the engine's failure shown).
+    BOOL ClearRelatedLanguageStems();
     void ClearTargetFormReferences();
     // Columns 1 AudioFile, 2 AudioFileTargetText, 3 AudioFileEnglishText,
     // 4 SampleSentences, 5 RelatedLanguageStems, 6 FormReferences,
@@ -2358,7 +2359,7 @@ private:
     // most maxRows of them, in one transaction: TRUE when every row was
     // written, FALSE (the engine's failure shown, nothing kept) otherwise.
     BOOL EditRowsInOneChange(int maxRows, const std::function<void(CDaoRecordset&, int row)>& setFields);
-    void ClearEntryTableField(LPCTSTR field);
+    BOOL ClearEntryTableField(LPCTSTR field);
     CString LoadPackedRows(CString database, const CString& table,
                            std::initializer_list<std::pair<LPCTSTR, bool>> fields);
 

@@ -77,22 +77,24 @@ BOOL CQM1Doc::EditRowsInOneChange(int maxRows, const std::function<void(CDaoReco
     }
 }
 
-void CQM1Doc::ClearEntryTableField(LPCTSTR field)
+BOOL CQM1Doc::ClearEntryTableField(LPCTSTR field)
 {
     // A category's entries are cleared together or not at all.
     for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
         const int count = TargetLexicon.Get(category)->Count;
         if (count > 0 && OpenTargetTable(category) &&
             !EditRowsInOneChange(count, [field](CDaoRecordset& rs, int) { rs.SetFieldValue(field, CString()); }))
-            return;
+            return FALSE;
     }
+    return TRUE;
 }
 
-void CQM1Doc::ClearRelatedLanguageStems()
+BOOL CQM1Doc::ClearRelatedLanguageStems()
 {
     ShowWaitCursor();
-    ClearEntryTableField(u"RelatedLanguageStems");
+    const BOOL cleared = ClearEntryTableField(u"RelatedLanguageStems");
     ShowArrowCursor();
+    return cleared;
 }
 
 void CQM1Doc::ClearTargetFormReferences() { ClearEntryTableField(u"FormReferences"); }

@@ -23,6 +23,15 @@ public:
         dialog.Book = In.book;
         dialog.Chapter = In.chapter;
         dialog.Verse = In.verse;
+        // A word handed over is marked where it first stands in the verse.
+        if (!In.text.IsEmpty()) {
+            CString saved;
+            In.doc->GetSavedTargetVerse(saved, In.book, In.chapter, In.verse, In.sourceTextType, FALSE, FALSE);
+            if (const int at = saved.Find(In.text); at >= 0) {
+                dialog.HighlightStart = at;
+                dialog.HighlightEnd = at + In.text.GetLength();
+            }
+        }
         return dialog.DoModal();
     }
 };

@@ -8,6 +8,7 @@
 #include "ontology/DisplayOntologyDlg.h"
 #include "openers/WindowOpeners.h"
 #include "platform/grid/DataGridQt.h"
+#include "shared/ScrolledGridRows.h"
 #include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
 
@@ -320,59 +321,12 @@ void CDiagnosticsView::OnMouseMove(UINT nFlags, CPoint point)
 
 // ---- Paged lists ---------------------------------------------------------------
 
-void CDiagnosticsView::OnScrollTop(long*)
-{
-    Grid.GetGrid()->SetScrollPosition(0);
-    FillRootRow(0);
-}
-
-void CDiagnosticsView::OnScrollEnd(long*)
-{
-    if (EntryCount <= 0)
-        return;
-    Grid.GetGrid()->SetScrollPosition(EntryCount - 1);
-    FillRootRow(EntryCount - 1);
-}
-
-void CDiagnosticsView::OnScrollDown(long* cancel)
-{
-    const long p = Grid.GetGrid()->GetScrollPosition();
-    if (p < EntryCount - 1) {
-        Grid.GetGrid()->SetScrollPosition(p + 1);
-        FillRootRow(static_cast<int>(p) + 1);
-    } else {
-        *cancel = 1;
-    }
-}
-
-void CDiagnosticsView::OnScrollUp(long* cancel)
-{
-    const long p = Grid.GetGrid()->GetScrollPosition();
-    if (p > 0) {
-        Grid.GetGrid()->SetScrollPosition(p - 1);
-        FillRootRow(static_cast<int>(p) - 1);
-    } else {
-        *cancel = 1;
-    }
-}
-
-void CDiagnosticsView::OnScrollThumb(long*)
-{
-    // The row dragged to is shown and written.
-    const long p = Grid.GetGrid()->GetScrollPosition();
-    const long row = std::clamp<long>(p * (EntryCount / 100), 0, std::max(EntryCount - 1, 0));
-    Grid.GetGrid()->SetScrollPosition(row);
-    FillRootRow(static_cast<int>(row));
-}
-
-void CDiagnosticsView::OnScrollRefresh(long* cancel)
-{
-    const long p = Grid.GetGrid()->GetScrollPosition();
-    if (p >= 0 && p <= EntryCount - 1)
-        FillRootRow(static_cast<int>(p));
-    else
-        *cancel = 1;
-}
+void CDiagnosticsView::OnScrollTop(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 41, EntryCount, cancel))); }
+void CDiagnosticsView::OnScrollUp(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 42, EntryCount, cancel))); }
+void CDiagnosticsView::OnScrollDown(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 43, EntryCount, cancel))); }
+void CDiagnosticsView::OnScrollThumb(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 44, EntryCount, cancel))); }
+void CDiagnosticsView::OnScrollRefresh(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 45, EntryCount, cancel))); }
+void CDiagnosticsView::OnScrollEnd(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 46, EntryCount, cancel))); }
 
 // ---- The popup -----------------------------------------------------------------
 

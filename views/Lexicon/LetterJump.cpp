@@ -3,6 +3,28 @@
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
 
+void FillLetterList(CQM1Doc& doc, CComboBox& letters)
+{
+    letters.ResetContent();
+    CString sequence, ignored;
+    int fontType = 0;
+    doc.GetSortingSequence(sequence, ignored, fontType, TRUE);
+    int added = 0;
+    for (int start = 0; start < sequence.GetLength();) {
+        const int bar = sequence.Find(u'|', start);
+        const CString unit = bar < 0 ? sequence.Mid(start) : sequence.Mid(start, bar - start);
+        const int slash = unit.Find(u'/');
+        const CString letter = slash < 0 ? unit : unit.Left(slash);
+        if (!letter.IsEmpty() && letter != u" ") {
+            const int item = letters.AddString(letter);
+            letters.SetItemData(item, static_cast<DWORD_PTR>(added++));
+        }
+        if (bar < 0)
+            break;
+        start = bar + 1;
+    }
+}
+
 int FirstRowOfLetter(CQM1Doc& doc, CComboBox& letters, int letterIndex, int rowCount,
     const std::function<CString(int row)>& stemOfRow)
 {

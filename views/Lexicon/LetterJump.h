@@ -12,6 +12,11 @@ class CComboBox;
 class CFont;
 struct DRAWITEMSTRUCT;
 
+// The letters of the target alphabet's sorting sequence ("lower/upper|"
+// units): the first member of each that is more than a blank, each with its
+// place in the list as its item data.
+void FillLetterList(CQM1Doc& doc, CComboBox& letters);
+
 // The row, or -1 when no stem from the letter on begins with one.
 int FirstRowOfLetter(CQM1Doc& doc, CComboBox& letters, int letterIndex, int rowCount,
     const std::function<CString(int row)>& stemOfRow);

@@ -1,4 +1,5 @@
 #include "views/Lexicon/TargetView.h"
+#include "views/Lexicon/LetterJump.h"
 
 #include <algorithm>
 
@@ -285,25 +286,7 @@ void CTargetView::ApplyFontsAndColours()
 
 void CTargetView::FillLetterCombo()
 {
-    m_comboLetter.ResetContent();
-    CString sequence, ignored;
-    int fontType = 0;
-    m_pDoc->GetSortingSequence(sequence, ignored, fontType, TRUE);
-    // Units "lower/upper|": the lower member of each that is more than a blank.
-    int added = 0;
-    for (int start = 0; start < sequence.GetLength();) {
-        const int bar = sequence.Find(u'|', start);
-        const CString unit = bar < 0 ? sequence.Mid(start) : sequence.Mid(start, bar - start);
-        const int slash = unit.Find(u'/');
-        const CString letter = slash < 0 ? unit : unit.Left(slash);
-        if (!letter.IsEmpty() && letter != u" ") {
-            const int item = m_comboLetter.AddString(letter);
-            m_comboLetter.SetItemData(item, static_cast<DWORD_PTR>(added++));
-        }
-        if (bar < 0)
-            break;
-        start = bar + 1;
-    }
+    FillLetterList(*m_pDoc, m_comboLetter);
     m_letterIndex = 0;
     UpdateData(FALSE);
 }

@@ -1,0 +1,667 @@
+// The Related Language Adaptation view, opened from the main menu on the
+// demo project: the first run, a walk through every step to its end and
+// back, items of each kind retyped and found in their tables (and in the
+// generated verse) after the project is opened again, the reset behind the
+// access code, and the view's placing of its controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "docshared/LexiconSetupDlg.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/TesselUtils.h"
+#include "document/QM1Doc.h"
+#include "generator/ExecuteRules.h"
+#include "resources/FrameIds.h"
+#include "resources/ResourceIds.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/support/MainFrameFixture.h"
+#include "views/Adaptation/AdaptationRuleRows.h"
+#include "views/Adaptation/CellPieces.h"
+#include "views/GenerateText/TLSentenceDlg.h"
+#include "views/GenerateText/VerseWindows.h"
+#include "views/Adaptation/ItemReferences.h"
+#include "views/Adaptation/ParagraphAnalysis.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using V = CParagraphAnalysis;
+
+const CString Congratulations = u"Congratulations! You've completed the adaptation process.";
+
+class AdaptationViewTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        RegisterAdaptationResources();
+        for (const CString& text : {Congratulations, CString(u"That's not the correct password."),
+                 CString(u"That's the correct password.  The adaptation process will now be reinitialized.")})
+            m_script.AnswerMessageBox(text, IDOK);
+    }
+    // The project opened afresh from its files.
+    void Reopen()
+    {
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+        OpenWithCommand(0, u"English");
+    }
+    // The view chosen from the menu. A first run is answered with `name`
+    // (empty: cancelled); nullptr for `name` expects no prompt.
+    V* OpenAdaptation(const char16_t* name = u"Kelan")
+    {
+        if (!m_frame)
+            OpenWithCommand(0, u"English");
+        int prompts = 0;
+        if (name)
+            m_script.OnDialogOnce<CNewWordDlg>(std::function<void(CNewWordDlg&)>([name, &prompts](CNewWordDlg& p) {
+                ++prompts;
+                EXPECT_EQ(p.Mode, 66);
+                if (!*name) {
+                    CTestScript::Click(p, IDCANCEL);
+                    return;
+                }
+                TypeInto(p, IDC_NEW_WORD_ENTRY, name);
+                CTestScript::Click(p, IDOK);
+            }));
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_RELATED_LANGUAGE_ADAPTATION), 0), 0);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts, name ? 1 : 0);
+        return dynamic_cast<V*>(m_frame->GetActiveView());
+    }
+    static void TypeInto(CWnd& window, int id, const CString& text)
+    {
+        static_cast<CRichEdit3Ctrl*>(window.GetDlgItem(id))->SetTextEx(text, 1200, ST_DEFAULT);
+    }
+    static CString Text(CWnd& view, int id)
+    {
+        CString text;
+        view.GetDlgItemText(id, text);
+        return text;
+    }
+    static bool Enabled(CWnd& view, int id) { return view.GetDlgItem(id)->IsWindowEnabled(); }
+    // ">" until the walk stands in `step` (or at the end).
+    void NextUntilStep(V& view, int step)
+    {
+        for (int guard = 0; guard < 500 && view.Cursor.step < step; ++guard)
+            view.OnNext();
+    }
+    void Screenshot(const char* name)
+    {
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            *m_frame, CTestEnvironment::OutputFolder() + u"/adaptation/" + CString::FromUtf8(name) + u".png"));
+    }
+    // One verse of the demo passage (Ruth 1) as the Generate Text view makes it.
+    CString Generate(int verse)
+    {
+        m_doc->ClearGeneratorCaches();
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        CRecordingCallbacks callbacks;
+        engine.Window = &callbacks;
+        CTesselUtils utils;
+        int count = utils.LoadVerse(8, 1, verse, 4, m_doc.get(), FALSE, FALSE, FALSE);
+        count = engine.PreprocessVerse(4, 8, 1, verse, count, FALSE, FALSE, FALSE);
+        const int result =
+            engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, 4, 8, 1, verse, FALSE, FALSE, FALSE, FALSE, 2);
+        return result > 0 ? m_doc->GeneratedText : CString();
+    }
+    int EntryIndex(int category, const CString& stem)
+    {
+        const CTargetLexicon::Category* words = m_doc->TargetLexicon.Get(category);
+        for (int i = 0; words && i < words->Count; ++i)
+            if (m_doc->GetTargetEntryField(category, i, 0) == stem)
+                return i;
+        return -1;
+    }
+    CTestScript m_script;
+};
+
+// A new project asks for the related language's name; a cancelled prompt
+// writes nothing and asks again. After OK the walk stands on the first stem,
+// "<" greyed, and every move is saved: the view opened again, or the project
+// opened again, shows the same item and status line.
+TEST_F(AdaptationViewTest, FirstRunNamesTheLanguageAndTheWalkResumesWhereItStopped)
+{
+    V* view = OpenAdaptation(u"");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|0|0|0|0|0"));
+    EXPECT_EQ(m_doc->GetStringProperty(15), CString(u"|150|150|150|150|150|150|150|150|"));
+
+    view = OpenAdaptation(u"Kelan");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|1|0|0"));
+    EXPECT_EQ(m_doc->GetStringProperty(15), CString(u"Kelan|150|150|150|150|150|150|150|150|"));
+    // Every entry's related-language stem starts as its stem.
+    EXPECT_EQ(m_doc->GetTargetEntryTableField(1, 0, 5), CString(u"Bethlehem|||"));
+    EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(u"1. Editing Lexical Stems"));
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Editing Noun stem #1 / 20"));
+    EXPECT_EQ(view->NavigatorText, CString(u"Bethlehem"));
+    EXPECT_FALSE(Enabled(*view, V::IDC_PREVIOUS));
+    EXPECT_FALSE(Enabled(*view, V::IDC_PREVIOUS_STEP));
+    EXPECT_EQ(m_doc->CurrentHelpTopic, -1);
+    Screenshot("step1-stems");
+
+    view->OnNext();
+    view->OnNext();
+    EXPECT_TRUE(Enabled(*view, V::IDC_PREVIOUS));
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|1|0|0|0|2|"));
+    // The lexical rules step, from the step navigator.
+    view->OnNextSecondary();
+    const CString status = Text(*view, V::IDC_STATUS);
+    EXPECT_EQ(status, CString(u"Editing Noun lexical rule #1 for Plural: Add -s"));
+
+    view = OpenAdaptation(nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), status);
+    Reopen();
+    view = OpenAdaptation(nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), status);
+    EXPECT_EQ(view->NavigatorText, CString(u"-s"));
+    EXPECT_EQ(Text(*view, V::IDC_DISPLAY_GRAMMAR), CString(u"Display Lexical Grammar"));
+}
+
+// ">" runs through every step of the demo to "8. Done", passing the steps it
+// has nothing for, says so once and greys both ">"; "<" leads back over the
+// same steps to the very first stem.
+TEST_F(AdaptationViewTest, TheWalkRunsThroughEveryStepToItsEndAndBack)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    std::vector<CString> steps;
+    int moves = 0;
+    for (; moves < 500 && view->Cursor.step < 7; ++moves) {
+        const CString name = Text(*view, V::IDC_STEP_NAME);
+        if (steps.empty() || steps.back() != name) {
+            steps.push_back(name);
+            Screenshot(("walk-step" + name.Left(1).ToUtf8()).c_str());
+        }
+        view->OnNext();
+    }
+    steps.push_back(Text(*view, V::IDC_STEP_NAME));
+    // The demo inserts no words and has no pronoun spellout rules.
+    EXPECT_EQ(steps, (std::vector<CString>{u"1. Editing Lexical Stems", u"2. Editing Lexical Rules",
+                         u"3. Editing Lexical Forms", u"5. Editing Spellout Rules", u"6. Editing Clitic Rules",
+                         u"8. Done"}));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{Congratulations});
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Done"));
+    EXPECT_FALSE(Enabled(*view, V::IDC_NEXT));
+    EXPECT_FALSE(Enabled(*view, V::IDC_NEXT_STEP));
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"7|0|1|0|0|0|"));
+    Screenshot("walk-done");
+
+    // Back again: as many moves, less the seven spellout items that "<" from
+    // the clitic step passes (it lands on the step's first item), ending on
+    // the first stem with "<" greyed.
+    int back = 0;
+    for (; back < 500 && !(view->Cursor.step == 0 && view->Cursor.category == 1 && view->Cursor.itemIndex == 0);
+         ++back)
+        view->OnPrevious();
+    EXPECT_EQ(back, moves - 7);
+    EXPECT_TRUE(Enabled(*view, V::IDC_NEXT));
+    EXPECT_FALSE(Enabled(*view, V::IDC_PREVIOUS));
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Editing Noun stem #1 / 20"));
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+}
+
+// The step navigator: ">" goes to the first item of the next step that has
+// one, "<" back to the last item of the step before for steps 1 to 4, the
+// first for the rule steps.
+TEST_F(AdaptationViewTest, TheStepNavigatorJumpsToTheStartOfAStepAndBack)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        bool forward;
+        const char16_t* step;
+        const char16_t* status;
+    } moves[] = {
+        {true, u"2. Editing Lexical Rules", u"Editing Noun lexical rule #1 for Plural: Add -s"},
+        {true, u"3. Editing Lexical Forms", u"Editing the Plural form of Noun stem #1"},
+        {true, u"5. Editing Spellout Rules", u"Editing Noun spellout rule #2 for Number: Regular plurals: -s"},
+        {true, u"6. Editing Clitic Rules", u"Editing Noun Phrase Clitic rule #1 for Possessive: Possessor 's"},
+        {false, u"5. Editing Spellout Rules", u"Editing Noun spellout rule #2 for Number: Regular plurals: -s"},
+        {false, u"3. Editing Lexical Forms", u"Editing the Third Singular form of Verb stem #11"},
+        {false, u"2. Editing Lexical Rules",
+         u"Editing Verb lexical rule #4 for Third Singular:   Suppletive Forms Layer #1 of 1"},
+        {false, u"1. Editing Lexical Stems", u"Editing Particle stem #4 / 4"},
+    };
+    for (const auto& m : moves) {
+        if (m.forward)
+            view->OnNextSecondary();
+        else
+            view->OnPreviousSecondary();
+        EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(m.step));
+        EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(m.status));
+    }
+    EXPECT_FALSE(Enabled(*view, V::IDC_PREVIOUS_STEP));
+    // The clitic step's ">" of the step navigator ends the walk.
+    for (int i = 0; i < 5; ++i)
+        view->OnNextSecondary();
+    EXPECT_EQ(view->Cursor.step, 7);
+    EXPECT_FALSE(Enabled(*view, V::IDC_NEXT_STEP));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{Congratulations});
+}
+
+// What is typed over an item is written back as the walk moves on: a stem,
+// a lexical rule's affix (without the "-" the box shows), a lexical form, a
+// spellout morpheme and a clitic. After the project is opened again each is
+// in its table, and the demo verses come out with the new texts.
+TEST_F(AdaptationViewTest, EachKindOfItemRetypedReachesItsTableAndTheGeneratedVerse)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
+    EXPECT_EQ(Generate(2), CString(u"The name was Elimelech."));
+
+    // Stems: famine (noun 5) becomes hunger.
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hunger");
+    view->OnNext();
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Editing Noun stem #6 / 20"));
+
+    // Lexical rules: "-s" of the plural becomes "-z".
+    view->OnNextSecondary();
+    ASSERT_EQ(view->NavigatorText, CString(u"-s"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"-z");
+    view->OnNext();
+
+    // Lexical forms: the past of happen (verb 4) becomes happend.
+    view->OnNextSecondary();
+    while (view->Cursor.step == 2 && !(view->Cursor.category == 2 && view->Cursor.itemIndex == 3))
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"happened"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"happend");
+    view->OnNext();
+
+    // Spellout rules: the article "the" becomes "ta".
+    view->OnNextSecondary();
+    while (view->Cursor.step == 4 && view->NavigatorText != CString(u"the"))
+        view->OnNext();
+    ASSERT_EQ(view->Cursor.step, 4);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"ta");
+    view->OnNext();
+
+    // Clitic rules: "'s" becomes "'z".
+    view->OnNextSecondary();
+    ASSERT_EQ(view->NavigatorText, CString(u"'s"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"'z");
+    view->OnNext();
+    EXPECT_EQ(view->Cursor.step, 7);
+
+    Reopen();
+    const int hunger = EntryIndex(1, u"hunger");
+    EXPECT_GE(hunger, 0);
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+    const int happen = EntryIndex(2, u"happen");
+    ASSERT_GE(happen, 0);
+    // Form 1 (the past) is item 2 of the entry's record, after its deep forms.
+    EXPECT_EQ(m_doc->GetTargetEntryField(2, happen, 11), CString(u"&happend"));
+    // The verb's layer of the past's Suppletive Forms rule holds it.
+    EXPECT_GE(AdaptationLexicalRow::Load(*m_doc, 2, u"Past", 4).rulesParsing.Find(u"4>|<1|1|>|<2|200||happend|~!!~"), 0);
+    EXPECT_EQ(AdaptationLexicalRow::Load(*m_doc, 1, u"Plural", 1).morpheme, CString(u"z"));
+    EXPECT_EQ(AdaptationCliticRow::Load(*m_doc, 101, u"Possessive", 1).clitic, CString(u"'z"));
+    // The demo's past tense comes from its spellout rules, not the form.
+    EXPECT_EQ(Generate(1), CString(u"A hunger happened in ta land."));
+    EXPECT_EQ(Generate(2), CString(u"Ta name was Elimelech."));
+}
+
+// The reset hot spot asks for the maintainer's code: a wrong one (or the
+// code in other letter case) changes nothing; the right one empties the
+// walk's settings and every related-language stem and shows the start view,
+// so that the next opening is a first run again.
+TEST_F(AdaptationViewTest, TheResetNeedsTheExactCodeAndStartsTheWalkAgain)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    view->OnNext();
+    const CString saved = m_doc->GetStringProperty(19);
+    for (const char16_t* typed : {u"marble", u"Marbles"}) {
+        m_script.OnDialogOnce<CNewWordDlg>(std::function<void(CNewWordDlg&)>([typed](CNewWordDlg& p) {
+            EXPECT_EQ(p.Mode, 30);
+            TypeInto(p, IDC_NEW_WORD_ENTRY, typed);
+            CTestScript::Click(p, IDOK);
+        }));
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(V::IDC_RESET, STN_CLICKED),
+            reinterpret_cast<LPARAM>(view->GetDlgItem(V::IDC_RESET)->GetSafeHwnd()));
+        EXPECT_EQ(m_script.MessageTexts().back(), CString(u"That's not the correct password."));
+        EXPECT_EQ(m_doc->GetStringProperty(19), saved);
+    }
+    m_script.OnDialogOnce<CNewWordDlg>(std::function<void(CNewWordDlg&)>([](CNewWordDlg& p) {
+        TypeInto(p, IDC_NEW_WORD_ENTRY, u"Marble");
+        CTestScript::Click(p, IDOK);
+    }));
+    view->OnResetAdaptation();
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              CString(u"That's the correct password.  The adaptation process will now be reinitialized."));
+    QApplication::processEvents();
+    EXPECT_NE(dynamic_cast<CQM1View*>(m_frame->GetActiveView()), nullptr);
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|0|0|0"));
+    EXPECT_EQ(m_doc->GetStringProperty(15), CString());
+    EXPECT_EQ(m_doc->GetTargetEntryTableField(1, 0, 5), CString());
+    view = OpenAdaptation(u"Tuvan");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_doc->GetStringProperty(15).Left(6), CString(u"Tuvan|"));
+}
+
+// Steps with the item grid place the navigator under it; the others put it
+// near the top, with the grammar button captioned for the step. A changed
+// row height applied from the setup dialog moves the navigator with it.
+TEST_F(AdaptationViewTest, ControlsArePlacedForTheStepAndTheSettings)
+{
+    AfxSetMonitorSize(1280, 1024);
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    m_doc->SetAdaptationEditControlHeight(22);
+    auto place = [&](int id) {
+        CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const int rowHeight = m_doc->GetAdaptationTableRowHeight();
+    view->ArrangeControls();
+    EXPECT_EQ(place(V::IDC_NAVIGATOR), CRect(440, rowHeight + 105, 840, rowHeight + 127));
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_DISPLAY_GRAMMAR)->IsWindowVisible());
+
+    m_doc->SetAdaptationTableRowHeight(rowHeight + 10);
+    view->SetupDialog->TargetChanged = TRUE;
+    view->SendMessage(WM_USER + 44, 0, 0);
+    EXPECT_EQ(place(V::IDC_NAVIGATOR).top, rowHeight + 115);
+
+    NextUntilStep(*view, 4);
+    ASSERT_EQ(view->Cursor.step, 4);
+    EXPECT_EQ(place(V::IDC_NAVIGATOR), CRect(540, 57, 740, 79));
+    EXPECT_EQ(place(V::IDC_PREVIOUS).left, 510);
+    EXPECT_EQ(place(V::IDC_NEXT).left, 745);
+    EXPECT_EQ(place(V::IDC_RESET), CRect(0, 844, 10, 894));
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_DISPLAY_GRAMMAR)->IsWindowVisible());
+    EXPECT_EQ(Text(*view, V::IDC_DISPLAY_GRAMMAR), CString(u"Display Grammar"));
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_ITEM_GRID)->IsWindowVisible());
+    Screenshot("step5-spellout-1280");
+}
+
+// The lower grid lists the verses the item was used in: an entry's whole
+// reference text in the stems step (the "|" before a reference moving on to
+// the next form), one form's field in the forms step, each verse shown as
+// saved (the part before "~!~"); the lexical rules step lists each entry's
+// form instead.
+TEST_F(AdaptationViewTest, TheReferenceGridListsTheVersesTheItemWasUsedIn)
+{
+    OpenWithCommand(0, u"English");
+    m_doc->SaveTargetVerse(4, 8, 1, 1, 1, u"A famine happened in the land.~!~(NP a famine)", FALSE);
+    m_doc->SaveTargetVerse(4, 8, 1, 2, 1, u"~!~The name was Elimelech.", FALSE);
+    const int famine = EntryIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetTargetEntryField(1, famine, 14, u"4,8,1,1^4,8,1,3^|4,8,1,2^^4,8,1,1^|");
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    while (view->NavigatorText != CString(u"famine"))
+        view->OnNext();
+    CDataGrid* grid = view->OccurrencesGrid.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    // The entry after the empty one ("^^") is not listed.
+    ASSERT_EQ(grid->GetRowCount(), 3);
+    const struct {
+        const char16_t* heading;
+        const char16_t* text;
+    } rows[] = {
+        {u"1. Ruth 1:1   (1)", u"A famine happened in the land."},
+        {u"2. Ruth 1:3   (1)", u""},
+        {u"3. Ruth 1:2   (2)", u"~!~The name was Elimelech."},
+    };
+    for (long r = 0; r < 3; ++r) {
+        EXPECT_EQ(grid->GetRowHeading(r), CString(rows[r].heading)) << r;
+        EXPECT_EQ(grid->GetCellValue(r, 0), CString(rows[r].text)) << r;
+    }
+    EXPECT_EQ(view->OccurrenceForms.Left(7), CString(u"famine|"));
+    Screenshot("step1-references");
+
+    // The plural's references are the field after the stem's.
+    view->OnNextSecondary();
+    EXPECT_EQ(grid->GetRowCount(), 20) << "each noun's plural";
+    EXPECT_EQ(grid->GetCellValue(famine, 0), m_doc->GetTargetEntryField(1, famine, 11));
+    view->OnNextSecondary();
+    while (view->Cursor.itemIndex != famine)
+        view->OnNext();
+    ASSERT_EQ(grid->GetRowCount(), 1);
+    EXPECT_EQ(grid->GetRowHeading(0), CString(u"1. Ruth 1:2   (1)"));
+}
+
+// The hidden mode buttons, shown: each mode shows its own controls; an edit
+// typed into a cell goes to the field the cell shows (a comment to the
+// comments, a form kept as the linguist typed it), and only a feature cell
+// leaves a choice pending.
+TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int id : {V::IDC_STEMS_MODE, V::IDC_FORMS_MODE, V::IDC_FEATURES_MODE})
+        view->GetDlgItem(id)->ShowWindow(SW_SHOW);
+    CDataGrid* grid = view->ItemGrid.GetGrid();
+    const CString features = m_doc->GetTargetEntryField(1, 2, 3);
+    const CString entryId = m_doc->GetTargetEntryField(1, 2, 5);
+
+    CTestScript::Click(*view, V::IDC_STEMS_MODE);
+    EXPECT_EQ(view->ItemGridMode, 1);
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_EDIT)->IsWindowVisible());
+    grid->SetCellValue(2, 3, u"a time of daylight");
+    view->OnCellChangedUpperGrid(2, 3);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 2), CString(u"a time of daylight"));
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 3), features);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 5), entryId);
+    // A value chosen outside Features mode leaves nothing pending.
+    view->OnCellEditUpperGrid(2, 3);
+    EXPECT_FALSE(view->FeatureEditPending);
+
+    CTestScript::Click(*view, V::IDC_FORMS_MODE);
+    EXPECT_EQ(view->ItemGridMode, 2);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_EDIT)->IsWindowVisible());
+    EXPECT_EQ(Text(*view, V::IDC_EDIT), CString(u"Form Rules"));
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
+    // Column 3 is the first lexical form, the plural.
+    grid->SetCellValue(2, 3, u"dayes");
+    view->OnCellChangedUpperGrid(2, 3);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 11), CString(u"&dayes"));
+    EXPECT_EQ(grid->GetCellValue(2, 3), CString(u"dayes"));
+    EXPECT_EQ(grid->GetCellBackColor(2, 3), RGB(255, 255, 255));
+
+    CTestScript::Click(*view, V::IDC_FEATURES_MODE);
+    EXPECT_EQ(Text(*view, V::IDC_EDIT), CString(u"Edit a Feature"));
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
+    view->OnCellEditUpperGrid(2, 2);
+    EXPECT_TRUE(view->FeatureEditPending);
+    const CString feature = m_doc->GetFeatureName(1, 1, TRUE, CString());
+    ASSERT_FALSE(feature.IsEmpty());
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_EDIT);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              u"Before you edit the features, please select a value for the " + feature +
+                  u" feature by clicking on the drop down arrow and then pushing the Enter key.");
+    // Committing the value ends the choice; the forms typed by hand stay.
+    const CString value = m_doc->GetFeatureValueName(1, 1, m_doc->GetTargetEntryField(1, 2, 3)[0], TRUE, CString());
+    grid->SetCellValue(2, 2, value);
+    view->OnCellChangedUpperGrid(2, 2);
+    EXPECT_FALSE(view->FeatureEditPending);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 11), CString(u"&dayes"));
+}
+
+// A category of 25 entries or more is written row by row as the grid scrolls:
+// the scroll buttons write the row they bring into view.
+TEST_F(AdaptationViewTest, ALongCategoryIsWrittenAsTheGridScrolls)
+{
+    OpenWithCommand(0, u"English");
+    for (int i = 0; i < 10; ++i) {
+        const CString stem = u"zebra" + CString(static_cast<char16_t>(u'a' + i));
+        ASSERT_GE(m_doc->AddTargetEntryWithFields(1, stem, u"striped animal", u"  ~!~", u"", u""), 0);
+    }
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    CDataGrid* grid = view->ItemGrid.GetGrid();
+    ASSERT_EQ(view->ItemCount, 30);
+    EXPECT_EQ(grid->GetScrollRows(), 30);
+    long cancel = 0;
+    view->OnScrollButton46UpperGrid(&cancel);
+    EXPECT_EQ(grid->GetScrollPosition(), 29);
+    EXPECT_EQ(grid->GetCellValue(29, 0), CString(u"zebraj"));
+    view->OnScrollButton43UpperGrid(&cancel);
+    EXPECT_EQ(cancel, 1);
+    // The walk's moves write the row they land on.
+    view->OnNext();
+    EXPECT_EQ(grid->GetCellValue(1, 0), m_doc->GetTargetEntryField(1, 1, 0));
+}
+
+// The grids paint their own cells: in the forms step the form being edited
+// is white on red, a form typed by hand lies on white; in the reference grid
+// the item stands in red. A click on a listed verse opens its saved
+// sentence with the item marked.
+TEST_F(AdaptationViewTest, TheGridsMarkTheItemAndAClickOpensTheVerse)
+{
+    RegisterVerseWindows();
+    OpenWithCommand(0, u"English");
+    m_doc->SaveTargetVerse(4, 8, 1, 1, 1, u"It rained. Two famines came. Then rain.", FALSE);
+    const int famine = EntryIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    m_doc->SetTargetEntryField(1, famine, 14, u"4,8,1,1^|");
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    // The stems step: the entry's references, the stem in red.
+    while (view->NavigatorText != CString(u"famine"))
+        view->OnNext();
+    CDataGrid* lower = view->OccurrencesGrid.GetGrid();
+    ASSERT_EQ(lower->GetRowCount(), 1);
+    long drawn = 0;
+    view->OnDrawCellLowerGrid(1, 0, 0, &drawn);
+    EXPECT_EQ(drawn, 1);
+    view->OccurrencesGrid.RedrawWindow();
+    QApplication::processEvents();
+    Screenshot("step1-reference-marked");
+
+    CString marked;
+    m_script.OnDialogOnce(CTLSentenceDlg::IDD, [&](CDialog& d) {
+        auto& sentence = dynamic_cast<CTLSentenceDlg&>(d);
+        EXPECT_EQ(sentence.Verse, 1);
+        EXPECT_EQ(sentence.Book, 8);
+        marked.Format(u"%d-%d", sentence.HighlightStart, sentence.HighlightEnd);
+        d.EndDialog(IDCANCEL);
+    });
+    long cancel = 0;
+    view->OnCellMouseDownLowerGrid(1, 0, 0, 0, &cancel);
+    EXPECT_EQ(marked, CString(u"15-21"));
+
+    // The forms step: the column of the form being edited is white on red.
+    view->OnNextSecondary();
+    view->OnNextSecondary();
+    while (view->Cursor.itemIndex != famine)
+        view->OnNext();
+    ASSERT_EQ(view->Cursor.step, 2);
+    view->OnDrawCellUpperGrid(1, famine, 3, &drawn);
+    const CellPainting edited = ItemGridCellPainting(*m_doc, view->Cursor, 2, FALSE, FALSE, famine, 3);
+    EXPECT_FALSE(edited.useBack);
+    EXPECT_EQ(edited.back, RGB(255, 0, 0));
+    EXPECT_EQ(edited.pieces.at(0).colour, RGB(255, 255, 255));
+    // Headings and, in the stems mode, column 4 are the grid's own.
+    EXPECT_FALSE(ItemGridCellPainting(*m_doc, view->Cursor, 2, FALSE, FALSE, -4, 3).drawn);
+    EXPECT_FALSE(ItemGridCellPainting(*m_doc, view->Cursor, 1, FALSE, FALSE, famine, 4).drawn);
+    view->ItemGrid.RedrawWindow();
+    QApplication::processEvents();
+    Screenshot("step3-forms-marked");
+    CWindowOpeners::Unregister(OpenerWindow::SavedVerse);
+}
+
+// Resting on a stem shows its gloss and comment in a pop-up beside the
+// cell; moving within the cell keeps it, moving to another cell hides it.
+TEST_F(AdaptationViewTest, AStemCellShowsItsInformationWhileTheMouseRestsOnIt)
+{
+    OpenWithCommand(0, u"English");
+    m_doc->SetTargetEntryField(1, 0, 2, u"a town of Judah");
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    CDataGrid* grid = view->ItemGrid.GetGrid();
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(grid->GetCellRect(0, 0, 1, &l, &t, &r, &b));
+    const long x = static_cast<long>(l) + 5, y = static_cast<long>(t) + 5;
+    view->OnMouseMoveUpperGrid(0, 0, x, y);
+    ASSERT_TRUE(view->EntryPopupShown);
+    CString text;
+    view->EntryPopup.GetText(text, 1200);
+    EXPECT_EQ(text, u" Bethlehem\r\n Gloss: " + m_doc->GetTargetEntryField(1, 0, 1) + u"\r\n Comment: a town of Judah\r\n");
+    Screenshot("popup-stem");
+    view->OnMouseMoveUpperGrid(0, 0, x + 1, y);
+    EXPECT_TRUE(view->EntryPopupShown);
+    // The gloss cell has no pop-up.
+    ASSERT_TRUE(grid->GetCellRect(0, 1, 1, &l, &t, &r, &b));
+    view->OnMouseMoveUpperGrid(0, 0, static_cast<long>(l) + 5, y);
+    EXPECT_FALSE(view->EntryPopupShown);
+    EXPECT_FALSE(view->EntryPopup.IsWindowVisible());
+}
+
+// The letter list (shown with the navigation controls) jumps to the first
+// entry of the category beginning with the letter or, when none does, with
+// a later letter; the jump is saved like any move.
+TEST_F(AdaptationViewTest, TheLetterListJumpsToTheFirstEntryOfALetter)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    view->GetDlgItem(V::IDC_LETTER)->ShowWindow(SW_SHOW);
+    auto letterAt = [&](const CString& letter) {
+        for (int i = 0; i < view->LetterCombo.GetCount(); ++i) {
+            CString text;
+            view->LetterCombo.GetLBText(i, text);
+            if (text == letter)
+                return i;
+        }
+        return -1;
+    };
+    const int m = letterAt(u"m"), x = letterAt(u"x");
+    ASSERT_GE(m, 0);
+    ASSERT_GE(x, 0);
+    CTestScript::Select(*view, V::IDC_LETTER, m);
+    EXPECT_EQ(view->NavigatorText, CString(u"Mahlon"));
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|1|0|0|0|9|"));
+    // No noun begins with x or a later letter but y: "year".
+    CTestScript::Select(*view, V::IDC_LETTER, x);
+    EXPECT_EQ(view->NavigatorText, CString(u"year"));
+}
+
+// A rule's references narrowed to the piece the walk stands on: layers by
+// "|", rows by "@", columns by "#"; a short text gives nothing.
+TEST(AdaptationReferences, ARuleReferenceTextIsNarrowedToItsPiece)
+{
+    const CString table = u"a^|b^@c^#d^|e^";
+    const struct {
+        int layer, row, column;
+        const char16_t* narrowed;
+    } cases[] = {
+        {0, 0, 0, u"a^"},
+        {1, 0, 0, u"b^"},
+        {1, 1, 0, u"c^"},
+        {1, 1, 1, u"d^"},
+        {2, 0, 0, u"e^"},
+        {3, 0, 0, u""},
+        {1, 2, 0, u""},
+    };
+    for (const auto& c : cases) {
+        CString text = NarrowRuleReferences(table, u"|", c.layer);
+        text = NarrowRuleReferences(text, u"@", c.row);
+        text = NarrowRuleReferences(text, u"#", c.column);
+        EXPECT_EQ(text, CString(c.narrowed)) << c.layer << c.row << c.column;
+    }
+    // A form's field: the stem's is field 0; a short text keeps its last.
+    EXPECT_EQ(EntryTextField(u"s|f1|f2|", 2), CString(u"f2"));
+    EXPECT_EQ(EntryTextField(u"s|f1|f2|", 3), CString(u"f2"));
+    EXPECT_EQ(EntryTextField(u"s", 1), CString());
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

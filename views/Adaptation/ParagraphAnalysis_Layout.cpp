@@ -1,0 +1,161 @@
+// The placing of the adaptation view's controls, its fonts and its two lists.
+#include "document/QM1Doc.h"
+#include "shared/TaggedTipText.h"
+#include "views/Adaptation/ParagraphAnalysis.h"
+#include "views/Lexicon/LetterJump.h"
+
+namespace {
+
+struct Placement {
+    int id, x, y, cx, cy;
+};
+
+}  // namespace
+
+void CParagraphAnalysis::ArrangeControls()
+{
+    if (!Document)
+        return;
+    int W = 0, H = 0;
+    Document->GetMonitorSize(W, H);
+    const int E = Document->GetAdaptationEditControlHeight();
+    const int R = Document->GetAdaptationTableRowHeight();
+    const int step = Cursor.step;
+    const bool entrySteps = step == AdaptationStemsStep || step == AdaptationLexicalFormsStep;
+    std::vector<Placement> places;
+    if (entrySteps) {
+        const int G = R + 38;
+        places = {
+            {IDC_ITEM_GRID, 10, 57, W - 20, G},
+            {IDC_NAVIGATOR, W / 2 - 200, G + 67, 400, E},
+            {IDC_PREVIOUS, W / 2 - 230, G + 67, 25, E},
+            {IDC_NEXT, W / 2 + 205, G + 67, 25, E},
+            {IDC_SECOND_NAVIGATOR, W / 2 + 235, G + 67, 400, E},
+            {IDC_OCCURRENCES_GRID, 10, G + E + 77, W - 20, H - G - E - 230},
+            {IDC_STATUS_LABEL, 10, G + 76, 40, 20},
+            {IDC_STATUS, 55, G + 72, 600, 20},
+            {IDC_PREVIOUS_STEP, W - 375, 10, 25, 23},
+            {IDC_STEP_NAME, W - 350, 10, 300, 23},
+            {IDC_NEXT_STEP, W - 50, 10, 25, 23},
+            {IDC_DISPLAY_GRAMMAR, W - 275, 35, 150, 23},
+        };
+    } else {
+        places = {
+            {IDC_ITEM_GRID, 1, 1, 1, 1},
+            {IDC_NAVIGATOR, W / 2 - 100, 57, 200, E},
+            {IDC_PREVIOUS, W / 2 - 130, 57, 25, E},
+            {IDC_NEXT, W / 2 + 105, 57, 25, E},
+            {IDC_OCCURRENCES_GRID, 10, E + 77, W - 20, H - E - 230},
+            {IDC_STATUS_LABEL, 100, 27, 60, 20},
+            {IDC_STATUS, 165, 23, 600, 20},
+            {IDC_PREVIOUS_STEP, W - 375, 23, 25, 23},
+            {IDC_STEP_NAME, W - 350, 23, 300, 23},
+            {IDC_NEXT_STEP, W - 50, 23, 25, 23},
+            {IDC_DISPLAY_GRAMMAR, W - 275, 55, 150, 23},
+            {IDC_CATEGORY, W / 2 + 150, 23, 300, 20},
+            {IDC_LETTER, W / 2 + 455, 23, 40, 20},
+            {IDC_CATEGORY_LABEL, W / 2 + 50, 25, 100, 18},
+        };
+    }
+    places.push_back({IDC_RESET, 0, H - 180, 10, 50});
+    for (const Placement& p : places)
+        if (CWnd* control = GetDlgItem(p.id))
+            control->MoveWindow(p.x, p.y, p.cx, p.cy, TRUE);
+    // On a narrow monitor the status line runs under the item navigator (in
+    // the entry steps) or the step navigator (in the others): those stay on
+    // top, so that what is typed and the step's name are never hidden.
+    for (int id : {IDC_PREVIOUS, IDC_NAVIGATOR, IDC_NEXT, IDC_SECOND_NAVIGATOR, IDC_PREVIOUS_STEP, IDC_STEP_NAME,
+             IDC_NEXT_STEP})
+        GetDlgItem(id)->BringWindowToTop();
+    // The item grid is the entry steps' only; the second box shows a stem's
+    // constituents and is shown by the loading of the boxes.
+    GetDlgItem(IDC_ITEM_GRID)->ShowWindow(entrySteps || step == AdaptationInsertedWordsStep ? SW_SHOW : SW_HIDE);
+    if (!entrySteps)
+        GetDlgItem(IDC_SECOND_NAVIGATOR)->ShowWindow(SW_HIDE);
+    if (step == AdaptationSpelloutRulesStep || step == AdaptationPronounSpelloutRulesStep)
+        GetDlgItem(IDC_CATEGORY)->ShowWindow(SW_HIDE);
+
+    CWnd* grammar = GetDlgItem(IDC_DISPLAY_GRAMMAR);
+    if (step == AdaptationLexicalRulesStep) {
+        grammar->SetWindowText(u"Display Lexical Grammar");
+        grammar->ShowWindow(SW_SHOW);
+    } else if (step >= AdaptationInsertedWordsStep && step <= AdaptationPronounSpelloutRulesStep) {
+        grammar->SetWindowText(u"Display Grammar");
+        grammar->ShowWindow(SW_SHOW);
+    } else {
+        grammar->ShowWindow(SW_HIDE);
+    }
+
+    const COLORREF back = Document->GetTargetTableBackgroundColor(CString());
+    for (CDatatbl* grid : {&ItemGrid, &OccurrencesGrid}) {
+        grid->SetBackColor(static_cast<long>(back));
+        grid->GetRows().SetHeight(static_cast<float>(R));
+    }
+}
+
+void CParagraphAnalysis::CreateFonts()
+{
+    if (!Document)
+        return;
+    if (CDataGrid* grid = ItemGrid.GetGrid())
+        if (auto font = Document->CreateAdaptationOleFont())
+            grid->SetColumnFont(0, font->Font());
+    const int size = Document->GetAdaptationFontSize();
+    CString face = Document->GetTargetFontName(FALSE, CString());
+    if (face.IsEmpty())
+        face = u"Arial";
+    ArialFont.DeleteObject();
+    if (!ArialFont.CreatePointFont(100, u"Arial"))
+        AfxMessageBox(u"Unable to create Arial font.");
+    TargetFont.DeleteObject();
+    if (!TargetFont.CreatePointFont(size * 10, face))
+        AfxMessageBox(u"Unable to create target font.");
+    SmallTargetFont.DeleteObject();
+    if (!SmallTargetFont.CreatePointFont(90, face))
+        AfxMessageBox(u"Unable to create small target font.");
+    for (CRichEdit3Ctrl* box : {&NavigatorBox, &SecondNavigatorBox}) {
+        CHARFORMAT2 format = TaggedTipText::SizedFormat(face, size * 20);
+        box->SetDefaultCharFormat(format);
+    }
+}
+
+void CParagraphAnalysis::PrepareOccurrencesGrid()
+{
+    CDataGrid* grid = OccurrencesGrid.GetGrid();
+    if (!grid || !Document)
+        return;
+    int W = 0, H = 0;
+    Document->GetMonitorSize(W, H);
+    grid->SetColumnCount(1);
+    grid->SetColumnHeading(0, u"Occurrences");
+    grid->SetColumnWidth(0, static_cast<float>(W - 188));
+    if (auto font = Document->CreateAdaptationOleFont())
+        grid->SetColumnFont(0, font->Font());
+    grid->SetColumnWidth(CDataGrid::HeadingColumn, 150.0f);
+}
+
+void CParagraphAnalysis::FillCategoryCombo()
+{
+    CategoryCombo.ResetContent();
+    for (LPCTSTR name : {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions", u"Conjunctions",
+             u"Phrasals", u"Particles"})
+        CategoryCombo.AddString(name);
+}
+
+int CParagraphAnalysis::FillInsertionLabelCombo()
+{
+    Document->ShowWaitCursor();
+    CategoryCombo.ResetContent();
+    const int labels = Document->CountUserDefinedInsertionLabels(CString());
+    for (int i = 1; i <= labels; ++i)
+        CategoryCombo.AddString(Document->GetTransferInsertionLabel(i, CString()));
+    Document->ShowArrowCursor();
+    return labels;
+}
+
+void CParagraphAnalysis::FillLetterCombo()
+{
+    FillLetterList(*Document, LetterCombo);
+    LetterIndex = 0;
+    UpdateData(FALSE);
+}

@@ -26,6 +26,8 @@ BEGIN_MESSAGE_MAP(CEditTesselView, CFormView)
     ON_BN_CLICKED(IDC_REPLACE_ALL, &CEditTesselView::OnReplaceAll)
     ON_BN_CLICKED(IDC_GENERATE_OCCURRENCES, &CEditTesselView::OnGenerateOccurrences)
     ON_BN_CLICKED(IDC_CLEAR_OCCURRENCES, &CEditTesselView::OnClearOccurrences)
+    ON_BN_CLICKED(IDC_EXHAUSTIVE_LISTS, &CEditTesselView::OnExhaustiveLists)
+    ON_BN_CLICKED(IDC_CLEAR_EXHAUSTIVE_LISTS, &CEditTesselView::OnClearExhaustiveLists)
     ON_BN_CLICKED(IDC_EXPORT_ONTOLOGY, &CEditTesselView::OnExportOntologyToTextFile)
     ON_BN_CLICKED(IDC_IMPORT_ANALYZER, &CEditTesselView::OnImportFromQuorlsAnalyzer)
     ON_MESSAGE(WM_HELPHITTEST, &CEditTesselView::OnHelpHitTest)
@@ -122,7 +124,6 @@ void CEditTesselView::OnInitialUpdate()
         paste->EnableWindow(FALSE);
     // The tools over whole texts are not built yet: their buttons stay greyed.
     for (int id : {IDC_ANALYZE_VERSES, IDC_SEARCH_CONSTITUENTS, IDC_GENERATE_THETA_GRIDS, IDC_CLEAR_THETA_GRIDS,
-             IDC_EXHAUSTIVE_LISTS, IDC_CLEAR_EXHAUSTIVE_LISTS,
              IDC_THING_THING_LISTS})
         if (CWnd* button = GetDlgItem(id))
             button->EnableWindow(FALSE);

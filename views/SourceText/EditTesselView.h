@@ -4,6 +4,7 @@
 // AnalyzedVerse field), edited and stored; a range of verses walked; Find
 // and Replace All with "?" over the range or the selected search passages.
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "platform/afx.h"
@@ -12,6 +13,7 @@
 #include "shared/SourceTextType.h"
 
 class CQM1Doc;
+class CVerseBrackets;
 
 class CEditTesselView : public CFormView {
     DECLARE_DYNCREATE(CEditTesselView)
@@ -68,6 +70,11 @@ public:
     static constexpr int OccurrenceCountSize = 11700;
     static int OccurrenceBase(int category);
     CRichEdit3Ctrl TextCtrl;
+    // One list of example lines per concept of each category, filled by a
+    // walk (ExhaustiveExampleList).
+    CStringArray NounExamples, VerbExamples, AdjectiveExamples, AdverbExamples, AdpositionExamples,
+        ConjunctionExamples, PronounExamples, ParticleExamples;
+    CStringArray& ExampleList(int category);
 
     // The search and replace walk over the current range: 0 when the person
     // stopped it, 1 when the range was finished.
@@ -80,6 +87,30 @@ public:
     // a plain object with only Doc set.
     int FindConceptIndex(int category, const CString& stem, const CString& sense);
 
+    // Walks over the verse loaded last (the document's working arrays);
+    // positions past its tokens read nothing. The clause walks say when
+    // they find no bracket; the phrase walks answer -1 silently.
+    int FindClauseStart(int position);
+    int FindClauseEnd(int position, int limit);
+    int FindPhraseStart(int position);
+    int FindPhraseEnd(int phraseStart, int limit);
+    // 1 when from .. to - 1 hold at their first level the argument of role
+    // code 1-9 (Agent .. Beneficiary noun phrases, Patient and Participant
+    // propositions).
+    int ClauseHasArgument(int roleCode, int from, int to);
+    // The participant label of the noun of the clause's Agent noun phrase;
+    // "0" after a message when there is none.
+    CString GetClauseAgentLabel(int position, int limit);
+    // The category code of a label's prefix: 1-8, 101-105, 110 "R-", 120
+    // "E-"; 0 for any other.
+    static int GetLabelCategory(const CString& label);
+    // The word and sense letter filling role 0-10 (0 any noun phrase, 1-9 as
+    // above, 10 "p" proposition) at the first level of from .. to - 1.
+    CString GetRoleFiller(int role, int from, int to);
+    CString GetClauseVerb(int clauseStart, int clauseEnd);
+    // kind 1 the head noun, 2 the head adjective of the phrase.
+    CString GetPhraseHead(int kind, int phraseStart, int phraseEnd);
+
     // Runs rangeWalker over the range, or with Multiple Texts over each
     // selected search passage in turn; 0 when a walker returned 0.
     int WalkSelectedTexts(const std::function<int()>& rangeWalker);
@@ -87,6 +118,15 @@ public:
     // range's end verse.
     void WalkRange(const std::function<void()>& perVerse);
     void CountOccurrencesInRange();
+    void CollectExamplesInRange();
+    // Appends the lines of the current verse to the example lists of the
+    // concepts it holds.
+    void CollectVerseExamples();
+    // The Word List's Update Occurrences, on a plain object with only Doc
+    // set: merges the verse's lines of one concept into its stored list; 1
+    // when a line was added and stored.
+    int CollectConceptOccurrences(int book, int chapter, int verse, int sourceTextType, int category,
+        int conceptIndex);
     void CountVerseOccurrences();
 
 protected:
@@ -104,12 +144,29 @@ protected:
     afx_msg void OnReplaceAll();
     afx_msg void OnGenerateOccurrences();
     afx_msg void OnClearOccurrences();
+    afx_msg void OnExhaustiveLists();
+    afx_msg void OnClearExhaustiveLists();
     afx_msg void OnExportOntologyToTextFile();
     afx_msg void OnImportFromQuorlsAnalyzer();
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    CVerseBrackets Brackets() const;
+    // Empties the eight example lists and sizes each to its category's
+    // concepts; FALSE after the message when memory ran out.
+    BOOL SizeExampleLists();
+    void AppendExample(int category, int index, const CString& line);
+    // "type|book|chapter|verse|" of the current verse.
+    CString CurrentVerseKey() const;
+    // Runs the selected-text walk with the messages of its verses collected:
+    // each different text once, for ShowCollectedMessages after the store.
+    std::vector<CString> WalkCollectingMessages(const std::function<void()>& rangeWalker);
+    static void ShowCollectedMessages(const std::vector<CString>& texts);
+    // Empties one column of every concept of categories 1-8, in one change.
+    void ClearConceptColumn(int field);
+    // The verses the last Exhaustive Lists walked, by key.
+    std::set<CString> ScannedVerseKeys;
     void ShowVerseText();
     void LoadCurrentVerse();
     void ShowCurrentVerse();

@@ -12,6 +12,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/SourceText/EditTesselView.h"
+#include "views/SourceText/SourceTextWindows.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -24,7 +25,7 @@ class EditTesselViewTest : public MainViewTest {
 protected:
     V* OpenEditor()
     {
-        RegisterSourceTextResources();
+        RegisterSourceTextWindows();
         OpenWithCommand(0, u"English");
         m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
         QApplication::processEvents();
@@ -396,6 +397,57 @@ TEST_F(EditTesselViewTest, OccurrencesAreCountedOverTheRangeReplacedOnARerunAndC
     CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
     EXPECT_TRUE(stored(famine).IsEmpty());
     EXPECT_TRUE(stored(land).IsEmpty());
+}
+
+TEST_F(EditTesselViewTest, ExhaustiveListsReplaceTheLinesOfTheVersesWalkedAndAreCleared)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_EXHAUSTIVE_LISTS)->IsWindowEnabled());
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_CLEAR_EXHAUSTIVE_LISTS)->IsWindowEnabled());
+    const CString generate =
+        u"Are you sure you want to scan through the specified text and generate exhaustive lists for all of the "
+        u"concepts?";
+    const CString clear = u"Are you sure that you want to clear all the exhaustive examples?";
+    const int famine = view->FindConceptIndex(1, u"famine", u"A");
+    ASSERT_GE(famine, 0);
+    const auto list = [&](int category, int index) { return m_doc->GetSourceConceptField(category, index, 12); };
+    // A line of a verse outside the range stays; one of a verse walked is
+    // replaced by what the verse holds now.
+    const CString elsewhere = u"4|8|2|1|dieA|A\r\n";
+    m_doc->SetSourceConceptField(1, famine, 12, elsewhere + u"4|8|1|1|oldA|P\r\n");
+
+    m_script.AnswerMessageBox(generate, IDNO);
+    CTestScript::Click(*view, V::IDC_EXHAUSTIVE_LISTS);
+    EXPECT_EQ(list(1, famine), elsewhere + u"4|8|1|1|oldA|P\r\n");
+
+    std::vector<CString> first;
+    m_script.AnswerMessageBox(generate, IDYES);
+    for (int run = 0; run < 2; ++run) {
+        m_script.ClearMessages();
+        CTestScript::Click(*view, V::IDC_EXHAUSTIVE_LISTS);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{generate})) << run;
+        EXPECT_EQ(list(1, famine).Left(elsewhere.GetLength() + 20), elsewhere + u"4|8|1|1|happenA|N\r\n") << run;
+        EXPECT_LT(list(1, famine).Find(u"oldA"), 0);
+        EXPECT_EQ(view->CurrentVerse, 5);
+        std::vector<CString> lists;
+        for (int category = 1; category <= 8; ++category)
+            for (int i = 0; i < m_doc->GetSourceConceptCount(category); ++i)
+                lists.push_back(list(category, i));
+        // A second run over the same text gives the same lists.
+        if (run == 0)
+            first = lists;
+        else
+            EXPECT_EQ(lists, first);
+    }
+    m_script.AnswerMessageBox(clear, IDNO);
+    CTestScript::Click(*view, V::IDC_CLEAR_EXHAUSTIVE_LISTS);
+    EXPECT_FALSE(list(1, famine).IsEmpty());
+    m_script.AnswerMessageBox(clear, IDYES);
+    CTestScript::Click(*view, V::IDC_CLEAR_EXHAUSTIVE_LISTS);
+    for (int category = 1; category <= 8; ++category)
+        for (int i = 0; i < m_doc->GetSourceConceptCount(category); ++i)
+            EXPECT_TRUE(list(category, i).IsEmpty()) << category << " " << i;
 }
 
 }  // namespace

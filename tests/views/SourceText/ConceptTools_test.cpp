@@ -1,0 +1,285 @@
+// The walks of the source text editor's concept tools over the brackets of
+// an analysed verse.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "document/QM1Doc.h"
+#include "ontology/OntologyWindows.h"
+#include "ontology/WordListDlg.h"
+#include "openers/WindowOpeners.h"
+#include "tests/support/MainFrameFixture.h"
+#include "views/SourceText/EditTesselView.h"
+#include "views/SourceText/SourceTextWindows.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using V = CEditTesselView;
+using Tokens = std::vector<std::pair<const char16_t*, const char16_t*>>;
+
+class ConceptToolsTest : public MainViewTest {
+protected:
+    // A plain editor object on the demo document, the verse's tokens put
+    // into the document's working arrays as a load leaves them.
+    void LoadTokens(const Tokens& tokens)
+    {
+        if (!m_doc)
+            OpenWithCommand(0, u"English");
+        m_plain.Doc = m_doc.get();
+        const int n = static_cast<int>(tokens.size());
+        for (int k = 0; k < n + 3; ++k) {
+            m_doc->TranslationSourceWords.SetAtGrow(k, k < n ? tokens[k].first : u"");
+            m_doc->TranslationFeatures.SetAtGrow(k, k < n ? tokens[k].second : u"");
+        }
+        m_count = n;
+    }
+    int Concept(int category, const CString& stem)
+    {
+        for (int i = 0; i < m_doc->GetSourceConceptCount(category); ++i)
+            if (m_doc->SourceConceptNames[category][i] == stem)
+                return i;
+        return -1;
+    }
+    V m_plain;
+    int m_count = 0;
+};
+
+// {(king)(give)(gift)[(go)]}: an Agent, a Patient and a Participant
+// proposition at the clause's own level.
+const Tokens GiveVerse = {
+    {u"{", u"C-IDp00NNNNN"},  // 0
+    {u"(", u"NP-SANN.N"},     // 1 Agent
+    {u"king", u"N-1A2SGA"},   // 2 participant 2
+    {u")", u""},              // 3
+    {u"(", u"VP-S....."},     // 4
+    {u"give", u"V-1ArUINAN"}, // 5
+    {u")", u""},              // 6
+    {u"(", u"NP-SPNN.N"},     // 7 Patient
+    {u"gift", u"N-1B3SIA"},   // 8
+    {u")", u""},              // 9
+    {u"[", u"C-AFp00NNN"},    // 10 Participant proposition
+    {u"(", u"VP-S....."},     // 11
+    {u"go", u"V-1ArUINAN"},   // 12
+    {u")", u""},              // 13
+    {u"]", u""},              // 14
+    {u"}", u""},              // 15
+};
+
+TEST_F(ConceptToolsTest, ClauseAndPhraseBoundsAreFoundAroundAToken)
+{
+    LoadTokens({{u"{", u"C-IDp"}, {u"(", u"NP-SAN"}, {u"a", u"N-1A1"}, {u")", u""}, {u"b", u"Adv-1AN"},
+        {u"(", u"VP-S"}, {u"c", u"V-1A"}, {u")", u""}, {u"}", u""}});
+    EXPECT_EQ(m_plain.FindClauseStart(2), 0);
+    EXPECT_EQ(m_plain.FindClauseStart(0), 0);  // the opener itself
+    EXPECT_EQ(m_plain.FindClauseEnd(2, 9), 8);
+    EXPECT_EQ(m_plain.FindPhraseStart(2), 1);
+    EXPECT_EQ(m_plain.FindPhraseStart(4), -1);  // directly in the clause
+    EXPECT_EQ(m_plain.FindPhraseEnd(1, 9), 3);
+    EXPECT_EQ(m_plain.FindPhraseEnd(2, 9), 3);  // from a word: its phrase's ")"
+    EXPECT_EQ(m_plain.FindPhraseEnd(-1, 9), -1);
+    EXPECT_EQ(m_plain.FindPhraseEnd(1, 3), -1);  // the ")" at the limit is not seen
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    LoadTokens(GiveVerse);
+    EXPECT_EQ(m_plain.FindClauseEnd(10, m_count), 14);  // a "[" gives its "]"
+    EXPECT_EQ(m_plain.FindClauseStart(12), 10);
+    // A "]" gives the clause around the one it closes.
+    EXPECT_EQ(m_plain.FindClauseStart(14), 0);
+    // A word of the embedded clause stops at its "[": the phrases of the
+    // clause around it are not its own.
+    LoadTokens({{u"{", u"C-"}, {u"(", u"NP-SA"}, {u"[", u"C-A"}, {u"x", u"N-1A"}, {u"]", u""}, {u")", u""},
+        {u"}", u""}});
+    EXPECT_EQ(m_plain.FindPhraseStart(3), -1);
+    EXPECT_EQ(m_plain.FindPhraseStart(4), 1);  // over the embedded clause
+    // Positions outside the verse read nothing.
+    EXPECT_EQ(m_plain.FindPhraseStart(-3), -1);
+    EXPECT_EQ(m_plain.FindPhraseEnd(100000, 100001), -1);
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    // A clause with no bracket around or after says so.
+    LoadTokens({{u"a", u"N-1A"}, {u"b", u"N-1A"}});
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(m_plain.FindClauseStart(1), -1);
+    EXPECT_EQ(m_plain.FindClauseEnd(0, 2), -1);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Error:  Couldn't find the beginning of this clause.",
+                                           u"Error:  Couldn't find the end of this clause."}));
+}
+
+TEST_F(ConceptToolsTest, ArgumentsCountOnlyAtTheClausesOwnLevel)
+{
+    LoadTokens(GiveVerse);
+    const int expected[] = {1, 1, 0, 0, 0, 0, 0, 0, 1};
+    for (int role = 1; role <= 9; ++role)
+        EXPECT_EQ(m_plain.ClauseHasArgument(role, 1, 15), expected[role - 1]) << role;
+    EXPECT_EQ(m_plain.ClauseHasArgument(10, 1, 15), 0);
+    const struct {
+        int role;
+        const char16_t* filler;
+    } fillers[] = {{0, u""}, {1, u"kingA"}, {2, u"giftB"}, {3, u""}, {8, u""}, {9, u"[go-A]"}, {10, u""}};
+    for (const auto& f : fillers)
+        EXPECT_EQ(m_plain.GetRoleFiller(f.role, 1, 15), CString(f.filler)) << f.role;
+    EXPECT_EQ(m_plain.GetClauseVerb(0, 15), CString(u"giveA"));
+    EXPECT_EQ(m_plain.GetClauseVerb(10, 14), CString(u"goA"));
+    EXPECT_EQ(m_plain.GetPhraseHead(1, 7, 9), CString(u"giftB"));
+    EXPECT_EQ(m_plain.GetClauseAgentLabel(5, m_count), CString(u"2"));
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    // An Agent only inside another phrase or inside an embedded clause is
+    // no argument of the clause; a Participant proposition inside a noun
+    // phrase is.
+    LoadTokens({{u"{", u"C-"}, {u"(", u"NP-SP"}, {u"(", u"NP-SA"}, {u"x", u"N-1A1"}, {u")", u""},
+        {u"[", u"C-AD"}, {u"(", u"NP-SA"}, {u"y", u"N-1A2"}, {u")", u""}, {u"]", u""}, {u")", u""}, {u"}", u""}});
+    EXPECT_EQ(m_plain.ClauseHasArgument(1, 1, 11), 0);
+    EXPECT_EQ(m_plain.ClauseHasArgument(2, 1, 11), 1);
+    EXPECT_EQ(m_plain.ClauseHasArgument(9, 1, 11), 1);
+    EXPECT_EQ(m_plain.GetRoleFiller(1, 1, 11), CString());
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(m_plain.GetClauseAgentLabel(3, m_count), CString(u"0"));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Searched the clause but never found the Agent NP."}));
+
+    // An Agent phrase whose noun stands in a nested phrase: the next noun of
+    // that level, the Patient's, is taken.
+    LoadTokens({{u"{", u"C-"}, {u"(", u"NP-SA"}, {u"(", u"NP-SN"}, {u"x", u"N-1A1"}, {u")", u""}, {u")", u""},
+        {u"(", u"NP-SP"}, {u"y", u"N-1A7"}, {u")", u""}, {u"}", u""}});
+    m_script.ClearMessages();
+    EXPECT_EQ(m_plain.GetClauseAgentLabel(7, m_count), CString(u"7"));
+    EXPECT_TRUE(m_script.Messages().empty());
+    // An Agent phrase with no noun: its filler is empty, after a message.
+    LoadTokens({{u"{", u"C-"}, {u"(", u"NP-SA"}, {u"z", u"Adj-1AA"}, {u")", u""}, {u"}", u""}});
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(m_plain.GetRoleFiller(1, 1, 4), CString());
+    EXPECT_EQ(m_plain.GetClauseAgentLabel(2, m_count), CString(u"0"));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Came to the end of the phrase but never found the noun.",
+                                           u"Searched the Agent NP but never found the noun."}));
+}
+
+TEST_F(ConceptToolsTest, LabelCategoriesGoByTheLongestFittingPrefixInOrder)
+{
+    const std::pair<const char16_t*, int> cases[] = {{u"N-1A", 1}, {u"V-1A", 2}, {u"Adj-1AA", 3}, {u"Adv-1A", 4},
+        {u"Adp-1A", 5}, {u"Con-1A", 6}, {u"Phr-1A", 7}, {u"Par-1A", 8}, {u"NP-SA", 101}, {u"VP-S", 102},
+        {u"AdjP-SP", 103}, {u"AdvP-S", 104}, {u"C-IDp", 105}, {u"R-", 110}, {u"E-x", 120}, {u"", 0}, {u"N", 0},
+        {u"n-SNN", 0}, {u"period", 0}};
+    for (const auto& [label, code] : cases)
+        EXPECT_EQ(V::GetLabelCategory(label), code) << CString(label).ToUtf8();
+}
+
+// One analysed verse with a word of each kind, written with the long label
+// abbreviations ("NP-", "Adj-", ...) the concept tools read.
+const char16_t* const ToolsVerse =
+    u"~\\wd ~\\tg c-IDp00NNNN~\\lu {"
+    u"~\\wd ~\\tg n-SANN.N~\\lu (~\\wd ~\\tg j-SA...~\\lu (~\\wd old~\\tg A-1AQ~\\lu old~\\wd ~\\tg ~\\lu )"
+    u"~\\wd sons~\\tg N-1A1SGA~\\lu son/Awoman~\\wd ~\\tg ~\\lu )"
+    u"~\\wd ~\\tg v-S.....~\\lu (~\\wd died~\\tg V-1ArUINAN~\\lu die~\\wd ~\\tg ~\\lu )"
+    u"~\\wd ~\\tg n-SPNN.N~\\lu (~\\wd in~\\tg P-1A~\\lu in~\\wd land~\\tg N-1A2SIA~\\lu land"
+    u"~\\wd ~\\tg ~\\lu )"
+    u"~\\wd and~\\tg C-1A~\\lu and~\\wd there~\\tg a-1AP~\\lu there~\\wd with~\\tg P-1A~\\lu with"
+    u"~\\wd and~\\tg C-1A~\\lu and~\\wd ~\\tg ~\\lu }~\\wd .~\\tg .-~\\lu .~";
+
+class ConceptListsTest : public ConceptToolsTest {
+protected:
+    void SetUp() override
+    {
+        ConceptToolsTest::SetUp();
+        RegisterOntologyWindows();
+        RegisterSourceTextWindows();
+        OpenWithCommand(0, u"English");
+        const char16_t* const abbreviations[] = {u"N", u"V", u"Adj", u"Adv", u"Adp", u"Con", u"Phr", u"Par", u"NP",
+            u"VP", u"AdjP", u"AdvP", u"C"};
+        for (int entry = 0; entry < 13; ++entry) {
+            CString text = m_doc->SyntacticNameTable[entry];
+            text = text.Left(text.GetLength() - 1);
+            m_doc->SyntacticNameTable.SetAt(entry, text.Left(text.ReverseFind(u';') + 1) + abbreviations[entry] + u";");
+        }
+        m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_doc->CurrentSourceTextType);
+        ASSERT_TRUE(m_doc->SaveAnalyzedVerse(m_book, m_chapter, m_verse, m_doc->CurrentSourceTextType, ToolsVerse, FALSE));
+    }
+    CString Key() const
+    {
+        CString key;
+        key.Format(u"%i|%i|%i|%i|", m_doc->CurrentSourceTextType, m_book, m_chapter, m_verse);
+        return key;
+    }
+    // Update Occurrences in the Word List of a concept, as a person presses
+    // it; the list the dialog shows afterwards.
+    CString UpdateOccurrences(int category, int index)
+    {
+        CString shown;
+        m_script.OnDialogOnce<CWordListDlg>([&](CWordListDlg& dialog) {
+            EXPECT_TRUE(dialog.GetDlgItem(CWordListDlg::IDC_UPDATE_OCCURRENCES)->IsWindowEnabled());
+            CTestScript::Click(dialog, CWordListDlg::IDC_UPDATE_OCCURRENCES);
+            shown = dialog.OccurrenceText;
+            CTestScript::Click(dialog, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = category;
+        in.mode = 2;
+        CString text;
+        text.Format(u"%i^", index);
+        in.text = text + m_doc->GetSourceConceptField(category, index, 12);
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::WordList, in, out, nullptr);
+        return shown;
+    }
+    int m_book = 0, m_chapter = 0, m_verse = 0;
+};
+
+TEST_F(ConceptListsTest, EachKindOfWordGetsItsLineAndAnUpdateAddsOnlyNewLines)
+{
+    const CString key = Key();
+    const struct {
+        int category;
+        const char16_t* stem;
+        CString lines;
+    } cases[] = {
+        {1, u"son", key + u"dieA|A\r\n"},
+        {1, u"woman", key + u"dieA|A\r\n"},  // the second concept of "son/Awoman"
+        {1, u"land", key + u"dieA|P\r\n"},
+        {2, u"die", key + u"p|A|sonA|landA|||||||\r\n"},  // always nine arguments
+        {3, u"old", key + u"Q|||sonA||\r\n"},  // in the noun phrase of "son"
+        {4, u"there", key + u"P|dieA||\r\n"},
+        {5, u"in", key + u"dieA||landA|\r\n"},
+        {5, u"with", key + u"|||[]\r\n"},  // in no phrase
+        {6, u"and", key + u"\r\n"},  // twice in the verse, one line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.stem).ToUtf8());
+        const int index = Concept(c.category, c.stem);
+        ASSERT_GE(index, 0);
+        m_doc->SetSourceConceptField(c.category, index, 12, CString());
+        // An empty list starts with an empty line.
+        EXPECT_EQ(UpdateOccurrences(c.category, index), u"\r\n" + c.lines);
+        EXPECT_EQ(m_doc->GetSourceConceptField(c.category, index, 12), u"\r\n" + c.lines);
+        EXPECT_TRUE(m_script.Messages().empty());
+    }
+    // A verse that adds nothing new writes nothing; a stored line that only
+    // ends like the verse's line is another line.
+    const int land = Concept(1, u"land");
+    const CString stored = u"x" + key + u"dieA|P\r\n";
+    m_doc->SetSourceConceptField(1, land, 12, stored);
+    V plain;
+    plain.Doc = m_doc.get();
+    const int type = m_doc->CurrentSourceTextType;
+    EXPECT_EQ(plain.CollectConceptOccurrences(m_book, m_chapter, m_verse, type, 1, land), 1);
+    EXPECT_EQ(m_doc->GetSourceConceptField(1, land, 12), stored + key + u"dieA|P\r\n");
+    V again;
+    again.Doc = m_doc.get();
+    EXPECT_EQ(again.CollectConceptOccurrences(m_book, m_chapter, m_verse, type, 1, land), 0);
+    // No index outside the category's concepts is touched.
+    EXPECT_EQ(again.CollectConceptOccurrences(m_book, m_chapter, m_verse, type, 1, -1), 0);
+    EXPECT_EQ(again.CollectConceptOccurrences(m_book, m_chapter, m_verse, type, 1, m_doc->GetSourceConceptCount(1)), 0);
+    EXPECT_EQ(again.CollectConceptOccurrences(m_book, m_chapter, m_verse, type, 9, 0), 0);
+    EXPECT_TRUE(m_script.Messages().empty());
+    CWindowOpeners::Unregister(OpenerWindow::ConceptOccurrences);
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

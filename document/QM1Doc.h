@@ -761,6 +761,8 @@ public:
     // as one change of the concept database: all of them, or, when a write
     // fails, none, with the failure told once. FALSE when nothing was kept.
     BOOL SetSourceConceptFields(int field, const std::vector<std::tuple<int, int, CString>>& values);
+    // The same for cells of several columns: (category, index, field, value).
+    BOOL SetSourceConceptFields(const std::vector<std::tuple<int, int, int, CString>>& values);
     // One named column of a row of a concept table, by row position.
     void SetSourceEntryField(int category, int row, CString column, CString value);
     // Writes fields 1-14 from a record of "~!@#"-ended parts.

@@ -5,6 +5,8 @@
 // and Replace All with "?" over the range or the selected search passages.
 #include <functional>
 #include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/afx.h"
@@ -75,6 +77,10 @@ public:
     CStringArray NounExamples, VerbExamples, AdjectiveExamples, AdverbExamples, AdpositionExamples,
         ConjunctionExamples, PronounExamples, ParticleExamples;
     CStringArray& ExampleList(int category);
+    // The codes of the category a theta grid run works on, one per concept:
+    // stored or working forms (ThetaGridCode); and their examples.
+    CStringArray CaseFrames;
+    CStringArray CaseFrameExamples;
 
     // The search and replace walk over the current range: 0 when the person
     // stopped it, 1 when the range was finished.
@@ -118,6 +124,14 @@ public:
     // range's end verse.
     void WalkRange(const std::function<void()>& perVerse);
     void CountOccurrencesInRange();
+    // Shows and scans each verse of the range for the concepts of a
+    // category 2-6.
+    void GenerateThetaGridsForRange(int category, BOOL updateExamples);
+    void ScanVerbCaseFrames(BOOL updateExamples);
+    void ScanAdjectiveDistribution(BOOL updateExamples);
+    void ScanAdverbDistribution();
+    void ScanAdpositionDistribution();
+    void ScanConjunctionDistribution();
     void CollectExamplesInRange();
     // Appends the lines of the current verse to the example lists of the
     // concepts it holds.
@@ -145,6 +159,8 @@ protected:
     afx_msg void OnGenerateOccurrences();
     afx_msg void OnClearOccurrences();
     afx_msg void OnExhaustiveLists();
+    afx_msg void OnGenerateThetaGrids();
+    afx_msg void OnClearThetaGrids();
     afx_msg void OnClearExhaustiveLists();
     afx_msg void OnExportOntologyToTextFile();
     afx_msg void OnImportFromQuorlsAnalyzer();
@@ -159,6 +175,19 @@ private:
     void AppendExample(int category, int index, const CString& line);
     // "type|book|chapter|verse|" of the current verse.
     CString CurrentVerseKey() const;
+    // The category 2-6 chosen in the word-category picker; 0 when it was
+    // cancelled or another category was refused with the message.
+    int PickThetaGridCategory(const CString& refusal);
+    // Loads the current verse and adds to CaseFrames each occurrence of
+    // the category's concepts, the usages of one from usagesAt (which also
+    // gives the Argument Structure dialog its first and end tokens).
+    void ScanDistribution(int category, BOOL updateExamples,
+        const std::function<std::vector<bool>(const CVerseBrackets& verse, int token, int& first, int& end)>&
+            usagesAt);
+    // Writes the cells (category, index, field, value) and then the codes
+    // (index, code) into the category's features entries.
+    void StoreThetaGridCodes(int category, const std::vector<std::tuple<int, int, int, CString>>& cells,
+        const std::vector<std::pair<int, CString>>& codes);
     // Runs the selected-text walk with the messages of its verses collected:
     // each different text once, for ShowCollectedMessages after the store.
     std::vector<CString> WalkCollectingMessages(const std::function<void()>& rangeWalker);

@@ -2,13 +2,20 @@
 // an analysed verse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <utility>
 #include <vector>
 
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/ThetaGridCode.h"
 #include "document/QM1Doc.h"
 #include "ontology/OntologyWindows.h"
 #include "ontology/WordListDlg.h"
 #include "openers/WindowOpeners.h"
+#include "resources/FrameIds.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/SourceText/EditTesselView.h"
 #include "views/SourceText/SourceTextWindows.h"
@@ -169,6 +176,28 @@ TEST_F(ConceptToolsTest, LabelCategoriesGoByTheLongestFittingPrefixInOrder)
         EXPECT_EQ(V::GetLabelCategory(label), code) << CString(label).ToUtf8();
 }
 
+TEST(ThetaGridCodeTest, OccurrencesSumUpIntoAlwaysSometimesAndNever)
+{
+    using C = CThetaGridCode;
+    // A verb met with an Agent and a Patient, then with an Agent only.
+    CString verb = C::WorkingForm(u"", u"ABCDEFGHI");
+    verb = C::AddOccurrence(verb, {true, true, false, false, false, false, false, false, false});
+    EXPECT_EQ(C::StoredForm(verb, 9), CString(u"AB_______"));
+    verb = C::AddOccurrence(verb, {true, false, false, false, false, false, false, false, false});
+    EXPECT_EQ(C::StoredForm(verb, 9), CString(u"Ab_______"));
+    // A stored code goes on from where it stood.
+    EXPECT_EQ(C::StoredForm(C::AddOccurrence(C::WorkingForm(u"A_c______", u"ABCDEFGHI"),
+                                {true, true, false, false, false, false, false, false, false}),
+                  9),
+        CString(u"Abc______"));
+    EXPECT_EQ(C::StoredForm(C::AddOccurrence(C::WorkingForm(u"___", u"ABC"), {true, false, false}), 3),
+        CString(u"A__"));
+    EXPECT_EQ(C::StoredForm(C::WorkingForm(u"aB_D", u"ABCD"), 4), CString(u"aB_D"));
+    EXPECT_EQ(C::StoredForm(CString(), 6), CString(u"______"));
+    // A code of another length is left as it is.
+    EXPECT_EQ(C::AddOccurrence(C::WorkingForm(u"SI", u"ABCDEFGHI"), std::vector<bool>(9, true)), CString(u"SI"));
+}
+
 // One analysed verse with a word of each kind, written with the long label
 // abbreviations ("NP-", "Adj-", ...) the concept tools read.
 const char16_t* const ToolsVerse =
@@ -277,6 +306,142 @@ TEST_F(ConceptListsTest, EachKindOfWordGetsItsLineAndAnUpdateAddsOnlyNewLines)
     EXPECT_EQ(again.CollectConceptOccurrences(m_book, m_chapter, m_verse, type, 9, 0), 0);
     EXPECT_TRUE(m_script.Messages().empty());
     CWindowOpeners::Unregister(OpenerWindow::ConceptOccurrences);
+}
+
+TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
+{
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+    QApplication::processEvents();
+    V* view = dynamic_cast<V*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    for (int id : {V::IDC_GENERATE_THETA_GRIDS, V::IDC_CLEAR_THETA_GRIDS})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    // The verse of the tools alone.
+    view->StartVerse = view->EndVerse = m_verse;
+    const auto pick = [&](int category) {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([category](CSelectSyntacticCategoryDlg& picker) {
+            EXPECT_EQ(picker.Mode, 1);
+            CTestScript::Select(picker, IDC_CATEGORY_LIST, category - 1);
+            CTestScript::Click(picker, IDOK);
+        });
+    };
+    const auto code = [&](int category, const char16_t* stem) {
+        const int index = Concept(category, stem);
+        EXPECT_EQ(m_doc->SourceConceptFeatures[category][index], m_doc->GetSourceConceptField(category, index, 10))
+            << CString(stem).ToUtf8();
+        return m_doc->GetSourceConceptField(category, index, 10);
+    };
+    const auto store = [&](int category, const char16_t* stem, const char16_t* value) {
+        const int index = Concept(category, stem);
+        m_doc->SetSourceConceptField(category, index, 10, value);
+        m_doc->SourceConceptFeatures[category].SetAt(index, value);
+    };
+    store(2, u"die", u"A_c______");
+    store(2, u"go", u"A________");
+    store(2, u"be", u"");
+    store(3, u"old", u"");
+    store(4, u"there", u"___");
+    store(5, u"in", u"");
+    store(6, u"and", u"");
+    CScriptedOpener structure(OpenerWindow::ArgumentStructure, [](COpenedWindow& w, CWnd*) {
+        w.Out.resultText = u"(NPA|son|)|die|";
+        w.Out.glossTexts.gloss = u"the sons died";
+        return IDOK;
+    });
+    const int die = Concept(2, u"die");
+    const CString examples = m_doc->GetSourceConceptField(2, die, 11);
+
+    const struct {
+        int category;
+        const char16_t* question;
+        int examplesAnswer;  // 0: not asked
+        std::vector<std::pair<const char16_t*, const char16_t*>> codes;
+    } cases[] = {
+        {2, u"Do you want to generate case frames for all of the verbs in the specified text?", IDYES,
+            {{u"die", u"Abc______"}, {u"go", u"A________"}, {u"be", u"_________"}}},
+        {3, u"Do you want to generate distributional information for all the adjectives in the specified text?", IDNO,
+            {{u"old", u"GA_____"}}},
+        {4, u"Do you want to generate distributional information for all the adverbs in the specified text?", 0,
+            {{u"there", u"A__"}}},
+        {5, u"Do you want to generate distributional information for all the adpositions in the specified text?", 0,
+            {{u"in", u"A__"}, {u"with", u"A"}}},  // a code of another length is kept
+        {6, u"Do you want to generate distributional information for all the conjunctions in the specified text?", 0,
+            {{u"and", u"A___"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        m_script.ClearMessages();
+        pick(c.category);
+        m_script.AnswerMessageBox(c.question, IDYES);
+        if (c.examplesAnswer)
+            m_script.AnswerMessageBox(u"Do you also want to update the examples?", c.examplesAnswer);
+        // The verse's short tags: said once, after the run.
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+        ASSERT_EQ(m_script.Messages().size(), c.examplesAnswer ? 3u : 2u);
+        EXPECT_EQ(m_script.MessageTexts().back().Left(45), CString(u"Warning: Some features are missing for a word"));
+        for (const auto& [stem, expected] : c.codes)
+            EXPECT_EQ(code(c.category, stem), CString(expected)) << CString(stem).ToUtf8();
+        EXPECT_EQ(view->CurrentVerse, m_verse);
+    }
+    // One example for the verb whose code the verse changed.
+    ASSERT_EQ(structure.Calls.size(), 1u);
+    EXPECT_EQ(structure.Calls[0].mode, 2);
+    EXPECT_EQ(structure.Calls[0].text, CString(u"die-A"));
+    EXPECT_EQ(structure.Calls[0].token, 0);
+    CString line;
+    line.Format(u"%i,%i,%i,%i|(NPA|son|)|die|~the sons died\r\n", m_doc->CurrentSourceTextType, m_book, m_chapter,
+        m_verse);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, die, 11), examples + line);
+    // A second run: the code sums up what was stored and what the verse
+    // holds, so nothing changes and no example is asked for. (Answers given
+    // by text stand for every box of that text.)
+    pick(2);
+    m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDYES);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+    EXPECT_EQ(code(2, u"die"), CString(u"Abc______"));
+    EXPECT_EQ(structure.Calls.size(), 1u);
+
+    // Nouns are refused; a cancelled picker does nothing; with Multiple
+    // Texts and no text selected nothing is rewritten.
+    m_script.ClearMessages();
+    pick(1);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) { p.EndDialog(IDCANCEL); });
+    CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"This routine gathers distributional information only "
+                                                             u"for verbs, adjectives, adverbs, adpositions and "
+                                                             u"conjunctions."}));
+    store(2, u"be", u"");
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^5^0", 3));
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    pick(2);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        CString(u"No verse was scanned, so no distributional information was changed.  Please select at least one "
+                u"text."));
+    EXPECT_EQ(code(2, u"be"), CString());
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, false);
+
+    // Clearing adjectives keeps each one's semantic letter.
+    m_script.ClearMessages();
+    pick(3);
+    m_script.AnswerMessageBox(u"Are you sure you want to clear all the distributional information for the Adjectives?",
+        IDYES);
+    m_script.AnswerMessageBox(u"Do you also want to clear the examples?", IDNO);
+    CTestScript::Click(*view, V::IDC_CLEAR_THETA_GRIDS);
+    EXPECT_EQ(code(3, u"old"), CString(u"G"));
+    EXPECT_EQ(code(3, u"big"), CString(u"Q"));
+    pick(2);
+    m_script.AnswerMessageBox(IDYES);  // the question about the verbs
+    m_script.AnswerMessageBox(u"Do you also want to clear the examples?", IDYES);
+    CTestScript::Click(*view, V::IDC_CLEAR_THETA_GRIDS);
+    EXPECT_EQ(code(2, u"die"), CString());
+    EXPECT_TRUE(m_doc->GetSourceConceptField(2, die, 11).IsEmpty());
+    EXPECT_EQ(m_script.Messages().size(), 4u);
 }
 
 }  // namespace

@@ -1213,6 +1213,10 @@ public:
     // Empties the thing-thing relationships of the project's English noun
     // mappings, all rows or none ("Sample.mdb" is not written).
     void UpdateThingThingRelationships();
+    // Replaces them all at once: each noun concept's list (by concept
+    // index, the empty text for none) in its mapping row, every other row
+    // emptied; FALSE, after the engine's message, when nothing was changed.
+    BOOL ReplaceThingThingRelationships(const std::vector<CString>& lists);
 
 private:
     // Opens a mapping-table-like table of the project and moves to a row;

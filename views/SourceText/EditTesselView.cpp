@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CEditTesselView, CFormView)
     ON_BN_CLICKED(IDC_EXHAUSTIVE_LISTS, &CEditTesselView::OnExhaustiveLists)
     ON_BN_CLICKED(IDC_GENERATE_THETA_GRIDS, &CEditTesselView::OnGenerateThetaGrids)
     ON_BN_CLICKED(IDC_CLEAR_THETA_GRIDS, &CEditTesselView::OnClearThetaGrids)
+    ON_BN_CLICKED(IDC_THING_THING_LISTS, &CEditTesselView::OnBuildThingThingRelationshipLists)
     ON_BN_CLICKED(IDC_CLEAR_EXHAUSTIVE_LISTS, &CEditTesselView::OnClearExhaustiveLists)
     ON_BN_CLICKED(IDC_EXPORT_ONTOLOGY, &CEditTesselView::OnExportOntologyToTextFile)
     ON_BN_CLICKED(IDC_IMPORT_ANALYZER, &CEditTesselView::OnImportFromQuorlsAnalyzer)
@@ -125,7 +126,7 @@ void CEditTesselView::OnInitialUpdate()
     if (CWnd* paste = GetDlgItem(IDC_PASTE))
         paste->EnableWindow(FALSE);
     // The tools over whole texts are not built yet: their buttons stay greyed.
-    for (int id : {IDC_ANALYZE_VERSES, IDC_SEARCH_CONSTITUENTS, IDC_THING_THING_LISTS})
+    for (int id : {IDC_ANALYZE_VERSES, IDC_SEARCH_CONSTITUENTS})
         if (CWnd* button = GetDlgItem(id))
             button->EnableWindow(FALSE);
     MultipleTexts = Doc->GetPassageList(3).IsEmpty() ? FALSE : TRUE;

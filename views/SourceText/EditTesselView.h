@@ -132,6 +132,13 @@ public:
     void ScanAdverbDistribution();
     void ScanAdpositionDistribution();
     void ScanConjunctionDistribution();
+    void CollectGenitivesInRange();
+    // Adds to the head noun's entry of NounExamples the modified noun of
+    // each generic genitive of the current verse.
+    void CollectVerseGenitives();
+    // A collected list ("Bhouse|Aking|") sorted as stored ("Aking^|Bhouse^|"),
+    // or unchanged when the current text's lists cannot be sorted.
+    CString FormatThingThingList(const CString& list);
     void CollectExamplesInRange();
     // Appends the lines of the current verse to the example lists of the
     // concepts it holds.
@@ -160,6 +167,7 @@ protected:
     afx_msg void OnClearOccurrences();
     afx_msg void OnExhaustiveLists();
     afx_msg void OnGenerateThetaGrids();
+    afx_msg void OnBuildThingThingRelationshipLists();
     afx_msg void OnClearThetaGrids();
     afx_msg void OnClearExhaustiveLists();
     afx_msg void OnExportOntologyToTextFile();
@@ -172,6 +180,9 @@ private:
     // Empties the eight example lists and sizes each to its category's
     // concepts; FALSE after the message when memory ran out.
     BOOL SizeExampleLists();
+    // Empties a list and sizes it; FALSE after the failure message when
+    // memory ran out.
+    static BOOL SizeEmptyList(CStringArray& list, int size, const CString& failure);
     void AppendExample(int category, int index, const CString& line);
     // "type|book|chapter|verse|" of the current verse.
     CString CurrentVerseKey() const;
@@ -191,6 +202,9 @@ private:
     // Runs the selected-text walk with the messages of its verses collected:
     // each different text once, for ShowCollectedMessages after the store.
     std::vector<CString> WalkCollectingMessages(const std::function<void()>& rangeWalker);
+    static std::vector<CString> CollectMessages(const std::function<void()>& work);
+    // TRUE, after saying so, when the last walk read no verse.
+    BOOL SayNothingScanned();
     static void ShowCollectedMessages(const std::vector<CString>& texts);
     // Empties one column of every concept of categories 1-8, in one change.
     void ClearConceptColumn(int field);

@@ -57,21 +57,28 @@ CStringArray& CEditTesselView::ExampleList(int category)
     return *lists[std::clamp(category, 1, 8) - 1];
 }
 
+BOOL CEditTesselView::SizeEmptyList(CStringArray& list, int size, const CString& failure)
+{
+    try {
+        list.RemoveAll();
+        list.SetSize(std::max(0, size));
+        return TRUE;
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(failure);
+        return FALSE;
+    }
+}
+
 BOOL CEditTesselView::SizeExampleLists()
 {
     static const char16_t* const names[] = {u"noun", u"verb", u"adjective", u"adverb", u"adposition",
         u"conjunction", u"pronoun", u"particle"};
     for (int category = 1; category <= 8; ++category) {
-        try {
-            CStringArray& list = ExampleList(category);
-            // Each run starts from empty lists: what it collects is only what
-            // the verses it walks hold.
-            list.RemoveAll();
-            list.SetSize(std::max(0, Doc->GetSourceConceptCount(category)));
-        } catch (const std::bad_alloc&) {
-            AfxMessageBox(CString(u"Memory exception for ") + names[category - 1] + u" examples array.");
+        // Each run starts from empty lists: what it collects is only what
+        // the verses it walks hold.
+        if (!SizeEmptyList(ExampleList(category), Doc->GetSourceConceptCount(category),
+                CString(u"Memory exception for ") + names[category - 1] + u" examples array."))
             return FALSE;
-        }
     }
     return TRUE;
 }

@@ -141,20 +141,37 @@ void CEditTesselView::ClearConceptColumn(int field)
     Doc->ShowArrowCursor();
 }
 
-std::vector<CString> CEditTesselView::WalkCollectingMessages(const std::function<void()>& rangeWalker)
+std::vector<CString> CEditTesselView::CollectMessages(const std::function<void()>& work)
 {
     std::vector<CString> shown;
-    // What the walk finds wrong in the verses (a word missing from the
-    // ontology, a phrase out of place) is said once, after it.
     CCollectedMessages batch;
-    WalkSelectedTexts([&rangeWalker] {
-        rangeWalker();
-        return 1;
-    });
+    work();
     for (const CString& text : batch.Texts())
         if (std::find(shown.begin(), shown.end(), text) == shown.end())
             shown.push_back(text);
     return shown;
+}
+
+std::vector<CString> CEditTesselView::WalkCollectingMessages(const std::function<void()>& rangeWalker)
+{
+    // What the walk finds wrong in the verses (a word missing from the
+    // ontology, a phrase out of place) is said once, after it.
+    return CollectMessages([&] {
+        WalkSelectedTexts([&rangeWalker] {
+            rangeWalker();
+            return 1;
+        });
+    });
+}
+
+BOOL CEditTesselView::SayNothingScanned()
+{
+    if (!ScannedVerseKeys.empty())
+        return FALSE;
+    LoadCurrentVerse();
+    Doc->ShowArrowCursor();
+    AfxMessageBox(u"No verse was scanned, so nothing was changed.  Please select at least one text.");
+    return TRUE;
 }
 
 void CEditTesselView::ShowCollectedMessages(const std::vector<CString>& texts)

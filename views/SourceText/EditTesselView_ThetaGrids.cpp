@@ -4,8 +4,6 @@
 // "Categories" column and its features entry.
 #include "views/SourceText/EditTesselView.h"
 
-#include <new>
-
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/TesselUtils.h"
 #include "docshared/ThetaGridCode.h"
@@ -70,20 +68,9 @@ void CEditTesselView::OnGenerateThetaGrids()
     const BOOL updateExamples = category <= 3 && CWindowOpeners::IsRegistered(OpenerWindow::ArgumentStructure)
         && AfxMessageBox(u"Do you also want to update the examples?", MB_YESNO) == IDYES;
     const int n = std::max(0, Doc->GetSourceConceptCount(category));
-    try {
-        CaseFrames.RemoveAll();
-        CaseFrames.SetSize(n);
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(u"Memory exception for case frame array.");
+    if (!SizeEmptyList(CaseFrames, n, u"Memory exception for case frame array.")
+        || !SizeEmptyList(CaseFrameExamples, n, u"Memory exception for examples array."))
         return;
-    }
-    try {
-        CaseFrameExamples.RemoveAll();
-        CaseFrameExamples.SetSize(n);
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(u"Memory exception for examples array.");
-        return;
-    }
     if (!KeepOrDropEdits())
         return;
     Doc->ShowWaitCursor();
@@ -97,14 +84,9 @@ void CEditTesselView::OnGenerateThetaGrids()
     }
     ScannedVerseKeys.clear();
     const std::vector<CString> shown = WalkCollectingMessages([&] { GenerateThetaGridsForRange(category, updateExamples); });
-    if (ScannedVerseKeys.empty()) {
-        // No verse was read: the stored codes stay as they are.
-        Doc->ShowArrowCursor();
-        LoadCurrentVerse();
-        AfxMessageBox(u"No verse was scanned, so no distributional information was changed.  Please select at "
-                      u"least one text.");
+    // No verse was read: the stored codes stay as they are.
+    if (SayNothingScanned())
         return;
-    }
     const CString letters = UsageLetters(category);
     std::vector<std::tuple<int, int, int, CString>> cells;
     std::vector<std::pair<int, CString>> codes;

@@ -421,8 +421,7 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
     EXPECT_EQ(m_script.MessageTexts().back(),
-        CString(u"No verse was scanned, so no distributional information was changed.  Please select at least one "
-                u"text."));
+        CString(u"No verse was scanned, so nothing was changed.  Please select at least one text."));
     EXPECT_EQ(code(2, u"be"), CString());
     CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, false);
 
@@ -442,6 +441,73 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
     EXPECT_EQ(code(2, u"die"), CString());
     EXPECT_TRUE(m_doc->GetSourceConceptField(2, die, 11).IsEmpty());
     EXPECT_EQ(m_script.Messages().size(), 4u);
+}
+
+// Two generic genitives of famine (in "son" and in "land"), one of them
+// twice, and one whose head noun stands deeper than its phrase.
+const char16_t* const GenitivesVerse =
+    u"~\\wd ~\\tg c-IDp00NNNN~\\lu {"
+    u"~\\wd ~\\tg n-SANN.N~\\lu (~\\wd sons~\\tg N-1A1SGA~\\lu son"
+    u"~\\wd ~\\tg n-SNNN.N~\\lu (~\\wd of~\\tg P-1A~\\lu -Generic Genitive~\\wd famine~\\tg N-1A2SIA~\\lu famine"
+    u"~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu )"
+    u"~\\wd ~\\tg n-SPNN.N~\\lu (~\\wd land~\\tg N-1A3SIA~\\lu land"
+    u"~\\wd ~\\tg n-SNNN.N~\\lu (~\\wd of~\\tg P-1A~\\lu -Generic Genitive~\\wd famine~\\tg N-1A2SIA~\\lu famine"
+    u"~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu )"
+    u"~\\wd ~\\tg n-SNNN.N~\\lu (~\\wd sons~\\tg N-1A1SGA~\\lu son"
+    u"~\\wd ~\\tg n-SNNN.N~\\lu (~\\wd of~\\tg P-1A~\\lu -Generic Genitive~\\wd famine~\\tg N-1A2SIA~\\lu famine"
+    u"~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu )"
+    u"~\\wd ~\\tg n-SNNN.N~\\lu (~\\wd in~\\tg P-1A~\\lu in~\\wd name~\\tg N-1A2SIA~\\lu name"
+    u"~\\wd ~\\tg n-SNNN.N~\\lu (~\\wd of~\\tg P-1A~\\lu -Generic Genitive"
+    u"~\\wd ~\\tg n-SNNN.N~\\lu (~\\wd woman~\\tg N-1A2SIA~\\lu woman~\\wd ~\\tg ~\\lu )"
+    u"~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu )"
+    u"~\\wd ~\\tg ~\\lu }~\\wd .~\\tg .-~\\lu .~";
+
+TEST_F(ConceptListsTest, ThingThingListsAreBuiltWholeThenReplaceTheOldOnes)
+{
+    ASSERT_TRUE(
+        m_doc->SaveAnalyzedVerse(m_book, m_chapter, m_verse, m_doc->CurrentSourceTextType, GenitivesVerse, FALSE));
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+    QApplication::processEvents();
+    V* view = dynamic_cast<V*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_THING_THING_LISTS)->IsWindowEnabled());
+    view->StartVerse = view->EndVerse = m_verse;
+    const CString question = u"Are you sure that you want to build new Generic Genitive Thing-Thing Relationship lists "
+                             u"and save them in Sample.mdb?";
+    const int famine = Concept(1, u"famine"), son = Concept(1, u"son");
+    const auto stored = [&](int index) { return m_doc->GetSourceConceptField(1, index, 15); };
+    m_doc->SetSourceConceptField(1, son, 15, u"Aold^|");
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*view, V::IDC_THING_THING_LISTS);
+    EXPECT_EQ(stored(son), CString(u"Aold^|"));
+
+    const CString firstGloss = m_doc->ExpressionGlosses.GetAt(0), firstText = m_doc->ExpressionTexts.GetAt(0);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_THING_THING_LISTS);
+    // Met first in "son", then in "land": stored sorted by gloss.
+    EXPECT_EQ(stored(famine), CString(u"Aland^|Ason^|"));
+    EXPECT_TRUE(stored(son).IsEmpty());  // no genitive of its own any more
+    EXPECT_EQ(m_doc->ExpressionGlosses.GetAt(0), firstGloss);
+    EXPECT_EQ(m_doc->ExpressionTexts.GetAt(0), firstText);
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+    EXPECT_GE(m_script.MessageTexts().back().Find(u"Something went wrong.  Couldn't find the head noun."), 0);
+
+    // A text whose lists cannot be sorted keeps the order met, and says so
+    // once for all of them.
+    m_doc->CurrentSourceTextType = 3;
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_THING_THING_LISTS);
+    m_doc->CurrentSourceTextType = 4;
+    EXPECT_EQ(stored(famine), CString(u"Ason|Aland|"));
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+    const CString summary = m_script.MessageTexts().back();
+    const CString refusal = u"You may sort the expressions by Glosses only when the source text is the English Bible "
+                            u"or Enlgish Grammar Introduction.";
+    EXPECT_GE(summary.Find(refusal), 0);
+    EXPECT_EQ(summary.Find(refusal, summary.Find(refusal) + 1), -1);
 }
 
 }  // namespace

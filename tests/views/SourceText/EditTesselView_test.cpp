@@ -56,7 +56,7 @@ TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelec
     EXPECT_EQ(view->RangeText, CString(u"Ruth 1:1 - Ruth 1:5"));
     EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
     // Tools not built yet are greyed; Paste waits for a Copy.
-    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_THING_THING_LISTS, V::IDC_PASTE})
+    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_PASTE})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *m_frame, CTestEnvironment::OutputFolder() + u"/sourcetext/edit-bible-and-lists-of-concepts.png"));

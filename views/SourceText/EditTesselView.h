@@ -133,6 +133,14 @@ public:
     void ScanAdpositionDistribution();
     void ScanConjunctionDistribution();
     void CollectGenitivesInRange();
+    // Analyze Verses: the rule tried at every word of each verse of the
+    // range; a verse it changed is stored and counted.
+    void ApplyRuleToRange(int category, const CString& rule);
+    void ApplyRuleToVerse(int category, const CString& rule);
+    // The tag prefix of a label category ("A-" for 3, "n-" for 101, ...).
+    static CString GetTagPrefix(int category);
+    BOOL VerseHasMatchingConstituent(int category, const CString& specification);
+    int AffectedVerseCount = 0;
     // Adds to the head noun's entry of NounExamples the modified noun of
     // each generic genitive of the current verse.
     void CollectVerseGenitives();
@@ -167,6 +175,8 @@ protected:
     afx_msg void OnClearOccurrences();
     afx_msg void OnExhaustiveLists();
     afx_msg void OnGenerateThetaGrids();
+    afx_msg void OnAnalyzeVerses();
+    afx_msg void OnSearchForConstituents();
     afx_msg void OnBuildThingThingRelationshipLists();
     afx_msg void OnClearThetaGrids();
     afx_msg void OnClearExhaustiveLists();
@@ -177,6 +187,10 @@ protected:
 
 private:
     CVerseBrackets Brackets() const;
+    // The analysis text of the first count tokens of the working arrays,
+    // each in its own record of records (the verse as loaded) when it has
+    // one.
+    CString RebuildAnalysis(int count, const std::vector<CString>& records);
     // Empties the eight example lists and sizes each to its category's
     // concepts; FALSE after the message when memory ran out.
     BOOL SizeExampleLists();
@@ -189,6 +203,8 @@ private:
     // The category 2-6 chosen in the word-category picker; 0 when it was
     // cancelled or another category was refused with the message.
     int PickThetaGridCategory(const CString& refusal);
+    // The category picker's choice in a mode; 0 when it was cancelled.
+    int PickCategory(int mode, BOOL fixedNames);
     // Loads the current verse and adds to CaseFrames each occurrence of
     // the category's concepts, the usages of one from usagesAt (which also
     // gives the Argument Structure dialog its first and end tokens).

@@ -33,18 +33,25 @@ CString AdjectiveLetter(const CString& categories) { return categories.IsEmpty()
 
 }  // namespace
 
-int CEditTesselView::PickThetaGridCategory(const CString& refusal)
+int CEditTesselView::PickCategory(int mode, BOOL fixedNames)
 {
     CSelectSyntacticCategoryDlg picker(this);
-    picker.Mode = CSelectSyntacticCategoryDlg::WordCategoryMode;
+    picker.Mode = mode;
     picker.Document = Doc;
-    if (picker.DoModal() != IDOK)
+    picker.UseFixedCategoryNames = fixedNames;
+    return picker.DoModal() == IDOK ? picker.Result : 0;
+}
+
+int CEditTesselView::PickThetaGridCategory(const CString& refusal)
+{
+    const int category = PickCategory(CSelectSyntacticCategoryDlg::WordCategoryMode, FALSE);
+    if (category == 0)
         return 0;
-    if (picker.Result < 2 || picker.Result > 6) {
+    if (category < 2 || category > 6) {
         AfxMessageBox(refusal);
         return 0;
     }
-    return picker.Result;
+    return category;
 }
 
 void CEditTesselView::OnGenerateThetaGrids()

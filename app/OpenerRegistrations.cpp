@@ -23,6 +23,7 @@
 #include "views/GenerateText/RegenerationDlg.h"
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
+#include "views/SourceText/SourceTextWindows.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ void RegisterOpenerWindows()
     RegisterMovementRuleEditors();
     // The Word List's row of an occurrence, and the templates of Regenerate Verse.
     RegisterVerseWindows();
+    // The source text editor's tools that other windows use (the Word
+    // List's Update Occurrences).
+    RegisterSourceTextWindows();
     // The target-text view's "Setup", Help > About and the Proposition
     // Analysis view's "Comparison Details".
     RegisterAudienceWindows();

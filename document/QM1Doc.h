@@ -761,6 +761,8 @@ public:
     // as one change of the concept database: all of them, or, when a write
     // fails, none, with the failure told once. FALSE when nothing was kept.
     BOOL SetSourceConceptFields(int field, const std::vector<std::tuple<int, int, CString>>& values);
+    // The same for cells of several columns: (category, index, field, value).
+    BOOL SetSourceConceptFields(const std::vector<std::tuple<int, int, int, CString>>& values);
     // One named column of a row of a concept table, by row position.
     void SetSourceEntryField(int category, int row, CString column, CString value);
     // Writes fields 1-14 from a record of "~!@#"-ended parts.
@@ -1222,6 +1224,10 @@ public:
     // Empties the thing-thing relationships of the project's English noun
     // mappings, all rows or none ("Sample.mdb" is not written).
     void UpdateThingThingRelationships();
+    // Replaces them all at once: each noun concept's list (by concept
+    // index, the empty text for none) in its mapping row, every other row
+    // emptied; FALSE, after the engine's message, when nothing was changed.
+    BOOL ReplaceThingThingRelationships(const std::vector<CString>& lists);
 
 private:
     // Opens a mapping-table-like table of the project and moves to a row;

@@ -8,6 +8,15 @@
 
 BOOL CQM1Doc::SetSourceConceptFields(int field, const std::vector<std::tuple<int, int, CString>>& values)
 {
+    std::vector<std::tuple<int, int, int, CString>> cells;
+    cells.reserve(values.size());
+    for (const auto& [category, index, value] : values)
+        cells.emplace_back(category, index, field, value);
+    return SetSourceConceptFields(cells);
+}
+
+BOOL CQM1Doc::SetSourceConceptFields(const std::vector<std::tuple<int, int, int, CString>>& values)
+{
     if (!OpenDatabase(GetSourceConceptDatabaseName()))
         return FALSE;
     std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
@@ -18,7 +27,7 @@ BOOL CQM1Doc::SetSourceConceptFields(int field, const std::vector<std::tuple<int
         // Each refused write would show its own box; one is enough, and
         // any of them undoes the whole change.
         CCollectedMessages batch;
-        for (const auto& [category, index, value] : values)
+        for (const auto& [category, index, field, value] : values)
             SetSourceConceptField(category, index, field, value);
         for (const CString& text : batch.Texts())
             if (std::find(failures.begin(), failures.end(), text) == failures.end())

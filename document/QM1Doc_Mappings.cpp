@@ -607,22 +607,37 @@ void CQM1Doc::SetThingThingRelationships(int nounConceptIndex, CString value)
         WriteField(*CurrentRecordset, u"Thing-Thing Relationships", COleVariant(value.Left(9999)));
 }
 
-void CQM1Doc::UpdateThingThingRelationships()
+void CQM1Doc::UpdateThingThingRelationships() { ReplaceThingThingRelationships({}); }
+
+BOOL CQM1Doc::ReplaceThingThingRelationships(const std::vector<CString>& lists)
 {
     // The lists are the project's: "Sample.mdb" is the template of new
-    // projects and is never written here. All rows are emptied or none.
+    // projects and is never written here. All rows are written or none.
     if (!OpenDatabase(CurrentLanguage) || !TableExists(u"Noun_Mappings_English") ||
         !OpenQueryRecordset(u"Noun_Mappings_English", u"SELECT * FROM Noun_Mappings_English") || !CurrentRecordset)
-        return;
+        return FALSE;
+    // A mapping row belongs to the concept of its position among the nouns
+    // that are not the project's own.
+    std::vector<CString> byRow;
+    for (int i = 0; i < static_cast<int>(lists.size()) && i < GetSourceConceptCount(1); ++i) {
+        if (GetUserConceptMark(1, i) == 1 || lists[static_cast<std::size_t>(i)].IsEmpty())
+            continue;
+        const int row = ToVisibleConceptIndex(1, i);
+        if (row >= static_cast<int>(byRow.size()))
+            byRow.resize(static_cast<std::size_t>(row) + 1);
+        byRow[static_cast<std::size_t>(row)] = lists[static_cast<std::size_t>(i)];
+    }
     const auto change = BeginChange(u"Couldn't update the record--Exception: ");
     if (!change)
-        return;
+        return FALSE;
     CDaoRecordset& rs = *CurrentRecordset;
     try {
-        for (; !rs.IsEOF(); rs.MoveNext())
-            WriteFieldOrThrow(rs, u"Thing-Thing Relationships", COleVariant(CString()));
+        for (std::size_t row = 0; !rs.IsEOF(); rs.MoveNext(), ++row)
+            WriteFieldOrThrow(rs, u"Thing-Thing Relationships", COleVariant(row < byRow.size() ? byRow[row] : CString()));
         change->Commit();
+        return TRUE;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
     }
 }

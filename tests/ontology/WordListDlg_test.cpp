@@ -639,8 +639,9 @@ TEST_F(WordListTest, ARowsVerseIsShownAndRegeneratedWithTheRuleAsStored)
     D* dlg = ShowFromWordMenu(view, Token(u"famine"));
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->GetDlgItem(D::IDC_HINT)->IsWindowVisible());
-    EXPECT_TRUE(dlg->GetDlgItem(D::IDC_REGENERATE)->IsWindowEnabled());
-    for (int id : {D::IDC_UPDATE_OCCURRENCES, D::IDC_EDIT_OCCURRENCES, D::IDC_EDIT_RULE})
+    for (int id : {D::IDC_REGENERATE, D::IDC_UPDATE_OCCURRENCES})
+        EXPECT_TRUE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
+    for (int id : {D::IDC_EDIT_OCCURRENCES, D::IDC_EDIT_RULE})
         EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-commands.png"));
 

@@ -2,6 +2,9 @@
 // have filled ("_" never, upper case always, lower case sometimes). Saving a
 // verse compares every verb's clause with its frame and, when the person
 // agrees, records the change and the verse as an example.
+#include <vector>
+
+#include "docshared/ThetaGridCode.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
@@ -13,37 +16,14 @@ constexpr int kCategoriesField = 10;
 constexpr int kExamplesField = 11;
 constexpr char16_t kLetters[] = u"ABCDEFGHI";
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
 }  // namespace
 
 CString CUtilitiesView::CaseFrameWorkingForm(const CString& stored)
 {
-    if (stored.IsEmpty() || stored == u"_________")
-        return u"ABCDEFGHI000000000";
-    if (stored.GetLength() != 9)
-        return stored;
-    CString letters, digits;
-    for (int k = 0; k < 9; ++k) {
-        const char16_t c = stored[k];
-        const bool seen = c == kLetters[k] || c == Lower(kLetters[k]);
-        letters.AppendChar(seen ? c : Lower(kLetters[k]));
-        digits.AppendChar(seen ? u'1' : u'0');
-    }
-    return letters + digits;
+    return CThetaGridCode::WorkingForm(stored, kLetters);
 }
 
-CString CUtilitiesView::CaseFrameStoredForm(const CString& working)
-{
-    if (working.IsEmpty())
-        return u"_________";
-    if (working.GetLength() != 18)
-        return working;
-    CString stored;
-    for (int k = 0; k < 9; ++k)
-        stored.AppendChar(working[9 + k] == u'0' ? u'_' : working[k]);
-    return stored;
-}
+CString CUtilitiesView::CaseFrameStoredForm(const CString& working) { return CThetaGridCode::StoredForm(working, 9); }
 
 int CUtilitiesView::UpdateVerbCaseFrames()
 {
@@ -79,15 +59,10 @@ int CUtilitiesView::UpdateVerbCaseFrames()
             if (index >= frames.GetSize())
                 continue;
             const CString before = CaseFrameWorkingForm(frames.GetAt(index));
-            CString working = before;
-            if (working.GetLength() == 18) {
-                for (int k = 1; k <= 9; ++k) {
-                    if (ClauseHasArgument(k, opening + 1, closing))
-                        working.SetAt(9 + k - 1, u'1');
-                    else
-                        working.SetAt(k - 1, Lower(working[k - 1]));
-                }
-            }
+            std::vector<bool> usages;
+            for (int k = 1; k <= 9; ++k)
+                usages.push_back(ClauseHasArgument(k, opening + 1, closing) == 1);
+            const CString working = CThetaGridCode::AddOccurrence(before, usages);
             if (working == before)
                 continue;
             SetTraceWordColor(m, 1, TRUE);

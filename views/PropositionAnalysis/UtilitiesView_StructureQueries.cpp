@@ -2,16 +2,11 @@
 // view's commands, its rule runs, layout and save share.
 #include <string_view>
 
+#include "docshared/VerseBrackets.h"
 #include "document/QM1Doc.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
 namespace {
-
-bool IsToken(const CStringArray& words, int i, std::u16string_view set)
-{
-    const CString& w = words.GetAt(i);
-    return w.GetLength() == 1 && set.find(w[0]) != std::u16string_view::npos;
-}
 
 // Boundary tokens by kind: opening word, label, record; closing word, record.
 struct BoundaryKind {
@@ -36,35 +31,21 @@ const BoundaryKind kBoundaryKinds[] = {
 
 int CUtilitiesView::FindClauseStart(int index)
 {
-    const CStringArray& words = Document->TranslationSourceWords;
-    int depth = 0;
-    for (int i = std::min<int>(index, static_cast<int>(words.GetSize()) - 1); i >= 0; --i) {
-        if (IsToken(words, i, u"]}")) {
-            ++depth;
-        } else if (IsToken(words, i, u"[{")) {
-            if (depth == 0)
-                return i;
-            --depth;
-        }
-    }
-    AfxMessageBox(u"Error:  Couldn't find the beginning of this clause.");
-    return -1;
+    const int start = CVerseBrackets(Document->TranslationSourceWords, Document->TranslationFeatures,
+        static_cast<int>(Document->TranslationSourceWords.GetSize()))
+                          .FindClauseStart(index);
+    if (start < 0)
+        AfxMessageBox(u"Error:  Couldn't find the beginning of this clause.");
+    return start;
 }
 
 int CUtilitiesView::FindClauseEnd(int index, int limit)
 {
-    const CStringArray& words = Document->TranslationSourceWords;
-    limit = std::min<int>(limit, static_cast<int>(words.GetSize()));
-    int depth = 0;
-    for (int i = std::max(index + 1, 0); i < limit; ++i) {
-        if (IsToken(words, i, u"[{")) {
-            ++depth;
-        } else if (IsToken(words, i, u"]}")) {
-            if (depth == 0)
-                return i;
-            --depth;
-        }
-    }
+    const int end = CVerseBrackets(Document->TranslationSourceWords, Document->TranslationFeatures,
+        static_cast<int>(Document->TranslationSourceWords.GetSize()))
+                        .FindClauseEnd(index, limit);
+    if (end >= 0)
+        return end;
     switch (EditMode) {
     case 4: case 6: case 7: case 8: case 9: case 10: case 12: case 14: case 15:
         break;  // a bracket edit in progress expects an open clause
@@ -76,32 +57,8 @@ int CUtilitiesView::FindClauseEnd(int index, int limit)
 
 int CUtilitiesView::ClauseHasArgument(int role, int from, int to)
 {
-    static constexpr char16_t kLetters[] = u"APSsdIBPA";
-    if (role < 1 || role > 9)
-        return 0;
-    const char16_t letter = kLetters[role - 1];
-    const CStringArray& words = Document->TranslationSourceWords;
-    const CStringArray& tags = Document->TranslationFeatures;
-    to = std::min<int>(to, static_cast<int>(std::min(words.GetSize(), tags.GetSize())));
-    int clauseDepth = 0, phraseDepth = 0;
-    for (int i = std::max(from, 0); i < to; ++i) {
-        const bool opensClause = IsToken(words, i, u"[");
-        const bool opensPhrase = IsToken(words, i, u"(");
-        clauseDepth += opensClause;
-        phraseDepth += opensPhrase;
-        const CString& tag = tags.GetAt(i);
-        if (role <= 7) {
-            if (opensPhrase && phraseDepth == 1 && clauseDepth == 0 && tag.Left(3) == u"NP-" &&
-                tag.GetLength() > 4 && tag[4] == letter)
-                return 1;
-        } else if (opensClause && clauseDepth == 1 && tag.Left(2) == u"C-" && tag.GetLength() > 2 &&
-                   tag[2] == letter) {
-            return 1;
-        }
-        clauseDepth -= IsToken(words, i, u"]");
-        phraseDepth -= IsToken(words, i, u")");
-    }
-    return 0;
+    return CVerseBrackets(Document->TranslationSourceWords, Document->TranslationFeatures, to)
+        .ClauseHasArgument(role, from, to);
 }
 
 int CUtilitiesView::GetTokenSense(int index, BOOL lower)

@@ -8,6 +8,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "openers/WindowOpeners.h"
 #include "views/SourceText/SourceTextSearch.h"
 
 IMPLEMENT_DYNCREATE(CEditTesselView, CFormView)
@@ -26,6 +27,13 @@ BEGIN_MESSAGE_MAP(CEditTesselView, CFormView)
     ON_BN_CLICKED(IDC_REPLACE_ALL, &CEditTesselView::OnReplaceAll)
     ON_BN_CLICKED(IDC_GENERATE_OCCURRENCES, &CEditTesselView::OnGenerateOccurrences)
     ON_BN_CLICKED(IDC_CLEAR_OCCURRENCES, &CEditTesselView::OnClearOccurrences)
+    ON_BN_CLICKED(IDC_EXHAUSTIVE_LISTS, &CEditTesselView::OnExhaustiveLists)
+    ON_BN_CLICKED(IDC_GENERATE_THETA_GRIDS, &CEditTesselView::OnGenerateThetaGrids)
+    ON_BN_CLICKED(IDC_CLEAR_THETA_GRIDS, &CEditTesselView::OnClearThetaGrids)
+    ON_BN_CLICKED(IDC_THING_THING_LISTS, &CEditTesselView::OnBuildThingThingRelationshipLists)
+    ON_BN_CLICKED(IDC_ANALYZE_VERSES, &CEditTesselView::OnAnalyzeVerses)
+    ON_BN_CLICKED(IDC_SEARCH_CONSTITUENTS, &CEditTesselView::OnSearchForConstituents)
+    ON_BN_CLICKED(IDC_CLEAR_EXHAUSTIVE_LISTS, &CEditTesselView::OnClearExhaustiveLists)
     ON_BN_CLICKED(IDC_EXPORT_ONTOLOGY, &CEditTesselView::OnExportOntologyToTextFile)
     ON_BN_CLICKED(IDC_IMPORT_ANALYZER, &CEditTesselView::OnImportFromQuorlsAnalyzer)
     ON_MESSAGE(WM_HELPHITTEST, &CEditTesselView::OnHelpHitTest)
@@ -120,12 +128,10 @@ void CEditTesselView::OnInitialUpdate()
     LoadCurrentVerse();
     if (CWnd* paste = GetDlgItem(IDC_PASTE))
         paste->EnableWindow(FALSE);
-    // The tools over whole texts are not built yet: their buttons stay greyed.
-    for (int id : {IDC_ANALYZE_VERSES, IDC_SEARCH_CONSTITUENTS, IDC_GENERATE_THETA_GRIDS, IDC_CLEAR_THETA_GRIDS,
-             IDC_EXHAUSTIVE_LISTS, IDC_CLEAR_EXHAUSTIVE_LISTS,
-             IDC_THING_THING_LISTS})
-        if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(FALSE);
+    // Analyze Verses needs the transfer rule editor, which is part of the
+    // program only where its module is registered.
+    if (CWnd* analyze = GetDlgItem(IDC_ANALYZE_VERSES))
+        analyze->EnableWindow(CWindowOpeners::IsRegistered(OpenerWindow::RestructuringRule));
     MultipleTexts = Doc->GetPassageList(3).IsEmpty() ? FALSE : TRUE;
     UpdateData(FALSE);
 }

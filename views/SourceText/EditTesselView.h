@@ -4,6 +4,9 @@
 // AnalyzedVerse field), edited and stored; a range of verses walked; Find
 // and Replace All with "?" over the range or the selected search passages.
 #include <functional>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/afx.h"
@@ -12,6 +15,7 @@
 #include "shared/SourceTextType.h"
 
 class CQM1Doc;
+class CVerseBrackets;
 
 class CEditTesselView : public CFormView {
     DECLARE_DYNCREATE(CEditTesselView)
@@ -68,6 +72,15 @@ public:
     static constexpr int OccurrenceCountSize = 11700;
     static int OccurrenceBase(int category);
     CRichEdit3Ctrl TextCtrl;
+    // One list of example lines per concept of each category, filled by a
+    // walk (ExhaustiveExampleList).
+    CStringArray NounExamples, VerbExamples, AdjectiveExamples, AdverbExamples, AdpositionExamples,
+        ConjunctionExamples, PronounExamples, ParticleExamples;
+    CStringArray& ExampleList(int category);
+    // The codes of the category a theta grid run works on, one per concept:
+    // stored or working forms (ThetaGridCode); and their examples.
+    CStringArray CaseFrames;
+    CStringArray CaseFrameExamples;
 
     // The search and replace walk over the current range: 0 when the person
     // stopped it, 1 when the range was finished.
@@ -80,6 +93,30 @@ public:
     // a plain object with only Doc set.
     int FindConceptIndex(int category, const CString& stem, const CString& sense);
 
+    // Walks over the verse loaded last (the document's working arrays);
+    // positions past its tokens read nothing. The clause walks say when
+    // they find no bracket; the phrase walks answer -1 silently.
+    int FindClauseStart(int position);
+    int FindClauseEnd(int position, int limit);
+    int FindPhraseStart(int position);
+    int FindPhraseEnd(int phraseStart, int limit);
+    // 1 when from .. to - 1 hold at their first level the argument of role
+    // code 1-9 (Agent .. Beneficiary noun phrases, Patient and Participant
+    // propositions).
+    int ClauseHasArgument(int roleCode, int from, int to);
+    // The participant label of the noun of the clause's Agent noun phrase;
+    // "0" after a message when there is none.
+    CString GetClauseAgentLabel(int position, int limit);
+    // The category code of a label's prefix: 1-8, 101-105, 110 "R-", 120
+    // "E-"; 0 for any other.
+    static int GetLabelCategory(const CString& label);
+    // The word and sense letter filling role 0-10 (0 any noun phrase, 1-9 as
+    // above, 10 "p" proposition) at the first level of from .. to - 1.
+    CString GetRoleFiller(int role, int from, int to);
+    CString GetClauseVerb(int clauseStart, int clauseEnd);
+    // kind 1 the head noun, 2 the head adjective of the phrase.
+    CString GetPhraseHead(int kind, int phraseStart, int phraseEnd);
+
     // Runs rangeWalker over the range, or with Multiple Texts over each
     // selected search passage in turn; 0 when a walker returned 0.
     int WalkSelectedTexts(const std::function<int()>& rangeWalker);
@@ -87,6 +124,38 @@ public:
     // range's end verse.
     void WalkRange(const std::function<void()>& perVerse);
     void CountOccurrencesInRange();
+    // Shows and scans each verse of the range for the concepts of a
+    // category 2-6.
+    void GenerateThetaGridsForRange(int category, BOOL updateExamples);
+    void ScanVerbCaseFrames(BOOL updateExamples);
+    void ScanAdjectiveDistribution(BOOL updateExamples);
+    void ScanAdverbDistribution();
+    void ScanAdpositionDistribution();
+    void ScanConjunctionDistribution();
+    void CollectGenitivesInRange();
+    // Analyze Verses: the rule tried at every word of each verse of the
+    // range; a verse it changed is stored and counted.
+    void ApplyRuleToRange(int category, const CString& rule);
+    void ApplyRuleToVerse(int category, const CString& rule);
+    // The tag prefix of a label category ("A-" for 3, "n-" for 101, ...).
+    static CString GetTagPrefix(int category);
+    BOOL VerseHasMatchingConstituent(int category, const CString& specification);
+    int AffectedVerseCount = 0;
+    // Adds to the head noun's entry of NounExamples the modified noun of
+    // each generic genitive of the current verse.
+    void CollectVerseGenitives();
+    // A collected list ("Bhouse|Aking|") sorted as stored ("Aking^|Bhouse^|"),
+    // or unchanged when the current text's lists cannot be sorted.
+    CString FormatThingThingList(const CString& list);
+    void CollectExamplesInRange();
+    // Appends the lines of the current verse to the example lists of the
+    // concepts it holds.
+    void CollectVerseExamples();
+    // The Word List's Update Occurrences, on a plain object with only Doc
+    // set: merges the verse's lines of one concept into its stored list; 1
+    // when a line was added and stored.
+    int CollectConceptOccurrences(int book, int chapter, int verse, int sourceTextType, int category,
+        int conceptIndex);
     void CountVerseOccurrences();
 
 protected:
@@ -104,12 +173,59 @@ protected:
     afx_msg void OnReplaceAll();
     afx_msg void OnGenerateOccurrences();
     afx_msg void OnClearOccurrences();
+    afx_msg void OnExhaustiveLists();
+    afx_msg void OnGenerateThetaGrids();
+    afx_msg void OnAnalyzeVerses();
+    afx_msg void OnSearchForConstituents();
+    afx_msg void OnBuildThingThingRelationshipLists();
+    afx_msg void OnClearThetaGrids();
+    afx_msg void OnClearExhaustiveLists();
     afx_msg void OnExportOntologyToTextFile();
     afx_msg void OnImportFromQuorlsAnalyzer();
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    CVerseBrackets Brackets() const;
+    // The analysis text of the first count tokens of the working arrays,
+    // each in its own record of records (the verse as loaded) when it has
+    // one.
+    CString RebuildAnalysis(int count, const std::vector<CString>& records);
+    // Empties the eight example lists and sizes each to its category's
+    // concepts; FALSE after the message when memory ran out.
+    BOOL SizeExampleLists();
+    // Empties a list and sizes it; FALSE after the failure message when
+    // memory ran out.
+    static BOOL SizeEmptyList(CStringArray& list, int size, const CString& failure);
+    void AppendExample(int category, int index, const CString& line);
+    // "type|book|chapter|verse|" of the current verse.
+    CString CurrentVerseKey() const;
+    // The category 2-6 chosen in the word-category picker; 0 when it was
+    // cancelled or another category was refused with the message.
+    int PickThetaGridCategory(const CString& refusal);
+    // The category picker's choice in a mode; 0 when it was cancelled.
+    int PickCategory(int mode, BOOL fixedNames);
+    // Loads the current verse and adds to CaseFrames each occurrence of
+    // the category's concepts, the usages of one from usagesAt (which also
+    // gives the Argument Structure dialog its first and end tokens).
+    void ScanDistribution(int category, BOOL updateExamples,
+        const std::function<std::vector<bool>(const CVerseBrackets& verse, int token, int& first, int& end)>&
+            usagesAt);
+    // Writes the cells (category, index, field, value) and then the codes
+    // (index, code) into the category's features entries.
+    void StoreThetaGridCodes(int category, const std::vector<std::tuple<int, int, int, CString>>& cells,
+        const std::vector<std::pair<int, CString>>& codes);
+    // Runs the selected-text walk with the messages of its verses collected:
+    // each different text once, for ShowCollectedMessages after the store.
+    std::vector<CString> WalkCollectingMessages(const std::function<void()>& rangeWalker);
+    static std::vector<CString> CollectMessages(const std::function<void()>& work);
+    // TRUE, after saying so, when the last walk read no verse.
+    BOOL SayNothingScanned();
+    static void ShowCollectedMessages(const std::vector<CString>& texts);
+    // Empties one column of every concept of categories 1-8, in one change.
+    void ClearConceptColumn(int field);
+    // The verses the last Exhaustive Lists walked, by key.
+    std::set<CString> ScannedVerseKeys;
     void ShowVerseText();
     void LoadCurrentVerse();
     void ShowCurrentVerse();

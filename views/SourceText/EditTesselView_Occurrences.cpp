@@ -31,14 +31,9 @@ void CEditTesselView::WalkRange(const std::function<void()>& perVerse)
     // Bounded by more verses than any text has, should stepping never meet
     // the verse after the end.
     for (int visited = 0; visited < 100000; ++visited) {
-        CString text;
-        Doc->GetSourceVerse(text, CurrentBook, CurrentChapter, CurrentVerse, TextType, FALSE);
-        if (TextCtrl.GetSafeHwnd()) {
-            TextCtrl.SetSel(0, -1);
-            TextCtrl.Clear();
-            TextCtrl.SetTextEx(text, 1200, ST_SELECTION);
-            TextCtrl.UpdateWindow();
-        }
+        VerseText.Empty();
+        Doc->GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, TextType, FALSE);
+        ShowVerseText();
         ShowCurrentReference();
         perVerse();
         CReferenceUtils::NextVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
@@ -109,18 +104,7 @@ void CEditTesselView::OnGenerateOccurrences()
     // Each run counts the selected text afresh: a second run over the same
     // text gives the same counts, not twice them.
     OccurrenceCounts.assign(OccurrenceCountSize, 0);
-    std::vector<CString> shown;
-    {
-        // A word missing from the ontology is said once, after the walk.
-        CCollectedMessages batch;
-        WalkSelectedTexts([this] {
-            CountOccurrencesInRange();
-            return 1;
-        });
-        for (const CString& text : batch.Texts())
-            if (std::find(shown.begin(), shown.end(), text) == shown.end())
-                shown.push_back(text);
-    }
+    const std::vector<CString> shown = WalkCollectingMessages([this] { CountOccurrencesInRange(); });
     // All the counts are stored, or none.
     std::vector<std::tuple<int, int, CString>> counts;
     for (int category = 1; category <= 8; ++category) {
@@ -136,23 +120,66 @@ void CEditTesselView::OnGenerateOccurrences()
     LoadCurrentVerse();
     ShowCurrentReference();
     Doc->ShowArrowCursor();
-    if (!shown.empty()) {
-        CString message;
-        for (const CString& text : shown)
-            message += (message.IsEmpty() ? u"" : u"\r\n") + text;
-        AfxMessageBox(message);
-    }
+    ShowCollectedMessages(shown);
 }
 
 void CEditTesselView::OnClearOccurrences()
 {
     if (!Doc || AfxMessageBox(u"Are you sure you want to clear all occurrence counters?", MB_YESNO) != IDYES)
         return;
+    ClearConceptColumn(OccurrencesField);
+}
+
+void CEditTesselView::ClearConceptColumn(int field)
+{
     Doc->ShowWaitCursor();
     std::vector<std::tuple<int, int, CString>> empty;
     for (int category = 1; category <= 8; ++category)
         for (int i = 0; i < Doc->GetSourceConceptCount(category); ++i)
             empty.emplace_back(category, i, CString());
-    Doc->SetSourceConceptFields(OccurrencesField, empty);
+    Doc->SetSourceConceptFields(field, empty);
     Doc->ShowArrowCursor();
+}
+
+std::vector<CString> CEditTesselView::CollectMessages(const std::function<void()>& work)
+{
+    std::vector<CString> shown;
+    CCollectedMessages batch;
+    work();
+    for (const CString& text : batch.Texts())
+        if (std::find(shown.begin(), shown.end(), text) == shown.end())
+            shown.push_back(text);
+    return shown;
+}
+
+std::vector<CString> CEditTesselView::WalkCollectingMessages(const std::function<void()>& rangeWalker)
+{
+    // What the walk finds wrong in the verses (a word missing from the
+    // ontology, a phrase out of place) is said once, after it.
+    return CollectMessages([&] {
+        WalkSelectedTexts([&rangeWalker] {
+            rangeWalker();
+            return 1;
+        });
+    });
+}
+
+BOOL CEditTesselView::SayNothingScanned()
+{
+    if (!ScannedVerseKeys.empty())
+        return FALSE;
+    LoadCurrentVerse();
+    Doc->ShowArrowCursor();
+    AfxMessageBox(u"No verse was scanned, so nothing was changed.  Please select at least one text.");
+    return TRUE;
+}
+
+void CEditTesselView::ShowCollectedMessages(const std::vector<CString>& texts)
+{
+    if (texts.empty())
+        return;
+    CString message;
+    for (const CString& text : texts)
+        message += (message.IsEmpty() ? u"" : u"\r\n") + text;
+    AfxMessageBox(message);
 }

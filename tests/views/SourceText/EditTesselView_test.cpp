@@ -6,12 +6,16 @@
 #include <QTemporaryDir>
 
 #include "docshared/ReferenceBookDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/EditTesselView.h"
+#include "views/SourceText/SourceTextWindows.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -24,7 +28,7 @@ class EditTesselViewTest : public MainViewTest {
 protected:
     V* OpenEditor()
     {
-        RegisterSourceTextResources();
+        RegisterSourceTextWindows();
         OpenWithCommand(0, u"English");
         m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
         QApplication::processEvents();
@@ -54,9 +58,11 @@ TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelec
     EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:1"));
     EXPECT_EQ(view->RangeText, CString(u"Ruth 1:1 - Ruth 1:5"));
     EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
-    // Tools not built yet are greyed; Paste waits for a Copy.
-    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_GENERATE_THETA_GRIDS, V::IDC_THING_THING_LISTS, V::IDC_PASTE})
-        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    // Paste waits for a Copy; every tool is there.
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_PASTE)->IsWindowEnabled());
+    for (int id : {V::IDC_ANALYZE_VERSES, V::IDC_SEARCH_CONSTITUENTS, V::IDC_GENERATE_THETA_GRIDS,
+             V::IDC_THING_THING_LISTS, V::IDC_EXHAUSTIVE_LISTS})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *m_frame, CTestEnvironment::OutputFolder() + u"/sourcetext/edit-bible-and-lists-of-concepts.png"));
 
@@ -396,6 +402,157 @@ TEST_F(EditTesselViewTest, OccurrencesAreCountedOverTheRangeReplacedOnARerunAndC
     CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
     EXPECT_TRUE(stored(famine).IsEmpty());
     EXPECT_TRUE(stored(land).IsEmpty());
+}
+
+TEST_F(EditTesselViewTest, ExhaustiveListsReplaceTheLinesOfTheVersesWalkedAndAreCleared)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_EXHAUSTIVE_LISTS)->IsWindowEnabled());
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_CLEAR_EXHAUSTIVE_LISTS)->IsWindowEnabled());
+    const CString generate =
+        u"Are you sure you want to scan through the specified text and generate exhaustive lists for all of the "
+        u"concepts?";
+    const CString clear = u"Are you sure that you want to clear all the exhaustive examples?";
+    const int famine = view->FindConceptIndex(1, u"famine", u"A");
+    ASSERT_GE(famine, 0);
+    const auto list = [&](int category, int index) { return m_doc->GetSourceConceptField(category, index, 12); };
+    // A line of a verse outside the range stays; one of a verse walked is
+    // replaced by what the verse holds now.
+    const CString elsewhere = u"4|8|2|1|dieA|A\r\n";
+    m_doc->SetSourceConceptField(1, famine, 12, elsewhere + u"4|8|1|1|oldA|P\r\n");
+
+    m_script.AnswerMessageBox(generate, IDNO);
+    CTestScript::Click(*view, V::IDC_EXHAUSTIVE_LISTS);
+    EXPECT_EQ(list(1, famine), elsewhere + u"4|8|1|1|oldA|P\r\n");
+
+    std::vector<CString> first;
+    m_script.AnswerMessageBox(generate, IDYES);
+    for (int run = 0; run < 2; ++run) {
+        m_script.ClearMessages();
+        CTestScript::Click(*view, V::IDC_EXHAUSTIVE_LISTS);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{generate})) << run;
+        EXPECT_EQ(list(1, famine).Left(elsewhere.GetLength() + 20), elsewhere + u"4|8|1|1|happenA|N\r\n") << run;
+        EXPECT_LT(list(1, famine).Find(u"oldA"), 0);
+        EXPECT_EQ(view->CurrentVerse, 5);
+        std::vector<CString> lists;
+        for (int category = 1; category <= 8; ++category)
+            for (int i = 0; i < m_doc->GetSourceConceptCount(category); ++i)
+                lists.push_back(list(category, i));
+        // A second run over the same text gives the same lists.
+        if (run == 0)
+            first = lists;
+        else
+            EXPECT_EQ(lists, first);
+    }
+    m_script.AnswerMessageBox(clear, IDNO);
+    CTestScript::Click(*view, V::IDC_CLEAR_EXHAUSTIVE_LISTS);
+    EXPECT_FALSE(list(1, famine).IsEmpty());
+    m_script.AnswerMessageBox(clear, IDYES);
+    CTestScript::Click(*view, V::IDC_CLEAR_EXHAUSTIVE_LISTS);
+    for (int category = 1; category <= 8; ++category)
+        for (int i = 0; i < m_doc->GetSourceConceptCount(category); ++i)
+            EXPECT_TRUE(list(category, i).IsEmpty()) << category << " " << i;
+}
+
+TEST_F(EditTesselViewTest, AnalyzeVersesStoresTheVersesTheRuleChangedKeepingTheirWords)
+{
+    // The rule editor hands back the rule it assembled: "happen" gets the
+    // first feature letter Q.
+    CString rule = u"1\r\n\r\n\r\n";
+    for (int line = 0; line < 3; ++line)
+        rule += u"000000000000000000000000\r\n";
+    rule += u"Ahappen~|V-~~~Ahappen~|V-Q,~|~|~~~";
+    CScriptedOpener editor(OpenerWindow::RestructuringRule, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.resultText = rule;
+        return IDOK;
+    });
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GetDlgItem(V::IDC_ANALYZE_VERSES)->IsWindowEnabled());
+    const CString question = u"Attention: The rule that you just entered will now be applied to all of the selected "
+                             u"texts.  Do you want to continue?";
+    const auto run = [&](int answer) {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& picker) {
+            EXPECT_EQ(picker.Mode, 2);
+            CTestScript::Select(picker, IDC_CATEGORY_LIST, 1);  // Verb
+            CTestScript::Click(picker, IDOK);
+        });
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(question, answer);
+        if (answer == IDYES)
+            m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, V::IDC_ANALYZE_VERSES);
+    };
+    // A verse whose verb stands in the clause itself, as the rule has it.
+    CString before = u"~\\wd ~\\tg c-IDp~\\lu {~\\wd hunger~\\tg N-1AbS~\\lu famine~\\wd came~\\tg V-1AP~\\lu happen"
+                     u"~\\wd ~\\tg ~\\lu }~\\wd .~\\tg .-~\\lu .~|Afamine";
+    for (int slot = 2; slot <= 35; ++slot)
+        before += u"|";
+    before += u"|";
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(8, 1, 1, 4, before, FALSE));
+    const CString plain = Stored(*m_doc, 1, TRUE);
+    run(IDNO);
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), before);
+
+    // With Pristine on the analysis is still what is rewritten.
+    CTestScript::SetCheck(*view, V::IDC_PRISTINE, true);
+    run(IDYES);
+    ASSERT_EQ(editor.Calls.size(), 2u);
+    EXPECT_EQ(editor.Calls[1].kind, 4);
+    EXPECT_EQ(editor.Calls[1].category, 2);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"1 verses were affected by this rule."));
+    // Only the tag changed: the surface word and every other record stay.
+    CString expected = before;
+    expected.Replace(u"~\\wd came~\\tg V-1AP", u"~\\wd came~\\tg V-1AQ");
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
+    EXPECT_EQ(Stored(*m_doc, 1, TRUE), plain);
+    EXPECT_EQ(view->CurrentVerse, 5);
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 5, TRUE));
+
+    // Run again, the rule changes nothing more: nothing is stored.
+    run(IDYES);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"0 verses were affected by this rule."));
+    EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
+}
+
+TEST_F(EditTesselViewTest, SearchForConstituentsStopsAtAMatchingVerseWhenAsked)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GetDlgItem(V::IDC_SEARCH_CONSTITUENTS)->IsWindowEnabled());
+    const CString question =
+        u"This verse contains a constituent that matches the search specifications.  Do you want to continue "
+        u"searching?";
+    const auto search = [&](int category, std::vector<int> answers) {
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([category](CSelectSyntacticCategoryDlg& picker) {
+            EXPECT_TRUE(picker.UseFixedCategoryNames);
+            CTestScript::Select(picker, IDC_CATEGORY_LIST, category - 1);
+            CTestScript::Click(picker, IDOK);
+        });
+        m_script.OnDialogOnce<CWordFeaturesDlg>([category](CWordFeaturesDlg& features) {
+            EXPECT_EQ(features.Mode, 19);
+            EXPECT_EQ(features.Category, category);
+            features.FeatureText.Empty();  // any features
+            features.EndDialog(IDOK);
+        });
+        m_script.ClearMessages();
+        for (int answer : answers)
+            m_script.AnswerMessageBox(answer);
+        CTestScript::Click(*view, V::IDC_SEARCH_CONSTITUENTS);
+    };
+    // Every verse has a verb: No at the first stops there.
+    search(2, {IDNO});
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question}));
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 1, FALSE));
+    search(2, {IDYES, IDYES, IDYES, IDYES, IDYES});
+    EXPECT_EQ(m_script.Messages().size(), 5u);
+    EXPECT_EQ(view->CurrentVerse, 5);
+    // No particle anywhere: nothing is said.
+    search(8, {});
+    EXPECT_TRUE(m_script.Messages().empty());
+    EXPECT_EQ(view->CurrentVerse, 5);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Reading the labels of a verse's tokens for the concept tools.
+#include "docshared/VerseBrackets.h"
+#include "platform/afx.h"
+
+namespace SourceTextLabels {
+
+inline bool IsNounPhraseOfRole(const CVerseBrackets& verse, int k, char16_t role)
+{
+    const CString& label = verse.Label(k);
+    return verse.Is(k, u'(') && label.Left(3) == u"NP-" && label.GetLength() > 4 && label[4] == role;
+}
+
+// The character at position at of a label; the empty text past its end.
+inline CString LabelChar(const CString& label, int at) { return label.Mid(at, 1); }
+
+// The character count places after a label's first "-", or the empty text.
+inline CString AfterDash(const CString& label, int count)
+{
+    const int dash = label.Find(u'-');
+    return dash < 0 ? CString() : label.Mid(dash + count, 1);
+}
+
+// A word up to its first "/" and the sense letter of its label.
+inline CString WordAndSense(const CVerseBrackets& verse, int k, int senseAt)
+{
+    CString word = verse.Word(k);
+    const int slash = word.Find(u'/');
+    if (slash >= 0)
+        word = word.Left(slash);
+    return word + LabelChar(verse.Label(k), senseAt);
+}
+
+
+}  // namespace SourceTextLabels

@@ -11,6 +11,7 @@
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/TargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
+#include "views/PropositionAnalysis/UtilitiesView.h"
 #include "views/SourceText/EditTesselView.h"
 
 #include <cstdio>
@@ -107,7 +108,8 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CSourceAndTargetView);
     case 16:
         return RUNTIME_CLASS(CEditTesselView);
-    case kPropositionAnalysisView:    // CUtilitiesView
+    case kPropositionAnalysisView:
+        return RUNTIME_CLASS(CUtilitiesView);
     case 18:                          // CTesselFilesToMDB
     case 19:                          // CEditTranslationView
     case kAdaptationView:             // CParagraphAnalysis

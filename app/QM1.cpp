@@ -22,6 +22,7 @@
 #include "views/Development/DevelopmentResources.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/LexiconResources.h"
+#include "views/PropositionAnalysis/PropositionAnalysisResources.h"
 #include "views/SourceText/EditTesselView.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/RuleEditorFrame.h"
@@ -176,6 +177,7 @@ BOOL CQM1App::InitInstance()
     RegisterLexiconResources();
     RegisterLexicalListsResources();
     RegisterSourceTextResources();
+    RegisterPropositionAnalysisResources();
     RegisterFeatureCopyingResources();
     SetStartUpHooks();
 

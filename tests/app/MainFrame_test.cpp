@@ -325,10 +325,10 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
     const Expected menus[] = {
         // Generate Text and Lexicon and Grammar Development are built
         {u"&Generator", {true, true, false}},
-        // Select / Add a Target Language, Lexical Lists and Edit Bible and
-        // Lists of Concepts are built; Book Analysis goes to its "disabled"
-        // message; the rest are greyed
-        {u"&Utilities", {true, false, false, false, false, true, true, true}},
+        // Select / Add a Target Language, Proposition Analysis, Lexical Lists
+        // and Edit Bible and Lists of Concepts are built; Book Analysis goes
+        // to its "disabled" message; the rest are greyed
+        {u"&Utilities", {true, true, false, false, false, true, true, true}},
         {u"&Help", {true, false, false}},
     };
     for (const Expected& e : menus) {
@@ -359,7 +359,7 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-    for (UINT id : {ID_PROPOSITION_ANALYSIS, ID_RELATED_LANGUAGE_ADAPTATION}) {
+    for (UINT id : {ID_RELATED_LANGUAGE_ADAPTATION}) {
         Command(id);
         EXPECT_EQ(StartView(), view) << id;
         EXPECT_EQ(m_frame->ViewId, -1) << id;

@@ -23,8 +23,10 @@ CUtilitiesView::CUtilitiesView() : CFormView(kTemplateId)
 
 CUtilitiesView::~CUtilitiesView()
 {
-    if (m_structureSearch && m_structureSearch->Window() && m_structureSearch->Window()->GetSafeHwnd())
-        m_structureSearch->Window()->DestroyWindow();
+    for (auto* window : {&RestructuringRuleEditor, &IdiomRuleEditor, &FeatureSettingRuleEditor,
+                         &POSDisambiguationRuleEditor, &PhraseStructureRuleEditor, &m_structureSearch})
+        if (*window)
+            (*window)->DestroyWindow();
 }
 
 BOOL CUtilitiesView::IsPositiveNumber(const CString& text)

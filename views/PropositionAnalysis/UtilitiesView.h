@@ -28,6 +28,7 @@
 
 class CQM1Doc;
 class COpenedWindow;
+enum class OpenerWindow;
 
 class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving, public GeneratorCallbacks {
     DECLARE_DYNCREATE(CUtilitiesView)
@@ -343,6 +344,19 @@ public:
     void SetWordColor(int tokenIndex, int colorCode);
     void ClearWordColors();
 
+    // ---- The rule tree (UtilitiesView_RuleTree.cpp) -----------------------
+    // The tree afresh from the rule store: the five kinds (phrase structure
+    // rules by category), their groups and rules. Item data: type x 10^8 +
+    // category (101-105 as 9-13) x 10^5 + group x 1000 + rule.
+    void FillRuleTree();
+    // A rule item's text: "n. ", the input category's label for a source
+    // analysis rule, the name and "  OFF" for a rule that is off.
+    CString RuleItemText(int type, int category, const CString& groupName, int rule, CString name, BOOL on);
+    HTREEITEM SelectedTreeItem = nullptr;
+    // The owned rule editors, by family; their windows come and go.
+    std::unique_ptr<COpenedWindow> RestructuringRuleEditor, IdiomRuleEditor, FeatureSettingRuleEditor,
+        POSDisambiguationRuleEditor, PhraseStructureRuleEditor;
+
     // ---- Commands (UtilitiesView_Navigation.cpp) --------------------------
     afx_msg void OnSaveAnalysis();
     afx_msg void OnNextVerse();
@@ -376,6 +390,13 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnStructureSearchClosed(WPARAM, LPARAM);
+    afx_msg void OnSelchangedRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDblclkRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnRestructuringRuleDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnIdiomRuleDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnFeatureSettingRuleDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnDeleteAmbiguousPOSTagsDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnPhraseStructureRuleDlgClosed(WPARAM wParam, LPARAM);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -383,6 +404,9 @@ private:
     // One grid's row drawn: upper or lower.
     void DrawGridRow(BOOL upper, short part, long row, long* handled);
     void MouseMoveOverGrid(BOOL upper, long x, long y);
+    // The editor slot of a rule family, its opener key and its focus code.
+    std::unique_ptr<COpenedWindow>* RuleEditorSlot(int ruleType, OpenerWindow* key, int* focus);
+    LRESULT RuleEditorClosed(int ruleType, WPARAM wParam);
     static void ScrollGridToWord(CDatatbl& grid, const std::array<int, kLineSlots>& lineStarts, int tokenIndex);
     // The save question before leaving the verse; FALSE when the verse stays.
     BOOL AskToSaveBeforeLeaving();

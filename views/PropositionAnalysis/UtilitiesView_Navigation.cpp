@@ -118,13 +118,6 @@ void CUtilitiesView::OnSearchVerses()
     });
 }
 
-LRESULT CUtilitiesView::OnStructureSearchClosed(WPARAM, LPARAM)
-{
-    if (m_structureSearch && m_structureSearch->Window() && m_structureSearch->Window()->GetSafeHwnd())
-        m_structureSearch->Window()->DestroyWindow();
-    return 0;
-}
-
 void CUtilitiesView::OnCancelButton()
 {
     CancelRequested = TRUE;

@@ -19,6 +19,13 @@ BEGIN_MESSAGE_MAP(CUtilitiesView, CFormView)
     ON_BN_CLICKED(IDC_PA_SEARCH_VERSES, &V::OnSearchVerses)
     ON_BN_CLICKED(IDC_PA_CANCEL, &V::OnCancelButton)
     ON_MESSAGE(WM_USER + 22, &V::OnStructureSearchClosed)
+    ON_MESSAGE(WM_USER + 5, &V::OnRestructuringRuleDlgClosed)
+    ON_MESSAGE(WM_USER + 12, &V::OnIdiomRuleDlgClosed)
+    ON_MESSAGE(WM_USER + 28, &V::OnFeatureSettingRuleDlgClosed)
+    ON_MESSAGE(WM_USER + 29, &V::OnDeleteAmbiguousPOSTagsDlgClosed)
+    ON_MESSAGE(WM_USER + 11, &V::OnPhraseStructureRuleDlgClosed)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_PA_RULE_TREE, &V::OnSelchangedRuleTree)
+    ON_NOTIFY(NM_DBLCLK, IDC_PA_RULE_TREE, &V::OnDblclkRuleTree)
     ON_WM_VSCROLL()
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
@@ -189,6 +196,8 @@ void CUtilitiesView::OnInitialUpdate()
         edit->ShowWindow(SW_HIDE);
     }
     RedrawVerse();
+    FillRuleTree();
+    SelectedTreeItem = nullptr;
     SelectedRuleType = SelectedRuleCategory = SelectedRuleGroup = SelectedRule = 0;
     CancelRequested = FALSE;
     if (CWnd* reanalyze = GetDlgItem(IDC_PA_REANALYZE))

@@ -9,6 +9,7 @@
 #include "app/MainFrm.h"
 #include "app/QM1.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/KeptProgram.h"
 #include "bench/support/LaunchAnswer.h"
 #include "bench/support/MainFrameLoad.h"
 #include "document/QM1Doc.h"
@@ -87,15 +88,7 @@ struct Program {
     }
 };
 
-Program& TheProgram()
-{
-    static Program* program = [] {
-        auto* p = new Program;
-        std::atexit([] { program->Frame->DestroyWindow(); });
-        return p;
-    }();
-    return *program;
-}
+Program& TheProgram() { return bench::KeptProgram<Program>(); }
 
 void BM_OpenAnalysisView(benchmark::State& state)
 {

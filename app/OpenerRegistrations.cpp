@@ -17,6 +17,7 @@
 #include "tools/Audience/AudienceWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
+#include "views/AnalysisDialogs/ArgumentStructureDlg.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/VerseWindows.h"
 #include "views/GenerateText/RegenerationDlg.h"
@@ -97,6 +98,8 @@ void RegisterOpenerWindows()
     // The target-text view's "Setup", Help > About and the Proposition
     // Analysis view's "Comparison Details".
     RegisterAudienceWindows();
+    // The verb case frames' and the theta grids' "Argument Structure".
+    RegisterArgumentStructureWindow();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

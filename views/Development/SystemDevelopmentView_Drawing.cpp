@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
-#include "shared/FontText.h"
+#include "shared/OwnerDrawing.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "views/Development/SystemDevelopmentView.h"
 
-#include "shared/FontText.h"
+#include "shared/OwnerDrawing.h"
 
 #include <algorithm>
 

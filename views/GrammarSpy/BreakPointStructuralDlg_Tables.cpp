@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "document/QM1Doc.h"
-#include "shared/FontText.h"
+#include "shared/OwnerDrawing.h"
 #include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
 

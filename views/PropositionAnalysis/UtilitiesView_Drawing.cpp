@@ -5,7 +5,7 @@
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
-#include "shared/FontText.h"
+#include "shared/OwnerDrawing.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -21,14 +21,6 @@ CString CutAtBracket(const CString& text)
 {
     const int at = text.Find(u'[');
     return at < 0 ? text : text.Left(at);
-}
-
-void Stroke(CDC& dc, std::initializer_list<POINT> points)
-{
-    const POINT* p = points.begin();
-    dc.MoveTo(p->x, p->y);
-    for (++p; p != points.end(); ++p)
-        dc.LineTo(p->x, p->y);
 }
 
 // The text colour and the 2-pixel pen of the tokens, changed only when a
@@ -177,29 +169,29 @@ void CUtilitiesView::DrawGridRow(BOOL upper, short part, long row, long* handled
             const int w = MeasureToken(*dc, s, f, target);
             if (s == u"+") {
                 for (int dx : {2, 5, 8, 11})
-                    Stroke(*dc, {{x + dx, top}, {x + dx, bottom}});
+                    DrawStroke(*dc, {{x + dx, top}, {x + dx, bottom}});
             } else if (s == u"|") {
                 for (int dx : {2, 6, 10})
-                    Stroke(*dc, {{x + dx, top}, {x + dx, bottom}});
+                    DrawStroke(*dc, {{x + dx, top}, {x + dx, bottom}});
             } else if (s == u"{") {
-                Stroke(*dc, {{x + 8, top + 2}, {x, top + 2}, {x, bottom - 3}, {x + 8, bottom - 3}});
-                Stroke(*dc, {{x + 8, top + 6}, {x + 4, top + 6}, {x + 4, bottom - 7}, {x + 8, bottom - 7}});
+                DrawStroke(*dc, {{x + 8, top + 2}, {x, top + 2}, {x, bottom - 3}, {x + 8, bottom - 3}});
+                DrawStroke(*dc, {{x + 8, top + 6}, {x + 4, top + 6}, {x + 4, bottom - 7}, {x + 8, bottom - 7}});
                 DrawTextClipped(*dc, TagFont, x + 8, top + SLH, f, clip);
             } else if (s == u"}") {
-                Stroke(*dc, {{x, top + 2}, {x + 8, top + 2}, {x + 8, bottom - 3}, {x, bottom - 3}});
-                Stroke(*dc, {{x, top + 6}, {x + 4, top + 6}, {x + 4, bottom - 7}, {x, bottom - 7}});
+                DrawStroke(*dc, {{x, top + 2}, {x + 8, top + 2}, {x + 8, bottom - 3}, {x, bottom - 3}});
+                DrawStroke(*dc, {{x, top + 6}, {x + 4, top + 6}, {x + 4, bottom - 7}, {x, bottom - 7}});
             } else if (s == u"[") {
-                Stroke(*dc, {{x + 8, top + 8}, {x, top + 8}, {x, bottom - 11}, {x + 8, bottom - 11}});
-                Stroke(*dc, {{x + 8, top + 12}, {x + 4, top + 12}, {x + 4, bottom - 15}, {x + 8, bottom - 15}});
+                DrawStroke(*dc, {{x + 8, top + 8}, {x, top + 8}, {x, bottom - 11}, {x + 8, bottom - 11}});
+                DrawStroke(*dc, {{x + 8, top + 12}, {x + 4, top + 12}, {x + 4, bottom - 15}, {x + 8, bottom - 15}});
                 DrawTextClipped(*dc, TagFont, x + 8, top + SLH, f, clip);
             } else if (s == u"]") {
-                Stroke(*dc, {{x, top + 8}, {x + 8, top + 8}, {x + 8, bottom - 11}, {x, bottom - 11}});
-                Stroke(*dc, {{x, top + 12}, {x + 4, top + 12}, {x + 4, bottom - 15}, {x, bottom - 15}});
+                DrawStroke(*dc, {{x, top + 8}, {x + 8, top + 8}, {x + 8, bottom - 11}, {x, bottom - 11}});
+                DrawStroke(*dc, {{x, top + 12}, {x + 4, top + 12}, {x + 4, bottom - 15}, {x, bottom - 15}});
             } else if (s == u"(") {
-                Stroke(*dc, {{x + 6, top + 12}, {x, top + 12}, {x, bottom - 15}, {x + 6, bottom - 15}});
+                DrawStroke(*dc, {{x + 6, top + 12}, {x, top + 12}, {x, bottom - 15}, {x + 6, bottom - 15}});
                 DrawTextClipped(*dc, TagFont, x + 6, top + SLH, f, clip);
             } else if (s == u")") {
-                Stroke(*dc, {{x, top + 12}, {x + 6, top + 12}, {x + 6, bottom - 15}, {x, bottom - 15}});
+                DrawStroke(*dc, {{x, top + 12}, {x + 6, top + 12}, {x + 6, bottom - 15}, {x, bottom - 15}});
             } else {
                 // Quotation markers lose their "-" and are never turned
                 // round; a Hebrew word reads right to left in the upper grid.

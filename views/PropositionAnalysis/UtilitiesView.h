@@ -364,6 +364,7 @@ public:
     afx_msg void OnSelectReference();
     afx_msg void OnSearchVerses();
     afx_msg void OnCancelButton();
+    afx_msg void OnSingleSentence();
     afx_msg LRESULT OnHelpHitTest(WPARAM, LPARAM);
     // Takes a pending mouse message for the Cancel button; 0 when there was
     // none, else CancelRequested.

@@ -118,6 +118,24 @@ void CUtilitiesView::OnSearchVerses()
     });
 }
 
+void CUtilitiesView::OnSingleSentence()
+{
+    if (!Document)
+        return;
+    UpdateData(TRUE);
+    InitPropositionSpin();
+    ReferenceText = CReferenceUtils::FormatReferenceWithPart(CurrentBook, CurrentChapter, CurrentVerse, CurrentPart,
+                                                             SourceTextType, SingleSentenceMode, Document);
+    UpdateData(FALSE);
+    ClearTraceWordColors();
+    ColorMatchingBoundaries();
+    if (SingleSentenceMode) {
+        FindCurrentProposition();
+        HighlightPropositionText();
+    }
+    ResetVerseGridRows();
+}
+
 void CUtilitiesView::OnCancelButton()
 {
     CancelRequested = TRUE;

@@ -143,6 +143,55 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
+TEST_F(AnalysisViewTest, SingleSentenceShowsThePartAndColoursTheProposition)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    CTestScript::SetCheck(*view, IDC_PA_SINGLE_SENTENCE, true);
+    EXPECT_TRUE(view->SingleSentenceMode);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:1:1"));
+    EXPECT_TRUE(view->GetDlgItem(IDC_PA_PROPOSITION_SPIN)->IsWindowVisible());
+    EXPECT_EQ(view->PropositionCount, 1);
+    // The whole proposition is red, its brackets with it.
+    const int end = view->FindClauseEnd(0, view->WordCount);
+    for (int i = 0; i <= end; ++i)
+        EXPECT_EQ(m_doc->TraceWordColors[i], 0x0000FF) << i;
+    EXPECT_EQ(m_doc->TraceWordColors[end + 1], 0);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2:1"));
+    EXPECT_TRUE(view->SingleSentenceMode);
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) { dlg.EndDialog(IDOK); });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2"));
+    CTestScript::SetCheck(*view, IDC_PA_SINGLE_SENTENCE, false);
+    EXPECT_FALSE(view->GetDlgItem(IDC_PA_PROPOSITION_SPIN)->IsWindowVisible());
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2"));
+
+    // Before the passage's first verse: the previous book's last verse; the
+    // demo has no such book (the document says so), and the grid is empty.
+    m_doc->SetDevelopmentReference(kRuth, 1, 1, kEnglishBible);
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) {
+        dlg.Verse = 1;
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_PREVIOUS);
+    EXPECT_EQ(view->CurrentBook, kRuth - 1);
+    EXPECT_EQ(view->WordCount, 0);
+    EXPECT_EQ(view->LineStarts[0], 0);
+    EXPECT_EQ(view->LineStarts[1], 0);
+    EXPECT_EQ(view->LineStarts[2], -1);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Failed to open table 'Judges'.",
+                                                             u"Failed to open table 'Judges'.",
+                                                             u"Failed to open table 'Target_EB_Judges'."}));
+}
+
 TEST_F(AnalysisViewTest, AnEditedVerseIsSavedAskedAboutAndReloaded)
 {
     CUtilitiesView* view = OpenView();

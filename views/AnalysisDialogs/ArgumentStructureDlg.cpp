@@ -212,7 +212,7 @@ void CArgumentStructureDlg::SizeColumns()
             // Measured as drawn: the whole word and the tag.
             const BOOL marker = t.Left(1) == u"-";
             const CString word = marker ? t.Mid(1)
-                                 : SourceTextType == 0 ? CQM1Doc::ReverseTextKeepingMarks(t)
+                                 : SourceTextType == 0 ? CQM1Doc::ReversedForDrawing(t)
                                                        : t;
             width = std::max(TextWidthIn(*dc, marker ? LabelFont : SourceFont, word + u"   "),
                              TextWidthIn(*dc, LabelFont, g + u"   ")) + 4;
@@ -283,7 +283,7 @@ void CArgumentStructureDlg::OnDrawCellGrid1325(short part, long row, long column
         DrawTextClipped(*dc, LabelFont, x, y + 4, token.Mid(1) + u"   ", area);
         DrawTextClipped(*dc, LabelFont, x, tagY, g + u"   ", area);
     } else {
-        const CString word = SourceTextType == 0 ? CQM1Doc::ReverseTextKeepingMarks(token) : token;
+        const CString word = SourceTextType == 0 ? CQM1Doc::ReversedForDrawing(token) : token;
         DrawTextClipped(*dc, SourceFont, x, y, word + u"   ", area);
         DrawTextClipped(*dc, LabelFont, x, tagY, g + u"   ", area);
     }

@@ -194,12 +194,16 @@ void CUtilitiesView::DrawGridRow(BOOL upper, short part, long row, long* handled
                 DrawStroke(*dc, {{x, top + 12}, {x + 6, top + 12}, {x + 6, bottom - 15}, {x, bottom - 15}});
             } else {
                 // Quotation markers lose their "-" and are never turned
-                // round; a Hebrew word reads right to left in the upper grid.
+                // round; a Hebrew word is turned round in the upper grid (its
+                // brief gloss stays as it reads).
                 const BOOL marker = s.Left(1) == u"-";
-                CString word = marker ? s.Mid(1) : s;
-                if (!marker && upper && SourceTextType == 0)
-                    word = CQM1Doc::ReverseTextKeepingMarks(word);
-                DrawTextClipped(*dc, marker ? TagFont : SourceFont, x, top, CutAtBracket(word) + u"   ", clip);
+                CString word = CutAtBracket(marker ? s.Mid(1) : s) + u"   ";
+                if (!marker && upper && SourceTextType == 0) {
+                    const CString& source = d.TranslationSourceWords.GetAt(i);
+                    word = CQM1Doc::ReversedForDrawing(CutAtBracket(source)) + CutAtBracket(s.Mid(source.GetLength())) +
+                           u"   ";
+                }
+                DrawTextClipped(*dc, marker ? TagFont : SourceFont, x, top, word, clip);
                 DrawTextClipped(*dc, TagFont, x, top + SLH, f + u"   ", clip);
                 DrawTextClipped(*dc, TargetFont, x, top + SLH + TLH, CutAtBracket(target) + u"   ", clip);
             }

@@ -192,6 +192,52 @@ TEST_F(AnalysisViewTest, SingleSentenceShowsThePartAndColoursTheProposition)
                                                              u"Failed to open table 'Target_EB_Judges'."}));
 }
 
+// What a person sees of nested clauses, markers, a deleted word, trace
+// colours and the Greek and Hebrew words (turned round in the upper grid).
+TEST_F(AnalysisViewTest, NestedClausesTraceColoursAndGreekAndHebrewAreDrawn)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        int type;
+        const char16_t* word1;
+        const char16_t* word2;
+        const char16_t* file;
+    };
+    for (const Case& c : {Case{4, u"man", u"go", u"nested-clauses-and-trace-colours.png"},
+                          Case{1, u"\u03BB\u03CC\u03B3\u03BF\u03C2", u"\u1F00\u03C1\u03C7\u1FC7", u"greek.png"},
+                          Case{0, u"\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD", u"\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u05D9\u05EA", u"hebrew.png"}}) {
+        SCOPED_TRACE(c.type);
+        view->SourceTextType = c.type;
+        view->CreateFonts();
+        FillAnalysisTokens(*m_doc, *view,
+                           {{u"+"}, {u"|"}, {u"{", u"C-IDp00NNNNNNNNNNNNN"}, {u"(", u"NP-SA"},
+                            {c.word1, u"N-1A1SDAnK3NN", u"", u"mi"}, {u")"}, {u"-QuoteBegin", u"Par-1A"},
+                            {u"[", u"C-pDp00NN"}, {u"(", u"VP-S"}, {c.word2, u"V-1ArUINAN", u"", u"ko"}, {u")"},
+                            {u"old", u"Adj-1A"}, {u"]"}, {u"."}, {u"}"}});
+        const int count = view->WordCount;
+        m_doc->TranslationEntryIndexes[11] = -99;  // deleted by the generator
+        m_doc->TranslationBriefGlosses[4] = u"gloss";
+        view->LayOutVerse(count);
+        view->HighlightWord(4, TraceGreen, TRUE);
+        view->HighlightWord(9, TraceViolet, TRUE);
+        view->HighlightWord(11, TraceBlue, TRUE);
+        view->ResetVerseGridRows();
+        // "{" and "}" red, "[" and "]" blue, as the bracket colouring pairs them.
+        EXPECT_EQ(m_doc->TraceWordColors[2], 0x0000FF);
+        EXPECT_EQ(m_doc->TraceWordColors[14], 0x0000FF);
+        EXPECT_EQ(m_doc->TraceWordColors[7], 0xFF0000);
+        EXPECT_EQ(m_doc->TraceWordColors[12], 0xFF0000);
+        EXPECT_EQ(m_doc->TraceWordColors[9], 0xFF00FF);
+        // The markers and closing brackets are 16 wide, an opening as wide as
+        // its label and 16.
+        EXPECT_EQ(view->WordRects[0][2] - view->WordRects[0][0], 16);
+        EXPECT_EQ(view->WordRects[5][2] - view->WordRects[5][0], 16);
+        EXPECT_GT(view->WordRects[2][2] - view->WordRects[2][0], 16);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/analysis/" + c.file));
+    }
+}
+
 TEST_F(AnalysisViewTest, AnEditedVerseIsSavedAskedAboutAndReloaded)
 {
     CUtilitiesView* view = OpenView();

@@ -190,5 +190,25 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     EXPECT_FALSE(view->FeatureSettingRuleEditor->HasWindow());
 }
 
+TEST_F(AnalysisRuleTreeTest, AFullGroupTakesNoNewRule)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Full", FALSE));
+    for (int r = 1; r <= 99; ++r) {
+        CString name;
+        name.Format(u"Rule %d", r);
+        ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Full", name, u"many", 1, 0, 2, u"", u"", u"", TRUE));
+    }
+    view->FillRuleTree();
+    EXPECT_EQ(Tree().GetItemText(Find(1800101099)), CString(u"99. Rule 99"));
+    const CString full = u"You cannot enter any more rules into this group.  You may enter up to 99 rules in any group, "
+                         u"but this group already has 99 rules.  Please either enter the new rule into a different "
+                         u"group, or move some of the rules from this group to another group.";
+    m_script.AnswerMessageBox(full, IDOK);
+    Notify(Find(1800101000), NM_DBLCLK);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+    EXPECT_EQ(EditorWindow(18), nullptr);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

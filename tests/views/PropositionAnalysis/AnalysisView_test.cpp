@@ -7,6 +7,7 @@
 
 #include "docshared/ReferenceDlg.h"
 #include "docshared/TesselUtils.h"
+#include "platform/grid/DataGridImpl.h"
 #include "document/QM1Doc.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
@@ -311,10 +312,50 @@ TEST_F(AnalysisViewTest, LeavingTheViewWithUnsavedEditsAsksAndAFailedSaveKeepsIt
     EXPECT_EQ(Stored(1), before);
 }
 
+TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+    CView* development = m_frame->GetActiveView();
+    ASSERT_NE(development, nullptr);
+    // The frame is the program's main window, as it is when the program runs.
+    CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
+    AfxGetApp()->m_pMainWnd = m_frame;
+    // The radio pair is kept hidden in that view; shown here to be clicked.
+    development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
+    // The Analyzer project's own source text is shown; the demo has no
+    // database of it, which the document says.
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*development, 1953);
+    QApplication::processEvents();
+    AfxGetApp()->m_pMainWnd = mainWindow;
+    auto* view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SourceTextType, m_doc->CurrentSourceTextType);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+}
+
 TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)
 {
     CUtilitiesView* view = OpenView();
     ASSERT_NE(view, nullptr);
+    // The lower grid (shown only while verses are compared) takes no edit.
+    view->LowerGrid.ShowWindow(SW_SHOW);
+    GridEventArgs click;
+    click.button = 1;
+    view->LowerGrid.GetGrid()->impl().Raise(50, click);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    view->EditMode = 1;
+    const CString upperOnly = u"You may only edit the base semantic representation in the upper window.  You cannot "
+                              u"edit anything in this lower window.";
+    m_script.AnswerMessageBox(upperOnly, IDOK);
+    view->LowerGrid.GetGrid()->impl().Raise(50, click);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{upperOnly});
+    view->EditMode = -1;
+    view->LowerGrid.ShowWindow(SW_HIDE);
+    m_script.ClearMessages();
+
     view->CancelRequested = TRUE;
     EXPECT_EQ(view->PumpMessages(), 0);  // nothing pending: the flag is not looked at
     view->CancelRequested = FALSE;

@@ -79,8 +79,12 @@ public:
     int UpperHoverWord = -1, LowerHoverWord = -1;
     int LastClickedWord = -1;
     int GridScrollPosition = 0;
-    // The owned rule editor to get the focus when the view is activated.
+    // The owned rule editor to get the focus when the view is activated
+    // (2 source analysis, 3 find/replace, 4 feature setting, 5 part of
+    // speech, 6 phrase structure; 0 none).
     int EditorToFocus = 0;
+    CToolTipCtrl ToolTips;
+    CImageList RuleTreeImages;
     POINT LastClickPoint{0, 0};
 
     static constexpr int kTemplateId = 108;
@@ -314,6 +318,8 @@ public:
 
     // ---- The form (UtilitiesView_Setup.cpp) -------------------------------
     void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void CreateFonts();
     void ArrangeControls();
     void ShowAnalysisButtons(BOOL show);

@@ -3,6 +3,7 @@
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "openers/WindowOpeners.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -42,6 +43,9 @@ BEGIN_EVENTSINK_MAP(CUtilitiesView, CFormView)
 END_EVENTSINK_MAP()
 
 namespace {
+
+constexpr UINT kRuleTreeBitmap = 175;  // the tree item picture the views share
+constexpr int kRuleNameField = 1559;   // "Rule's Name" of the rule editors
 
 // The structure-editing buttons, in the order their state is released.
 constexpr int kStructureButtons[] = {IDC_PA_EPISODE,      IDC_PA_PARAGRAPH,         IDC_PA_PROPOSITION,
@@ -204,6 +208,45 @@ void CUtilitiesView::OnInitialUpdate()
     if (CWnd* reanalyze = GetDlgItem(IDC_PA_REANALYZE))
         reanalyze->EnableWindow(
             !d.GetManualAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType).IsEmpty());
+    // The rule tree's item pictures: the tree picture, twice.
+    RuleTreeImages.DeleteImageList();
+    RuleTreeImages.Create(12, 12, ILC_COLOR, 0, 2);
+    AfxAddBitmapToImageList(RuleTreeImages, kRuleTreeBitmap);
+    AfxAddBitmapToImageList(RuleTreeImages, kRuleTreeBitmap);
+    RuleTree.SetImageList(&RuleTreeImages, TVSIL_NORMAL);
+    if (!ToolTips.GetSafeHwnd() && ToolTips.Create(this)) {
+        const std::pair<int, const char16_t*> tips[] = {
+            {IDC_PA_STAGE1, u"This stage scans through a passage and lets you enter new concepts into the ontology, "
+                            u"resolve ambiguous parts of speech, correct missing brackets, etc."},
+            {IDC_PA_STAGE2, u"This stage analyzes each verse in the passage, and generates and saves each verse."},
+            {IDC_PA_STAGE3, u"This stage checks the integrity of the analysis for each verse in the passage."},
+        };
+        for (const auto& [id, tip] : tips)
+            if (CWnd* button = GetDlgItem(id))
+                ToolTips.AddTool(button, tip);
+        ToolTips.Activate(TRUE);
+    }
+}
+
+void CUtilitiesView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    // The editor opened last from the rule tree takes the focus once, in
+    // its "Rule's Name" field.
+    const int types[] = {0, 0, 2, 17, 18, 19, 20};
+    if (EditorToFocus >= 2 && EditorToFocus <= 6)
+        if (std::unique_ptr<COpenedWindow>* slot = RuleEditorSlot(types[EditorToFocus], nullptr, nullptr);
+            slot && *slot && (*slot)->Window())
+            if (CWnd* name = (*slot)->Window()->GetDlgItem(kRuleNameField))
+                name->SetFocus();
+    EditorToFocus = 0;
+}
+
+BOOL CUtilitiesView::PreTranslateMessage(MSG* pMsg)
+{
+    if (ToolTips.GetSafeHwnd())
+        ToolTips.RelayEvent(pMsg);
+    return CFormView::PreTranslateMessage(pMsg);
 }
 
 void CUtilitiesView::CreateFonts()
@@ -358,6 +401,7 @@ void CUtilitiesView::ReleaseResources()
         if (pane->GetSafeHwnd())
             pane->DestroyWindow();
     UpperInfoPopupShown = LowerInfoPopupShown = FALSE;
+    RuleTreeImages.DeleteImageList();
 }
 
 void CUtilitiesView::RedrawVerse()

@@ -179,6 +179,11 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     Notify(group, NM_DBLCLK);
     CWnd* editor = EditorWindow(18);
     ASSERT_NE(editor, nullptr);
+    // The view activated again gives the editor's name field the focus, once.
+    EXPECT_EQ(view->EditorToFocus, 4);
+    view->OnActivateView(TRUE, view, view);
+    EXPECT_EQ(CWnd::GetFocus(), editor->GetDlgItem(IDC_SA_RULE_NAME));
+    EXPECT_EQ(view->EditorToFocus, 0);
     CTestScript::Select(*editor, IDC_SA_DESTINATION_CATEGORY, 2);
     CTestScript::SetText(*editor, IDC_SA_RULE_NAME, u"Plural after many");
     CTestScript::SetText(*editor, IDC_SA_TRIGGER_WORD, u"many");

@@ -9,6 +9,7 @@
 #include "docshared/TesselUtils.h"
 #include "platform/grid/DataGridImpl.h"
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
@@ -236,6 +237,51 @@ TEST_F(AnalysisViewTest, NestedClausesTraceColoursAndGreekAndHebrewAreDrawn)
         EXPECT_EQ(view->WordRects[5][2] - view->WordRects[5][0], 16);
         EXPECT_GT(view->WordRects[2][2] - view->WordRects[2][0], 16);
         EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/analysis/" + c.file));
+    }
+}
+
+TEST_F(AnalysisViewTest, TheCurrentSentenceOfTheEnglishTextIsMarkedAndSearchVersesSaysItIsMissing)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->VerseText = u"One. Two. Three.";
+    view->UpdateData(FALSE);
+    view->SingleSentenceMode = TRUE;
+    auto format = [&](long from, long to) {
+        CHARFORMAT cf{};
+        cf.cbSize = sizeof(cf);
+        view->VerseTextEdit.SetSel(from, to);
+        view->VerseTextEdit.GetSelectionCharFormat(cf);
+        return std::pair{cf.crTextColor, (cf.dwEffects & CFE_BOLD) != 0};
+    };
+    const auto red = std::pair{COLORREF(0x0000FF), true}, black = std::pair{COLORREF(0), false};
+    struct Case {
+        int part;
+        long from, to;  // the sentence marked; 0, 0 for none
+    };
+    for (const Case c : {Case{1, 0, 4}, Case{2, 5, 9}, Case{3, 10, 16}, Case{4, 0, 0}}) {
+        SCOPED_TRACE(c.part);
+        view->CurrentPart = c.part;
+        view->HighlightPropositionText();
+        if (c.to > 0) {
+            EXPECT_EQ(format(c.from, c.to), red);
+        }
+        if (c.from > 0) {
+            EXPECT_EQ(format(0, c.from - 1), black);
+        }
+        if (c.to == 0) {
+            EXPECT_EQ(format(0, 16), black);
+        }
+    }
+    view->SingleSentenceMode = FALSE;
+
+    // Until the structure search is registered, Search Verses says so
+    // before it asks for a category.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
+        const CString missing = CWindowOpeners::MissingMessage(OpenerWindow::SearchForStructures);
+        m_script.AnswerMessageBox(missing, IDOK);
+        CTestScript::Click(*view, IDC_PA_SEARCH_VERSES);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
     }
 }
 

@@ -75,7 +75,9 @@ void CUtilitiesView::FillRuleTree()
     CQM1Doc& d = *Document;
     FillingRuleTree = TRUE;
     d.ShowWaitCursor();
+    // The items go, and with them the one last selected.
     RuleTree.DeleteAllItems();
+    SelectedTreeItem = nullptr;
     auto fillGroups = [&](HTREEITEM parent, int type, int category, DWORD_PTR data) {
         const int groups = d.GetRuleGroupCount(type, category, FALSE);
         for (int g = 1; g <= groups; ++g) {
@@ -253,8 +255,14 @@ LRESULT CUtilitiesView::RuleEditorClosed(int ruleType, WPARAM wParam)
         return 0;
     COpenedWindow& editor = **slot;
     editor.DestroyWindow();
-    if (wParam == 2 || !Document || !SelectedTreeItem)
+    if (wParam == 2 || !Document)
         return 0;
+    // The tree was filled anew while the editor was open: the saved rule
+    // shows from the rule store.
+    if (!SelectedTreeItem) {
+        FillRuleTree();
+        return 0;
+    }
     CQM1Doc& d = *Document;
     const int category = ruleType == 20 ? SelectedRuleCategory : 1;
     CString name = editor.Out.ruleName;

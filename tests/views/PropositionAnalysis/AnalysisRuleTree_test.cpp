@@ -193,6 +193,20 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Plural after many"));
     EXPECT_FALSE(view->FeatureSettingRuleEditor->HasWindow());
+
+    // Saved while the tree was filled anew (its items gone with the one the
+    // editor was opened from): the tree shows the rule from the store.
+    Notify(Find(1800101000), NM_DBLCLK);
+    editor = EditorWindow(18);
+    ASSERT_NE(editor, nullptr);
+    view->FillRuleTree();
+    CTestScript::Select(*editor, IDC_SA_DESTINATION_CATEGORY, 2);
+    CTestScript::SetText(*editor, IDC_SA_RULE_NAME, u"Plural after few");
+    CTestScript::SetText(*editor, IDC_SA_TRIGGER_WORD, u"few");
+    CTestScript::Click(*editor, IDOK);
+    QApplication::processEvents();
+    ASSERT_NE(Find(1800101002), nullptr);
+    EXPECT_EQ(Tree().GetItemText(Find(1800101002)), CString(u"2. Plural after few"));
 }
 
 TEST_F(AnalysisRuleTreeTest, AFullGroupTakesNoNewRule)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
 #include "docshared/TesselUtils.h"
 #include "platform/grid/DataGridImpl.h"
@@ -130,6 +131,25 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
     CTestScript::Click(*view, IDC_PA_PREVIOUS);
     EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:4"));
     EXPECT_EQ(view->WordCount, StoredTokenCount(4));
+
+    // With Compare on (a hidden check box), Reference edits the list of
+    // verses to compare: no save question, the verse stays.
+    view->GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_SHOW);
+    CTestScript::SetCheck(*view, IDC_PA_COMPARE, true);
+    view->UpdateData(TRUE);
+    view->VerseEdited = TRUE;
+    m_script.OnDialogOnce<CMultipleTextsDlg>([](CMultipleTextsDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 4);
+        dlg.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_EQ(view->CurrentVerse, 4);
+    EXPECT_EQ(view->ReferenceText, view->FormatVerseList(m_doc->GetPassageList(4)));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    CTestScript::SetCheck(*view, IDC_PA_COMPARE, false);
+    view->UpdateData(TRUE);
+    view->GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_HIDE);
+    view->VerseEdited = FALSE;
 
     // Reference: the dialog's verse is shown; Cancel leaves it.
     m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) {

@@ -12,6 +12,7 @@
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/TargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
+#include "views/PropositionAnalysis/UtilitiesView.h"
 #include "views/SourceText/EditTesselView.h"
 
 #include <cstdio>
@@ -110,7 +111,8 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CEditTesselView);
     case kAdaptationView:
         return RUNTIME_CLASS(CParagraphAnalysis);
-    case kPropositionAnalysisView:    // CUtilitiesView
+    case kPropositionAnalysisView:
+        return RUNTIME_CLASS(CUtilitiesView);
     case 18:                          // CTesselFilesToMDB
     case 19:                          // CEditTranslationView
     case 23:                          // CVocabularyQuizzerView

@@ -18,6 +18,7 @@
 #include "tools/Audience/AudienceWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
+#include "views/AnalysisDialogs/ArgumentStructureDlg.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/VerseWindows.h"
 #include "views/GenerateText/RegenerationDlg.h"
@@ -104,6 +105,8 @@ void RegisterOpenerWindows()
     RegisterAudienceWindows();
     // "Grammar Issues": the test bench of the grammar.
     RegisterGrammarIssuesWindow();
+    // The verb case frames' and the theta grids' "Argument Structure".
+    RegisterArgumentStructureWindow();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

@@ -23,6 +23,7 @@
 #include "views/Adaptation/ParagraphAnalysis.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/LexiconResources.h"
+#include "views/PropositionAnalysis/PropositionAnalysisResources.h"
 #include "views/SourceText/EditTesselView.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/RuleEditorFrame.h"
@@ -178,6 +179,7 @@ BOOL CQM1App::InitInstance()
     RegisterLexicalListsResources();
     RegisterAdaptationResources();
     RegisterSourceTextResources();
+    RegisterPropositionAnalysisResources();
     RegisterFeatureCopyingResources();
     SetStartUpHooks();
 

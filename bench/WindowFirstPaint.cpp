@@ -6,6 +6,7 @@
 #include "app/MainFrm.h"
 #include "app/QM1.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/KeptProgram.h"
 #include "bench/support/LaunchAnswer.h"
 #include "bench/support/MainFrameLoad.h"
 #include "document/QM1Doc.h"
@@ -79,15 +80,7 @@ struct Program {
     }
 };
 
-Program& TheProgram()
-{
-    static Program* program = [] {
-        auto* p = new Program;
-        std::atexit([] { program->Frame->DestroyWindow(); });
-        return p;
-    }();
-    return *program;
-}
+Program& TheProgram() { return bench::KeptProgram<Program>(); }
 
 void BM_ShowPhraseStructureEditor(benchmark::State& state)
 {

@@ -59,7 +59,9 @@ public:
     // The development view's selected word; -1 when a breakpoint is reached.
     virtual void SetSelectedWord(int /*token*/) {}
     virtual void ShowTargetText() {}
-    virtual void PumpMessages() {}
+    // Lets the window take a click on its Cancel button; the analysis view
+    // answers whether one was taken and asked to cancel.
+    virtual int PumpMessages() { return 0; }
     // Polled before every rule in the Generate Text view; nonzero stops.
     virtual BOOL CheckStopRequest() { return FALSE; }
     // Shows the step modally. A window without Grammar Spy finishes the run

@@ -325,10 +325,11 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
     const Expected menus[] = {
         // Generate Text and Lexicon and Grammar Development are built
         {u"&Generator", {true, true, false}},
-        // Select / Add a Target Language, Related Language Adaptation,
-        // Lexical Lists and Edit Bible and Lists of Concepts are built; Book
-        // Analysis goes to its "disabled" message; the rest are greyed
-        {u"&Utilities", {true, false, true, false, false, true, true, true}},
+        // Select / Add a Target Language, Proposition Analysis, Related
+        // Language Adaptation, Lexical Lists and Edit Bible and Lists of
+        // Concepts are built; Book Analysis goes to its "disabled" message;
+        // the rest are greyed
+        {u"&Utilities", {true, true, true, false, false, true, true, true}},
         {u"&Help", {true, false, false}},
     };
     for (const Expected& e : menus) {
@@ -359,7 +360,11 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-    for (UINT id : {ID_PROPOSITION_ANALYSIS}) {
+        // Select / Add a Target Language, Proposition Analysis, Related
+        // Language Adaptation, Lexical Lists and Edit Bible and Lists of
+        // Concepts are built; Book Analysis goes to its "disabled" message;
+        // the rest are greyed
+        {u"&Utilities", {true, true, true, false, false, true, true, true}},
         Command(id);
         EXPECT_EQ(StartView(), view) << id;
         EXPECT_EQ(m_frame->ViewId, -1) << id;

@@ -44,7 +44,11 @@ public:
     void ScrollToWord(int token) override { Log("ScrollToWord", {token}); }
     void SetSelectedWord(int token) override { Log("SetSelectedWord", {token}); }
     void ShowTargetText() override { Log("ShowTargetText", {}); }
-    void PumpMessages() override { Log("PumpMessages", {}); }
+    int PumpMessages() override
+    {
+        Log("PumpMessages", {});
+        return 0;
+    }
     BOOL CheckStopRequest() override
     {
         ++Polls;

@@ -5,6 +5,7 @@
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/Lexicon/LexiconResources.h"
+#include "views/PropositionAnalysis/PropositionAnalysisResources.h"
 
 #include <gtest/gtest.h>
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();
+    RegisterPropositionAnalysisResources();
     return RUN_ALL_TESTS();
 }

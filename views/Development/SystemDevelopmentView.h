@@ -350,7 +350,7 @@ public:
     void ClearStructureGrid() override;
     void SetTracedRuleType(int ruleType) override;
     void SetSelectedWord(int token) override;
-    void PumpMessages() override;
+    int PumpMessages() override;
     // Shows a traced step in Grammar Spy, modally (SystemDevelopmentView_GrammarSpy.cpp).
     GrammarSpyChoice ShowGrammarSpyStep(const GrammarSpyStep& step) override;
     void RegenerateAfterEdit();

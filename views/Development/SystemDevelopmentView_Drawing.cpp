@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "shared/OwnerDrawing.h"
 #include "views/Development/DevelopmentIds.h"
 
 namespace {
@@ -34,10 +35,7 @@ void CSystemDevelopmentView::TracePen::Release(CDC& dc)
 
 void CSystemDevelopmentView::DrawText(CDC& dc, CFont& font, int x, int y, const CString& text, const CRect& clip)
 {
-    if (text.IsEmpty())
-        return;
-    dc.SelectObject(&font);
-    dc.ExtTextOut(x, y, ETO_CLIPPED, &clip, text, nullptr);
+    DrawTextClipped(dc, font, x, y, text, clip);
 }
 
 int CSystemDevelopmentView::DrawTargetWord(CDC& dc, int x, int y, const CString& target, CFont& targetFont,

@@ -226,10 +226,11 @@ void CSystemDevelopmentView::SetSelectedWord(int token)
     m_selectedWord = token;
 }
 
-void CSystemDevelopmentView::PumpMessages()
+int CSystemDevelopmentView::PumpMessages()
 {
     // Paint while the generator works; input waits for the message loop.
     AfxPumpMouseMessagesFor(nullptr);
+    return 0;
 }
 
 void CSystemDevelopmentView::RegenerateAfterEdit()

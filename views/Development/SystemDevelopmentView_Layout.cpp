@@ -1,5 +1,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
+#include "shared/OwnerDrawing.h"
+
 #include <algorithm>
 
 #include "document/QM1Doc.h"
@@ -46,12 +48,7 @@ BOOL CSystemDevelopmentView::TargetGlossesShown()
 
 int CSystemDevelopmentView::TextWidth(CDC& dc, CFont& font, const CString& text)
 {
-    if (text.IsEmpty())
-        return 0;
-    CFont* old = dc.SelectObject(&font);
-    const int width = dc.GetTextExtent(text).cx;
-    dc.SelectObject(old);
-    return width;
+    return TextWidthIn(dc, font, text);
 }
 
 CString CSystemDevelopmentView::StructureLabel(int token, BOOL tree)

@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "document/QM1Doc.h"
+#include "shared/OwnerDrawing.h"
 #include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
 
@@ -75,23 +76,6 @@ CString MorphemeTypeName(TCHAR code)
     return code >= u'0' && code <= u'5' ? CString(names[code - u'0']) : CString();
 }
 
-int TextWidth(CDC& dc, CFont& font, const CString& text)
-{
-    if (text.IsEmpty())
-        return 0;
-    CFont* old = dc.SelectObject(&font);
-    const int width = dc.GetTextExtent(text).cx;
-    dc.SelectObject(old);
-    return width;
-}
-
-void DrawClipped(CDC& dc, CFont& font, int x, int y, const CString& text, const CRect& clip)
-{
-    if (text.IsEmpty())
-        return;
-    dc.SelectObject(&font);
-    dc.ExtTextOut(x, y, ETO_CLIPPED, &clip, text, nullptr);
-}
 
 }  // namespace
 
@@ -274,16 +258,16 @@ void CBreakPointStructuralDlg::DrawTableCell(CDC& dc, const CRect& cell, long ro
     }
 
     if (text.Left(12) == u"Reduplicate " || RuleDetail.Right(1) == u"6") {
-        DrawClipped(dc, ArialFont, cell.left + 5, cell.top + 3, text, cell);
+        DrawTextClipped(dc, ArialFont, cell.left + 5, cell.top + 3, text, cell);
     } else if (InsertedWordCategory == 0) {
         CFont& font = column == 0 && TableMode == 2 ? ArialFont : TargetFont;
-        DrawClipped(dc, font, cell.left + 3, cell.top + 3, text, cell);
-        DrawClipped(dc, ArialFont, cell.left + TextWidth(dc, font, text) + 3, cell.top + 3, annotation, cell);
+        DrawTextClipped(dc, font, cell.left + 3, cell.top + 3, text, cell);
+        DrawTextClipped(dc, ArialFont, cell.left + TextWidthIn(dc, font, text) + 3, cell.top + 3, annotation, cell);
     } else if (!text.IsEmpty()) {
         const int n = FindTargetEntryById(InsertedWordCategory, text);
         const CString number = Number(n) + u". ";
-        DrawClipped(dc, ArialFont, cell.left + 5, cell.top + 3, number, cell);
-        DrawClipped(dc, TargetFont, cell.left + TextWidth(dc, ArialFont, number) + 3, cell.top + 3,
+        DrawTextClipped(dc, ArialFont, cell.left + 5, cell.top + 3, number, cell);
+        DrawTextClipped(dc, TargetFont, cell.left + TextWidthIn(dc, ArialFont, number) + 3, cell.top + 3,
                     DescribeTargetEntry(InsertedWordCategory, n - 1), cell);
     }
 }

@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 CUtilitiesView::CUtilitiesView() : CFormView(kTemplateId)
 {
@@ -20,7 +21,13 @@ CUtilitiesView::CUtilitiesView() : CFormView(kTemplateId)
     CQM1Doc::SizeWorkArray(SavedBriefGlosses, kMaxTokens, u"Memory exception for saving brief glosses array.");
 }
 
-CUtilitiesView::~CUtilitiesView() = default;
+CUtilitiesView::~CUtilitiesView()
+{
+    for (auto* window : {&RestructuringRuleEditor, &IdiomRuleEditor, &FeatureSettingRuleEditor,
+                         &POSDisambiguationRuleEditor, &PhraseStructureRuleEditor, &m_structureSearch})
+        if (*window)
+            (*window)->DestroyWindow();
+}
 
 BOOL CUtilitiesView::IsPositiveNumber(const CString& text)
 {

@@ -12,27 +12,88 @@
 //   UtilitiesView_CaseFrames.cpp         the verbs' case frames against their clauses
 //   UtilitiesView_Saving.cpp             the verse's save, the Stage-1 save, leaving the view
 //   UtilitiesView_Layout.cpp             grid rows of the tokens, hit test, scrolling, boundary colours
-//
-// The view is not yet reachable from the menu: the form, its grids and its
-// commands come with the window itself.
+//   UtilitiesView_Setup.cpp              the form: controls, fonts, arrangement, loading the verse
+//   UtilitiesView_Drawing.cpp            measuring and drawing the tokens, pointing, the spins
+//   UtilitiesView_Navigation.cpp         saving and moving between verses, Cancel, the generator's calls
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "generator/GeneratorCallbacks.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
+#include "shared/Datatbl.h"
+#include "shared/RichEdit3Ctrl.h"
 #include "views/PropositionAnalysis/PropositionAnalysisLeaving.h"
 
 class CQM1Doc;
+class COpenedWindow;
+enum class OpenerWindow;
 
-class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving {
+class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving, public GeneratorCallbacks {
+    DECLARE_DYNCREATE(CUtilitiesView)
 public:
     CUtilitiesView();
     ~CUtilitiesView() override;
+
+    // ---- Controls bound to the form --------------------------------------
+    CTreeCtrl RuleTree;             // 1128
+    CRichEdit3Ctrl VerseTextEdit;   // 1908
+    CRichEdit3Ctrl InfoLineEdit;    // 1646
+    CButton TransferRulesButton;    // 1348
+    CButton ToggleExplicitButton;   // 1230
+    CButton EpisodeButton;          // 1350
+    CButton ParagraphButton;        // 1349
+    CBitmapButton PasteButton;      // 1256
+    CBitmapButton CopyButton;       // 1255
+    CButton ReplaceWordButton;      // 1249
+    CButton SensesButton;           // 1027
+    CButton VPButton;               // 1225
+    CButton SubordinatePropButton;  // 1224
+    CButton NPButton;               // 1140
+    CButton InsertWordButton;       // 1025
+    CButton MoveWordsButton;        // 1222
+    CButton FeaturesButton;         // 1023
+    CButton DeleteWordsButton;      // 1026
+    CButton PropositionButton;      // 1141
+    CButton ComplexPairingsButton;  // 1223
+    CButton AdvPButton;             // 1227
+    CButton AdjPButton;             // 1226
+    CButton InsertAStructureButton; // 1272
+    CDatatbl UpperGrid;             // 1205
+    CDatatbl ThingListGrid;         // 1234
+    CDatatbl LowerGrid;             // 1206
+    CComboBox CompareCombo;         // 1290
+    int CompareComboIndex = -1;
+    int CompareChecked = 0;
+    int RecordReferencesInRules = 0;
+    int GeneratorAnalyzerChoice = -1;  // 0 Generator, 1 Analyzer
+
+    // ---- Fonts and the heights of a token's three lines -------------------
+    CFont SourceFont, TagFont, TargetFont;
+    int SourceLineHeight = 0, TagLineHeight = 0, TargetLineHeight = 0;
+    // The information panes over the upper and the lower grid.
+    CRichEdit3Ctrl UpperInfoPopup, LowerInfoPopup;
+    BOOL UpperInfoPopupShown = FALSE, LowerInfoPopupShown = FALSE;
+    // The token under the mouse in each grid, -1 none.
+    int UpperHoverWord = -1, LowerHoverWord = -1;
+    int LastClickedWord = -1;
+    int GridScrollPosition = 0;
+    // The owned rule editor to get the focus when the view is activated
+    // (2 source analysis, 3 find/replace, 4 feature setting, 5 part of
+    // speech, 6 phrase structure; 0 none).
+    int EditorToFocus = 0;
+    CToolTipCtrl ToolTips;
+    CImageList RuleTreeImages;
+    POINT LastClickPoint{0, 0};
 
     static constexpr int kTemplateId = 108;
     static constexpr int kMaxTokens = 500;
     static constexpr int kLineSlots = 100;
     static constexpr int kThingSlots = 35;
+    // The person's own examples: verse text 6 (the grammar introduction), book 11.
+    static constexpr int kMyExamplesType = 6;
+    static constexpr int kMyExamplesBook = 11;
 
     CQM1Doc* Document = nullptr;
 
@@ -139,6 +200,11 @@ public:
     CString BuildAnalyzedVerseText();
     // Refills the noun buffer's slots 1-35 from the verse's noun labels.
     void RebuildThingList();
+    // Shows the 35 slots in the thing-list grid: heading " n.", the sense
+    // letter in column 1 and the rest in column 0.
+    void FillThingListGrid();
+    // Paints a control anew at once (invalidate, erase, update now).
+    void RepaintNow(CWnd& control);
 
     // ---- Checks before a save -------------------------------------------
     // 1 when the brackets of the verse nest and it begins with a main clause;
@@ -245,10 +311,118 @@ public:
     static COLORREF TraceColorOfCode(int code);
     void SetTraceWordColor(int tokenIndex, int colorCode, BOOL scroll);
     void ClearTraceWordColors();
-    // Repaints the upper grid's rows once the form has its grid.
+    // Repaints the upper grid's rows 0-99 at once; the lower grid's without
+    // the repaint.
     void ResetVerseGridRows();
+    void ResetLowerGridRows();
+
+    // ---- The form (UtilitiesView_Setup.cpp) -------------------------------
+    void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void CreateFonts();
+    void ArrangeControls();
+    void ShowAnalysisButtons(BOOL show);
+    void ResetButtonStates();
+    void HidePopups();
+    void ReleaseResources();
+    // Loads the verse at the current reference and shows it with its texts.
+    void RedrawVerse();
+    // Shows a verse the caller has loaded into the working arrays, scrolled
+    // to the row holding tokenIndex.
+    void ShowVerse(int tokenCount, int tokenIndex, int book, int chapter, int verse, int sourceTextType);
+    // Does nothing: called after navigation, generation and comparisons.
+    void OnAnalysisChanged() {}
+
+    // ---- Measuring and drawing (UtilitiesView_Drawing.cpp) ----------------
+    // Rows of the upper grid for tokenCount tokens (at most 500), the token
+    // rectangles reset, the clause boundaries coloured; no repaint.
+    void LayOutVerse(int tokenCount);
+    void LayOutLowerVerse(int tokenCount);
+    // The width of a token as the grid draws it.
+    int MeasureToken(CDC& dc, const CString& word, const CString& label, const CString& target);
+    // The first line of an upper token: its word and its brief gloss.
+    CString UpperSourceLine(int token) const;
+    void ScrollUpperGridToWord(int tokenIndex);
+    void ScrollLowerGridToWord(int tokenIndex);
+    void InitPropositionSpin();
+    void HighlightPropositionText();
+    void SetWordColor(int tokenIndex, int colorCode);
+    void ClearWordColors();
+
+    // ---- The rule tree (UtilitiesView_RuleTree.cpp) -----------------------
+    // The tree afresh from the rule store: the five kinds (phrase structure
+    // rules by category), their groups and rules. Item data: type x 10^8 +
+    // category (101-105 as 9-13) x 10^5 + group x 1000 + rule.
+    void FillRuleTree();
+    // A rule item's text: "n. ", the input category's label for a source
+    // analysis rule, the name and "  OFF" for a rule that is off.
+    CString RuleItemText(int type, int category, const CString& groupName, int rule, CString name, BOOL on);
+    HTREEITEM SelectedTreeItem = nullptr;
+    // The owned rule editors, by family; their windows come and go.
+    std::unique_ptr<COpenedWindow> RestructuringRuleEditor, IdiomRuleEditor, FeatureSettingRuleEditor,
+        POSDisambiguationRuleEditor, PhraseStructureRuleEditor;
+
+    // ---- Commands (UtilitiesView_Navigation.cpp) --------------------------
+    afx_msg void OnSaveAnalysis();
+    afx_msg void OnNextVerse();
+    afx_msg void OnPreviousVerse();
+    afx_msg void OnSelectReference();
+    afx_msg void OnSearchVerses();
+    afx_msg void OnCancelButton();
+    afx_msg void OnSingleSentence();
+    afx_msg LRESULT OnHelpHitTest(WPARAM, LPARAM);
+    // Takes a pending mouse message for the Cancel button; 0 when there was
+    // none, else CancelRequested.
+    int PumpMessages() override;
+
+    // ---- GeneratorCallbacks -------------------------------------------------
+    void ShowRuleProgress(int ruleType, int category, int group, int rule) override;
+    void RedisplayStructure(int wordCount) override;
+    void ClearStructureGrid() override { ResetVerseGridRows(); }
+    void HighlightWord(int token, int colour, BOOL scroll) override { SetTraceWordColor(token, colour, scroll); }
+    void ClearWordHighlights() override { ClearTraceWordColors(); }
+    void ScrollToWord(int token) override { ScrollUpperGridToWord(token); }
+    GrammarSpyChoice ShowGrammarSpyStep(const GrammarSpyStep& step) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg void OnDrawCellUpperGrid(short part, long row, long column, long* handled);
+    afx_msg void OnDrawCellLowerGrid(short part, long row, long column, long* handled);
+    afx_msg void OnMouseMoveUpperGrid(short button, short shift, long x, long y);
+    afx_msg void OnMouseMoveLowerGrid(short button, short shift, long x, long y);
+    afx_msg void OnEvent4UpperGrid();
+    afx_msg void OnEvent4LowerGrid();
+    afx_msg void OnClickLowerGrid(short part, long row, long column, long shift, long* cancel);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnStructureSearchClosed(WPARAM, LPARAM);
+    afx_msg void OnSelchangedRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDblclkRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnRestructuringRuleDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnIdiomRuleDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnFeatureSettingRuleDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnDeleteAmbiguousPOSTagsDlgClosed(WPARAM wParam, LPARAM);
+    afx_msg LRESULT OnPhraseStructureRuleDlgClosed(WPARAM wParam, LPARAM);
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
+    // One grid's row drawn: upper or lower.
+    void DrawGridRow(BOOL upper, short part, long row, long* handled);
+    void MouseMoveOverGrid(BOOL upper, long x, long y);
+    // The editor slot of a rule family, its opener key and its focus code.
+    std::unique_ptr<COpenedWindow>* RuleEditorSlot(int ruleType, OpenerWindow* key, int* focus);
+    LRESULT RuleEditorClosed(int ruleType, WPARAM wParam);
+    static void ScrollGridToWord(CDatatbl& grid, const std::array<int, kLineSlots>& lineStarts, int tokenIndex);
+    // The save question before leaving the verse; FALSE when the verse stays.
+    BOOL AskToSaveBeforeLeaving();
+    // ">" and "<" after the step.
+    void ShowSteppedVerse();
+
+    int m_cancelClicks = 0;
+    // The structure search, kept for the view's life; its window comes and goes.
+    std::unique_ptr<COpenedWindow> m_structureSearch;
     CStringArray* TokenArrays(int which);
     // A failed check: the tokens coloured (-1 none), the grid refreshed and
     // the message shown; gives the message box's answer.

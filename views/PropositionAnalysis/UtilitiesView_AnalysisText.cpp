@@ -59,3 +59,24 @@ void CUtilitiesView::RebuildThingList()
             d.TranslationNounBuffer.SetAt(slot, CString(label[3]) + d.TranslationSourceWords.GetAt(i));
     }
 }
+
+void CUtilitiesView::FillThingListGrid()
+{
+    if (!Document || !ThingListGrid.GetSafeHwnd())
+        return;
+    const CQM1Doc& d = *Document;
+    CDatatblRows rows = ThingListGrid.GetRows();
+    if (rows.GetCount() < kThingSlots)
+        rows.SetCount(kThingSlots);
+    CDatatblCells cells = ThingListGrid.GetCells();
+    for (int slot = 1; slot <= kThingSlots; ++slot) {
+        rows.GetItem(slot - 1).SetHeading(u" " + ThingSlotLabel(slot) + u".");
+        const CString entry = slot < d.TranslationNounBuffer.GetSize() ? d.TranslationNounBuffer.GetAt(slot) : CString();
+        CString noun = entry.Mid(1);
+        if (SourceTextType == 0)
+            noun = CQM1Doc::ReverseTextKeepingMarks(noun);
+        cells.GetItem(slot - 1, 0).SetValue(entry.IsEmpty() ? CString() : noun);
+        cells.GetItem(slot - 1, 1).SetValue(entry.Left(1));
+    }
+    RepaintNow(ThingListGrid);
+}

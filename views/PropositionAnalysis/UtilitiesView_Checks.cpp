@@ -24,10 +24,13 @@ COLORREF CUtilitiesView::TraceColorOfCode(int code)
     }
 }
 
-void CUtilitiesView::SetTraceWordColor(int tokenIndex, int colorCode, BOOL /*scroll*/)
+void CUtilitiesView::SetTraceWordColor(int tokenIndex, int colorCode, BOOL scroll)
 {
-    if (tokenIndex >= 0 && tokenIndex < kMaxTokens)
-        Document->TraceWordColors[tokenIndex] = static_cast<int>(TraceColorOfCode(colorCode));
+    if (tokenIndex < 0 || tokenIndex >= kMaxTokens)
+        return;
+    Document->TraceWordColors[tokenIndex] = static_cast<int>(TraceColorOfCode(colorCode));
+    if (scroll)
+        ScrollUpperGridToWord(tokenIndex);
 }
 
 void CUtilitiesView::ClearTraceWordColors()
@@ -37,8 +40,6 @@ void CUtilitiesView::ClearTraceWordColors()
     if (SingleSentenceMode)
         FindCurrentProposition();
 }
-
-void CUtilitiesView::ResetVerseGridRows() {}
 
 int CUtilitiesView::ShowCheckFault(int red, int blue, const CString& message, UINT type)
 {

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kMyExamplesType = 6;
-constexpr int kMyExamplesBook = 11;
-
 // The tag letters a stored record keeps after its prefix, by category; -1
 // for records stored unchanged.
 int StoredTagLength(int category)

@@ -1,0 +1,208 @@
+// The Argument Structure dialog, opened by its key as the case-frame step
+// and the theta grids open it: the clause's tokens as the person sees them,
+// selecting, deleting, widening to the matrix proposition and the structure
+// written on OK.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
+#include "platform/grid/DataGridQt.h"
+#include "tests/support/MainFrameFixture.h"
+#include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
+#include "views/AnalysisDialogs/ArgumentStructureDlg.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using Dlg = CArgumentStructureDlg;
+
+class ArgumentStructureTest : public MainViewTest {
+protected:
+    void SetUp() override
+    {
+        MainViewTest::SetUp();
+        OpenWithCommand(0);
+        RegisterArgumentStructureWindow();
+        m_view = std::make_unique<CUtilitiesView>();
+        m_view->Document = m_doc.get();
+        // { (man) and (see) [E: go] (AdjP big) (AdvP now) . }
+        FillAnalysisTokens(*m_doc, *m_view,
+                           {{u"{", u"C-IDp00NNNN"}, {u"(", u"NP-SA..N"}, {u"man", u"N-1A1SD"}, {u")"},
+                            {u"and", u"Con-1A"}, {u"(", u"VP-S...."}, {u"see/Aperceive", u"V-1A"}, {u")"},
+                            {u"[", u"C-EDp"}, {u"go", u"V-1A"}, {u"]"}, {u"(", u"AdjP-SA"}, {u"big", u"Adj-1A"},
+                            {u")"}, {u"(", u"AdvP-S"}, {u"now", u"Adv-1A"}, {u")"}, {u"."}, {u"}"}});
+    }
+    // Runs the dialog through the opener table; `act` is the person in it.
+    INT_PTR Run(int mode, int first, int end, const CString& conceptName, std::function<void(Dlg&)> act,
+                OpenerResults* results = nullptr)
+    {
+        m_script.OnDialogOnce<Dlg>(std::move(act));
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = mode;
+        in.text = conceptName;
+        in.token = first;
+        in.endToken = end;
+        OpenerResults out;
+        const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::ArgumentStructure, in, out, nullptr);
+        if (results)
+            *results = out;
+        return answer;
+    }
+    static std::vector<CString> Shown(const Dlg& d)
+    {
+        std::vector<CString> tokens;
+        for (int i = 0; i < d.TokenCount; ++i)
+            tokens.push_back(d.Tokens[i]);
+        return tokens;
+    }
+    // A click on a token's column, as the person gives it.
+    static void ClickColumn(Dlg& d, long column)
+    {
+        CDataGrid& grid = *d.Grid.GetGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(0, column, 0, &l, &t, &r, &b)) << column;
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                  std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(client, &e);
+        }
+    }
+    std::unique_ptr<CUtilitiesView> m_view;
+};
+
+TEST_F(ArgumentStructureTest, FiltersTheClauseAndWritesTheSelectedTokensOnOk)
+{
+    OpenerResults out;
+    const INT_PTR answer = Run(Dlg::VerbMode, 0, 19, u"perceive-A", [this](Dlg& d) {
+        // Conjunctions, the "E" clause and the "A" adjective phrase are left
+        // out, and the sentence end; the second conceptName edited shows its stem.
+        EXPECT_EQ(Shown(d), (std::vector<CString>{u"{", u"(", u"man", u")", u"(", u"perceive", u")", u"(", u"now",
+                                                  u")", u"}"}));
+        CString conceptName;
+        d.ConceptBox.GetWindowText(conceptName);
+        EXPECT_EQ(conceptName, CString(u" perceive-A"));
+        EXPECT_EQ(Dlg::CompactTag(u"NP-SA..N"), CString(u"NP-SAN"));
+        // A column clicked twice is unselected again; Delete removes the
+        // last one clicked, never column 0.
+        ClickColumn(d, 8);
+        EXPECT_EQ(d.Selected[8], 1);
+        ClickColumn(d, 8);
+        EXPECT_EQ(d.Selected[8], 0);
+        EXPECT_EQ(d.LastClickedColumn, 8);
+        CTestScript::PressKey(d.Grid, VK_DELETE);
+        EXPECT_EQ(d.TokenCount, 10);
+        EXPECT_EQ(d.Tokens[8], CString(u")"));
+        CTestScript::Click(d, 1289);  // Reload: all back, nothing selected
+        EXPECT_EQ(d.TokenCount, 11);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                                                       u"/analysis/argument-structure.png"));
+        // OK asks for the gloss, then for a selection.
+        m_script.AnswerMessageBox(u"Please enter the gloss.", IDOK);
+        CTestScript::Click(d, IDOK);
+        CTestScript::SetText(d, 1124, u"a man sees now");
+        m_script.AnswerMessageBox(u"Please select some text before pressing the OK button.", IDOK);
+        CTestScript::Click(d, IDOK);
+        CTestScript::Click(d, 1288);  // Select All: all but the braces
+        EXPECT_EQ(d.Selected[0], 0);
+        EXPECT_EQ(d.Selected[10], 0);
+        CTestScript::Click(d, IDOK);
+    }, &out);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(out.resultText, CString(u"(NPA|man|)|(VP|perceive|)|(aP|now|)|"));
+    EXPECT_EQ(out.glossTexts.gloss, CString(u"a man sees now"));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Please enter the gloss.",
+                                                             u"Please select some text before pressing the OK button."}));
+
+    // For an adjective the adjective phrase stays; Cancel gives no result.
+    EXPECT_EQ(Run(Dlg::AdjectiveMode, 0, 19, u"big-A", [](Dlg& d) {
+        EXPECT_EQ(d.TokenCount, 14);
+        EXPECT_EQ(d.Tokens[5], CString(u"see"));
+        CTestScript::Click(d, IDCANCEL);
+    }), IDCANCEL);
+}
+
+TEST_F(ArgumentStructureTest, IncludeMatrixWidensAPatientClauseOrSaysWhyNot)
+{
+    // { (man) (see) [p: (go) [p: (run) ] ] . }
+    FillAnalysisTokens(*m_doc, *m_view,
+                       {{u"{", u"C-IDp"}, {u"(", u"NP-SA"}, {u"man", u"N-1A"}, {u")"}, {u"see", u"V-1A"},
+                        {u"[", u"C-pDp"}, {u"go", u"V-1A"}, {u"[", u"C-pDp"}, {u"run", u"V-1A"}, {u"]"}, {u"]"},
+                        {u"."}, {u"}"}});
+    const CString noMatrix = u"This proposition doesn't have a matrix proposition.";
+    m_script.AnswerMessageBox(noMatrix, IDOK);
+    Run(Dlg::VerbMode, 7, 10, u"run-A", [](Dlg& d) {
+        EXPECT_EQ(d.TokenCount, 3);
+        // The inner clause widens to the clause holding it, then to the
+        // proposition; the proposition itself has none.
+        CTestScript::Click(d, 1498);
+        EXPECT_EQ(d.FirstToken, 5);
+        EXPECT_EQ(d.EndToken, 11);
+        CTestScript::Click(d, 1498);
+        EXPECT_EQ(d.FirstToken, 0);
+        EXPECT_EQ(d.EndToken, 13);
+        EXPECT_EQ(d.TokenCount, 12);
+        CTestScript::Click(d, 1498);
+        EXPECT_EQ(d.FirstToken, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{noMatrix});
+
+    // A clause that is not a patient has no matrix; a proposition whose end
+    // cannot be found leaves the range as it was, and says so.
+    m_doc->TranslationFeatures[5] = u"C-IDp";
+    m_script.ClearMessages();
+    const CString notPatient = u"This proposition does not have a matrix proposition because it's not a patient or "
+                               u"attributive patient proposition.";
+    m_script.AnswerMessageBox(notPatient, IDOK);
+    Run(Dlg::VerbMode, 5, 11, u"go-A", [](Dlg& d) {
+        CTestScript::Click(d, 1498);
+        EXPECT_EQ(d.FirstToken, 5);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    m_doc->TranslationFeatures[5] = u"C-pDp";
+    m_doc->TranslationSourceWords[12] = u"";
+    Run(Dlg::VerbMode, 5, 11, u"go-A", [](Dlg& d) {
+        CTestScript::Click(d, 1498);
+        EXPECT_EQ(d.FirstToken, 5);
+        EXPECT_EQ(d.EndToken, 11);
+        EXPECT_EQ(d.TokenCount, 6);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{notPatient, noMatrix}));
+}
+
+TEST_F(ArgumentStructureTest, TheCaseFrameStepOfASaveRecordsWhatThePersonSelectsInTheDialog)
+{
+    const int go = m_doc->FindConceptIndex(2, u"go", 0);
+    ASSERT_GE(go, 0);
+    m_doc->SetSourceConceptField(2, go, 10, u"");
+    m_doc->SourceConceptFeatures[2][go] = u"";
+    m_doc->SetSourceConceptField(2, go, 11, u"");
+    m_view->SourceTextType = 4;
+    m_view->CurrentBook = 8;
+    m_view->CurrentChapter = 1;
+    m_view->CurrentVerse = 2;
+    FillAnalysisTokens(*m_doc, *m_view,
+                       {{u"{", u"C-IDp"}, {u"(", u"NP-SA"}, {u"man", u"N-1A"}, {u")"}, {u"go", u"V-1A"}, {u"}"}});
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<Dlg>([](Dlg& d) {
+        EXPECT_EQ(d.ConceptName, CString(u"go-A"));
+        EXPECT_EQ(d.TokenCount, 6);
+        CTestScript::Click(d, 1288);
+        CTestScript::SetText(d, 1124, u"the man went");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 10), CString(u"A________"));
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 11), CString(u"4,8,1,2|(NPA|man|)|go|~the man went\r\n"));
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

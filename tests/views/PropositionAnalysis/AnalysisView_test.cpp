@@ -1,0 +1,453 @@
+// The Proposition Analysis view opened from Utilities > "Proposition
+// Analysis" on the demo passage (Ruth 1:1-5 of the English Bible): the form,
+// the token grids as drawn, walking, saving and reloading a verse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "docshared/MultipleTextsDlg.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/TesselUtils.h"
+#include "platform/grid/DataGridImpl.h"
+#include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
+#include "resources/FrameIds.h"
+#include "tests/support/MainFrameFixture.h"
+#include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+#include "views/PropositionAnalysis/UtilitiesView.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+constexpr int kEnglishBible = 4, kRuth = 8;
+
+class AnalysisViewTest : public MainViewTest {
+protected:
+    CUtilitiesView* OpenView()
+    {
+        OpenWithCommand(0);
+        m_doc->SelectSourceText(kEnglishBible);
+        m_doc->SetDevelopmentReference(kRuth, 1, 1, kEnglishBible);
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);
+        QApplication::processEvents();
+        return dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    }
+    // The records of Ruth 1:verse as stored.
+    int StoredTokenCount(int verse)
+    {
+        const CString text = Stored(verse);
+        int count = 0;
+        for (int at = text.Find(u"~\\wd "); at >= 0; at = text.Find(u"~\\wd ", at + 1))
+            ++count;
+        return count;
+    }
+    CString Stored(int verse)
+    {
+        CString text;
+        m_doc->GetSourceVerse(text, kRuth, 1, verse, kEnglishBible, FALSE);
+        return text;
+    }
+    CString Words(const CUtilitiesView& view) const
+    {
+        CString text;
+        for (int i = 0; i < view.WordCount; ++i)
+            text += m_doc->TranslationSourceWords[i] + u" ";
+        return text;
+    }
+};
+
+// Every token drawn is in the row its line start gives it, left to right
+// from 10 pixels in, each rectangle as wide as the token measures.
+void ExpectRowsAsLaidOut(CUtilitiesView& view)
+{
+    QApplication::processEvents();
+    ASSERT_EQ(view.LineStarts[0], 0);
+    int rows = 0;
+    while (rows + 1 < CUtilitiesView::kLineSlots && view.LineStarts[rows + 1] != -1 &&
+           view.LineStarts[rows + 1] < view.WordCount)
+        ++rows;
+    EXPECT_EQ(view.LineStarts[rows + 1], view.WordCount);
+    for (int row = 0; row <= rows; ++row) {
+        const int first = view.LineStarts[row], next = view.LineStarts[row + 1];
+        for (int i = first; i < next; ++i) {
+            SCOPED_TRACE(i);
+            const auto& r = view.WordRects[i];
+            if (row > 0 && i == first) {
+                // A later row: drawn below the row before.
+                EXPECT_GT(r[1], view.WordRects[first - 1][1]);
+            }
+            if (i == first)
+                EXPECT_GE(r[0], 10);
+            else
+                EXPECT_EQ(r[0], view.WordRects[i - 1][2]);
+            EXPECT_GT(r[2], r[0]);
+            EXPECT_EQ(r[1], view.WordRects[first][1]);
+        }
+    }
+}
+
+TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x2006C);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_EQ(view->WordCount, StoredTokenCount(1));
+    ASSERT_GT(view->WordCount, 10);
+    EXPECT_EQ(m_doc->TranslationSourceWords[0], CString(u"{"));
+    // The verse's English text stands above the grid; the structure buttons
+    // are there, the controls kept for comparisons are not.
+    EXPECT_EQ(view->VerseText.Left(15), CString(u"In the days whe"));
+    for (int id : {IDC_PA_PROPOSITION, IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_THING_LIST_GRID, IDC_PA_RULE_TREE})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowVisible()) << id;
+    for (int id : {IDC_PA_LOWER_GRID, IDC_PA_COMPARE, IDC_PA_TOGGLE_EXPLICIT, IDC_PA_PROPOSITION_SPIN, IDC_PA_SAVE,
+                   IDC_PA_PRISTINE, IDC_PA_TRANSFER_RULES})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
+    ExpectRowsAsLaidOut(*view);
+    // The clause opening and its end share red; the first phrase inside is
+    // uncoloured.
+    const int end = view->FindClauseEnd(0, view->WordCount);
+    ASSERT_GT(end, 0);
+    EXPECT_EQ(m_doc->TraceWordColors[0], 0x0000FF);
+    EXPECT_EQ(m_doc->TraceWordColors[end], 0x0000FF);
+    EXPECT_EQ(m_doc->TraceWordColors[1], 0);
+    // The thing list shows the verse's nouns by slot.
+    EXPECT_EQ(view->ThingListGrid.GetRows().GetItem(0).GetHeading(), CString(u" 1."));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/analysis/ruth-1-1.png"));
+
+    for (int verse = 2; verse <= 5; ++verse) {
+        SCOPED_TRACE(verse);
+        CTestScript::Click(*view, IDC_PA_NEXT);
+        EXPECT_EQ(view->CurrentVerse, verse);
+        EXPECT_EQ(view->WordCount, StoredTokenCount(verse));
+        EXPECT_EQ(view->UpperGrid.GetRows().GetProp19(2), 0);
+        ExpectRowsAsLaidOut(*view);
+    }
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:5"));
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, kEnglishBible);
+    EXPECT_EQ(verse, 5);
+    CTestScript::Click(*view, IDC_PA_PREVIOUS);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:4"));
+    EXPECT_EQ(view->WordCount, StoredTokenCount(4));
+
+    // With Compare on (a hidden check box), Reference edits the list of
+    // verses to compare: no save question, the verse stays.
+    view->GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_SHOW);
+    CTestScript::SetCheck(*view, IDC_PA_COMPARE, true);
+    view->UpdateData(TRUE);
+    view->VerseEdited = TRUE;
+    m_script.OnDialogOnce<CMultipleTextsDlg>([](CMultipleTextsDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 4);
+        dlg.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_EQ(view->CurrentVerse, 4);
+    EXPECT_EQ(view->ReferenceText, view->FormatVerseList(m_doc->GetPassageList(4)));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    CTestScript::SetCheck(*view, IDC_PA_COMPARE, false);
+    view->UpdateData(TRUE);
+    view->GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_HIDE);
+    view->VerseEdited = FALSE;
+
+    // Reference: the dialog's verse is shown; Cancel leaves it.
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) {
+        dlg.Verse = 2;
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2"));
+    EXPECT_EQ(view->WordCount, StoredTokenCount(2));
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_EQ(view->CurrentVerse, 2);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+TEST_F(AnalysisViewTest, SingleSentenceShowsThePartAndColoursTheProposition)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    CTestScript::SetCheck(*view, IDC_PA_SINGLE_SENTENCE, true);
+    EXPECT_TRUE(view->SingleSentenceMode);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:1:1"));
+    EXPECT_TRUE(view->GetDlgItem(IDC_PA_PROPOSITION_SPIN)->IsWindowVisible());
+    EXPECT_EQ(view->PropositionCount, 1);
+    // The whole proposition is red, its brackets with it.
+    const int end = view->FindClauseEnd(0, view->WordCount);
+    for (int i = 0; i <= end; ++i)
+        EXPECT_EQ(m_doc->TraceWordColors[i], 0x0000FF) << i;
+    EXPECT_EQ(m_doc->TraceWordColors[end + 1], 0);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2:1"));
+    EXPECT_TRUE(view->SingleSentenceMode);
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) { dlg.EndDialog(IDOK); });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2"));
+    CTestScript::SetCheck(*view, IDC_PA_SINGLE_SENTENCE, false);
+    EXPECT_FALSE(view->GetDlgItem(IDC_PA_PROPOSITION_SPIN)->IsWindowVisible());
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2"));
+
+    // Before the passage's first verse: the previous book's last verse; the
+    // demo has no such book (the document says so), and the grid is empty.
+    m_doc->SetDevelopmentReference(kRuth, 1, 1, kEnglishBible);
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) {
+        dlg.Verse = 1;
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_REFERENCE);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_PREVIOUS);
+    EXPECT_EQ(view->CurrentBook, kRuth - 1);
+    EXPECT_EQ(view->WordCount, 0);
+    EXPECT_EQ(view->LineStarts[0], 0);
+    EXPECT_EQ(view->LineStarts[1], 0);
+    EXPECT_EQ(view->LineStarts[2], -1);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Failed to open table 'Judges'.",
+                                                             u"Failed to open table 'Judges'.",
+                                                             u"Failed to open table 'Target_EB_Judges'."}));
+}
+
+// What a person sees of nested clauses, markers, a deleted word, trace
+// colours and the Greek and Hebrew words (turned round in the upper grid).
+TEST_F(AnalysisViewTest, NestedClausesTraceColoursAndGreekAndHebrewAreDrawn)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        int type;
+        const char16_t* word1;
+        const char16_t* word2;
+        const char16_t* file;
+    };
+    for (const Case& c : {Case{4, u"man", u"go", u"nested-clauses-and-trace-colours.png"},
+                          Case{1, u"\u03BB\u03CC\u03B3\u03BF\u03C2", u"\u1F00\u03C1\u03C7\u1FC7", u"greek.png"},
+                          Case{0, u"\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD", u"\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u05D9\u05EA", u"hebrew.png"}}) {
+        SCOPED_TRACE(c.type);
+        view->SourceTextType = c.type;
+        view->CreateFonts();
+        FillAnalysisTokens(*m_doc, *view,
+                           {{u"+"}, {u"|"}, {u"{", u"C-IDp00NNNNNNNNNNNNN"}, {u"(", u"NP-SA"},
+                            {c.word1, u"N-1A1SDAnK3NN", u"", u"mi"}, {u")"}, {u"-QuoteBegin", u"Par-1A"},
+                            {u"[", u"C-pDp00NN"}, {u"(", u"VP-S"}, {c.word2, u"V-1ArUINAN", u"", u"ko"}, {u")"},
+                            {u"old", u"Adj-1A"}, {u"]"}, {u"."}, {u"}"}});
+        const int count = view->WordCount;
+        m_doc->TranslationEntryIndexes[11] = -99;  // deleted by the generator
+        m_doc->TranslationBriefGlosses[4] = u"gloss";
+        view->LayOutVerse(count);
+        view->HighlightWord(4, TraceGreen, TRUE);
+        view->HighlightWord(9, TraceViolet, TRUE);
+        view->HighlightWord(11, TraceBlue, TRUE);
+        view->ResetVerseGridRows();
+        // "{" and "}" red, "[" and "]" blue, as the bracket colouring pairs them.
+        EXPECT_EQ(m_doc->TraceWordColors[2], 0x0000FF);
+        EXPECT_EQ(m_doc->TraceWordColors[14], 0x0000FF);
+        EXPECT_EQ(m_doc->TraceWordColors[7], 0xFF0000);
+        EXPECT_EQ(m_doc->TraceWordColors[12], 0xFF0000);
+        EXPECT_EQ(m_doc->TraceWordColors[9], 0xFF00FF);
+        // The markers and closing brackets are 16 wide, an opening as wide as
+        // its label and 16.
+        EXPECT_EQ(view->WordRects[0][2] - view->WordRects[0][0], 16);
+        EXPECT_EQ(view->WordRects[5][2] - view->WordRects[5][0], 16);
+        EXPECT_GT(view->WordRects[2][2] - view->WordRects[2][0], 16);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/analysis/" + c.file));
+    }
+}
+
+TEST_F(AnalysisViewTest, TheCurrentSentenceOfTheEnglishTextIsMarkedAndSearchVersesSaysItIsMissing)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->VerseText = u"One. Two. Three.";
+    view->UpdateData(FALSE);
+    view->SingleSentenceMode = TRUE;
+    auto format = [&](long from, long to) {
+        CHARFORMAT cf{};
+        cf.cbSize = sizeof(cf);
+        view->VerseTextEdit.SetSel(from, to);
+        view->VerseTextEdit.GetSelectionCharFormat(cf);
+        return std::pair{cf.crTextColor, (cf.dwEffects & CFE_BOLD) != 0};
+    };
+    const auto red = std::pair{COLORREF(0x0000FF), true}, black = std::pair{COLORREF(0), false};
+    struct Case {
+        int part;
+        long from, to;  // the sentence marked; 0, 0 for none
+    };
+    for (const Case c : {Case{1, 0, 4}, Case{2, 5, 9}, Case{3, 10, 16}, Case{4, 0, 0}}) {
+        SCOPED_TRACE(c.part);
+        view->CurrentPart = c.part;
+        view->HighlightPropositionText();
+        if (c.to > 0) {
+            EXPECT_EQ(format(c.from, c.to), red);
+        }
+        if (c.from > 0) {
+            EXPECT_EQ(format(0, c.from - 1), black);
+        }
+        if (c.to == 0) {
+            EXPECT_EQ(format(0, 16), black);
+        }
+    }
+    view->SingleSentenceMode = FALSE;
+
+    // Until the structure search is registered, Search Verses says so
+    // before it asks for a category.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
+        const CString missing = CWindowOpeners::MissingMessage(OpenerWindow::SearchForStructures);
+        m_script.AnswerMessageBox(missing, IDOK);
+        CTestScript::Click(*view, IDC_PA_SEARCH_VERSES);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
+    }
+}
+
+TEST_F(AnalysisViewTest, AnEditedVerseIsSavedAskedAboutAndReloaded)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    CQM1Doc& d = *m_doc;
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    // The demo verse closes its clause before the sentence end: the
+    // structure check refuses the save and the verse stays with its edits.
+    const int count = view->WordCount;
+    ASSERT_EQ(d.TranslationSourceWords[count - 1], CString(u"."));
+    ASSERT_EQ(d.TranslationSourceWords[count - 2], CString(u"}"));
+    view->VerseEdited = TRUE;
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(IDOK);
+    const CString before = Stored(1);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(Stored(1), before);
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[0], question);
+
+    // The person puts the sentence end inside the clause: the save goes
+    // through, and the verse reloads as saved.
+    for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
+                            &d.TranslationTargetWords, &d.TranslationBriefGlosses}) {
+        const CString closing = a->GetAt(count - 2);
+        a->SetAt(count - 2, a->GetAt(count - 1));
+        a->SetAt(count - 1, closing);
+    }
+    m_script.ClearMessages();
+    CTestScript::Click(*view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_FALSE(view->VerseEdited) << ::testing::PrintToString(m_script.MessageTexts());
+    const CString saved = Stored(1);
+    EXPECT_NE(saved, before);
+    EXPECT_NE(saved.Find(u"~\\wd .~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }~|"), -1);
+    const CString words = Words(*view);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    EXPECT_EQ(view->CurrentVerse, 2);
+    CTestScript::Click(*view, IDC_PA_PREVIOUS);
+    EXPECT_EQ(Words(*view), words);
+    EXPECT_EQ(d.TranslationSourceWords[view->WordCount - 1], CString(u"}"));
+
+    // No: the edits are dropped and the next verse shown.
+    view->VerseEdited = TRUE;
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    EXPECT_EQ(view->CurrentVerse, 2);
+    EXPECT_FALSE(view->VerseEdited);
+    EXPECT_EQ(Stored(1), saved);
+}
+
+TEST_F(AnalysisViewTest, LeavingTheViewWithUnsavedEditsAsksAndAFailedSaveKeepsIt)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    view->VerseEdited = TRUE;
+    // Yes, but the save fails its check: the view stays.
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(IDOK);
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    EXPECT_EQ(m_frame->GetActiveView(), view);
+    EXPECT_TRUE(view->VerseEdited);
+    // No: the view goes, the verse as stored.
+    const CString before = Stored(1);
+    m_script.AnswerMessageBox(question, IDNO);
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView()), nullptr);
+    EXPECT_EQ(Stored(1), before);
+}
+
+TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+    CView* development = m_frame->GetActiveView();
+    ASSERT_NE(development, nullptr);
+    // The frame is the program's main window, as it is when the program runs.
+    CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
+    AfxGetApp()->m_pMainWnd = m_frame;
+    // The radio pair is kept hidden in that view; shown here to be clicked.
+    development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
+    // The Analyzer project's own source text is shown; the demo has no
+    // database of it, which the document says.
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*development, 1953);
+    QApplication::processEvents();
+    AfxGetApp()->m_pMainWnd = mainWindow;
+    auto* view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SourceTextType, m_doc->CurrentSourceTextType);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+}
+
+TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // The lower grid (shown only while verses are compared) takes no edit.
+    view->LowerGrid.ShowWindow(SW_SHOW);
+    GridEventArgs click;
+    click.button = 1;
+    view->LowerGrid.GetGrid()->impl().Raise(50, click);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    view->EditMode = 1;
+    const CString upperOnly = u"You may only edit the base semantic representation in the upper window.  You cannot "
+                              u"edit anything in this lower window.";
+    m_script.AnswerMessageBox(upperOnly, IDOK);
+    view->LowerGrid.GetGrid()->impl().Raise(50, click);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{upperOnly});
+    view->EditMode = -1;
+    view->LowerGrid.ShowWindow(SW_HIDE);
+    m_script.ClearMessages();
+
+    view->CancelRequested = TRUE;
+    EXPECT_EQ(view->PumpMessages(), 0);  // nothing pending: the flag is not looked at
+    view->CancelRequested = FALSE;
+    m_script.PressCancelAfterPumps(1);
+    EXPECT_EQ(view->PumpMessages(), 1);
+    EXPECT_TRUE(view->CancelRequested);
+
+    // The generator's calls: the rule position and the redisplay.
+    view->ShowRuleProgress(18, 5, 2, 7);
+    CString field;
+    view->GetDlgItemText(IDC_PA_RULE_TYPE_FIELD, field);
+    EXPECT_EQ(field, CString(u"Feature Setting Rules"));
+    view->GetDlgItemText(IDC_PA_GROUP_FIELD, field);
+    EXPECT_EQ(field, CString(u"2"));
+    FillAnalysisTokens(*m_doc, *view, {{u"{", u"C-IDp00NNNNNNNNNNNNN............."}, {u"man", u"N-1A1SDAnK3NN"},
+                                       {u"."}, {u"}"}, {u"extra"}});
+    view->RedisplayStructure(4);
+    EXPECT_EQ(view->WordCount, 4);
+    EXPECT_EQ(view->LineStarts[1], 4);
+    EXPECT_EQ(m_doc->TraceWordColors[3], 0x0000FF);  // the clause's end pairs with its opening
+    EXPECT_GT(view->WordRects[3][2], view->WordRects[3][0]);  // drawn at once
+    view->HighlightWord(1, TraceBlue, TRUE);
+    EXPECT_EQ(m_doc->TraceWordColors[1], 0xFF0000);
+    view->ClearWordHighlights();
+    EXPECT_EQ(m_doc->TraceWordColors[1], 0);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -1,0 +1,171 @@
+// The Proposition Analysis form (108) and the pictures of its Copy and Paste
+// buttons. The view places the verse text, the grids, the rule tree and the
+// editing buttons again for the screen (ArrangeControls); here they stand
+// where that puts them on a 1024 x 768 screen.
+#include "platform/ui.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+#include "views/PropositionAnalysis/PropositionAnalysisResources.h"
+
+namespace {
+
+// The token grids: one column, rows enough for every line slot; the view
+// draws every cell.
+const DatatblDesign* VerseGrid()
+{
+    static const DatatblDesign design{.rows = 100, .cols = 1};
+    return &design;
+}
+
+// The thing list: the slot's noun and its label, 35 slots.
+const DatatblDesign* ThingGrid()
+{
+    static const DatatblDesign design{.rows = 35, .cols = 2};
+    return &design;
+}
+
+// Pixels of the 1024 x 768 arrangement in dialog units of the form's font.
+constexpr int Dx(int px) { return px * 2 / 3; }
+constexpr int Dy(int px) { return px * 8 / 13; }
+
+DialogControl Button(LPCTSTR caption, int id, int x, int y, int cx, int cy)
+{
+    return rc::PushButton(caption, id, Dx(x), Dy(y), Dx(cx), Dy(cy));
+}
+
+void PaintPage(CDC& dc, int left, int top, int cx, int cy, COLORREF fill)
+{
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 1, RGB(60, 60, 60));
+    CPen* old = dc.SelectObject(&pen);
+    dc.FillSolidRect(left, top, cx, cy, fill);
+    dc.MoveTo(left, top);
+    dc.LineTo(left + cx, top);
+    dc.LineTo(left + cx, top + cy);
+    dc.LineTo(left, top + cy);
+    dc.LineTo(left, top);
+    for (int y = top + 3; y < top + cy - 1; y += 3) {
+        dc.MoveTo(left + 2, y);
+        dc.LineTo(left + cx - 2, y);
+    }
+    dc.SelectObject(old);
+}
+
+// Copy: two pages, one over the other.
+void PaintCopy(CDC& dc, int cx, int cy)
+{
+    dc.FillSolidRect(0, 0, cx, cy, RGB(236, 236, 236));
+    PaintPage(dc, 3, 3, 10, 12, RGB(255, 255, 255));
+    PaintPage(dc, 9, 8, 10, 12, RGB(255, 255, 255));
+}
+
+// Paste: a page on a clipboard.
+void PaintPaste(CDC& dc, int cx, int cy)
+{
+    dc.FillSolidRect(0, 0, cx, cy, RGB(236, 236, 236));
+    dc.FillSolidRect(3, 4, 12, 15, RGB(170, 120, 60));
+    dc.FillSolidRect(6, 2, 6, 4, RGB(90, 90, 90));
+    PaintPage(dc, 9, 8, 10, 12, RGB(255, 255, 255));
+}
+
+}  // namespace
+
+void RegisterPropositionAnalysisResources()
+{
+    AfxRegisterBitmap(IDB_PA_COPY, 21, 21, PaintCopy);
+    AfxRegisterBitmap(IDB_PA_PASTE, 21, 21, PaintPaste);
+
+    // The places of the arranged controls on a 1024 x 768 screen: a = 413,
+    // b = 483, L = 424 (see ArrangeControls).
+    constexpr int a = 413, b = 483, L = 424;
+    const DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_TABSTOP;
+    AfxRegisterTemplate({.id = IDD_PROPOSITION_ANALYSIS_FORM,
+        .caption = u"",
+        .cx = 676,
+        .cy = 410,
+        .style = WS_CHILD | DS_SETFONT,
+        .controls = {
+            // The top row: the verse, saving, the texts and notes.
+            rc::PushButton(u"<", IDC_PA_PREVIOUS, 4, 3, 14, 13),
+            rc::EditText(IDC_PA_REFERENCE_TEXT, 20, 3, 74, 13, ES_AUTOHSCROLL | ES_READONLY),
+            rc::PushButton(u">", IDC_PA_NEXT, 96, 3, 14, 13),
+            rc::PushButton(u"Reference", IDC_PA_REFERENCE, 112, 3, 40, 13),
+            rc::PushButton(u"Save Analysis", IDC_PA_SAVE_ANALYSIS, 156, 3, 54, 13),
+            rc::CheckBox(u"Single Sentence", IDC_PA_SINGLE_SENTENCE, 214, 4, 70, 10),
+            rc::Control(u"", IDC_PA_PROPOSITION_SPIN, CtlClass::UpDown, 0, 284, 3, 10, 13),
+            rc::PushButton(u"Analysis Notes", IDC_PA_ANALYSIS_NOTES, 294, 3, 56, 13),
+            rc::PushButton(u"Source Notes", IDC_PA_SOURCE_NOTES, 352, 3, 52, 13),
+            rc::PushButton(u"Edit Text", IDC_PA_EDIT_TEXT, 406, 3, 40, 13),
+            rc::PushButton(u"Append Text", IDC_PA_APPEND_TEXT, 448, 3, 48, 13),
+            // Kept for the comparisons, the printout and the maintainers;
+            // hidden in the form.
+            rc::CheckBox(u"Compare", IDC_PA_COMPARE, 500, 4, 40, 10).Hidden(),
+            rc::PushButton(u"Print", IDC_PA_PRINT, 542, 3, 26, 13).Hidden(),
+            rc::PushButton(u"Transfer Rules", IDC_PA_TRANSFER_RULES, 570, 3, 56, 13).Hidden(),
+            rc::PushButton(u"Reanalyze", IDC_PA_REANALYZE, 628, 3, 44, 13).Hidden(),
+            rc::PushButton(u"Pristine", IDC_PA_PRISTINE, 500, 3, 36, 13).Hidden(),
+            rc::PushButton(u"Import XML", IDC_PA_IMPORT_XML, 538, 3, 44, 13).Hidden(),
+            rc::RadioButton(u"Generator", IDC_PA_GENERATOR, 584, 4, 44, 10, WS_GROUP | WS_TABSTOP).Hidden(),
+            rc::RadioButton(u"Analyzer", IDC_PA_ANALYZER, 630, 4, 42, 10).Hidden(),
+            rc::CheckBox(u"Record References in Rules", IDC_PA_RECORD_REFERENCES, 500, 4, 100, 10),
+            rc::PushButton(u"Clear References in Rules", IDC_PA_CLEAR_REFERENCES, 580, 3, 96, 13),
+            rc::ComboBox(IDC_PA_COMPARE_COMBO, 500, 3, 100, 100),
+            rc::Control(u"", IDC_PA_GRID_SPIN, CtlClass::UpDown, 0, 602, 3, 10, 13),
+            rc::LText(u"Saved Analysis", IDC_PA_SAVED_ANALYSIS_LABEL, 614, 4, 60, 9),
+            rc::LText(u"New Analysis", IDC_PA_NEW_ANALYSIS_LABEL, 614, 14, 60, 9),
+            rc::PushButton(u"Analyze", IDC_PA_ANALYZE_HIDDEN, 614, 3, 40, 13),
+            // The verse: its English text, the two grids of its tokens.
+            rc::Control(u"", IDC_PA_VERSE_TEXT, CtlClass::RichEdit, ES_MULTILINE | WS_VSCROLL, Dx(10), Dy(37),
+                        Dx(1004), Dy(80)),
+            rc::Grid(IDC_PA_UPPER_GRID, VerseGrid(), Dx(10), Dy(120), Dx(1004), Dy(288)),
+            rc::Grid(IDC_PA_LOWER_GRID, VerseGrid(), Dx(10), Dy(120), Dx(1004), Dy(288)),
+            // The rule tree and the rule being run.
+            rc::Control(u"", IDC_PA_RULE_TREE, CtlClass::TreeView, kTreeStyle, Dx(10), Dy(a), Dx(410), Dy(170)),
+            rc::Control(u"", IDC_PA_INFO_LINE, CtlClass::RichEdit, ES_MULTILINE | WS_VSCROLL, Dx(L), Dy(a),
+                        Dx(590), Dy(65)),
+            Button(u"Cancel", IDC_PA_CANCEL, 10, a + 175, 60, 20),
+            rc::Control(u"", IDC_PA_ACCESS_CODE, CtlClass::Static, SS_NOTIFY, Dx(1), Dy(a + 175), Dx(10),
+                        Dy(20)),
+            rc::LText(u"Rule Type:", IDC_PA_RULE_TYPE_LABEL, Dx(65), Dy(a + 177), Dx(60), Dy(15)),
+            rc::EditText(IDC_PA_RULE_TYPE_FIELD, Dx(127), Dy(a + 175), Dx(140), Dy(20), ES_AUTOHSCROLL | ES_READONLY),
+            rc::LText(u"Group:", IDC_PA_GROUP_LABEL, Dx(270), Dy(a + 177), Dx(35), Dy(15)),
+            rc::EditText(IDC_PA_GROUP_FIELD, Dx(308), Dy(a + 175), Dx(30), Dy(20), ES_AUTOHSCROLL | ES_READONLY),
+            rc::LText(u"Rule:", IDC_PA_RULE_LABEL, Dx(340), Dy(a + 177), Dx(35), Dy(15)),
+            rc::EditText(IDC_PA_RULE_FIELD, Dx(380), Dy(a + 175), Dx(30), Dy(20), ES_AUTOHSCROLL | ES_READONLY),
+            // The analyzer's passage and stages.
+            Button(u"Passage", IDC_PA_PASSAGE, 10, a + 198, 60, 20),
+            rc::EditText(IDC_PA_PASSAGE_TEXT, Dx(80), Dy(a + 198), Dx(220), Dy(20), ES_AUTOHSCROLL | ES_READONLY),
+            Button(u"Stage 1", IDC_PA_STAGE1, 310, a + 198, 60, 20),
+            Button(u"Stage 2", IDC_PA_STAGE2, 380, a + 198, 60, 20),
+            Button(u"Stage 3", IDC_PA_STAGE3, 450, a + 198, 60, 20),
+            // The editing block.
+            Button(u"Analyze", IDC_PA_ANALYZE, L, b, 90, 23),
+            Button(u"Insert a Structure", IDC_PA_INSERT_A_STRUCTURE, L, b + 25, 90, 23),
+            Button(u"Episode", IDC_PA_EPISODE, L, b + 50, 90, 23),
+            Button(u"Paragraph", IDC_PA_PARAGRAPH, L, b + 75, 90, 23),
+            Button(u"Proposition", IDC_PA_PROPOSITION, L, b + 100, 90, 23),
+            Button(u"Subordinate Prop", IDC_PA_SUBORDINATE_PROP, L, b + 125, 90, 23),
+            Button(u"Generate", IDC_PA_GENERATE, L + 95, b, 53, 23),
+            Button(u"Save", IDC_PA_SAVE, L + 95, b + 25, 53, 23).Hidden(),
+            Button(u"Ontology", IDC_PA_ONTOLOGY, L + 95, b + 25, 53, 23),
+            Button(u"NP", IDC_PA_NP, L + 95, b + 50, 53, 23),
+            Button(u"VP", IDC_PA_VP, L + 95, b + 75, 53, 23),
+            Button(u"AdjP", IDC_PA_ADJP, L + 95, b + 100, 53, 23),
+            Button(u"AdvP", IDC_PA_ADVP, L + 95, b + 125, 53, 23),
+            Button(u"Complex Pairings", IDC_PA_COMPLEX_PAIRINGS, L + 153, b, 97, 23),
+            Button(u"Insert Word", IDC_PA_INSERT_WORD, L + 153, b + 25, 97, 23),
+            Button(u"Delete Words", IDC_PA_DELETE_WORDS, L + 153, b + 50, 97, 23),
+            Button(u"Move Words", IDC_PA_MOVE_WORDS, L + 153, b + 75, 97, 23),
+            Button(u"Replace Word", IDC_PA_REPLACE_WORD, L + 153, b + 100, 97, 23),
+            Button(u"Search Grammar", IDC_PA_SEARCH_GRAMMAR, L + 153, b + 125, 97, 23),
+            // Their pictures come with the view (211 and 212).
+            Button(u"", IDC_PA_COPY, L + 265, b, 23, 23),
+            Button(u"", IDC_PA_PASTE, L + 300, b, 23, 23),
+            Button(u"Senses", IDC_PA_SENSES, L + 255, b + 25, 80, 23),
+            Button(u"Features", IDC_PA_FEATURES, L + 255, b + 50, 80, 23),
+            Button(u"Search Verses", IDC_PA_SEARCH_VERSES, L + 255, b + 75, 80, 23),
+            Button(u"Thing List", IDC_PA_THING_LIST, L + 255, b + 100, 80, 23),
+            Button(u"Direct Speech", IDC_PA_DIRECT_SPEECH, L + 255, b + 125, 80, 23),
+            Button(u"Toggle Explicit", IDC_PA_TOGGLE_EXPLICIT, L + 255, b + 150, 80, 23),
+            rc::Grid(IDC_PA_THING_LIST_GRID, ThingGrid(), Dx(L + 340), Dy(b), Dx(250), Dy(147)),
+        }});
+}

@@ -16,6 +16,7 @@
 #include "lexicon/LexiconWindows.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
+#include "grammar/Wizard/GrammarWizardDlg.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/VerseWindows.h"
@@ -97,6 +98,8 @@ void RegisterOpenerWindows()
     // The target-text view's "Setup", Help > About and the Proposition
     // Analysis view's "Comparison Details".
     RegisterAudienceWindows();
+    // The development view's and the Lexical Rules dialog's "Grammar Wizard".
+    RegisterGrammarWizardWindow();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

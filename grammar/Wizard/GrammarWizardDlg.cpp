@@ -147,8 +147,25 @@ void CGrammarWizardDlg::RefreshSentence()
     if (!SentenceBox.GetSafeHwnd())
         return;
     SentenceBox.SetTextEx(Sentence, 1200, ST_DEFAULT);
+    // The new text takes Arial whatever face the caret had for typing.
+    CHARFORMAT2 arial;
+    FontRuns::FaceFormat(arial, u"Arial", 220);
+    SentenceBox.SetSel(0, -1);
+    SentenceBox.SetSelectionCharFormat(arial);
     InitSentenceFormat();
     ApplySentenceFontRuns();
+    const long end = SentenceBox.GetTextLength();
+    SentenceBox.SetSel(end, end);
+}
+
+void CGrammarWizardDlg::ShowData()
+{
+    UpdateData(FALSE);
+    // Setting the sentence's text reset its faces.
+    InitSentenceFormat();
+    ApplySentenceFontRuns();
+    const long end = SentenceBox.GetTextLength();
+    SentenceBox.SetSel(end, end);
 }
 
 void CGrammarWizardDlg::AppendTyped(const CString& text)
@@ -205,7 +222,7 @@ void CGrammarWizardDlg::StartOver()
     BuildChoices();
     if (GetSafeHwnd() && ChoiceListActive) {
         ChoiceIndex = 0;
-        UpdateData(FALSE);
+        ShowData();
         ChoiceList.SetFocus();
     }
 }
@@ -253,13 +270,16 @@ void CGrammarWizardDlg::BuildChoices()
             return;
         int widest = 0;
         {
-            CClientDC dc(&SentenceBox);
+            // Measured in the list's own font, with room for its scroll bar.
+            CClientDC dc(&ChoiceList);
+            if (CFont* font = ChoiceList.GetFont())
+                dc.SelectObject(font);
             for (const CString& item : SplitAt(m_choices, u"|")) {
                 ChoiceList.AddString(item);
                 widest = std::max(widest, static_cast<int>(dc.GetTextExtent(item).cx));
             }
         }
-        const int width = std::max(100, static_cast<int>(0.9 * widest));
+        const int width = std::min(460, std::max(100, widest + 30));
         int x = std::max(20, SentenceTextWidth() + 20);
         if (x + width > 480)
             x = 480 - width;
@@ -267,7 +287,7 @@ void CGrammarWizardDlg::BuildChoices()
         ChoiceList.ShowWindow(SW_SHOW);
         if (CWnd* prompt = GetDlgItem(IDC_GW_PROMPT))
             prompt->MoveWindow(x + width + 5, 120, 500, 15);
-        UpdateData(FALSE);
+        ShowData();
         ChoiceList.SetFocus();
         return;
     }
@@ -314,7 +334,7 @@ void CGrammarWizardDlg::ShowTypingFields(const std::vector<int>& fields)
         else
             prompt->MoveWindow(std::min(x, 400), 157, 300, 15);
     }
-    UpdateData(FALSE);
+    ShowData();
     if (!fields.empty())
         if (CWnd* first = GetDlgItem(fields[0]))
             first->SetFocus();
@@ -422,7 +442,7 @@ BOOL CGrammarWizardDlg::PreTranslateMessage(MSG* pMsg)
                     else
                         prompt->MoveWindow(200, 157, 230, 15);
                 }
-                UpdateData(FALSE);
+                ShowData();
                 shown[i + 1]->SetFocus();
                 return TRUE;
             }
@@ -448,7 +468,7 @@ BOOL CGrammarWizardDlg::EnterValues()
     ExtraText.Empty();
     if (GetSafeHwnd()) {
         HideFields();
-        UpdateData(FALSE);
+        ShowData();
         RefreshSentence();
     }
     Step += advance;

@@ -175,6 +175,8 @@ private:
     void AppendTyped(const CString& text);
     void ShiftRunsAfter(int position, int by);
     void RefreshSentence();
+    // The data shown, the sentence's faces set again.
+    void ShowData();
     int SentenceTextWidth();
     // A typed value that holds a separator of the rule texts is refused here,
     // with the character named; TRUE when all are fine.

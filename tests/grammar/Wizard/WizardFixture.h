@@ -19,6 +19,7 @@ protected:
             folder.CopyBuilt(name);
         ASSERT_TRUE(doc.OpenDatabase(u"English"));
         SetCategoryNames(doc);
+        doc.FontName = u"Times New Roman";  // the target font, a face that stands out
         wizard.Document = &doc;
     }
 

@@ -2,34 +2,15 @@
 // typing in the fields with Tab, Alt for the typing font, and the editor the
 // finished sentence opens.
 #include <QApplication>
-#include <QListWidget>
-#include <QMouseEvent>
 
 #include "platform/testing/TestEnvironment.h"
 #include "tests/grammar/Wizard/WizardFixture.h"
+#include "tests/support/ListBoxClicks.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
 
-void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
-
-void DoubleClickChoice(CGrammarWizardDlg& dlg, int index)
-{
-    auto* list = qobject_cast<QListWidget*>(dlg.ChoiceList.GetWidget());
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(dlg.ChoiceList.IsWindowVisible());
-    ASSERT_LT(index, list->count());
-    const QPoint at = list->visualItemRect(list->item(index)).center();
-    QWidget* viewport = list->viewport();
-    Mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    Mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    Mouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-    Mouse(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
-}
+void DoubleClickChoice(CGrammarWizardDlg& dlg, int index) { ListBoxClicks::DoubleClickItem(dlg.ChoiceList, index); }
 
 CString ChoiceText(CGrammarWizardDlg& dlg, int index)
 {

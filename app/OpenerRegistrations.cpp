@@ -16,6 +16,7 @@
 #include "lexicon/LexiconWindows.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
+#include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
@@ -100,6 +101,8 @@ void RegisterOpenerWindows()
     RegisterAudienceWindows();
     // The development view's and the Lexical Rules dialog's "Grammar Wizard".
     RegisterGrammarWizardWindow();
+    // "Automatic Rule Development", which no command opens: a sheet with the page.
+    RegisterRuleDevelopmentWindow();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

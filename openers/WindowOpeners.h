@@ -156,6 +156,8 @@ enum class OpenerWindow {
     About,                     // the About dialog, modal: reads only
     ComparisonDetails,         // "Comparison Details", WM_USER+17 (wParam 1 reconcile, 0 don't, 2 Cancel; the owner
                                // destroys it): In.text the difference; modal: IDOK, 0 or IDCANCEL
+    RuleDevelopment,           // "Automatic Rule Development", modal: a sheet with the page, In.doc; no command
+                               // opens it
     // The entry dialogs the document itself opens (modal, no parent).
     NewWord,                   // the one-line prompt: In.mode (1-72), In.text the text it starts with,
                                // In.fontName ("Arial" when empty), In.category; Out.resultText the text after OK

@@ -229,68 +229,65 @@ void CGrammarWizardDlg::StartOver()
 
 void CGrammarWizardDlg::BuildChoices()
 {
-    // A refusal or an empty list starts over, which lists the templates; the
-    // template list is never empty, so this ends.
-    for (int round = 0; round < 3; ++round) {
-        Prompt.Empty();
-        m_choices.Empty();
-        if (GetSafeHwnd())
-            ChoiceList.ResetContent();
-        const StepContent step = PrepareStep();
-        if (step.kind == StepContent::Last) {
-            if (GetSafeHwnd()) {
-                SetArialAtEnd(SentenceBox);
-                SentenceBox.SetFocus();
-            }
-            CString trimmed = Sentence;
-            trimmed.Trim();
-            if (ParseSentence(trimmed)) {
-                OnOK();
-                return;
-            }
-            StartOver();
+    // A refusal or an empty list starts over, which lists the templates (never
+    // an empty list), so this ends.
+    Prompt.Empty();
+    m_choices.Empty();
+    if (GetSafeHwnd())
+        ChoiceList.ResetContent();
+    const StepContent step = PrepareStep();
+    if (step.kind == StepContent::Last) {
+        if (GetSafeHwnd()) {
+            SetArialAtEnd(SentenceBox);
+            SentenceBox.SetFocus();
+        }
+        CString trimmed = Sentence;
+        trimmed.Trim();
+        if (ParseSentence(trimmed)) {
+            OnOK();
             return;
         }
-        if (step.kind == StepContent::Typing) {
-            ChoiceListActive = FALSE;
-            ShowTypingFields(step.fields);
-            return;
-        }
-        m_choices = step.choices;
-        if (m_choices.IsEmpty()) {
-            AfxMessageBox(step.explanation + u"  Therefore this rule can't be completed.  Please start your rule over "
-                                             u"again by double clicking on the type of rule you want to build.",
-                          MB_OK);
-            StartOver();
-            return;
-        }
-        ChoiceListActive = TRUE;
-        ChoiceIndex = 0;
-        if (!GetSafeHwnd())
-            return;
-        int widest = 0;
-        {
-            // Measured in the list's own font, with room for its scroll bar.
-            CClientDC dc(&ChoiceList);
-            if (CFont* font = ChoiceList.GetFont())
-                dc.SelectObject(font);
-            for (const CString& item : SplitAt(m_choices, u"|")) {
-                ChoiceList.AddString(item);
-                widest = std::max(widest, static_cast<int>(dc.GetTextExtent(item).cx));
-            }
-        }
-        const int width = std::min(460, std::max(100, widest + 30));
-        int x = std::max(20, SentenceTextWidth() + 20);
-        if (x + width > 480)
-            x = 480 - width;
-        ChoiceList.MoveWindow(x, 10, width, 180);
-        ChoiceList.ShowWindow(SW_SHOW);
-        if (CWnd* prompt = GetDlgItem(IDC_GW_PROMPT))
-            prompt->MoveWindow(x + width + 5, 120, 500, 15);
-        ShowData();
-        ChoiceList.SetFocus();
+        StartOver();
         return;
     }
+    if (step.kind == StepContent::Typing) {
+        ChoiceListActive = FALSE;
+        ShowTypingFields(step.fields);
+        return;
+    }
+    m_choices = step.choices;
+    if (m_choices.IsEmpty()) {
+        AfxMessageBox(step.explanation + u"  Therefore this rule can't be completed.  Please start your rule over "
+                                         u"again by double clicking on the type of rule you want to build.",
+                      MB_OK);
+        StartOver();
+        return;
+    }
+    ChoiceListActive = TRUE;
+    ChoiceIndex = 0;
+    if (!GetSafeHwnd())
+        return;
+    int widest = 0;
+    {
+        // Measured in the list's own font, with room for its scroll bar.
+        CClientDC dc(&ChoiceList);
+        if (CFont* font = ChoiceList.GetFont())
+            dc.SelectObject(font);
+        for (const CString& item : SplitAt(m_choices, u"|")) {
+            ChoiceList.AddString(item);
+            widest = std::max(widest, static_cast<int>(dc.GetTextExtent(item).cx));
+        }
+    }
+    const int width = std::min(460, std::max(100, widest + 30));
+    int x = std::max(20, SentenceTextWidth() + 20);
+    if (x + width > 480)
+        x = 480 - width;
+    ChoiceList.MoveWindow(x, 10, width, 180);
+    ChoiceList.ShowWindow(SW_SHOW);
+    if (CWnd* prompt = GetDlgItem(IDC_GW_PROMPT))
+        prompt->MoveWindow(x + width + 5, 120, 500, 15);
+    ShowData();
+    ChoiceList.SetFocus();
 }
 
 void CGrammarWizardDlg::ShowTypingFields(const std::vector<int>& fields)

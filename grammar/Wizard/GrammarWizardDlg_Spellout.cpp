@@ -336,8 +336,10 @@ CString CGrammarWizardDlg::ComposeTableLayer(const CString& size, int category, 
     CString rowsText;
     if (Cut(rest, u" rows and ", rowsText)) {
         CString columnsText;
-        if (!Cut(rest, u" columns", columnsText))
-            return Refuse(kCannotInterpret), CString();
+        if (!Cut(rest, u" columns", columnsText)) {
+            Refuse(kCannotInterpret);
+            return CString();
+        }
         int rows = LeadingNumber(rowsText), columns = LeadingNumber(columnsText);
         if (rows < 1) {
             rows = 1;
@@ -358,8 +360,10 @@ CString CGrammarWizardDlg::ComposeTableLayer(const CString& size, int category, 
     } else {
         CString text, rowFeature;
         if (!Cut(rest, u"rows marked for ", text) || !Cut(rest, u",", rowFeature) ||
-            !Cut(rest, u" columns marked for ", text))
-            return Refuse(kCannotInterpret), CString();
+            !Cut(rest, u" columns marked for ", text)) {
+            Refuse(kCannotInterpret);
+            return CString();
+        }
         if (!TableLabels(category, targetOnly, rowFeature, 20, TRUE, rowLabels) ||
             !TableLabels(category, targetOnly, rest, 50, FALSE, columnLabels))
             return CString();

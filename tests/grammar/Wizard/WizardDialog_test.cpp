@@ -143,6 +143,9 @@ TEST_F(WizardDialog, ACancelledEditorStartsOverAndASeparatorIsRefusedAtEntry)
 
 TEST_F(WizardDialog, LexicalTemplatesStandForTheirOwnNumbersAndAnEmptyListStartsOver)
 {
+    // A form name with an apostrophe reaches the search for its rules' tags
+    // as a value like any other.
+    ASSERT_GT(doc.AddLexicalFormName(4, u"Owner's"), 0);
     Run(2, 4, [&](CGrammarWizardDlg& d) {
         ASSERT_EQ(d.ChoiceList.GetCount(), 11);
         const struct {

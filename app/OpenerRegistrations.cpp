@@ -17,6 +17,8 @@
 #include "lexicon/LexiconWindows.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
+#include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
+#include "grammar/Wizard/GrammarWizardDlg.h"
 #include "ontology/OntologyWindows.h"
 #include "views/AnalysisDialogs/ArgumentStructureDlg.h"
 #include "views/Development/TranslationSetup.h"
@@ -107,6 +109,10 @@ void RegisterOpenerWindows()
     RegisterGrammarIssuesWindow();
     // The verb case frames' and the theta grids' "Argument Structure".
     RegisterArgumentStructureWindow();
+    // The development view's and the Lexical Rules dialog's "Grammar Wizard".
+    RegisterGrammarWizardWindow();
+    // "Automatic Rule Development", which no command opens: a sheet with the page.
+    RegisterRuleDevelopmentWindow();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

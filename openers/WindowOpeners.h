@@ -89,7 +89,8 @@ enum class OpenerWindow {
     DeleteAmbiguousPOSTagsRule,  // part of speech disambiguation rules (type 19, the ontology's), WM_USER+29
     // The tool windows.
     SearchForStructures,       // WM_USER+22
-    GrammarWizard,             // WM_USER+23; modal: In.mode, In.category, Out.resultText the new constituent
+    GrammarWizard,             // WM_USER+23; In.mode 1 (modeless) or 2 with In.category (modal); after OK
+                               // Out.resultText the ResultDescription, Out.notices a new constituent's notice
     AnalysisNotes,             // WM_USER+24; modal: In.kind 1 analysis or 2 translation notes, In.mode the flag,
                                // In.book/chapter/verse/sourceTextType
     AlternateAnalyses,         // WM_USER+27; modal: In.mode 1 (choose sentences) and the verse; Out.resultText
@@ -155,6 +156,8 @@ enum class OpenerWindow {
     About,                     // the About dialog, modal: reads only
     ComparisonDetails,         // "Comparison Details", WM_USER+17 (wParam 1 reconcile, 0 don't, 2 Cancel; the owner
                                // destroys it): In.text the difference; modal: IDOK, 0 or IDCANCEL
+    RuleDevelopment,           // "Automatic Rule Development", modal: a sheet with the page, In.doc; no command
+                               // opens it
     // The entry dialogs the document itself opens (modal, no parent).
     NewWord,                   // the one-line prompt: In.mode (1-72), In.text the text it starts with,
                                // In.fontName ("Arial" when empty), In.category; Out.resultText the text after OK
@@ -199,6 +202,7 @@ struct OpenerInputs {
     int token = -1;             // the verse word the window was opened for
     int endToken = -1;          // the token after the last one it shows
     CString inputStructure;     // an input structure built in the grid
+    CString outputStructure;    // the output structure proposed beside it (the Grammar Wizard's movement rule)
     CString librarySourceText;
     CString text;               // a window's own text input (concept, list, rule ...)
     CString userDefinedCategory;  // a new word morphophonemic rule's category name, as picked

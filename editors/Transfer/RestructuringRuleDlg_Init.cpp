@@ -334,7 +334,10 @@ void CRestructuringRuleDlg::TakeHandOver()
 {
     if (!WizardRuleText.IsEmpty()) {
         const int bangs = WizardRuleText.Find(u"!!!");
-        RulesName = u"  " + (bangs < 0 ? WizardRuleText : WizardRuleText.Mid(bangs + 3));
+        // The wizard's name comes with its two leading blanks.
+        RulesName = bangs < 0 ? WizardRuleText : WizardRuleText.Mid(bangs + 3);
+        if (RulesName.Left(2) != u"  ")
+            RulesName = u"  " + RulesName;
         NameBox.SetTextEx(RulesName, 1200, ST_DEFAULT);
         FormatLeadingSpaces(NameBox);
         CurrentInputStructure = SetupInputStructure;

@@ -22,11 +22,16 @@ void CTransferRuleWindow::SetUp(CRestructuringRuleDlg& dialog)
     dialog.LanguageName = In.language;
     dialog.LibraryEditable = In.mayEdit;
     dialog.ConceptToAdd.Empty();
-    // A verse's selected constituents come as the rule's first input structure.
-    if (!In.inputStructure.IsEmpty())
-        dialog.SetupText = In.inputStructure.Find(u'#') >= 0 ? In.inputStructure : u"#" + In.inputStructure;
-    else if (In.text.Find(u"!!!") >= 0)
+    // The Grammar Wizard's rule: its "!!!" name with the input and output
+    // structures it proposes.
+    if (In.text.Find(u"!!!") >= 0) {
         dialog.WizardRuleText = In.text;
+        dialog.SetupInputStructure = In.inputStructure;
+        dialog.SetupOutputStructure = In.outputStructure;
+    }
+    // A verse's selected constituents come as the rule's first input structure.
+    else if (!In.inputStructure.IsEmpty())
+        dialog.SetupText = In.inputStructure.Find(u'#') >= 0 ? In.inputStructure : u"#" + In.inputStructure;
     // A concept chosen in a verse: its category digit, sense letter and name ("1Aman").
     else if (In.text.GetLength() > 2 && In.text[0] >= u'1' && In.text[0] <= u'8')
         dialog.ConceptToAdd = In.text;

@@ -7,6 +7,7 @@
 #include "editors/FindReplace/IdiomRuleDlg.h"
 #include "editors/FindReplace/PunctuationTable.h"
 #include "generator/ExecuteRules.h"
+#include "grammar/Wizard/GrammarWizardDlg.h"
 #include "openers/WindowOpeners.h"
 #include "resources/ResourceIds.h"
 #include "platform/testing.h"
@@ -182,6 +183,42 @@ TEST_F(FindReplaceEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndRewritesTheVe
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(ReadRule(*m_doc, u"Punctuation", 3).output, u"hunger");
+}
+
+// The Grammar Wizard's find/replace sentence, through the real editor: OK
+// stores the rule in the group chosen and the next verse generated uses it;
+// Cancel stores nothing.
+TEST_F(FindReplaceEditorTest, AGrammarWizardRuleIsStoredOnOkAndRewritesTheVerse)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
+    CGrammarWizardDlg wizard(static_cast<CWnd*>(nullptr));
+    wizard.Document = m_doc.get();
+    wizard.Template = 23;
+    const int rules = m_doc->CountRulesInGroup(9, 1, u"Punctuation", TRUE, CString());
+
+    m_script.OnDialogOnce<CIdiomRuleDlg>([](CIdiomRuleDlg& d) { d.EndDialog(IDCANCEL); });
+    EXPECT_EQ(wizard.ParseSentence(u"change 'famine' to 'hunger'"), 0);
+    EXPECT_EQ(m_doc->CountRulesInGroup(9, 1, u"Punctuation", TRUE, CString()), rules);
+
+    m_script.OnDialogOnce<CIdiomRuleDlg>([](CIdiomRuleDlg& d) {
+        EXPECT_EQ(Text(d, IDC_FR_INPUT), u"famine");
+        EXPECT_EQ(Text(d, IDC_FR_OUTPUT), u"hunger");
+        const std::vector<CString> groups = CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO);
+        const auto at = std::find(groups.begin(), groups.end(), CString(u"Punctuation"));
+        ASSERT_NE(at, groups.end());
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, static_cast<int>(at - groups.begin()));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(wizard.ParseSentence(u"change 'famine' to 'hunger'"), 1);
+    EXPECT_EQ(m_doc->CountRulesInGroup(9, 1, u"Punctuation", TRUE, CString()), rules + 1);
+    const StoredRule r = ReadRule(*m_doc, u"Punctuation", rules + 1);
+    EXPECT_EQ(r.name, u"  Change 'famine' to 'hunger'");
+    EXPECT_EQ(r.input, u"famine");
+    EXPECT_EQ(r.output, u"hunger");
+    m_doc->LoadedRuleType = 0;
+    EXPECT_EQ(Generate(1), CString(u"A hunger happened in the land."));
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
 }
 
 TEST_F(FindReplaceEditorTest, BadStringsAreRefusedWithTheirMessagesAndTheEditorStaysOpen)

@@ -1,4 +1,5 @@
-// The grammar tool tests run with the application object and offscreen Qt set up first.
+// The grammar tools' tests run with the application object and offscreen Qt
+// set up first, for their windows.
 #include "docshared/EntryDialogWindows.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     CTestEnvironment environment(argc, argv);
     RegisterResources();
+    // The dialogs the document opens by key, as the program registers them.
     RegisterEntryDialogWindows();
     RegisterGenerateTextResources();
     RegisterDevelopmentResources();

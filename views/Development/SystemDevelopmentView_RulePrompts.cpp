@@ -3,6 +3,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "document/QM1Doc.h"
+#include "docshared/FirstPhraseRuleOffer.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
@@ -56,55 +57,11 @@ void CSystemDevelopmentView::OfferConstituentToPhraseRule(const CString& notice)
     if (phrase <= 0)
         return;
 
-    static const LPCTSTR phraseNames[] = {u"Noun Phrase", u"Verb Phrase", u"Adjective Phrase", u"Adverb Phrase",
-                                          u"Clause"};
-    const CString phraseName = phrase >= 101 && phrase <= 105 ? CString(phraseNames[phrase - 101]) : CString();
-    const CString marker = u"^" + code + u"|";
-    const CString group = m_doc->GetRuleGroupName(8, phrase, 1, TRUE);
-    CString rulesName, rulesFeatures, structure, inputStructure, comment, commentFonts, nameFonts, grammarTopics;
-    int status = 0;
-    const int row = m_doc->LoadPhraseStructureRule(phrase, group, 1, rulesName, rulesFeatures, structure,
-                                                   inputStructure, comment, commentFonts, status, nameFonts,
-                                                   grammarTopics, 1, CString());
-    if (row == -1 || (u"^" + structure).Find(marker) >= 0)
-        return;
-
-    // Asked only when the editor can open; the rule is written only when
-    // the editor ends with OK, so that Cancel leaves it as it was.
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::PhraseStructureRule))
-        return;
-    CString question;
-    question.Format(u"You've just entered a new constituent into %s called '%s'.  Do you want to edit your first %s "
-                    u"phrase structure rule?",
-                    (phraseName + u"s").GetString(), singular.GetString(), phraseName.GetString());
-    if (AfxMessageBox(question, MB_YESNO) != IDYES)
-        return;
-
-    CString constituent = code + u"|";
+    CString entry = code + u"||  ";
     if (!name.IsEmpty()) {
         CString length;
         length.Format(u"%d", name.GetLength() + 2);
-        structure = constituent + u"|  " + name + u"%3," + length + u"^" + structure;
-    } else {
-        structure = constituent + u"|  ^" + structure;
+        entry += name + u"%3," + length;
     }
-    OpenerInputs in;
-    in.doc = m_doc;
-    in.mode = 1;
-    in.ruleType = 8;
-    in.category = phrase;
-    in.group = 1;
-    in.rule = 1;
-    in.groupName = group;
-    in.projectSide = 1;
-    in.text = structure;
-    OpenerResults out;
-    out.resultText = in.text;
-    if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, this) != IDOK)
-        return;
-    // The editor stored the rule with everything edited in it.
-    if (out.changed)
-        return;
-    m_doc->WritePhraseStructureRule(row, phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure,
-                                    comment, commentFonts, status, nameFonts, grammarTopics, 1);
+    OfferConstituentToFirstPhraseRule(*m_doc, phrase, code, singular, entry, this);
 }

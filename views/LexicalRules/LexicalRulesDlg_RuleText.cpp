@@ -4,6 +4,7 @@
 // rule's category label.
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "document/QM1Doc.h"
+#include "docshared/FirstPhraseRuleOffer.h"
 
 namespace {
 
@@ -57,46 +58,8 @@ void CLexicalRulesDlg::OfferPhraseStructureRuleEdit(CString text)
     if (c.phrase <= 0)
         return;
 
-    const CString group = m_pDoc->GetRuleGroupName(8, c.phrase, 1, TRUE, CString());
-    CString rulesName, rulesFeatures, rule, inputStructure, comment, commentFonts, nameFonts, grammarTopics;
-    int status = 0;
-    const int row = m_pDoc->LoadPhraseStructureRule(c.phrase, group, 1, rulesName, rulesFeatures, rule,
-                                                    inputStructure, comment, commentFonts, status, nameFonts,
-                                                    grammarTopics, 1, CString());
-    if (row < 0 || (u"^" + rule).Find(u"^" + c.key + u"|") >= 0)
-        return;
-
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::PhraseStructureRule))
-        return;
-    CString question;
-    question.Format(u"You've just entered a new constituent into %s called '%s'.  Do you want to edit your first %s "
-                    u"phrase structure rule?",
-                    (c.phraseName + u"s").GetString(), c.shownName.GetString(), c.phraseName.GetString());
-    if (AfxMessageBox(question, MB_YESNO) != IDYES)
-        return;
-
-    // The editor opens on the rule with the constituent put first; the rule
-    // is written only when the person keeps it there with OK, so that Cancel
-    // in the editor leaves the rule as it was.
-    OpenerInputs in;
-    in.doc = m_pDoc;
-    in.mode = 1;
-    in.ruleType = 8;
-    in.category = c.phrase;
-    in.group = 1;
-    in.rule = 1;
-    in.groupName = group;
-    in.projectSide = 1;
-    in.text = NewPhraseStructureEntry(c.key, c.label) + u"^" + rule;
-    OpenerResults out;
-    out.resultText = in.text;
-    if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, this) != IDOK)
-        return;
-    // The editor stored the rule with everything edited in it.
-    if (out.changed)
-        return;
-    m_pDoc->WritePhraseStructureRule(row, c.phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure,
-                                     comment, commentFonts, status, nameFonts, grammarTopics, 1);
+    OfferConstituentToFirstPhraseRule(*m_pDoc, c.phrase, c.key, c.shownName, NewPhraseStructureEntry(c.key, c.label),
+                                      this);
 }
 
 CString CLexicalRulesDlg::ShiftFontRuns(CString runs, CString prefix)

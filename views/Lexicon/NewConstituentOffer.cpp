@@ -1,5 +1,6 @@
 #include "views/Lexicon/NewConstituentOffer.h"
 
+#include "docshared/FirstPhraseRuleOffer.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 
@@ -41,48 +42,11 @@ void OfferNewConstituentToPhraseRule(CQM1Doc& doc, CWnd* parent, const CString& 
     if (bracket > 0)
         name = name.Left(bracket);
     // The rule holds the cut tag: that is what is looked for.
-    const CString key = u"^&" + name + u"|";
-    const CString group = doc.GetRuleGroupName(8, code, 1, TRUE);
-    CString rulesName, rulesFeatures, rule, inputStructure, comment, commentFonts, nameFonts, topics;
-    int status = 0;
-    const int position = doc.LoadPhraseStructureRule(code, group, 1, rulesName, rulesFeatures, rule, inputStructure,
-        comment, commentFonts, status, nameFonts, topics, 1, CString());
-    if (position < 0 || (u"^" + rule).Find(key) >= 0)
-        return;
-    CString question;
-    question.Format(u"You've just entered a new constituent into %s called '%s'.  Do you want to edit your first %s "
-                    u"phrase structure rule?",
-        (phrase + u"s").GetString(), name.GetString(), phrase.GetString());
-    if (AfxMessageBox(question, MB_YESNO) != IDYES)
-        return;
     CString entry = u"&" + name + u"||  ";
     if (!words.IsEmpty()) {
         CString run;
         run.Format(u"%%3,L%d", words.GetLength() + 2);
         entry += words + run;
     }
-    entry += u"^";
-    OpenerInputs in;
-    in.doc = &doc;
-    in.mode = 1;
-    in.ruleType = 8;
-    in.category = code;
-    in.group = 1;
-    in.rule = 1;
-    in.groupName = group;
-    in.projectSide = 1;
-    in.text = entry + rule;
-    OpenerResults out;
-    out.resultText = in.text;
-    if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, parent) != IDOK)
-        return;
-    // The editor stored the rule as the person left it (name, comment,
-    // status, topics, input structure and all): nothing is written over it.
-    if (out.changed)
-        return;
-    // Writing the row empties its cooccurrences: they are put back.
-    const CString cooccurrences = doc.GetPhraseStructureCooccurrences(code, group, 1);
-    doc.WritePhraseStructureRule(position, code, group, rulesName, rulesFeatures, out.resultText, inputStructure,
-        comment, commentFonts, status, nameFonts, topics, 1);
-    doc.SetPhraseStructureCooccurrences(code, group, 1, cooccurrences);
+    OfferConstituentToFirstPhraseRule(doc, code, u"&" + name, name, entry, parent, TRUE);
 }

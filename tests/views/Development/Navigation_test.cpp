@@ -192,13 +192,14 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
     // hiding the grammar library enables the buttons again; reached anyway,
     // their handlers say the window is not there.
     view->m_lastToolWindow = 0;
-    const UINT missing[] = {IDC_DV_SEARCH_GRAMMAR, IDC_DV_GRAMMAR_WIZARD,
+    const UINT missing[] = {IDC_DV_SEARCH_GRAMMAR,
         IDC_DV_SEARCH_REPRESENTATIONS, IDC_DV_ANALYSIS_NOTES, IDC_DV_ALTERNATIVE_ANALYSES};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         for (UINT id : missing)
             EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
         EXPECT_TRUE(view->GetDlgItem(IDC_DV_FEATURE_SET)->IsWindowEnabled());
+        EXPECT_TRUE(view->GetDlgItem(IDC_DV_GRAMMAR_WIZARD)->IsWindowEnabled());
         // The library shown, then hidden again.
         CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);
         CTestScript::Click(*view, IDC_DV_SHOW_GRAMMAR_LIBRARY);

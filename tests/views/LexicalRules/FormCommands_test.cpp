@@ -99,6 +99,7 @@ TEST_F(LexicalRulesFormCommandsTest, RenamingAFormChecksTheOtherFormsNames)
 TEST_F(LexicalRulesFormCommandsTest, GrammarWizardOnOkMarksTheLexiconAndOffersItsConstituent)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(1, 2);
+    CWindowOpeners::Unregister(OpenerWindow::GrammarWizard);
     AcceptMessages({u"The Grammar Wizard is not available yet."});
     dlg.OnGrammarWizard();
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The Grammar Wizard is not available yet."});

@@ -1,0 +1,51 @@
+#include "docshared/FirstPhraseRuleOffer.h"
+
+#include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
+
+void OfferConstituentToFirstPhraseRule(CQM1Doc& doc, int phrase, const CString& key, const CString& shownName,
+                                       const CString& entry, CWnd* parent, BOOL keepCooccurrences)
+{
+    static const LPCTSTR phraseNames[] = {u"Noun Phrase", u"Verb Phrase", u"Adjective Phrase", u"Adverb Phrase",
+                                          u"Clause"};
+    if (phrase < 101 || phrase > 105)
+        return;
+    const CString phraseName = phraseNames[phrase - 101];
+    const CString group = doc.GetRuleGroupName(8, phrase, 1, TRUE);
+    CString rulesName, rulesFeatures, rule, inputStructure, comment, commentFonts, nameFonts, grammarTopics;
+    int status = 0;
+    const int row = doc.LoadPhraseStructureRule(phrase, group, 1, rulesName, rulesFeatures, rule, inputStructure,
+                                                comment, commentFonts, status, nameFonts, grammarTopics, 1, CString());
+    if (row < 0 || (u"^" + rule).Find(u"^" + key + u"|") >= 0)
+        return;
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::PhraseStructureRule))
+        return;
+    CString question;
+    question.Format(u"You've just entered a new constituent into %s called '%s'.  Do you want to edit your first %s "
+                    u"phrase structure rule?",
+                    phraseName + u"s", shownName, phraseName);
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    OpenerInputs in;
+    in.doc = &doc;
+    in.mode = 1;
+    in.ruleType = 8;
+    in.category = phrase;
+    in.group = 1;
+    in.rule = 1;
+    in.groupName = group;
+    in.projectSide = 1;
+    in.text = entry + u"^" + rule;
+    OpenerResults out;
+    out.resultText = in.text;
+    if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, parent) != IDOK)
+        return;
+    // The editor stored the rule with everything edited in it.
+    if (out.changed)
+        return;
+    const CString cooccurrences = keepCooccurrences ? doc.GetPhraseStructureCooccurrences(phrase, group, 1) : CString();
+    doc.WritePhraseStructureRule(row, phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure, comment,
+                                 commentFonts, status, nameFonts, grammarTopics, 1);
+    if (keepCooccurrences)
+        doc.SetPhraseStructureCooccurrences(phrase, group, 1, cooccurrences);
+}

@@ -7,6 +7,7 @@
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "views/Development/SystemDevelopmentView.h"
+#include "views/EditTranslation/EditTranslationView.h"
 #include "views/GenerateText/TranslationView.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/TargetView.h"
@@ -107,9 +108,10 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CSourceAndTargetView);
     case 16:
         return RUNTIME_CLASS(CEditTesselView);
+    case 19:
+        return RUNTIME_CLASS(CEditTranslationView);
     case kPropositionAnalysisView:    // CUtilitiesView
     case 18:                          // CTesselFilesToMDB
-    case 19:                          // CEditTranslationView
     case kAdaptationView:             // CParagraphAnalysis
     case 23:                          // CVocabularyQuizzerView
     default:

@@ -17,6 +17,7 @@
 #include "docshared/ReferenceDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
+#include "views/EditTranslation/EditTranslationResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
@@ -172,6 +173,7 @@ BOOL CQM1App::InitInstance()
     LoadStdProfileSettings(4);
     RegisterResources();
     RegisterGenerateTextResources();
+    RegisterEditTranslationResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();
     RegisterLexicalListsResources();

@@ -1,0 +1,299 @@
+// The target text view reached through its menu command: the chapter shown,
+// the grids placed, chapter steps, editing a saved text through the verse
+// menu, searching and replacing, and exporting.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "docshared/NewWordDlg.h"
+#include "platform/afx/TextFile.h"
+#include "platform/ui/MessageSink.h"
+#include "resources/ResourceIds.h"
+#include "tests/views/EditTranslation/EditTranslationViewFixture.h"
+#include "views/GenerateText/PrinterDlg.h"
+#include "openers/WindowOpeners.h"
+#include "views/GenerateText/TLSentenceDlg.h"
+#include "views/GenerateText/VerseGrammarCommands.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+TEST_F(EditTranslationViewTest, TheMenuCommandShowsTheRangeChapterInTheChosenGrids)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_doc->CurrentViewId, 19);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_EQ(view->m_nRowCount, 5);
+    EXPECT_EQ(m_doc->TranslationVerses.GetAt(2).Left(9), CString(u"Ruth 1:3~"));
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"|Verse |3 |first.\r\n|Verse |3 |second."), 0);
+    // Audiences 1 and 2 one above the other on the 1024 x 768 test monitor.
+    CRect one, two, three;
+    view->m_gridTarget[0].GetWindowRect(&one);
+    view->m_gridTarget[1].GetWindowRect(&two);
+    view->m_gridTarget[2].GetWindowRect(&three);
+    EXPECT_EQ(one.Width(), 1004);
+    EXPECT_EQ(one.Height(), (768 - 190) / 2 - 18);
+    EXPECT_EQ(two.top - one.top, (768 - 190) / 2);
+    EXPECT_EQ(three.Width(), 1);
+    EXPECT_TRUE(view->GetDlgItem(IDC_ET_TARGET_LABEL[1])->IsWindowVisible());
+    EXPECT_FALSE(view->GetDlgItem(IDC_ET_TARGET_LABEL[2])->IsWindowVisible());
+    // Print Text stays hidden.
+    EXPECT_FALSE(view->GetDlgItem(IDC_ET_PRINT_TEXT)->IsWindowVisible());
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/two-audiences.png"));
+}
+
+TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)
+{
+    CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 20, kRuth, 2, 3});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_nRowCount, 3);  // Ruth 1:20-22
+    struct Step {
+        int button, chapter, rows;
+        const char16_t* firstRow;
+    };
+    const Step steps[] = {
+        {IDC_ET_NEXT_CHAPTER, 2, 3, u"Ruth 2:1~"},
+        {IDC_ET_NEXT_CHAPTER, 1, 3, u"Ruth 1:20~"},
+        {IDC_ET_PREVIOUS_CHAPTER, 2, 3, u"Ruth 2:1~"},
+        {IDC_ET_PREVIOUS_CHAPTER, 1, 3, u"Ruth 1:20~"},
+    };
+    for (const Step& s : steps) {
+        CTestScript::Click(*view, s.button);
+        EXPECT_EQ(view->m_nChapter, s.chapter) << s.button;
+        EXPECT_EQ(view->m_nRowCount, s.rows) << s.button;
+        EXPECT_EQ(m_doc->TranslationVerses.GetAt(0).Find(s.firstRow), 0) << CString(s.firstRow).ToUtf8();
+    }
+}
+
+TEST_F(EditTranslationViewTest, TheVerseMenuEditsTheSavedTextOfThePressedRowAndAudience)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // Without a pressed row there is no verse to act on.
+    view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(10, 10));
+    EXPECT_TRUE(m_script.MenusShown().empty());
+
+    CString shownText;
+    m_script.OnDialog<CTLSentenceDlg>([&](CTLSentenceDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, EditSavedVerse);
+        EXPECT_EQ(dlg.Verse, 3);
+        EXPECT_EQ(dlg.Audience, 2);
+        dlg.TextBox.GetWindowText(shownText);
+        dlg.TextBox.SetWindowText(u"|Naomi |stayed.");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_EDIT_SAVED_TEXT);
+    RightClickRow(*view, 1, 2);
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    // Only what is built is offered.
+    for (const AfxMenuChoice& item : m_script.MenusShown()[0])
+        EXPECT_EQ(item.enabled, item.id == ID_ET_EDIT_SAVED_TEXT || item.id == ID_ET_COPY_TO_GRAMMAR_ISSUE) << item.id;
+    EXPECT_EQ(shownText, CString(u"|Verse |3 |second."));
+    EXPECT_EQ(SavedLine(3, 2), CString(u"|Naomi |stayed."));
+    EXPECT_EQ(SavedLine(3, 1), CString(u"|Verse |3 |first."));
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"|Naomi |stayed."), 0);
+
+    // A view opened anew shows the same.
+    CEditTranslationView* again = ShowView();
+    ASSERT_NE(again, nullptr);
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"\r\n|Naomi |stayed."), 0);
+}
+
+TEST_F(EditTranslationViewTest, FindReplaceKeepsTheMarksAndAnnotationAndSkipsHiddenAudiences)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 1, u"|Naomi |WENT |home.~!~(NP Naomi went)", FALSE);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 3, u"|Naomi |went |away.", FALSE);  // audience 3 is hidden
+    std::vector<int> modes;
+    m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& dlg) {
+        modes.push_back(dlg.Mode);
+        static_cast<CRichEdit3Ctrl*>(dlg.GetDlgItem(IDC_NEW_WORD_ENTRY))
+            ->SetTextEx(modes.size() == 1 ? u"went" : u"returned", 1200, ST_DEFAULT);
+        // The box no mode shows, shown here to be checked.
+        if (modes.size() == 1) {
+            dlg.GetDlgItem(IDC_IGNORE_CASE)->ShowWindow(SW_SHOW);
+            CTestScript::SetCheck(dlg, IDC_IGNORE_CASE, true);
+        }
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerMessageBox(u"Replace this  text?", IDYES);
+    CTestScript::Click(*view, IDC_ET_FIND_REPLACE);
+    EXPECT_EQ(modes, (std::vector<int>{21, 43}));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Replace this  text?"});
+    EXPECT_EQ(SavedLine(2, 1), CString(u"|Naomi |returned |home.~!~(NP Naomi went)"));
+    EXPECT_EQ(SavedLine(2, 3), CString(u"|Naomi |went |away."));
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(1).Find(u"|Naomi |returned |home."), 0);
+}
+
+// What the view shows while it asks whether to go on: the highlight and the
+// chapter, taken at the question, then No.
+class CHitAtQuestion : public CMessageSink {
+public:
+    explicit CHitAtQuestion(CEditTranslationView& view) : m_view(view) {}
+    int MessageBox(const CString& text, const CString&, UINT) override
+    {
+        texts.push_back(text);
+        if (text != u"Continue searching?")
+            return IDOK;
+        start = m_view.m_nHitStart;
+        end = m_view.m_nHitEnd;
+        row = m_view.m_nHitRow;
+        grid = m_view.m_nHitGrid;
+        chapter = m_view.m_nLoadedChapter;
+        return IDNO;
+    }
+    BOOL ShowsProgressWindows() override { return FALSE; }
+    std::vector<CString> texts;
+    int start = -2, end = -2, row = -2, grid = -2, chapter = -2;
+
+private:
+    CEditTranslationView& m_view;
+};
+
+TEST_F(EditTranslationViewTest, SearchHighlightsTheStoredCharactersOfTheHitInItsChapter)
+{
+    CEditTranslationView* view = Open(u"00000001100000000000", {kRuth, 1, 1, kRuth, 2, 3});
+    ASSERT_NE(view, nullptr);
+    AddRowsThroughChapter2();
+    m_doc->SaveTargetVerse(kBible, kRuth, 2, 2, 2, u"|Boaz |came |from |Bethlehem.", FALSE);
+    const auto prompt = [&](LPCTSTR text) {
+        m_script.OnDialogOnce<CNewWordDlg>([text](CNewWordDlg& d) {
+            static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(text, 1200, ST_DEFAULT);
+            CTestScript::Click(d, IDOK);
+        });
+    };
+    prompt(u"came from");
+    {
+        CHitAtQuestion sink(*view);
+        CMessageSinkInstaller installed(sink);
+        CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+        EXPECT_EQ(sink.texts, std::vector<CString>{u"Continue searching?"});
+        // "|Boaz |came |from |Bethlehem.": the hit's stored characters, marks counted.
+        EXPECT_EQ(sink.start, 7);
+        EXPECT_EQ(sink.end, 16);
+        EXPECT_EQ(sink.row, 1);
+        EXPECT_EQ(sink.grid, 1);
+        EXPECT_EQ(sink.chapter, 2);
+    }
+    // No leaves the hit's chapter shown, without the highlight.
+    EXPECT_EQ(view->m_nHitStart, -1);
+    EXPECT_EQ(view->m_nLoadedChapter, 2);
+
+    prompt(u"Elimelech");
+    m_script.AnswerMessageBox(u"No occurrences were found.", IDOK);
+    CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"No occurrences were found."));
+    EXPECT_EQ(view->m_nLoadedChapter, 1);
+}
+
+TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneArgumentEach)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString file = m_folder.Path() + u"/Ruth export.txt";
+    const CString converter = m_folder.Path() + u"/zarn_export_to_word";
+    std::ofstream(converter.ToUtf8()) << "#!/bin/sh\n";
+    std::filesystem::permissions(converter.ToUtf8(), std::filesystem::perms::owner_all);
+    m_doc->SetStringProperty(16, u"11111110000^Elders;11111110000^Youth;00000000000^;00000000000^;00000000000^;");
+    m_script.OnDialog<CPrinterDlg>([&](CPrinterDlg& dlg) {
+        EXPECT_FALSE(dlg.PrintMode);
+        CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE2, true);
+        CTestScript::Click(dlg, IDC_PD_PUBLISHABLE);
+        CTestScript::SetText(dlg, IDC_PD_CHAPTER_WORD, u"Chapter");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerFileDialog(file);
+    CTestScript::Click(*view, IDC_ET_EXPORT_TEXT);
+
+    std::ifstream in(file.ToUtf8(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str().substr(0, 3), std::string("\xEF\xBB\xBF"));
+    // The demo's Ruth 1:1 begins with a heading: its text up to the full stop.
+    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\nVerse 1 second.\r\n1. \r\n"
+                                     "2. Verse 2 second.\r\n3. Verse 3 second.\r\n4. Verse 4 second.\r\n"
+                                     "5. Verse 5 second.\r\n\r\n\r\n");
+    EXPECT_EQ(m_doc->GetStringProperty(14), CString(u"Chapter"));
+
+    ASSERT_EQ(view->m_converterArguments.GetSize(), 3);
+    EXPECT_EQ(view->m_converterArguments.GetAt(0), CString(u"-p"));
+    EXPECT_EQ(view->m_converterArguments.GetAt(1), file);
+    EXPECT_EQ(view->m_converterArguments.GetAt(2), CString(u"Footnote:"));
+    EXPECT_EQ(view->m_strConverterPath, converter);
+    view->SendMessage(WM_TIMER, 1, 0);
+    ASSERT_FALSE(m_script.Log().empty());
+    EXPECT_EQ(m_script.Log().back(), u"start " + converter + u" -p " + file + u" Footnote:");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    // Without the program its start says why nothing was converted.
+    std::filesystem::remove(converter.ToUtf8());
+    m_script.SetStartProcessResult(FALSE);
+    const CString failed = u"The exported text file was not converted to a Word doc because CreateProcess failed: (2)";
+    m_script.AnswerMessageBox(failed, IDOK);
+    view->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(m_script.MessageTexts().back(), failed);
+}
+
+TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const std::pair<int, OpenerWindow> buttons[] = {
+        {IDC_ET_GRAMMAR_ISSUES, OpenerWindow::GrammarIssues},
+        {IDC_ET_SEARCH_STRUCTURES, OpenerWindow::SearchForStructures},
+        {IDC_ET_ANALYSIS_NOTES, OpenerWindow::AnalysisNotes},
+        {IDC_ET_TRANSLATION_NOTES, OpenerWindow::AnalysisNotes},
+    };
+    for (const auto& [button, window] : buttons) {
+        ASSERT_FALSE(CWindowOpeners::IsRegistered(window));
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(CWindowOpeners::MissingMessage(window), IDOK);
+        CTestScript::Click(*view, button);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{CWindowOpeners::MissingMessage(window)}) << button;
+    }
+    // The verse menu's copy, before any grammar issue is asked for.
+    m_script.ClearMessages();
+    const CString missing = CWindowOpeners::MissingMessage(OpenerWindow::AlternateAnalyses);
+    m_script.AnswerMessageBox(missing, IDOK);
+    m_script.AnswerContextMenu(ID_ET_COPY_TO_GRAMMAR_ISSUE);
+    RightClickRow(*view, 0, 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
+    EXPECT_TRUE(m_script.DialogsShown().empty());
+}
+
+TEST(VerseGrammarCommands, AChosenClauseIsCopiedWholeWithTheClausesInIt)
+{
+    CStringArray tokens, labels;
+    for (const auto& [token, label] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
+             {u"{", u"C-1"}, {u"Naomi", u"N-1ABCDEFGHIJKLMNOPQRSTU"}, {u"{", u"C-2"}, {u"wept", u"V-1abcdefghijklmnopqrstu"},
+             {u"}", u""}, {u"home", u"N-1A"}, {u"}", u""}, {u"{", u"C-3"}, {u"Ruth", u"N-1A"}, {u"}", u""}}) {
+        tokens.Add(token);
+        labels.Add(label);
+    }
+    struct Case {
+        const char16_t* marks;
+        const char16_t* sentences;
+        int lines;
+    };
+    // The outer clause keeps "home" and its own "}" after the nested clause.
+    const Case cases[] = {{u"100", u"1,", 7}, {u"010", u"2,", 3}, {u"101", u"1,3,", 10}, {u"000", u"", 0}};
+    for (const Case& c : cases) {
+        CString sentences;
+        const CString structure = CVerseGrammarCommands::ClauseStructure(tokens, labels, tokens.GetSize(), c.marks, sentences);
+        EXPECT_EQ(sentences, CString(c.sentences)) << CString(c.marks).ToUtf8();
+        int lines = 0;
+        for (int at = structure.Find(u"\r\n"); at >= 0; at = structure.Find(u"\r\n", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.lines) << CString(c.marks).ToUtf8();
+    }
+    CString sentences;
+    const CString outer = CVerseGrammarCommands::ClauseStructure(tokens, labels, tokens.GetSize(), u"100", sentences);
+    EXPECT_GE(outer.Find(u"home~|N-1A~|\r\n}~|~|\r\n"), 0);
+    EXPECT_GE(outer.Find(u"Naomi~|N-1ABCDEFGHIJKLMNOPQR~|"), 0);  // 19 letters kept
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

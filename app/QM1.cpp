@@ -18,6 +18,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
 #include "views/EditTranslation/EditTranslationResources.h"
+#include "views/EditTranslation/EditTranslationView.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
@@ -146,10 +147,12 @@ void CQM1App::SetStartUpHooks()
         if (CWnd* frame = AfxGetMainWnd())
             frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);
     };
-    CTranslationView::ShowDevelopmentView = [](CTranslationView&) {
+    const auto showDevelopmentView = [] {
         if (CWnd* frame = AfxGetMainWnd())
             frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
     };
+    CTranslationView::ShowDevelopmentView = [showDevelopmentView](CTranslationView&) { showDevelopmentView(); };
+    CEditTranslationView::ShowDevelopmentView = showDevelopmentView;
     CReferenceDlg::ReadDevelopmentReference = [](CQM1Doc& doc, int type, int& book, int& chapter, int& verse) {
         doc.GetDevelopmentReference(&book, &chapter, &verse, type);
     };

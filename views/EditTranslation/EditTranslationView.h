@@ -147,6 +147,26 @@ public:
     afx_msg void OnMouseDownTarget5Grid(short part, long row, long column, long unused, long* cancel);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditSavedText();
+    afx_msg void OnShowInDevelopmentView();
+    afx_msg void OnRegenerateVerse();
+    afx_msg void OnAddToProblemTexts();
+    afx_msg void OnWordTranslation();
+    afx_msg void OnAddComment();
+    afx_msg void OnClearComment();
+    // The program switches to the development view (the main frame's
+    // command, which replaces this view); unset, the command is greyed.
+    static inline std::function<void()> ShowDevelopmentView;
+    // The verse of the pressed row; 0 when none is pressed.
+    int SelectedVerse() const { return m_nSelectedRow >= 0 ? VerseOfRow(m_nSelectedRow) : 0; }
+    // The verse dialog in `mode` for a verse of the chapter shown and the
+    // menu's audience; its answer, with the text it ends with.
+    INT_PTR RunSentenceDialog(int mode, int verse, CString& text);
+    // Makes the menu's audience the current one, as the verse commands that
+    // generate or analyse need.
+    void UseMenuAudience();
+    // Reloads the chapter after a verse's text changed, keeping the first
+    // visible row.
+    void ReloadKeepingTopRow();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // The caption of the mode's start (the first passage of the filtered
     // list, or the project's range), made the chapter shown.

@@ -3,14 +3,18 @@
 // menu, and scrolling.
 #include "views/EditTranslation/EditTranslationView.h"
 
+#include <algorithm>
+
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/StartEndBookDlg.h"
+#include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "views/EditTranslation/EditTranslationIds.h"
 #include "views/EditTranslation/EditTranslationPassages.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "openers/WindowOpeners.h"
+#include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseGrammarCommands.h"
 
@@ -201,8 +205,9 @@ void CEditTranslationView::OnMouseDownTarget5Grid(short b, long row, long column
 
 void CEditTranslationView::OnContextMenu(CWnd*, CPoint point)
 {
-    // The menu acts on a verse: without a row pressed there is none.
-    if (m_nSelectedRow < 0 || m_nMenuAudience < 1)
+    // The menu acts on a verse: without a row of a target grid pressed
+    // there is none (the spare last row is none either).
+    if (m_nSelectedRow < 0 || m_nSelectedRow >= m_nRowCount || m_nMenuAudience < 1)
         return;
     CMenu menu;
     if (!menu.LoadMenu(IDR_EDIT_TRANSLATION_VERSE_MENU))
@@ -210,34 +215,149 @@ void CEditTranslationView::OnContextMenu(CWnd*, CPoint point)
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup)
         return;
-    // Only the commands built so far are offered.
-    for (UINT id : {ID_ET_SHOW_IN_DEVELOPMENT_VIEW, ID_ET_REGENERATE_VERSE, ID_ET_ADD_TO_PROBLEM_TEXTS,
-             ID_ET_ADD_COMMENT, ID_ET_CLEAR_COMMENT, ID_ET_WORD_TRANSLATION})
-        popup->EnableMenuItem(id, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
+    if (!ShowDevelopmentView)
+        popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
+    CUtilities utilities;
+    utilities.m_pDoc = m_pDoc;
+    if (utilities.GetTextTypeSetting(m_nBook, m_nSourceTextType).IsEmpty())
+        popup->EnableMenuItem(7, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
+    CString comment, fonts;
+    m_pDoc->GetVerseNotes(m_nBook, m_nChapter, SelectedVerse(), TRUE, comment, fonts);
+    if (comment.IsEmpty() || comment == u"  ")
+        popup->EnableMenuItem(6, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CEditTranslationView::ReloadKeepingTopRow()
+{
+    const int top = static_cast<int>(m_gridTarget[m_nMenuAudience - 1].GetRows().GetProp19(2));
+    ReloadLoadedChapter();
+    ScrollGridsTo(top);
+    RedrawGrids();
+    if (m_spin.GetSafeHwnd()) {
+        const int rows = static_cast<int>(m_gridTarget[m_nMenuAudience - 1].GetRows().GetCount());
+        m_spin.SetRange(1, static_cast<short>(std::max(rows - 1, 1)));
+        m_spin.SetPos(rows - 1 - top);
+    }
+}
+
+void CEditTranslationView::UseMenuAudience()
+{
+    if (m_nMenuAudience >= 1 && m_nMenuAudience != m_pDoc->CurrentAudience) {
+        m_pDoc->SetCurrentAudience(m_nMenuAudience);
+        m_pDoc->LoadSourceTextSettings();
+        m_pDoc->UpdateComplexConceptRules();
+    }
 }
 
 void CEditTranslationView::OnEditSavedText()
 {
-    if (m_nSelectedRow < 0 || m_nMenuAudience < 1)
+    const int verse = SelectedVerse();
+    if (verse < 1 || m_nMenuAudience < 1)
         return;
-    const int verse = VerseOfRow(m_nSelectedRow);
+    CString text;
+    if (RunSentenceDialog(EditSavedVerse, verse, text) == IDOK) {
+        m_pDoc->SaveTargetVerse(m_nSourceTextType, m_nBook, m_nChapter, verse, m_nMenuAudience, text, FALSE);
+        ReloadKeepingTopRow();
+    }
+    m_nSelectedRow = -1;
+}
+
+void CEditTranslationView::OnShowInDevelopmentView()
+{
+    const int verse = SelectedVerse();
+    if (m_nBook < 1 || verse < 1 || !ShowDevelopmentView)
+        return;
+    m_pDoc->SetDevelopmentReference(m_nBook, m_nChapter, verse, m_nSourceTextType);
+    m_pDoc->CurrentSourceTextType = m_nSourceTextType;
+    UseMenuAudience();
+    // The frame replaces this view: nothing may touch it after the switch.
+    ShowDevelopmentView();
+}
+
+void CEditTranslationView::OnRegenerateVerse()
+{
+    const int verse = SelectedVerse();
+    if (m_nBook < 1 || verse < 1)
+        return;
+    CRegenerationDlg dialog(this);
+    dialog.Document = m_pDoc;
+    dialog.RegenerateSourceTextType = static_cast<::SourceTextType>(m_nSourceTextType);
+    dialog.RegenerateBook = m_nBook;
+    dialog.RegenerateChapter = m_nChapter;
+    dialog.RegenerateVerse = verse;
+    dialog.RegenerateAudience = m_nMenuAudience;
+    dialog.ShowSavedTextsPanel = TRUE;
+    dialog.DoModal();
+    if (dialog.VerseSaved)
+        ReloadKeepingTopRow();
+    m_nSelectedRow = -1;
+}
+
+void CEditTranslationView::OnAddToProblemTexts()
+{
+    const int verse = SelectedVerse();
+    // A verse is needed: without a book there is none to add.
+    if (m_nBook < 1 || verse < 1) {
+        m_nSelectedRow = -1;
+        return;
+    }
+    CString question;
+    question.Format(u"Do you want to add this verse to the Problem Texts? %s",
+        CReferenceUtils::FormatReference(m_nBook, m_nChapter, verse, m_nSourceTextType, m_pDoc).GetString());
+    if (AfxMessageBox(question, MB_YESNO) == IDYES) {
+        CString list = m_pDoc->GetPassageList(2);
+        CVerseGrammarCommands::AppendProblemText(list, m_nSourceTextType, m_nBook, m_nChapter, verse, m_nMenuAudience);
+        m_pDoc->SetPassageList(list, 2);
+    }
+    m_nSelectedRow = -1;
+}
+
+void CEditTranslationView::OnWordTranslation()
+{
+    const int verse = SelectedVerse();
+    if (verse < 1)
+        return;
+    CString text;
+    RunSentenceDialog(CompareWordDocument, verse, text);
+}
+
+INT_PTR CEditTranslationView::RunSentenceDialog(int mode, int verse, CString& text)
+{
     CTLSentenceDlg dlg(this);
-    dlg.Mode = EditSavedVerse;
+    dlg.Mode = static_cast<SentenceDlgMode>(mode);
     dlg.Book = m_nBook;
     dlg.Chapter = m_nChapter;
     dlg.Verse = verse;
     dlg.TextType = static_cast<::SourceTextType>(m_nSourceTextType);
     dlg.Document = m_pDoc;
     dlg.Audience = m_nMenuAudience;
-    if (dlg.DoModal() == IDOK) {
-        m_pDoc->SaveTargetVerse(m_nSourceTextType, m_nBook, m_nChapter, verse, m_nMenuAudience, dlg.Text, FALSE);
-        const int top = static_cast<int>(m_gridTarget[m_nMenuAudience - 1].GetRows().GetProp19(2));
-        ReloadLoadedChapter();
-        ScrollGridsTo(top);
-        RedrawGrids();
-    }
+    const INT_PTR answer = dlg.DoModal();
+    text = dlg.Text;
+    return answer;
+}
+
+// The comment commands act on the pressed row's verse, as the other verse
+// commands do.
+void CEditTranslationView::OnAddComment()
+{
+    const int verse = SelectedVerse();
+    if (m_nBook >= 1 && verse >= 1)
+        CVerseGrammarCommands::EditVerseComment(this, *m_pDoc, m_nSourceTextType, m_nBook, m_nChapter, verse);
     m_nSelectedRow = -1;
+    RedrawGrids();
+}
+
+void CEditTranslationView::OnClearComment()
+{
+    const int verse = SelectedVerse();
+    if (verse < 1)
+        return;
+    if (AfxMessageBox(u"Are you sure that you want to clear the comment for this verse?", MB_YESNO) != IDYES)
+        return;
+    m_pDoc->CurrentSourceTextType = m_nSourceTextType;
+    m_pDoc->SaveVerseNote(m_nBook, m_nChapter, verse, TRUE, CString(), CString());
+    RedrawGrids();
 }
 
 void CEditTranslationView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

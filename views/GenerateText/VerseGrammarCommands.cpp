@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "docshared/ReferenceDlg.h"
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
@@ -159,4 +160,37 @@ void CVerseGrammarCommands::EditGrammar(CQM1Doc& doc)
     // The grammar tree dialog, in its mode for the text views; unset until built.
     if (doc.LexicalRulesDialog)
         doc.LexicalRulesDialog(doc, 0, 6);
+}
+
+BOOL CVerseGrammarCommands::EditVerseComment(CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter,
+                                             int verse)
+{
+    doc.CurrentSourceTextType = sourceTextType;
+    CString notes, fonts;
+    doc.GetVerseNotes(book, chapter, verse, TRUE, notes, fonts);
+    CNewWordGlossDlg dialog(owner);
+    dialog.Mode = 4;
+    dialog.Document = &doc;
+    dialog.SampleSentences = notes + u"~!~" + fonts;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    const CString comment = dialog.SampleSentences;
+    const int mark = comment.Find(u"~!~");
+    if (mark >= 0) {
+        notes = comment.Left(mark);
+        fonts = comment.Mid(mark + 3);
+    } else {
+        notes = comment;
+    }
+    doc.SaveVerseNote(book, chapter, verse, TRUE, notes, fonts);
+    return TRUE;
+}
+
+void CVerseGrammarCommands::AppendProblemText(CString& list, int sourceTextType, int book, int chapter, int verse,
+                                              int audience)
+{
+    CString passage;
+    passage.Format(u"%d^%d^%d^%d^%d^%d^%d^%s%d|", sourceTextType, book, chapter, verse, book, chapter, verse,
+        list.IsEmpty() ? u"1^1^" : u"2^1^", audience);
+    list += passage;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The grammar-issue, grammar and notes commands that the Generate Text view
-// and the target text view offer for a verse, one routine for both: making
-// sure a grammar issue exists, opening the Grammar Issues dialog, copying
-// chosen clauses of a verse into a grammar issue, the grammar browser and
-// the notes of a verse.
+// The grammar-issue, grammar, notes and comment commands that the Generate
+// Text view and the target text view offer for a verse, one routine for
+// both: making sure a grammar issue exists, opening the Grammar Issues
+// dialog, copying chosen clauses of a verse into a grammar issue, the
+// grammar browser, the notes and the comment of a verse, and its Problem
+// Texts entry.
 #include "platform/afx.h"
 
 class CQM1Doc;
@@ -29,4 +30,10 @@ public:
                           int verse);
     // The grammar browser in the mode of the text views.
     static void EditGrammar(CQM1Doc& doc);
+    // The comment of a verse (target side) edited in the comment dialog and
+    // stored on OK; FALSE on Cancel.
+    static BOOL EditVerseComment(CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter, int verse);
+    // Appends one verse's entry to a Problem Texts list: the first entry is
+    // marked "1^1^", every later one "2^1^".
+    static void AppendProblemText(CString& list, int sourceTextType, int book, int chapter, int verse, int audience);
 };

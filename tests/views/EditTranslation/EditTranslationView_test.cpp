@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "platform/afx/TextFile.h"
 #include "platform/ui/MessageSink.h"
 #include "resources/ResourceIds.h"
@@ -86,9 +87,10 @@ TEST_F(EditTranslationViewTest, TheVerseMenuEditsTheSavedTextOfThePressedRowAndA
     m_script.AnswerContextMenu(ID_ET_EDIT_SAVED_TEXT);
     RightClickRow(*view, 1, 2);
     ASSERT_EQ(m_script.MenusShown().size(), 1u);
-    // Only what is built is offered.
+    // Without a comment there is none to clear; without a Word document
+    // setting for Ruth there is no Word translation to show.
     for (const AfxMenuChoice& item : m_script.MenusShown()[0])
-        EXPECT_EQ(item.enabled, item.id == ID_ET_EDIT_SAVED_TEXT || item.id == ID_ET_COPY_TO_GRAMMAR_ISSUE) << item.id;
+        EXPECT_EQ(item.enabled, item.id != ID_ET_CLEAR_COMMENT && item.id != ID_ET_WORD_TRANSLATION) << item.id;
     EXPECT_EQ(shownText, CString(u"|Verse |3 |second."));
     EXPECT_EQ(SavedLine(3, 2), CString(u"|Naomi |stayed."));
     EXPECT_EQ(SavedLine(3, 1), CString(u"|Verse |3 |first."));
@@ -98,6 +100,44 @@ TEST_F(EditTranslationViewTest, TheVerseMenuEditsTheSavedTextOfThePressedRowAndA
     CEditTranslationView* again = ShowView();
     ASSERT_NE(again, nullptr);
     EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"\r\n|Naomi |stayed."), 0);
+}
+
+TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePressedRow)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SetPassageList(CString(), 2);
+    // The press on row 3 of grid 2 picks Ruth 1:4 and audience 2, wherever
+    // the last load started.
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dialog) {
+        EXPECT_EQ(dialog.Mode, 4);
+        CTestScript::SetText(dialog, IDC_THIRD_TEXT, u"  Check the name.");
+        CTestScript::Click(dialog, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_ADD_COMMENT);
+    RightClickRow(*view, 1, 3);
+    CString notes, fonts;
+    m_doc->GetVerseNotes(kRuth, 1, 4, TRUE, notes, fonts);
+    EXPECT_NE(notes.Find(u"Check the name."), -1);
+
+    // Now it can be cleared; the Problem Texts get their first entry.
+    m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
+    m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:4", IDYES);
+    RightClickRow(*view, 1, 3);
+    ASSERT_EQ(m_script.MenusShown().size(), 2u);
+    for (const AfxMenuChoice& item : m_script.MenusShown()[1])
+        if (item.id == ID_ET_CLEAR_COMMENT)
+            EXPECT_TRUE(item.enabled);
+    m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
+    m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:1", IDYES);
+    RightClickRow(*view, 0, 0);
+    EXPECT_EQ(m_doc->GetPassageList(2), CString(u"4^8^1^4^8^1^4^1^1^2|4^8^1^1^8^1^1^2^1^1|"));
+
+    m_script.AnswerContextMenu(ID_ET_CLEAR_COMMENT);
+    m_script.AnswerMessageBox(u"Are you sure that you want to clear the comment for this verse?", IDYES);
+    RightClickRow(*view, 1, 3);
+    m_doc->GetVerseNotes(kRuth, 1, 4, TRUE, notes, fonts);
+    EXPECT_EQ(notes.Trim(), CString());
 }
 
 TEST_F(EditTranslationViewTest, FindReplaceKeepsTheMarksAndAnnotationAndSkipsHiddenAudiences)

@@ -34,7 +34,7 @@ void RegisterEditTranslationResources()
         rc::PushButton(u"Grammar Issues", IDC_ET_GRAMMAR_ISSUES, 62, 22, 58, 14),
         rc::PushButton(u"Search Structures", IDC_ET_SEARCH_STRUCTURES, 124, 22, 66, 14),
         rc::CheckBox(u"Display Annotated Target Text", IDC_ET_ANNOTATED, 196, 24, 116, 10),
-        rc::CheckBox(u"Compare Saved Text with Word Document", IDC_ET_COMPARE_WORD, 316, 24, 150, 10),
+        rc::CheckBox(u"Compare Saved Text with Word Document", IDC_ET_COMPARE_WORD, 316, 24, 164, 10),
         rc::Control(u"", IDC_ET_SPIN, CtlClass::UpDown, 0, 806, 5, 10, 14),
         rc::EditText(IDC_ET_HIDDEN_EDIT, 0, 0, 1, 1).Hidden(),
     };

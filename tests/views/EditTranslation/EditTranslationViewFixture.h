@@ -28,6 +28,8 @@ protected:
                                   range.EndChapter, range.EndVerse, kBible);
         m_doc->SetTranslationSetup(setup);
         m_doc->SetTranslationText(0);
+        // Two audiences in use, with names.
+        m_doc->SetStringProperty(16, u"11111110000^Elders;11111110000^Youth;00000000000^;00000000000^;00000000000^;");
         for (int verse = 1; verse <= 5; ++verse) {
             CString one, two;
             one.Format(u"|Verse |%d |first.", verse);

@@ -13,6 +13,8 @@
 #include "tests/views/EditTranslation/EditTranslationViewFixture.h"
 #include "views/GenerateText/PrinterDlg.h"
 #include "openers/WindowOpeners.h"
+#include "tools/Audience/AudienceWindows.h"
+#include "tools/Audience/EditTranslationSetupDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseGrammarCommands.h"
 
@@ -64,6 +66,119 @@ TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)
         EXPECT_EQ(view->m_nChapter, s.chapter) << s.button;
         EXPECT_EQ(view->m_nRowCount, s.rows) << s.button;
         EXPECT_EQ(m_doc->TranslationVerses.GetAt(0).Find(s.firstRow), 0) << CString(s.firstRow).ToUtf8();
+    }
+}
+
+TEST_F(EditTranslationViewTest, MultipleTextsStepThroughTheIncludedPassagesAndWrapRound)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // Three passages, the second one left out; the last has a two-digit
+    // audience field, which the include flag is not read from.
+    m_doc->SetPassageList(u"4^8^1^2^8^1^3^1^1^1|4^8^1^4^8^1^4^2^0^1|4^8^1^5^8^2^1^2^1^10|", 1);
+    CTestScript::Click(*view, IDC_ET_MULTIPLE_TEXTS);
+    EXPECT_EQ(m_doc->GetTranslationText(), 1);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:2 - Ruth 1:3"));
+    EXPECT_EQ(view->m_nRowCount, 2);
+    struct Step {
+        int button;
+        const char16_t* caption;
+        int chapter, rows;
+    };
+    const Step steps[] = {
+        {IDC_ET_NEXT_CHAPTER, u"Ruth 1:5 - Ruth 2:1", 1, 18},
+        {IDC_ET_NEXT_CHAPTER, u"Ruth 1:5 - Ruth 2:1", 2, 1},
+        {IDC_ET_NEXT_CHAPTER, u"Ruth 1:2 - Ruth 1:3", 1, 2},
+        {IDC_ET_PREVIOUS_CHAPTER, u"Ruth 1:5 - Ruth 2:1", 2, 1},
+    };
+    for (const Step& st : steps) {
+        CTestScript::Click(*view, st.button);
+        EXPECT_EQ(view->m_strCaption, CString(st.caption)) << st.button;
+        EXPECT_EQ(view->m_nChapter, st.chapter);
+        EXPECT_EQ(view->m_nRowCount, st.rows);
+    }
+    // Off again: the project's range from its start.
+    CTestScript::Click(*view, IDC_ET_MULTIPLE_TEXTS);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_EQ(m_doc->GetTranslationText(), 0);
+
+    // No passage included: nothing to show, and the steps change nothing.
+    m_doc->SetPassageList(u"4^8^1^4^8^1^4^2^0^1|", 1);
+    CTestScript::Click(*view, IDC_ET_MULTIPLE_TEXTS);
+    EXPECT_EQ(view->m_strCaption, CString(u"No Texts have been selected."));
+    EXPECT_EQ(view->m_nRowCount, 0);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);
+    EXPECT_EQ(view->m_nBook, -1);
+}
+
+TEST_F(EditTranslationViewTest, SetupAndTheAnnotatedSwitchShowTheSameChapterAgain)
+{
+    RegisterAudienceWindows();
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);  // round to Ruth 1 again
+    m_script.OnDialogOnce(IDD_EDIT_TRANSLATION_SETUP, [](CDialog& d) {
+        CTestScript::SetCheck(d, IDC_ETS_AUDIENCE2, false);
+        CTestScript::Click(d, IDC_ETS_WIDE_SCREEN);
+        CTestScript::Click(d, IDOK);
+    });
+    CTestScript::Click(*view, IDC_ET_SETUP);
+    EXPECT_TRUE(view->m_bWideScreen);
+    EXPECT_FALSE(view->m_bShowAudience[1]);
+    EXPECT_EQ(view->m_nAudienceCount, 1);
+    EXPECT_EQ(view->m_nRowCount, 5);
+    CRect two;
+    view->m_gridTarget[1].GetWindowRect(&two);
+    EXPECT_EQ(two.Width(), 1);
+
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 1, u"|Verse |2 |first.~!~(NP verse_two)", FALSE);
+    CTestScript::Click(*view, IDC_ET_ANNOTATED);
+    EXPECT_EQ(m_doc->GetFlagProperty(4), 1);
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(1).Find(u"~!~(NP verse_two)"), 0);
+    // The annotation takes a line of its own in the row.
+    const float annotated = view->m_gridTarget[0].GetRows().GetItem(1).GetHeight();
+    const float plain = view->m_gridTarget[0].GetRows().GetItem(2).GetHeight();
+    EXPECT_GT(annotated, plain);
+    CEditTranslationView* again = ShowView();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->m_bAnnotated);
+    EXPECT_EQ(again->IsDlgButtonChecked(IDC_ET_ANNOTATED), BST_CHECKED);
+    CWindowOpeners::Unregister(OpenerWindow::EditTranslationSetup);
+    CWindowOpeners::Unregister(OpenerWindow::About);
+    CWindowOpeners::Unregister(OpenerWindow::ComparisonDetails);
+}
+
+TEST_F(EditTranslationViewTest, ScreensForOneAndFiveAudiencesWideAndRightToLeft)
+{
+    struct Screen {
+        const char16_t* setup;
+        const char16_t* picture;
+        BOOL rightToLeft;
+    };
+    const Screen screens[] = {
+        {u"00000001000000000000", u"one-audience.png", FALSE},
+        {u"00000001111100000000", u"five-audiences.png", FALSE},
+        {u"10001001100000000000", u"wide-screen-english.png", FALSE},
+        {u"00000001000000000000", u"right-to-left.png", TRUE},
+    };
+    for (const Screen& sc : screens) {
+        CEditTranslationView* view = Open(sc.setup);
+        ASSERT_NE(view, nullptr);
+        if (sc.rightToLeft) {
+            m_doc->RightToLeft = TRUE;
+            m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 1, u"|\u05D5\u05B7\u05D9\u05B0\u05D4\u05B4\u05D9 |\u05D1\u05B4\u05BC\u05D9\u05DE\u05B5\u05D9", FALSE);
+            view = ShowView();
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->m_bRightToLeft);
+        }
+        m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
+        view->RefreshText();
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/" + sc.picture));
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
     }
 }
 
@@ -237,7 +352,6 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     const CString converter = m_folder.Path() + u"/zarn_export_to_word";
     std::ofstream(converter.ToUtf8()) << "#!/bin/sh\n";
     std::filesystem::permissions(converter.ToUtf8(), std::filesystem::perms::owner_all);
-    m_doc->SetStringProperty(16, u"11111110000^Elders;11111110000^Youth;00000000000^;00000000000^;00000000000^;");
     m_script.OnDialog<CPrinterDlg>([&](CPrinterDlg& dlg) {
         EXPECT_FALSE(dlg.PrintMode);
         CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE2, true);

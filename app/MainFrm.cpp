@@ -8,6 +8,7 @@
 #include "resources/FrameIds.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
 #include "views/Development/SystemDevelopmentView.h"
+#include "views/EditTranslation/EditTranslationView.h"
 #include "views/GenerateText/TranslationView.h"
 #include "views/LexicalLists/DiagnosticsView.h"
 #include "views/Lexicon/TargetView.h"
@@ -113,8 +114,9 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CParagraphAnalysis);
     case kPropositionAnalysisView:
         return RUNTIME_CLASS(CUtilitiesView);
+    case 19:
+        return RUNTIME_CLASS(CEditTranslationView);
     case 18:                          // CTesselFilesToMDB
-    case 19:                          // CEditTranslationView
     case 23:                          // CVocabularyQuizzerView
     default:
         return nullptr;

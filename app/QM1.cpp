@@ -17,6 +17,8 @@
 #include "docshared/ReferenceDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "generator/GeneratorHooks.h"
+#include "views/EditTranslation/EditTranslationResources.h"
+#include "views/EditTranslation/EditTranslationView.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Development/DevelopmentResources.h"
@@ -147,10 +149,12 @@ void CQM1App::SetStartUpHooks()
         if (CWnd* frame = AfxGetMainWnd())
             frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);
     };
-    CTranslationView::ShowDevelopmentView = [](CTranslationView&) {
+    const auto showDevelopmentView = [] {
         if (CWnd* frame = AfxGetMainWnd())
             frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
     };
+    CTranslationView::ShowDevelopmentView = [showDevelopmentView](CTranslationView&) { showDevelopmentView(); };
+    CEditTranslationView::ShowDevelopmentView = showDevelopmentView;
     CReferenceDlg::ReadDevelopmentReference = [](CQM1Doc& doc, int type, int& book, int& chapter, int& verse) {
         doc.GetDevelopmentReference(&book, &chapter, &verse, type);
     };
@@ -174,6 +178,7 @@ BOOL CQM1App::InitInstance()
     LoadStdProfileSettings(4);
     RegisterResources();
     RegisterGenerateTextResources();
+    RegisterEditTranslationResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();
     RegisterLexicalListsResources();

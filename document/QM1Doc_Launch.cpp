@@ -2,6 +2,7 @@
 // that chooses the language, export mode, the title and the Audience Setup
 // sheet's notifications.
 #include "document/QM1Doc.h"
+#include "document/AudienceChangeTarget.h"
 
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
@@ -265,9 +266,19 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
     case 11:
     case 12:
     case 13:
-    case 19:
         if (CurrentView)
             CurrentView->OnInitialUpdate();
+        break;
+    case 19:
+        // The target text view lets go of its fonts first and shows its
+        // chapter again at once after the initial update.
+        if (auto* target = dynamic_cast<CAudienceChangeTarget*>(CurrentView)) {
+            target->DeleteFonts();
+            CurrentView->OnInitialUpdate();
+            target->RefreshText();
+        } else if (CurrentView) {
+            CurrentView->OnInitialUpdate();
+        }
         break;
     default:
         break;

@@ -323,8 +323,9 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
         std::vector<bool> enabled;  // by position, pop-ups and separators included
     };
     const Expected menus[] = {
-        // Generate Text and Lexicon and Grammar Development are built
-        {u"&Generator", {true, true, false}},
+        // Generate Text, Lexicon and Grammar Development and the target
+        // text view are built
+        {u"&Generator", {true, true, true}},
         // Select / Add a Target Language, Proposition Analysis, Related
         // Language Adaptation, Lexical Lists and Edit Bible and Lists of
         // Concepts are built; Book Analysis goes to its "disabled" message;
@@ -528,7 +529,7 @@ TEST_F(MainFrameTest, ABuiltViewGetsItsCommandAndTheSwitchRecordsIt)
     emit generator->aboutToShow();
     EXPECT_TRUE(MenuOf(*m_frame, u"&Generator")->actions()[0]->isEnabled());
     EXPECT_TRUE(MenuOf(*m_frame, u"&Generator")->actions()[1]->isEnabled());
-    EXPECT_FALSE(MenuOf(*m_frame, u"&Generator")->actions()[2]->isEnabled());
+    EXPECT_TRUE(MenuOf(*m_frame, u"&Generator")->actions()[2]->isEnabled());
 
     Command(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
     Pump();

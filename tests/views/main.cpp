@@ -2,6 +2,7 @@
 #include "docshared/EntryDialogWindows.h"
 #include "platform/testing.h"
 #include "resources/Resources.h"
+#include "views/EditTranslation/EditTranslationResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/Lexicon/LexiconResources.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     // The dialogs the document opens by key, as the program registers them.
     RegisterEntryDialogWindows();
     RegisterGenerateTextResources();
+    RegisterEditTranslationResources();
     RegisterDevelopmentResources();
     RegisterLexiconResources();
     RegisterPropositionAnalysisResources();

@@ -1,10 +1,8 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <new>
-#include <unistd.h>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -12,9 +10,13 @@
 #include "docshared/MultipleTextsDlg.h"
 #include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
+#include "views/GenerateText/CommentPopup.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 #include "views/GenerateText/TranslationView_Common.h"
+#include "views/GenerateText/TextViewFonts.h"
+#include "views/GenerateText/VerseGrammarCommands.h"
+#include "views/GenerateText/WordConverter.h"
 
 IMPLEMENT_DYNCREATE(CTranslationView, CFormView)
 
@@ -125,12 +127,6 @@ void MakeFont(CFont& font, const std::function<BOOL()>& create, LPCTSTR failure)
         AfxMessageBox(failure);
 }
 
-LOGFONT DescriptionOf(const CFont& font)
-{
-    LOGFONT lf{};
-    font.GetLogFont(&lf);
-    return lf;
-}
 }  // namespace
 
 CTranslationView::CTranslationView()
@@ -206,38 +202,8 @@ void CTranslationView::OnInitialUpdate()
         SetDlgItemText(IDC_TV_LOAD_DIFFERENCES, u"Load Texts that have Differences");
 
     CDC* dc = TargetGrid.GetDC();
-    const CString targetName = Document->GetTargetFontName(FALSE, CString());
-    const int targetSize = Document->GetTargetFontSize(FALSE, CString());
-    MakeFont(TargetFont, [&] { return TargetFont.CreatePointFont(targetSize * 10, targetName, dc); },
-        u"Unable to create target font.");
     HasCCFont = Document->CCTableForScript != 0;
-    if (HasCCFont) {
-        const CString ccName = Document->GetTargetFontName(TRUE, CString());
-        const int ccSize = Document->GetTargetFontSize(TRUE, CString());
-        MakeFont(CCTargetFont, [&] { return CCTargetFont.CreatePointFont(ccSize * 10, ccName, dc); },
-            u"Unable to create CC target font.");
-    }
-    MakeFont(ArialFont, [&] { return ArialFont.CreatePointFont(100, u"Arial", dc); }, u"Unable to create Arial font.");
-    MakeFont(UnderlinedArialFont,
-        [&] {
-            LOGFONT lf = DescriptionOf(ArialFont);
-            lf.lfUnderline = TRUE;
-            return UnderlinedArialFont.CreateFontIndirect(&lf);
-        },
-        u"Unable to create underlined Arial font.");
-    const int sourceSize = Document->GetSourceFontSize(SourceTextType);
-    MakeFont(KjvFont, [&] { return KjvFont.CreatePointFont(sourceSize * 10, u"Arial", dc); },
-        u"Unable to create KJV font.");
-    MakeFont(ItalicTargetFont,
-        [&] {
-            LOGFONT lf = DescriptionOf(TargetFont);
-            lf.lfItalic = TRUE;
-            return ItalicTargetFont.CreateFontIndirect(&lf);
-        },
-        u"Unable to create italicized target font.");
-    const CString sourceName = Document->GetSourceFontName(SourceTextType);
-    MakeFont(SourceFont, [&] { return SourceFont.CreatePointFont(sourceSize * 10, sourceName, dc); },
-        u"Unable to create source font.");
+    Fonts().Create(*Document, dc, HasCCFont, Document->GetSourceFontSize(SourceTextType), SourceTextType);
     TargetGrid.ReleaseDC(dc);
 
     const int passageKind = Document->GetTranslationText();
@@ -283,17 +249,7 @@ void CTranslationView::OnInitialUpdate()
     if (CWnd* main = AfxGetMainWnd())
         main->GetWindowText(MainTitle);
 
-    if (HoverEdit.GetSafeHwnd())
-        HoverEdit.DestroyWindow();
-    HoverEdit.Create(ES_MULTILINE, CRect(1, 1, 2, 2), this, 1);
-    HoverEdit.ModifyStyle(0, WS_BORDER);
-    CHARFORMAT2 format;
-    format.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD;
-    format.dwEffects = 0;
-    format.yHeight = 200;
-    const CString arial = u"Arial";
-    std::copy_n(arial.GetString(), arial.GetLength(), format.szFaceName);
-    HoverEdit.SetDefaultCharFormat(format);
+    CreateCommentPopup(HoverEdit, this);
     HoverShown = FALSE;
 
     try {
@@ -304,11 +260,14 @@ void CTranslationView::OnInitialUpdate()
     Document->ShowArrowCursor();
 }
 
+CTextViewFonts CTranslationView::Fonts()
+{
+    return {TargetFont, CCTargetFont, ArialFont, UnderlinedArialFont, KjvFont, ItalicTargetFont, SourceFont};
+}
+
 void CTranslationView::DeleteFonts()
 {
-    for (CFont* font : {&TargetFont, &CCTargetFont, &ArialFont, &SourceFont, &KjvFont, &ItalicTargetFont,
-             &UnderlinedArialFont})
-        font->DeleteObject();
+    Fonts().DeleteAll();
     if (HoverEdit.GetSafeHwnd())
         HoverEdit.DestroyWindow();
 }
@@ -410,9 +369,8 @@ LRESULT CTranslationView::OnSetupClosed(WPARAM wParam, LPARAM)
 
 void CTranslationView::OnEditGrammar()
 {
-    // The grammar tree dialog, in its mode for this view; unset until built.
-    if (Document && Document->LexicalRulesDialog)
-        Document->LexicalRulesDialog(*Document, 0, 6);
+    if (Document)
+        CVerseGrammarCommands::EditGrammar(*Document);
 }
 
 LRESULT CTranslationView::OnHelpHitTest(WPARAM, LPARAM) { return kFormHelpId; }
@@ -435,16 +393,5 @@ void CTranslationView::OnTimer(UINT_PTR nIDEvent)
     }
     // Once per export, whether the program starts or not.
     KillTimer(kConverterTimer);
-    std::vector<CString> arguments;
-    for (int i = 0; i < ConverterArguments.GetSize(); ++i)
-        arguments.push_back(ConverterArguments.GetAt(i));
-    errno = 0;
-    if (AfxStartProcess(ConverterProgram, arguments))
-        return;
-    int error = errno;
-    if (error == 0)
-        error = access(ConverterProgram.ToUtf8().c_str(), X_OK) == 0 ? ENOEXEC : errno;
-    CString message;
-    message.Format(u"The exported text file was not converted to a Word doc because CreateProcess failed: (%d)", error);
-    AfxMessageBox(message);
+    StartWordConverter(ConverterProgram, ConverterArguments);
 }

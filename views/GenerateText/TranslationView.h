@@ -31,6 +31,7 @@
 class CQM1Doc;
 class CMultipleTextsDlg;
 class CTranslationSetupDlg;
+struct CTextViewFonts;
 
 class CTranslationView : public CFormView, public CQM1PendingJob {
     DECLARE_DYNCREATE(CTranslationView)
@@ -106,6 +107,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnInitialUpdate() override;
     void DeleteFonts();
+    // The view's seven fonts, for making or deleting them together.
+    CTextViewFonts Fonts();
     void ChangeSourceText();
     afx_msg void OnText();
     afx_msg void OnSetup();

@@ -6,21 +6,14 @@
 #include "views/GenerateText/TranslationView.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/NewWordDlg.h"
 #include "shared/RadioOptionsDlg.h"
-#include "docshared/ReferenceDlg.h"
 #include "document/ReferenceUtils.h"
-#include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
+#include "views/GenerateText/VerseGrammarCommands.h"
 
 namespace {
 
 const TCHAR* const ReferencesFilter = u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
-const int GrammarIssuesKey = 24;
-const int CurrentGrammarIssueKey = 25;
-
-// The line that stands for a clause start in a grammar issue's structure.
-const TCHAR* const ClauseStartLine = u"{~|c-IDp00NNNNNNNNNNNNN.............~|";
 
 BOOL IsNumber(const CString& text)
 {
@@ -215,139 +208,27 @@ void CTranslationView::OnExportImport()
 
 // ---- Grammar issues ----------------------------------------------------------
 
-BOOL CTranslationView::EnsureGrammarIssue()
-{
-    if (!Document->GetStringProperty(GrammarIssuesKey).IsEmpty())
-        return TRUE;
-    for (;;) {
-        CNewWordDlg prompt(this);
-        prompt.Mode = 71;
-        prompt.Document = Document;
-        prompt.FontName = u"Arial";
-        if (prompt.DoModal() != IDOK)
-            return FALSE;
-        if (prompt.Text.IsEmpty())
-            continue;
-        if (Document->AddGrammarIssue(prompt.Text)) {
-            Document->SetStringProperty(CurrentGrammarIssueKey, prompt.Text);
-            return TRUE;
-        }
-    }
-}
+BOOL CTranslationView::EnsureGrammarIssue() { return CVerseGrammarCommands::EnsureGrammarIssue(this, *Document); }
 
-void CTranslationView::OnGrammarIssues()
-{
-    // Refused before the first issue's name is asked and stored.
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::GrammarIssues)) {
-        CWindowOpeners::SayMissing(OpenerWindow::GrammarIssues);
-        return;
-    }
-    if (!EnsureGrammarIssue())
-        return;
-    OpenerInputs in;
-    in.doc = Document;
-    OpenerResults out;
-    CWindowOpeners::RunModal(OpenerWindow::GrammarIssues, in, out, this);
-}
+void CTranslationView::OnGrammarIssues() { CVerseGrammarCommands::OpenGrammarIssues(this, *Document); }
 
 void CTranslationView::OnCopyToGrammarIssue()
 {
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::AlternateAnalyses)) {
-        CWindowOpeners::SayMissing(OpenerWindow::AlternateAnalyses);
-        return;
-    }
-    if (!EnsureGrammarIssue())
-        return;
     if (SelectedTargetRow < 0)
         return;
     CString entries = DifferenceEntries;
     for (int row = 0; row <= SelectedTargetRow; ++row)
         entries = PopNextReference(entries);
-    if (CurrentBook == 0)
-        return;
-    OpenerInputs in;
-    in.doc = Document;
-    in.mode = 1;
-    in.sourceTextType = SourceTextType;
-    in.book = CurrentBook;
-    in.chapter = CurrentChapter;
-    in.verse = CurrentVerse;
-    OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::AlternateAnalyses, in, out, this) != IDOK)
-        return;
-    const CString marks = out.resultText, issueName = out.ruleName;
-
-    CQM1Doc& doc = *Document;
-    CTesselUtils tessel;
-    const int count = std::min<int>(
-        tessel.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document, FALSE, FALSE, FALSE),
-        std::min(doc.TranslationSourceWords.GetSize(), doc.TranslationFeatures.GetSize()));
-    CString structure, sentences;
-    int sentence = 0;
-    BOOL inSentence = FALSE;
-    for (int i = 0; i < count; ++i) {
-        const CString& token = doc.TranslationSourceWords[i];
-        if (token == u"{") {
-            if (sentence < marks.GetLength() && marks[sentence] == u'1') {
-                structure += CString(ClauseStartLine) + u"\r\n";
-                inSentence = TRUE;
-                CString number;
-                number.Format(u"%d,", sentence + 1);
-                sentences += number;
-            }
-            ++sentence;
-            continue;
-        }
-        if (!inSentence)
-            continue;
-        const CString& label = doc.TranslationFeatures[i];
-        const int category = CategoryFromLabel(label);
-        const int dash = label.Find(u'-');
-        CString letters = dash >= 0 ? label.Mid(dash + 1) : CString();
-        if (const int width = GetShortCategoryWidth(category))
-            letters = letters.Left(width);
-        structure += token + u"~|" + GetShortCategoryPrefix(category) + letters + u"~|\r\n";
-        if (token == u"}")
-            inSentence = FALSE;
-    }
-    if (structure.IsEmpty())
-        return;
-    CString name = u"  " + CReferenceUtils::FormatReferenceWithPart(
-                               CurrentBook, CurrentChapter, CurrentVerse, 0, SourceTextType, FALSE, Document);
-    name += u":" + sentences.Left(sentences.GetLength() - 1);
-    doc.SaveGrammarIssue(issueName, -1, name, CString(), name, CString(), CString(), structure);
+    CVerseGrammarCommands::CopySentences(this, *Document, SourceTextType, CurrentBook, CurrentChapter, CurrentVerse);
 }
 
 // ---- Notes -------------------------------------------------------------------
 
 void CTranslationView::OpenNotes(int kind, int flag)
 {
-    // Refused before the reference is asked.
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::AnalysisNotes)) {
-        CWindowOpeners::SayMissing(OpenerWindow::AnalysisNotes);
-        return;
-    }
     int book = 1, chapter = 1, verse = 1;
     Document->GetDevelopmentReference(&book, &chapter, &verse, SourceTextType);
-    CReferenceDlg reference(this);
-    reference.Book = book;
-    reference.Chapter = chapter;
-    reference.Verse = verse;
-    reference.SourceTextType = SourceTextType;
-    reference.MayChangeSourceText = FALSE;
-    reference.Document = Document;
-    if (reference.DoModal() != IDOK)
-        return;
-    OpenerInputs in;
-    in.doc = Document;
-    in.kind = kind;
-    in.mode = flag;
-    in.book = reference.Book;
-    in.chapter = reference.Chapter;
-    in.verse = reference.Verse;
-    in.sourceTextType = SourceTextType;
-    OpenerResults out;
-    CWindowOpeners::RunModal(OpenerWindow::AnalysisNotes, in, out, this);
+    CVerseGrammarCommands::OpenNotes(this, *Document, kind, flag, SourceTextType, book, chapter, verse);
 }
 
 void CTranslationView::OnAnalysisNotes()

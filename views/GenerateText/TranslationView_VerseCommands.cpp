@@ -12,6 +12,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
+#include "views/GenerateText/VerseGrammarCommands.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {
@@ -143,25 +144,7 @@ void CTranslationView::OnAddComment()
         HideHover();
     if (!SelectDifferenceEntry(SelectedTargetRow))
         return;
-    CQM1Doc& doc = *Document;
-    doc.CurrentSourceTextType = SourceTextType;
-    CString notes, fonts;
-    doc.GetVerseNotes(CurrentBook, CurrentChapter, CurrentVerse, TRUE, notes, fonts);
-    CNewWordGlossDlg dialog(this);
-    dialog.Mode = 4;
-    dialog.Document = &doc;
-    dialog.SampleSentences = notes + u"~!~" + fonts;
-    if (dialog.DoModal() == IDOK) {
-        const CString comment = dialog.SampleSentences;
-        const int mark = comment.Find(u"~!~");
-        if (mark >= 0) {
-            notes = comment.Left(mark);
-            fonts = comment.Mid(mark + 3);
-        } else {
-            notes = comment;
-        }
-        doc.SaveVerseNote(CurrentBook, CurrentChapter, CurrentVerse, TRUE, notes, fonts);
-    }
+    CVerseGrammarCommands::EditVerseComment(this, *Document, SourceTextType, CurrentBook, CurrentChapter, CurrentVerse);
     SelectedTargetRow = -1;
 }
 
@@ -179,10 +162,8 @@ void CTranslationView::OnClearComment()
 
 void CTranslationView::AppendProblemTextPassage(CString& list)
 {
-    CString passage;
-    passage.Format(u"%d^%d^%d^%d^%d^%d^%d^%s%d|", SourceTextType, CurrentBook, CurrentChapter, CurrentVerse,
-        CurrentBook, CurrentChapter, CurrentVerse, list.IsEmpty() ? u"1^1^" : u"2^1^", EntryAudience);
-    list += passage;
+    CVerseGrammarCommands::AppendProblemText(list, SourceTextType, CurrentBook, CurrentChapter, CurrentVerse,
+                                             EntryAudience);
 }
 
 void CTranslationView::OnAddToProblemTexts()

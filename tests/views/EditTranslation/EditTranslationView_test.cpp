@@ -1,0 +1,453 @@
+// The target text view reached through its menu command: the chapter shown,
+// the grids placed, chapter steps, editing a saved text through the verse
+// menu, searching and replacing, and exporting.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "platform/afx/TextFile.h"
+#include "platform/ui/MessageSink.h"
+#include "resources/ResourceIds.h"
+#include "tests/views/EditTranslation/EditTranslationViewFixture.h"
+#include "views/GenerateText/PrinterDlg.h"
+#include "openers/WindowOpeners.h"
+#include "tools/Audience/AudienceWindows.h"
+#include "tools/Audience/EditTranslationSetupDlg.h"
+#include "views/GenerateText/TLSentenceDlg.h"
+#include "views/GenerateText/VerseGrammarCommands.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+TEST_F(EditTranslationViewTest, TheMenuCommandShowsTheRangeChapterInTheChosenGrids)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_doc->CurrentViewId, 19);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_EQ(view->m_nRowCount, 5);
+    EXPECT_EQ(m_doc->TranslationVerses.GetAt(2).Left(9), CString(u"Ruth 1:3~"));
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"|Verse |3 |first.\r\n|Verse |3 |second."), 0);
+    // Audiences 1 and 2 one above the other on the 1024 x 768 test monitor.
+    CRect one, two, three;
+    view->m_gridTarget[0].GetWindowRect(&one);
+    view->m_gridTarget[1].GetWindowRect(&two);
+    view->m_gridTarget[2].GetWindowRect(&three);
+    EXPECT_EQ(one.Width(), 1004);
+    EXPECT_EQ(one.Height(), (768 - 190) / 2 - 18);
+    EXPECT_EQ(two.top - one.top, (768 - 190) / 2);
+    EXPECT_EQ(three.Width(), 1);
+    EXPECT_TRUE(view->GetDlgItem(IDC_ET_TARGET_LABEL[1])->IsWindowVisible());
+    EXPECT_FALSE(view->GetDlgItem(IDC_ET_TARGET_LABEL[2])->IsWindowVisible());
+    // Print Text stays hidden.
+    EXPECT_FALSE(view->GetDlgItem(IDC_ET_PRINT_TEXT)->IsWindowVisible());
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/two-audiences.png"));
+}
+
+TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)
+{
+    CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 20, kRuth, 2, 3});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_nRowCount, 3);  // Ruth 1:20-22
+    struct Step {
+        int button, chapter, rows;
+        const char16_t* firstRow;
+    };
+    const Step steps[] = {
+        {IDC_ET_NEXT_CHAPTER, 2, 3, u"Ruth 2:1~"},
+        {IDC_ET_NEXT_CHAPTER, 1, 3, u"Ruth 1:20~"},
+        {IDC_ET_PREVIOUS_CHAPTER, 2, 3, u"Ruth 2:1~"},
+        {IDC_ET_PREVIOUS_CHAPTER, 1, 3, u"Ruth 1:20~"},
+    };
+    for (const Step& s : steps) {
+        CTestScript::Click(*view, s.button);
+        EXPECT_EQ(view->m_nChapter, s.chapter) << s.button;
+        EXPECT_EQ(view->m_nRowCount, s.rows) << s.button;
+        EXPECT_EQ(m_doc->TranslationVerses.GetAt(0).Find(s.firstRow), 0) << CString(s.firstRow).ToUtf8();
+    }
+}
+
+TEST_F(EditTranslationViewTest, MultipleTextsStepThroughTheIncludedPassagesAndWrapRound)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // Three passages, the second one left out; the last has a two-digit
+    // audience field, which the include flag is not read from.
+    m_doc->SetPassageList(u"4^8^1^2^8^1^3^1^1^1|4^8^1^4^8^1^4^2^0^1|4^8^1^5^8^2^1^2^1^10|", 1);
+    CTestScript::Click(*view, IDC_ET_MULTIPLE_TEXTS);
+    EXPECT_EQ(m_doc->GetTranslationText(), 1);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:2 - Ruth 1:3"));
+    EXPECT_EQ(view->m_nRowCount, 2);
+    struct Step {
+        int button;
+        const char16_t* caption;
+        int chapter, rows;
+    };
+    const Step steps[] = {
+        {IDC_ET_NEXT_CHAPTER, u"Ruth 1:5 - Ruth 2:1", 1, 18},
+        {IDC_ET_NEXT_CHAPTER, u"Ruth 1:5 - Ruth 2:1", 2, 1},
+        {IDC_ET_NEXT_CHAPTER, u"Ruth 1:2 - Ruth 1:3", 1, 2},
+        {IDC_ET_PREVIOUS_CHAPTER, u"Ruth 1:5 - Ruth 2:1", 2, 1},
+    };
+    for (const Step& st : steps) {
+        CTestScript::Click(*view, st.button);
+        EXPECT_EQ(view->m_strCaption, CString(st.caption)) << st.button;
+        EXPECT_EQ(view->m_nChapter, st.chapter);
+        EXPECT_EQ(view->m_nRowCount, st.rows);
+    }
+    // Off again: the project's range from its start.
+    CTestScript::Click(*view, IDC_ET_MULTIPLE_TEXTS);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_EQ(m_doc->GetTranslationText(), 0);
+
+    // No passage included: nothing to show, and the steps change nothing.
+    m_doc->SetPassageList(u"4^8^1^4^8^1^4^2^0^1|", 1);
+    CTestScript::Click(*view, IDC_ET_MULTIPLE_TEXTS);
+    EXPECT_EQ(view->m_strCaption, CString(u"No Texts have been selected."));
+    EXPECT_EQ(view->m_nRowCount, 0);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);
+    EXPECT_EQ(view->m_nBook, -1);
+}
+
+TEST_F(EditTranslationViewTest, SetupAndTheAnnotatedSwitchShowTheSameChapterAgain)
+{
+    RegisterAudienceWindows();
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);  // round to Ruth 1 again
+    m_script.OnDialogOnce(IDD_EDIT_TRANSLATION_SETUP, [](CDialog& d) {
+        CTestScript::SetCheck(d, IDC_ETS_AUDIENCE2, false);
+        CTestScript::Click(d, IDC_ETS_WIDE_SCREEN);
+        CTestScript::Click(d, IDOK);
+    });
+    CTestScript::Click(*view, IDC_ET_SETUP);
+    EXPECT_TRUE(view->m_bWideScreen);
+    EXPECT_FALSE(view->m_bShowAudience[1]);
+    EXPECT_EQ(view->m_nAudienceCount, 1);
+    EXPECT_EQ(view->m_nRowCount, 5);
+    CRect two;
+    view->m_gridTarget[1].GetWindowRect(&two);
+    EXPECT_EQ(two.Width(), 1);
+
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 1, u"|Verse |2 |first.~!~(NP verse_two)", FALSE);
+    CTestScript::Click(*view, IDC_ET_ANNOTATED);
+    EXPECT_EQ(m_doc->GetFlagProperty(4), 1);
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(1).Find(u"~!~(NP verse_two)"), 0);
+    // The annotation takes a line of its own in the row.
+    const float annotated = view->m_gridTarget[0].GetRows().GetItem(1).GetHeight();
+    const float plain = view->m_gridTarget[0].GetRows().GetItem(2).GetHeight();
+    EXPECT_GT(annotated, plain);
+    CEditTranslationView* again = ShowView();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->m_bAnnotated);
+    EXPECT_EQ(again->IsDlgButtonChecked(IDC_ET_ANNOTATED), BST_CHECKED);
+    CWindowOpeners::Unregister(OpenerWindow::EditTranslationSetup);
+    CWindowOpeners::Unregister(OpenerWindow::About);
+    CWindowOpeners::Unregister(OpenerWindow::ComparisonDetails);
+}
+
+TEST_F(EditTranslationViewTest, ScreensForOneAndFiveAudiencesWideAndRightToLeft)
+{
+    struct Screen {
+        const char16_t* setup;
+        const char16_t* picture;
+        BOOL rightToLeft;
+    };
+    const Screen screens[] = {
+        {u"00000001000000000000", u"one-audience.png", FALSE},
+        {u"00000001111100000000", u"five-audiences.png", FALSE},
+        {u"10001001100000000000", u"wide-screen-english.png", FALSE},
+        {u"00000001000000000000", u"right-to-left.png", TRUE},
+    };
+    for (const Screen& sc : screens) {
+        CEditTranslationView* view = Open(sc.setup);
+        ASSERT_NE(view, nullptr);
+        if (sc.rightToLeft) {
+            m_doc->RightToLeft = TRUE;
+            m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 1, u"|\u05D5\u05B7\u05D9\u05B0\u05D4\u05B4\u05D9 |\u05D1\u05B4\u05BC\u05D9\u05DE\u05B5\u05D9", FALSE);
+            view = ShowView();
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->m_bRightToLeft);
+        }
+        m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
+        view->RefreshText();
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/" + sc.picture));
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+    }
+}
+
+TEST_F(EditTranslationViewTest, TheVerseMenuEditsTheSavedTextOfThePressedRowAndAudience)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // Without a pressed row there is no verse to act on.
+    view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(10, 10));
+    EXPECT_TRUE(m_script.MenusShown().empty());
+
+    CString shownText;
+    m_script.OnDialog<CTLSentenceDlg>([&](CTLSentenceDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, EditSavedVerse);
+        EXPECT_EQ(dlg.Verse, 3);
+        EXPECT_EQ(dlg.Audience, 2);
+        dlg.TextBox.GetWindowText(shownText);
+        dlg.TextBox.SetWindowText(u"|Naomi |stayed.");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_EDIT_SAVED_TEXT);
+    RightClickRow(*view, 1, 2);
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    // Without a comment there is none to clear; without a Word document
+    // setting for Ruth there is no Word translation to show.
+    for (const AfxMenuChoice& item : m_script.MenusShown()[0])
+        EXPECT_EQ(item.enabled, item.id != ID_ET_CLEAR_COMMENT && item.id != ID_ET_WORD_TRANSLATION) << item.id;
+    EXPECT_EQ(shownText, CString(u"|Verse |3 |second."));
+    EXPECT_EQ(SavedLine(3, 2), CString(u"|Naomi |stayed."));
+    EXPECT_EQ(SavedLine(3, 1), CString(u"|Verse |3 |first."));
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"|Naomi |stayed."), 0);
+
+    // A view opened anew shows the same.
+    CEditTranslationView* again = ShowView();
+    ASSERT_NE(again, nullptr);
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"\r\n|Naomi |stayed."), 0);
+}
+
+TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePressedRow)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SetPassageList(CString(), 2);
+    // The press on row 3 of grid 2 picks Ruth 1:4 and audience 2, wherever
+    // the last load started.
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dialog) {
+        EXPECT_EQ(dialog.Mode, 4);
+        CTestScript::SetText(dialog, IDC_THIRD_TEXT, u"  Check the name.");
+        CTestScript::Click(dialog, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_ADD_COMMENT);
+    RightClickRow(*view, 1, 3);
+    CString notes, fonts;
+    m_doc->GetVerseNotes(kRuth, 1, 4, TRUE, notes, fonts);
+    EXPECT_NE(notes.Find(u"Check the name."), -1);
+
+    // Now it can be cleared; the Problem Texts get their first entry.
+    m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
+    m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:4", IDYES);
+    RightClickRow(*view, 1, 3);
+    ASSERT_EQ(m_script.MenusShown().size(), 2u);
+    for (const AfxMenuChoice& item : m_script.MenusShown()[1])
+        if (item.id == ID_ET_CLEAR_COMMENT)
+            EXPECT_TRUE(item.enabled);
+    m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
+    m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:1", IDYES);
+    RightClickRow(*view, 0, 0);
+    EXPECT_EQ(m_doc->GetPassageList(2), CString(u"4^8^1^4^8^1^4^1^1^2|4^8^1^1^8^1^1^2^1^1|"));
+
+    m_script.AnswerContextMenu(ID_ET_CLEAR_COMMENT);
+    m_script.AnswerMessageBox(u"Are you sure that you want to clear the comment for this verse?", IDYES);
+    RightClickRow(*view, 1, 3);
+    m_doc->GetVerseNotes(kRuth, 1, 4, TRUE, notes, fonts);
+    EXPECT_EQ(notes.Trim(), CString());
+}
+
+TEST_F(EditTranslationViewTest, FindReplaceKeepsTheMarksAndAnnotationAndSkipsHiddenAudiences)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 1, u"|Naomi |WENT |home.~!~(NP Naomi went)", FALSE);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 3, u"|Naomi |went |away.", FALSE);  // audience 3 is hidden
+    std::vector<int> modes;
+    m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& dlg) {
+        modes.push_back(dlg.Mode);
+        static_cast<CRichEdit3Ctrl*>(dlg.GetDlgItem(IDC_NEW_WORD_ENTRY))
+            ->SetTextEx(modes.size() == 1 ? u"went" : u"returned", 1200, ST_DEFAULT);
+        // The box no mode shows, shown here to be checked.
+        if (modes.size() == 1) {
+            dlg.GetDlgItem(IDC_IGNORE_CASE)->ShowWindow(SW_SHOW);
+            CTestScript::SetCheck(dlg, IDC_IGNORE_CASE, true);
+        }
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerMessageBox(u"Replace this  text?", IDYES);
+    CTestScript::Click(*view, IDC_ET_FIND_REPLACE);
+    EXPECT_EQ(modes, (std::vector<int>{21, 43}));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Replace this  text?"});
+    EXPECT_EQ(SavedLine(2, 1), CString(u"|Naomi |returned |home.~!~(NP Naomi went)"));
+    EXPECT_EQ(SavedLine(2, 3), CString(u"|Naomi |went |away."));
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:1 - Ruth 1:5"));
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(1).Find(u"|Naomi |returned |home."), 0);
+}
+
+// What the view shows while it asks whether to go on: the highlight and the
+// chapter, taken at the question, then No.
+class CHitAtQuestion : public CMessageSink {
+public:
+    explicit CHitAtQuestion(CEditTranslationView& view) : m_view(view) {}
+    int MessageBox(const CString& text, const CString&, UINT) override
+    {
+        texts.push_back(text);
+        if (text != u"Continue searching?")
+            return IDOK;
+        start = m_view.m_nHitStart;
+        end = m_view.m_nHitEnd;
+        row = m_view.m_nHitRow;
+        grid = m_view.m_nHitGrid;
+        chapter = m_view.m_nLoadedChapter;
+        return IDNO;
+    }
+    BOOL ShowsProgressWindows() override { return FALSE; }
+    std::vector<CString> texts;
+    int start = -2, end = -2, row = -2, grid = -2, chapter = -2;
+
+private:
+    CEditTranslationView& m_view;
+};
+
+TEST_F(EditTranslationViewTest, SearchHighlightsTheStoredCharactersOfTheHitInItsChapter)
+{
+    CEditTranslationView* view = Open(u"00000001100000000000", {kRuth, 1, 1, kRuth, 2, 3});
+    ASSERT_NE(view, nullptr);
+    AddRowsThroughChapter2();
+    m_doc->SaveTargetVerse(kBible, kRuth, 2, 2, 2, u"|Boaz |came |from |Bethlehem.", FALSE);
+    const auto prompt = [&](LPCTSTR text) {
+        m_script.OnDialogOnce<CNewWordDlg>([text](CNewWordDlg& d) {
+            static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(text, 1200, ST_DEFAULT);
+            CTestScript::Click(d, IDOK);
+        });
+    };
+    prompt(u"came from");
+    {
+        CHitAtQuestion sink(*view);
+        CMessageSinkInstaller installed(sink);
+        CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+        EXPECT_EQ(sink.texts, std::vector<CString>{u"Continue searching?"});
+        // "|Boaz |came |from |Bethlehem.": the hit's stored characters, marks counted.
+        EXPECT_EQ(sink.start, 7);
+        EXPECT_EQ(sink.end, 16);
+        EXPECT_EQ(sink.row, 1);
+        EXPECT_EQ(sink.grid, 1);
+        EXPECT_EQ(sink.chapter, 2);
+    }
+    // No leaves the hit's chapter shown, without the highlight.
+    EXPECT_EQ(view->m_nHitStart, -1);
+    EXPECT_EQ(view->m_nLoadedChapter, 2);
+
+    prompt(u"Elimelech");
+    m_script.AnswerMessageBox(u"No occurrences were found.", IDOK);
+    CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"No occurrences were found."));
+    EXPECT_EQ(view->m_nLoadedChapter, 1);
+}
+
+TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneArgumentEach)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString file = m_folder.Path() + u"/Ruth export.txt";
+    const CString converter = m_folder.Path() + u"/zarn_export_to_word";
+    std::ofstream(converter.ToUtf8()) << "#!/bin/sh\n";
+    std::filesystem::permissions(converter.ToUtf8(), std::filesystem::perms::owner_all);
+    m_script.OnDialog<CPrinterDlg>([&](CPrinterDlg& dlg) {
+        EXPECT_FALSE(dlg.PrintMode);
+        CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE2, true);
+        CTestScript::Click(dlg, IDC_PD_PUBLISHABLE);
+        CTestScript::SetText(dlg, IDC_PD_CHAPTER_WORD, u"Chapter");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerFileDialog(file);
+    CTestScript::Click(*view, IDC_ET_EXPORT_TEXT);
+
+    std::ifstream in(file.ToUtf8(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str().substr(0, 3), std::string("\xEF\xBB\xBF"));
+    // The demo's Ruth 1:1 begins with a heading: its text up to the full stop.
+    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\nVerse 1 second.\r\n1. \r\n"
+                                     "2. Verse 2 second.\r\n3. Verse 3 second.\r\n4. Verse 4 second.\r\n"
+                                     "5. Verse 5 second.\r\n\r\n\r\n");
+    EXPECT_EQ(m_doc->GetStringProperty(14), CString(u"Chapter"));
+
+    ASSERT_EQ(view->m_converterArguments.GetSize(), 3);
+    EXPECT_EQ(view->m_converterArguments.GetAt(0), CString(u"-p"));
+    EXPECT_EQ(view->m_converterArguments.GetAt(1), file);
+    EXPECT_EQ(view->m_converterArguments.GetAt(2), CString(u"Footnote:"));
+    EXPECT_EQ(view->m_strConverterPath, converter);
+    view->SendMessage(WM_TIMER, 1, 0);
+    ASSERT_FALSE(m_script.Log().empty());
+    EXPECT_EQ(m_script.Log().back(), u"start " + converter + u" -p " + file + u" Footnote:");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    // Without the program its start says why nothing was converted.
+    std::filesystem::remove(converter.ToUtf8());
+    m_script.SetStartProcessResult(FALSE);
+    const CString failed = u"The exported text file was not converted to a Word doc because CreateProcess failed: (2)";
+    m_script.AnswerMessageBox(failed, IDOK);
+    view->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(m_script.MessageTexts().back(), failed);
+}
+
+TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const std::pair<int, OpenerWindow> buttons[] = {
+        {IDC_ET_GRAMMAR_ISSUES, OpenerWindow::GrammarIssues},
+        {IDC_ET_SEARCH_STRUCTURES, OpenerWindow::SearchForStructures},
+        {IDC_ET_ANALYSIS_NOTES, OpenerWindow::AnalysisNotes},
+        {IDC_ET_TRANSLATION_NOTES, OpenerWindow::AnalysisNotes},
+    };
+    for (const auto& [button, window] : buttons) {
+        ASSERT_FALSE(CWindowOpeners::IsRegistered(window));
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(CWindowOpeners::MissingMessage(window), IDOK);
+        CTestScript::Click(*view, button);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{CWindowOpeners::MissingMessage(window)}) << button;
+    }
+    // The verse menu's copy, before any grammar issue is asked for.
+    m_script.ClearMessages();
+    const CString missing = CWindowOpeners::MissingMessage(OpenerWindow::AlternateAnalyses);
+    m_script.AnswerMessageBox(missing, IDOK);
+    m_script.AnswerContextMenu(ID_ET_COPY_TO_GRAMMAR_ISSUE);
+    RightClickRow(*view, 0, 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
+    EXPECT_TRUE(m_script.DialogsShown().empty());
+}
+
+TEST(VerseGrammarCommands, AChosenClauseIsCopiedWholeWithTheClausesInIt)
+{
+    CStringArray tokens, labels;
+    for (const auto& [token, label] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
+             {u"{", u"C-1"}, {u"Naomi", u"N-1ABCDEFGHIJKLMNOPQRSTU"}, {u"{", u"C-2"}, {u"wept", u"V-1abcdefghijklmnopqrstu"},
+             {u"}", u""}, {u"home", u"N-1A"}, {u"}", u""}, {u"{", u"C-3"}, {u"Ruth", u"N-1A"}, {u"}", u""}}) {
+        tokens.Add(token);
+        labels.Add(label);
+    }
+    struct Case {
+        const char16_t* marks;
+        const char16_t* sentences;
+        int lines;
+    };
+    // The outer clause keeps "home" and its own "}" after the nested clause.
+    const Case cases[] = {{u"100", u"1,", 7}, {u"010", u"2,", 3}, {u"101", u"1,3,", 10}, {u"000", u"", 0}};
+    for (const Case& c : cases) {
+        CString sentences;
+        const CString structure = CVerseGrammarCommands::ClauseStructure(tokens, labels, tokens.GetSize(), c.marks, sentences);
+        EXPECT_EQ(sentences, CString(c.sentences)) << CString(c.marks).ToUtf8();
+        int lines = 0;
+        for (int at = structure.Find(u"\r\n"); at >= 0; at = structure.Find(u"\r\n", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.lines) << CString(c.marks).ToUtf8();
+    }
+    CString sentences;
+    const CString outer = CVerseGrammarCommands::ClauseStructure(tokens, labels, tokens.GetSize(), u"100", sentences);
+    EXPECT_GE(outer.Find(u"home~|N-1A~|\r\n}~|~|\r\n"), 0);
+    EXPECT_GE(outer.Find(u"Naomi~|N-1ABCDEFGHIJKLMNOPQR~|"), 0);  // 19 letters kept
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -1,0 +1,425 @@
+// The target text view: choosing the range or the passages, stepping from
+// chapter to chapter, the display switch, the verse selection and context
+// menu, and scrolling.
+#include "views/EditTranslation/EditTranslationView.h"
+
+#include <algorithm>
+
+#include "docshared/MultipleTextsDlg.h"
+#include "docshared/StartEndBookDlg.h"
+#include "docshared/Utilities.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "views/EditTranslation/EditTranslationIds.h"
+#include "views/EditTranslation/EditTranslationPassages.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "openers/WindowOpeners.h"
+#include "views/GenerateText/RegenerationDlg.h"
+#include "views/GenerateText/TLSentenceDlg.h"
+#include "views/GenerateText/VerseGrammarCommands.h"
+
+namespace P = EditTranslationPassages;
+
+// ---- Range and passages -------------------------------------------------------
+
+void CEditTranslationView::FilterPassageList() { m_strPassageList = P::FilterPassageList(m_strPassageList); }
+
+CString CEditTranslationView::ParsePassage(CString list)
+{
+    const std::vector<CString> passages = P::SplitPassages(list);
+    CTextPassage passage;
+    if (passages.empty() || !passage.Parse(passages.front())) {
+        SetRange({-1, -1, -1, -1, -1, -1});
+        m_nBook = m_nChapter = m_nVerse = -1;
+        return P::NoTexts;
+    }
+    const int oldType = m_nSourceTextType;
+    m_nSourceTextType = passage.SourceTextType;
+    SetRange(passage.Range);
+    GoToRangeStart();
+    if (m_nSourceTextType != oldType)
+        m_pDoc->SelectSourceText(m_nSourceTextType);
+    return P::PassageCaption(passage, m_pDoc);
+}
+
+BOOL CEditTranslationView::SelectPassage()
+{
+    const std::vector<CString> passages = P::SplitPassages(m_strPassageList);
+    if (passages.empty())
+        return FALSE;
+    const int count = static_cast<int>(passages.size());
+    if (m_nCurrentPassage < 0)
+        m_nCurrentPassage = count - 1;
+    else if (m_nCurrentPassage >= count)
+        m_nCurrentPassage = 0;
+    CTextPassage passage;
+    if (!passage.Parse(passages[static_cast<std::size_t>(m_nCurrentPassage)]))
+        return FALSE;
+    if (passage.SourceTextType != m_nSourceTextType) {
+        m_pDoc->SelectSourceText(passage.SourceTextType);
+        m_nSourceTextType = m_pDoc->CurrentSourceTextType;
+    }
+    SetRange(passage.Range);
+    m_strCaption = P::PassageCaption(passage, m_pDoc);
+    UpdateData(FALSE);
+    if (CWnd* caption = GetDlgItem(IDC_ET_CAPTION))
+        caption->UpdateWindow();
+    return TRUE;
+}
+
+CString CEditTranslationView::ShowModeStart()
+{
+    if (!m_bMultipleTexts)
+        return GetRangeCaption();
+    m_strPassageList = m_pDoc->GetPassageList(1);
+    FilterPassageList();
+    return ParsePassage(m_strPassageList);
+}
+
+CString CEditTranslationView::GetRangeCaption()
+{
+    CVerseRange r;
+    m_pDoc->GetRangeReferences(&r.StartBook, &r.StartChapter, &r.StartVerse, &r.EndBook, &r.EndChapter, &r.EndVerse,
+                               m_nSourceTextType);
+    SetRange(r);
+    GoToRangeStart();
+    return P::RangeCaption(r, m_nSourceTextType, m_pDoc);
+}
+
+void CEditTranslationView::OnSelectText()
+{
+    if (m_bMultipleTexts) {
+        m_pMultipleTextsDlg->Mode = 1;
+        m_pMultipleTextsDlg->Document = m_pDoc;
+        if (!m_pMultipleTextsDlg->GetSafeHwnd())
+            m_pMultipleTextsDlg->Create();
+        return;
+    }
+    CStartEndBookDlg dlg(this);
+    dlg.Document = m_pDoc;
+    dlg.SourceText = static_cast<::SourceTextType>(m_nSourceTextType);
+    dlg.SaveRange = TRUE;
+    dlg.ChooseSourceText = TRUE;
+    dlg.Ontology = FALSE;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const int oldType = m_nSourceTextType;
+    m_nSourceTextType = dlg.SourceText;
+    SetRange({dlg.StartBook, dlg.StartChapter, dlg.StartVerse, dlg.EndBook, dlg.EndChapter, dlg.EndVerse});
+    GoToRangeStart();
+    m_strCaption = P::RangeCaption(Range(), m_nSourceTextType, m_pDoc);
+    UpdateData(FALSE);
+    if (m_nSourceTextType != oldType) {
+        m_fontSource.DeleteObject();
+        if (!m_fontSource.CreatePointFont(m_pDoc->GetSourceFontSize(m_nSourceTextType) * 10,
+                                          m_pDoc->GetSourceFontName(m_nSourceTextType)))
+            AfxMessageBox(u"Unable to create source font.");
+    }
+    ClearGrids();
+    LoadChapter();
+}
+
+void CEditTranslationView::OnMultipleTexts()
+{
+    UpdateData(TRUE);
+    m_strCaption = ShowModeStart();
+    UpdateData(FALSE);
+    m_pDoc->SetTranslationText(m_bMultipleTexts ? 1 : 0);
+    ClearGrids();
+    LoadChapter();
+}
+
+LRESULT CEditTranslationView::OnMultipleTextsDlgClosed(WPARAM, LPARAM)
+{
+    if (m_pMultipleTextsDlg->GetSafeHwnd())
+        m_pMultipleTextsDlg->DestroyWindow();
+    m_strCaption = ShowModeStart();
+    m_nCurrentPassage = 0;
+    UpdateData(FALSE);
+    ClearGrids();
+    LoadChapter();
+    m_pDoc->CurrentHelpTopic = 330;
+    return 0;
+}
+
+void CEditTranslationView::StepChapter(BOOL forward)
+{
+    if (m_nBook < 0)
+        return;
+    CChapterPlace at{m_nBook, m_nChapter, m_nVerse};
+    CVerseRange range = Range();
+    const int type = m_nSourceTextType;
+    const P::ChapterCount chapters = [type](int book) { return CReferenceUtils::GetChapterCount(book, type); };
+    // In multiple-texts mode a step past an end of the range shows the
+    // neighbouring passage (the list wraps round).
+    const P::RangeEnd toNeighbour = [this, forward](CVerseRange& r) {
+        if (!m_bMultipleTexts)
+            return;
+        m_nCurrentPassage += forward ? 1 : -1;
+        SelectPassage();
+        r = Range();
+    };
+    if (forward)
+        P::NextChapter(at, range, chapters, CReferenceUtils::GetBookCount(type, m_pDoc), toNeighbour);
+    else
+        P::PreviousChapter(at, range, chapters, toNeighbour);
+    m_nBook = at.Book;
+    m_nChapter = at.Chapter;
+    m_nVerse = at.Verse;
+    ClearGrids();
+    LoadChapter();
+}
+
+void CEditTranslationView::OnNextChapter() { StepChapter(TRUE); }
+
+void CEditTranslationView::OnPreviousChapter() { StepChapter(FALSE); }
+
+// ---- Display switch -------------------------------------------------------------
+
+void CEditTranslationView::OnDisplayAnnotated()
+{
+    UpdateData(TRUE);
+    m_pDoc->SetFlagProperty(17, m_bAnnotated ? 1 : 0);
+    ReloadLoadedChapter();
+}
+
+// ---- Selection, verse menu, scrolling -------------------------------------------
+
+void CEditTranslationView::OnMouseDownTargetGrid(int n, short, long row, long)
+{
+    m_nMenuAudience = n + 1;
+    // The row of the chapter, never the empty last row.
+    if (row >= 0 && row < m_nRowCount) {
+        m_nSelectedRow = static_cast<int>(row);
+        m_nVerse = VerseOfRow(m_nSelectedRow);
+    } else {
+        m_nSelectedRow = -1;
+    }
+}
+
+void CEditTranslationView::OnMouseDownTarget1Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(0, b, row, column); }
+void CEditTranslationView::OnMouseDownTarget2Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(1, b, row, column); }
+void CEditTranslationView::OnMouseDownTarget3Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(2, b, row, column); }
+void CEditTranslationView::OnMouseDownTarget4Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(3, b, row, column); }
+void CEditTranslationView::OnMouseDownTarget5Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(4, b, row, column); }
+
+void CEditTranslationView::OnContextMenu(CWnd*, CPoint point)
+{
+    // The menu acts on a verse: without a row of a target grid pressed
+    // there is none (the spare last row is none either).
+    if (m_nSelectedRow < 0 || m_nSelectedRow >= m_nRowCount || m_nMenuAudience < 1)
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_EDIT_TRANSLATION_VERSE_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    if (!ShowDevelopmentView)
+        popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
+    CUtilities utilities;
+    utilities.m_pDoc = m_pDoc;
+    if (utilities.GetTextTypeSetting(m_nBook, m_nSourceTextType).IsEmpty())
+        popup->EnableMenuItem(7, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
+    CString comment, fonts;
+    m_pDoc->GetVerseNotes(m_nBook, m_nChapter, SelectedVerse(), TRUE, comment, fonts);
+    if (comment.IsEmpty() || comment == u"  ")
+        popup->EnableMenuItem(6, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CEditTranslationView::ReloadKeepingTopRow()
+{
+    const int top = static_cast<int>(m_gridTarget[m_nMenuAudience - 1].GetRows().GetProp19(2));
+    ReloadLoadedChapter();
+    ScrollGridsTo(top);
+    RedrawGrids();
+    if (m_spin.GetSafeHwnd()) {
+        const int rows = static_cast<int>(m_gridTarget[m_nMenuAudience - 1].GetRows().GetCount());
+        m_spin.SetRange(1, static_cast<short>(std::max(rows - 1, 1)));
+        m_spin.SetPos(rows - 1 - top);
+    }
+}
+
+void CEditTranslationView::UseMenuAudience()
+{
+    if (m_nMenuAudience >= 1 && m_nMenuAudience != m_pDoc->CurrentAudience) {
+        m_pDoc->SetCurrentAudience(m_nMenuAudience);
+        m_pDoc->LoadSourceTextSettings();
+        m_pDoc->UpdateComplexConceptRules();
+    }
+}
+
+void CEditTranslationView::OnEditSavedText()
+{
+    const int verse = SelectedVerse();
+    if (verse < 1 || m_nMenuAudience < 1)
+        return;
+    CString text;
+    if (RunSentenceDialog(EditSavedVerse, verse, text) == IDOK) {
+        m_pDoc->SaveTargetVerse(m_nSourceTextType, m_nBook, m_nChapter, verse, m_nMenuAudience, text, FALSE);
+        ReloadKeepingTopRow();
+    }
+    m_nSelectedRow = -1;
+}
+
+void CEditTranslationView::OnShowInDevelopmentView()
+{
+    const int verse = SelectedVerse();
+    if (m_nBook < 1 || verse < 1 || !ShowDevelopmentView)
+        return;
+    m_pDoc->SetDevelopmentReference(m_nBook, m_nChapter, verse, m_nSourceTextType);
+    m_pDoc->CurrentSourceTextType = m_nSourceTextType;
+    UseMenuAudience();
+    // The frame replaces this view: nothing may touch it after the switch.
+    ShowDevelopmentView();
+}
+
+void CEditTranslationView::OnRegenerateVerse()
+{
+    const int verse = SelectedVerse();
+    if (m_nBook < 1 || verse < 1)
+        return;
+    CRegenerationDlg dialog(this);
+    dialog.Document = m_pDoc;
+    dialog.RegenerateSourceTextType = static_cast<::SourceTextType>(m_nSourceTextType);
+    dialog.RegenerateBook = m_nBook;
+    dialog.RegenerateChapter = m_nChapter;
+    dialog.RegenerateVerse = verse;
+    dialog.RegenerateAudience = m_nMenuAudience;
+    dialog.ShowSavedTextsPanel = TRUE;
+    dialog.DoModal();
+    if (dialog.VerseSaved)
+        ReloadKeepingTopRow();
+    m_nSelectedRow = -1;
+}
+
+void CEditTranslationView::OnAddToProblemTexts()
+{
+    const int verse = SelectedVerse();
+    // A verse is needed: without a book there is none to add.
+    if (m_nBook < 1 || verse < 1) {
+        m_nSelectedRow = -1;
+        return;
+    }
+    CString question;
+    question.Format(u"Do you want to add this verse to the Problem Texts? %s",
+        CReferenceUtils::FormatReference(m_nBook, m_nChapter, verse, m_nSourceTextType, m_pDoc).GetString());
+    if (AfxMessageBox(question, MB_YESNO) == IDYES) {
+        CString list = m_pDoc->GetPassageList(2);
+        CVerseGrammarCommands::AppendProblemText(list, m_nSourceTextType, m_nBook, m_nChapter, verse, m_nMenuAudience);
+        m_pDoc->SetPassageList(list, 2);
+    }
+    m_nSelectedRow = -1;
+}
+
+void CEditTranslationView::OnWordTranslation()
+{
+    const int verse = SelectedVerse();
+    if (verse < 1)
+        return;
+    CString text;
+    RunSentenceDialog(CompareWordDocument, verse, text);
+}
+
+INT_PTR CEditTranslationView::RunSentenceDialog(int mode, int verse, CString& text)
+{
+    CTLSentenceDlg dlg(this);
+    dlg.Mode = static_cast<SentenceDlgMode>(mode);
+    dlg.Book = m_nBook;
+    dlg.Chapter = m_nChapter;
+    dlg.Verse = verse;
+    dlg.TextType = static_cast<::SourceTextType>(m_nSourceTextType);
+    dlg.Document = m_pDoc;
+    dlg.Audience = m_nMenuAudience;
+    const INT_PTR answer = dlg.DoModal();
+    text = dlg.Text;
+    return answer;
+}
+
+// The comment commands act on the pressed row's verse, as the other verse
+// commands do.
+void CEditTranslationView::OnAddComment()
+{
+    const int verse = SelectedVerse();
+    if (m_nBook >= 1 && verse >= 1)
+        CVerseGrammarCommands::EditVerseComment(this, *m_pDoc, m_nSourceTextType, m_nBook, m_nChapter, verse);
+    m_nSelectedRow = -1;
+    RedrawGrids();
+}
+
+void CEditTranslationView::OnClearComment()
+{
+    const int verse = SelectedVerse();
+    if (verse < 1)
+        return;
+    if (AfxMessageBox(u"Are you sure that you want to clear the comment for this verse?", MB_YESNO) != IDYES)
+        return;
+    m_pDoc->CurrentSourceTextType = m_nSourceTextType;
+    m_pDoc->SaveVerseNote(m_nBook, m_nChapter, verse, TRUE, CString(), CString());
+    RedrawGrids();
+}
+
+void CEditTranslationView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (m_spin.GetSafeHwnd() && m_nRowCount > 0) {
+        const int top = m_nRowCount - m_spin.GetPos();
+        if (top != m_nTopRow && top >= 0 && top < m_nRowCount)
+            ScrollGridsTo(top);
+    }
+    CFormView::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+// ---- Grammar and notes ----------------------------------------------------------
+
+void CEditTranslationView::OnGrammarIssues() { CVerseGrammarCommands::OpenGrammarIssues(this, *m_pDoc); }
+
+void CEditTranslationView::OnCopySentencesToGrammarIssue()
+{
+    if (m_nSelectedRow < 0)
+        return;
+    const int verse = VerseOfRow(m_nSelectedRow);
+    // The clauses are read as the audience of the grid clicked has them.
+    if (m_nMenuAudience >= 1 && m_nMenuAudience != m_pDoc->CurrentAudience) {
+        m_pDoc->SetCurrentAudience(m_nMenuAudience);
+        m_pDoc->LoadSourceTextSettings();
+        m_pDoc->UpdateComplexConceptRules();
+    }
+    CVerseGrammarCommands::CopySentences(this, *m_pDoc, m_nSourceTextType, m_nBook, m_nChapter, verse);
+}
+
+void CEditTranslationView::OnSearchStructures()
+{
+    // Refused before the category is asked.
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SearchForStructures);
+        return;
+    }
+    CSelectSyntacticCategoryDlg picker(this);
+    picker.Mode = CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode;
+    picker.UseFixedCategoryNames = FALSE;
+    picker.Document = m_pDoc;
+    if (picker.DoModal() != IDOK)
+        return;
+    OpenerInputs in;
+    in.doc = m_pDoc;
+    in.category = picker.Result;
+    in.kind = 3;
+    in.mode = 0;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::SearchForStructures, in, out, this);
+}
+
+void CEditTranslationView::OnEditGrammar() { CVerseGrammarCommands::EditGrammar(*m_pDoc); }
+
+void CEditTranslationView::OnTranslationNotes()
+{
+    CVerseGrammarCommands::OpenNotes(this, *m_pDoc, 2, 1, m_nSourceTextType, m_nStartBook, m_nStartChapter,
+                                     m_nStartVerse);
+}
+
+void CEditTranslationView::OnAnalysisNotes()
+{
+    CVerseGrammarCommands::OpenNotes(this, *m_pDoc, 1, 0, m_nSourceTextType, m_nStartBook, m_nStartChapter,
+                                     m_nStartVerse);
+}

@@ -1,0 +1,23 @@
+#include "views/GenerateText/WordConverter.h"
+
+#include <cerrno>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/ui.h"
+
+void StartWordConverter(const CString& program, const CStringArray& arguments)
+{
+    std::vector<CString> args;
+    for (int i = 0; i < arguments.GetSize(); ++i)
+        args.push_back(arguments.GetAt(i));
+    errno = 0;
+    if (AfxStartProcess(program, args))
+        return;
+    int error = errno;
+    if (error == 0)
+        error = access(program.ToUtf8().c_str(), X_OK) == 0 ? ENOEXEC : errno;
+    CString message;
+    message.Format(u"The exported text file was not converted to a Word doc because CreateProcess failed: (%d)", error);
+    AfxMessageBox(message);
+}

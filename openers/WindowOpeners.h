@@ -155,6 +155,7 @@ enum class OpenerWindow {
     About,                     // the About dialog, modal: reads only
     ComparisonDetails,         // "Comparison Details", WM_USER+17 (wParam 1 reconcile, 0 don't, 2 Cancel; the owner
                                // destroys it): In.text the difference; modal: IDOK, 0 or IDCANCEL
+    HelpVideos,                // "Help Videos", WM_USER+43 (wParam 1 Close, 2 Escape; the owner destroys it): In.doc
     // The entry dialogs the document itself opens (modal, no parent).
     NewWord,                   // the one-line prompt: In.mode (1-72), In.text the text it starts with,
                                // In.fontName ("Arial" when empty), In.category; Out.resultText the text after OK

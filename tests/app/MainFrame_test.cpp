@@ -304,7 +304,8 @@ TEST_F(MainFrameTest, HelpAboutShowsTheAboutDialogOnceItIsRegistered)
     EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{IDD_ABOUT});
     EXPECT_EQ(caption, CString(u"About Zarn"));
     EXPECT_TRUE(script.MessageTexts().empty());
-    for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails})
+    for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails,
+                 OpenerWindow::HelpVideos})
         CWindowOpeners::Unregister(w);
 }
 

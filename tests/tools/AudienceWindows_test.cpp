@@ -43,7 +43,8 @@ protected:
     void SetUp() override { RegisterAudienceWindows(); }
     void TearDown() override
     {
-        for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails})
+        for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails,
+                 OpenerWindow::HelpVideos})
             CWindowOpeners::Unregister(w);
     }
     // The About dialog's texts by control, with its caption first.

@@ -6,6 +6,7 @@
 #include "tools/Audience/AboutDlg.h"
 #include "tools/Audience/CompareDlg.h"
 #include "tools/Audience/EditTranslationSetupDlg.h"
+#include "tools/Audience/HelpVideosDlg.h"
 
 namespace {
 
@@ -58,6 +59,23 @@ private:
     std::unique_ptr<CCompareDlg> m_dialog;
 };
 
+// The main frame's Help Videos window: modeless only.
+class CHelpVideosWindow : public COpenedWindow {
+public:
+    BOOL Create(CWnd* owner) override
+    {
+        if (HasWindow())
+            return TRUE;
+        m_dialog = std::make_unique<CHelpVideosDlg>(owner);
+        m_dialog->Document = In.doc;
+        return m_dialog->Create();
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CHelpVideosDlg> m_dialog;
+};
+
 template <class Window>
 CWindowOpeners::Factory FactoryOf()
 {
@@ -71,7 +89,9 @@ void RegisterAudienceWindows()
     RegisterEditTranslationSetupTemplate();
     RegisterAboutTemplate();
     RegisterCompareTemplate();
+    RegisterHelpVideosTemplate();
     CWindowOpeners::Register(OpenerWindow::EditTranslationSetup, FactoryOf<CEditTranslationSetupWindow>());
     CWindowOpeners::Register(OpenerWindow::About, FactoryOf<CAboutWindow>());
     CWindowOpeners::Register(OpenerWindow::ComparisonDetails, FactoryOf<CComparisonDetailsWindow>());
+    CWindowOpeners::Register(OpenerWindow::HelpVideos, FactoryOf<CHelpVideosWindow>());
 }

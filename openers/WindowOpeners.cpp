@@ -88,6 +88,8 @@ constexpr const char16_t* kNames[kCount] = {
     u"Edit Translation Setup window",
     u"About dialog",
     u"Comparison Details window",
+    u"Audience Setup sheet",
+    u"Vocabulary Expressions window",
     u"Help Videos window",
     u"one-line prompt",
     u"gloss and comment dialog",

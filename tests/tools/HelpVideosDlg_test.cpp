@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         MainViewTest::TearDown();
-        CWindowOpeners::Unregister(OpenerWindow::HelpVideos);
+        UnregisterAudienceWindows();
     }
     // Help > Help Videos; the window it shows.
     CHelpVideosDlg* Open()

@@ -4,6 +4,8 @@
 
 #include "openers/WindowOpeners.h"
 #include "tools/Audience/AboutDlg.h"
+#include "tools/Audience/AudienceSetup.h"
+#include "tools/Audience/AudienceSetupPage.h"
 #include "tools/Audience/CompareDlg.h"
 #include "tools/Audience/EditTranslationSetupDlg.h"
 #include "tools/Audience/HelpVideosDlg.h"
@@ -59,6 +61,27 @@ private:
     std::unique_ptr<CCompareDlg> m_dialog;
 };
 
+// The document's Audience Setup sheet: one object per loaded project, made
+// on its first showing and kept, with its working copy of the audiences,
+// between showings.
+class CAudienceSetupWindow : public COpenedWindow {
+public:
+    BOOL Create(CWnd*) override
+    {
+        if (!m_sheet)
+            m_sheet = std::make_unique<CAudienceSetup>(u"Audience Setup", nullptr, 0, In.doc, In.doc);
+        else
+            m_sheet->SetDocument(In.doc);
+        if (HasWindow())
+            return TRUE;
+        return m_sheet->Create(nullptr);
+    }
+    CWnd* Window() override { return m_sheet.get(); }
+
+private:
+    std::unique_ptr<CAudienceSetup> m_sheet;
+};
+
 // The main frame's Help Videos window: modeless only.
 class CHelpVideosWindow : public COpenedWindow {
 public:
@@ -90,8 +113,17 @@ void RegisterAudienceWindows()
     RegisterAboutTemplate();
     RegisterCompareTemplate();
     RegisterHelpVideosTemplate();
+    RegisterAudienceSetupTemplates();
     CWindowOpeners::Register(OpenerWindow::EditTranslationSetup, FactoryOf<CEditTranslationSetupWindow>());
     CWindowOpeners::Register(OpenerWindow::About, FactoryOf<CAboutWindow>());
     CWindowOpeners::Register(OpenerWindow::ComparisonDetails, FactoryOf<CComparisonDetailsWindow>());
+    CWindowOpeners::Register(OpenerWindow::AudienceSetup, FactoryOf<CAudienceSetupWindow>());
     CWindowOpeners::Register(OpenerWindow::HelpVideos, FactoryOf<CHelpVideosWindow>());
+}
+
+void UnregisterAudienceWindows()
+{
+    for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails,
+             OpenerWindow::AudienceSetup, OpenerWindow::HelpVideos})
+        CWindowOpeners::Unregister(w);
 }

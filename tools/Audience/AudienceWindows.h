@@ -4,3 +4,5 @@
 // Details and Help Videos.
 
 void RegisterAudienceWindows();
+// Takes them out of the opener table again (tests).
+void UnregisterAudienceWindows();

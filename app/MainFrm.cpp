@@ -156,7 +156,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     // in the range (the document's) keep the default: enabled when handled.
     ON_UPDATE_COMMAND_UI_RANGE(ID_CLOSE_VIEW, ID_RELATED_LANGUAGE_ADAPTATION, &CMainFrame::OnUpdateViewCommand)
     ON_UPDATE_COMMAND_UI(ID_APP_ABOUT, &CMainFrame::OnUpdateAbout)
-    ON_UPDATE_COMMAND_UI(ID_HELP_VIDEOS, &CMainFrame::OnUpdateNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_HELP_VIDEOS, &CMainFrame::OnUpdateHelpVideos)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
@@ -345,19 +345,30 @@ void CMainFrame::OnAppAbout()
 
 void CMainFrame::OnUpdateAbout(CCmdUI* pCmdUI) { pCmdUI->Enable(CWindowOpeners::IsRegistered(OpenerWindow::About)); }
 
-// The Help Videos window comes with the help screens; its command is greyed
-// until then. The topic is kept for the window's closing.
+// One Help Videos window at a time. The window sets the help topic to its
+// own, so the topic is kept for its closing.
 void CMainFrame::OnHelpVideos()
 {
-    if (CQM1Doc* doc = GetQM1Document())
+    if (HelpVideosWindow && HelpVideosWindow->HasWindow())
+        return;
+    CQM1Doc* doc = GetQM1Document();
+    if (doc)
         SavedHelpTopic = doc->CurrentHelpTopic;
+    CWindowOpeners::Show(OpenerWindow::HelpVideos, HelpVideosWindow, this, [doc](OpenerInputs& in) { in.doc = doc; });
 }
 
 LRESULT CMainFrame::OnHelpVideosClosed(WPARAM, LPARAM)
 {
+    if (HelpVideosWindow)
+        HelpVideosWindow->DestroyWindow();
     if (CQM1Doc* doc = GetQM1Document())
         doc->CurrentHelpTopic = SavedHelpTopic;
     return 0;
+}
+
+void CMainFrame::OnUpdateHelpVideos(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CWindowOpeners::IsRegistered(OpenerWindow::HelpVideos));
 }
 
 void CMainFrame::OnUpdateViewCommand(CCmdUI* pCmdUI)
@@ -366,4 +377,3 @@ void CMainFrame::OnUpdateViewCommand(CCmdUI* pCmdUI)
         pCmdUI->Enable(GetViewClass(viewId) != nullptr);
 }
 
-void CMainFrame::OnUpdateNotBuilt(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }

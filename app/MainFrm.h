@@ -3,10 +3,12 @@
 // around one main view, which a menu command replaces by a fresh view of
 // another kind. The frame records the id of the view shown and copies it
 // into the document.
+#include <memory>
+
 #include "platform/ui.h"
 #include "views/PropositionAnalysis/PropositionAnalysisLeaving.h"
 
-class CHelpVideosDlg;
+class COpenedWindow;
 class CQM1Doc;
 
 class CMainFrame : public CFrameWnd {
@@ -16,8 +18,9 @@ public:
 
     // The view now shown; -1 after creation, before the first switch.
     int ViewId = -1;
-    // Built with the frame once its dialog exists; none until then.
-    CHelpVideosDlg* HelpVideosWindow = nullptr;
+    // The Help Videos window, kept from its first opening until the frame
+    // goes; its window exists from the command until it closes.
+    std::unique_ptr<COpenedWindow> HelpVideosWindow;
     // The document's help topic when the Help Videos window was opened.
     int SavedHelpTopic = 0;
     CToolBar ToolBar;
@@ -75,7 +78,7 @@ protected:
     afx_msg void OnUpdateAbout(CCmdUI* pCmdUI);
     afx_msg void OnHelpVideos();
     afx_msg LRESULT OnHelpVideosClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUpdateHelpVideos(CCmdUI* pCmdUI);
     afx_msg void OnUpdateViewCommand(CCmdUI* pCmdUI);
-    afx_msg void OnUpdateNotBuilt(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

@@ -16,6 +16,7 @@
 #include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "tools/Audience/AudienceWindows.h"
+#include "views/Quiz/QuizWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
@@ -113,6 +114,8 @@ void RegisterOpenerWindows()
     RegisterGrammarWizardWindow();
     // "Automatic Rule Development", which no command opens: a sheet with the page.
     RegisterRuleDevelopmentWindow();
+    // The vocabulary quiz's list of entries.
+    RegisterQuizWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

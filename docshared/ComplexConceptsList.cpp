@@ -20,6 +20,16 @@ BOOL CComplexConceptsList::Create(CWnd* owner)
     return m_dialog->Create();
 }
 
+INT_PTR CComplexConceptsList::DoModal(CWnd* parent)
+{
+    CSemanticDomainNamesDlg dialog(parent);
+    dialog.Document = In.doc;
+    dialog.Mode = 10;
+    const INT_PTR answer = dialog.DoModal();
+    Out.changed = dialog.Changed;
+    return answer;
+}
+
 CWnd* CComplexConceptsList::Window() { return m_dialog.get(); }
 
 void CComplexConceptsList::CollectResults()

@@ -55,6 +55,6 @@ CQM1Doc::CQM1Doc()
 CQM1Doc::~CQM1Doc()
 {
     CloseDatabase();
-    if (AudienceSheet && AudienceSheet->m_hWnd)
+    if (AudienceSheet)
         AudienceSheet->DestroyWindow();
 }

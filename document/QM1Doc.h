@@ -128,7 +128,7 @@
 #include "document/ComplexConceptRuleRow.h"
 #include "document/TargetLexicon.h"
 
-class CPropertySheet;
+class COpenedWindow;
 class CView;
 
 // Generator runs in progress in the program: the verse driver raises the
@@ -2166,18 +2166,29 @@ public:
     CString WorkingFolder;
     // The main view of the kinds 11, 12, 13 and 19, which records itself.
     CView* CurrentView = nullptr;
-    // The modeless Audience Setup sheet: none until that sheet is built (its
-    // menu and toolbar command stay greyed until then). With OK and Apply it
-    // hands the audience chosen in it as OnCmdMsg's pExtra (an int).
-    std::unique_ptr<CPropertySheet> AudienceSheet;
+    // The modeless Audience Setup sheet of the project, made through the
+    // opener table when the project is loaded (none while that window is not
+    // registered). With OK and Apply it hands the audience chosen in it as
+    // OnCmdMsg's pExtra (an int).
+    std::unique_ptr<COpenedWindow> AudienceSheet;
     BOOL QuitRequested = FALSE;
     BOOL LexicalRulesRequested = FALSE;
     // The current verse part of the development view's reference (-1 none).
     int CurrentVersePart = -1;
     // The phonetic features and the characters' feature values, in memory.
     void UpdatePhoneticFeatures();
-    // Builds the Audience Setup sheet for the project (not yet built: none).
+    // Builds the Audience Setup sheet for the project: a fresh object, which
+    // reads the Audiences setting when it first shows.
     void ShowAudienceSetup();
+    // The toolbar's Audience button: shows the sheet unless it is showing.
+    void OnAudienceSetup();
+    void OnUpdateAudienceSetup(CCmdUI* pCmdUI);
+    // The toolbar's Target Notes and Source Notes: the notes dialog on topic
+    // notes (mode 4 editable, mode 3 read-only), modal.
+    void OnTargetNotes();
+    void OnSourceNotes();
+    void OnUpdateTopicNotes(CCmdUI* pCmdUI);
+    void OpenTopicNotes(int mode, int editable);
     // The toolbar's help video: the tutorial of CurrentHelpTopic on the web
     // or from the local folder the HelpVideos setting names, or the
     // catalogue's message for a topic without a video.

@@ -30,8 +30,12 @@ AFX_IMPLEMENT_RUNTIMECLASS(CQM1Doc, CDocument, &CQM1Doc::CreateObject)
 
 BEGIN_MESSAGE_MAP(CQM1Doc, CDocument)
     ON_COMMAND(ID_HELP_VIDEO_TOPIC, &CQM1Doc::OnHelpVideo)
-    // The notes and Audience Setup commands come with their dialogs; until
-    // then the frame shows them greyed.
+    ON_COMMAND(ID_AUDIENCE_SETUP, &CQM1Doc::OnAudienceSetup)
+    ON_UPDATE_COMMAND_UI(ID_AUDIENCE_SETUP, &CQM1Doc::OnUpdateAudienceSetup)
+    ON_COMMAND(ID_TARGET_NOTES, &CQM1Doc::OnTargetNotes)
+    ON_COMMAND(ID_SOURCE_NOTES, &CQM1Doc::OnSourceNotes)
+    ON_UPDATE_COMMAND_UI(ID_TARGET_NOTES, &CQM1Doc::OnUpdateTopicNotes)
+    ON_UPDATE_COMMAND_UI(ID_SOURCE_NOTES, &CQM1Doc::OnUpdateTopicNotes)
 END_MESSAGE_MAP()
 
 CQM1Doc* CQM1Doc::CreateDocument()
@@ -243,7 +247,7 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
     if (nID != AudienceSheetNotification || nCode < 5 || nCode > 7)
         return CDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     // The sheet hands the audience chosen in it along with OK and Apply.
-    if ((nCode == 5 || nCode == 6) && AudienceSheet && AudienceSheet->m_hWnd)
+    if ((nCode == 5 || nCode == 6) && AudienceSheet)
         AudienceSheet->DestroyWindow();
     if (nCode == 5 || nCode == 7) {
         const int chosen = pExtra ? *static_cast<const int*>(pExtra) : CurrentAudience;
@@ -251,6 +255,8 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
             SetCurrentAudience(chosen);
             UpdateComplexConceptRules();
         }
+        // The title shows the current audience's name, which may be new.
+        SetTitle(MakeTitle());
         LoadSourceTextSettings();
     }
     switch (CurrentViewId) {
@@ -290,5 +296,54 @@ void CQM1Doc::UpdatePhoneticFeatures() { LoadCharacterValueTable(); }
 
 void CQM1Doc::ShowAudienceSetup()
 {
-    // The Audience Setup sheet is not built yet: there is nothing to make.
+    // The sheet of the project loaded before goes with its window.
+    AudienceSheet.reset();
+    AudienceSheet = CWindowOpeners::Make(OpenerWindow::AudienceSetup);
+    if (AudienceSheet)
+        AudienceSheet->In.doc = this;
+}
+
+void CQM1Doc::OnAudienceSetup()
+{
+    if (!AudienceSheet)
+        ShowAudienceSetup();
+    if (!AudienceSheet) {
+        CWindowOpeners::SayMissing(OpenerWindow::AudienceSetup);
+        return;
+    }
+    AudienceSheet->In.doc = this;
+    if (AudienceSheet->HasWindow())
+        return;
+    if (!CWindowOpeners::Open(*AudienceSheet, nullptr))
+        CWindowOpeners::SayFailed(OpenerWindow::AudienceSetup);
+}
+
+// The notes on topics, from verse 1:1 of book 1 of the current source text:
+// the target language's (mode 4) to edit, the source texts' (mode 3) to read.
+void CQM1Doc::OpenTopicNotes(int mode, int editable)
+{
+    OpenerInputs in;
+    in.doc = this;
+    in.kind = mode;
+    in.mode = editable;
+    in.book = 1;
+    in.chapter = 1;
+    in.verse = 1;
+    in.sourceTextType = CurrentSourceTextType;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::AnalysisNotes, in, out, nullptr);
+}
+
+void CQM1Doc::OnTargetNotes() { OpenTopicNotes(4, 1); }
+
+void CQM1Doc::OnSourceNotes() { OpenTopicNotes(3, 0); }
+
+void CQM1Doc::OnUpdateTopicNotes(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CWindowOpeners::IsRegistered(OpenerWindow::AnalysisNotes));
+}
+
+void CQM1Doc::OnUpdateAudienceSetup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CWindowOpeners::IsRegistered(OpenerWindow::AudienceSetup));
 }

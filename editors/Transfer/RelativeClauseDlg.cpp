@@ -42,12 +42,7 @@ CRelativeClauseDlg::~CRelativeClauseDlg()
 BOOL CRelativeClauseDlg::OnInitDialog()
 {
     // Initialised as a modal sheet so that OK and Cancel stay on the modeless one.
-    const BOOL modeless = m_bModeless;
-    m_bModeless = FALSE;
-    m_nFlags |= WF_CONTINUEMODAL;
-    const BOOL result = CPropertySheet::OnInitDialog();
-    m_bModeless = modeless;
-    m_nFlags &= ~WF_CONTINUEMODAL;
+    const BOOL result = InitDialogAsModal();
     CenterWindow();
     for (int id : {IDHELP, ID_APPLY_NOW})
         if (CWnd* w = GetDlgItem(id))

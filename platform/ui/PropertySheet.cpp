@@ -362,6 +362,17 @@ BOOL CPropertySheet::OnInitDialog()
     return result;
 }
 
+BOOL CPropertySheet::InitDialogAsModal()
+{
+    const BOOL modeless = m_bModeless;
+    m_bModeless = FALSE;
+    m_nFlags |= WF_CONTINUEMODAL;
+    const BOOL result = CPropertySheet::OnInitDialog();
+    m_bModeless = modeless;
+    m_nFlags &= ~WF_CONTINUEMODAL;
+    return result;
+}
+
 void CPropertySheet::UpdateApplyButton()
 {
     CWnd* apply = m_hWnd ? GetDlgItem(ID_APPLY_NOW) : nullptr;

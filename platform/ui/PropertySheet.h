@@ -69,6 +69,10 @@ public:
     // Modeless; dwStyle -1 is the sheet's default style (visible).
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
     BOOL OnInitDialog() override;
+    // The sheet's initialisation as if it were modal (m_bModeless cleared and
+    // WF_CONTINUEMODAL set for the call): a modeless sheet then keeps its OK,
+    // Cancel and Apply buttons.
+    BOOL InitDialogAsModal();
 
     BOOL m_bModeless = FALSE;
     UINT m_nFlags = 0;

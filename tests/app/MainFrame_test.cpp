@@ -7,6 +7,7 @@
 #include "platform/testing.h"
 #include "resources/FrameIds.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tools/Audience/AboutDlg.h"
 #include "tools/Audience/AudienceWindows.h"
 
@@ -290,6 +291,30 @@ TEST_F(MainFrameTest, TheHelpVideoButtonOpensTheTopicsTutorialOrSaysWhyNot)
     }
 }
 
+TEST_F(MainFrameTest, TheNotesButtonsOpenTheTopicNotesOfTheTargetToEditAndOfTheSourceToRead)
+{
+    Open();
+    CScriptedOpener notes(OpenerWindow::AnalysisNotes, IDOK);
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    CToolBar& bar = m_frame->ToolBar;
+    m_doc->CurrentSourceTextType = 6;
+    for (UINT id : {ID_TARGET_NOTES, ID_SOURCE_NOTES}) {
+        EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(id))) << id;
+        Command(id);
+    }
+    ASSERT_EQ(notes.Calls.size(), 2u);
+    const int expected[2][2] = {{4, 1}, {3, 0}};  // mode, editable
+    for (size_t i = 0; i < 2; ++i) {
+        const OpenerInputs& in = notes.Calls[i];
+        EXPECT_EQ(in.kind, expected[i][0]);
+        EXPECT_EQ(in.mode, expected[i][1]);
+        EXPECT_EQ(in.doc, m_doc.get());
+        EXPECT_EQ(in.book * 100 + in.chapter * 10 + in.verse, 111);
+        EXPECT_EQ(in.sourceTextType, 6);
+        EXPECT_EQ(notes.Parents[i], nullptr);
+    }
+}
+
 TEST_F(MainFrameTest, HelpAboutShowsTheAboutDialogOnceItIsRegistered)
 {
     Open();
@@ -304,8 +329,7 @@ TEST_F(MainFrameTest, HelpAboutShowsTheAboutDialogOnceItIsRegistered)
     EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{IDD_ABOUT});
     EXPECT_EQ(caption, CString(u"About Zarn"));
     EXPECT_TRUE(script.MessageTexts().empty());
-    for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails})
-        CWindowOpeners::Unregister(w);
+    UnregisterAudienceWindows();
 }
 
 TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)

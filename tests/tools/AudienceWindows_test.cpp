@@ -43,8 +43,7 @@ protected:
     void SetUp() override { RegisterAudienceWindows(); }
     void TearDown() override
     {
-        for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails})
-            CWindowOpeners::Unregister(w);
+        UnregisterAudienceWindows();
     }
     // The About dialog's texts by control, with its caption first.
     std::vector<CString> About(const char* screenshot)

@@ -4,8 +4,11 @@
 
 #include "openers/WindowOpeners.h"
 #include "tools/Audience/AboutDlg.h"
+#include "tools/Audience/AudienceSetup.h"
+#include "tools/Audience/AudienceSetupPage.h"
 #include "tools/Audience/CompareDlg.h"
 #include "tools/Audience/EditTranslationSetupDlg.h"
+#include "tools/Audience/HelpVideosDlg.h"
 
 namespace {
 
@@ -58,6 +61,44 @@ private:
     std::unique_ptr<CCompareDlg> m_dialog;
 };
 
+// The document's Audience Setup sheet: one object per loaded project, made
+// on its first showing and kept, with its working copy of the audiences,
+// between showings.
+class CAudienceSetupWindow : public COpenedWindow {
+public:
+    BOOL Create(CWnd*) override
+    {
+        if (!m_sheet)
+            m_sheet = std::make_unique<CAudienceSetup>(u"Audience Setup", nullptr, 0, In.doc, In.doc);
+        else
+            m_sheet->SetDocument(In.doc);
+        if (HasWindow())
+            return TRUE;
+        return m_sheet->Create(nullptr);
+    }
+    CWnd* Window() override { return m_sheet.get(); }
+
+private:
+    std::unique_ptr<CAudienceSetup> m_sheet;
+};
+
+// The main frame's Help Videos window: modeless only.
+class CHelpVideosWindow : public COpenedWindow {
+public:
+    BOOL Create(CWnd* owner) override
+    {
+        if (HasWindow())
+            return TRUE;
+        m_dialog = std::make_unique<CHelpVideosDlg>(owner);
+        m_dialog->Document = In.doc;
+        return m_dialog->Create();
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<CHelpVideosDlg> m_dialog;
+};
+
 template <class Window>
 CWindowOpeners::Factory FactoryOf()
 {
@@ -71,7 +112,18 @@ void RegisterAudienceWindows()
     RegisterEditTranslationSetupTemplate();
     RegisterAboutTemplate();
     RegisterCompareTemplate();
+    RegisterHelpVideosTemplate();
+    RegisterAudienceSetupTemplates();
     CWindowOpeners::Register(OpenerWindow::EditTranslationSetup, FactoryOf<CEditTranslationSetupWindow>());
     CWindowOpeners::Register(OpenerWindow::About, FactoryOf<CAboutWindow>());
     CWindowOpeners::Register(OpenerWindow::ComparisonDetails, FactoryOf<CComparisonDetailsWindow>());
+    CWindowOpeners::Register(OpenerWindow::AudienceSetup, FactoryOf<CAudienceSetupWindow>());
+    CWindowOpeners::Register(OpenerWindow::HelpVideos, FactoryOf<CHelpVideosWindow>());
+}
+
+void UnregisterAudienceWindows()
+{
+    for (OpenerWindow w : {OpenerWindow::EditTranslationSetup, OpenerWindow::About, OpenerWindow::ComparisonDetails,
+             OpenerWindow::AudienceSetup, OpenerWindow::HelpVideos})
+        CWindowOpeners::Unregister(w);
 }

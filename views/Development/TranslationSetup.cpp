@@ -74,12 +74,7 @@ void CTranslationSetup::SetDocument(CQM1Doc* document)
 BOOL CTranslationSetup::OnInitDialog()
 {
     // Initialised as a modal sheet so that OK, Cancel and Apply stay.
-    const BOOL modeless = m_bModeless;
-    m_bModeless = FALSE;
-    m_nFlags |= WF_CONTINUEMODAL;
-    const BOOL result = CPropertySheet::OnInitDialog();
-    m_bModeless = modeless;
-    m_nFlags &= ~WF_CONTINUEMODAL;
+    const BOOL result = InitDialogAsModal();
     if (CWnd* help = GetDlgItem(IDHELP))
         help->ShowWindow(SW_HIDE);
     m_Cancelled = FALSE;

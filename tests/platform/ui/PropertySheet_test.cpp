@@ -129,13 +129,7 @@ public:
     {
         if (!m_keepButtons)
             return CPropertySheet::OnInitDialog();
-        const BOOL modeless = m_bModeless;
-        m_bModeless = FALSE;
-        m_nFlags |= WF_CONTINUEMODAL;
-        const BOOL result = CPropertySheet::OnInitDialog();
-        m_bModeless = modeless;
-        m_nFlags &= ~WF_CONTINUEMODAL;
-        return result;
+        return InitDialogAsModal();
     }
 };
 

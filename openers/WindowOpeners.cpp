@@ -88,13 +88,10 @@ constexpr const char16_t* kNames[kCount] = {
     u"Edit Translation Setup window",
     u"About dialog",
     u"Comparison Details window",
-<<<<<<< HEAD
     u"Automatic Rule Development page",
-=======
     u"Audience Setup sheet",
     u"Vocabulary Expressions window",
     u"Help Videos window",
->>>>>>> aud2
     u"one-line prompt",
     u"gloss and comment dialog",
     u"stem features dialog",

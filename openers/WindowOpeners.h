@@ -89,15 +89,10 @@ enum class OpenerWindow {
     DeleteAmbiguousPOSTagsRule,  // part of speech disambiguation rules (type 19, the ontology's), WM_USER+29
     // The tool windows.
     SearchForStructures,       // WM_USER+22
-<<<<<<< HEAD
     GrammarWizard,             // WM_USER+23; In.mode 1 (modeless) or 2 with In.category (modal); after OK
                                // Out.resultText the ResultDescription, Out.notices a new constituent's notice
-    AnalysisNotes,             // WM_USER+24; modal: In.kind 1 analysis or 2 translation notes, In.mode the flag,
-=======
-    GrammarWizard,             // WM_USER+23; modal: In.mode, In.category, Out.resultText the new constituent
     AnalysisNotes,             // WM_USER+24; modal: In.kind 1 analysis or 2 translation notes (3 and 4 the topic
                                // notes of the source texts and of the target language), In.mode the flag,
->>>>>>> aud2
                                // In.book/chapter/verse/sourceTextType
     AlternateAnalyses,         // WM_USER+27; modal: In.mode 1 (choose sentences) and the verse; Out.resultText
                                // one character per sentence ("1" chosen), Out.ruleName the grammar issue
@@ -162,16 +157,13 @@ enum class OpenerWindow {
     About,                     // the About dialog, modal: reads only
     ComparisonDetails,         // "Comparison Details", WM_USER+17 (wParam 1 reconcile, 0 don't, 2 Cancel; the owner
                                // destroys it): In.text the difference; modal: IDOK, 0 or IDCANCEL
-<<<<<<< HEAD
     RuleDevelopment,           // "Automatic Rule Development", modal: a sheet with the page, In.doc; no command
                                // opens it
-=======
     AudienceSetup,             // "Audience Setup", modeless: In.doc; it tells the document itself (OnCmdMsg 1072,
                                // codes 5 OK, 6 Cancel, 7 Apply) and the document destroys it
     VocabularyQuizExpressions, // "Vocabulary Expressions", modal: In.mode the quiz topic (0-16); it stores every
                                // change itself
     HelpVideos,                // "Help Videos", WM_USER+43 (wParam 1 Close, 2 Escape; the owner destroys it): In.doc
->>>>>>> aud2
     // The entry dialogs the document itself opens (modal, no parent).
     NewWord,                   // the one-line prompt: In.mode (1-72), In.text the text it starts with,
                                // In.fontName ("Arial" when empty), In.category; Out.resultText the text after OK

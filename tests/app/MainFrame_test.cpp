@@ -385,11 +385,7 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-        // Select / Add a Target Language, Proposition Analysis, Related
-        // Language Adaptation, Lexical Lists and Edit Bible and Lists of
-        // Concepts are built; Book Analysis goes to its "disabled" message;
-        // the rest are greyed
-        {u"&Utilities", {true, true, true, false, false, true, true, true}},
+    for (UINT id : {ID_VOCABULARY_QUIZ, ID_EDIT_DUVU_ZUZODIV_TEXTS}) {
         Command(id);
         EXPECT_EQ(StartView(), view) << id;
         EXPECT_EQ(m_frame->ViewId, -1) << id;

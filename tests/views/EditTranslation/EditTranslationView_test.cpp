@@ -402,7 +402,8 @@ TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)
         {IDC_ET_TRANSLATION_NOTES, OpenerWindow::AnalysisNotes},
     };
     for (const auto& [button, window] : buttons) {
-        ASSERT_FALSE(CWindowOpeners::IsRegistered(window));
+        // As where the program is built without the window.
+        CWindowOpeners::Unregister(window);
         m_script.ClearMessages();
         m_script.AnswerMessageBox(CWindowOpeners::MissingMessage(window), IDOK);
         CTestScript::Click(*view, button);

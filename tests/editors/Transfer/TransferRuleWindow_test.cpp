@@ -11,6 +11,7 @@
 #include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "generator/StructureParses.h"
+#include "grammar/Wizard/GrammarWizardDlg.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/generator/CategoryNamesFixture.h"
@@ -301,6 +302,29 @@ TEST_F(TransferRuleWindow, AProposedRuleOpensOnItsOutputStructure)
     });
     EXPECT_EQ(editor.DoModal(), IDCANCEL);
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// The Grammar Wizard's movement sentence through the opener table: the
+// editor gets the proposed name (its two blanks once) and both structures.
+TEST_F(TransferRuleWindow, TheGrammarWizardsMovementRuleArrivesWithBothStructures)
+{
+    CTestScript script;
+    RegisterTransferRuleEditors();
+    CGrammarWizardDlg wizard(static_cast<CWnd*>(nullptr));
+    wizard.Document = &doc;
+    wizard.Template = 19;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(e.RuleKind, 9);
+        EXPECT_EQ(e.RulesName, u"  Move noun phrases from clauses to verb phrases");
+        EXPECT_EQ(e.EditingOutput, 1);
+        EXPECT_EQ(Words(e.InputFeatures, e.InputCount), (std::vector<CString>{u"c-", u"v-", u"", u"n-", u"", u""}));
+        EXPECT_EQ(Words(e.OutputFeatures, e.OutputCount), (std::vector<CString>{u"c-", u"v-", u"", u"n-", u"", u""}));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(wizard.ParseSentence(u"move noun phrases from clauses to verb phrases"), 0);
+    EXPECT_TRUE(wizard.ResultDescription.IsEmpty());
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
 }
 
 // Switching between the structures: Ignore Clausal Embedding is offered

@@ -730,6 +730,32 @@ TEST_F(AdaptationViewTest, TheGrammarBrowserAndTheSetupDialogOpenFromTheView)
     EXPECT_FALSE(view->GetDlgItem(V::IDC_CATEGORY)->IsWindowVisible());
     CTestScript::Click(*view, V::IDC_DISPLAY_GRAMMAR);
     EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 1}, {6, 0}}));
+
+    // The hidden "Edit" of the forms mode opens the browser beside the view
+    // on the category's form rules; its closing message ends it.
+    view->OnNextSecondary();
+    view->OnPreviousSecondary();
+    for (int i = 0; i < 3; ++i)
+        view->OnPreviousSecondary();
+    ASSERT_EQ(view->Cursor.step, 0);
+    view->GetDlgItem(V::IDC_EDIT)->ShowWindow(SW_SHOW);
+    // The particles have no lexical forms: nothing to open.
+    ASSERT_EQ(view->Cursor.category, 8);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_EDIT);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Before you can enter any form rules, you must first add at "
+                                                      u"least one new form for this syntactic category."));
+    CTestScript::Select(*view, V::IDC_CATEGORY, 0);
+    ASSERT_EQ(view->Cursor.category, 1);
+    CTestScript::Click(*view, V::IDC_EDIT);
+    ASSERT_TRUE(view->GrammarBrowser && view->GrammarBrowser->Window());
+    auto* browser = dynamic_cast<CLexicalRulesDlg*>(view->GrammarBrowser->Window());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->m_nMode, 1);
+    EXPECT_EQ(browser->m_nCategory, view->Cursor.category);
+    view->SendMessage(V::LexicalRulesClosedMessage, 1, 0);
+    EXPECT_EQ(view->GrammarBrowser->Window()->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 17);
     CWindowOpeners::Unregister(OpenerWindow::LexicalRules);
 }
 

@@ -135,6 +135,13 @@ TEST_F(AdaptationViewTest, FirstRunNamesTheLanguageAndTheWalkResumesWhereItStopp
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|0|0|0|0|0"));
     EXPECT_EQ(m_doc->GetStringProperty(15), CString(u"|150|150|150|150|150|150|150|150|"));
+    // The name opens a "|"-separated setting: a name holding "|" is refused.
+    m_script.AnswerMessageBox(IDOK);
+    view = OpenAdaptation(u"Ke|lan");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(m_script.MessageTexts().empty());
+    EXPECT_NE(m_script.MessageTexts().back().Find(u"|"), -1);
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|0|0|0|0|0"));
 
     view = OpenAdaptation(u"Kelan");
     ASSERT_NE(view, nullptr);

@@ -300,7 +300,8 @@ LRESULT CParagraphAnalysis::OnLexiconSetupClosed(WPARAM, LPARAM)
         ItemGrid.GetRows().SetProp19(2, top);
         ItemGrid.SetAutoRedraw(TRUE);
     }
-    ShowNavigationControls(SetupDialog->AdaptationNavigation);
+    NavigationShown = SetupDialog->AdaptationNavigation;
+    ShowNavigationControls(NavigationShown);
     if (SetupDialog->GetSafeHwnd())
         SetupDialog->DestroyWindow();
     Document->CurrentHelpTopic = 15;
@@ -311,13 +312,15 @@ LRESULT CParagraphAnalysis::OnLexiconSetupClosed(WPARAM, LPARAM)
 
 void CParagraphAnalysis::ShowNavigationControls(BOOL show)
 {
-    const int shown = show ? SW_SHOW : SW_HIDE;
+    // The spellout and pronoun spellout steps walk no list of categories.
+    const bool listed = Cursor.step != AdaptationSpelloutRulesStep && Cursor.step != AdaptationPronounSpelloutRulesStep;
+    const int shown = show && listed ? SW_SHOW : SW_HIDE;
     GetDlgItem(IDC_CATEGORY_LABEL)->ShowWindow(shown);
     GetDlgItem(IDC_CATEGORY)->ShowWindow(shown);
-    if (Cursor.step == AdaptationStemsStep || Cursor.step == AdaptationLexicalFormsStep)
-        GetDlgItem(IDC_LETTER)->ShowWindow(shown);
+    const bool entrySteps = Cursor.step == AdaptationStemsStep || Cursor.step == AdaptationLexicalFormsStep;
+    GetDlgItem(IDC_LETTER)->ShowWindow(show && entrySteps ? SW_SHOW : SW_HIDE);
     if (Cursor.step == AdaptationLexicalFormsStep)
-        GetDlgItem(IDC_DISPLAY_GRAMMAR)->ShowWindow(shown);
+        GetDlgItem(IDC_DISPLAY_GRAMMAR)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 LRESULT CParagraphAnalysis::OnLexiconSetupApplied(WPARAM, LPARAM)

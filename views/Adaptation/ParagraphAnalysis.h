@@ -76,6 +76,8 @@ public:
     BOOL EntryPopupShown = FALSE;
     BOOL RebuildingGrid = FALSE;
     BOOL FeatureEditPending = FALSE;
+    // The setup dialog's "Show Adaptation Navigation Controls" as last closed.
+    BOOL NavigationShown = FALSE;
     CFont ArialFont, TargetFont, SmallTargetFont;
     CRichEdit3Ctrl EntryPopup;
     CQM1Doc* Document = nullptr;

@@ -66,9 +66,12 @@ void CParagraphAnalysis::OnDrawCellLowerGrid(short part, long row, long column, 
     CString label = CategoryListText();
     const int dash = label.Find(u" - ");
     label = dash < 0 ? CString() : label.Mid(dash + 3);
-    CellPainting painting = Cursor.step == AdaptationDoneStep
-        ? CellPainting{.drawn = TRUE}
-        : OccurrenceCellPainting(Cursor.step, OccurrenceRowText(row), form, OccurrenceForms, ItemText, label, ShowTags);
+    // In the last step every row is left empty.
+    CellPainting painting;
+    painting.drawn = TRUE;
+    if (Cursor.step != AdaptationDoneStep)
+        painting =
+            OccurrenceCellPainting(Cursor.step, OccurrenceRowText(row), form, OccurrenceForms, ItemText, label, ShowTags);
     if (PaintCell(OccurrencesGrid, part, row, column, painting, ArialFont, TargetFont,
             Document->GetAdaptationTableRowHeight()))
         *drawn = 1;

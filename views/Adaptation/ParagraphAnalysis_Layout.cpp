@@ -72,8 +72,6 @@ void CParagraphAnalysis::ArrangeControls()
     GetDlgItem(IDC_ITEM_GRID)->ShowWindow(entrySteps || step == AdaptationInsertedWordsStep ? SW_SHOW : SW_HIDE);
     if (!entrySteps)
         GetDlgItem(IDC_SECOND_NAVIGATOR)->ShowWindow(SW_HIDE);
-    if (step == AdaptationSpelloutRulesStep || step == AdaptationPronounSpelloutRulesStep)
-        GetDlgItem(IDC_CATEGORY)->ShowWindow(SW_HIDE);
 
     CWnd* grammar = GetDlgItem(IDC_DISPLAY_GRAMMAR);
     if (step == AdaptationLexicalRulesStep) {
@@ -85,6 +83,8 @@ void CParagraphAnalysis::ArrangeControls()
     } else {
         grammar->ShowWindow(SW_HIDE);
     }
+
+    ShowNavigationControls(NavigationShown);
 
     const COLORREF back = Document->GetTargetTableBackgroundColor(CString());
     for (CDatatbl* grid : {&ItemGrid, &OccurrencesGrid}) {

@@ -41,6 +41,13 @@ BOOL CLexicalRulesToolWindow::Create(CWnd* owner)
     return m_dialog->Create();
 }
 
+INT_PTR CLexicalRulesToolWindow::DoModal(CWnd*)
+{
+    if (!In.doc)
+        return -1;
+    return RunLexicalRulesDialog(*In.doc, In.category, In.mode) ? IDOK : IDCANCEL;
+}
+
 CWnd* CLexicalRulesToolWindow::Window()
 {
     return m_dialog.get();

@@ -16,6 +16,9 @@ public:
     CLexicalRulesToolWindow();
     ~CLexicalRulesToolWindow() override;
     BOOL Create(CWnd* owner) override;
+    // The same dialog modal, in In.mode on In.category (the adaptation
+    // view's grammar browser).
+    INT_PTR DoModal(CWnd* parent) override;
     CWnd* Window() override;
     // Its rule editors are asked in turn.
     BOOL ConfirmLeaving() override;

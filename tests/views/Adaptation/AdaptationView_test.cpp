@@ -16,10 +16,13 @@
 #include "resources/ResourceIds.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/RefusedWrites.h"
 #include "views/Adaptation/AdaptationRuleRows.h"
 #include "views/Adaptation/CellPieces.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseWindows.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
+#include "views/LexicalRules/LexicalRulesToolWindow.h"
 #include "views/Adaptation/ItemReferences.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
 
@@ -132,6 +135,13 @@ TEST_F(AdaptationViewTest, FirstRunNamesTheLanguageAndTheWalkResumesWhereItStopp
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|0|0|0|0|0"));
     EXPECT_EQ(m_doc->GetStringProperty(15), CString(u"|150|150|150|150|150|150|150|150|"));
+    // The name opens a "|"-separated setting: a name holding "|" is refused.
+    m_script.AnswerMessageBox(IDOK);
+    view = OpenAdaptation(u"Ke|lan");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(m_script.MessageTexts().empty());
+    EXPECT_NE(m_script.MessageTexts().back().Find(u"|"), -1);
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|0|0|0|0|0"));
 
     view = OpenAdaptation(u"Kelan");
     ASSERT_NE(view, nullptr);
@@ -350,6 +360,36 @@ TEST_F(AdaptationViewTest, TheResetNeedsTheExactCodeAndStartsTheWalkAgain)
     view = OpenAdaptation(u"Tuvan");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(m_doc->GetStringProperty(15).Left(6), CString(u"Tuvan|"));
+}
+
+// The reset is one change: when a category's stems cannot be cleared, the
+// walk and every stem stay as they were, and the view stays.
+TEST_F(AdaptationViewTest, AResetThatFailsHalfWayChangesNothing)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    view->OnNext();
+    const CString status = m_doc->GetStringProperty(19);
+    const CString stems = m_doc->GetStringProperty(15);
+    const CString noun = m_doc->GetTargetEntryTableField(1, 0, 5);
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    RefuseChanges(*m_doc->CurrentDatabase, u"Verbs");
+    m_script.OnDialogOnce<CNewWordDlg>(std::function<void(CNewWordDlg&)>([](CNewWordDlg& p) {
+        TypeInto(p, IDC_NEW_WORD_ENTRY, u"Marble");
+        CTestScript::Click(p, IDOK);
+    }));
+    m_script.AnswerMessageBox(IDOK);
+    view->OnResetAdaptation();
+    QApplication::processEvents();
+    EXPECT_EQ(m_frame->GetActiveView(), view);
+    EXPECT_NE(m_script.MessageTexts().back().Find(u"refused by the test"), -1);
+    EXPECT_EQ(m_doc->GetStringProperty(19), status);
+    EXPECT_EQ(m_doc->GetStringProperty(15), stems);
+    EXPECT_EQ(m_doc->GetTargetEntryTableField(1, 0, 5), noun);
+    CQM1Doc fresh;
+    ASSERT_TRUE(fresh.OpenDatabase(u"English"));
+    fresh.CurrentLanguage = u"English";
+    EXPECT_EQ(fresh.GetStringProperty(19), status);
 }
 
 // Steps with the item grid place the navigator under it; the others put it
@@ -630,6 +670,100 @@ TEST_F(AdaptationViewTest, TheLetterListJumpsToTheFirstEntryOfALetter)
     // No noun begins with x or a later letter but y: "year".
     CTestScript::Select(*view, V::IDC_LETTER, x);
     EXPECT_EQ(view->NavigatorText, CString(u"year"));
+}
+
+// A word a transfer rule inserts is walked under its label and, retyped,
+// reaches the rule that inserts it.
+TEST_F(AdaptationViewTest, AnInsertedWordRetypedReachesTheRuleThatInsertsIt)
+{
+    OpenWithCommand(0, u"English");
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English") && m_doc->OpenTableRecordset(u"Rules_Transfer"));
+    {
+        CDaoRecordset& rs = *m_doc->CurrentRecordset;
+        rs.AddNew();
+        rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(0)));
+        rs.SetFieldValue(u"GroupName", CString(u"Questions"));
+        rs.SetFieldValue(u"UserDefinedInsertions", CString(u"1Question~!~x~!~ka"));
+        rs.SetFieldValue(u"OutputStructures", CString(u"^~|ka~|"));
+        rs.Update();
+    }
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 3; ++i)
+        view->OnNextSecondary();
+    EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(u"4. Editing Words inserted by Transfer Grammar"));
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Editing Question entry #1 / 1"));
+    ASSERT_EQ(view->NavigatorText, CString(u"ka"));
+    Screenshot("step4-inserted-words");
+    TypeInto(*view, V::IDC_NAVIGATOR, u"ke");
+    view->OnNext();
+    EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(u"5. Editing Spellout Rules"));
+    EXPECT_EQ(m_doc->GetUserDefinedInsertions(u"Question"), CString(u"ke"));
+    // Back into the step: the word as retyped.
+    view->OnPreviousSecondary();
+    EXPECT_EQ(view->NavigatorText, CString(u"ke"));
+}
+
+// "Display Grammar" opens the grammar browser over the view: the lexical
+// rules of the category in the lexical rules step, the whole grammar in the
+// others. "Setup" opens the setup dialog in its adaptation mode; closing it
+// with the navigation controls chosen shows the category list.
+TEST_F(AdaptationViewTest, TheGrammarBrowserAndTheSetupDialogOpenFromTheView)
+{
+    RegisterLexicalRulesTool();
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::pair<int, int>> opened;
+    m_script.OnDialog<CLexicalRulesDlg>(std::function<void(CLexicalRulesDlg&)>([&](CLexicalRulesDlg& d) {
+        opened.emplace_back(d.m_nMode, d.m_nCategory);
+        d.EndDialog(IDCANCEL);
+    }));
+    view->OnNextSecondary();
+    ASSERT_TRUE(view->GetDlgItem(V::IDC_DISPLAY_GRAMMAR)->IsWindowVisible());
+    CTestScript::Click(*view, V::IDC_DISPLAY_GRAMMAR);
+
+    CTestScript::Click(*view, V::IDC_SETUP);
+    ASSERT_TRUE(view->SetupDialog->GetSafeHwnd());
+    EXPECT_TRUE(view->SetupDialog->Adaptation);
+    view->SetupDialog->AdaptationNavigation = TRUE;
+    view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+    EXPECT_FALSE(view->SetupDialog->GetSafeHwnd());
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 15);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_CATEGORY_LABEL)->IsWindowVisible());
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_CATEGORY)->IsWindowVisible());
+
+    // The spellout step has no use for the category list.
+    NextUntilStep(*view, 4);
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_CATEGORY)->IsWindowVisible());
+    CTestScript::Click(*view, V::IDC_DISPLAY_GRAMMAR);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 1}, {6, 0}}));
+
+    // The hidden "Edit" of the forms mode opens the browser beside the view
+    // on the category's form rules; its closing message ends it.
+    view->OnNextSecondary();
+    view->OnPreviousSecondary();
+    for (int i = 0; i < 3; ++i)
+        view->OnPreviousSecondary();
+    ASSERT_EQ(view->Cursor.step, 0);
+    view->GetDlgItem(V::IDC_EDIT)->ShowWindow(SW_SHOW);
+    // The particles have no lexical forms: nothing to open.
+    ASSERT_EQ(view->Cursor.category, 8);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_EDIT);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Before you can enter any form rules, you must first add at "
+                                                      u"least one new form for this syntactic category."));
+    CTestScript::Select(*view, V::IDC_CATEGORY, 0);
+    ASSERT_EQ(view->Cursor.category, 1);
+    CTestScript::Click(*view, V::IDC_EDIT);
+    ASSERT_TRUE(view->GrammarBrowser && view->GrammarBrowser->Window());
+    auto* browser = dynamic_cast<CLexicalRulesDlg*>(view->GrammarBrowser->Window());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->m_nMode, 1);
+    EXPECT_EQ(browser->m_nCategory, view->Cursor.category);
+    view->SendMessage(V::LexicalRulesClosedMessage, 1, 0);
+    EXPECT_EQ(view->GrammarBrowser->Window()->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 17);
+    CWindowOpeners::Unregister(OpenerWindow::LexicalRules);
 }
 
 // A rule's references narrowed to the piece the walk stands on: layers by

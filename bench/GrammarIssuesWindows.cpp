@@ -148,7 +148,7 @@ void BM_VerbGridPage(benchmark::State& state)
     long first = 0;
     for (auto _ : state) {
         first = first + 25 < kVerbs - 25 ? first + 25 : 0;
-        grid->SetFirstVisibleRow(0, first);
+        grid->SetFirstVisibleRow(2, first);
         benchmark::DoNotOptimize(DataGridClient(*grid)->grab());
     }
     dialog->DestroyWindow();

@@ -46,6 +46,7 @@ CString VerbEntry(const CQM1Doc* doc, const CStringArray CTargetLexicon::Categor
 
 BEGIN_MESSAGE_MAP(CVerbFormsDlg, CDialog)
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
     ON_BN_CLICKED(IDC_VF_GRAMMAR, &CVerbFormsDlg::OnGrammar)
     ON_BN_CLICKED(IDC_VF_ADD_FORM, &CVerbFormsDlg::OnAddForm)
     ON_BN_CLICKED(IDC_VF_GENERATE_ALL, &CVerbFormsDlg::OnGenerateAllForms)
@@ -567,6 +568,34 @@ void CVerbFormsDlg::HidePopups()
     InfoBoxShown = FALSE;
     HideHistoryBox();
     m_popupCell = -1;
+}
+
+BOOL CVerbFormsDlg::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    CDataGrid* grid = m_grid.GetGrid();
+    if (!grid)
+        return TRUE;
+    long t = grid->GetFirstVisibleRow(2);
+    const long m = grid->GetRowCount();
+    const int d = zDelta;
+    if (d < 0) {
+        if (d >= -120 && t < m)
+            t = t + 1;
+        else if (d >= -240)
+            t = t + 10 < m ? t + 10 : m - 1;
+        else
+            t = t + 40 < m ? t + 40 : t + 20 < m ? t + 20 : m - 1;
+    } else {
+        if (d <= 120 && t > 0)
+            t = t - 1;
+        else if (d <= 240)
+            t = t > 10 ? t - 10 : 0;
+        else
+            t = t > 40 ? t - 40 : t > 20 ? t - 20 : 0;
+    }
+    // Stays within the rows, whatever the wheel says.
+    grid->SetFirstVisibleRow(2, std::clamp(t, 0L, std::max(0L, m - 1)));
+    return TRUE;
 }
 
 void CVerbFormsDlg::OnMouseMove(UINT nFlags, CPoint point)

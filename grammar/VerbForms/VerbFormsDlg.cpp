@@ -23,6 +23,7 @@
 #include "grammar/VerbForms/VerbFormsExport.h"
 #include "resources/DatatblDesigns.h"
 #include "shared/FontRuns.h"
+#include "shared/GridWheel.h"
 #include "shared/ProgressDlg.h"
 #include "shared/TextParts.h"
 
@@ -572,29 +573,8 @@ void CVerbFormsDlg::HidePopups()
 
 BOOL CVerbFormsDlg::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    CDataGrid* grid = m_grid.GetGrid();
-    if (!grid)
-        return TRUE;
-    long t = grid->GetFirstVisibleRow(2);
-    const long m = grid->GetRowCount();
-    const int d = zDelta;
-    if (d < 0) {
-        if (d >= -120 && t < m)
-            t = t + 1;
-        else if (d >= -240)
-            t = t + 10 < m ? t + 10 : m - 1;
-        else
-            t = t + 40 < m ? t + 40 : t + 20 < m ? t + 20 : m - 1;
-    } else {
-        if (d <= 120 && t > 0)
-            t = t - 1;
-        else if (d <= 240)
-            t = t > 10 ? t - 10 : 0;
-        else
-            t = t > 40 ? t - 40 : t > 20 ? t - 20 : 0;
-    }
-    // Stays within the rows, whatever the wheel says.
-    grid->SetFirstVisibleRow(2, std::clamp(t, 0L, std::max(0L, m - 1)));
+    if (CDataGrid* grid = m_grid.GetGrid())
+        grid->SetFirstVisibleRow(2, GridWheelTopRow(grid->GetFirstVisibleRow(2), zDelta, grid->GetRowCount()));
     return TRUE;
 }
 

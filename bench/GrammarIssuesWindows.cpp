@@ -1,4 +1,5 @@
-// The Grammar Issues and Verb Forms windows over the demo project, filled
+// The Grammar Issues and Verb Forms windows over the demo project with the
+// 500-rule synthetic grammar (bench/support/SyntheticGrammar.h), filled
 // before the start: an issue of 1,000 structures, and 2,000 verbs with 20
 // forms defined.
 //   open issue   the window made on the issue (structure 1 loaded and drawn)
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "bench/support/ProgramStart.h"
+#include "bench/support/SyntheticGrammar.h"
 #include "document/QM1Doc.h"
 #include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
 #include "grammar/VerbForms/VerbFormsDlg.h"
@@ -37,6 +39,7 @@ struct Program {
     Program()
     {
         bench::CopyDemoDatabases();
+        bench::WriteGrammar((bench::ProgramFolder() / "English.mdb").string());
         {
             bench::RunDatabase db("English.mdb");
             bench::Exec(db, "BEGIN");
@@ -145,7 +148,7 @@ void BM_VerbGridPage(benchmark::State& state)
     long first = 0;
     for (auto _ : state) {
         first = first + 25 < kVerbs - 25 ? first + 25 : 0;
-        grid->SetFirstVisibleRow(0, first);
+        grid->SetFirstVisibleRow(2, first);
         benchmark::DoNotOptimize(DataGridClient(*grid)->grab());
     }
     dialog->DestroyWindow();

@@ -1,6 +1,7 @@
 // The two concept lists, the concept marks behind them, the scopes and the
 // search buttons.
 #include "docshared/SelectConceptsDlg.h"
+#include "shared/GridWheel.h"
 #include "shared/TextParts.h"
 #include "docshared/MultipleTextsDlg.h"
 
@@ -347,25 +348,8 @@ void CSelectConceptsDlg::OnSelChange1947()
 
 BOOL CSelectConceptsDlg::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    const long n = ConceptGrid.GetRows().GetCount();
-    long t = ConceptGrid.GetRows().GetProp19(2);
-    const int d = zDelta;
-    if (d < 0) {
-        if (d >= -120 && t < n)
-            t = t + 1;
-        else if (d >= -240)
-            t = t + 10 < n ? t + 10 : n - 1;
-        else
-            t = t + 40 < n ? t + 40 : t + 20 < n ? t + 20 : n - 1;
-    } else {
-        if (d <= 120 && t > 0)
-            t = t - 1;
-        else if (d <= 240)
-            t = t > 10 ? t - 10 : 0;
-        else
-            t = t > 40 ? t - 40 : t > 20 ? t - 20 : 0;
-    }
-    ConceptGrid.GetRows().SetProp19(2, std::max(0L, std::min(t, n - 1)));
+    CDatatblRows rows = ConceptGrid.GetRows();
+    rows.SetProp19(2, GridWheelTopRow(rows.GetProp19(2), zDelta, rows.GetCount()));
     return TRUE;
 }
 

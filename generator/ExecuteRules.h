@@ -235,6 +235,16 @@ public:
     const std::vector<CString>* IndexedGroupTexts = nullptr;
     CString IndexedGroupName;
     static inline const std::vector<CString> NoGroupTexts;
+    // The rules the verb phrase test runs, in their order, gathered by the
+    // engine's first test: a verb form column runs the same rules for every
+    // verb, and the rules don't change while one engine serves it.
+    struct VerbPhraseTestRule {
+        int type = 0, category = 0, group = 0, rule = 0;
+        CString groupName, text;
+    };
+    std::vector<VerbPhraseTestRule> VerbPhraseTestRules;
+    BOOL VerbPhraseTestRulesGathered = FALSE;
+    void GatherVerbPhraseTestRules();
     // Spare positions between the copied previous sentence and the verse.
     static constexpr int PreviousSentenceGap = 20;
     // The request to report a problem that ends the generator's warnings;

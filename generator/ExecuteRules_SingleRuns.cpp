@@ -199,6 +199,35 @@ void CExecuteRules::RunSourcePhraseStructureRules(int first, int end)
     }
 }
 
+void CExecuteRules::GatherVerbPhraseTestRules()
+{
+    CQM1Doc& doc = *Document;
+    VerbPhraseTestRules.clear();
+    static constexpr int stages[][2] = {{10, 2}, {1, 2}, {1, 102}, {1, 105}, {4, 2},
+                                        {4, 102}, {4, 105}, {8, 102}, {11, 2}};
+    for (const auto& stage : stages) {
+        const int type = stage[0];
+        const int category = stage[1];
+        const int groups = doc.GetRuleGroupCount(type, category, TRUE);
+        for (int group = 0; group < groups; ++group) {
+            const CString groupName = doc.GetRuleGroupName(type, category, group + 1, TRUE);
+            // Theta grids and object attributes are not part of a verb form.
+            if (type == 10 && (BeginsWith(groupName, u"Theta Grid Adjustments for events") ||
+                               BeginsWith(groupName, u"Transfer Rules for Object Attributes")))
+                continue;
+            const int rules = doc.CountRulesInGroup(type, category, groupName, TRUE, CString());
+            for (int rule = 1; rule <= rules; ++rule) {
+                if (doc.GetRuleStatus(type, category, groupName, rule, TRUE) == 0)
+                    continue;
+                const CString ruleText = doc.LoadRules(type, category, groupName, rule);
+                if (!ruleText.IsEmpty())
+                    VerbPhraseTestRules.push_back({type, category, group, rule, groupName, ruleText});
+            }
+        }
+    }
+    VerbPhraseTestRulesGathered = TRUE;
+}
+
 int CExecuteRules::RunVerbPhraseTest(int wordCount)
 {
     CQM1Doc& doc = *Document;
@@ -227,35 +256,17 @@ int CExecuteRules::RunVerbPhraseTest(int wordCount)
 
     GeneratorCallbacks* window = Window;
     Window = nullptr;
-    static constexpr int stages[][2] = {{10, 2}, {1, 2}, {1, 102}, {1, 105}, {4, 2},
-                                        {4, 102}, {4, 105}, {8, 102}, {11, 2}};
-    for (const auto& stage : stages) {
-        const int type = stage[0];
-        const int category = stage[1];
-        const int groups = doc.GetRuleGroupCount(type, category, TRUE);
-        for (int group = 0; group < groups; ++group) {
-            const CString groupName = doc.GetRuleGroupName(type, category, group + 1, TRUE);
-            // Theta grids and object attributes are not part of a verb form.
-            if (type == 10 && (BeginsWith(groupName, u"Theta Grid Adjustments for events") ||
-                               BeginsWith(groupName, u"Transfer Rules for Object Attributes")))
-                continue;
-            const int rules = doc.CountRulesInGroup(type, category, groupName, TRUE, CString());
-            for (int rule = 1; rule <= rules; ++rule) {
-                if (doc.GetRuleStatus(type, category, groupName, rule, TRUE) == 0)
-                    continue;
-                const CString ruleText = doc.LoadRules(type, category, groupName, rule);
-                if (ruleText.IsEmpty())
-                    continue;
-                CurrentRuleType = type;
-                CurrentCategory = category;
-                CurrentGroup = group;
-                CurrentGroupName = groupName;
-                CurrentRule = rule;
-                if (type == 1)
-                    AppendDefaultFeatureCharacters(ruleText);
-                ApplyRuleAtEveryPosition(ruleText, 0, WordCount, nullptr);
-            }
-        }
+    if (!VerbPhraseTestRulesGathered)
+        GatherVerbPhraseTestRules();
+    for (const VerbPhraseTestRule& rule : VerbPhraseTestRules) {
+        CurrentRuleType = rule.type;
+        CurrentCategory = rule.category;
+        CurrentGroup = rule.group;
+        CurrentGroupName = rule.groupName;
+        CurrentRule = rule.rule;
+        if (rule.type == 1)
+            AppendDefaultFeatureCharacters(rule.text);
+        ApplyRuleAtEveryPosition(rule.text, 0, WordCount, nullptr);
     }
     Window = window;
 

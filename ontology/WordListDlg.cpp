@@ -7,6 +7,7 @@
 #include "docshared/Utilities.h"
 #include "docx/lookup/DocxVerseLookup.h"
 #include "shared/FontRuns.h"
+#include "shared/GridWheel.h"
 #include "shared/TextParts.h"
 #include "ontology/OntologyDialogLook.h"
 
@@ -419,24 +420,6 @@ BOOL CWordListDlg::OnMouseWheel(UINT, short zDelta, CPoint)
     CDataGrid* grid = G();
     if (!grid)
         return TRUE;
-    long t = grid->GetFirstVisibleRow(2);
-    const long n = grid->GetRowCount();
-    const int d = zDelta;
-    if (d < 0) {
-        if (d >= -120 && t < n - 1)
-            t = t + 1;
-        else if (d >= -240)
-            t = t + 10 < n ? t + 10 : n - 1;
-        else
-            t = t + 40 < n ? t + 40 : t + 20 < n ? t + 20 : n - 1;
-    } else {
-        if (d <= 120 && t > 0)
-            t = t - 1;
-        else if (d <= 240)
-            t = t > 10 ? t - 10 : 0;
-        else
-            t = t > 40 ? t - 40 : t > 20 ? t - 20 : 0;
-    }
-    grid->SetFirstVisibleRow(2, std::max(0L, t));
+    grid->SetFirstVisibleRow(2, GridWheelTopRow(grid->GetFirstVisibleRow(2), zDelta, grid->GetRowCount()));
     return TRUE;
 }

@@ -191,22 +191,22 @@ void CGrammarBuilderVPGenerationDlg::FillGrammarIssueList()
     m_issueCombo.ResetContent();
     const CString list = m_pDoc->GetStringProperty(24);
     m_issueName = m_pDoc->GetStringProperty(25);
-    int position = 0;
+    int position = 0, current = -1;
     for (const CString& name : SplitAt(list, u"|")) {
         if (name.IsEmpty())
             continue;
         m_issueCombo.AddString(name);
         if (name == m_issueName)
-            m_issueIndex = position;
+            current = position;
         ++position;
     }
-    // A current issue that the list lacks shows the first listed one.
-    if (m_issueIndex >= position)
-        m_issueIndex = position > 0 ? 0 : -1;
-    if (m_issueName.IsEmpty() && position > 0) {
-        m_issueIndex = 0;
+    // A current issue that the list lacks: the first listed one is shown
+    // and worked on, so that the window never stores into an unlisted issue.
+    if (current < 0 && position > 0) {
+        current = 0;
         m_issueCombo.GetLBText(0, m_issueName);
     }
+    m_issueIndex = current;
     UpdateData(FALSE);
 }
 

@@ -23,6 +23,7 @@
 #include "grammar/VerbForms/VerbFormsExport.h"
 #include "resources/DatatblDesigns.h"
 #include "shared/FontRuns.h"
+#include "shared/GridWheel.h"
 #include "shared/ProgressDlg.h"
 #include "shared/TextParts.h"
 
@@ -46,6 +47,7 @@ CString VerbEntry(const CQM1Doc* doc, const CStringArray CTargetLexicon::Categor
 
 BEGIN_MESSAGE_MAP(CVerbFormsDlg, CDialog)
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
     ON_BN_CLICKED(IDC_VF_GRAMMAR, &CVerbFormsDlg::OnGrammar)
     ON_BN_CLICKED(IDC_VF_ADD_FORM, &CVerbFormsDlg::OnAddForm)
     ON_BN_CLICKED(IDC_VF_GENERATE_ALL, &CVerbFormsDlg::OnGenerateAllForms)
@@ -567,6 +569,13 @@ void CVerbFormsDlg::HidePopups()
     InfoBoxShown = FALSE;
     HideHistoryBox();
     m_popupCell = -1;
+}
+
+BOOL CVerbFormsDlg::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    if (CDataGrid* grid = m_grid.GetGrid())
+        grid->SetFirstVisibleRow(2, GridWheelTopRow(grid->GetFirstVisibleRow(2), zDelta, grid->GetRowCount()));
+    return TRUE;
 }
 
 void CVerbFormsDlg::OnMouseMove(UINT nFlags, CPoint point)

@@ -77,6 +77,12 @@ protected:
     BOOL OnInitDialog() override;
     void OnCancel() override;
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+
+public:
+    // The wheel moves the grid's first row by 1, 10 or 40 rows as it turns.
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+
+protected:
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -8,6 +8,7 @@
 #include "document/QM1Doc.h"
 #include "views/Lexicon/LetterJump.h"
 #include "openers/WindowOpeners.h"
+#include "shared/GridWheel.h"
 
 namespace {
 
@@ -555,26 +556,7 @@ void CMappingsDlg::OnGrid1001Event45(long* cancel)
         *cancel = 1;
 }
 
-int CMappingsDlg::WheelTarget(int t, int d, int n)
-{
-    if (d < 0) {
-        if (d >= -120 && t < n)
-            t += 1;
-        else if (d >= -240)
-            t = t + 10 < n ? t + 10 : n - 1;
-        else
-            t = t + 40 < n ? t + 40 : (t + 20 < n ? t + 20 : n - 1);
-    } else {
-        if (d <= 120 && t > 0)
-            t -= 1;
-        else if (d <= 240)
-            t = t > 10 ? t - 10 : 0;
-        else
-            t = t > 40 ? t - 40 : (t > 20 ? t - 20 : 0);
-    }
-    // The top row is always one of the rows.
-    return std::max(0, std::min(t, n - 1));
-}
+int CMappingsDlg::WheelTarget(int t, int d, int n) { return static_cast<int>(GridWheelTopRow(t, d, n)); }
 
 // The letter combo is owner-drawn: its letters show in the small target font.
 void CMappingsDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item)

@@ -396,6 +396,21 @@ TEST_F(GrammarIssuesDlgTest, PopupsDescribeATokenAndWhatTheRulesDidToItAndThePic
     });
 }
 
+// A current issue that the list of issues lacks is not written to.
+TEST_F(GrammarIssuesDlgTest, ACurrentIssueMissingFromTheListGivesWayToTheFirstListed)
+{
+    m_doc->SetStringProperty(25, u"Gone");
+    Run([&](Dlg& d) {
+        EXPECT_EQ(d.m_issueName, CString(u"Verbs"));
+        EXPECT_EQ(d.m_issueCombo.GetCurSel(), 0);
+        Name(d, u"  kept");
+    });
+    EXPECT_EQ(m_doc->FindGrammarIssue(u"Gone"), 0);
+    CString name;
+    Stored(0, &name);
+    EXPECT_EQ(name, CString(u"  kept"));
+}
+
 // After a rule is turned off, Generate Structures lists the structures whose
 // text the rule made.
 TEST_F(GrammarIssuesDlgTest, GenerateStructuresAfterARuleChangeListsTheStructuresItChanged)

@@ -325,5 +325,44 @@ TEST_F(VerbFormsDlgTest, AGridFilledAgainHoldsTheFormsOfEveryVerb)
     });
 }
 
+// Twenty forms at most; the wheel moves through the verbs and stays within them.
+TEST_F(VerbFormsDlgTest, ATwentyFirstFormIsRefusedAndTheWheelStaysWithinTheVerbs)
+{
+    CString twenty;
+    for (int k = 0; k < 20; ++k)
+        twenty += u"F" + CString(char16_t(u'a' + k)) + u"@P,,^,^,&150~!~";
+    m_doc->SetStringProperty(3, twenty);
+    // Enough verbs for the grid to scroll: the demo's repeated.
+    CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+    const int demoVerbs = verbs.Count;
+    for (int v = demoVerbs; v < 80 && verbs.HasSlot(v); ++v) {
+        for (CStringArray* list : verbs.Lists())
+            list->SetAt(v, list->GetAt(v % demoVerbs));
+        verbs.Count = v + 1;
+    }
+    Run([&](CVerbFormsDlg& d) {
+        EXPECT_EQ(d.FormCount(), 20);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDC_VF_ADD_FORM);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+                  CString(u"You have already defined the maximum number of forms.  You cannot add another form."));
+        EXPECT_EQ(m_doc->GetStringProperty(3), twenty);
+
+        CDataGrid& grid = *d.m_grid.GetGrid();
+        ASSERT_GE(d.VerbCount, 80);
+        d.OnMouseWheel(0, -120, CPoint());
+        EXPECT_EQ(grid.GetFirstVisibleRow(2), 1);
+        d.OnMouseWheel(0, 120, CPoint());
+        EXPECT_EQ(grid.GetFirstVisibleRow(2), 0);
+        d.OnMouseWheel(0, -240, CPoint());
+        EXPECT_EQ(grid.GetFirstVisibleRow(2), 10);
+        d.OnMouseWheel(0, 480, CPoint());
+        EXPECT_EQ(grid.GetFirstVisibleRow(2), 0);
+        d.OnMouseWheel(0, 480, CPoint());
+        EXPECT_EQ(grid.GetFirstVisibleRow(2), 0);
+    });
+    verbs.Count = demoVerbs;
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(Tessel, TheDemoVersesLoadWithLabelsAndTargetWords)
 {
     const int count = Load(1);
     ASSERT_EQ(Tokens(count), (Words{u"{", u"(", u"famine", u")", u"(", u"happen", u")", u"(", u"in", u"land", u")",
-                                    u"}", u"."}));
+                                    u".", u"}"}));
     EXPECT_EQ(doc.TranslationFeatures[0], CString(u"c-IDp00NNNNNNNNTNNNN............."));
     EXPECT_EQ(doc.TranslationFeatures[1], CString(u"n-SNN.N........"));
     // A word: its tag after the project's abbreviation, then its target entry's codes.
@@ -216,18 +216,18 @@ TEST_F(Tessel, TheDemoVersesLoadWithLabelsAndTargetWords)
     EXPECT_EQ(doc.TranslationBriefGlosses[2], CString(u"famine"));
     EXPECT_EQ(doc.TranslationTargetGlosses[2], CString(u"severe shortage of food"));
     EXPECT_EQ(doc.TranslationBriefGlosses[9], CString(u"country"));
-    for (int bracket : {0, 1, 3, 11}) {
+    for (int bracket : {0, 1, 3, 12}) {
         EXPECT_EQ(doc.TranslationEntryIndexes[bracket], -1);
         EXPECT_EQ(doc.TranslationTargetWords[bracket], CString());
     }
     EXPECT_EQ(doc.TranslationFeatures[3], CString());
-    EXPECT_EQ(doc.TranslationFeatures[12], CString(u"period"));
-    EXPECT_EQ(doc.TranslationTargetWords[12], CString(u"."));
+    EXPECT_EQ(doc.TranslationFeatures[11], CString(u"period"));
+    EXPECT_EQ(doc.TranslationTargetWords[11], CString(u"."));
     EXPECT_EQ(doc.TranslationNounBuffer[1], CString(u"Afamine"));
     EXPECT_EQ(doc.TranslationNounBuffer[2], CString(u"Aland"));
 
     // The next verse replaces the noun list, leaving no slot of the last one.
-    EXPECT_EQ(Tokens(Load(3)), (Words{u"{", u"(", u"Elimelech", u")", u"(", u"die", u")", u"}", u"."}));
+    EXPECT_EQ(Tokens(Load(3)), (Words{u"{", u"(", u"Elimelech", u")", u"(", u"die", u")", u".", u"}"}));
     EXPECT_EQ(doc.TranslationNounBuffer[1], CString(u"AElimelech"));
     EXPECT_EQ(doc.TranslationNounBuffer[2], CString());
     EXPECT_EQ(doc.TranslationNounBuffer[0], CString());
@@ -242,12 +242,11 @@ TEST_F(Tessel, TheDemoVersesLoadWithLabelsAndTargetWords)
     }
     EXPECT_EQ(Load(6), 0);  // no such row
 
-    // The demo stores a sentence's period after its clause: the previous
-    // sentence takes it with the clause.
+    // The previous sentence, its period inside its clause.
     Load(2);
     EXPECT_EQ(Previous(utils.LoadPreviousSentence(RuthBook, 1, 2, 0, BibleText, &doc)),
-              (Words{u"", u"{", u"(", u"famine", u")", u"(", u"happen", u")", u"(", u"in", u"land", u")", u"}",
-                     u"."}));
+              (Words{u"", u"{", u"(", u"famine", u")", u"(", u"happen", u")", u"(", u"in", u"land", u")", u".",
+                     u"}"}));
     EXPECT_TRUE(script.Messages().empty());
 }
 

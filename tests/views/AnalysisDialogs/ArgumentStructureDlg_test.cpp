@@ -82,7 +82,7 @@ TEST_F(ArgumentStructureTest, FiltersTheClauseAndWritesTheSelectedTokensOnOk)
     OpenerResults out;
     const INT_PTR answer = Run(Dlg::VerbMode, 0, 19, u"perceive-A", [this](Dlg& d) {
         // Conjunctions, the "E" clause and the "A" adjective phrase are left
-        // out, and the sentence end; the second conceptName edited shows its stem.
+        // out, and the sentence end; the second concept edited shows its stem.
         EXPECT_EQ(Shown(d), (std::vector<CString>{u"{", u"(", u"man", u")", u"(", u"perceive", u")", u"(", u"now",
                                                   u")", u"}"}));
         CString conceptName;

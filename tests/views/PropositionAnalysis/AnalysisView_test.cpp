@@ -48,6 +48,19 @@ protected:
         m_doc->GetSourceVerse(text, kRuth, 1, verse, kEnglishBible, FALSE);
         return text;
     }
+    // The sentence end and the clause's end change places in every per-token
+    // array, as an edit moving one of them would leave them.
+    void SwapLastTwoTokens(CUtilitiesView& view)
+    {
+        CQM1Doc& d = *m_doc;
+        const int last = view.WordCount - 1;
+        for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
+                                &d.TranslationTargetWords, &d.TranslationBriefGlosses}) {
+            const CString kept = a->GetAt(last - 1);
+            a->SetAt(last - 1, a->GetAt(last));
+            a->SetAt(last, kept);
+        }
+    }
     CString Words(const CUtilitiesView& view) const
     {
         CString text;
@@ -311,42 +324,44 @@ TEST_F(AnalysisViewTest, AnEditedVerseIsSavedAskedAboutAndReloaded)
     ASSERT_NE(view, nullptr);
     CQM1Doc& d = *m_doc;
     const CString question = u"You edited this verse.  Do you want to save it?";
-    // The demo verse closes its clause before the sentence end: the
-    // structure check refuses the save and the verse stays with its edits.
-    const int count = view->WordCount;
-    ASSERT_EQ(d.TranslationSourceWords[count - 1], CString(u"."));
-    ASSERT_EQ(d.TranslationSourceWords[count - 2], CString(u"}"));
+    const CString before = Stored(1);
+    // An edit that puts the sentence end after the clause: the structure
+    // check refuses the save and the verse stays with its edits.
+    SwapLastTwoTokens(*view);
     view->VerseEdited = TRUE;
     m_script.AnswerMessageBox(question, IDYES);
     m_script.AnswerMessageBox(IDOK);
-    const CString before = Stored(1);
     CTestScript::Click(*view, IDC_PA_NEXT);
     EXPECT_EQ(view->CurrentVerse, 1);
     EXPECT_TRUE(view->VerseEdited);
     EXPECT_EQ(Stored(1), before);
     ASSERT_EQ(m_script.MessageTexts().size(), 2u);
     EXPECT_EQ(m_script.MessageTexts()[0], question);
+    EXPECT_EQ(m_script.MessageTexts()[1], CString(u"Couldn't find the end of this clause highlighted in red."));
+    EXPECT_EQ(m_doc->TraceWordColors[view->WordCount - 1], 0x0000FF);  // the "." that opens no clause
 
-    // The person puts the sentence end inside the clause: the save goes
-    // through, and the verse reloads as saved.
-    for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
-                            &d.TranslationTargetWords, &d.TranslationBriefGlosses}) {
-        const CString closing = a->GetAt(count - 2);
-        a->SetAt(count - 2, a->GetAt(count - 1));
-        a->SetAt(count - 1, closing);
-    }
+    // Put back, the verse saves as it was read, byte for byte.
+    SwapLastTwoTokens(*view);
     m_script.ClearMessages();
     CTestScript::Click(*view, IDC_PA_SAVE_ANALYSIS);
     EXPECT_FALSE(view->VerseEdited) << ::testing::PrintToString(m_script.MessageTexts());
+    EXPECT_EQ(Stored(1), before);
+
+    // A noun made plural is stored with its new tag and shown so again.
+    const CString famine = d.TranslationFeatures[2];
+    ASSERT_EQ(famine.Left(5), CString(u"N-1A1"));
+    CString plural = famine;
+    plural.SetAt(5, u'P');
+    d.TranslationFeatures[2] = plural;
+    view->VerseEdited = TRUE;
+    CTestScript::Click(*view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_FALSE(view->VerseEdited) << ::testing::PrintToString(m_script.MessageTexts());
     const CString saved = Stored(1);
-    EXPECT_NE(saved, before);
-    EXPECT_NE(saved.Find(u"~\\wd .~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }~|"), -1);
-    const CString words = Words(*view);
+    EXPECT_NE(saved.Find(u"~\\wd famine~\\tg " + plural), -1);
     CTestScript::Click(*view, IDC_PA_NEXT);
     EXPECT_EQ(view->CurrentVerse, 2);
     CTestScript::Click(*view, IDC_PA_PREVIOUS);
-    EXPECT_EQ(Words(*view), words);
-    EXPECT_EQ(d.TranslationSourceWords[view->WordCount - 1], CString(u"}"));
+    EXPECT_EQ(d.TranslationFeatures[2], plural);
 
     // No: the edits are dropped and the next verse shown.
     view->VerseEdited = TRUE;
@@ -362,6 +377,7 @@ TEST_F(AnalysisViewTest, LeavingTheViewWithUnsavedEditsAsksAndAFailedSaveKeepsIt
     CUtilitiesView* view = OpenView();
     ASSERT_NE(view, nullptr);
     const CString question = u"You edited this verse.  Do you want to save it?";
+    SwapLastTwoTokens(*view);
     view->VerseEdited = TRUE;
     // Yes, but the save fails its check: the view stays.
     m_script.AnswerMessageBox(question, IDYES);

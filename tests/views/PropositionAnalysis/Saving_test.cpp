@@ -42,9 +42,7 @@ protected:
 
 TEST_F(AnalysisSavingTest, AnUnchangedVerseSavesBackByteForByte)
 {
-    // The demo verses close their clause before the sentence end, which the
-    // structure check refuses; the tags and the write are what is tested.
-    m_view->StageRunning = TRUE;
+    // With every check before the write: the demo verses pass them.
     for (int verse = 1; verse <= 5; ++verse) {
         SCOPED_TRACE(verse);
         const CString before = Load(verse);
@@ -111,7 +109,6 @@ TEST_F(AnalysisSavingTest, TooManyTokensOrAFailedWriteIsNoSave)
 
     // Ruth 1:30 has no row: the writer says so and the verse stays edited.
     Load(3);
-    m_view->StageRunning = TRUE;  // the demo verse's sentence end is outside its clause
     m_view->CurrentVerse = 30;
     m_script.ClearMessages();
     m_script.AnswerMessageBox(IDOK);

@@ -44,6 +44,8 @@ BEGIN_MESSAGE_MAP(CEditTranslationView, CFormView)
     ON_BN_CLICKED(IDC_ET_TRANSLATION_NOTES, &CEditTranslationView::OnTranslationNotes)
     ON_BN_CLICKED(IDC_ET_ANALYSIS_NOTES, &CEditTranslationView::OnAnalysisNotes)
     ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -63,6 +65,7 @@ BEGIN_EVENTSINK_MAP(CEditTranslationView, CFormView)
     ON_EVENT(CEditTranslationView, 1250, 53, OnMouseDownTarget3Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CEditTranslationView, 1301, 53, OnMouseDownTarget4Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CEditTranslationView, 1302, 53, OnMouseDownTarget5Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CEditTranslationView, 2046, -606, OnMouseMoveTarget1Grid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 namespace {

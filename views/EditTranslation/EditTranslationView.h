@@ -21,6 +21,7 @@
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "views/EditTranslation/EditTranslationLayout.h"
+#include "views/GenerateText/CommentPopup.h"
 
 class CQM1Doc;
 class CMultipleTextsDlg;
@@ -168,6 +169,13 @@ public:
     // visible row.
     void ReloadKeepingTopRow();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // Resting the mouse on a verse of the first target grid shows its comment.
+    afx_msg void OnMouseMoveTarget1Grid(short button, short shift, long x, long y);
+    void HideTextEditor();
+    // The cell the comment pop-up was last built for, in the grid's pixels.
+    CPopupCell m_popupCell;
     // The caption of the mode's start (the first passage of the filtered
     // list, or the project's range), made the chapter shown.
     CString ShowModeStart();

@@ -240,9 +240,11 @@ TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePress
     m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:4", IDYES);
     RightClickRow(*view, 1, 3);
     ASSERT_EQ(m_script.MenusShown().size(), 2u);
-    for (const AfxMenuChoice& item : m_script.MenusShown()[1])
-        if (item.id == ID_ET_CLEAR_COMMENT)
+    for (const AfxMenuChoice& item : m_script.MenusShown()[1]) {
+        if (item.id == ID_ET_CLEAR_COMMENT) {
             EXPECT_TRUE(item.enabled);
+        }
+    }
     m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
     m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:1", IDYES);
     RightClickRow(*view, 0, 0);
@@ -253,6 +255,42 @@ TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePress
     RightClickRow(*view, 1, 3);
     m_doc->GetVerseNotes(kRuth, 1, 4, TRUE, notes, fonts);
     EXPECT_EQ(notes.Trim(), CString());
+}
+
+TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoordinates)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
+    QWidget* client = DataGridClient(*view->m_gridTarget[0].GetGrid());
+    const auto moveTo = [&](long row) {
+        float l = 0, t = 0, r = 0, b = 0;
+        view->m_gridTarget[0].GetCells().GetItem(row, 0).GetRect(2, &l, &t, &r, &b);
+        const QPointF at(l + 20, (t + b) / 2);
+        QMouseEvent e(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+        QApplication::processEvents();
+        return std::pair{static_cast<int>(l), static_cast<int>(t)};
+    };
+    moveTo(0);  // Ruth 1:1 has no comment
+    EXPECT_FALSE(view->m_bEditorShown);
+    const auto [cellLeft, cellTop] = moveTo(1);
+    ASSERT_TRUE(view->m_bEditorShown);
+    EXPECT_TRUE(view->m_editText.IsWindowVisible());
+    CRect grid, popup;
+    view->m_gridTarget[0].GetWindowRect(&grid);
+    view->ScreenToClient(&grid);
+    view->m_editText.GetWindowRect(&popup);
+    view->ScreenToClient(&popup);
+    EXPECT_EQ(popup.left, grid.left + cellLeft + 20);
+    EXPECT_EQ(popup.bottom, grid.top + cellTop - 100);
+    CString shown;
+    view->m_editText.GetWindowText(shown);
+    EXPECT_EQ(shown.Left(15), CString(u"Check the name."));
+    // A move on the view hides it.
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_FALSE(view->m_bEditorShown);
+    EXPECT_FALSE(view->m_editText.IsWindowVisible());
 }
 
 TEST_F(EditTranslationViewTest, FindReplaceKeepsTheMarksAndAnnotationAndSkipsHiddenAudiences)

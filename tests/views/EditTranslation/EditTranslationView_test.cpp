@@ -46,6 +46,31 @@ TEST_F(EditTranslationViewTest, TheMenuCommandShowsTheRangeChapterInTheChosenGri
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/two-audiences.png"));
 }
 
+TEST_F(EditTranslationViewTest, RowsBesideEachOtherShareOneHeightAndHiddenGridsAreLeftAlone)
+{
+    // Audiences 1-3 with English beside them, then audience 2 hidden: its
+    // grids keep the rows they had.
+    CEditTranslationView* view = Open(u"10000001110000000000");
+    ASSERT_NE(view, nullptr);
+    view->ApplySetup(u"10000001010000000000");
+    const float hiddenTarget = view->m_gridTarget[1].GetRows().GetItem(1).GetHeight();
+    const float hiddenEnglish = view->m_gridEnglish[1].GetRows().GetItem(1).GetHeight();
+    CString longLine;
+    for (int i = 0; i < 60; ++i)
+        longLine += u"|word ";
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 1, longLine, FALSE);
+    view->RefreshText();
+    const float target = view->m_gridTarget[0].GetRows().GetItem(1).GetHeight();
+    EXPECT_GT(target, view->m_gridTarget[0].GetRows().GetItem(0).GetHeight());
+    EXPECT_EQ(view->m_gridEnglish[0].GetRows().GetItem(1).GetHeight(), target);
+    // Audience 3's pair is aligned on its own row height.
+    EXPECT_EQ(view->m_gridEnglish[2].GetRows().GetItem(1).GetHeight(),
+              view->m_gridTarget[2].GetRows().GetItem(1).GetHeight());
+    EXPECT_LT(view->m_gridTarget[2].GetRows().GetItem(1).GetHeight(), target);
+    EXPECT_EQ(view->m_gridTarget[1].GetRows().GetItem(1).GetHeight(), hiddenTarget);
+    EXPECT_EQ(view->m_gridEnglish[1].GetRows().GetItem(1).GetHeight(), hiddenEnglish);
+}
+
 TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)
 {
     CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 20, kRuth, 2, 3});

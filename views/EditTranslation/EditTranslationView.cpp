@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CEditTranslationView, CFormView)
     ON_BN_CLICKED(IDC_ET_SEARCH_ENGLISH, &CEditTranslationView::OnSearchEnglishText)
     ON_BN_CLICKED(IDC_ET_FIND_REPLACE, &CEditTranslationView::OnFindReplace)
     ON_BN_CLICKED(IDC_ET_ANNOTATED, &CEditTranslationView::OnDisplayAnnotated)
+    ON_BN_CLICKED(IDC_ET_COMPARE_WORD, &CEditTranslationView::OnCompareSavedTextWithWordDocument)
     ON_MESSAGE(CMultipleTextsDlg::WM_PASSAGES_CLOSED, &CEditTranslationView::OnMultipleTextsDlgClosed)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_ET_EDIT_SAVED_TEXT, &CEditTranslationView::OnEditSavedText)
@@ -193,9 +194,6 @@ void CEditTranslationView::OnInitialUpdate()
     m_bMultipleTexts = m_pDoc->GetTranslationText() > 0;
     m_strCaption = ShowModeStart();
     UpdateData(FALSE);
-    // The comparison with the Word document is not built yet.
-    if (CWnd* compare = GetDlgItem(IDC_ET_COMPARE_WORD))
-        compare->EnableWindow(FALSE);
 
     CreateCommentPopup(m_editText, this);
     m_bEditorShown = FALSE;
@@ -397,6 +395,7 @@ void CEditTranslationView::LoadChapter()
         }
     }
     m_bLoading = FALSE;
+    CompareChapterWithWord();
     RedrawGrids();
     m_pDoc->ShowArrowCursor();
 }

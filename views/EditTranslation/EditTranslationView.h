@@ -14,6 +14,8 @@
 //   EditTranslationView_Export.cpp     the text and subtitle exports and the converter start
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "document/AudienceChangeTarget.h"
 #include "platform/afx.h"
@@ -139,6 +141,12 @@ public:
     BOOL SelectPassage();
     CString GetRangeCaption();
     afx_msg void OnDisplayAnnotated();
+    afx_msg void OnCompareSavedTextWithWordDocument();
+    // Looks every row's verse up in the Word document once per chapter load
+    // and keeps, per row, the stored characters of audience 1's line that
+    // differ from it (-1, -1 where none do).
+    void CompareChapterWithWord();
+    std::vector<std::pair<int, int>> m_wordDifference;
     // A press on row `row` of target grid n (0-4) selects that verse.
     void OnMouseDownTargetGrid(int n, short part, long row, long column);
     afx_msg void OnMouseDownTarget1Grid(short part, long row, long column, long unused, long* cancel);

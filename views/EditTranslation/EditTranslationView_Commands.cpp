@@ -12,6 +12,7 @@
 #include "document/ReferenceUtils.h"
 #include "views/EditTranslation/EditTranslationIds.h"
 #include "views/EditTranslation/EditTranslationPassages.h"
+#include "views/EditTranslation/TargetTextSearch.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "openers/WindowOpeners.h"
 #include "views/GenerateText/CommentPopup.h"
@@ -182,6 +183,38 @@ void CEditTranslationView::OnDisplayAnnotated()
     UpdateData(TRUE);
     m_pDoc->SetFlagProperty(17, m_bAnnotated ? 1 : 0);
     ReloadLoadedChapter();
+}
+
+void CEditTranslationView::OnCompareSavedTextWithWordDocument()
+{
+    UpdateData(TRUE);
+    m_pDoc->SetFlagProperty(18, m_bCompareWithWord ? 1 : 0);
+    ReloadLoadedChapter();
+}
+
+void CEditTranslationView::CompareChapterWithWord()
+{
+    m_wordDifference.assign(static_cast<std::size_t>(std::max(m_nRowCount, 0)), {-1, -1});
+    const int type = m_nSourceTextType;
+    const BOOL served = (type == 6 && m_nBook < 9) || type == 7 || type == 4;
+    if (!m_bCompareWithWord || !served || m_nBook < 1 || !CTLSentenceDlg::FindWordVerse)
+        return;
+    for (int row = 0; row < m_nRowCount && row < m_pDoc->TranslationVerses.GetSize(); ++row) {
+        CString english, word;
+        if (CTLSentenceDlg::FindWordVerse(m_pDoc, type, m_nBook, m_nChapter, VerseOfRow(row), 0, english, word) != 0 ||
+            word.IsEmpty())
+            continue;
+        const CString entry = m_pDoc->TranslationVerses.GetAt(row);
+        const int tilde = entry.Find(u'~');
+        const CSearchedLine line(GetNthLine(tilde < 0 ? entry : entry.Mid(tilde + 1), 1), FALSE);
+        if (line.Text() == word)
+            continue;
+        int first = -1, last = -1;
+        CUtilities::FindLetterDifferenceRange(line.Text(), word, &first, &last, m_pDoc->SortingUnicodeFontType);
+        if (first < 0 || last < 0)
+            continue;
+        m_wordDifference[static_cast<std::size_t>(row)] = {line.StoredPosition(first), line.StoredPosition(last)};
+    }
 }
 
 // ---- Selection, verse menu, scrolling -------------------------------------------

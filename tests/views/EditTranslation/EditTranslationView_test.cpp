@@ -71,6 +71,43 @@ TEST_F(EditTranslationViewTest, RowsBesideEachOtherShareOneHeightAndHiddenGridsA
     EXPECT_EQ(view->m_gridEnglish[1].GetRows().GetItem(1).GetHeight(), hiddenEnglish);
 }
 
+TEST_F(EditTranslationViewTest, TheWordComparisonIsReadOncePerChapterAndKeepsASearchHit)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    int lookups = 0;
+    const CTLSentenceDlg::WordVerseLookup before = CTLSentenceDlg::FindWordVerse;
+    CTLSentenceDlg::FindWordVerse = [&](CQM1Doc*, int type, int book, int chapter, int verse, int, CString& english,
+                                        CString& target) {
+        ++lookups;
+        EXPECT_EQ(type * 10000 + book * 100 + chapter, 40801);
+        english = u"In the days";
+        target = verse == 2 ? CString(u"Verse 2 last.") : CString(u"Verse 1 first.");
+        return verse <= 2 ? 0 : 4;
+    };
+    view->CheckDlgButton(IDC_ET_COMPARE_WORD, BST_UNCHECKED);
+    CTestScript::Click(*view, IDC_ET_COMPARE_WORD);
+    EXPECT_EQ(m_doc->GetFlagProperty(5), 1);
+    EXPECT_EQ(lookups, 5);
+    // "|Verse |2 |first." against "Verse 2 last.": the differing letters of
+    // "first" in the stored line, marks counted.
+    ASSERT_EQ(view->m_wordDifference.size(), 5u);
+    EXPECT_EQ(view->m_wordDifference[0], std::make_pair(-1, -1));
+    EXPECT_EQ(view->m_wordDifference[1].first, 11);
+    EXPECT_EQ(view->m_wordDifference[1].second, 13);
+    // Painting reads nothing again, and a search hit stays where it was.
+    view->m_nHitRow = 3;
+    view->m_nHitGrid = 1;
+    view->m_nHitStart = 1;
+    view->m_nHitEnd = 4;
+    view->RedrawGrids();
+    QApplication::processEvents();
+    EXPECT_EQ(lookups, 5);
+    EXPECT_EQ(view->m_nHitStart, 1);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/word-comparison.png"));
+    CTLSentenceDlg::FindWordVerse = before;
+}
+
 TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)
 {
     CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 20, kRuth, 2, 3});

@@ -12,6 +12,7 @@
 //   EditTranslationView_Commands.cpp   range and chapter commands, display switches, verse menu
 //   EditTranslationView_Search.cpp     searching and replacing
 //   EditTranslationView_Export.cpp     the text and subtitle exports and the converter start
+//   EditTranslationView_Print.cpp      printing (the Print Text button stays hidden)
 #include <functional>
 #include <memory>
 #include <utility>
@@ -29,6 +30,7 @@ class CQM1Doc;
 class CMultipleTextsDlg;
 struct CTargetTextExportOptions;
 struct CTextViewFonts;
+class CPrinterDlg;
 
 class CEditTranslationView : public CFormView, public CAudienceChangeTarget {
     DECLARE_DYNCREATE(CEditTranslationView)
@@ -210,12 +212,25 @@ public:
     afx_msg void OnTranslationNotes();
     afx_msg void OnAnalysisNotes();
 
+    // ==== printing (EditTranslationView_Print.cpp) ====
+    afx_msg void OnPrintText();
+    void PrintColumnHeadings(int top, int left, int width, CFont* font, CDC* dc);
+    int PrintColumnLine(int x, int y, int width, CFont* referenceFont, CFont* textFont, CDC* dc);
+    static CString RemoveWordMarks(const CString& text);
+    void PausePrinting();
+    // The wait between pages, in milliseconds; unset, the thread sleeps.
+    static inline std::function<void(int milliseconds)> PrintPause;
+    // The pages of the last print.
+    int m_lastPrintPages = 0;
+
     // ==== exports (EditTranslationView_Export.cpp) ====
     CString m_strConverterPath;
     CString m_strConverterCommandLine;
     CString m_strExportFile;
     CStringArray m_converterArguments;
     afx_msg void OnExportText();
+    // The Print / Export Text dialog over the view's range and text.
+    void PrepareTextDialog(CPrinterDlg& dlg, BOOL printing);
     void ExportSrtFile();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     // The converter's arguments after an export in `format` to `file`.

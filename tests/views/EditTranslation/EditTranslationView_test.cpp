@@ -7,6 +7,7 @@
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "platform/afx/FileSystem.h"
 #include "platform/afx/TextFile.h"
 #include "platform/ui/MessageSink.h"
 #include "resources/ResourceIds.h"
@@ -106,6 +107,65 @@ TEST_F(EditTranslationViewTest, TheWordComparisonIsReadOncePerChapterAndKeepsASe
     EXPECT_EQ(view->m_nHitStart, 1);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/word-comparison.png"));
     CTLSentenceDlg::FindWordVerse = before;
+}
+
+TEST_F(EditTranslationViewTest, PrintTextGoesToAPdfFileInEitherLayoutAndSaysWhyFiveAudiencesPrintNothing)
+{
+    struct Print {
+        const char16_t* setup;
+        const char16_t* file;
+        int pauses;  // two-byte letters: a pause after each page and, in columns, each verse
+    };
+    const Print prints[] = {
+        {u"00000001000000000000", u"running.pdf", 0},
+        {u"10000001100000000000", u"columns.pdf", 5},
+    };
+    for (const Print& p : prints) {
+        CEditTranslationView* view = Open(p.setup);
+        ASSERT_NE(view, nullptr);
+        m_doc->SortingUnicodeFontType = p.pauses > 0 ? 1 : 0;
+        int pauses = 0;
+        CEditTranslationView::PrintPause = [&](int milliseconds) {
+            EXPECT_EQ(milliseconds, 2000);
+            ++pauses;
+        };
+        // The hidden button's command, shown here to be pressed.
+        view->GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
+        m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) {
+            EXPECT_TRUE(dlg.PrintMode);
+            // What the print does not use is greyed.
+            EXPECT_FALSE(dlg.GetDlgItem(IDC_PD_AUDIENCE1)->IsWindowEnabled());
+            EXPECT_FALSE(dlg.GetDlgItem(IDC_PD_INCLUDE_NOTES)->IsWindowEnabled());
+            CTestScript::Click(dlg, IDOK);
+        });
+        const CString pdf = m_folder.Path() + u"/" + p.file;
+        m_script.AnswerFileDialog(pdf);
+        CTestScript::Click(*view, IDC_ET_PRINT_TEXT);
+        EXPECT_TRUE(m_script.MessageTexts().empty()) << CString(p.file).ToUtf8();
+        EXPECT_TRUE(AfxFileExists(pdf));
+        EXPECT_EQ(view->m_lastPrintPages, 1);
+        EXPECT_EQ(pauses, p.pauses);
+        CEditTranslationView::PrintPause = nullptr;
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+    }
+    CEditTranslationView* view = Open(u"00000001111100000000");
+    ASSERT_NE(view, nullptr);
+    const CString five = u"Nothing is printed while five audiences are shown.  Please show at most four audiences "
+                         u"(Setup), and then print this text.";
+    m_script.AnswerMessageBox(five, IDOK);
+    view->GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
+    const std::size_t dialogs = m_script.DialogsShown().size();
+    CTestScript::Click(*view, IDC_ET_PRINT_TEXT);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{five});
+    EXPECT_EQ(m_script.DialogsShown().size(), dialogs);
+}
+
+TEST(EditTranslationPrint, WordMarksAreTakenOut)
+{
+    EXPECT_EQ(CEditTranslationView::RemoveWordMarks(u"|Naomi |went |home."), CString(u"Naomi went home."));
+    EXPECT_EQ(CEditTranslationView::RemoveWordMarks(u"a|b |c"), CString(u"a|b c"));
 }
 
 TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)

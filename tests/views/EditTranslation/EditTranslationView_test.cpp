@@ -168,6 +168,25 @@ TEST(EditTranslationPrint, WordMarksAreTakenOut)
     EXPECT_EQ(CEditTranslationView::RemoveWordMarks(u"a|b |c"), CString(u"a|b c"));
 }
 
+TEST_F(EditTranslationViewTest, AnAudienceChangeShowsTheRangeAgainAtOnce)
+{
+    CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 20, kRuth, 2, 3});
+    ASSERT_NE(view, nullptr);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);
+    ASSERT_EQ(view->m_nChapter, 2);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 5, 1, u"|Changed |for |the |new |audience.", FALSE);
+    m_doc->SetRangeReferences(kRuth, 1, 5, kRuth, 1, 5, kBible);
+    // Apply in the audience sheet: the document refreshes the view itself,
+    // without waiting for a paint.
+    const int audience = 2;
+    EXPECT_TRUE(m_doc->OnCmdMsg(CQM1Doc::AudienceSheetNotification, 7, const_cast<int*>(&audience), nullptr));
+    EXPECT_EQ(m_doc->CurrentAudience, 2);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:5 - Ruth 1:5"));
+    EXPECT_EQ(view->m_nRowCount, 1);
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(0).Find(u"|Changed |for"), 0);
+    EXPECT_NE(view->m_fontTarget.GetSafeHandle(), nullptr);
+}
+
 TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)
 {
     CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 20, kRuth, 2, 3});

@@ -67,6 +67,8 @@ public:
         if (!m_shown)
             return;
         dc = grid.GetDC();
+        if (!dc)
+            return;
         left = static_cast<int>(l);
         top = static_cast<int>(t);
         clip = CRect(left, top - 4, static_cast<int>(r), static_cast<int>(b) + 4);

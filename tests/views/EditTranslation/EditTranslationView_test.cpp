@@ -16,6 +16,7 @@
 #include "openers/WindowOpeners.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "tools/Audience/EditTranslationSetupDlg.h"
+#include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseGrammarCommands.h"
 
@@ -432,6 +433,53 @@ TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoor
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_FALSE(view->m_bEditorShown);
     EXPECT_FALSE(view->m_editText.IsWindowVisible());
+}
+
+TEST_F(EditTranslationViewTest, TheVerseMenuOpensRegenerationTheWordTranslationAndTheDevelopmentView)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // The Word document setting of Ruth, so that its entry is offered.
+    CString perBook;
+    for (int book = 1; book <= 66; ++book)
+        perBook += book == kRuth ? CString(u"ruth.docx|") : CString(u"|");
+    m_doc->SetStringProperty(7, perBook);
+    m_script.OnDialogOnce<CRegenerationDlg>([](CRegenerationDlg& dlg) {
+        EXPECT_EQ(dlg.RegenerateBook * 10000 + dlg.RegenerateChapter * 100 + dlg.RegenerateVerse, 80103);
+        EXPECT_EQ(dlg.RegenerateAudience, 2);
+        EXPECT_TRUE(dlg.ShowSavedTextsPanel);
+        dlg.EndDialog(IDCANCEL);
+    });
+    m_script.AnswerContextMenu(ID_ET_REGENERATE_VERSE);
+    RightClickRow(*view, 1, 2);
+    m_script.OnDialogOnce<CTLSentenceDlg>([](CTLSentenceDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, CompareWordDocument);
+        EXPECT_EQ(dlg.Verse, 1);
+        EXPECT_EQ(dlg.Audience, 1);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    m_script.AnswerContextMenu(ID_ET_WORD_TRANSLATION);
+    m_script.AnswerMessageBox(u"The file 'ruth.docx' does not exist.", IDOK);
+    RightClickRow(*view, 0, 0);
+    ASSERT_EQ(m_script.MenusShown().size(), 2u);
+    for (const AfxMenuChoice& item : m_script.MenusShown()[1]) {
+        if (item.id == ID_ET_WORD_TRANSLATION) {
+            EXPECT_TRUE(item.enabled);
+        }
+    }
+    EXPECT_EQ(m_script.DialogsShown().size(), 2u);
+
+    int switches = 0;
+    const auto before = CEditTranslationView::ShowDevelopmentView;
+    CEditTranslationView::ShowDevelopmentView = [&] { ++switches; };
+    m_script.AnswerContextMenu(ID_ET_SHOW_IN_DEVELOPMENT_VIEW);
+    RightClickRow(*view, 1, 4);
+    EXPECT_EQ(switches, 1);
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, kBible);
+    EXPECT_EQ(book * 10000 + chapter * 100 + verse, 80105);
+    EXPECT_EQ(m_doc->CurrentAudience, 2);
+    CEditTranslationView::ShowDevelopmentView = before;
 }
 
 TEST_F(EditTranslationViewTest, FindReplaceKeepsTheMarksAndAnnotationAndSkipsHiddenAudiences)

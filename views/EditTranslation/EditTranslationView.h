@@ -142,7 +142,7 @@ public:
     CString ParsePassage(CString list);
     BOOL SelectPassage();
     CString GetRangeCaption();
-    afx_msg void OnDisplayAnnotated();
+    afx_msg void OnDisplayAnnotatedTargetText();
     afx_msg void OnCompareSavedTextWithWordDocument();
     // Looks every row's verse up in the Word document once per chapter load
     // and keeps, per row, the stored characters of audience 1's line that
@@ -150,12 +150,12 @@ public:
     void CompareChapterWithWord();
     std::vector<std::pair<int, int>> m_wordDifference;
     // A press on row `row` of target grid n (0-4) selects that verse.
-    void OnMouseDownTargetGrid(int n, short part, long row, long column);
-    afx_msg void OnMouseDownTarget1Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget2Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget3Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget4Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget5Grid(short part, long row, long column, long unused, long* cancel);
+    void OnCellMouseDownTargetGrid(int n, short part, long row, long column);
+    afx_msg void OnCellMouseDownTarget1Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget2Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget3Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget4Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget5Grid(short part, long row, long column, long unused, long* cancel);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditSavedText();
     afx_msg void OnShowInDevelopmentView();

@@ -178,7 +178,7 @@ void CEditTranslationView::OnPreviousChapter() { StepChapter(FALSE); }
 
 // ---- Display switch -------------------------------------------------------------
 
-void CEditTranslationView::OnDisplayAnnotated()
+void CEditTranslationView::OnDisplayAnnotatedTargetText()
 {
     UpdateData(TRUE);
     m_pDoc->SetFlagProperty(17, m_bAnnotated ? 1 : 0);
@@ -219,7 +219,7 @@ void CEditTranslationView::CompareChapterWithWord()
 
 // ---- Selection, verse menu, scrolling -------------------------------------------
 
-void CEditTranslationView::OnMouseDownTargetGrid(int n, short, long row, long column)
+void CEditTranslationView::OnCellMouseDownTargetGrid(int n, short, long row, long column)
 {
     m_nSelectedRow = -1;
     m_nMenuAudience = n + 1;
@@ -235,11 +235,11 @@ void CEditTranslationView::OnMouseDownTargetGrid(int n, short, long row, long co
     grid.SetFocus();
 }
 
-void CEditTranslationView::OnMouseDownTarget1Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(0, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget2Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(1, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget3Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(2, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget4Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(3, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget5Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(4, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget1Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(0, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget2Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(1, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget3Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(2, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget4Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(3, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget5Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(4, b, row, column); }
 
 void CEditTranslationView::OnContextMenu(CWnd*, CPoint point)
 {

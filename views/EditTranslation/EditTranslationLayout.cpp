@@ -1,5 +1,7 @@
 #include "views/EditTranslation/EditTranslationLayout.h"
 
+#include <algorithm>
+
 #include "views/GenerateText/TranslationSetupString.h"
 
 CEditTranslationSetup CEditTranslationSetup::Read(const CString& setup)
@@ -82,6 +84,26 @@ int RowOfVerse(int book, int chapter, int verse, const CVerseRange& range)
     if (range.IsFirstChapter(book, chapter) && range.StartVerse > 1)
         return verse - range.StartVerse;
     return verse - 1;
+}
+
+int WheelTopRow(int top, int delta, int rowCount)
+{
+    if (delta < 0) {
+        if (delta >= -120)
+            return top < rowCount - 1 ? top + 1 : top;
+        if (delta >= -240)
+            return top + 5 < rowCount ? top + 5 : rowCount - 1;
+        if (top + 10 < rowCount)
+            return top + 10;
+        return top + 5 < rowCount ? top + 5 : rowCount - 1;
+    }
+    if (delta <= 120)
+        return top > 0 ? top - 1 : top;
+    if (delta <= 240)
+        return top > 5 ? top - 5 : 0;
+    if (top > 10)
+        return top - 10;
+    return top > 5 ? top - 5 : 0;
 }
 
 }  // namespace EditTranslationLayout

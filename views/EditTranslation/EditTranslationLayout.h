@@ -46,4 +46,9 @@ int ChapterRowCount(int verseCount, int book, int chapter, const CVerseRange& ra
 // start verse in its first chapter, from verse 1 elsewhere.
 int RowOfVerse(int book, int chapter, int verse, const CVerseRange& range);
 
+// The first visible row after a mouse wheel turn of `delta` (negative
+// towards the person) from `top`, in a chapter of `rowCount` rows: one
+// notch moves a row, two notches five rows, more ten.
+int WheelTopRow(int top, int delta, int rowCount);
+
 }  // namespace EditTranslationLayout

@@ -24,10 +24,12 @@ BEGIN_MESSAGE_MAP(CEditTranslationView, CFormView)
     ON_BN_CLICKED(IDC_ET_PREVIOUS_CHAPTER, &CEditTranslationView::OnPreviousChapter)
     ON_BN_CLICKED(IDC_ET_SETUP, &CEditTranslationView::OnSetup)
     ON_BN_CLICKED(IDC_ET_EXPORT_TEXT, &CEditTranslationView::OnExportText)
+    ON_BN_CLICKED(IDC_ET_PRINT_TEXT, &CEditTranslationView::OnPrintText)
     ON_BN_CLICKED(IDC_ET_SEARCH_TARGET, &CEditTranslationView::OnSearchTargetText)
     ON_BN_CLICKED(IDC_ET_SEARCH_ENGLISH, &CEditTranslationView::OnSearchEnglishText)
     ON_BN_CLICKED(IDC_ET_FIND_REPLACE, &CEditTranslationView::OnFindReplace)
-    ON_BN_CLICKED(IDC_ET_ANNOTATED, &CEditTranslationView::OnDisplayAnnotated)
+    ON_BN_CLICKED(IDC_ET_ANNOTATED, &CEditTranslationView::OnDisplayAnnotatedTargetText)
+    ON_BN_CLICKED(IDC_ET_COMPARE_WORD, &CEditTranslationView::OnCompareSavedTextWithWordDocument)
     ON_MESSAGE(CMultipleTextsDlg::WM_PASSAGES_CLOSED, &CEditTranslationView::OnMultipleTextsDlgClosed)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_ET_EDIT_SAVED_TEXT, &CEditTranslationView::OnEditSavedText)
@@ -44,6 +46,8 @@ BEGIN_MESSAGE_MAP(CEditTranslationView, CFormView)
     ON_BN_CLICKED(IDC_ET_TRANSLATION_NOTES, &CEditTranslationView::OnTranslationNotes)
     ON_BN_CLICKED(IDC_ET_ANALYSIS_NOTES, &CEditTranslationView::OnAnalysisNotes)
     ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -58,11 +62,12 @@ BEGIN_EVENTSINK_MAP(CEditTranslationView, CFormView)
     ON_EVENT(CEditTranslationView, 2055, 54, OnDrawCellEnglish3Grid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CEditTranslationView, 2056, 54, OnDrawCellEnglish4Grid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CEditTranslationView, 2057, 54, OnDrawCellEnglish5Grid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CEditTranslationView, 2046, 53, OnMouseDownTarget1Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CEditTranslationView, 2047, 53, OnMouseDownTarget2Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CEditTranslationView, 1250, 53, OnMouseDownTarget3Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CEditTranslationView, 1301, 53, OnMouseDownTarget4Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CEditTranslationView, 1302, 53, OnMouseDownTarget5Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CEditTranslationView, 2046, 53, OnCellMouseDownTarget1Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CEditTranslationView, 2047, 53, OnCellMouseDownTarget2Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CEditTranslationView, 1250, 53, OnCellMouseDownTarget3Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CEditTranslationView, 1301, 53, OnCellMouseDownTarget4Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CEditTranslationView, 1302, 53, OnCellMouseDownTarget5Grid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CEditTranslationView, 2046, -606, OnMouseMoveTarget1Grid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -190,9 +195,6 @@ void CEditTranslationView::OnInitialUpdate()
     m_bMultipleTexts = m_pDoc->GetTranslationText() > 0;
     m_strCaption = ShowModeStart();
     UpdateData(FALSE);
-    // The comparison with the Word document is not built yet.
-    if (CWnd* compare = GetDlgItem(IDC_ET_COMPARE_WORD))
-        compare->EnableWindow(FALSE);
 
     CreateCommentPopup(m_editText, this);
     m_bEditorShown = FALSE;
@@ -394,6 +396,7 @@ void CEditTranslationView::LoadChapter()
         }
     }
     m_bLoading = FALSE;
+    CompareChapterWithWord();
     RedrawGrids();
     m_pDoc->ShowArrowCursor();
 }

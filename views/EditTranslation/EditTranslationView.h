@@ -12,8 +12,11 @@
 //   EditTranslationView_Commands.cpp   range and chapter commands, display switches, verse menu
 //   EditTranslationView_Search.cpp     searching and replacing
 //   EditTranslationView_Export.cpp     the text and subtitle exports and the converter start
+//   EditTranslationView_Print.cpp      printing (the Print Text button stays hidden)
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "document/AudienceChangeTarget.h"
 #include "platform/afx.h"
@@ -21,11 +24,13 @@
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "views/EditTranslation/EditTranslationLayout.h"
+#include "views/GenerateText/CommentPopup.h"
 
 class CQM1Doc;
 class CMultipleTextsDlg;
 struct CTargetTextExportOptions;
 struct CTextViewFonts;
+class CPrinterDlg;
 
 class CEditTranslationView : public CFormView, public CAudienceChangeTarget {
     DECLARE_DYNCREATE(CEditTranslationView)
@@ -137,14 +142,20 @@ public:
     CString ParsePassage(CString list);
     BOOL SelectPassage();
     CString GetRangeCaption();
-    afx_msg void OnDisplayAnnotated();
+    afx_msg void OnDisplayAnnotatedTargetText();
+    afx_msg void OnCompareSavedTextWithWordDocument();
+    // Looks every row's verse up in the Word document once per chapter load
+    // and keeps, per row, the stored characters of audience 1's line that
+    // differ from it (-1, -1 where none do).
+    void CompareChapterWithWord();
+    std::vector<std::pair<int, int>> m_wordDifference;
     // A press on row `row` of target grid n (0-4) selects that verse.
-    void OnMouseDownTargetGrid(int n, short part, long row, long column);
-    afx_msg void OnMouseDownTarget1Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget2Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget3Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget4Grid(short part, long row, long column, long unused, long* cancel);
-    afx_msg void OnMouseDownTarget5Grid(short part, long row, long column, long unused, long* cancel);
+    void OnCellMouseDownTargetGrid(int n, short part, long row, long column);
+    afx_msg void OnCellMouseDownTarget1Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget2Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget3Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget4Grid(short part, long row, long column, long unused, long* cancel);
+    afx_msg void OnCellMouseDownTarget5Grid(short part, long row, long column, long unused, long* cancel);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditSavedText();
     afx_msg void OnShowInDevelopmentView();
@@ -168,6 +179,13 @@ public:
     // visible row.
     void ReloadKeepingTopRow();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // Resting the mouse on a verse of the first target grid shows its comment.
+    afx_msg void OnMouseMoveTarget1Grid(short button, short shift, long x, long y);
+    void HideTextEditor();
+    // The cell the comment pop-up was last built for, in the grid's pixels.
+    CPopupCell m_popupCell;
     // The caption of the mode's start (the first passage of the filtered
     // list, or the project's range), made the chapter shown.
     CString ShowModeStart();
@@ -194,12 +212,25 @@ public:
     afx_msg void OnTranslationNotes();
     afx_msg void OnAnalysisNotes();
 
+    // ==== printing (EditTranslationView_Print.cpp) ====
+    afx_msg void OnPrintText();
+    void PrintColumnHeadings(int top, int left, int width, CFont* font, CDC* dc);
+    int PrintColumnLine(int x, int y, int width, CFont* referenceFont, CFont* textFont, CDC* dc);
+    static CString RemoveWordMarks(const CString& text);
+    void PausePrinting();
+    // The wait between pages, in milliseconds; unset, the thread sleeps.
+    static inline std::function<void(int milliseconds)> PrintPause;
+    // The pages of the last print.
+    int m_lastPrintPages = 0;
+
     // ==== exports (EditTranslationView_Export.cpp) ====
     CString m_strConverterPath;
     CString m_strConverterCommandLine;
     CString m_strExportFile;
     CStringArray m_converterArguments;
     afx_msg void OnExportText();
+    // The Print / Export Text dialog over the view's range and text.
+    void PrepareTextDialog(CPrinterDlg& dlg, BOOL printing);
     void ExportSrtFile();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     // The converter's arguments after an export in `format` to `file`.

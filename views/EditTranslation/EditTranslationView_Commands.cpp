@@ -12,8 +12,10 @@
 #include "document/ReferenceUtils.h"
 #include "views/EditTranslation/EditTranslationIds.h"
 #include "views/EditTranslation/EditTranslationPassages.h"
+#include "views/EditTranslation/TargetTextSearch.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "openers/WindowOpeners.h"
+#include "views/GenerateText/CommentPopup.h"
 #include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseGrammarCommands.h"
@@ -176,32 +178,68 @@ void CEditTranslationView::OnPreviousChapter() { StepChapter(FALSE); }
 
 // ---- Display switch -------------------------------------------------------------
 
-void CEditTranslationView::OnDisplayAnnotated()
+void CEditTranslationView::OnDisplayAnnotatedTargetText()
 {
     UpdateData(TRUE);
     m_pDoc->SetFlagProperty(17, m_bAnnotated ? 1 : 0);
     ReloadLoadedChapter();
 }
 
-// ---- Selection, verse menu, scrolling -------------------------------------------
-
-void CEditTranslationView::OnMouseDownTargetGrid(int n, short, long row, long)
+void CEditTranslationView::OnCompareSavedTextWithWordDocument()
 {
-    m_nMenuAudience = n + 1;
-    // The row of the chapter, never the empty last row.
-    if (row >= 0 && row < m_nRowCount) {
-        m_nSelectedRow = static_cast<int>(row);
-        m_nVerse = VerseOfRow(m_nSelectedRow);
-    } else {
-        m_nSelectedRow = -1;
+    UpdateData(TRUE);
+    m_pDoc->SetFlagProperty(18, m_bCompareWithWord ? 1 : 0);
+    ReloadLoadedChapter();
+}
+
+void CEditTranslationView::CompareChapterWithWord()
+{
+    m_wordDifference.assign(static_cast<std::size_t>(std::max(m_nRowCount, 0)), {-1, -1});
+    const int type = m_nSourceTextType;
+    const BOOL served = (type == 6 && m_nBook < 9) || type == 7 || type == 4;
+    if (!m_bCompareWithWord || !served || m_nBook < 1 || !CTLSentenceDlg::FindWordVerse)
+        return;
+    for (int row = 0; row < m_nRowCount && row < m_pDoc->TranslationVerses.GetSize(); ++row) {
+        CString english, word;
+        if (CTLSentenceDlg::FindWordVerse(m_pDoc, type, m_nBook, m_nChapter, VerseOfRow(row), 0, english, word) != 0 ||
+            word.IsEmpty())
+            continue;
+        const CString entry = m_pDoc->TranslationVerses.GetAt(row);
+        const int tilde = entry.Find(u'~');
+        const CSearchedLine line(GetNthLine(tilde < 0 ? entry : entry.Mid(tilde + 1), 1), FALSE);
+        if (line.Text() == word)
+            continue;
+        int first = -1, last = -1;
+        CUtilities::FindLetterDifferenceRange(line.Text(), word, &first, &last, m_pDoc->SortingUnicodeFontType);
+        if (first < 0 || last < 0)
+            continue;
+        m_wordDifference[static_cast<std::size_t>(row)] = {line.StoredPosition(first), line.StoredPosition(last)};
     }
 }
 
-void CEditTranslationView::OnMouseDownTarget1Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(0, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget2Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(1, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget3Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(2, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget4Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(3, b, row, column); }
-void CEditTranslationView::OnMouseDownTarget5Grid(short b, long row, long column, long, long*) { OnMouseDownTargetGrid(4, b, row, column); }
+// ---- Selection, verse menu, scrolling -------------------------------------------
+
+void CEditTranslationView::OnCellMouseDownTargetGrid(int n, short, long row, long column)
+{
+    m_nSelectedRow = -1;
+    m_nMenuAudience = n + 1;
+    CDatatbl& grid = m_gridTarget[n];
+    grid.SetFocus();
+    // The grid's last row is not a verse.
+    if (row < 0 || row >= grid.GetRows().GetCount() - 1)
+        return;
+    m_nSelectedRow = static_cast<int>(row);
+    m_nVerse = VerseOfRow(m_nSelectedRow);
+    grid.GetCurrentCell().SetColumn(column);
+    grid.GetCurrentCell().SetRow(row);
+    grid.SetFocus();
+}
+
+void CEditTranslationView::OnCellMouseDownTarget1Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(0, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget2Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(1, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget3Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(2, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget4Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(3, b, row, column); }
+void CEditTranslationView::OnCellMouseDownTarget5Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(4, b, row, column); }
 
 void CEditTranslationView::OnContextMenu(CWnd*, CPoint point)
 {
@@ -341,6 +379,7 @@ INT_PTR CEditTranslationView::RunSentenceDialog(int mode, int verse, CString& te
 // commands do.
 void CEditTranslationView::OnAddComment()
 {
+    HideTextEditor();
     const int verse = SelectedVerse();
     if (m_nBook >= 1 && verse >= 1)
         CVerseGrammarCommands::EditVerseComment(this, *m_pDoc, m_nSourceTextType, m_nBook, m_nChapter, verse);
@@ -353,6 +392,7 @@ void CEditTranslationView::OnClearComment()
     const int verse = SelectedVerse();
     if (verse < 1)
         return;
+    HideTextEditor();
     if (AfxMessageBox(u"Are you sure that you want to clear the comment for this verse?", MB_YESNO) != IDYES)
         return;
     m_pDoc->CurrentSourceTextType = m_nSourceTextType;
@@ -422,4 +462,53 @@ void CEditTranslationView::OnAnalysisNotes()
 {
     CVerseGrammarCommands::OpenNotes(this, *m_pDoc, 1, 0, m_nSourceTextType, m_nStartBook, m_nStartChapter,
                                      m_nStartVerse);
+}
+
+// ---- Scrolling and the comment pop-up ---------------------------------------
+
+BOOL CEditTranslationView::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    HideTextEditor();
+    int shown = -1;
+    for (int n = 0; n < 5 && shown < 0; ++n)
+        if (TargetShown(n))
+            shown = n;
+    const int top = shown < 0 ? m_nTopRow : static_cast<int>(m_gridTarget[shown].GetRows().GetProp19(2));
+    ScrollGridsTo(EditTranslationLayout::WheelTopRow(top, zDelta, m_nRowCount));
+    return TRUE;
+}
+
+void CEditTranslationView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    HideTextEditor();
+    CFormView::OnMouseMove(nFlags, point);
+}
+
+void CEditTranslationView::HideTextEditor()
+{
+    if (!m_bEditorShown)
+        return;
+    if (m_editText.GetSafeHwnd())
+        m_editText.ShowWindow(SW_HIDE);
+    m_gridTarget[0].RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    m_bEditorShown = FALSE;
+}
+
+void CEditTranslationView::OnMouseMoveTarget1Grid(short, short, long x, long y)
+{
+    long row = -1, column = -1;
+    if (!EnterPopupCell(m_gridTarget[0], x, y, m_popupCell, row, column))
+        return;
+    HideTextEditor();
+    ResetCommentPopup(m_editText, *this);
+    if (column != 0 || row < 0 || row >= m_nRowCount || m_nBook < 1)
+        return;
+    m_pDoc->CurrentSourceTextType = m_nSourceTextType;
+    CString comment, ranges;
+    m_pDoc->GetVerseNotes(m_nBook, m_nChapter, VerseOfRow(static_cast<int>(row)), TRUE, comment, ranges);
+    if (comment.IsEmpty() || comment == u"  ")
+        return;
+    ShowCommentPopup(m_editText, *this, m_gridTarget[0], static_cast<int>(m_popupCell.left),
+                     static_cast<int>(m_popupCell.top), *m_pDoc, comment, ranges);
+    m_bEditorShown = TRUE;
 }

@@ -67,6 +67,8 @@ public:
         if (!m_shown)
             return;
         dc = grid.GetDC();
+        if (!dc)
+            return;
         left = static_cast<int>(l);
         top = static_cast<int>(t);
         clip = CRect(left, top - 4, static_cast<int>(r), static_cast<int>(b) + 4);
@@ -249,7 +251,17 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
     int x = lineStart + labelWidth + 5, y = cell.top;
     dc->SelectObject(&m_fontTarget);
     const int space = dc->GetTextExtent(CString(u" ")).cx;
-    const BOOL marking = row == m_nHitRow && n == m_nHitGrid && m_nHitStart != -1 && m_nHitEnd != -1;
+    // Grid 1 marks where the Word document differs (read once per chapter,
+    // so a search hit elsewhere is kept); the searched grid marks its hit.
+    int hitStart = -1, hitEnd = -1;
+    if (row == m_nHitRow && n == m_nHitGrid && m_nHitStart != -1 && m_nHitEnd != -1) {
+        hitStart = m_nHitStart;
+        hitEnd = m_nHitEnd;
+    } else if (n == 0 && m_bCompareWithWord && row >= 0 && row < static_cast<long>(m_wordDifference.size())) {
+        hitStart = m_wordDifference[static_cast<std::size_t>(row)].first;
+        hitEnd = m_wordDifference[static_cast<std::size_t>(row)].second;
+    }
+    const BOOL marking = hitStart != -1 && hitEnd != -1;
     int p = 0;
     int lineHeight = dc->GetTextExtent(CString(u" ")).cy;
     const auto newLineIfFull = [&](int width, int height) {
@@ -271,11 +283,11 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
             dc->SetTextColor(kBlack);
             cell.Draw(m_bRightToLeft ? m_nTextWidth - x - size.cx : x, y, word);
             p += L;
-        } else if (p + L < m_nHitStart || p > m_nHitEnd) {
+        } else if (p + L < hitStart || p > hitEnd) {
             dc->SetTextColor(kBlack);
             cell.Draw(x, y, word);
             p += L;
-        } else if (p >= m_nHitStart && p + L <= m_nHitEnd) {
+        } else if (p >= hitStart && p + L <= hitEnd) {
             dc->SetTextColor(kRed);
             cell.Draw(x, y, word);
             p += L;
@@ -286,7 +298,7 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
             int at = x;
             for (int i = 0; i < L; i += step) {
                 const CString letter = word.Mid(i, step);
-                dc->SetTextColor(p >= m_nHitStart && p <= m_nHitEnd ? kRed : kBlack);
+                dc->SetTextColor(p >= hitStart && p <= hitEnd ? kRed : kBlack);
                 cell.Draw(at, y, letter);
                 at += dc->GetTextExtent(letter).cx;
                 p += step;

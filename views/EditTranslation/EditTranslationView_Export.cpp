@@ -52,14 +52,9 @@ void CEditTranslationView::ConverterArguments(const CTargetTextExportOptions& op
     arguments.Add(options.FootnoteWord);
 }
 
-void CEditTranslationView::OnExportText()
+void CEditTranslationView::PrepareTextDialog(CPrinterDlg& dlg, BOOL printing)
 {
-    if (m_nSourceTextType == 5) {
-        ExportSrtFile();
-        return;
-    }
-    CPrinterDlg dlg(this);
-    dlg.PrintMode = FALSE;
+    dlg.PrintMode = printing;
     dlg.Document = m_pDoc;
     dlg.TextType = static_cast<::SourceTextType>(m_nSourceTextType);
     dlg.StartBook = m_nStartBook;
@@ -68,11 +63,21 @@ void CEditTranslationView::OnExportText()
     dlg.EndBook = m_nEndBook;
     dlg.EndChapter = m_nEndChapter;
     dlg.EndVerse = m_nEndVerse;
-    dlg.ShowDoubleSpace = FALSE;
+    dlg.ShowEnglishAudience = m_pDoc->GetCurrentLanguage() != u"English";
     dlg.ShowNist = FALSE;
+}
+
+void CEditTranslationView::OnExportText()
+{
+    if (m_nSourceTextType == 5) {
+        ExportSrtFile();
+        return;
+    }
+    CPrinterDlg dlg(this);
+    PrepareTextDialog(dlg, FALSE);
+    dlg.ShowDoubleSpace = FALSE;
     dlg.ShowNotes = TRUE;
     dlg.ShowReferenceFormat = TRUE;
-    dlg.ShowEnglishAudience = m_pDoc->GetCurrentLanguage() != u"English";
     if (dlg.DoModal() != IDOK)
         return;
 

@@ -1,6 +1,36 @@
 #include "views/GenerateText/CommentPopup.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "document/QM1Doc.h"
+#include "shared/TaggedTipText.h"
+
+namespace {
+// The widest line the pop-up shows before it breaks it.
+constexpr int kCommentLineWidth = 600;
+constexpr const char16_t* kPopupLineEnd = u"\r\n";
+
+// The parts of a text between separators (the last one after the last).
+std::vector<CString> PopupParts(const CString& text, const CString& separator)
+{
+    std::vector<CString> parts;
+    int from = 0;
+    for (int at = text.Find(separator); at >= 0; at = text.Find(separator, from)) {
+        parts.push_back(text.Mid(from, at - from));
+        from = at + separator.GetLength();
+    }
+    parts.push_back(text.Mid(from));
+    return parts;
+}
+
+void SetPopupFace(CHARFORMAT2& format, const CString& face)
+{
+    const std::u16string& f = face.str();
+    std::fill(std::begin(format.szFaceName), std::end(format.szFaceName), u'\0');
+    std::copy_n(f.begin(), std::min<std::size_t>(f.size(), LF_FACESIZE - 1), format.szFaceName);
+}
+}  // namespace
 
 void CreateCommentPopup(CRichEdit3Ctrl& popup, CWnd* parent)
 {
@@ -12,7 +42,118 @@ void CreateCommentPopup(CRichEdit3Ctrl& popup, CWnd* parent)
     format.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD;
     format.dwEffects = 0;
     format.yHeight = 200;
-    const CString arial = u"Arial";
-    std::copy_n(arial.GetString(), arial.GetLength(), format.szFaceName);
+    SetPopupFace(format, u"Arial");
     popup.SetDefaultCharFormat(format);
+}
+
+CWrappedComment WrapCommentText(const CString& text, int limit, const std::function<CSize(const CString&)>& measure)
+{
+    CWrappedComment out;
+    // A piece that is shown: its width counts towards the pop-up's.
+    const auto output = [&](const CString& piece) {
+        const CSize size = measure(piece);
+        out.width = std::max<int>(out.width, size.cx);
+        out.lastHeight = size.cy;
+        out.text += piece + kPopupLineEnd;
+    };
+    std::vector<CString> lines = PopupParts(text, kPopupLineEnd);
+    if (lines.size() > 1 && lines.back().IsEmpty())
+        lines.pop_back();
+    for (const CString& line : lines) {
+        ++out.lines;
+        if (measure(line).cx < limit) {
+            output(line);
+            continue;
+        }
+        // Word by word from the line's first character on.
+        const std::vector<CString> words = PopupParts(line, u" ");
+        CString piece = words.front();
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (measure(piece + u" " + words[i]).cx > limit) {
+                output(piece);
+                ++out.lines;
+                piece = u" " + words[i];
+            } else {
+                piece += u" " + words[i];
+            }
+        }
+        output(piece);
+    }
+    return out;
+}
+
+BOOL EnterPopupCell(CDatatbl& grid, long x, long y, CPopupCell& cell, long& row, long& column)
+{
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (cell.left < fx && fx < cell.right && cell.top < fy && fy < cell.bottom)
+        return FALSE;
+    short part = 0;
+    row = column = -1;
+    grid.GetCells().HitTest(fx, fy, &part, &row, &column);
+    // A point on no cell leaves no cell kept, so coming back shows the comment.
+    if (!grid.GetCells().GetItem(row, column).GetRect(2, &cell.left, &cell.top, &cell.right, &cell.bottom))
+        cell = CPopupCell{};
+    return TRUE;
+}
+
+void ResetCommentPopup(CRichEdit3Ctrl& popup, CWnd& view)
+{
+    if (popup.GetSafeHwnd())
+        popup.DestroyWindow();
+    popup.Create(ES_MULTILINE | ES_READONLY | WS_CHILD, CRect(1, 1, 2, 2), &view, 1);
+    popup.ModifyStyle(0, WS_BORDER);
+    popup.SetWindowText(u"");
+    CHARFORMAT2 format{};
+    format.cbSize = sizeof(format);
+    format.dwMask = CFM_FACE | CFM_BOLD;
+    format.dwEffects = 0;
+    SetPopupFace(format, u"Arial");
+    popup.SetDefaultCharFormat(format);
+}
+
+void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, int cellLeft, int cellTop, CQM1Doc& doc,
+                      const CString& comment, const CString& ranges)
+{
+    CDC* dc = popup.GetDC();
+    const CWrappedComment wrapped = WrapCommentText(comment, kCommentLineWidth, [dc](const CString& piece) {
+        return dc ? dc->GetTextExtent(piece) : CSize(0, 0);
+    });
+    if (dc)
+        popup.ReleaseDC(dc);
+    // The grid's place in the view's coordinates: the pop-up is a child of
+    // the view and moves in them.
+    CRect place;
+    grid.GetWindowRect(&place);
+    view.ScreenToClient(&place);
+    int monitorWidth = 0, monitorHeight = 0;
+    doc.GetMonitorSize(monitorWidth, monitorHeight);
+    int left = place.left + cellLeft + 20;
+    const int top = place.top + cellTop - 100 - wrapped.Height();
+    // It stays on the monitor, and never starts left of 15.
+    if (left + wrapped.width > monitorWidth)
+        left = monitorWidth - wrapped.width;
+    if (left < 15)
+        left = 15;
+    popup.MoveWindow(left, top, wrapped.width, wrapped.Height());
+
+    popup.SetSel(0, -1);
+    popup.SetTextEx(wrapped.text, 1200, ST_SELECTION);
+    if (!ranges.IsEmpty()) {
+        CHARFORMAT2 target{};
+        target.cbSize = sizeof(target);
+        target.dwMask = CFM_SIZE | CFM_FACE | CFM_BOLD;
+        target.yHeight = 200;
+        target.dwEffects = 0;
+        SetPopupFace(target, doc.GetTargetFontName(FALSE, CString()));
+        const std::vector<CString> numbers = PopupParts(ranges, u",");
+        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+            const int start = _ttoi(numbers[i]);
+            const int end = _ttoi(numbers[i + 1]);
+            popup.SetSel(start - 1 - TaggedTipText::CountLineBreaksBefore(wrapped.text, start),
+                         end - TaggedTipText::CountLineBreaksBefore(wrapped.text, end));
+            popup.SetSelectionCharFormat(target);
+            popup.SetSel(end, end);
+        }
+    }
+    popup.ShowWindow(SW_SHOW);
 }

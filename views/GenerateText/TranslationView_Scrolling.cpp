@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "shared/TaggedTipText.h"
+#include "views/GenerateText/CommentPopup.h"
 #include "views/GenerateText/GenerateTextIds.h"
 
 namespace {
@@ -55,14 +57,6 @@ ListedVerse ListedVerseAt(const CString& entries, int row)
     }
     listed = {TRUE, fields[0], fields[1], fields[2], fields[3], fields[4]};
     return listed;
-}
-
-void SetFaceName(CHARFORMAT2& format, const CString& face)
-{
-    const int length = std::min(face.GetLength(), LF_FACESIZE - 1);
-    for (int i = 0; i < length; ++i)
-        format.szFaceName[i] = face[i];
-    format.szFaceName[length] = 0;
 }
 
 }  // namespace
@@ -147,28 +141,17 @@ void CTranslationView::HideHover()
 // passage runs).
 void CTranslationView::OnMouseMoveGrid1246(short, short, long x, long y)
 {
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (HoverCellLeft < fx && fx < HoverCellRight && HoverCellTop < fy && fy < HoverCellBottom)
+    CPopupCell cell{HoverCellLeft, HoverCellTop, HoverCellRight, HoverCellBottom};
+    long row = -1, column = -1;
+    const BOOL entered = EnterPopupCell(TargetGrid, x, y, cell, row, column);
+    if (!entered)
         return;
     HideHover();
-    short part = 0;
-    long row = -1, column = -1;
-    TargetGrid.GetCells().HitTest(fx, fy, &part, &row, &column);
-    // A point on no cell leaves no cell cached, so coming back shows the notes.
-    if (!TargetGrid.GetCells().GetItem(row, column).GetRect(2, &HoverCellLeft, &HoverCellTop, &HoverCellRight,
-                                                            &HoverCellBottom))
-        HoverCellLeft = HoverCellTop = HoverCellRight = HoverCellBottom = 0;
-    if (HoverEdit.GetSafeHwnd())
-        HoverEdit.DestroyWindow();
-    HoverEdit.Create(ES_MULTILINE | ES_READONLY | WS_CHILD, CRect(1, 1, 2, 2), this, 1);
-    HoverEdit.ModifyStyle(0, WS_BORDER);
-    HoverEdit.SetWindowText(u"");
-    CHARFORMAT2 format{};
-    format.cbSize = sizeof(format);
-    format.dwMask = CFM_FACE | CFM_BOLD;
-    format.dwEffects = 0;
-    SetFaceName(format, u"Arial");
-    HoverEdit.SetDefaultCharFormat(format);
+    HoverCellLeft = cell.left;
+    HoverCellTop = cell.top;
+    HoverCellRight = cell.right;
+    HoverCellBottom = cell.bottom;
+    ResetCommentPopup(HoverEdit, *this);
 
     if (column != 0 || row < 0 || !Document)
         return;
@@ -186,47 +169,8 @@ void CTranslationView::OnMouseMoveGrid1246(short, short, long x, long y)
     if (notes.IsEmpty() || notes == u"  ")
         return;
 
-    int width = 0, height = 0;
-    const CString shown = WrapHoverText(notes, &width, &height);
-    CRect grid;
-    TargetGrid.GetWindowRect(&grid);
-    int left = grid.left + static_cast<int>(HoverCellLeft) + 20;
-    const int top = grid.top + static_cast<int>(HoverCellTop) - 100 - height;
-    int monitorWidth = 0, monitorHeight = 0;
-    Document->GetMonitorSize(monitorWidth, monitorHeight);
-    if (left + width > monitorWidth)
-        left = monitorWidth - width;
-    if (left < 15)
-        left = 15;
-    HoverEdit.MoveWindow(left, top, width, height);
-
-    HoverEdit.SetSel(0, -1);
-    HoverEdit.SetTextEx(shown, 1200, ST_SELECTION);
-    if (!noteFonts.IsEmpty()) {
-        CHARFORMAT2 target{};
-        target.cbSize = sizeof(target);
-        target.dwMask = CFM_SIZE | CFM_FACE | CFM_BOLD;
-        target.yHeight = 200;
-        target.dwEffects = 0;
-        SetFaceName(target, Document->GetTargetFontName(FALSE, CString()));
-        int from = 0;
-        while (from < noteFonts.GetLength()) {
-            int comma = noteFonts.Find(u',', from);
-            if (comma < 0)
-                break;
-            const int start = _ttoi(noteFonts.Mid(from, comma - from));
-            from = comma + 1;
-            comma = noteFonts.Find(u',', from);
-            if (comma < 0)
-                comma = noteFonts.GetLength();
-            const int end = _ttoi(noteFonts.Mid(from, comma - from));
-            from = comma + 1;
-            HoverEdit.SetSel(start - 1 - CountLineBreaksBefore(shown, start), end - CountLineBreaksBefore(shown, end));
-            HoverEdit.SetSelectionCharFormat(target);
-            HoverEdit.SetSel(end, end);
-        }
-    }
-    HoverEdit.ShowWindow(SW_SHOW);
+    ShowCommentPopup(HoverEdit, *this, TargetGrid, static_cast<int>(HoverCellLeft), static_cast<int>(HoverCellTop),
+                     *Document, notes, noteFonts);
     HoverShown = TRUE;
 }
 
@@ -234,72 +178,20 @@ void CTranslationView::OnMouseMoveGrid1246(short, short, long x, long y)
 // starting with a blank; the width and height are those of the text shown.
 CString CTranslationView::WrapHoverText(const CString& text, int* width, int* height)
 {
-    constexpr int MaxWidth = 600;
-    int lines = 0;
-    int widest = 0;
-    int lineHeight = 0;
-    CString output;
     CDC* dc = HoverEdit.GetSafeHwnd() ? HoverEdit.GetDC() : nullptr;
-    auto measure = [&](const CString& piece) {
-        const CSize size = dc ? dc->GetTextExtent(piece) : CSize(0, 0);
-        lineHeight = size.cy;
-        return static_cast<int>(size.cx);
-    };
-    int from = 0;
-    while (from < text.GetLength()) {
-        int end = text.Find(u"\r\n", from);
-        if (end < 0)
-            end = text.GetLength();
-        const CString line = text.Mid(from, end - from);
-        from = end + 2;
-        ++lines;
-        int measured = measure(line);
-        if (measured < MaxWidth) {
-            output += line + u"\r\n";
-        } else {
-            // The line's first word keeps its place; the words after a break
-            // start the new line with a blank.
-            CString current;
-            BOOL first = TRUE;
-            int wordFrom = 0;
-            while (wordFrom <= line.GetLength()) {
-                int blank = line.Find(u' ', wordFrom);
-                if (blank < 0)
-                    blank = line.GetLength();
-                const CString word = line.Mid(wordFrom, blank - wordFrom);
-                wordFrom = blank + 1;
-                if (first) {
-                    current = word;
-                    first = FALSE;
-                    continue;
-                }
-                if (measure(current + word) > MaxWidth) {
-                    widest = std::max(widest, measure(current));
-                    ++lines;
-                    output += current + u"\r\n";
-                    current = u" " + word;
-                } else {
-                    current += u" " + word;
-                }
-            }
-            output += current + u"\r\n";
-            measured = measure(current);
-        }
-        widest = std::max(widest, measured);
-    }
+    const CWrappedComment wrapped = WrapCommentText(text, 600, [dc](const CString& piece) {
+        return dc ? dc->GetTextExtent(piece) : CSize(0, 0);
+    });
     if (dc)
         HoverEdit.ReleaseDC(dc);
-    *width = widest;
-    *height = (lineHeight + 2) * lines;
-    return output;
+    *width = wrapped.width;
+    *height = wrapped.Height();
+    return wrapped.text;
 }
 
 int CTranslationView::CountLineBreaksBefore(const CString& text, int position)
 {
-    int count = 0;
-    for (int i = text.Find(u"\r\n"); i >= 0 && i < position; i = text.Find(u"\r\n", i + 1))
-        ++count;
-    return count;
+    return TaggedTipText::CountLineBreaksBefore(text, position);
 }
 
 void CTranslationView::TakeEntryAudience(int row)

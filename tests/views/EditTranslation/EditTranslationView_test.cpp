@@ -7,6 +7,7 @@
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "platform/afx/FileSystem.h"
 #include "platform/afx/TextFile.h"
 #include "platform/ui/MessageSink.h"
 #include "resources/ResourceIds.h"
@@ -15,6 +16,7 @@
 #include "openers/WindowOpeners.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "tools/Audience/EditTranslationSetupDlg.h"
+#include "views/GenerateText/RegenerationDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseGrammarCommands.h"
 
@@ -44,6 +46,146 @@ TEST_F(EditTranslationViewTest, TheMenuCommandShowsTheRangeChapterInTheChosenGri
     // Print Text stays hidden.
     EXPECT_FALSE(view->GetDlgItem(IDC_ET_PRINT_TEXT)->IsWindowVisible());
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/two-audiences.png"));
+}
+
+TEST_F(EditTranslationViewTest, RowsBesideEachOtherShareOneHeightAndHiddenGridsAreLeftAlone)
+{
+    // Audiences 1-3 with English beside them, then audience 2 hidden: its
+    // grids keep the rows they had.
+    CEditTranslationView* view = Open(u"10000001110000000000");
+    ASSERT_NE(view, nullptr);
+    view->ApplySetup(u"10000001010000000000");
+    const float hiddenTarget = view->m_gridTarget[1].GetRows().GetItem(1).GetHeight();
+    const float hiddenEnglish = view->m_gridEnglish[1].GetRows().GetItem(1).GetHeight();
+    CString longLine;
+    for (int i = 0; i < 60; ++i)
+        longLine += u"|word ";
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 1, longLine, FALSE);
+    view->RefreshText();
+    const float target = view->m_gridTarget[0].GetRows().GetItem(1).GetHeight();
+    EXPECT_GT(target, view->m_gridTarget[0].GetRows().GetItem(0).GetHeight());
+    EXPECT_EQ(view->m_gridEnglish[0].GetRows().GetItem(1).GetHeight(), target);
+    // Audience 3's pair is aligned on its own row height.
+    EXPECT_EQ(view->m_gridEnglish[2].GetRows().GetItem(1).GetHeight(),
+              view->m_gridTarget[2].GetRows().GetItem(1).GetHeight());
+    EXPECT_LT(view->m_gridTarget[2].GetRows().GetItem(1).GetHeight(), target);
+    EXPECT_EQ(view->m_gridTarget[1].GetRows().GetItem(1).GetHeight(), hiddenTarget);
+    EXPECT_EQ(view->m_gridEnglish[1].GetRows().GetItem(1).GetHeight(), hiddenEnglish);
+}
+
+TEST_F(EditTranslationViewTest, TheWordComparisonIsReadOncePerChapterAndKeepsASearchHit)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    int lookups = 0;
+    const CTLSentenceDlg::WordVerseLookup before = CTLSentenceDlg::FindWordVerse;
+    CTLSentenceDlg::FindWordVerse = [&](CQM1Doc*, int type, int book, int chapter, int verse, int, CString& english,
+                                        CString& target) {
+        ++lookups;
+        EXPECT_EQ(type * 10000 + book * 100 + chapter, 40801);
+        english = u"In the days";
+        target = verse == 2 ? CString(u"Verse 2 last.") : CString(u"Verse 1 first.");
+        return verse <= 2 ? 0 : 4;
+    };
+    view->CheckDlgButton(IDC_ET_COMPARE_WORD, BST_UNCHECKED);
+    CTestScript::Click(*view, IDC_ET_COMPARE_WORD);
+    EXPECT_EQ(m_doc->GetFlagProperty(5), 1);
+    EXPECT_EQ(lookups, 5);
+    // "|Verse |2 |first." against "Verse 2 last.": the differing letters of
+    // "first" in the stored line, marks counted.
+    ASSERT_EQ(view->m_wordDifference.size(), 5u);
+    EXPECT_EQ(view->m_wordDifference[0], std::make_pair(-1, -1));
+    EXPECT_EQ(view->m_wordDifference[1].first, 11);
+    EXPECT_EQ(view->m_wordDifference[1].second, 13);
+    // Painting reads nothing again, and a search hit stays where it was.
+    view->m_nHitRow = 3;
+    view->m_nHitGrid = 1;
+    view->m_nHitStart = 1;
+    view->m_nHitEnd = 4;
+    view->RedrawGrids();
+    QApplication::processEvents();
+    EXPECT_EQ(lookups, 5);
+    EXPECT_EQ(view->m_nHitStart, 1);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/word-comparison.png"));
+    CTLSentenceDlg::FindWordVerse = before;
+}
+
+TEST_F(EditTranslationViewTest, PrintTextGoesToAPdfFileInEitherLayoutAndSaysWhyFiveAudiencesPrintNothing)
+{
+    struct Print {
+        const char16_t* setup;
+        const char16_t* file;
+        int pauses;  // two-byte letters: a pause after each page and, in columns, each verse
+    };
+    const Print prints[] = {
+        {u"00000001000000000000", u"running.pdf", 0},
+        {u"10000001100000000000", u"columns.pdf", 5},
+    };
+    for (const Print& p : prints) {
+        CEditTranslationView* view = Open(p.setup);
+        ASSERT_NE(view, nullptr);
+        m_doc->SortingUnicodeFontType = p.pauses > 0 ? 1 : 0;
+        int pauses = 0;
+        CEditTranslationView::PrintPause = [&](int milliseconds) {
+            EXPECT_EQ(milliseconds, 2000);
+            ++pauses;
+        };
+        // The hidden button's command, shown here to be pressed.
+        view->GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
+        m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) {
+            EXPECT_TRUE(dlg.PrintMode);
+            // What the print does not use is greyed.
+            EXPECT_FALSE(dlg.GetDlgItem(IDC_PD_AUDIENCE1)->IsWindowEnabled());
+            EXPECT_FALSE(dlg.GetDlgItem(IDC_PD_INCLUDE_NOTES)->IsWindowEnabled());
+            CTestScript::Click(dlg, IDOK);
+        });
+        const CString pdf = m_folder.Path() + u"/" + p.file;
+        m_script.AnswerFileDialog(pdf);
+        CTestScript::Click(*view, IDC_ET_PRINT_TEXT);
+        EXPECT_TRUE(m_script.MessageTexts().empty()) << CString(p.file).ToUtf8();
+        EXPECT_TRUE(AfxFileExists(pdf));
+        EXPECT_EQ(view->m_lastPrintPages, 1);
+        EXPECT_EQ(pauses, p.pauses);
+        CEditTranslationView::PrintPause = nullptr;
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+    }
+    CEditTranslationView* view = Open(u"00000001111100000000");
+    ASSERT_NE(view, nullptr);
+    const CString five = u"Nothing is printed while five audiences are shown.  Please show at most four audiences "
+                         u"(Setup), and then print this text.";
+    m_script.AnswerMessageBox(five, IDOK);
+    view->GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
+    const std::size_t dialogs = m_script.DialogsShown().size();
+    CTestScript::Click(*view, IDC_ET_PRINT_TEXT);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{five});
+    EXPECT_EQ(m_script.DialogsShown().size(), dialogs);
+}
+
+TEST(EditTranslationPrint, WordMarksAreTakenOut)
+{
+    EXPECT_EQ(CEditTranslationView::RemoveWordMarks(u"|Naomi |went |home."), CString(u"Naomi went home."));
+    EXPECT_EQ(CEditTranslationView::RemoveWordMarks(u"a|b |c"), CString(u"a|b c"));
+}
+
+TEST_F(EditTranslationViewTest, AnAudienceChangeShowsTheRangeAgainAtOnce)
+{
+    CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 20, kRuth, 2, 3});
+    ASSERT_NE(view, nullptr);
+    CTestScript::Click(*view, IDC_ET_NEXT_CHAPTER);
+    ASSERT_EQ(view->m_nChapter, 2);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 5, 1, u"|Changed |for |the |new |audience.", FALSE);
+    m_doc->SetRangeReferences(kRuth, 1, 5, kRuth, 1, 5, kBible);
+    // Apply in the audience sheet: the document refreshes the view itself,
+    // without waiting for a paint.
+    const int audience = 2;
+    EXPECT_TRUE(m_doc->OnCmdMsg(CQM1Doc::AudienceSheetNotification, 7, const_cast<int*>(&audience), nullptr));
+    EXPECT_EQ(m_doc->CurrentAudience, 2);
+    EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:5 - Ruth 1:5"));
+    EXPECT_EQ(view->m_nRowCount, 1);
+    EXPECT_GE(m_doc->TranslationVerses.GetAt(0).Find(u"|Changed |for"), 0);
+    EXPECT_NE(view->m_fontTarget.GetSafeHandle(), nullptr);
 }
 
 TEST_F(EditTranslationViewTest, ChapterStepsWrapWithinTheRange)
@@ -240,9 +382,11 @@ TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePress
     m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:4", IDYES);
     RightClickRow(*view, 1, 3);
     ASSERT_EQ(m_script.MenusShown().size(), 2u);
-    for (const AfxMenuChoice& item : m_script.MenusShown()[1])
-        if (item.id == ID_ET_CLEAR_COMMENT)
+    for (const AfxMenuChoice& item : m_script.MenusShown()[1]) {
+        if (item.id == ID_ET_CLEAR_COMMENT) {
             EXPECT_TRUE(item.enabled);
+        }
+    }
     m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
     m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:1", IDYES);
     RightClickRow(*view, 0, 0);
@@ -253,6 +397,89 @@ TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePress
     RightClickRow(*view, 1, 3);
     m_doc->GetVerseNotes(kRuth, 1, 4, TRUE, notes, fonts);
     EXPECT_EQ(notes.Trim(), CString());
+}
+
+TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoordinates)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
+    QWidget* client = DataGridClient(*view->m_gridTarget[0].GetGrid());
+    const auto moveTo = [&](long row) {
+        float l = 0, t = 0, r = 0, b = 0;
+        view->m_gridTarget[0].GetCells().GetItem(row, 0).GetRect(2, &l, &t, &r, &b);
+        const QPointF at(l + 20, (t + b) / 2);
+        QMouseEvent e(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+        QApplication::processEvents();
+        return std::pair{static_cast<int>(l), static_cast<int>(t)};
+    };
+    moveTo(0);  // Ruth 1:1 has no comment
+    EXPECT_FALSE(view->m_bEditorShown);
+    const auto [cellLeft, cellTop] = moveTo(1);
+    ASSERT_TRUE(view->m_bEditorShown);
+    EXPECT_TRUE(view->m_editText.IsWindowVisible());
+    CRect grid, popup;
+    view->m_gridTarget[0].GetWindowRect(&grid);
+    view->ScreenToClient(&grid);
+    view->m_editText.GetWindowRect(&popup);
+    view->ScreenToClient(&popup);
+    EXPECT_EQ(popup.left, grid.left + cellLeft + 20);
+    EXPECT_EQ(popup.bottom, grid.top + cellTop - 100);
+    CString shown;
+    view->m_editText.GetWindowText(shown);
+    EXPECT_EQ(shown.Left(15), CString(u"Check the name."));
+    // A move on the view hides it.
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_FALSE(view->m_bEditorShown);
+    EXPECT_FALSE(view->m_editText.IsWindowVisible());
+}
+
+TEST_F(EditTranslationViewTest, TheVerseMenuOpensRegenerationTheWordTranslationAndTheDevelopmentView)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // The Word document setting of Ruth, so that its entry is offered.
+    CString perBook;
+    for (int book = 1; book <= 66; ++book)
+        perBook += book == kRuth ? CString(u"ruth.docx|") : CString(u"|");
+    m_doc->SetStringProperty(7, perBook);
+    m_script.OnDialogOnce<CRegenerationDlg>([](CRegenerationDlg& dlg) {
+        EXPECT_EQ(dlg.RegenerateBook * 10000 + dlg.RegenerateChapter * 100 + dlg.RegenerateVerse, 80103);
+        EXPECT_EQ(dlg.RegenerateAudience, 2);
+        EXPECT_TRUE(dlg.ShowSavedTextsPanel);
+        dlg.EndDialog(IDCANCEL);
+    });
+    m_script.AnswerContextMenu(ID_ET_REGENERATE_VERSE);
+    RightClickRow(*view, 1, 2);
+    m_script.OnDialogOnce<CTLSentenceDlg>([](CTLSentenceDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, CompareWordDocument);
+        EXPECT_EQ(dlg.Verse, 1);
+        EXPECT_EQ(dlg.Audience, 1);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    m_script.AnswerContextMenu(ID_ET_WORD_TRANSLATION);
+    m_script.AnswerMessageBox(u"The file 'ruth.docx' does not exist.", IDOK);
+    RightClickRow(*view, 0, 0);
+    ASSERT_EQ(m_script.MenusShown().size(), 2u);
+    for (const AfxMenuChoice& item : m_script.MenusShown()[1]) {
+        if (item.id == ID_ET_WORD_TRANSLATION) {
+            EXPECT_TRUE(item.enabled);
+        }
+    }
+    EXPECT_EQ(m_script.DialogsShown().size(), 2u);
+
+    int switches = 0;
+    const auto before = CEditTranslationView::ShowDevelopmentView;
+    CEditTranslationView::ShowDevelopmentView = [&] { ++switches; };
+    m_script.AnswerContextMenu(ID_ET_SHOW_IN_DEVELOPMENT_VIEW);
+    RightClickRow(*view, 1, 4);
+    EXPECT_EQ(switches, 1);
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, kBible);
+    EXPECT_EQ(book * 10000 + chapter * 100 + verse, 80105);
+    EXPECT_EQ(m_doc->CurrentAudience, 2);
+    CEditTranslationView::ShowDevelopmentView = before;
 }
 
 TEST_F(EditTranslationViewTest, FindReplaceKeepsTheMarksAndAnnotationAndSkipsHiddenAudiences)

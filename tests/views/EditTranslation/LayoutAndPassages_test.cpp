@@ -4,6 +4,7 @@
 
 #include "views/EditTranslation/EditTranslationLayout.h"
 #include "views/EditTranslation/EditTranslationPassages.h"
+#include "views/GenerateText/CommentPopup.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -83,6 +84,31 @@ TEST(EditTranslationLayout, ChapterRowsAreCutToTheRange)
     const CVerseRange r{43, 1, 5, 43, 3, 9};
     EXPECT_EQ(L::RowOfVerse(43, 1, 7, r), 2);
     EXPECT_EQ(L::RowOfVerse(43, 2, 7, r), 6);
+}
+
+TEST(EditTranslationLayout, TheWheelMovesOneFiveOrTenRowsWithinTheChapter)
+{
+    struct Case {
+        int top, delta, rows, result;
+    };
+    const Case cases[] = {
+        {19, -120, 20, 19}, {3, -120, 20, 4},  {3, -240, 20, 8},  {17, -240, 20, 19}, {3, -360, 20, 13},
+        {15, -360, 20, 19}, {0, 120, 20, 0},   {4, 120, 20, 3},   {3, 240, 20, 0},    {12, 360, 20, 2},
+        {8, 360, 20, 3},    {4, 360, 20, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(L::WheelTopRow(c.top, c.delta, c.rows), c.result) << c.top << " " << c.delta;
+}
+
+TEST(CommentPopup, LongLinesAreBrokenWithTheirFirstCharacterKept)
+{
+    // Ten pixels a character, 18 high.
+    const auto measure = [](const CString& text) { return CSize(10 * text.GetLength(), 18); };
+    const CWrappedComment w = WrapCommentText(u"Naomi went back to Bethlehem with Ruth\r\nshort", 150, measure);
+    EXPECT_EQ(w.text, CString(u"Naomi went back\r\n to Bethlehem\r\n with Ruth\r\nshort\r\n"));
+    EXPECT_EQ(w.lines, 4);
+    EXPECT_EQ(w.width, 150);
+    EXPECT_EQ(w.Height(), 4 * 20);
 }
 
 TEST(EditTranslationPassages, FilterReadsTheIncludeFlagByItsField)

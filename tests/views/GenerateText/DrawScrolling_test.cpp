@@ -210,9 +210,11 @@ TEST_F(DrawScrollingTest, TheHoverWindowStaysOnTheMonitor)
     int width = 0, height = 0;
     view->WrapHoverText(u"A famine.", &width, &height);
     // The window starts 20 pixels right of the cell; on a narrow monitor it
-    // ends at the monitor's edge, but never starts left of 15.
+    // ends at the monitor's edge, but never starts left of 15. A child of
+    // the view, it is placed in the view's coordinates.
     CRect grid;
     view->TargetGrid.GetWindowRect(&grid);
+    view->ScreenToClient(&grid);
     float l, t, r, b;
     CellRect(view->TargetGrid, 0, &l, &t, &r, &b);
     const int wanted = grid.left + static_cast<int>(l) + 20;

@@ -479,8 +479,9 @@ TEST_F(AgreementRuleEditorTest, AWizardSentenceIsStoredOnOkAndNothingOnCancel)
     m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
         EXPECT_EQ(d.RuleRowPosition, -1);
         EXPECT_EQ(Text(d, IDC_FC_FEATURE_TO_COPY), u"Number");
-        EXPECT_GE(d.SourcePosition, 0) << "the skeleton's noun is the source";
-        EXPECT_GE(d.DestinationPosition, 0);
+        // The skeleton's lines: { ( N- ) ( V- ) }: the noun copies to the verb.
+        EXPECT_EQ(d.SourcePosition, 2);
+        EXPECT_EQ(d.DestinationPosition, 5);
         CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RULE_GROUP_COMBO, CBN_SELCHANGE),
             reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->GetSafeHwnd()));

@@ -37,10 +37,15 @@ public:
         dialog.Comment = in.comment;
         dialog.CommentFonts = in.commentFonts;
         dialog.SampleSentences = in.sampleSentences;
+        dialog.AudioSection = in.audioSection;
+        dialog.AudioFile = in.audioFile;
+        dialog.AudioTargetText = in.audioTargetText;
+        dialog.AudioEnglishText = in.audioEnglishText;
         const INT_PTR answer = dialog.DoModal();
         if (answer == IDOK)
             Out.glossTexts = {dialog.Gloss, dialog.GlossFonts, dialog.Comment, dialog.CommentFonts,
-                dialog.SampleSentences};
+                dialog.SampleSentences, dialog.AudioFile, dialog.AudioTargetText, dialog.AudioEnglishText,
+                in.audioSection};
         return answer;
     }
 };

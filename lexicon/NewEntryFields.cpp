@@ -4,6 +4,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 BOOL AskNewEntryFeaturesAndForms(CQM1Doc& doc, CWnd* owner, int category, int entry, const CString& stem,
     const CString& fontName, BOOL askFeatures, const std::function<void()>& featuresSet, BOOL cancelEnds)
@@ -70,8 +71,15 @@ void PresetEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int ent
 
 BOOL StoreEntryGloss(CQM1Doc& doc, int category, int entry, const CNewWordGlossDlg& answers)
 {
+    return StoreEntryGloss(doc, category, entry,
+        GlossTexts{answers.Gloss, answers.GlossFonts, answers.Comment, answers.CommentFonts, answers.SampleSentences,
+            answers.AudioFile, answers.AudioTargetText, answers.AudioEnglishText, answers.AudioSection});
+}
+
+BOOL StoreEntryGloss(CQM1Doc& doc, int category, int entry, const GlossTexts& answers)
+{
     return doc.SetTargetEntryFields(category, entry,
-        {{1, answers.Gloss}, {2, answers.Comment}, {5, answers.GlossFonts}, {6, answers.CommentFonts},
-            {9, answers.AudioTargetText}, {10, answers.AudioEnglishText}, {11, answers.SampleSentences},
-            {CQM1Doc::TargetEntryAudioFile, answers.AudioFile}});
+        {{1, answers.gloss}, {2, answers.comment}, {5, answers.glossFonts}, {6, answers.commentFonts},
+            {9, answers.audioTargetText}, {10, answers.audioEnglishText}, {11, answers.sampleSentences},
+            {CQM1Doc::TargetEntryAudioFile, answers.audioFile}});
 }

@@ -8,6 +8,7 @@
 
 class CNewWordGlossDlg;
 class CQM1Doc;
+struct GlossTexts;
 class CWnd;
 
 // Asks the entry's feature values (when `askFeatures`) and then its lexical
@@ -29,3 +30,5 @@ void PresetEntryGloss(CNewWordGlossDlg& dlg, CQM1Doc& doc, int category, int ent
 // texts and the sample sentences. The fields it does not show keep their
 // values. FALSE, with the failure shown, when nothing was written.
 BOOL StoreEntryGloss(CQM1Doc& doc, int category, int entry, const CNewWordGlossDlg& answers);
+// The same for the texts the dialog gives back through the opener table.
+BOOL StoreEntryGloss(CQM1Doc& doc, int category, int entry, const GlossTexts& answers);

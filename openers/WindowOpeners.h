@@ -184,6 +184,8 @@ enum class OpenerWindow {
 struct GlossTexts {
     CString gloss, glossFonts, comment, commentFonts;
     CString sampleSentences;  // the text of the third field, "~!~" and its font runs
+    CString audioFile, audioTargetText, audioEnglishText;
+    BOOL audioSection = FALSE;  // handed over: offer the audio group (a target stem's)
 };
 
 // A rule handed to an editor that reads and writes no row of its own (the

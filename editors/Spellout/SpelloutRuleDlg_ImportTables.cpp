@@ -3,6 +3,7 @@
 // checked before the rule changes, so a refused table leaves the rule as it
 // was; the rule itself is written only by OK.
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "document/DocumentWaitCursor.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "editors/Spellout/SpelloutRuleDlg_Import.h"
@@ -12,26 +13,6 @@
 using ZarnFileProcessing::DocxTable;
 
 namespace {
-
-// The wait cursor while the tables are made into layers.
-class WaitCursor {
-public:
-    explicit WaitCursor(CQM1Doc* document) : m_document(document)
-    {
-        if (m_document)
-            m_document->ShowWaitCursor();
-    }
-    ~WaitCursor()
-    {
-        if (m_document)
-            m_document->ShowArrowCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    CQM1Doc* m_document;
-};
 
 BOOL GridHoldsText(CDatatbl& grid)
 {
@@ -145,7 +126,8 @@ void CSpelloutRuleDlg::OnImportTables()
     std::vector<SpelloutLayer> made;
     BOOL setFeature = FALSE;
     {
-        WaitCursor wait(Document);
+        // The wait cursor while the tables are made into layers.
+        CDocumentWaitCursor wait(Document);
         const ImportedLabelConverter labels(Document, SyntacticCategory);
         PhraseBuilderTableImport phrases(SyntacticCategory, labels);
         const int room = SpelloutLayer::LayerLimit - kept;

@@ -4,6 +4,7 @@
 #include "docshared/FirstPhraseRuleOffer.h"
 #include "document/QM1Doc.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
+#include "lexicon/NewEntryFields.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
 
@@ -58,18 +59,15 @@ int CGrammarBuilderAnalyzerDlg::FindOrAddStem(const CString& stem)
             return -1;
         }
     }
+    // The stem's form of the dialog, as the word picker's New Word shows it:
+    // everything it gives back goes into the entry, the audio texts too.
     OpenerInputs in;
     in.doc = m_pDoc;
-    in.mode = 1;
+    in.mode = 0;
+    in.glossTexts.audioSection = TRUE;
     OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::NewWordGloss, in, out, this) == IDOK) {
-        const GlossTexts& g = out.glossTexts;
-        m_pDoc->SetTargetEntryField(m_nCategory, entry, 1, g.gloss);
-        m_pDoc->SetTargetEntryField(m_nCategory, entry, 2, g.comment);
-        m_pDoc->SetTargetEntryField(m_nCategory, entry, 5, g.glossFonts);
-        m_pDoc->SetTargetEntryField(m_nCategory, entry, 6, g.commentFonts);
-        m_pDoc->SetTargetEntryField(m_nCategory, entry, 11, g.sampleSentences);
-    }
+    if (CWindowOpeners::RunModal(OpenerWindow::NewWordGloss, in, out, this) == IDOK)
+        StoreEntryGloss(*m_pDoc, m_nCategory, entry, out.glossTexts);
     return entry;
 }
 

@@ -2,6 +2,7 @@
 // typing fields, the keys, and the hand-over of the finished sentence.
 #include "grammar/Wizard/GrammarWizardDlg.h"
 
+#include "document/DocumentWaitCursor.h"
 #include "document/QM1Doc.h"
 #include "grammar/Wizard/GrammarWizardCommon.h"
 #include "shared/FontRuns.h"
@@ -231,6 +232,9 @@ void CGrammarWizardDlg::BuildChoices()
 {
     // A refusal or an empty list starts over, which lists the templates (never
     // an empty list), so this ends.
+    // Filling a list may read many rules and words: the wait cursor shows
+    // until the step is prepared.
+    CDocumentWaitCursor waitCursor(Document);
     Prompt.Empty();
     m_choices.Empty();
     if (GetSafeHwnd())
@@ -243,6 +247,9 @@ void CGrammarWizardDlg::BuildChoices()
         }
         CString trimmed = Sentence;
         trimmed.Trim();
+        // The editor the parser opens is worked with the arrow.
+        if (Document)
+            Document->ShowArrowCursor();
         if (ParseSentence(trimmed)) {
             OnOK();
             return;

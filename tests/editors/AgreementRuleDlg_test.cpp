@@ -8,6 +8,7 @@
 #include "docshared/SelectRuleToEditDlg.h"
 #include "editors/FeatureCopying/AgreementRuleDlg.h"
 #include "generator/ExecuteRules.h"
+#include "grammar/Wizard/GrammarWizardDlg.h"
 #include "openers/WindowOpeners.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
@@ -457,6 +458,42 @@ TEST_F(AgreementRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen
     EXPECT_EQ(Stored(u"RulesName", 2), u"  Object agreement");
     EXPECT_EQ(Stored(u"NewName", 2), u"Object Number^");
     EXPECT_NE(Stored(u"Status", 2), u"0") << "a wizard's rule starts on";
+}
+
+// The Grammar Wizard's sentence through the real editor: Cancel stores
+// nothing; OK stores the rule the sentence drafted in the group chosen.
+TEST_F(AgreementRuleEditorTest, AWizardSentenceIsStoredOnOkAndNothingOnCancel)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    CGrammarWizardDlg wizard(static_cast<CWnd*>(nullptr));
+    wizard.Document = m_doc.get();
+    wizard.Template = 1;
+    const CString sentence = u"copy Number from nouns to verbs";
+    const size_t rows = TreeAndRows::Column(Database(), u"SELECT ID FROM Rules_FeatureCopying").size();
+
+    m_script.OnDialogOnce<CAgreementRuleDlg>([](CAgreementRuleDlg& d) { CTestScript::Click(d, IDCANCEL); });
+    EXPECT_EQ(wizard.ParseSentence(sentence), 0);
+    EXPECT_EQ(TreeAndRows::Column(Database(), u"SELECT ID FROM Rules_FeatureCopying").size(), rows);
+
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        EXPECT_EQ(d.RuleRowPosition, -1);
+        EXPECT_EQ(Text(d, IDC_FC_FEATURE_TO_COPY), u"Number");
+        // The skeleton's lines: { ( N- ) ( V- ) }: the noun copies to the verb.
+        EXPECT_EQ(d.SourcePosition, 2);
+        EXPECT_EQ(d.DestinationPosition, 5);
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RULE_GROUP_COMBO, CBN_SELCHANGE),
+            reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->GetSafeHwnd()));
+        CTestScript::SetText(d, IDC_FC_NEW_NAME, u"Subject Number");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(wizard.ParseSentence(sentence), 1);
+    ASSERT_EQ(TreeAndRows::Column(Database(), u"SELECT ID FROM Rules_FeatureCopying").size(), rows + 1);
+    const int id = static_cast<int>(rows) + 1;
+    EXPECT_EQ(Stored(u"RulesName", id), u"  Copy Number from nouns to verbs");
+    EXPECT_EQ(Stored(u"NewName", id), u"Subject Number^");
+    EXPECT_NE(Stored(u"Status", id), u"0");
 }
 
 // A rule the wizard makes from a sentence of the grammar introduction, in a

@@ -10,6 +10,7 @@
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 #include "generator/ExecuteRules.h"
+#include "grammar/Wizard/GrammarWizardDlg.h"
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "platform/grid/DataGridQt.h"
@@ -1141,6 +1142,47 @@ TEST_F(WordMorphophonemicEditorTest, AWizardRuleIsShownFromItsTextAndGoesIntoThe
     EXPECT_EQ(r.input, u"a|o");
     EXPECT_EQ(r.output, u"ha|ho");
     EXPECT_EQ(r.status, -1);
+}
+
+// The Grammar Wizard's sentence through the real editor: Cancel stores
+// nothing; OK stores the rule in the group chosen, and the next verse
+// generated carries the change.
+TEST_F(WordMorphophonemicEditorTest, AWizardSentenceIsStoredOnOkAndChangesTheVerse)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
+    const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
+    const int before = m_doc->CountRulesInGroup(5, 1, group, TRUE, CString());
+    CGrammarWizardDlg wizard(static_cast<CWnd*>(nullptr));
+    wizard.Document = m_doc.get();
+    wizard.Template = 21;
+    const CString sentence = u"change end of nouns from e to y when next word begins with h";
+
+    m_script.OnDialogOnce<CWordMorphophonemicRuleDlg>([](CWordMorphophonemicRuleDlg& d) {
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(wizard.ParseSentence(sentence), 0);
+    EXPECT_EQ(m_doc->CountRulesInGroup(5, 1, group, TRUE, CString()), before);
+
+    m_script.OnDialogOnce<CWordMorphophonemicRuleDlg>([](CWordMorphophonemicRuleDlg& d) {
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_WM_FOLLOWS));
+        EXPECT_EQ(Text(d, IDC_WM_CURRENT_FORM), u"e");
+        EXPECT_EQ(Text(d, IDC_WM_NEW_FORM), u"y");
+        EXPECT_EQ(Text(d, IDC_WM_ENVIRONMENT), u"h");
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(wizard.ParseSentence(sentence), 1);
+    ASSERT_EQ(m_doc->CountRulesInGroup(5, 1, group, TRUE, CString()), before + 1);
+    const StoredRule r = ReadRule(*m_doc, group, before + 1);
+    EXPECT_EQ(r.name, u"  Change end of nouns from e to y when next word begins with h");
+    EXPECT_EQ(r.location, 0);
+    EXPECT_EQ(r.environment, u"1h");
+    EXPECT_EQ(r.input, u"e");
+    EXPECT_EQ(r.output, u"y");
+    m_doc->MarkRulesStale(5);
+    EXPECT_EQ(Generate(1), CString(u"A faminy happened in the land."));
 }
 
 }  // namespace ZARN_UNITY_ID

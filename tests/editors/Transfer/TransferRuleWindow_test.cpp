@@ -2,6 +2,7 @@
 // pattern buttons, clicks on the two structure grids, the pairs; saves it
 // and the generator reads what was stored.
 #include "document/QM1Doc.h"
+#include "editors/Frame/RuleEditorIds.h"
 #include "editors/RuleDialogs/RuleDialogIds.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
@@ -324,6 +325,25 @@ TEST_F(TransferRuleWindow, TheGrammarWizardsMovementRuleArrivesWithBothStructure
     });
     EXPECT_EQ(wizard.ParseSentence(u"move noun phrases from clauses to verb phrases"), 0);
     EXPECT_TRUE(wizard.ResultDescription.IsEmpty());
+    const auto stored = [&] {
+        return TreeAndRows::Column(database, u"SELECT RulesName FROM Rules_Movement ORDER BY ID");
+    };
+    const std::vector<CString> before = stored();
+
+    // OK stores the proposed rule in the group chosen.
+    ASSERT_TRUE(doc.AddRuleGroup(7, 105, u"Word Order", TRUE));
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        const std::vector<CString> groups = CTestScript::ComboEntries(dlg, IDC_RULE_GROUP_COMBO);
+        const auto at = std::find(groups.begin(), groups.end(), CString(u"Word Order"));
+        ASSERT_NE(at, groups.end());
+        CTestScript::Select(dlg, IDC_RULE_GROUP_COMBO, static_cast<int>(at - groups.begin()));
+        CTestScript::Click(dlg, IDOK);
+    });
+    EXPECT_EQ(wizard.ParseSentence(u"move noun phrases from clauses to verb phrases"), 1);
+    std::vector<CString> after = before;
+    after.push_back(u"  Move noun phrases from clauses to verb phrases");
+    EXPECT_EQ(stored(), after);
+    EXPECT_TRUE(script.MessageTexts().empty()) << ::testing::PrintToString(script.MessageTexts());
     CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
 }
 

@@ -1,6 +1,8 @@
 // The "Automatic Rule Development" page, opened by its key as a sheet: the
 // examples by feature value, the walk from value to value, and the rule that
 // "Suggest Rule" hands the spellout editor.
+#include "docshared/EntryDialogWindows.h"
+#include "docshared/NewWordGlossDlg.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/grammar/Wizard/WizardFixture.h"
@@ -173,6 +175,42 @@ TEST_F(RuleDevelopmentPage, SuggestedAffixesWordsAndFormsReachTheSpelloutEditor)
         EXPECT_EQ(phraseStructure.Calls[0].text.Left(13), CString(u"7||  na%3,L4^"));
         EXPECT_EQ(doc.GetRuleGroupCount(4, 1, TRUE), polarityGroups + 1) << "the saved rule's group stays";
     });
+}
+
+// A stem the lexicon lacks goes in through the entry dialogs; what the real
+// gloss dialog gives back, its audio texts too, is kept in the new entry.
+TEST_F(RuleDevelopmentPage, ANewStemKeepsEverythingTheGlossDialogGivesBack)
+{
+    RegisterEntryDialogWindows();
+    doc.ShowColumnForAudioFiles = 1;
+    CScriptedOpener features(OpenerWindow::NewRootFeatures, IDOK);
+    CScriptedOpener spellout(OpenerWindow::SpelloutRule, IDCANCEL);
+    CString caption;
+    script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& d) {
+        d.GetWindowText(caption);
+        CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  hut");
+        CTestScript::SetText(d, IDC_COMMENT_TEXT, u"  a small house");
+        CTestScript::SetText(d, IDC_THIRD_TEXT, u"  The hut fell.");
+        CTestScript::SetText(d, IDC_AUDIO_TARGET_TEXT, u"kuta");
+        CTestScript::SetText(d, IDC_AUDIO_ENGLISH_TEXT, u"hut");
+        CTestScript::Click(d, IDOK);
+    });
+    const int nouns = doc.TargetLexicon.Get(1)->Count;
+    OnPage([&](Page& page) {
+        Choose(page, 0, 0, 4);
+        Type(page, u"kuta", u"kutaka");
+        CTestScript::Click(page, IDC_RD_SUGGEST_RULE);
+    });
+    EXPECT_EQ(caption, CString(u"Enter a Gloss and Comment for this Stem"));
+    ASSERT_EQ(doc.TargetLexicon.Get(1)->Count, nouns + 1);
+    ASSERT_EQ(spellout.Calls.size(), 1u);
+    const int entry = nouns;
+    EXPECT_EQ(doc.GetTargetEntryField(1, entry, 0), CString(u"kuta"));
+    EXPECT_EQ(doc.GetTargetEntryField(1, entry, 1), CString(u"  hut"));
+    EXPECT_EQ(doc.GetTargetEntryField(1, entry, 2), CString(u"  a small house"));
+    EXPECT_EQ(doc.GetTargetEntryTableField(1, entry, 2), CString(u"kuta"));
+    EXPECT_EQ(doc.GetTargetEntryTableField(1, entry, 3), CString(u"hut"));
+    EXPECT_EQ(doc.GetTargetEntryTableField(1, entry, 4).Left(16), CString(u"  The hut fell.~"));
 }
 
 TEST_F(RuleDevelopmentPage, RenderingsThatSuggestNoRuleSayWhy)

@@ -31,6 +31,22 @@ bool Shown(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible() != 
 
 CString Screenshot(const char16_t* name) { return CTestEnvironment::OutputFolder() + u"/wizard/" + name + u".png"; }
 
+// Answers through the test's script and notes the cursor each box shows over.
+class CursorNotingSink : public CMessageSink {
+public:
+    explicit CursorNotingSink(CMessageSink& script) : m_script(script) {}
+    int MessageBox(const CString& text, const CString& caption, UINT type) override
+    {
+        Cursors.push_back(AfxGetCursorId());
+        return m_script.MessageBox(text, caption, type);
+    }
+    BOOL ShowsProgressWindows() override { return m_script.ShowsProgressWindows(); }
+    std::vector<UINT> Cursors;
+
+private:
+    CMessageSink& m_script;
+};
+
 class WizardDialog : public WizardProject {
 protected:
     void SetUp() override
@@ -167,9 +183,16 @@ TEST_F(WizardDialog, LexicalTemplatesStandForTheirOwnNumbersAndAnEmptyListStarts
         CTestScript::PressKey(d, VK_TAB);
         EXPECT_EQ(d.Prompt, CString(u"Enter the Beginning of Suffix and push the Tab key."));
         CTestScript::SetText(d, IDC_GW_VALUE, u"i");
-        // Adverbs have no lexical forms, so no suffix tags.
+        // Adverbs have no lexical forms, so no suffix tags. The list is
+        // built under the wait cursor; the arrow is back once it stands.
         script.AnswerMessageBox(IDOK);
-        CTestScript::PressKey(d, VK_TAB);
+        CursorNotingSink sink(script);
+        {
+            CMessageSinkInstaller noting(sink);
+            CTestScript::PressKey(d, VK_TAB);
+        }
+        EXPECT_EQ(sink.Cursors, std::vector<UINT>{32514u});
+        EXPECT_EQ(AfxGetCursorId(), 32512u);
         EXPECT_EQ(script.MessageTexts(),
                   std::vector<CString>{u"There aren't any Suffixes for this syntactic category.  Therefore this rule "
                                        u"can't be completed.  Please start your rule over again by double clicking on "

@@ -1,0 +1,102 @@
+#include "views/AnalysisDialogs/AnalysisDialogWindows.h"
+
+#include <memory>
+
+#include "openers/WindowOpeners.h"
+#include "platform/ui.h"
+#include "views/AnalysisDialogs/AlternateAnalysesDlg.h"
+
+namespace {
+
+// The grid of template 335: the tick, the alternative's number, the words.
+const DatatblDesign AlternativesGridDesign{
+    .cols = 3, .headings = {u"", u"Alternate", u"Analyses"}, .widths = {30, 60, 640}};
+
+void RegisterAlternateAnalysesTemplate()
+{
+    using D = CAlternateAnalysesDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Alternative Analyses",
+        .cx = 522,
+        .cy = 225,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::LText(u"Reference:", IDC_STATIC, 7, 9, 36, 8),
+            rc::EditText(D::IDC_REFERENCE, 45, 7, 110, 13, ES_CENTER | ES_READONLY | ES_AUTOHSCROLL),
+            rc::PushButton(u"Previous Verse", D::IDC_PREVIOUS_VERSE, 162, 6, 60, 14),
+            rc::PushButton(u"Next Verse", D::IDC_NEXT_VERSE, 226, 6, 60, 14),
+            rc::CheckBox(u"Always include ALL Alternative Analyses", D::IDC_INCLUDE_ALL, 295, 8, 160, 10),
+            rc::LText(u"Grammar Issue:", D::IDC_GRAMMAR_ISSUE_LABEL, 295, 9, 52, 8).Hidden(),
+            rc::ComboBox(D::IDC_GRAMMAR_ISSUE, 350, 7, 160, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)
+                .Hidden(),
+            rc::Grid(D::IDC_GRID, &AlternativesGridDesign, 7, 26, 508, 120),
+            rc::LText(u"Computer Generated English:", IDC_STATIC, 7, 151, 100, 8),
+            rc::Control(u"", D::IDC_ENGLISH, CtlClass::RichEdit, ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL,
+                7, 161, 508, 36),
+            rc::PushButton(u"Reset all Alternative Analyses Selections to Primary", D::IDC_RESET, 7, 204, 190, 14),
+            rc::DefPushButton(u"OK", IDOK, 411, 204, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 465, 204, 50, 14),
+        }});
+}
+
+class CAlternateAnalysesWindow : public COpenedWindow {
+public:
+    ~CAlternateAnalysesWindow() override
+    {
+        if (m_dialog && m_dialog->GetSafeHwnd())
+            m_dialog->DestroyWindow();
+    }
+    // The development view's: modeless, WM_USER+27 on close.
+    BOOL Create(CWnd* owner) override
+    {
+        if (!In.doc)
+            return FALSE;
+        if (!m_dialog)
+            m_dialog = CAlternateAnalysesDlg::ForOwner(owner);
+        if (m_dialog->GetSafeHwnd())
+            return TRUE;
+        SetUp(*m_dialog);
+        if (!m_dialog->Create())
+            return FALSE;
+        m_dialog->ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+    // Copy to a grammar issue: modal, mode 1; the ticked sentences and the
+    // grammar issue come back.
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        if (!In.doc)
+            return -1;
+        CAlternateAnalysesDlg dialog(parent);
+        SetUp(dialog);
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK) {
+            Out.resultText = dialog.TickedRows;
+            Out.ruleName = dialog.GrammarIssueName;
+        }
+        return answer;
+    }
+    CWnd* Window() override { return m_dialog.get(); }
+
+private:
+    void SetUp(CAlternateAnalysesDlg& dialog)
+    {
+        Out = OpenerResults{};
+        dialog.Document = In.doc;
+        dialog.Mode = In.mode == 1 ? 1 : 0;
+        dialog.CurrentBook = In.book;
+        dialog.CurrentChapter = In.chapter;
+        dialog.CurrentVerse = In.verse;
+        dialog.SourceTextType = In.sourceTextType;
+    }
+    std::unique_ptr<CAlternateAnalysesDlg> m_dialog;
+};
+
+}  // namespace
+
+void RegisterAnalysisDialogWindows()
+{
+    RegisterAlternateAnalysesTemplate();
+    CWindowOpeners::Register(OpenerWindow::AlternateAnalyses,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CAlternateAnalysesWindow>()); });
+}

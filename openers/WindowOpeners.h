@@ -114,7 +114,8 @@ enum class OpenerWindow {
     SelectTargetWord,          // In.category, In.mode; Out.category and Out.index the word chosen
     GrammarIssues,             // In.text the test structure (or empty); Out.changed: the grammar changed
     CopyAndPasteSentences,     // In.text the proposed My Examples verse, In.mode the sentences, In.token the
-                               // first token; Out.count sentences and Out.verse the verse chosen
+                               // first token, In.highlightSentences the colouring; Out.count sentences and
+                               // Out.verse the verse chosen
     Sorting,                   // the lexicon's sort order: In.mode 1 the target's, 2 the source side's
     TargetAlphabet,            // In.projectSide 1 for the target alphabet
     EditFeatureValues,         // In.category; modeless from the lexicon view, WM_USER+13
@@ -211,6 +212,9 @@ struct OpenerInputs {
     int entry = -1;             // a lexicon entry (from 0)
     GlossTexts glossTexts;      // the gloss and comment dialog's texts
     HandedOverRule handedRule;  // the rule, for an editor that reads none itself (In.rule above 0)
+    // Colours count sentences from the one opened at token first in the
+    // opener's verse (the sentence copier calls it as its number changes).
+    std::function<void(int first, int count)> highlightSentences;
 };
 
 // The choices of the "Export Grammar Options" window (check boxes 0 or 1,

@@ -19,7 +19,6 @@ void RegisterAlternateAnalysesTemplate()
         .caption = u"Alternative Analyses",
         .cx = 522,
         .cy = 225,
-        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
         .controls = {
             rc::LText(u"Reference:", IDC_STATIC, 7, 9, 36, 8),
             rc::EditText(D::IDC_REFERENCE, 45, 7, 110, 13, ES_CENTER | ES_READONLY | ES_AUTOHSCROLL),

@@ -29,6 +29,19 @@ private:
 
 class WordMenuTest : public WordsTest {
 protected:
+    // Two sentences shown as Ruth 1:1 of the English Bible.
+    CSystemDevelopmentView* OpenOnTwoSentences()
+    {
+        CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""},
+                                                      {u"{", u"C-"}, {u"die", u"V-1A.", 1}, {u"}", u""}});
+        if (!view)
+            return nullptr;
+        view->m_book = 8;
+        view->m_chapter = 1;
+        view->m_verse = 1;
+        view->m_sourceTextType = 4;
+        return view;
+    }
     void SetUp() override
     {
         WordsTest::SetUp();
@@ -195,15 +208,10 @@ TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
 
 TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
 {
-    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""},
-                                                  {u"{", u"C-"}, {u"die", u"V-1A.", 1}, {u"}", u""}});
+    CSystemDevelopmentView* view = OpenOnTwoSentences();
     ASSERT_NE(view, nullptr);
     if (LabelsMissing(view))
         GTEST_SKIP() << "needs the view's label and hit-test code";
-    view->m_book = 8;
-    view->m_chapter = 1;
-    view->m_verse = 1;
-    view->m_sourceTextType = 4;
     ASSERT_TRUE(m_doc->SaveAnalyzedVerse(11, 1, 2, 6, u"{an older example}", FALSE));
     CScriptedOpener copier(OpenerWindow::CopyAndPasteSentences, [](COpenedWindow& w, CWnd*) {
         w.Out.count = 1;
@@ -242,15 +250,10 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
 // it changes, and what it holds at OK is copied.
 TEST_F(WordMenuTest, TheSentenceCopierColoursTheSentencesItWillCopy)
 {
-    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""},
-                                                  {u"{", u"C-"}, {u"die", u"V-1A.", 1}, {u"}", u""}});
+    CSystemDevelopmentView* view = OpenOnTwoSentences();
     ASSERT_NE(view, nullptr);
     if (LabelsMissing(view))
         GTEST_SKIP() << "needs the view's label and hit-test code";
-    view->m_book = 8;
-    view->m_chapter = 1;
-    view->m_verse = 1;
-    view->m_sourceTextType = 4;
     using D = CCopyAndPasteSentencesDlg;
     std::vector<int> colouredAfterUp, colouredAfterDown;
     CString firstEmpty;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/DemoDocument.h"
 #include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
@@ -127,11 +128,7 @@ void WalkEightThousandVerses(benchmark::State& state, Walk walk)
     int book = 0, chapter = 0, verse = 0;
     MakeEightThousandVerses(book, chapter, verse);
     CQM1Doc doc;
-    doc.CurrentLanguage = u"English";
-    doc.CurrentSourceTextType = BibleText;
-    doc.LoadSourceLexicons();
-    doc.LoadTargetLexicon();
-    doc.LoadSyntacticNames(FALSE);
+    bench::LoadDemoDocument(doc);
     CEditTesselView view;
     view.Doc = &doc;
     view.TextType = EnglishBible;

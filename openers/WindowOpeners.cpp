@@ -84,7 +84,6 @@ constexpr const char16_t* kNames[kCount] = {
     u"Verse window",
     u"text editor",
     u"occurrence scan",
-    u"analysis input text dialog",
     u"Edit Translation Setup window",
     u"About dialog",
     u"Comparison Details window",

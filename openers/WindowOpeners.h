@@ -143,14 +143,12 @@ enum class OpenerWindow {
                                // new text was saved
     SavedVerse,                // the saved texts of one verse, modal: In.sourceTextType/book/chapter/verse;
                                // In.mode the audience (0: the document's current one); reads only
-    TextEditor,                // the plain text editor, modal: In.mode 3 (a list, Ctrl+Enter for a new line),
-                               // In.text the text; Out.resultText the edited text after OK (stores nothing)
+    TextEditor,                // "Analysis Input Text", modal: In.mode 1 an English input text, 2 a concept's
+                               // examples, 3 its exhaustive list or a rule (Ctrl+Enter for a new line), In.text
+                               // the text; Out.resultText the edited text after OK (the caller stores it)
     ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,
                                // In.sourceTextType and In.book/chapter/verse the development reference; it
                                // stores the concept's list of occurrences itself and ends IDOK when it finished
-    AnalysisInputText,         // the analysis input text dialog, modal: In.mode 2 a concept's examples or 3 its
-                               // exhaustive list, In.text the text, In.category/In.conceptIndex the concept;
-                               // Out.resultText the edited text after OK (the caller stores it)
     EditTranslationSetup,      // "Edit Translation Setup", modal: it stores the TranslationSetup text itself and
                                // leaves it in Out.resultText after OK
     About,                     // the About dialog, modal: reads only

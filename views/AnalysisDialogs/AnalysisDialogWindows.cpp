@@ -5,6 +5,7 @@
 #include "openers/WindowOpeners.h"
 #include "platform/ui.h"
 #include "views/AnalysisDialogs/AlternateAnalysesDlg.h"
+#include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 
 namespace {
 
@@ -91,11 +92,54 @@ private:
     std::unique_ptr<CAlternateAnalysesDlg> m_dialog;
 };
 
+void RegisterAnalysisInputTextTemplate()
+{
+    using D = CAnalysisInputTextDlg;
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Analysis Input Text",
+        .cx = 493,
+        .cy = 127,
+        .fontName = u"MS Shell Dlg",
+        .controls = {
+            rc::Control(u"", D::IDC_TEXT, CtlClass::RichEdit, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER
+                    | WS_TABSTOP, 7, 7, 479, 75),
+            rc::LText(u"Status:", D::IDC_STATUS_LABEL, 29, 88, 25, 14).Hidden(),
+            rc::EditText(D::IDC_STATUS, 57, 86, 158, 14, ES_AUTOHSCROLL | ES_READONLY).Hidden(),
+            rc::PushButton(u"Check Text", D::IDC_CHECK_TEXT, 221, 87, 50, 14).Hidden(),
+            rc::PushButton(u"Map Concept to Target Word", D::IDC_MAP_CONCEPT, 311, 87, 106, 14),
+            rc::PushButton(u"Show Ontology", D::IDC_SHOW_ONTOLOGY, 422, 87, 63, 14),
+            rc::LText(u"Select a Sense:", D::IDC_SENSE_LABEL, 7, 107, 50, 14).Hidden(),
+            rc::ListBox(D::IDC_CHOICES, 58, 103, 102, 16, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP).Hidden(),
+            rc::DefPushButton(u"OK", IDOK, 170, 106, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 270, 106, 50, 14),
+        }});
+}
+
+// The text editor of a concept's lists and rules (modes 2 and 3) and of an
+// English input text (mode 1): the text edited comes back after OK.
+class CAnalysisInputTextWindow : public COpenedWindow {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        CAnalysisInputTextDlg dialog(parent);
+        dialog.Mode = In.mode >= 1 && In.mode <= 3 ? In.mode : 3;
+        dialog.Text = In.text;
+        dialog.Document = In.doc;
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK)
+            Out.resultText = dialog.Text;
+        return answer;
+    }
+};
+
 }  // namespace
 
 void RegisterAnalysisDialogWindows()
 {
     RegisterAlternateAnalysesTemplate();
+    RegisterAnalysisInputTextTemplate();
+    CWindowOpeners::Register(OpenerWindow::TextEditor,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CAnalysisInputTextWindow>()); });
     CWindowOpeners::Register(OpenerWindow::AlternateAnalyses,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CAlternateAnalysesWindow>()); });
 }

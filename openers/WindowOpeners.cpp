@@ -83,6 +83,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"Regenerate Verse window",
     u"Verse window",
     u"text editor",
+    u"Duvu Zuzodiv Editor",
     u"occurrence scan",
     u"Edit Translation Setup window",
     u"About dialog",

@@ -146,6 +146,9 @@ enum class OpenerWindow {
     TextEditor,                // "Analysis Input Text", modal: In.mode 1 an English input text, 2 a concept's
                                // examples, 3 its exhaustive list or a rule (Ctrl+Enter for a new line), In.text
                                // the text; Out.resultText the edited text after OK (the caller stores it)
+    DuvuZuzodivEditor,         // "Duvu Zuzodiv Editor", modal: In.book/chapter/verse/sourceTextType and
+                               // In.duvuTexts; Out.duvuTexts after OK (the opener stores the revised text, notes
+                               // and comments; the editor itself stores only the original text and the notes)
     ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,
                                // In.sourceTextType and In.book/chapter/verse the development reference; it
                                // stores the concept's list of occurrences itself and ends IDOK when it finished
@@ -174,6 +177,13 @@ enum class OpenerWindow {
 struct GlossTexts {
     CString gloss, glossFonts, comment, commentFonts;
     CString sampleSentences;  // the text of the third field, "~!~" and its font runs
+};
+
+// The texts of one verse in the Duvu Zuzodiv editor: handed over before it
+// shows, handed back after OK with the way the person left the verse.
+struct DuvuZuzodivTexts {
+    CString reference, original, revised, notes, comments;  // notes without their two leading blanks
+    BOOL goToPrevious = FALSE, goToNext = FALSE;           // both FALSE: "Analyze and Save this Verse"
 };
 
 // A rule handed to an editor that reads and writes no row of its own (the
@@ -210,6 +220,7 @@ struct OpenerInputs {
     int entry = -1;             // a lexicon entry (from 0)
     GlossTexts glossTexts;      // the gloss and comment dialog's texts
     HandedOverRule handedRule;  // the rule, for an editor that reads none itself (In.rule above 0)
+    DuvuZuzodivTexts duvuTexts;  // the Duvu Zuzodiv editor's verse
     // Colours count sentences from the one opened at token first in the
     // opener's verse (the sentence copier calls it as its number changes).
     std::function<void(int first, int count)> highlightSentences;
@@ -254,6 +265,8 @@ struct OpenerResults {
     ExportGrammarOptions exportOptions;
     // The gloss and comment dialog only.
     GlossTexts glossTexts;
+    // The Duvu Zuzodiv editor only, after OK.
+    DuvuZuzodivTexts duvuTexts;
     // The edited rule of an editor that writes none itself, after OK.
     HandedOverRule handedRule;
     // The launch dialog only: Exit, Edit Lexical Rules, and the ontology

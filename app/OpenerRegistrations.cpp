@@ -28,6 +28,7 @@
 #include "views/LexicalRules/LexicalRulesToolWindow.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
 #include "views/SourceText/SourceTextWindows.h"
+#include "views/AnalysisDialogs/AnalysisDialogWindows.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ void RegisterOpenerWindows()
     // The source text editor's tools that other windows use (the Word
     // List's Update Occurrences).
     RegisterSourceTextWindows();
+    // Alternative Analyses for the development view and Copy to a Grammar
+    // Issue.
+    RegisterAnalysisDialogWindows();
     // The target-text view's "Setup", Help > About and the Proposition
     // Analysis view's "Comparison Details".
     RegisterAudienceWindows();

@@ -14,6 +14,7 @@
 
 #include "document/QM1Doc.h"
 #include "bench/support/BenchFolder.h"
+#include "bench/support/DemoDocument.h"
 #include "bench/support/Sql.h"
 #include "platform/ui.h"
 #include "document/ReferenceUtils.h"
@@ -64,11 +65,7 @@ void LoadPassage(benchmark::State& state, bool previousSentence)
 {
     MakeProgramFolder();
     CQM1Doc doc;
-    doc.CurrentLanguage = u"English";
-    doc.CurrentSourceTextType = BibleText;
-    doc.LoadSourceLexicons();
-    doc.LoadTargetLexicon();
-    doc.LoadSyntacticNames(FALSE);
+    bench::LoadDemoDocument(doc);
     const std::vector<std::pair<int, int>> passage = Passage();
     CCollectedMessages batch;
     long tokens = 0;

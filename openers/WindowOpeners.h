@@ -116,7 +116,8 @@ enum class OpenerWindow {
     SelectTargetWord,          // In.category, In.mode; Out.category and Out.index the word chosen
     GrammarIssues,             // In.text the test structure (or empty); Out.changed: the grammar changed
     CopyAndPasteSentences,     // In.text the proposed My Examples verse, In.mode the sentences, In.token the
-                               // first token; Out.count sentences and Out.verse the verse chosen
+                               // first token, In.highlightSentences the colouring; Out.count sentences and
+                               // Out.verse the verse chosen
     Sorting,                   // the lexicon's sort order: In.mode 1 the target's, 2 the source side's
     TargetAlphabet,            // In.projectSide 1 for the target alphabet
     EditFeatureValues,         // In.category; modeless from the lexicon view, WM_USER+13
@@ -144,14 +145,15 @@ enum class OpenerWindow {
                                // new text was saved
     SavedVerse,                // the saved texts of one verse, modal: In.sourceTextType/book/chapter/verse;
                                // In.mode the audience (0: the document's current one); reads only
-    TextEditor,                // the plain text editor, modal: In.mode 3 (a list, Ctrl+Enter for a new line),
-                               // In.text the text; Out.resultText the edited text after OK (stores nothing)
+    TextEditor,                // "Analysis Input Text", modal: In.mode 1 an English input text, 2 a concept's
+                               // examples, 3 its exhaustive list or a rule (Ctrl+Enter for a new line), In.text
+                               // the text; Out.resultText the edited text after OK (the caller stores it)
+    DuvuZuzodivEditor,         // "Duvu Zuzodiv Editor", modal: In.book/chapter/verse/sourceTextType and
+                               // In.duvuTexts; Out.duvuTexts after OK (the opener stores the revised text, notes
+                               // and comments; the editor itself stores only the original text and the notes)
     ConceptOccurrences,        // the scan of the texts for one concept, modal: In.category, In.conceptIndex,
                                // In.sourceTextType and In.book/chapter/verse the development reference; it
                                // stores the concept's list of occurrences itself and ends IDOK when it finished
-    AnalysisInputText,         // the analysis input text dialog, modal: In.mode 2 a concept's examples or 3 its
-                               // exhaustive list, In.text the text, In.category/In.conceptIndex the concept;
-                               // Out.resultText the edited text after OK (the caller stores it)
     EditTranslationSetup,      // "Edit Translation Setup", modal: it stores the TranslationSetup text itself and
                                // leaves it in Out.resultText after OK
     About,                     // the About dialog, modal: reads only
@@ -186,6 +188,13 @@ struct GlossTexts {
     CString sampleSentences;  // the text of the third field, "~!~" and its font runs
     CString audioFile, audioTargetText, audioEnglishText;
     BOOL audioSection = FALSE;  // handed over: offer the audio group (a target stem's)
+};
+
+// The texts of one verse in the Duvu Zuzodiv editor: handed over before it
+// shows, handed back after OK with the way the person left the verse.
+struct DuvuZuzodivTexts {
+    CString reference, original, revised, notes, comments;  // notes without their two leading blanks
+    BOOL goToPrevious = FALSE, goToNext = FALSE;           // both FALSE: "Analyze and Save this Verse"
 };
 
 // A rule handed to an editor that reads and writes no row of its own (the
@@ -223,6 +232,10 @@ struct OpenerInputs {
     int entry = -1;             // a lexicon entry (from 0)
     GlossTexts glossTexts;      // the gloss and comment dialog's texts
     HandedOverRule handedRule;  // the rule, for an editor that reads none itself (In.rule above 0)
+    DuvuZuzodivTexts duvuTexts;  // the Duvu Zuzodiv editor's verse
+    // Colours count sentences from the one opened at token first in the
+    // opener's verse (the sentence copier calls it as its number changes).
+    std::function<void(int first, int count)> highlightSentences;
 };
 
 // The choices of the "Export Grammar Options" window (check boxes 0 or 1,
@@ -264,6 +277,8 @@ struct OpenerResults {
     ExportGrammarOptions exportOptions;
     // The gloss and comment dialog only.
     GlossTexts glossTexts;
+    // The Duvu Zuzodiv editor only, after OK.
+    DuvuZuzodivTexts duvuTexts;
     // The edited rule of an editor that writes none itself, after OK.
     HandedOverRule handedRule;
     // The launch dialog only: Exit, Edit Lexical Rules, and the ontology

@@ -627,8 +627,8 @@ TEST_F(WordListTreeTest, TheGrammarTreeOpensTheListOfThePickedConcept)
 }
 
 // A right click on a row shows its verse; "Regenerate Selected Verse" offers
-// to store the rule first and regenerates the last chosen row's verse. The
-// buttons whose windows the program lacks stay greyed.
+// to store the rule first and regenerates the last chosen row's verse. Every
+// button's window is part of the program.
 TEST_F(WordListTest, ARowsVerseIsShownAndRegeneratedWithTheRuleAsStored)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);
@@ -639,10 +639,8 @@ TEST_F(WordListTest, ARowsVerseIsShownAndRegeneratedWithTheRuleAsStored)
     D* dlg = ShowFromWordMenu(view, Token(u"famine"));
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->GetDlgItem(D::IDC_HINT)->IsWindowVisible());
-    for (int id : {D::IDC_REGENERATE, D::IDC_UPDATE_OCCURRENCES})
+    for (int id : {D::IDC_REGENERATE, D::IDC_UPDATE_OCCURRENCES, D::IDC_EDIT_OCCURRENCES, D::IDC_EDIT_RULE})
         EXPECT_TRUE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {D::IDC_EDIT_OCCURRENCES, D::IDC_EDIT_RULE})
-        EXPECT_FALSE(dlg->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-commands.png"));
 
     struct Shown {

@@ -386,6 +386,7 @@ void CSystemDevelopmentView::OnCopySentencesToMyExamples()
     in.text.Format(u"%d", empty);
     in.mode = sentences;
     in.token = open;
+    in.highlightSentences = [this](int first, int n) { HighlightSentencesToCopy(first, n); };
     OpenerResults out;
     const BOOL copied = CWindowOpeners::RunModal(OpenerWindow::CopyAndPasteSentences, in, out, this) == IDOK;
     const int chosen = out.count, target = out.verse;

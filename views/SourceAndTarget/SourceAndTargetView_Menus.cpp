@@ -47,7 +47,7 @@ void CSourceAndTargetView::OnContextMenu(CWnd* pWnd, CPoint point)
         const BOOL user = index >= 0 && Document->IsUserSourceConcept(b, index);
         if (user || (b != 2 && b != 3))
             Grey(*popup, 10);  // 32979
-        if (user || !CWindowOpeners::IsRegistered(OpenerWindow::AnalysisInputText))
+        if (user || !CWindowOpeners::IsRegistered(OpenerWindow::TextEditor))
             Grey(*popup, 11);  // 32983
         if (CurrentCategory != 2 && CurrentCategory != 3)
             Grey(*popup, 9);
@@ -467,7 +467,7 @@ void CSourceAndTargetView::EditConceptTextField(int category, int index, int mod
     in.conceptIndex = index;
     in.text = Document->GetSourceConceptField(category, index, field);
     OpenerResults out;
-    if (CWindowOpeners::RunModal(OpenerWindow::AnalysisInputText, in, out, this) != IDOK)
+    if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK)
         return;
     if (out.resultText != in.text && MayChangeSharedConcept(category, index, what))
         Document->SetSourceConceptField(category, index, field, out.resultText);
@@ -490,7 +490,7 @@ void CSourceAndTargetView::OnEditConceptArgumentStructure()
     }
     // The examples follow whether or not the argument structure was changed;
     // they are only a further look, so a dialog not there yet is passed by.
-    if (CWindowOpeners::IsRegistered(OpenerWindow::AnalysisInputText))
+    if (CWindowOpeners::IsRegistered(OpenerWindow::TextEditor))
         EditConceptTextField(b, index, 2, 11, u"examples");
     ClickedRow = clicked;
 }

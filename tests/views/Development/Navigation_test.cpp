@@ -192,8 +192,7 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
     // hiding the grammar library enables the buttons again; reached anyway,
     // their handlers say the window is not there.
     view->m_lastToolWindow = 0;
-    const UINT missing[] = {IDC_DV_SEARCH_GRAMMAR,
-        IDC_DV_SEARCH_REPRESENTATIONS, IDC_DV_ANALYSIS_NOTES, IDC_DV_ALTERNATIVE_ANALYSES};
+    const UINT missing[] = {IDC_DV_SEARCH_GRAMMAR, IDC_DV_SEARCH_REPRESENTATIONS, IDC_DV_ANALYSIS_NOTES};
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         for (UINT id : missing)

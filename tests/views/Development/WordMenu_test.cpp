@@ -1,6 +1,7 @@
 // The context menus of the development view and the commands of the word
 // menu, driven by a right click on the structure grid.
 #include "tests/support/ScriptedOpeners.h"
+#include "views/SourceText/CopyAndPasteSentencesDlg.h"
 #include "tests/views/Development/WordsFixture.h"
 
 #include <QAbstractScrollArea>
@@ -28,6 +29,19 @@ private:
 
 class WordMenuTest : public WordsTest {
 protected:
+    // Two sentences shown as Ruth 1:1 of the English Bible.
+    CSystemDevelopmentView* OpenOnTwoSentences()
+    {
+        CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""},
+                                                      {u"{", u"C-"}, {u"die", u"V-1A.", 1}, {u"}", u""}});
+        if (!view)
+            return nullptr;
+        view->m_book = 8;
+        view->m_chapter = 1;
+        view->m_verse = 1;
+        view->m_sourceTextType = 4;
+        return view;
+    }
     void SetUp() override
     {
         WordsTest::SetUp();
@@ -194,15 +208,10 @@ TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
 
 TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
 {
-    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""},
-                                                  {u"{", u"C-"}, {u"die", u"V-1A.", 1}, {u"}", u""}});
+    CSystemDevelopmentView* view = OpenOnTwoSentences();
     ASSERT_NE(view, nullptr);
     if (LabelsMissing(view))
         GTEST_SKIP() << "needs the view's label and hit-test code";
-    view->m_book = 8;
-    view->m_chapter = 1;
-    view->m_verse = 1;
-    view->m_sourceTextType = 4;
     ASSERT_TRUE(m_doc->SaveAnalyzedVerse(11, 1, 2, 6, u"{an older example}", FALSE));
     CScriptedOpener copier(OpenerWindow::CopyAndPasteSentences, [](COpenedWindow& w, CWnd*) {
         w.Out.count = 1;
@@ -235,6 +244,43 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
     EXPECT_EQ(view->m_book * 10000 + view->m_chapter * 1000 + view->m_verse, 111002);
     EXPECT_EQ(view->m_sourceTextType, 6);
     EXPECT_EQ(view->m_selectedWord, -1);
+}
+
+// The real sentence copier: its number colours the sentences in the view as
+// it changes, and what it holds at OK is copied.
+TEST_F(WordMenuTest, TheSentenceCopierColoursTheSentencesItWillCopy)
+{
+    CSystemDevelopmentView* view = OpenOnTwoSentences();
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    using D = CCopyAndPasteSentencesDlg;
+    std::vector<int> colouredAfterUp, colouredAfterDown;
+    CString firstEmpty;
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        dlg.GetDlgItemText(D::IDC_FIRST_EMPTY, firstEmpty);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/copy-and-paste-sentences.png"));
+        auto& spin = *static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(D::IDC_SENTENCES_SPIN));
+        spin.ClickUp();
+        spin.ClickUp();  // two sentences are all there are
+        for (int t = 0; t < 6; ++t)
+            colouredAfterUp.push_back(m_doc->TraceWordColors[t] != 0);
+        spin.ClickDown();
+        for (int t = 0; t < 6; ++t)
+            colouredAfterDown.push_back(m_doc->TraceWordColors[t] != 0);
+        static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(D::IDC_TARGET_VERSE_SPIN))->ClickUp();
+        CTestScript::Click(dlg, IDOK);
+    });
+    RightClick(view, CellPoint(1, 3), ID_DV_COPY_TO_MY_EXAMPLES);
+    EXPECT_EQ(firstEmpty, CString(u"First empty verse is My Examples 1:1."));
+    EXPECT_EQ(colouredAfterUp, (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(colouredAfterDown, (std::vector<int>{1, 1, 1, 0, 0, 0}));
+    // One sentence into verse 2.
+    CString copied;
+    m_doc->GetSourceVerse(copied, 11, 1, 2, 6, FALSE);
+    EXPECT_GE(copied.Find(u"famine"), 0);
+    EXPECT_LT(copied.Find(u"~\\lu die"), 0);
 }
 
 TEST_F(WordMenuTest, TheTextBoxesOfferTheirMenusForASelection)

@@ -201,6 +201,7 @@ TEST_F(ProblemTextsTest, CopySentencesToAGrammarIssue)
     // Without their windows both commands refuse first: no name is asked
     // and no issue is stored.
     CWindowOpeners::Unregister(OpenerWindow::GrammarIssues);
+    CWindowOpeners::Unregister(OpenerWindow::AlternateAnalyses);
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TV_GRAMMAR_ISSUES);

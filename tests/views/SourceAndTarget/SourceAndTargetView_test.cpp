@@ -16,6 +16,7 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
@@ -1283,6 +1284,8 @@ TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveList
         ADD_FAILURE() << "no menu item " << id;
         return AfxMenuChoice{};
     };
+    // First without the text editor the program registers.
+    CWindowOpeners::Unregister(OpenerWindow::TextEditor);
     {
         CSourceAndTargetView* nouns = OpenOntology(ID_ONTOLOGY_NOUNS);
         ASSERT_NE(nouns, nullptr);
@@ -1309,7 +1312,7 @@ TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveList
     EXPECT_TRUE(itemOf(ID_ST_ARGUMENT_STRUCTURE).enabled);
     EXPECT_FALSE(itemOf(ID_ST_EXHAUSTIVE_LIST).enabled);
 
-    CScriptedOpener input(OpenerWindow::AnalysisInputText, [](COpenedWindow& w, CWnd*) {
+    CScriptedOpener input(OpenerWindow::TextEditor, [](COpenedWindow& w, CWnd*) {
         w.Out.resultText = w.In.mode == 2 ? u"He ate it." : u"eat, devour";
         return IDOK;
     });
@@ -1337,6 +1340,40 @@ TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveList
     ChooseFromMenu(concepts, 0, 3, ID_ST_EXHAUSTIVE_LIST);
     EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 12), u"eat, devour");
     EXPECT_EQ(Reloaded()->SourceConceptFeatures[2].GetAt(0), u"AP");
+}
+
+// The program's own text editor: the exhaustive list (32983) is edited in
+// "Analysis Input Text", which refuses unbalanced brackets.
+TEST_F(SourceAndTargetViewTest, AConceptsExhaustiveListIsEditedInTheAnalysisInputTextDialog)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_VERBS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    m_doc->SetSourceConceptField(2, 0, 12, u"4|8|1|1|p|A|||||||||\r\n");
+    const CString edited = u"4|8|1|1|p|A|||||||||\r\n4|8|1|2|p|A|[go-A]||||||||\r\n";
+    CString shown, caption;
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([&](CAnalysisInputTextDlg& dlg) {
+        dlg.GetWindowText(caption);
+        dlg.TextEdit.GetText(shown, 1200);
+        EXPECT_FALSE(dlg.GetDlgItem(CAnalysisInputTextDlg::IDC_SHOW_ONTOLOGY)->IsWindowVisible());
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/analysis-input-text.png"));
+        // An unbalanced text stays in the dialog.
+        CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, u"[go-A");
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(dlg, IDOK);
+        CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, edited);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerMessageBox(u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
+                              u"Change its exhaustive list there for every project?",
+        IDYES);
+    ChooseFromMenu(concepts, 0, 3, ID_ST_EXHAUSTIVE_LIST);
+    EXPECT_EQ(caption, CString(u"Edit this concept's Exhaustive List of Occurrences"));
+    EXPECT_EQ(shown, CString(u"4|8|1|1|p|A|||||||||\r\n"));
+    EXPECT_EQ(m_script.MessageTexts().front(),
+        CString(u"There are more left brackets '[' than right brackets ']'.  Please correct this mismatch."));
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 12), edited);
 }
 
 TEST_F(SourceAndTargetViewTest, AConceptOfTheProjectsOwnIsRenamedOrDeletedFromItsMenu)

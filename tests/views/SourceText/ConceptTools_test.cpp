@@ -443,6 +443,37 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
     EXPECT_EQ(m_script.Messages().size(), 4u);
 }
 
+TEST_F(ConceptListsTest, TwoClausesWithoutAnAgentAreNotTakenForTheSameParticipant)
+{
+    // "old" stands in its clause right before an embedded clause; neither
+    // clause has an Agent.
+    const CString verse = u"~\\wd ~\\tg c-IDp00NNNN~\\lu {~\\wd ~\\tg n-SPNN.N~\\lu (~\\wd land~\\tg N-1A3SIA~\\lu land"
+                          u"~\\wd ~\\tg ~\\lu )~\\wd old~\\tg A-1AQ~\\lu old~\\wd ~\\tg c-PDp00NNNN~\\lu ["
+                          u"~\\wd ~\\tg v-S.....~\\lu (~\\wd go~\\tg V-1ArUINAN~\\lu go~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu ]"
+                          u"~\\wd ~\\tg ~\\lu }~\\wd .~\\tg .-~\\lu .~||||||||||||||||||||||||||||||||||||";
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(m_book, m_chapter, m_verse, m_doc->CurrentSourceTextType, verse, FALSE));
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+    QApplication::processEvents();
+    V* view = dynamic_cast<V*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->StartVerse = view->EndVerse = m_verse;
+    const int old = Concept(3, u"old");
+    m_doc->SetSourceConceptField(3, old, 10, u"");
+    m_doc->SourceConceptFeatures[3].SetAt(old, u"");
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& picker) {
+        CTestScript::Select(picker, IDC_CATEGORY_LIST, 2);
+        CTestScript::Click(picker, IDOK);
+    });
+    m_script.AnswerMessageBox(IDYES);  // the question
+    m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDNO);
+    m_script.AnswerMessageBox(IDOK);  // what the scan found, once
+    CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+    // A clausal complement whose agent is another participant (E), not the
+    // same one (D).
+    EXPECT_EQ(m_doc->GetSourceConceptField(3, old, 10), CString(u"G____E_"));
+    EXPECT_GE(m_script.MessageTexts().back().Find(u"Searched the clause but never found the Agent NP."), 0);
+}
+
 // Two generic genitives of famine (in "son" and in "land"), one of them
 // twice, and one whose head noun stands deeper than its phrase.
 const char16_t* const GenitivesVerse =

@@ -15,6 +15,7 @@
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "tools/Audience/AudienceWindows.h"
+#include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "ontology/OntologyWindows.h"
 #include "views/Development/TranslationSetup.h"
@@ -97,6 +98,7 @@ void RegisterOpenerWindows()
     // The target-text view's "Setup", Help > About and the Proposition
     // Analysis view's "Comparison Details".
     RegisterAudienceWindows();
+    RegisterSearchWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

@@ -1,7 +1,6 @@
 #include "tools/Search/SearchTextDlg.h"
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 #include "docshared/MultipleTextsDlg.h"
@@ -9,6 +8,9 @@
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "tools/Search/SearchPassages.h"
+
+using search_passages::VerseKey;
 
 namespace {
 
@@ -93,30 +95,6 @@ BOOL TagOf(const CString& record, CString& prefix, CString& sense)
     prefix = record.Mid(at + 5, 2);
     sense = record.Mid(at + 8, 1);
     return TRUE;
-}
-
-// Field n (from 0) of a "^"-joined passage item; empty when it has none.
-CString PassageFieldText(const CString& item, int n)
-{
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
-        start = item.Find(u'^', start);
-        if (start < 0)
-            return CString();
-        ++start;
-    }
-    const int end = item.Find(u'^', start);
-    return end < 0 ? item.Mid(start) : item.Mid(start, end - start);
-}
-
-int PassageField(const CString& item, int n)
-{
-    return _wtoi(PassageFieldText(item, n));
-}
-
-auto VerseKey(int book, int chapter, int verse)
-{
-    return std::make_tuple(book, chapter, verse);
 }
 
 }  // namespace
@@ -226,7 +204,7 @@ void CSearchTextDlg::TakePassage(const CString& item)
 {
     int f[7] = {};
     for (int i = 0; i < 7; ++i)
-        f[i] = PassageField(item, i);
+        f[i] = search_passages::Field(item, i);
     m_startBook = f[1];
     m_startChapter = f[2];
     m_startVerse = f[3];
@@ -247,20 +225,11 @@ namespace {
 // last character.
 BOOL IsIncludedPassageOf(const CString& item, int sourceTextType)
 {
-    const CString flag = item.Find(u'^') >= 0 ? PassageFieldText(item, 8) : CString();
+    const CString flag = item.Find(u'^') >= 0 ? search_passages::FieldText(item, 8) : CString();
     const BOOL included = flag.IsEmpty() ? !item.IsEmpty() && item[item.GetLength() - 1] == u'1' : flag == u"1";
     if (!included)
         return FALSE;
-    return item.Find(u'^') > 0 && PassageField(item, 0) == sourceTextType;
-}
-
-// The first item of a "|"-ended list, taken off it.
-CString TakeFirstItem(CString& list)
-{
-    const int bar = list.Find(u'|');
-    CString item = bar < 0 ? list : list.Left(bar);
-    list = bar < 0 ? CString() : list.Mid(bar + 1);
-    return item;
+    return item.Find(u'^') > 0 && search_passages::Field(item, 0) == sourceTextType;
 }
 
 }  // namespace
@@ -273,7 +242,7 @@ void CSearchTextDlg::SetUpTextRange()
     CString list = m_pDoc ? m_pDoc->GetPassageList(1) : CString();
     if (!list.IsEmpty() && m_multipleTexts) {
         while (!list.IsEmpty()) {
-            const CString item = TakeFirstItem(list);
+            const CString item = search_passages::TakeFirst(list);
             if (IsIncludedPassageOf(item, m_sourceTextType)) {
                 TakePassage(item);
                 break;
@@ -328,7 +297,7 @@ void CSearchTextDlg::OnStartSearch()
     if (m_remainingTexts.IsEmpty() && m_pDoc)
         m_remainingTexts = m_pDoc->GetPassageList(1);
     while (!m_remainingTexts.IsEmpty()) {
-        const CString item = TakeFirstItem(m_remainingTexts);
+        const CString item = search_passages::TakeFirst(m_remainingTexts);
         if (!IsIncludedPassageOf(item, m_sourceTextType))
             continue;
         TakePassage(item);

@@ -1,0 +1,162 @@
+#include "tools/Search/GrammarSearchScan.h"
+
+#include "document/QM1Doc.h"
+
+namespace {
+
+const std::vector<int> kAllSteps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+// The table code LoadStructureRule takes for each structure rule type.
+int StructureTableCode(int ruleType)
+{
+    switch (ruleType) {
+    case 12: return 6;
+    case 7: return 9;
+    case 13: return 7;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+CGrammarSearchScan::CGrammarSearchScan(CQM1Doc& doc) : m_doc(doc) {}
+
+int CGrammarSearchScan::StepRuleType(int step)
+{
+    static const int types[] = {0, 12, 10, 1, 4, 6, 7, 8, 13, 14, 5, 9};
+    return step >= 1 && step <= 11 ? types[step] : 0;
+}
+
+BOOL CGrammarSearchScan::IsStructureStep(int step)
+{
+    return step == 1 || step == 2 || step == 6 || step == 8;
+}
+
+std::vector<int> CGrammarSearchScan::StepCategories(int step)
+{
+    auto range = [](std::vector<int> base, int from, int to) {
+        for (int c = from; c <= to; ++c)
+            base.push_back(c);
+        return base;
+    };
+    switch (step) {
+    case 3: return range(range({}, 1, 8), 101, 105);
+    case 4: return range(range({}, 1, 8), 101, 106);
+    case 5: return range({}, 101, 104);
+    case 7: return range({}, 101, 105);
+    case 9: return {1, 2};
+    default: return {1};  // the rule types without categories
+    }
+}
+
+CString CGrammarSearchScan::HitLine(const GrammarSearchRule& rule)
+{
+    CString line;
+    if (rule.CategoryFree)
+        line.Format(u"@@%d@@%s@%d", rule.RuleType, rule.Group, rule.Number);
+    else
+        line.Format(u"@@%d@%d@%s@%d", rule.RuleType, rule.Category, rule.Group, rule.Number);
+    return line;
+}
+
+BOOL CGrammarSearchScan::SourceLanguageAllows(const GrammarSearchRule& rule)
+{
+    const CString label = m_doc.GetRuleSourceLanguageLabel(rule.RuleType, rule.Group, rule.Number, TargetSide);
+    if (label == u"Hebrew:  ")
+        return SourceTextType == 0;
+    if (label == u"Greek:  ")
+        return SourceTextType == 1 || SourceTextType == 2;
+    return TRUE;
+}
+
+CString CGrammarSearchScan::Walk(const std::vector<int>& steps, BOOL filter,
+    const std::function<BOOL(const GrammarSearchRule&)>& test)
+{
+    CString hits;
+    for (const int step : steps) {
+        GrammarSearchRule rule;
+        rule.RuleType = StepRuleType(step);
+        rule.CategoryFree = step == 1 || step == 2 || step == 6 || step == 8 || step == 10 || step == 11;
+        for (const int category : StepCategories(step)) {
+            rule.Category = category;
+            const int groups = m_doc.GetRuleGroupCount(rule.RuleType, category, TargetSide);
+            for (int g = 1; g <= groups; ++g) {
+                rule.Group = m_doc.GetRuleGroupName(rule.RuleType, category, g, TargetSide);
+                const int count = m_doc.CountRulesInGroup(rule.RuleType, category, rule.Group, TargetSide, CString());
+                for (rule.Number = 1; rule.Number <= count; ++rule.Number) {
+                    if (filter && IsStructureStep(step) && !SourceLanguageAllows(rule))
+                        continue;
+                    if (test(rule))
+                        hits += HitLine(rule) + u"\r\n";
+                }
+            }
+        }
+    }
+    return hits;
+}
+
+BOOL CGrammarSearchScan::ReadStructureRule(const GrammarSearchRule& rule, StructureRuleFields& f)
+{
+    int category = 0, sourceLanguage = 0, status = 0, previousVerse = 0;
+    CString name, comment, commentFonts, nameFonts, insertions, phrasal, clausal, continueExecution, psrs, topics;
+    return m_doc.LoadStructureRule(rule.Group, rule.Number, &category, &name, &f.TriggerWord, &f.InputStructures,
+               &f.OutputStructures, &sourceLanguage, &f.Ssds, &comment, &commentFonts, &status, &nameFonts,
+               &insertions, &phrasal, &clausal, &previousVerse, &continueExecution, &psrs, &topics,
+               StructureTableCode(rule.RuleType), CString()) >= 0;
+}
+
+CString CGrammarSearchScan::SearchGrammarTopics(const CString& topicName)
+{
+    const CString code = m_doc.GetRuleTopicEntry(topicName);
+    return Walk(kAllSteps, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        return CGrammarSearchMatcher::MatchGrammarTopic(
+            m_doc.GetRuleGrammarTopics(r.RuleType, r.Category, r.Group, r.Number, TargetSide), code);
+    });
+}
+
+CString CGrammarSearchScan::SearchRulesWithoutGrammarTopics()
+{
+    return Walk(kAllSteps, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        const BOOL structureRule = r.RuleType == 12 || r.RuleType == 10 || r.RuleType == 7 || r.RuleType == 13;
+        if (structureRule && !m_doc.GetRuleStatus(r.RuleType, r.Category, r.Group, r.Number, TargetSide))
+            return FALSE;
+        return m_doc.GetRuleGrammarTopics(r.RuleType, r.Category, r.Group, r.Number, TargetSide).IsEmpty();
+    });
+}
+
+CString CGrammarSearchScan::SearchRulesWithoutReferences()
+{
+    // Only theta grid adjustment and transfer rules that are on, and that the
+    // source text may use, are asked for their references.
+    return Walk(kAllSteps, FALSE, [&](const GrammarSearchRule& r) -> BOOL {
+        if ((r.RuleType == 12 || r.RuleType == 10) &&
+            (!m_doc.GetRuleStatus(r.RuleType, r.Category, r.Group, r.Number, TargetSide) ||
+                !SourceLanguageAllows(r)))
+            return FALSE;
+        return m_doc.GetRuleReferences(r.RuleType, r.Category, r.Group, r.Number, TargetSide).IsEmpty();
+    });
+}
+
+CString CGrammarSearchScan::SearchSameOrDifferentNominal()
+{
+    return Walk({1, 2, 6, 8}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        StructureRuleFields f;
+        return ReadStructureRule(r, f) && f.Ssds.FindOneOf(u"123") >= 0;
+    });
+}
+
+CString CGrammarSearchScan::SearchSourceConcept(int category, const CString& conceptKey)
+{
+    if (conceptKey.IsEmpty())
+        return CString();
+    const CString key = u"|" + conceptKey + u"|";
+    return Walk({1, 2}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        StructureRuleFields f;
+        if (!ReadStructureRule(r, f))
+            return FALSE;
+        const CString h = u"|" + f.TriggerWord + u"|" +
+                          CGrammarSearchMatcher::FindConceptInStructure(f.InputStructures, category, FALSE) +
+                          CGrammarSearchMatcher::FindConceptInStructure(f.OutputStructures, category, FALSE);
+        return h.Find(key) >= 0;
+    });
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The walk of the grammar search over the rule tables of the project (or,
+// for the source-side search, of the source side): the rule types in their
+// fixed order, each with its categories and groups, a rule at a time, with
+// the source-language filter of the structure rules; the rules that pass a
+// search type's test become the hit lines the rule picker opens.
+#include <functional>
+#include <vector>
+
+#include "platform/afx.h"
+#include "tools/Search/GrammarSearchMatcher.h"
+
+class CQM1Doc;
+
+struct GrammarSearchRule {
+    int RuleType = 0;
+    int Category = 1;       // the category passed to the rule store
+    BOOL CategoryFree = FALSE;
+    CString Group;
+    int Number = 0;         // from 1 within the group
+};
+
+class CGrammarSearchScan {
+public:
+    explicit CGrammarSearchScan(CQM1Doc& doc);
+
+    // The steps of the standard walk, from 1: theta grid adjustment,
+    // transfer, feature copying, spellout, clitic, movement, phrase
+    // structure, pronoun identification, pronoun spellout, word
+    // morphophonemic and find/replace rules.
+    static int StepRuleType(int step);
+    static std::vector<int> StepCategories(int step);
+    static BOOL IsStructureStep(int step);
+    // "@@T@C@G@n" (C empty for the rule types without categories).
+    static CString HitLine(const GrammarSearchRule& rule);
+
+    BOOL TargetSide = TRUE;
+    int SourceTextType = 4;
+
+    // Walks the steps (each once: a rule type is never walked twice, so no
+    // rule is tested twice) and gives the hit lines, each ended by CR LF.
+    // `filter` applies the source-language filter on the structure-rule steps.
+    CString Walk(const std::vector<int>& steps, BOOL filter,
+        const std::function<BOOL(const GrammarSearchRule&)>& test);
+    BOOL SourceLanguageAllows(const GrammarSearchRule& rule);
+
+    // The searches by rule properties and by source concept; each gives its
+    // hit list (empty when nothing was found).
+    CString SearchGrammarTopics(const CString& topicName);
+    CString SearchRulesWithoutGrammarTopics();
+    CString SearchRulesWithoutReferences();
+    CString SearchSameOrDifferentNominal();
+    // `conceptKey` is the concept's sense letter and name ("Aland").
+    CString SearchSourceConcept(int category, const CString& conceptKey);
+
+private:
+    // The structure rule's fields read by LoadStructureRule.
+    struct StructureRuleFields {
+        CString TriggerWord, InputStructures, OutputStructures, Ssds;
+    };
+    BOOL ReadStructureRule(const GrammarSearchRule& rule, StructureRuleFields& fields);
+    CQM1Doc& m_doc;
+};

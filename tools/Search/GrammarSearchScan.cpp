@@ -95,14 +95,51 @@ CString CGrammarSearchScan::Walk(const std::vector<int>& steps, BOOL filter,
     return hits;
 }
 
-BOOL CGrammarSearchScan::ReadStructureRule(const GrammarSearchRule& rule, StructureRuleFields& f)
+BOOL CGrammarSearchScan::ReadRule(const GrammarSearchRule& r, GrammarSearchRuleFields& f)
 {
-    int category = 0, sourceLanguage = 0, status = 0, previousVerse = 0;
-    CString name, comment, commentFonts, nameFonts, insertions, phrasal, clausal, continueExecution, psrs, topics;
-    return m_doc.LoadStructureRule(rule.Group, rule.Number, &category, &name, &f.TriggerWord, &f.InputStructures,
-               &f.OutputStructures, &sourceLanguage, &f.Ssds, &comment, &commentFonts, &status, &nameFonts,
-               &insertions, &phrasal, &clausal, &previousVerse, &continueExecution, &psrs, &topics,
-               StructureTableCode(rule.RuleType), CString()) >= 0;
+    f = GrammarSearchRuleFields();
+    const CString& g = r.Group;
+    const int n = r.Number;
+    CString commentFonts, nameFonts, text1, text2, text3, text4, text5;
+    int number1 = 0, number2 = 0;
+    switch (r.RuleType) {
+    case 12:
+    case 10:
+    case 7:
+    case 13:
+        return m_doc.LoadStructureRule(g, n, &f.Category, &f.Name, &f.TriggerWord, &f.InputStructures,
+                   &f.OutputStructures, &number1, &f.Ssds, &f.Comment, &commentFonts, &f.Status, &nameFonts, &text1,
+                   &text2, &text3, &number2, &text4, &text5, &f.GrammarTopics, StructureTableCode(r.RuleType),
+                   CString()) >= 0;
+    case 1: {
+        BOOL status = FALSE;
+        const int row = m_doc.LoadFeatureCopyingRule(r.Category, g, n, f.Name, number1, text1, f.Structure, text2,
+            f.Comment, commentFonts, status, nameFonts, text3, text4, text5, f.GrammarTopics, number2,
+            f.OutputStructures, CString());
+        f.Status = status;
+        return row >= 0;
+    }
+    case 4:
+    case 14:
+        return m_doc.LoadSpelloutRule(r.Category, g, n, f.Kind, f.Name, f.Modification, f.RulesParsing, text1,
+                   f.Morpheme, f.Parsing, f.Comment, f.Status, text2, f.TargetWord, commentFonts, text3, nameFonts,
+                   f.GrammarTopics, f.InputStructures, f.OutputStructures, r.RuleType == 4 ? 1 : 2) >= 0;
+    case 6:
+        return m_doc.GetCliticRule(r.Category, g, n, f.Name, number1, text1, f.Tag, text2, f.Comment, commentFonts,
+                   nameFonts, f.Status, number2, f.InputStructure, f.GrammarTopics, CString()) >= 0;
+    case 8:
+        return m_doc.LoadPhraseStructureRule(r.Category, g, n, f.Name, text1, f.Rule, f.InputStructure, f.Comment,
+                   commentFonts, f.Status, nameFonts, f.GrammarTopics, TargetSide ? 1 : 0, CString()) >= 0;
+    case 5:
+        return m_doc.LoadWordMorphophonemicRule(g, n, &f.Category, &f.Name, &f.TriggerWord, &text1, &number1,
+                   &text2, &text3, &text4, &f.Comment, &commentFonts, &f.Status, &nameFonts, &f.ExcludedWords,
+                   &text5, &f.UserDefinedCategory, &f.GrammarTopics, &text1, CString()) >= 0;
+    case 9:
+        return m_doc.LoadFindReplaceRule(g, n, &f.Name, &text1, &text2, &text3, &f.Comment, &commentFonts,
+                   &f.Status, &nameFonts, &f.GrammarTopics, &text4, 1, CString()) >= 0;
+    default:
+        return FALSE;
+    }
 }
 
 CString CGrammarSearchScan::SearchGrammarTopics(const CString& topicName)
@@ -140,8 +177,8 @@ CString CGrammarSearchScan::SearchRulesWithoutReferences()
 CString CGrammarSearchScan::SearchSameOrDifferentNominal()
 {
     return Walk({1, 2, 6, 8}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
-        StructureRuleFields f;
-        return ReadStructureRule(r, f) && f.Ssds.FindOneOf(u"123") >= 0;
+        GrammarSearchRuleFields f;
+        return ReadRule(r, f) && f.Ssds.FindOneOf(u"123") >= 0;
     });
 }
 
@@ -151,12 +188,29 @@ CString CGrammarSearchScan::SearchSourceConcept(int category, const CString& con
         return CString();
     const CString key = u"|" + conceptKey + u"|";
     return Walk({1, 2}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
-        StructureRuleFields f;
-        if (!ReadStructureRule(r, f))
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f))
             return FALSE;
         const CString h = u"|" + f.TriggerWord + u"|" +
                           CGrammarSearchMatcher::FindConceptInStructure(f.InputStructures, category, FALSE) +
                           CGrammarSearchMatcher::FindConceptInStructure(f.OutputStructures, category, FALSE);
         return h.Find(key) >= 0;
+    });
+}
+
+CString CGrammarSearchScan::SearchRuleNamesAndComments(CString text)
+{
+    if (text.Left(2) == u"  ")
+        text = text.Mid(2);
+    if (text.IsEmpty())
+        return CString();
+    text.MakeLower();
+    return Walk(kAllSteps, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f))
+            return FALSE;
+        f.Name.MakeLower();
+        f.Comment.MakeLower();
+        return f.Name.Find(text) >= 0 || f.Comment.Find(text) >= 0;
     });
 }

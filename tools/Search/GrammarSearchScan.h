@@ -12,6 +12,18 @@
 
 class CQM1Doc;
 
+// The fields of a rule record that the searches read, as each rule type's
+// reader delivers them (the rest stay empty).
+struct GrammarSearchRuleFields {
+    CString Name, Comment, GrammarTopics;
+    CString TriggerWord, InputStructures, OutputStructures, Ssds;  // structure and spellout rules
+    CString Structure;                                              // feature copying rules
+    CString InputStructure, Rule, Tag;                              // clitic and phrase structure rules
+    CString TargetWord, Parsing, RulesParsing, Morpheme;            // spellout rules
+    int Kind = 0, Modification = 0, Status = 0, Category = 0;
+    CString ExcludedWords, UserDefinedCategory;                     // word morphophonemic rules
+};
+
 struct GrammarSearchRule {
     int RuleType = 0;
     int Category = 1;       // the category passed to the rule store
@@ -52,12 +64,14 @@ public:
     CString SearchSameOrDifferentNominal();
     // `conceptKey` is the concept's sense letter and name ("Aland").
     CString SearchSourceConcept(int category, const CString& conceptKey);
+    // Rules whose name or comment holds the text, without regard to case
+    // (two leading blanks of the text dropped).
+    CString SearchRuleNamesAndComments(CString text);
+
+    // Rule n of the group with the reader of its rule type; FALSE when it
+    // cannot be read.
+    BOOL ReadRule(const GrammarSearchRule& rule, GrammarSearchRuleFields& fields);
 
 private:
-    // The structure rule's fields read by LoadStructureRule.
-    struct StructureRuleFields {
-        CString TriggerWord, InputStructures, OutputStructures, Ssds;
-    };
-    BOOL ReadStructureRule(const GrammarSearchRule& rule, StructureRuleFields& fields);
     CQM1Doc& m_doc;
 };

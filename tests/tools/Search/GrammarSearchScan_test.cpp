@@ -109,5 +109,31 @@ TEST_F(GrammarSearchScanTest, RulePropertiesAndTheirOffRules)
     EXPECT_GT(seen.size(), 4u);
 }
 
+TEST_F(GrammarSearchScanTest, EveryRuleIsReadByItsTypesReaderAndNamesAndCommentsAreSearchedWithoutCase)
+{
+    ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, u"Orpah's rules", TRUE));
+    m_doc->SaveStructureRule(-1, u"Orpah's rules", 1, u"  Famine first", CString(), u"{~|c-\r\n}~|",
+        u"{~|c-\r\n}~|", -1, CString(), u"Moves the LAND to the front", CString(), 1, CString(), CString(),
+        CString(), CString(), 0, CString(), CString(), CString(), 0, TRUE);
+    CGrammarSearchScan scan(*m_doc);
+    // The demo grammar's rules of every type, each read by its own reader.
+    std::set<int> types;
+    CString unread;
+    scan.Walk({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, FALSE, [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        if (!scan.ReadRule(r, f) || f.Name.IsEmpty())
+            unread += CGrammarSearchScan::HitLine(r) + u" ";
+        types.insert(r.RuleType);
+        return FALSE;
+    });
+    EXPECT_TRUE(unread.IsEmpty()) << unread.ToUtf8();
+    EXPECT_GE(types.size(), 4u);
+
+    for (const char16_t* text : {u"famine", u"  FAMINE", u"the land"})
+        EXPECT_TRUE(Has(scan.SearchRuleNamesAndComments(text), u"@@10@@Orpah's rules@1")) << CString(text).ToUtf8();
+    EXPECT_FALSE(Has(scan.SearchRuleNamesAndComments(u"orpah"), u"@@10@@Orpah's rules@1"));
+    EXPECT_TRUE(scan.SearchRuleNamesAndComments(u"  ").IsEmpty());
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "generator/ExecuteRules.h"
+#include "openers/SearchHitOwner.h"
 #include "platform/ui.h"
 #include "tools/Search/SearchPassages.h"
 #include "tools/Search/StructurePattern.h"
@@ -74,8 +75,13 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
             // panels read the texts, so the arrays go back.
             if (OpenMode != 3)
                 kept.Release();
-            if (ShowHit)
+            if (OpenMode == 1 && DisplayChoice == 1 && Owner) {
+                Owner->LoadSearchHit(tokens, ResumePosition, CurrentBook, CurrentChapter, CurrentVerse,
+                                     SourceTextType);
+                Owner->ShowSearchHitVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
+            } else if (ShowHit) {
                 ShowHit();
+            }
             ++ResumePosition;
             return Outcome::Paused;
         }

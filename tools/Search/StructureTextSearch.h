@@ -12,6 +12,7 @@
 #include "platform/afx.h"
 
 class CQM1Doc;
+class CSearchHitOwner;
 
 class CStructureTextSearch {
 public:
@@ -24,6 +25,10 @@ public:
     int OpenMode = 3;  // 1 the development view, 2 the analysis view, 3 no owner
     CString StructureText, NominalIndexText, TriggerWord;
     BOOL Preprocess = FALSE;
+    // Mode 1: the view that opened the search, and whether a verse found is
+    // shown there (1 "Analysis Screen") or in the dialog (0 "Word Docs").
+    CSearchHitOwner* Owner = nullptr;
+    int DisplayChoice = 0;
     BOOL MultipleTexts = FALSE;
     BOOL AddToProblemTexts = FALSE;
 
@@ -42,7 +47,8 @@ public:
 
     // Hooks: the verse being examined, between two verses (the dialog lets
     // the mouse messages of Cancel Search through), a verse found, the range
-    // of the entry taken from the Search Texts list.
+    // of the entry taken from the Search Texts list. A verse found that the
+    // owner view shows does not reach ShowHit.
     std::function<void(const CString& reference)> ShowReference;
     std::function<void()> BetweenVerses;
     std::function<void()> ShowHit;

@@ -69,28 +69,38 @@ BOOL CGrammarSearchScan::SourceLanguageAllows(const GrammarSearchRule& rule)
     return TRUE;
 }
 
+CString CGrammarSearchScan::WalkType(int ruleType, const std::vector<int>& categories, BOOL categoryFree,
+    BOOL filter, const std::function<BOOL(const GrammarSearchRule&)>& test)
+{
+    CString hits;
+    GrammarSearchRule rule;
+    rule.RuleType = ruleType;
+    rule.CategoryFree = categoryFree;
+    for (const int category : categories) {
+        rule.Category = category;
+        const int groups = m_doc.GetRuleGroupCount(ruleType, category, TargetSide);
+        for (int g = 1; g <= groups; ++g) {
+            rule.Group = m_doc.GetRuleGroupName(ruleType, category, g, TargetSide);
+            const int count = m_doc.CountRulesInGroup(ruleType, category, rule.Group, TargetSide, CString());
+            for (rule.Number = 1; rule.Number <= count; ++rule.Number) {
+                if (filter && !SourceLanguageAllows(rule))
+                    continue;
+                if (test(rule))
+                    hits += HitLine(rule) + u"\r\n";
+            }
+        }
+    }
+    return hits;
+}
+
 CString CGrammarSearchScan::Walk(const std::vector<int>& steps, BOOL filter,
     const std::function<BOOL(const GrammarSearchRule&)>& test)
 {
     CString hits;
     for (const int step : steps) {
-        GrammarSearchRule rule;
-        rule.RuleType = StepRuleType(step);
-        rule.CategoryFree = step == 1 || step == 2 || step == 6 || step == 8 || step == 10 || step == 11;
-        for (const int category : StepCategories(step)) {
-            rule.Category = category;
-            const int groups = m_doc.GetRuleGroupCount(rule.RuleType, category, TargetSide);
-            for (int g = 1; g <= groups; ++g) {
-                rule.Group = m_doc.GetRuleGroupName(rule.RuleType, category, g, TargetSide);
-                const int count = m_doc.CountRulesInGroup(rule.RuleType, category, rule.Group, TargetSide, CString());
-                for (rule.Number = 1; rule.Number <= count; ++rule.Number) {
-                    if (filter && IsStructureStep(step) && !SourceLanguageAllows(rule))
-                        continue;
-                    if (test(rule))
-                        hits += HitLine(rule) + u"\r\n";
-                }
-            }
-        }
+        const BOOL categoryFree = step == 1 || step == 2 || step == 6 || step == 8 || step == 10 || step == 11;
+        hits += WalkType(StepRuleType(step), StepCategories(step), categoryFree, filter && IsStructureStep(step),
+            test);
     }
     return hits;
 }
@@ -121,18 +131,18 @@ BOOL CGrammarSearchScan::ReadRule(const GrammarSearchRule& r, GrammarSearchRuleF
     }
     case 4:
     case 14:
-        return m_doc.LoadSpelloutRule(r.Category, g, n, f.Kind, f.Name, f.Modification, f.RulesParsing, text1,
+        return m_doc.LoadSpelloutRule(r.Category, g, n, f.Kind, f.Name, f.Modification, f.RulesParsing, f.BaseForm,
                    f.Morpheme, f.Parsing, f.Comment, f.Status, text2, f.TargetWord, commentFonts, text3, nameFonts,
                    f.GrammarTopics, f.InputStructures, f.OutputStructures, r.RuleType == 4 ? 1 : 2) >= 0;
     case 6:
-        return m_doc.GetCliticRule(r.Category, g, n, f.Name, number1, text1, f.Tag, text2, f.Comment, commentFonts,
+        return m_doc.GetCliticRule(r.Category, g, n, f.Name, number1, f.Clitic, f.Tag, text2, f.Comment, commentFonts,
                    nameFonts, f.Status, number2, f.InputStructure, f.GrammarTopics, CString()) >= 0;
     case 8:
         return m_doc.LoadPhraseStructureRule(r.Category, g, n, f.Name, text1, f.Rule, f.InputStructure, f.Comment,
                    commentFonts, f.Status, nameFonts, f.GrammarTopics, TargetSide ? 1 : 0, CString()) >= 0;
     case 5:
         return m_doc.LoadWordMorphophonemicRule(g, n, &f.Category, &f.Name, &f.TriggerWord, &text1, &number1,
-                   &text2, &text3, &text4, &f.Comment, &commentFonts, &f.Status, &nameFonts, &f.ExcludedWords,
+                   &text2, &f.Input, &text4, &f.Comment, &commentFonts, &f.Status, &nameFonts, &f.ExcludedWords,
                    &text5, &f.UserDefinedCategory, &f.GrammarTopics, &text1, CString()) >= 0;
     case 9:
         return m_doc.LoadFindReplaceRule(g, n, &f.Name, &text1, &text2, &text3, &f.Comment, &commentFonts,
@@ -213,4 +223,78 @@ CString CGrammarSearchScan::SearchRuleNamesAndComments(CString text)
         f.Comment.MakeLower();
         return f.Name.Find(text) >= 0 || f.Comment.Find(text) >= 0;
     });
+}
+
+CString CGrammarSearchScan::SearchMorpheme(const CString& m)
+{
+    if (m.IsEmpty())
+        return CString();
+    return Walk({1, 2, 4, 5, 6, 7, 8, 9, 10}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f))
+            return FALSE;
+        switch (r.RuleType) {
+        case 12:
+        case 10:
+        case 7:
+        case 13:
+            return (f.InputStructures + f.OutputStructures).Find(u"|-" + m + u"~") >= 0;
+        case 4:
+        case 14: {
+            CString h = u"|" + f.InputStructures + f.OutputStructures;
+            if (h.Find(u"~-" + m + u"~") >= 0)
+                return TRUE;
+            const CString k = u"|" + m + u"|";
+            if (f.Kind == 3 && f.Modification < 3) {
+                h = f.RulesParsing.Mid(f.RulesParsing.ReverseFind(u'^') + 1);
+            } else if (f.Kind == 4 && r.RuleType == 4) {
+                // The layers' first item is the layer's own name.
+                if (f.RulesParsing.Find(k, 1) >= 1 || f.RulesParsing.Find(u"|" + m + u" (", 1) >= 1)
+                    return TRUE;
+            } else if (f.Kind == 0 && f.Modification < 3) {
+                h = u"|" + f.Morpheme + u"|";
+            } else if (f.Kind == 0 && f.Modification == 5 && f.Morpheme.Find(u'+') >= 0) {
+                CString morpheme = f.Morpheme;
+                const int plus = morpheme.Find(u'+');
+                h = u"|" + morpheme.Left(plus) + u"||" + morpheme.Mid(plus + 1);
+            }
+            return h.Find(k) >= 0;
+        }
+        case 6:
+            return (u"|" + f.Clitic + u"|").Find(u"|" + m + u"|") >= 0;
+        case 8:
+            return f.InputStructure.Find(u"~-" + m + u"~") >= 0;
+        case 5:
+            return (u"," + f.Input + u",").Find(u"," + m + u",") >= 0;
+        default:
+            return FALSE;
+        }
+    });
+}
+
+CString CGrammarSearchScan::SearchMorphemeLabel(const CString& label)
+{
+    if (label.IsEmpty() || label == u" ")
+        return CString();
+    auto test = [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f))
+            return FALSE;
+        if (r.RuleType == 4 && f.Kind == 4)
+            return f.RulesParsing.Find(u"|" + label + u"@") >= 0;
+        return (f.Modification == 0 || f.Modification == 1 || f.Modification == 2 || f.Modification == 5) &&
+               f.Parsing == label;
+    };
+    return WalkType(4, {1, 2, 3, 4, 5, 6, 7, 8, 106}, FALSE, FALSE, test) + WalkType(14, {1, 2}, FALSE, FALSE, test);
+}
+
+CString CGrammarSearchScan::SearchLexicalForm(int category, const CString& formName)
+{
+    if (formName.IsEmpty() || category < 1 || category > 8)
+        return CString();
+    auto test = [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        return ReadRule(r, f) && f.BaseForm == formName;
+    };
+    return WalkType(4, {category}, FALSE, FALSE, test) + WalkType(14, {category}, FALSE, FALSE, test);
 }

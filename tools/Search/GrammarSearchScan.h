@@ -18,10 +18,10 @@ struct GrammarSearchRuleFields {
     CString Name, Comment, GrammarTopics;
     CString TriggerWord, InputStructures, OutputStructures, Ssds;  // structure and spellout rules
     CString Structure;                                              // feature copying rules
-    CString InputStructure, Rule, Tag;                              // clitic and phrase structure rules
-    CString TargetWord, Parsing, RulesParsing, Morpheme;            // spellout rules
+    CString InputStructure, Rule, Tag, Clitic;                      // clitic and phrase structure rules
+    CString TargetWord, Parsing, RulesParsing, Morpheme, BaseForm;  // spellout rules
     int Kind = 0, Modification = 0, Status = 0, Category = 0;
-    CString ExcludedWords, UserDefinedCategory;                     // word morphophonemic rules
+    CString ExcludedWords, UserDefinedCategory, Input;              // word morphophonemic rules
 };
 
 struct GrammarSearchRule {
@@ -55,6 +55,10 @@ public:
     CString Walk(const std::vector<int>& steps, BOOL filter,
         const std::function<BOOL(const GrammarSearchRule&)>& test);
     BOOL SourceLanguageAllows(const GrammarSearchRule& rule);
+    // One rule type over the given categories, for the searches with walks
+    // of their own.
+    CString WalkType(int ruleType, const std::vector<int>& categories, BOOL categoryFree, BOOL filter,
+        const std::function<BOOL(const GrammarSearchRule&)>& test);
 
     // The searches by rule properties and by source concept; each gives its
     // hit list (empty when nothing was found).
@@ -67,6 +71,13 @@ public:
     // Rules whose name or comment holds the text, without regard to case
     // (two leading blanks of the text dropped).
     CString SearchRuleNamesAndComments(CString text);
+    // Rules that use a typed morpheme.
+    CString SearchMorpheme(const CString& morpheme);
+    // Spellout rules that produce a user-defined morpheme label.
+    CString SearchMorphemeLabel(const CString& label);
+    // Spellout rules of a category whose base form is the lexical form
+    // ("Stem" or the name of one of the category's forms).
+    CString SearchLexicalForm(int category, const CString& formName);
 
     // Rule n of the group with the reader of its rule type; FALSE when it
     // cannot be read.

@@ -135,5 +135,37 @@ TEST_F(GrammarSearchScanTest, EveryRuleIsReadByItsTypesReaderAndNamesAndComments
     EXPECT_TRUE(scan.SearchRuleNamesAndComments(u"  ").IsEmpty());
 }
 
+TEST_F(GrammarSearchScanTest, MorphemesMorphemeLabelsAndLexicalFormsOfTheDemoGrammar)
+{
+    CGrammarSearchScan scan(*m_doc);
+    const struct {
+        const char16_t* morpheme;
+        std::vector<const char16_t*> hits;
+    } morphemes[] = {
+        {u"s", {u"@@4@1@Number@2"}},          // a simple suffix
+        {u"ed", {u"@@4@2@Tense@4"}},
+        {u"'s", {u"@@6@101@Possessive@1"}},   // a clitic
+        {u"a", {u"@@5@@Indefinite Article@1"}},  // a word morphophonemic input, not the article's word
+        {u"was", {}},                         // a whole-word spellout is no morpheme
+    };
+    for (const auto& c : morphemes) {
+        const CString hits = scan.SearchMorpheme(c.morpheme);
+        CString expected;
+        for (const char16_t* h : c.hits)
+            expected += CString(h) + u"\r\n";
+        EXPECT_EQ(hits, expected) << CString(c.morpheme).ToUtf8();
+    }
+    EXPECT_TRUE(scan.SearchMorpheme(u"").IsEmpty());
+
+    EXPECT_EQ(scan.SearchMorphemeLabel(u"Plural"), u"@@4@1@Number@2\r\n");
+    EXPECT_EQ(scan.SearchMorphemeLabel(u"Past"), u"@@4@2@Tense@4\r\n@@4@2@Tense@5\r\n@@4@2@Tense@6\r\n");
+    EXPECT_TRUE(scan.SearchMorphemeLabel(u"Plura").IsEmpty());
+    EXPECT_TRUE(scan.SearchMorphemeLabel(u" ").IsEmpty());
+
+    EXPECT_EQ(scan.SearchLexicalForm(1, u"Plural"), u"@@4@1@Number@1\r\n");
+    EXPECT_EQ(scan.SearchLexicalForm(2, u"Past"), u"@@4@2@Tense@3\r\n");
+    EXPECT_TRUE(scan.SearchLexicalForm(1, u"Past").IsEmpty());
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/Search/GrammarSearchScan.h"
 
 #include "document/QM1Doc.h"
+#include "shared/CategoryNames.h"
 
 namespace {
 
@@ -297,4 +298,128 @@ CString CGrammarSearchScan::SearchLexicalForm(int category, const CString& formN
         return ReadRule(r, f) && f.BaseForm == formName;
     };
     return WalkType(4, {category}, FALSE, FALSE, test) + WalkType(14, {category}, FALSE, FALSE, test);
+}
+
+CString CGrammarSearchScan::SearchTargetWord(int category, const CString& entryId)
+{
+    if (entryId.IsEmpty())
+        return CString();
+    const CString key = u"|" + entryId + u"|";
+    auto targets = [category](const CString& structures) {
+        return CGrammarSearchMatcher::FindConceptInStructure(structures, category, TRUE);
+    };
+    return Walk({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f))
+            return FALSE;
+        CString h;
+        switch (r.RuleType) {
+        case 12:
+        case 10:
+        case 7:
+        case 13:
+            h = u"|" + targets(f.InputStructures) + targets(f.OutputStructures);
+            break;
+        case 1:
+            h = u"|" + targets(f.Structure) + targets(f.OutputStructures);
+            break;
+        case 4:
+        case 14: {
+            CString t;
+            if (r.Category == category) {
+                t = f.TargetWord.Left(1) == u"." ? f.TargetWord.Mid(1) : f.TargetWord;
+                t.Replace(u",", u"|");
+            }
+            CString x;
+            const CString named = category >= 1 && category <= 8 ? CategoryPluralName(category) : CString();
+            if (f.Modification == 4 && f.Parsing.Find(u'^') >= 0 && !named.IsEmpty() &&
+                f.Parsing.Left(named.GetLength()) == named) {
+                if (f.Kind == 0)
+                    x = u"|" + f.Morpheme + u"|";
+                else if (f.Kind == 3)
+                    x = f.RulesParsing.Mid(f.RulesParsing.ReverseFind(u'^') + 1);
+            }
+            h = u"|" + t + u"|" + x + targets(f.InputStructures) + targets(f.OutputStructures);
+            break;
+        }
+        case 6:
+        case 8:
+            h = u"|" + targets(f.InputStructure);
+            break;
+        case 5: {
+            CString excluded = f.ExcludedWords.Left(1) == u"." ? f.ExcludedWords.Mid(1) : f.ExcludedWords;
+            CString words;
+            int start = 0;
+            while (start < excluded.GetLength()) {
+                int end = excluded.Find(u',', start);
+                if (end < 0)
+                    end = excluded.GetLength();
+                const CString item = excluded.Mid(start, end - start);
+                start = end + 1;
+                if (!item.IsEmpty() && item[0] >= u'0' && item[0] <= u'9' && item[0] - u'0' == category)
+                    words += item.Mid(1) + u"|";
+            }
+            h = u"|" + f.TriggerWord + u"|" + words + u"|";
+            break;
+        }
+        default:
+            return FALSE;
+        }
+        return h.Find(key) >= 0;
+    });
+}
+
+CString CGrammarSearchScan::SearchWordLabel(CString label)
+{
+    if (label.IsEmpty() || label == u" ")
+        return CString();
+    const int dash = label.Find(u" - ");
+    if (dash >= 0)
+        label = label.Mid(dash + 3);
+    return Walk({1, 2, 4, 5, 6, 7, 8, 9, 10}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        switch (r.RuleType) {
+        case 12:
+        case 10:
+        case 7:
+        case 13:
+            return (u"|" + m_doc.GetUserDefinedInsertionsOfGroup(r.RuleType, r.Group, r.Number))
+                       .Find(u"|" + label + u"|") >= 0;
+        default:
+            break;
+        }
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f))
+            return FALSE;
+        switch (r.RuleType) {
+        case 4:
+        case 14: {
+            if (f.InputStructures.Find(u"|&" + label + u"~") >= 0)
+                return TRUE;
+            if (f.Kind != 4)
+                return FALSE;
+            // Each layer of a Phrase Builder rule by itself.
+            int start = 0;
+            while (start <= f.RulesParsing.GetLength()) {
+                int end = f.RulesParsing.Find(u"~!!~", start);
+                if (end < 0)
+                    end = f.RulesParsing.GetLength();
+                if (f.RulesParsing.Mid(start, end - start).Find(u"|" + label + u"@") >= 0)
+                    return TRUE;
+                start = end + 4;
+            }
+            return FALSE;
+        }
+        case 6:
+            return f.InputStructure.Find(u"|&" + label + u"~") >= 0 ||
+                   (u"|" + f.Tag + u"|").Find(u"|" + label + u"|") >= 0;
+        case 8:
+            return (u"|" + f.Rule).Find(u"|&" + label + u"|") >= 0 || f.InputStructure.Find(u"|" + label + u"~") >= 0;
+        case 5: {
+            const int at = f.UserDefinedCategory.Find(u" - ");
+            return f.Category == 106 && at >= 0 && f.UserDefinedCategory.Mid(at + 3).Find(label) >= 0;
+        }
+        default:
+            return FALSE;
+        }
+    });
 }

@@ -71,6 +71,11 @@ public:
     // Rules whose name or comment holds the text, without regard to case
     // (two leading blanks of the text dropped).
     CString SearchRuleNamesAndComments(CString text);
+    // Rules that name a target word (its EntryID) of a category.
+    CString SearchTargetWord(int category, const CString& entryId);
+    // Rules that insert or read a user-defined word label (an entry
+    // "prefix - label" is searched for its label).
+    CString SearchWordLabel(CString label);
     // Rules that use a typed morpheme.
     CString SearchMorpheme(const CString& morpheme);
     // Spellout rules that produce a user-defined morpheme label.

@@ -58,6 +58,12 @@ TEST_F(GrammarSearchScanTest, SourceConceptsInStructureRulesWithTheSourceLanguag
     AddRule(10, 0, u"Ruth's rules", u"  land", u"{~|c-\r\nAland~|N-~|\r\n}~|", -1, u"0000", 1);
     CGrammarSearchScan scan(*m_doc);
     scan.SourceTextType = 4;
+    // Target words: the target items of the structures' noun lines.
+    AddRule(10, 0, u"Ruth's rules", u"  target", u"{~|c-\r\nAfamine~|N-~|17,18\r\n}~|", -1, u"0000", 1);
+    EXPECT_TRUE(Has(scan.SearchTargetWord(1, u"18"), u"@@10@@Ruth's rules@4"));
+    EXPECT_FALSE(Has(scan.SearchTargetWord(1, u"1"), u"@@10@@Ruth's rules@4"));
+    EXPECT_FALSE(Has(scan.SearchTargetWord(2, u"18"), u"@@10@@Ruth's rules@4"));
+    EXPECT_TRUE(scan.SearchTargetWord(1, u"").IsEmpty());
     CString hits = scan.SearchSourceConcept(1, u"Afamine");
     EXPECT_TRUE(Has(hits, u"@@10@@Ruth's rules@1"));
     EXPECT_FALSE(Has(hits, u"@@10@@Ruth's rules@2"));
@@ -165,6 +171,20 @@ TEST_F(GrammarSearchScanTest, MorphemesMorphemeLabelsAndLexicalFormsOfTheDemoGra
     EXPECT_EQ(scan.SearchLexicalForm(1, u"Plural"), u"@@4@1@Number@1\r\n");
     EXPECT_EQ(scan.SearchLexicalForm(2, u"Past"), u"@@4@2@Tense@3\r\n");
     EXPECT_TRUE(scan.SearchLexicalForm(1, u"Past").IsEmpty());
+}
+
+TEST_F(GrammarSearchScanTest, UserDefinedWordLabelsInsertedByStructureRules)
+{
+    ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, u"Boaz's rules", TRUE));
+    const CString s = u"{~|c-\r\n}~|";
+    m_doc->SaveStructureRule(-1, u"Boaz's rules", 1, u"  inserts", CString(), s, s, -1, CString(), CString(),
+        CString(), 1, CString(), u"&Relativizer~!~6~!~who\r\n&Honorific~!~1~!~sir", CString(), CString(), 0, CString(), CString(), CString(), 0,
+        TRUE);
+    CGrammarSearchScan scan(*m_doc);
+    for (const char16_t* label : {u"Honorific", u"x - Honorific"})
+        EXPECT_TRUE(Has(scan.SearchWordLabel(label), u"@@10@@Boaz's rules@1")) << CString(label).ToUtf8();
+    EXPECT_FALSE(Has(scan.SearchWordLabel(u"Honor"), u"@@10@@Boaz's rules@1"));
+    EXPECT_TRUE(scan.SearchWordLabel(u" ").IsEmpty());
 }
 
 }  // namespace ZARN_UNITY_ID

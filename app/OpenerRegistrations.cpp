@@ -17,6 +17,7 @@
 #include "lexicon/LexiconWindows.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "views/Quiz/QuizWindows.h"
+#include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
@@ -120,6 +121,8 @@ void RegisterOpenerWindows()
     RegisterRuleDevelopmentWindow();
     // The vocabulary quiz's list of entries.
     RegisterQuizWindows();
+    // The search tools (Search Text).
+    RegisterSearchWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

@@ -11,13 +11,6 @@ const CString CStructureGeneration::CutMessage =
 
 namespace {
 
-std::array<CStringArray*, 8> VerseLists(CQM1Doc& doc)
-{
-    return {&doc.TranslationSourceWords, &doc.TranslationFeatures,  &doc.TranslationTargetWords,
-            &doc.TranslationTargetGlosses, &doc.TranslationAnalysis, &doc.TranslationSurfaceForms,
-            &doc.TranslationHistory,       &doc.TranslationBriefGlosses};
-}
-
 // The rows' own letter of a category code.
 CString LabelLetter(int code)
 {
@@ -32,28 +25,9 @@ CString LabelLetter(int code)
 
 }  // namespace
 
-CStructureGeneration::CStructureGeneration(CQM1Doc& doc) : m_doc(doc)
-{
-    for (CStringArray* list : VerseLists(doc)) {
-        std::vector<CString> items;
-        items.reserve(list->GetSize());
-        for (INT_PTR i = 0; i < list->GetSize(); ++i)
-            items.push_back(list->GetAt(i));
-        m_savedLists.push_back(std::move(items));
-    }
-    m_savedIndexes.assign(std::begin(doc.TranslationEntryIndexes), std::end(doc.TranslationEntryIndexes));
-    m_savedText = doc.GeneratedText;
-}
+CStructureGeneration::CStructureGeneration(CQM1Doc& doc) : m_doc(doc), m_kept(doc) {}
 
-CStructureGeneration::~CStructureGeneration()
-{
-    const auto lists = VerseLists(m_doc);
-    for (size_t l = 0; l < lists.size(); ++l)
-        for (size_t i = 0; i < m_savedLists[l].size() && INT_PTR(i) < lists[l]->GetSize(); ++i)
-            lists[l]->SetAt(INT_PTR(i), m_savedLists[l][i]);
-    std::copy(m_savedIndexes.begin(), m_savedIndexes.end(), std::begin(m_doc.TranslationEntryIndexes));
-    m_doc.GeneratedText = m_savedText;
-}
+CStructureGeneration::~CStructureGeneration() = default;
 
 int CStructureGeneration::FindTargetEntry(const CQM1Doc& doc, int category, const CString& id)
 {

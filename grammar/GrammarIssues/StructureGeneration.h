@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "document/KeptVerseArrays.h"
 #include "platform/afx.h"
 
 class CQM1Doc;
@@ -45,7 +46,5 @@ public:
 
 private:
     CQM1Doc& m_doc;
-    std::vector<std::vector<CString>> m_savedLists;
-    std::vector<int> m_savedIndexes;
-    CString m_savedText;
+    CKeptVerseArrays m_kept;
 };

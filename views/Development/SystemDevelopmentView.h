@@ -35,6 +35,7 @@
 #include "shared/Datatbl.h"
 #include "shared/ProgressDlg.h"
 #include "shared/RichEdit3Ctrl.h"
+#include "openers/SearchHitOwner.h"
 #include "openers/WindowOpeners.h"
 #include "views/LexicalRules/RuleTreeItemData.h"
 
@@ -48,7 +49,10 @@ struct DevelopmentBreakpoint {
     int rule = 0;
 };
 
-class CSystemDevelopmentView : public CFormView, public GeneratorCallbacks, public CModelessWindowsOwner {
+class CSystemDevelopmentView : public CFormView,
+                               public GeneratorCallbacks,
+                               public CModelessWindowsOwner,
+                               public CSearchHitOwner {
     DECLARE_DYNCREATE(CSystemDevelopmentView)
 public:
     CSystemDevelopmentView();
@@ -444,8 +448,8 @@ public:
     void NormalizeIgnoredRanges(int list);
     CString RemoveIgnoredGeneratedRanges(const CString& text);
     CString RemoveIgnoredSavedRanges(const CString& text, int offset);
-    void LoadSearchHit(int wordCount, int foundToken, int book, int chapter, int verse, int sourceTextType);
-    void ShowSearchHitVerse(int book, int chapter, int verse, int sourceTextType);
+    void LoadSearchHit(int wordCount, int foundToken, int book, int chapter, int verse, int sourceTextType) override;
+    void ShowSearchHitVerse(int book, int chapter, int verse, int sourceTextType) override;
     void OnSaveVerse();
     CString BuildSentenceBracketing();
     void OnRetrieveDocumentText();

@@ -6,6 +6,7 @@
 #include "lexicon/TargetSyntacticCategoryDlg.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tools/Search/SearchTextDlg.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -41,13 +42,17 @@ protected:
 
 TEST_F(TargetSyntacticCategoryContextsTest, ContextsSearchesTheTextsForTheConceptChosen)
 {
-    // No search window in the program: the button says so.
-    LookUp(u"land", [this](Dlg& d) {
+    // The program's search window opens on the concept.
+    CString searched;
+    m_script.OnDialogOnce<CSearchTextDlg>([&searched](CSearchTextDlg& d) {
+        searched = d.m_stem;
+        CTestScript::Click(d, IDCANCEL);
+    });
+    LookUp(u"land", [](Dlg& d) {
         ASSERT_TRUE(d.GetDlgItem(Dlg::IDC_CONTEXTS)->IsWindowEnabled());
-        m_script.AnswerMessageBox(u"The Search Text window is not available yet.", IDOK);
         CTestScript::Click(d, Dlg::IDC_CONTEXTS);
     });
-    EXPECT_EQ(m_script.MessageTexts().back(), u"The Search Text window is not available yet.");
+    EXPECT_EQ(searched, u"land");
 
     // With one, it gets the concept chosen in the list.
     CScriptedOpener search(OpenerWindow::SearchText, IDOK);

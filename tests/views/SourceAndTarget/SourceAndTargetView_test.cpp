@@ -17,6 +17,8 @@
 #include "tests/support/ReadingOrder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
+#include "tools/Search/SearchTextDlg.h"
+#include "tools/Search/SearchWindows.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
@@ -661,15 +663,25 @@ TEST_F(SourceAndTargetViewTest, NewTargetStemAddsTheStemUnlessALaterDialogIsCanc
     EXPECT_EQ(Reloaded()->TargetLexicon.Get(1)->Count, count + 1);
 }
 
-TEST_F(SourceAndTargetViewTest, ADoubleClickOnASenseLetterSaysPlainlyThatTextSearchIsNotThereYet)
+TEST_F(SourceAndTargetViewTest, ADoubleClickOnASenseLetterOpensTheTextSearchForItsConcept)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
     ASSERT_NE(view, nullptr);
-    const CString missing = u"The Search Text window is not available yet.";
-    m_script.AnswerMessageBox(missing, IDOK);
+    RegisterSearchWindows();
+    int index = -1;
+    CString stem, senses;
+    m_script.OnDialogOnce<CSearchTextDlg>([&](CSearchTextDlg& d) {
+        index = d.m_conceptIndex;
+        stem = d.m_stem;
+        d.GetDlgItem(CSearchTextDlg::IDC_SENSES)->GetWindowText(senses);
+        CTestScript::Click(d, IDCANCEL);
+    });
     Click(*view->GetConceptsGrid().GetGrid(), 2, 1, true);
-    const std::vector<CString> texts = m_script.MessageTexts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), missing), 1);
+    CWindowOpeners::Unregister(OpenerWindow::SearchText);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(stem, m_doc->SourceConceptNames[1].GetAt(index));
+    EXPECT_EQ(senses, m_doc->GetConceptSenseLetter(1, index));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(SourceAndTargetViewTest, NewSourceConceptStoresTheProjectsOwnConceptAndOpensItsMappings)

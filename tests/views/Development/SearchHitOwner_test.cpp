@@ -1,0 +1,56 @@
+// A verse the structure search finds is shown in the development view that
+// opened it, through the view's search-hit interface.
+#include <gtest/gtest.h>
+
+#include "document/QM1Doc.h"
+#include "tests/views/Development/DevelopmentViewFixture.h"
+#include "tools/Search/StructurePattern.h"
+#include "tools/Search/StructureTextSearch.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+class SearchHitOwnerTest : public DevelopmentViewTest {};
+
+TEST_F(SearchHitOwnerTest, TheAnalysisScreenShowsTheVerseFound)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CStructurePattern pattern;
+    pattern.SelectedToken = 1;
+    pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
+    pattern.ApplySimpleMode();
+    pattern.SelectedToken = 2;
+    pattern.InsertStructureWord(u"AElimelech", 1);
+    pattern.SelectedToken = 3;
+    pattern.ApplySimpleMode();
+
+    CStructureTextSearch search(*m_doc);
+    search.StructureText = pattern.BuildSearchStructureText();
+    search.NominalIndexText = pattern.BuildNominalIndexText();
+    search.SourceTextType = 4;
+    search.StartBook = search.EndBook = search.CurrentBook = 8;
+    search.StartChapter = search.EndChapter = search.CurrentChapter = 1;
+    search.StartVerse = search.CurrentVerse = 1;
+    search.EndVerse = 5;
+    search.OpenMode = 1;
+    search.DisplayChoice = 1;
+    search.Owner = view;
+    bool panels = false;
+    search.ShowHit = [&panels] { panels = true; };
+    search.Press();
+    EXPECT_FALSE(panels);
+    CString reference;
+    view->GetDlgItem(IDC_DV_REFERENCE_TEXT)->GetWindowText(reference);
+    EXPECT_EQ(reference, u"Ruth 1:2");
+    // The view goes on with the verse found in the arrays.
+    EXPECT_EQ(m_doc->TranslationSourceWords.GetAt(8), u"Elimelech");
+
+    // "Word Docs": the dialog's own panels.
+    search.DisplayChoice = 0;
+    search.Press();
+    EXPECT_TRUE(panels);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

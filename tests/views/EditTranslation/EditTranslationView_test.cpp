@@ -638,6 +638,7 @@ TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)
     }
     // The verse menu's copy, before any grammar issue is asked for.
     m_script.ClearMessages();
+    CWindowOpeners::Unregister(OpenerWindow::AlternateAnalyses);
     const CString missing = CWindowOpeners::MissingMessage(OpenerWindow::AlternateAnalyses);
     m_script.AnswerMessageBox(missing, IDOK);
     m_script.AnswerContextMenu(ID_ET_COPY_TO_GRAMMAR_ISSUE);

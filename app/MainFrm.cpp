@@ -12,6 +12,7 @@
 #include "views/Lexicon/TargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceText/EditTesselView.h"
+#include "views/Quiz/VocabularyQuizzerView.h"
 
 #include <cstdio>
 
@@ -107,11 +108,12 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CSourceAndTargetView);
     case 16:
         return RUNTIME_CLASS(CEditTesselView);
+    case 23:
+        return RUNTIME_CLASS(CVocabularyQuizzerView);
     case kPropositionAnalysisView:    // CUtilitiesView
     case 18:                          // CTesselFilesToMDB
     case 19:                          // CEditTranslationView
     case kAdaptationView:             // CParagraphAnalysis
-    case 23:                          // CVocabularyQuizzerView
     default:
         return nullptr;
     }

@@ -349,10 +349,10 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
     const Expected menus[] = {
         // Generate Text and Lexicon and Grammar Development are built
         {u"&Generator", {true, true, false}},
-        // Select / Add a Target Language, Lexical Lists and Edit Bible and
-        // Lists of Concepts are built; Book Analysis goes to its "disabled"
-        // message; the rest are greyed
-        {u"&Utilities", {true, false, false, false, false, true, true, true}},
+        // Select / Add a Target Language, Vocabulary Quiz, Lexical Lists and
+        // Edit Bible and Lists of Concepts are built; Book Analysis goes to
+        // its "disabled" message; the rest are greyed
+        {u"&Utilities", {true, false, false, true, false, true, true, true}},
         {u"&Help", {true, false, false}},
     };
     for (const Expected& e : menus) {

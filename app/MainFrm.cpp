@@ -15,6 +15,7 @@
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 #include "views/SourceText/EditTesselView.h"
+#include "views/Quiz/VocabularyQuizzerView.h"
 
 #include <cstdio>
 
@@ -116,8 +117,9 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CUtilitiesView);
     case 19:
         return RUNTIME_CLASS(CEditTranslationView);
+    case 23:
+        return RUNTIME_CLASS(CVocabularyQuizzerView);
     case 18:                          // CTesselFilesToMDB
-    case 23:                          // CVocabularyQuizzerView
     default:
         return nullptr;
     }

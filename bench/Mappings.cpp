@@ -26,11 +26,7 @@ struct Program {
 
     Program()
     {
-        bench::CopyDemoDatabases();
-        bench::AddTargetNouns(kNouns);
-        Frame = bench::StartWithEnglish(Document, {RegisterLexiconResources, RegisterSourceAndTargetWindows});
-        if (Document->TargetLexicon.Get(1)->Count != kNouns)
-            std::abort();
+        Frame = bench::StartWithEnglishNouns(Document, kNouns, {RegisterLexiconResources, RegisterSourceAndTargetWindows});
     }
     std::unique_ptr<COpenedWindow> Open()
     {

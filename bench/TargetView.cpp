@@ -11,8 +11,6 @@
 // Sorting all entries is bench/SortTargetLexicon.cpp.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "app/MainFrm.h"
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
@@ -34,11 +32,7 @@ struct Program {
 
     Program()
     {
-        bench::CopyDemoDatabases();
-        bench::AddTargetNouns(kNouns);
-        Frame = bench::StartWithEnglish(Document, {RegisterLexiconResources});
-        if (Document->TargetLexicon.Get(1)->Count != kNouns)
-            std::abort();
+        Frame = bench::StartWithEnglishNouns(Document, kNouns, {RegisterLexiconResources});
     }
     CTargetView* OpenNouns()
     {

@@ -69,4 +69,18 @@ inline CMainFrame* StartWithEnglish(CQM1Doc*& document, std::initializer_list<vo
     return LoadEnglishInMainFrame(document);
 }
 
+// The demo's databases with `nouns` target nouns in all, and the program
+// started on them as StartWithEnglish does; the run ends when the lexicon
+// did not come up with them.
+inline CMainFrame* StartWithEnglishNouns(CQM1Doc*& document, int nouns,
+    std::initializer_list<void (*)()> registrations = {})
+{
+    CopyDemoDatabases();
+    AddTargetNouns(nouns);
+    CMainFrame* frame = StartWithEnglish(document, registrations);
+    if (document->TargetLexicon.Get(1)->Count != nouns)
+        std::abort();
+    return frame;
+}
+
 }  // namespace bench

@@ -325,7 +325,7 @@ BOOL CTestScript::OpenDocument(const CString& urlOrPath)
 BOOL CTestScript::PlaySound(const CString& path)
 {
     m_log.push_back(u"sound " + path);
-    return TRUE;
+    return m_startResult;
 }
 
 // --- What a person does in a dialog ---------------------------------------

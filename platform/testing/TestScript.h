@@ -93,7 +93,8 @@ public:
     void SetKeyDown(int nVirtKey, bool down = true);
     // "start <program> <args...>", "open <url>", "sound <path>", in order.
     const std::vector<CString>& Log() const { return m_log; }
-    // What starting a program or opening a document answers (TRUE at first).
+    // What starting a program, opening a document or playing a sound
+    // answers (TRUE at first).
     void SetStartProcessResult(BOOL ok) { m_startResult = ok; }
 
     // --- What a person does in a dialog -----------------------------------

@@ -351,10 +351,10 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
         // text view are built
         {u"&Generator", {true, true, true}},
         // Select / Add a Target Language, Proposition Analysis, Related
-        // Language Adaptation, Lexical Lists and Edit Bible and Lists of
-        // Concepts are built; Book Analysis goes to its "disabled" message;
-        // the rest are greyed
-        {u"&Utilities", {true, true, true, false, false, true, true, true}},
+        // Language Adaptation, Vocabulary Quiz, Lexical Lists and Edit Bible
+        // and Lists of Concepts are built; Book Analysis goes to its
+        // "disabled" message; the rest are greyed
+        {u"&Utilities", {true, true, true, true, false, true, true, true}},
         {u"&Help", {true, false, false}},
     };
     for (const Expected& e : menus) {
@@ -385,7 +385,7 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
 
     // Sent anyway, such a command leaves the start view in place.
     CQM1View* view = StartView();
-    for (UINT id : {ID_VOCABULARY_QUIZ, ID_EDIT_DUVU_ZUZODIV_TEXTS}) {
+    for (UINT id : {ID_EDIT_DUVU_ZUZODIV_TEXTS}) {
         Command(id);
         EXPECT_EQ(StartView(), view) << id;
         EXPECT_EQ(m_frame->ViewId, -1) << id;

@@ -49,13 +49,10 @@ protected:
         return *sheet.GetPage(index);
     }
     static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-    static CSpinButtonCtrl& Arrows(CWnd& page)
+    static CSpinButtonCtrl& Arrows(CPropertyPage& page) { return dynamic_cast<CAudienceSetupPage&>(page).Arrows; }
+    static COLORREF NameColour(CPropertyPage& page, int audience)
     {
-        return *static_cast<CSpinButtonCtrl*>(page.GetDlgItem(IDC_AUDIENCE_ARROWS));
-    }
-    static COLORREF NameColour(CWnd& page, int audience)
-    {
-        auto* box = static_cast<CRichEditCtrl*>(page.GetDlgItem(IDC_AUDIENCE_NAME1 + audience - 1));
+        CRichEditCtrl* box = &dynamic_cast<CAudienceSetupPage&>(page).NameBoxes[static_cast<size_t>(audience - 1)];
         // Setting a colour answers the one before: put it straight back.
         const COLORREF colour = box->SetBackgroundColor(FALSE, 0);
         box->SetBackgroundColor(FALSE, colour);

@@ -33,6 +33,7 @@ void CAudienceSetupPage::DoDataExchange(CDataExchange* pDX)
     CPropertyPage::DoDataExchange(pDX);
     for (int k = 0; k < AudienceEntry::Count; ++k)
         DDX_Control(pDX, IDC_AUDIENCE_NAME1 + k, NameBoxes[static_cast<size_t>(k)]);
+    DDX_Control(pDX, IDC_AUDIENCE_ARROWS, Arrows);
     for (int k = 0; k < AudienceEntry::Count; ++k) {
         DDX_Text(pDX, IDC_AUDIENCE_NAME1 + k, Names[static_cast<size_t>(k)]);
         DDV_MaxChars(pDX, Names[static_cast<size_t>(k)], AudienceEntry::NameLimit);
@@ -84,10 +85,9 @@ void CAudienceSetupPage::LoadFromSheet()
         return;
     PaintNameBoxes(0, kWhite);
     NameBoxes[4].SetBackgroundColor(FALSE, kFifthBox);
-    auto* arrows = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_AUDIENCE_ARROWS));
-    arrows->SetRange(1, 5);
+    Arrows.SetRange(1, 5);
     ChosenAudience = Sheet->ChosenAudience;
-    arrows->SetPos(ChosenAudience);
+    Arrows.SetPos(ChosenAudience);
     if (ChosenAudience >= 1 && ChosenAudience <= AudienceEntry::Count)
         NameBoxes[static_cast<size_t>(ChosenAudience - 1)].SetBackgroundColor(FALSE, kChosenBox);
     if (Document)
@@ -150,7 +150,7 @@ void CAudienceSetupPage::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pS
     if (nSBCode == SB_ENDSCROLL)
         return;
     UpdateData(TRUE);
-    ChosenAudience = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_AUDIENCE_ARROWS))->GetPos();
+    ChosenAudience = Arrows.GetPos();
     PaintNameBoxes(ChosenAudience, ChosenAudience == 1 ? kChosenFirstBox : kChosenBox);
     SetModified();
 }

@@ -45,6 +45,7 @@ public:
     CQM1Doc* Document = nullptr;
     CAudienceSetup* Sheet = nullptr;
     std::array<CRichEdit3Ctrl, AudienceEntry::Count> NameBoxes;
+    CSpinButtonCtrl Arrows;  // the chosen audience
     std::array<CString, AudienceEntry::Count> Names;
     std::array<int, AudienceEntry::Count> Active{};
     int ChosenAudience = 1;

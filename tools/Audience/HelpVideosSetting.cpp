@@ -1,5 +1,7 @@
 #include "tools/Audience/HelpVideosSetting.h"
 
+#include "shared/GridWheel.h"
+
 #include <algorithm>
 
 namespace {
@@ -68,20 +70,5 @@ CString HelpVideosSetting::FolderProblem(const CString& folder)
 
 int HelpVideosSetting::ScrolledTop(int top, int count, int delta)
 {
-    if (delta < 0) {
-        if (delta >= -120)
-            return top + 1 < count ? top + 1 : top;
-        if (delta >= -240)
-            return top + 10 < count ? top + 10 : count - 1;
-        if (top + 40 < count)
-            return top + 40;
-        return top + 20 < count ? top + 20 : count - 1;
-    }
-    if (delta <= 120)
-        return top > 0 ? top - 1 : top;
-    if (delta <= 240)
-        return top > 10 ? top - 10 : 0;
-    if (top > 40)
-        return top - 40;
-    return top > 20 ? top - 20 : 0;
+    return static_cast<int>(GridWheelTopRow(top, delta, count));
 }

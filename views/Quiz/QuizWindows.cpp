@@ -4,6 +4,7 @@
 
 #include "openers/WindowOpeners.h"
 #include "views/Quiz/VocabularyQuizExpressionsDlg.h"
+#include "views/Quiz/VocabularyQuizzerView.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ public:
 void RegisterQuizWindows()
 {
     RegisterVocabularyQuizExpressionsTemplate();
+    RegisterVocabularyQuizTemplate();
     CWindowOpeners::Register(OpenerWindow::VocabularyQuizExpressions,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CVocabularyQuizExpressionsWindow>()); });
 }

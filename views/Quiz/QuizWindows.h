@@ -1,5 +1,5 @@
 #pragma once
-// The vocabulary quiz's windows as windows of the opener table: the
-// expressions dialog, registered with its template.
+// The vocabulary quiz's windows: the expressions dialog as a window of the
+// opener table, registered with its template, and the quiz view's form.
 
 void RegisterQuizWindows();

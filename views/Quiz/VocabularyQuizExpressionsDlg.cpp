@@ -7,6 +7,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
+#include "views/Quiz/QuizShared.h"
 #include "document/ReferenceUtils.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/Quiz/VocabularyQuizEngine.h"
@@ -30,13 +31,6 @@ const short kDeleteKey = 46;
 bool IsLexiconTopic(int topic) { return topic >= 0 && topic <= 7; }
 bool IsGrammarTopic(int topic) { return topic >= 8 && topic <= 15; }
 bool HasMarks(int topic) { return IsLexiconTopic(topic) || topic == kQuizExpressionsTopic; }
-
-CString Number(int value)
-{
-    CString text;
-    text.Format(u"%d", value);
-    return text;
-}
 
 struct QuizMarks {
     int askTarget = 0, askGloss = 0, difficultTarget = 0, difficultGloss = 0, askAudio = 0, difficultAudio = 0;
@@ -102,7 +96,7 @@ BOOL CVocabularyQuizExpressionsDlg::OnInitDialog()
         for (CComboBox* levels : {&GlossToTargetLevels, &TargetToGlossLevels}) {
             levels->ResetContent();
             for (int level = 0; level <= 5; ++level)
-                levels->AddString(Number(level));
+                levels->AddString(QuizNumber(level));
         }
         GlossToTargetLevel = 0;
         TargetToGlossLevel = 0;
@@ -196,8 +190,8 @@ void CVocabularyQuizExpressionsDlg::FillGrid()
         const auto mark = [](int set) { return CString(set ? u"1" : u"0"); };
         std::vector<CString> values(8);
         if (HasMarks(Topic))
-            values = {Number(m.difficultTarget), mark(m.askTarget), target, Number(m.difficultAudio),
-                mark(m.askAudio), gloss, mark(m.askGloss), Number(m.difficultGloss)};
+            values = {QuizNumber(m.difficultTarget), mark(m.askTarget), target, QuizNumber(m.difficultAudio),
+                mark(m.askAudio), gloss, mark(m.askGloss), QuizNumber(m.difficultGloss)};
         else
             values = {u"", u"", target, u"", u"", gloss, u"", u""};
         for (long c = 0; c < 8; ++c)
@@ -214,8 +208,8 @@ void CVocabularyQuizExpressionsDlg::Sort(int order)
     Document->ExpressionGlosses.SetSize(count);
     for (int i = 0; i < count; ++i) {
         const CString key = GetCellText(i, order == 1 ? 1 : 2);
-        Document->ExpressionTexts.SetAt(i, order == 1 ? key : Number(i));
-        Document->ExpressionGlosses.SetAt(i, order == 1 ? Number(i) : key);
+        Document->ExpressionTexts.SetAt(i, order == 1 ? key : QuizNumber(i));
+        Document->ExpressionGlosses.SetAt(i, order == 1 ? QuizNumber(i) : key);
     }
     if (!Document->SortExpressions(order == 1, count)) {
         SortOrder = 0;

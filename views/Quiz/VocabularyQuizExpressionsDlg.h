@@ -11,6 +11,7 @@
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
+#include "views/Quiz/QuizShared.h"
 
 class CQM1Doc;
 
@@ -27,9 +28,6 @@ inline constexpr int IDC_QUIZ_TARGET_TO_GLOSS_LEVEL = 1917;
 inline constexpr int IDC_QUIZ_GLOSS_TO_TARGET_COUNT = 1893;
 inline constexpr int IDC_QUIZ_AUDIO_COUNT = 1894;
 inline constexpr int IDC_QUIZ_TARGET_TO_GLOSS_COUNT = 1895;
-// The topic of the entered expressions; 0-7 are the lexicon's categories
-// less one, 8-15 the grammar introduction's sections.
-inline constexpr int kQuizExpressionsTopic = 16;
 
 class CVocabularyQuizExpressionsDlg : public CDialog {
 public:

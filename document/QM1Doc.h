@@ -1311,8 +1311,10 @@ public:
     // table's rows from the new place on are rewritten, every column moving
     // with its entry (quiz marks included; the new row gets a fresh row's
     // marks), all in one transaction; then the mapping lists are shifted.
-    // Interactive: the homograph question may be asked.
-    int AddTargetEntry(int category, CString entry, BOOL interactive);
+    // Interactive: the homograph question may be asked. The warning that the
+    // category is nearly full is left out when `growing` is FALSE (an entry
+    // that was taken out is added back under a new stem).
+    int AddTargetEntry(int category, CString entry, BOOL interactive, BOOL growing = TRUE);
     // Adds a word interactively and asks for its gloss, comment and sample
     // sentence; the new EntryID for adpositions (5), else empty (also when
     // nothing was added).

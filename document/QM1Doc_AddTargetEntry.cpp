@@ -93,7 +93,7 @@ int CQM1Doc::DeclinedHomographIndex(int result)
     return result < 0 && result > -CTargetLexicon::Capacities[0] - 1 ? -result : -1;
 }
 
-int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
+int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL growing)
 {
     ShowWaitCursor();
     // Silent callers add many words in a row under one wait cursor.
@@ -125,7 +125,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
                       words.singular + u" array is full.");
         return finish(TargetEntryFullOrCancelled);
     }
-    if (count >= lists->Capacity - words.warningMargin) {
+    if (growing && count >= lists->Capacity - words.warningMargin) {
         CString message;
         message.Format(u"Warning: The number of your target %s has almost reached the limit. You will be able to "
                        u"enter only %i more target %s. Please send an email to %s if this is a problem.",

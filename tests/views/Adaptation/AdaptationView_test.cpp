@@ -10,6 +10,7 @@
 #include "docshared/LexiconSetupDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "resources/FrameIds.h"
@@ -474,6 +475,12 @@ TEST_F(AdaptationViewTest, TheReferenceGridListsTheVersesTheItemWasUsedIn)
         view->OnNext();
     ASSERT_EQ(grid->GetRowCount(), 1);
     EXPECT_EQ(grid->GetRowHeading(0), CString(u"1. Ruth 1:2   (1)"));
+    // The first run copied the stem records whole, deep form included: the
+    // related language's plural is the one shown and marked, not its deep form.
+    const CString plural = CUtilities::RemoveBracketedParts(m_doc->GetTargetEntryField(1, famine, 11));
+    ASSERT_NE(plural, CUtilities::RemoveBracketedParts(m_doc->GetTargetEntryField(1, famine, 10)));
+    EXPECT_EQ(view->ItemText, plural);
+    EXPECT_EQ(view->OccurrenceForms, plural);
 }
 
 // The hidden mode buttons, shown: each mode shows its own controls; an edit
@@ -514,8 +521,22 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     EXPECT_EQ(grid->GetCellValue(2, 3), CString(u"dayes"));
     EXPECT_EQ(grid->GetCellBackColor(2, 3), RGB(255, 255, 255));
 
+    EXPECT_TRUE(grid->GetColumnChoiceList(2).IsEmpty()) << "forms are typed";
+
     CTestScript::Click(*view, V::IDC_FEATURES_MODE);
     EXPECT_EQ(Text(*view, V::IDC_EDIT), CString(u"Edit a Feature"));
+    // Each feature's cells offer that feature's values.
+    for (long column = 2; column < grid->GetColumnCount(); ++column) {
+        const int feature = static_cast<int>(column) - 1;
+        const std::vector<CString> offered = grid->GetColumnChoices(column);
+        if (feature > m_doc->GetFeatureCount(1, TRUE, CString())) {
+            EXPECT_TRUE(offered.empty()) << column;
+            continue;
+        }
+        ASSERT_FALSE(offered.empty()) << column;
+        for (const CString& name : offered)
+            EXPECT_NE(m_doc->GetFeatureValueCode(1, feature, name, TRUE), u'-') << column << " " << name.ToUtf8();
+    }
     EXPECT_FALSE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
     view->OnCellEditUpperGrid(2, 2);
     EXPECT_TRUE(view->FeatureEditPending);
@@ -793,6 +814,10 @@ TEST(AdaptationReferences, ARuleReferenceTextIsNarrowedToItsPiece)
     EXPECT_EQ(EntryTextField(u"s|f1|f2|", 2), CString(u"f2"));
     EXPECT_EQ(EntryTextField(u"s|f1|f2|", 3), CString(u"f2"));
     EXPECT_EQ(EntryTextField(u"s", 1), CString());
+    // A related-language text is a copied stem record: its forms follow the deep form.
+    EXPECT_EQ(RelatedLanguageForm(u"s|d|f1|f2|", 1), CString(u"f1"));
+    EXPECT_EQ(RelatedLanguageForm(u"s|d|f1|f2|", 3), CString(u"f2"));
+    EXPECT_EQ(RelatedLanguageForm(u"s|d|", 1), CString());
 }
 
 }  // namespace

@@ -1644,6 +1644,14 @@ private:
     BOOL CheckGrammarIssueName(const CString& issueName);
 
 public:
+    // The RuleType of rule n (from 1) of a category's group of the project's
+    // lexical (ruleType 0, the group a form name), spellout (4) or pronoun
+    // spellout (14) rules, as the loaders find the rule. The group's types
+    // are read at once and kept until anything is written, so that a walk
+    // over the rules does not read the group again for each of them. FALSE
+    // when there is no such rule.
+    BOOL GetGroupRuleKind(int ruleType, int category, const CString& groupName, int n, int& kind);
+
     // ---- Spellout and lexical rules -----------------------------------------
     // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
     // Rules_Lexical rows (grouped by FormName), of a project. Readers find
@@ -2490,7 +2498,7 @@ public:
     // The readers of the kept answers above (the reader of CachedRuleAttribute).
     enum KeptAnswerReader {
         StatusAnswer = 1, LanguageAnswer, InputCategoryAnswer, TriggerWordAnswer, UserCategoryAnswer,
-        RuleCountAnswer, GroupNameAnswer = 101, GroupCountAnswer
+        RuleCountAnswer, RuleKindAnswer, GroupNameAnswer = 101, GroupCountAnswer
     };
     // What the sequencer asks of every group and rule of every stage at
     // every verse, gathered into one record per group or rule, so that the

@@ -258,23 +258,33 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
                     rs.SetFieldValue(memoryIndexes[c], COleVariant(value));
                 }
             };
-            // Bottom up, so that row k - 1 is read before it is rewritten.
-            std::array<COleVariant, 16> moved;
-            for (int k = rows - 1; k > place; --k) {
-                rs.SetAbsolutePosition(k - 1);
+            // Row k takes what row k - 1 held. Top down, each row's values
+            // read before it is rewritten and carried to the next: the rows
+            // are visited in order, as the recordset reads them ahead.
+            std::array<COleVariant, 16> moved, next;
+            auto readMoved = [&](std::array<COleVariant, 16>& values) {
                 for (int c = 0; c < 16; ++c)
                     if (movedIndexes[c] >= 0) {
-                        moved[c] = rs.GetFieldValue(movedIndexes[c]);
-                        if (c < MovedTextColumns && !moved[c].IsText())
-                            moved[c] = COleVariant(CString());
+                        values[c] = rs.GetFieldValue(movedIndexes[c]);
+                        if (c < MovedTextColumns && !values[c].IsText())
+                            values[c] = COleVariant(CString());
                     }
+            };
+            if (place + 1 < rows) {
+                rs.SetAbsolutePosition(place);
+                readMoved(moved);
+            }
+            for (int k = place + 1; k < rows; ++k) {
                 rs.SetAbsolutePosition(k);
+                if (k + 1 < rows)
+                    readMoved(next);
                 rs.Edit();
                 writeMemoryColumns(k);
                 for (int c = 0; c < 16; ++c)
                     if (movedIndexes[c] >= 0)
                         rs.SetFieldValue(movedIndexes[c], moved[c]);
                 rs.Update();
+                std::swap(moved, next);
             }
             // The new entry's row: empty texts and the marks of a fresh row.
             if (place < rows) {

@@ -325,6 +325,46 @@ TEST_F(AdaptationViewTest, EachKindOfItemRetypedReachesItsTableAndTheGeneratedVe
     EXPECT_EQ(Generate(2), CString(u"Ta name was Elimelech."));
 }
 
+// The demo has no pronoun spellout rules: with a simple rule and a table
+// rule set up, step 7 stands on the simple rule's morpheme and on each cell
+// of the table, and what is typed over them is in the rules after the
+// project is opened again.
+TEST_F(AdaptationViewTest, PronounSpelloutRulesAreWalkedAndRetyped)
+{
+    OpenWithCommand(0, u"English");
+    ASSERT_TRUE(m_doc->AddRuleGroup(14, 1, u"Pronouns", TRUE));
+    for (const auto& [kind, parsing] : {std::pair{0, u""}, std::pair{3, u"T>|<1|2|r|80|50|1|50|2|hers|his|~!~~!!~"}})
+        ASSERT_TRUE(m_doc->SaveSpelloutRule(-1, 1, u"Pronouns", kind, u"Third person", 0, parsing, u"", u"him", u"",
+                                            u"", TRUE, u"", u"", u"", u"", u"", u"", u"", u"", 2, TRUE));
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    NextUntilStep(*view, 6);
+    ASSERT_EQ(view->Cursor.step, 6);
+    EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(u"7. Editing Pronoun Spellout Rules"));
+    EXPECT_TRUE(Enabled(*view, V::IDC_PREVIOUS_STEP)) << "the walk left the first step with \">\"";
+    // A prefix: the box shows where the stem attaches and the gloss.
+    ASSERT_EQ(view->NavigatorText, CString(u"him[]+"));
+    Screenshot("walk-step7");
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hem");
+    view->OnNext();
+    ASSERT_TRUE(view->Cursor.inTable);
+    EXPECT_EQ(view->NavigatorText, CString(u"hers[]+"));
+    view->OnNext();
+    EXPECT_EQ(view->NavigatorText, CString(u"his[]+"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hes");
+    view->OnNext();
+    EXPECT_EQ(view->Cursor.step, 7);
+    // "<" from the end lands on the step's first item, as retyped; the
+    // stored morpheme has no marks.
+    view->OnPrevious();
+    EXPECT_EQ(view->NavigatorText, CString(u"hem[]+"));
+
+    Reopen();
+    EXPECT_EQ(AdaptationSpelloutRow::Load(*m_doc, 1, u"Pronouns", 1, 2).morpheme, CString(u"hem"));
+    const CString table = AdaptationSpelloutRow::Load(*m_doc, 1, u"Pronouns", 2, 2).rulesParsing;
+    EXPECT_GE(table.Find(u"|hers|hes|"), 0) << table.ToUtf8();
+}
+
 // The reset hot spot asks for the maintainer's code: a wrong one (or the
 // code in other letter case) changes nothing; the right one empties the
 // walk's settings and every related-language stem and shows the start view,

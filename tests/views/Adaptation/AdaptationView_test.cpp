@@ -545,6 +545,7 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 2), CString(u"a time of daylight"));
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 3), features);
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 5), entryId);
+    Screenshot("mode-stems");
     // A value chosen outside Features mode leaves nothing pending.
     view->OnCellEditUpperGrid(2, 3);
     EXPECT_FALSE(view->FeatureEditPending);
@@ -562,6 +563,7 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     EXPECT_EQ(grid->GetCellBackColor(2, 3), RGB(255, 255, 255));
 
     EXPECT_TRUE(grid->GetColumnChoiceList(2).IsEmpty()) << "forms are typed";
+    Screenshot("mode-forms");
 
     CTestScript::Click(*view, V::IDC_FEATURES_MODE);
     EXPECT_EQ(Text(*view, V::IDC_EDIT), CString(u"Edit a Feature"));
@@ -578,6 +580,7 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
             EXPECT_NE(m_doc->GetFeatureValueCode(1, feature, name, TRUE), u'-') << column << " " << name.ToUtf8();
     }
     EXPECT_FALSE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
+    Screenshot("mode-features");
     view->OnCellEditUpperGrid(2, 2);
     EXPECT_TRUE(view->FeatureEditPending);
     const CString feature = m_doc->GetFeatureName(1, 1, TRUE, CString());

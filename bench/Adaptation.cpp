@@ -25,8 +25,8 @@
 
 namespace {
 
-// One below the capacity, so that a retyped stem has room to move.
-constexpr int kNouns = 4999;
+// The nouns' capacity: a retyped stem moves within a full lexicon.
+constexpr int kNouns = 5000;
 constexpr int kReferences = 1000;
 constexpr int kPassedRules = 2000;
 
@@ -105,8 +105,12 @@ BENCHMARK(BM_OpenAdaptationView)->Unit(benchmark::kMillisecond);
 void BM_NextAfterChangedStem(benchmark::State& state)
 {
     Program& program = TheProgram();
-    CParagraphAnalysis* view = program.Open(u"0|1|0|0|0|100|");
-    CString stem = program.Document->GetTargetEntryField(1, 100, 0);
+    CParagraphAnalysis* view = program.Open(u"0|1|0|0|0|4|");
+    // A word of the demo: typed with a letter more it keeps its place among
+    // the words of the alphabet (the numbered nouns sort alike, and a
+    // retyped one would go after all of them).
+    const CString base = program.Document->GetTargetEntryField(1, 4, 0);
+    CString stem = base;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,10 +120,11 @@ void BM_NextAfterChangedStem(benchmark::State& state)
         for (int i = 0; i < kNouns && at < 0; ++i)
             if (program.Document->GetTargetEntryField(1, i, 0) == stem)
                 at = i;
+        view->Cursor.category = 1;
         view->Cursor.itemIndex = at;
         view->Cursor.groupNumber = 0;
         view->LoadItemEdit();
-        stem = stem.Left(7) + (n++ % 2 ? CString() : CString(u"a"));
+        stem = n++ % 2 ? base : base + u"a";
         view->NavigatorBox.SetWindowText(stem);
         state.ResumeTiming();
         view->OnNext();

@@ -1311,8 +1311,10 @@ public:
     // table's rows from the new place on are rewritten, every column moving
     // with its entry (quiz marks included; the new row gets a fresh row's
     // marks), all in one transaction; then the mapping lists are shifted.
-    // Interactive: the homograph question may be asked.
-    int AddTargetEntry(int category, CString entry, BOOL interactive);
+    // Interactive: the homograph question may be asked. The warning that the
+    // category is nearly full is left out when `growing` is FALSE (an entry
+    // that was taken out is added back under a new stem).
+    int AddTargetEntry(int category, CString entry, BOOL interactive, BOOL growing = TRUE);
     // Adds a word interactively and asks for its gloss, comment and sample
     // sentence; the new EntryID for adpositions (5), else empty (also when
     // nothing was added).
@@ -1642,6 +1644,14 @@ private:
     BOOL CheckGrammarIssueName(const CString& issueName);
 
 public:
+    // The RuleType of rule n (from 1) of a category's group of the project's
+    // lexical (ruleType 0, the group a form name), spellout (4) or pronoun
+    // spellout (14) rules, as the loaders find the rule. The group's types
+    // are read at once and kept until anything is written, so that a walk
+    // over the rules does not read the group again for each of them. FALSE
+    // when there is no such rule.
+    BOOL GetGroupRuleKind(int ruleType, int category, const CString& groupName, int n, int& kind);
+
     // ---- Spellout and lexical rules -----------------------------------------
     // Rules_Spellout (table selector 1) and Rules_PronounSpellout rows, and
     // Rules_Lexical rows (grouped by FormName), of a project. Readers find
@@ -2488,7 +2498,7 @@ public:
     // The readers of the kept answers above (the reader of CachedRuleAttribute).
     enum KeptAnswerReader {
         StatusAnswer = 1, LanguageAnswer, InputCategoryAnswer, TriggerWordAnswer, UserCategoryAnswer,
-        RuleCountAnswer, GroupNameAnswer = 101, GroupCountAnswer
+        RuleCountAnswer, RuleKindAnswer, GroupNameAnswer = 101, GroupCountAnswer
     };
     // What the sequencer asks of every group and rule of every stage at
     // every verse, gathered into one record per group or rule, so that the

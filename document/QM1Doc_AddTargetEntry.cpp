@@ -93,7 +93,7 @@ int CQM1Doc::DeclinedHomographIndex(int result)
     return result < 0 && result > -CTargetLexicon::Capacities[0] - 1 ? -result : -1;
 }
 
-int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
+int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL growing)
 {
     ShowWaitCursor();
     // Silent callers add many words in a row under one wait cursor.
@@ -125,7 +125,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
                       words.singular + u" array is full.");
         return finish(TargetEntryFullOrCancelled);
     }
-    if (count >= lists->Capacity - words.warningMargin) {
+    if (growing && count >= lists->Capacity - words.warningMargin) {
         CString message;
         message.Format(u"Warning: The number of your target %s has almost reached the limit. You will be able to "
                        u"enter only %i more target %s. Please send an email to %s if this is a problem.",
@@ -258,23 +258,33 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive)
                     rs.SetFieldValue(memoryIndexes[c], COleVariant(value));
                 }
             };
-            // Bottom up, so that row k - 1 is read before it is rewritten.
-            std::array<COleVariant, 16> moved;
-            for (int k = rows - 1; k > place; --k) {
-                rs.SetAbsolutePosition(k - 1);
+            // Row k takes what row k - 1 held. Top down, each row's values
+            // read before it is rewritten and carried to the next: the rows
+            // are visited in order, as the recordset reads them ahead.
+            std::array<COleVariant, 16> moved, next;
+            auto readMoved = [&](std::array<COleVariant, 16>& values) {
                 for (int c = 0; c < 16; ++c)
                     if (movedIndexes[c] >= 0) {
-                        moved[c] = rs.GetFieldValue(movedIndexes[c]);
-                        if (c < MovedTextColumns && !moved[c].IsText())
-                            moved[c] = COleVariant(CString());
+                        values[c] = rs.GetFieldValue(movedIndexes[c]);
+                        if (c < MovedTextColumns && !values[c].IsText())
+                            values[c] = COleVariant(CString());
                     }
+            };
+            if (place + 1 < rows) {
+                rs.SetAbsolutePosition(place);
+                readMoved(moved);
+            }
+            for (int k = place + 1; k < rows; ++k) {
                 rs.SetAbsolutePosition(k);
+                if (k + 1 < rows)
+                    readMoved(next);
                 rs.Edit();
                 writeMemoryColumns(k);
                 for (int c = 0; c < 16; ++c)
                     if (movedIndexes[c] >= 0)
                         rs.SetFieldValue(movedIndexes[c], moved[c]);
                 rs.Update();
+                std::swap(moved, next);
             }
             // The new entry's row: empty texts and the marks of a fresh row.
             if (place < rows) {

@@ -143,7 +143,8 @@ int CQM1Doc::MoveTargetEntryToStem(int category, int index, const CString& newTe
     if (lists->Count == count)
         return TargetEntryFailed;
 
-    const int result = AddTargetEntry(category, newText, interactive);
+    // The lexicon does not grow: no warning that it is nearly full.
+    const int result = AddTargetEntry(category, newText, interactive, FALSE);
     if (result >= 0) {
         const int bar = oldStemString.Find(u'|');
         restore(result, CTargetLexicon::StemOf(lists->Roots.GetAt(result)) +

@@ -115,15 +115,17 @@ int CQM1Doc::FindRuleRow(const CString& table, const CString& where, const std::
     return -1;
 }
 
-int CQM1Doc::FindExactGroupRule(const CString& table, LPCTSTR groupField, const CString& groupName, int category,
-                                int n)
+namespace {
+
+// The condition and parameters that select the rules of a group (of a
+// category, unless AnyCategory), the group's name compared exactly.
+void ExactGroupCondition(LPCTSTR groupField, const CString& groupName, int category, CString& where,
+                         std::vector<COleVariant>& params)
 {
     // The engine compares texts without regard to case; the rules of a group
     // are those whose name is exactly the group's ("Verbs" is not "verbs"). A
     // row without a category or group reads as category 0 or the empty group.
-    CString where;
-    std::vector<COleVariant> params;
-    if (category != AnyCategory) {
+    if (category != CQM1Doc::AnyCategory) {
         where = u"(SyntacticCategory=? OR (SyntacticCategory IS NULL AND ?=0)) AND ";
         params = {COleVariant(category), COleVariant(category)};
     }
@@ -136,7 +138,52 @@ int CQM1Doc::FindExactGroupRule(const CString& table, LPCTSTR groupField, const 
         params.push_back(COleVariant(groupName));
     }
     params.push_back(COleVariant(groupName));
+}
+
+}  // namespace
+
+int CQM1Doc::FindExactGroupRule(const CString& table, LPCTSTR groupField, const CString& groupName, int category,
+                                int n)
+{
+    CString where;
+    std::vector<COleVariant> params;
+    ExactGroupCondition(groupField, groupName, category, where, params);
     return FindRuleRow(table, where, params, n);
+}
+
+BOOL CQM1Doc::GetGroupRuleKind(int ruleType, int category, const CString& groupName, int n, int& kind)
+{
+    if (n < 1 || (ruleType != 0 && ruleType != 4 && ruleType != 14) || !OpenDatabase(CurrentLanguage))
+        return FALSE;
+    // Rule 0 holds the number of rules read: the group was read.
+    const KeptRuleAttribute* read = CachedRuleAttribute(RuleKindAnswer, ruleType, category, groupName, 0);
+    if (!read) {
+        CString where;
+        std::vector<COleVariant> params;
+        ExactGroupCondition(ruleType == 0 ? u"FormName" : u"GroupName", groupName, category, where, params);
+        const CString table = RuleTableName(ruleType);
+        if (!OpenQueryRecordset(table, u"SELECT RuleType FROM " + QuotedTable(table) + u" WHERE " + where, params))
+            return FALSE;
+        int count = 0;
+        try {
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext())
+                KeepRuleAttribute(RuleKindAnswer, ruleType, category, groupName, ++count, {RuleInt(u"RuleType"), {}});
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+            return FALSE;
+        }
+        KeepRuleAttribute(RuleKindAnswer, ruleType, category, groupName, 0, {count, {}});
+        read = CachedRuleAttribute(RuleKindAnswer, ruleType, category, groupName, 0);
+        if (!read)
+            return FALSE;
+    }
+    if (n > read->Number)
+        return FALSE;
+    const KeptRuleAttribute* rule = CachedRuleAttribute(RuleKindAnswer, ruleType, category, groupName, n);
+    if (!rule)
+        return FALSE;
+    kind = rule->Number;
+    return TRUE;
 }
 
 BOOL CQM1Doc::OpenRuleRowAt(const CString& table, int position)

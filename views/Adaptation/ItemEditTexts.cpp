@@ -3,21 +3,9 @@
 #include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "views/Adaptation/AdaptationCursor.h"
+#include "views/Adaptation/ItemReferences.h"
 #include "views/Adaptation/RuleStepItems.h"
 #include "views/Adaptation/RuleTextReaders.h"
-
-namespace {
-
-// The "|"-item after `at`, and `at` moved past its "|".
-CString NextBarItem(const CString& text, int& at)
-{
-    const int bar = text.Find(u'|', at);
-    const CString item = bar < 0 ? text.Mid(at) : text.Mid(at, bar - at);
-    at = bar < 0 ? text.GetLength() : bar + 1;
-    return item;
-}
-
-}  // namespace
 
 AdaptationEditTexts LoadItemEditTexts(CQM1Doc& doc, const AdaptationCursor& c, const CString& itemText,
                                       const CString& first)
@@ -42,14 +30,7 @@ AdaptationEditTexts LoadItemEditTexts(CQM1Doc& doc, const AdaptationCursor& c, c
         break;
     }
     case AdaptationLexicalFormsStep: {
-        const CString related = doc.GetTargetEntryTableField(c.category, c.itemIndex, 5);
-        int at = 0;
-        if (related.Find(u'|') > 0)
-            NextBarItem(related, at);
-        CString item;
-        for (int i = 0; i < c.groupNumber; ++i)
-            item = NextBarItem(related, at);
-        t.itemText = item;
+        t.itemText = RelatedLanguageForm(doc.GetTargetEntryTableField(c.category, c.itemIndex, 5), c.groupNumber);
         const CString form = doc.GetTargetEntryField(c.category, c.itemIndex, c.groupNumber + 10);
         t.first = form.Left(1) == CString(u"&") ? form.Mid(1) : CUtilities::RemoveBracketedParts(form);
         break;

@@ -82,6 +82,18 @@ CString EntryTextField(const CString& text, int k)
     return field;
 }
 
+CString RelatedLanguageForm(const CString& related, int k)
+{
+    // The text is the stem record as it was copied: the stem, the deep
+    // form, then the lexical forms.
+    CString rest = related, taken, field;
+    if (!TakeBarField(rest, taken) || !TakeBarField(rest, taken))
+        return CString();
+    for (int i = 0; i < k && TakeBarField(rest, taken); ++i)
+        field = taken;
+    return field;
+}
+
 std::vector<AdaptationReferenceRow> BuildReferenceRows(CQM1Doc& doc, const CString& references, int step,
                                                        int capacity)
 {

@@ -37,6 +37,11 @@ CString GetRuleStepReferences(CQM1Doc& doc, const AdaptationCursor& cursor);
 // too short gives its last complete field.
 CString EntryTextField(const CString& text, int k);
 
+// Lexical form k (from 1) of an entry's RelatedLanguageStems text, which
+// holds the stem record as it was copied (stem, deep form, forms); a text
+// too short gives its last complete form.
+CString RelatedLanguageForm(const CString& related, int k);
+
 // The rows of a reference text: "^"-ended entries, each "|" before one
 // moving on to the next field; the saved text of each verse (in the
 // inserted-words step the part after "~!~", its phrase brackets blanked).

@@ -49,6 +49,11 @@ public:
     static constexpr int IDC_EDIT = 1031;
     static constexpr int IDC_RESET = 1730;
 
+    // The item grid's modes (ItemGridMode).
+    static constexpr int StemsMode = 1;
+    static constexpr int FormsMode = 2;
+    static constexpr int FeaturesMode = 3;
+
     static constexpr UINT FeatureValuesClosedMessage = WM_USER + 13;
     static constexpr UINT LexicalRulesClosedMessage = WM_USER + 15;
 
@@ -67,7 +72,7 @@ public:
     CRichEdit3Ctrl NavigatorBox, SecondNavigatorBox;
     AdaptationCursor Cursor;
     int ItemCount = 0;
-    int ItemGridMode = 2;
+    int ItemGridMode = FormsMode;
     CString ItemText;
     CString NavigatorText;
     CString SecondNavigatorText;

@@ -67,6 +67,18 @@ void CParagraphAnalysis::BuildItemGridColumns()
             grid->SetColumnProp(column, 7, 100);
         }
     }
+    // In Features mode column c shows feature c - 1: its cells are picked
+    // from that feature's values. The other modes type their cells.
+    const int features = ItemGridMode == FeaturesMode && ListsEntries(Cursor.step)
+        ? Document->GetFeatureCount(Cursor.category, TRUE, CString())
+        : 0;
+    for (long column = 2; column < static_cast<long>(specs.size()); ++column) {
+        const int feature = static_cast<int>(column) - 1;
+        grid->SetColumnChoiceList(column, feature <= features
+                ? Document->FormatTabbedFromSlashList(Cursor.category,
+                      Document->GetFeatureName(Cursor.category, feature, TRUE, CString()), TRUE)
+                : CString());
+    }
     RebuildingGrid = FALSE;
 }
 
@@ -116,8 +128,8 @@ void CParagraphAnalysis::FillEntryRow(int row)
     if (row >= grid->GetRowCount() && grid->GetScrollRows() == 0)
         grid->SetRowCount(row + 1);
     ItemGridRow values;
-    if (ItemGridMode == 2) {
-        values = BuildItemGridRow(*Document, Cursor.category, row, 2, ShowTags, columns);
+    if (ItemGridMode == FormsMode) {
+        values = BuildItemGridRow(*Document, Cursor.category, row, FormsMode, ShowTags, columns);
     } else {
         values.cells.assign(static_cast<std::size_t>(std::max(columns, 0)), CString());
         values.white.assign(values.cells.size(), FALSE);
@@ -132,7 +144,7 @@ void CParagraphAnalysis::RefreshCurrentEntryRow()
     if (!grid || !Document || row < 0 || row >= GetCategoryEntryCount(*Document, Cursor.category))
         return;
     const int mode = ItemGridMode;
-    ItemGridMode = 2;
+    ItemGridMode = FormsMode;
     FillEntryRow(row);
     ItemGridMode = mode;
     ScrollItemGridTo(row);
@@ -260,7 +272,7 @@ void CParagraphAnalysis::ShowItemReferences()
         break;
     case AdaptationLexicalFormsStep: {
         const int k = std::min(c.groupNumber, Document->GetLexicalFormCount(c.category, CString()));
-        OccurrenceForms = EntryTextField(Document->GetTargetEntryTableField(c.category, c.itemIndex, 5), k);
+        OccurrenceForms = RelatedLanguageForm(Document->GetTargetEntryTableField(c.category, c.itemIndex, 5), k);
         FillReferenceGrid(EntryTextField(Document->GetTargetEntryTableField(c.category, c.itemIndex, 6), k));
         break;
     }

@@ -9,19 +9,11 @@
 #include "views/Adaptation/ParagraphAnalysis.h"
 #include "views/Adaptation/StemCommit.h"
 
-namespace {
-
-constexpr int kStemsMode = 1;
-constexpr int kFormsMode = 2;
-constexpr int kFeaturesMode = 3;
-
-}  // namespace
-
 void CParagraphAnalysis::SetItemGridMode(int mode)
 {
     const struct {
         int mode, button;
-    } buttons[] = {{kStemsMode, IDC_STEMS_MODE}, {kFormsMode, IDC_FORMS_MODE}, {kFeaturesMode, IDC_FEATURES_MODE}};
+    } buttons[] = {{StemsMode, IDC_STEMS_MODE}, {FormsMode, IDC_FORMS_MODE}, {FeaturesMode, IDC_FEATURES_MODE}};
     for (const auto& b : buttons)
         if (b.mode == mode)
             static_cast<CButton*>(GetDlgItem(b.button))->SetState(TRUE);
@@ -31,13 +23,13 @@ void CParagraphAnalysis::SetItemGridMode(int mode)
         if (b.mode != mode)
             static_cast<CButton*>(GetDlgItem(b.button))->SetState(FALSE);
     CWnd* edit = GetDlgItem(IDC_EDIT);
-    if (mode == kStemsMode) {
+    if (mode == StemsMode) {
         edit->ShowWindow(SW_HIDE);
     } else {
-        edit->SetWindowText(mode == kFormsMode ? u"Form Rules" : u"Edit a Feature");
+        edit->SetWindowText(mode == FormsMode ? u"Form Rules" : u"Edit a Feature");
         edit->ShowWindow(SW_SHOW);
     }
-    GetDlgItem(IDC_SHOW_TAGS)->ShowWindow(mode == kFormsMode ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_SHOW_TAGS)->ShowWindow(mode == FormsMode ? SW_SHOW : SW_HIDE);
     ItemGridMode = mode;
     ShowTags = FALSE;
     FeatureEditPending = FALSE;
@@ -45,16 +37,16 @@ void CParagraphAnalysis::SetItemGridMode(int mode)
     FillItemGrid();
 }
 
-void CParagraphAnalysis::OnStems() { SetItemGridMode(kStemsMode); }
-void CParagraphAnalysis::OnForms() { SetItemGridMode(kFormsMode); }
-void CParagraphAnalysis::OnFeatures() { SetItemGridMode(kFeaturesMode); }
+void CParagraphAnalysis::OnStems() { SetItemGridMode(StemsMode); }
+void CParagraphAnalysis::OnForms() { SetItemGridMode(FormsMode); }
+void CParagraphAnalysis::OnFeatures() { SetItemGridMode(FeaturesMode); }
 
 void CParagraphAnalysis::OnEdit()
 {
     if (!Document)
         return;
     const int category = Cursor.category;
-    if (ItemGridMode == kFormsMode) {
+    if (ItemGridMode == FormsMode) {
         if (Document->GetLexicalFormCount(category, CString()) == 0) {
             AfxMessageBox(u"Before you can enter any form rules, you must first add at least one new form for this "
                           u"syntactic category.");
@@ -65,7 +57,7 @@ void CParagraphAnalysis::OnEdit()
             in.category = category;
             in.mode = 1;
         });
-    } else if (ItemGridMode == kFeaturesMode) {
+    } else if (ItemGridMode == FeaturesMode) {
         if (FeatureEditPending) {
             CString message;
             message.Format(u"Before you edit the features, please select a value for the %s feature by clicking on "
@@ -109,7 +101,7 @@ void CParagraphAnalysis::OnCellEditUpperGrid(long, long column)
 {
     // Only a feature value is chosen from a list: other cells leave nothing
     // pending that "Edit" would wait for.
-    if (ItemGridMode != kFeaturesMode || column < 2)
+    if (ItemGridMode != FeaturesMode || column < 2)
         return;
     FeatureEditPending = TRUE;
     FeatureEditColumn = static_cast<int>(column);
@@ -128,7 +120,7 @@ void CParagraphAnalysis::OnCellChangedUpperGrid(long row, long column)
         return;
     }
     switch (ItemGridMode) {
-    case kStemsMode:
+    case StemsMode:
         // The row shows the comment in column 3 and the sample sentences in
         // column 4: each edit goes to the field it shows.
         if (column == 3)
@@ -136,7 +128,7 @@ void CParagraphAnalysis::OnCellChangedUpperGrid(long row, long column)
         else if (column == 4)
             Document->SetTargetEntryField(category, r, 11, value + u"~!~");
         break;
-    case kFormsMode: {
+    case FormsMode: {
         if (column == 2) {
             RebuildStemRecord(*Document, category, 1, r, value);
         } else {
@@ -153,7 +145,7 @@ void CParagraphAnalysis::OnCellChangedUpperGrid(long row, long column)
         FillEntryRow(r);
         break;
     }
-    case kFeaturesMode: {
+    case FeaturesMode: {
         FeatureEditPending = FALSE;
         const int feature = static_cast<int>(column) - 1;
         CString features = Document->GetTargetEntryField(category, r, 3);

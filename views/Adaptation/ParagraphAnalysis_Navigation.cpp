@@ -135,6 +135,9 @@ void CParagraphAnalysis::OnNext()
     }
     if (c.step == AdaptationDoneStep)
         Enable(IDC_NEXT, FALSE);
+    // Past the first step the step navigator leads back, however the walk got there.
+    if (c.step != AdaptationStemsStep)
+        Enable(IDC_PREVIOUS_STEP, TRUE);
     ShowLandingItem();
 }
 

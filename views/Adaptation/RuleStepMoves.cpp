@@ -64,6 +64,8 @@ public:
                         c.ruleNumber = 0;
                         continue;
                     }
+                    if (PassedUnread(c.groupNumber, c.ruleNumber))
+                        continue;
                     const MoveRule rule = Read(c.groupNumber, c.ruleNumber);
                     if (rule.read && Take(rule, true))
                         return 1;
@@ -101,6 +103,8 @@ public:
         }
         for (;;) {
             if (--c.ruleNumber > 0) {
+                if (PassedUnread(c.groupNumber, c.ruleNumber))
+                    continue;
                 const MoveRule rule = Read(c.groupNumber, c.ruleNumber);
                 if (rule.read && Take(rule, false))
                     return 1;
@@ -170,6 +174,22 @@ private:
         return rule;
     }
 
+    // A rule of this kind has no item in this step. A clitic rule's kind is
+    // read from its text.
+    bool Passed(int kind) const
+    {
+        return (step != Step::Clitic && (kind == 1 || kind == 2)) || (step == Step::Pronoun && (kind == 4 || kind == 5)) ||
+               (step == Step::Spellout && (kind < 0 || kind > 5));
+    }
+    // A rule passed over by its kind alone, found without reading the rule:
+    // a step passes many rules, and each read finds its rule anew.
+    bool PassedUnread(int group, int n)
+    {
+        int kind = 0;
+        return step != Step::Clitic && doc.GetGroupRuleKind(RuleType(), c.category, GroupName(c.category, group), n, kind) &&
+               Passed(kind);
+    }
+
     // Stands the cursor on a rule just reached; false when the rule is
     // passed over in this step.
     bool Take(const MoveRule& rule, bool forward)
@@ -178,10 +198,7 @@ private:
         c.tableLayer = c.tableRow = c.tableColumn = 0;
         c.builderLayer = c.builderRow = c.builderColumn = 0;
         const int kind = rule.kind;
-        const bool passed = (step != Step::Clitic && (kind == 1 || kind == 2)) ||
-                            (step == Step::Pronoun && (kind == 4 || kind == 5)) ||
-                            (step == Step::Spellout && (kind < 0 || kind > 5));
-        if (passed)
+        if (Passed(kind))
             return false;
         if (kind == 3) {
             c.inTable = TRUE;

@@ -10,6 +10,7 @@
 #include "docshared/LexiconSetupDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/TesselUtils.h"
+#include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 #include "resources/FrameIds.h"
@@ -324,6 +325,46 @@ TEST_F(AdaptationViewTest, EachKindOfItemRetypedReachesItsTableAndTheGeneratedVe
     EXPECT_EQ(Generate(2), CString(u"Ta name was Elimelech."));
 }
 
+// The demo has no pronoun spellout rules: with a simple rule and a table
+// rule set up, step 7 stands on the simple rule's morpheme and on each cell
+// of the table, and what is typed over them is in the rules after the
+// project is opened again.
+TEST_F(AdaptationViewTest, PronounSpelloutRulesAreWalkedAndRetyped)
+{
+    OpenWithCommand(0, u"English");
+    ASSERT_TRUE(m_doc->AddRuleGroup(14, 1, u"Pronouns", TRUE));
+    for (const auto& [kind, parsing] : {std::pair{0, u""}, std::pair{3, u"T>|<1|2|r|80|50|1|50|2|hers|his|~!~~!!~"}})
+        ASSERT_TRUE(m_doc->SaveSpelloutRule(-1, 1, u"Pronouns", kind, u"Third person", 0, parsing, u"", u"him", u"",
+                                            u"", TRUE, u"", u"", u"", u"", u"", u"", u"", u"", 2, TRUE));
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    NextUntilStep(*view, 6);
+    ASSERT_EQ(view->Cursor.step, 6);
+    EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(u"7. Editing Pronoun Spellout Rules"));
+    EXPECT_TRUE(Enabled(*view, V::IDC_PREVIOUS_STEP)) << "the walk left the first step with \">\"";
+    // A prefix: the box shows where the stem attaches and the gloss.
+    ASSERT_EQ(view->NavigatorText, CString(u"him[]+"));
+    Screenshot("walk-step7");
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hem");
+    view->OnNext();
+    ASSERT_TRUE(view->Cursor.inTable);
+    EXPECT_EQ(view->NavigatorText, CString(u"hers[]+"));
+    view->OnNext();
+    EXPECT_EQ(view->NavigatorText, CString(u"his[]+"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hes");
+    view->OnNext();
+    EXPECT_EQ(view->Cursor.step, 7);
+    // "<" from the end lands on the step's first item, as retyped; the
+    // stored morpheme has no marks.
+    view->OnPrevious();
+    EXPECT_EQ(view->NavigatorText, CString(u"hem[]+"));
+
+    Reopen();
+    EXPECT_EQ(AdaptationSpelloutRow::Load(*m_doc, 1, u"Pronouns", 1, 2).morpheme, CString(u"hem"));
+    const CString table = AdaptationSpelloutRow::Load(*m_doc, 1, u"Pronouns", 2, 2).rulesParsing;
+    EXPECT_GE(table.Find(u"|hers|hes|"), 0) << table.ToUtf8();
+}
+
 // The reset hot spot asks for the maintainer's code: a wrong one (or the
 // code in other letter case) changes nothing; the right one empties the
 // walk's settings and every related-language stem and shows the start view,
@@ -474,6 +515,12 @@ TEST_F(AdaptationViewTest, TheReferenceGridListsTheVersesTheItemWasUsedIn)
         view->OnNext();
     ASSERT_EQ(grid->GetRowCount(), 1);
     EXPECT_EQ(grid->GetRowHeading(0), CString(u"1. Ruth 1:2   (1)"));
+    // The first run copied the stem records whole, deep form included: the
+    // related language's plural is the one shown and marked, not its deep form.
+    const CString plural = CUtilities::RemoveBracketedParts(m_doc->GetTargetEntryField(1, famine, 11));
+    ASSERT_NE(plural, CUtilities::RemoveBracketedParts(m_doc->GetTargetEntryField(1, famine, 10)));
+    EXPECT_EQ(view->ItemText, plural);
+    EXPECT_EQ(view->OccurrenceForms, plural);
 }
 
 // The hidden mode buttons, shown: each mode shows its own controls; an edit
@@ -498,6 +545,7 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 2), CString(u"a time of daylight"));
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 3), features);
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 5), entryId);
+    Screenshot("mode-stems");
     // A value chosen outside Features mode leaves nothing pending.
     view->OnCellEditUpperGrid(2, 3);
     EXPECT_FALSE(view->FeatureEditPending);
@@ -514,9 +562,25 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     EXPECT_EQ(grid->GetCellValue(2, 3), CString(u"dayes"));
     EXPECT_EQ(grid->GetCellBackColor(2, 3), RGB(255, 255, 255));
 
+    EXPECT_TRUE(grid->GetColumnChoiceList(2).IsEmpty()) << "forms are typed";
+    Screenshot("mode-forms");
+
     CTestScript::Click(*view, V::IDC_FEATURES_MODE);
     EXPECT_EQ(Text(*view, V::IDC_EDIT), CString(u"Edit a Feature"));
+    // Each feature's cells offer that feature's values.
+    for (long column = 2; column < grid->GetColumnCount(); ++column) {
+        const int feature = static_cast<int>(column) - 1;
+        const std::vector<CString> offered = grid->GetColumnChoices(column);
+        if (feature > m_doc->GetFeatureCount(1, TRUE, CString())) {
+            EXPECT_TRUE(offered.empty()) << column;
+            continue;
+        }
+        ASSERT_FALSE(offered.empty()) << column;
+        for (const CString& name : offered)
+            EXPECT_NE(m_doc->GetFeatureValueCode(1, feature, name, TRUE), u'-') << column << " " << name.ToUtf8();
+    }
     EXPECT_FALSE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
+    Screenshot("mode-features");
     view->OnCellEditUpperGrid(2, 2);
     EXPECT_TRUE(view->FeatureEditPending);
     const CString feature = m_doc->GetFeatureName(1, 1, TRUE, CString());
@@ -793,6 +857,10 @@ TEST(AdaptationReferences, ARuleReferenceTextIsNarrowedToItsPiece)
     EXPECT_EQ(EntryTextField(u"s|f1|f2|", 2), CString(u"f2"));
     EXPECT_EQ(EntryTextField(u"s|f1|f2|", 3), CString(u"f2"));
     EXPECT_EQ(EntryTextField(u"s", 1), CString());
+    // A related-language text is a copied stem record: its forms follow the deep form.
+    EXPECT_EQ(RelatedLanguageForm(u"s|d|f1|f2|", 1), CString(u"f1"));
+    EXPECT_EQ(RelatedLanguageForm(u"s|d|f1|f2|", 3), CString(u"f2"));
+    EXPECT_EQ(RelatedLanguageForm(u"s|d|", 1), CString());
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(ItemEditTexts, EachStepLoadsWhatItsCommitComparesWith)
     CSelectTargetLanguage loader;
     loader.Document = &doc;
     loader.ActivateProject();
-    doc.SetTargetEntryField(kNoun, kFamine, 13, u"njaa|njaas|");
+    // As the first run copies it: the stem record, deep form and all.
+    doc.SetTargetEntryField(kNoun, kFamine, 13, u"njaa|njaafamin|njaas|");
     doc.SetTargetEntryField(kNoun, kFamine, 8, u"famin");
 
     AdaptationCursor c;

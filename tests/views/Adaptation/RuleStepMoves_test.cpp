@@ -110,6 +110,33 @@ TEST_F(RuleStepMoves, LexicalSuppletiveLayersGoingBackAndPronounKindsPassedOver)
     EXPECT_EQ(Walk(p, PreviousPronounSpelloutRuleItem), (std::vector<Stop>{{1, 1, 5, 0, 0, 0}, {1, 1, 2, 0, 0, 0}}));
 }
 
+// The kinds that let a walk pass rules unread are those of the rules as they
+// stand: a rule changed or added since the last walk is seen at once.
+TEST_F(RuleStepMoves, APassedRuleChangedSinceTheLastWalkIsSeen)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(4, 1, u"A", TRUE));
+    for (int kind : {1, 1, 0})
+        Spellout(1, 1, u"A", kind);
+    auto walk = [this] {
+        AdaptationCursor c;
+        c.step = 4;
+        c.category = 1;
+        c.groupNumber = 1;
+        return Walk(c, NextSpelloutRuleItem);
+    };
+    EXPECT_EQ(walk(), (std::vector<Stop>{{1, 1, 3, 0, 0, 0}}));
+    int kind = 0;
+    CString name, parsing, base, morpheme, analysis, comment, infix, word, fonts, tables, nameFonts, topics, in, out;
+    int modification = 0, status = 0;
+    const int position = doc.LoadSpelloutRule(1, u"A", 2, kind, name, modification, parsing, base, morpheme, analysis,
+                                              comment, status, infix, word, fonts, tables, nameFonts, topics, in, out, 1);
+    ASSERT_GE(position, 0);
+    ASSERT_TRUE(doc.SaveSpelloutRule(position, 1, u"A", 0, name, modification, parsing, base, morpheme, analysis,
+                                     comment, status, infix, word, fonts, tables, nameFonts, topics, in, out, 1, TRUE));
+    Spellout(1, 1, u"A", 0);
+    EXPECT_EQ(walk(), (std::vector<Stop>{{1, 1, 2, 0, 0, 0}, {1, 1, 3, 0, 0, 0}, {1, 1, 4, 0, 0, 0}}));
+}
+
 TEST_F(RuleStepMoves, CliticTablesAreWalkedCellByCell)
 {
     ASSERT_TRUE(doc.AddRuleGroup(6, 102, u"Case", TRUE));

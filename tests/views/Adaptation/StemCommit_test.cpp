@@ -3,6 +3,10 @@
 // empty stem or a separator changes nothing and keeps the walk on the entry.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <string>
+
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
@@ -118,6 +122,27 @@ TEST_F(StemCommit, UntouchedTextWritesNothingAndTheDeepFormPhaseKeepsTheEntrysPl
     ASSERT_EQ(at, kFamine);
     EXPECT_EQ(fresh.GetTargetEntryField(kNoun, at, 9), CString(u"hunger"));
     EXPECT_EQ(CTargetLexicon::SegmentOf(doc.TargetLexicon.Get(kNoun)->Roots.GetAt(kFamine), 1), CString(u"hunger"));
+}
+
+TEST_F(StemCommit, ALexiconAtItsCapacityStillTakesARetypedStem)
+{
+    // The demo's nouns, then numbered ones up to the 5,000 the lexicon holds.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() + u"/English.mdb").ToUtf8().c_str(), &db), SQLITE_OK);
+    const std::string fill = "WITH RECURSIVE n(i) AS (SELECT (SELECT COUNT(*) FROM Nouns) + 1 UNION ALL SELECT i + 1 "
+                             "FROM n WHERE i < 5000) INSERT INTO Nouns (Roots, Glosses, Features, EntryID) "
+                             "SELECT printf('zz%05d', i), 'gloss', 'NCR', i + 100 FROM n;";
+    EXPECT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    Load(doc);
+    ASSERT_EQ(doc.TargetLexicon.Get(kNoun)->Count, 5000);
+    ASSERT_EQ(doc.GetTargetEntryField(kNoun, kFamine, 0), CString(u"famine"));
+
+    EXPECT_TRUE(Commit(u"starvation"));
+    EXPECT_EQ(doc.TargetLexicon.Get(kNoun)->Count, 5000);
+    CQM1Doc fresh;
+    EXPECT_GT(Reloaded(fresh, u"starvation"), kFamine);
+    EXPECT_EQ(Reloaded(fresh, u"famine"), -1);
 }
 
 }  // namespace

@@ -94,8 +94,12 @@ BOOL CVerbFormsDlg::OnInitDialog()
     }
     const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
     VerbCount = verbs ? verbs->Count : 0;
-    FormFeatures.SetSize(0);
-    FormFeatures.SetSize(50);
+    try {
+        FormFeatures.SetSize(0);
+        FormFeatures.SetSize(50);
+    } catch (const CMemoryException&) {
+        AfxMessageBox(u"Memory exception for Form Features array.");
+    }
     Forms.Resize(VerbCount);
     ArrangeControls();
     FillVerbGrid();
@@ -288,9 +292,9 @@ void CVerbFormsDlg::OnAddForm()
 
 void CVerbFormsDlg::OnGrid1021Event51(short, long row, long column, long, long*)
 {
+    HidePopups();
     if (row != kHeadingRow || column < kFixedColumns || column >= kFixedColumns + FormCount())
         return;
-    HidePopups();
     const int k = static_cast<int>(column) - kFixedColumns;
     const CString entry = FormFeatures.GetAt(k);
     const int at = entry.Find(u'@');
@@ -324,9 +328,9 @@ void CVerbFormsDlg::OnGrid1021Event11(long column)
 
 void CVerbFormsDlg::OnGrid1021KeyDown(short* keyCode, short)
 {
+    HidePopups();
     if (!keyCode || *keyCode != 46)
         return;
-    HidePopups();
     const long c = m_grid.GetCurrentCell().GetColumn();
     if (c < kFixedColumns || c >= kFixedColumns + FormCount()) {
         AfxMessageBox(u"You must select a Form column to delete.");

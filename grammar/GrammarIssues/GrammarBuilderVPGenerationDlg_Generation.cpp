@@ -113,31 +113,47 @@ void CGrammarBuilderVPGenerationDlg::OnGenerateStructures()
     const int start = std::clamp(Spin(IDC_GI_RANGE_START_SPIN)->GetPos(), 1, std::max(1, count));
     const int end = std::clamp(Spin(IDC_GI_RANGE_END_SPIN)->GetPos(), start, std::max(1, count));
     CStructureGeneration::RangeResult result;
+    // What the structures' loading and generation have to say is said once,
+    // after the run, not in a box per structure.
+    std::vector<CString> problems;
     {
         CWaitCursor wait;
-        CStructureGeneration generation(*m_pDoc);
-        result = generation.GenerateRange(m_issueName, start - 1, end - 1,
-                                          [this](const CStructureGeneration::RangeStep& step) { ShowRangeStep(step); });
+        CCollectedMessages batch;
+        {
+            CStructureGeneration generation(*m_pDoc);
+            result = generation.GenerateRange(
+                m_issueName, start - 1, end - 1,
+                [this](const CStructureGeneration::RangeStep& step) { ShowRangeStep(step); });
+        }
+        // The last structure run stays shown, as its input.
+        m_currentStructure = end - 1;
+        Spin(IDC_GI_STRUCTURE_SPIN)->SetPos(end);
+        ShowStructureCounter();
+        m_showingGenerated = FALSE;
+        EnableCommandsForState();
+        LoadCurrentStructure();
+        m_generatedText.Empty();
+        UpdateData(FALSE);
+        for (const CString& text : batch.Texts())
+            if (std::find(problems.begin(), problems.end(), text) == problems.end())
+                problems.push_back(text);
     }
     if (!result.unnamed.empty()) {
-        // One message for the run: a structure without a name is not
-        // generated, so it is not compared with a text that isn't its own.
+        // A structure without a name is not generated, so it is not compared
+        // with a text that isn't its own.
         CString numbers;
         for (int s : result.unnamed) {
             CString number;
             number.Format(numbers.IsEmpty() ? u"%d" : u", %d", s + 1);
             numbers += number;
         }
-        AfxMessageBox(u"These structures have no name, so they were not generated: " + numbers + u".");
+        problems.push_back(u"These structures have no name, so they were not generated: " + numbers + u".");
     }
-    m_currentStructure = end - 1;
-    Spin(IDC_GI_STRUCTURE_SPIN)->SetPos(end);
-    ShowStructureCounter();
-    m_showingGenerated = FALSE;
-    EnableCommandsForState();
-    LoadCurrentStructure();
-    m_generatedText.Empty();
-    UpdateData(FALSE);
+    CString report;
+    for (const CString& problem : problems)
+        report += (report.IsEmpty() ? u"" : u"\r\n\r\n") + problem;
+    if (!report.IsEmpty())
+        AfxMessageBox(report);
 }
 
 void CGrammarBuilderVPGenerationDlg::OnSelchangeStructuresWithDifferences()

@@ -171,15 +171,16 @@ private:
 };
 
 // Generate Structures over structures 2 to 3 of 4 shows each one, its name
-// and then its generated text, while it runs, and ends on structure 3.
+// and then its generated text, while it runs, and ends on structure 3. What
+// loading the structures says is said once, after the run.
 TEST_F(GrammarIssuesDlgTest, GenerateStructuresShowsEachStructureAsItRuns)
 {
+    const CString unknown = u"{~|c-IDp00NNNNNNNNNNNNN.............~|\r\n(~|n-SNN.N........~|\r\n"
+                            u"zorp~|N-1A1SDAnK3NN........~|\r\n)~|~|\r\n.~|period~|\r\n}~|~|\r\n";
+    for (LPCTSTR name : {u"  one", u"  two", u"  three", u"  four"})
+        m_doc->SaveGrammarIssue(u"Verbs", -1, name, CString(), u"  ", CString(), CString(),
+                                CString(name) == u"  one" || CString(name) == u"  four" ? CString() : unknown);
     Run([&](Dlg& d) {
-        Name(d, u"  one");
-        for (LPCTSTR name : {u"  two", u"  three", u"  four"}) {
-            CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
-            Name(d, name);
-        }
         static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_GI_RANGE_START_SPIN))->SetPos(2);
         static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_GI_RANGE_END_SPIN))->SetPos(3);
         std::vector<CString> seen;
@@ -191,8 +192,10 @@ TEST_F(GrammarIssuesDlgTest, GenerateStructuresShowsEachStructureAsItRuns)
                 if (seen.empty() || seen.back() != Counter(d) + name)
                     seen.push_back(Counter(d) + name);
             });
+            m_script.AnswerMessageBox(IDOK);
             CTestScript::Click(d, IDC_GI_GENERATE_STRUCTURES);
         }
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Couldn't find zorp in the source arrays."});
         EXPECT_EQ(seen, (std::vector<CString>{u"2/4  two", u"3/4  three"}));
         // Each structure's generated text was shown before the next one loaded.
         EXPECT_EQ(m_script.PumpCount() - pumps, 4);

@@ -437,6 +437,8 @@ TEST_F(VerbFormsDlgTest, ALongVerbListIsWrittenRowByRowAsItScrolls)
             EXPECT_EQ(grid.GetCellValue(r, 3), d.GetCellText(static_cast<int>(r), 3)) << r;
             EXPECT_FALSE(grid.GetCellValue(r, 3).IsEmpty()) << r;
         }
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-issues/verb-grid-scrolled.png"));
     });
 }
 

@@ -207,6 +207,8 @@ void CVerbFormsDlg::FillVerbGrid()
     columns.GetItem(2).SetWidth(100.0f);
     grid->SetAllRowHeights(static_cast<float>(m_pDoc->GetTargetTableRowHeight(CString())));
     grid->RemoveAllRows();
+    // The highlight was only the rows' colour, and they have gone.
+    HighlightedRow = -1;
     const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
     VerbCount = verbs ? verbs->Count : 0;
     // The arrays follow the lexicon, so that no row reads past them.

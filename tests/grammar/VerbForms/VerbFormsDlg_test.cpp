@@ -334,11 +334,15 @@ TEST_F(VerbFormsDlgTest, AGridFilledAgainHoldsTheFormsOfEveryVerb)
         for (CStringArray* list : verbs.Lists())
             list->SetAt(added, list->GetAt(0));
         ++verbs.Count;
-        // Deleting a form fills the grid again.
+        // Deleting a form fills the grid again, and the marked row with it.
+        d.OnGrid1021Event50(1, 0, -1, 0, nullptr);
         m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDOK); });
         d.m_grid.GetGrid()->SetCurrentColumn(4);
         short del = 46;
         d.OnGrid1021KeyDown(&del, 0);
+        d.OnGrid1021Event50(1, 0, -1, 0, nullptr);
+        EXPECT_EQ(d.HighlightedRow, 0) << "a click on the heading marks the row again";
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellBackColor(0, 0), RGB(255, 255, 255));
         ASSERT_EQ(d.VerbCount, added + 1);
         EXPECT_EQ(d.m_grid.GetGrid()->GetRowCount(), added + 1);
         CTestScript::Click(d, IDC_VF_GENERATE_ALL);

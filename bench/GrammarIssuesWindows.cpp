@@ -5,6 +5,7 @@
 //   open issue   the window made on the issue (structure 1 loaded and drawn)
 //   next         the spin moved to the next structure (the one shown stored,
 //                the next loaded and drawn)
+//   structures   Generate Structures over the 1,000, each one shown as it runs
 //   open forms   the verb forms window made: 2,000 rows and 23 columns
 //   page         the verb grid scrolled by a page and painted
 //   all forms    Generate All Forms: 20 columns of 2,000 verbs
@@ -116,6 +117,30 @@ void BM_NextStructure(benchmark::State& state)
 }
 BENCHMARK(BM_NextStructure)->Unit(benchmark::kMillisecond);
 
+// "Generate Structures" over the whole issue in the shown window, each
+// structure loaded, drawn, generated and its text shown as it runs.
+void BM_GenerateStructuresInWindow(benchmark::State& state)
+{
+    Program& p = TheProgram();
+    CCollectedMessages messages;
+    CMessageSinkInstaller collecting(messages);
+    auto dialog = OpenIssues(p);
+    dialog->ShowWindow(SW_SHOW);
+    auto* start = static_cast<CSpinButtonCtrl*>(dialog->GetDlgItem(IDC_GI_RANGE_START_SPIN));
+    auto* end = static_cast<CSpinButtonCtrl*>(dialog->GetDlgItem(IDC_GI_RANGE_END_SPIN));
+    for (auto _ : state) {
+        start->SetPos(1);
+        end->SetPos(kStructures);
+        dialog->OnGenerateStructures();
+    }
+    if (!messages.Texts().empty())
+        state.SkipWithError("a message was shown");
+    if (dialog->m_differencesCombo.GetCount() != kStructures)
+        state.SkipWithError("not every structure was listed as differing from its empty saved text");
+    dialog->DestroyWindow();
+}
+BENCHMARK(BM_GenerateStructuresInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 std::unique_ptr<CVerbFormsDlg> OpenVerbForms(Program& p)
 {
     auto dialog = std::make_unique<CVerbFormsDlg>(p.Frame);
@@ -149,6 +174,8 @@ void BM_VerbGridPage(benchmark::State& state)
     for (auto _ : state) {
         first = first + 25 < kVerbs - 25 ? first + 25 : 0;
         grid->SetFirstVisibleRow(2, first);
+        // The rows that came into view are asked for and written first.
+        AfxPumpMessages();
         benchmark::DoNotOptimize(DataGridClient(*grid)->grab());
     }
     dialog->DestroyWindow();

@@ -11,6 +11,7 @@
 //   GrammarBuilderVPGenerationDlg_Editing.cpp   the editing tools and the Input Editor
 #include "grammar/GrammarIssues/GrammarIssueStructure.h"
 #include "grammar/GrammarIssues/GrammarIssuesIds.h"
+#include "grammar/GrammarIssues/StructureGeneration.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -168,6 +169,12 @@ private:
     void InsertBracket(int tool);
     CString WordLabel(int category, const CString& sense) const;
     CString TargetFeatureCodes(int category, const CString& entryId) const;
+    // The histories of the generation that the document's verse arrays hold.
+    void KeepTokenHistories();
+    // The generated rows and text, and whether the text is the saved one.
+    void ShowGenerated(const CString& text);
+    // "Generate Structures" shows each structure as it runs.
+    void ShowRangeStep(const CStructureGeneration::RangeStep& step);
     BOOL m_repairingLead = FALSE;
     CRect m_lastCell;
     int m_lastBand = 0;

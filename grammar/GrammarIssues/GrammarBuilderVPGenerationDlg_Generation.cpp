@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "grammar/GrammarIssues/StructureGeneration.h"
 
 void CGrammarBuilderVPGenerationDlg::OnGenerate()
 {
@@ -21,20 +20,60 @@ void CGrammarBuilderVPGenerationDlg::OnGenerate()
     {
         CStructureGeneration generation(*m_pDoc);
         generation.Generate(m_rows, text);
-        // The histories are kept here: the verse the document held before
-        // comes back when the generation ends.
-        m_tokenHistories.SetSize(CGrammarIssueStructure::MaxTokens);
-        for (int i = 0; i < CGrammarIssueStructure::MaxTokens; ++i)
-            m_tokenHistories.SetAt(i, i < m_rows.m_tokenCount && i < m_pDoc->TranslationHistory.GetSize()
-                                          ? m_pDoc->TranslationHistory.GetAt(i)
-                                          : CString());
+        KeepTokenHistories();
     }
+    ShowGenerated(text);
+    EnableCommandsForState();
+}
+
+void CGrammarBuilderVPGenerationDlg::KeepTokenHistories()
+{
+    // The histories are kept here: the verse the document held before comes
+    // back when the generation ends.
+    m_tokenHistories.SetSize(CGrammarIssueStructure::MaxTokens);
+    for (int i = 0; i < CGrammarIssueStructure::MaxTokens; ++i)
+        m_tokenHistories.SetAt(i, i < m_rows.m_tokenCount && i < m_pDoc->TranslationHistory.GetSize()
+                                      ? m_pDoc->TranslationHistory.GetAt(i)
+                                      : CString());
+}
+
+void CGrammarBuilderVPGenerationDlg::ShowGenerated(const CString& text)
+{
     m_showingGenerated = TRUE;
     RefreshStructure();
     m_generatedText = text;
     m_identical = m_generatedText == m_savedText ? u"Yes" : u"No";
     UpdateData(FALSE);
-    EnableCommandsForState();
+}
+
+void CGrammarBuilderVPGenerationDlg::ShowRangeStep(const CStructureGeneration::RangeStep& step)
+{
+    if (!step.generated) {
+        // The structure about to run, shown at once.
+        m_currentStructure = step.structure;
+        LoadCurrentStructure();
+        ShowStructureCounter();
+        for (int id : {IDC_GI_COUNTER, IDC_GI_NAME, IDC_GI_COMMENT, IDC_GI_SAVED})
+            if (CWnd* control = GetDlgItem(id))
+                control->UpdateWindow();
+    } else {
+        m_rows = step.rows;
+        KeepTokenHistories();
+        ShowGenerated(step.text);
+        if (step.differs) {
+            CString item;
+            item.Format(u"%d. %s", step.structure + 1, m_name.GetString());
+            const int at = m_differencesCombo.AddString(item);
+            m_differencesCombo.SetItemData(at, static_cast<DWORD_PTR>(step.structure));
+            m_differencesIndex = at;
+            UpdateData(FALSE);
+        }
+        m_generatedEdit.UpdateWindow();
+    }
+    // Only painting: the person's other input waits until the run is over.
+    AfxPumpMouseMessagesFor(nullptr);
+    // The generated tokens stay in the rows until the next structure loads.
+    m_showingGenerated = FALSE;
 }
 
 void CGrammarBuilderVPGenerationDlg::OnInitialize()
@@ -74,39 +113,47 @@ void CGrammarBuilderVPGenerationDlg::OnGenerateStructures()
     const int start = std::clamp(Spin(IDC_GI_RANGE_START_SPIN)->GetPos(), 1, std::max(1, count));
     const int end = std::clamp(Spin(IDC_GI_RANGE_END_SPIN)->GetPos(), start, std::max(1, count));
     CStructureGeneration::RangeResult result;
+    // What the structures' loading and generation have to say is said once,
+    // after the run, not in a box per structure.
+    std::vector<CString> problems;
     {
         CWaitCursor wait;
-        CStructureGeneration generation(*m_pDoc);
-        result = generation.GenerateRange(m_issueName, start - 1, end - 1);
-    }
-    for (int s : result.differing) {
-        CString name, nameFonts, comment, commentFonts, savedText, structure;
-        m_pDoc->GetGrammarIssue(m_issueName, s, name, nameFonts, comment, commentFonts, savedText, structure);
-        CString item;
-        item.Format(u"%d. %s", s + 1, name.GetString());
-        const int at = m_differencesCombo.AddString(item);
-        m_differencesCombo.SetItemData(at, static_cast<DWORD_PTR>(s));
-        m_differencesIndex = at;
+        CCollectedMessages batch;
+        {
+            CStructureGeneration generation(*m_pDoc);
+            result = generation.GenerateRange(
+                m_issueName, start - 1, end - 1,
+                [this](const CStructureGeneration::RangeStep& step) { ShowRangeStep(step); });
+        }
+        // The last structure run stays shown, as its input.
+        m_currentStructure = end - 1;
+        Spin(IDC_GI_STRUCTURE_SPIN)->SetPos(end);
+        ShowStructureCounter();
+        m_showingGenerated = FALSE;
+        EnableCommandsForState();
+        LoadCurrentStructure();
+        m_generatedText.Empty();
+        UpdateData(FALSE);
+        for (const CString& text : batch.Texts())
+            if (std::find(problems.begin(), problems.end(), text) == problems.end())
+                problems.push_back(text);
     }
     if (!result.unnamed.empty()) {
-        // One message for the run: a structure without a name is not
-        // generated, so it is not compared with a text that isn't its own.
+        // A structure without a name is not generated, so it is not compared
+        // with a text that isn't its own.
         CString numbers;
         for (int s : result.unnamed) {
             CString number;
             number.Format(numbers.IsEmpty() ? u"%d" : u", %d", s + 1);
             numbers += number;
         }
-        AfxMessageBox(u"These structures have no name, so they were not generated: " + numbers + u".");
+        problems.push_back(u"These structures have no name, so they were not generated: " + numbers + u".");
     }
-    m_currentStructure = end - 1;
-    Spin(IDC_GI_STRUCTURE_SPIN)->SetPos(end);
-    ShowStructureCounter();
-    m_showingGenerated = FALSE;
-    EnableCommandsForState();
-    LoadCurrentStructure();
-    m_generatedText.Empty();
-    UpdateData(FALSE);
+    CString report;
+    for (const CString& problem : problems)
+        report += (report.IsEmpty() ? u"" : u"\r\n\r\n") + problem;
+    if (!report.IsEmpty())
+        AfxMessageBox(report);
 }
 
 void CGrammarBuilderVPGenerationDlg::OnSelchangeStructuresWithDifferences()

@@ -111,7 +111,8 @@ BOOL CStructureGeneration::Generate(CGrammarIssueStructure& rows, CString& text)
     return CopyFromDocument(n, rows);
 }
 
-CStructureGeneration::RangeResult CStructureGeneration::GenerateRange(const CString& issue, int start, int end)
+CStructureGeneration::RangeResult CStructureGeneration::GenerateRange(const CString& issue, int start, int end,
+                                                                      const RangeWatcher& watch)
 {
     RangeResult result;
     const int count = m_doc.FindGrammarIssue(issue);
@@ -125,16 +126,21 @@ CStructureGeneration::RangeResult CStructureGeneration::GenerateRange(const CStr
     for (int s = start; s <= end; ++s) {
         CString name, nameFonts, comment, commentFonts, saved, structure;
         m_doc.GetGrammarIssue(issue, s, name, nameFonts, comment, commentFonts, saved, structure);
+        CGrammarIssueStructure rows;
+        rows.ReadStoredStructure(structure, resolve);
+        CString text;
+        if (watch)
+            watch({s, FALSE, rows, text, FALSE});
         if (name == u"  ") {
             result.unnamed.push_back(s);
             continue;
         }
-        CGrammarIssueStructure rows;
-        rows.ReadStoredStructure(structure, resolve);
-        CString text;
         Generate(rows, text);
-        if (text != saved)
+        const BOOL differs = text != saved;
+        if (differs)
             result.differing.push_back(s);
+        if (watch)
+            watch({s, TRUE, rows, text, differs});
     }
     return result;
 }

@@ -5,6 +5,7 @@
 // back into the rows in the rows' own label letters. The verse the arrays
 // held before (another view's) is put back afterwards.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "document/KeptVerseArrays.h"
@@ -33,7 +34,20 @@ public:
         std::vector<int> differing;
         std::vector<int> unnamed;
     };
-    RangeResult GenerateRange(const CString& issue, int start, int end);
+    // Told of each structure of the range as it runs, so that a window can
+    // show it: once before it is generated (`generated` FALSE, `rows` its
+    // stored input, also for a structure without a name), and once after
+    // (`rows` the output, `text` the target text, while the document's verse
+    // arrays still hold its generation).
+    struct RangeStep {
+        int structure;
+        BOOL generated;
+        const CGrammarIssueStructure& rows;
+        const CString& text;
+        BOOL differs;
+    };
+    using RangeWatcher = std::function<void(const RangeStep&)>;
+    RangeResult GenerateRange(const CString& issue, int start, int end, const RangeWatcher& watch = {});
 
     void CopyToDocument(const CGrammarIssueStructure& rows);
     BOOL CopyFromDocument(int count, CGrammarIssueStructure& rows);

@@ -1,6 +1,5 @@
 #include "grammar/VerbForms/VerbFormArrays.h"
 
-#include <new>
 #include <utility>
 
 #include "platform/ui.h"
@@ -17,7 +16,7 @@ void CVerbFormArrays::Resize(int verbCount)
             m_forms[k].SetSize(verbCount);
             which.Format(u"History%d", k + 1);
             m_histories[k].SetSize(verbCount);
-        } catch (const std::bad_alloc&) {
+        } catch (const CMemoryException&) {
             AfxMessageBox(u"Memory exception for " + which + u" array.");
             m_forms[k].SetSize(0);
             m_histories[k].SetSize(0);

@@ -25,6 +25,7 @@
 #include "shared/FontRuns.h"
 #include "shared/GridWheel.h"
 #include "shared/ProgressDlg.h"
+#include "shared/ScrolledGridRows.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -32,6 +33,8 @@ namespace {
 constexpr int kFixedColumns = 3;
 constexpr int kSettingKey = 3;
 constexpr int kHeadingRow = -4;
+// From this many verbs on, the grid asks for the rows it comes to show.
+constexpr int kScrolledFrom = 25;
 
 const CTargetLexicon::Category* Verbs(const CQM1Doc* doc) { return doc ? doc->TargetLexicon.Get(2) : nullptr; }
 
@@ -64,6 +67,12 @@ BEGIN_EVENTSINK_MAP(CVerbFormsDlg, CDialog)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 11, OnGrid1021Event11, VTS_I4)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, -602, OnGrid1021KeyDown, VTS_PI2 VTS_I2)
     ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, -606, OnGrid1021MouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 41, OnGrid1021Event41, VTS_PI4)
+    ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 46, OnGrid1021Event46, VTS_PI4)
+    ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 43, OnGrid1021Event43, VTS_PI4)
+    ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 44, OnGrid1021Event44, VTS_PI4)
+    ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 42, OnGrid1021Event42, VTS_PI4)
+    ON_EVENT(CVerbFormsDlg, IDC_VF_GRID, 45, OnGrid1021Event45, VTS_PI4)
 END_EVENTSINK_MAP()
 
 CVerbFormsDlg::CVerbFormsDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -85,8 +94,12 @@ BOOL CVerbFormsDlg::OnInitDialog()
     }
     const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
     VerbCount = verbs ? verbs->Count : 0;
-    FormFeatures.SetSize(0);
-    FormFeatures.SetSize(50);
+    try {
+        FormFeatures.SetSize(0);
+        FormFeatures.SetSize(50);
+    } catch (const CMemoryException&) {
+        AfxMessageBox(u"Memory exception for Form Features array.");
+    }
     Forms.Resize(VerbCount);
     ArrangeControls();
     FillVerbGrid();
@@ -194,15 +207,23 @@ void CVerbFormsDlg::FillVerbGrid()
     columns.GetItem(2).SetWidth(100.0f);
     grid->SetAllRowHeights(static_cast<float>(m_pDoc->GetTargetTableRowHeight(CString())));
     grid->RemoveAllRows();
+    // The highlight was only the rows' colour, and they have gone.
+    HighlightedRow = -1;
     const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
     VerbCount = verbs ? verbs->Count : 0;
     // The arrays follow the lexicon, so that no row reads past them.
     Forms.Resize(VerbCount);
-    // Every row is written at once: the grid scrolls its own rows.
-    grid->SetRowCount(VerbCount);
     RestoreFormColumns();
-    for (int r = 0; r < VerbCount; ++r)
-        RefreshVerbRow(r);
+    if (VerbCount >= kScrolledFrom) {
+        // A long list: rows are written one at a time as they come into view.
+        m_grid.SetShowScrollBar(1);
+        m_grid.ScrollRows(VerbCount);
+    } else {
+        m_grid.SetShowScrollBar(0);
+        grid->SetRowCount(VerbCount);
+        for (int r = 0; r < VerbCount; ++r)
+            RefreshVerbRow(r);
+    }
     m_grid.SetAutoRedraw(TRUE);
     SettingUpColumns = FALSE;
 }
@@ -226,6 +247,19 @@ void CVerbFormsDlg::RefreshVerbRow(int row)
     heading.Format(u"%d.", row + 1);
     grid->SetRowHeading(row, heading);
 }
+
+void CVerbFormsDlg::OnGridScroll(int event, long* cancel)
+{
+    if (CDataGrid* grid = m_grid.GetGrid())
+        RefreshVerbRow(static_cast<int>(ScrolledGridRow(*grid, event, VerbCount, cancel)));
+}
+
+void CVerbFormsDlg::OnGrid1021Event41(long* cancel) { OnGridScroll(41, cancel); }
+void CVerbFormsDlg::OnGrid1021Event42(long* cancel) { OnGridScroll(42, cancel); }
+void CVerbFormsDlg::OnGrid1021Event43(long* cancel) { OnGridScroll(43, cancel); }
+void CVerbFormsDlg::OnGrid1021Event44(long* cancel) { OnGridScroll(44, cancel); }
+void CVerbFormsDlg::OnGrid1021Event45(long* cancel) { OnGridScroll(45, cancel); }
+void CVerbFormsDlg::OnGrid1021Event46(long* cancel) { OnGridScroll(46, cancel); }
 
 // ---- Forms -------------------------------------------------------------------------------
 
@@ -260,9 +294,9 @@ void CVerbFormsDlg::OnAddForm()
 
 void CVerbFormsDlg::OnGrid1021Event51(short, long row, long column, long, long*)
 {
+    HidePopups();
     if (row != kHeadingRow || column < kFixedColumns || column >= kFixedColumns + FormCount())
         return;
-    HidePopups();
     const int k = static_cast<int>(column) - kFixedColumns;
     const CString entry = FormFeatures.GetAt(k);
     const int at = entry.Find(u'@');
@@ -296,9 +330,9 @@ void CVerbFormsDlg::OnGrid1021Event11(long column)
 
 void CVerbFormsDlg::OnGrid1021KeyDown(short* keyCode, short)
 {
+    HidePopups();
     if (!keyCode || *keyCode != 46)
         return;
-    HidePopups();
     const long c = m_grid.GetCurrentCell().GetColumn();
     if (c < kFixedColumns || c >= kFixedColumns + FormCount()) {
         AfxMessageBox(u"You must select a Form column to delete.");
@@ -360,8 +394,14 @@ BOOL CVerbFormsDlg::GenerateForm(int k)
     m_generating = FALSE;
     progress.DestroyWindow();
     CDataGrid* grid = m_grid.GetGrid();
-    for (int r = 0; r < VerbCount && r < grid->GetRowCount(); ++r)
-        grid->SetCellValue(r, k + kFixedColumns, Forms.Form(r, k).Left(100));
+    if (grid->GetScrollRows() > 0) {
+        // A cell written now would count as its row written: the grid asks
+        // again for the rows it shows instead, stems and all.
+        m_grid.ScrollRows(VerbCount);
+    } else {
+        for (int r = 0; r < VerbCount && r < grid->GetRowCount(); ++r)
+            grid->SetCellValue(r, k + kFixedColumns, Forms.Form(r, k).Left(100));
+    }
     return !m_stopGenerating;
 }
 

@@ -71,6 +71,14 @@ public:
     void OnGrid1021Event11(long column);
     void OnGrid1021KeyDown(short* keyCode, short shift);
     void OnGrid1021MouseMove(short button, short shift, long x, long y);
+    // The scroll buttons of a long list: first, previous, next, dragged
+    // thumb, the row that came into view, last.
+    void OnGrid1021Event41(long* cancel);
+    void OnGrid1021Event42(long* cancel);
+    void OnGrid1021Event43(long* cancel);
+    void OnGrid1021Event44(long* cancel);
+    void OnGrid1021Event45(long* cancel);
+    void OnGrid1021Event46(long* cancel);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -93,6 +101,7 @@ private:
     void ShowHistory(int row, int column, const CRect& cell);
     void ShowInfo(const CString& text, const CRect& cell);
     void EditGlossAndComment(int row);
+    void OnGridScroll(int event, long* cancel);
     BOOL m_generating = FALSE;
     BOOL m_stopGenerating = FALSE;
     int m_popupCell = -1;

@@ -17,6 +17,10 @@
 #include "views/Development/SystemDevelopmentView.h"
 #include "tests/grammar/GrammarIssuesWindowFixture.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -143,6 +147,63 @@ TEST_F(GrammarIssuesDlgTest, GenerateComparesWithTheSavedTextAndARangeListsTheCh
         CTestScript::Select(d, IDC_GI_DIFFERENCES, 0);
         EXPECT_EQ(Counter(d), CString(u"1/3"));
         EXPECT_EQ(d.m_savedText, CString(u"an older text"));
+    });
+}
+
+// Calls `painted` each time the widget paints itself.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void()> painted) : m_widget(widget), m_painted(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintWatch() override { m_widget->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    std::function<void()> m_painted;
+};
+
+// Generate Structures over structures 2 to 3 of 4 shows each one, its name
+// and then its generated text, while it runs, and ends on structure 3. What
+// loading the structures says is said once, after the run.
+TEST_F(GrammarIssuesDlgTest, GenerateStructuresShowsEachStructureAsItRuns)
+{
+    const CString unknown = u"{~|c-IDp00NNNNNNNNNNNNN.............~|\r\n(~|n-SNN.N........~|\r\n"
+                            u"zorp~|N-1A1SDAnK3NN........~|\r\n)~|~|\r\n.~|period~|\r\n}~|~|\r\n";
+    for (LPCTSTR name : {u"  one", u"  two", u"  three", u"  four"})
+        m_doc->SaveGrammarIssue(u"Verbs", -1, name, CString(), u"  ", CString(), CString(),
+                                CString(name) == u"  one" || CString(name) == u"  four" ? CString() : unknown);
+    Run([&](Dlg& d) {
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_GI_RANGE_START_SPIN))->SetPos(2);
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_GI_RANGE_END_SPIN))->SetPos(3);
+        std::vector<CString> seen;
+        const int pumps = m_script.PumpCount();
+        {
+            PaintWatch watch(d.GetDlgItem(IDC_GI_COUNTER)->GetWidget(), [&] {
+                CString name;
+                d.GetDlgItemText(IDC_GI_NAME, name);
+                if (seen.empty() || seen.back() != Counter(d) + name)
+                    seen.push_back(Counter(d) + name);
+            });
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_GI_GENERATE_STRUCTURES);
+        }
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Couldn't find zorp in the source arrays."});
+        EXPECT_EQ(seen, (std::vector<CString>{u"2/4  two", u"3/4  three"}));
+        // Each structure's generated text was shown before the next one loaded.
+        EXPECT_EQ(m_script.PumpCount() - pumps, 4);
+        EXPECT_EQ(Counter(d), CString(u"3/4"));
+        EXPECT_FALSE(d.m_showingGenerated);
+        EXPECT_TRUE(d.GetDlgItem(IDC_GI_GENERATE)->IsWindowEnabled());
+        // Nothing was saved, so both texts differ from their saved ones.
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_GI_DIFFERENCES), (std::vector<CString>{u"2.   two", u"3.   three"}));
     });
 }
 

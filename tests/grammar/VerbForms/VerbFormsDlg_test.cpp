@@ -12,7 +12,11 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "platform/grid/DataGridQt.h"
 #include "tests/grammar/GrammarIssuesWindowFixture.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -23,7 +27,26 @@ protected:
     {
         GrammarIssuesWindowTest::SetUp();
         m_doc->SaveGrammarIssue(u"Verbs", -1, u"  named", CString(), u"  ", CString(), CString(), CString());
+        m_demoVerbs = m_doc->TargetLexicon.Get(2)->Count;
     }
+    void TearDown() override
+    {
+        m_doc->TargetLexicon.Get(2)->Count = m_demoVerbs;
+        GrammarIssuesWindowTest::TearDown();
+    }
+    // The demo's verbs repeated until the lexicon holds `count` of them.
+    void RepeatVerbs(int count)
+    {
+        CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+        for (int v = m_demoVerbs; v < count && verbs.HasSlot(v); ++v) {
+            for (CStringArray* list : verbs.Lists())
+                list->SetAt(v, list->GetAt(v % m_demoVerbs));
+            verbs.Count = v + 1;
+        }
+        verbs.Count = std::min(verbs.Count, count);
+        ASSERT_EQ(verbs.Count, count);
+    }
+    int m_demoVerbs = 0;
     // Opens Verb Forms from Grammar Issues; `script` works in it, Close ends both.
     void Run(std::function<void(CVerbFormsDlg&)> script)
     {
@@ -311,11 +334,15 @@ TEST_F(VerbFormsDlgTest, AGridFilledAgainHoldsTheFormsOfEveryVerb)
         for (CStringArray* list : verbs.Lists())
             list->SetAt(added, list->GetAt(0));
         ++verbs.Count;
-        // Deleting a form fills the grid again.
+        // Deleting a form fills the grid again, and the marked row with it.
+        d.OnGrid1021Event50(1, 0, -1, 0, nullptr);
         m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { p.EndDialog(IDOK); });
         d.m_grid.GetGrid()->SetCurrentColumn(4);
         short del = 46;
         d.OnGrid1021KeyDown(&del, 0);
+        d.OnGrid1021Event50(1, 0, -1, 0, nullptr);
+        EXPECT_EQ(d.HighlightedRow, 0) << "a click on the heading marks the row again";
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellBackColor(0, 0), RGB(255, 255, 255));
         ASSERT_EQ(d.VerbCount, added + 1);
         EXPECT_EQ(d.m_grid.GetGrid()->GetRowCount(), added + 1);
         CTestScript::Click(d, IDC_VF_GENERATE_ALL);
@@ -332,14 +359,8 @@ TEST_F(VerbFormsDlgTest, ATwentyFirstFormIsRefusedAndTheWheelStaysWithinTheVerbs
     for (int k = 0; k < 20; ++k)
         twenty += u"F" + CString(char16_t(u'a' + k)) + u"@P,,^,^,&150~!~";
     m_doc->SetStringProperty(3, twenty);
-    // Enough verbs for the grid to scroll: the demo's repeated.
-    CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
-    const int demoVerbs = verbs.Count;
-    for (int v = demoVerbs; v < 80 && verbs.HasSlot(v); ++v) {
-        for (CStringArray* list : verbs.Lists())
-            list->SetAt(v, list->GetAt(v % demoVerbs));
-        verbs.Count = v + 1;
-    }
+    // Enough verbs for the grid to scroll.
+    RepeatVerbs(80);
     Run([&](CVerbFormsDlg& d) {
         EXPECT_EQ(d.FormCount(), 20);
         m_script.AnswerMessageBox(IDOK);
@@ -361,7 +382,68 @@ TEST_F(VerbFormsDlgTest, ATwentyFirstFormIsRefusedAndTheWheelStaysWithinTheVerbs
         d.OnMouseWheel(0, 480, CPoint());
         EXPECT_EQ(grid.GetFirstVisibleRow(2), 0);
     });
-    verbs.Count = demoVerbs;
+}
+
+// Below 25 verbs every row is written at once; from 25 on the grid asks for
+// the rows that come into view, and its scroll bar's buttons move within the
+// verbs. A generated column shows on every row the person scrolls to.
+TEST_F(VerbFormsDlgTest, ALongVerbListIsWrittenRowByRowAsItScrolls)
+{
+    m_doc->SetStringProperty(3, u"Past@P,,^,^,&150~!~");
+    RepeatVerbs(24);
+    Run([&](CVerbFormsDlg& d) {
+        CDataGrid& grid = *d.m_grid.GetGrid();
+        EXPECT_EQ(grid.GetScrollRows(), 0);
+        EXPECT_FALSE(DataGridWidget(grid)->verticalScrollBar()->isVisible());
+        EXPECT_EQ(grid.GetRowHeading(23), CString(u"24."));
+        EXPECT_EQ(grid.GetCellValue(23, 0), d.GetCellText(23, 0));
+    });
+    const int n = 60;
+    RepeatVerbs(n);
+    Run([&](CVerbFormsDlg& d) {
+        CDataGrid& grid = *d.m_grid.GetGrid();
+        QScrollBar* bar = DataGridWidget(grid)->verticalScrollBar();
+        EXPECT_EQ(grid.GetScrollRows(), n);
+        EXPECT_TRUE(bar->isVisible());
+        QApplication::processEvents();
+        // The rows in view are written, the last one is not yet.
+        EXPECT_EQ(grid.GetRowHeading(0), CString(u"1."));
+        EXPECT_EQ(grid.GetCellValue(0, 0), d.GetCellText(0, 0));
+        EXPECT_TRUE(grid.GetRowHeading(n - 1).IsEmpty());
+
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        EXPECT_EQ(grid.GetScrollPosition(), n - 1);
+        EXPECT_EQ(grid.GetRowHeading(n - 1), CString(u"60."));
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // past the last verb: refused
+        EXPECT_EQ(grid.GetScrollPosition(), n - 1);
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        EXPECT_EQ(grid.GetScrollPosition(), 0);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);  // before the first: refused
+        EXPECT_EQ(grid.GetScrollPosition(), 0);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(grid.GetScrollPosition(), 1);
+        EXPECT_EQ(grid.GetFirstVisibleRow(2), 1);
+        long cancel = 0;
+        grid.SetScrollPosition(n);  // a refresh outside the verbs reads nothing
+        d.OnGrid1021Event45(&cancel);
+        EXPECT_EQ(cancel, 1);
+
+        // Generated, then scrolled to the end: each row in view shows its
+        // stem beside its form.
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        CTestScript::Click(d, IDC_VF_GENERATE_ALL);
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QApplication::processEvents();
+        const long top = grid.GetFirstVisibleRow(2);
+        ASSERT_GT(top, 0);
+        for (long r = top; r < n; ++r) {
+            EXPECT_EQ(grid.GetCellValue(r, 0), d.GetCellText(static_cast<int>(r), 0)) << r;
+            EXPECT_EQ(grid.GetCellValue(r, 3), d.GetCellText(static_cast<int>(r), 3)) << r;
+            EXPECT_FALSE(grid.GetCellValue(r, 3).IsEmpty()) << r;
+        }
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-issues/verb-grid-scrolled.png"));
+    });
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -252,7 +252,7 @@ void CEditTranslationView::ApplySetup(CString setup)
         }
     }
 
-    const CEditTranslationSetup s = CEditTranslationSetup::Read(setup);
+    const CEditTranslationSetup s = CEditTranslationSetup::Read(setup, m_pDoc->GetTargetTextWideScreen());
     m_bShowEnglish = s.ShowEnglish;
     m_bWideScreen = s.WideScreen;
     for (int n = 0; n < 5; ++n)

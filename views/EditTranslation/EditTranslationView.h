@@ -222,6 +222,10 @@ public:
     static inline std::function<void(int milliseconds)> PrintPause;
     // The pages of the last print.
     int m_lastPrintPages = 0;
+    // Device units per inch of the print's page positions (running text to
+    // y 6000, columns to x 6300 on a landscape page): at that resolution
+    // they fit a sheet.
+    static constexpr int PrintResolution = 600;
 
     // ==== exports (EditTranslationView_Export.cpp) ====
     CString m_strConverterPath;

@@ -8,6 +8,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "document/ReferenceUtils.h"
 #include "platform/afx/FileSystem.h"
+#include "platform/ui/PrinterDC.h"
 #include "platform/ui/qt/QtText.h"
 #include "shared/SourceTextType.h"
 #include "tests/platform/ui/PdfText.h"
@@ -24,6 +25,22 @@ std::string FileBytes(const CString& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
+
+class PrintedTextTest : public EditTranslationViewTest {
+protected:
+    // Print Text (its hidden button shown to be pressed), OK in the print
+    // dialog, the PDF file named; what the file says.
+    PdfText::Document PrintToPdf(CEditTranslationView& view, const CString& name)
+    {
+        view.GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
+        m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+        const CString pdf = m_folder.Path() + u"/" + name;
+        m_script.AnswerFileDialog(pdf);
+        CTestScript::Click(view, IDC_ET_PRINT_TEXT);
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+        return PdfText::Read(ToQString(pdf));
+    }
+};
 
 TEST_F(EditTranslationViewTest, TheSubtitleFileTakesTheCurrentAudiencesLineAndTheTimings)
 {
@@ -72,18 +89,11 @@ TEST_F(EditTranslationViewTest, TheSubtitleFileTakesTheCurrentAudiencesLineAndTh
     EXPECT_FALSE(AfxFileExists(file));
 }
 
-TEST_F(EditTranslationViewTest, ThePrintedPdfHoldsTheReferencesAndWordsOfTheRange)
+TEST_F(PrintedTextTest, ThePdfHoldsTheReferencesAndWordsOfTheRange)
 {
     CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 2, kRuth, 1, 4});
     ASSERT_NE(view, nullptr);
-    view->GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
-    m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) { CTestScript::Click(dlg, IDOK); });
-    const CString pdf = m_folder.Path() + u"/Ruth.pdf";
-    m_script.AnswerFileDialog(pdf);
-    CTestScript::Click(*view, IDC_ET_PRINT_TEXT);
-    EXPECT_TRUE(m_script.MessageTexts().empty());
-
-    const PdfText::Document read = PdfText::Read(ToQString(pdf));
+    const PdfText::Document read = PrintToPdf(*view, u"Ruth.pdf");
     ASSERT_EQ(read.pages.size(), 1u);
     // A hanging reference line, then the audience's words without their marks.
     QStringList lines;
@@ -92,6 +102,30 @@ TEST_F(EditTranslationViewTest, ThePrintedPdfHoldsTheReferencesAndWordsOfTheRang
     EXPECT_EQ(lines, QStringList({u"Ruth 1:2"_qs, u"Verse 2 first."_qs, u"Ruth 1:3"_qs, u"Verse 3 first."_qs,
                                   u"Ruth 1:4"_qs, u"Verse 4 first."_qs}))
         << read.pages[0].join(u'\n').toStdString();
+}
+
+TEST_F(PrintedTextTest, APageHoldsItsWholeLayout)
+{
+    // The sheet of either layout reaches the print's last positions (the
+    // running text's right limit, 4800, may touch an A4 sheet's margin).
+    for (const BOOL landscape : {FALSE, TRUE}) {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreatePrinterDC(CString(), m_folder.Path() + u"/sheet.pdf", landscape,
+                                       CEditTranslationView::PrintResolution));
+        EXPECT_GE(dc.GetDeviceCaps(HORZRES), landscape ? 6300 : 4750) << landscape;
+        EXPECT_GE(dc.GetDeviceCaps(VERTRES), landscape ? 4500 : 6000) << landscape;
+    }
+
+    // The whole of Ruth (four chapters, 85 verses) runs onto a second page
+    // rather than past the foot of the first.
+    CEditTranslationView* view = Open(u"00000001000000000000", {kRuth, 1, 1, kRuth, 4, 22});
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 80; ++i)
+        m_doc->CurrentDatabase->Connection().Execute(u"INSERT INTO Target_EB_Ruth (Verse) VALUES ('')");
+    const PdfText::Document read = PrintToPdf(*view, u"Ruth whole.pdf");
+    ASSERT_EQ(read.pages.size(), 2u);
+    EXPECT_EQ(view->m_lastPrintPages, 2);
+    EXPECT_EQ(read.pages[1].last().trimmed(), QString(u"Ruth 4:22"_qs));
 }
 
 TEST_F(EditTranslationViewTest, TheTextButtonChoosesAndStoresTheRangeAndCancelKeepsIt)

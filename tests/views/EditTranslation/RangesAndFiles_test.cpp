@@ -104,6 +104,25 @@ TEST_F(PrintedTextTest, ThePdfHoldsTheReferencesAndWordsOfTheRange)
         << read.pages[0].join(u'\n').toStdString();
 }
 
+TEST_F(PrintedTextTest, TwoColumnsPutTheEnglishBesideTheTargetUnderTheirHeadings)
+{
+    CEditTranslationView* view = Open(u"10000001100000000000", {kRuth, 1, 2, kRuth, 1, 3});
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 2, 1, u"|Verse |2 |target.~!~(NP hidden)", FALSE);
+    const PdfText::Document read = PrintToPdf(*view, u"Columns.pdf");
+    ASSERT_EQ(read.pages.size(), 1u);
+    // Read row by row, the English column's piece before the target's: the
+    // reference (in its smaller font) and the words, drawn one by one with
+    // the blanks between them left open; no annotation.
+    QStringList lines;
+    for (const QString& line : read.pages[0])
+        lines << line.trimmed();
+    EXPECT_EQ(lines, QStringList({u"Computer's EnglishComputer's English"_qs, u"Ruth 1:2Ruth 1:2"_qs,
+                                  u"Verse2target.Verse2target."_qs, u"Ruth 1:3Ruth 1:3"_qs,
+                                  u"Verse3first.Verse3first."_qs}))
+        << read.pages[0].join(u'\n').toStdString();
+}
+
 TEST_F(PrintedTextTest, APageHoldsItsWholeLayout)
 {
     // The sheet of either layout reaches the print's last positions (the

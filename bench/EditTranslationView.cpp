@@ -1,19 +1,25 @@
 // The target text view on Psalm 119 (176 verses) in ten grids: five
 // audiences, each with the Computer's English beside it. Opening the view
 // from the menu (its first paint loads the chapter), Next Chapter (Psalm
-// 119 and 120 in turn) and a repaint of the shown grids.
+// 119 and 120 in turn) and a repaint of the shown grids. Printing the
+// Psalms as running text for one audience into a PDF file of about a
+// hundred pages.
 //
 // A copy of the demo project whose saved-text table of the Psalms holds
-// five audience lines for every verse through Psalm 120.
+// five audience lines for every verse of the Psalms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <string>
 
+#include "bench/support/LaunchAnswer.h"
 #include "bench/support/ProgramStart.h"
+#include "platform/ui/qt/QtText.h"
 #include "document/ReferenceUtils.h"
 #include "views/EditTranslation/EditTranslationResources.h"
 #include "views/EditTranslation/EditTranslationView.h"
+#include "views/GenerateText/PrinterDlg.h"
 #include "views/GenerateText/GenerateTextResources.h"
 
 namespace {
@@ -27,7 +33,7 @@ struct PsalmsProgram {
     {
         bench::CopyDemoDatabases();
         int rows = 0;
-        for (int chapter = 1; chapter <= 120; ++chapter)
+        for (int chapter = 1; chapter <= 150; ++chapter)
             rows += CReferenceUtils::GetVerseCount(kPsalms, chapter, 4);
         const std::string table = "Target_EB_" + CReferenceUtils::GetBookName(kPsalms, 4).ToUtf8();
         {
@@ -118,5 +124,50 @@ void BM_RepaintTenGrids(benchmark::State& state)
         view->RedrawGrids();
 }
 BENCHMARK(BM_RepaintTenGrids)->Unit(benchmark::kMillisecond);
+
+// The person at the print: double spacing and OK in the print dialog, then
+// a PDF file named.
+struct PrintToPdf : bench::LaunchAnswer {
+    CString File;
+    BOOL RunModalDialog(CDialog& dlg) override
+    {
+        if (auto* print = dynamic_cast<CPrinterDlg*>(&dlg))
+            print->DoubleSpace = TRUE;
+        dlg.EndDialog(IDOK);
+        return TRUE;
+    }
+    BOOL ChooseFile(BOOL, const CString&, const CString&, const CString&, CString& chosen) override
+    {
+        chosen = File;
+        return TRUE;
+    }
+};
+
+void BM_PrintPsalmsToPdf(benchmark::State& state)
+{
+    PsalmsProgram& program = Program();
+    CQM1Doc& doc = *program.Document;
+    const CString setup = doc.GetTranslationSetup();
+    doc.SetTranslationSetup(u"00000001000000000000");
+    doc.SetRangeReferences(kPsalms, 1, 1, kPsalms, 150, 6, 4);
+    CEditTranslationView* view = program.Show();
+    if (!view) {
+        state.SkipWithError("the view did not open");
+        return;
+    }
+    PrintToPdf person;
+    person.File = CString::FromUtf8((bench::ProgramFolder() / "Psalms.pdf").string());
+    AfxSetScriptedPerson(&person);
+    for (auto _ : state) {
+        view->OnPrintText();
+        QApplication::processEvents();
+    }
+    AfxSetScriptedPerson(nullptr);
+    state.counters["pages"] = view->m_lastPrintPages;
+    state.counters["pdf_kb"] = static_cast<double>(QFile(ToQString(person.File)).size()) / 1024.0;
+    doc.SetTranslationSetup(setup);
+    doc.SetRangeReferences(kPsalms, 119, 1, kPsalms, 120, 7, 4);
+}
+BENCHMARK(BM_PrintPsalmsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

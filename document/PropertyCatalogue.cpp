@@ -138,6 +138,7 @@ std::vector<PropertyField> MakeFields()
 
         // setup strings and small settings
         {u"TranslationSetup", T::Text, F::Setup, Text(u"01000011000000000000")},
+        {u"TargetTextWideScreen", T::YesNo, F::Setup, YesNo(false)},
         {u"DevelopmentSetup", T::Text, F::Setup, Text(u"000000110#")},
         {u"TranslationColors", T::Text, F::Setup, Text(u"")},
         {u"LexemeColors", T::Text, F::Setup, Text(u"0#0#255")},

@@ -165,6 +165,9 @@ public:
     // any document, until it opens again.
     static inline std::set<std::u16string> ReportedOpenFailures;
     BOOL CreateField(CString name, short type, long size, long attributes);
+    // Whether the open table definition has the field; the engine's failure
+    // is thrown.
+    BOOL TableDefHasField(const CString& field);
     void CloseDatabase();
     void CloseTableDef();
     void CloseRecordset();
@@ -271,6 +274,12 @@ public:
     // Setup strings and small settings.
     CString GetTranslationSetup();
     BOOL SetTranslationSetup(CString setup);
+    // The target text view's screen arrangement: its own field, since the
+    // generation setup gives position 4 of TranslationSetup another meaning.
+    // A project without the field reads the standard screen and gets the
+    // field on the first write.
+    BOOL GetTargetTextWideScreen();
+    BOOL SetTargetTextWideScreen(BOOL wide);
     CString GetDevelopmentSetup();
     BOOL SetDevelopmentSetup(CString setup);
     CString GetTranslationColors();

@@ -176,6 +176,18 @@ BOOL CQM1Doc::CreateField(CString name, short type, long size, long attributes)
     return FALSE;
 }
 
+BOOL CQM1Doc::TableDefHasField(const CString& field)
+{
+    const short fields = CurrentTableDef->GetFieldCount();
+    for (short f = 0; f < fields; ++f) {
+        CDaoFieldInfo info;
+        CurrentTableDef->GetFieldInfo(f, info);
+        if (info.m_strName == field)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CQM1Doc::CloseRecordset()
 {
     if (CurrentRecordset && CurrentRecordset->IsOpen())

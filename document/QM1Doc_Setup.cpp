@@ -39,6 +39,29 @@ BOOL CQM1Doc::SetTranslationSetup(CString setup)
     return CSettingsRow::WriteText(*this, u"TranslationSetup", setup.Left(99), true);
 }
 
+BOOL CQM1Doc::GetTargetTextWideScreen()
+{
+    return CSettingsRow::ReadIntDefault(*this, u"TargetTextWideScreen") != 0;
+}
+
+BOOL CQM1Doc::SetTargetTextWideScreen(BOOL wide)
+{
+    // Projects made before the field existed get it here rather than failing
+    // the write.
+    if (!OpenDatabase(CurrentLanguage) || !TableExists(u"Properties"))
+        return FALSE;
+    BOOL has = FALSE;
+    try {
+        has = TableDefHasField(u"TargetTextWideScreen");
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    if (!has && !CreateField(u"TargetTextWideScreen", dbBoolean, 1, 0))
+        return FALSE;
+    return CSettingsRow::WriteInt(*this, u"TargetTextWideScreen", wide ? 1 : 0, true);
+}
+
 CString CQM1Doc::GetDevelopmentSetup()
 {
     return CSettingsRow::ReadTextDefault(*this, u"DevelopmentSetup", CString(), true);

@@ -504,12 +504,7 @@ BOOL CQM1Doc::SetTargetEntryTypedForm(int category, int index, int n, CString fo
         return FALSE;
     BOOL hasColumn = FALSE;
     try {
-        const short fields = CurrentTableDef->GetFieldCount();
-        for (short f = 0; f < fields && !hasColumn; ++f) {
-            CDaoFieldInfo info;
-            CurrentTableDef->GetFieldInfo(f, info);
-            hasColumn = info.m_strName == field;
-        }
+        hasColumn = TableDefHasField(field);
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return FALSE;

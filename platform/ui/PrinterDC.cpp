@@ -21,7 +21,7 @@ CPrinterDC::~CPrinterDC()
     DeleteDC();
 }
 
-BOOL CPrinterDC::CreatePrinterDC(const CString& deviceName, const CString& pdfPath, BOOL bLandscape)
+BOOL CPrinterDC::CreatePrinterDC(const CString& deviceName, const CString& pdfPath, BOOL bLandscape, int resolution)
 {
     DeleteDC();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -37,7 +37,7 @@ BOOL CPrinterDC::CreatePrinterDC(const CString& deviceName, const CString& pdfPa
         printer->setOutputFileName(ToQString(pdfPath));
         m_printer->pdfPath = pdfPath;
     }
-    printer->setResolution(Resolution);
+    printer->setResolution(resolution);
     printer->setPageOrientation(bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     SetDeviceUnits(printer->resolution(), printer->resolution(), printer->width(), printer->height());
     m_printer->printer = std::move(printer);

@@ -23,8 +23,9 @@ public:
 
     // A context for the printer `deviceName` or, when that is empty, for the
     // PDF file `pdfPath`. FALSE (and no context) when the printer is unknown
-    // or no file is named.
-    BOOL CreatePrinterDC(const CString& deviceName, const CString& pdfPath, BOOL bLandscape);
+    // or no file is named. A print laid out for another printer of the day
+    // names its resolution.
+    BOOL CreatePrinterDC(const CString& deviceName, const CString& pdfPath, BOOL bLandscape, int resolution = Resolution);
     // > 0, or SP_ERROR when the printer or the file cannot be opened.
     int StartDoc(LPCTSTR lpszDocName);
     int StartPage();

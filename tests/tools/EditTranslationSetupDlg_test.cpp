@@ -68,8 +68,8 @@ TEST_F(EditTranslationSetupTest, ShowsTheActiveAudiencesAndWritesOnlyItsOwnPosit
             EXPECT_EQ(Text(dlg, IDC_ETS_AUDIENCE3), CString());
             EXPECT_FALSE(dlg.GetDlgItem(IDC_ETS_AUDIENCE4)->IsWindowVisible());
             EXPECT_TRUE(Checked(dlg, IDC_ETS_ENGLISH_AUDIENCES));
-            // "2" at the screen position selects neither button
-            EXPECT_FALSE(Checked(dlg, IDC_ETS_STANDARD_SCREEN));
+            // the screen is a setting of its own, standard until chosen
+            EXPECT_TRUE(Checked(dlg, IDC_ETS_STANDARD_SCREEN));
             EXPECT_FALSE(Checked(dlg, IDC_ETS_WIDE_SCREEN));
             EXPECT_TRUE(Checked(dlg, IDC_ETS_AUDIENCE3));
             CTestScript::SetCheck(dlg, IDC_ETS_AUDIENCE1, true);
@@ -79,10 +79,33 @@ TEST_F(EditTranslationSetupTest, ShowsTheActiveAudiencesAndWritesOnlyItsOwnPosit
         },
         IDOK, &result);
     EXPECT_EQ(answer, IDOK);
-    // positions 0, 4 and 7-11 from the dialog (the hidden audience 4 kept), the rest as stored
-    EXPECT_EQ(result, CString(u"11001011011098765432"));
+    // positions 0 and 7-11 from the dialog (the hidden audience 4 kept), the
+    // rest as stored: position 4 belongs to the generation setup
+    EXPECT_EQ(result, CString(u"11002011011098765432"));
     EXPECT_EQ(doc.GetTranslationSetup(), result);
+    EXPECT_TRUE(doc.GetTargetTextWideScreen());
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(EditTranslationSetupTest, AProjectWithoutTheScreenFieldReadsStandardAndGetsTheFieldOnSaving)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"Kombe"));
+    doc.CurrentDatabase->Connection().Execute(u"ALTER TABLE Properties DROP COLUMN TargetTextWideScreen");
+    doc.ClearGeneratorCaches();
+    EXPECT_FALSE(doc.GetTargetTextWideScreen());
+    EXPECT_EQ(Run(
+                  [](CDialog& dlg) {
+                      EXPECT_TRUE(Checked(dlg, IDC_ETS_STANDARD_SCREEN));
+                      CTestScript::Click(dlg, IDC_ETS_WIDE_SCREEN);
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_TRUE(doc.GetTargetTextWideScreen());
+    // reopened: the field is there and keeps the choice
+    CQM1Doc again;
+    again.CurrentLanguage = u"Kombe";
+    EXPECT_TRUE(again.GetTargetTextWideScreen());
 }
 
 TEST_F(EditTranslationSetupTest, AHiddenTickedAudienceDoesNotCountAsOneChosen)
@@ -123,6 +146,7 @@ TEST_F(EditTranslationSetupTest, TheEnglishProjectNeverShowsEnglishAudiencesAndC
     EXPECT_EQ(result, CString(u"010000010000"));
     EXPECT_EQ(Run([](CDialog& dlg) { CTestScript::SetCheck(dlg, IDC_ETS_WIDE_SCREEN, true); }, IDCANCEL), IDCANCEL);
     EXPECT_EQ(doc.GetTranslationSetup(), CString(u"010000010000"));
+    EXPECT_FALSE(doc.GetTargetTextWideScreen());
 }
 
 }  // namespace

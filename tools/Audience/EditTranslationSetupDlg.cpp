@@ -71,8 +71,7 @@ BOOL CEditTranslationSetupDlg::OnInitDialog()
         TranslationSetupString = kDefaultSetup;
     const CString& setup = TranslationSetupString;
     DisplayEnglishAudiences = SetupChar(setup, 0) != u'0' ? 1 : 0;
-    const TCHAR screen = SetupChar(setup, 4);
-    ScreenArrangement = screen >= u'0' && screen <= u'9' ? screen - u'0' : 0;
+    ScreenArrangement = Document && Document->GetTargetTextWideScreen() ? 1 : 0;
     for (int k = 1; k <= 5; ++k)
         DisplayAudience[k - 1] = SetupChar(setup, 6 + k) != u'0' ? 1 : 0;
 
@@ -100,11 +99,11 @@ void CEditTranslationSetupDlg::OnOK()
     if (setup.size() < 12)
         setup.resize(12, u'0');
     setup[0] = DisplayEnglishAudiences && !IsEnglishProject ? u'1' : u'0';
-    setup[4] = ScreenArrangement == 1 ? u'1' : u'0';
     for (int k = 1; k <= 5; ++k)
         setup[6 + k] = DisplayAudience[k - 1] ? u'1' : u'0';
     const CString text(setup.c_str());
-    if (!Document || !Document->SetTranslationSetup(text)) {
+    if (!Document || !Document->SetTranslationSetup(text) ||
+        !Document->SetTargetTextWideScreen(ScreenArrangement == 1)) {
         AfxMessageBox(u"The translation setup could not be saved.");
         return;
     }

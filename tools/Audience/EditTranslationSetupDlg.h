@@ -2,8 +2,9 @@
 // CEditTranslationSetupDlg: the modal Edit Translation Setup dialog (template
 // 394) of the target-text view. It chooses the audiences the view shows,
 // whether it shows the corresponding English audiences and the screen
-// arrangement: positions 0, 4 and 7-11 of the TranslationSetup setting,
-// which the generation setup shares; every other position stays as stored.
+// arrangement. The audiences are positions 0 and 7-11 of the TranslationSetup
+// setting, which the generation setup shares (every other position stays as
+// stored); the arrangement is the target text's wide-screen setting.
 #include "platform/afx.h"
 #include "platform/ui.h"
 
@@ -31,7 +32,7 @@ public:
     CString TranslationSetupString;
     int IsEnglishProject = 0;
     int DisplayEnglishAudiences = 0;  // position 0
-    int ScreenArrangement = 0;        // position 4: 0 standard, 1 wide (-1 neither)
+    int ScreenArrangement = 0;        // 0 standard, 1 wide
     int DisplayAudience[5] = {};      // positions 7-11
     // Audience 1's box always shows; another's only while it is active.
     bool AudienceShown[5] = {};

@@ -4,12 +4,12 @@
 
 #include "views/GenerateText/TranslationSetupString.h"
 
-CEditTranslationSetup CEditTranslationSetup::Read(const CString& setup)
+CEditTranslationSetup CEditTranslationSetup::Read(const CString& setup, BOOL wideScreen)
 {
     using S = CTranslationSetupString;
     CEditTranslationSetup s;
     s.ShowEnglish = S::IsSet(setup, 0);
-    s.WideScreen = S::IsSet(setup, 4);
+    s.WideScreen = wideScreen;
     s.AudienceCount = 0;
     for (int n = 0; n < 5; ++n) {
         s.ShowAudience[n] = S::IsSet(setup, 7 + n);

@@ -5,8 +5,9 @@
 #include "platform/afx.h"
 
 // The view's part of the TranslationSetup string: position 0 shows the
-// Computer's English grids, position 4 the wide screen (the audiences side
-// by side), positions 7-11 audiences 1-5; a position is set only by "1".
+// Computer's English grids, positions 7-11 audiences 1-5; a position is set
+// only by "1". The wide screen (the audiences side by side) is a setting of
+// its own, which the view fills in.
 struct CEditTranslationSetup {
     BOOL ShowEnglish = FALSE;
     BOOL WideScreen = FALSE;
@@ -14,7 +15,7 @@ struct CEditTranslationSetup {
     // Audiences shown; 1 when the string shows none.
     int AudienceCount = 1;
 
-    static CEditTranslationSetup Read(const CString& setup);
+    static CEditTranslationSetup Read(const CString& setup, BOOL wideScreen = FALSE);
     BOOL AnyAudience() const;
 };
 

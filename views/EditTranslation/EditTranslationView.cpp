@@ -34,12 +34,12 @@ BEGIN_MESSAGE_MAP(CEditTranslationView, CFormView)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_ET_EDIT_SAVED_TEXT, &CEditTranslationView::OnEditSavedText)
     ON_COMMAND(ID_ET_COPY_TO_GRAMMAR_ISSUE, &CEditTranslationView::OnCopySentencesToGrammarIssue)
-    ON_COMMAND(ID_ET_SHOW_IN_DEVELOPMENT_VIEW, &CEditTranslationView::OnShowInDevelopmentView)
+    ON_COMMAND(ID_ET_SHOW_IN_DEVELOPMENT_VIEW, &CEditTranslationView::OnDisplayVerseInDevelopmentView)
     ON_COMMAND(ID_ET_REGENERATE_VERSE, &CEditTranslationView::OnRegenerateVerse)
-    ON_COMMAND(ID_ET_ADD_TO_PROBLEM_TEXTS, &CEditTranslationView::OnAddToProblemTexts)
-    ON_COMMAND(ID_ET_WORD_TRANSLATION, &CEditTranslationView::OnWordTranslation)
-    ON_COMMAND(ID_ET_ADD_COMMENT, &CEditTranslationView::OnAddComment)
-    ON_COMMAND(ID_ET_CLEAR_COMMENT, &CEditTranslationView::OnClearComment)
+    ON_COMMAND(ID_ET_ADD_TO_PROBLEM_TEXTS, &CEditTranslationView::OnAddReferenceToProblemTexts)
+    ON_COMMAND(ID_ET_WORD_TRANSLATION, &CEditTranslationView::OnDisplayWordDocumentTranslation)
+    ON_COMMAND(ID_ET_ADD_COMMENT, &CEditTranslationView::OnAddVerseComment)
+    ON_COMMAND(ID_ET_CLEAR_COMMENT, &CEditTranslationView::OnClearVerseComment)
     ON_BN_CLICKED(IDC_ET_GRAMMAR_ISSUES, &CEditTranslationView::OnGrammarIssues)
     ON_BN_CLICKED(IDC_ET_SEARCH_STRUCTURES, &CEditTranslationView::OnSearchStructures)
     ON_BN_CLICKED(IDC_ET_EDIT_GRAMMAR, &CEditTranslationView::OnEditGrammar)
@@ -252,7 +252,7 @@ void CEditTranslationView::ApplySetup(CString setup)
         }
     }
 
-    const CEditTranslationSetup s = CEditTranslationSetup::Read(setup);
+    const CEditTranslationSetup s = CEditTranslationSetup::Read(setup, m_pDoc->GetTargetTextWideScreen());
     m_bShowEnglish = s.ShowEnglish;
     m_bWideScreen = s.WideScreen;
     for (int n = 0; n < 5; ++n)

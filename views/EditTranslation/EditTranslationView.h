@@ -158,12 +158,12 @@ public:
     afx_msg void OnCellMouseDownTarget5Grid(short part, long row, long column, long unused, long* cancel);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditSavedText();
-    afx_msg void OnShowInDevelopmentView();
+    afx_msg void OnDisplayVerseInDevelopmentView();
     afx_msg void OnRegenerateVerse();
-    afx_msg void OnAddToProblemTexts();
-    afx_msg void OnWordTranslation();
-    afx_msg void OnAddComment();
-    afx_msg void OnClearComment();
+    afx_msg void OnAddReferenceToProblemTexts();
+    afx_msg void OnDisplayWordDocumentTranslation();
+    afx_msg void OnAddVerseComment();
+    afx_msg void OnClearVerseComment();
     // The program switches to the development view (the main frame's
     // command, which replaces this view); unset, the command is greyed.
     static inline std::function<void()> ShowDevelopmentView;
@@ -222,6 +222,10 @@ public:
     static inline std::function<void(int milliseconds)> PrintPause;
     // The pages of the last print.
     int m_lastPrintPages = 0;
+    // Device units per inch of the print's page positions (running text to
+    // y 6000, columns to x 6300 on a landscape page): at that resolution
+    // they fit a sheet.
+    static constexpr int PrintResolution = 600;
 
     // ==== exports (EditTranslationView_Export.cpp) ====
     CString m_strConverterPath;

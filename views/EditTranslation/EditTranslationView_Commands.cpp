@@ -301,7 +301,7 @@ void CEditTranslationView::OnEditSavedText()
     m_nSelectedRow = -1;
 }
 
-void CEditTranslationView::OnShowInDevelopmentView()
+void CEditTranslationView::OnDisplayVerseInDevelopmentView()
 {
     const int verse = SelectedVerse();
     if (m_nBook < 1 || verse < 1 || !ShowDevelopmentView)
@@ -332,7 +332,7 @@ void CEditTranslationView::OnRegenerateVerse()
     m_nSelectedRow = -1;
 }
 
-void CEditTranslationView::OnAddToProblemTexts()
+void CEditTranslationView::OnAddReferenceToProblemTexts()
 {
     const int verse = SelectedVerse();
     // A verse is needed: without a book there is none to add.
@@ -351,7 +351,7 @@ void CEditTranslationView::OnAddToProblemTexts()
     m_nSelectedRow = -1;
 }
 
-void CEditTranslationView::OnWordTranslation()
+void CEditTranslationView::OnDisplayWordDocumentTranslation()
 {
     const int verse = SelectedVerse();
     if (verse < 1)
@@ -377,7 +377,7 @@ INT_PTR CEditTranslationView::RunSentenceDialog(int mode, int verse, CString& te
 
 // The comment commands act on the pressed row's verse, as the other verse
 // commands do.
-void CEditTranslationView::OnAddComment()
+void CEditTranslationView::OnAddVerseComment()
 {
     HideTextEditor();
     const int verse = SelectedVerse();
@@ -387,7 +387,7 @@ void CEditTranslationView::OnAddComment()
     RedrawGrids();
 }
 
-void CEditTranslationView::OnClearComment()
+void CEditTranslationView::OnClearVerseComment()
 {
     const int verse = SelectedVerse();
     if (verse < 1)

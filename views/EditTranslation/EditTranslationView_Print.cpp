@@ -122,7 +122,7 @@ void CEditTranslationView::OnPrintText()
     const CVerseRange range{dlg.StartBook, dlg.StartChapter, dlg.StartVerse, dlg.EndBook, dlg.EndChapter, dlg.EndVerse};
     const BOOL running = m_nAudienceCount < 2;
     CPrinterDC dc;
-    if (!dc.CreatePrinterDC(device, pdf, !running) || dc.StartDoc(u" ") <= 0) {
+    if (!dc.CreatePrinterDC(device, pdf, !running, PrintResolution) || dc.StartDoc(u" ") <= 0) {
         AfxMessageBox(u"The text could not be printed: the printer or the file could not be opened.");
         return;
     }

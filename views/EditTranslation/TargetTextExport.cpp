@@ -2,6 +2,8 @@
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "document/VerseBooks.h"
+#include "shared/SourceTextType.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -53,6 +55,9 @@ CString CDocumentExportSource::PhaseOneText(int type, int book, int chapter, int
         m_doc.GetKJVVerseText(text, book, chapter, verse, FALSE);
     else if (type >= 2 && type <= 4)
         m_doc.GetSourceVerse(text, book, chapter, verse, type, TRUE);
+    else if (type == GrammarIntroduction && book == MyExamplesBook && !m_doc.MyExamplesProject.IsEmpty())
+        // the examples are the verses of book 11, kept by the project named
+        text = m_doc.GetMyExample(m_doc.MyExamplesProject, verse, TRUE);
     return text;
 }
 

@@ -16,7 +16,10 @@
 #include "openers/WindowOpeners.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "tools/Audience/EditTranslationSetupDlg.h"
+#include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/RegenerationDlg.h"
+#include "views/GenerateText/TranslationSetupDlg.h"
+#include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseGrammarCommands.h"
 
@@ -291,22 +294,68 @@ TEST_F(EditTranslationViewTest, SetupAndTheAnnotatedSwitchShowTheSameChapterAgai
     CWindowOpeners::Unregister(OpenerWindow::ComparisonDetails);
 }
 
+TEST_F(EditTranslationViewTest, TheWideScreenAndTheGenerationsCooccurrenceSwitchAreApart)
+{
+    RegisterAudienceWindows();
+    CEditTranslationView* view = Open(u"00000001100000000000");
+    ASSERT_NE(view, nullptr);
+    auto chooseScreen = [&](int button) {
+        m_script.OnDialogOnce(IDD_EDIT_TRANSLATION_SETUP, [button](CDialog& d) {
+            CTestScript::Click(d, button);
+            CTestScript::Click(d, IDOK);
+        });
+        CTestScript::Click(*View(), IDC_ET_SETUP);
+    };
+    chooseScreen(IDC_ETS_WIDE_SCREEN);
+    EXPECT_TRUE(View()->m_bWideScreen);
+    EXPECT_EQ(m_doc->GetTranslationSetup(), CString(u"00000001100000000000"));
+
+    // Generate Text's setup records cooccurrences: position 4 only.
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_GENERATE_TEXT), 0), 0);
+    QApplication::processEvents();
+    auto* generate = dynamic_cast<CTranslationView*>(m_frame->GetActiveView());
+    ASSERT_NE(generate, nullptr);
+    CTestScript::Click(*generate, IDC_TV_SETUP);
+    ASSERT_TRUE(generate->SetupDialog->GetSafeHwnd());
+    EXPECT_FALSE(static_cast<CButton*>(generate->SetupDialog->GetDlgItem(IDC_TS_RECORD_COOCCURRENCES))->GetCheck());
+    CTestScript::Click(*generate->SetupDialog, IDC_TS_RECORD_COOCCURRENCES);
+    CTestScript::Click(*generate->SetupDialog, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(m_doc->GetTranslationSetup().Mid(4, 1), CString(u"1"));
+    EXPECT_TRUE(m_doc->GetTargetTextWideScreen());
+
+    // Back in the target text: still wide; the standard screen leaves the switch on.
+    view = ShowView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->m_bWideScreen);
+    chooseScreen(IDC_ETS_STANDARD_SCREEN);
+    EXPECT_FALSE(View()->m_bWideScreen);
+    EXPECT_EQ(m_doc->GetTranslationSetup().Mid(4, 1), CString(u"1"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
 TEST_F(EditTranslationViewTest, ScreensForOneAndFiveAudiencesWideAndRightToLeft)
 {
     struct Screen {
         const char16_t* setup;
         const char16_t* picture;
-        BOOL rightToLeft;
+        BOOL rightToLeft, wide;
     };
     const Screen screens[] = {
-        {u"00000001000000000000", u"one-audience.png", FALSE},
-        {u"00000001111100000000", u"five-audiences.png", FALSE},
-        {u"10001001100000000000", u"wide-screen-english.png", FALSE},
-        {u"00000001000000000000", u"right-to-left.png", TRUE},
+        {u"00000001000000000000", u"one-audience.png", FALSE, FALSE},
+        {u"00000001111100000000", u"five-audiences.png", FALSE, FALSE},
+        {u"10000001100000000000", u"wide-screen-english.png", FALSE, TRUE},
+        {u"00000001000000000000", u"right-to-left.png", TRUE, FALSE},
     };
     for (const Screen& sc : screens) {
         CEditTranslationView* view = Open(sc.setup);
         ASSERT_NE(view, nullptr);
+        if (sc.wide) {
+            ASSERT_TRUE(m_doc->SetTargetTextWideScreen(TRUE));
+            view = ShowView();
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->m_bWideScreen);
+        }
         if (sc.rightToLeft) {
             m_doc->RightToLeft = TRUE;
             m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 1, u"|\u05D5\u05B7\u05D9\u05B0\u05D4\u05B4\u05D9 |\u05D1\u05B4\u05BC\u05D9\u05DE\u05B5\u05D9", FALSE);

@@ -16,19 +16,21 @@ TEST(EditTranslationSetup, ReadsEnglishWideScreenAndAudiencesByPosition)
 {
     struct Case {
         const char16_t* setup;
-        BOOL english, wide;
+        BOOL wideSetting, english, wide;
         const char* audiences;
         int count;
     };
     const Case cases[] = {
-        {u"01000011000000000000", FALSE, FALSE, "10000", 1},
-        {u"10001001110000000000", TRUE, TRUE, "11100", 3},
-        {u"1000000111", TRUE, FALSE, "1110", 3},  // short: missing positions are not set
-        {u"00002002220000", FALSE, FALSE, "00000", 1}, // "2" is not set; none shown counts 1
-        {u"", FALSE, FALSE, "00000", 1},
+        {u"01000011000000000000", FALSE, FALSE, FALSE, "10000", 1},
+        // position 4 is the generation's cooccurrence switch, not the screen
+        {u"10001001110000000000", FALSE, TRUE, FALSE, "11100", 3},
+        {u"10000001110000000000", TRUE, TRUE, TRUE, "11100", 3},
+        {u"1000000111", FALSE, TRUE, FALSE, "1110", 3},  // short: missing positions are not set
+        {u"00002002220000", FALSE, FALSE, FALSE, "00000", 1}, // "2" is not set; none shown counts 1
+        {u"", FALSE, FALSE, FALSE, "00000", 1},
     };
     for (const Case& c : cases) {
-        const CEditTranslationSetup s = CEditTranslationSetup::Read(c.setup);
+        const CEditTranslationSetup s = CEditTranslationSetup::Read(c.setup, c.wideSetting);
         EXPECT_EQ(s.ShowEnglish, c.english) << CString(c.setup).ToUtf8();
         EXPECT_EQ(s.WideScreen, c.wide) << CString(c.setup).ToUtf8();
         EXPECT_EQ(s.AudienceCount, c.count) << CString(c.setup).ToUtf8();
@@ -59,7 +61,7 @@ TEST(EditTranslationLayout, PlacesGridsLabelsAndTextWidthForEachArrangement)
 
     // Wide screen with English: the English grid sits below its target grid,
     // both half the height less 10.
-    const CEditTranslationSetup wide = CEditTranslationSetup::Read(u"100010011000");
+    const CEditTranslationSetup wide = CEditTranslationSetup::Read(u"100000011000", TRUE);
     const int w = (1024 - 30) / 2 - 5, h = (768 - 210) / 2 - 10;
     EXPECT_EQ(L::GridRect(wide, 2, 2, small), CRect(w + 20, 70, 2 * w + 20, 70 + h));
     EXPECT_EQ(L::GridRect(wide, 7, 2, small), CRect(w + 20, 90 + h, 2 * w + 20, 90 + 2 * h));

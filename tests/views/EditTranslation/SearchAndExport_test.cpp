@@ -5,7 +5,11 @@
 #include <map>
 #include <tuple>
 
+#include "document/QM1Doc.h"
 #include "platform/afx/TextFile.h"
+#include "platform/testing.h"
+#include "shared/SourceTextType.h"
+#include "tests/support/ProgramFolder.h"
 #include "views/EditTranslation/TargetTextExport.h"
 #include "views/EditTranslation/TargetTextSearch.h"
 
@@ -232,6 +236,35 @@ TEST_F(TargetTextExportTest, SubtitlesTakeTheAudienceLineWithItsMarks)
     const CString text = CTargetTextExport::SubtitleText(table, {8, 1, 1, 8, 1, 2}, 2);
     EXPECT_EQ(text, Lines({u"1", u"00:00:04,000 --> 00:00:04,500", u"|Naomi |left.", u"",
                         u"2", u"00:00:05,000 --> 00:00:05,500", u"|Her |name |too.", u""}));
+}
+
+TEST(TargetTextExportPhaseOne, MyExamplesComeFromTheNamedProject)
+{
+    CTestProgramFolder folder;
+    CTestScript script;
+    folder.CopyBuilt("Sample.mdb", "Kewa.mdb");
+    folder.CopyBuilt("Sample.mdb", "Examples.mdb");
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"Kewa";
+    ASSERT_TRUE(doc.SaveMyExample(u"Examples", 2, u"The reapers [were_glad].", TRUE));
+    ASSERT_TRUE(doc.SaveMyExample(u"Kewa", 2, u"The project's own example.", TRUE));
+    CDocumentExportSource source(doc);
+    // No project chosen: nothing to read.
+    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString());
+    doc.MyExamplesProject = u"Examples";
+    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString(u"The reapers [were_glad]."));
+    // Only book 11 holds the examples.
+    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 10, 1, 2), CString());
+    // A path is not a project name.
+    doc.MyExamplesProject = folder.Path() + u"/Examples";
+    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString());
+
+    doc.MyExamplesProject = u"Examples";
+    CTargetTextExportOptions o;
+    o.Slots[0] = TRUE;
+    const CString text = CTargetTextExport(source, o, GrammarIntroduction, {11, 1, 2, 11, 1, 2}).Text();
+    EXPECT_GE(text.Find(u" The reapers [were_glad].\r\n"), 0) << text.ToUtf8();
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -405,17 +405,22 @@ TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
     AfxGetApp()->m_pMainWnd = m_frame;
     // The radio pair is kept hidden in that view; shown here to be clicked.
     development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
-    // The Analyzer project's own source text is shown; the demo has no
-    // database of it, which the document says.
-    m_script.AnswerMessageBox(IDOK);
-    m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*development, 1953);
     QApplication::processEvents();
     AfxGetApp()->m_pMainWnd = mainWindow;
     auto* view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->SourceTextType, m_doc->CurrentSourceTextType);
     EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    // It opens on the first free example of the English project, not on the
+    // Analyzer project's own text; leaving it returns to English.
+    EXPECT_EQ(view->SourceTextType, 6);
+    EXPECT_EQ(view->CurrentBook, 11);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(view->ReferenceText, CString(u"My Examples 1:1"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
 }
 
 TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)

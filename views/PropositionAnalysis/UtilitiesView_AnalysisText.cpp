@@ -58,6 +58,7 @@ void CUtilitiesView::RebuildThingList()
         if (slot < d.TranslationNounBuffer.GetSize())
             d.TranslationNounBuffer.SetAt(slot, CString(label[3]) + d.TranslationSourceWords.GetAt(i));
     }
+    FillThingListGrid();
 }
 
 void CUtilitiesView::FillThingListGrid()
@@ -73,8 +74,10 @@ void CUtilitiesView::FillThingListGrid()
         rows.GetItem(slot - 1).SetHeading(u" " + ThingSlotLabel(slot) + u".");
         const CString entry = slot < d.TranslationNounBuffer.GetSize() ? d.TranslationNounBuffer.GetAt(slot) : CString();
         CString noun = entry.Mid(1);
+        // Held left to right once turned round, as the upper grid draws it;
+        // turned round alone, the text drawing would turn it back again.
         if (SourceTextType == 0)
-            noun = CQM1Doc::ReverseTextKeepingMarks(noun);
+            noun = CQM1Doc::ReversedForDrawing(noun);
         cells.GetItem(slot - 1, 0).SetValue(entry.IsEmpty() ? CString() : noun);
         cells.GetItem(slot - 1, 1).SetValue(entry.Left(1));
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
@@ -253,6 +255,10 @@ TEST_F(AnalysisViewTest, NestedClausesTraceColoursAndGreekAndHebrewAreDrawn)
         const int count = view->WordCount;
         m_doc->TranslationEntryIndexes[11] = -99;  // deleted by the generator
         m_doc->TranslationBriefGlosses[4] = u"gloss";
+        view->RebuildThingList();
+        // The thing list shows the noun as the upper grid draws it.
+        const CString thing = view->ThingListGrid.GetCells().GetItem(0, 0).GetValue().bstrVal;
+        EXPECT_EQ(thing, c.type == 0 ? CQM1Doc::ReversedForDrawing(c.word1) : CString(c.word1));
         view->LayOutVerse(count);
         view->HighlightWord(4, TraceGreen, TRUE);
         view->HighlightWord(9, TraceViolet, TRUE);
@@ -446,9 +452,20 @@ TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)
     view->CancelRequested = TRUE;
     EXPECT_EQ(view->PumpMessages(), 0);  // nothing pending: the flag is not looked at
     view->CancelRequested = FALSE;
+    // A click on ">" during the run waits for its end; Cancel's is taken.
+    QWidget* next = view->GetDlgItem(IDC_PA_NEXT)->GetWidget();
+    const QPointF middle(next->width() / 2.0, next->height() / 2.0);
+    for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                              std::pair{QEvent::MouseButtonRelease, Qt::NoButton}})
+        QCoreApplication::postEvent(next, new QMouseEvent(type, middle, next->mapToGlobal(middle), Qt::LeftButton,
+                                                          held, Qt::NoModifier));
+    const int verse = view->CurrentVerse;
     m_script.PressCancelAfterPumps(1);
     EXPECT_EQ(view->PumpMessages(), 1);
     EXPECT_TRUE(view->CancelRequested);
+    EXPECT_EQ(view->CurrentVerse, verse);
+    QApplication::processEvents();
+    EXPECT_EQ(view->CurrentVerse, verse + 1);
 
     // The generator's calls: the rule position and the redisplay.
     view->ShowRuleProgress(18, 5, 2, 7);

@@ -1,5 +1,6 @@
 // The verse in the working arrays as its stored analysis text, and its thing
 // list.
+#include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -82,4 +83,22 @@ void CUtilitiesView::FillThingListGrid()
         cells.GetItem(slot - 1, 1).SetValue(entry.Left(1));
     }
     RepaintNow(ThingListGrid);
+}
+
+void CUtilitiesView::FillTokenBriefGlosses()
+{
+    CQM1Doc& d = *Document;
+    const int count = std::min<int>({WordCount, static_cast<int>(d.TranslationFeatures.GetSize()),
+                                     static_cast<int>(d.TranslationBriefGlosses.GetSize()),
+                                     static_cast<int>(d.TranslationSourceWords.GetSize())});
+    for (int i = 0; i < count; ++i) {
+        const int category = GetLabelCategory(d.TranslationFeatures.GetAt(i));
+        CString gloss;
+        if (category >= 1 && category <= 8) {
+            CTesselUtils tessel;
+            gloss = tessel.GetSourceWordBriefGloss(d.TranslationSourceWords.GetAt(i), category,
+                                                   GetTokenSense(i, FALSE) + 1, &d);
+        }
+        d.TranslationBriefGlosses.SetAt(i, gloss);
+    }
 }

@@ -400,6 +400,60 @@ TEST_F(AnalysisViewTest, LeavingTheViewWithUnsavedEditsAsksAndAFailedSaveKeepsIt
     EXPECT_EQ(Stored(1), before);
 }
 
+TEST_F(AnalysisViewTest, ThePassageWalkAndTheQuotationSearchShowTheirVerse)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // The walk's current verse is shown from its top and becomes the text's
+    // reference.
+    view->StageRunning = TRUE;
+    view->PassageCurrentBook = kRuth;
+    view->PassageCurrentChapter = 1;
+    view->PassageCurrentVerse = 3;
+    view->GoToCurrentReference();
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:3"));
+    EXPECT_EQ(view->WordCount, StoredTokenCount(3));
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, kEnglishBible);
+    EXPECT_EQ(verse, 3);
+
+    // The next quotation is two verses on.
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 5, kEnglishBible,
+                                         u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {~\\wd ~\\tg "
+                                         u"r-1A.....~\\lu -QuoteBegin~\\wd ~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }~|",
+                                         FALSE));
+    // The demo lexicon lacks the marker, which loading says.
+    m_script.AnswerMessageBox(u"Couldn't find -QuoteBegin in the particle array.", IDOK);
+    EXPECT_EQ(view->FindQuoteBegin(0), 1);
+    EXPECT_EQ(view->CurrentVerse, 5);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:5"));
+    EXPECT_EQ(view->FindQuoteBegin(1), 1);
+    // None left in the book: -1, the view still in Ruth.
+    view->CurrentChapter = 4;
+    view->CurrentVerse = 20;
+    view->RedrawVerse();
+    EXPECT_EQ(view->FindQuoteBegin(0), -1);
+    EXPECT_EQ(view->CurrentBook, kRuth);
+    EXPECT_EQ(view->CurrentVerse, 22);
+
+    // The brief glosses come back as the loader gave them, none on brackets.
+    view->GoToCurrentReference();
+    std::vector<CString> loaded;
+    for (int i = 0; i < view->WordCount; ++i) {
+        loaded.push_back(m_doc->TranslationBriefGlosses[i]);
+        m_doc->TranslationBriefGlosses[i] = u"stale";
+    }
+    view->FillTokenBriefGlosses();
+    bool someGloss = false;
+    for (int i = 0; i < view->WordCount; ++i) {
+        EXPECT_EQ(m_doc->TranslationBriefGlosses[i], loaded[i]) << i;
+        someGloss = someGloss || !loaded[i].IsEmpty();
+    }
+    EXPECT_TRUE(someGloss);
+    EXPECT_EQ(m_doc->TranslationBriefGlosses[0], CString());
+}
+
 TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
 {
     m_folder.CopyBuilt("Analyzer.mdb");

@@ -432,6 +432,7 @@ private:
     BOOL AskToSaveBeforeLeaving();
     // ">" and "<" after the step.
     void ShowSteppedVerse();
+    void GreyUnbuiltCommands();
     // The current reference in its field at once (and, when asked, kept as
     // the text's development reference), its verse loaded and shown from
     // the top.

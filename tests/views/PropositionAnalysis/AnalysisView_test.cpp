@@ -119,6 +119,12 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
     for (int id : {IDC_PA_LOWER_GRID, IDC_PA_COMPARE, IDC_PA_TOGGLE_EXPLICIT, IDC_PA_PROPOSITION_SPIN, IDC_PA_SAVE,
                    IDC_PA_PRISTINE, IDC_PA_TRANSFER_RULES})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
+    // What has a command is enabled; the commands still to come are greyed.
+    for (int id : {IDC_PA_NEXT, IDC_PA_PREVIOUS, IDC_PA_REFERENCE, IDC_PA_SAVE_ANALYSIS, IDC_PA_SEARCH_VERSES,
+                   IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    for (int id : {IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_STAGE1, IDC_PA_APPEND_TEXT})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     ExpectRowsAsLaidOut(*view);
     // The clause opening and its end share red; the first phrase inside is
     // uncoloured.

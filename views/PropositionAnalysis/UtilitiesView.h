@@ -256,6 +256,12 @@ public:
     // the following verses of the book (each shown in turn) when the verse
     // has none; -1 when the book ends first.
     int FindQuoteBegin(int from);
+    // The end of Append Text: the tokens kept in the save area (the lower
+    // grid's word, feature and target arrays and SavedBriefGlosses) go in
+    // front of the newly analysed ones, and the joined English text is
+    // stored as the verse's text. A join past 500 tokens is refused and
+    // leaves the verse as it was.
+    void CompleteAppendText();
     static CString BuildStage1Text(const CQM1Doc& doc, int wordCount);
     // Records each generic genitive's noun pair in the head noun's
     // thing-thing relationships.

@@ -1,5 +1,7 @@
 // The verse in the working arrays as its stored analysis text, and its thing
 // list.
+#include <algorithm>
+
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
@@ -101,4 +103,57 @@ void CUtilitiesView::FillTokenBriefGlosses()
         }
         d.TranslationBriefGlosses.SetAt(i, gloss);
     }
+}
+
+void CUtilitiesView::CompleteAppendText()
+{
+    CQM1Doc& d = *Document;
+    const int kept = std::max(TokenCountBeforeAppend, 0);
+    CStringArray* verse[] = {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
+                             &d.TranslationBriefGlosses};
+    const CStringArray* saved[] = {&LowerSourceWords, &LowerFeatures, &LowerTargetWords, &SavedBriefGlosses};
+    const bool fits = kept + WordCount <= kMaxTokens &&
+                      std::ranges::all_of(verse, [](const CStringArray* a) { return a->GetSize() >= kMaxTokens; }) &&
+                      std::ranges::all_of(saved, [&](const CStringArray* a) { return a->GetSize() >= kept; });
+    AppendTextMode = FALSE;
+    EditMode = -1;
+    if (!fits) {
+        CString text;
+        text.Format(u"The text cannot be appended: a verse can hold no more than %i words.", kMaxTokens);
+        AfxMessageBox(text);
+        // The verse as it was before the text was analysed.
+        for (std::size_t a = 0; a < std::size(verse); ++a) {
+            const int n = std::min<int>(
+                {kept, static_cast<int>(verse[a]->GetSize()), static_cast<int>(saved[a]->GetSize())});
+            for (int i = 0; i < n; ++i)
+                verse[a]->SetAt(i, saved[a]->GetAt(i));
+        }
+        WordCount = std::min(kept, kMaxTokens);
+        LayOutVerse(WordCount);
+        ResetVerseGridRows();
+        return;
+    }
+    const BOOL example =
+        SourceTextType == kMyExamplesType && CurrentBook == kMyExamplesBook && !d.MyExamplesProject.IsEmpty();
+    CTesselUtils tessel;
+    const CString stored =
+        example ? tessel.GetVerseText(d.MyExamplesProject, CurrentVerse, &d)
+                : tessel.GetVerseWords(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    VerseText = stored + u" " + VerseText;
+    UpdateData(FALSE);
+    for (std::size_t a = 0; a < std::size(verse); ++a) {
+        // From the last token down, so that none is overwritten before it moved.
+        for (int i = WordCount - 1; i >= 0; --i)
+            verse[a]->SetAt(i + kept, verse[a]->GetAt(i));
+        for (int i = 0; i < kept; ++i)
+            verse[a]->SetAt(i, saved[a]->GetAt(i));
+    }
+    WordCount += kept;
+    LayOutVerse(WordCount);
+    ResetVerseGridRows();
+    if (example)
+        d.SaveMyExample(d.MyExamplesProject, CurrentVerse, VerseText, TRUE);
+    else
+        d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, VerseText, TRUE);
+    d.ShowArrowCursor();
 }

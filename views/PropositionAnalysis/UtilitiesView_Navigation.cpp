@@ -94,7 +94,8 @@ void CUtilitiesView::OnSelectReference()
 
 void CUtilitiesView::ShowCurrentReference(BOOL record)
 {
-    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
+    ReferenceText =
+        CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
     UpdateData(FALSE);
     if (CWnd* field = GetDlgItem(IDC_PA_REFERENCE_TEXT))
         field->UpdateWindow();

@@ -460,6 +460,51 @@ TEST_F(AnalysisViewTest, ThePassageWalkAndTheQuotationSearchShowTheirVerse)
     EXPECT_EQ(m_doc->TranslationBriefGlosses[0], CString());
 }
 
+TEST_F(AnalysisViewTest, AppendedTextFollowsTheKeptTokensAndAJoinPast500IsRefused)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    CQM1Doc& d = *m_doc;
+    // The verse's first three tokens ("{", "(" and a noun) were kept; the
+    // rest of the clause was analysed.
+    const std::vector<CString> kept = {d.TranslationSourceWords[0], d.TranslationSourceWords[1],
+                                       d.TranslationSourceWords[2]};
+    const CString keptRecord = d.TranslationAnalysis[1];
+    for (int i = 0; i < 3; ++i) {
+        view->LowerSourceWords[i] = d.TranslationSourceWords[i];
+        view->LowerFeatures[i] = d.TranslationFeatures[i];
+        view->LowerTargetWords[i] = d.TranslationAnalysis[i];
+        view->SavedBriefGlosses[i] = d.TranslationBriefGlosses[i];
+    }
+    view->TokenCountBeforeAppend = 3;
+    view->AppendTextMode = TRUE;
+    FillAnalysisTokens(d, *view, {{u")"}, {u".", u".-"}, {u"}"}});
+    view->VerseText = u"They went.";
+    view->CompleteAppendText();
+    EXPECT_EQ(view->WordCount, 6);
+    EXPECT_FALSE(view->AppendTextMode);
+    EXPECT_EQ(Words(*view), kept[0] + u" " + kept[1] + u" " + kept[2] + u" ) . } ");
+    EXPECT_EQ(d.TranslationAnalysis[1], keptRecord);
+    EXPECT_EQ(d.TranslationFeatures[4], CString(u".-"));
+    EXPECT_EQ(view->VerseText.Left(15), CString(u"In the days whe"));
+    EXPECT_EQ(view->VerseText.Right(12), CString(u". They went."));
+    CString stored;
+    d.GetSourceVerse(stored, kRuth, 1, 1, kEnglishBible, TRUE);
+    EXPECT_EQ(stored, view->VerseText);
+
+    // 3 kept and 498 new would not fit: said, and the kept tokens stay.
+    view->AppendTextMode = TRUE;
+    view->WordCount = 498;
+    const CString refused = u"The text cannot be appended: a verse can hold no more than 500 words.";
+    m_script.AnswerMessageBox(refused, IDOK);
+    m_script.AnswerMessageBox(u"Error:  Couldn't find the end of this clause.", IDOK);
+    view->CompleteAppendText();
+    EXPECT_EQ(view->WordCount, 3);
+    EXPECT_EQ(Words(*view), kept[0] + u" " + kept[1] + u" " + kept[2] + u" ");
+    d.GetSourceVerse(stored, kRuth, 1, 1, kEnglishBible, TRUE);
+    EXPECT_EQ(stored, view->VerseText);
+}
+
 TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
 {
     m_folder.CopyBuilt("Analyzer.mdb");

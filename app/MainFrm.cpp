@@ -255,23 +255,33 @@ void CMainFrame::SwitchToView(int viewId)
     if (!GetViewClass(viewId))
         return;
     NoteViewInDocument();
-    if (ViewId == kPropositionAnalysisView) {
-        if (auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(GetActiveView())) {
-            // A verse that could not be saved keeps the view, with its edits.
-            if (leaving->HasUnsavedEdits() &&
-                AfxMessageBox(u"You edited this verse.  Do you want to save it?", MB_YESNO) == IDYES &&
-                !leaving->SaveOnLeave())
-                return;
-            leaving->ReloadProject();
-        }
-    }
+    if (!LeavePropositionAnalysis())
+        return;
     if (!ReplaceView(viewId))
         return;
     NoteViewInDocument();
 }
 
+BOOL CMainFrame::LeavePropositionAnalysis()
+{
+    if (ViewId != kPropositionAnalysisView)
+        return TRUE;
+    auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(GetActiveView());
+    if (!leaving)
+        return TRUE;
+    // A verse that could not be saved keeps the view, with its edits.
+    if (leaving->HasUnsavedEdits() &&
+        AfxMessageBox(u"You edited this verse.  Do you want to save it?", MB_YESNO) == IDYES &&
+        !leaving->SaveOnLeave())
+        return FALSE;
+    leaving->ReloadProject();
+    return TRUE;
+}
+
 void CMainFrame::ShowOntologyView(int category)
 {
+    if (!GetViewClass(kOntologyView) || !LeavePropositionAnalysis())
+        return;
     CView* shown = ReplaceView(kOntologyView);
     if (!shown)
         return;
@@ -285,6 +295,8 @@ void CMainFrame::ShowOntologyView(int category)
 
 void CMainFrame::ShowLexiconView(int category)
 {
+    if (!GetViewClass(kLexiconView) || !LeavePropositionAnalysis())
+        return;
     auto* view = dynamic_cast<CTargetView*>(ReplaceView(kLexiconView));
     if (!view)
         return;
@@ -295,6 +307,8 @@ void CMainFrame::ShowLexiconView(int category)
 
 void CMainFrame::ShowAdaptationView()
 {
+    if (!GetViewClass(kAdaptationView) || !LeavePropositionAnalysis())
+        return;
     if (!ReplaceView(kAdaptationView))
         return;
     ViewId = kAdaptationView;

@@ -57,6 +57,10 @@ protected:
     // The active view's open editors asked before it goes (a view that
     // keeps none goes at once): FALSE keeps it.
     BOOL ConfirmLeavingView();
+    // Leaving Proposition Analysis by any switch: its unsaved verse is asked
+    // about and the user's own project reloaded. FALSE (the save failed)
+    // keeps the view.
+    BOOL LeavePropositionAnalysis();
 
     afx_msg int OnCreate(CREATESTRUCT* lpCreateStruct);
     afx_msg void OnClose();

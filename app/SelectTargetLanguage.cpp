@@ -163,6 +163,8 @@ void CSelectTargetLanguage::ActivateProject()
     if (!Document)
         return;
     CQM1Doc& doc = *Document;
+    // Examples being worked through belong to the project left behind.
+    doc.MyExamplesProject.Empty();
     // One upgrade brings the project to Sample.mdb's schema; a second would
     // find nothing left to do.
     doc.UpgradeDatabase();

@@ -1,7 +1,7 @@
 // The Proposition Analysis view on a verse of 500 tokens with 1,000
 // source-analysis rules in its tree: opening the view from the menu, laying
-// out and drawing the verse, ">" to the next verse, and Save Analysis with
-// every check.
+// out and drawing the verse, ">" to the next verse of the same length, and
+// Save Analysis with every check.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -61,7 +61,9 @@ struct Program {
         AfxSetScriptedPerson(&Person);
         Document->SelectSourceText(kEnglishBible);
         Document->SetDevelopmentReference(kRuth, 1, 1, kEnglishBible);
-        Document->SaveAnalyzedVerse(kRuth, 1, 1, kEnglishBible, LongAnalysis(), FALSE);
+        // ">" lands on a verse as long as the first.
+        for (int verse : {1, 2})
+            Document->SaveAnalyzedVerse(kRuth, 1, verse, kEnglishBible, LongAnalysis(), FALSE);
         // 1,000 feature setting rules in 20 groups.
         for (int g = 1; g <= 20; ++g) {
             CString group;
@@ -126,6 +128,10 @@ void BM_NextVerse(benchmark::State& state)
     for (auto _ : state) {
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PA_NEXT, BN_CLICKED), 0);
         state.PauseTiming();
+        if (view->CurrentVerse != 2 || view->WordCount != 500) {
+            state.SkipWithError("\">\" did not show the next long verse");
+            break;
+        }
         view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PA_PREVIOUS, BN_CLICKED), 0);
         state.ResumeTiming();
     }

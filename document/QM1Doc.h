@@ -2646,7 +2646,7 @@ public:
     BOOL VerseHasNotes(int book, int chapter, int verse);
     // Makes "Analyzer" the current language (written to the settings file)
     // and loads that project again, as the launch does.
-    void SwitchToAnalyzerProject();
+    BOOL SwitchToAnalyzerProject();
 
 private:
     struct CUnspecifiedCharacterDialogSetter {

@@ -10,12 +10,12 @@ BOOL CQM1Doc::VerseHasNotes(int book, int chapter, int verse)
     return !notes.IsEmpty() && notes != u"  ";
 }
 
-void CQM1Doc::SwitchToAnalyzerProject()
+BOOL CQM1Doc::SwitchToAnalyzerProject()
 {
     WriteCurrentLanguage(u"Analyzer");
     if (!OpenDatabase(u"Analyzer")) {
         AfxMessageBox(u"The Analyzer database is not present in the program folder.");
-        return;
+        return FALSE;
     }
     UpgradeDatabase();
     LoadTargetFontNames();
@@ -35,4 +35,5 @@ void CQM1Doc::SwitchToAnalyzerProject()
     LoadSentenceFinalCharacters();
     CheckPreviousVerseTransferRules();
     LoadFlagProperties();
+    return TRUE;
 }

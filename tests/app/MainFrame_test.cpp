@@ -110,7 +110,7 @@ protected:
 };
 IMPLEMENT_DYNCREATE(CFakeOntologyView, CFormView)
 
-// The frame once views 2, 11 and 13 are built.
+// The frame once views 2, 3, 11, 13 and 22 are built.
 class CLaterMainFrame : public CMainFrame {
     DECLARE_DYNCREATE(CLaterMainFrame)
 protected:
@@ -118,7 +118,9 @@ protected:
     CRuntimeClass* GetViewClass(int viewId) const override
     {
         switch (viewId) {
-        case 2: return RUNTIME_CLASS(CFakeOntologyView);
+        case 2:
+        case 3:
+        case 22: return RUNTIME_CLASS(CFakeOntologyView);
         case 11: return RUNTIME_CLASS(CFakeDevelopmentView);
         case 13: return RUNTIME_CLASS(CFakePropositionView);
         default: return CMainFrame::GetViewClass(viewId);
@@ -610,13 +612,26 @@ TEST_F(MainFrameTest, LeavingPropositionAnalysisAsksAboutUnsavedEditsAndReloadsT
     CFakePropositionView::s_saveFails = FALSE;
     CFakePropositionView::s_unsaved = FALSE;
     Command(ID_CLOSE_VIEW);
-    // The switch to the source-and-target lexicon neither asks nor reloads.
-    Command(ID_PROPOSITION_ANALYSIS);
-    CFakePropositionView::s_unsaved = TRUE;
-    Log().clear();
-    Command(ID_ONTOLOGY_NOUNS);
-    EXPECT_TRUE(Log().empty());
-    EXPECT_EQ(m_doc->CurrentViewId, 2);
+    // The lexicon and adaptation switches leave the verse the same way, and
+    // a failed save keeps the view there too.
+    for (unsigned command : {ID_ONTOLOGY_NOUNS, ID_LEXICON_NOUNS, ID_RELATED_LANGUAGE_ADAPTATION}) {
+        Command(ID_PROPOSITION_ANALYSIS);
+        analysis = m_frame->GetActiveView();
+        CFakePropositionView::s_unsaved = TRUE;
+        CFakePropositionView::s_saveFails = TRUE;
+        Log().clear();
+        CTestScript script;
+        script.AnswerMessageBox(u"You edited this verse.  Do you want to save it?", IDYES);
+        Command(command);
+        EXPECT_EQ(Log(), std::vector<CString>{u"save"}) << command;
+        EXPECT_EQ(m_frame->GetActiveView(), analysis);
+        CFakePropositionView::s_saveFails = FALSE;
+        script.AnswerMessageBox(u"You edited this verse.  Do you want to save it?", IDYES);
+        Command(command);
+        EXPECT_EQ(Log(), (std::vector<CString>{u"save", u"save", u"reload"})) << command;
+        EXPECT_EQ(dynamic_cast<CFakePropositionView*>(m_frame->GetActiveView()), nullptr);
+        EXPECT_EQ(script.MessageTexts().size(), 2u);
+    }
     CFakePropositionView::s_unsaved = FALSE;
 }
 

@@ -109,9 +109,12 @@ TEST_F(SelectTargetLanguageTest, ANewProjectIsMadeActivatedAndLeftForTheOldOneAg
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame,
         CTestEnvironment::OutputFolder() + u"/app/select-target-language-view.png"));
 
-    // Back to English: its stores come back with it.
+    // Back to English: its stores come back with it, and the examples of
+    // the project left are no longer the analysis view's.
+    m_doc->MyExamplesProject = u"Kala";
     CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
     EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_TRUE(m_doc->MyExamplesProject.IsEmpty());
     EXPECT_EQ(SettingsFileLanguage(), u"English");
     EXPECT_NE(m_doc->GetTitle().Find(u"English"), -1);
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, englishNouns);

@@ -287,7 +287,15 @@ void CSystemDevelopmentView::StartMyExamples()
     }
     doc.SelectSourceText(kMyExamples);
     doc.SetDevelopmentReference(kMyExamplesBook, 1, chosen, kMyExamples);
-    doc.SwitchToAnalyzerProject();
+    // The examples stay this project's: the analysis view reads and saves
+    // them there and returns to it when it is left.
+    doc.MyExamplesProject = doc.CurrentLanguage;
+    if (doc.SwitchToAnalyzerProject()) {
+        // The reload read the Analyzer project's own source text and
+        // references: the analysis view opens on the chosen example.
+        doc.SelectSourceText(kMyExamples);
+        doc.SetDevelopmentReference(kMyExamplesBook, 1, chosen, kMyExamples);
+    }
     doc.ShowArrowCursor();
 }
 

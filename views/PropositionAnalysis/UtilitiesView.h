@@ -203,6 +203,9 @@ public:
     // Shows the 35 slots in the thing-list grid: heading " n.", the sense
     // letter in column 1 and the rest in column 0.
     void FillThingListGrid();
+    // The brief gloss of every word token (categories 1-8) from the source
+    // lexicon; other tokens get none.
+    void FillTokenBriefGlosses();
     // Paints a control anew at once (invalidate, erase, update now).
     void RepaintNow(CWnd& control);
 
@@ -246,6 +249,19 @@ public:
     BOOL BuildStoredAnalysis(CString& text, BOOL checkFeatures);
     // The token-list form, stored at the passage's current verse.
     void SaveStage1Analysis();
+    // The passage walk's current verse made the view's, recorded and shown
+    // from its top.
+    void GoToCurrentReference();
+    // The first "-QuoteBegin" token from the position on, looking through
+    // the following verses of the book (each shown in turn) when the verse
+    // has none; -1 when the book ends first.
+    int FindQuoteBegin(int from);
+    // The end of Append Text: the tokens kept in the save area (the lower
+    // grid's word, feature and target arrays and SavedBriefGlosses) go in
+    // front of the newly analysed ones, and the joined English text is
+    // stored as the verse's text. A join past 500 tokens is refused and
+    // leaves the verse as it was.
+    void CompleteAppendText();
     static CString BuildStage1Text(const CQM1Doc& doc, int wordCount);
     // Records each generic genitive's noun pair in the head noun's
     // thing-thing relationships.
@@ -298,6 +314,9 @@ public:
     // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.
     void ShowTraceRulePosition(unsigned ruleType, int group, int rule);
     static CString TraceRuleCaption(unsigned ruleType);
+    // The label of the input category of a rule of the group, then ": ",
+    // which begins the name offered for a copy of the rule.
+    CString GetRuleCategoryLabel(const CString& groupName, int rule, int table, BOOL sourceSide);
     CString RuleTypeFieldText, GroupFieldText, RuleFieldText;
     // Shows a step of a source-analysis run in Grammar Spy and waits; any
     // answer but "Execute Next Step" ends step mode, "Terminate Analysis"
@@ -419,6 +438,11 @@ private:
     BOOL AskToSaveBeforeLeaving();
     // ">" and "<" after the step.
     void ShowSteppedVerse();
+    void GreyUnbuiltCommands();
+    // The current reference in its field at once (and, when asked, kept as
+    // the text's development reference), its verse loaded and shown from
+    // the top.
+    void ShowCurrentReference(BOOL record);
 
     int m_cancelClicks = 0;
     // The structure search, kept for the view's life; its window comes and goes.

@@ -1,5 +1,8 @@
 // The verse in the working arrays as its stored analysis text, and its thing
 // list.
+#include <algorithm>
+
+#include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -58,6 +61,7 @@ void CUtilitiesView::RebuildThingList()
         if (slot < d.TranslationNounBuffer.GetSize())
             d.TranslationNounBuffer.SetAt(slot, CString(label[3]) + d.TranslationSourceWords.GetAt(i));
     }
+    FillThingListGrid();
 }
 
 void CUtilitiesView::FillThingListGrid()
@@ -73,10 +77,83 @@ void CUtilitiesView::FillThingListGrid()
         rows.GetItem(slot - 1).SetHeading(u" " + ThingSlotLabel(slot) + u".");
         const CString entry = slot < d.TranslationNounBuffer.GetSize() ? d.TranslationNounBuffer.GetAt(slot) : CString();
         CString noun = entry.Mid(1);
+        // Held left to right once turned round, as the upper grid draws it;
+        // turned round alone, the text drawing would turn it back again.
         if (SourceTextType == 0)
-            noun = CQM1Doc::ReverseTextKeepingMarks(noun);
+            noun = CQM1Doc::ReversedForDrawing(noun);
         cells.GetItem(slot - 1, 0).SetValue(entry.IsEmpty() ? CString() : noun);
         cells.GetItem(slot - 1, 1).SetValue(entry.Left(1));
     }
     RepaintNow(ThingListGrid);
+}
+
+void CUtilitiesView::FillTokenBriefGlosses()
+{
+    CQM1Doc& d = *Document;
+    const int count = std::min<int>({WordCount, static_cast<int>(d.TranslationFeatures.GetSize()),
+                                     static_cast<int>(d.TranslationBriefGlosses.GetSize()),
+                                     static_cast<int>(d.TranslationSourceWords.GetSize())});
+    for (int i = 0; i < count; ++i) {
+        const int category = GetLabelCategory(d.TranslationFeatures.GetAt(i));
+        CString gloss;
+        if (category >= 1 && category <= 8) {
+            CTesselUtils tessel;
+            gloss = tessel.GetSourceWordBriefGloss(d.TranslationSourceWords.GetAt(i), category,
+                                                   GetTokenSense(i, FALSE) + 1, &d);
+        }
+        d.TranslationBriefGlosses.SetAt(i, gloss);
+    }
+}
+
+void CUtilitiesView::CompleteAppendText()
+{
+    CQM1Doc& d = *Document;
+    const int kept = std::max(TokenCountBeforeAppend, 0);
+    CStringArray* verse[] = {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
+                             &d.TranslationBriefGlosses};
+    const CStringArray* saved[] = {&LowerSourceWords, &LowerFeatures, &LowerTargetWords, &SavedBriefGlosses};
+    const bool fits = kept + WordCount <= kMaxTokens &&
+                      std::ranges::all_of(verse, [](const CStringArray* a) { return a->GetSize() >= kMaxTokens; }) &&
+                      std::ranges::all_of(saved, [&](const CStringArray* a) { return a->GetSize() >= kept; });
+    AppendTextMode = FALSE;
+    EditMode = -1;
+    if (!fits) {
+        CString text;
+        text.Format(u"The text cannot be appended: a verse can hold no more than %i words.", kMaxTokens);
+        AfxMessageBox(text);
+        // The verse as it was before the text was analysed.
+        for (std::size_t a = 0; a < std::size(verse); ++a) {
+            const int n = std::min<int>(
+                {kept, static_cast<int>(verse[a]->GetSize()), static_cast<int>(saved[a]->GetSize())});
+            for (int i = 0; i < n; ++i)
+                verse[a]->SetAt(i, saved[a]->GetAt(i));
+        }
+        WordCount = std::min(kept, kMaxTokens);
+        LayOutVerse(WordCount);
+        ResetVerseGridRows();
+        return;
+    }
+    const BOOL example =
+        SourceTextType == kMyExamplesType && CurrentBook == kMyExamplesBook && !d.MyExamplesProject.IsEmpty();
+    CTesselUtils tessel;
+    const CString stored =
+        example ? tessel.GetVerseText(d.MyExamplesProject, CurrentVerse, &d)
+                : tessel.GetVerseWords(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    VerseText = stored + u" " + VerseText;
+    UpdateData(FALSE);
+    for (std::size_t a = 0; a < std::size(verse); ++a) {
+        // From the last token down, so that none is overwritten before it moved.
+        for (int i = WordCount - 1; i >= 0; --i)
+            verse[a]->SetAt(i + kept, verse[a]->GetAt(i));
+        for (int i = 0; i < kept; ++i)
+            verse[a]->SetAt(i, saved[a]->GetAt(i));
+    }
+    WordCount += kept;
+    LayOutVerse(WordCount);
+    ResetVerseGridRows();
+    if (example)
+        d.SaveMyExample(d.MyExamplesProject, CurrentVerse, VerseText, TRUE);
+    else
+        d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, VerseText, TRUE);
+    d.ShowArrowCursor();
 }

@@ -87,13 +87,51 @@ void CUtilitiesView::OnSelectReference()
         // Each source text has its own font.
         if (SourceTextType != oldType)
             CreateFonts();
-        ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
-        UpdateData(FALSE);
-        d.SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
-        RedrawVerse();
-        UpperGrid.GetRows().SetProp19(2, 0);
+        ShowCurrentReference(TRUE);
     }
     LastClickedWord = -1;
+}
+
+void CUtilitiesView::ShowCurrentReference(BOOL record)
+{
+    ReferenceText =
+        CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
+    UpdateData(FALSE);
+    if (CWnd* field = GetDlgItem(IDC_PA_REFERENCE_TEXT))
+        field->UpdateWindow();
+    if (record)
+        Document->SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
+    RedrawVerse();
+    UpperGrid.GetRows().SetProp19(2, 0);
+}
+
+void CUtilitiesView::GoToCurrentReference()
+{
+    StageRunning = FALSE;
+    CurrentBook = PassageCurrentBook;
+    CurrentChapter = PassageCurrentChapter;
+    CurrentVerse = PassageCurrentVerse;
+    ShowCurrentReference(TRUE);
+}
+
+int CUtilitiesView::FindQuoteBegin(int from)
+{
+    const CQM1Doc& d = *Document;
+    for (;;) {
+        const int count = std::min<int>(WordCount, static_cast<int>(d.TranslationSourceWords.GetSize()));
+        for (int i = std::max(from, 0); i < count; ++i)
+            if (d.TranslationSourceWords.GetAt(i).Left(11) == u"-QuoteBegin")
+                return i;
+        int book = CurrentBook, chapter = CurrentChapter, verse = CurrentVerse;
+        CReferenceUtils::NextVerse(book, chapter, verse, SourceTextType, Document);
+        // The last verse of a one-book text steps round to its first.
+        if (book != CurrentBook || chapter < CurrentChapter || (chapter == CurrentChapter && verse <= CurrentVerse))
+            return -1;
+        CurrentChapter = chapter;
+        CurrentVerse = verse;
+        ShowCurrentReference(FALSE);
+        from = 0;
+    }
 }
 
 void CUtilitiesView::OnSearchVerses()

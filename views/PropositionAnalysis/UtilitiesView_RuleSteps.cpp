@@ -45,6 +45,12 @@ void CUtilitiesView::ShowTraceRulePosition(unsigned ruleType, int group, int rul
     RuleFieldText = number(rule);
 }
 
+CString CUtilitiesView::GetRuleCategoryLabel(const CString& groupName, int rule, int table, BOOL sourceSide)
+{
+    CQM1Doc& d = *Document;
+    return d.GetCategoryLabel(d.GetRuleInputCategory(groupName, rule, table, sourceSide)) + u": ";
+}
+
 void CUtilitiesView::ShowStepPrompt(const CString& text, BOOL keepGoButtons)
 {
     CBreakPointStructuralDlg prompt;

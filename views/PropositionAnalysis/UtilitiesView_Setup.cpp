@@ -226,6 +226,31 @@ void CUtilitiesView::OnInitialUpdate()
                 ToolTips.AddTool(button, tip);
         ToolTips.Activate(TRUE);
     }
+    GreyUnbuiltCommands();
+}
+
+void CUtilitiesView::GreyUnbuiltCommands()
+{
+    // Buttons whose commands are not in the view yet are greyed rather than
+    // left to do nothing when clicked. (The check boxes are read by the
+    // commands that use them.)
+    static constexpr int kCommandControls[] = {
+        IDC_PA_PREVIOUS, IDC_PA_NEXT, IDC_PA_REFERENCE, IDC_PA_SAVE_ANALYSIS,
+        IDC_PA_ANALYSIS_NOTES, IDC_PA_SOURCE_NOTES, IDC_PA_EDIT_TEXT, IDC_PA_APPEND_TEXT,
+        IDC_PA_PRINT, IDC_PA_TRANSFER_RULES, IDC_PA_REANALYZE, IDC_PA_PRISTINE, IDC_PA_IMPORT_XML,
+        IDC_PA_CLEAR_REFERENCES, IDC_PA_ANALYZE_HIDDEN, IDC_PA_CANCEL, IDC_PA_PASSAGE,
+        IDC_PA_STAGE1, IDC_PA_STAGE2, IDC_PA_STAGE3, IDC_PA_ANALYZE, IDC_PA_INSERT_A_STRUCTURE, IDC_PA_EPISODE,
+        IDC_PA_PARAGRAPH, IDC_PA_PROPOSITION, IDC_PA_SUBORDINATE_PROP, IDC_PA_GENERATE, IDC_PA_SAVE,
+        IDC_PA_ONTOLOGY, IDC_PA_NP, IDC_PA_VP, IDC_PA_ADJP, IDC_PA_ADVP, IDC_PA_COMPLEX_PAIRINGS,
+        IDC_PA_INSERT_WORD, IDC_PA_DELETE_WORDS, IDC_PA_MOVE_WORDS, IDC_PA_REPLACE_WORD, IDC_PA_SEARCH_GRAMMAR,
+        IDC_PA_COPY, IDC_PA_PASTE, IDC_PA_SENSES, IDC_PA_FEATURES, IDC_PA_SEARCH_VERSES, IDC_PA_THING_LIST,
+        IDC_PA_DIRECT_SPEECH, IDC_PA_TOGGLE_EXPLICIT,
+    };
+    for (int id : kCommandControls) {
+        AFX_CMDHANDLERINFO handler;
+        if (CWnd* control = GetDlgItem(id); control && !OnCmdMsg(static_cast<UINT>(id), BN_CLICKED, nullptr, &handler))
+            control->EnableWindow(FALSE);
+    }
 }
 
 void CUtilitiesView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)

@@ -327,6 +327,15 @@ TEST_F(DevelopmentFlowTest, TheAnalyzerStartsOnTheFirstFreeVerseOfMyExamples)
     EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
     EXPECT_EQ(m_doc->DevelopmentBackHistory, CString(u"4|8|1|2~"));
     EXPECT_TRUE(m_script.Messages().empty());
+    // The Analyzer project's own settings do not replace the chosen example,
+    // which stays the English project's.
+    EXPECT_EQ(m_doc->MyExamplesProject, CString(u"English"));
+    EXPECT_EQ(m_doc->CurrentSourceTextType, 6);
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, 6);
+    EXPECT_EQ(book, 11);
+    EXPECT_EQ(chapter, 1);
+    EXPECT_EQ(verse, 1);
 }
 
 }  // namespace

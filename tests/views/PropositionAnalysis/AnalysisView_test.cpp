@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
@@ -117,6 +119,12 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
     for (int id : {IDC_PA_LOWER_GRID, IDC_PA_COMPARE, IDC_PA_TOGGLE_EXPLICIT, IDC_PA_PROPOSITION_SPIN, IDC_PA_SAVE,
                    IDC_PA_PRISTINE, IDC_PA_TRANSFER_RULES})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
+    // What has a command is enabled; the commands still to come are greyed.
+    for (int id : {IDC_PA_NEXT, IDC_PA_PREVIOUS, IDC_PA_REFERENCE, IDC_PA_SAVE_ANALYSIS, IDC_PA_SEARCH_VERSES,
+                   IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE})
+        EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
+    for (int id : {IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_STAGE1, IDC_PA_APPEND_TEXT})
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     ExpectRowsAsLaidOut(*view);
     // The clause opening and its end share red; the first phrase inside is
     // uncoloured.
@@ -253,6 +261,10 @@ TEST_F(AnalysisViewTest, NestedClausesTraceColoursAndGreekAndHebrewAreDrawn)
         const int count = view->WordCount;
         m_doc->TranslationEntryIndexes[11] = -99;  // deleted by the generator
         m_doc->TranslationBriefGlosses[4] = u"gloss";
+        view->RebuildThingList();
+        // The thing list shows the noun as the upper grid draws it.
+        const CString thing = view->ThingListGrid.GetCells().GetItem(0, 0).GetValue().bstrVal;
+        EXPECT_EQ(thing, c.type == 0 ? CQM1Doc::ReversedForDrawing(c.word1) : CString(c.word1));
         view->LayOutVerse(count);
         view->HighlightWord(4, TraceGreen, TRUE);
         view->HighlightWord(9, TraceViolet, TRUE);
@@ -394,6 +406,105 @@ TEST_F(AnalysisViewTest, LeavingTheViewWithUnsavedEditsAsksAndAFailedSaveKeepsIt
     EXPECT_EQ(Stored(1), before);
 }
 
+TEST_F(AnalysisViewTest, ThePassageWalkAndTheQuotationSearchShowTheirVerse)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // The walk's current verse is shown from its top and becomes the text's
+    // reference.
+    view->StageRunning = TRUE;
+    view->PassageCurrentBook = kRuth;
+    view->PassageCurrentChapter = 1;
+    view->PassageCurrentVerse = 3;
+    view->GoToCurrentReference();
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:3"));
+    EXPECT_EQ(view->WordCount, StoredTokenCount(3));
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, kEnglishBible);
+    EXPECT_EQ(verse, 3);
+
+    // The next quotation is two verses on.
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 5, kEnglishBible,
+                                         u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {~\\wd ~\\tg "
+                                         u"r-1A.....~\\lu -QuoteBegin~\\wd ~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }~|",
+                                         FALSE));
+    // The demo lexicon lacks the marker, which loading says.
+    m_script.AnswerMessageBox(u"Couldn't find -QuoteBegin in the particle array.", IDOK);
+    EXPECT_EQ(view->FindQuoteBegin(0), 1);
+    EXPECT_EQ(view->CurrentVerse, 5);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:5"));
+    EXPECT_EQ(view->FindQuoteBegin(1), 1);
+    // None left in the book: -1, the view still in Ruth.
+    view->CurrentChapter = 4;
+    view->CurrentVerse = 20;
+    view->RedrawVerse();
+    EXPECT_EQ(view->FindQuoteBegin(0), -1);
+    EXPECT_EQ(view->CurrentBook, kRuth);
+    EXPECT_EQ(view->CurrentVerse, 22);
+
+    // The brief glosses come back as the loader gave them, none on brackets.
+    view->GoToCurrentReference();
+    std::vector<CString> loaded;
+    for (int i = 0; i < view->WordCount; ++i) {
+        loaded.push_back(m_doc->TranslationBriefGlosses[i]);
+        m_doc->TranslationBriefGlosses[i] = u"stale";
+    }
+    view->FillTokenBriefGlosses();
+    bool someGloss = false;
+    for (int i = 0; i < view->WordCount; ++i) {
+        EXPECT_EQ(m_doc->TranslationBriefGlosses[i], loaded[i]) << i;
+        someGloss = someGloss || !loaded[i].IsEmpty();
+    }
+    EXPECT_TRUE(someGloss);
+    EXPECT_EQ(m_doc->TranslationBriefGlosses[0], CString());
+}
+
+TEST_F(AnalysisViewTest, AppendedTextFollowsTheKeptTokensAndAJoinPast500IsRefused)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    CQM1Doc& d = *m_doc;
+    // The verse's first three tokens ("{", "(" and a noun) were kept; the
+    // rest of the clause was analysed.
+    const std::vector<CString> kept = {d.TranslationSourceWords[0], d.TranslationSourceWords[1],
+                                       d.TranslationSourceWords[2]};
+    const CString keptRecord = d.TranslationAnalysis[1];
+    for (int i = 0; i < 3; ++i) {
+        view->LowerSourceWords[i] = d.TranslationSourceWords[i];
+        view->LowerFeatures[i] = d.TranslationFeatures[i];
+        view->LowerTargetWords[i] = d.TranslationAnalysis[i];
+        view->SavedBriefGlosses[i] = d.TranslationBriefGlosses[i];
+    }
+    view->TokenCountBeforeAppend = 3;
+    view->AppendTextMode = TRUE;
+    FillAnalysisTokens(d, *view, {{u")"}, {u".", u".-"}, {u"}"}});
+    view->VerseText = u"They went.";
+    view->CompleteAppendText();
+    EXPECT_EQ(view->WordCount, 6);
+    EXPECT_FALSE(view->AppendTextMode);
+    EXPECT_EQ(Words(*view), kept[0] + u" " + kept[1] + u" " + kept[2] + u" ) . } ");
+    EXPECT_EQ(d.TranslationAnalysis[1], keptRecord);
+    EXPECT_EQ(d.TranslationFeatures[4], CString(u".-"));
+    EXPECT_EQ(view->VerseText.Left(15), CString(u"In the days whe"));
+    EXPECT_EQ(view->VerseText.Right(12), CString(u". They went."));
+    CString stored;
+    d.GetSourceVerse(stored, kRuth, 1, 1, kEnglishBible, TRUE);
+    EXPECT_EQ(stored, view->VerseText);
+
+    // 3 kept and 498 new would not fit: said, and the kept tokens stay.
+    view->AppendTextMode = TRUE;
+    view->WordCount = 498;
+    const CString refused = u"The text cannot be appended: a verse can hold no more than 500 words.";
+    m_script.AnswerMessageBox(refused, IDOK);
+    m_script.AnswerMessageBox(u"Error:  Couldn't find the end of this clause.", IDOK);
+    view->CompleteAppendText();
+    EXPECT_EQ(view->WordCount, 3);
+    EXPECT_EQ(Words(*view), kept[0] + u" " + kept[1] + u" " + kept[2] + u" ");
+    d.GetSourceVerse(stored, kRuth, 1, 1, kEnglishBible, TRUE);
+    EXPECT_EQ(stored, view->VerseText);
+}
+
 TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
 {
     m_folder.CopyBuilt("Analyzer.mdb");
@@ -405,17 +516,22 @@ TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
     AfxGetApp()->m_pMainWnd = m_frame;
     // The radio pair is kept hidden in that view; shown here to be clicked.
     development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
-    // The Analyzer project's own source text is shown; the demo has no
-    // database of it, which the document says.
-    m_script.AnswerMessageBox(IDOK);
-    m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*development, 1953);
     QApplication::processEvents();
     AfxGetApp()->m_pMainWnd = mainWindow;
     auto* view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->SourceTextType, m_doc->CurrentSourceTextType);
     EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    // It opens on the first free example of the English project, not on the
+    // Analyzer project's own text; leaving it returns to English.
+    EXPECT_EQ(view->SourceTextType, 6);
+    EXPECT_EQ(view->CurrentBook, 11);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(view->ReferenceText, CString(u"My Examples 1:1"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
 }
 
 TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)
@@ -441,9 +557,20 @@ TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)
     view->CancelRequested = TRUE;
     EXPECT_EQ(view->PumpMessages(), 0);  // nothing pending: the flag is not looked at
     view->CancelRequested = FALSE;
+    // A click on ">" during the run waits for its end; Cancel's is taken.
+    QWidget* next = view->GetDlgItem(IDC_PA_NEXT)->GetWidget();
+    const QPointF middle(next->width() / 2.0, next->height() / 2.0);
+    for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                              std::pair{QEvent::MouseButtonRelease, Qt::NoButton}})
+        QCoreApplication::postEvent(next, new QMouseEvent(type, middle, next->mapToGlobal(middle), Qt::LeftButton,
+                                                          held, Qt::NoModifier));
+    const int verse = view->CurrentVerse;
     m_script.PressCancelAfterPumps(1);
     EXPECT_EQ(view->PumpMessages(), 1);
     EXPECT_TRUE(view->CancelRequested);
+    EXPECT_EQ(view->CurrentVerse, verse);
+    QApplication::processEvents();
+    EXPECT_EQ(view->CurrentVerse, verse + 1);
 
     // The generator's calls: the rule position and the redisplay.
     view->ShowRuleProgress(18, 5, 2, 7);

@@ -417,8 +417,11 @@ BOOL CSearchGrammarDlg::RunSearch(CString& hits)
         return FALSE;
     CGrammarSearchScan scan(*Doc);
     scan.SourceTextType = SourceTextType;
-    if (SemanticFeaturesOnly)
-        return FALSE;  // the source-side feature search is not built yet
+    if (SemanticFeaturesOnly) {
+        if (SearchType == 0)
+            hits = scan.SearchSourceSemanticFeatures(Category, WantedFeatures);
+        return TRUE;
+    }
     CString categoryText;
     if (CategoryIndex >= 0 && CategoryIndex < CategoryCombo.GetCount())
         CategoryCombo.GetLBText(CategoryIndex, categoryText);
@@ -455,8 +458,14 @@ BOOL CSearchGrammarDlg::RunSearch(CString& hits)
         hits = scan.SearchMorpheme(typed);
         return TRUE;
     case 8:
+        if (typed.Left(2) == u"  ")
+            typed = typed.Mid(2);
+        if (typed.IsEmpty())
+            return FALSE;
         hits = scan.SearchRuleNamesAndComments(typed);
         return TRUE;
+    case 3: hits = scan.SearchSemanticFeatures(Category, WantedFeatures); return TRUE;
+    case 4: hits = scan.SearchPhoneticFeatures(WantedFeatures); return TRUE;
     case 9: hits = scan.SearchSameOrDifferentNominal(); return TRUE;
     case 10: hits = scan.SearchRulesWithoutReferences(); return TRUE;
     case 11: {
@@ -469,14 +478,14 @@ BOOL CSearchGrammarDlg::RunSearch(CString& hits)
     }
     case 12: hits = scan.SearchRulesWithoutGrammarTopics(); return TRUE;
     default:
-        return TRUE;  // the blank entry (and the feature searches not built yet) find nothing
+        return TRUE;  // the blank entry finds nothing
     }
 }
 
 void CSearchGrammarDlg::OnSearch()
 {
     CString hits;
-    if (!RunSearch(hits) && SearchType != -1 && !SemanticFeaturesOnly)
+    if (!RunSearch(hits))
         return;  // an input is missing
     if (Doc)
         Doc->ShowArrowCursor();

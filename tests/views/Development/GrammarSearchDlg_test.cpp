@@ -178,5 +178,35 @@ TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
     EXPECT_NE(d->RulesToOpen.Find(u"@@10@@Orpah's rules@1\r\n"), -1);
 }
 
+// Modal, as the Proposition Analysis view opens it: the semantic features
+// only, searched in the source side's analysing rules.
+TEST_F(GrammarSearchDlgTest, ModalWithTheSemanticFeaturesOnly)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    bool ran = false;
+    m_script.OnDialogOnce<Dlg>([&](Dlg& d) {
+        ran = true;
+        EXPECT_TRUE(d.SemanticFeaturesOnly);
+        EXPECT_EQ(CTestScript::ComboEntries(d, Dlg::IDC_SEARCH_TYPE),
+            (std::vector<CString>{u" ", u"Semantic Representation Features"}));
+        CTestScript::Select(d, Dlg::IDC_SEARCH_TYPE, 1);
+        EXPECT_EQ(d.SearchType, 0);
+        EXPECT_TRUE(Shown(d, Dlg::IDC_FEATURES));
+        EXPECT_EQ(CTestScript::ComboEntries(d, Dlg::IDC_CATEGORY).size(), 14u);
+        CTestScript::Select(d, Dlg::IDC_CATEGORY, 9);
+        EXPECT_EQ(d.Category, 101);
+        d.WantedFeatures = u"^,Z,^";
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, Dlg::IDC_SEARCH);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SearchGrammar, in, out, view), IDCANCEL);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"None of the rules contain the specified text."}));
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

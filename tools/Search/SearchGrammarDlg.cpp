@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/StartEndVerseDlg.h"
+#include "docshared/TesselUtils.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "tools/Search/GrammarSearchScan.h"
 
 namespace {
@@ -178,8 +181,7 @@ void CSearchGrammarDlg::OnSelchangeSearchType()
         FillCategoryCombo(5);
         break;
     case 1:
-        // The lexical subset is not offered: no verse scan marks the concepts yet.
-        ShowControls({label, category, results});
+        ShowControls({label, category, results, subset});
         FillCategoryCombo(1);
         FillResultList();
         break;
@@ -384,7 +386,29 @@ void CSearchGrammarDlg::OnSelchangeCategory()
 
 void CSearchGrammarDlg::OnLexicalSubset()
 {
-    // Not offered (the button stays hidden): see OnSelchangeSearchType.
+    if (!Doc)
+        return;
+    CStartEndVerseDlg range(this);
+    range.Document = Doc;
+    range.SourceText = static_cast<::SourceTextType>(SourceTextType);
+    if (range.DoModal() != IDOK)
+        return;
+    Doc->ShowWaitCursor();
+    Doc->ClearConceptMarks();
+    LexicalSubsetActive = !range.Entire;
+    if (LexicalSubsetActive) {
+        // The verses of the one chapter chosen: the walk is bounded by them.
+        CTesselUtils utils;
+        for (int verse = range.StartVerse; verse <= range.EndVerse; ++verse) {
+            CString text;
+            Doc->GetSourceVerse(text, range.Book, range.Chapter, verse, SourceTextType, FALSE);
+            utils.MarkVerseConcepts(
+                text, CReferenceUtils::FormatReference(range.Book, range.Chapter, verse, SourceTextType), Doc);
+        }
+        Doc->CountUserSourceConcepts();
+    }
+    FillResultList();
+    Doc->ShowArrowCursor();
 }
 
 void CSearchGrammarDlg::OnFeatures()

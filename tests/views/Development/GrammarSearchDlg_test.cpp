@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/StartEndVerseDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 
 namespace {
@@ -54,7 +56,8 @@ TEST_F(GrammarSearchDlgTest, EachSearchTypeShowsItsControls)
         const char16_t* label;
     } cases[] = {
         {0, {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY}, u"Grammar Topics: "},
-        {1, {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY, Dlg::IDC_RESULTS}, u"Syntactic Category: "},
+        {1, {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY, Dlg::IDC_RESULTS, Dlg::IDC_LEXICAL_SUBSET},
+            u"Syntactic Category: "},
         {3, {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY, Dlg::IDC_FEATURES, Dlg::IDC_DESCRIPTION}, nullptr},
         {4, {Dlg::IDC_FEATURES, Dlg::IDC_DESCRIPTION}, nullptr},
         {8, {Dlg::IDC_NAME_EDIT}, nullptr},
@@ -81,6 +84,31 @@ TEST_F(GrammarSearchDlgTest, EachSearchTypeShowsItsControls)
     // Phonetic features choose no category, so the picker offers the features without one.
     CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 5);
     EXPECT_EQ(d->Category, 0);
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+        EXPECT_EQ(picker.Mode, 22);
+        EXPECT_EQ(picker.Category, 0);
+        picker.FeatureText = u",V,";
+        picker.EndDialog(IDOK);
+    });
+    CTestScript::Click(*d, Dlg::IDC_FEATURES);
+    EXPECT_EQ(d->WantedFeatures, u",V,");
+    // Semantic features of a phrase category open the picker's phrase mode;
+    // choosing another category empties the choice and its description.
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 4);
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 9);
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+        EXPECT_EQ(picker.Mode, 7);
+        EXPECT_EQ(picker.Category, 101);
+        picker.FeatureText = u"^,P,^";
+        picker.EndDialog(IDOK);
+    });
+    CTestScript::Click(*d, Dlg::IDC_FEATURES);
+    EXPECT_EQ(d->WantedFeatures, u"^,P,^");
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 1);
+    EXPECT_TRUE(d->WantedFeatures.IsEmpty());
+    CString description;
+    d->GetDlgItemText(Dlg::IDC_DESCRIPTION, description);
+    EXPECT_TRUE(description.IsEmpty());
 }
 
 TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesReachThePicker)
@@ -176,6 +204,45 @@ TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
     CTestScript::Click(*d, Dlg::IDC_SEARCH);
     EXPECT_NE(listed.Find(u"10@@Orpah's rules@1\r\n"), -1) << listed.ToUtf8();
     EXPECT_NE(d->RulesToOpen.Find(u"@@10@@Orpah's rules@1\r\n"), -1);
+}
+
+// The lexical subset lists the nouns of the chosen verses only, each with
+// its number in the whole category; the whole text lists them all again.
+TEST_F(GrammarSearchDlgTest, LexicalSubsetListsTheConceptsOfTheChosenVerses)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 2);
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 1);
+    const size_t whole = CTestScript::ComboEntries(*d, Dlg::IDC_RESULTS).size();
+    auto chooseRange = [&](BOOL entire) {
+        m_script.OnDialogOnce<CStartEndVerseDlg>([entire](CStartEndVerseDlg& range) {
+            range.Entire = entire;
+            range.Book = kRuth;
+            range.Chapter = 1;
+            range.StartVerse = 1;
+            range.EndVerse = 1;
+            range.EndDialog(IDOK);
+        });
+        CTestScript::Click(*d, Dlg::IDC_LEXICAL_SUBSET);
+    };
+    chooseRange(FALSE);
+    EXPECT_TRUE(d->LexicalSubsetActive);
+    const std::vector<CString> subset = CTestScript::ComboEntries(*d, Dlg::IDC_RESULTS);
+    ASSERT_GT(subset.size(), 1u);
+    EXPECT_LT(subset.size(), whole);
+    bool famine = false;
+    for (size_t i = 1; i < subset.size(); ++i) {
+        const int entry = static_cast<int>(d->ResultList.GetItemData(static_cast<int>(i))) - 1;
+        EXPECT_EQ(m_doc->GetOccurrenceMark(1, entry), 1);
+        EXPECT_EQ(subset[i].Left(m_doc->SourceConceptNames[1][entry].GetLength()), m_doc->SourceConceptNames[1][entry]);
+        famine = famine || m_doc->SourceConceptNames[1][entry] == u"famine";
+    }
+    EXPECT_TRUE(famine);  // "there was a famine in the land"
+    chooseRange(TRUE);
+    EXPECT_FALSE(d->LexicalSubsetActive);
+    EXPECT_EQ(CTestScript::ComboEntries(*d, Dlg::IDC_RESULTS).size(), whole);
 }
 
 // Modal, as the Proposition Analysis view opens it: the semantic features

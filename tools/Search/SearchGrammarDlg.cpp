@@ -100,6 +100,7 @@ BOOL CSearchGrammarDlg::OnInitDialog()
     CenterWindow();
     SearchTypeIndex = -1;
     TypingInTargetFont = FALSE;
+    KeyNotified = FALSE;
 
     TargetFontName = Doc ? Doc->GetTargetFontName(FALSE, CString()) : CString(u"Arial");
     NameEdit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 132, 625, 159), this,
@@ -541,6 +542,29 @@ void CSearchGrammarDlg::SetTypingFontTarget()
     CHARFORMAT2 cf = TypingFormat(TargetFontName, 0);
     NameEdit.SetSelectionCharFormat(cf);
     TypingInTargetFont = TRUE;
+}
+
+BOOL CSearchGrammarDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (SearchType == 8)
+        KeyNotified = TRUE;
+    return CDialog::OnNotify(wParam, lParam, pResult);
+}
+
+BOOL CSearchGrammarDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (KeyNotified) {
+        KeyNotified = FALSE;
+        const CWnd* focus = GetFocus();
+        if (pMsg->wParam == VK_MENU && focus && focus->GetSafeHwnd() == NameEdit.GetSafeHwnd()) {
+            if (TypingInTargetFont)
+                SetTypingFontArial();
+            else
+                SetTypingFontTarget();
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CSearchGrammarDlg::OnCloseButton() { OnCancel(); }

@@ -51,6 +51,9 @@ public:
     CString TargetFontName;
     BOOL LexicalSubsetActive = FALSE;
     BOOL TypingInTargetFont = FALSE;
+    // A child told of a key while Rule Names and Comments is chosen; the
+    // next message then may be the Alt that switches the typing font.
+    BOOL KeyNotified = FALSE;
     CFont ArialFont, TargetFont, SourceFont;
     CRichEdit3Ctrl NameEdit;
     CWnd* OwnerView = nullptr;
@@ -80,7 +83,9 @@ public:
     BOOL RunSearch(CString& hits);
 
 protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
     void OnCancel() override;
     DECLARE_MESSAGE_MAP()

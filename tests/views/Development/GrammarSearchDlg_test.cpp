@@ -132,8 +132,6 @@ TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesRe
     EXPECT_EQ(d->GetSourceConceptKey(1, 2), u"Bfamine");
     EXPECT_TRUE(d->GetSourceConceptKey(1, -1).IsEmpty());
     EXPECT_EQ(static_cast<int>(d->ResultList.GetItemData(3)), 3);
-    EXPECT_TRUE(CTestScript::SaveScreenshot(
-        *d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/GrammarSearch.png")));
 
     // Nothing chosen: the search ends without a word.
     CTestScript::Click(*d, Dlg::IDC_SEARCH);
@@ -148,6 +146,8 @@ TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesRe
         picker.EndDialog(IDCANCEL);
     });
     CTestScript::Select(*d, Dlg::IDC_RESULTS, 3);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/GrammarSearch.png")));
     CTestScript::Click(*d, Dlg::IDC_SEARCH);
     EXPECT_EQ(listed, u"10@@Ruth's rules@1\r\n");
     EXPECT_NE(d->RulesToOpen.Find(u"@@10@@Ruth's rules@1\r\n"), -1) << d->RulesToOpen.ToUtf8();
@@ -201,9 +201,21 @@ TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
         listed = picker.RulesText;
         picker.EndDialog(IDCANCEL);
     });
+    // Each Alt press switches the typing font, in this search type only.
+    CTestScript::Focus(*d, Dlg::IDC_NAME_EDIT);
+    EXPECT_FALSE(d->TypingInTargetFont);
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_TRUE(d->TypingInTargetFont);
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_FALSE(d->TypingInTargetFont);
     CTestScript::Click(*d, Dlg::IDC_SEARCH);
     EXPECT_NE(listed.Find(u"10@@Orpah's rules@1\r\n"), -1) << listed.ToUtf8();
     EXPECT_NE(d->RulesToOpen.Find(u"@@10@@Orpah's rules@1\r\n"), -1);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 8);  // Morphemes: always the target font
+    EXPECT_TRUE(d->TypingInTargetFont);
+    CTestScript::Focus(*d, Dlg::IDC_NAME_EDIT);
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_TRUE(d->TypingInTargetFont);
 }
 
 // The lexical subset lists the nouns of the chosen verses only, each with

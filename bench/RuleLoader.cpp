@@ -3,78 +3,20 @@
 // (every family read once, as the stages ask for them), and the lookup of a
 // rule once its family is held.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
-#include "bench/support/BenchFolder.h"
-#include "bench/support/Sql.h"
+#include "bench/support/ProportionedGrammar.h"
 #include "document/QM1Doc.h"
 
 namespace {
 
-using bench::Exec;
-
-struct Family {
-    int ruleType;       // for Rules_Groups
-    int category;       // of the groups and rules
-    const char* table;
-    int groups;
-    int rulesPerGroup;
-    const char* fields;  // the family's own fields, beside the shared ones
-    const char* values;
-};
-
-// 2,000 rules: spellout 600, transfer 300, phrase structure 300, clitic 200,
-// feature copying 200, find/replace 100, word morphophonemic 100,
-// movement 100, lexical 100.
-const Family Families[] = {
-    {4, 1, "Rules_Spellout", 20, 30, "RuleType, Modification, RulesParsing, Morpheme, Parsing", "0, 1, ',,P,,,', 's', 'Plural'"},
-    {10, 1, "Rules_Transfer", 10, 30, "InputStructures, OutputStructures", "'101|,,,^-*-', 'Move^-*-'"},
-    {8, 101, "Rules_PhraseStructure", 10, 30, "Rule", "'8|^3|^5|^1|^'"},
-    {6, 101, "Rules_Clitic", 10, 20, "CliticType, Clitic, Tag", "2, '''s', 'Possessive'"},
-    {1, 2, "Rules_FeatureCopying", 10, 20, "SourceSyntacticCategory, SourceFeature, DefaultCharacters",
-     "1, 'Number^', 'S'"},
-    {9, 1, "Rules_FindReplace", 5, 20, "RuleType, Input, Output", "'0', ' .', '.'"},
-    {5, 1, "Rules_WordMorphophonemic", 5, 20, "TriggerWord, Input, Output", "'a', 'a', 'an'"},
-    {7, 1, "Rules_Movement", 5, 20, "InputStructures, OutputStructures", "'103|,,T,^-*-', 'Move^-*-'"},
-};
+using Family = bench::RuleFamily;
+const auto& Families = bench::RuleFamilies;
 
 // The demo project with its grammar replaced by the 2,000 rules.
 void MakeProject()
 {
-    static bool made = [] {
-        bench::CopyBuilt("Ontology.mdb");
-        const std::string path = bench::CopyBuilt("English.mdb", "Grammar.mdb").string();
-        sqlite3* db = nullptr;
-        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
-            std::abort();
-        Exec(db, "BEGIN");
-        Exec(db, "DELETE FROM Rules_Groups");
-        Exec(db, "DELETE FROM Rules_Lexical");
-        for (const Family& f : Families) {
-            Exec(db, std::string("DELETE FROM ") + f.table);
-            for (int g = 1; g <= f.groups; ++g) {
-                const std::string group = "Group " + std::to_string(g);
-                Exec(db, "INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES (" +
-                             std::to_string(f.ruleType) + ", " + std::to_string(f.category) + ", '" + group + "')");
-                for (int n = 1; n <= f.rulesPerGroup; ++n)
-                    Exec(db, std::string("INSERT INTO ") + f.table +
-                                 " (SyntacticCategory, GroupName, RulesName, Status, " + f.fields + ") VALUES (" +
-                                 std::to_string(f.category) + ", '" + group + "', 'rule " + std::to_string(n) +
-                                 "', -1, " + f.values + ")");
-            }
-        }
-        // 100 lexical rules, 50 on each of the two verb forms of the demo.
-        for (const char* form : {"Past", "Third Singular"})
-            for (int n = 1; n <= 50; ++n)
-                Exec(db, std::string("INSERT INTO Rules_Lexical (SyntacticCategory, FormName, RulesName, Status, "
-                                     "RuleType, Modification, BaseForm, Morpheme) VALUES (2, '") +
-                             form + "', 'rule', -1, 0, 1, 'Stem', 'ed')");
-        Exec(db, "COMMIT");
-        sqlite3_close(db);
+    static const bool made = [] {
+        bench::MakeProportionedGrammar("Grammar", 2);
         return true;
     }();
     (void)made;

@@ -120,8 +120,14 @@ std::vector<CSelectRuleToEditDlg::RuleReference> CSelectRuleToEditDlg::ParseRule
             continue;
         const std::vector<CString> fields = SplitAt(reference, u"@");
         RuleReference rule;
+        // The rule types without categories leave the category empty (the
+        // grammar search's hits); the rule store is given category 1 for them.
+        rule.CategoryFree = fields.size() >= 4 && fields[1].IsEmpty();
+        if (rule.CategoryFree)
+            rule.Category = 1;
         if (fields.size() < 4 || !ReadRuleReferenceNumber(fields[0], rule.Type) ||
-            !ReadRuleReferenceNumber(fields[1], rule.Category) || !ReadRuleReferenceNumber(fields[3], rule.RuleNumber))
+            (!rule.CategoryFree && !ReadRuleReferenceNumber(fields[1], rule.Category)) ||
+            !ReadRuleReferenceNumber(fields[3], rule.RuleNumber))
             continue;
         rule.GroupName = fields[2];
         rule.Text = reference;
@@ -217,7 +223,7 @@ void CSelectRuleToEditDlg::FillRulesText(int width)
         if (rule.RuleNumber >= 0)
             name = Decimal(rule.RuleNumber) + u". " + name;
         const int row = RuleList.InsertItem(RuleList.GetItemCount(), RuleTypeLabel(rule.Type, FALSE));
-        RuleList.SetItemText(row, RuleCategoryColumn, CategoryLabel(rule.Category, FALSE));
+        RuleList.SetItemText(row, RuleCategoryColumn, rule.CategoryFree ? CString() : CategoryLabel(rule.Category, FALSE));
         RuleList.SetItemText(row, RuleGroupColumn, rule.GroupName);
         RuleList.SetItemText(row, RuleNameColumn, name);
     }

@@ -44,6 +44,7 @@ public:
     struct RuleReference {
         int Type = -1;
         int Category = -1;
+        BOOL CategoryFree = FALSE;  // the category field was empty
         CString GroupName;
         int RuleNumber = -1;
         // The line from the type on, as written.

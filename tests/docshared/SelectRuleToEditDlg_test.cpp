@@ -59,6 +59,8 @@ TEST(SelectRuleToEditParse, LineShapesAndMalformedLines)
         {u"features changed from@AB to AC by @18@2@Feature Rules@3", {u"18|2|Feature Rules|3"}},
         {u"@@10@101@Verb Transfer@1\r\n@@3@1@Feature Adjustment Rules@-1",
             {u"10|101|Verb Transfer|1", u"3|1|Feature Adjustment Rules|-1"}},
+        // A rule type without categories leaves the field empty.
+        {u"@@10@@Ruth's rules@3", {u"10|1|Ruth's rules|3"}},
         // Anything behind the rule number is ignored.
         {u"moved by@7@105@Fronting@2@left over", {u"7|105|Fronting|2"}},
         // No rule named.

@@ -14,6 +14,7 @@ int StructureTableCode(int ruleType)
     case 12: return 6;
     case 7: return 9;
     case 13: return 7;
+    case 2: return 5;  // the source side's analysing rules
     default: return 0;
     }
 }
@@ -106,6 +107,13 @@ CString CGrammarSearchScan::Walk(const std::vector<int>& steps, BOOL filter,
     return hits;
 }
 
+CString CGrammarSearchScan::WalkReading(const std::vector<int>& steps, BOOL filter,
+    const std::function<BOOL(const GrammarSearchRule&, const GrammarSearchRuleFields&)>& test)
+{
+    GrammarSearchRuleFields f;
+    return Walk(steps, filter, [&](const GrammarSearchRule& r) { return ReadRule(r, f) && test(r, f); });
+}
+
 BOOL CGrammarSearchScan::ReadRule(const GrammarSearchRule& r, GrammarSearchRuleFields& f)
 {
     f = GrammarSearchRuleFields();
@@ -114,6 +122,7 @@ BOOL CGrammarSearchScan::ReadRule(const GrammarSearchRule& r, GrammarSearchRuleF
     CString commentFonts, nameFonts, text1, text2, text3, text4, text5;
     int number1 = 0, number2 = 0;
     switch (r.RuleType) {
+    case 2:
     case 12:
     case 10:
     case 7:
@@ -124,7 +133,8 @@ BOOL CGrammarSearchScan::ReadRule(const GrammarSearchRule& r, GrammarSearchRuleF
                    CString()) >= 0;
     case 1: {
         BOOL status = FALSE;
-        const int row = m_doc.LoadFeatureCopyingRule(r.Category, g, n, f.Name, number1, text1, f.Structure, text2,
+        const int row = m_doc.LoadFeatureCopyingRule(r.Category, g, n, f.Name, f.SourceCategory, f.SourceFeature,
+            f.Structure, text2,
             f.Comment, commentFonts, status, nameFonts, text3, text4, text5, f.GrammarTopics, number2,
             f.OutputStructures, CString());
         f.Status = status;
@@ -136,15 +146,17 @@ BOOL CGrammarSearchScan::ReadRule(const GrammarSearchRule& r, GrammarSearchRuleF
                    f.Morpheme, f.Parsing, f.Comment, f.Status, text2, f.TargetWord, commentFonts, text3, nameFonts,
                    f.GrammarTopics, f.InputStructures, f.OutputStructures, r.RuleType == 4 ? 1 : 2) >= 0;
     case 6:
-        return m_doc.GetCliticRule(r.Category, g, n, f.Name, number1, f.Clitic, f.Tag, text2, f.Comment, commentFonts,
+        return m_doc.GetCliticRule(r.Category, g, n, f.Name, number1, f.Clitic, f.Tag, f.Features, f.Comment,
+                   commentFonts,
                    nameFonts, f.Status, number2, f.InputStructure, f.GrammarTopics, CString()) >= 0;
     case 8:
-        return m_doc.LoadPhraseStructureRule(r.Category, g, n, f.Name, text1, f.Rule, f.InputStructure, f.Comment,
+        return m_doc.LoadPhraseStructureRule(r.Category, g, n, f.Name, f.RulesFeatures, f.Rule, f.InputStructure,
+                   f.Comment,
                    commentFonts, f.Status, nameFonts, f.GrammarTopics, TargetSide ? 1 : 0, CString()) >= 0;
     case 5:
-        return m_doc.LoadWordMorphophonemicRule(g, n, &f.Category, &f.Name, &f.TriggerWord, &text1, &number1,
-                   &text2, &f.Input, &text4, &f.Comment, &commentFonts, &f.Status, &nameFonts, &f.ExcludedWords,
-                   &text5, &f.UserDefinedCategory, &f.GrammarTopics, &text1, CString()) >= 0;
+        return m_doc.LoadWordMorphophonemicRule(g, n, &f.Category, &f.Name, &f.TriggerWord, &f.Features, &number1,
+                   &f.PhoneticFeatures, &f.Input, &f.Output, &f.Comment, &commentFonts, &f.Status, &nameFonts,
+                   &f.ExcludedWords, &text5, &f.UserDefinedCategory, &f.GrammarTopics, &text4, CString()) >= 0;
     case 9:
         return m_doc.LoadFindReplaceRule(g, n, &f.Name, &text1, &text2, &text3, &f.Comment, &commentFonts,
                    &f.Status, &nameFonts, &f.GrammarTopics, &text4, 1, CString()) >= 0;
@@ -230,10 +242,8 @@ CString CGrammarSearchScan::SearchMorpheme(const CString& m)
 {
     if (m.IsEmpty())
         return CString();
-    return Walk({1, 2, 4, 5, 6, 7, 8, 9, 10}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
-        GrammarSearchRuleFields f;
-        if (!ReadRule(r, f))
-            return FALSE;
+    return WalkReading({1, 2, 4, 5, 6, 7, 8, 9, 10}, TRUE,
+        [&](const GrammarSearchRule& r, const GrammarSearchRuleFields& f) -> BOOL {
         switch (r.RuleType) {
         case 12:
         case 10:
@@ -331,9 +341,7 @@ CString CGrammarSearchScan::SearchTargetWord(int category, const CString& entryI
                 t.Replace(u",", u"|");
             }
             CString x;
-            const CString named = category >= 1 && category <= 8 ? CategoryPluralName(category) : CString();
-            if (f.Modification == 4 && f.Parsing.Find(u'^') >= 0 && !named.IsEmpty() &&
-                f.Parsing.Left(named.GetLength()) == named) {
+            if (f.Modification == 4 && f.Parsing.Find(u'^') >= 0 && ParsingNamesCategory(f.Parsing, category)) {
                 if (f.Kind == 0)
                     x = u"|" + f.Morpheme + u"|";
                 else if (f.Kind == 3)
@@ -422,4 +430,202 @@ CString CGrammarSearchScan::SearchWordLabel(CString label)
             return FALSE;
         }
     });
+}
+
+BOOL CGrammarSearchScan::ParsingNamesCategory(const CString& parsing, int category)
+{
+    const CString named = category >= 1 && category <= 8 ? CategoryPluralName(category) : CString();
+    return !named.IsEmpty() && parsing.Left(named.GetLength()) == named;
+}
+
+namespace {
+
+// The pieces of a text between separators (the last one to the end).
+std::vector<CString> Pieces(const CString& text, const CString& separator)
+{
+    std::vector<CString> pieces;
+    int start = 0;
+    for (int at = text.Find(separator); at >= 0; at = text.Find(separator, start)) {
+        pieces.push_back(text.Mid(start, at - start));
+        start = at + separator.GetLength();
+    }
+    pieces.push_back(text.Mid(start));
+    return pieces;
+}
+
+// The text after the first `mark` (empty when there is none).
+CString After(const CString& text, const CString& mark)
+{
+    const int at = text.Find(mark);
+    return at < 0 ? CString() : text.Mid(at + mark.GetLength());
+}
+
+// The text before the first `mark` (all of it when there is none).
+CString Before(const CString& text, const CString& mark)
+{
+    const int at = text.Find(mark);
+    return at < 0 ? text : text.Left(at);
+}
+
+// The "^"-closed items of a text, each as a word-level triple.
+BOOL AnyClosedItemMatches(const CString& text, const CString& key)
+{
+    int start = 0;
+    for (int at = text.Find(u'^'); at >= 0; at = text.Find(u'^', start)) {
+        if (CGrammarSearchMatcher::MatchFeatureList(text.Mid(start, at - start) + u"^^", key))
+            return TRUE;
+        start = at + 1;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+CString CGrammarSearchScan::SearchSemanticFeatures(int category, const CString& wanted)
+{
+    CGrammarSearchMatcher matcher;
+    matcher.Category = category;
+    auto msc = [&](const CString& x) { return matcher.MatchStructureConstituents(x, wanted); };
+    auto mfl = [&](const CString& x) { return CGrammarSearchMatcher::MatchFeatureList(x, wanted); };
+    // The source feature a feature copying rule copies, by the position
+    // chosen at the category's own level.
+    auto sourceFeatureNamed = [&](const GrammarSearchRuleFields& f) {
+        if (f.SourceCategory != category)
+            return FALSE;
+        const std::vector<CString> levels = Pieces(wanted, u"^");
+        const size_t level = category <= 8 ? 0 : category <= 104 ? 1 : 2;
+        const CString positions = level < levels.size() ? levels[level] : CString();
+        const int sourceCount = m_doc.GetFeatureCount(category, FALSE, CString());
+        const std::vector<CString> items = Pieces(positions, u",");
+        for (size_t p = 0; p < items.size(); ++p) {
+            if (items[p].IsEmpty())
+                continue;
+            const int position = static_cast<int>(p) + 1;
+            const BOOL target = position > sourceCount;
+            const CString name =
+                m_doc.GetFeatureName(category, target ? position - sourceCount : position, target, CString());
+            if ((u"^" + f.SourceFeature).Find(u"^" + name + u"^") >= 0)
+                return TRUE;
+        }
+        return FALSE;
+    };
+    auto parsingMatches = [&](const GrammarSearchRuleFields& f) {
+        switch (f.Kind) {
+        case 3:
+            for (const CString& layer : Pieces(f.RulesParsing, u"~!!~")) {
+                CString rest = After(layer, u"|");
+                if (mfl(Before(rest, u">|<")))
+                    return TRUE;
+                while (rest.Find(u'@') >= 0) {
+                    rest = After(rest, u"@");
+                    if (mfl(Before(rest, u"|")))
+                        return TRUE;
+                }
+            }
+            return FALSE;
+        case 4:
+            for (const CString& layer : Pieces(f.RulesParsing, u"~!!~")) {
+                CString rest = After(layer, u"|");
+                if (msc(Before(rest, u">|<")))
+                    return TRUE;
+                while (!rest.IsEmpty()) {
+                    rest = After(rest, u"@");
+                    if (msc(Before(rest, u">|<")))
+                        return TRUE;
+                    rest = After(rest, u">|<");
+                }
+            }
+            return FALSE;
+        case 0:
+        case 2: return mfl(f.RulesParsing);
+        default: return FALSE;
+        }
+    };
+    return WalkReading({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, TRUE,
+        [&](const GrammarSearchRule& r, const GrammarSearchRuleFields& f) -> BOOL {
+        // Spellout rules of other categories are not tested.
+        if ((r.RuleType == 4 || r.RuleType == 14) && r.Category != category)
+            return FALSE;
+        switch (r.RuleType) {
+        case 12:
+        case 10:
+        case 7:
+        case 13: return msc(f.InputStructures) || msc(f.OutputStructures);
+        case 1: {
+            CString structure = f.Structure, output = f.OutputStructures;
+            structure.Replace(u">|<", u"-*-");
+            output.Replace(u">|<", u"-*-");
+            return msc(structure) || msc(output) || sourceFeatureNamed(f);
+        }
+        case 4:
+        case 14:
+            return msc(f.InputStructures) || parsingMatches(f) ||
+                   (f.Modification == 4 && f.Parsing.Find(u'^') >= 0 && ParsingNamesCategory(f.Parsing, category) &&
+                       mfl(After(f.Parsing, u"^") + u"^^"));
+        case 6: return msc(f.InputStructure) || mfl(f.Features);
+        case 8: return (r.Category == category && msc(f.RulesFeatures)) || msc(f.InputStructure) ||
+                       matcher.MatchConstituentList(f.Rule, wanted);
+        case 5: return mfl(f.Features);
+        default: return FALSE;
+        }
+    });
+}
+
+CString CGrammarSearchScan::SearchPhoneticFeatures(const CString& wanted)
+{
+    const CString key = wanted + u"^^";
+    // Exactly five "|"-closed items of a part; one that no "|" follows is empty.
+    auto fiveItemsMatch = [&](CString part) {
+        for (int i = 0; i < 5; ++i) {
+            const int bar = part.Find(u'|');
+            const CString item = bar < 0 ? CString() : part.Left(bar);
+            part = bar < 0 ? CString() : part.Mid(bar + 1);
+            if (CGrammarSearchMatcher::MatchFeatureList(item + u"^^", key))
+                return TRUE;
+        }
+        return FALSE;
+    };
+    std::vector<int> categories = StepCategories(4);
+    CString hits = WalkType(4, categories, FALSE, FALSE, [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f) || f.Kind != 1 || f.RulesParsing.GetLength() < 4)
+            return FALSE;
+        // P1 ^ P2 ^ P3 ^ P4, the last running to the end.
+        std::vector<CString> parts = Pieces(f.RulesParsing.Mid(4), u"^");
+        while (parts.size() > 4) {
+            parts[parts.size() - 2] += u"^" + parts.back();
+            parts.pop_back();
+        }
+        auto part = [&](size_t i) { return i < parts.size() ? parts[i] : CString(); };
+        if (f.RulesParsing[3] == u'0' && (fiveItemsMatch(part(0)) || fiveItemsMatch(part(1))))
+            return TRUE;
+        return f.RulesParsing[2] == u'0' && (fiveItemsMatch(part(2)) || fiveItemsMatch(part(3)));
+    });
+    hits += WalkType(5, {1}, TRUE, FALSE, [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        if (!ReadRule(r, f))
+            return FALSE;
+        if (f.PhoneticFeatures.Left(1) == u"0" && AnyClosedItemMatches(f.PhoneticFeatures.Mid(1), key))
+            return TRUE;
+        if (f.Input.Right(1) == u"^" && AnyClosedItemMatches(f.Input, key))
+            return TRUE;
+        return f.Output.Right(1) == u"^" && AnyClosedItemMatches(f.Output, key);
+    });
+    return hits;
+}
+
+CString CGrammarSearchScan::SearchSourceSemanticFeatures(int category, const CString& wanted)
+{
+    CGrammarSearchMatcher matcher;
+    matcher.Category = category;
+    const BOOL side = TargetSide;
+    TargetSide = FALSE;
+    CString hits = WalkType(2, {1}, TRUE, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+        GrammarSearchRuleFields f;
+        return ReadRule(r, f) &&
+               (matcher.MatchStructureConstituents(f.InputStructures, wanted) ||
+                   matcher.MatchStructureConstituents(f.OutputStructures, wanted));
+    });
+    TargetSide = side;
+    return hits;
 }

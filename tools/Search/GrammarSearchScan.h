@@ -22,6 +22,10 @@ struct GrammarSearchRuleFields {
     CString TargetWord, Parsing, RulesParsing, Morpheme, BaseForm;  // spellout rules
     int Kind = 0, Modification = 0, Status = 0, Category = 0;
     CString ExcludedWords, UserDefinedCategory, Input;              // word morphophonemic rules
+    CString Output, PhoneticFeatures, Features;                     // (Features: clitic rules too)
+    int SourceCategory = 0;                                         // feature copying rules
+    CString SourceFeature;
+    CString RulesFeatures;                                          // phrase structure rules
 };
 
 struct GrammarSearchRule {
@@ -54,6 +58,10 @@ public:
     // `filter` applies the source-language filter on the structure-rule steps.
     CString Walk(const std::vector<int>& steps, BOOL filter,
         const std::function<BOOL(const GrammarSearchRule&)>& test);
+    // The same, with each rule read by its type's reader first (a rule that
+    // cannot be read is no hit).
+    CString WalkReading(const std::vector<int>& steps, BOOL filter,
+        const std::function<BOOL(const GrammarSearchRule&, const GrammarSearchRuleFields&)>& test);
     BOOL SourceLanguageAllows(const GrammarSearchRule& rule);
     // One rule type over the given categories, for the searches with walks
     // of their own.
@@ -83,6 +91,18 @@ public:
     // Spellout rules of a category whose base form is the lexical form
     // ("Stem" or the name of one of the category's forms).
     CString SearchLexicalForm(int category, const CString& formName);
+
+    // Rules that mention the wanted feature values (a word^phrase^clause
+    // triple) of a category (1-8, 101-105).
+    CString SearchSemanticFeatures(int category, const CString& wanted);
+    // Morphophonemic spellout rules and word morphophonemic rules that
+    // mention the wanted phonetic feature values (a word-level spec).
+    CString SearchPhoneticFeatures(const CString& wanted);
+    // The source side's analysing rules that mention the wanted values.
+    CString SearchSourceSemanticFeatures(int category, const CString& wanted);
+    // Whether a spellout rule's parsing begins with the category's plural
+    // name ("Nouns...").
+    static BOOL ParsingNamesCategory(const CString& parsing, int category);
 
     // Rule n of the group with the reader of its rule type; FALSE when it
     // cannot be read.

@@ -187,5 +187,51 @@ TEST_F(GrammarSearchScanTest, UserDefinedWordLabelsInsertedByStructureRules)
     EXPECT_TRUE(scan.SearchWordLabel(u" ").IsEmpty());
 }
 
+TEST_F(GrammarSearchScanTest, SemanticFeaturesOfTheChosenCategoryOnly)
+{
+    AddRule(10, 0, u"Mahlon's rules", u"  marked noun", u"[~|c-,,S,\r\nAfamine~|N-,B,\r\nrun~|V-A,\r\n]~|c-", -1,
+        u"0000", 1);
+    CGrammarSearchScan scan(*m_doc);
+    scan.SourceTextType = 4;
+    const struct {
+        int category;
+        const char16_t* wanted;
+        bool hit;
+    } cases[] = {
+        {1, u",B,^^", true},     // the noun's value
+        {1, u",C,^^", false},    // another value
+        {2, u",B,^^", false},    // the verb has none such
+        {2, u"A,^^", true},
+        {105, u"^^,,S,", true},  // the clause
+        {105, u"^^,,S", true},   // a last position without its comma
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Has(scan.SearchSemanticFeatures(c.category, c.wanted), u"@@10@@Mahlon's rules@1"), c.hit)
+            << c.category << " " << CString(c.wanted).ToUtf8();
+    // The source side has analysing rules of its own, not the project's.
+    EXPECT_FALSE(Has(scan.SearchSourceSemanticFeatures(1, u",B,^^"), u"@@10@@Mahlon's rules@1"));
+    EXPECT_TRUE(scan.TargetSide);
+}
+
+TEST_F(GrammarSearchScanTest, PhoneticFeaturesOfWordMorphophonemicRules)
+{
+    ASSERT_TRUE(m_doc->AddRuleGroup(5, 1, u"Obed's rules", TRUE));
+    auto add = [&](const CString& name, const CString& phonetic, const CString& input, const CString& output) {
+        ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, u"Obed's rules", 1, name, CString(), CString(), 0, phonetic,
+            input, output, CString(), CString(), 1, CString(), CString(), CString(), CString(), CString(), CString()));
+    };
+    add(u"  environment", u"0,V,^A,^", u"x", u"y");   // its environment features
+    add(u"  not examined", u"1,V,^", u"x", u"y");     // "1": only the input and output count
+    add(u"  input", u"1", u",,N^", u"y");
+    add(u"  unclosed", u"0,V,", u"x", u"y");          // an item no "^" closes is not read
+    CGrammarSearchScan scan(*m_doc);
+    const CString hits = scan.SearchPhoneticFeatures(u",V,");
+    EXPECT_TRUE(Has(hits, u"@@5@@Obed's rules@1"));
+    EXPECT_FALSE(Has(hits, u"@@5@@Obed's rules@2"));
+    EXPECT_FALSE(Has(hits, u"@@5@@Obed's rules@4"));
+    EXPECT_TRUE(Has(scan.SearchPhoneticFeatures(u",,N"), u"@@5@@Obed's rules@3"));
+    EXPECT_TRUE(Has(scan.SearchPhoneticFeatures(u"A,"), u"@@5@@Obed's rules@1"));
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -180,6 +180,7 @@ TEST_F(DevelopmentFlowTest, ComplexConceptsOpensTheListPickerOfComplexConcepts)
 
 TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
 {
+    CWindowOpeners::Unregister(OpenerWindow::SearchGrammar);
     ToolRegistration featureSet(OpenerWindow::EditDeepFeatureValues);
     CSystemDevelopmentView* view = OpenOnVerse(1);
     CTestScript::Click(*view, IDC_DV_FEATURE_SET);

@@ -1,0 +1,291 @@
+// The grammar search dialog as the development view opens it: its search
+// types, the lists it fills, the rules it hands the rule picker and what the
+// view takes from it when it closes.
+#include "tools/Search/SearchGrammarDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/StartEndVerseDlg.h"
+#include "docshared/WordFeaturesDlg.h"
+#include "tests/views/Development/DevelopmentFlowFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using Dlg = CSearchGrammarDlg;
+
+class GrammarSearchDlgTest : public DevelopmentFlowTest {
+protected:
+    Dlg* OpenSearch(CSystemDevelopmentView& view)
+    {
+        CTestScript::Click(view, IDC_DV_SEARCH_GRAMMAR);
+        if (!view.m_searchGrammarDlg || !view.m_searchGrammarDlg->HasWindow())
+            return nullptr;
+        return dynamic_cast<Dlg*>(view.m_searchGrammarDlg->Window());
+    }
+    void AddTransferRule(const CString& group, const CString& name, const CString& structure)
+    {
+        if (!m_doc->RuleGroupExists(10, 1, group, TRUE)) {
+            ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, group, TRUE));
+        }
+        m_doc->SaveStructureRule(-1, group, 1, name, CString(), structure, structure, -1, u"0000", CString(),
+            CString(), 1, CString(), CString(), CString(), CString(), 0, CString(), CString(), CString(), 0, TRUE);
+    }
+    static bool Shown(Dlg& d, int id) { return d.GetDlgItem(id)->IsWindowVisible(); }
+};
+
+TEST_F(GrammarSearchDlgTest, EachSearchTypeShowsItsControls)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(view->m_lastToolWindow, 21);
+    const std::vector<CString> types = CTestScript::ComboEntries(*d, Dlg::IDC_SEARCH_TYPE);
+    ASSERT_EQ(types.size(), 14u);
+    EXPECT_EQ(types[1], u"Grammar Topics");
+    EXPECT_EQ(types[13], u"Rules without Grammar Topics");
+    const int all[] = {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY, Dlg::IDC_RESULTS, Dlg::IDC_FEATURES,
+        Dlg::IDC_DESCRIPTION, Dlg::IDC_NAME_EDIT, Dlg::IDC_LEXICAL_SUBSET};
+    for (const int id : all)
+        EXPECT_FALSE(Shown(*d, id)) << id;
+
+    const struct {
+        int type;
+        std::vector<int> shown;
+        const char16_t* label;
+    } cases[] = {
+        {0, {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY}, u"Grammar Topics: "},
+        {1, {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY, Dlg::IDC_RESULTS, Dlg::IDC_LEXICAL_SUBSET},
+            u"Syntactic Category: "},
+        {3, {Dlg::IDC_CATEGORY_LABEL, Dlg::IDC_CATEGORY, Dlg::IDC_FEATURES, Dlg::IDC_DESCRIPTION}, nullptr},
+        {4, {Dlg::IDC_FEATURES, Dlg::IDC_DESCRIPTION}, nullptr},
+        {8, {Dlg::IDC_NAME_EDIT}, nullptr},
+        {9, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, c.type + 1);
+        EXPECT_EQ(d->SearchType, c.type);
+        for (const int id : all)
+            EXPECT_EQ(Shown(*d, id), std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end()) << id;
+        CString label;
+        d->GetDlgItemText(Dlg::IDC_CATEGORY_LABEL, label);
+        if (c.label)
+            EXPECT_EQ(label, c.label);
+    }
+    // The blank entry changes nothing, and searching with it finds nothing.
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 0);
+    EXPECT_FALSE(Shown(*d, Dlg::IDC_CATEGORY));
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"None of the rules contain the specified text."}));
+    EXPECT_TRUE(d->RulesToOpen.IsEmpty());
+    // Phonetic features choose no category, so the picker offers the features without one.
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 5);
+    EXPECT_EQ(d->Category, 0);
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+        EXPECT_EQ(picker.Mode, 22);
+        EXPECT_EQ(picker.Category, 0);
+        picker.FeatureText = u",V,";
+        picker.EndDialog(IDOK);
+    });
+    CTestScript::Click(*d, Dlg::IDC_FEATURES);
+    EXPECT_EQ(d->WantedFeatures, u",V,");
+    // Semantic features of a phrase category open the picker's phrase mode;
+    // choosing another category empties the choice and its description.
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 4);
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 9);
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+        EXPECT_EQ(picker.Mode, 7);
+        EXPECT_EQ(picker.Category, 101);
+        picker.FeatureText = u"^,P,^";
+        picker.EndDialog(IDOK);
+    });
+    CTestScript::Click(*d, Dlg::IDC_FEATURES);
+    EXPECT_EQ(d->WantedFeatures, u"^,P,^");
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 1);
+    EXPECT_TRUE(d->WantedFeatures.IsEmpty());
+    CString description;
+    d->GetDlgItemText(Dlg::IDC_DESCRIPTION, description);
+    EXPECT_TRUE(description.IsEmpty());
+}
+
+TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesReachThePicker)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    AddTransferRule(u"Ruth's rules", u"  famine rule", u"{~|c-\r\nBfamine~|N-~|\r\n}~|");
+    // Two nouns named alike: the second is sense B.
+    const int count = m_doc->GetSourceConceptCount(1);
+    ASSERT_GT(count, 3);
+    m_doc->SourceConceptNames[1][1] = u"famine";
+    m_doc->SourceConceptNames[1][2] = u"famine";
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 2);  // Source Concepts
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 1);     // Nouns
+    EXPECT_EQ(d->Category, 1);
+    const std::vector<CString> concepts = CTestScript::ComboEntries(*d, Dlg::IDC_RESULTS);
+    ASSERT_EQ(static_cast<int>(concepts.size()), count + 1);
+    EXPECT_EQ(concepts[2].Left(13), u"famine - A - ");
+    EXPECT_EQ(concepts[3].Left(13), u"famine - B - ");
+    EXPECT_EQ(d->GetSourceConceptKey(1, 2), u"Bfamine");
+    EXPECT_TRUE(d->GetSourceConceptKey(1, -1).IsEmpty());
+    EXPECT_EQ(static_cast<int>(d->ResultList.GetItemData(3)), 3);
+
+    // Nothing chosen: the search ends without a word.
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    CString listed;
+    m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+        EXPECT_EQ(picker.Mode, 1);
+        EXPECT_EQ(picker.Document, m_doc.get());
+        listed = picker.RulesText;
+        EXPECT_EQ(picker.RuleList.GetItemCount(), 1);
+        picker.EndDialog(IDCANCEL);
+    });
+    CTestScript::Select(*d, Dlg::IDC_RESULTS, 3);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/GrammarSearch.png")));
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_EQ(listed, u"10@@Ruth's rules@1\r\n");
+    EXPECT_NE(d->RulesToOpen.Find(u"@@10@@Ruth's rules@1\r\n"), -1) << d->RulesToOpen.ToUtf8();
+    listed = d->RulesToOpen;
+
+    // Closing asks the view to destroy the window; the view takes the rules
+    // found, and the next opening makes a window on the same object, which
+    // keeps them.
+    CTestScript::Click(*d, IDCANCEL);
+    EXPECT_TRUE(view->m_searchGrammarDlg->HasWindow());
+    QApplication::processEvents();
+    ASSERT_NE(view->m_searchGrammarDlg, nullptr);
+    EXPECT_FALSE(view->m_searchGrammarDlg->HasWindow());
+    EXPECT_EQ(view->m_searchGrammarDlg->Out.resultText, listed);
+    Dlg* again = OpenSearch(*view);
+    ASSERT_EQ(again, d);
+    EXPECT_EQ(again->RulesToOpen, listed);
+    EXPECT_EQ(CTestScript::ComboEntries(*again, Dlg::IDC_CATEGORY).size(), 0u);
+}
+
+TEST_F(GrammarSearchDlgTest, TopicsAreSortedWithoutTouchingTheQuizExpressions)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    m_doc->ExpressionTexts.SetSize(2);
+    m_doc->ExpressionGlosses.SetSize(2);
+    m_doc->ExpressionTexts[0] = u"quiz text";
+    m_doc->ExpressionGlosses[0] = u"quiz gloss";
+    m_doc->SetRuleTopics(u"order/1|agreement/2|clitics/3|");
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 1);
+    const std::vector<CString> topics = CTestScript::ComboEntries(*d, Dlg::IDC_CATEGORY);
+    EXPECT_EQ(topics, (std::vector<CString>{u" ", u"agreement", u"clitics", u"order"}));
+    EXPECT_EQ(m_doc->ExpressionTexts[0], u"quiz text");
+    EXPECT_EQ(m_doc->ExpressionGlosses[0], u"quiz gloss");
+}
+
+TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    AddTransferRule(u"Orpah's rules", u"  Famine first", u"{~|c-\r\n}~|");
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 9);
+    CString typed;
+    d->NameEdit.GetWindowText(typed);
+    EXPECT_EQ(typed, u"  ");
+    CTestScript::SetText(*d, Dlg::IDC_NAME_EDIT, u"  famine FIRST");
+    CString listed;
+    m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+        listed = picker.RulesText;
+        picker.EndDialog(IDCANCEL);
+    });
+    // Each Alt press switches the typing font, in this search type only.
+    CTestScript::Focus(*d, Dlg::IDC_NAME_EDIT);
+    EXPECT_FALSE(d->TypingInTargetFont);
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_TRUE(d->TypingInTargetFont);
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_FALSE(d->TypingInTargetFont);
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_NE(listed.Find(u"10@@Orpah's rules@1\r\n"), -1) << listed.ToUtf8();
+    EXPECT_NE(d->RulesToOpen.Find(u"@@10@@Orpah's rules@1\r\n"), -1);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 8);  // Morphemes: always the target font
+    EXPECT_TRUE(d->TypingInTargetFont);
+    CTestScript::Focus(*d, Dlg::IDC_NAME_EDIT);
+    CTestScript::PressKey(*d, VK_MENU);
+    EXPECT_TRUE(d->TypingInTargetFont);
+}
+
+// The lexical subset lists the nouns of the chosen verses only, each with
+// its number in the whole category; the whole text lists them all again.
+TEST_F(GrammarSearchDlgTest, LexicalSubsetListsTheConceptsOfTheChosenVerses)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 2);
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 1);
+    const size_t whole = CTestScript::ComboEntries(*d, Dlg::IDC_RESULTS).size();
+    auto chooseRange = [&](BOOL entire) {
+        m_script.OnDialogOnce<CStartEndVerseDlg>([entire](CStartEndVerseDlg& range) {
+            range.Entire = entire;
+            range.Book = kRuth;
+            range.Chapter = 1;
+            range.StartVerse = 1;
+            range.EndVerse = 1;
+            range.EndDialog(IDOK);
+        });
+        CTestScript::Click(*d, Dlg::IDC_LEXICAL_SUBSET);
+    };
+    chooseRange(FALSE);
+    EXPECT_TRUE(d->LexicalSubsetActive);
+    const std::vector<CString> subset = CTestScript::ComboEntries(*d, Dlg::IDC_RESULTS);
+    ASSERT_GT(subset.size(), 1u);
+    EXPECT_LT(subset.size(), whole);
+    bool famine = false;
+    for (size_t i = 1; i < subset.size(); ++i) {
+        const int entry = static_cast<int>(d->ResultList.GetItemData(static_cast<int>(i))) - 1;
+        EXPECT_EQ(m_doc->GetOccurrenceMark(1, entry), 1);
+        EXPECT_EQ(subset[i].Left(m_doc->SourceConceptNames[1][entry].GetLength()), m_doc->SourceConceptNames[1][entry]);
+        famine = famine || m_doc->SourceConceptNames[1][entry] == u"famine";
+    }
+    EXPECT_TRUE(famine);  // "there was a famine in the land"
+    chooseRange(TRUE);
+    EXPECT_FALSE(d->LexicalSubsetActive);
+    EXPECT_EQ(CTestScript::ComboEntries(*d, Dlg::IDC_RESULTS).size(), whole);
+}
+
+// Modal, as the Proposition Analysis view opens it: the semantic features
+// only, searched in the source side's analysing rules.
+TEST_F(GrammarSearchDlgTest, ModalWithTheSemanticFeaturesOnly)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    bool ran = false;
+    m_script.OnDialogOnce<Dlg>([&](Dlg& d) {
+        ran = true;
+        EXPECT_TRUE(d.SemanticFeaturesOnly);
+        EXPECT_EQ(CTestScript::ComboEntries(d, Dlg::IDC_SEARCH_TYPE),
+            (std::vector<CString>{u" ", u"Semantic Representation Features"}));
+        CTestScript::Select(d, Dlg::IDC_SEARCH_TYPE, 1);
+        EXPECT_EQ(d.SearchType, 0);
+        EXPECT_TRUE(Shown(d, Dlg::IDC_FEATURES));
+        EXPECT_EQ(CTestScript::ComboEntries(d, Dlg::IDC_CATEGORY).size(), 14u);
+        CTestScript::Select(d, Dlg::IDC_CATEGORY, 9);
+        EXPECT_EQ(d.Category, 101);
+        d.WantedFeatures = u"^,Z,^";
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, Dlg::IDC_SEARCH);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SearchGrammar, in, out, view), IDCANCEL);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"None of the rules contain the specified text."}));
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

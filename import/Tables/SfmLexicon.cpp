@@ -1,5 +1,7 @@
 #include "import/Tables/SfmLexicon.h"
 
+#include "import/Tables/TextLines.h"
+
 #include <algorithm>
 
 namespace {
@@ -48,16 +50,7 @@ SfmLexicon ReadSfmLexicon(const CString& text)
     SfmRecord record;
     bool open = false;  // a field was read since the last "\dt "
     SfmField continued = SfmField::None;
-    const std::u16string_view all = text.view();
-    std::size_t pos = 0;
-    while (pos < all.size()) {
-        std::size_t end = all.find(u'\n', pos);
-        if (end == std::u16string_view::npos)
-            end = all.size();
-        std::u16string_view line = all.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == u'\r')
-            line.remove_suffix(1);
+    for (std::u16string_view line : SplitTextLines(text)) {
         if (line.empty()) {
             continued = SfmField::None;
             continue;

@@ -1,8 +1,11 @@
 // The texts the importers take apart, from mutated samples: an SFM lexicon
 // file (reading ends on any text, every tag of a record is in the tag list
-// once, the texts of an entry keep to the gloss limit) and an annotated
-// example sentence (any text is accepted or refused, never read past).
+// once, the texts of an entry keep to the gloss limit), a .rsf lexicon (every
+// entry ends, italic positions come in pairs within the comment) and an
+// annotated example sentence (any text is accepted or refused, never read
+// past).
 #include "import/Tables/AnnotatedSentence.h"
+#include "import/Tables/LinguaLinksLexicon.h"
 #include "import/Tables/SfmLexicon.h"
 
 #include <algorithm>
@@ -58,6 +61,32 @@ TEST(AnnotatedSentenceFuzz, AnyTextIsAcceptedOrRefused)
                 ASSERT_EQ(s.Clause.Left(3), u"[OC") << fuzz::Hex(input);
             }
             ASSERT_LE(s.Relation.GetLength(), 1) << fuzz::Hex(input);
+        });
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+
+TEST(LinguaLinksLexiconFuzz, EveryEntryEnds)
+{
+    fuzz::Mutator mutator(
+        {u"\\major\r\n\\entryTyp stem\r\n\\base don't\r\n\\sense \r\n\\pos noun\r\n\\gloss <ENG>no\r\n\\def a "
+         u"<IFK>no<>\r\n\\examp\\vern <IFK>x\\trans <ENG>y <IFK>z<>\\-examp\r\n\\-sense \r\n\\-major\r\n",
+         u"\\major\n\\base a\n\\sub\\base b\\-sub \n\\sense \\pos v\\-sense \n\\-major\n"},
+        {u"\\sense ", u"\\-sense ", u"\\sub\\", u"\\-sub", u"\\examp\\", u"\\-examp", u"<IFK>", u"<>", u"\\major",
+         u"\\-major", u"\\", u"\r\n", u"#"});
+    fuzz::Watchdog watchdog;
+    for (int i = 0; i < Inputs; ++i) {
+        const CString input = mutator.Next();
+        watchdog.Run("ParseLinguaLinksEntry", input, [&] {
+            const LinguaLinksFile file = ReadLinguaLinksFile(input);
+            for (const CString& record : {input, file.Records.empty() ? CString() : file.Records[0]})
+                for (const LinguaLinksSense& sense : ParseLinguaLinksEntry(record).Senses) {
+                    const int commas = static_cast<int>(std::count(sense.ItalicPositions.view().begin(),
+                                                                   sense.ItalicPositions.view().end(), u','));
+                    ASSERT_LE(commas, sense.Comment.GetLength() + 1) << fuzz::Hex(input);
+                }
         });
         if (HasFatalFailure())
             return;

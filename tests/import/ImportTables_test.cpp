@@ -1,8 +1,9 @@
 // The text builders of the importers that need no window: the SFM lexicon
-// reader on small lexicon files, the lexical rules of a form description
-// and the annotated example sentences of theta-grid tables.
+// and .rsf readers on small lexicon files, the lexical rules of a form
+// description and the annotated example sentences of theta-grid tables.
 #include "import/Tables/AnnotatedSentence.h"
 #include "import/Tables/FormDescription.h"
+#include "import/Tables/LinguaLinksLexicon.h"
 #include "import/Tables/SfmLexicon.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,46 @@ TEST(AnnotatedSentence, RefusedSentences)
     EXPECT_EQ(AnnotatedSentenceRefusal(u"want", F::NoAgent),
               u"For the event 'want', the agent NP can't be found in the annotated target text.  Please correct "
               u"this situation.");
+}
+
+
+TEST(LinguaLinksLexicon, EntriesOfAFile)
+{
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf"),
+                                text));
+    const LinguaLinksFile file = ReadLinguaLinksFile(text);
+    EXPECT_EQ(file.EntryTypes, (std::vector<CString>{u"stem", u"root"}));
+    // The "\pos" lines of every entry, whatever its type.
+    EXPECT_EQ(file.PartsOfSpeech, (std::vector<CString>{u"noun", u"verb"}));
+    ASSERT_EQ(file.Records.size(), 3u);
+
+    const LinguaLinksEntry dont = ParseLinguaLinksEntry(file.Records[0]);
+    EXPECT_EQ(dont.EntryType, u"stem");
+    EXPECT_EQ(dont.BaseForm, u"don`t");
+    ASSERT_EQ(dont.Senses.size(), 1u);
+    const LinguaLinksSense& refusal = dont.Senses[0];
+    EXPECT_EQ(refusal.PartOfSpeech, u"noun");
+    EXPECT_EQ(refusal.Gloss, u"  refusal");
+    EXPECT_EQ(refusal.Comment, u"  a no said firmly don't go do not go  stop halt  ");
+    // "no", "don't go", "go" and "stop": start and end, 1-based, inclusive.
+    EXPECT_EQ(refusal.ItalicPositions, u"5,6,20,27,36,37,40,43,");
+    EXPECT_FALSE(dont.Defective);
+
+    // The subentry is dropped; a line longer than any read buffer stays whole.
+    const LinguaLinksEntry kamu = ParseLinguaLinksEntry(file.Records[1]);
+    EXPECT_EQ(kamu.EntryType, u"");
+    EXPECT_EQ(kamu.BaseForm, u"kamu");
+    ASSERT_EQ(kamu.Senses.size(), 2u);
+    EXPECT_EQ(kamu.Senses[0].Gloss, u"  water");
+    EXPECT_EQ(kamu.Senses[0].Comment, u"   ");
+    EXPECT_EQ(kamu.Senses[1].Gloss, u"  " + CString(u'x', 1500));
+
+    // A sense without its end stops the entry (it used to read forever).
+    const LinguaLinksEntry lari = ParseLinguaLinksEntry(file.Records[2]);
+    EXPECT_TRUE(lari.Defective);
+    EXPECT_TRUE(lari.Senses.empty());
+    EXPECT_TRUE(ParseLinguaLinksEntry(u"\\sub\\base a").BaseForm.IsEmpty());
 }
 
 }  // namespace

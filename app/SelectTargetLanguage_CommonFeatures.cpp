@@ -326,6 +326,21 @@ CString CSelectTargetLanguage::AddFeatureValueWithUniqueCharacter(int category, 
     const int found = (u"|" + list).Find(u"|" + valueName + u"/");
     if (found >= 0)
         return list.Mid(found + valueName.GetLength() + 1, 1);
+    // A refused value is said, so that no caller stores a letter that the
+    // feature's list never received.
+    auto refuse = [&](LPCTSTR why) {
+        AfxMessageBox(u"The feature value '" + valueName + u"' cannot be added to '" + featureName + u"': " + why);
+        return CString();
+    };
+    bool exists = false;
+    for (int p = doc.GetFeatureCount(category, targetSide, CString()); p >= 1 && !exists; --p)
+        exists = doc.GetFeatureName(category, p, targetSide, CString()) == featureName;
+    if (!exists)
+        return refuse(u"there is no such feature.");
+    // "/" and "|" part a value from its letter and the next value in the
+    // stored list: a name holding either would corrupt it.
+    if (valueName.IsEmpty() || valueName.FindOneOf(u"/|") >= 0)
+        return refuse(u"a value needs a name, and the name may not contain '/' or '|'.");
     const CString allowed = CommonFeatureValueLetters;
     auto isFree = [&](TCHAR c) { return list.Find(u"/" + CString(c) + u"|") < 0; };
     CString letter;
@@ -336,14 +351,7 @@ CString CSelectTargetLanguage::AddFeatureValueWithUniqueCharacter(int category, 
         if (isFree(allowed[i]))
             letter = CString(allowed[i]);
     if (letter.IsEmpty())
-        return letter;
-    // "|" ends a value in the stored list: a name holding one would split
-    // into two values.
-    if (valueName.IsEmpty() || valueName.Find(u'|') >= 0) {
-        AfxMessageBox(u"The feature value '" + valueName + u"' cannot be added to '" + featureName +
-                      u"': a value needs a name, and the name may not contain '|'.");
-        return CString();
-    }
+        return refuse(u"every one of the 62 value letters is in use.");
     list += valueName + u"/" + letter + u"|";
     doc.SetFeatureValues(category, featureName, list, targetSide);
     return letter;

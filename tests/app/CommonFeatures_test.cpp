@@ -366,22 +366,38 @@ TEST_F(CommonFeatures, FeatureValueLetters)
         EXPECT_EQ(view.AddFeatureValueWithUniqueCharacter(2, u"Voice", c.value, TRUE), c.letter) << c.value.ToUtf8();
         EXPECT_EQ(doc.LookupFeatureValues(2, u"Voice", TRUE, CString()), c.list);
     }
-    // A name that would break the stored list is refused with a message.
-    script.AnswerMessageBox(IDOK);
-    EXPECT_EQ(view.AddFeatureValueWithUniqueCharacter(2, u"Voice", u"Middle|Reflexive", TRUE), u"");
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"The feature value 'Middle|Reflexive' cannot be added to "
-                                                          u"'Voice': a value needs a name, and the name may not "
-                                                          u"contain '|'."});
-    EXPECT_EQ(doc.LookupFeatureValues(2, u"Voice", TRUE, CString()), cases[4].list);
-    // Every letter in use: nothing is added.
+    // Whatever cannot be stored is refused with a message and writes nothing:
+    // a name that would break the stored list, a feature without a row, and
+    // a feature whose 62 letters are all in use.
+    const CString before = cases[4].list;
     CString full;
     const CString letters = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
     for (int i = 0; i < letters.GetLength(); ++i)
         full += u"v" + CString::FromUtf8(std::to_string(i)) + u"/" + letters.Mid(i, 1) + u"|";
-    doc.SetFeatureValues(2, u"Voice", full, TRUE);
-    script.ClearMessages();
-    EXPECT_EQ(view.AddFeatureValueWithUniqueCharacter(2, u"Voice", u"New", TRUE), u"");
-    EXPECT_EQ(doc.LookupFeatureValues(2, u"Voice", TRUE, CString()), full);
+    struct Refusal {
+        CString feature, value, list, message;
+    };
+    const Refusal refusals[] = {
+        {u"Voice", u"Middle|Reflexive", before,
+         u"The feature value 'Middle|Reflexive' cannot be added to 'Voice': a value needs a name, and the name may "
+         u"not contain '/' or '|'."},
+        {u"Voice", u"Middle/Reflexive", before,
+         u"The feature value 'Middle/Reflexive' cannot be added to 'Voice': a value needs a name, and the name may "
+         u"not contain '/' or '|'."},
+        {u"Mood", u"Irrealis", u"", u"The feature value 'Irrealis' cannot be added to 'Mood': there is no such feature."},
+        {u"Voice", u"New", full,
+         u"The feature value 'New' cannot be added to 'Voice': every one of the 62 value letters is in use."},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.value.ToUtf8());
+        if (r.list == full)
+            doc.SetFeatureValues(2, u"Voice", full, TRUE);
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(view.AddFeatureValueWithUniqueCharacter(2, r.feature, r.value, TRUE), u"");
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{r.message});
+        EXPECT_EQ(doc.LookupFeatureValues(2, r.feature, TRUE, CString()), r.list);
+    }
 }
 
 TEST_F(CommonFeatures, ImportedFeatureValues)

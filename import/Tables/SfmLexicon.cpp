@@ -1,0 +1,112 @@
+#include "import/Tables/SfmLexicon.h"
+
+#include "import/Tables/TextLines.h"
+
+#include <algorithm>
+
+namespace {
+
+enum class SfmField { None, Lexeme, PartOfSpeech, Gloss, Example, Translation, Date };
+
+struct SfmMarker {
+    LPCTSTR text;
+    SfmField field;
+};
+
+const SfmMarker SfmMarkers[] = {
+    {u"\\lx ", SfmField::Lexeme},  {u"\\ps ", SfmField::PartOfSpeech}, {u"\\gl ", SfmField::Gloss},
+    {u"\\ex ", SfmField::Example}, {u"\\tr ", SfmField::Translation},  {u"\\dt ", SfmField::Date},
+};
+
+CString* SfmFieldOf(SfmRecord& record, SfmField field)
+{
+    switch (field) {
+    case SfmField::Lexeme:
+        return &record.Lexeme;
+    case SfmField::PartOfSpeech:
+        return &record.PartOfSpeech;
+    case SfmField::Gloss:
+        return &record.Gloss;
+    case SfmField::Example:
+        return &record.Example;
+    case SfmField::Translation:
+        return &record.Translation;
+    default:
+        return nullptr;
+    }
+}
+
+bool SfmRecordHasText(const SfmRecord& r)
+{
+    return !(r.Lexeme.IsEmpty() && r.PartOfSpeech.IsEmpty() && r.Gloss.IsEmpty() && r.Example.IsEmpty() &&
+             r.Translation.IsEmpty());
+}
+
+}  // namespace
+
+SfmLexicon ReadSfmLexicon(const CString& text)
+{
+    SfmLexicon lexicon;
+    SfmRecord record;
+    bool open = false;  // a field was read since the last "\dt "
+    SfmField continued = SfmField::None;
+    for (std::u16string_view line : SplitTextLines(text)) {
+        if (line.empty()) {
+            continued = SfmField::None;
+            continue;
+        }
+        if (line.front() != u'\\') {
+            if (CString* value = SfmFieldOf(record, continued)) {
+                *value += u" ";
+                *value += CString(line);
+            }
+            continue;
+        }
+        SfmField field = SfmField::None;
+        for (const SfmMarker& m : SfmMarkers)
+            // "\dt" with its blank trimmed off by an editor still ends the record
+            if (line.substr(0, 3) == std::u16string_view(m.text, 3) && (line.size() == 3 || line[3] == u' ')) {
+                field = m.field;
+                break;
+            }
+        continued = SfmField::None;
+        if (field == SfmField::Date) {
+            lexicon.Records.push_back(record);
+            record = SfmRecord();
+            open = false;
+            continue;
+        }
+        CString* value = SfmFieldOf(record, field);
+        if (!value)
+            continue;
+        // a field given twice in one record keeps the later value
+        *value = CString(line.substr(std::min<std::size_t>(4, line.size())));
+        open = true;
+        if (field == SfmField::PartOfSpeech) {
+            value->TrimRight(u' ');
+            if (!value->IsEmpty() &&
+                std::find(lexicon.Tags.begin(), lexicon.Tags.end(), *value) == lexicon.Tags.end())
+                lexicon.Tags.push_back(*value);
+        }
+        if (field == SfmField::Gloss || field == SfmField::Example || field == SfmField::Translation)
+            continued = field;
+    }
+    if (open && SfmRecordHasText(record))
+        lexicon.Records.push_back(record);
+    return lexicon;
+}
+
+SfmEntryTexts SfmEntryTextsOf(const SfmRecord& record)
+{
+    SfmEntryTexts texts;
+    texts.Gloss = record.Gloss;
+    if (texts.Gloss.GetLength() > SfmGlossLimit)
+        texts.Gloss = texts.Gloss.Left(SfmGlossLimit) + u"...";
+    texts.Example = record.Example;
+    if (!record.Example.IsEmpty() && !record.Translation.IsEmpty())
+        texts.Example += u"|" + record.Translation;
+    for (CString* t : {&texts.Gloss, &texts.Example})
+        if (t->Left(2) != u"  ")
+            *t = u"  " + *t;
+    return texts;
+}

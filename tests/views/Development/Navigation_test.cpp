@@ -181,6 +181,8 @@ TEST_F(DevelopmentFlowTest, ComplexConceptsOpensTheListPickerOfComplexConcepts)
 TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
 {
     ToolRegistration featureSet(OpenerWindow::EditDeepFeatureValues);
+    // As where the program is built without the notes window.
+    CWindowOpeners::Unregister(OpenerWindow::AnalysisNotes);
     CSystemDevelopmentView* view = OpenOnVerse(1);
     CTestScript::Click(*view, IDC_DV_FEATURE_SET);
     CTestScript::Click(*view, IDC_DV_FEATURE_SET);

@@ -167,6 +167,14 @@ TEST_F(AnalysisNotesTest, ThePrefixIsRepairedAndTheRunsAreReadBack)
     EXPECT_EQ(dlg->GetNoteFontRuns(), CString(u"5,9"));
     dlg->ApplyReferenceFontRun(15, 20);
     EXPECT_EQ(dlg->GetNoteFontRuns(), CString(u"5,9,16,20"));
+    // Alt switches the typing font; leaving the editor goes back to Arial.
+    CTestScript::Focus(*dlg, D::IDC_NOTES);
+    for (BOOL reference : {TRUE, FALSE, TRUE}) {
+        CTestScript::PressKey(*dlg, VK_MENU);
+        EXPECT_EQ(dlg->ReferenceFontOn, reference);
+    }
+    CTestScript::Focus(*dlg, IDCANCEL);
+    EXPECT_FALSE(dlg->ReferenceFontOn);
     dlg->TargetSide = FALSE;
     CTestScript::Click(*dlg, D::IDC_SAVE);
     CString fonts;
@@ -250,6 +258,12 @@ TEST_F(AnalysisNotesTest, GrammarTopicsAreAddedRenamedDeletedAndExportedWhole)
         AnswerPrompt(29, u"Mood");
         CTestScript::Click(dlg, D::IDC_NEW_TOPIC);
         EXPECT_EQ(m_doc->GetRuleTopics(), CString(u"Agreement/1|Word Order/3|Mood/4|"));
+        // No rule carries the new topic's number.
+        const CString none = u"None of the rules contain the selected grammar topic.";
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(none, IDOK);
+        CTestScript::Click(dlg, D::IDC_RULES_FOR_TOPIC);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{none});
 
         m_script.AnswerFileDialog(path);
         CTestScript::Click(dlg, D::IDC_EXPORT_NOTES);

@@ -2,7 +2,8 @@
 // absent string ("?" in it) over 8,000 analysed verses, and the ontology's
 // text for 10,000 concepts; and its walks over an 8,000-verse text (the
 // demo passage's analyses over and over from Genesis on), each verse read
-// from the database: occurrence counts, exhaustive lists, theta grids.
+// from the database: occurrence counts, exhaustive lists, theta grids; and
+// the Notes window opened on a grammar of 200 topics.
 #include "views/SourceText/EditTesselView.h"
 #include "views/SourceText/OntologyTextExport.h"
 #include "views/SourceText/SourceTextSearch.h"
@@ -20,6 +21,11 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "platform/ui/CollectedMessages.h"
+#include "bench/support/ProgramStart.h"
+#include "views/AnalysisDialogs/AnalysisDialogWindows.h"
+#include "views/AnalysisDialogs/AnalysisNotesDlg.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -175,5 +181,45 @@ void BM_VerbThetaGridsOf8000Verses(benchmark::State& state)
     });
 }
 BENCHMARK(BM_VerbThetaGridsOf8000Verses)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The target notes on 200 grammar topics, each with a text: the window made
+// (list filled, last topic loaded) and shown.
+void BM_NotesWindowOn200Topics(benchmark::State& state)
+{
+    static CQM1Doc* document = nullptr;
+    static CMainFrame* frame = [] {
+        for (const char* db : {"English.mdb", "Ontology.mdb", "Sample.mdb"})
+            bench::CopyBuilt(db);
+        CMainFrame* started = bench::StartWithEnglish(document, {RegisterAnalysisDialogWindows});
+        CString topics;
+        for (int t = 1; t <= 200; ++t) {
+            CString entry;
+            entry.Format(u"Topic %i/%i|", t, t);
+            topics += entry;
+        }
+        document->SetRuleTopics(topics);
+        document->SaveNotesTopic(u"Topic 200", TRUE, u"  The last topic's note.", CString());
+        document->SetLastNotesTopic(TRUE, u"Topic 200");
+        return started;
+    }();
+    (void)frame;
+    for (auto _ : state) {
+        auto dialog = CAnalysisNotesDlg::ForOwner(frame);
+        dialog->Document = document;
+        dialog->Mode = 4;
+        dialog->Editable = TRUE;
+        dialog->Create();
+        dialog->ShowWindow(SW_SHOW);
+        QApplication::processEvents();
+        if (dialog->TopicCount != 200)
+            state.SkipWithError("the topics were not listed");
+        state.PauseTiming();
+        dialog->DestroyWindow();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NotesWindowOn200Topics)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,9 +91,10 @@ enum class OpenerWindow {
     SearchForStructures,       // WM_USER+22
     GrammarWizard,             // WM_USER+23; In.mode 1 (modeless) or 2 with In.category (modal); after OK
                                // Out.resultText the ResultDescription, Out.notices a new constituent's notice
-    AnalysisNotes,             // WM_USER+24; modal: In.kind 1 analysis or 2 translation notes (3 and 4 the topic
-                               // notes of the source texts and of the target language), In.mode the flag,
-                               // In.book/chapter/verse/sourceTextType
+    AnalysisNotes,             // WM_USER+24; In.kind 1 a verse's analysis or 2 its translation notes (3 and 4 the
+                               // topic notes of the source texts and of the target language), In.mode 1 when
+                               // they may be changed, In.book/chapter/verse/sourceTextType; Out.referenceChanged
+                               // when the verse shown moved, Out.topicsChanged when topics changed
     AlternateAnalyses,         // WM_USER+27; modal: In.mode 1 (choose sentences) and the verse; Out.resultText
                                // one character per sentence ("1" chosen), Out.ruleName the grammar issue
     ArgumentStructure,         // modal: In.mode 2 a verb or 3 an adjective, In.text the concept ("stem-A"),

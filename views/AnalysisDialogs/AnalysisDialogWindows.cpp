@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "views/AnalysisDialogs/AlternateAnalysesDlg.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
+#include "views/AnalysisDialogs/AnalysisNotesDlg.h"
 
 namespace {
 
@@ -39,20 +40,25 @@ void RegisterAlternateAnalysesTemplate()
         }});
 }
 
-class CAlternateAnalysesWindow : public COpenedWindow {
+// A dialog the development view keeps modeless (its close message goes to
+// the owner, which destroys the window) and the other openers run modally.
+// The inputs are taken once, as the window is made: asking again while it
+// shows brings it up as it is, so what it stores stays with the verse it
+// was opened for.
+template <class Dlg>
+class CModelessDialogWindow : public COpenedWindow {
 public:
-    ~CAlternateAnalysesWindow() override
+    ~CModelessDialogWindow() override
     {
         if (m_dialog && m_dialog->GetSafeHwnd())
             m_dialog->DestroyWindow();
     }
-    // The development view's: modeless, WM_USER+27 on close.
     BOOL Create(CWnd* owner) override
     {
         if (!In.doc)
             return FALSE;
         if (!m_dialog)
-            m_dialog = CAlternateAnalysesDlg::ForOwner(owner);
+            m_dialog = Dlg::ForOwner(owner);
         if (m_dialog->GetSafeHwnd())
             return TRUE;
         SetUp(*m_dialog);
@@ -61,6 +67,16 @@ public:
         m_dialog->ShowWindow(SW_SHOW);
         return TRUE;
     }
+    CWnd* Window() override { return m_dialog.get(); }
+
+protected:
+    virtual void SetUp(Dlg& dialog) = 0;
+    std::unique_ptr<Dlg> m_dialog;
+};
+
+// The development view's: modeless, WM_USER+27 on close.
+class CAlternateAnalysesWindow : public CModelessDialogWindow<CAlternateAnalysesDlg> {
+public:
     // Copy to a grammar issue: modal, mode 1; the ticked sentences and the
     // grammar issue come back.
     INT_PTR DoModal(CWnd* parent) override
@@ -76,10 +92,9 @@ public:
         }
         return answer;
     }
-    CWnd* Window() override { return m_dialog.get(); }
 
 private:
-    void SetUp(CAlternateAnalysesDlg& dialog)
+    void SetUp(CAlternateAnalysesDlg& dialog) override
     {
         Out = OpenerResults{};
         dialog.Document = In.doc;
@@ -89,7 +104,6 @@ private:
         dialog.CurrentVerse = In.verse;
         dialog.SourceTextType = In.sourceTextType;
     }
-    std::unique_ptr<CAlternateAnalysesDlg> m_dialog;
 };
 
 void RegisterAnalysisInputTextTemplate()
@@ -132,12 +146,95 @@ public:
     }
 };
 
+
+void RegisterAnalysisNotesTemplate()
+{
+    using D = CAnalysisNotesDlg;
+    // The four small buttons under the editor carry short captions for the
+    // pictures they show elsewhere.
+    AfxRegisterTemplate({.id = D::IDD,
+        .caption = u"Notes",
+        .cx = 655,
+        .cy = 221,
+        .controls = {
+            rc::PushButton(u"<", D::IDC_PREVIOUS, 6, 4, 18, 14),
+            rc::CText(u"", D::IDC_REFERENCE, 26, 4, 99, 14),
+            rc::PushButton(u">", D::IDC_NEXT, 128, 4, 18, 14),
+            rc::PushButton(u"New Topic", D::IDC_NEW_TOPIC, 82, 4, 50, 14),
+            rc::ComboBox(D::IDC_TOPIC, 163, 4, 140, 81, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+            rc::PushButton(u"Rename Topic", D::IDC_RENAME_TOPIC, 327, 4, 54, 14),
+            rc::PushButton(u"Text Preprocessors", D::IDC_TEXT_PREPROCESSORS, 328, 4, 100, 14).Hidden(),
+            rc::PushButton(u"Delete Topic", D::IDC_DELETE_TOPIC, 405, 4, 54, 14),
+            rc::PushButton(u"Rules for this Topic", D::IDC_RULES_FOR_TOPIC, 490, 4, 80, 14).Hidden(),
+            rc::Control(u"", D::IDC_NOTES, CtlClass::RichEdit,
+                ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 6, 24, 642, 172),
+            rc::PushButton(u"Select All", D::IDC_SELECT_ALL, 8, 202, 50, 14).Hidden(),
+            rc::PushButton(u"Cut", D::IDC_CUT, 71, 202, 19, 14),
+            rc::PushButton(u"Copy", D::IDC_COPY, 91, 202, 19, 14),
+            rc::PushButton(u"Paste", D::IDC_PASTE, 111, 202, 19, 14),
+            rc::PushButton(u"Save", D::IDC_SAVE, 140, 202, 19, 14),
+            rc::PushButton(u"", D::IDC_UNUSED_BITMAP, 170, 202, 19, 14).Hidden(),
+            rc::PushButton(u"Export Notes", D::IDC_EXPORT_NOTES, 198, 202, 52, 14).Hidden(),
+            rc::CheckBox(u"Automatically display the Analysis Notes when working in the Grammar Introduction",
+                D::IDC_AUTO_DISPLAY, 6, 203, 276, 9).Hidden(),
+            rc::DefPushButton(u"OK", IDOK, 345, 202, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 409, 202, 50, 14),
+        }});
+}
+
+// The notes of a verse or a topic. In.kind the notes (1 a verse's analysis
+// notes, 2 its translation notes, 3 the source texts' topics, 4 the target
+// language's grammar topics), In.mode 1 when they may be changed, and the
+// verse. Modeless for the development view (WM_USER+24 on close), modal
+// for the others; Out.referenceChanged when the verse shown moved and
+// Out.topicsChanged when topics were added, renamed or deleted.
+class CAnalysisNotesWindow : public CModelessDialogWindow<CAnalysisNotesDlg> {
+public:
+    INT_PTR DoModal(CWnd* parent) override
+    {
+        if (!In.doc)
+            return -1;
+        CAnalysisNotesDlg dialog(parent);
+        SetUp(dialog);
+        const INT_PTR answer = dialog.DoModal();
+        Collect(dialog);
+        return answer;
+    }
+    void CollectResults() override
+    {
+        if (m_dialog)
+            Collect(*m_dialog);
+    }
+
+private:
+    void SetUp(CAnalysisNotesDlg& dialog) override
+    {
+        Out = OpenerResults{};
+        dialog.Document = In.doc;
+        dialog.Mode = In.kind >= 1 && In.kind <= 4 ? In.kind : 1;
+        dialog.Editable = In.mode == 1;
+        dialog.Book = In.book;
+        dialog.Chapter = In.chapter;
+        dialog.Verse = In.verse;
+        dialog.SourceTextType = In.sourceTextType;
+        dialog.ReferenceChanged = dialog.TopicsChanged = FALSE;
+    }
+    void Collect(const CAnalysisNotesDlg& dialog)
+    {
+        Out.referenceChanged = dialog.ReferenceChanged;
+        Out.topicsChanged = dialog.TopicsChanged;
+    }
+};
+
 }  // namespace
 
 void RegisterAnalysisDialogWindows()
 {
     RegisterAlternateAnalysesTemplate();
     RegisterAnalysisInputTextTemplate();
+    RegisterAnalysisNotesTemplate();
+    CWindowOpeners::Register(OpenerWindow::AnalysisNotes,
+        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CAnalysisNotesWindow>()); });
     CWindowOpeners::Register(OpenerWindow::TextEditor,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CAnalysisInputTextWindow>()); });
     CWindowOpeners::Register(OpenerWindow::AlternateAnalyses,

@@ -9,6 +9,8 @@
 BEGIN_MESSAGE_MAP(CAnalysisInputTextDlg, CDialog)
     ON_BN_CLICKED(IDC_SHOW_ONTOLOGY, &CAnalysisInputTextDlg::OnShowOntology)
     ON_BN_CLICKED(IDC_MAP_CONCEPT, &CAnalysisInputTextDlg::OnMapConceptToTargetWord)
+    ON_BN_CLICKED(IDC_CHECK_TEXT, &CAnalysisInputTextDlg::OnCheckText)
+    ON_LBN_DBLCLK(IDC_CHOICES, &CAnalysisInputTextDlg::OnDblclkChoiceList)
 END_MESSAGE_MAP()
 
 CAnalysisInputTextDlg::CAnalysisInputTextDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -48,18 +50,22 @@ BOOL CAnalysisInputTextDlg::OnInitDialog()
                 control->ShowWindow(SW_HIDE);
     }
     GotoDlgCtrl(&TextEdit);
-    if (Mode == 1 && HighlightStart >= 0 && HighlightEnd >= 0) {
-        TextEdit.SetSel(HighlightStart, HighlightEnd);
-        CHARFORMAT2 marked{};
-        marked.cbSize = sizeof(marked);
-        marked.dwMask = CFM_BOLD | CFM_COLOR;
-        marked.dwEffects = CFE_BOLD;
-        marked.crTextColor = RGB(255, 0, 0);
-        TextEdit.SetSelectionCharFormat(marked);
-        TextEdit.SetSel(HighlightEnd, HighlightEnd);
-        TextEdit.UpdateWindow();
-    }
+    if (Mode == 1 && HighlightStart >= 0 && HighlightEnd >= 0)
+        MarkRange(HighlightStart, HighlightEnd);
     return FALSE;
+}
+
+void CAnalysisInputTextDlg::MarkRange(int start, int end)
+{
+    TextEdit.SetSel(start, end);
+    CHARFORMAT2 marked{};
+    marked.cbSize = sizeof(marked);
+    marked.dwMask = CFM_BOLD | CFM_COLOR;
+    marked.dwEffects = CFE_BOLD;
+    marked.crTextColor = RGB(255, 0, 0);
+    TextEdit.SetSelectionCharFormat(marked);
+    TextEdit.SetSel(end, end);
+    TextEdit.UpdateWindow();
 }
 
 void CAnalysisInputTextDlg::OnOK()

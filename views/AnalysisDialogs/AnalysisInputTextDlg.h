@@ -8,6 +8,8 @@
 #include "platform/ui.h"
 #include "shared/RichEdit3Ctrl.h"
 
+#include <initializer_list>
+
 class CQM1Doc;
 
 class CAnalysisInputTextDlg : public CDialog {
@@ -38,11 +40,56 @@ public:
     // third of three rows named go); empty below row 0.
     CString GetConceptLabel(int category, int row);
 
+    // ---- The input text check (target language "Analyzer" only; its
+    // button is kept hidden). The answers go into the text as markup: sense
+    // letters, clause brackets, pronoun referents, joined connectives.
+    int Step = -1;                  // 0-6 (shown as steps 1-7), -1 idle
+    int WordStart = 0, WordEnd = 0; // the current word in Text
+    CString RemainingText;          // steps 2-5: the words not yet taken
+    BOOL AwaitingContinue = FALSE;  // waiting for a typed "]" and Continue
+    int FirstSenseRow = -1;
+
+    BOOL CheckWord(CString word);
+    BOOL CheckVerbSenses(CString word);
+    BOOL CheckAdjectiveSenses(CString word);
+    int FillSenseList(int category, int row);
+    BOOL CheckSubordinator(CString word);
+    BOOL CheckRelativeClauseHead(CString word);
+    CString AskPronounReferent(CString word);
+    void SpaceOutQuotes();
+    static CString CollapseSpaces(CString text);
+    void JoinConnectives();
+    void RunCheckSteps();
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     afx_msg void OnShowOntology();
     afx_msg void OnMapConceptToTargetWord();
+    afx_msg void OnCheckText();
+    afx_msg void OnDblclkChoiceList();
     DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL TargetEntryMatches(int category, const CString& word, BOOL removeMarkup = TRUE) const;
+    BOOL ConceptMatches(int category, const CString& word) const;
+    BOOL CheckSenses(int category, const CString& word);
+    // Takes the next word of `walk` (FALSE when none is left), splitting off
+    // one final punctuation mark, and marks it in the editor.
+    BOOL TakeWord(CString& walk, BOOL splitMark);
+    void MarkWord();
+    // Bold red characters from start up to end; the caret then at end.
+    void MarkRange(int start, int end);
+    BOOL OfferYesNo();
+    void MoveOn(int inserted);
+    void ShowChoice(const CString& label, CRect labelRect, CRect listRect, std::initializer_list<CString> items);
+    void SetStatus(const CString& title);
+    void AskClosingBoundary(int bracketAt);
+    void TakeClosingBoundary();
+    void RefreshText();
+    void HideChoice();
+    void FinishOrAbandon(const CString& title);
+    CString m_word, m_mark;  // the current word and its punctuation mark
+    CString m_walk;          // steps 1 and 6: the copy of Text still to walk
 };

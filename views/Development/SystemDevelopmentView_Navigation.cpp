@@ -245,8 +245,9 @@ void CSystemDevelopmentView::OnAnalysisNotes()
         in.chapter = m_chapter;
         in.verse = m_verse;
         in.sourceTextType = m_sourceTextType;
-        in.mode = 1;
+        in.kind = 1;
         in.mayEdit = m_accessCode == MaintainerAccessCode();
+        in.mode = in.mayEdit ? 1 : 0;
     });
 }
 

@@ -126,8 +126,8 @@ void CDuvuZuzodivEditorDlg::OnAnalysisConventions()
         return;
     OpenerInputs in;
     in.doc = Doc;
-    in.kind = 1;
-    in.mode = 3;
+    in.kind = 3;
+    in.mode = 1;
     in.book = in.chapter = in.verse = 1;
     in.sourceTextType = TextType;
     OpenerResults out;

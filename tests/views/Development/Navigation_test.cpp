@@ -182,6 +182,8 @@ TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
 {
     CWindowOpeners::Unregister(OpenerWindow::SearchGrammar);
     ToolRegistration featureSet(OpenerWindow::EditDeepFeatureValues);
+    // As where the program is built without the notes window.
+    CWindowOpeners::Unregister(OpenerWindow::AnalysisNotes);
     CSystemDevelopmentView* view = OpenOnVerse(1);
     CTestScript::Click(*view, IDC_DV_FEATURE_SET);
     CTestScript::Click(*view, IDC_DV_FEATURE_SET);

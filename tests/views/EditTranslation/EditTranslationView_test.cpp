@@ -22,6 +22,9 @@
 #include "views/GenerateText/TranslationView.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "views/GenerateText/VerseGrammarCommands.h"
+#include "app/OpenerRegistrations.h"
+#include "docshared/ReferenceDlg.h"
+#include "views/AnalysisDialogs/AnalysisNotesDlg.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -694,6 +697,27 @@ TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)
     RightClickRow(*view, 0, 1);
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
     EXPECT_TRUE(m_script.DialogsShown().empty());
+}
+
+// The notes of the view's verse: its analysis notes only show, its
+// translation notes are edited.
+TEST_F(EditTranslationViewTest, NotesButtonsOpenTheNotesOfTheViewsVerse)
+{
+    RegisterOpenerWindows();
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialog<CReferenceDlg>([](CReferenceDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    std::vector<std::vector<int>> opened;
+    for (int button : {IDC_ET_ANALYSIS_NOTES, IDC_ET_TRANSLATION_NOTES}) {
+        m_script.OnDialogOnce<CAnalysisNotesDlg>([&](CAnalysisNotesDlg& dlg) {
+            opened.push_back({dlg.Mode, dlg.Book, dlg.Chapter, dlg.Verse,
+                (dlg.NotesEdit.GetStyle() & ES_READONLY) ? 1 : 0, dlg.GetDlgItem(IDOK)->IsWindowVisible() ? 1 : 0});
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        CTestScript::Click(*view, button);
+    }
+    const int b = view->m_nStartBook, c = view->m_nStartChapter, v = view->m_nStartVerse;
+    EXPECT_EQ(opened, (std::vector<std::vector<int>>{{1, b, c, v, 1, 0}, {2, b, c, v, 0, 1}}));
 }
 
 TEST(VerseGrammarCommands, AChosenClauseIsCopiedWholeWithTheClausesInIt)

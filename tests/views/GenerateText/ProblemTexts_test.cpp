@@ -9,6 +9,8 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/GenerateText/ScanHelpers.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "app/OpenerRegistrations.h"
+#include "views/AnalysisDialogs/AnalysisNotesDlg.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -265,6 +267,7 @@ TEST_F(ProblemTextsTest, NotesCommandsOpenTheNotesOfTheChosenVerse)
 {
     CTranslationView* view = OpenOnBible();
     // Without the notes window both refuse before asking for a reference.
+    CWindowOpeners::Unregister(OpenerWindow::AnalysisNotes);
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TV_ANALYSIS_NOTES);
@@ -284,6 +287,39 @@ TEST_F(ProblemTextsTest, NotesCommandsOpenTheNotesOfTheChosenVerse)
         opened.push_back({in.book, in.chapter, in.verse, in.sourceTextType, in.kind, in.mode});
     EXPECT_EQ(opened, (std::vector<std::vector<int>>{{Ruth, 1, 4, DemoBibleText, 1, 0},
                           {Ruth, 1, 4, DemoBibleText, 2, 1}}));
+}
+
+// The real window: the analysis notes only show, the translation notes are
+// the project's and are stored there.
+TEST_F(ProblemTextsTest, TheNotesWindowShowsAnalysisNotesAndStoresTranslationNotes)
+{
+    RegisterOpenerWindows();
+    CTranslationView* view = OpenOnBible();
+    m_doc->SetDevelopmentReference(Ruth, 1, 4, DemoBibleText);
+    m_doc->SaveVerseNote(Ruth, 1, 4, FALSE, u"  Moabite wives.", CString());
+    m_script.OnDialog<CReferenceDlg>([](CReferenceDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    m_script.OnDialogOnce<CAnalysisNotesDlg>([](CAnalysisNotesDlg& dlg) {
+        CString text;
+        dlg.NotesEdit.GetText(text, 1200);
+        EXPECT_EQ(text, CString(u"  Moabite wives."));
+        EXPECT_EQ(dlg.Mode, 1);
+        EXPECT_TRUE(dlg.NotesEdit.GetStyle() & ES_READONLY);
+        EXPECT_FALSE(dlg.GetDlgItem(IDOK)->IsWindowVisible());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_TV_ANALYSIS_NOTES);
+    m_script.OnDialogOnce<CAnalysisNotesDlg>([](CAnalysisNotesDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 2);
+        EXPECT_FALSE(dlg.NotesEdit.GetStyle() & ES_READONLY);
+        CTestScript::SetText(dlg, CAnalysisNotesDlg::IDC_NOTES, u"  Orpah and Ruth.");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CTestScript::Click(*view, IDC_TV_TRANSLATION_NOTES);
+    CString text, fonts;
+    m_doc->GetVerseNotes(Ruth, 1, 4, TRUE, text, fonts);
+    EXPECT_EQ(text, CString(u"  Orpah and Ruth."));
+    m_doc->GetVerseNotes(Ruth, 1, 4, FALSE, text, fonts);
+    EXPECT_EQ(text, CString(u"  Moabite wives."));
 }
 
 }  // namespace

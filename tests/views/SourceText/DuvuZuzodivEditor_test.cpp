@@ -7,6 +7,8 @@
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/DuvuZuzodivEditorDlg.h"
+#include "app/OpenerRegistrations.h"
+#include "views/AnalysisDialogs/AnalysisNotesDlg.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -70,6 +72,43 @@ TEST_F(DuvuZuzodivEditorTest, TheVerseIsRevisedAndLeftTheWayThePersonChose)
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, question}));
 
     EXPECT_EQ(Run([](D& dlg) { CTestScript::Click(dlg, IDCANCEL); }, out), IDCANCEL);
+}
+
+// Notes edits the verse's analysis notes (the editor's own text first, read
+// back after); Conventions shows the source texts' topics.
+TEST_F(DuvuZuzodivEditorTest, NotesAndConventionsOpenTheNotesWindow)
+{
+    RegisterOpenerWindows();
+    OpenerResults out;
+    std::vector<int> modes;
+    EXPECT_EQ(Run(
+                  [&](D& dlg) {
+                      m_script.OnDialogOnce<CAnalysisNotesDlg>([&](CAnalysisNotesDlg& notes) {
+                          modes.push_back(notes.Mode);
+                          CString text;
+                          notes.NotesEdit.GetText(text, 1200);
+                          EXPECT_EQ(text, CString(u"  a note"));
+                          EXPECT_FALSE(notes.NotesEdit.GetStyle() & ES_READONLY);
+                          CTestScript::SetText(notes, CAnalysisNotesDlg::IDC_NOTES, u"  a better note");
+                          CTestScript::Click(notes, IDOK);
+                      });
+                      ASSERT_TRUE(dlg.GetDlgItem(D::IDC_ANALYSIS_NOTES)->IsWindowEnabled());
+                      CTestScript::Click(dlg, D::IDC_ANALYSIS_NOTES);
+                      EXPECT_EQ(dlg.AnalysisNotes, CString(u"a better note"));
+                      m_script.OnDialogOnce<CAnalysisNotesDlg>([&](CAnalysisNotesDlg& notes) {
+                          modes.push_back(notes.Mode);
+                          EXPECT_FALSE(notes.GetDlgItem(CAnalysisNotesDlg::IDC_NEXT)->IsWindowVisible());
+                          CTestScript::Click(notes, IDCANCEL);
+                      });
+                      CTestScript::Click(dlg, D::IDC_ANALYSIS_CONVENTIONS);
+                      CTestScript::Click(dlg, IDCANCEL);
+                  },
+                  out),
+        IDCANCEL);
+    EXPECT_EQ(modes, (std::vector<int>{1, 3}));
+    CString text, fonts;
+    m_doc->GetVerseNotes(8, 1, 1, FALSE, text, fonts);
+    EXPECT_EQ(text, CString(u"  a better note"));
 }
 
 TEST_F(DuvuZuzodivEditorTest, ExhaustiveOccurrencesOpensTheListOfTheConceptBehindAWord)

@@ -25,6 +25,11 @@ const ArgumentPosition Arguments[] = {
     {u"P", u'b'}, {u"S", u'c'}, {u"s", u'd'}, {u"d", u'e'}, {u"I", 0}, {u"B", 0},
 };
 
+constexpr int ComplexConceptRuleType = 15;
+constexpr int ComplexConceptStructureKind = 8;
+const LPCTSTR ConversionGroup = u"Convert Object Attributes to Events";
+constexpr int CategoriesField = 10;
+
 const LPCTSTR ConstructionComments[] = {
     u"  Attributive Construction",
     u"  Predicative Construction without an Argument",
@@ -73,14 +78,6 @@ CString CThetaGridRuleBuilder::JoinOutputRows(int n) const
     for (int i = 0; i < n && i < WorkRowCount; ++i)
         text += m_OutputSourceWords[i] + u"~|" + m_OutputFeatures[i] + u"^~|" + m_OutputTargetWords[i] + u"\r\n";
     return text;
-}
-
-CString CThetaGridRuleBuilder::SenseLetter(const CStringArray& names, int j)
-{
-    char16_t letter = u'A';
-    for (int k = j; k > 0 && k < names.GetSize() && names[k] == names[k - 1]; --k)
-        ++letter;
-    return CString(letter);
 }
 
 void CThetaGridRuleBuilder::Row(int& n, const CString& word, const CString& features)
@@ -230,8 +227,8 @@ CString CThetaGridRuleBuilder::AddThetaGridRuleGroup(int kind, int first, int po
     const int last = std::min(first + ConceptsPerGroup - 1, count - 1);
     const CString name = CString(kind == 2 ? u"Theta Grid Adjustments for Events "
                                            : u"Theta Grid Adjustments for Object Attributes ")
-        + names[first] + u"-" + SenseLetter(names, first) + u" through " + names[last] + u"-"
-        + SenseLetter(names, last);
+        + names[first] + u"-" + m_doc.GetConceptSenseLetter(category, first) + u" through " + names[last] + u"-"
+        + m_doc.GetConceptSenseLetter(category, last);
     // A rerun finds its groups where the person may since have put them.
     if (m_doc.RuleGroupExists(ThetaGridRuleType, 1, name, TRUE))
         return name;
@@ -254,21 +251,28 @@ void CThetaGridRuleBuilder::WriteRule(int category, const CString& name, const C
                             NoFlags, FALSE, NoFlags, CString(), CString(), ThetaGridStructureKind, TRUE);
 }
 
+int CThetaGridRuleBuilder::BeginRun(int category, const CString& title, CProgressDlg& progress)
+{
+    const int count = std::min<int>(m_doc.GetSourceConceptCount(category),
+                                    static_cast<int>(std::min(m_doc.SourceConceptNames[category].GetSize(),
+                                                              m_doc.SourceConceptFeatures[category].GetSize())));
+    m_bRulesChanged = TRUE;
+    if (count <= 0)
+        return 0;
+    m_doc.ShowWaitCursor();
+    progress.Create();
+    progress.SetTitle(title);
+    return count;
+}
+
 void CThetaGridRuleBuilder::BuildRules(int kind, const CString& title,
                                        const std::function<void(int j, const CString& sense)>& buildOne)
 {
     const int category = kind == 2 ? EventCategory : AttributeCategory;
-    const CStringArray& names = m_doc.SourceConceptNames[category];
-    const CStringArray& grids = m_doc.SourceConceptFeatures[category];
-    const int count = std::min<int>(m_doc.GetSourceConceptCount(category),
-                                    static_cast<int>(std::min(names.GetSize(), grids.GetSize())));
-    m_bRulesChanged = TRUE;
+    CProgressDlg progress;
+    const int count = BeginRun(category, title, progress);
     if (count <= 0)
         return;
-    m_doc.ShowWaitCursor();
-    CProgressDlg progress;
-    progress.Create();
-    progress.SetTitle(title);
     const std::vector<CString> written = m_doc.GetStructureRuleNames(ThetaGridStructureKind, category);
     m_existing = std::set<CString>(written.begin(), written.end());
     int ordinal = 0;
@@ -276,7 +280,7 @@ void CThetaGridRuleBuilder::BuildRules(int kind, const CString& title,
     int inGroup = 0;
     for (int j = 0; j < count; ++j) {
         progress.SetPos(j * 100 / count);
-        buildOne(j, SenseLetter(names, j));
+        buildOne(j, m_doc.GetConceptSenseLetter(category, j));
         // A concept without a rule still takes its place in the group's
         // ninety, as its name does.
         if (++inGroup == ConceptsPerGroup && j + 1 < count) {
@@ -316,4 +320,145 @@ void CThetaGridRuleBuilder::BuildObjectAttributeThetaGridRules()
         if (!structures.IsEmpty())
             WriteRule(AttributeCategory, names[j], sense, structures, comment);
     });
+}
+
+CString CThetaGridRuleBuilder::ConversionCode(int construction)
+{
+    return construction == 3 ? CString(u"11") : construction == 4 ? CString(u"12") : CString();
+}
+
+int CThetaGridRuleBuilder::WriteConversionOutputRows(int construction, const CString& eventName)
+{
+    int n = 0;
+    auto put = [this, &n](const CString& word, const CString& features, LPCTSTR target) {
+        if (n >= WorkRowCount)
+            return;
+        m_OutputSourceWords[n] = word;
+        m_OutputFeatures[n] = features;
+        m_OutputTargetWords[n] = target;
+        ++n;
+    };
+    auto keep = [&](int row) { put(m_InputSourceWords[row], m_InputFeatures[row], u"-1~|0"); };
+    auto keepAs = [&](int row, LPCTSTR features) { put(m_InputSourceWords[row], features, u"-1~|0"); };
+    auto drop = [&](int row) { put(m_InputSourceWords[row], m_InputFeatures[row], u"Delete~|0"); };
+    const CString event = u"A" + eventName;
+    switch (construction) {
+    case 0:
+        keep(0);
+        keep(1);
+        drop(2);
+        drop(3);
+        drop(4);
+        keep(5);
+        put(u"[", u"c-T,D,p,0,0,N,N,N,N,N,N,N,N,N,N,,,,,,,,,,,,,,,,,", u"Insert~|1");
+        put(u"(", u"n-S,A,N,,Y,,,,,,,,,", u"Insert~|1");
+        put(u"Copy5", u"N-", u"-1~|1");
+        put(u")", u"", u"-1~|1");
+        put(u"(", u"v-S,", u"-1~|1");
+        put(event, u"V-P,U,I,N,A,N,^3|Degree->Adjective Degree,", u"Insert~|1");
+        put(u")", u"", u"-1~|1");
+        put(u"]", u"", u"-1~|1");
+        keep(6);
+        keep(7);
+        break;
+    case 1:
+    case 2:
+    case 5:
+        keep(0);
+        keep(1);
+        put(event, u"V-P,U,I,N,A,N,^2|Time,Aspect,Mood,Reflexivity,Polarity,^5|Degree->Adjective Degree,",
+            u"Insert~|1");
+        drop(2);
+        keep(3);
+        drop(4);
+        drop(5);
+        if (construction == 1) {
+            drop(6);
+            keep(7);
+        } else {
+            keepAs(6, u"n-,P,,,,,,,,,,,,");
+            keep(7);
+            drop(8);
+            keep(9);
+        }
+        break;
+    case 3:
+    case 4:
+        for (int row = 0; row <= 4; ++row)
+            keep(row);
+        put(event, u"V-P,U,I,N,A,N,^5|Time,Aspect,Mood,Reflexivity,Polarity,^8|Degree->Adjective Degree,",
+            u"Insert~|1");
+        drop(5);
+        keep(6);
+        drop(7);
+        drop(8);
+        keepAs(9, u"c-P,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,");
+        for (int row = 10; row <= 16; ++row)
+            keep(row);
+        drop(17);
+        keep(18);
+        break;
+    default: break;
+    }
+    return n;
+}
+
+void CThetaGridRuleBuilder::CloseConversionGroup(const CString& firstEvent, const CString& lastEvent)
+{
+    m_doc.RenameRuleGroup(ComplexConceptRuleType, 1, ConversionGroup,
+                          CString(ConversionGroup) + u" (" + firstEvent + u" to " + lastEvent + u")", TRUE);
+}
+
+void CThetaGridRuleBuilder::BuildObjectAttributeConversionRules()
+{
+    const CStringArray& names = m_doc.SourceConceptNames[AttributeCategory];
+    const CStringArray& grids = m_doc.SourceConceptFeatures[AttributeCategory];
+    CProgressDlg progress;
+    const int count = BeginRun(AttributeCategory, u"Building Object Attribute to Event Conversion Rules ...", progress);
+    if (count <= 0)
+        return;
+    const std::vector<CString> written = m_doc.GetStructureRuleNames(ComplexConceptStructureKind, AttributeCategory);
+    std::set<CString> existing(written.begin(), written.end());
+    // The group is made with its first rule and named when it is full or
+    // the run ends, so no group is left empty or under a working name.
+    int inGroup = 0;
+    CString firstEvent;
+    CString lastEvent;
+    for (int j = 0; j < count; ++j) {
+        progress.SetPos(static_cast<int>(j * 100.0 / count));
+        if (m_doc.GetSourceConceptField(AttributeCategory, j, CategoriesField).Left(1) != u"G")
+            continue;
+        const CString sense = m_doc.GetConceptSenseLetter(AttributeCategory, j);
+        const CString eventName = u"be-" + names[j] + u"-" + sense;
+        CString inputs, outputs, codes, comment;
+        for (int construction : AttributeConstructions(grids[j])) {
+            ClearWorkRows();
+            // The comparative is converted from the plain predicative rows.
+            const int rows = WriteAttributeRows(construction == 5 ? 2 : construction, sense + names[j]);
+            inputs += JoinInputRows(rows) + u"-*-";
+            outputs += JoinOutputRows(WriteConversionOutputRows(construction, eventName)) + u"-*-";
+            codes += ConversionCode(construction) + u"-*-";
+            comment += AttributeConstructionComment(construction) + u"\r\n-*-";
+        }
+        const CString rulesName = u"Convert " + names[j] + u"-" + sense + u" to the Event " + eventName;
+        if (inputs.IsEmpty() || !existing.insert(rulesName).second)
+            continue;
+        if (inGroup == 0) {
+            if (!m_doc.RuleGroupExists(ComplexConceptRuleType, 1, ConversionGroup, TRUE))
+                m_doc.AddRuleGroup(ComplexConceptRuleType, 1, ConversionGroup, TRUE);
+            firstEvent = eventName;
+        }
+        m_doc.SaveStructureRule(-1, ConversionGroup, AttributeCategory, rulesName, sense + names[j], inputs, outputs,
+                                SourceLanguageCode(), codes, comment, CString(), FALSE, CString(), CString(), NoFlags,
+                                NoFlags, FALSE, NoFlags, CString(), CString(), ComplexConceptStructureKind, TRUE);
+        lastEvent = eventName;
+        if (++inGroup == ConceptsPerGroup) {
+            CloseConversionGroup(firstEvent, lastEvent);
+            inGroup = 0;
+        }
+    }
+    if (inGroup > 0)
+        CloseConversionGroup(firstEvent, lastEvent);
+    progress.DestroyWindow();
+    m_doc.ShowArrowCursor();
 }

@@ -10,6 +10,7 @@
 
 #include "platform/afx.h"
 
+class CProgressDlg;
 class CQM1Doc;
 
 class CThetaGridRuleBuilder {
@@ -29,6 +30,18 @@ public:
     // is left where it is.
     CString AddThetaGridRuleGroup(int kind, int first, int position);
 
+    // Complex-concept rules (Rules_ComplexConcepts) that turn each object
+    // attribute of the "G" categories into the event "be-" + name + "-" +
+    // sense letter, in groups of ninety named after their first and last
+    // event. Nothing in the program offers it yet. A group holds rules
+    // only, and a rule already there (by name) is not written again.
+    void BuildObjectAttributeConversionRules();
+    // The output rows of one construction whose input rows are written,
+    // for the event word "A" + E; their number.
+    int WriteConversionOutputRows(int construction, const CString& eventName);
+    // The SSDS code of a construction: "11" and "12" for the clausal ones.
+    static CString ConversionCode(int construction);
+
     // The working rows: word and features of the input, word, features and
     // target of the output.
     static constexpr int WorkRowCount = 250;
@@ -38,9 +51,6 @@ public:
     // Rows 0 .. n-1 as "word~|features^~|target\r\n" each.
     CString JoinOutputRows(int n) const;
 
-    // "A" for position j unless the name at j - 1 is the same, then the
-    // letter after that one's.
-    static CString SenseLetter(const CStringArray& names, int j);
     // The structure an event's theta-grid text describes ("" reads as
     // "A________") and the number of rows it took.
     int WriteEventRows(const CString& thetaGrid, const CString& word);
@@ -62,6 +72,9 @@ public:
 
 private:
     int SourceLanguageCode() const;
+    // The number of concepts of a category to build from; when there are
+    // any, the wait cursor and the progress window are up.
+    int BeginRun(int category, const CString& title, CProgressDlg& progress);
     // Walks the concepts of kind 2 (events) or 3 (object attributes) with
     // the progress window, placing the groups; buildOne writes a rule.
     void BuildRules(int kind, const CString& title,
@@ -70,6 +83,9 @@ private:
     // A new rule in the current group, unless one of its name is there.
     void WriteRule(int category, const CString& name, const CString& sense, const CString& structures,
                    const CString& comment);
+
+    // Ends the conversion group being filled with its final name.
+    void CloseConversionGroup(const CString& firstEvent, const CString& lastEvent);
 
     CQM1Doc& m_doc;
     CString m_group;

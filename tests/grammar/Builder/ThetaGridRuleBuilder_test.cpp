@@ -209,5 +209,102 @@ TEST_F(ThetaGridBuilders, AttributesGetAStructurePerConstructionAndCountWithoutO
               (Texts{u"1", u"3", u"1"}));
 }
 
+// The output rows of one structure as "word features target".
+Texts OutputRows(const CString& structure)
+{
+    Texts rows = Rows(structure);
+    for (CString& row : rows) {
+        row.Replace(u"^ ", u" ");
+        row.Replace(u"~|", u" ");
+        row.Replace(u"  ", u" ");
+    }
+    return rows;
+}
+
+TEST(ConversionRows, EachConstructionDeletesTheAttributeAndInsertsItsEvent)
+{
+    CQM1Doc doc;
+    CThetaGridRuleBuilder builder(doc);
+    builder.ClearWorkRows();
+    builder.WriteAttributeRows(0, u"Abig");
+    EXPECT_EQ(OutputRows(builder.JoinOutputRows(builder.WriteConversionOutputRows(0, u"be-big-A"))),
+              (Texts{u"{ c- -1 0", u"( n-,, -1 0", u"( j-,A, Delete 0", u"Abig A- Delete 0", u") Delete 0",
+                     u". N- -1 0", u"[ c-T,D,p,0,0,N,N,N,N,N,N,N,N,N,N,,,,,,,,,,,,,,,,, Insert 1",
+                     u"( n-S,A,N,,Y,,,,,,,,, Insert 1", u"Copy5 N- -1 1", u") -1 1", u"( v-S, -1 1",
+                     u"Abe-big-A V-P,U,I,N,A,N,^3|Degree->Adjective Degree, Insert 1", u") -1 1", u"] -1 1",
+                     u") -1 0", u"} -1 0"}));
+    builder.ClearWorkRows();
+    builder.WriteAttributeRows(2, u"Abig");
+    EXPECT_EQ(OutputRows(builder.JoinOutputRows(builder.WriteConversionOutputRows(5, u"be-big-A"))),
+              (Texts{u"{ c- -1 0", u"( v-,, -1 0",
+                     u"Abe-big-A V-P,U,I,N,A,N,^2|Time,Aspect,Mood,Reflexivity,Polarity,^5|Degree->Adjective Degree, "
+                     u"Insert 1",
+                     u"Dbe V- Delete 0", u") -1 0", u"( j-,P, Delete 0", u"Abig A- Delete 0", u"( n-,P,,,,,,,,,,,, -1 0",
+                     u") -1 0", u") Delete 0", u"} -1 0"}));
+    builder.ClearWorkRows();
+    builder.WriteAttributeRows(4, u"Abig");
+    const Texts clausal = OutputRows(builder.JoinOutputRows(builder.WriteConversionOutputRows(4, u"be-big-A")));
+    ASSERT_EQ(clausal.size(), 20u);
+    EXPECT_EQ(clausal[5], u"Abe-big-A V-P,U,I,N,A,N,^5|Time,Aspect,Mood,Reflexivity,Polarity,^8|Degree->Adjective "
+                          u"Degree, Insert 1");
+    EXPECT_EQ(clausal[10], u"[ c-P,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,, -1 0");
+    EXPECT_EQ(clausal[18], u") Delete 0");
+}
+
+class ConversionBuilder : public ThetaGridBuilders {
+protected:
+    void SetUp() override
+    {
+        ThetaGridBuilders::SetUp();
+        doc.CurrentSourceTextType = 5;
+    }
+};
+
+TEST_F(ConversionBuilder, AttributesOfTheGCategoriesBecomeEventsNinetyRulesToANamedGroup)
+{
+    std::string adjectives = "database \"Ontology.mdb\"\ntable Adjectives\n  ID Counter\n  Roots Text(255)\n"
+                             "  Categories Text(255)\n  rows Roots, Categories\n";
+    std::vector<std::pair<CString, CString>> attributes;
+    for (int i = 0; i < 92; ++i) {
+        const CString name = CString(u"a") + CString(static_cast<char16_t>(u'a' + i / 26)) +
+                             CString(static_cast<char16_t>(u'a' + i % 26));
+        // The second is no "G" attribute; the last has both clausal kinds.
+        attributes.push_back({name, i == 91 ? u"xA__DE" : u"xA"});
+        adjectives += "    \"" + name.ToUtf8() + "\", \"" + (i == 1 ? "N" : "G3") + "\"\n";
+    }
+    folder.Write(adjectives);
+    SetConcepts(3, attributes);
+
+    CThetaGridRuleBuilder builder(doc);
+    builder.BuildObjectAttributeConversionRules();
+    Texts groups;
+    for (int n = 1; n <= doc.GetRuleGroupCount(15, 1, TRUE); ++n)
+        groups.push_back(doc.GetRuleGroupName(15, 1, n, TRUE));
+    EXPECT_EQ(groups, (Texts{u"Convert Object Attributes to Events (be-aaa-A to be-adm-A)",
+                             u"Convert Object Attributes to Events (be-adn-A to be-adn-A)"}));
+    auto column = [this](const CString& sql) {
+        Texts values;
+        EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenQueryRecordset(u"Rules_ComplexConcepts", sql));
+        for (CDaoRecordset& rs = *doc.CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+            values.push_back(rs.GetFieldValue(FirstField).ToString());
+        doc.CloseRecordset();
+        return values;
+    };
+    const CString count = u"SELECT COUNT(*) FROM Rules_ComplexConcepts WHERE SyntacticCategory=3";
+    EXPECT_EQ(column(count), Texts{u"91"});
+    EXPECT_EQ(column(u"SELECT COUNT(*) FROM Rules_ComplexConcepts WHERE TriggerWord='Aaab'"), Texts{u"0"});
+    EXPECT_EQ(column(u"SELECT RulesName || '|' || GroupName || '|' || SSDS || '|' || (Status<>0) FROM "
+                     u"Rules_ComplexConcepts WHERE TriggerWord='Aadn'"),
+              Texts{u"Convert adn-A to the Event be-adn-A|" + groups[1] + u"|-*-11-*-12-*-|0"});
+    EXPECT_TRUE(script.Messages().empty());
+
+    // Run again, it writes nothing and leaves the groups as they are.
+    CThetaGridRuleBuilder again(doc);
+    again.BuildObjectAttributeConversionRules();
+    EXPECT_EQ(column(count), Texts{u"91"});
+    EXPECT_EQ(doc.GetRuleGroupCount(15, 1, TRUE), 2);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

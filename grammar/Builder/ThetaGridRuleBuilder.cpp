@@ -1,6 +1,7 @@
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "document/QM1Doc.h"
 #include "shared/ProgressDlg.h"
@@ -275,6 +276,11 @@ void CThetaGridRuleBuilder::BuildRules(int kind, const CString& title,
         return;
     const std::vector<CString> written = m_doc.GetStructureRuleNames(ThetaGridStructureKind, category);
     m_existing = std::set<CString>(written.begin(), written.end());
+    // Thousands of rows go in as one change of the project; a row that
+    // fails is still reported on its own and the others are kept.
+    std::unique_ptr<CDaoTransaction> change;
+    if (m_doc.OpenDatabase(m_doc.CurrentLanguage))
+        change = m_doc.BeginChange(u"Couldn't update the record--Exception: ");
     int ordinal = 0;
     m_group = AddThetaGridRuleGroup(kind, 0, ordinal);
     int inGroup = 0;
@@ -286,6 +292,13 @@ void CThetaGridRuleBuilder::BuildRules(int kind, const CString& title,
         if (++inGroup == ConceptsPerGroup && j + 1 < count) {
             m_group = AddThetaGridRuleGroup(kind, j + 1, ++ordinal);
             inGroup = 0;
+        }
+    }
+    if (change) {
+        try {
+            change->Commit();
+        } catch (const CDaoException& e) {
+            CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
         }
     }
     progress.DestroyWindow();

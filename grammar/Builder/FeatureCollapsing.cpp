@@ -1,0 +1,142 @@
+#include "grammar/Builder/FeatureCollapsing.h"
+
+#include <algorithm>
+
+namespace FeatureCollapsing {
+
+namespace {
+
+// The "Name/c|" entries of a values text; a last entry without its "|"
+// still counts.
+std::vector<CString> Entries(const CString& text)
+{
+    std::vector<CString> entries;
+    CString rest = text;
+    while (!rest.IsEmpty()) {
+        const int bar = rest.Find(u'|');
+        entries.push_back(bar < 0 ? rest + u"|" : rest.Left(bar + 1));
+        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+    }
+    return entries;
+}
+
+// The code of the value called `name`; 0 when there is none.
+char16_t CodeOf(const CString& featureValues, const CString& name)
+{
+    if (name.IsEmpty())
+        return 0;
+    const CString values = u"|" + featureValues;
+    const CString key = u"|" + name + u"/";
+    const int at = values.Find(key);
+    if (at < 0 || at + key.GetLength() >= values.GetLength())
+        return 0;
+    return values[at + key.GetLength()];
+}
+
+// "Name/c|, Other/d|" -> "Name, Other".
+CString Names(const CString& group)
+{
+    CString names;
+    CString rest = group;
+    for (int slash = rest.Find(u'/'); slash >= 0; slash = rest.Find(u'/')) {
+        names += rest.Left(slash);
+        const int bar = rest.Find(u'|', slash);
+        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+    }
+    return names + rest;
+}
+
+}  // namespace
+
+std::vector<CString> ValueGroups(const CString& featureValues, const CString& rule)
+{
+    std::vector<CString> slots = Entries(featureValues);
+    CString rest = rule;
+    while (!rest.IsEmpty()) {
+        const int comma = rest.Find(u',');
+        const CString entry = comma < 0 ? rest : rest.Left(comma);
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+        if (entry.IsEmpty())
+            continue;
+        const CString movedKey = u"/" + entry.Right(1) + u"|";
+        const CString keptKey = u"/" + entry.Left(1) + u"|";
+        auto moved = std::find_if(slots.begin(), slots.end(), [&](const CString& s) { return s.Find(movedKey) >= 0; });
+        if (moved == slots.end())
+            continue;
+        const CString group = *moved;
+        slots.erase(moved);
+        auto kept = std::find_if(slots.begin(), slots.end(), [&](const CString& s) { return s.Find(keptKey) >= 0; });
+        if (kept != slots.end())
+            *kept += u", " + group;
+    }
+    std::vector<CString> groups;
+    for (const CString& slot : slots)
+        groups.push_back(Names(slot));
+    return groups;
+}
+
+CString DropEntry(const CString& featureValues, const CString& moved, const CString& kept)
+{
+    const char16_t movedCode = CodeOf(featureValues, moved);
+    const char16_t keptCode = CodeOf(featureValues, kept);
+    if (movedCode == 0 || keptCode == 0 || movedCode == keptCode)
+        return CString();
+    return CString(keptCode) + CString(movedCode) + u",";
+}
+
+CString WithoutNewestEntry(const CString& rule)
+{
+    const CString body = rule.Right(1) == u"," ? rule.Left(rule.GetLength() - 1) : rule;
+    const int comma = body.ReverseFind(u',');
+    return comma < 0 ? CString() : body.Left(comma + 1);
+}
+
+CString WithoutCode(const CString& rule, char16_t code)
+{
+    CString kept;
+    CString rest = rule;
+    while (!rest.IsEmpty()) {
+        const int comma = rest.Find(u',');
+        const CString entry = comma < 0 ? rest : rest.Left(comma + 1);
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+        const CString codes = entry.Right(1) == u"," ? entry.Left(entry.GetLength() - 1) : entry;
+        if (codes.Find(code) < 0)
+            kept += entry;
+    }
+    return kept;
+}
+
+BOOL RemoveValue(CString& featureValues, CString& examples, const CString& name, char16_t* removedCode)
+{
+    const std::vector<CString> values = Entries(featureValues);
+    const char16_t code = CodeOf(featureValues, name);
+    if (code == 0)
+        return FALSE;
+    const CString entry = name + u"/" + CString(code) + u"|";
+    CString remaining;
+    int position = -1;
+    for (int k = 0; k < static_cast<int>(values.size()); ++k) {
+        if (position < 0 && values[k] == entry)
+            position = k;
+        else
+            remaining += values[k];
+    }
+    if (position < 0)
+        return FALSE;
+    featureValues = remaining;
+    // One example per value, in value order; a shorter list stays as it is.
+    int start = 0;
+    for (int k = 0; k < position && start >= 0; ++k) {
+        const int bar = examples.Find(u'|', start);
+        start = bar < 0 ? -1 : bar + 1;
+    }
+    if (start >= 0 && start < examples.GetLength()) {
+        const int bar = examples.Find(u'|', start);
+        examples = examples.Left(start) + (bar < 0 ? CString() : examples.Mid(bar + 1));
+    }
+    if (removedCode)
+        *removedCode = code;
+    return TRUE;
+}
+
+}  // namespace FeatureCollapsing

@@ -1,0 +1,33 @@
+// The collapsing rule of a source feature: entries "KM," each combining
+// the value coded M into the value coded K, newest last. The values are
+// the feature's "Name/c|" entries.
+#pragma once
+
+#include <vector>
+
+#include "platform/afx.h"
+
+namespace FeatureCollapsing {
+
+// The groups the values form under the rule, in value order, each its
+// names joined by ", " (the value that stays first). An entry naming no
+// value changes nothing; one whose kept value is gone hides the moved one.
+std::vector<CString> ValueGroups(const CString& featureValues, const CString& rule);
+
+// The entry that dropping value `moved` on the group whose first name is
+// `kept` appends; empty when either names no value of the feature (a drop
+// on the tree's root) or both are the same value.
+CString DropEntry(const CString& featureValues, const CString& moved, const CString& kept);
+
+// The rule without its newest entry (entries of any length).
+CString WithoutNewestEntry(const CString& rule);
+
+// The rule without the entries that name the code of a deleted value, so
+// that no group vanishes with it.
+CString WithoutCode(const CString& rule, char16_t code);
+
+// The values and examples without the value `name` (and the example at its
+// position); FALSE, and nothing changed, when the value is not there.
+BOOL RemoveValue(CString& featureValues, CString& examples, const CString& name, char16_t* removedCode = nullptr);
+
+}  // namespace FeatureCollapsing

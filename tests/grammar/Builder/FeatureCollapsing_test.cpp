@@ -1,0 +1,73 @@
+#include "grammar/Builder/FeatureCollapsing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using Texts = std::vector<CString>;
+const CString Number = u"Singular/S|Plural/P|Dual/D|Trial/T|Quadrial/Q|";
+
+TEST(FeatureCollapsing, TheRuleGroupsTheValuesItCombines)
+{
+    const struct {
+        const char16_t* rule;
+        Texts groups;
+    } cases[] = {
+        {u"", {u"Singular", u"Plural", u"Dual", u"Trial", u"Quadrial"}},
+        {u"PD,PT,PQ,", {u"Singular", u"Plural, Dual, Trial, Quadrial"}},
+        // Moving P moves its whole group.
+        {u"PD,SP,", {u"Singular, Plural, Dual", u"Trial", u"Quadrial"}},
+        // A moved code that is no value changes nothing; a kept one hides
+        // the moved group.
+        {u"PX,", {u"Singular", u"Plural", u"Dual", u"Trial", u"Quadrial"}},
+        {u"XD,", {u"Singular", u"Plural", u"Trial", u"Quadrial"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FeatureCollapsing::ValueGroups(Number, c.rule), c.groups) << (&c - cases);
+}
+
+TEST(FeatureCollapsing, ADropNamesTwoValuesOfTheFeatureOrStoresNothing)
+{
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Dual", u"Plural"), u"PD,");
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Singular", u"Plural"), u"PS,");
+    // The root (" Noun - Number"), a value onto itself, a name that only
+    // begins like a value.
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Dual", u" Noun - Number"), CString());
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Dual", u"Dual"), CString());
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Du", u"Plural"), CString());
+}
+
+TEST(FeatureCollapsing, UndoTakesTheNewestEntryAndADeletedValueLeavesTheRule)
+{
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u"PD,PT,"), u"PD,");
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u"PD,"), CString());
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u""), CString());
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u"H1a,H2b,"), u"H1a,");
+
+    // Deleting Plural, the kept value of a group, keeps Dual and Trial shown.
+    CString values = Number;
+    CString examples = u"one|two|a pair|three|four|";
+    char16_t code = 0;
+    ASSERT_TRUE(FeatureCollapsing::RemoveValue(values, examples, u"Plural", &code));
+    EXPECT_EQ(values, u"Singular/S|Dual/D|Trial/T|Quadrial/Q|");
+    EXPECT_EQ(examples, u"one|a pair|three|four|");
+    const CString rule = FeatureCollapsing::WithoutCode(u"PD,PT,SQ,", code);
+    EXPECT_EQ(rule, u"SQ,");
+    EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule), (Texts{u"Singular, Quadrial", u"Dual", u"Trial"}));
+
+    // The first value takes the first example; a short list stays.
+    examples = u"only";
+    ASSERT_TRUE(FeatureCollapsing::RemoveValue(values, examples, u"Dual"));
+    EXPECT_EQ(examples, u"only");
+    examples = u"s|t|q|";
+    ASSERT_TRUE(FeatureCollapsing::RemoveValue(values, examples, u"Singular"));
+    EXPECT_EQ(examples, u"t|q|");
+    EXPECT_EQ(values, u"Trial/T|Quadrial/Q|");
+    EXPECT_FALSE(FeatureCollapsing::RemoveValue(values, examples, u"Plural"));
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "document/QM1Doc.h"
+#include "platform/ui.h"
+
 namespace FeatureCollapsing {
 
 namespace {
@@ -136,6 +139,44 @@ BOOL RemoveValue(CString& featureValues, CString& examples, const CString& name,
     }
     if (removedCode)
         *removedCode = code;
+    return TRUE;
+}
+
+BOOL StoreDrop(CQM1Doc& doc, int category, const CString& featureName, const CString& dragged,
+               const CString& target)
+{
+    const int comma = target.Find(u',');
+    const CString kept = comma < 0 ? target : target.Left(comma);
+    if (dragged.Find(u',') >= 0) {
+        CString message;
+        message.Format(u"You cannot move a feature value that already has other values moved to it.  If you really "
+                       u"want to combine %s with %s, please click the Reset button and start over.",
+                       dragged.Left(dragged.Find(u',')), kept);
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    const CString entry = DropEntry(doc.LookupFeatureValues(category, featureName, FALSE, CString()), dragged, kept);
+    if (entry.IsEmpty())
+        return FALSE;
+    doc.SetFeatureCollapsingRules(category, featureName,
+                                  doc.GetFeatureCollapsingRules(category, featureName, CString()) + entry);
+    return TRUE;
+}
+
+BOOL DeleteValue(CQM1Doc& doc, int category, const CString& featureName, const CString& name)
+{
+    CString values = doc.LookupFeatureValues(category, featureName, FALSE, CString());
+    CString examples = doc.GetFeatureExamples(category, featureName);
+    char16_t code = 0;
+    if (!RemoveValue(values, examples, name, &code))
+        return FALSE;
+    if (!doc.SaveFeature(category, featureName, values, CString(), CString(), FALSE))
+        return FALSE;
+    doc.SetFeatureExamples(category, featureName, examples);
+    const CString rule = doc.GetFeatureCollapsingRules(category, featureName, CString());
+    const CString kept = WithoutCode(rule, code);
+    if (kept != rule)
+        doc.SetFeatureCollapsingRules(category, featureName, kept);
     return TRUE;
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/afx.h"
 
+class CQM1Doc;
+
 namespace FeatureCollapsing {
 
 // The groups the values form under the rule, in value order, each its
@@ -29,5 +31,16 @@ CString WithoutCode(const CString& rule, char16_t code);
 // The values and examples without the value `name` (and the example at its
 // position); FALSE, and nothing changed, when the value is not there.
 BOOL RemoveValue(CString& featureValues, CString& examples, const CString& name, char16_t* removedCode = nullptr);
+
+// What the value tree's handlers store, for a source feature of the
+// current project. A drop of a value (the dragged item's text) on a group
+// (its first name) appends its entry; a group with values in it is refused
+// with a message, and a drop that names no value stores nothing. FALSE when
+// nothing was stored.
+BOOL StoreDrop(CQM1Doc& doc, int category, const CString& featureName, const CString& dragged,
+               const CString& target);
+// Deletes a value with its example, and takes the rule's entries naming
+// its code out with it. FALSE when the value is not there.
+BOOL DeleteValue(CQM1Doc& doc, int category, const CString& featureName, const CString& name);
 
 }  // namespace FeatureCollapsing

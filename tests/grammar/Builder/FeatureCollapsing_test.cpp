@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include "document/QM1Doc.h"
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -67,6 +71,46 @@ TEST(FeatureCollapsing, UndoTakesTheNewestEntryAndADeletedValueLeavesTheRule)
     EXPECT_EQ(examples, u"t|q|");
     EXPECT_EQ(values, u"Trial/T|Quadrial/Q|");
     EXPECT_FALSE(FeatureCollapsing::RemoveValue(values, examples, u"Plural"));
+}
+
+TEST(FeatureCollapsingStore, DropsAndDeletionsAreStoredForTheFeature)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    ASSERT_TRUE(doc.SaveFeature(1, u"Count", Number, CString(), CString(), FALSE));
+    doc.SetFeatureExamples(1, u"Count", u"one|two|a pair|three|four|");
+    auto rule = [&doc] {
+        CQM1Doc reader;
+        reader.CurrentLanguage = u"English";
+        return reader.GetFeatureCollapsingRules(1, u"Count", CString());
+    };
+
+    EXPECT_TRUE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Dual", u"Plural"));
+    EXPECT_TRUE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Trial", u"Plural, Dual"));
+    EXPECT_EQ(rule(), u"PD,PT,");
+    // On the root, and a group dragged: nothing stored, the group refused.
+    EXPECT_FALSE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Quadrial", u" Noun - Count"));
+    script.AnswerMessageBox(u"You cannot move a feature value that already has other values moved to it.  If you "
+                            u"really want to combine Plural with Singular, please click the Reset button and start "
+                            u"over.",
+                            IDOK);
+    EXPECT_FALSE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Plural, Dual, Trial", u"Singular"));
+    EXPECT_EQ(rule(), u"PD,PT,");
+
+    // Deleting Plural keeps Dual and Trial shown, each on its own.
+    ASSERT_TRUE(FeatureCollapsing::DeleteValue(doc, 1, u"Count", u"Plural"));
+    EXPECT_EQ(rule(), CString());
+    CQM1Doc reader;
+    reader.CurrentLanguage = u"English";
+    const CString values = reader.LookupFeatureValues(1, u"Count", FALSE, CString());
+    EXPECT_EQ(values, u"Singular/S|Dual/D|Trial/T|Quadrial/Q|");
+    EXPECT_EQ(reader.GetFeatureExamples(1, u"Count"), u"one|a pair|three|four|");
+    EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule()), (Texts{u"Singular", u"Dual", u"Trial", u"Quadrial"}));
+    EXPECT_FALSE(FeatureCollapsing::DeleteValue(doc, 1, u"Count", u"Plural"));
+    EXPECT_TRUE(script.Messages().size() == 1) << script.Messages().size();
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -180,4 +180,69 @@ BOOL DeleteValue(CQM1Doc& doc, int category, const CString& featureName, const C
     return TRUE;
 }
 
+Preset DefaultRule(int category, const CString& featureName)
+{
+    if (category == 1 && featureName == u"Number")
+        return {u"Singular / Plural", u"PD,PT,PQ,"};
+    if (category == 1 && featureName == u"Person")
+        return {u"First / Second / Third", u"1A,1B,1D,2C,"};
+    if (category == 2 && featureName == u"Time")
+        return {u"Past / Present / Future", u"YD,YA,Ya,Yb,Yc,Yd,Ye,Yf,Yg,Yh,Yi,Yq,Yr,ZE,ZF,Zj,Zk,Zl,Zm,Zn,Zo,Zs,Zp,PT,"};
+    return {};
+}
+
+namespace {
+
+// The code of a value the preset needs: its own when the feature has it,
+// else `wanted` or a digit, whichever the feature and the preset's other
+// entries leave free. The value goes in front of the others at once.
+char16_t AddPresetValue(CQM1Doc& doc, int category, const CString& featureName, const CString& name,
+                        char16_t wanted, const CString& rule, CString& added)
+{
+    const CString values = doc.LookupFeatureValues(category, featureName, FALSE, CString());
+    if (const char16_t own = CodeOf(values, name))
+        return own;
+    const CString candidates = CString(wanted) + u"1234567890";
+    for (int i = 0; i < candidates.GetLength(); ++i) {
+        const CString code = candidates.Mid(i, 1);
+        if (values.Find(u"/" + code + u"|") >= 0 || (i > 0 && rule.Find(code) >= 0))
+            continue;
+        const int at = added.GetLength();
+        added += name + u"/" + code + u"|";
+        doc.SetFeatureValues(category, featureName, added + values.Mid(at), FALSE);
+        return code[0];
+    }
+    return 0;
+}
+
+}  // namespace
+
+BOOL ApplyDefaultRule(CQM1Doc& doc, int category, const CString& featureName)
+{
+    CString rule = DefaultRule(category, featureName).rule;
+    if (rule.IsEmpty())
+        return FALSE;
+    if (!doc.GetFeatureCollapsingRules(category, featureName, CString()).IsEmpty()) {
+        CString question;
+        question.Format(u"This replaces the values combined so far for %s.  Do you want to go on?", featureName);
+        if (AfxMessageBox(question, MB_YESNO) != IDYES)
+            return FALSE;
+    }
+    if (category == 2) {
+        CString added;
+        const char16_t past = AddPresetValue(doc, category, featureName, u"Past", u'Y', rule, added);
+        const char16_t future = AddPresetValue(doc, category, featureName, u"Future", u'Z', rule, added);
+        if (past == 0 || future == 0)
+            return FALSE;
+        for (int i = 0; i < rule.GetLength(); i += 3) {
+            if (rule[i] == u'Y')
+                rule.SetAt(i, past);
+            else if (rule[i] == u'Z')
+                rule.SetAt(i, future);
+        }
+    }
+    doc.SetFeatureCollapsingRules(category, featureName, rule);
+    return TRUE;
+}
+
 }  // namespace FeatureCollapsing

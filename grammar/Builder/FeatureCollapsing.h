@@ -43,4 +43,17 @@ BOOL StoreDrop(CQM1Doc& doc, int category, const CString& featureName, const CSt
 // its code out with it. FALSE when the value is not there.
 BOOL DeleteValue(CQM1Doc& doc, int category, const CString& featureName, const CString& name);
 
+// The preset of a feature, chosen by its name: Noun "Number" and "Person",
+// Verb "Time"; the button's caption and the rule, or empty texts.
+struct Preset {
+    CString caption;
+    CString rule;
+};
+Preset DefaultRule(int category, const CString& featureName);
+// Writes the preset over the feature's rule, asking first when the rule
+// combines values already. For "Time" the values gain Past and Future
+// first, under codes the feature does not use yet. FALSE when nothing was
+// written.
+BOOL ApplyDefaultRule(CQM1Doc& doc, int category, const CString& featureName);
+
 }  // namespace FeatureCollapsing

@@ -113,5 +113,42 @@ TEST(FeatureCollapsingStore, DropsAndDeletionsAreStoredForTheFeature)
     EXPECT_TRUE(script.Messages().size() == 1) << script.Messages().size();
 }
 
+TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesAfterAskingAndTakesFreeCodes)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    EXPECT_EQ(FeatureCollapsing::DefaultRule(1, u"Number").caption, u"Singular / Plural");
+    EXPECT_EQ(FeatureCollapsing::DefaultRule(1, u"Time").rule, CString());
+    // A feature in another place than the preset's has none.
+    EXPECT_FALSE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Count"));
+
+    ASSERT_TRUE(doc.SaveFeature(1, u"Number", Number, CString(), CString(), FALSE));
+    doc.SetFeatureCollapsingRules(1, u"Number", u"SP,");
+    const CString question = u"This replaces the values combined so far for Number.  Do you want to go on?";
+    script.AnswerMessageBox(question, IDNO);
+    EXPECT_FALSE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Number"));
+    EXPECT_EQ(doc.GetFeatureCollapsingRules(1, u"Number", CString()), u"SP,");
+    script.AnswerMessageBox(question, IDYES);
+    EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Number"));
+    EXPECT_EQ(doc.GetFeatureCollapsingRules(1, u"Number", CString()), u"PD,PT,PQ,");
+
+    // Y is taken: Past gets a code of its own, and the rule follows it;
+    // a second press adds nothing.
+    ASSERT_TRUE(doc.SaveFeature(2, u"Time", u"Present/P|Yonder/Y|Distant/D|", CString(), CString(), FALSE));
+    doc.SetFeatureCollapsingRules(2, u"Time", CString());
+    EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 2, u"Time"));
+    script.AnswerMessageBox(u"This replaces the values combined so far for Time.  Do you want to go on?", IDYES);
+    EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 2, u"Time"));
+    const CString values = doc.LookupFeatureValues(2, u"Time", FALSE, CString());
+    EXPECT_EQ(values, u"Past/1|Future/Z|Present/P|Yonder/Y|Distant/D|");
+    const CString rule = doc.GetFeatureCollapsingRules(2, u"Time", CString());
+    EXPECT_EQ(rule.Left(9), u"1D,1A,1a,");
+    EXPECT_EQ(rule.Find(u"Y"), -1);
+    EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule)[0], u"Past, Distant");
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/OpenerRegistrations.h"
 
+#include "app/SelectTargetLanguage.h"
+
 #include "docshared/ComplexConceptsList.h"
 #include "docshared/EntryDialogWindows.h"
 #include "editors/Clitic/CliticRuleWindow.h"
@@ -19,6 +21,7 @@
 #include "views/Quiz/QuizWindows.h"
 #include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
+#include "grammar/Builder/ThetaGridRuleBuilder.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
 #include "ontology/OntologyWindows.h"
@@ -56,6 +59,13 @@ public:
 
 void RegisterOpenerWindows()
 {
+    // Every new project starts with switched-off theta-grid adjustment rules
+    // for its object attributes and events, made without a question.
+    CSelectTargetLanguage::BuildThetaGridRules = [](CQM1Doc& doc) {
+        CThetaGridRuleBuilder builder(doc);
+        builder.BuildObjectAttributeThetaGridRules();
+        builder.BuildEventThetaGridRules();
+    };
     // "Other Grammars": the Lexical Rules dialog embedded in the development view.
     RegisterLexicalRulesTool();
     // The development view's "Setup": the development setup sheet.

@@ -1499,6 +1499,9 @@ public:
                           CString* userDefinedInsertions, CString* ignorePhrasalEmbedding,
                           CString* ignoreClausalEmbedding, int* includePreviousVerse, CString* continueExecution,
                           CString* executePSRs, CString* grammarTopics, int kind, CString databaseName);
+    // The names of the rules of a category in a project kind's table of the
+    // current project, in ID order; empty when it cannot be read.
+    std::vector<CString> GetStructureRuleNames(int kind, int category);
     // Appends (row -1) or rewrites the row at a position; project kinds in
     // the current project. A row outside the table writes nothing.
     void SaveStructureRule(int row, CString groupName, int category, CString rulesName, CString triggerWord,

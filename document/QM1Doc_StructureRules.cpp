@@ -35,6 +35,21 @@ CString CQM1Doc::StructureRuleTable(int kind)
     }
 }
 
+std::vector<CString> CQM1Doc::GetStructureRuleNames(int kind, int category)
+{
+    std::vector<CString> names;
+    if (!IsProjectStructureKind(kind) || !OpenDatabase(CurrentLanguage))
+        return names;
+    const CString table = StructureRuleTable(kind);
+    if (!OpenQueryRecordset(table, u"SELECT RulesName FROM " + table + u" WHERE SyntacticCategory=?",
+                            {COleVariant(category)}))
+        return names;
+    for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+        names.push_back(rs.GetFieldValue(u"RulesName").ToString());
+    CloseRecordset();
+    return names;
+}
+
 int CQM1Doc::LoadStructureRule(CString groupName, int n, int* category, CString* rulesName, CString* triggerWord,
                                CString* inputStructures, CString* outputStructures, int* sourceLanguage,
                                CString* ssds, CString* comment, CString* commentFonts, int* status,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ImportZARNComponentsDlg.h"
+#include "app/OpenerRegistrations.h"
 #include "app/NewTLName.h"
 #include "document/RecordsetValues.h"
 #include "tests/support/MainFrameFixture.h"
@@ -20,10 +21,13 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 
+const int FirstField = 0;
+
 class SelectTargetLanguageTest : public MainViewTest {
 protected:
     void TearDown() override
     {
+        CSelectTargetLanguage::BuildThetaGridRules = nullptr;
         MainViewTest::TearDown();
     }
     // The frame on the start view with `language` open, then view 14 chosen
@@ -214,6 +218,39 @@ TEST_F(SelectTargetLanguageTest, OnAWideMonitorTheChosenFontAlphabetAndWideSetup
     EXPECT_EQ(m_doc->GetDevelopmentSetup().Mid(5, 1), u"1");
     // The project open before keeps its own setup.
     EXPECT_EQ(Setting(u"English", u"DevelopmentSetup"), Setting(u"Sample", u"DevelopmentSetup"));
+}
+
+TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheThetaGridRulesOfItsEventsAndObjectAttributes)
+{
+    // The program's own steps of a new project, as it starts them.
+    RegisterOpenerWindows();
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int events = m_doc->GetSourceConceptCount(2);
+    ASSERT_GT(events, 0);
+    TypeNewName(u"Kala");
+    m_script.CancelFontDialog();
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+
+    // One switched-off rule per event, grouped ninety to a group, with no
+    // question asked; the project open before gets none.
+    auto count = [](const CString& project, const CString& where) {
+        CQM1Doc reader;
+        EXPECT_TRUE(reader.OpenDatabase(project));
+        EXPECT_TRUE(reader.OpenQueryRecordset(u"Rules_ThetaGridAdjustments",
+                                              u"SELECT COUNT(*) FROM Rules_ThetaGridAdjustments WHERE " + where));
+        return reader.CurrentRecordset->GetFieldValue(FirstField).ToString();
+    };
+    CString eventCount;
+    eventCount.Format(u"%d", events);
+    EXPECT_EQ(count(u"Kala", u"SyntacticCategory=2"), eventCount);
+    EXPECT_EQ(count(u"Kala", u"SyntacticCategory=2 AND Status<>0"), u"0");
+    EXPECT_EQ(count(u"English", u"RulesName LIKE 'Theta Grid Adjustment for %'"), u"0");
+    EXPECT_EQ(m_doc->GetRuleGroupName(12, 1, 1, TRUE).Left(34), u"Theta Grid Adjustments for Events ");
+    EXPECT_EQ(m_doc->GetRuleGroupCount(12, 1, TRUE) >= (events + 89) / 90, TRUE);
+    EXPECT_TRUE(m_script.MessageTexts().size() == 1) << m_script.MessageTexts().size();
 }
 
 TEST_F(SelectTargetLanguageTest, BrowseOpensAProjectElsewhereButNeverOneOfTheSystemsOwnDatabases)

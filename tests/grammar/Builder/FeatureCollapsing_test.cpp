@@ -1,0 +1,154 @@
+#include "grammar/Builder/FeatureCollapsing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "document/QM1Doc.h"
+#include "platform/testing.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using Texts = std::vector<CString>;
+const CString Number = u"Singular/S|Plural/P|Dual/D|Trial/T|Quadrial/Q|";
+
+TEST(FeatureCollapsing, TheRuleGroupsTheValuesItCombines)
+{
+    const struct {
+        const char16_t* rule;
+        Texts groups;
+    } cases[] = {
+        {u"", {u"Singular", u"Plural", u"Dual", u"Trial", u"Quadrial"}},
+        {u"PD,PT,PQ,", {u"Singular", u"Plural, Dual, Trial, Quadrial"}},
+        // Moving P moves its whole group.
+        {u"PD,SP,", {u"Singular, Plural, Dual", u"Trial", u"Quadrial"}},
+        // A moved code that is no value changes nothing; a kept one hides
+        // the moved group.
+        {u"PX,", {u"Singular", u"Plural", u"Dual", u"Trial", u"Quadrial"}},
+        {u"XD,", {u"Singular", u"Plural", u"Trial", u"Quadrial"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FeatureCollapsing::ValueGroups(Number, c.rule), c.groups) << (&c - cases);
+}
+
+TEST(FeatureCollapsing, ADropNamesTwoValuesOfTheFeatureOrStoresNothing)
+{
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Dual", u"Plural"), u"PD,");
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Singular", u"Plural"), u"PS,");
+    // The root (" Noun - Number"), a value onto itself, a name that only
+    // begins like a value.
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Dual", u" Noun - Number"), CString());
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Dual", u"Dual"), CString());
+    EXPECT_EQ(FeatureCollapsing::DropEntry(Number, u"Du", u"Plural"), CString());
+}
+
+TEST(FeatureCollapsing, UndoTakesTheNewestEntryAndADeletedValueLeavesTheRule)
+{
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u"PD,PT,"), u"PD,");
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u"PD,"), CString());
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u""), CString());
+    EXPECT_EQ(FeatureCollapsing::WithoutNewestEntry(u"H1a,H2b,"), u"H1a,");
+
+    // Deleting Plural, the kept value of a group, keeps Dual and Trial shown.
+    CString values = Number;
+    CString examples = u"one|two|a pair|three|four|";
+    char16_t code = 0;
+    ASSERT_TRUE(FeatureCollapsing::RemoveValue(values, examples, u"Plural", &code));
+    EXPECT_EQ(values, u"Singular/S|Dual/D|Trial/T|Quadrial/Q|");
+    EXPECT_EQ(examples, u"one|a pair|three|four|");
+    const CString rule = FeatureCollapsing::WithoutCode(u"PD,PT,SQ,", code);
+    EXPECT_EQ(rule, u"SQ,");
+    EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule), (Texts{u"Singular, Quadrial", u"Dual", u"Trial"}));
+
+    // The first value takes the first example; a short list stays.
+    examples = u"only";
+    ASSERT_TRUE(FeatureCollapsing::RemoveValue(values, examples, u"Dual"));
+    EXPECT_EQ(examples, u"only");
+    examples = u"s|t|q|";
+    ASSERT_TRUE(FeatureCollapsing::RemoveValue(values, examples, u"Singular"));
+    EXPECT_EQ(examples, u"t|q|");
+    EXPECT_EQ(values, u"Trial/T|Quadrial/Q|");
+    EXPECT_FALSE(FeatureCollapsing::RemoveValue(values, examples, u"Plural"));
+}
+
+TEST(FeatureCollapsingStore, DropsAndDeletionsAreStoredForTheFeature)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    ASSERT_TRUE(doc.SaveFeature(1, u"Count", Number, CString(), CString(), FALSE));
+    doc.SetFeatureExamples(1, u"Count", u"one|two|a pair|three|four|");
+    auto rule = [&doc] {
+        CQM1Doc reader;
+        reader.CurrentLanguage = u"English";
+        return reader.GetFeatureCollapsingRules(1, u"Count", CString());
+    };
+
+    EXPECT_TRUE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Dual", u"Plural"));
+    EXPECT_TRUE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Trial", u"Plural, Dual"));
+    EXPECT_EQ(rule(), u"PD,PT,");
+    // On the root, and a group dragged: nothing stored, the group refused.
+    EXPECT_FALSE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Quadrial", u" Noun - Count"));
+    script.AnswerMessageBox(u"You cannot move a feature value that already has other values moved to it.  If you "
+                            u"really want to combine Plural with Singular, please click the Reset button and start "
+                            u"over.",
+                            IDOK);
+    EXPECT_FALSE(FeatureCollapsing::StoreDrop(doc, 1, u"Count", u"Plural, Dual, Trial", u"Singular"));
+    EXPECT_EQ(rule(), u"PD,PT,");
+
+    // Deleting Plural keeps Dual and Trial shown, each on its own.
+    ASSERT_TRUE(FeatureCollapsing::DeleteValue(doc, 1, u"Count", u"Plural"));
+    EXPECT_EQ(rule(), CString());
+    CQM1Doc reader;
+    reader.CurrentLanguage = u"English";
+    const CString values = reader.LookupFeatureValues(1, u"Count", FALSE, CString());
+    EXPECT_EQ(values, u"Singular/S|Dual/D|Trial/T|Quadrial/Q|");
+    EXPECT_EQ(reader.GetFeatureExamples(1, u"Count"), u"one|a pair|three|four|");
+    EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule()), (Texts{u"Singular", u"Dual", u"Trial", u"Quadrial"}));
+    EXPECT_FALSE(FeatureCollapsing::DeleteValue(doc, 1, u"Count", u"Plural"));
+    EXPECT_TRUE(script.Messages().size() == 1) << script.Messages().size();
+}
+
+TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesAfterAskingAndTakesFreeCodes)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    EXPECT_EQ(FeatureCollapsing::DefaultRule(1, u"Number").caption, u"Singular / Plural");
+    EXPECT_EQ(FeatureCollapsing::DefaultRule(1, u"Time").rule, CString());
+    // A feature in another place than the preset's has none.
+    EXPECT_FALSE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Count"));
+
+    ASSERT_TRUE(doc.SaveFeature(1, u"Number", Number, CString(), CString(), FALSE));
+    doc.SetFeatureCollapsingRules(1, u"Number", u"SP,");
+    const CString question = u"This replaces the values combined so far for Number.  Do you want to go on?";
+    script.AnswerMessageBox(question, IDNO);
+    EXPECT_FALSE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Number"));
+    EXPECT_EQ(doc.GetFeatureCollapsingRules(1, u"Number", CString()), u"SP,");
+    script.AnswerMessageBox(question, IDYES);
+    EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Number"));
+    EXPECT_EQ(doc.GetFeatureCollapsingRules(1, u"Number", CString()), u"PD,PT,PQ,");
+
+    // Y is taken: Past gets a code of its own, and the rule follows it;
+    // a second press adds nothing.
+    ASSERT_TRUE(doc.SaveFeature(2, u"Time", u"Present/P|Yonder/Y|Distant/D|", CString(), CString(), FALSE));
+    doc.SetFeatureCollapsingRules(2, u"Time", CString());
+    EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 2, u"Time"));
+    script.AnswerMessageBox(u"This replaces the values combined so far for Time.  Do you want to go on?", IDYES);
+    EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 2, u"Time"));
+    const CString values = doc.LookupFeatureValues(2, u"Time", FALSE, CString());
+    EXPECT_EQ(values, u"Past/1|Future/Z|Present/P|Yonder/Y|Distant/D|");
+    const CString rule = doc.GetFeatureCollapsingRules(2, u"Time", CString());
+    EXPECT_EQ(rule.Left(9), u"1D,1A,1a,");
+    EXPECT_EQ(rule.Find(u"Y"), -1);
+    EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule)[0], u"Past, Distant");
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -51,10 +51,14 @@ void ReadRange(View s, int& first, int& last)
         last = LeadingNumber(s.substr(dash + 1));
 }
 
+// A verse mark is "v" and a digit: a continuation line whose first word
+// begins with a lower-case "v" ("very") goes on with its verse.
+bool IsVerseMark(View line) { return line.size() > 1 && line[0] == u'v' && line[1] >= u'0' && line[1] <= u'9'; }
+
 // Where a line starts something new of the commentary layout.
 bool StartsCommentaryItem(View line, bool wordListEnds)
 {
-    return BeginsWith(line, u"Chapter ") || BeginsWith(line, u"v") || BeginsWith(line, u"Verse")
+    return BeginsWith(line, u"Chapter ") || IsVerseMark(line) || BeginsWith(line, u"Verse")
         || (wordListEnds && BeginsWith(line, u"Word List"));
 }
 
@@ -91,7 +95,7 @@ public:
                 break;
             } else if (BeginsWith(line, u"Verse")) {
                 ReadParagraph(line);
-            } else if (BeginsWith(line, u"v")) {
+            } else if (IsVerseMark(line)) {
                 ReadVerses(line);
             }
         }

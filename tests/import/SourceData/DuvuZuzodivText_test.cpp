@@ -55,13 +55,14 @@ TEST(DuvuZuzodivTextTest, CommentaryVersesAreCutAtTheNextMarkAndJoinedOverLines)
                          u"v3 before v4 after*\r\n"
                          u"v5-7 the range v8 eight\r\n"
                          u"goes on\r\n"
+                         u"very much\r\n"
                          u" and on\r\n"
                          u"v9 last\r\n"
                          u"Word List\r\n"
                          u"v10 never read\r\n";
     const DuvuZuzodivCommentary got = CDuvuZuzodivText::ReadCommentary(book);
     ExpectVerses(got.verses, {{4, 1, u"Text"}, {4, 3, u"before"}, {4, 4, u"after"}, {4, 5, u"the range"},
-                                 {4, 8, u"eight goes on and on"}, {4, 9, u"last"}});
+                                 {4, 8, u"eight goes on very much and on"}, {4, 9, u"last"}});
     EXPECT_EQ(CDuvuZuzodivText::VersesWithoutComments(got).Left(16), CString(u"4:1 Text\r\n4:3 be"));
 }
 

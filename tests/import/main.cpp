@@ -1,5 +1,6 @@
-// The import tests run with the application object and offscreen Qt set up first.
+// The importer tests run with the application object and offscreen Qt set up first.
 #include "platform/testing.h"
+#include "resources/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     CTestEnvironment environment(argc, argv);
+    RegisterResources();
     return RUN_ALL_TESTS();
 }

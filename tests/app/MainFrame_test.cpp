@@ -9,6 +9,8 @@
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tools/Audience/AboutDlg.h"
+#include "views/AnalysisDialogs/AnalysisDialogWindows.h"
+#include "views/AnalysisDialogs/AnalysisNotesDlg.h"
 #include "tools/Audience/AudienceWindows.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +317,24 @@ TEST_F(MainFrameTest, TheNotesButtonsOpenTheTopicNotesOfTheTargetToEditAndOfTheS
         EXPECT_EQ(in.sourceTextType, 6);
         EXPECT_EQ(notes.Parents[i], nullptr);
     }
+}
+
+// The real notes window: the target language's topic notes, to edit.
+TEST_F(MainFrameTest, TheTargetNotesButtonShowsTheRealNotesWindow)
+{
+    Open();
+    RegisterAnalysisDialogWindows();
+    CTestScript script;
+    std::vector<std::pair<int, bool>> shown;  // mode, a new topic can be made
+    script.OnDialog<CAnalysisNotesDlg>([&](CAnalysisNotesDlg& dlg) {
+        shown.emplace_back(dlg.Mode, dlg.GetDlgItem(CAnalysisNotesDlg::IDC_NEW_TOPIC)->IsWindowVisible() != FALSE);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    Command(ID_TARGET_NOTES);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{4, true}}));
+    for (OpenerWindow window : {OpenerWindow::AnalysisNotes, OpenerWindow::TextEditor, OpenerWindow::AlternateAnalyses})
+        CWindowOpeners::Unregister(window);
 }
 
 TEST_F(MainFrameTest, HelpAboutShowsTheAboutDialogOnceItIsRegistered)

@@ -13,7 +13,10 @@ BOOL PaintCell(CDatatbl& grid, short part, long row, long column, const CellPain
                CFont& target, int rowHeight)
 {
     float l = 0, t = 0, r = 0, b = 0;
-    grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b);
+    // A cell the grid does not have in view whole (the last row cut by the
+    // grid's edge) is left to the grid, which paints its value clipped.
+    if (!grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+        return FALSE;
     const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
     CDC* dc = grid.GetDC();
     if (!dc)

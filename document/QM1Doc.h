@@ -2671,9 +2671,9 @@ public:
     // ==== Development view (words): a target entry under a new stem ====
     // Gives an entry of a category 1-8 a new stem text ("stem" or
     // "stem^constituents") and moves it to its place in the alphabet order,
-    // through DeleteTargetEntry and AddTargetEntry (interactive: the store's
-    // homograph and capacity questions). Everything else the entry holds, in
-    // memory and in its table row (glosses, comments, features, EntryID and
+    // AddTargetEntry's place among the other entries (interactive: the
+    // store's homograph question), rewriting only the rows in between.
+    // Everything else the entry holds, in memory and in its table row (glosses, comments, features, EntryID and
     // the spellout layers that name it, domains, deep form, audio files,
     // sample sentences, forms' references, quiz marks), goes with it, and the
     // concepts mapped to it map to its new place. Results are AddTargetEntry's:
@@ -2687,6 +2687,20 @@ public:
                                BOOL keepOnDeclinedHomograph = FALSE);
     // The steps of ReplaceTargetEntryStem, inside its transaction.
     int MoveTargetEntryToStem(int category, int index, const CString& newText, BOOL interactive);
+    // The rows from `from` to `to` (either order) rotated by one, the row at
+    // `from` landing at `to` with `landing` written over its values (by
+    // column name); only those rows are written. FALSE when the table lacks
+    // one of them or a row cannot be written.
+    BOOL MoveTargetTableRow(int category, int from, int to,
+                            const std::vector<std::pair<CString, COleVariant>>& landing);
+    // Where AddTargetEntry would put the stem (and constituents) among the
+    // entries of a category without the one at `skip` (-1: all of them),
+    // asking the homograph question when interactive; or its codes for a
+    // declined homograph and for Cancel.
+    int TargetEntryPlace(int category, const CString& stem, const CString& constituents, BOOL interactive, int skip);
+    // "stem" or "stem^constituents" split; FALSE (the person told why) for a
+    // stem the table cannot store.
+    BOOL SplitTypedTargetEntry(int category, const CString& entry, CString& stem, CString& constituents);
 
 public:
     // ==== Grammar Spy (display): values of copied features ====

@@ -93,6 +93,88 @@ int CQM1Doc::DeclinedHomographIndex(int result)
     return result < 0 && result > -CTargetLexicon::Capacities[0] - 1 ? -result : -1;
 }
 
+BOOL CQM1Doc::SplitTypedTargetEntry(int category, const CString& entry, CString& stem, CString& constituents)
+{
+    stem = entry;
+    constituents.Empty();
+    const int caret = entry.Find(u'^');
+    if (caret >= 0) {
+        stem = entry.Left(caret);
+        constituents = entry.Mid(caret + 1);
+    }
+    // The stored root is the stem followed by its forms, "|" after each: a
+    // stem holding "|" would be read back as a shorter stem and forms.
+    return CheckTypedText(stem, u"stem", u"|\r\n", ProjectTextFieldSize(GetTargetTableName(category), u"Roots"), TRUE);
+}
+
+int CQM1Doc::TargetEntryPlace(int category, const CString& stem, const CString& constituents, BOOL interactive,
+                              int skip)
+{
+    const CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    const CategoryNameForms& words = Words[category - 1];
+    // The entries as they stand without the one at `skip`.
+    const int count = skip >= 0 ? lists->Count - 1 : lists->Count;
+    auto entry = [skip](int i) { return skip >= 0 && i >= skip ? i + 1 : i; };
+    auto roots = [&](int i) -> const CString& { return lists->Roots.GetAt(entry(i)); };
+    auto constituentsAt = [&](int i) -> const CString& { return lists->Constituents.GetAt(entry(i)); };
+    // The place. Stems equal in the alphabet order but not the same text are
+    // different words: the new one goes after them.
+    auto homographQuestion = [&](UINT buttons) {
+        return AfxMessageBox(u"The " + CString(words.singular) + u" '" + stem +
+                                 u"' is already in the lexicon.  Are you entering a homograph that has a different "
+                                 u"set of forms or feature values?",
+                             buttons);
+    };
+    auto declined = [](int index) { return index == 0 ? TargetEntryDeclinedAtZero : -index; };
+    int place = -1;
+    for (int i = 0; i < count && place < 0; ++i) {
+        const CString existing = CTargetLexicon::StemOf(roots(i));
+        const int order = CompareStems(existing, stem, TRUE);
+        if (order == 1) {
+            place = i;
+            continue;
+        }
+        if (order == -1 || existing != stem)
+            continue;
+        const CString& existingConstituents = constituentsAt(i);
+        if (constituents.IsEmpty()) {
+            // A word without constituents goes before its homographs with them.
+            if (!existingConstituents.IsEmpty() || !interactive) {
+                place = i;
+                continue;
+            }
+            const int answer = homographQuestion(MB_YESNOCANCEL);
+            if (answer == IDCANCEL)
+                return TargetEntryFullOrCancelled;
+            if (answer == IDNO)
+                return declined(i);
+            place = i;
+            continue;
+        }
+        // Among the homographs with constituents, by the constituents up to "[".
+        const int bracket = constituents.Find(u'[');
+        const CString key = bracket < 0 ? constituents : constituents.Left(bracket);
+        int j = i;
+        for (; j < count; ++j) {
+            if (CTargetLexicon::StemOf(roots(j)) != stem)
+                break;
+            const CString& other = constituentsAt(j);
+            if (other.IsEmpty())
+                continue;
+            const int otherBracket = other.Find(u'[');
+            const CString otherKey = otherBracket < 0 ? other : other.Left(otherBracket);
+            const int byConstituents = CompareStems(otherKey, key, TRUE);
+            if (byConstituents == -1 || (byConstituents == 0 && otherKey != key))
+                continue;
+            if (byConstituents == 0 && interactive && homographQuestion(MB_YESNO) == IDNO)
+                return declined(j);
+            break;
+        }
+        place = j;
+    }
+    return place < 0 ? count : place;
+}
+
 int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL growing)
 {
     ShowWaitCursor();
@@ -106,16 +188,9 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
     if (!lists)
         return finish(TargetEntryFailed);
     const CategoryNameForms& words = Words[category - 1];
-    CString stem = entry;
+    CString stem;
     CString constituents;
-    const int caret = entry.Find(u'^');
-    if (caret >= 0) {
-        stem = entry.Left(caret);
-        constituents = entry.Mid(caret + 1);
-    }
-    // The stored root is the stem followed by its forms, "|" after each: a
-    // stem holding "|" would be read back as a shorter stem and forms.
-    if (!CheckTypedText(stem, u"stem", u"|\r\n", ProjectTextFieldSize(GetTargetTableName(category), u"Roots"), TRUE))
+    if (!SplitTypedTargetEntry(category, entry, stem, constituents))
         return finish(TargetEntryFailed);
 
     // Capacity: the lists hold no more than the slots every one of them has.
@@ -139,63 +214,9 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
     CString entryId;
     entryId.Format(u"%d", lists->HighestEntryID);
 
-    // The place. Stems equal in the alphabet order but not the same text are
-    // different words: the new one goes after them.
-    auto homographQuestion = [&](UINT buttons) {
-        return AfxMessageBox(u"The " + CString(words.singular) + u" '" + stem +
-                                 u"' is already in the lexicon.  Are you entering a homograph that has a different "
-                                 u"set of forms or feature values?",
-                             buttons);
-    };
-    auto declined = [&](int index) { return finish(index == 0 ? TargetEntryDeclinedAtZero : -index); };
-    int place = -1;
-    for (int i = 0; i < count && place < 0; ++i) {
-        const CString existing = CTargetLexicon::StemOf(lists->Roots.GetAt(i));
-        const int order = CompareStems(existing, stem, TRUE);
-        if (order == 1) {
-            place = i;
-            continue;
-        }
-        if (order == -1 || existing != stem)
-            continue;
-        const CString& existingConstituents = lists->Constituents.GetAt(i);
-        if (constituents.IsEmpty()) {
-            // A word without constituents goes before its homographs with them.
-            if (!existingConstituents.IsEmpty() || !interactive) {
-                place = i;
-                continue;
-            }
-            const int answer = homographQuestion(MB_YESNOCANCEL);
-            if (answer == IDCANCEL)
-                return finish(TargetEntryFullOrCancelled);
-            if (answer == IDNO)
-                return declined(i);
-            place = i;
-            continue;
-        }
-        // Among the homographs with constituents, by the constituents up to "[".
-        const int bracket = constituents.Find(u'[');
-        const CString key = bracket < 0 ? constituents : constituents.Left(bracket);
-        int j = i;
-        for (; j < count; ++j) {
-            if (CTargetLexicon::StemOf(lists->Roots.GetAt(j)) != stem)
-                break;
-            const CString& other = lists->Constituents.GetAt(j);
-            if (other.IsEmpty())
-                continue;
-            const int otherBracket = other.Find(u'[');
-            const CString otherKey = otherBracket < 0 ? other : other.Left(otherBracket);
-            const int byConstituents = CompareStems(otherKey, key, TRUE);
-            if (byConstituents == -1 || (byConstituents == 0 && otherKey != key))
-                continue;
-            if (byConstituents == 0 && interactive && homographQuestion(MB_YESNO) == IDNO)
-                return declined(j);
-            break;
-        }
-        place = j;
-    }
+    const int place = TargetEntryPlace(category, stem, constituents, interactive, -1);
     if (place < 0)
-        place = count;
+        return finish(place);
 
     // Memory first; it is put back if the table cannot take the entry.
     for (CStringArray* list : lists->Lists())

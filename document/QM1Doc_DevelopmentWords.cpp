@@ -1,11 +1,11 @@
 // A target entry under a new stem, for the development view's word editing:
 // the entry moves to its new place in the alphabet order and keeps whatever
-// else it holds. The store only adds and deletes entries, so the entry is
-// taken out and added again; what it held is copied first and written to
-// the entry wherever it lands. Every step writes the project's database
-// inside one transaction: a kill or a failure half way leaves the old entry
-// and the old mappings, never an entry half restored or a concept pointing
-// at another word.
+// else it holds. Only the rows between its old and its new place are
+// rewritten, each taking its neighbour's values; the entry's own row lands
+// at the new place. Every step writes the project's database inside one
+// transaction: a kill or a failure half way leaves the old entry and the
+// old mappings, never an entry half restored or a concept pointing at
+// another word.
 #include "document/QM1Doc.h"
 
 #include <algorithm>
@@ -108,56 +108,139 @@ int CQM1Doc::MoveTargetEntryToStem(int category, int index, const CString& newTe
     }
     const CString oldStemString = kept.lists[0];
     const CString entryId = kept.lists[5];
-
-    // Gives the entry at `at` what the old one held (its stem string from
-    // `stemString`), the table row first.
-    auto restore = [&](int at, const CString& stemString) {
-        if (!kept.row.empty() && OpenTargetTable(category)) {
-            CDaoRecordset& rs = *CurrentRecordset;
-            try {
-                rs.SetAbsolutePosition(at);
-                rs.Edit();
-                for (const auto& [name, value] : kept.row)
-                    rs.SetFieldValue(name, value);
-                rs.Update();
-            } catch (const CDaoException& e) {
-                if (rs.GetEditMode() != dbEditNone)
-                    rs.CancelUpdate();
-                ShowEngineError(u"Couldn't update the record--Exception: ", e);
-                return;
-            }
-        }
-        auto all = lists->Lists();
-        for (std::size_t l = 0; l < all.size(); ++l)
-            if (l != 0 && l != 4)
-                all[l]->SetAt(at, kept.lists[l]);
-        lists->Roots.SetAt(at, stemString);
-    };
+    CString stem;
+    CString constituents;
+    if (!SplitTypedTargetEntry(category, newText, stem, constituents))
+        return TargetEntryFailed;
+    const int place = TargetEntryPlace(category, stem, constituents, interactive, index);
+    const int homograph = DeclinedHomographIndex(place);
+    if (place < 0 && homograph < 0)
+        return place;  // Cancel: nothing was changed
 
     // The concepts mapped to the entry follow it by a mark. The EntryID is
     // kept out of the deletion, so that the spellout layers naming it stay.
-    ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked);
-    const int count = lists->Count;
-    lists->EntryID.ElementAt(index).Empty();
-    DeleteTargetEntry(category, index);
-    if (lists->Count == count)
-        return TargetEntryFailed;
+    auto takeOut = [&]() {
+        ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked);
+        const int count = lists->Count;
+        lists->EntryID.ElementAt(index).Empty();
+        DeleteTargetEntry(category, index);
+        return lists->Count != count;
+    };
+    if (homograph >= 0) {
+        // The entry merges into the homograph kept: its layers go with it.
+        if (!takeOut())
+            return TargetEntryFailed;
+        ShiftTargetEntryReferences(category, homograph + 1, MappingEntryPlaced);
+        RemoveSuppletiveLayers(category, entryId);
+        return place;
+    }
 
-    // The lexicon does not grow: no warning that it is nearly full.
-    const int result = AddTargetEntry(category, newText, interactive, FALSE);
-    if (result >= 0) {
-        const int bar = oldStemString.Find(u'|');
-        restore(result, CTargetLexicon::StemOf(lists->Roots.GetAt(result)) +
-                            (bar < 0 ? CString(u"|") : oldStemString.Mid(bar)));
+    const CString roots = stem + (oldStemString.Find(u'|') < 0 ? CString(u"|")
+                                                               : oldStemString.Mid(oldStemString.Find(u'|')));
+    if (kept.row.empty()) {
+        // No row of its own in the table: taken out and added again, the
+        // place already settled (no second homograph question).
+        if (!takeOut())
+            return TargetEntryFailed;
+        const int result = AddTargetEntry(category, newText, FALSE, FALSE);
+        if (result < 0)
+            return result;
+        auto all = lists->Lists();
+        for (std::size_t l = 0; l < all.size(); ++l)
+            if (l != 0 && l != 4)
+                all[l]->SetAt(result, kept.lists[l]);
+        lists->Roots.SetAt(result, roots);
         ShiftTargetEntryReferences(category, result + 1, MappingEntryPlaced);
         return result;
     }
-    const int homograph = DeclinedHomographIndex(result);
-    if (homograph >= 0) {
-        // The entry merges into the homograph kept: its layers go with it.
-        ShiftTargetEntryReferences(category, homograph + 1, MappingEntryPlaced);
-        RemoveSuppletiveLayers(category, entryId);
+
+    // A move: only the rows between the old and the new place change.
+    kept.row.emplace_back(u"Roots", COleVariant(stem));
+    kept.row.emplace_back(u"Constituents", COleVariant(constituents));
+    if (!MoveTargetTableRow(category, index, place, kept.row))
+        return TargetEntryFailed;
+    auto all = lists->Lists();
+    for (std::size_t l = 0; l < all.size(); ++l) {
+        CStringArray& list = *all[l];
+        if (place < index)
+            for (int k = index; k > place; --k)
+                list.ElementAt(k) = std::move(list.ElementAt(k - 1));
+        else
+            for (int k = index; k < place; ++k)
+                list.ElementAt(k) = std::move(list.ElementAt(k + 1));
+        list.SetAt(place, kept.lists[l]);
     }
-    // Any other failure: the caller's transaction puts the old entry back.
-    return result;
+    lists->Roots.SetAt(place, roots);
+    lists->Constituents.SetAt(place, constituents);
+    if (place != index) {
+        ShiftTargetEntryReferences(category, index + 1, MappingEntryMarked);
+        ShiftTargetEntryReferences(category, index, MappingEntryRemoved);
+        ShiftTargetEntryReferences(category, place, MappingEntryInserted);
+        ShiftTargetEntryReferences(category, place + 1, MappingEntryPlaced);
+    }
+    return place;
+}
+
+BOOL CQM1Doc::MoveTargetTableRow(int category, int from, int to,
+                                 const std::vector<std::pair<CString, COleVariant>>& landing)
+{
+    if (!OpenTargetTable(category))
+        return FALSE;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        if (rs.IsEOF())
+            return FALSE;
+        rs.MoveLast();
+        if (std::max(from, to) > rs.GetAbsolutePosition())
+            return FALSE;
+        std::vector<short> columns;
+        for (short f = 0; f < rs.GetFieldCount(); ++f) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(f, info);
+            if (info.m_strName != u"ID")
+                columns.push_back(f);
+        }
+        std::vector<COleVariant> carried(columns.size()), next(columns.size());
+        auto read = [&](std::vector<COleVariant>& values) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                values[c] = rs.GetFieldValue(columns[c]);
+        };
+        auto write = [&](const std::vector<COleVariant>& values) {
+            rs.Edit();
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                rs.SetFieldValue(columns[c], values[c]);
+            rs.Update();
+        };
+        // Top down, each row read before it is written: the recordset reads
+        // its rows ahead in order.
+        if (to < from) {
+            rs.SetAbsolutePosition(to);
+            read(carried);
+            for (int k = to + 1; k <= from; ++k) {
+                rs.SetAbsolutePosition(k);
+                if (k < from)
+                    read(next);
+                write(carried);
+                std::swap(carried, next);
+            }
+        } else {
+            for (int k = from; k < to; ++k) {
+                rs.SetAbsolutePosition(k + 1);
+                read(next);
+                rs.SetAbsolutePosition(k);
+                write(next);
+            }
+        }
+        rs.SetAbsolutePosition(to);
+        rs.Edit();
+        for (const auto& [name, value] : landing)
+            rs.SetFieldValue(name, value);
+        rs.Update();
+    } catch (const CDaoException& e) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +25,17 @@ namespace {
 const char16_t* const Alphabet =
     u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|y/Y|z/Z|";
 
+// A project of its own: the reference database with the alphabet, and the
+// concepts whose mapping lists follow the entries.
+void PrepareProject(CTestProgramFolder& folder, CQM1Doc& doc)
+{
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    folder.CopyBuilt("Ontology.mdb");
+    doc.HasAlphabet = 1;
+    doc.WriteSortingSequence(Alphabet, u"", 0, TRUE);
+    doc.LoadAlphabet(TRUE);
+}
+
 using Fields = std::vector<std::pair<LPCTSTR, COleVariant>>;
 
 // The project "English" is a copy of the reference database with an alphabet
@@ -26,12 +44,7 @@ class AddTargetEntry : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder.CopyBuilt("Sample.mdb", "English.mdb");
-        // The concepts whose mapping lists follow the entries.
-        folder.CopyBuilt("Ontology.mdb");
-        doc.HasAlphabet = 1;
-        doc.WriteSortingSequence(Alphabet, u"", 0, TRUE);
-        doc.LoadAlphabet(TRUE);
+        PrepareProject(folder, doc);
         AddRow(u"Features_Target", {{u"SyntacticCategory", COleVariant(short(1))},
                                     {u"FeatureName", COleVariant(u"Number")},
                                     {u"FeatureValues", COleVariant(u"Singular/S|Plural/P|")}});
@@ -187,12 +200,8 @@ TEST_F(AddTargetEntry, TheHomographQuestionDecidesAndEachAnswerHasItsOwnResult)
     for (const auto& c : cases) {
         // A project of its own for each case.
         CTestProgramFolder own;
-        own.CopyBuilt("Sample.mdb", "English.mdb");
-        own.CopyBuilt("Ontology.mdb");
         CQM1Doc fresh;
-        fresh.HasAlphabet = 1;
-        fresh.WriteSortingSequence(Alphabet, u"", 0, TRUE);
-        fresh.LoadAlphabet(TRUE);
+        PrepareProject(own, fresh);
         if (CString(c.existing) == u"aa") {
             ASSERT_GE(fresh.AddTargetEntry(1, u"aa", FALSE), 0);
         }
@@ -493,6 +502,83 @@ TEST(AddTargetEntryDemo, ConceptsKeepTheirWordsWhileWordsComeGoAndMove)
         EXPECT_EQ(u"," + after[i], renamed) << i;
     }
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// A retyped stem moves its entry to the new place: the rows between the old
+// and the new place shift by one, each keeping what its entry holds, and
+// no row outside them is written.
+TEST_F(AddTargetEntry, ARetypedStemMovesItsRowAndRewritesOnlyTheRowsBetween)
+{
+    const struct {
+        int from;
+        LPCTSTR stem;
+        StemList order;
+        int place;
+    } cases[] = {
+        {2, u"aa", {u"aa", u"ba", u"da", u"ta", u"zu"}, 0},  // from the middle to the top
+        {0, u"zz", {u"da", u"ma", u"ta", u"zu", u"zz"}, 4},  // from the top to the bottom
+        {4, u"ca", {u"ba", u"ca", u"da", u"ma", u"ta"}, 1},  // from the bottom to the middle
+        {1, u"pa", {u"ba", u"ma", u"pa", u"ta", u"zu"}, 2},  // within the middle
+        {2, u"mb", {u"ba", u"da", u"mb", u"ta", u"zu"}, 2},  // in place
+    };
+    for (const auto& c : cases) {
+        CTestProgramFolder own;
+        CQM1Doc fresh;
+        PrepareProject(own, fresh);
+        const LPCTSTR stems[] = {u"ba", u"da", u"ma", u"ta", u"zu"};
+        for (LPCTSTR stem : stems)
+            ASSERT_GE(fresh.AddTargetEntry(1, stem, FALSE), 0);
+        // Each entry's row tells whose it is in a column without a list in
+        // memory, and its gloss in one with a list.
+        for (int k = 0; k < 5; ++k) {
+            ASSERT_TRUE(fresh.OpenDatabase(u"English") && fresh.OpenTableRecordset(u"Nouns"));
+            fresh.CurrentRecordset->SetAbsolutePosition(k);
+            fresh.CurrentRecordset->Edit();
+            fresh.CurrentRecordset->SetFieldValue(u"AudioFile", COleVariant(CString(stems[k]) + u".wav"));
+            fresh.CurrentRecordset->SetFieldValue(u"VocabularyQuizzerDifficultTarget", COleVariant(short(k)));
+            fresh.CurrentRecordset->Update();
+            fresh.SetTargetEntryField(1, k, 1, CString(u"gloss ") + stems[k]);
+        }
+        const CString movedId = fresh.TargetLexicon.Get(1)->EntryID.GetAt(c.from);
+        std::map<CString, CString> ids;
+        for (int k = 0; k < 5; ++k)
+            ids[stems[k]] = fresh.TargetLexicon.Get(1)->EntryID.GetAt(k);
+
+        ASSERT_TRUE(fresh.OpenDatabase(u"English"));
+        std::set<sqlite3_int64> written;
+        struct Hook {
+            static void OnChange(void* rows, int, const char*, const char* table, sqlite3_int64 row)
+            {
+                if (std::string(table) == "Nouns")
+                    static_cast<std::set<sqlite3_int64>*>(rows)->insert(row);
+            }
+        };
+        sqlite3_update_hook(fresh.CurrentDatabase->Connection().Handle(), &Hook::OnChange, &written);
+        EXPECT_EQ(fresh.ReplaceTargetEntryStem(1, c.from, c.stem, FALSE), c.place) << CString(c.stem).ToUtf8();
+        sqlite3_update_hook(fresh.CurrentDatabase->Connection().Handle(), nullptr, nullptr);
+        EXPECT_EQ(written.size(), static_cast<std::size_t>(std::abs(c.place - c.from) + 1)) << CString(c.stem).ToUtf8();
+
+        const CTargetLexicon::Category& nouns = *fresh.TargetLexicon.Get(1);
+        StemList memory, table;
+        for (int k = 0; k < nouns.Count; ++k) {
+            memory.push_back(CTargetLexicon::StemOf(nouns.Roots.GetAt(k)));
+            ASSERT_TRUE(fresh.OpenDatabase(u"English") && fresh.OpenTableRecordset(u"Nouns"));
+            fresh.CurrentRecordset->SetAbsolutePosition(k);
+            table.push_back(CString(fresh.CurrentRecordset->GetFieldValue(u"Roots").bstrVal));
+            // The old stem names what the row holds.
+            const CString owner = k == c.place ? CString(stems[c.from]) : memory.back();
+            EXPECT_EQ(CString(fresh.CurrentRecordset->GetFieldValue(u"AudioFile").bstrVal), owner + u".wav");
+            EXPECT_EQ(fresh.CurrentRecordset->GetFieldValue(u"VocabularyQuizzerDifficultTarget").iVal,
+                      std::find(std::begin(stems), std::end(stems), owner) - std::begin(stems));
+            EXPECT_EQ(CString(fresh.CurrentRecordset->GetFieldValue(u"EntryID").bstrVal), ids[owner]);
+            EXPECT_EQ(nouns.EntryID.GetAt(k), ids[owner]);
+            EXPECT_EQ(nouns.Glosses.GetAt(k), u"gloss " + owner);
+        }
+        EXPECT_EQ(memory, c.order) << CString(c.stem).ToUtf8();
+        EXPECT_EQ(table, c.order) << CString(c.stem).ToUtf8();
+        EXPECT_EQ(nouns.EntryID.GetAt(c.place), movedId);
+        EXPECT_EQ(nouns.Count, 5);
+    }
 }
 
 }  // namespace

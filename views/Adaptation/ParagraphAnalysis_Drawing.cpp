@@ -13,7 +13,10 @@ BOOL PaintCell(CDatatbl& grid, short part, long row, long column, const CellPain
                CFont& target, int rowHeight)
 {
     float l = 0, t = 0, r = 0, b = 0;
-    grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b);
+    // A cell the grid does not have in view whole (the last row cut by the
+    // grid's edge) is not painted here: FALSE.
+    if (!grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+        return FALSE;
     const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
     CDC* dc = grid.GetDC();
     if (!dc)
@@ -44,6 +47,7 @@ void CParagraphAnalysis::OnDrawCellUpperGrid(short part, long row, long column, 
         return;
     const CellPainting painting =
         ItemGridCellPainting(*Document, Cursor, ItemGridMode, ShowTags, RebuildingGrid, row, column);
+    // A cut-off row is left to the grid, which paints its values clipped.
     if (painting.drawn &&
         PaintCell(ItemGrid, part, row, column, painting, ArialFont, TargetFont, Document->GetAdaptationTableRowHeight()))
         *drawn = 1;
@@ -72,9 +76,11 @@ void CParagraphAnalysis::OnDrawCellLowerGrid(short part, long row, long column, 
     if (Cursor.step != AdaptationDoneStep)
         painting =
             OccurrenceCellPainting(Cursor.step, OccurrenceRowText(row), form, OccurrenceForms, ItemText, label, ShowTags);
-    if (PaintCell(OccurrencesGrid, part, row, column, painting, ArialFont, TargetFont,
-            Document->GetAdaptationTableRowHeight()))
-        *drawn = 1;
+    // Every row is this grid's own: a row cut by the grid's edge stays empty
+    // rather than show its text with the markup in it.
+    PaintCell(OccurrencesGrid, part, row, column, painting, ArialFont, TargetFont,
+        Document->GetAdaptationTableRowHeight());
+    *drawn = 1;
 }
 
 void CParagraphAnalysis::OnCellMouseDownLowerGrid(short, long row, long, long, long*)

@@ -127,14 +127,9 @@ void CParagraphAnalysis::FillEntryRow(int row)
     const int columns = static_cast<int>(grid->GetColumnCount());
     if (row >= grid->GetRowCount() && grid->GetScrollRows() == 0)
         grid->SetRowCount(row + 1);
-    ItemGridRow values;
-    if (ItemGridMode == FormsMode) {
-        values = BuildItemGridRow(*Document, Cursor.category, row, FormsMode, ShowTags, columns);
-    } else {
-        values.cells.assign(static_cast<std::size_t>(std::max(columns, 0)), CString());
-        values.white.assign(values.cells.size(), FALSE);
-    }
-    WriteEntryRow(*grid, row, values);
+    // The row as the grid shows it in its mode: an empty row would leave the
+    // feature cells, which the grid paints itself, blank.
+    WriteEntryRow(*grid, row, BuildItemGridRow(*Document, Cursor.category, row, ItemGridMode, ShowTags, columns));
 }
 
 void CParagraphAnalysis::RefreshCurrentEntryRow()

@@ -50,7 +50,7 @@ void RegisterAdaptationResources()
             rc::PushButton(u"Stems", V::IDC_STEMS_MODE, 135, 9, 40, 12).Hidden(),
             rc::PushButton(u"Features", V::IDC_FEATURES_MODE, 180, 9, 40, 12).Hidden(),
             rc::PushButton(u"Forms", V::IDC_FORMS_MODE, 225, 9, 40, 12).Hidden(),
-            rc::PushButton(u"Edit", V::IDC_EDIT, 285, 9, 40, 12).Hidden(),
+            rc::PushButton(u"Edit", V::IDC_EDIT, 285, 9, 60, 12).Hidden(),
             rc::Control(u"", V::IDC_RESET, CtlClass::Static, SS_NOTIFY, 0, 300, 8, 8),
         }});
 }

@@ -581,6 +581,24 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     }
     EXPECT_FALSE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
     Screenshot("mode-features");
+    // A row the grid shows cut by its edge keeps its stem: the grid paints
+    // such a cell itself, from the value the row was written with.
+    long cut = 1;
+    float l = 0, t = 0, r = 0, b = 0;
+    while (cut < grid->GetRowCount() && grid->GetCellRect(cut, 0, 2, &l, &t, &r, &b))
+        ++cut;
+    ASSERT_LT(cut, grid->GetRowCount());
+    long drawn = 0;
+    view->OnDrawCellUpperGrid(2, cut, 0, &drawn);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(grid->GetCellValue(cut, 0), m_doc->GetTargetEntryField(1, static_cast<int>(cut), 0));
+    // Moving on rewrites the new item's row as this mode shows it.
+    view->OnNext();
+    ASSERT_EQ(view->Cursor.itemIndex, 1);
+    EXPECT_EQ(grid->GetCellValue(1, 0), m_doc->GetTargetEntryField(1, 1, 0));
+    EXPECT_EQ(grid->GetCellValue(1, 2),
+              m_doc->GetFeatureValueName(1, 1, m_doc->GetTargetEntryField(1, 1, 3)[0], TRUE, CString()));
+    view->OnPrevious();
     view->OnCellEditUpperGrid(2, 2);
     EXPECT_TRUE(view->FeatureEditPending);
     const CString feature = m_doc->GetFeatureName(1, 1, TRUE, CString());

@@ -1,0 +1,424 @@
+#include "tools/Search/SearchForStructuresDlg.h"
+
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "shared/TaggedTipText.h"
+#include "tools/Search/SearchPassages.h"
+
+using D = CSearchForStructuresDlg;
+
+namespace {
+
+// Face and size (twips) with bold off as the default format of a panel.
+void SetFaceAndSize(CRichEditCtrl& edit, const CString& face, int twips)
+{
+    CHARFORMAT2 format = TaggedTipText::SizedFormat(face, twips);
+    edit.SetDefaultCharFormat(format);
+}
+
+}  // namespace
+
+std::unique_ptr<CSearchForStructuresDlg> CSearchForStructuresDlg::ForOwner(CWnd* ownerView)
+{
+    auto dialog = std::make_unique<CSearchForStructuresDlg>();
+    dialog->m_pParentWnd = nullptr;
+    dialog->OwnerView = ownerView;
+    return dialog;
+}
+
+CSearchForStructuresDlg::CSearchForStructuresDlg(CWnd* pParent) : CDialog(IDD_SEARCH_FOR_STRUCTURES, pParent) {}
+
+BOOL CSearchForStructuresDlg::Create() { return CDialog::Create(IDD, nullptr); }
+
+BEGIN_MESSAGE_MAP(CSearchForStructuresDlg, CDialog)
+    ON_BN_CLICKED(IDC_TEXT, &D::OnText)
+    ON_BN_CLICKED(IDC_MULTIPLE_TEXTS, &D::OnMultipleTexts)
+    ON_BN_CLICKED(IDC_ADD_TO_PROBLEM_TEXTS, &D::OnAddReferencesToProblemTexts)
+    ON_BN_CLICKED(IDC_WORD_DOCS, &D::OnWordDocs)
+    ON_BN_CLICKED(IDC_ANALYSIS_SCREEN, &D::OnAnalysisScreen)
+    ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
+
+void CSearchForStructuresDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TRIGGER_COMBO, TriggerCombo);
+    DDX_Control(pDX, IDC_STRUCTURE_GRID, StructureGrid);
+    DDX_Control(pDX, IDC_WORD_DOC_ENGLISH, WordDocEnglishEdit);
+    DDX_Control(pDX, IDC_WORD_DOC_TARGET, WordDocTargetEdit);
+    DDX_Control(pDX, IDC_WORD_DOC_REFERENCE, WordDocReferenceEdit);
+    DDX_Control(pDX, IDC_SAVED_ENGLISH, SavedEnglishEdit);
+    DDX_Control(pDX, IDC_SAVED_TARGET, SavedTargetEdit);
+    DDX_CBIndex(pDX, IDC_TRIGGER_COMBO, TriggerIndex);
+    DDX_Radio(pDX, IDC_WORD_DOCS, DisplayChoice);
+    DDX_Check(pDX, IDC_MULTIPLE_TEXTS, MultipleTexts);
+    DDX_Check(pDX, IDC_ADD_TO_PROBLEM_TEXTS, AddToProblemTexts);
+    DDX_Text(pDX, IDC_TEXTS, TextsText);
+    DDV_MaxChars(pDX, TextsText, 200);
+    DDX_Text(pDX, IDC_CURRENT_REFERENCE, CurrentReferenceText);
+    DDV_MaxChars(pDX, CurrentReferenceText, 100);
+}
+
+void CSearchForStructuresDlg::PlaceResultPanels()
+{
+    MoveWindow(1, 1, 800, 650);
+    const struct {
+        int id, x, y, cx, cy;
+    } places[] = {
+        {IDC_WORD_DOC_REFERENCE, 290, 270, 200, 23},
+        {IDC_WORD_DOC_ENGLISH, 10, 300, 378, 100},
+        {IDC_WORD_DOC_TARGET, 398, 300, 378, 100},
+        {IDC_SAVED_ENGLISH, 10, 425, 378, 180},
+        {IDC_SAVED_TARGET, 398, 425, 378, 180},
+        {IDC_WORD_DOC_ENGLISH_TITLE, 120, 280, 130, 18},
+        {IDC_WORD_DOC_TARGET_TITLE, 520, 280, 130, 18},
+        {IDC_SAVED_ENGLISH_TITLE, 10, 405, 360, 18},
+        {IDC_SAVED_TARGET_TITLE, 410, 405, 360, 18},
+    };
+    for (const auto& p : places) {
+        CWnd* control = GetDlgItem(p.id);
+        control->MoveWindow(p.x, p.y, p.cx, p.cy);
+        control->ShowWindow(SW_SHOW);
+    }
+    const CString english = Doc ? Doc->GetAudienceName(1, u"English") : CString();
+    const CString target = Doc ? Doc->GetAudienceName(1, CString()) : CString();
+    SetDlgItemText(IDC_SAVED_ENGLISH_TITLE, u"Saved English Verse (" + english + u")");
+    SetDlgItemText(IDC_SAVED_TARGET_TITLE, u"Saved Target Verse (" + target + u")");
+}
+
+void CSearchForStructuresDlg::CreateFonts()
+{
+    if (ArialFont.GetSafeHandle())
+        return;  // made by the first window of this object
+    CDC* gridDc = StructureGrid.GetDC();
+    const int targetSize = Doc ? Doc->GetTargetFontSize(FALSE, CString()) : 10;
+    const CString targetFace = Doc ? Doc->GetTargetFontName(FALSE, CString()) : CString(u"Arial");
+    if (!TargetFont.CreatePointFont(targetSize * 10, targetFace, gridDc))
+        AfxMessageBox(u"Unable to create target font.");
+    if (!ArialFont.CreatePointFont(100, u"Arial", gridDc))
+        AfxMessageBox(u"Unable to create Arial font.");
+    const CString sourceFace = Doc ? Doc->GetSourceFontName(SourceTextType) : CString(u"Arial");
+    const int sourceSize = Doc ? Doc->GetSourceFontSize(SourceTextType) : 10;
+    if (!SourceFont.CreatePointFont(sourceSize * 10, sourceFace, gridDc))
+        AfxMessageBox(u"Unable to create source font.");
+    StructureGrid.ReleaseDC(gridDc);
+    CDC* comboDc = TriggerCombo.GetDC();
+    if (!ComboSourceFont.CreatePointFont(SourceTextType == 0 ? 130 : 110, sourceFace, comboDc))
+        AfxMessageBox(u"Unable to create source font.");
+    if (!ComboArialFont.CreatePointFont(100, u"Arial", comboDc))
+        AfxMessageBox(u"Unable to create Arial font.");
+    TriggerCombo.ReleaseDC(comboDc);
+}
+
+BOOL CSearchForStructuresDlg::OnInitDialog()
+{
+    if (OpenMode == 1 || OpenMode == 3) {
+        // The result panels below the structure.
+        PlaceResultPanels();
+        CenterWindow();
+        if (OpenMode == 1) {
+            for (const int id : {IDC_DISPLAY_GROUP, IDC_WORD_DOCS, IDC_ANALYSIS_SCREEN})
+                GetDlgItem(id)->ShowWindow(SW_SHOW);
+        }
+        DisplayChoice = 0;
+    } else {
+        CenterWindow();
+    }
+    CWaitCursor wait;
+    CDialog::OnInitDialog();
+
+    Pattern.ClearTokenMarks();
+    TriggerListFiltered = FALSE;
+    Pattern.PatternFieldSeparator = u"~|";
+    HoveredToken = -1;
+    Pattern.SelectedToken = -1;
+    ResumePosition = 0;
+    SourceTextType = OpeningSourceTextType = Doc ? Doc->CurrentSourceTextType : 0;
+    ActiveEntryShown = MultipleTexts = SearchUnderWay = FALSE;
+    PendingSearchTexts.Empty();
+
+    CreateFonts();
+    CDC* gridDc = StructureGrid.GetDC();
+    CFont* previous = gridDc->SelectObject(&SourceFont);
+    WordLineHeight = gridDc->GetTextExtent(u"Xg").cy;
+    gridDc->SelectObject(&ArialFont);
+    LabelLineHeight = gridDc->GetTextExtent(u"Ag").cy;
+    gridDc->SelectObject(previous);
+    StructureGrid.ReleaseDC(gridDc);
+
+    const int itemHeight = SourceTextType == 0 ? 23 : 20;
+    TriggerCombo.SetItemHeight(-1, itemHeight);
+    TriggerCombo.SetItemHeight(0, itemHeight);
+    // Phrases and clauses have no trigger concept.
+    TriggerCombo.EnableWindow(SearchCategory < 9);
+
+    if (Doc) {
+        const CString clause = Doc->GetCategoryLabel(105);
+        SetDlgItemText(IDC_MAIN_PROPOSITION, u"Main " + clause);
+        SetDlgItemText(IDC_SUBORDINATE_PROPOSITION, u"Subordinate " + clause);
+        SetDlgItemText(IDC_OBJECT_PHRASE, Doc->GetCategoryLabel(101));
+        SetDlgItemText(IDC_EVENT_PHRASE, Doc->GetCategoryLabel(102));
+        SetDlgItemText(IDC_OBJECT_ATTRIBUTE_PHRASE, Doc->GetCategoryLabel(103));
+        SetDlgItemText(IDC_EVENT_ATTRIBUTE_PHRASE, Doc->GetCategoryLabel(104));
+    }
+
+    PopupEdit.Create(WS_CHILD | WS_BORDER | ES_MULTILINE, CRect(1, 1, 2, 2), this, 1);
+    SetFaceAndSize(PopupEdit, u"Arial", 200);
+    PopupEdit.SetBackgroundColor(FALSE, RGB(0xFE, 0xFE, 0xE0));
+
+    Pattern.ResetStructure();
+    UpdateData(FALSE);
+
+    // Multiple Texts starts checked exactly when the list has a selected entry.
+    MultipleTexts = TRUE;
+    ShowSearchTexts();
+    MultipleTexts = ActiveEntryShown;
+    if (!ActiveEntryShown)
+        ShowSearchTexts();
+
+    CurrentReferenceText.Empty();
+    AddToProblemTexts = FALSE;
+    SetResultFonts();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CSearchForStructuresDlg::ShowSearchTexts()
+{
+    ActiveEntryShown = FALSE;
+    TextsText.Empty();
+    UpdateData(FALSE);
+    CString list = Doc ? Doc->GetPassageList(3) : CString();
+    if (MultipleTexts) {
+        while (!list.IsEmpty()) {
+            const CString entry = search_passages::TakeFirst(list);
+            if (entry.IsEmpty() || entry[entry.GetLength() - 1] != u'1')
+                continue;
+            ActiveEntryShown = TRUE;
+            const int type = search_passages::Field(entry, 0);
+            search_passages::ReadRange(entry, StartBook, StartChapter, StartVerse, EndBook, EndChapter, EndVerse);
+            TextsText = search_passages::RangeText(
+                type, StartBook, StartChapter, StartVerse, EndBook, EndChapter, EndVerse, Doc);
+            UpdateData(FALSE);
+            break;
+        }
+    }
+    if (!ActiveEntryShown && !MultipleTexts && Doc) {
+        SourceTextType = Doc->CurrentSourceTextType;
+        Doc->GetRangeReferences(&StartBook, &StartChapter, &StartVerse, &EndBook, &EndChapter, &EndVerse,
+            SourceTextType);
+        TextsText = CReferenceUtils::FormatReference(StartBook, StartChapter, StartVerse, SourceTextType, Doc) +
+                    u" - " + CReferenceUtils::FormatReference(EndBook, EndChapter, EndVerse, SourceTextType, Doc);
+        UpdateData(FALSE);
+    }
+    CurrentBook = StartBook;
+    CurrentChapter = StartChapter;
+    CurrentVerse = StartVerse;
+}
+
+void CSearchForStructuresDlg::ResetSearchStart()
+{
+    UpdateData(FALSE);
+    SetDlgItemText(IDC_START_SEARCH, u"Start Search");
+    PendingSearchTexts.Empty();
+    SearchUnderWay = FALSE;
+}
+
+void CSearchForStructuresDlg::OnText()
+{
+    // The range dialog here also offers the choice of source text.
+    const INT_PTR answer = search_passages::ChooseSearchTexts(this, Doc, MultipleTexts, 3, TRUE);
+    if (answer == IDOK)
+        ShowSearchTexts();
+    ResetSearchStart();
+}
+
+void CSearchForStructuresDlg::OnMultipleTexts()
+{
+    UpdateData(TRUE);
+    ShowSearchTexts();
+    ResetSearchStart();
+}
+
+void CSearchForStructuresDlg::OnAddReferencesToProblemTexts()
+{
+    UpdateData(TRUE);
+    if (!AddToProblemTexts || !Doc)
+        return;
+    const CString stored = Doc->GetPassageList(2);
+    if (stored.IsEmpty())
+        return;
+    if (AfxMessageBox(u"Do you want to erase all the refences that are currently in the Problem Texts?",
+            MB_YESNO) == IDYES) {
+        Doc->SetPassageList(CString(), 2);
+        ProblemTextsList.Empty();
+    } else {
+        ProblemTextsList = stored;  // the references found next are appended
+    }
+}
+
+void CSearchForStructuresDlg::ChangeDisplayChoice()
+{
+    const int before = DisplayChoice;
+    UpdateData(TRUE);
+    if (before == DisplayChoice)
+        return;
+    // The size MoveWindow takes is the client's; the place is the frame's.
+    CRect place, size;
+    GetWindowRect(&place);
+    GetClientRect(&size);
+    const int change = DisplayChoice == 1 ? -ResultPanelsHeight : ResultPanelsHeight;
+    MoveWindow(place.left, place.top, size.Width(), size.Height() + change);
+}
+
+void CSearchForStructuresDlg::OnWordDocs() { ChangeDisplayChoice(); }
+
+void CSearchForStructuresDlg::OnAnalysisScreen() { ChangeDisplayChoice(); }
+
+CRichEdit3Ctrl* CSearchForStructuresDlg::Panel(int panel)
+{
+    switch (panel) {
+    case 1: return &WordDocEnglishEdit;
+    case 2: return &WordDocTargetEdit;
+    case 3: return &SavedTargetEdit;
+    case 4: return &SavedEnglishEdit;
+    default: return nullptr;
+    }
+}
+
+void CSearchForStructuresDlg::SetResultFonts()
+{
+    const CString targetFace = Doc ? Doc->GetTargetFontName(FALSE, CString()) : CString(u"Arial");
+    const int targetTwips = (Doc ? Doc->GetTargetFontSize(FALSE, CString()) : 10) * 20;
+    const int englishTwips = (Doc ? Doc->GetSourceFontSize(4) : 10) * 20;
+    SetFaceAndSize(WordDocTargetEdit, targetFace, targetTwips);
+    SetFaceAndSize(SavedTargetEdit, targetFace, targetTwips);
+    SetFaceAndSize(WordDocEnglishEdit, u"Arial", englishTwips);
+    SetFaceAndSize(SavedEnglishEdit, u"Arial", englishTwips);
+    SetFaceAndSize(WordDocReferenceEdit, u"Arial", 200);
+}
+
+void CSearchForStructuresDlg::SetPlaceholderFont(int panel)
+{
+    if (CRichEdit3Ctrl* edit = Panel(panel))
+        SetFaceAndSize(*edit, u"Arial", 200);
+}
+
+void CSearchForStructuresDlg::SetTokenMark(int index, int mark)
+{
+    if (index >= 0 && index < CStructurePattern::Capacity)
+        Pattern.TokenMarks[index] = mark;
+}
+
+void CSearchForStructuresDlg::OnCancel()
+{
+    if (OwnerView) {
+        if (Doc && SourceTextType != OpeningSourceTextType)
+            Doc->SelectSourceText(OpeningSourceTextType);
+        // The owner destroys the window and shows its own verse again.
+        OwnerView->PostMessage(WM_STRUCTURE_SEARCH_CLOSED, 2, 0);
+        return;
+    }
+    CDialog::OnCancel();
+}
+
+void CSearchForStructuresDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (nIDCtl != IDC_TRIGGER_COMBO) {
+        CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+        return;
+    }
+    CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+    CRect rect(lpDrawItemStruct->rcItem);
+    CFont* previous = dc->SelectObject(&ComboArialFont);
+    if (lpDrawItemStruct->itemAction & ODA_DRAWENTIRE) {
+        const int item = static_cast<int>(lpDrawItemStruct->itemID);
+        const int data = item >= 0 ? static_cast<int>(TriggerCombo.GetItemData(item)) : -1;
+        if (data >= 0) {
+            CString number;
+            if (data > 0)
+                number.Format(u"%d. ", data);
+            CString text;
+            TriggerCombo.GetLBText(item, text);
+            const int dash = text.Find(u" - ");
+            CString head = dash < 0 ? text : text.Left(dash + 1);
+            const CString tail = dash < 0 ? CString() : text.Mid(dash + 1);
+            dc->FillSolidRect(&rect, dc->GetBkColor());
+            int x = rect.left + 2;
+            auto draw = [&](const CString& piece, CFont& font) {
+                dc->SelectObject(&font);
+                CRect at(x, rect.top, rect.right, rect.bottom);
+                dc->DrawText(piece, &at, DT_LEFT | DT_VCENTER);
+                x += dc->GetTextExtent(piece).cx;
+            };
+            draw(number, ComboArialFont);
+            if (head.Left(2) == u" -")
+                draw(u" " + head.Mid(2), ComboArialFont);
+            else
+                draw(head, ComboSourceFont);
+            draw(tail, ComboArialFont);
+            if (lpDrawItemStruct->itemState & ODS_SELECTED)
+                dc->InvertRect(&rect);
+            if (lpDrawItemStruct->itemState & ODS_FOCUS)
+                dc->DrawFocusRect(&rect);
+        }
+    } else if (lpDrawItemStruct->itemAction & ODA_SELECT) {
+        dc->InvertRect(&rect);
+    } else if (lpDrawItemStruct->itemAction & ODA_FOCUS) {
+        dc->DrawFocusRect(&rect);
+    }
+    dc->SelectObject(previous);
+}
+
+void RegisterSearchForStructuresTemplate()
+{
+    static const DatatblDesign grid{.rows = 2, .cols = 2};
+    constexpr DWORD panel = ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL;
+    AfxRegisterTemplate({.id = IDD_SEARCH_FOR_STRUCTURES,
+        .caption = u"Search Text for Structures and Concepts",
+        .cx = 520,
+        .cy = 175,
+        .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
+        .controls = {
+            rc::PushButton(u"Trigger Concept", D::IDC_TRIGGER_CONCEPT, 7, 7, 60, 14),
+            rc::ComboBox(D::IDC_TRIGGER_COMBO, 70, 7, 200, 160,
+                CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP),
+            rc::PushButton(u"Import Verse", D::IDC_IMPORT_VERSE, 280, 7, 55, 14),
+            rc::PushButton(u"Input Editor", D::IDC_INPUT_EDITOR, 340, 7, 55, 14),
+            rc::PushButton(u"Main Proposition", D::IDC_MAIN_PROPOSITION, 7, 26, 70, 14),
+            rc::PushButton(u"Subordinate Proposition", D::IDC_SUBORDINATE_PROPOSITION, 80, 26, 90, 14),
+            rc::PushButton(u"Object Phrase", D::IDC_OBJECT_PHRASE, 173, 26, 60, 14),
+            rc::PushButton(u"Event Phrase", D::IDC_EVENT_PHRASE, 236, 26, 60, 14),
+            rc::PushButton(u"Object Attribute Phrase", D::IDC_OBJECT_ATTRIBUTE_PHRASE, 299, 26, 85, 14),
+            rc::PushButton(u"Event Attribute Phrase", D::IDC_EVENT_ATTRIBUTE_PHRASE, 387, 26, 85, 14),
+            rc::PushButton(u"Insert Word", D::IDC_INSERT_WORD, 7, 44, 50, 14),
+            rc::PushButton(u"Add Word", D::IDC_ADD_WORD, 60, 44, 50, 14),
+            rc::PushButton(u"Not Present", D::IDC_NOT_PRESENT, 113, 44, 50, 14),
+            rc::PushButton(u"Features", D::IDC_FEATURES, 166, 44, 50, 14),
+            rc::PushButton(u"Move", D::IDC_MOVE, 219, 44, 40, 14),
+            rc::PushButton(u"Delete", D::IDC_DELETE, 262, 44, 40, 14),
+            rc::PushButton(u"Set Nominal Indices", D::IDC_NOMINAL_INDICES, 305, 44, 75, 14),
+            rc::Grid(D::IDC_STRUCTURE_GRID, &grid, 7, 62, 506, 60),
+            rc::PushButton(u"Text", D::IDC_TEXT, 7, 128, 40, 14),
+            rc::EditText(D::IDC_TEXTS, 50, 128, 160, 14, ES_CENTER | ES_READONLY),
+            rc::CheckBox(u"Multiple Texts", D::IDC_MULTIPLE_TEXTS, 215, 130, 65, 10),
+            rc::CheckBox(u"Add References to Problem Texts", D::IDC_ADD_TO_PROBLEM_TEXTS, 283, 130, 125, 10),
+            rc::EditText(D::IDC_CURRENT_REFERENCE, 50, 146, 160, 14, ES_CENTER | ES_READONLY),
+            rc::DefPushButton(u"Start Search", D::IDC_START_SEARCH, 215, 146, 60, 14),
+            rc::PushButton(u"Cancel Search", D::IDC_CANCEL_SEARCH, 280, 146, 60, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 463, 146, 50, 14),
+            rc::GroupBox(u"Display Results of Search", D::IDC_DISPLAY_GROUP, 413, 120, 100, 24).Hidden(),
+            rc::RadioButton(u"Word Docs", D::IDC_WORD_DOCS, 417, 130, 45, 10).Group().Hidden(),
+            rc::RadioButton(u"Analysis Screen", D::IDC_ANALYSIS_SCREEN, 462, 130, 50, 10).Hidden(),
+            rc::Control(u"", D::IDC_WORD_DOC_ENGLISH, CtlClass::RichEdit, panel, 7, 180, 10, 10).Hidden(),
+            rc::Control(u"", D::IDC_WORD_DOC_TARGET, CtlClass::RichEdit, panel, 20, 180, 10, 10).Hidden(),
+            rc::Control(u"", D::IDC_WORD_DOC_REFERENCE, CtlClass::RichEdit, panel | ES_CENTER, 33, 180, 10, 10)
+                .Hidden(),
+            rc::Control(u"", D::IDC_SAVED_ENGLISH, CtlClass::RichEdit, panel, 46, 180, 10, 10).Hidden(),
+            rc::Control(u"", D::IDC_SAVED_TARGET, CtlClass::RichEdit, panel, 59, 180, 10, 10).Hidden(),
+            rc::LText(u"Word Document - English", D::IDC_WORD_DOC_ENGLISH_TITLE, 7, 195, 80, 8).Hidden(),
+            rc::LText(u"Word Document -Target", D::IDC_WORD_DOC_TARGET_TITLE, 90, 195, 80, 8).Hidden(),
+            rc::LText(u"Saved English Verse", D::IDC_SAVED_ENGLISH_TITLE, 173, 195, 80, 8).Hidden(),
+            rc::LText(u"Saved Target Verse", D::IDC_SAVED_TARGET_TITLE, 256, 195, 80, 8).Hidden(),
+        }});
+}

@@ -167,6 +167,7 @@ BOOL CSearchForStructuresDlg::OnInitDialog()
     PopupEdit.SetBackgroundColor(FALSE, RGB(0xFE, 0xFE, 0xE0));
 
     Pattern.ResetStructure();
+    RedisplayStructure();
     UpdateData(FALSE);
 
     // Multiple Texts starts checked exactly when the list has a selected entry.
@@ -302,6 +303,81 @@ void CSearchForStructuresDlg::SetPlaceholderFont(int panel)
 {
     if (CRichEdit3Ctrl* edit = Panel(panel))
         SetFaceAndSize(*edit, u"Arial", 200);
+}
+
+CString CSearchForStructuresDlg::FormatStructureLabel(const CString& label) const
+{
+    const int category = CStructurePattern::CategoryFromTag(label);
+    if (category == 0) {
+        const int cut = label.Find(u"~!~");
+        return cut < 0 ? label : label.Left(cut);
+    }
+    CString text = Doc ? Doc->FormatCategoryLabel(category) : CString();
+    if (category >= 1 && category <= 8)
+        text += u".";
+    const CString spec = label.Mid(2);
+    for (int i = 0; i < spec.GetLength(); ++i) {
+        if (spec[i] == u'!')
+            continue;
+        if (spec[i] == u',')
+            continue;  // an open position
+        text += spec[i];
+        while (i + 1 < spec.GetLength() && spec[i + 1] != u',')
+            ++i;
+        ++i;  // past the position's ","
+    }
+    text.TrimRight(u'_');
+    return text;
+}
+
+void CSearchForStructuresDlg::LayoutStructureGrid()
+{
+    StructureGrid.SetRedraw(FALSE);
+    StructureGrid.SetAutoRedraw(FALSE);
+    CDatatblColumns columns = StructureGrid.GetColumns();
+    columns.SetCount(Pattern.TokenCount);
+    CDC* dc = StructureGrid.GetDC();
+    auto width = [&](const CString& text, CFont& font) {
+        dc->SelectObject(&font);
+        return dc->GetTextExtent(text).cx;
+    };
+    CFont* previous = dc->SelectObject(&ArialFont);
+    for (int t = 0; t < Pattern.TokenCount; ++t) {
+        CString word = Pattern.PatternWords.GetAt(t);
+        if (word.Left(1) == u"*")
+            word = word.Mid(1);
+        if (const int comma = word.Find(u','); comma >= 0)
+            word = word.Left(comma);
+        CString label = FormatStructureLabel(Pattern.PatternLabels.GetAt(t));
+        int w = 18;
+        if (word == u"{" || word == u"[") {
+            w = width(label, ArialFont) + 20;
+        } else if (word == u"(") {
+            w = width(label, ArialFont) + 18;
+        } else if (word != u"}" && word != u"]" && word != u")") {
+            const CString sense = word.Left(1);
+            CString name = word.Mid(1);
+            const bool affix = name.Left(1) == u"-";
+            if (affix)
+                name = name.Mid(1);
+            if (const int dash = label.Find(u'-'); dash >= 0 && dash + 1 < label.GetLength())
+                label = label.Left(dash + 1) + sense + label.Mid(dash + 2);
+            name += u"   ";
+            label += u"   ";
+            w = std::max(width(name, affix ? ArialFont : SourceFont), width(label, ArialFont));
+        }
+        columns.GetItem(t).SetWidth(static_cast<float>(w));
+    }
+    dc->SelectObject(previous);
+    StructureGrid.ReleaseDC(dc);
+    StructureGrid.SetAutoRedraw(TRUE);
+    StructureGrid.SetRedraw(TRUE);
+}
+
+void CSearchForStructuresDlg::RedisplayStructure()
+{
+    LayoutStructureGrid();
+    StructureGrid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CSearchForStructuresDlg::SetTokenMark(int index, int mark)

@@ -104,6 +104,12 @@ public:
     // The texts to search into edit 1216 and the start and end references.
     void ShowSearchTexts();
     void SetResultFonts();
+    // The structure grid: one column per token, sized to its texts.
+    void RedisplayStructure();
+    void LayoutStructureGrid();
+    // A label as its cell shows it: "N-.A" and the first letter of each
+    // constrained feature position.
+    CString FormatStructureLabel(const CString& label) const;
     // Arial 10 on one panel: 1 Word English, 2 Word target, 3 saved target,
     // 4 saved English.
     void SetPlaceholderFont(int panel);

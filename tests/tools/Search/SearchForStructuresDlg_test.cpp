@@ -148,6 +148,36 @@ TEST_F(SearchForStructuresDlgTest, ProblemTextsAreErasedOrKeptAsAsked)
     EXPECT_TRUE(m_doc->GetPassageList(2).IsEmpty());
 }
 
+TEST_F(SearchForStructuresDlgTest, StructureGridShowsOneColumnPerTokenAndShortLabels)
+{
+    Dlg& d = OpenModeless(1);
+    const CString noun = m_doc->FormatCategoryLabel(1);
+    const CString clause = m_doc->FormatCategoryLabel(105);
+    const struct {
+        const char16_t* label;
+        CString shown;
+    } cases[] = {
+        // An excluded value shows without "!", an open position adds nothing,
+        // two allowed values show the first.
+        {u"N-!B,,AC", noun + u".BA"},
+        {u"N-A,B,C__", noun + u".ABC"},
+        {u"N-", noun + u"."},
+        {u"c-", clause},
+        {u"xyz~!~more", u"xyz"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(d.FormatStructureLabel(c.label), c.shown) << CString(c.label).ToUtf8();
+
+    // The start structure, then a noun in a phrase: a column for each token,
+    // the word's as wide as its longer line.
+    EXPECT_EQ(d.StructureGrid.GetColumns().GetCount(), 2);
+    ASSERT_TRUE(d.Pattern.InsertStructureWord(u"Aman", 1));
+    d.RedisplayStructure();
+    ASSERT_EQ(d.StructureGrid.GetColumns().GetCount(), 3);
+    EXPECT_EQ(d.StructureGrid.GetColumns().GetItem(2).GetWidth(), 18.0f);
+    EXPECT_GT(d.StructureGrid.GetColumns().GetItem(1).GetWidth(), 18.0f);
+}
+
 TEST_F(SearchForStructuresDlgTest, PhraseCategoriesHaveNoTriggerConcept)
 {
     EXPECT_TRUE(OpenModeless(1, 1).GetDlgItem(Dlg::IDC_TRIGGER_COMBO)->IsWindowEnabled());

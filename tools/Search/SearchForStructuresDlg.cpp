@@ -39,6 +39,10 @@ BEGIN_MESSAGE_MAP(CSearchForStructuresDlg, CDialog)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
+BEGIN_EVENTSINK_MAP(CSearchForStructuresDlg, CDialog)
+    ON_EVENT(CSearchForStructuresDlg, IDC_STRUCTURE_GRID, 54, OnDrawCellGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
+
 void CSearchForStructuresDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -336,6 +340,8 @@ void CSearchForStructuresDlg::LayoutStructureGrid()
     StructureGrid.SetAutoRedraw(FALSE);
     CDatatblColumns columns = StructureGrid.GetColumns();
     columns.SetCount(Pattern.TokenCount);
+    // Room for the word line, the label line and a nominal index below them.
+    StructureGrid.GetRows().SetHeight(static_cast<float>(WordLineHeight + LabelLineHeight + 12));
     CDC* dc = StructureGrid.GetDC();
     auto width = [&](const CString& text, CFont& font) {
         dc->SelectObject(&font);
@@ -378,6 +384,89 @@ void CSearchForStructuresDlg::RedisplayStructure()
 {
     LayoutStructureGrid();
     StructureGrid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CSearchForStructuresDlg::OnDrawCellGrid1325(short part, long row, long column, long* handled)
+{
+    if (!handled || column < 0 || column >= Pattern.TokenCount)
+        return;
+    *handled = 1;
+    float l = 0, t = 0, r = 0, b = 0;
+    StructureGrid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b);
+    const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    CDC* dc = StructureGrid.GetDC();
+    if (!dc)
+        return;
+    const int saved = dc->SaveDC();
+    const CRect area(cell.left - 4, cell.top, cell.right + 4, cell.bottom + 3);
+    dc->FillSolidRect(&area, RGB(255, 255, 255));
+    const int L = cell.left + 4, T = cell.top, B = cell.bottom;
+
+    const COLORREF colour = Pattern.TokenMarks[column] == 2 ? RGB(0, 0, 255) : RGB(0, 0, 0);
+    dc->SetTextColor(colour);
+    dc->SetBkMode(TRANSPARENT);
+    CPen pen(PS_SOLID, 2, colour);
+    dc->SelectObject(&pen);
+    CString word = Pattern.PatternWords.GetAt(column);
+    const CString rawLabel = Pattern.PatternLabels.GetAt(column);
+    CBrush hatch(HS_DIAGCROSS, RGB(143, 143, 143));
+    if (word.Left(1) == u"*") {
+        word = word.Mid(1);  // not present
+        dc->FillRect(&area, &hatch);
+    }
+    if (const int comma = word.Find(u','); comma >= 0)
+        word = word.Left(comma);
+    dc->IntersectClipRect(&cell);
+    CString label = FormatStructureLabel(rawLabel);
+    // Three strokes: across, down, back.
+    auto figure = [&](int x1, int x2, int top, int bottom) {
+        dc->MoveTo(x1, top);
+        dc->LineTo(x2, top);
+        dc->LineTo(x2, bottom);
+        dc->LineTo(x1, bottom);
+    };
+    auto labelAt = [&](int x) {
+        dc->SelectObject(&ArialFont);
+        dc->TextOut(x, T + WordLineHeight, label);
+    };
+    if (word == u"{") {
+        figure(L + 12, L + 4, T + 3, B - 3);
+        figure(L + 12, L + 8, T + 6, B - 6);
+        labelAt(L + 10);
+    } else if (word == u"}") {
+        figure(L, L + 8, T + 3, B - 3);
+        figure(L, L + 4, T + 6, B - 6);
+    } else if (word == u"[") {
+        figure(L + 8, L, T + 8, B - 11);
+        figure(L + 8, L + 4, T + 12, B - 15);
+        labelAt(L + 8);
+    } else if (word == u"]") {
+        figure(L, L + 8, T + 8, B - 11);
+        figure(L, L + 4, T + 12, B - 15);
+    } else if (word == u"(") {
+        figure(L + 6, L, T + 12, B - 15);
+        labelAt(L + 6);
+    } else if (word == u")") {
+        figure(L, L + 6, T + 12, B - 15);
+    } else {
+        const CString sense = word.Left(1);
+        CString name = word.Mid(1);
+        if (name.Left(1) == u"-") {
+            dc->SelectObject(&ArialFont);
+            dc->TextOut(L, T + 4, name.Mid(1));
+        } else {
+            dc->SelectObject(&SourceFont);
+            dc->TextOut(L, T, SourceTextType == 0 ? CQM1Doc::ReverseTextKeepingMarks(name) : name);
+        }
+        if (const int dash = label.Find(u'-'); dash >= 0 && dash + 1 < label.GetLength())
+            label = label.Left(dash + 1) + sense + label.Mid(dash + 2);
+        labelAt(L);
+        const int index = Pattern.NominalIndices[column];
+        if (CStructurePattern::CategoryFromTag(rawLabel) == 1 && index >= 1 && index <= 9)
+            dc->TextOut(L + 10, T + WordLineHeight + LabelLineHeight - 7, CString(static_cast<TCHAR>(u'h' + index)));
+    }
+    dc->RestoreDC(saved);
+    StructureGrid.ReleaseDC(dc);
 }
 
 void CSearchForStructuresDlg::SetTokenMark(int index, int mark)
@@ -448,7 +537,7 @@ void CSearchForStructuresDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItem
 
 void RegisterSearchForStructuresTemplate()
 {
-    static const DatatblDesign grid{.rows = 2, .cols = 2};
+    static const DatatblDesign grid{.rows = 1, .cols = 2};
     constexpr DWORD panel = ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL;
     AfxRegisterTemplate({.id = IDD_SEARCH_FOR_STRUCTURES,
         .caption = u"Search Text for Structures and Concepts",
@@ -483,9 +572,9 @@ void RegisterSearchForStructuresTemplate()
             rc::DefPushButton(u"Start Search", D::IDC_START_SEARCH, 215, 146, 60, 14),
             rc::PushButton(u"Cancel Search", D::IDC_CANCEL_SEARCH, 280, 146, 60, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 463, 146, 50, 14),
-            rc::GroupBox(u"Display Results of Search", D::IDC_DISPLAY_GROUP, 413, 120, 100, 24).Hidden(),
-            rc::RadioButton(u"Word Docs", D::IDC_WORD_DOCS, 417, 130, 45, 10).Group().Hidden(),
-            rc::RadioButton(u"Analysis Screen", D::IDC_ANALYSIS_SCREEN, 462, 130, 50, 10).Hidden(),
+            rc::GroupBox(u"Display Results of Search", D::IDC_DISPLAY_GROUP, 343, 142, 118, 24).Hidden(),
+            rc::RadioButton(u"Word Docs", D::IDC_WORD_DOCS, 346, 152, 50, 10).Group().Hidden(),
+            rc::RadioButton(u"Analysis Screen", D::IDC_ANALYSIS_SCREEN, 397, 152, 63, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_ENGLISH, CtlClass::RichEdit, panel, 7, 180, 10, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_TARGET, CtlClass::RichEdit, panel, 20, 180, 10, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_REFERENCE, CtlClass::RichEdit, panel | ES_CENTER, 33, 180, 10, 10)

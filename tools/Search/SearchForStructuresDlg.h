@@ -114,6 +114,9 @@ public:
     // 4 saved English.
     void SetPlaceholderFont(int panel);
 
+    // The grid's owner-draw event: token `column` of the structure.
+    void OnDrawCellGrid1325(short part, long row, long column, long* handled);
+
     afx_msg void OnText();
     afx_msg void OnMultipleTexts();
     afx_msg void OnAddReferencesToProblemTexts();
@@ -126,6 +129,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnCancel() override;
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
     void CreateFonts();

@@ -176,6 +176,16 @@ TEST_F(SearchForStructuresDlgTest, StructureGridShowsOneColumnPerTokenAndShortLa
     ASSERT_EQ(d.StructureGrid.GetColumns().GetCount(), 3);
     EXPECT_EQ(d.StructureGrid.GetColumns().GetItem(2).GetWidth(), 18.0f);
     EXPECT_GT(d.StructureGrid.GetColumns().GetItem(1).GetWidth(), 18.0f);
+
+    // A phrase round a not-present noun with an alternative, one token marked.
+    d.Pattern.SelectedToken = 1;
+    d.Pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
+    ASSERT_TRUE(d.Pattern.InsertBracket());
+    ASSERT_TRUE(d.Pattern.InsertStructureWord(u"*Awoman,Aman", 1));
+    d.SetTokenMark(1, 2);
+    d.RedisplayStructure();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructureSearch.png")));
 }
 
 TEST_F(SearchForStructuresDlgTest, PhraseCategoriesHaveNoTriggerConcept)

@@ -41,6 +41,7 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSearchForStructuresDlg, CDialog)
     ON_EVENT(CSearchForStructuresDlg, IDC_STRUCTURE_GRID, 54, OnDrawCellGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSearchForStructuresDlg, IDC_STRUCTURE_GRID, -606, OnMouseMoveGrid1325, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
 void CSearchForStructuresDlg::DoDataExchange(CDataExchange* pDX)
@@ -467,6 +468,110 @@ void CSearchForStructuresDlg::OnDrawCellGrid1325(short part, long row, long colu
     }
     dc->RestoreDC(saved);
     StructureGrid.ReleaseDC(dc);
+}
+
+void CSearchForStructuresDlg::HideInfoPopup()
+{
+    if (!PopupShown)
+        return;
+    PopupEdit.ShowWindow(SW_HIDE);
+    PopupShown = FALSE;
+    StructureGrid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+CString CSearchForStructuresDlg::WrapPopupText(const CString& text, int& width, int& height)
+{
+    constexpr int limit = 750;
+    CDC* dc = PopupEdit.GetDC();
+    CFont* previous = dc->SelectObject(&ArialFont);
+    CString wrapped;
+    int lines = 0, lineHeight = 0;
+    width = 0;
+    auto addLine = [&](const CString& line) {
+        const CSize size = dc->GetTextExtent(line);
+        width = std::max(width, static_cast<int>(size.cx));
+        lineHeight = size.cy;
+        wrapped += line + u"\r\n";
+        ++lines;
+    };
+    CString rest = text;
+    while (!rest.IsEmpty()) {
+        const int end = rest.Find(u"\r\n");
+        const CString line = end < 0 ? rest : rest.Left(end);
+        rest = end < 0 ? CString() : rest.Mid(end + 2);
+        if (dc->GetTextExtent(line).cx < limit) {
+            addLine(line);
+            continue;
+        }
+        CString built;
+        CString words = line.Mid(1);
+        while (!words.IsEmpty()) {
+            const int blank = words.Find(u' ');
+            const CString next = u" " + (blank < 0 ? words : words.Left(blank));
+            words = blank < 0 ? CString() : words.Mid(blank + 1);
+            if (!built.IsEmpty() && dc->GetTextExtent(built + next).cx > limit) {
+                addLine(built);
+                built.Empty();
+            }
+            built += next;
+        }
+        if (!built.IsEmpty())
+            addLine(built);
+    }
+    dc->SelectObject(previous);
+    PopupEdit.ReleaseDC(dc);
+    height = lines * (lineHeight + 1);
+    return wrapped;
+}
+
+void CSearchForStructuresDlg::OnMouseMoveGrid1325(short, short, long x, long y)
+{
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    auto zoneIn = [&](float top) {
+        const float dy = fy - top;
+        return dy < WordLineHeight ? 1 : dy < WordLineHeight + LabelLineHeight ? 2 : 3;
+    };
+    const int zone = zoneIn(LastCell[1]);
+    auto leftHalf = [&](const float* cell) {
+        return fx <= cell[0] + static_cast<int>((cell[2] - cell[0]) / 2);
+    };
+    if (fx >= LastCell[0] && fx <= LastCell[2] && fy >= LastCell[1] && fy <= LastCell[3])
+        ClickInLeftHalf = leftHalf(LastCell);
+    // Within the same line of the same cell the popup stays.
+    if (PopupShown && fx > LastCell[0] && fx < LastCell[2] && fy > LastCell[1] && fy < LastCell[3] &&
+        zone == LastZone)
+        return;
+    HideInfoPopup();
+    HoveredToken = -1;
+    float cell[4] = {};
+    int token = 0;
+    for (; token < Pattern.TokenCount; ++token) {
+        StructureGrid.GetCells().GetItem(0, token).GetRect(0, &cell[0], &cell[1], &cell[2], &cell[3]);
+        if (fx > cell[0] && fx < cell[2] && fy > cell[1] && fy < cell[3])
+            break;
+    }
+    if (token >= Pattern.TokenCount)
+        return;
+    HoveredToken = token;
+    std::copy(cell, cell + 4, LastCell);
+    LastZone = zoneIn(cell[1]);
+    ClickInLeftHalf = leftHalf(cell);
+    const CString label = Pattern.PatternLabels.GetAt(token);
+    const int category = CStructurePattern::CategoryFromTag(label);
+    if (category == 0 || LastZone != 2 || !Doc)
+        return;
+    int width = 0, height = 0;
+    const CString text = WrapPopupText(Doc->DescribeFeatureCodes(category, label.Mid(2), CString()), width, height);
+    if (text.IsEmpty())
+        return;
+    int left = static_cast<int>(cell[0]) + 10;
+    if (left + width > 760)
+        left = std::max(10, 760 - width);
+    const int top = 170 - height < 0 ? 10 : 170 - height;
+    PopupEdit.MoveWindow(left, top, width, height);
+    PopupEdit.SetTextEx(text, 1200, ST_DEFAULT);
+    PopupEdit.ShowWindow(SW_SHOW);
+    PopupShown = TRUE;
 }
 
 void CSearchForStructuresDlg::SetTokenMark(int index, int mark)

@@ -117,6 +117,16 @@ public:
     // The grid's owner-draw event: token `column` of the structure.
     void OnDrawCellGrid1325(short part, long row, long column, long* handled);
 
+    // The grid's mouse-move event: the label popup over a label line.
+    void OnMouseMoveGrid1325(short button, short shift, long x, long y);
+    void HideInfoPopup();
+    // Lines wider than 750 pixels broken at blanks; the size the popup needs.
+    CString WrapPopupText(const CString& text, int& width, int& height);
+    // The cell last found under the mouse and its line zone (1 word, 2
+    // label, 3 below): kept per dialog.
+    float LastCell[4] = {};
+    int LastZone = 0;
+
     afx_msg void OnText();
     afx_msg void OnMultipleTexts();
     afx_msg void OnAddReferencesToProblemTexts();

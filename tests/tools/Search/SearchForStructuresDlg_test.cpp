@@ -188,6 +188,39 @@ TEST_F(SearchForStructuresDlgTest, StructureGridShowsOneColumnPerTokenAndShortLa
         d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructureSearch.png")));
 }
 
+TEST_F(SearchForStructuresDlgTest, LabelLinePopupStaysWithinItsLineAndCell)
+{
+    Dlg& d = OpenModeless(1);
+    ASSERT_TRUE(d.Pattern.InsertStructureWord(u"Aman", 1));
+    d.Pattern.PatternLabels.SetAt(1, u"N-A");
+    d.RedisplayStructure();
+    float l = 0, t = 0, r = 0, b = 0;
+    d.StructureGrid.GetCells().GetItem(0, 1).GetRect(0, &l, &t, &r, &b);
+    const long x = static_cast<long>(l) + 3;
+    const long labelY = static_cast<long>(t) + d.WordLineHeight + 2;
+    d.OnMouseMoveGrid1325(0, 0, x, labelY);
+    EXPECT_EQ(d.HoveredToken, 1);
+    ASSERT_TRUE(d.PopupShown);
+    EXPECT_TRUE(d.PopupEdit.IsWindowVisible());
+    CString shown;
+    d.PopupEdit.GetWindowText(shown);
+    EXPECT_FALSE(shown.IsEmpty());
+    EXPECT_TRUE(d.ClickInLeftHalf);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructurePopup.png")));
+
+    d.OnMouseMoveGrid1325(0, 0, static_cast<long>(r) - 3, labelY + 1);
+    EXPECT_TRUE(d.PopupShown);
+    EXPECT_FALSE(d.ClickInLeftHalf);
+    // The word line of the same cell is another zone; the bracket shows nothing.
+    d.OnMouseMoveGrid1325(0, 0, x, static_cast<long>(t) + 2);
+    EXPECT_FALSE(d.PopupEdit.IsWindowVisible());
+    d.StructureGrid.GetCells().GetItem(0, 0).GetRect(0, &l, &t, &r, &b);
+    d.OnMouseMoveGrid1325(0, 0, static_cast<long>(l) + 3, labelY);
+    EXPECT_EQ(d.HoveredToken, 0);
+    EXPECT_FALSE(d.PopupShown);  // "c-" constrains no feature: nothing to describe
+}
+
 TEST_F(SearchForStructuresDlgTest, PhraseCategoriesHaveNoTriggerConcept)
 {
     EXPECT_TRUE(OpenModeless(1, 1).GetDlgItem(Dlg::IDC_TRIGGER_COMBO)->IsWindowEnabled());

@@ -5,6 +5,9 @@
 #include <tuple>
 
 #include "platform/afx.h"
+#include "platform/ui.h"
+
+class CQM1Doc;
 
 namespace search_passages {
 
@@ -36,9 +39,30 @@ inline CString TakeFirst(CString& list)
     return entry;
 }
 
+// Fields 1-6 of an entry: the start and end references.
+inline void ReadRange(const CString& entry, int& startBook, int& startChapter, int& startVerse, int& endBook,
+    int& endChapter, int& endVerse)
+{
+    startBook = Field(entry, 1);
+    startChapter = Field(entry, 2);
+    startVerse = Field(entry, 3);
+    endBook = Field(entry, 4);
+    endChapter = Field(entry, 5);
+    endVerse = Field(entry, 6);
+}
+
 inline auto VerseKey(int book, int chapter, int verse)
 {
     return std::make_tuple(book, chapter, verse);
 }
+
+// "Book c:v - Book c:v" of a passage, book names of the source text given.
+CString RangeText(int sourceTextType, int startBook, int startChapter, int startVerse, int endBook, int endChapter,
+    int endVerse, CQM1Doc* doc);
+
+// The texts a search walks, chosen by the person: the Search Texts list in
+// the multiple-passages dialog of `passagesMode`, or a range stored in the
+// project's settings. The dialog's answer.
+INT_PTR ChooseSearchTexts(CWnd* parent, CQM1Doc* doc, BOOL multipleTexts, int passagesMode, BOOL chooseSourceText);
 
 }  // namespace search_passages

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "docshared/MultipleTextsDlg.h"
-#include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
@@ -202,18 +200,9 @@ void CSearchTextDlg::ShowAllSenses()
 
 void CSearchTextDlg::TakePassage(const CString& item)
 {
-    int f[7] = {};
-    for (int i = 0; i < 7; ++i)
-        f[i] = search_passages::Field(item, i);
-    m_startBook = f[1];
-    m_startChapter = f[2];
-    m_startVerse = f[3];
-    m_endBook = f[4];
-    m_endChapter = f[5];
-    m_endVerse = f[6];
-    m_textRange.Format(u"%s %d:%d - %s %d:%d",
-        CReferenceUtils::GetBookName(m_startBook, m_sourceTextType, m_pDoc), m_startChapter, m_startVerse,
-        CReferenceUtils::GetBookName(m_endBook, m_sourceTextType, m_pDoc), m_endChapter, m_endVerse);
+    search_passages::ReadRange(item, m_startBook, m_startChapter, m_startVerse, m_endBook, m_endChapter, m_endVerse);
+    m_textRange = search_passages::RangeText(m_sourceTextType, m_startBook, m_startChapter, m_startVerse, m_endBook,
+        m_endChapter, m_endVerse, m_pDoc);
     m_textFound = 1;
 }
 
@@ -478,20 +467,7 @@ void CSearchTextDlg::ShowHit()
 
 void CSearchTextDlg::OnText()
 {
-    INT_PTR answer = IDCANCEL;
-    if (m_multipleTexts) {
-        CMultipleTextsDlg passages(this);
-        passages.Mode = 1;
-        passages.Document = m_pDoc;
-        answer = passages.DoModal();
-    } else {
-        CStartEndBookDlg range(this);
-        range.Document = m_pDoc;
-        range.SaveRange = TRUE;
-        range.ChooseSourceText = FALSE;
-        range.Ontology = FALSE;
-        answer = range.DoModal();
-    }
+    const INT_PTR answer = search_passages::ChooseSearchTexts(this, m_pDoc, m_multipleTexts, 1, FALSE);
     if (answer == IDOK)
         SetUpTextRange();
     UpdateData(FALSE);

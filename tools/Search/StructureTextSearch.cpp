@@ -151,12 +151,7 @@ void CStructureTextSearch::Press()
             }
             SourceTextType = type;
         }
-        StartBook = search_passages::Field(entry, 1);
-        StartChapter = search_passages::Field(entry, 2);
-        StartVerse = search_passages::Field(entry, 3);
-        EndBook = search_passages::Field(entry, 4);
-        EndChapter = search_passages::Field(entry, 5);
-        EndVerse = search_passages::Field(entry, 6);
+        search_passages::ReadRange(entry, StartBook, StartChapter, StartVerse, EndBook, EndChapter, EndVerse);
         if (ShowRange)
             ShowRange();
         CurrentBook = StartBook;

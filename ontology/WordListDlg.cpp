@@ -306,16 +306,7 @@ void CWordListDlg::AppendToComment(const CString& plainText, const CString& targ
     CommentFonts = GetCommentFontRuns();
     if (plainText.IsEmpty() && targetText.IsEmpty())
         return;
-    if (Comment.IsEmpty() || Comment == u"  ") {
-        Comment = u"  " + plainText + u"  ";
-        CommentFonts = Decimal(Comment.GetLength());
-    } else {
-        Comment += u"  " + plainText + u"  ";
-        CommentFonts += (CommentFonts.IsEmpty() ? CString() : CString(u",")) + Decimal(Comment.GetLength());
-    }
-    CommentFonts += u",";
-    Comment += targetText;
-    CommentFonts += Decimal(Comment.GetLength());
+    FontRuns::AppendToComment(Comment, CommentFonts, plainText, targetText);
     const CString kept = CommentFonts;
     CommentEdit.SetTextEx(Comment, CP_UNICODE, ST_DEFAULT);
     HideCommentLead();

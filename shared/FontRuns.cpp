@@ -15,6 +15,21 @@ CString FontRunNumber(long n)
 
 }  // namespace
 
+void FontRuns::AppendToComment(CString& comment, CString& runs, const CString& plain, const CString& target)
+{
+    if (plain.IsEmpty() && target.IsEmpty())
+        return;
+    if (comment.IsEmpty() || comment == u"  ") {
+        comment = u"  " + plain + u"  ";
+        runs = FontRunNumber(comment.GetLength());
+    } else {
+        comment += u"  " + plain + u"  ";
+        runs += (runs.IsEmpty() ? CString() : CString(u",")) + FontRunNumber(comment.GetLength());
+    }
+    comment += target;
+    runs += u"," + FontRunNumber(comment.GetLength());
+}
+
 std::vector<std::pair<int, int>> FontRuns::Runs() const
 {
     std::vector<int> numbers;

@@ -39,6 +39,13 @@ public:
     // runs, or damaged ones) colour only what is there.
     void ApplyTo(CRichEdit3Ctrl& box, const CString& face) const;
 
+    // Appends `plain` (Arial) and then `target` (the target font) to a
+    // comment of the box, two blanks standing before and after `plain`; the
+    // runs gain the one that covers `target`, starting at the blank before
+    // it. An empty comment, or the two blanks alone, starts anew. Nothing
+    // changes when both texts are empty.
+    static void AppendToComment(CString& comment, CString& runs, const CString& plain, const CString& target);
+
     // The character format of one face, not bold (mask face and bold, and
     // size when twips is above 0).
     static void FaceFormat(CHARFORMAT2& format, const CString& face, LONG twips = 0);

@@ -51,6 +51,28 @@ CString Names(const CString& group)
 
 }  // namespace
 
+CString ChoiceList(const CString& featureValues, const CString& rule)
+{
+    std::vector<CString> ruleEntries;
+    for (CString rest = rule; !rest.IsEmpty();) {
+        const int comma = rest.Find(u',');
+        ruleEntries.push_back(comma < 0 ? rest : rest.Left(comma));
+        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
+    }
+    CString list;
+    for (const CString& entry : Entries(featureValues)) {
+        const int slash = entry.Find(u'/');
+        if (slash < 0)
+            continue;
+        const CString code = entry.Mid(slash + 1, 1);
+        const bool collapsed = !code.IsEmpty() && std::any_of(ruleEntries.begin(), ruleEntries.end(),
+            [&](const CString& e) { return !e.IsEmpty() && e.Right(1) == code; });
+        if (!collapsed)
+            list += entry.Left(slash) + u"\t";
+    }
+    return list;
+}
+
 std::vector<CString> ValueGroups(const CString& featureValues, const CString& rule)
 {
     std::vector<CString> slots = Entries(featureValues);

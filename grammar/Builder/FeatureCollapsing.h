@@ -16,6 +16,11 @@ namespace FeatureCollapsing {
 // value changes nothing; one whose kept value is gone hides the moved one.
 std::vector<CString> ValueGroups(const CString& featureValues, const CString& rule);
 
+// The choice list of a rule table's column for the feature: the names of
+// the values the rule leaves standing (no entry of it ends with their
+// code), each followed by a tab, in value order.
+CString ChoiceList(const CString& featureValues, const CString& rule);
+
 // The entry that dropping value `moved` on the group whose first name is
 // `kept` appends; empty when either names no value of the feature (a drop
 // on the tree's root) or both are the same value.

@@ -1,5 +1,9 @@
 #include "grammar/Builder/TenseAspectMoodRow.h"
 
+#include <algorithm>
+
+#include "document/ReferenceUtils.h"
+
 namespace TenseAspectMoodRow {
 
 namespace {
@@ -143,6 +147,48 @@ CString DecodeOutput(const CString& output)
 {
     const int comma = output.Find(u',');
     return comma < 0 ? output : output.Left(comma);
+}
+
+CString SourceTextChoices(bool hasHebrewLexicon, bool hasBibleDatabase)
+{
+    CString list;
+    for (int type = 0; type <= 7; ++type) {
+        if ((type <= 2 && !hasHebrewLexicon) || ((type == 3 || type == 4) && !hasBibleDatabase))
+            continue;
+        list += CReferenceUtils::GetSourceTextName(type) + u"\t";
+    }
+    return list;
+}
+
+CString WithoutSourceText(const CString& input)
+{
+    const int caret = input.ReverseFind(u'^');
+    if (caret < 0)
+        return input;
+    const int after = input.GetLength() - caret - 1;
+    return after == 1 || after == 2 ? input.Left(caret + 1) : input;
+}
+
+CString RepairedCommentLead(const CString& text)
+{
+    const CString blanks = u"  ";
+    if (text.GetLength() > 2 && text.Left(2) == blanks)
+        return text;
+    if (text.GetLength() <= 2)
+        return blanks;
+    return blanks + (text.Left(1) == u" " ? text.Mid(1) : text);
+}
+
+void MoveRowEntry(std::vector<CString>& entries, int from, int to)
+{
+    const int count = static_cast<int>(entries.size());
+    if (from < 0 || to < 0 || from >= count || to >= count || from == to)
+        return;
+    const auto first = entries.begin();
+    if (from > to)
+        std::rotate(first + to, first + from, first + from + 1);
+    else
+        std::rotate(first + from, first + from + 1, first + to + 1);
 }
 
 }  // namespace TenseAspectMoodRow

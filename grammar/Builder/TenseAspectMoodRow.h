@@ -44,4 +44,24 @@ DecodedInput DecodeInput(const CString& normalisedFlags, const CString& input);
 CString EncodeOutput(const CString& code);
 CString DecodeOutput(const CString& output);
 
+// The choice list of the Source Text column: the Hebrew lexicon's three
+// texts and the Bible database's two only where those are installed, the
+// other three always; each name followed by a tab.
+CString SourceTextChoices(bool hasHebrewLexicon, bool hasBibleDatabase);
+
+// A speech style row's input once the Source Text column is taken away:
+// the one or two characters after the last "^" go, the "^" stays. Inputs
+// with nothing or more than two characters there come back unchanged.
+CString WithoutSourceText(const CString& input);
+
+// A comment as the box must hold it: it begins with two blanks. A text of
+// at most two characters becomes the two blanks alone; a longer one loses
+// one leading blank, if it has one, and gets two put in front.
+CString RepairedCommentLead(const CString& text);
+
+// Moves a row's entry (its comment or comment fonts) from row `from` to
+// row `to`, the rows between shifting by one, as the grid moves its rows.
+// Rows outside the entries leave them as they are.
+void MoveRowEntry(std::vector<CString>& entries, int from, int to);
+
 }  // namespace TenseAspectMoodRow

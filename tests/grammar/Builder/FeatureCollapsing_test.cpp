@@ -14,6 +14,24 @@ namespace ZARN_UNITY_ID {
 using Texts = std::vector<CString>;
 const CString Number = u"Singular/S|Plural/P|Dual/D|Trial/T|Quadrial/Q|";
 
+TEST(FeatureCollapsing, ATableColumnOffersOnlyTheValuesTheRuleLeavesStanding)
+{
+    const struct {
+        const char16_t* rule;
+        const char16_t* list;
+    } cases[] = {
+        {u"", u"Singular\tPlural\tDual\tTrial\tQuadrial\t"},
+        {u"PD,PT,PQ,", u"Singular\tPlural\t"},
+        // A kept code is offered even when it is no value's; the moved one
+        // goes, in a last entry without its comma too.
+        {u"XD,SQ", u"Singular\tPlural\tTrial\t"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FeatureCollapsing::ChoiceList(Number, c.rule), CString(c.list)) << CString(c.rule).ToUtf8();
+    // A values text whose last entry lacks its "|" still offers it.
+    EXPECT_EQ(FeatureCollapsing::ChoiceList(u"Past/A|Present/B", u"AB,"), u"Past\t");
+}
+
 TEST(FeatureCollapsing, TheRuleGroupsTheValuesItCombines)
 {
     const struct {

@@ -59,5 +59,71 @@ TEST(TenseAspectMoodRow, SpeechStyleRowsCarryTheSourceText)
     EXPECT_EQ(EncodeInput(u"^^000000001", 2, Codes{u"Z"}, nullptr), u"^^,,,,,,,,,^");
 }
 
+TEST(TenseAspectMoodRow, TheSourceTextColumnOffersTheTextsInstalled)
+{
+    const CString always = u"Video Subtitles\tGrammar Introduction\tCommunity Development Texts\t";
+    EXPECT_EQ(SourceTextChoices(false, false), always);
+    EXPECT_EQ(SourceTextChoices(false, true), u"Missions Documents\tBible\t" + always);
+    EXPECT_EQ(SourceTextChoices(true, true),
+              u"Hebrew Old Testament\tGreek New Testament\tGreek Grammar Introduction\tMissions Documents\tBible\t" +
+                  always);
+}
+
+TEST(TenseAspectMoodRow, ClearingTheSourceTextColumnDropsOnlyAStoredNumber)
+{
+    const struct {
+        const char16_t* input;
+        const char16_t* expected;
+    } cases[] = {
+        {u",,^,^A,B,^3", u",,^,^A,B,^"},
+        {u",,^,^A,B,^-1", u",,^,^A,B,^"},
+        {u",,^,^A,B,^", u",,^,^A,B,^"},        // nothing after the last "^"
+        {u",,^,^A,B,^123", u",,^,^A,B,^123"},  // more than two characters
+        {u"A,B,", u"A,B,"},                    // no "^" at all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutSourceText(c.input), CString(c.expected)) << CString(c.input).ToUtf8();
+}
+
+TEST(TenseAspectMoodRow, ACommentAlwaysKeepsItsTwoLeadingBlanks)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* expected;
+    } cases[] = {
+        {u"  note", u"  note"},  // already right
+        {u"", u"  "},            // everything deleted
+        {u"x", u"  "},           // all selected and one letter typed
+        {u" x", u"  "},
+        {u"  ", u"  "},
+        {u" note", u"  note"},   // one blank deleted
+        {u"note", u"  note"},    // both blanks deleted
+        {u"   note", u"   note"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RepairedCommentLead(c.text), CString(c.expected)) << CString(c.text).ToUtf8();
+}
+
+TEST(TenseAspectMoodRow, AMovedRowTakesItsCommentAlong)
+{
+    const Codes rows{u"a", u"b", u"c", u"d", u"e"};
+    const struct {
+        int from, to;
+        Codes expected;
+    } cases[] = {
+        {3, 1, {u"a", u"d", u"b", u"c", u"e"}},  // up
+        {1, 3, {u"a", u"c", u"d", u"b", u"e"}},  // down
+        {1, 4, {u"a", u"c", u"d", u"e", u"b"}},  // onto the last row: to the end
+        {2, 2, rows},                            // onto itself
+        {0, 5, rows},                            // past the rows: nothing moves
+        {-1, 2, rows},
+    };
+    for (const auto& c : cases) {
+        Codes entries = rows;
+        MoveRowEntry(entries, c.from, c.to);
+        EXPECT_EQ(entries, c.expected) << c.from << " to " << c.to;
+    }
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

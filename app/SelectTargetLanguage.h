@@ -11,6 +11,7 @@
 //   SelectTargetLanguage_NewProject.cpp  a new project, its font and alphabet
 //   SelectTargetLanguage_Settings.cpp    title-bar name and start picture
 //   SelectTargetLanguage_Import.cpp      Import Components
+//   SelectTargetLanguage_ImportSfm.cpp   Import a Lexicon from an SFM file
 //   SelectTargetLanguage_CommonFeatures.cpp  Initialize Common Features
 #include <functional>
 
@@ -79,6 +80,7 @@ public:
     afx_msg void OnFeatureSet();
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnImportComponents();
+    afx_msg void OnImportSfmLexicon();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

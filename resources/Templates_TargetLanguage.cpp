@@ -18,7 +18,7 @@ void RegisterTargetLanguageTemplates()
             rc::PushButton(u"Initialize Common Features", IDC_TL_INITIALIZE_COMMON_FEATURES, 20, 44, 210, 16),
             rc::PushButton(u"Import Lexical and Grammatical Data from Word documents", IDC_TL_IMPORT_WORD_DOCUMENTS,
                 20, 68, 210, 16).Disabled(),
-            rc::PushButton(u"Import a Lexicon from an SFM file", IDC_TL_IMPORT_SFM, 20, 92, 210, 16).Disabled(),
+            rc::PushButton(u"Import a Lexicon from an SFM file", IDC_TL_IMPORT_SFM, 20, 92, 210, 16),
             rc::PushButton(u"Import Language Components from another Zarn Project", IDC_TL_IMPORT_COMPONENTS,
                 20, 116, 210, 16),
             rc::LText(u"Select a Target Language:", IDC_STATIC, 260, 12, 150, 8),

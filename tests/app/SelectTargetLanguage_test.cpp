@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "app/ImportZARNComponentsDlg.h"
 #include "app/OpenerRegistrations.h"
 #include "app/NewTLName.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "tests/shared/GridDriver.h"
 #include "document/RecordsetValues.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -466,6 +469,83 @@ TEST_F(ImportComponentsTest, AnotherOntologyVersionIsAskedAboutOnlyWhenMappingsW
             EXPECT_EQ(dialog.ImportMappings, c.mappings) << c.radio;
         }
     }
+}
+
+// An SFM lexicon file through the view's button: its tags offered in the
+// eight category pickers, only the records of a ticked tag added.
+TEST_F(SelectTargetLanguageTest, AnSfmLexiconAddsTheRecordsOfTheTickedTagsAndNamesTheOthers)
+{
+    const auto sfm = [](const char* name) {
+        return CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sfm/" + name);
+    };
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GetDlgItem(IDC_TL_IMPORT_SFM)->IsWindowEnabled());
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    const int nounsBefore = nouns.Count;
+    const int verbsBefore = m_doc->TargetLexicon.Get(2)->Count;
+
+    // The tags and the captions offered; "n" is ticked for Nouns, and Cancel
+    // at the picker numbered `cancelAt` ends the import.
+    std::vector<CString> captions;
+    std::vector<CString> offered;
+    int cancelAt = 0;
+    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
+        CString caption;
+        p.GetWindowText(caption);
+        captions.push_back(caption);
+        offered.clear();
+        for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row)
+            offered.push_back(p.m_grid.GetGrid()->GetCellValue(row, 1));
+        if (p.Category == cancelAt) {
+            CTestScript::Click(p, IDCANCEL);
+            return;
+        }
+        if (p.Category == 1)
+            CGridDriver(p.m_grid).Click(0, 0);
+        CTestScript::Click(p, IDOK);
+    });
+
+    cancelAt = 3;
+    m_script.AnswerFileDialog(sfm("lexicon-crlf.db"));
+    CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+    EXPECT_EQ(captions, (std::vector<CString>{u"Select the Parts of Speech that are Nouns",
+                                              u"Select the Parts of Speech that are Verbs",
+                                              u"Select the Parts of Speech that are Adjectives"}));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(nouns.Count, nounsBefore);
+    EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
+
+    // LF line ends, a tag written with a trailing blank and a last record
+    // that no date line closes are read as well; "v" was ticked nowhere.
+    cancelAt = 0;
+    captions.clear();
+    m_script.AnswerFileDialog(sfm("lexicon-lf.db"));
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+    EXPECT_EQ(captions.size(), 8u);
+    EXPECT_EQ(offered, (std::vector<CString>{u"n", u"v"}));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Just finished importing 2 lexical entries.",
+                                                             u"The unknown Part Of Speech tags were: 'v'."}));
+    m_doc->LoadTargetLexicon();
+    ASSERT_EQ(nouns.Count, nounsBefore + 2);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(2)->Count, verbsBefore);
+    std::map<CString, int> at;
+    for (int i = 0; i < nouns.Count; ++i)
+        at[CTargetLexicon::StemOf(nouns.Roots[i])] = i;
+    ASSERT_TRUE(at.count(u"kamu") && at.count(u"bota"));
+    EXPECT_EQ(nouns.Glosses[at[u"kamu"]], u"  water, river water, or rain");
+    EXPECT_EQ(nouns.SampleSentences[at[u"kamu"]], u"  Kamu na.  ~!~12,12");
+    EXPECT_EQ(nouns.Glosses[at[u"bota"]], u"  house");
+
+    // A file that cannot be read adds nothing and says so.
+    m_script.ClearMessages();
+    m_script.AnswerFileDialog(m_folder.Path() + u"/missing.db");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Couldn't open the file \"" + m_folder.Path() +
+                                                             u"/missing.db\".  Nothing was imported."}));
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// Import a Lexicon from an SFM file: the file's own part-of-speech tags are
+// mapped to the syntactic categories by the person, then each record with a
+// lexeme and a mapped tag becomes a target entry with its gloss and sample
+// sentence.
+#include <algorithm>
+#include <map>
+
+#include "app/SelectTargetLanguage.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "document/QM1Doc.h"
+#include "import/Tables/SfmLexicon.h"
+#include "shared/ProgressDlg.h"
+#include "shared/TextParts.h"
+
+void CSelectTargetLanguage::OnImportSfmLexicon()
+{
+    if (!Document)
+        return;
+    CQM1Doc& doc = *Document;
+    const CString folder = AfxGetCurrentDirectory();
+    CFileDialog dialog(TRUE, u"db", nullptr, OFN_HIDEREADONLY, u"DB Files (*.db)|*.db|All Files (*.*)|*.*||");
+    const BOOL chosen = dialog.DoModal() == IDOK;
+    SetCurrentDirectory(folder);
+    if (!chosen)
+        return;
+    const CString path = dialog.GetPathName();
+    CString text;
+    if (!AfxReadTextFile(path, text)) {
+        AfxMessageBox(u"Couldn't open the file \"" + path + u"\".  Nothing was imported.");
+        return;
+    }
+    doc.ShowWaitCursor();
+    const SfmLexicon lexicon = ReadSfmLexicon(text);
+
+    // A tag ticked for several categories keeps the last; Cancel at any of
+    // the eight pickers adds nothing.
+    CString items;
+    for (std::size_t i = 0; i < lexicon.Tags.size(); ++i)
+        items += (i ? kLineEnd : u"") + lexicon.Tags[i];
+    std::map<CString, int> categoryOf;
+    for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
+        CSemanticDomainNamesDlg picker(this);
+        picker.Mode = 25;
+        picker.Category = category;
+        picker.Document = &doc;
+        picker.ItemList = items;
+        if (picker.DoModal() != IDOK) {
+            doc.ShowArrowCursor();
+            return;
+        }
+        // The picker gives the ticked tags as "a|b"; an empty part names no tag.
+        for (const CString& tag : SplitAt(picker.Selection, u"|"))
+            categoryOf[tag] = category;
+    }
+
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Importing lexical entries ...");
+    int added = 0;
+    int read = 0;
+    std::vector<CString> unknown;
+    for (const SfmRecord& record : lexicon.Records) {
+        ++read;
+        if (!SfmRecordIsEntry(record))
+            continue;
+        const auto found = categoryOf.find(record.PartOfSpeech);
+        if (found == categoryOf.end()) {
+            if (std::find(unknown.begin(), unknown.end(), record.PartOfSpeech) == unknown.end())
+                unknown.push_back(record.PartOfSpeech);
+            continue;
+        }
+        const int category = found->second;
+        progress.SetPos(read * 100 / static_cast<int>(lexicon.Records.size()));
+        const SfmEntryTexts texts = SfmEntryTextsOf(record);
+        // A stem the person keeps as it was is no entry added.
+        const int before = doc.TargetLexicon.Get(category)->Count;
+        if (doc.AddTargetEntryWithFields(category, record.Lexeme, texts.Gloss, texts.Example, CString(), CString()) < 0)
+            break;  // the category is full or the person cancelled
+        if (doc.TargetLexicon.Get(category)->Count > before)
+            ++added;
+    }
+    progress.DestroyWindow();
+    doc.ShowArrowCursor();
+
+    AfxMessageBox(u"Just finished importing " + Decimal(added) + u" lexical entries.");
+    if (!unknown.empty()) {
+        CString list;
+        for (std::size_t i = 0; i < unknown.size(); ++i)
+            list += (i ? u", '" : u"'") + unknown[i] + u"'";
+        AfxMessageBox(u"The unknown Part Of Speech tags were: " + list + u".");
+    }
+}

@@ -7,6 +7,12 @@ inline constexpr unsigned IDD_PHRASE_TYPE = 203;
 inline constexpr unsigned IDD_PROMPT = 364;
 inline constexpr unsigned IDD_RADIO_OPTIONS = 425;
 
+// The pictures of the small editing buttons (Bitmaps_Editing.cpp).
+inline constexpr unsigned IDB_CUT = 208;
+inline constexpr unsigned IDB_COPY = 211;
+inline constexpr unsigned IDB_PASTE = 212;
+inline constexpr unsigned IDB_SAVE = 213;
+
 // The progress window.
 inline constexpr int IDC_PROGRESS_BAR = 1106;
 

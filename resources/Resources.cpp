@@ -16,6 +16,7 @@ void RegisterSelectConceptsTemplates();
 void RegisterLexiconEntryTemplates();
 void RegisterWordSelectionTemplates();
 void RegisterStemFeaturesTemplates();
+void RegisterEditingBitmaps();
 
 void RegisterResources()
 {
@@ -34,4 +35,5 @@ void RegisterResources()
     RegisterLexiconEntryTemplates();
     RegisterWordSelectionTemplates();
     RegisterStemFeaturesTemplates();
+    RegisterEditingBitmaps();
 }

@@ -150,8 +150,10 @@ public:
 void RegisterAnalysisNotesTemplate()
 {
     using D = CAnalysisNotesDlg;
-    // The four small buttons under the editor carry short captions for the
-    // pictures they show elsewhere.
+    // The four small buttons under the editor show pictures (the shared
+    // editing bitmaps) in place of captions. The window is sized to the
+    // monitor (200 pixels narrower), so the topic buttons stand close enough
+    // for the last to show whole on a 1024-pixel screen.
     AfxRegisterTemplate({.id = D::IDD,
         .caption = u"Notes",
         .cx = 655,
@@ -162,21 +164,21 @@ void RegisterAnalysisNotesTemplate()
             rc::PushButton(u">", D::IDC_NEXT, 128, 4, 18, 14),
             rc::PushButton(u"New Topic", D::IDC_NEW_TOPIC, 82, 4, 50, 14),
             rc::ComboBox(D::IDC_TOPIC, 163, 4, 140, 81, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
-            rc::PushButton(u"Rename Topic", D::IDC_RENAME_TOPIC, 327, 4, 54, 14),
+            rc::PushButton(u"Rename Topic", D::IDC_RENAME_TOPIC, 315, 4, 54, 14),
             rc::PushButton(u"Text Preprocessors", D::IDC_TEXT_PREPROCESSORS, 328, 4, 100, 14).Hidden(),
-            rc::PushButton(u"Delete Topic", D::IDC_DELETE_TOPIC, 405, 4, 54, 14),
-            rc::PushButton(u"Rules for this Topic", D::IDC_RULES_FOR_TOPIC, 490, 4, 80, 14).Hidden(),
+            rc::PushButton(u"Delete Topic", D::IDC_DELETE_TOPIC, 381, 4, 54, 14),
+            rc::PushButton(u"Rules for this Topic", D::IDC_RULES_FOR_TOPIC, 447, 4, 80, 14).Hidden(),
             rc::Control(u"", D::IDC_NOTES, CtlClass::RichEdit,
                 ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 6, 24, 642, 172),
             rc::PushButton(u"Select All", D::IDC_SELECT_ALL, 8, 202, 50, 14).Hidden(),
-            rc::PushButton(u"Cut", D::IDC_CUT, 71, 202, 19, 14),
-            rc::PushButton(u"Copy", D::IDC_COPY, 91, 202, 19, 14),
-            rc::PushButton(u"Paste", D::IDC_PASTE, 111, 202, 19, 14),
-            rc::PushButton(u"Save", D::IDC_SAVE, 140, 202, 19, 14),
+            rc::PushButton(u"", D::IDC_CUT, 71, 202, 19, 14),
+            rc::PushButton(u"", D::IDC_COPY, 91, 202, 19, 14),
+            rc::PushButton(u"", D::IDC_PASTE, 111, 202, 19, 14),
+            rc::PushButton(u"", D::IDC_SAVE, 140, 202, 19, 14),
             rc::PushButton(u"", D::IDC_UNUSED_BITMAP, 170, 202, 19, 14).Hidden(),
             rc::PushButton(u"Export Notes", D::IDC_EXPORT_NOTES, 198, 202, 52, 14).Hidden(),
             rc::CheckBox(u"Automatically display the Analysis Notes when working in the Grammar Introduction",
-                D::IDC_AUTO_DISPLAY, 6, 203, 276, 9).Hidden(),
+                D::IDC_AUTO_DISPLAY, 6, 203, 300, 9).Hidden(),
             rc::DefPushButton(u"OK", IDOK, 345, 202, 50, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 409, 202, 50, 14),
         }});

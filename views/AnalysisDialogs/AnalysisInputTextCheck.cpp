@@ -5,6 +5,9 @@
 // double-click takes it up again where it stopped.
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 
+#include <vector>
+
+
 #include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
@@ -551,8 +554,12 @@ void CAnalysisInputTextDlg::OnDblclkChoiceList()
     const int row = FirstSenseRow + SelectedItem;
     const CString letters = row >= 0 && row < features.GetSize() ? features.GetAt(row) : CString();
     const auto opens = [&](int at) { return at < letters.GetLength() && letters[at] != u'_'; };
+    // The frame letters that open a clause: a verb's eighth, an adjective's
+    // fifth and sixth. (Named arrays: a list made inside the loop's header
+    // would be gone before the loop reads it.)
+    static const std::vector<int> verbClauses{7}, adjectiveClauses{4, 5};
     int brackets = 0;
-    for (int at : Step == 1 ? std::initializer_list<int>{7} : std::initializer_list<int>{4, 5})
+    for (int at : Step == 1 ? verbClauses : adjectiveClauses)
         if (opens(at)) {
             insertion += u" [";
             ++brackets;

@@ -7,6 +7,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "openers/WindowOpeners.h"
+#include "resources/ResourceIds.h"
 #include "shared/FontRuns.h"
 
 namespace {
@@ -115,6 +116,10 @@ void CAnalysisNotesDlg::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_NOTES, NotesEdit);
     DDX_Control(pDX, IDC_TOPIC, TopicList);
+    DDX_Control(pDX, IDC_CUT, CutButton);
+    DDX_Control(pDX, IDC_COPY, CopyButton);
+    DDX_Control(pDX, IDC_PASTE, PasteButton);
+    DDX_Control(pDX, IDC_SAVE, SaveButton);
     DDX_Text(pDX, IDC_REFERENCE, ReferenceText);
     DDV_MaxChars(pDX, ReferenceText, 50);
     DDX_CBIndex(pDX, IDC_TOPIC, SelectedTopic);
@@ -134,6 +139,10 @@ BOOL CAnalysisNotesDlg::OnInitDialog()
         return TRUE;
     CQM1Doc& doc = *Document;
     SourceTextType = doc.CurrentSourceTextType;
+    CutButton.LoadBitmaps(IDB_CUT);
+    CopyButton.LoadBitmaps(IDB_COPY);
+    PasteButton.LoadBitmaps(IDB_PASTE);
+    SaveButton.LoadBitmaps(IDB_SAVE);
     int width = 1024, height = 768;
     doc.GetMonitorSize(width, height);
     MoveWindow(100, height - 440, width - 200, 400);

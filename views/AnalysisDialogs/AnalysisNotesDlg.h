@@ -75,6 +75,7 @@ public:
 
     CRichEdit3Ctrl NotesEdit;
     CComboBox TopicList;
+    CBitmapButton CutButton, CopyButton, PasteButton, SaveButton;
 
     // Takes the editor's text into NotesText and gives its reference-font runs.
     CString GetNoteFontRuns();

@@ -1,7 +1,8 @@
-// The Proposition Analysis form (108) and the pictures of its Copy and Paste
-// buttons. The view places the verse text, the grids, the rule tree and the
-// editing buttons again for the screen (ArrangeControls); here they stand
-// where that puts them on a 1024 x 768 screen.
+// The Proposition Analysis form (108); its Copy and Paste buttons show the
+// shared editing pictures (resources/). The view places the verse text, the
+// grids, the rule tree and the editing buttons again for the screen
+// (ArrangeControls); here they stand where that puts them on a 1024 x 768
+// screen.
 #include "platform/ui.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/PropositionAnalysisResources.h"
@@ -32,48 +33,10 @@ DialogControl Button(LPCTSTR caption, int id, int x, int y, int cx, int cy)
     return rc::PushButton(caption, id, Dx(x), Dy(y), Dx(cx), Dy(cy));
 }
 
-void PaintPage(CDC& dc, int left, int top, int cx, int cy, COLORREF fill)
-{
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 1, RGB(60, 60, 60));
-    CPen* old = dc.SelectObject(&pen);
-    dc.FillSolidRect(left, top, cx, cy, fill);
-    dc.MoveTo(left, top);
-    dc.LineTo(left + cx, top);
-    dc.LineTo(left + cx, top + cy);
-    dc.LineTo(left, top + cy);
-    dc.LineTo(left, top);
-    for (int y = top + 3; y < top + cy - 1; y += 3) {
-        dc.MoveTo(left + 2, y);
-        dc.LineTo(left + cx - 2, y);
-    }
-    dc.SelectObject(old);
-}
-
-// Copy: two pages, one over the other.
-void PaintCopy(CDC& dc, int cx, int cy)
-{
-    dc.FillSolidRect(0, 0, cx, cy, RGB(236, 236, 236));
-    PaintPage(dc, 3, 3, 10, 12, RGB(255, 255, 255));
-    PaintPage(dc, 9, 8, 10, 12, RGB(255, 255, 255));
-}
-
-// Paste: a page on a clipboard.
-void PaintPaste(CDC& dc, int cx, int cy)
-{
-    dc.FillSolidRect(0, 0, cx, cy, RGB(236, 236, 236));
-    dc.FillSolidRect(3, 4, 12, 15, RGB(170, 120, 60));
-    dc.FillSolidRect(6, 2, 6, 4, RGB(90, 90, 90));
-    PaintPage(dc, 9, 8, 10, 12, RGB(255, 255, 255));
-}
-
 }  // namespace
 
 void RegisterPropositionAnalysisResources()
 {
-    AfxRegisterBitmap(IDB_PA_COPY, 21, 21, PaintCopy);
-    AfxRegisterBitmap(IDB_PA_PASTE, 21, 21, PaintPaste);
-
     // The places of the arranged controls on a 1024 x 768 screen: a = 413,
     // b = 483, L = 424 (see ArrangeControls).
     constexpr int a = 413, b = 483, L = 424;

@@ -4,6 +4,7 @@
 
 #include "app/OpenerRegistrations.h"
 #include "docshared/InsertWordDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
@@ -24,12 +25,24 @@ protected:
             act(dlg);
             CTestScript::Click(dlg, IDCANCEL);
         });
+        OpenerResults out;
+        EXPECT_EQ(RunModal(text, out), IDCANCEL);
+    }
+    // The English input text editor on `text`, as its openers show it.
+    INT_PTR RunModal(const CString& text, OpenerResults& out)
+    {
         OpenerInputs in;
         in.doc = m_doc.get();
         in.mode = 1;
         in.text = text;
-        OpenerResults out;
-        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, nullptr), IDCANCEL);
+        return CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, nullptr);
+    }
+    // A double-click on an item of the choice list.
+    static void DoubleClick(D& dlg, int item)
+    {
+        CTestScript::Select(dlg, D::IDC_CHOICES, item);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(D::IDC_CHOICES, LBN_DBLCLK),
+            reinterpret_cast<LPARAM>(dlg.ChoiceList.GetSafeHwnd()));
     }
 };
 
@@ -86,11 +99,6 @@ TEST_F(AnalysisInputTextTest, TheCheckWritesTheAnswersIntoTheText)
     ASSERT_NE(OpenOnVerse(1), nullptr);
     RegisterOpenerWindows();
     const CString language = m_doc->CurrentLanguage;
-    const auto doubleClick = [](D& dlg, int item) {
-        CTestScript::Select(dlg, D::IDC_CHOICES, item);
-        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(D::IDC_CHOICES, LBN_DBLCLK),
-            reinterpret_cast<LPARAM>(dlg.ChoiceList.GetSafeHwnd()));
-    };
     CString result;
     m_script.OnDialogOnce<D>([&](D& dlg) {
         for (int id : {D::IDC_CHECK_TEXT, D::IDC_STATUS, D::IDC_STATUS_LABEL})
@@ -117,19 +125,19 @@ TEST_F(AnalysisInputTextTest, TheCheckWritesTheAnswersIntoTheText)
         EXPECT_EQ(item, CString(u"This word is not a verb."));
         dlg.ChoiceList.GetText(0, item);
         EXPECT_EQ(item.Find(u"-A \""), item.Find(u'-'));
-        doubleClick(dlg, count - 2);
+        DoubleClick(dlg, count - 2);
         ASSERT_EQ(dlg.Step, 3);  // waiting at "If"
         EXPECT_EQ(dlg.Text.Mid(dlg.WordStart, dlg.WordEnd - dlg.WordStart), CString(u"If"));
-        doubleClick(dlg, 0);  // Yes: the clause opens before the word
+        DoubleClick(dlg, 0);  // Yes: the clause opens before the word
         EXPECT_EQ(dlg.Text, CString(u"[ If Zzq went home."));
         EXPECT_TRUE(dlg.AwaitingContinue);
         CTestScript::SetText(dlg, D::IDC_TEXT, u"[ If Zzq went home].");
-        doubleClick(dlg, 0);  // Continue
+        DoubleClick(dlg, 0);  // Continue
         ASSERT_EQ(dlg.Step, 6);
         CString status;
         dlg.GetDlgItem(D::IDC_STATUS)->GetWindowText(status);
         EXPECT_EQ(status, CString(u"Step 7: Identifying other subordinate clauses."));
-        doubleClick(dlg, 0);
+        DoubleClick(dlg, 0);
         EXPECT_EQ(dlg.Step, -1);
         dlg.GetDlgItem(D::IDC_STATUS)->GetWindowText(status);
         EXPECT_EQ(status, CString(u"Finished"));
@@ -137,15 +145,75 @@ TEST_F(AnalysisInputTextTest, TheCheckWritesTheAnswersIntoTheText)
         CTestScript::Click(dlg, IDOK);
         result = dlg.Text;
     });
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.mode = 1;
-    in.text = u"If Zzq went home.";
     OpenerResults out;
-    const INT_PTR answer = CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, nullptr);
+    const INT_PTR answer = RunModal(u"If Zzq went home.", out);
     m_doc->CurrentLanguage = language;
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(out.resultText, CString(u"[ If Zzq went home]."));
+}
+
+// A verb sense whose frame takes a clause opens a bracket after the word and
+// waits for its end; a pronoun gets its referent in parentheses, a referent
+// not among the nouns asked again.
+TEST_F(AnalysisInputTextTest, SenseBracketsAndPronounReferentsAreWrittenIntoTheText)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    RegisterOpenerWindows();
+    const CString language = m_doc->CurrentLanguage;
+    m_doc->CurrentLanguage = u"Analyzer";
+    const CStringArray& nouns = m_doc->SourceConceptNames[1];
+    ASSERT_GT(nouns.GetSize(), 0);
+    const CString referent = nouns.GetAt(0);
+    std::vector<CString> referents = {u"Zzq", referent};
+    std::vector<CString> offered;
+    m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& prompt) {
+        EXPECT_EQ(prompt.Mode, 51);
+        offered.push_back(prompt.Text);
+        prompt.Text = referents.empty() ? CString() : referents.front();
+        if (!referents.empty())
+            referents.erase(referents.begin());
+        prompt.EndDialog(IDOK);
+    });
+    const CString notFound = u"That referent was not found in the Ontology's nouns.  Please enter another referent.";
+    m_script.AnswerMessageBox(notFound, IDOK);
+    const CString unknown = u"The word highlighted in red could not be found in the Analyzer's lexicon or the "
+                            u"ontology.  Would you like to change it?";
+    m_script.AnswerMessageBox(unknown, IDNO);
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        dlg.GetDlgItem(D::IDC_CHECK_TEXT)->ShowWindow(SW_SHOW);
+        CTestScript::Click(dlg, D::IDC_CHECK_TEXT);
+        ASSERT_EQ(dlg.Step, 1);
+        ASSERT_EQ(dlg.Text.Mid(dlg.WordStart, dlg.WordEnd - dlg.WordStart), CString(u"went"));
+        // The first sense's frame takes a clause (its eighth letter).
+        CStringArray& features = m_doc->SourceConceptFeatures[2];
+        ASSERT_GT(features.GetSize(), dlg.FirstSenseRow);
+        CString letters = features.GetAt(dlg.FirstSenseRow);
+        while (letters.GetLength() < 8)
+            letters += u"_";
+        letters.SetAt(7, u'Y');
+        features.SetAt(dlg.FirstSenseRow, letters);
+        DoubleClick(dlg, 0);
+        EXPECT_EQ(dlg.Text, CString(u"He went-A [ home."));
+        EXPECT_TRUE(dlg.AwaitingContinue);
+        CTestScript::SetText(dlg, D::IDC_TEXT, u"He went-A [ home].");
+        DoubleClick(dlg, 0);  // Continue: on to the pronouns
+        ASSERT_EQ(dlg.Step, 6);
+        EXPECT_EQ(dlg.Text, u"He(" + referent + u") went-A [ home].");
+        DoubleClick(dlg, 0);  // Continue: finished
+        EXPECT_EQ(dlg.Step, -1);
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerResults out;
+    const INT_PTR answer = RunModal(u"He went home.", out);
+    m_doc->CurrentLanguage = language;
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(out.resultText, u"He(" + referent + u") went-A [ home].");
+    // One word of the sentence is not in the demo lexicon and is kept as it stands.
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{unknown, notFound}));
+    // The second prompt offered what the first answered; the referent is kept for the next "he".
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[1], CString(u"Zzq"));
+    EXPECT_EQ(m_doc->PronominalReferents.GetAt(4), referent);
 }
 
 TEST(AnalysisInputTextCheck, TextPreparation)

@@ -9,6 +9,9 @@
 #include <iterator>
 
 #include "app/OpenerRegistrations.h"
+#include "openers/WindowOpeners.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/CaptionsFit.h"
 #include "docshared/AccessCode.h"
 #include "docshared/NewWordDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
@@ -287,6 +290,146 @@ TEST_F(AnalysisNotesTest, GrammarTopicsAreAddedRenamedDeletedAndExportedWhole)
     }
     EXPECT_EQ(bytes.size(), expectedBytes.size());
     EXPECT_TRUE(bytes == expectedBytes);
+}
+
+// On a 1024-pixel monitor the window is 824 pixels wide: the topic row and
+// the picture buttons show whole, each button with its picture.
+TEST_F(AnalysisNotesTest, OnA1024PixelScreenEveryButtonShowsWholeWithItsPicture)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    m_doc->SetRuleTopics(u"Agreement/1|Word Order/3|");
+    AfxSetMonitorSize(1024, 768);
+    int shown = 0;
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        ++shown;
+        ASSERT_TRUE(Visible(dlg, D::IDC_RULES_FOR_TOPIC));
+        QApplication::processEvents();
+        EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        QWidget* root = dlg.GetWidget();
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (w->parentWidget() != root || !w->isVisibleTo(root))
+                continue;
+            EXPECT_TRUE(root->rect().contains(w->geometry())) << w->objectName().toStdString() << " at "
+                                                              << w->geometry().right() << " of " << root->width();
+        }
+        const std::pair<CBitmapButton*, UINT> pictures[] = {{&dlg.CutButton, IDB_CUT}, {&dlg.CopyButton, IDB_COPY},
+            {&dlg.PasteButton, IDB_PASTE}, {&dlg.SaveButton, IDB_SAVE}};
+        for (const auto& [button, bitmap] : pictures)
+            EXPECT_EQ(button->GetShownBitmap(), bitmap);
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/notes-topics-1024.png"));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    m_doc->OnTargetNotes();
+    EXPECT_EQ(shown, 1);
+}
+
+// A grammar-introduction verse read without the code: the marker "  *k"
+// names the section's tool on the button when a step reaches the verse.
+TEST_F(AnalysisNotesTest, StepsOntoGrammarIntroductionVersesNameTheirTool)
+{
+    const std::string fields = "  ID Counter\n  Verse Memo\n  AnalyzedVerse Memo\n  Reference Text(255)\n"
+                               "  Notes Memo\n  NoteFonts Memo\n  rows Verse, Notes\n";
+    m_folder.Write("database \"GrammarIntroduction.mdb\"\ntable Nouns\n" + fields +
+                   "    \"One.\", \"  *2Opened here.\"\n"
+                   "    \"Two.\", \"  *2Split the verse first.\"\n"
+                   "    \"Three.\", \"  *4Relatives.\"\n"
+                   "    \"Four.\", \"  Plain notes.\"\n");
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    m_doc->CurrentSourceTextType = 6;
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.kind = 1;
+    in.book = in.chapter = in.verse = 1;
+    in.sourceTextType = 6;
+    int shown = 0;
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        ++shown;
+        // Opened on such a verse, the text loses its marker and the button stays hidden.
+        EXPECT_EQ(EditorText(dlg), CString(u"  Opened here."));
+        EXPECT_FALSE(Visible(dlg, D::IDC_TEXT_PREPROCESSORS));
+        const struct {
+            const char16_t* text;
+            const char16_t* caption;  // null: hidden
+        } steps[] = {
+            {u"  Split the verse first.", u"Text Preprocessors"},
+            {u"  Relatives.", u"Relative Clause Strategies"},
+            {u"  Plain notes.", nullptr},
+        };
+        for (const auto& step : steps) {
+            CTestScript::Click(dlg, D::IDC_NEXT);
+            SCOPED_TRACE(CString(step.text).ToUtf8());
+            EXPECT_EQ(EditorText(dlg), CString(step.text));
+            EXPECT_EQ(Visible(dlg, D::IDC_TEXT_PREPROCESSORS), step.caption != nullptr);
+            if (!step.caption)
+                continue;
+            CString caption;
+            dlg.GetDlgItem(D::IDC_TEXT_PREPROCESSORS)->GetWindowText(caption);
+            EXPECT_EQ(caption, CString(step.caption));
+            EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        }
+        CTestScript::Click(dlg, D::IDC_PREVIOUS);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/notes-grammar-introduction.png"));
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(u"This needs to be updated.", IDOK);
+        CTestScript::Click(dlg, D::IDC_TEXT_PREPROCESSORS);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This needs to be updated."});
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::AnalysisNotes, in, out, view);
+    EXPECT_EQ(shown, 1);
+    // Read-only: the stored notes keep their markers.
+    CString notes, fonts;
+    m_doc->GetVerseNotes(1, 1, 2, FALSE, notes, fonts);
+    EXPECT_EQ(notes, CString(u"  *2Split the verse first."));
+}
+
+// Deleting a topic that rules carry asks first; No keeps the topic and the
+// rules' keys, Yes takes both away.
+TEST_F(AnalysisNotesTest, DeletingATopicThatRulesCarryAsksFirst)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    m_doc->SetRuleTopics(u"Agreement/1|Word Order/3|");
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Rules_Transfer (SyntacticCategory, GroupName, RulesName, NameFonts, Status, GrammarTopics) "
+        u"VALUES (1, 'Verbs', 'Object first', '', -1, '3'), (1, 'Verbs', 'Subject last', '', -1, '1|3'), "
+        u"(1, 'Verbs', 'Agreement', '', -1, '13')");
+    m_doc->CloseDatabase();
+    const CString many = u"Warning: There are 2 rules that have been assigned to this topic.  Do you still want to "
+                         u"delete this topic?";
+    const CString one = u"Warning: There is 1 rule that has been assigned to this topic.  Do you still want to delete "
+                        u"this topic?";
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        const struct {
+            int topic;
+            const CString& warning;
+            int answer;
+            const char16_t* left;
+        } cases[] = {
+            {1, many, IDNO, u"Agreement/1|Word Order/3|"},
+            {1, many, IDYES, u"Agreement/1|"},
+            {0, one, IDYES, u""},
+        };
+        for (const auto& c : cases) {
+            CTestScript::Select(dlg, D::IDC_TOPIC, c.topic);
+            m_script.ClearMessages();
+            m_script.AnswerMessageBox(c.warning, c.answer);
+            AnswerPrompt(10, dlg.CurrentTopic);
+            CTestScript::Click(dlg, D::IDC_DELETE_TOPIC);
+            EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.warning});
+            EXPECT_EQ(m_doc->GetRuleTopics(), CString(c.left));
+        }
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_doc->OnTargetNotes();
+    // Each topic left the rules when it went, and only its own key.
+    EXPECT_EQ(m_doc->CountRulesWithTopic(u"3"), 0);
+    EXPECT_EQ(m_doc->CountRulesWithTopic(u"1"), 0);
+    EXPECT_EQ(m_doc->CountRulesWithTopic(u"13"), 1);
 }
 
 }  // namespace

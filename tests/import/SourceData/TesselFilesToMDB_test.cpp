@@ -1,0 +1,184 @@
+// The source-data preparation view, opened from the Utilities menu of a frame
+// that shows it, and its tools run from their buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "document/QM1Doc.h"
+#include "import/SourceData/TesselFilesToMDB.h"
+#include "resources/FrameIds.h"
+#include "tests/support/MainFrameFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using V = CTesselFilesToMDB;
+
+// The frame once view 18 is part of the program.
+class CSourceDataFrame : public CMainFrame {
+    DECLARE_DYNCREATE(CSourceDataFrame)
+protected:
+    CSourceDataFrame() = default;
+    CRuntimeClass* GetViewClass(int viewId) const override
+    {
+        return viewId == 18 ? RUNTIME_CLASS(CTesselFilesToMDB) : CMainFrame::GetViewClass(viewId);
+    }
+};
+IMPLEMENT_DYNCREATE(CSourceDataFrame, CMainFrame)
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture(const char* name)
+{
+    return std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcedata/" + name;
+}
+
+class SourceDataViewTest : public MainViewTest {
+protected:
+    V* OpenView(const CString& language = u"English")
+    {
+        RegisterSourceDataWindows();
+        m_frameClass = RUNTIME_CLASS(CSourceDataFrame);
+        OpenWithCommand(0, language);
+        m_doc->SelectSourceText(1);
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_DUVU_ZUZODIV_TEXTS), 0), 0);
+        QApplication::processEvents();
+        return dynamic_cast<V*>(m_frame->GetActiveView());
+    }
+    void Click(V& view, int id)
+    {
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+            reinterpret_cast<LPARAM>(view.GetDlgItem(id)->GetSafeHwnd()));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTools)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_frame->ViewId, 18);
+    EXPECT_EQ(m_doc->CurrentSourceTextType, 4);
+    EXPECT_EQ(view->SourceTextType, 4);
+    EXPECT_EQ(view->SendMessage(WM_HELPHITTEST, 0, 0), 0x200AC);
+    EXPECT_TRUE(view->CurrentReference.IsEmpty());
+    ASSERT_EQ(view->TextDisplayPointer, &view->TextDisplay);
+    EXPECT_TRUE(view->TextDisplay.IsWindowVisible());
+
+    for (int id : {V::IDC_CONVERT_TESSEL_FILES, V::IDC_CONVERT_KJV_FILES, V::IDC_BUILD_LEXICAL_DATA_TABLES,
+             V::IDC_BUILD_ENGLISH_BIBLE_MDB, V::IDC_QUORLS_BIBLE_TO_ENGLISH_BIBLE, V::IDC_EXPORT_SR, V::IDC_IMPORT_SR,
+             V::IDC_IMPORT_DUVU_ZUZODIV_FILE, V::IDC_REMOVE_DUVU_ZUZODIV_COMMENTS, V::IDC_EXPORT_KV_ONTOLOGY}) {
+        ASSERT_NE(view->GetDlgItem(id), nullptr) << id;
+        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
+    }
+    const struct {
+        int id;
+        const char16_t* caption;
+        bool enabled;
+    } shown[] = {
+        {V::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, u"Import EE USFM File", false},
+        {V::IDC_SCAN_DUVU_ZUZODIV_BOOK, u"Scan EE Book for Unknown Words", false},
+        {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", false},
+        {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", false},
+        {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", false},
+        {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", false},
+        {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", false},
+        {V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, u"Export Ontology to Text File", false},
+        {V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER, u"Copy User-Defined Concepts to Analyzer", false},
+        {V::IDC_SIMPLIFY_TND, u"Simplify TND", true},
+    };
+    for (const auto& s : shown) {
+        CWnd* button = view->GetDlgItem(s.id);
+        ASSERT_NE(button, nullptr) << s.id;
+        CString caption;
+        button->GetWindowText(caption);
+        EXPECT_EQ(caption, CString(s.caption));
+        EXPECT_TRUE(button->IsWindowVisible()) << s.id;
+        EXPECT_EQ(button->IsWindowEnabled() != FALSE, s.enabled) << s.id;
+    }
+
+    ASSERT_NE(view->ToolTip, nullptr);
+    EXPECT_TRUE(view->ToolTip->IsActive());
+    EXPECT_EQ(view->ToolTip->GetToolCount(), 8);
+    CString tip;
+    view->ToolTip->GetText(tip, view->GetDlgItem(V::IDC_EXPORT_ONTOLOGY));
+    EXPECT_EQ(tip, CString(u"This procedure lets you export your ontology to a database called Ontology.new."));
+    view->ToolTip->GetText(tip, view->GetDlgItem(V::IDC_IMPORT_PHASE2_ANALYSIS));
+    EXPECT_EQ(tip, CString(u"This procedure lets you import verses that have been through the Phase 2 Analyzer to "
+                           u"your Bible database.  The source database must be in Zarn's directory."));
+    view->ToolTip->GetText(tip, view->GetDlgItem(V::IDC_SIMPLIFY_TND));
+    EXPECT_TRUE(tip.IsEmpty());
+
+    // Progress: the reference of the verse in hand and its text.
+    view->Book = 8;
+    view->Chapter = 1;
+    view->Verse = 2;
+    view->ShowCurrentReference();
+    view->ShowText(u"Naomi's husband died.");
+    CString shownReference;
+    view->GetDlgItem(V::IDC_CURRENT_REFERENCE)->GetWindowText(shownReference);
+    EXPECT_EQ(shownReference, CString(u"Ruth 1:2"));
+    EXPECT_EQ(view->CurrentReference, shownReference);
+    CString text;
+    view->TextDisplay.GetWindowText(text);
+    EXPECT_EQ(text, CString(u"Naomi's husband died."));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/view.png"));
+}
+
+TEST_F(SourceDataViewTest, SimplifyTndWritesTheChosenFileAndCancelWritesNothing)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QTemporaryDir dir;
+    const std::string out = dir.filePath("out.SFM").toStdString();
+    const CString folder = AfxGetCurrentDirectory();
+
+    // Cancel at either dialog: nothing written, the working folder kept.
+    m_script.CancelFileDialog();
+    Click(*view, V::IDC_SIMPLIFY_TND);
+    m_script.AnswerFileDialog(CString::FromUtf8(Fixture("genesis.tnd.SFM").c_str()));
+    m_script.CancelFileDialog();
+    Click(*view, V::IDC_SIMPLIFY_TND);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(AfxGetCurrentDirectory(), folder);
+
+    m_script.AnswerFileDialog(CString::FromUtf8(Fixture("genesis.tnd.SFM").c_str()));
+    m_script.AnswerFileDialog(CString::FromUtf8(out.c_str()));
+    Click(*view, V::IDC_SIMPLIFY_TND);
+    EXPECT_EQ(Bytes(out), Bytes(Fixture("genesis.simplified.SFM")));
+    EXPECT_TRUE(m_script.Messages().empty());
+    EXPECT_EQ(AfxGetCurrentDirectory(), folder);
+    const auto& requests = m_script.FileRequests();
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_TRUE(requests[3].open);
+    EXPECT_EQ(requests[3].filter, CString(u"TND Files (*.SFM)|*.SFM|All Files (*.*)|*.*||"));
+    EXPECT_EQ(requests[3].defExt, CString(u"SFM"));
+    EXPECT_FALSE(requests[4].open);
+    EXPECT_EQ(requests[4].filter, CString(u"Simplified TND Files (*.SFM)|*.SFM|All Files (*.*)|*.*||"));
+}
+
+TEST_F(SourceDataViewTest, SimplifyTndOfAMissingFileSaysSoOnceAndWritesNothing)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QTemporaryDir dir;
+    const std::string out = dir.filePath("out.SFM").toStdString();
+    m_script.AnswerFileDialog(CString::FromUtf8(dir.filePath("missing.SFM").toStdString().c_str()));
+    m_script.AnswerFileDialog(CString::FromUtf8(out.c_str()));
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_SIMPLIFY_TND);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_NE(m_script.Messages()[0].text.Find(u"missing.SFM"), -1);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

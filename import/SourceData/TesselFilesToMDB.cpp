@@ -10,6 +10,7 @@ IMPLEMENT_DYNCREATE(CTesselFilesToMDB, CFormView)
 
 BEGIN_MESSAGE_MAP(CTesselFilesToMDB, CFormView)
     ON_BN_CLICKED(IDC_SIMPLIFY_TND, &CTesselFilesToMDB::OnSimplifyTnd)
+    ON_BN_CLICKED(IDC_EXPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnExportPhase1Text)
     ON_MESSAGE(WM_HELPHITTEST, &CTesselFilesToMDB::OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -60,7 +61,7 @@ CTesselFilesToMDB::~CTesselFilesToMDB() = default;
 
 const std::vector<int>& CTesselFilesToMDB::WorkingButtons()
 {
-    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND};
+    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT};
     return buttons;
 }
 

@@ -63,6 +63,7 @@ public:
     void OnInitialUpdate() override;
 
     afx_msg void OnSimplifyTnd();
+    afx_msg void OnExportPhase1Text();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

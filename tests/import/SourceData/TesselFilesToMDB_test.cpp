@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
+#include "platform/afx/TextFile.h"
 #include "import/SourceData/TesselFilesToMDB.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
@@ -87,7 +89,7 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
         {V::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, u"Import EE USFM File", false},
         {V::IDC_SCAN_DUVU_ZUZODIV_BOOK, u"Scan EE Book for Unknown Words", false},
         {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", false},
-        {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", false},
+        {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", false},
         {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", false},
         {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", false},
@@ -178,6 +180,46 @@ TEST_F(SourceDataViewTest, SimplifyTndOfAMissingFileSaysSoOnceAndWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(out));
     ASSERT_EQ(m_script.Messages().size(), 1u);
     EXPECT_NE(m_script.Messages()[0].text.Find(u"missing.SFM"), -1);
+}
+
+TEST_F(SourceDataViewTest, ExportPhase1TextWritesTheRangeWithCommentsAndNamesAVerseTheFileCannotHold)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QTemporaryDir dir;
+    const CString out = CString::FromUtf8(dir.filePath("ruth.txt").toStdString().c_str());
+    m_doc->SetVerseComments(8, 1, 1, u"Check the name.");
+    m_doc->SaveAnalyzedVerse(8, 1, 3, 4, u"Elimelech \u014Bied.", TRUE);
+    CString verse1, verse2;
+    m_doc->GetSourceVerse(verse1, 8, 1, 1, 4, TRUE);
+    m_doc->GetSourceVerse(verse2, 8, 1, 2, 4, TRUE);
+    CString notes, fonts;
+    m_doc->GetVerseNotes(8, 1, 2, FALSE, notes, fonts);
+    ASSERT_TRUE(notes.Trim().IsEmpty());
+
+    m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& dlg) {
+        EXPECT_TRUE(dlg.ChooseSourceText);
+        dlg.SourceText = EnglishBible;
+        dlg.StartBook = dlg.EndBook = 8;
+        dlg.StartChapter = dlg.EndChapter = 1;
+        dlg.StartVerse = 1;
+        dlg.EndVerse = 3;
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerFileDialog(out);
+    m_script.AnswerMessageBox(u"Do you want to export the Analysis Notes and Comments also?", IDYES);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_EXPORT_PHASE1_TEXT);
+
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(out, text, CTextFile::encodingAnsi));
+    EXPECT_EQ(text, u"Ruth 1:1 " + verse1 + u"\r\nComments: Check the name.\r\n\r\nRuth 1:2 " + verse2 + u"\r\n\r\n");
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+    EXPECT_EQ(m_script.Messages()[1].text,
+        CString(u"Ruth 1:3 holds characters that an 8-bit text file cannot hold and was not exported.\r\n"));
+    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:3"));
+    EXPECT_EQ(view->Verse, 3);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/phase1-export.png"));
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(CTesselFilesToMDB, CFormView)
 BEGIN_MESSAGE_MAP(CTesselFilesToMDB, CFormView)
     ON_BN_CLICKED(IDC_SIMPLIFY_TND, &CTesselFilesToMDB::OnSimplifyTnd)
     ON_BN_CLICKED(IDC_EXPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnExportPhase1Text)
+    ON_BN_CLICKED(IDC_IMPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnImportPhase1Text)
     ON_MESSAGE(WM_HELPHITTEST, &CTesselFilesToMDB::OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -61,7 +62,7 @@ CTesselFilesToMDB::~CTesselFilesToMDB() = default;
 
 const std::vector<int>& CTesselFilesToMDB::WorkingButtons()
 {
-    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT};
+    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT};
     return buttons;
 }
 

@@ -64,6 +64,7 @@ public:
 
     afx_msg void OnSimplifyTnd();
     afx_msg void OnExportPhase1Text();
+    afx_msg void OnImportPhase1Text();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

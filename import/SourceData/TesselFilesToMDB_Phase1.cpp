@@ -1,5 +1,7 @@
 #include "import/SourceData/TesselFilesToMDB.h"
 
+#include <vector>
+
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
@@ -61,4 +63,70 @@ void CTesselFilesToMDB::OnExportPhase1Text()
         problems += u"Couldn't write the file " + file.GetPathName() + u".";
     if (!problems.IsEmpty())
         AfxMessageBox(problems);
+}
+
+void CTesselFilesToMDB::OnImportPhase1Text()
+{
+    if (!Document)
+        return;
+    const CString folder = AfxGetCurrentDirectory();
+    CFileDialog file(TRUE, u"txt", nullptr, OFN_HIDEREADONLY, u"Phase 1 Text (*.txt)|*.txt|All Files (*.*)|*.*||", this);
+    const INT_PTR chosen = file.DoModal();
+    SetCurrentDirectory(folder);
+    if (chosen != IDOK)
+        return;
+
+    CStartEndBookDlg range(this);
+    range.Document = Document;
+    range.SaveRange = TRUE;
+    range.ChooseSourceText = FALSE;
+    range.Ontology = FALSE;
+    for (;;) {
+        if (range.DoModal() != IDOK)
+            return;
+        const char16_t* problem = nullptr;
+        if (range.SourceText != 4)
+            problem = u"This button is used to import data only for the Bible.  Please specify the Source Text again.";
+        else if (range.StartBook != range.EndBook)
+            problem = u"The Start Book must match the End Book for this operation.  Please specify the Start Book and "
+                      u"End Book again.";
+        else if (range.StartChapter != range.EndChapter)
+            problem = u"The Start Chapter must match the End Chapter for this operation.  Please specify the Start "
+                      u"Chapter and End Chapter again.";
+        else if (range.StartVerse != 1)
+            problem = u"The Start Verse must be 1 for this operation.  Please specify the Start Verse again.";
+        if (!problem)
+            break;
+        AfxMessageBox(problem);
+    }
+    SourceTextType = 4;
+    Book = range.StartBook;
+    Chapter = range.StartChapter;
+    Verse = range.StartVerse;
+    ShowCurrentReference();
+
+    CString text;
+    if (!AfxReadTextFile(file.GetPathName(), text, CTextFile::encodingUtf16))
+        return;
+    std::vector<CString> verses;
+    CString message;
+    if (!CPhase1Text::ReadChapter(text, range.EndVerse, verses, message)) {
+        AfxMessageBox(message);
+        return;
+    }
+    if (AfxMessageBox(u"The data in the file is formatted properly and will now be imported.", MB_OKCANCEL) != IDOK)
+        return;
+    CString failed;
+    for (std::size_t k = 0; k < verses.size(); ++k) {
+        Verse = static_cast<int>(k) + 1;
+        ShowCurrentReference();
+        ShowText(verses[k]);
+        if (!Document->SaveAnalyzedVerse(Book, Chapter, Verse, 4, verses[k], TRUE))
+            failed += u"\r\n" + CurrentReference;
+    }
+    // A verse that was not stored is named, never reported as imported.
+    if (failed.IsEmpty())
+        AfxMessageBox(u"The data in the file was successfully imported.");
+    else
+        AfxMessageBox(u"These verses could not be saved:" + failed);
 }

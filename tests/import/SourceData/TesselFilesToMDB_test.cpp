@@ -90,7 +90,7 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
         {V::IDC_SCAN_DUVU_ZUZODIV_BOOK, u"Scan EE Book for Unknown Words", false},
         {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", false},
         {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", true},
-        {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", false},
+        {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", false},
         {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", false},
         {V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, u"Export Ontology to Text File", false},
@@ -220,6 +220,65 @@ TEST_F(SourceDataViewTest, ExportPhase1TextWritesTheRangeWithCommentsAndNamesAVe
     EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:3"));
     EXPECT_EQ(view->Verse, 3);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/phase1-export.png"));
+}
+
+// The range Ruth 1:1 to 1:endVerse; the first answer names two books.
+void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
+{
+    script.OnDialogOnce<CStartEndBookDlg>([twoBooksFirst, endVerse](CStartEndBookDlg& dlg) {
+        EXPECT_FALSE(dlg.ChooseSourceText);
+        dlg.StartBook = 8;
+        dlg.EndBook = twoBooksFirst ? 9 : 8;
+        dlg.StartChapter = dlg.EndChapter = 1;
+        dlg.StartVerse = 1;
+        dlg.EndVerse = endVerse;
+        CTestScript::Click(dlg, IDOK);
+    });
+}
+
+TEST_F(SourceDataViewTest, ImportPhase1TextStoresAChapterThatMatchesTheRangeAndNothingOtherwise)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    QTemporaryDir dir;
+    const CString path = CString::FromUtf8(dir.filePath("ruth1.txt").toStdString().c_str());
+    ASSERT_TRUE(AfxWriteTextFile(path, u"Ruth chapter 1\r\n1 Naomi \u014Bas there.\r\n2.She went home.\r\n",
+        CTextFile::encodingUtf16));
+    CString before;
+    m_doc->GetSourceVerse(before, 8, 1, 1, 4, TRUE);
+
+    // Three verses asked for, two in the file: nothing stored.
+    m_script.AnswerFileDialog(path);
+    AnswerRuthRange(m_script, 3, false);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_IMPORT_PHASE1_TEXT);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"The number of verses in this file is 2, but the number of verses you wanted to import is 3.  Please "
+                u"correct this problem, and then import the data again. (No data was imported.)"));
+    CString stored;
+    m_doc->GetSourceVerse(stored, 8, 1, 1, 4, TRUE);
+    EXPECT_EQ(stored, before);
+
+    // Two books: said, and the range asked again; then the chapter is stored.
+    m_script.ClearMessages();
+    m_script.AnswerFileDialog(path);
+    AnswerRuthRange(m_script, 2, true);
+    m_script.AnswerMessageBox(IDOK);
+    AnswerRuthRange(m_script, 2, false);
+    m_script.AnswerMessageBox(u"The data in the file is formatted properly and will now be imported.", IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_IMPORT_PHASE1_TEXT);
+    ASSERT_EQ(m_script.Messages().size(), 3u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"The Start Book must match the End Book for this operation.  Please specify the Start Book and End "
+                u"Book again."));
+    EXPECT_EQ(m_script.Messages()[2].text, CString(u"The data in the file was successfully imported."));
+    m_doc->GetSourceVerse(stored, 8, 1, 1, 4, TRUE);
+    EXPECT_EQ(stored, CString(u"Naomi \u014Bas there."));
+    m_doc->GetSourceVerse(stored, 8, 1, 2, 4, TRUE);
+    EXPECT_EQ(stored, CString(u"She went home."));
+    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:2"));
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -139,3 +139,11 @@ void CTesselFilesToMDB::ShowText(const CString& text)
     TextDisplayPointer->Invalidate(TRUE);
     TextDisplayPointer->UpdateWindow();
 }
+
+INT_PTR CTesselFilesToMDB::ChooseFile(CFileDialog& dialog)
+{
+    const CString folder = AfxGetCurrentDirectory();
+    const INT_PTR answer = dialog.DoModal();
+    SetCurrentDirectory(folder);
+    return answer;
+}

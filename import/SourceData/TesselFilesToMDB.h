@@ -10,6 +10,7 @@
 #include "shared/RichEdit3Ctrl.h"
 
 class CQM1Doc;
+class CStartEndBookDlg;
 
 class CTesselFilesToMDB : public CFormView {
     DECLARE_DYNCREATE(CTesselFilesToMDB)
@@ -58,6 +59,11 @@ public:
     // and a text in the display, both repainted at once.
     void ShowCurrentReference();
     void ShowText(const CString& text);
+    // A file dialog shown with the working folder kept as it was.
+    static INT_PTR ChooseFile(CFileDialog& dialog);
+    // The range dialog of the tools: the range kept in the settings, the
+    // source text chosen in it or fixed to the document's.
+    void PrepareRange(CStartEndBookDlg& range, BOOL chooseSourceText);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnInitialUpdate() override;

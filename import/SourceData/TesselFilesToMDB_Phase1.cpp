@@ -7,25 +7,27 @@
 #include "document/ReferenceUtils.h"
 #include "import/SourceData/Phase1Text.h"
 
+void CTesselFilesToMDB::PrepareRange(CStartEndBookDlg& range, BOOL chooseSourceText)
+{
+    range.Document = Document;
+    range.SaveRange = TRUE;
+    range.ChooseSourceText = chooseSourceText;
+    range.Ontology = FALSE;
+}
+
 void CTesselFilesToMDB::OnExportPhase1Text()
 {
     if (!Document)
         return;
     CStartEndBookDlg range(this);
-    range.Document = Document;
-    range.SaveRange = TRUE;
-    range.ChooseSourceText = TRUE;
-    range.Ontology = FALSE;
+    PrepareRange(range, TRUE);
     if (range.DoModal() != IDOK)
         return;
     SourceTextType = range.SourceText;
 
-    const CString folder = AfxGetCurrentDirectory();
     CFileDialog file(FALSE, u"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
         u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
-    const INT_PTR chosen = file.DoModal();
-    SetCurrentDirectory(folder);
-    if (chosen != IDOK)
+    if (ChooseFile(file) != IDOK)
         return;
     const BOOL withNotes = SourceTextType == 4 &&
         AfxMessageBox(u"Do you want to export the Analysis Notes and Comments also?", MB_YESNO) == IDYES;
@@ -69,18 +71,12 @@ void CTesselFilesToMDB::OnImportPhase1Text()
 {
     if (!Document)
         return;
-    const CString folder = AfxGetCurrentDirectory();
     CFileDialog file(TRUE, u"txt", nullptr, OFN_HIDEREADONLY, u"Phase 1 Text (*.txt)|*.txt|All Files (*.*)|*.*||", this);
-    const INT_PTR chosen = file.DoModal();
-    SetCurrentDirectory(folder);
-    if (chosen != IDOK)
+    if (ChooseFile(file) != IDOK)
         return;
 
     CStartEndBookDlg range(this);
-    range.Document = Document;
-    range.SaveRange = TRUE;
-    range.ChooseSourceText = FALSE;
-    range.Ontology = FALSE;
+    PrepareRange(range, FALSE);
     for (;;) {
         if (range.DoModal() != IDOK)
             return;

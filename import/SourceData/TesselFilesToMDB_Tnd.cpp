@@ -5,19 +5,13 @@
 
 void CTesselFilesToMDB::OnSimplifyTnd()
 {
-    const CString folder = AfxGetCurrentDirectory();
     CFileDialog input(TRUE, u"SFM", nullptr, OFN_HIDEREADONLY, u"TND Files (*.SFM)|*.SFM|All Files (*.*)|*.*||", this);
-    if (input.DoModal() != IDOK) {
-        SetCurrentDirectory(folder);
+    if (ChooseFile(input) != IDOK)
         return;
-    }
     CFileDialog output(FALSE, u"SFM", nullptr, OFN_OVERWRITEPROMPT,
         u"Simplified TND Files (*.SFM)|*.SFM|All Files (*.*)|*.*||", this);
-    if (output.DoModal() != IDOK) {
-        SetCurrentDirectory(folder);
+    if (ChooseFile(output) != IDOK)
         return;
-    }
-    SetCurrentDirectory(folder);
     if (Document)
         Document->ShowWaitCursor();
     CString error;

@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CTesselFilesToMDB, CFormView)
     ON_BN_CLICKED(IDC_SIMPLIFY_TND, &CTesselFilesToMDB::OnSimplifyTnd)
     ON_BN_CLICKED(IDC_EXPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnExportPhase1Text)
     ON_BN_CLICKED(IDC_IMPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnImportPhase1Text)
+    ON_BN_CLICKED(IDC_IMPORT_PHASE2_ANALYSIS, &CTesselFilesToMDB::OnImportPhase2Analysis)
     ON_MESSAGE(WM_HELPHITTEST, &CTesselFilesToMDB::OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -62,7 +63,7 @@ CTesselFilesToMDB::~CTesselFilesToMDB() = default;
 
 const std::vector<int>& CTesselFilesToMDB::WorkingButtons()
 {
-    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT};
+    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT, IDC_IMPORT_PHASE2_ANALYSIS};
     return buttons;
 }
 

@@ -64,6 +64,9 @@ public:
     // The range dialog of the tools: the range kept in the settings, the
     // source text chosen in it or fixed to the document's.
     void PrepareRange(CStartEndBookDlg& range, BOOL chooseSourceText);
+    // Book, Chapter, Verse moved to the next verse of the range; FALSE at
+    // its end verse or the end of the source text.
+    BOOL StepToNextVerse(const CStartEndBookDlg& range);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnInitialUpdate() override;
@@ -71,6 +74,7 @@ public:
     afx_msg void OnSimplifyTnd();
     afx_msg void OnExportPhase1Text();
     afx_msg void OnImportPhase1Text();
+    afx_msg void OnImportPhase2Analysis();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -7,6 +7,25 @@
 #include "document/ReferenceUtils.h"
 #include "import/SourceData/Phase1Text.h"
 
+namespace {
+
+const char16_t* const kBibleOnly =
+    u"This button is used to import data only for the Bible.  Please specify the Source Text again.";
+const char16_t* const kOneBook =
+    u"The Start Book must match the End Book for this operation.  Please specify the Start Book and End Book again.";
+
+}  // namespace
+
+BOOL CTesselFilesToMDB::StepToNextVerse(const CStartEndBookDlg& range)
+{
+    if (Book == range.EndBook && Chapter == range.EndChapter && Verse == range.EndVerse)
+        return FALSE;
+    // The end of the source text ends the walk too.
+    const int book = Book, chapter = Chapter, verse = Verse;
+    CReferenceUtils::NextVerse(Book, Chapter, Verse, SourceTextType, Document);
+    return Book != book || Chapter != chapter || Verse != verse;
+}
+
 void CTesselFilesToMDB::PrepareRange(CStartEndBookDlg& range, BOOL chooseSourceText)
 {
     range.Document = Document;
@@ -51,12 +70,7 @@ void CTesselFilesToMDB::OnExportPhase1Text()
             written += lines;
         else
             problems += problem + u"\r\n";
-        if (Book == range.EndBook && Chapter == range.EndChapter && Verse == range.EndVerse)
-            break;
-        // The end of the source text ends the walk too.
-        const int book = Book, chapter = Chapter, verse = Verse;
-        CReferenceUtils::NextVerse(Book, Chapter, Verse, SourceTextType, Document);
-        if (Book == book && Chapter == chapter && Verse == verse)
+        if (!StepToNextVerse(range))
             break;
     }
     const BOOL saved = AfxWriteTextFile(file.GetPathName(), written, CTextFile::encodingAnsi);
@@ -82,10 +96,9 @@ void CTesselFilesToMDB::OnImportPhase1Text()
             return;
         const char16_t* problem = nullptr;
         if (range.SourceText != 4)
-            problem = u"This button is used to import data only for the Bible.  Please specify the Source Text again.";
+            problem = kBibleOnly;
         else if (range.StartBook != range.EndBook)
-            problem = u"The Start Book must match the End Book for this operation.  Please specify the Start Book and "
-                      u"End Book again.";
+            problem = kOneBook;
         else if (range.StartChapter != range.EndChapter)
             problem = u"The Start Chapter must match the End Chapter for this operation.  Please specify the Start "
                       u"Chapter and End Chapter again.";
@@ -125,4 +138,51 @@ void CTesselFilesToMDB::OnImportPhase1Text()
         AfxMessageBox(u"The data in the file was successfully imported.");
     else
         AfxMessageBox(u"These verses could not be saved:" + failed);
+}
+
+void CTesselFilesToMDB::OnImportPhase2Analysis()
+{
+    if (!Document)
+        return;
+    CFileDialog file(TRUE, u"mdb", nullptr, OFN_HIDEREADONLY,
+        u"EE EnglishBible Files (*.mdb)|*.mdb|All Files (*.*)|*.*||", this);
+    if (ChooseFile(file) != IDOK)
+        return;
+    // The database is read where the person found it, never a same-named
+    // one of the program folder.
+    const CString database = file.GetPathName();
+
+    CStartEndBookDlg range(this);
+    PrepareRange(range, FALSE);
+    for (;;) {
+        if (range.DoModal() != IDOK)
+            return;
+        // The rows are copied over those of the English Bible, so only its
+        // references place them right.
+        if (range.SourceText != 4)
+            AfxMessageBox(kBibleOnly);
+        else if (range.StartBook != range.EndBook)
+            AfxMessageBox(kOneBook);
+        else
+            break;
+    }
+    SourceTextType = 4;
+    Document->ShowWaitCursor();
+    Book = range.StartBook;
+    Chapter = range.StartChapter;
+    Verse = range.StartVerse;
+    CString stopped;
+    for (;;) {
+        ShowCurrentReference();
+        if (!Document->CopyVerseRecordWithAnalysis(Book, Chapter, Verse, database)) {
+            stopped = CurrentReference;
+            break;
+        }
+        if (!StepToNextVerse(range))
+            break;
+    }
+    Document->ShowArrowCursor();
+    // A walk that ended early says where, so that the rest is not taken as copied.
+    if (!stopped.IsEmpty())
+        AfxMessageBox(stopped + u" could not be copied from " + database + u", so the import stopped there.");
 }

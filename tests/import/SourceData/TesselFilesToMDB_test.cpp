@@ -91,7 +91,7 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
         {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", false},
         {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", true},
-        {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", false},
+        {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", true},
         {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", false},
         {V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, u"Export Ontology to Text File", false},
         {V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER, u"Copy User-Defined Concepts to Analyzer", false},
@@ -279,6 +279,40 @@ TEST_F(SourceDataViewTest, ImportPhase1TextStoresAChapterThatMatchesTheRangeAndN
     m_doc->GetSourceVerse(stored, 8, 1, 2, 4, TRUE);
     EXPECT_EQ(stored, CString(u"She went home."));
     EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:2"));
+}
+
+TEST_F(SourceDataViewTest, ImportPhase2AnalysisCopiesWholeRowsFromTheChosenDatabaseAndSaysWhereItStopped)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // Ruth 1:1-2 in a database beside the program folder, none inside it.
+    const std::string longText(12000, 'x');
+    m_folder.Write("database \"Phase2.mdb\"\ntable Ruth\n  ID Counter\n  Verse Memo\n  AnalyzedVerse Memo\n"
+                   "  KJV Memo\n  Notes Memo\n  NoteFonts Memo\n  Comments Memo\n  Status Integer default 0\n"
+                   "  rows Verse, AnalyzedVerse, KJV, Notes, NoteFonts, Comments, Status\n"
+                   "    \"v1\", \"a1\", \"k1\", \"n1\", \"f1\", \"c1\", 9\n"
+                   "    \"" + longText + "\", \"a2\", \"k2\", \"n2\", \"f2\", \"c2\", 9\n");
+    QTemporaryDir dir;
+    const std::string moved = dir.filePath("Phase2.mdb").toStdString();
+    std::filesystem::copy_file((m_folder.Path() + u"/Phase2.mdb").ToUtf8(), moved);
+    std::filesystem::remove((m_folder.Path() + u"/Phase2.mdb").ToUtf8());
+
+    m_script.AnswerFileDialog(CString::FromUtf8(moved.c_str()));
+    AnswerRuthRange(m_script, 4, false);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_IMPORT_PHASE2_ANALYSIS);
+
+    CString text;
+    m_doc->GetSourceVerse(text, 8, 1, 1, 4, TRUE);
+    EXPECT_EQ(text, CString(u"v1"));
+    m_doc->GetSourceVerse(text, 8, 1, 2, 4, TRUE);
+    EXPECT_EQ(text.GetLength(), 12000);  // whole, not cut
+    CString comments;
+    m_doc->GetVerseComments(comments, 8, 1, 2);
+    EXPECT_EQ(comments, CString(u"c2"));
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        u"Ruth 1:3 could not be copied from " + CString::FromUtf8(moved.c_str()) + u", so the import stopped there.");
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -24,6 +24,7 @@
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
+#include "import/SourceData/TesselFilesToMDB.h"
 #include "ontology/OntologyWindows.h"
 #include "views/AnalysisDialogs/ArgumentStructureDlg.h"
 #include "views/Development/TranslationSetup.h"
@@ -115,6 +116,8 @@ void RegisterOpenerWindows()
     // The source text editor's tools that other windows use (the Word
     // List's Update Occurrences).
     RegisterSourceTextWindows();
+    // The source-data preparation form.
+    RegisterSourceDataWindows();
     // Alternative Analyses for the development view and Copy to a Grammar
     // Issue.
     RegisterAnalysisDialogWindows();

@@ -52,7 +52,7 @@ protected:
         CCreateContext context;
         context.m_pCurrentDoc = m_doc.get();
         context.m_pNewViewClass = RUNTIME_CLASS(CQM1View);
-        m_frame = dynamic_cast<CMainFrame*>(RUNTIME_CLASS(CMainFrame)->CreateObject());
+        m_frame = dynamic_cast<CMainFrame*>(m_frameClass->CreateObject());
         EXPECT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
         m_frame->InitialUpdateFrame(m_doc.get(), TRUE);
         if (command)
@@ -61,6 +61,8 @@ protected:
         return m_frame->GetActiveView();
     }
 
+    // A test of a view the program does not show yet names a frame that does.
+    CRuntimeClass* m_frameClass = RUNTIME_CLASS(CMainFrame);
     CTestProgramFolder m_folder;
     CTestScript m_script;
     CString m_oldFolder;

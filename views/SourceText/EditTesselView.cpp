@@ -8,6 +8,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "shared/TaggedTipText.h"
 #include "openers/WindowOpeners.h"
 #include "views/SourceText/SourceTextSearch.h"
 
@@ -118,12 +119,7 @@ void CEditTesselView::OnInitialUpdate()
     Doc->GetMonitorSize(width, height);
     TextCtrl.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,
         CRect(10, 85, width - 15, 570), this, IDC_TEXT);
-    CHARFORMAT2 format{};
-    format.cbSize = sizeof(format);
-    format.dwMask = CFM_FACE | CFM_BOLD;
-    format.dwEffects = 0;
-    const CString face = u"Arial";
-    std::copy_n(face.GetString(), face.GetLength() + 1, format.szFaceName);
+    CHARFORMAT2 format = TaggedTipText::FaceFormat(u"Arial", FALSE);
     TextCtrl.SetDefaultCharFormat(format);
     LoadCurrentVerse();
     if (CWnd* paste = GetDlgItem(IDC_PASTE))

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "document/RuleNameRuns.h"
 #include "shared/CategoryNames.h"
 
 namespace {
@@ -82,34 +83,10 @@ CString CUtilitiesView::DescribeHistoryRule(const CString& ruleReference)
     CString name;
     if (ruleType == 19 && group.IsEmpty() && rule == 0)
         name = u"<ARI>Implicit: if only one verb in clause, save it and delete the other word<>";
-    else if (Document)
+    else if (Document && RuleKindCaption(ruleType) != u"???")
+        // Only the source side's rule kinds have tables to read the name from.
         name = Document->GetRuleName(ruleType, category, group, rule, FALSE, CString());
-    const int caret = name.Find(u'^');
-    if (caret < 0) {
-        text += name + u"<ARI>";
-    } else {
-        const CString plain = name.Left(caret);
-        CString fonts = name.Mid(caret + 1);
-        if (fonts.Left(4) == u"1,1,")
-            fonts = fonts.Mid(4);
-        // Pairs of 1-based first and last characters of the parts in the
-        // target language's font; the rest is Arial.
-        int done = 0;
-        int pos = 0;
-        for (;;) {
-            const CString first = fonts.Tokenize(u",", pos);
-            if (first.IsEmpty())
-                break;
-            const CString last = fonts.Tokenize(u",", pos);
-            if (last.IsEmpty())
-                break;
-            const int start = std::clamp(_wtoi(first) - 1, done, plain.GetLength());
-            const int end = std::clamp(_wtoi(last), start, plain.GetLength());
-            text += u"<ARI>" + plain.Mid(done, start - done) + u"<>" + plain.Mid(start, end - start);
-            done = end;
-        }
-        text += u"<ARI>" + plain.Mid(done);
-    }
+    text += MarkRuleNameRuns(name);
     if (!structure.IsEmpty())
         text += u"\r\n        Structure " + structure;
     return text + u"<>";

@@ -164,7 +164,7 @@ CString CUtilitiesView::DescribeWordHistory(const CString& history, int category
             measure = plain;
         } else if (lead == u"features changed from") {
             const int to = rest.Find(u" to ");
-            const int by = rest.Find(u" by @", std::max(to, 0));
+            const int by = to >= 0 ? rest.Find(u" by @", to + 4) : -1;
             const CString oldTag = to >= 0 ? rest.Left(to) : rest;
             const CString newTag = to >= 0 && by >= 0 ? rest.Mid(to + 4, by - to - 4) : CString();
             const CString rule = DescribeHistoryRule(by >= 0 ? rest.Mid(by + 5) : CString());

@@ -97,6 +97,9 @@ TEST_F(HistoryTextTest, AFeatureChangeListsOnlyTheFeaturesThatDiffer)
               u" <ARI>" + expected + u"<> <ARI>due to hyphen attachment<>\r\n");
     ASSERT_EQ(measured.size(), 1u);
     EXPECT_EQ(measured[0], expected + u" <ARI>due to hyphen attachment");
+    // An entry cut short names no rule and lists nothing.
+    EXPECT_EQ(m_view->DescribeWordHistory(u"features changed from@N-1A to by @-", 1, nullptr),
+              CString(u" <ARI>features changed by<> <ARI>???, <><ARI><>\r\n"));
     // A verb's letters start one place earlier; nothing changed reads plainly.
     EXPECT_EQ(m_view->DescribeFeatureChange(2, u"V-1AS", u"V-2AS"), CString(u"features changed by"));
 }

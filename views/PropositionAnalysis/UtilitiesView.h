@@ -230,6 +230,15 @@ public:
     // they were taken from, so that none is lost outside the verse.
     void PutBackTakenWords();
 
+    // ---- The token panels' texts (UtilitiesView_InfoText.cpp) --------------
+    // Kind 2: the features of token index of the upper grid (the lower grid's
+    // when lower) read from its tag of the category; kind 4: the token's
+    // history without its last CR LF. Any other kind or index gives "".
+    CString BuildConceptInfoText(int kind, int category, int index, BOOL lower);
+    // A thing-list slot (sense letter and noun) as the noun with its target
+    // entry and that entry's feature codes.
+    CString FormatReferentialNoun(const CString& entry);
+
     // ---- The word-history panel's text (UtilitiesView_HistoryText.cpp) ----
     // The text with every "<GKO>", "<GKB>" and "<>" removed.
     static CString StripPanelMarkup(const CString& text);

@@ -104,5 +104,55 @@ TEST_F(HistoryTextTest, AFeatureChangeListsOnlyTheFeaturesThatDiffer)
     EXPECT_EQ(m_view->DescribeFeatureChange(2, u"V-1AS", u"V-2AS"), CString(u"features changed by"));
 }
 
+TEST_F(HistoryTextTest, TokenPanelsReadTheTagAndTheHistory)
+{
+    CQM1Doc& d = *m_doc;
+    FillAnalysisTokens(d, *m_view, {{u"|", u"R-"}, {u"+", u"E-The Flood;;"}, {u"man", u"N-1B3"}, {u"he", u"P-1A2"}});
+    d.TranslationHistory[2] = u"moved by@*\r\n";
+    d.TranslationNounBuffer[2] = u"Aman";
+    const struct {
+        int kind, category, index;
+        const char16_t* text;
+    } cases[] = {
+        {2, 110, 0, u" Paragraph"},
+        {2, 120, 1, u" Episode\r\n Title = The Flood\r\n"},
+        {2, 1, 2, u" Noun\r\n Semantic Complexity Level - set during Generation \r\n Lexical Sense = B\r\n"
+                  u" Noun List Index = 3"},
+        {4, 0, 2, u"moved by@*"},
+        {4, 0, 3, u""},
+        {3, 1, 2, u""},
+        {2, 1, -1, u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_view->BuildConceptInfoText(c.kind, c.category, c.index, FALSE), CString(c.text))
+            << c.kind << " " << c.category;
+    // A pronoun names the thing its label points at.
+    m_view->SourceTextType = 1;
+    const CString pronoun = m_view->BuildConceptInfoText(2, 7, 3, FALSE);
+    const CString referent = u" Noun List Index = 2\r\n\r\n Referential Noun: <GKO>man<> - <GKT>man<> - ";
+    EXPECT_NE(pronoun.Find(referent), -1) << pronoun.ToUtf8();
+    // Hebrew nouns are turned for right-to-left display.
+    m_view->SourceTextType = 0;
+    EXPECT_EQ(m_view->FormatReferentialNoun(u"Aman").Left(10), CString(u"<GKO>nam<>"));
+    EXPECT_EQ(m_view->FormatReferentialNoun(CString()), CString());
+
+    // Feature lines by position, and a run of unspecified spares in one line.
+    const int sources = d.GetFeatureCount(1, FALSE, CString());
+    ASSERT_GE(sources, 1);
+    const CString first = d.GetFeatureName(1, 1, FALSE, CString());
+    d.TranslationFeatures[2] = u"N-1A1S";
+    const CString noun = m_view->BuildConceptInfoText(2, 1, 2, FALSE);
+    const CString line = u" Noun List Index = 1\r\n " + first + u" = " + d.GetFeatureValueNameByName(1, first, u'S', FALSE, CString());
+    EXPECT_EQ(noun.Right(line.GetLength()), line);
+
+    // With every letter unspecified the demo's neighbouring spare features
+    // read as one line.
+    const int all = sources + d.GetFeatureCount(1, TRUE, CString());
+    d.TranslationFeatures[2] = u"N-1A1" + CString(u'.', all);
+    const CString blank = m_view->BuildConceptInfoText(2, 1, 2, FALSE);
+    EXPECT_NE(blank.Find(u"\r\n Spares 1 to 8 = Unspecified\r\n "), -1) << blank.ToUtf8();
+    EXPECT_EQ(blank.Find(u" Spare 1 "), -1);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

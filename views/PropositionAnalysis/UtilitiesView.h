@@ -238,6 +238,12 @@ public:
     // A thing-list slot (sense letter and noun) as the noun with its target
     // entry and that entry's feature codes.
     CString FormatReferentialNoun(const CString& entry);
+    // Kind 1: what the ontology says about concept index of a category,
+    // then all its senses.
+    CString BuildConceptSummary(int category, int index);
+    // A stored argument-structure line (reference numbers, "|"-separated
+    // constituents, "~" example) made readable.
+    CString FormatArgumentStructureLine(const CString& line);
 
     // ---- The word-history panel's text (UtilitiesView_HistoryText.cpp) ----
     // The text with every "<GKO>", "<GKB>" and "<>" removed.

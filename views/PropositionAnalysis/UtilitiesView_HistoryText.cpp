@@ -7,6 +7,7 @@
 #include "document/QM1Doc.h"
 #include "document/RuleNameRuns.h"
 #include "shared/CategoryNames.h"
+#include "shared/TaggedTipText.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ CString TagLetters(const CString& tag)
 
 CString CUtilitiesView::StripPanelMarkup(const CString& text)
 {
-    CString plain = text;
-    for (const char16_t* tag : {u"<GKO>", u"<GKB>", u"<>"})
-        plain.Replace(tag, u"");
-    return plain;
+    return TaggedTipText::WithoutTags(text, {u"<GKO>", u"<GKB>", u"<>"});
 }
 
 CString CUtilitiesView::DescribeHistoryRule(const CString& ruleReference)

@@ -3,6 +3,9 @@
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
 #include "docshared/TesselUtils.h"
+#include "document/ReferenceUtils.h"
+#include "shared/TaggedTipText.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "document/QM1Doc.h"
 #include "shared/CategoryNames.h"
 
@@ -66,6 +69,8 @@ CString CUtilitiesView::BuildConceptInfoText(int kind, int category, int index, 
         const CString history = d.TranslationHistory.GetAt(index);
         return history.GetLength() >= 2 ? history.Left(history.GetLength() - 2) : CString();
     }
+    if (kind == 1)
+        return BuildConceptSummary(category, index);
     if (kind != 2)
         return CString();
     const CStringArray& tags = lower ? LowerFeatures : d.TranslationFeatures;
@@ -132,5 +137,109 @@ CString CUtilitiesView::FormatReferentialNoun(const CString& entry)
         if (!features.IsEmpty())
             text += u" - " + features;
     }
+    return text;
+}
+
+namespace {
+
+const char16_t* const kThetaRoles[] = {u"Agent",       u"Patient",     u"State",
+                                        u"Source",      u"Destination", u"Instrument",
+                                        u"Beneficiary", u"Patient Proposition", u"Participant Proposition"};
+
+CString ThetaGridLine(char16_t code, const CString& role)
+{
+    if (code == u'_')
+        return (role == u"Agent" || role == u"Instrument" ? u"Never an " : u"Never a ") + role;
+    if (code >= u'a' && code <= u'z')
+        return u"An optional " + role;
+    return u"An obligatory " + role;
+}
+
+CString NpRoleName(TCHAR code)
+{
+    switch (code) {
+    case u'A': return u"Agent";
+    case u'P': return u"Patient";
+    case u'S': return u"State";
+    case u's': return u"Source";
+    case u'd': return u"Destination";
+    case u'I': return u"Instrument";
+    case u'B': return u"Beneficiary";
+    default: return CString();
+    }
+}
+
+}  // namespace
+
+CString CUtilitiesView::FormatArgumentStructureLine(const CString& line)
+{
+    const int bar = line.Find(u'|');
+    const CString reference = bar < 0 ? line : line.Left(bar);
+    CString rest = bar < 0 ? CString() : line.Mid(bar + 1);
+    int numbers[4] = {0, 0, 0, 0};
+    int pos = 0;
+    for (int k = 0; k < 4; ++k) {
+        const CString number = reference.Tokenize(u",", pos);
+        if (number.IsEmpty())
+            break;
+        numbers[k] = _wtoi(number);
+    }
+    CString text = CReferenceUtils::FormatReference(numbers[1], numbers[2], numbers[3], numbers[0], Document) + u"  ";
+    CString example;
+    if (const int tilde = rest.Find(u'~'); tilde >= 0) {
+        example = u"  '" + rest.Mid(tilde + 1) + u"'";
+        rest = rest.Left(tilde);
+    }
+    text += TaggedTipText::DescribeArgumentTokens(rest, NpRoleName);
+    return text + example;
+}
+
+CString CUtilitiesView::BuildConceptSummary(int category, int index)
+{
+    CQM1Doc& d = *Document;
+    if (category < 1 || category > 8 || index < 0 || index >= d.GetSourceConceptCount(category))
+        return CString();
+    const CString prefix = SourceTextType == 0 ? u"BDB " : SourceTextType <= 2 ? u"LN " : u"";
+    CString text = CMappingsDlg::WrapPopupText(u" <GKB> " + prefix + u"Gloss: <>" + d.GetSourceConceptField(category, index, 1)) + kInfoLineEnd;
+    text += CMappingsDlg::WrapPopupText(u" <GKB> " + prefix + u"Definition: <>" + d.GetSourceConceptField(category, index, 2)) + kInfoLineEnd;
+    text += CMappingsDlg::WrapPopupText(u" <GKB> Occurrences: <>" + d.GetSourceConceptField(category, index, 5)) + kInfoLineEnd;
+    CString note = d.GetSourceConceptField(category, index, 3);
+    note.Replace(u"grammar:", kInfoLineEnd + u" <GKB> Note: Grammar: <>");
+    note.Replace(u"usage:", kInfoLineEnd + u" <GKB> Note: Usage: <>");
+    note.Replace(u"general:", kInfoLineEnd + u" <GKB> Note: General: <>");
+    note.Replace(u"paradigms:", kInfoLineEnd + u" <GKB> Note: Paradigms: <>");
+    if (note.GetLength() > 2)
+        note = note.Mid(3);
+    note = CMappingsDlg::WrapPopupText(note);
+    if (!note.IsEmpty())
+        text += note + kInfoLineEnd;
+    if (SourceTextType < 3)
+        text += CMappingsDlg::WrapPopupText(u" <GKB> Tag: <>" + d.GetSourceConceptField(category, index, 4)) + kInfoLineEnd;
+    if (category == 2) {
+        text += u" <GKB> Theta Grid: <>" + kInfoLineEnd;
+        const CString grid = d.SourceConceptFeatures[2].GetAt(index);
+        for (int r = 0; r < grid.GetLength() && r < static_cast<int>(std::size(kThetaRoles)); ++r)
+            text += u"      " + ThetaGridLine(grid[r], kThetaRoles[r]) + u" " + kInfoLineEnd;
+        const CString examples = d.GetSourceConceptField(2, index, 11);
+        if (!examples.IsEmpty()) {
+            text += u" <GKB> Argument Structure: <>" + kInfoLineEnd;
+            for (int pos = 0; pos < examples.GetLength();) {
+                int end = examples.Find(kInfoLineEnd, pos);
+                if (end < 0)
+                    end = examples.GetLength();
+                text += u"      " + FormatArgumentStructureLine(examples.Mid(pos, end - pos)) + kInfoLineEnd;
+                pos = end + 2;
+            }
+        }
+    }
+    text += kInfoLineEnd + u" <GKB> All Senses: <>" + kInfoLineEnd;
+    const CStringArray& names = d.SourceConceptNames[category];
+    const int count = d.GetSourceConceptCount(category);
+    int first = index;
+    while (first > 0 && names.GetAt(first - 1) == names.GetAt(index))
+        --first;
+    for (int i = first; i < count && names.GetAt(i) == names.GetAt(index); ++i)
+        text += u"      " + names.GetAt(i) + u"-" + CString(static_cast<char16_t>(u'A' + i - first)) + u"  " +
+                d.SourceConceptGlosses[category].GetAt(i) + kInfoLineEnd;
     return text;
 }

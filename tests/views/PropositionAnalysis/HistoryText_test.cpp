@@ -154,5 +154,26 @@ TEST_F(HistoryTextTest, TokenPanelsReadTheTagAndTheHistory)
     EXPECT_EQ(blank.Find(u" Spare 1 "), -1);
 }
 
+TEST_F(HistoryTextTest, AConceptPanelShowsTheOntologyThetaGridAndSenses)
+{
+    CQM1Doc& d = *m_doc;
+    m_view->SourceTextType = 1;
+    const int verb = d.FindConceptIndex(2, u"go", 0);
+    ASSERT_GE(verb, 0);
+    d.SourceConceptFeatures[2].SetAt(verb, u"Ap_______");
+    const CString text = m_view->BuildConceptInfoText(1, 2, verb, FALSE);
+    EXPECT_EQ(text.Left(19), CString(u" <GKB> LN Gloss: <>"));
+    for (const char16_t* line : {u" <GKB> Theta Grid: <>\r\n      An obligatory Agent \r\n      An optional Patient \r\n"
+                                 u"      Never a State \r\n",
+                                 u"      Never an Instrument \r\n", u"\r\n <GKB> All Senses: <>\r\n      go-A  "})
+        EXPECT_NE(text.Find(line), -1) << CString(line).ToUtf8() << "\n" << text.ToUtf8();
+    EXPECT_EQ(text.Right(2), CString(u"\r\n"));
+    EXPECT_EQ(m_view->BuildConceptInfoText(1, 2, -1, FALSE), CString());
+
+    const CString shown = m_view->FormatArgumentStructureLine(u"1,40,1,1|(NPA|John|)|(VP|went|)|[P|]~John went.");
+    EXPECT_NE(shown.Find(u"  ( NP-<GKB>Agent<> <GKO>John<> ) ( VP <GKO>went<> ) [ Prop-<GKB>Patient<> ]   'John went.'"), -1)
+        << shown.ToUtf8();
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,7 @@
 // in "<ARI>" are Arial, in "<ARB>" bold Arial; "<>" goes back to the target
 // font.
 #include "document/QM1Doc.h"
+#include "document/RuleNameRuns.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -78,34 +79,6 @@ bool MarkerTypeIn(int type, std::initializer_list<int> types)
 
 // Rule types whose markers name no category, and whose detail is a structure.
 constexpr std::initializer_list<int> kNoCategoryTypes = {3, 7, 10, 12, 13, 15, 16, 17, 18};
-
-// The label with the runs of its "^" list in the target font, the rest Arial.
-CString MarkNameRuns(const CString& text)
-{
-    const int caret = text.Find(u'^');
-    if (caret < 0)
-        return text + u"<ARI>";
-    const CString label = text.Left(caret);
-    CString list = text.Mid(caret + 1);
-    if (list.Left(4) == u"1,1,")
-        list = list.Mid(4);
-    std::vector<int> numbers;
-    for (CString rest = list; !rest.IsEmpty();) {
-        const int comma = rest.Find(u',');
-        numbers.push_back(_ttoi(comma < 0 ? rest : rest.Left(comma)));
-        rest = comma < 0 ? CString() : rest.Mid(comma + 1);
-    }
-    CString marked;
-    int from = 0;  // 0-based: the character after the previous run
-    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
-        const int first = numbers[i];
-        const int last = numbers[i + 1];
-        marked += u"<ARI>" + label.Mid(from, std::max(first - 1 - from, 0)) + u"<>";
-        marked += label.Mid(std::max(first - 1, 0), std::max(last - first + 1, 0));
-        from = std::max(last, from);
-    }
-    return marked + u"<ARI>" + label.Mid(from);
-}
 
 }  // namespace
 
@@ -183,7 +156,7 @@ void CQM1Doc::FormatRuleDescription(CString& text, CString marker)
             d = u"Rule " + ruleField + u"." + GetRuleName(type, category, group, n, TRUE, CString());
         break;
     }
-    r += MarkNameRuns(d);
+    r += MarkRuleNameRuns(d);
 
     if (hasDetail) {
         if (type == 8) {

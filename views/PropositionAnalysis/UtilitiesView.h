@@ -195,6 +195,79 @@ public:
     // position lies outside it.
     BOOL MakeStructureRecords(int position, unsigned kind, BOOL opening);
 
+    // ---- Structure edits of the upper grid (UtilitiesView_StructureEdits.cpp)
+    // A token's six edited entries, in the order source word, label,
+    // target-word line, record, surface form, brief gloss.
+    using TokenEntries = std::array<CString, 6>;
+    // Tokens taken by Move Words or Copy: one string per edited entry; a
+    // range holds each token's entry followed by "***".
+    TokenEntries WordClipboard;
+    TokenEntries TokenEntriesAt(int position) const;
+    // Opens a slot at position (0 .. WordCount) and writes the token there:
+    // every per-token array moves up one place, the token's other entries
+    // (history, target gloss, entry index, colour) start empty. FALSE, with
+    // "refusal" said and nothing changed, when the verse already holds
+    // kMaxTokens tokens or the position lies outside it.
+    BOOL InsertTokenAt(int position, const TokenEntries& token, const CString& refusal);
+    // Removes count tokens at position (clipped to the verse).
+    void RemoveWords(int position, int count);
+    // The clipboard filled from tokens start .. end: one token as its entries
+    // are, a range with "***" after every entry.
+    void CopyWordsToClipboard(int start, int end);
+    // Move Words' first step: the tokens go to the clipboard and out of the
+    // verse; the range stays in SelectionStart/SelectionEnd until put back.
+    void TakeWords(int start, int end);
+    // Puts the clipboard's tokens, in their order, in front of position and
+    // empties it; the number put in. Stops, with a message, at a full verse.
+    int InsertClipboardAt(int position);
+    // Paste: as InsertClipboardAt, the clipboard kept for further pastes.
+    int PasteClipboardAt(int position);
+    // A bracket-editing click (modes 4-15) on the token at position: the
+    // opening token in front of it or the closing token(s) after it; returns
+    // the next mode, or the same mode when the verse was full.
+    int BracketWords(int mode, int position);
+    // Move Words left between its two steps: the taken tokens go back where
+    // they were taken from, so that none is lost outside the verse.
+    void PutBackTakenWords();
+
+    // ---- The token panels' texts (UtilitiesView_InfoText.cpp) --------------
+    // Kind 2: the features of token index of the upper grid (the lower grid's
+    // when lower) read from its tag of the category; kind 4: the token's
+    // history without its last CR LF. Any other kind or index gives "".
+    CString BuildConceptInfoText(int kind, int category, int index, BOOL lower);
+    // A thing-list slot (sense letter and noun) as the noun with its target
+    // entry and that entry's feature codes.
+    CString FormatReferentialNoun(const CString& entry);
+    // Kind 1: what the ontology says about concept index of a category,
+    // then all its senses.
+    CString BuildConceptSummary(int category, int index);
+    // A stored argument-structure line (reference numbers, "|"-separated
+    // constituents, "~" example) made readable.
+    CString FormatArgumentStructureLine(const CString& line);
+
+    // ---- The word-history panel's text (UtilitiesView_HistoryText.cpp) ----
+    // The text with every "<GKO>", "<GKB>" and "<>" removed.
+    static CString StripPanelMarkup(const CString& text);
+    // A rule reference of a history entry ("-", "*", or type@category@
+    // group@rule[@structure]) described: kind, category, group, the rule's
+    // name with its target-language parts, the structure on a line of its own.
+    CString DescribeHistoryRule(const CString& ruleReference);
+    // A token's history (entries ending in CR LF) as the panel's lines, each
+    // ending in CR LF; measured gets each line's text as it is measured.
+    CString DescribeWordHistory(const CString& history, int category, std::vector<CString>* measured);
+    // "features changed from <name> = <old> to <new>, ... by" for the letters
+    // that differ between two tags of a category.
+    CString DescribeFeatureChange(int category, const CString& oldTag, const CString& newTag);
+    // The feature a tag letter at position p (0 the first feature letter)
+    // stands for: a source, a target or a copied feature.
+    struct FeatureAtPosition {
+        int Category = 0;
+        BOOL Target = FALSE;
+        BOOL Copied = FALSE;
+        CString Name;
+    };
+    FeatureAtPosition FindTagFeature(int category, int p);
+
     // ---- Analysis text and thing list -----------------------------------
     // The verse as one stored analysis text ("" for a verse without tokens).
     CString BuildAnalyzedVerseText();

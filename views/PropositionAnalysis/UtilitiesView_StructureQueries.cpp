@@ -196,30 +196,14 @@ void CUtilitiesView::ApplyDirectSpeechFeatures(int index)
 
 BOOL CUtilitiesView::MakeStructureRecords(int position, unsigned kind, BOOL opening)
 {
-    CQM1Doc& d = *Document;
-    if (position < 0 || position > WordCount)
-        return FALSE;
-    if (WordCount >= kMaxTokens || d.TranslationSourceWords.GetSize() < kMaxTokens) {
-        CString text;
-        text.Format(u"This verse cannot hold another bracket: a verse can hold no more than %i words.", kMaxTokens);
-        AfxMessageBox(text);
-        return FALSE;
-    }
-    CStringArray* moved[] = {&d.TranslationSourceWords, &d.TranslationFeatures,     &d.TranslationTargetWords,
-                             &d.TranslationHistory,     &d.TranslationAnalysis,     &d.TranslationSurfaceForms,
-                             &d.TranslationBriefGlosses};
-    for (CStringArray* array : moved)
-        for (int i = WordCount; i > position; --i)
-            array->SetAt(i, array->GetAt(i - 1));
+    TokenEntries token;
     if (kind < std::size(kBoundaryKinds)) {
         const BoundaryKind& k = kBoundaryKinds[kind];
-        d.TranslationSourceWords.SetAt(position, opening ? k.openWord : k.closeWord);
-        d.TranslationFeatures.SetAt(position, opening ? k.label : u"");
-        d.TranslationAnalysis.SetAt(position, opening ? k.openRecord : k.closeRecord);
+        token[0] = opening ? k.openWord : k.closeWord;
+        token[1] = opening ? k.label : u"";
+        token[3] = opening ? k.openRecord : k.closeRecord;
     }
-    d.TranslationTargetWords.SetAt(position, CString());
-    d.TranslationSurfaceForms.SetAt(position, CString());
-    d.TranslationBriefGlosses.SetAt(position, CString());
-    ++WordCount;
-    return TRUE;
+    CString refusal;
+    refusal.Format(u"This verse cannot hold another bracket: a verse can hold no more than %i words.", kMaxTokens);
+    return InsertTokenAt(position, token, refusal);
 }

@@ -27,7 +27,12 @@ CQM1Doc::CQM1Doc()
         OpenerInputs in;
         in.doc = &doc;
         in.mode = 0;
-        in.glossTexts = {texts.gloss, texts.glossFonts, texts.comment, texts.commentFonts, texts.sampleSentence};
+        in.glossTexts = GlossTexts{};
+        in.glossTexts.gloss = texts.gloss;
+        in.glossTexts.glossFonts = texts.glossFonts;
+        in.glossTexts.comment = texts.comment;
+        in.glossTexts.commentFonts = texts.commentFonts;
+        in.glossTexts.sampleSentences = texts.sampleSentence;
         OpenerResults out;
         if (CWindowOpeners::RunModal(OpenerWindow::NewWordGloss, in, out, nullptr) != IDOK)
             return FALSE;

@@ -71,8 +71,9 @@ TEST_F(GrammarSearchDlgTest, EachSearchTypeShowsItsControls)
             EXPECT_EQ(Shown(*d, id), std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end()) << id;
         CString label;
         d->GetDlgItemText(Dlg::IDC_CATEGORY_LABEL, label);
-        if (c.label)
+        if (c.label) {
             EXPECT_EQ(label, c.label);
+        }
     }
     // The blank entry changes nothing, and searching with it finds nothing.
     CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 0);

@@ -158,6 +158,20 @@ TEST_F(Differences, AlternativeAnalysesKeepOneRecordPerVerse)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(Differences, AnAlternativeAnalysisIsFoundByItsWholeVerseKey)
+{
+    // "1,1&" stands inside "11,1&": the key is matched from the record's start.
+    doc.CurrentSourceTextType = EnglishBible;
+    doc.SetAlternativeAnalyses(1, 11, 1, 0, u"eleven;");
+    CString text;
+    EXPECT_EQ(doc.GetAlternativeAnalyses(text, 1, 1, 1, 0), CString());
+    doc.SetAlternativeAnalyses(1, 1, 1, 0, u"one;");
+    doc.SetAlternativeAnalyses(1, 1, 1, 0, u"two;");
+    EXPECT_EQ(Alternatives(1), CString(u"11,1&eleven^1,1&two^"));
+    EXPECT_EQ(doc.GetAlternativeAnalyses(text, 1, 1, 1, 0), CString(u"two"));
+    EXPECT_EQ(doc.GetAlternativeAnalyses(text, 1, 11, 1, 0), CString(u"eleven"));
+}
+
 TEST_F(Differences, AnAlternativeAnalysisThatCannotBeStoredWholeIsRefused)
 {
     doc.CurrentSourceTextType = EnglishBible;

@@ -19,8 +19,9 @@ namespace {
 
 using D = CAlternateAnalysesDlg;
 
-// Ruth 1:1 with an alternative analysis of its first proposition.
-CString VerseWithAnAlternative()
+// Ruth 1:1 with an alternative analysis of its first proposition, and as
+// many more (one word each) as asked.
+CString VerseWithAnAlternative(int moreAlternatives = 0)
 {
     // A clause's eleventh label letter tells a primary ("N", "P") from an
     // alternative.
@@ -30,8 +31,10 @@ CString VerseWithAnAlternative()
             + u"~\\wd ~\\tg ~\\lu )~\\wd ~\\tg v-S.....~\\lu (~\\wd " + verb + u"~\\tg V-1ArUINAN...........~\\lu "
             + verb + u"~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu }";
     };
-    CString text = clause(u"N", u"famine", u"happen") + clause(u"A", u"famine", u"be") + clause(u"P", u"land", u"die")
-        + u"~\\wd .~\\tg .-~\\lu .~";
+    CString text = clause(u"N", u"famine", u"happen") + clause(u"A", u"famine", u"be");
+    for (int k = 0; k < moreAlternatives; ++k)
+        text += u"~\\wd ~\\tg c-IDp00NNNNANNNTNNNN.............~\\lu {~\\wd famine~\\tg N-1A1SIAnK3NN........~\\lu famine~\\wd ~\\tg ~\\lu }";
+    text += clause(u"P", u"land", u"die") + u"~\\wd .~\\tg .-~\\lu .~";
     for (int slot = 1; slot <= 35; ++slot)
         text += u"|";
     return text + u"|";
@@ -138,6 +141,36 @@ TEST_F(AlternateAnalysesTest, TicksAreKeptPerVerseAndTheSeparatorsRefuseThem)
     EXPECT_EQ(Column(*dlg, 0), (std::vector<CString>{u"1", u"0", u"0", u"1"}));
     CTestScript::Click(*dlg, IDCANCEL);
     QApplication::processEvents();
+}
+
+TEST_F(AlternateAnalysesTest, AVerseLongerThanTheListIsCutAndSaid)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    // The first proposition with 101 alternatives: the second proposition
+    // falls past the list.
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(8, 1, 1, 4, VerseWithAnAlternative(100), FALSE));
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_DV_ALTERNATIVE_ANALYSES);
+    QApplication::processEvents();
+    D* dlg = Dialog(*view);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(m_script.MessageTexts(),
+        (std::vector<CString>{u"This verse has more propositions and alternatives than the list can show: only the "
+                              u"first ones are shown."}));
+    ASSERT_EQ(Grid(*dlg).GetRowCount(), D::MaxRows);
+    EXPECT_EQ(Column(*dlg, 1).back(), CString(u"99"));
+    EXPECT_EQ(Column(*dlg, 2).back(), CString(u"famine "));
+    // The last row shown takes a tick and is stored like any other.
+    m_script.ClearMessages();
+    Grid(*dlg).SetFirstVisibleRow(2, D::MaxRows - 1);
+    Click(*dlg, D::MaxRows - 1, 0);
+    CTestScript::Click(*dlg, IDOK);
+    QApplication::processEvents();
+    CString stored;
+    m_doc->GetAlternativeAnalyses(stored, 8, 1, 1, 4);
+    EXPECT_EQ(stored, CString(u"1,0;1,99"));
+    EXPECT_TRUE(m_script.Messages().empty());
 }
 
 TEST_F(AlternateAnalysesTest, SentencesAreTickedForTheGrammarIssueChosen)

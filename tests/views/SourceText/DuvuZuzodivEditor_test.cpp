@@ -169,6 +169,58 @@ TEST_F(DuvuZuzodivEditorTest, ExhaustiveOccurrencesOpensTheListOfTheConceptBehin
     }
 }
 
+TEST_F(DuvuZuzodivEditorTest, AWordOfTwoConceptsAsksWhichAndCancelOpensNoList)
+{
+    // Two noun concepts mapped to the one stem "famine" maps to.
+    CStringArray& mappings = m_doc->SourceConceptMappings[1];
+    ASSERT_GE(m_doc->GetSourceConceptCount(1), 2);
+    int famine = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1) && i < mappings.GetSize(); ++i)
+        if (m_doc->SourceConceptNames[1][i] == u"famine")
+            famine = i;
+    ASSERT_GE(famine, 0);
+    const int other = famine == 0 ? 1 : 0;
+    const int entry = _wtoi(mappings.GetAt(famine)) - 1;
+    ASSERT_GE(entry, 0);
+    mappings.SetAt(other, mappings.GetAt(famine));
+    const CString stem = CTargetLexicon::StemOf(m_doc->TargetLexicon.Get(1)->Roots.GetAt(entry));
+
+    CScriptedOpener list(OpenerWindow::WordList, IDCANCEL);
+    const struct {
+        INT_PTR answer;
+        int chosen;  // the choice's row, -1: none
+    } cases[] = {{IDCANCEL, -1}, {IDOK, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        CScriptedOpener choice(OpenerWindow::TargetSyntacticCategory, [&](COpenedWindow& window, CWnd*) {
+            window.Out.index = c.chosen;
+            return c.answer;
+        });
+        const std::size_t calls = list.Calls.size();
+        OpenerResults out;
+        Run(
+            [&](D& dlg) {
+                CTestScript::SetText(dlg, D::IDC_REVISED, stem + u" tail");
+                dlg.RevisedEdit.SetSel(0, stem.GetLength());
+                CTestScript::Click(dlg, D::IDC_EXHAUSTIVE_OCCURRENCES);
+                CTestScript::Click(dlg, IDCANCEL);
+            },
+            out);
+        ASSERT_EQ(choice.Calls.size(), 1u);
+        EXPECT_EQ(choice.Calls[0].mode, 2);
+        CString offered;
+        offered.Format(u"1,%i^1,%i^", std::min(famine, other), std::max(famine, other));
+        EXPECT_EQ(choice.Calls[0].text, offered);
+        if (c.chosen < 0) {
+            EXPECT_EQ(list.Calls.size(), calls);
+        } else {
+            ASSERT_EQ(list.Calls.size(), calls + 1);
+            EXPECT_EQ(_wtoi(list.Calls.back().text), std::max(famine, other));
+        }
+    }
+    EXPECT_TRUE(m_script.Messages().empty());
+}
+
 TEST(DuvuZuzodivStemMarksTest, MarksAndBracketedPartsGoAndAnUnclosedBracketEnds)
 {
     const std::pair<const char16_t*, const char16_t*> cases[] = {

@@ -26,12 +26,12 @@ using FeaturePosition = std::vector<std::pair<char16_t, bool>>;
 // Every position of a FeatureSpec, the one after its last comma included
 // (the picker ends each position with ",", but hand-written and imported
 // specs often leave the last one open).
-std::vector<FeaturePosition> ReadPositions(const CString& spec)
+std::vector<FeaturePosition> ReadPositions(const CString& pattern)
 {
     std::vector<FeaturePosition> positions(1);
     bool excluded = false;
-    for (int i = 0; i < spec.GetLength(); ++i) {
-        const char16_t c = spec[i];
+    for (int i = 0; i < pattern.GetLength(); ++i) {
+        const char16_t c = pattern[i];
         if (c == u',') {
             positions.emplace_back();
             excluded = false;
@@ -202,27 +202,27 @@ BOOL CGrammarSearchMatcher::MatchConstituentList(const CString& list, const CStr
             int number = 0;
             for (int i = 0; i < item.GetLength() && item[i] >= u'0' && item[i] <= u'9'; ++i)
                 number = number * 10 + (item[i] - u'0');
-            CString spec;
+            CString pattern;
             if (bar >= 0) {
-                spec = item.Mid(bar + 1);
-                const int next = spec.Find(u'|');
+                pattern = item.Mid(bar + 1);
+                const int next = pattern.Find(u'|');
                 if (next >= 0)
-                    spec = spec.Left(next);
+                    pattern = pattern.Left(next);
             }
-            const int star = spec.Find(u'*');
+            const int star = pattern.Find(u'*');
             if (star >= 0) {
                 if (Category < 9) {
                     // A phrase item stands for its head word here.
-                    spec = spec.Left(star);
+                    pattern = pattern.Left(star);
                     number -= 100;
                 } else if (Category <= 104) {
-                    spec = spec.Mid(star + 1);
+                    pattern = pattern.Mid(star + 1);
                 }
             }
             if (number == Category) {
-                const CString candidate = Category <= 8     ? spec + u"^^"
-                                          : Category <= 104 ? u"^" + spec + u"^"
-                                                            : u"^^" + spec;
+                const CString candidate = Category <= 8     ? pattern + u"^^"
+                                          : Category <= 104 ? u"^" + pattern + u"^"
+                                                            : u"^^" + pattern;
                 if (MatchFeatureList(candidate, wanted))
                     return TRUE;
             }

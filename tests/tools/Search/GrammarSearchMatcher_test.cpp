@@ -94,16 +94,16 @@ TEST(GrammarSearchMatcherTest, PhraseInsideAnEmbeddedClauseIsNotTheWordsPhrase)
 TEST(GrammarSearchMatcherTest, ConstituentListItems)
 {
     CGrammarSearchMatcher m;
-    // A noun phrase item whose spec is head word "*" phrase, a literal, a verb.
+    // A noun phrase item whose pattern is head word "*" phrase, a literal, a verb.
     const CString list = u"101|A,*,P,|x|0^&9|B,|0^2|,C,|1^";
     const struct {
         int category;
         const char16_t* wanted;
         BOOL match;
     } cases[] = {
-        {1, u"A,^^", TRUE},       // the head word's spec, as the noun
+        {1, u"A,^^", TRUE},       // the head word's pattern, as the noun
         {1, u",P,^^", FALSE},
-        {101, u"^,P,^", TRUE},    // the phrase's own spec
+        {101, u"^,P,^", TRUE},    // the phrase's own pattern
         {101, u"^A,^", FALSE},
         {9, u"^B,^", FALSE},      // the literal is never tested
         {2, u",C,^^", TRUE},

@@ -114,7 +114,7 @@ void CGrammarSearchMatcher::LoadStructure(const CString& structure)
     }
 }
 
-CString CGrammarSearchMatcher::Spec(int line) const
+CString CGrammarSearchMatcher::LinePattern(int line) const
 {
     if (line < 0 || line >= static_cast<int>(StructureLabels.size()))
         return CString();
@@ -137,12 +137,12 @@ BOOL CGrammarSearchMatcher::MatchStructureConstituents(const CString& structures
             CString candidate;
             if (category >= 1 && category <= 8) {
                 const int phrase = FindEnclosingPhrase(i);
-                candidate = Spec(i) + u"^" + (phrase >= 0 ? Spec(phrase) : CString()) + u"^" +
-                            Spec(FindEnclosingClause(i));
+                candidate = LinePattern(i) + u"^" + (phrase >= 0 ? LinePattern(phrase) : CString()) + u"^" +
+                            LinePattern(FindEnclosingClause(i));
             } else if (category >= 101 && category <= 104) {
-                candidate = u"^" + Spec(i) + u"^" + Spec(FindEnclosingClause(i));
+                candidate = u"^" + LinePattern(i) + u"^" + LinePattern(FindEnclosingClause(i));
             } else {
-                candidate = u"^^" + Spec(i);
+                candidate = u"^^" + LinePattern(i);
             }
             if (MatchFeatureList(candidate, wanted))
                 return TRUE;

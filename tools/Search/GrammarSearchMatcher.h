@@ -47,5 +47,5 @@ public:
 private:
     void LoadStructure(const CString& structure);
     // A level part of a triple and the candidate triple of line i.
-    CString Spec(int line) const;
+    CString LinePattern(int line) const;
 };

@@ -502,32 +502,13 @@ TEST_F(AgreementRuleEditorTest, AWizardSentenceIsStoredOnOkAndNothingOnCancel)
 TEST_F(AgreementRuleEditorTest, AWizardRuleFromAnIntroductionSentenceKeepsTheSentenceInItsComment)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    m_doc->CurrentSourceTextType = 6;
-    ASSERT_TRUE(m_doc->SetDevelopmentReference(11, 1, 1, 6));
-    CString sentence;
-    m_doc->GetVerseText(sentence, 11, 1, 1, 6, u"English", FALSE, FALSE);
-    ASSERT_FALSE(sentence.IsEmpty());
-    CDaoDatabase::ReleaseAllConnections();
-    std::filesystem::copy_file(Database().ToUtf8(), (m_folder.Path() + u"/Tok.mdb").ToUtf8());
-    m_doc->CurrentLanguage = u"Tok";
     OpenerInputs in;
-    in.doc = m_doc.get();
     in.ruleType = 1;
     in.category = 2;
     in.group = -1;
     in.rule = 1;
     in.text = u"Object agreement#Number#1#1**2**{~|c-~|\r\n.~|N-~|\r\n.~|V-~|\r\n}~|~|\r\n>|<";
-    OpenerResults out;
-    CString shown;
-    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
-        d.CommentBox.GetText(shown, 1200);
-        CTestScript::Click(d, IDCANCEL);
-    });
-    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
-    CString expected = u"  " + sentence + u"   ";
-    expected.Replace(u"\r\n", u"\r");
-    shown.Replace(u"\r\n", u"\r");
-    EXPECT_EQ(shown, expected);
+    ExpectIntroductionSentenceInWizardComment<CAgreementRuleDlg>(OpenerWindow::AgreementRule, in);
 }
 
 TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)

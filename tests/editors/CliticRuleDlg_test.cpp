@@ -606,32 +606,13 @@ TEST_F(CliticRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
 TEST_F(CliticRuleEditorTest, AWizardRuleFromAnIntroductionSentenceKeepsTheSentenceInItsComment)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    m_doc->CurrentSourceTextType = 6;
-    ASSERT_TRUE(m_doc->SetDevelopmentReference(11, 1, 1, 6));
-    CString sentence;
-    m_doc->GetVerseText(sentence, 11, 1, 1, 6, u"English", FALSE, FALSE);
-    ASSERT_FALSE(sentence.IsEmpty());
-    CDaoDatabase::ReleaseAllConnections();
-    std::filesystem::copy_file(Database().ToUtf8(), (m_folder.Path() + u"/Tok.mdb").ToUtf8());
-    m_doc->CurrentLanguage = u"Tok";
     OpenerInputs in;
-    in.doc = m_doc.get();
     in.ruleType = 6;
     in.category = 101;
     in.group = -1;
     in.rule = 1;
     in.text = u"Definite article##0#ta#Definite#^^#";
-    OpenerResults out;
-    CString shown;
-    m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
-        d.CommentBox.GetText(shown, 1200);
-        CTestScript::Click(d, IDCANCEL);
-    });
-    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDCANCEL);
-    CString expected = u"  " + sentence + u"   ";
-    expected.Replace(u"\r\n", u"\r");
-    shown.Replace(u"\r\n", u"\r");
-    EXPECT_EQ(shown, expected);
+    ExpectIntroductionSentenceInWizardComment<CCliticRuleDlg>(OpenerWindow::CliticRule, in);
 }
 
 }  // namespace

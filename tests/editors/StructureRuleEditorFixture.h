@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -67,5 +68,33 @@ protected:
         ASSERT_TRUE(grid.GetCells().GetItem(0, column).GetRect(2, &l, &t, &r, &b)) << column;
         d.OnMouseMoveGrid1325(0, 0, static_cast<long>(rightHalf ? r - 2 : l + 2), static_cast<long>(t + 30));
         d.OnClickGrid1325(1, 0, column, 0, nullptr);
+    }
+    // A rule the wizard makes from a sentence of the grammar introduction, in
+    // a project other than the English one ("Tok", its copy): the editor's
+    // comment starts with the sentence as the English project has it. The
+    // editor is opened through its key with In as given, and cancelled.
+    template <class Editor>
+    void ExpectIntroductionSentenceInWizardComment(OpenerWindow key, OpenerInputs in)
+    {
+        m_doc->CurrentSourceTextType = 6;
+        ASSERT_TRUE(m_doc->SetDevelopmentReference(11, 1, 1, 6));
+        CString sentence;
+        m_doc->GetVerseText(sentence, 11, 1, 1, 6, u"English", FALSE, FALSE);
+        ASSERT_FALSE(sentence.IsEmpty());
+        CDaoDatabase::ReleaseAllConnections();
+        std::filesystem::copy_file(Database().ToUtf8(), (m_folder.Path() + u"/Tok.mdb").ToUtf8());
+        m_doc->CurrentLanguage = u"Tok";
+        in.doc = m_doc.get();
+        OpenerResults out;
+        CString shown;
+        m_script.OnDialogOnce<Editor>([&](Editor& d) {
+            d.CommentBox.GetText(shown, 1200);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(CWindowOpeners::RunModal(key, in, out, nullptr), IDCANCEL);
+        CString expected = u"  " + sentence + u"   ";
+        expected.Replace(u"\r\n", u"\r");
+        shown.Replace(u"\r\n", u"\r");
+        EXPECT_EQ(shown, expected);
     }
 };

@@ -230,6 +230,18 @@ public:
     // they were taken from, so that none is lost outside the verse.
     void PutBackTakenWords();
 
+    // ---- Clicks on the upper grid's tokens (UtilitiesView_EditClicks.cpp) --
+    // Trace colours cleared, the verse laid out anew and redrawn.
+    void RefreshEditedVerse();
+    // A Proposition click outside every token: the verse becomes "{" "." "}".
+    void StartAnalysisInEmptyVerse();
+    // A Ctrl+click of modes 1, 2 and 22: the first marks the range start and
+    // gives FALSE; the second completes SelectionStart .. SelectionEnd.
+    BOOL MarkRangeWithControl(int clicked);
+    // What every structure-editing button does: its mode, its button held
+    // down, the trace colours cleared; forgetRange drops a half-marked range.
+    void SelectEditMode(CButton& button, int mode, BOOL forgetRange);
+
     // ---- The token panels' texts (UtilitiesView_InfoText.cpp) --------------
     // Kind 2: the features of token index of the upper grid (the lower grid's
     // when lower) read from its tag of the category; kind 4: the token's
@@ -486,6 +498,17 @@ protected:
     afx_msg void OnEvent4UpperGrid();
     afx_msg void OnEvent4LowerGrid();
     afx_msg void OnClickLowerGrid(short part, long row, long column, long shift, long* cancel);
+    afx_msg void OnClickUpperGrid(short part, long row, long column, long shift, long* cancel);
+    afx_msg void OnDeleteWords();
+    afx_msg void OnMoveWords();
+    afx_msg void OnProposition();
+    afx_msg void OnNP();
+    afx_msg void OnVP();
+    afx_msg void OnAdjP();
+    afx_msg void OnAdvP();
+    afx_msg void OnSubordinateProp();
+    afx_msg void OnCopy();
+    afx_msg void OnPaste();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnStructureSearchClosed(WPARAM, LPARAM);

@@ -241,6 +241,46 @@ public:
     // What every structure-editing button does: its mode, its button held
     // down, the trace colours cleared; forgetRange drops a half-marked range.
     void SelectEditMode(CButton& button, int mode, BOOL forgetRange);
+    // "This verse cannot hold another word: ..." said by a refused insertion.
+    static CString FullVerseRefusal();
+    // Writes the six edited entries of a token at position.
+    void SetTokenEntries(int position, const TokenEntries& token);
+
+    // ---- Word edits (UtilitiesView_WordEdits.cpp) --------------------------
+    // The edit of modes 16-29 at the clicked token.
+    void EditWordAt(int clicked);
+    // A new word of category 1-8 with its default label and tag; a noun
+    // carries thingLabel. Insert a Structure's phrasal forms are shorter.
+    static TokenEntries NewWordToken(int category, const CString& sense, const CString& stem,
+                                     const CString& thingLabel, BOOL forStructure);
+    // The thing-list label of key (sense letter and stem): its slot, or the
+    // first free slot taken for it; "" when all 35 hold other things.
+    CString TakeThingSlot(const CString& key);
+    // The senses of stem in the category's source concepts: their number,
+    // the first and the one after the last; a message when it is missing.
+    int LookUpGreekWord(int category, const CString& stem, int& first, int& end);
+    void RelayOutVerse();
+    void InsertWordAt(int position);
+    void InsertEpisodeAt(int position);
+    void InsertStructureAt(int position);
+    void ChangeSenseAt(int position);
+    void EditFeaturesAt(int position);
+    void ToggleExplicitAt(int position);
+    void PutNounInThingSlot(int position);
+    void ToggleComplexPairingAt(int position);
+    void ReplaceWordAt(int position);
+
+    // ---- Direct speech (UtilitiesView_DirectSpeech.cpp) --------------------
+    // The five speech values into the clause token's record and label.
+    void SetClauseSpeechValues(int token);
+    // Every clause token from .. before-1 gets the speech values; how many.
+    int SetSpeechValuesOfClauses(int from, int before);
+    // The first closing quotation mark from position from, -1 none.
+    int FindQuoteEnd(int from) const;
+    // "Do you want to search for the beginning of the next quotation?"
+    void OfferNextQuotation(int from, BOOL saveFirst);
+    // Mode 28's click on an opening quotation mark.
+    void ApplySpeechValuesFrom(int clicked);
 
     // ---- The token panels' texts (UtilitiesView_InfoText.cpp) --------------
     // Kind 2: the features of token index of the upper grid (the lower grid's
@@ -509,6 +549,24 @@ protected:
     afx_msg void OnSubordinateProp();
     afx_msg void OnCopy();
     afx_msg void OnPaste();
+    afx_msg void OnInsertWord();
+    afx_msg void OnSenses();
+    afx_msg void OnFeatures();
+    afx_msg void OnToggleExplicit();
+    afx_msg void OnComplexPairings();
+    afx_msg void OnReplaceWord();
+    afx_msg void OnParagraph();
+    afx_msg void OnEpisode();
+    afx_msg void OnInsertAStructure();
+    afx_msg void OnDirectSpeech();
+    afx_msg void OnThingList();
+    afx_msg void OnClickThingListGrid(short part, long row, long column, long shift, long* cancel);
+    afx_msg void OnKeyDownThingListGrid(short* keyCode, short shift);
+    afx_msg void OnRecordReferencesInRules();
+    afx_msg void OnClearReferencesInRules();
+    afx_msg void OnSearchGrammar();
+    afx_msg void OnGenerator();
+    afx_msg void OnAccessCodeClicked();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnStructureSearchClosed(WPARAM, LPARAM);

@@ -69,13 +69,16 @@ void CUtilitiesView::OnClickUpperGrid(short, long, long, long, long*)
     }
     if (clicked < 0 && EditMode == 23)
         clicked = 0;
-    if (clicked < 0 || (clicked >= WordCount && clicked > 0))
+    // A structure being inserted may reach the verse's end.
+    if (clicked < 0 || clicked > WordCount)
         return;
     SetTraceWordColor(clicked, 2, FALSE);
     LastClickedWord = clicked;
     ResetVerseGridRows();
 
     const BOOL control = ControlKeyDown();
+    if (clicked == WordCount && (EditMode == 1 || EditMode == 2 || EditMode == 22))
+        return;
     switch (EditMode) {
     case 1: {
         int start = clicked, end = clicked;
@@ -137,7 +140,13 @@ void CUtilitiesView::OnClickUpperGrid(short, long, long, long, long*)
             // bracket not closed yet is not reported.
             const int next = BracketWords(EditMode, clicked);
             RefreshEditedVerse();
+            // A closing click inserts after the token: the insertion place
+            // moves past what it put in.
+            if (next != EditMode && EditMode % 2 == 1)
+                UpperHoverWord += EditMode == 5 ? 2 : 1;
             EditMode = next;
+        } else {
+            EditWordAt(clicked);
         }
         break;
     }

@@ -16,59 +16,7 @@
 namespace {
 namespace ZARN_UNITY_ID {
 
-class EditClicksTest : public OpenedAnalysisViewTest {
-protected:
-    CUtilitiesView* Open()
-    {
-        m_view = OpenView();
-        return m_view;
-    }
-    // Words w0 .. w(n-1), laid out as drawn.
-    void SetWords(int n)
-    {
-        FillAnalysisTokens(*m_doc, *m_view, {});
-        for (int i = 0; i < n; ++i) {
-            CString w;
-            w.Format(u"w%i", i);
-            m_doc->TranslationSourceWords[i] = w;
-            m_doc->TranslationFeatures[i] = u"N-1A1SDAnK3NN";
-            m_doc->TranslationAnalysis[i] = u"~\\wd " + w + u"~\\tg N-1A1SDAnK3NN~\\lu " + w;
-        }
-        m_view->WordCount = n;
-        m_view->VerseEdited = FALSE;
-        m_view->RefreshEditedVerse();
-    }
-    // The mouse goes over token i (or outside every token for -1) and clicks.
-    void ClickToken(int i, bool control = false)
-    {
-        GridEventArgs move;
-        if (i >= 0) {
-            const auto& r = m_view->WordRects[i];
-            move.x = (r[0] + r[2]) / 2;
-            move.y = (r[1] + r[3]) / 2;
-        } else {
-            move.x = move.y = 5000;
-        }
-        CDataGrid::Impl& grid = m_view->UpperGrid.GetGrid()->impl();
-        grid.Raise(-606, move);
-        ASSERT_EQ(m_view->UpperHoverWord, i);
-        m_script.SetKeyDown(VK_CONTROL, control);
-        GridEventArgs click;
-        click.button = 1;
-        grid.Raise(50, click);
-        m_script.SetKeyDown(VK_CONTROL, false);
-    }
-    bool Pushed(int id) { return (dynamic_cast<CButton*>(m_view->GetDlgItem(id))->GetState() & BST_PUSHED) != 0; }
-    CString Words() const
-    {
-        CString text;
-        for (int i = 0; i < m_view->WordCount; ++i)
-            text += (i ? u" " : u"") + m_doc->TranslationSourceWords[i];
-        return text;
-    }
-
-    CUtilitiesView* m_view = nullptr;
-};
+using EditClicksTest = AnalysisEditTest;
 
 TEST_F(EditClicksTest, BracketButtonsHoldTheirModeAndClicksPutTheBracketsAround)
 {

@@ -270,6 +270,25 @@ public:
     void ToggleComplexPairingAt(int position);
     void ReplaceWordAt(int position);
 
+    // ---- Information panels (UtilitiesView_Panels.cpp) --------------------
+    // The token box and band (1 word, 2 label, 3 target word) whose panel
+    // was opened last over each grid.
+    struct LastPanelBox {
+        std::array<int, 4> box{};
+        int band = 0;
+    };
+    LastPanelBox UpperLastPanel, LowerLastPanel;
+    int lastHistoryToken = 0, lastHistoryCategory = 0;
+    // A panel's left edge: inside the monitor by 20 pixels, never left of 10.
+    int PanelLeft(int x, int width);
+    int GridTopInView(BOOL lower);
+    // Sizes, places and fills a panel (kind 1 source word, 2 features, 3 word
+    // history) and turns its markup into fonts.
+    void ShowPanel(BOOL lower, const CString& text, int kind, int x, int y);
+    void DrawSourceWordPanel(int token, int category, float x, float y, BOOL lower);
+    void DrawFeaturesPanel(int token, int category, int x, int y, BOOL lower);
+    void DrawWordHistoryPanel(int token, int category, float x, float y);
+
     // ---- Direct speech (UtilitiesView_DirectSpeech.cpp) --------------------
     // The five speech values into the clause token's record and label.
     void SetClauseSpeechValues(int token);

@@ -2,8 +2,14 @@
 // The Proposition Analysis view opened from Utilities > "Proposition
 // Analysis" on the demo passage, Ruth 1:1 of the English Bible.
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <algorithm>
 
 #include "platform/grid/DataGridImpl.h"
+#include "platform/grid/DataGridQt.h"
 #include "platform/testing.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
 
@@ -59,20 +65,30 @@ protected:
         m_view->VerseEdited = FALSE;
         m_view->RefreshEditedVerse();
     }
-    // The mouse goes over token i (or outside every token for -1) and clicks.
-    void ClickToken(int i, bool control = false)
+    // The mouse comes to token i of the upper grid (or outside every token
+    // for -1), as the grid reports it.
+    void PointAt(int i, int band = 1)
     {
-        GridEventArgs move;
+        QPointF at(5000, 5000);
         if (i >= 0) {
             const auto& r = m_view->WordRects[i];
-            move.x = (r[0] + r[2]) / 2;
-            move.y = (r[1] + r[3]) / 2;
-        } else {
-            move.x = move.y = 5000;
+            const int top = band == 1   ? r[1] + 2
+                            : band == 2 ? r[1] + m_view->SourceLineHeight + 2
+                                        : r[1] + m_view->SourceLineHeight + m_view->TagLineHeight + 2;
+            at = QPointF((r[0] + r[2]) / 2, std::min(top, r[3]));
         }
-        CDataGrid::Impl& grid = m_view->UpperGrid.GetGrid()->impl();
-        grid.Raise(-606, move);
+        QWidget* client = DataGridClient(*m_view->UpperGrid.GetGrid());
+        QCursor::setPos(client->mapToGlobal(at.toPoint()));
+        QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+    }
+    // The mouse goes to token i and clicks it (on its target line, whose
+    // panel tells what the rules did: nothing yet).
+    void ClickToken(int i, bool control = false)
+    {
+        PointAt(i, 3);
         ASSERT_EQ(m_view->UpperHoverWord, i);
+        CDataGrid::Impl& grid = m_view->UpperGrid.GetGrid()->impl();
         m_script.SetKeyDown(VK_CONTROL, control);
         GridEventArgs click;
         click.button = 1;

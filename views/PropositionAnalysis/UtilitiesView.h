@@ -289,6 +289,11 @@ public:
     void DrawFeaturesPanel(int token, int category, int x, int y, BOOL lower);
     void DrawWordHistoryPanel(int token, int category, float x, float y);
 
+    // ---- Pristine (UtilitiesView_Pristine.cpp) ------------------------------
+    // The verse becomes the blank-separated words, each chosen in the
+    // category picker with its default label and tag; Cancel drops a word.
+    void RebuildPristineAnalysis(CString words);
+
     // ---- Direct speech (UtilitiesView_DirectSpeech.cpp) --------------------
     // The five speech values into the clause token's record and label.
     void SetClauseSpeechValues(int token);
@@ -586,6 +591,7 @@ protected:
     afx_msg void OnSearchGrammar();
     afx_msg void OnGenerator();
     afx_msg void OnAccessCodeClicked();
+    afx_msg void OnPristine();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnStructureSearchClosed(WPARAM, LPARAM);

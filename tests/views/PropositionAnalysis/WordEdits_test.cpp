@@ -9,6 +9,8 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "editors/RuleDialogs/CaseFrameAdjustmentDlg.h"
 #include "lexicon/SelectTargetWordDlg.h"
+#include "lexicon/TargetSyntacticCategoryDlg.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "tools/Search/SearchGrammarDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -431,6 +433,53 @@ TEST_F(WordEditsTest, TheAccessCodeGrammarSearchAndHiddenControlsOfTheAnalysis)
     CTestScript::Click(*m_view, IDC_PA_GENERATOR);
     QApplication::processEvents();
     EXPECT_EQ(dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView()), nullptr);
+}
+
+TEST_F(WordEditsTest, PristineStartsAnExampleSentenceAfreshWithoutStoringIt)
+{
+    // Elsewhere than in the person's own examples it does nothing at all.
+    ASSERT_NE(Open(), nullptr);
+    CWnd* pristine = m_view->GetDlgItem(IDC_PA_PRISTINE);
+    pristine->ShowWindow(SW_SHOW);
+    const int count = m_view->WordCount;
+    CTestScript::Click(*m_view, IDC_PA_PRISTINE);
+    EXPECT_EQ(m_view->WordCount, count);
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+
+    // My Examples 1:1, reached through the development view's Analyzer choice.
+    m_folder.CopyBuilt("Analyzer.mdb");
+    OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+    CView* development = m_frame->GetActiveView();
+    CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
+    AfxGetApp()->m_pMainWnd = m_frame;
+    development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
+    CTestScript::Click(*development, 1953);
+    QApplication::processEvents();
+    AfxGetApp()->m_pMainWnd = mainWindow;
+    m_view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    ASSERT_NE(m_view, nullptr);
+    ASSERT_EQ(m_view->ReferenceText, CString(u"My Examples 1:1"));
+    m_view->GetDlgItem(IDC_PA_PRISTINE)->ShowWindow(SW_SHOW);
+    m_script.OnDialogOnce<CTLSentenceDlg>([](CTLSentenceDlg& d) {
+        CTestScript::SetText(d, CTLSentenceDlg::IDC_SENTENCE_TEXT, u"gone famine");
+        CTestScript::SetText(d, CTLSentenceDlg::IDC_SENTENCE_GLOSS, u"There was a famine.");
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.OnDialogOnce<CTargetSyntacticCategoryDlg>([](CTargetSyntacticCategoryDlg& d) { CTestScript::Click(d, IDCANCEL); });
+    m_script.OnDialogOnce<CTargetSyntacticCategoryDlg>([](CTargetSyntacticCategoryDlg& d) {
+        CTestScript::Select(d, CTargetSyntacticCategoryDlg::IDC_MATCHES, 0);
+        CTestScript::Click(d, IDOK);
+    });
+    CTestScript::Click(*m_view, IDC_PA_PRISTINE);
+    ASSERT_EQ(m_view->WordCount, 1);
+    EXPECT_EQ(m_doc->TranslationSourceWords[0], CString(u"famine"));
+    EXPECT_EQ(Label(0).Left(3), CString(u"N-1"));
+    EXPECT_EQ(Label(0).Mid(4), CString(u"1SDAnK3NN........"));
+    EXPECT_EQ(Record(0), u"~\\wd ~\\tg " + Label(0) + u"~\\lu famine");
+    EXPECT_EQ(m_view->VerseText, CString(u"There was a famine."));
+    EXPECT_EQ(m_doc->GetMyExample(m_doc->MyExamplesProject, 1, TRUE), CString(u"There was a famine."));
+    EXPECT_FALSE(m_view->VerseEdited);  // the new analysis is stored only by a save
 }
 
 }  // namespace ZARN_UNITY_ID

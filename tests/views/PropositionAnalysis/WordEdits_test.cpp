@@ -482,5 +482,55 @@ TEST_F(WordEditsTest, PristineStartsAnExampleSentenceAfreshWithoutStoringIt)
     EXPECT_FALSE(m_view->VerseEdited);  // the new analysis is stored only by a save
 }
 
+TEST_F(WordEditsTest, DirectSpeechOverThreeVersesSavesEachOfThem)
+{
+    ASSERT_NE(Open(), nullptr);
+    // The quotation marks are particles of the ontology.
+    const int particles = m_doc->GetSourceConceptCount(8);
+    ASSERT_LT(particles + 2, m_doc->SourceConceptNames[8].GetSize());
+    m_doc->SourceConceptNames[8].SetAt(particles, u"-QuoteBegin");
+    m_doc->SourceConceptNames[8].SetAt(particles + 1, u"-QuoteEnd");
+    m_doc->SetSourceConceptCount(8, particles + 2);
+    // The opening mark after the first clause's start of Ruth 1:1, the
+    // closing mark before the last period of Ruth 1:3, both saved.
+    const auto mark = [&](int verse, const char16_t* word, int position) {
+        while (m_view->CurrentVerse != verse)
+            CTestScript::Click(*m_view, IDC_PA_NEXT);
+        const CString record = CString(u"~\\wd ~\\tg r-1A.....~\\lu ") + word;
+        ASSERT_TRUE(m_view->InsertTokenAt(position < 0 ? m_view->WordCount + position : position,
+                                          {word, u"Par-1A.....", CString(), record, CString(), CString()}, CString()));
+        m_view->VerseEdited = TRUE;
+        CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+        ASSERT_FALSE(m_view->VerseEdited) << ::testing::PrintToString(m_script.MessageTexts());
+    };
+    mark(1, u"-QuoteBegin", 1);
+    mark(3, u"-QuoteEnd", -2);
+    CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+    CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+    ASSERT_EQ(m_view->CurrentVerse, 1);
+    ASSERT_EQ(m_doc->TranslationSourceWords[1], CString(u"-QuoteBegin"));
+
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& d) {
+        d.FeatureText = u"1,2,Y,Y,Q,";
+        d.EndDialog(IDOK);
+    });
+    CTestScript::Click(*m_view, IDC_PA_DIRECT_SPEECH);
+    m_script.AnswerMessageBox(u"This quotation spans from Ruth 1:1 to Ruth 1:3.  Do you want all the propositions in "
+                              u"this text set to the specified Speech values?",
+                              IDYES);
+    m_script.AnswerMessageBox(u"Do you want to search for the beginning of the next quotation?", IDNO);
+    ClickToken(1);
+    EXPECT_EQ(m_view->CurrentVerse, 3);
+    for (int verse = 1; verse <= 3; ++verse) {
+        const CString stored = Stored(verse);
+        EXPECT_NE(stored.Find(u"\\tg c-IDp12YYQ"), -1) << verse;
+    }
+    // In the last verse only the clauses before the closing mark.
+    const CString last = Stored(3);
+    const int closing = last.Find(u"-QuoteEnd");
+    ASSERT_GT(closing, 0);
+    EXPECT_EQ(last.Mid(closing).Find(u"c-IDp12YYQ"), -1);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -36,10 +36,7 @@ void CGrammarBuilderTenseAspectMoodDlg::OnMoveRow()
     // Another project's rules are shown to be read: a move would store
     // nothing and be lost on closing.
     if (!m_language.IsEmpty()) {
-        AfxMessageBox(u"These are the rules of " + m_language +
-                          u", which are shown here to be read.  Rows can only be moved in the rules of the "
-                          u"project that is open.",
-                      MB_OK);
+        AfxMessageBox(u"You cannot move rows in another language's grammar.", MB_OK);
         return;
     }
     CString question;

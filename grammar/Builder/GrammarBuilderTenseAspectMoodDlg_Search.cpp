@@ -103,10 +103,7 @@ void CGrammarBuilderTenseAspectMoodDlg::OnSearchForSpeechSituations()
         return;
     // The rules shown are another project's: they are read, never added to.
     if (!m_language.IsEmpty()) {
-        AfxMessageBox(u"These are the rules of " + m_language +
-                          u", which are shown here to be read.  Speech situations can only be searched for in the "
-                          u"rules of the project that is open.",
-                      MB_OK);
+        AfxMessageBox(u"You cannot search for speech situations in another language's grammar.", MB_OK);
         return;
     }
     CStartEndBookDlg range(this);

@@ -4,28 +4,13 @@
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "grammar/Builder/FeatureCollapsing.h"
 #include "grammar/Builder/TenseAspectMoodRow.h"
 #include "shared/FontRuns.h"
 
 namespace {
 
 const int kSituationCategories[] = {2, 102, 105};
-
-// The value names of a feature's values text ("Name/c|..."), each with a tab.
-CString AllValueNames(const CString& values)
-{
-    CString list;
-    CString rest = values;
-    while (!rest.IsEmpty()) {
-        const int bar = rest.Find(u'|');
-        const CString pair = bar < 0 ? rest : rest.Left(bar);
-        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
-        const int slash = pair.Find(u'/');
-        if (slash > 0)
-            list += pair.Left(slash) + u"\t";
-    }
-    return list;
-}
 
 }  // namespace
 
@@ -139,7 +124,7 @@ void CNewSpeechSituationDlg::FillSituationGrid()
     const CString styleName = Document->GetFeatureName(105, 9, FALSE, Language);
     const int width = Document->GetFeatureColumnWidth(105, styleName, Language);
     setUp(column, styleName, static_cast<float>(width == 0 ? 120 : width),
-          AllValueNames(Document->LookupFeatureValues(105, styleName, FALSE, Language)));
+          FeatureCollapsing::ChoiceList(Document->LookupFeatureValues(105, styleName, FALSE, Language), CString()));
     row.emplace_back();
     grid->SetRowValues(0, row);
     grid->Invalidate();

@@ -3,6 +3,9 @@
 // deleted and read back from the project after the window was opened again.
 #include "grammar/Builder/GrammarBuilderTenseAspectMoodDlg.h"
 
+#include "docshared/StartEndBookDlg.h"
+#include "grammar/Builder/NewSpeechSituationDlg.h"
+
 #include <QApplication>
 
 #include "tests/shared/GridDriver.h"
@@ -267,10 +270,7 @@ TEST_F(TenseAspectMoodDlgTest, AnotherProjectsRulesAreReadOnlyAndMoveRowSaysWhy)
     grid.Click(0, 0);
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(d, IDC_TAM_MOVE_ROW);
-    EXPECT_EQ(m_script.MessageTexts().back(),
-              u"These are the rules of " + m_doc->CurrentLanguage +
-                  u", which are shown here to be read.  Rows can only be moved in the rules of the project that is "
-                  u"open.");
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"You cannot move rows in another language's grammar."));
     EXPECT_FALSE(d.m_movePending);
     grid.Key(Qt::Key_Delete);
     EXPECT_EQ(StoredCount(1), 3);
@@ -344,6 +344,152 @@ TEST_F(TenseAspectMoodDlgTest, Screenshot)
     CGridDriver(d.m_grid).Click(1, 1);
     EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-builder/tense-aspect-mood.png"));
     Close(d);
+}
+
+
+// The speech situation search over the demo passage, through the rule
+// table's button and the dialogs it opens.
+class SpeechSituationSearchTest : public TenseAspectMoodDlgTest {
+protected:
+    void SetUp() override
+    {
+        TenseAspectMoodDlgTest::SetUp();
+        m_doc->SetFlagProperty(13, 0);
+        // Verses 2 and 3 quote a character speaking to a character; verse 4
+        // does so at the peak of the story; verse 5 stays narration.
+        for (auto [verse, clause] : {std::pair{2, u"IDpCCNNNNNNNNNNNNNN"}, std::pair{3, u"IDpCCNNNNNNNNNNNNNN"},
+                                     std::pair{4, u"IDpCCPNNNNNNNNNNNNN"}})
+            ASSERT_TRUE(m_doc->SaveAnalyzedVerse(8, 1, verse, 4, Quotation(clause), FALSE));
+    }
+    static CString Quotation(const CString& clause)
+    {
+        return u"~\\wd ~\\tg c-" + clause + u".............~\\lu {~\\wd ~\\tg v-S.....~\\lu (~\\wd die~\\tg "
+               u"V-1ArUINAN...........~\\lu die~\\wd ~\\tg ~\\lu )~\\wd ~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }~|";
+    }
+    void ChooseRange(int startVerse, int endVerse)
+    {
+        m_script.OnDialogOnce<CStartEndBookDlg>([=](CStartEndBookDlg& r) {
+            r.StartBook = r.EndBook = 8;
+            r.StartChapter = r.EndChapter = 1;
+            r.StartVerse = startVerse;
+            r.EndVerse = endVerse;
+            r.EndDialog(IDOK);
+        });
+    }
+    static const CString Question;
+};
+
+const CString SpeechSituationSearchTest::Question =
+    u"Do you want to search for Speech situations now?  Generally before searching for Speech situations, you "
+    u"should first turn off your default Speech Style rules.  If you've already done that and want to proceed with "
+    u"the search, click Yes below.  If you haven't turned off your default rules and want to do that now, click No.";
+
+TEST_F(SpeechSituationSearchTest, ANewRuleIsAppendedWithItsReferenceAndCoversTheSameSituationLater)
+{
+    Dlg& d = OpenFromTree(2);
+    m_script.AnswerMessageBox(Question, IDYES);
+    m_script.AnswerMessageBox(u"Please remember to turn your default Speech rules back on now.", IDOK);
+    ChooseRange(1, 5);
+    std::vector<CString> offered;
+    int shown = 0;
+    m_script.OnDialog<CNewSpeechSituationDlg>([&](CNewSpeechSituationDlg& s) {
+        ++shown;
+        offered.push_back(s.Situation);
+        EXPECT_FALSE(s.Reference.IsEmpty());
+        CDataGrid* grid = s.Grid.GetGrid();
+        const long last = grid->GetColumnCount() - 1;
+        EXPECT_EQ(grid->GetColumnHeading(last), m_doc->GetFeatureName(105, 9, FALSE, CString()));
+        if (shown == 1) {
+            // A new rule with no speech style is refused; then one is chosen.
+            CTestScript::Click(s, IDC_NSS_NEW_RULE);
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(s, IDOK);
+            EXPECT_FALSE(s.IsEnded());
+            EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Please specify a value for the Speech Style."));
+            grid->SetCellValue(0, last, grid->GetColumnChoices(last).front());
+            s.OnCellChangedGrid1675(0, last);
+            EXPECT_EQ(s.HandledBy, 1);
+        }
+        CTestScript::Click(s, IDOK);
+    });
+    CTestScript::Click(d, IDC_TAM_SEARCH_SITUATIONS);
+    ASSERT_EQ(shown, 2) << "verse 3 is covered by the rule made in verse 2";
+    // The situations offered all differ: one covered by the new rule or given
+    // to a default rule is not offered again.
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        for (std::size_t j = i + 1; j < offered.size(); ++j)
+            EXPECT_NE(offered[i], offered[j]);
+    ASSERT_EQ(StoredCount(2), 1);
+    const StoredRule rule = Stored(2, 0);
+    EXPECT_EQ(rule.comment, CString(u"  Ruth 1:2"));
+    EXPECT_NE(rule.status, 0);
+    EXPECT_EQ(rule.output.GetLength(), 2);
+    EXPECT_EQ(Rows(d), 1);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Please remember to turn your default Speech rules back on now."));
+    Close(d);
+}
+
+TEST_F(SpeechSituationSearchTest, CancelSearchStoresNothingAndARangeEndingBeforeItsStartIsRefused)
+{
+    Dlg& d = OpenFromTree(2);
+    m_script.AnswerMessageBox(Question, IDYES);
+    m_script.AnswerMessageBox(u"Please remember to turn your default Speech rules back on now.", IDOK);
+    ChooseRange(1, 5);
+    int shown = 0;
+    m_script.OnDialogOnce<CNewSpeechSituationDlg>([&](CNewSpeechSituationDlg& s) {
+        ++shown;
+        CTestScript::Click(s, IDCANCEL);
+    });
+    CTestScript::Click(d, IDC_TAM_SEARCH_SITUATIONS);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(StoredCount(2), 0);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Please remember to turn your default Speech rules back on now."));
+
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    ChooseRange(5, 2);
+    CTestScript::Click(d, IDC_TAM_SEARCH_SITUATIONS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{Question, u"The range ends before it starts.  Please choose an end verse that "
+                                              u"comes after the start verse."}));
+    // No to the question changes nothing and says nothing more.
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(Question, IDNO);
+    CTestScript::Click(d, IDC_TAM_SEARCH_SITUATIONS);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{Question});
+    Close(d);
+}
+
+TEST_F(SpeechSituationSearchTest, TheDialogBuildsARuleFromItsRowAndLongVersesDoNotBlockOk)
+{
+    CNewSpeechSituationDlg s;
+    s.Document = m_doc.get();
+    s.AddSourceTextColumn = TRUE;
+    // Speaker Narrator, Listener Reader, Salience Normal, and a speech style letter the row does not show.
+    s.Situation = CString(u',', 16) + u"^" + CString(u',', 6) + u"^,,,N,R,N,,,F," + CString(u',', 14);
+    s.Reference = u"Ruth 1:1";
+    s.VerseText = CString(u'x', 1500);
+    CString style;
+    m_script.OnDialogOnce<CNewSpeechSituationDlg>([&](CNewSpeechSituationDlg& dlg) {
+        CDataGrid* grid = dlg.Grid.GetGrid();
+        ASSERT_EQ(grid->GetColumnCount(), 5);
+        EXPECT_EQ(grid->GetCellValue(0, 0), CString(u"Narrator"));
+        EXPECT_EQ(grid->GetCellValue(0, 1), CString(u"Reader"));
+        EXPECT_EQ(grid->GetColumnHeading(3), CString(u"Source Text"));
+        EXPECT_EQ(dlg.HandledBy, 0);
+        // Listener left open, the Bible chosen, a style given.
+        grid->SetCellValue(0, 1, CString());
+        dlg.OnCellChangedGrid1675(0, 1);
+        grid->SetCellValue(0, 3, u"Bible");
+        style = grid->GetColumnChoices(4).back();
+        grid->SetCellValue(0, 4, style);
+        CTestScript::Click(dlg, IDOK);
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    ASSERT_EQ(s.DoModal(), IDOK);
+    const CString code(m_doc->GetFeatureValueCode(105, 9, style, FALSE));
+    EXPECT_EQ(s.Situation, CString(u',', 16) + u"^" + CString(u',', 6) + u"^,,,N,,N," + CString(u',', 17) + u"^4~!~" +
+                               code + u",");
 }
 
 }  // namespace ZARN_UNITY_ID

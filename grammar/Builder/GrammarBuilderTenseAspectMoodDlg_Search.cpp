@@ -14,33 +14,6 @@
 
 namespace {
 
-// The letters of a label after its first "-", from `skip` characters on.
-CString LettersAfterDash(const CString& label, int skip)
-{
-    const int dash = label.Find(u'-');
-    return dash < 0 ? CString() : label.Mid(dash + 1 + skip);
-}
-
-// The "(" that opens the phrase holding the token, or -1 (none before the
-// clause's bracket).
-int PhraseStart(const CStringArray& words, int index)
-{
-    int depth = 0;
-    for (int i = index - 1; i >= 0; --i) {
-        const char16_t b = BracketOf(words[i]);
-        if (b == u')') {
-            ++depth;
-        } else if (b == u'(') {
-            if (depth == 0)
-                return i;
-            --depth;
-        } else if (b == u'{' || b == u'}' || b == u'[' || b == u']') {
-            return -1;
-        }
-    }
-    return -1;
-}
-
 // Each letter that a collapsing rule names last becomes the rule's first.
 CString Collapsed(CQM1Doc& doc, int category, const CString& letters)
 {
@@ -159,7 +132,6 @@ void CGrammarBuilderTenseAspectMoodDlg::OnSearchForSpeechSituations()
     m_searchCancelled = FALSE;
     m_searching = TRUE;
     const CStringArray& labels = m_pDoc->TranslationFeatures;
-    const CStringArray& words = m_pDoc->TranslationSourceWords;
     int book = range.StartBook, chapter = range.StartChapter, verse = range.StartVerse;
     bool stop = false;
     for (int done = 0; !stop; ++done) {
@@ -172,12 +144,18 @@ void CGrammarBuilderTenseAspectMoodDlg::OnSearchForSpeechSituations()
             if (dash < 0 || m_pDoc->GetCategoryCode(label.Left(dash)) != 2)
                 continue;
             // A verb outside a phrase or a clause has no situation.
-            const int phrase = PhraseStart(words, token);
+            const int phrase = engine.FindEmbeddingStart(token);
             const int clause = engine.FindPhraseOrClauseStart(token);
             if (phrase < 0 || clause < 0 || phrase >= labels.GetSize() || clause >= labels.GetSize())
                 continue;
-            CString sections[3] = {LettersAfterDash(label, 2), LettersAfterDash(labels[phrase], 0),
-                                   LettersAfterDash(labels[clause], 0)};
+            // The situation as the generator's speech style step forms it.
+            CString sections[3];
+            CString rest = engine.BuildSituationText(token, clause);
+            for (int g = 0; g < 3; ++g) {
+                const int hat = rest.Find(u'^');
+                sections[g] = g < 2 && hat >= 0 ? rest.Left(hat) : rest;
+                rest = g < 2 && hat >= 0 ? rest.Mid(hat + 1) : CString();
+            }
             if (sections[2].GetLength() < 5 || (sections[2][3] == u'0' && sections[2][4] == u'0'))
                 continue;
             static const int categories[] = {2, 102, 105};
@@ -192,24 +170,12 @@ void CGrammarBuilderTenseAspectMoodDlg::OnSearchForSpeechSituations()
                 m_pDoc->GetSpeechStyleRule(r, &input, &output, &comment, &commentFonts, &status, CString());
                 if (!status)
                     continue;
-                // A fourth part restricts the rule to one source text
-                // (-1 or nothing: to none).
-                int carets = 0;
-                for (int i = 0; i < input.GetLength(); ++i)
-                    carets += input[i] == u'^' ? 1 : 0;
-                if (carets >= 3) {
-                    const int last = input.ReverseFind(u'^');
-                    const CString tail = input.Mid(last + 1);
-                    if (!tail.IsEmpty() && tail.GetLength() <= 2) {
-                        const int text = _wtoi(tail);
-                        if (text >= 0 && text != type)
-                            continue;
-                    }
-                    input = input.Left(last);
-                }
+                // A rule for another source text covers nothing here.
+                if (!CExecuteRules::SpeechStyleRuleFits(input, type))
+                    continue;
                 covered = engine.FeaturesMatch(2, situation, input) == 1;
             }
-            CString rest = defaults;
+            rest = defaults;
             while (!covered && !rest.IsEmpty()) {
                 const int semicolon = rest.Find(u';');
                 const CString piece = semicolon < 0 ? rest : rest.Left(semicolon);

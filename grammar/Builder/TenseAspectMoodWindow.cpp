@@ -86,10 +86,11 @@ void RegisterTenseAspectMoodTemplates()
             rc::DefPushButton(u"OK", IDOK, 657, 115, 50, 14),
             rc::PushButton(u"Cancel Search", IDCANCEL, 718, 115, 62, 14),
             rc::Grid(IDC_NSS_GRID, DatatblDesignFor(IDD_NEW_SPEECH_SITUATION, IDC_NSS_GRID), 7, 53, 773, 35),
+            // Wider than the original's: the layer's dialog font takes more room.
             rc::RadioButton(u"This Speech Situation will be handled by a Default Rule", IDC_NSS_DEFAULT_RULE, 282,
-                94, 190, 10, WS_GROUP | WS_TABSTOP),
+                94, 240, 10, WS_GROUP | WS_TABSTOP),
             rc::RadioButton(u"This Speech Situation will be handled by this New Rule", IDC_NSS_NEW_RULE, 282, 110,
-                186, 10),
+                240, 10),
             rc::RText(u"Reference", IDC_STATIC, 11, 23, 39, 8),
             rc::EditText(IDC_NSS_REFERENCE, 55, 20, 95, 14, WS_BORDER | ES_MULTILINE | ES_CENTER | ES_READONLY),
             rc::Control(u"", IDC_NSS_VERSE_TEXT, CtlClass::RichEdit,

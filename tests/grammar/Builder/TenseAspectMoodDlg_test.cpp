@@ -3,8 +3,10 @@
 // deleted and read back from the project after the window was opened again.
 #include "grammar/Builder/GrammarBuilderTenseAspectMoodDlg.h"
 
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "grammar/Builder/NewSpeechSituationDlg.h"
+#include "resources/ResourceIds.h"
 
 #include <QApplication>
 
@@ -280,6 +282,37 @@ TEST_F(TenseAspectMoodDlgTest, AnotherProjectsRulesAreReadOnlyAndMoveRowSaysWhy)
     window->DestroyWindow();
 }
 
+TEST_F(TenseAspectMoodDlgTest, IncludedFeaturesAddAColumnButNeverOneForTheOutputFeatures)
+{
+    m_doc->WriteTenseAspectMoodRule(0, TamInput(u"P", u"C", u""), u".,", u"  ", u"", 1);
+    Dlg& d = OpenFromTree(1);
+    m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
+        EXPECT_EQ(picker.Mode, 8);
+        CDataGrid* grid = picker.m_grid.GetGrid();
+        grid->SetCellValue(1, 0, u"0");  // Aspect off
+        grid->SetCellValue(3, 0, u"1");  // Reflexivity on
+        grid->SetCellValue(6, 0, u"1");  // verb feature 7, the output
+        CTestScript::Click(picker, IDOK);
+    });
+    CTestScript::Click(d, IDC_TAM_INCLUDED_FEATURES);
+    EXPECT_EQ(m_doc->GetIncludedFeatures(0, CString()).Left(10), CString(u"1011000000"));
+    EXPECT_EQ(Headings(d), (std::vector<CString>{u"Status", u"Time", u"Mood", u"Reflexivity",
+                                                 m_doc->GetFeatureName(2, 7, FALSE, CString())}));
+    EXPECT_EQ(Cell(d, 0, 1), CString(u"Present"));
+    // The stored aspect lost its column and went from the row.
+    // (The picker writes a digit for every feature the project has.)
+    const CString input = Stored(1, 0).input;
+    EXPECT_EQ(input.Left(3), CString(u"P,,"));
+    EXPECT_EQ(input.Find(u'C'), -1);
+    // Cancel in the picker changes nothing.
+    m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
+        CTestScript::Click(picker, IDCANCEL);
+    });
+    CTestScript::Click(d, IDC_TAM_INCLUDED_FEATURES);
+    EXPECT_EQ(Columns(d), 5);
+    Close(d);
+}
+
 TEST_F(TenseAspectMoodDlgTest, TheWheelScrollsByOneTenOrFortyRowsAndNeverPastTheLastRow)
 {
     struct Case {
@@ -317,6 +350,39 @@ TEST_F(TenseAspectMoodDlgTest, TheCommentKeepsItsLeadAndTheReferenceGoesInAsItsO
     Close(d);
 }
 
+TEST_F(TenseAspectMoodDlgTest, AltTypesInTheTargetFontAndTheMenuComesOnlyAfterARightClickInTheBox)
+{
+    StoreThreeRules();
+    m_doc->SetTargetFontName(u"Times New Roman", FALSE);
+    Dlg& d = OpenFromTree(1);
+    CGridDriver(d.m_grid).Click(2, 1);
+    CTestScript::Focus(d, IDC_TAM_COMMENT);
+    d.m_commentBox.SetSel(-1, -1);
+    CTestScript::PressKey(d, VK_MENU);
+    EXPECT_TRUE(d.m_targetFontTyping);
+    TypingInBoxes::Type(d, "abc");
+    EXPECT_EQ(Stored(1, 2).comment, CString(u"  rule cabc"));
+    EXPECT_EQ(Stored(1, 2).fonts, CString(u"9,11"));
+    CTestScript::PressKey(d, VK_MENU);
+    EXPECT_FALSE(d.m_targetFontTyping);
+    // Everything deleted: the two blanks stay and are stored.
+    d.m_commentBox.SetSel(0, -1);
+    CTestScript::PressKey(d, VK_DELETE);
+    EXPECT_EQ(Stored(1, 2).comment, CString(u"  "));
+    // From the keyboard the menu is not shown; after a right click in the box it is.
+    const std::size_t shown = m_script.MenusShown().size();
+    d.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(d.m_commentBox.GetSafeHwnd()), 0);
+    EXPECT_EQ(m_script.MenusShown().size(), shown);
+    TypingInBoxes::RightClick(d.m_commentBox);
+    m_script.AnswerContextMenu(ID_INSERT_CURRENT_REFERENCE);
+    d.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(d.m_commentBox.GetSafeHwnd()), 0);
+    AfxPumpMessages();
+    ASSERT_EQ(m_script.MenusShown().size(), shown + 1);
+    EXPECT_FALSE(m_script.MenusShown()[shown][0].enabled) << "no Word document is named for the text";
+    EXPECT_EQ(Stored(1, 2).comment, CString(u"  Ruth 1:1  "));
+    Close(d);
+}
+
 TEST_F(TenseAspectMoodDlgTest, TheSourceTextColumnStoresMinusOneWhenEmptyAndIsTakenOutOfTheRows)
 {
     const CString clauseInput = u"^^,,,N,R,,,,,,,,,,,,,,,,,,,";
@@ -343,6 +409,33 @@ TEST_F(TenseAspectMoodDlgTest, Screenshot)
     Dlg& d = OpenFromTree(1);
     CGridDriver(d.m_grid).Click(1, 1);
     EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-builder/tense-aspect-mood.png"));
+    Close(d);
+    m_doc->SaveSpeechStyleRule(0, u"^^,,,C,C,,,,,,,,,,,,,,,,,,,^4", u"P,", u"  Ruth 1:2", u"", 1);
+    m_doc->SetFlagProperty(13, 1);
+    Dlg& speech = OpenFromTree(2);
+    EXPECT_TRUE(
+        CTestScript::SaveScreenshot(speech, CTestEnvironment::OutputFolder() + u"/grammar-builder/speech-styles.png"));
+    Close(speech);
+}
+
+TEST_F(TenseAspectMoodDlgTest, CloseStopsTheSpeechSituationSearchBetweenVerses)
+{
+    m_doc->SetFlagProperty(13, 0);
+    Dlg& d = OpenFromTree(2);
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& r) {
+        r.StartBook = r.EndBook = 8;
+        r.StartChapter = r.EndChapter = 1;
+        r.StartVerse = 1;
+        r.EndVerse = 5;
+        r.EndDialog(IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    m_script.PressCancelAfterPumps(2);
+    CTestScript::Click(d, IDC_TAM_SEARCH_SITUATIONS);
+    EXPECT_EQ(m_doc->TranslationSourceWords[2], CString(u"name")) << "the search stopped after verse 2";
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Please remember to turn your default Speech rules back on now."));
+    EXPECT_TRUE(d.GetSafeHwnd());
     Close(d);
 }
 
@@ -400,6 +493,8 @@ TEST_F(SpeechSituationSearchTest, ANewRuleIsAppendedWithItsReferenceAndCoversThe
         const long last = grid->GetColumnCount() - 1;
         EXPECT_EQ(grid->GetColumnHeading(last), m_doc->GetFeatureName(105, 9, FALSE, CString()));
         if (shown == 1) {
+            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                s, CTestEnvironment::OutputFolder() + u"/grammar-builder/new-speech-situation.png"));
             // A new rule with no speech style is refused; then one is chosen.
             CTestScript::Click(s, IDC_NSS_NEW_RULE);
             m_script.AnswerMessageBox(IDOK);
@@ -427,6 +522,23 @@ TEST_F(SpeechSituationSearchTest, ANewRuleIsAppendedWithItsReferenceAndCoversThe
     EXPECT_EQ(Rows(d), 1);
     EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Please remember to turn your default Speech rules back on now."));
     Close(d);
+}
+
+TEST_F(SpeechSituationSearchTest, ARuleMadeInTheTableChangesTheVerseTheGeneratorPreparesNext)
+{
+    Dlg& d = OpenFromTree(2);
+    const long style = Columns(d) - 1;
+    // The empty table's first row: spoken by a character, polite.
+    Choose(d, 0, 1, u"Character");
+    Choose(d, 0, style, u"Polite");
+    Close(d);
+    LoadDemoVerse(View(), 2);
+    const CString clause = m_doc->TranslationFeatures[0];
+    ASSERT_EQ(clause.Left(2), CString(u"c-"));
+    EXPECT_EQ(clause.Mid(2, 9), CString(u"IDpCCNNNP"));
+    // Narration keeps its politeness.
+    LoadDemoVerse(View(), 5);
+    EXPECT_EQ(m_doc->TranslationFeatures[0].Mid(2, 9), CString(u"IDp00NNNN"));
 }
 
 TEST_F(SpeechSituationSearchTest, CancelSearchStoresNothingAndARangeEndingBeforeItsStartIsRefused)

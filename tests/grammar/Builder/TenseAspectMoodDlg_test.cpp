@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
@@ -310,6 +311,25 @@ TEST_F(TenseAspectMoodDlgTest, IncludedFeaturesAddAColumnButNeverOneForTheOutput
     });
     CTestScript::Click(d, IDC_TAM_INCLUDED_FEATURES);
     EXPECT_EQ(Columns(d), 5);
+    Close(d);
+}
+
+TEST_F(TenseAspectMoodDlgTest, FeatureSetRebuildsTheColumnsOnlyAfterOk)
+{
+    Dlg& d = OpenFromTree(1);
+    // The features as the edit left them: only Time is an input now.
+    INT_PTR answer = IDCANCEL;
+    CScriptedOpener featureSet(OpenerWindow::FeatureSet, [&](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.doc, m_doc.get());
+        m_doc->SetIncludedFeatures(0, u"1000000000000000^000000^00000000000000000000000");
+        return answer;
+    });
+    CTestScript::Click(d, IDC_TAM_FEATURE_SET);
+    EXPECT_EQ(Columns(d), 5) << "Cancel rebuilds nothing";
+    answer = IDOK;
+    CTestScript::Click(d, IDC_TAM_FEATURE_SET);
+    EXPECT_EQ(Headings(d), (std::vector<CString>{u"Status", u"Time", m_doc->GetFeatureName(2, 7, FALSE, CString())}));
+    EXPECT_EQ(featureSet.Calls.size(), 2u);
     Close(d);
 }
 

@@ -178,12 +178,12 @@ void CQM1Doc::SetAlternativeAnalyses(int book, int chapter, int verse, int /*unu
     WriteCurrentTexts({{u"AlternativeAnalyses", records}});
 }
 
-void CQM1Doc::SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text)
+BOOL CQM1Doc::SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text)
 {
     if (book < 1 || book > CReferenceUtils::GetBookCount(EnglishBible, this))
-        return;
-    if (OpenVerseRow(u"Bible - DuvuZuzodiv.mdb", CReferenceUtils::GetBookName(book, EnglishBible, this),
-            GetVerseRow(book, chapter, verse, EnglishBible)))
+        return FALSE;
+    return OpenVerseRow(u"Bible - DuvuZuzodiv.mdb", CReferenceUtils::GetBookName(book, EnglishBible, this),
+               GetVerseRow(book, chapter, verse, EnglishBible)) &&
         WriteCurrentTexts({{u"Verse", text}});
 }
 

@@ -18,6 +18,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
 #include "import/SourceData/TesselFilesToMDB.h"
+#include "import/SourceData/DuvuZuzodivWords.h"
 #include "lexicon/TargetSyntacticCategoryDlg.h"
 #include "resources/FrameIds.h"
 #include "tests/import/SourceData/SourceDataViewFixture.h"
@@ -302,6 +303,144 @@ TEST_F(DuvuToolsTest, ScanPassesOverAWordWhoseAdditionWasCancelledAndEndsOnCance
     EXPECT_EQ(m_doc->GetSourceConceptCount(1), nouns);
     EXPECT_EQ(DuvuVerse(1, 1), CString(u"zorbl glorp zorbl, qwix"));
     EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:2"));
+}
+
+// ---- Editing into Zarnese -------------------------------------------------
+
+TEST_F(DuvuToolsTest, EditingRunsOnlyInTheAnalyzerProject)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE);
+    EXPECT_EQ(m_script.MessageTexts(),
+        std::vector<CString>{u"In order to edit Duvu Zuzodiv text into Zarnese, you must select 'Analyzer' as the "
+                             u"target language.  After selecting 'Analyzer' as the target language, please return to "
+                             u"this screen and you'll be able to edit the Duvu Zuzodiv text."});
+}
+
+class DuvuEditingTest : public DuvuToolsTest {
+protected:
+    V* OpenAnalyzer()
+    {
+        m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+        V* view = OpenView(u"Analyzer");
+        m_doc->SaveAnalyzedVerse(8, 1, 2, 4, CString(), TRUE);
+        m_doc->SetAnalysisReference(u"8|1|2");
+        return view;
+    }
+    // The editor for one verse: what it was handed, then the person's edit
+    // and the button they press.
+    void AnswerEditor(const CString& revised, int button, CString* shownRevised = nullptr)
+    {
+        m_script.OnDialogOnce<CDuvuZuzodivEditorDlg>([=, this](CDuvuZuzodivEditorDlg& dlg) {
+            if (shownRevised)
+                *shownRevised = dlg.RevisedText;
+            m_shown.push_back(dlg.ReferenceText + u"|" + dlg.OriginalText + u"|" + dlg.AnalysisNotes);
+            if (button != IDCANCEL) {
+                CTestScript::SetText(dlg, CDuvuZuzodivEditorDlg::IDC_REVISED, revised);
+                CTestScript::SetText(dlg, CDuvuZuzodivEditorDlg::IDC_NOTES, u"a note");
+            }
+            CTestScript::Click(dlg, button);
+        });
+    }
+    void AnswerReference(int verse)
+    {
+        m_script.OnDialogOnce<CReferenceDlg>([verse](CReferenceDlg& dlg) {
+            EXPECT_TRUE(dlg.MayChangeSourceText);
+            EXPECT_EQ(dlg.Book, 8);
+            EXPECT_EQ(dlg.Chapter, 1);
+            EXPECT_EQ(dlg.Verse, verse);
+            CTestScript::Click(dlg, IDOK);
+        });
+    }
+    std::vector<CString> m_shown;
+};
+
+TEST_F(DuvuEditingTest, EachVerseIsCheckedOrSavedAsLeftAndTheRunKeepsWhereItStopped)
+{
+    V* view = OpenAnalyzer();
+    ASSERT_NE(view, nullptr);
+    using D = CDuvuZuzodivEditorDlg;
+    AnswerReference(2);
+    // Ruth 1:2 has no revised text: the first draft marks its pronouns.
+    CString draft;
+    AnswerEditor(u"There was  zorbl's.", IDOK, &draft);
+    CString asked;
+    m_script.OnDialogOnce<CTargetSyntacticCategoryDlg>([&](CTargetSyntacticCategoryDlg& dlg) {
+        asked = dlg.m_word;
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/editing.png"));
+        // The word as the person left it after Edit Word.
+        dlg.m_word = u"Zorbl";
+        dlg.EndDialog(IDOK);
+    });
+    AnswerEditor(u"Elimelech died, unchecked", D::IDC_PREVIOUS);
+    CString again;
+    AnswerEditor(u"  Two blanks zorbl", D::IDC_NEXT, &again);
+    AnswerEditor(CString(), IDCANCEL);
+    Click(*view, V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE);
+
+    EXPECT_EQ(draft, CString(u"(He) was called Elimelech, (his) wife Naomi, and (his) sons Mahlon and Chilion."));
+    EXPECT_EQ(asked, CString(u"zorbl"));
+    EXPECT_EQ(again, CString(u"There was Zorbl's. "));
+    EXPECT_EQ(m_shown, (std::vector<CString>{
+                           u"Ruth 1:2|He was called Elimelech, his wife Naomi, and his sons Mahlon and Chilion.|",
+                           u"Ruth 1:3|Elimelech died, and Naomi remained with her two sons.|",
+                           u"Ruth 1:2|He was called Elimelech, his wife Naomi, and his sons Mahlon and Chilion.|a note",
+                           u"Ruth 1:3|Elimelech died, and Naomi remained with her two sons.|a note"}));
+    EXPECT_EQ(BibleVerse(2), CString(u"Two blanks zorbl"));
+    EXPECT_EQ(BibleVerse(3), CString(u"Elimelech died, unchecked"));
+    CString notes, fonts;
+    m_doc->GetVerseNotes(8, 1, 2, FALSE, notes, fonts);
+    EXPECT_EQ(notes, CString(u"  a note"));
+    EXPECT_EQ(m_doc->GetAnalysisReference(), CString(u"8|1|3"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    // Cancel in the word check keeps the verse as the person left it.
+    m_shown.clear();
+    AnswerReference(3);
+    AnswerEditor(u"zorbl here", IDOK);
+    m_script.OnDialogOnce<CTargetSyntacticCategoryDlg>(
+        [](CTargetSyntacticCategoryDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    AnswerEditor(CString(), IDCANCEL);
+    Click(*view, V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE);
+    EXPECT_EQ(BibleVerse(3), CString(u"zorbl here"));
+    EXPECT_EQ(m_doc->GetAnalysisReference(), CString(u"8|1|4"));
+    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:4"));
+}
+
+// ---- The word rules the tools share ----------------------------------------
+
+TEST(DuvuZuzodivWords, PronounsAreMarkedAndQuotationMarksSpacedInTheFirstDraft)
+{
+    const struct {
+        const char16_t* original;
+        const char16_t* draft;
+    } cases[] = {
+        {u"He saw her with them.", u"(He) saw (her) with (them)."},
+        {u"You  and I, truly?", u"(You)  and (I), truly?"},
+        {u"He said \u2018go.\u2019 Then", u"(He) said ` go \".Then"},
+        {u"\u2018It", u" ` (It)"},
+        {u"", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTesselFilesToMDB::MarkPronouns(c.original), CString(c.draft)) << CString(c.original).ToUtf8();
+}
+
+TEST(DuvuZuzodivWords, ScanWordsAreCleanedAndLookedUpByTheirWholeKey)
+{
+    EXPECT_EQ(DuvuZuzodivWords::ScanWords(u"  \"zorbl.' Naomi's  end, \"quoted\" x',  "),
+        (std::vector<CString>{u"zorbl", u"Naomi", u"end", u"quoted", u"x"}));
+    const CDuvuZuzodivVocabulary words({u"go|went|gone|", u"Elimelech|", u"half"}, u"|the|");
+    const struct {
+        const char16_t* word;
+        bool known;
+    } cases[] = {{u"The", true}, {u"went", true}, {u"GONE", true}, {u"elimelech", true}, {u"wen", false},
+        {u"half", false}, {u"go|went", true}, {u"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(words.IsKnown(c.word) != FALSE, c.known) << CString(c.word).ToUtf8();
+    EXPECT_TRUE(CTesselFilesToMDB::IsAlphanumeric(u""));
+    EXPECT_FALSE(CTesselFilesToMDB::IsAlphanumeric(u"\u00E9"));
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -9,6 +9,7 @@
 #include "docshared/ReferenceBookDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
+#include "document/VerseBooks.h"
 #include "import/SourceData/DuvuZuzodivText.h"
 
 namespace {
@@ -151,6 +152,9 @@ void CTesselFilesToMDB::OnImportDuvuZuzodivFile()
         });
     for (const DuvuZuzodivVerse& comment : commentary.comments)
         store.Add(comment, [this](const DuvuZuzodivVerse& v) {
+            // A comment for a verse the book does not have would land on another verse.
+            if (!InCounts(Book, v.chapter, v.verse, EnglishBible, Document))
+                return FALSE;
             Document->StoreKJVText(Book, v.chapter, v.verse, v.text);
             return TRUE;
         });

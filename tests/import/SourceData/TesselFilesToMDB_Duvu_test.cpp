@@ -105,21 +105,24 @@ TEST_F(DuvuToolsTest, UsfmImportStoresTheCleanedVersesOfTheRangeInOneBook)
     // UTF-8 quotation marks as the file holds them.
     const CString path = WriteFile("ruth.txt",
         "\\id RUT\r\n\\c 1\r\n\\v 1 Before the start.\r\n\\p\r\n\\v 2 Naomi said, \xE2\x80\x9CGo \\w home\\w*.\xE2\x80\x9D\r\n"
-        "\\v 3 It\xE2\x80\x99s \xE2\x80\x98" "far\xE2\x80\x99.\r\n\\c 2\r\n\\v 1 Boaz came.\n\\v 2-3 He spoke.\r\n"
+        "\\v 3 It\xE2\x80\x99s \xE2\x80\x98" "far\xE2\x80\x99.\n\\v 23 Past the chapter.\r\n\\c 2\r\n\\v 2-3 He spoke.\r\n"
         "\\v 3 After the end.\r\n");
     m_script.AnswerFileDialog(path);
     AnswerRange(1, 2, 2, 2, true);
     m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
     Click(*view, V::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE);
 
+    // A verse past its chapter is named, never written over the next chapter's first.
     EXPECT_EQ(m_script.MessageTexts(),
-        std::vector<CString>{u"The Start Book must match the End Book for this operations.  Please specify the Start "
-                             u"Book and End Book again."});
+        (std::vector<CString>{u"The Start Book must match the End Book for this operations.  Please specify the Start "
+                              u"Book and End Book again.",
+            u"These verses could not be saved:\r\nRuth 1:23"}));
     EXPECT_EQ(m_script.FileRequests().back().filter, CString(u"Duvu Zuzodiv Files (*.txt)|*.txt|All Files (*.*)|*.*||"));
     EXPECT_TRUE(DuvuVerse(1, 1).IsEmpty());
     EXPECT_EQ(DuvuVerse(1, 2), CString(u"Naomi said, \"Go  home.\""));
     EXPECT_EQ(DuvuVerse(1, 3), CString(u"It's \"far'."));
-    EXPECT_EQ(DuvuVerse(2, 1), CString(u"Boaz came."));
+    EXPECT_TRUE(DuvuVerse(2, 1).IsEmpty());
     EXPECT_EQ(DuvuVerse(2, 2), CString(u"He spoke."));
     EXPECT_TRUE(DuvuVerse(2, 3).IsEmpty());
     EXPECT_EQ(view->CurrentReference, CString(u"Ruth 2:2"));
@@ -154,7 +157,8 @@ TEST_F(DuvuToolsTest, UsfmImportNamesTheVersesItCouldNotStoreAndAMissingFile)
 const char* const kCommentary = "Ruth\r\nChapter 1\r\nv1 In the days *of* the judges v2 a man went.\r\n"
                                 "Verse 1 The judges ruled. After\r\nthat there was no king.\r\n"
                                 "v3-4 Naomi's husband died\r\nand her sons married. v5 They died too.\r\n"
-                                "Verses 3-5 One. Two. Three. Four and more\r\nWord List\r\nv5 never read\r\n";
+                                "Verses 3-5 One. Two. Three. Four and more\r\nVerse 30 Past the chapter.\r\n"
+                                "Word List\r\nv5 never read\r\n";
 
 TEST_F(DuvuToolsTest, CommentaryImportStoresTheVersesAndSharesTheCommentsOverTheirVerses)
 {
@@ -162,9 +166,10 @@ TEST_F(DuvuToolsTest, CommentaryImportStoresTheVersesAndSharesTheCommentsOverThe
     ASSERT_NE(view, nullptr);
     m_script.AnswerFileDialog(WriteFile("ruth.txt", kCommentary));
     AnswerBook(8);
+    m_script.AnswerMessageBox(IDOK);
     Click(*view, V::IDC_IMPORT_DUVU_ZUZODIV_FILE);
 
-    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"These verses could not be saved:\r\nRuth 1:30"});
     EXPECT_EQ(BibleVerse(1), CString(u"In the days of the judges"));
     EXPECT_EQ(BibleVerse(2), CString(u"a man went."));
     EXPECT_EQ(BibleVerse(3), CString(u"Naomi's husband died and her sons married."));
@@ -181,7 +186,7 @@ TEST_F(DuvuToolsTest, CommentaryImportStoresTheVersesAndSharesTheCommentsOverThe
         reference.Format(u"Ruth 1:%d ", c.verse);
         EXPECT_EQ(kjv, reference + c.comment);
     }
-    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:5"));
+    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:30"));
 }
 
 TEST_F(DuvuToolsTest, CommentRemovalWritesOnlyTheVersesAndCancelWritesNothing)

@@ -169,7 +169,9 @@ void CTesselFilesToMDB::OnRemoveDuvuZuzodivComments()
     CFileDialog input(TRUE, u"txt", nullptr, OFN_HIDEREADONLY, kDuvuFilter, this);
     if (ChooseFile(input) != IDOK)
         return;
-    CFileDialog output(TRUE, u"txt", nullptr, OFN_HIDEREADONLY,
+    // The new file may be one that does not exist yet: the dialog takes a
+    // typed name, as the platform's open dialog did.
+    CFileDialog output(FALSE, u"txt", nullptr, OFN_HIDEREADONLY,
         u"Revised Duvu Zuzodiv Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
     if (ChooseFile(output) != IDOK)
         return;

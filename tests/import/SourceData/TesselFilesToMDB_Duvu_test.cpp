@@ -209,6 +209,7 @@ TEST_F(DuvuToolsTest, CommentRemovalWritesOnlyTheVersesAndCancelWritesNothing)
                              "1:3 Naomi's husband died and her sons married.\r\n1:5 They died too.\r\n");
     EXPECT_EQ(m_script.FileRequests().back().filter,
         CString(u"Revised Duvu Zuzodiv Files (*.txt)|*.txt|All Files (*.*)|*.*||"));
+    EXPECT_FALSE(m_script.FileRequests().back().open);  // a new name may be typed
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 

@@ -357,6 +357,7 @@ protected:
             EXPECT_EQ(dlg.Book, 8);
             EXPECT_EQ(dlg.Chapter, 1);
             EXPECT_EQ(dlg.Verse, verse);
+            EXPECT_EQ(dlg.SourceTextType, 4);
             CTestScript::Click(dlg, IDOK);
         });
     }
@@ -368,6 +369,9 @@ TEST_F(DuvuEditingTest, EachVerseIsCheckedOrSavedAsLeftAndTheRunKeepsWhereItStop
     V* view = OpenAnalyzer();
     ASSERT_NE(view, nullptr);
     using D = CDuvuZuzodivEditorDlg;
+    // Left on a Greek text, the run goes back to the English Bible.
+    m_doc->SelectSourceText(1);
+    view->SourceTextType = 1;
     AnswerReference(2);
     // Ruth 1:2 has no revised text: the first draft marks its pronouns.
     CString draft;
@@ -401,6 +405,7 @@ TEST_F(DuvuEditingTest, EachVerseIsCheckedOrSavedAsLeftAndTheRunKeepsWhereItStop
     EXPECT_EQ(notes, CString(u"  a note"));
     EXPECT_EQ(m_doc->GetAnalysisReference(), CString(u"8|1|3"));
     EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_doc->CurrentSourceTextType, 4);
 
     // Cancel in the word check keeps the verse as the person left it.
     m_shown.clear();

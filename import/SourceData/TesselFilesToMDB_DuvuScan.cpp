@@ -119,7 +119,8 @@ BOOL CTesselFilesToMDB::ScanVerseForUnknownWords(int book, int chapter, int vers
             in.mode = 1;
             in.text = text;
             OpenerResults out;
-            if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK) {
+            // Cancel, or the verse kept as it was, passes the word over.
+            if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK || out.resultText == text) {
                 answered.insert(key);
                 continue;
             }

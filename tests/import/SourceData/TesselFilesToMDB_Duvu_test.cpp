@@ -286,29 +286,33 @@ TEST_F(DuvuToolsTest, ScanAddsAnUnknownWordAsAConceptAndStoresACorrectedVerse)
     EXPECT_EQ(shown, CString(u"I am zorbl"));
 }
 
-TEST_F(DuvuToolsTest, ScanPassesOverAWordWhoseAdditionWasCancelledAndEndsOnCancel)
+TEST_F(DuvuToolsTest, ScanPassesOverAWordOnceAnsweredForAndEndsOnCancel)
 {
-    m_folder.Write(DuvuDatabase(22, {"zorbl glorp zorbl, qwix", "blarg", "never reached"}));
+    m_folder.Write(DuvuDatabase(22, {"zorbl glorp zorbl, qwix glorp", "blarg blarg", "wuzzle", "never reached"}));
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
     const int nouns = m_doc->GetSourceConceptCount(1);
-    AnswerRange(1, 1, 1, 3);
+    AnswerRange(1, 1, 1, 4);
     // Cancel in the gloss dialog adds nothing, and the word is not asked
-    // about again in this verse; a cancelled correction passes it over too.
+    // about again in this verse; a cancelled correction, or one that keeps
+    // the verse as it was, passes the word over too.
     m_script.AnswerMessageBox(Question(u"zorbl"), IDYES);
     AnswerConcept(m_script, u"zorbl", 2);
     m_script.AnswerMessageBox(Question(u"glorp"), IDNO);
     m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
     m_script.AnswerMessageBox(Question(u"qwix"), IDYES);
     AnswerConcept(m_script, u"qwix", 1);
-    m_script.AnswerMessageBox(Question(u"blarg"), IDCANCEL);
+    m_script.AnswerMessageBox(Question(u"blarg"), IDNO);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    m_script.AnswerMessageBox(Question(u"wuzzle"), IDCANCEL);
     Click(*view, V::IDC_SCAN_DUVU_ZUZODIV_BOOK);
 
-    EXPECT_EQ(m_script.MessageTexts(),
-        (std::vector<CString>{Question(u"zorbl"), Question(u"glorp"), Question(u"qwix"), Question(u"blarg")}));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{Question(u"zorbl"), Question(u"glorp"),
+                                           Question(u"qwix"), Question(u"blarg"), Question(u"wuzzle")}));
     EXPECT_EQ(m_doc->GetSourceConceptCount(1), nouns);
-    EXPECT_EQ(DuvuVerse(1, 1), CString(u"zorbl glorp zorbl, qwix"));
-    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:2"));
+    EXPECT_EQ(DuvuVerse(1, 1), CString(u"zorbl glorp zorbl, qwix glorp"));
+    EXPECT_EQ(DuvuVerse(1, 2), CString(u"blarg blarg"));
+    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:3"));
 }
 
 // ---- Editing into Zarnese -------------------------------------------------

@@ -123,6 +123,21 @@ protected:
     {
         return m_doc->GetFeatureCollapsingRules(category, feature, CString());
     }
+    // Ruth 1:verse generated afresh, as the next verse's run reads the rules.
+    CString Generate(int verse)
+    {
+        constexpr int englishBible = 4, ruth = 8;
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = View();
+        CTesselUtils utils;
+        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
+        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
+        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
+                FALSE, 2) <= 0)
+            return CString();
+        return m_doc->GeneratedText;
+    }
     static CString Shot(const char* name)
     {
         return CTestEnvironment::OutputFolder() + u"/grammar-builder/" + CString::FromUtf8(name);
@@ -199,6 +214,14 @@ TEST_F(FeatureAdjustmentTest, DraggingAValueOntoAnotherCombinesThemAndUndoResetA
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Singular", u"Quadrial", u"Plural, Dual, Trial"}));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("feature-adjustment-collapse.png")));
 
+    // The next verse generated reads the rule: every Singular is Plural.
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    Drag(*d, Item(tree, u"Singular"), Item(tree, u"Plural, Dual, Trial"));
+    EXPECT_EQ(Rule(1, u"Number"), u"PD,PT,PS,");
+    EXPECT_EQ(Generate(1), u"Famines happened in the lands.");
+    CTestScript::Click(*d, IDC_FA_UNDO);
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+
     // Nothing is stored for a drop on the root or on the value itself; a
     // group dragged is refused with the Part's words.
     Drag(*d, Item(tree, u"Singular"), tree.GetRootItem());
@@ -231,6 +254,54 @@ TEST_F(FeatureAdjustmentTest, DraggingAValueOntoAnotherCombinesThemAndUndoResetA
     PressDelete(*d, Item(tree, u"Quadrial"));
     EXPECT_EQ(Values(1, u"Number"), u"Singular/S|Dual/D|Trial/T|Plural/P|");
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Singular", u"Dual", u"Trial", u"Plural"}));
+}
+
+// Held near the tree's lower edge, a drag scrolls it an item a tick; near
+// its upper edge back to the root, where the timer stops.
+TEST_F(FeatureAdjustmentTest, ADragNearTheTreesEdgesScrollsIt)
+{
+    CGrammarBuilderHideFeaturesDlg* d = OpenFromTree();
+    ASSERT_NE(d, nullptr);
+    CString values;
+    for (int v = 0; v < 40; ++v)
+        values += u"Value" + CString(static_cast<char16_t>(u'A' + v % 26)) + CString(static_cast<char16_t>(u'a' + v / 26)) +
+                  u"/" + CString(static_cast<char16_t>(v < 26 ? u'a' + v : u'A' + v - 26)) + u"|";
+    m_doc->SetFeatureValues(1, u"Number", values, FALSE);
+    CTestScript::Click(*d, IDC_FA_COLLAPSE_VALUES);
+    Select(*d, 0, u"Number");
+    CTreeCtrl& tree = d->m_featureTree;
+    ASSERT_EQ(tree.GetFirstVisibleItem(), tree.GetRootItem());
+    NMTREEVIEW nm{};
+    nm.hdr.code = TVN_BEGINDRAG;
+    nm.hdr.idFrom = IDC_FA_TREE;
+    nm.itemNew.hItem = tree.GetChildItem(tree.GetRootItem());
+    LRESULT result = 1;
+    d->OnBeginDragTree(&nm.hdr, &result);
+    ASSERT_TRUE(d->m_drag.Dragging);
+
+    CRect client;
+    tree.GetClientRect(&client);
+    auto pointerAt = [&](int y) {
+        CPoint point(client.Width() / 2, y);
+        tree.MapWindowPoints(d, &point, 1);
+        d->OnMouseMove(MK_LBUTTON, point);
+    };
+    pointerAt(client.bottom - 5);
+    EXPECT_EQ(d->m_drag.Band, 1);
+    d->OnTimer(CValueTreeDrag::ScrollTimer);
+    d->OnTimer(CValueTreeDrag::ScrollTimer);
+    EXPECT_NE(tree.GetFirstVisibleItem(), tree.GetRootItem());
+    pointerAt(5);
+    EXPECT_EQ(d->m_drag.Band, -1);
+    for (int tick = 0; tick < 100 && d->m_drag.Band != 0; ++tick)
+        d->OnTimer(CValueTreeDrag::ScrollTimer);
+    EXPECT_EQ(d->m_drag.Band, 0);
+    EXPECT_EQ(tree.GetFirstVisibleItem(), tree.GetRootItem());
+
+    // Closing during a drag ends it: the cursor comes back.
+    CTestScript::Click(*d, IDCANCEL);
+    EXPECT_FALSE(d->m_drag.Dragging);
+    EXPECT_EQ(Rule(1, u"Number"), u"");
 }
 
 TEST_F(FeatureAdjustmentTest, ANewValueIsRefusedWithItsSeparatorsAndTakesNoCodeTheRuleStillNames)

@@ -8,11 +8,13 @@
 
 #include "docshared/EntryDialogWindows.h"
 #include "docshared/NewWordDlg.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "grammar/Builder/GrammarBuilderHideFeaturesDlg.h"
 #include "grammar/Builder/GrammarBuilderSpeechStylesDlg.h"
 #include "grammar/Builder/PreparedFeatures.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
 namespace {
@@ -239,6 +241,53 @@ TEST_F(FeatureAdjustmentTest, DraggingAValueOntoAnotherCombinesThemAndUndoResetA
     PressDelete(*d, Item(tree, u"Quadrial"));
     EXPECT_EQ(Values(1, u"Number"), u"Singular/S|Dual/D|Trial/T|Plural/P|");
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Singular", u"Dual", u"Trial", u"Plural"}));
+}
+
+// "Remove" takes out the entry that moved each value ticked in the picker;
+// the preset button writes its rule; "Feature Set" and a prepared row's
+// description open their windows.
+TEST_F(FeatureAdjustmentTest, RemoveThePresetAndTheWindowsTheDialogOpens)
+{
+    CGrammarBuilderHideFeaturesDlg* d = OpenFromTree();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Click(*d, IDC_FA_COLLAPSE_VALUES);
+    Select(*d, 0, u"Number");
+    CString caption;
+    d->GetDlgItem(IDC_FA_DEFAULT_RULE)->GetWindowText(caption);
+    EXPECT_EQ(caption, u"Singular / Plural");
+    CTestScript::Click(*d, IDC_FA_DEFAULT_RULE);
+    EXPECT_EQ(Rule(1, u"Number"), u"PD,PT,PQ,");
+    EXPECT_EQ(Groups(d->m_featureTree), (std::vector<CString>{u"Singular", u"Plural, Dual, Trial, Quadrial"}));
+
+    m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
+        EXPECT_EQ(picker.Mode, 12);
+        EXPECT_EQ(picker.Category, 1);
+        EXPECT_EQ(picker.FeatureIndex, 1);
+        for (long row = 0; row < picker.m_grid.GetRows().GetCount(); ++row) {
+            const CString name = picker.m_grid.GetCells().GetItem(row, 1).GetValue().ToString();
+            if (name == u"Trial" || name == u"Singular")
+                CGridDriver(picker.m_grid).Click(row, 0);
+        }
+        CTestScript::Click(picker, IDOK);
+    });
+    CTestScript::Click(*d, IDC_FA_REMOVE);
+    EXPECT_EQ(Rule(1, u"Number"), u"PD,PQ,");
+    EXPECT_EQ(Groups(d->m_featureTree), (std::vector<CString>{u"Singular", u"Trial", u"Plural, Dual, Quadrial"}));
+
+    CScriptedOpener featureSet(OpenerWindow::FeatureSet, IDCANCEL);
+    CTestScript::Click(*d, IDC_FA_FEATURE_SET);
+    ASSERT_EQ(featureSet.Calls.size(), 1u);
+    EXPECT_EQ(featureSet.Calls[0].doc, m_doc.get());
+
+    // Mode 3: a click on a row's description opens its text preprocessor.
+    CScriptedOpener editor(OpenerWindow::RestructuringRule, IDCANCEL);
+    CTestScript::Click(*d, IDC_FA_ADD_NEW_FEATURES);
+    CGridDriver(d->m_grid).Click(4, 3);
+    ASSERT_EQ(editor.Calls.size(), 1u);
+    EXPECT_EQ(editor.Calls[0].kind, 1);
+    EXPECT_EQ(editor.Calls[0].rule, 5);
+    EXPECT_EQ(editor.Calls[0].doc, m_doc.get());
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 // Held near the tree's lower edge, a drag scrolls it an item a tick; near

@@ -33,6 +33,7 @@ BEGIN_EVENTSINK_MAP(CGrammarBuilderHideFeaturesDlg, CDialog)
     ON_EVENT(CGrammarBuilderHideFeaturesDlg, IDC_FA_GRID, 6, OnGridCellChanged, VTS_I4 VTS_I4)
     ON_EVENT(CGrammarBuilderHideFeaturesDlg, IDC_FA_GRID, 50, OnGridEditCell, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CGrammarBuilderHideFeaturesDlg, IDC_FA_GRID, -606, OnGridMouseMove, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CGrammarBuilderHideFeaturesDlg, IDC_FA_GRID, 38, OnGridBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 namespace {
@@ -243,15 +244,16 @@ void CGrammarBuilderHideFeaturesDlg::OnGridCellChanged(long row, long column)
     }
 }
 
-void CGrammarBuilderHideFeaturesDlg::OnGridEditCell(short, long row, long column, long, long* cancel)
+void CGrammarBuilderHideFeaturesDlg::OnGridBeforeEdit(long, long, long* cancel)
 {
-    if (m_mode != FeatureAdjustmentAdd) {
-        // The names and values are shown, not typed over.
-        if (cancel && column != 0)
-            *cancel = TRUE;
-        return;
-    }
-    if (column != 3 || row < 0 || row >= PreparedFeatures::RowCount || !m_pDoc)
+    // The rows name stored features and rules: only their ticks change.
+    if (cancel)
+        *cancel = TRUE;
+}
+
+void CGrammarBuilderHideFeaturesDlg::OnGridEditCell(short, long row, long column, long, long*)
+{
+    if (m_mode != FeatureAdjustmentAdd || column != 3 || row < 0 || row >= PreparedFeatures::RowCount || !m_pDoc)
         return;
     OpenerInputs in;
     in.doc = m_pDoc;

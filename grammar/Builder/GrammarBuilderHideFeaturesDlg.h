@@ -95,6 +95,7 @@ public:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     void OnGridCellChanged(long row, long column);
     void OnGridEditCell(short button, long row, long column, long shift, long* cancel);
+    void OnGridBeforeEdit(long row, long column, long* cancel);
     void OnGridMouseMove(short button, short shift, long x, long y);
 
 protected:

@@ -172,6 +172,11 @@ TEST_F(FeatureAdjustmentTest, OpensFromTheGrammarTreeHidingFeaturesAndClosingTel
     const long focus = RowOf(grid, noun, u"Focus");
     CGridDriver(grid).Click(focus, 0);
     EXPECT_EQ(m_doc->IsSourceFeatureHidden(1, u"Focus"), 1);
+    // The names are not typed over.
+    CGridDriver(grid).Click(focus, 2);
+    CGridDriver(grid).Key(Qt::Key_X, QStringLiteral("x"));
+    CGridDriver(grid).Key(Qt::Key_Return);
+    EXPECT_EQ(Cell(grid, focus, 2), u"Focus");
     CTestScript::Click(*d, IDC_FA_COLLAPSE_VALUES);
     std::vector<CString> listed = CTestScript::ComboEntries(*d, IDC_FA_FEATURE);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), CString(u"Focus")), 0);

@@ -22,6 +22,7 @@
 #include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "grammar/Builder/GrammarBuilderTenseAspectMoodDlg.h"
+#include "grammar/Builder/FeatureAdjustmentIds.h"
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
@@ -140,6 +141,9 @@ void RegisterOpenerWindows()
     // The tense/aspect/mood and speech style rule table of the development
     // view's grammar tree and of the Lexical Rules dialog.
     RegisterTenseAspectMoodWindow();
+    // "Feature Adjustment Rules" from the grammar trees, and "Styles of Direct
+    // Speech", which no command opens.
+    RegisterFeatureAdjustmentWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

@@ -8,6 +8,7 @@
 
 #include "openers/WindowOpeners.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/tools/Search/ConceptIndex.h"
 #include "tools/Search/SearchWindows.h"
 
 namespace {
@@ -61,13 +62,7 @@ protected:
         CWindowOpeners::Unregister(OpenerWindow::SearchText);
         MainViewTest::TearDown();
     }
-    int NounIndex(const CString& name)
-    {
-        for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
-            if (m_doc->SourceConceptNames[1].GetAt(i) == name)
-                return i;
-        return -1;
-    }
+    int NounIndex(const CString& name) { return search_tests::ConceptIndex(*m_doc, 1, name); }
     // The dialog opened through its opener on a noun; `act` works in it.
     void Search(const CString& noun, std::function<void(Dlg&)> act)
     {

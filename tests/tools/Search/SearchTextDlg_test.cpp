@@ -211,5 +211,42 @@ TEST_F(SearchTextTest, MultipleTextsWalksTheIncludedPassagesOfTheSourceText)
     });
 }
 
+TEST_F(SearchTextTest, TheHebrewAndGreekTextsShowTheVersesEnglishTextBelowTheirAnalysis)
+{
+    CRect englishSize;
+    Search(u"Elimelech", [&](Dlg& d) {
+        EXPECT_FALSE(d.m_englishPane.GetSafeHwnd());
+        d.GetClientRect(&englishSize);
+    });
+    // As a project on the Greek New Testament has it.
+    m_doc->CurrentSourceTextType = 1;
+    Search(u"Elimelech", [&](Dlg& d) {
+        ASSERT_TRUE(d.m_englishPane.GetSafeHwnd());
+        EXPECT_TRUE(d.m_englishPane.IsWindowVisible());
+        CRect size;
+        d.GetClientRect(&size);
+        EXPECT_GT(size.Height(), englishSize.Height());
+        CRect pane;
+        d.m_englishPane.GetWindowRect(&pane);
+        d.ScreenToClient(&pane);
+        EXPECT_LE(pane.bottom, size.bottom);
+        d.m_reference = u"Matthew 1:1";
+        d.ShowEnglishText(u"Matthew 1:1 The book of the generation of Jesus Christ");
+        EXPECT_EQ(PaneText(d.m_englishPane), u"Matthew 1:1 The book of the generation of Jesus Christ");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/SearchTextEnglish.png")));
+        // The reference small, the verse in Arial.
+        CHARFORMAT2 cf;
+        d.m_englishPane.SetSel(0, 1);
+        d.m_englishPane.GetSelectionCharFormat(cf);
+        EXPECT_EQ(cf.yHeight, 200);
+        d.m_englishPane.SetSel(13, 14);
+        d.m_englishPane.GetSelectionCharFormat(cf);
+        EXPECT_EQ(cf.yHeight, 230);
+        EXPECT_EQ(CString(cf.szFaceName), u"Arial");
+    });
+    m_doc->CurrentSourceTextType = 4;
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -191,8 +191,10 @@ void CSearchForStructuresDlg::InsertStructureWord(int category, int conceptIndex
 {
     if (category < 1 || category > 8)
         return;
-    const CString word = conceptIndex >= 0 ? GetSenseLetter(category, conceptIndex) + GetConceptName(category, conceptIndex)
-                                           : CString(u".");
+    const CString name = GetConceptName(category, conceptIndex);
+    if (conceptIndex >= 0 && name.IsEmpty())
+        return;  // no concept of the category has that index
+    const CString word = conceptIndex >= 0 ? GetSenseLetter(category, conceptIndex) + name : CString(u".");
     if (Pattern.InsertStructureWord(word, category))
         RedisplayStructure();
 }

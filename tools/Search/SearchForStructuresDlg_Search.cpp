@@ -1,6 +1,8 @@
 // The structure search dialog's search: Start Search / Continue Search and
 // Cancel Search over the texts shown, the complex-concept question, and the
 // result panels of a verse found.
+#include <algorithm>
+
 #include "docx/lookup/DocxVerseLookup.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
@@ -205,12 +207,13 @@ void CSearchForStructuresDlg::ShowFoundVerse()
         return;
     // The proposition the find opens, counted by its "{"; 0 the whole verse.
     int part = 0;
-    int at = ResumePosition;
-    while (at > 0 && Doc->TranslationSourceWords.GetAt(at) == u"[")
+    const CStringArray& words = Doc->TranslationSourceWords;
+    int at = std::min(ResumePosition, static_cast<int>(words.GetSize()) - 1);
+    while (at > 0 && words.GetAt(at) == u"[")
         --at;
-    if (at >= 0 && at < CQM1Doc::MaxVerseTokens && Doc->TranslationSourceWords.GetAt(at) == u"{")
+    if (at >= 0 && words.GetAt(at) == u"{")
         for (int i = 0; i <= at; ++i)
-            part += Doc->TranslationSourceWords.GetAt(i) == u"{" ? 1 : 0;
+            part += words.GetAt(i) == u"{" ? 1 : 0;
     CDocxVerseLookup lookup;
     lookup.m_pDoc = Doc;
     for (;;) {

@@ -86,5 +86,39 @@ TEST_F(SearchHitOwnerTest, SearchSemanticRepresentationsOpensTheSearchOnTheChose
     CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
 }
 
+TEST_F(SearchHitOwnerTest, AnAnalysisScreenSearchShowsItsFindInThisView)
+{
+    RegisterSearchWindows();
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        p.Result = 1;
+        p.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_DV_SEARCH_REPRESENTATIONS);
+    ASSERT_TRUE(view->m_searchForStructuresDlg && view->m_searchForStructuresDlg->HasWindow());
+    auto* search = dynamic_cast<CSearchForStructuresDlg*>(view->m_searchForStructuresDlg->Window());
+    ASSERT_NE(search, nullptr);
+    CTestScript::SetCheck(*search, CSearchForStructuresDlg::IDC_ANALYSIS_SCREEN, true);
+    // "{ ( Elimelech ) }"
+    CStructurePattern& pattern = search->Pattern;
+    pattern.SelectedToken = 1;
+    pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
+    pattern.ApplySimpleMode();
+    pattern.SelectedToken = 2;
+    pattern.ApplySimpleMode();
+    pattern.InsertStructureWord(u"AElimelech", 1);
+    CTestScript::Click(*search, CSearchForStructuresDlg::IDC_START_SEARCH);
+    CString reference;
+    view->GetDlgItem(IDC_DV_REFERENCE_TEXT)->GetWindowText(reference);
+    EXPECT_EQ(reference, u"Ruth 1:2");
+    CString button;
+    search->GetDlgItemText(CSearchForStructuresDlg::IDC_START_SEARCH, button);
+    EXPECT_EQ(button, u"Continue Search");
+    CTestScript::Click(*search, IDCANCEL);
+    QApplication::processEvents();
+    CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

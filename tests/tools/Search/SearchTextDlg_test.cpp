@@ -8,7 +8,7 @@
 
 #include "openers/WindowOpeners.h"
 #include "tests/support/MainFrameFixture.h"
-#include "tests/tools/Search/ConceptIndex.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tools/Search/SearchWindows.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
-#include "tests/tools/Search/ConceptIndex.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tools/Search/SearchForStructuresDlg.h"
 #include "tools/Search/SearchWindows.h"
 

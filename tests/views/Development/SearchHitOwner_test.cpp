@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tools/Search/SearchForStructuresDlg.h"
@@ -21,13 +22,7 @@ TEST_F(SearchHitOwnerTest, TheAnalysisScreenShowsTheVerseFound)
     CSystemDevelopmentView* view = Open();
     ASSERT_NE(view, nullptr);
     CStructurePattern pattern;
-    pattern.SelectedToken = 1;
-    pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
-    pattern.ApplySimpleMode();
-    pattern.SelectedToken = 2;
-    pattern.InsertStructureWord(u"AElimelech", 1);
-    pattern.SelectedToken = 3;
-    pattern.ApplySimpleMode();
+    search_tests::BuildNounPhrase(pattern, u"AElimelech");
 
     CStructureTextSearch search(*m_doc);
     search.StructureText = pattern.BuildSearchStructureText();
@@ -101,13 +96,7 @@ TEST_F(SearchHitOwnerTest, AnAnalysisScreenSearchShowsItsFindInThisView)
     ASSERT_NE(search, nullptr);
     CTestScript::SetCheck(*search, CSearchForStructuresDlg::IDC_ANALYSIS_SCREEN, true);
     // "{ ( Elimelech ) }"
-    CStructurePattern& pattern = search->Pattern;
-    pattern.SelectedToken = 1;
-    pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
-    pattern.ApplySimpleMode();
-    pattern.SelectedToken = 2;
-    pattern.ApplySimpleMode();
-    pattern.InsertStructureWord(u"AElimelech", 1);
+    search_tests::BuildNounPhrase(search->Pattern, u"AElimelech");
     CTestScript::Click(*search, CSearchForStructuresDlg::IDC_START_SEARCH);
     CString reference;
     view->GetDlgItem(IDC_DV_REFERENCE_TEXT)->GetWindowText(reference);

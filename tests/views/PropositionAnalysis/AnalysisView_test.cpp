@@ -16,6 +16,7 @@
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
 #include "tools/Search/SearchForStructuresDlg.h"
 #include "tools/Search/SearchWindows.h"
@@ -360,16 +361,7 @@ TEST_F(AnalysisViewTest, SearchVersesOpensTheStructureSearchThatShowsItsFindsHer
         *search, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructureSearchAnalysis.png")));
 
     // A noun phrase of Elimelech: the view shows Ruth 1:2.
-    int elimelech = -1;
-    for (int i = 0; i < m_doc->GetSourceConceptCount(1) && elimelech < 0; ++i)
-        if (m_doc->SourceConceptNames[1].GetAt(i) == u"Elimelech")
-            elimelech = i;
-    search->Pattern.SelectedToken = 1;
-    search->Pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
-    search->Pattern.ApplySimpleMode();
-    search->Pattern.SelectedToken = 2;
-    search->Pattern.ApplySimpleMode();
-    search->InsertStructureWord(1, elimelech);
+    search_tests::BuildNounPhrase(search->Pattern, u"AElimelech");
     CTestScript::Click(*search, CSearchForStructuresDlg::IDC_START_SEARCH);
     EXPECT_EQ(view->CurrentVerse, 2);
 

@@ -59,7 +59,8 @@ int CSearchForStructuresDlg::CheckComplexConcepts()
             const int row = engine.FindConceptCode(name, sense, category);
             if (row < 0 || _wtoi(Doc->GetSourceConceptField(category, row, 13)) != 2)
                 continue;
-            if (SearchUnderWay || (Search && Search->SearchUnderWay))
+            // A paused range goes on without the question; each new range asks.
+            if (Search ? Search->SearchUnderWay : SearchUnderWay)
                 return 1;
             CString question;
             question.Format(u"Attention: The concept '%s-%s' is semantically complex, so the Complex Concept "

@@ -441,6 +441,19 @@ TEST_F(StructureSearchEditingTest, AComplexConceptIsAskedAboutBeforeTheWalk)
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:3");
         EXPECT_EQ(asked(), before);
+
+        // Multiple Texts: asked at the start of each entry searched, also
+        // when Continue Search goes on into the next entry.
+        ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^2^8^1^2^1|4^8^1^4^8^1^5^1|", 3));
+        CTestScript::SetCheck(d, Dlg::IDC_MULTIPLE_TEXTS, true);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:2 - Ruth 1:2");
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Continue Search");
+        EXPECT_EQ(asked(), before + 1);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(asked(), before + 2);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:4 - Ruth 1:5");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
     });
 }
 

@@ -1,14 +1,24 @@
 // The search tools: each grammar search type over a grammar of 2,000 and of
-// 5,000 rules in the proportions of the rule loader's benchmark, and the
-// text search's test of one verse over 1,000 analysed verses.
+// 5,000 rules in the proportions of the rule loader's benchmark, the text
+// search's test of one verse over 1,000 analysed verses, and the structure
+// search's walk over 1,000 stored verses without a hit and its answer to
+// Cancel Search.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
+#include "bench/support/BenchFolder.h"
+#include "bench/support/LaunchAnswer.h"
+#include "bench/support/ProgramStart.h"
 #include "bench/support/ProportionedGrammar.h"
+#include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "tools/Search/GrammarSearchScan.h"
 #include "tools/Search/SearchTextDlg.h"
+#include "tools/Search/StructurePattern.h"
+#include "tools/Search/StructureTextSearch.h"
 
 namespace {
 
@@ -84,5 +94,105 @@ void BM_TextSearchOverVerses(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_TextSearchOverVerses)->Unit(benchmark::kMillisecond);
+
+constexpr int kEnglishBible = 4, kGenesis = 1, kStructureVerses = 1000;
+
+// The demo project with 1,000 analysed verses of Genesis, each one of the
+// demo verses that do not name Elimelech (Ruth 1:1, 1:4 and 1:5).
+CQM1Doc& StructureSearchDocument()
+{
+    static CQM1Doc* doc = [] {
+        bench::CopyDemoDatabases();
+        {
+            bench::RunDatabase db("Bible.mdb");
+            bench::Exec(db, "BEGIN");
+            bench::Exec(db,
+                "CREATE TABLE Genesis AS SELECT * FROM Ruth WHERE 0;"
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
+                    std::to_string(kStructureVerses) +
+                    ") INSERT INTO Genesis (ID, Verse, AnalyzedVerse) SELECT i + 1, r.Verse, r.AnalyzedVerse FROM n "
+                    "JOIN Ruth r ON r.ID = CASE i % 3 WHEN 0 THEN 1 WHEN 1 THEN 4 ELSE 5 END ORDER BY i;");
+            bench::Exec(db, "COMMIT");
+        }
+        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
+        {
+            CQM1Doc writer;
+            writer.WriteCurrentLanguage(u"English");
+        }
+        bench::LaunchAnswer person;
+        AfxSetScriptedPerson(&person);
+        CQM1Doc* d = CQM1Doc::CreateDocument();
+        AfxSetScriptedPerson(nullptr);
+        d->SelectSourceText(kEnglishBible);
+        return d;
+    }();
+    return *doc;
+}
+
+// "{ ( Elimelech ) }" from Genesis 1:1 over the 1,000 verses.
+std::unique_ptr<CStructureTextSearch> GenesisSearch(CQM1Doc& doc)
+{
+    CStructurePattern pattern;
+    pattern.SelectedToken = 1;
+    pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
+    pattern.ApplySimpleMode();
+    pattern.SelectedToken = 2;
+    pattern.ApplySimpleMode();
+    pattern.InsertStructureWord(u"AElimelech", 1);
+    auto search = std::make_unique<CStructureTextSearch>(doc);
+    search->StructureText = pattern.BuildSearchStructureText();
+    search->NominalIndexText = pattern.BuildNominalIndexText();
+    search->SourceTextType = kEnglishBible;
+    search->StartBook = search->EndBook = kGenesis;
+    search->StartChapter = search->StartVerse = 1;
+    int book = kGenesis, chapter = 1, verse = 1;
+    for (int i = 1; i < kStructureVerses; ++i)
+        CReferenceUtils::NextVerse(book, chapter, verse, kEnglishBible, &doc);
+    search->EndChapter = chapter;
+    search->EndVerse = verse;
+    search->ResetToStart();
+    return search;
+}
+
+// The whole walk: every verse loaded and handed to the structure finder,
+// the Cancel Search button's messages let through between two verses.
+void BM_StructureSearchOverVerses(benchmark::State& state)
+{
+    CQM1Doc& doc = StructureSearchDocument();
+    auto search = GenesisSearch(doc);
+    int examined = 0, analysed = 0, hits = 0;
+    search->BetweenVerses = [&] {
+        ++examined;
+        analysed += doc.TranslationSourceWords.GetAt(0) == u"{" ? 1 : 0;
+    };
+    search->ShowHit = [&hits] { ++hits; };
+    for (auto _ : state) {
+        examined = analysed = 0;
+        search->Press();
+        if (hits || examined != kStructureVerses - 1 || analysed != examined) {
+            state.SkipWithError("the walk did not pass every verse without a hit");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kStructureVerses);
+}
+BENCHMARK(BM_StructureSearchOverVerses)->Unit(benchmark::kMillisecond);
+
+// From a press of Cancel Search to the walk's end: the verse under way is
+// finished, and the walk stops before the next.
+void BM_StructureSearchCancel(benchmark::State& state)
+{
+    CQM1Doc& doc = StructureSearchDocument();
+    auto search = GenesisSearch(doc);
+    search->BetweenVerses = [s = search.get()] { s->Cancel(); };
+    for (auto _ : state) {
+        search->Press();
+        if (search->SearchUnderWay || search->CurrentVerse != 1) {
+            state.SkipWithError("Cancel Search did not end the walk");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StructureSearchCancel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

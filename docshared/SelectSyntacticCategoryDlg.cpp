@@ -1,6 +1,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 
 #include "document/QM1Doc.h"
+#include "openers/WindowOpeners.h"
 
 #include <filesystem>
 
@@ -435,4 +436,21 @@ void CSelectSyntacticCategoryDlg::OnUpdateOntology()
     NewOntologyChosen = TRUE;
     NewOntologyPath = path;
     EndDialog(IDCANCEL);
+}
+
+BOOL AskStructureSearchCategory(CWnd* parent, CQM1Doc* doc, int& category)
+{
+    if (!doc)
+        return FALSE;
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
+        CWindowOpeners::SayMissing(OpenerWindow::SearchForStructures);
+        return FALSE;
+    }
+    CSelectSyntacticCategoryDlg picker(parent);
+    picker.Mode = CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode;
+    picker.Document = doc;
+    if (picker.DoModal() != IDOK)
+        return FALSE;
+    category = picker.Result;
+    return TRUE;
 }

@@ -91,3 +91,8 @@ private:
     // The checks on a backup's name; FALSE after saying why it is refused.
     BOOL IsAcceptableBackupName(const CString& name, const CString& project);
 };
+
+// The category a structure search looks for (the words and the phrase and
+// clause categories), asked only when the search window exists: otherwise
+// that is said and nothing asked. FALSE when refused or cancelled.
+BOOL AskStructureSearchCategory(CWnd* parent, CQM1Doc* doc, int& category);

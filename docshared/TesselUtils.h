@@ -75,6 +75,9 @@ public:
     CString GetSourceWordTargetText(CString word, int category, int sense, CQM1Doc* doc);
     CString GetSourceWordTargetFeatures(CString word, int category, int sense, CQM1Doc* doc);
     int GetLexiconEntryNumber(CString word, int category, int sense, CQM1Doc* doc);
+    // The target entry at a position of a category's lexicon as a concept's
+    // mapping shows it: its stem and constituents; empty for no entry.
+    static CString GetSourceWordEntryText(int category, int entry, CQM1Doc* doc);
     void MarkConceptUsed(CString word, int category, int sense, CString reference, CQM1Doc* doc);
     int FindSenseCodedConceptRow(int category, CString senseCoded, CQM1Doc* doc);
     int FindClauseStart(int position, CQM1Doc* doc);

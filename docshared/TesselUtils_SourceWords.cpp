@@ -133,10 +133,17 @@ CString CTesselUtils::GetSourceWordTargetText(CString word, int category, int se
     const int position = FirstTargetPosition(doc, category, row + sense - 1);
     if (position < 0)
         return u"???";
-    const CTargetLexicon::Category& target = *doc->TargetLexicon.Get(category);
-    CString text = CTargetLexicon::StemOf(target.Roots[position]);
-    if (!target.Constituents[position].IsEmpty())
-        text += u" " + target.Constituents[position];
+    return GetSourceWordEntryText(category, position, doc);
+}
+
+CString CTesselUtils::GetSourceWordEntryText(int category, int entry, CQM1Doc* doc)
+{
+    const CTargetLexicon::Category* target = doc ? doc->TargetLexicon.Get(category) : nullptr;
+    if (!target || entry < 0 || entry >= target->Roots.GetSize())
+        return CString();
+    CString text = CTargetLexicon::StemOf(target->Roots[entry]);
+    if (entry < target->Constituents.GetSize() && !target->Constituents[entry].IsEmpty())
+        text += u" " + target->Constituents[entry];
     return text;
 }
 

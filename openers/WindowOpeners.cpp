@@ -306,7 +306,11 @@ BOOL CWindowOpeners::Show(OpenerWindow window, std::unique_ptr<COpenedWindow>& s
         setUp(slot->In);
     if (slot->Key == OpenerWindow::Count)
         slot->Key = window;
-    if (!slot->HasWindow() && !Open(*slot, owner)) {
+    if (slot->HasWindow()) {
+        slot->Reshown(owner);
+        return TRUE;
+    }
+    if (!Open(*slot, owner)) {
         SayFailed(window);
         return FALSE;
     }

@@ -314,6 +314,9 @@ public:
     }
     // The modeless window, or null while it has none.
     virtual CWnd* Window() { return nullptr; }
+    // `Show` handed new inputs to a window that is open already: a window
+    // whose opener's choices take effect in it reads `In` again here.
+    virtual void Reshown(CWnd* owner) { (void)owner; }
 
     // Called as the modeless window goes: a window that keeps its results
     // in its own members copies them into `Out` here.

@@ -36,12 +36,34 @@ BEGIN_MESSAGE_MAP(CSearchForStructuresDlg, CDialog)
     ON_BN_CLICKED(IDC_ADD_TO_PROBLEM_TEXTS, &D::OnAddReferencesToProblemTexts)
     ON_BN_CLICKED(IDC_WORD_DOCS, &D::OnWordDocs)
     ON_BN_CLICKED(IDC_ANALYSIS_SCREEN, &D::OnAnalysisScreen)
+    ON_BN_CLICKED(IDC_MAIN_PROPOSITION, &D::OnMainProposition)
+    ON_BN_CLICKED(IDC_SUBORDINATE_PROPOSITION, &D::OnSubordinateProposition)
+    ON_BN_CLICKED(IDC_OBJECT_PHRASE, &D::OnObjectPhrase)
+    ON_BN_CLICKED(IDC_EVENT_PHRASE, &D::OnEventPhrase)
+    ON_BN_CLICKED(IDC_OBJECT_ATTRIBUTE_PHRASE, &D::OnObjectAttributePhrase)
+    ON_BN_CLICKED(IDC_EVENT_ATTRIBUTE_PHRASE, &D::OnEventAttributePhrase)
+    ON_BN_CLICKED(IDC_FEATURES, &D::OnFeatures)
+    ON_BN_CLICKED(IDC_ADD_WORD, &D::OnAddWord)
+    ON_BN_CLICKED(IDC_INSERT_WORD, &D::OnInsertWord)
+    ON_BN_CLICKED(IDC_NOT_PRESENT, &D::OnNotPresent)
+    ON_BN_CLICKED(IDC_MOVE, &D::OnMove)
+    ON_BN_CLICKED(IDC_DELETE, &D::OnDelete)
+    ON_BN_CLICKED(IDC_NOMINAL_INDICES, &D::OnSetNominalIndices)
+    ON_BN_CLICKED(IDC_IMPORT_VERSE, &D::OnImportVerse)
+    ON_BN_CLICKED(IDC_INPUT_EDITOR, &D::OnInputEditor)
+    ON_BN_CLICKED(IDC_TRIGGER_CONCEPT, &D::OnTriggerConcept)
+    ON_CBN_CLOSEUP(IDC_TRIGGER_COMBO, &D::OnCloseupTriggerConcept)
+    ON_BN_CLICKED(IDC_START_SEARCH, &D::OnStartSearch)
+    ON_BN_CLICKED(IDC_CANCEL_SEARCH, &D::OnCancelSearch)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSearchForStructuresDlg, CDialog)
     ON_EVENT(CSearchForStructuresDlg, IDC_STRUCTURE_GRID, 54, OnDrawCellGrid1325, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSearchForStructuresDlg, IDC_STRUCTURE_GRID, -606, OnMouseMoveGrid1325, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CSearchForStructuresDlg, IDC_STRUCTURE_GRID, 50, OnCellEditedGrid1325,
+        VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSearchForStructuresDlg, IDC_STRUCTURE_GRID, -602, OnKeyDownGrid1325, VTS_PI2 VTS_I2)
 END_EVENTSINK_MAP()
 
 void CSearchForStructuresDlg::DoDataExchange(CDataExchange* pDX)
@@ -156,6 +178,8 @@ BOOL CSearchForStructuresDlg::OnInitDialog()
     TriggerCombo.SetItemHeight(0, itemHeight);
     // Phrases and clauses have no trigger concept.
     TriggerCombo.EnableWindow(SearchCategory < 9);
+    if (SearchCategory < 9)
+        FillTriggerConceptList();
 
     if (Doc) {
         const CString clause = Doc->GetCategoryLabel(105);
@@ -171,8 +195,14 @@ BOOL CSearchForStructuresDlg::OnInitDialog()
     SetFaceAndSize(PopupEdit, u"Arial", 200);
     PopupEdit.SetBackgroundColor(FALSE, RGB(0xFE, 0xFE, 0xE0));
 
+    CDatatblCurrentCell entry = StructureGrid.GetCurrentCell();
+    entry.SetProp2(0);
+    entry.SetColor(0xFFFFFF);
+    entry.SetProp3(5);
+
     Pattern.ResetStructure();
     RedisplayStructure();
+    ReleaseEditButtons();
     UpdateData(FALSE);
 
     // Multiple Texts starts checked exactly when the list has a selected entry.
@@ -186,6 +216,8 @@ BOOL CSearchForStructuresDlg::OnInitDialog()
     AddToProblemTexts = FALSE;
     SetResultFonts();
     UpdateData(FALSE);
+    if (Doc)
+        Doc->CurrentHelpTopic = 271;
     return TRUE;
 }
 
@@ -558,7 +590,14 @@ void CSearchForStructuresDlg::OnMouseMoveGrid1325(short, short, long x, long y)
     ClickInLeftHalf = leftHalf(cell);
     const CString label = Pattern.PatternLabels.GetAt(token);
     const int category = CStructurePattern::CategoryFromTag(label);
-    if (category == 0 || LastZone != 2 || !Doc)
+    if (category == 0 || !Doc)
+        return;
+    if (LastZone == 1) {
+        if (category <= 8)
+            ShowWordInfoPopup(GetWordInfoText(Pattern.PatternWords.GetAt(token), category), cell[0]);
+        return;
+    }
+    if (LastZone != 2)
         return;
     int width = 0, height = 0;
     const CString text = WrapPopupText(Doc->DescribeFeatureCodes(category, label.Mid(2), CString()), width, height);
@@ -677,9 +716,9 @@ void RegisterSearchForStructuresTemplate()
             rc::DefPushButton(u"Start Search", D::IDC_START_SEARCH, 215, 146, 60, 14),
             rc::PushButton(u"Cancel Search", D::IDC_CANCEL_SEARCH, 280, 146, 60, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 463, 146, 50, 14),
-            rc::GroupBox(u"Display Results of Search", D::IDC_DISPLAY_GROUP, 343, 142, 118, 24).Hidden(),
-            rc::RadioButton(u"Word Docs", D::IDC_WORD_DOCS, 346, 152, 50, 10).Group().Hidden(),
-            rc::RadioButton(u"Analysis Screen", D::IDC_ANALYSIS_SCREEN, 397, 152, 63, 10).Hidden(),
+            rc::GroupBox(u"Display Results of Search", D::IDC_DISPLAY_GROUP, 341, 142, 121, 24).Hidden(),
+            rc::RadioButton(u"Word Docs", D::IDC_WORD_DOCS, 344, 152, 50, 10).Group().Hidden(),
+            rc::RadioButton(u"Analysis Screen", D::IDC_ANALYSIS_SCREEN, 395, 152, 66, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_ENGLISH, CtlClass::RichEdit, panel, 7, 180, 10, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_TARGET, CtlClass::RichEdit, panel, 20, 180, 10, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_REFERENCE, CtlClass::RichEdit, panel | ES_CENTER, 33, 180, 10, 10)

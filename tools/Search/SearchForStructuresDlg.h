@@ -12,6 +12,7 @@
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "tools/Search/StructurePattern.h"
+#include "tools/Search/StructureTextSearch.h"
 
 class CQM1Doc;
 
@@ -127,6 +128,65 @@ public:
     float LastCell[4] = {};
     int LastZone = 0;
 
+    // The word line's popup: per alternative the concept, its sense, its
+    // lexicon entry number and the target word it maps to; empty for the
+    // any-word token.
+    CString GetWordInfoText(const CString& word, int category);
+    void ShowWordInfoPopup(const CString& taggedText, float left);
+
+    // The pattern buttons: a pressed button is the edit mode that the next
+    // click in the grid carries out.
+    void ReleaseEditButtons();
+    void PressEditButton(int id, int mode);
+    // A click's edit at the selected token, with the pickers it needs.
+    void ApplyEditMode();
+    // The source concept `conceptIndex` of `category` (-1: any word) at the
+    // selection, or at the end when nothing is selected.
+    void InsertStructureWord(int category, int conceptIndex);
+    void DeleteStructureWord();
+    CString GetSenseLetter(int category, int index) const;
+    void OnCellEditedGrid1325(short button, long row, long column, long shift, long* cancel);
+    void OnKeyDownGrid1325(short* keyCode, short shift);
+
+    // Import Verse, the input editor and the trigger concept list.
+    // A verse's readable label ("N-AB.C") as a structure label ("N-A,B,").
+    static CString ConvertVerseLabel(const CString& readable);
+    // A label as the document's verse arrays hold it ("N-1A1S.", "c-ID"),
+    // its two-character prefix kept; a readable one is converted.
+    static CString StoredVerseLabel(const CString& label);
+    void FillTriggerConceptList();
+    int GetMarkedConceptIndex(int category, int n) const;
+
+    // The search: Start/Continue and Cancel Search, the verse found.
+    BOOL ValidateSearchStructure();
+    // 1 a semantically complex concept is in the structure (and the person
+    // goes on), 0 none, -1 the person declined.
+    int CheckComplexConcepts();
+    void EnableSearchButtons(BOOL idle);
+    void ShowFoundVerse();
+    CString GetConceptName(int category, int index) const;
+    // The walk over the texts, kept between a pause and Continue Search.
+    std::unique_ptr<CStructureTextSearch> Search;
+
+    afx_msg void OnMainProposition();
+    afx_msg void OnSubordinateProposition();
+    afx_msg void OnObjectPhrase();
+    afx_msg void OnEventPhrase();
+    afx_msg void OnObjectAttributePhrase();
+    afx_msg void OnEventAttributePhrase();
+    afx_msg void OnFeatures();
+    afx_msg void OnAddWord();
+    afx_msg void OnInsertWord();
+    afx_msg void OnNotPresent();
+    afx_msg void OnMove();
+    afx_msg void OnDelete();
+    afx_msg void OnSetNominalIndices();
+    afx_msg void OnImportVerse();
+    afx_msg void OnInputEditor();
+    afx_msg void OnTriggerConcept();
+    afx_msg void OnCloseupTriggerConcept();
+    afx_msg void OnStartSearch();
+    afx_msg void OnCancelSearch();
     afx_msg void OnText();
     afx_msg void OnMultipleTexts();
     afx_msg void OnAddReferencesToProblemTexts();
@@ -143,6 +203,8 @@ protected:
 
 private:
     void CreateFonts();
+    // The tags before the first open position, each followed by ",".
+    static CString SpreadTags(const CString& prefix, CString tags);
     void PlaceResultPanels();
     // Back to a new search over the texts now shown.
     void ResetSearchStart();

@@ -10,6 +10,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "tools/Search/GrammarSearchScan.h"
+#include "tools/Search/SearchPassages.h"
 
 namespace {
 
@@ -299,15 +300,7 @@ void CSearchGrammarDlg::FillCategoryCombo(int mode)
 
 CString CSearchGrammarDlg::GetSenseLetter(int category, int index) const
 {
-    char16_t letter = u'A';
-    if (!Doc || category < 1 || category > 8)
-        return CString(letter);
-    const CStringArray& names = Doc->SourceConceptNames[category];
-    if (index < 0 || index >= names.GetSize())
-        return CString(letter);
-    for (int i = index - 1; i >= 0 && names[i] == names[index]; --i)
-        ++letter;
-    return CString(letter);
+    return Doc ? Doc->GetConceptSenseLetter(category, index) : CString(u"A");
 }
 
 CString CSearchGrammarDlg::GetSourceConceptKey(int category, int entry) const
@@ -340,15 +333,7 @@ void CSearchGrammarDlg::FillResultList()
         ResultList.SetItemData(at, static_cast<DWORD_PTR>(number));
     };
     if (Doc && SearchType == 1 && c >= 1 && c <= 8) {
-        const int count = Doc->GetSourceConceptCount(c);
-        for (int i = 0; i < count && i < Doc->SourceConceptNames[c].GetSize(); ++i) {
-            if (LexicalSubsetActive && Doc->GetOccurrenceMark(c, i) != 1)
-                continue;
-            CString name = Doc->SourceConceptNames[c][i];
-            if (SourceTextType == 0 && name.Left(1) != u"-")
-                name = CQM1Doc::ReverseTextKeepingMarks(name);
-            add(name + u" - " + GetSenseLetter(c, i) + u" - " + Doc->SourceConceptGlosses[c][i], i + 1);
-        }
+        search_passages::AddSourceConcepts(ResultList, *Doc, c, SourceTextType, LexicalSubsetActive);
     } else if (Doc && SearchType == 2) {
         if (const CTargetLexicon::Category* words = Doc->TargetLexicon.Get(c)) {
             for (int i = 0; i < words->Count; ++i) {
@@ -387,29 +372,9 @@ void CSearchGrammarDlg::OnSelchangeCategory()
 
 void CSearchGrammarDlg::OnLexicalSubset()
 {
-    if (!Doc)
+    if (!Doc || !search_passages::MarkConceptsOfChosenVerses(this, *Doc, SourceTextType, LexicalSubsetActive))
         return;
-    CStartEndVerseDlg range(this);
-    range.Document = Doc;
-    range.SourceText = static_cast<::SourceTextType>(SourceTextType);
-    if (range.DoModal() != IDOK)
-        return;
-    Doc->ShowWaitCursor();
-    Doc->ClearConceptMarks();
-    LexicalSubsetActive = !range.Entire;
-    if (LexicalSubsetActive) {
-        // The verses of the one chapter chosen: the walk is bounded by them.
-        CTesselUtils utils;
-        for (int verse = range.StartVerse; verse <= range.EndVerse; ++verse) {
-            CString text;
-            Doc->GetSourceVerse(text, range.Book, range.Chapter, verse, SourceTextType, FALSE);
-            utils.MarkVerseConcepts(
-                text, CReferenceUtils::FormatReference(range.Book, range.Chapter, verse, SourceTextType), Doc);
-        }
-        Doc->CountUserSourceConcepts();
-    }
     FillResultList();
-    Doc->ShowArrowCursor();
 }
 
 void CSearchGrammarDlg::OnFeatures()

@@ -65,4 +65,13 @@ CString RangeText(int sourceTextType, int startBook, int startChapter, int start
 // project's settings. The dialog's answer.
 INT_PTR ChooseSearchTexts(CWnd* parent, CQM1Doc* doc, BOOL multipleTexts, int passagesMode, BOOL chooseSourceText);
 
+// The concept marks of the verses the person chooses (the start/end verse
+// dialog); subset FALSE when every verse was chosen. FALSE on Cancel.
+BOOL MarkConceptsOfChosenVerses(CWnd* parent, CQM1Doc& doc, int sourceTextType, BOOL& subset);
+
+// The source concepts of a word category as a concept list shows them
+// ("name - sense letter - gloss", the name reversed for Hebrew), each with
+// its index + 1 as item data; only the marked ones when subsetOnly.
+void AddSourceConcepts(CComboBox& list, CQM1Doc& doc, int category, int sourceTextType, BOOL subsetOnly);
+
 }  // namespace search_passages

@@ -15,6 +15,10 @@ namespace {
 constexpr int kUnanalyzedPaneId = 3001;
 constexpr int kAnalyzedPaneId = 3002;
 constexpr int kSourceWordPaneId = 3003;
+constexpr int kEnglishPaneId = 3004;
+constexpr int kEnglishTitleId = 3005;
+// How much taller the English pane and its title make the dialog.
+constexpr int kEnglishPaneRoom = 130;
 
 const char16_t* const kWordPrefixes[] = {u"N-", u"V-", u"A-", u"a-", u"P-", u"C-", u"p-", u"r-"};
 
@@ -141,6 +145,16 @@ BOOL CSearchTextDlg::OnInitDialog()
     m_sourceWordPane.SetDefaultCharFormat(m_cfSource);
     if (m_pDoc)
         m_sourceWordPane.SetBackgroundColor(FALSE, m_pDoc->GetColorProperty(1));
+    if (HasEnglishPane(m_sourceTextType)) {
+        CRect place, size;
+        GetWindowRect(&place);
+        GetClientRect(&size);
+        MoveWindow(place.left, place.top, size.Width(), size.Height() + kEnglishPaneRoom);
+        m_englishTitle.Create(u"English Text", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(12, 412, 300, 428), this,
+            kEnglishTitleId);
+        m_englishPane.Create(paneStyle, CRect(10, 430, 778, 530), this, kEnglishPaneId);
+        m_englishPane.SetDefaultCharFormat(m_cfArial);
+    }
 
     m_multipleTexts = TRUE;
     SetUpTextRange();
@@ -463,6 +477,26 @@ void CSearchTextDlg::ShowHit()
     m_analyzedPane.SetSel(0, 0);
     m_analyzedPane.SetRedraw(TRUE);
     m_analyzedPane.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+
+    if (HasEnglishPane(m_sourceTextType)) {
+        CString english;
+        m_pDoc->GetKJVVerseText(english, m_book, m_chapter, m_verse, FALSE);
+        ShowEnglishText(english);
+    }
+}
+
+void CSearchTextDlg::ShowEnglishText(const CString& referenceAndText)
+{
+    if (!m_englishPane.GetSafeHwnd())
+        return;
+    m_englishPane.SetDefaultCharFormat(m_cfArial);
+    m_englishPane.SetWindowText(referenceAndText);
+    if (referenceAndText.Left(m_reference.GetLength()) == m_reference) {
+        m_englishPane.SetSel(0, m_reference.GetLength());
+        m_englishPane.SetSelectionCharFormat(m_cfArialSmall);
+    }
+    m_englishPane.SetSel(0, 0);
+    m_englishPane.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 
 void CSearchTextDlg::OnText()

@@ -50,6 +50,13 @@ public:
     int m_searching = 0;
     CHARFORMAT2 m_cfSource, m_cfArial, m_cfArialSmall, m_cfSourceBold, m_cfArialBold;
     CRichEdit3Ctrl m_unanalyzedPane, m_analyzedPane, m_englishPane, m_sourceWordPane;
+    // The English (KJV) text of a verse found in the Hebrew Old Testament or
+    // the Greek New Testament, below the analysed source; other texts have
+    // no such pane.
+    CStatic m_englishTitle;
+    static BOOL HasEnglishPane(int sourceTextType) { return sourceTextType == 0 || sourceTextType == 1; }
+    // The pane's text: the reference small, the verse in Arial.
+    void ShowEnglishText(const CString& referenceAndText);
 
     void ShowConceptSense();
     void ShowAllSenses();

@@ -45,6 +45,12 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
         ResetToStart();
         return Outcome::Refused;
     }
+    if (CheckComplexConcepts) {
+        const int complex = CheckComplexConcepts();
+        if (complex < 0)
+            return Outcome::Declined;
+        Preprocess = complex == 1;
+    }
     CKeptVerseArrays kept(m_doc);
     CExecuteRules engine;
     engine.Document = &m_doc;
@@ -79,6 +85,8 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
                 Owner->LoadSearchHit(tokens, ResumePosition, CurrentBook, CurrentChapter, CurrentVerse,
                                      SourceTextType);
                 Owner->ShowSearchHitVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
+            } else if (OpenMode == 2 && Owner) {
+                Owner->ShowVerse(tokens, ResumePosition, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
             } else if (ShowHit) {
                 ShowHit();
             }
@@ -159,7 +167,7 @@ void CStructureTextSearch::Press()
         CurrentVerse = StartVerse;
         ResumePosition = 0;
         const Outcome outcome = RunSearch();
-        if (outcome == Outcome::Paused || outcome == Outcome::Cancelled)
+        if (outcome == Outcome::Paused || outcome == Outcome::Cancelled || outcome == Outcome::Declined)
             return;
     }
     if (AddToProblemTexts)

@@ -18,7 +18,7 @@ class CStructureTextSearch {
 public:
     explicit CStructureTextSearch(CQM1Doc& doc);
 
-    enum class Outcome { Paused, Finished, Cancelled, Refused };
+    enum class Outcome { Paused, Finished, Cancelled, Refused, Declined };
 
     // What is searched for (Part of the pattern editor's texts) and how.
     int SearchCategory = 1;
@@ -53,6 +53,10 @@ public:
     std::function<void()> BetweenVerses;
     std::function<void()> ShowHit;
     std::function<void()> ShowRange;
+    // Asked at the start of each range (not when a paused search goes on):
+    // 1 the structure holds a semantically complex concept, so every verse is
+    // preprocessed; 0 none; -1 the person declined, and the press ends.
+    std::function<int()> CheckComplexConcepts;
 
     // Start Search / Continue Search once the structure was checked.
     void Press();

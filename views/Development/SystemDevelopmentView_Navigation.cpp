@@ -514,21 +514,11 @@ void CSystemDevelopmentView::OnEditedRulesList()
 
 void CSystemDevelopmentView::OnSearchSemanticRepresentations()
 {
-    if (!m_doc)
-        return;
-    // Refused before the category is asked.
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
-        CWindowOpeners::SayMissing(OpenerWindow::SearchForStructures);
-        return;
-    }
-    CSelectSyntacticCategoryDlg picker(this);
-    picker.Mode = CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode;
-    picker.UseFixedCategoryNames = FALSE;
-    picker.Document = m_doc;
-    if (picker.DoModal() != IDOK)
+    int category = 0;
+    if (!AskStructureSearchCategory(this, m_doc, category))
         return;
     OpenTool(OpenerWindow::SearchForStructures, 0, [&](OpenerInputs& in) {
-        in.category = picker.Result;
+        in.category = category;
         in.mode = 1;
     });
 }

@@ -430,22 +430,13 @@ void CEditTranslationView::OnCopySentencesToGrammarIssue()
 
 void CEditTranslationView::OnSearchStructures()
 {
-    // Refused before the category is asked.
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
-        CWindowOpeners::SayMissing(OpenerWindow::SearchForStructures);
-        return;
-    }
-    CSelectSyntacticCategoryDlg picker(this);
-    picker.Mode = CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode;
-    picker.UseFixedCategoryNames = FALSE;
-    picker.Document = m_pDoc;
-    if (picker.DoModal() != IDOK)
+    int category = 0;
+    if (!AskStructureSearchCategory(this, m_pDoc, category))
         return;
     OpenerInputs in;
     in.doc = m_pDoc;
-    in.category = picker.Result;
-    in.kind = 3;
-    in.mode = 0;
+    in.category = category;
+    in.mode = 3;
     OpenerResults out;
     CWindowOpeners::RunModal(OpenerWindow::SearchForStructures, in, out, this);
 }

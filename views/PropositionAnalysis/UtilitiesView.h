@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "generator/GeneratorCallbacks.h"
+#include "openers/SearchHitOwner.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -30,7 +31,8 @@ class CQM1Doc;
 class COpenedWindow;
 enum class OpenerWindow;
 
-class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving, public GeneratorCallbacks {
+class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving, public GeneratorCallbacks,
+                      public CSearchHitOwner {
     DECLARE_DYNCREATE(CUtilitiesView)
 public:
     CUtilitiesView();
@@ -498,7 +500,10 @@ public:
     void RedrawVerse();
     // Shows a verse the caller has loaded into the working arrays, scrolled
     // to the row holding tokenIndex.
-    void ShowVerse(int tokenCount, int tokenIndex, int book, int chapter, int verse, int sourceTextType);
+    // The structure search this view opened (null before the first opening).
+    COpenedWindow* StructureSearch() const { return m_structureSearch.get(); }
+    // (The structure search shows the verses it finds here.)
+    void ShowVerse(int tokenCount, int tokenIndex, int book, int chapter, int verse, int sourceTextType) override;
     // Does nothing: called after navigation, generation and comparisons.
     void OnAnalysisChanged() {}
 

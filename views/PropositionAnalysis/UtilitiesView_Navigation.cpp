@@ -136,22 +136,13 @@ int CUtilitiesView::FindQuoteBegin(int from)
 
 void CUtilitiesView::OnSearchVerses()
 {
-    if (!Document)
-        return;
-    // Refused before the category is asked.
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
-        CWindowOpeners::SayMissing(OpenerWindow::SearchForStructures);
-        return;
-    }
-    CSelectSyntacticCategoryDlg picker(this);
-    picker.Mode = CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode;
-    picker.Document = Document;
-    if (picker.DoModal() != IDOK)
+    int category = 0;
+    if (!AskStructureSearchCategory(this, Document, category))
         return;
     // An open search keeps its window and takes the new category.
     CWindowOpeners::Show(OpenerWindow::SearchForStructures, m_structureSearch, this, [&](OpenerInputs& in) {
         in.doc = Document;
-        in.category = picker.Result;
+        in.category = category;
         in.mode = 2;
     });
 }

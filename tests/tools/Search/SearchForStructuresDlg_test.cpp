@@ -212,9 +212,12 @@ TEST_F(SearchForStructuresDlgTest, LabelLinePopupStaysWithinItsLineAndCell)
     d.OnMouseMoveGrid1325(0, 0, static_cast<long>(r) - 3, labelY + 1);
     EXPECT_TRUE(d.PopupShown);
     EXPECT_FALSE(d.ClickInLeftHalf);
-    // The word line of the same cell is another zone; the bracket shows nothing.
+    // The word line of the same cell is another zone with its own popup;
+    // the bracket shows nothing.
     d.OnMouseMoveGrid1325(0, 0, x, static_cast<long>(t) + 2);
-    EXPECT_FALSE(d.PopupEdit.IsWindowVisible());
+    CString word;
+    d.PopupEdit.GetWindowText(word);
+    EXPECT_NE(word, shown);
     d.StructureGrid.GetCells().GetItem(0, 0).GetRect(0, &l, &t, &r, &b);
     d.OnMouseMoveGrid1325(0, 0, static_cast<long>(l) + 3, labelY);
     EXPECT_EQ(d.HoveredToken, 0);

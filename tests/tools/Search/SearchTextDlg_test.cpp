@@ -8,6 +8,7 @@
 
 #include "openers/WindowOpeners.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tools/Search/SearchWindows.h"
 
 namespace {
@@ -61,13 +62,7 @@ protected:
         CWindowOpeners::Unregister(OpenerWindow::SearchText);
         MainViewTest::TearDown();
     }
-    int NounIndex(const CString& name)
-    {
-        for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
-            if (m_doc->SourceConceptNames[1].GetAt(i) == name)
-                return i;
-        return -1;
-    }
+    int NounIndex(const CString& name) { return search_tests::ConceptIndex(*m_doc, 1, name); }
     // The dialog opened through its opener on a noun; `act` works in it.
     void Search(const CString& noun, std::function<void(Dlg&)> act)
     {
@@ -214,6 +209,43 @@ TEST_F(SearchTextTest, MultipleTextsWalksTheIncludedPassagesOfTheSourceText)
         EXPECT_TRUE(PaneText(d.m_analyzedPane).IsEmpty());
         EXPECT_TRUE(d.m_remainingTexts.IsEmpty());
     });
+}
+
+TEST_F(SearchTextTest, TheHebrewAndGreekTextsShowTheVersesEnglishTextBelowTheirAnalysis)
+{
+    CRect englishSize;
+    Search(u"Elimelech", [&](Dlg& d) {
+        EXPECT_FALSE(d.m_englishPane.GetSafeHwnd());
+        d.GetClientRect(&englishSize);
+    });
+    // As a project on the Greek New Testament has it.
+    m_doc->CurrentSourceTextType = 1;
+    Search(u"Elimelech", [&](Dlg& d) {
+        ASSERT_TRUE(d.m_englishPane.GetSafeHwnd());
+        EXPECT_TRUE(d.m_englishPane.IsWindowVisible());
+        CRect size;
+        d.GetClientRect(&size);
+        EXPECT_GT(size.Height(), englishSize.Height());
+        CRect pane;
+        d.m_englishPane.GetWindowRect(&pane);
+        d.ScreenToClient(&pane);
+        EXPECT_LE(pane.bottom, size.bottom);
+        d.m_reference = u"Matthew 1:1";
+        d.ShowEnglishText(u"Matthew 1:1 The book of the generation of Jesus Christ");
+        EXPECT_EQ(PaneText(d.m_englishPane), u"Matthew 1:1 The book of the generation of Jesus Christ");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/SearchTextEnglish.png")));
+        // The reference small, the verse in Arial.
+        CHARFORMAT2 cf;
+        d.m_englishPane.SetSel(0, 1);
+        d.m_englishPane.GetSelectionCharFormat(cf);
+        EXPECT_EQ(cf.yHeight, 200);
+        d.m_englishPane.SetSel(13, 14);
+        d.m_englishPane.GetSelectionCharFormat(cf);
+        EXPECT_EQ(cf.yHeight, 230);
+        EXPECT_EQ(CString(cf.szFaceName), u"Arial");
+    });
+    m_doc->CurrentSourceTextType = 4;
 }
 
 }  // namespace ZARN_UNITY_ID

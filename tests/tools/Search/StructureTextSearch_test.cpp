@@ -6,6 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tools/Search/StructurePattern.h"
 
 namespace {
@@ -23,13 +24,7 @@ protected:
     std::unique_ptr<CStructureTextSearch> SearchFor(const CString& noun)
     {
         CStructurePattern pattern;
-        pattern.SelectedToken = 1;
-        pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
-        pattern.ApplySimpleMode();
-        pattern.SelectedToken = 2;
-        pattern.InsertStructureWord(noun, 1);
-        pattern.SelectedToken = 3;
-        pattern.ApplySimpleMode();
+        search_tests::BuildNounPhrase(pattern, noun);
         auto search = std::make_unique<CStructureTextSearch>(*m_doc);
         search->StructureText = pattern.BuildSearchStructureText();
         search->NominalIndexText = pattern.BuildNominalIndexText();

@@ -181,6 +181,7 @@ TEST_F(DevelopmentFlowTest, ComplexConceptsOpensTheListPickerOfComplexConcepts)
 TEST_F(DevelopmentFlowTest, AToolWindowIsMadeOnceAndRemembered)
 {
     CWindowOpeners::Unregister(OpenerWindow::SearchGrammar);
+    CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
     ToolRegistration featureSet(OpenerWindow::EditDeepFeatureValues);
     // As where the program is built without the notes window.
     CWindowOpeners::Unregister(OpenerWindow::AnalysisNotes);

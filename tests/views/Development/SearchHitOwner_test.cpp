@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "document/QM1Doc.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "tools/Search/SearchForStructuresDlg.h"
+#include "tools/Search/SearchWindows.h"
 #include "tools/Search/StructurePattern.h"
 #include "tools/Search/StructureTextSearch.h"
 
@@ -17,13 +22,7 @@ TEST_F(SearchHitOwnerTest, TheAnalysisScreenShowsTheVerseFound)
     CSystemDevelopmentView* view = Open();
     ASSERT_NE(view, nullptr);
     CStructurePattern pattern;
-    pattern.SelectedToken = 1;
-    pattern.EditMode = CStructurePattern::ObjectPhraseOpen;
-    pattern.ApplySimpleMode();
-    pattern.SelectedToken = 2;
-    pattern.InsertStructureWord(u"AElimelech", 1);
-    pattern.SelectedToken = 3;
-    pattern.ApplySimpleMode();
+    search_tests::BuildNounPhrase(pattern, u"AElimelech");
 
     CStructureTextSearch search(*m_doc);
     search.StructureText = pattern.BuildSearchStructureText();
@@ -50,6 +49,64 @@ TEST_F(SearchHitOwnerTest, TheAnalysisScreenShowsTheVerseFound)
     search.DisplayChoice = 0;
     search.Press();
     EXPECT_TRUE(panels);
+}
+
+TEST_F(SearchHitOwnerTest, SearchSemanticRepresentationsOpensTheSearchOnTheChosenCategory)
+{
+    RegisterSearchWindows();
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        EXPECT_EQ(p.Mode, CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode);
+        p.Result = 101;
+        p.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_DV_SEARCH_REPRESENTATIONS);
+    ASSERT_TRUE(view->m_searchForStructuresDlg && view->m_searchForStructuresDlg->HasWindow());
+    auto* search = dynamic_cast<CSearchForStructuresDlg*>(view->m_searchForStructuresDlg->Window());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->OpenMode, 1);
+    EXPECT_EQ(search->SearchCategory, 101);
+    EXPECT_EQ(search->OwnerView, view);
+    // The results can go to this view: the choice of display is offered.
+    EXPECT_TRUE(search->GetDlgItem(CSearchForStructuresDlg::IDC_ANALYSIS_SCREEN)->IsWindowVisible());
+    EXPECT_FALSE(search->GetDlgItem(CSearchForStructuresDlg::IDC_TRIGGER_COMBO)->IsWindowEnabled());
+    for (const std::string& cut : CaptionsThatDoNotFit(*search))
+        ADD_FAILURE() << cut;
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *search, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructureSearchDevelopment.png")));
+    CTestScript::Click(*search, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->m_searchForStructuresDlg->HasWindow());
+    CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
+}
+
+TEST_F(SearchHitOwnerTest, AnAnalysisScreenSearchShowsItsFindInThisView)
+{
+    RegisterSearchWindows();
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        p.Result = 1;
+        p.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_DV_SEARCH_REPRESENTATIONS);
+    ASSERT_TRUE(view->m_searchForStructuresDlg && view->m_searchForStructuresDlg->HasWindow());
+    auto* search = dynamic_cast<CSearchForStructuresDlg*>(view->m_searchForStructuresDlg->Window());
+    ASSERT_NE(search, nullptr);
+    CTestScript::SetCheck(*search, CSearchForStructuresDlg::IDC_ANALYSIS_SCREEN, true);
+    // "{ ( Elimelech ) }"
+    search_tests::BuildNounPhrase(search->Pattern, u"AElimelech");
+    CTestScript::Click(*search, CSearchForStructuresDlg::IDC_START_SEARCH);
+    CString reference;
+    view->GetDlgItem(IDC_DV_REFERENCE_TEXT)->GetWindowText(reference);
+    EXPECT_EQ(reference, u"Ruth 1:2");
+    CString button;
+    search->GetDlgItemText(CSearchForStructuresDlg::IDC_START_SEARCH, button);
+    EXPECT_EQ(button, u"Continue Search");
+    CTestScript::Click(*search, IDCANCEL);
+    QApplication::processEvents();
+    CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -24,6 +24,9 @@
 #include "views/GenerateText/VerseGrammarCommands.h"
 #include "app/OpenerRegistrations.h"
 #include "docshared/ReferenceDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "tools/Search/SearchForStructuresDlg.h"
+#include "tools/Search/SearchWindows.h"
 #include "views/AnalysisDialogs/AnalysisNotesDlg.h"
 
 namespace {
@@ -697,6 +700,30 @@ TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)
     RightClickRow(*view, 0, 1);
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
     EXPECT_TRUE(m_script.DialogsShown().empty());
+}
+
+// Search Structures asks the category, then runs the structure search
+// modally with no owner: it shows its finds itself.
+TEST_F(EditTranslationViewTest, SearchStructuresRunsTheStructureSearchModally)
+{
+    RegisterSearchWindows();
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        EXPECT_EQ(p.Mode, CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode);
+        p.Result = 2;
+        p.EndDialog(IDOK);
+    });
+    std::vector<int> opened;
+    m_script.OnDialogOnce<CSearchForStructuresDlg>([&](CSearchForStructuresDlg& d) {
+        opened = {d.OpenMode, d.SearchCategory, d.OwnerView == nullptr ? 1 : 0,
+            d.GetDlgItem(CSearchForStructuresDlg::IDC_SAVED_TARGET)->IsWindowVisible() ? 1 : 0,
+            d.GetDlgItem(CSearchForStructuresDlg::IDC_WORD_DOCS)->IsWindowVisible() ? 1 : 0};
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_ET_SEARCH_STRUCTURES);
+    EXPECT_EQ(opened, (std::vector<int>{3, 2, 1, 1, 0}));
+    CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
 }
 
 // The notes of the view's verse: its analysis notes only show, its

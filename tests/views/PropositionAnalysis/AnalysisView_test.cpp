@@ -9,14 +9,18 @@
 
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/TesselUtils.h"
 #include "platform/grid/DataGridImpl.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/tools/Search/SearchFixtures.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "tools/Search/SearchForStructuresDlg.h"
+#include "tools/Search/SearchWindows.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -304,14 +308,61 @@ TEST_F(AnalysisViewTest, TheCurrentSentenceOfTheEnglishTextIsMarkedAndSearchVers
     }
     view->SingleSentenceMode = FALSE;
 
-    // Until the structure search is registered, Search Verses says so
-    // before it asks for a category.
-    if (!CWindowOpeners::IsRegistered(OpenerWindow::SearchForStructures)) {
-        const CString missing = CWindowOpeners::MissingMessage(OpenerWindow::SearchForStructures);
-        m_script.AnswerMessageBox(missing, IDOK);
-        CTestScript::Click(*view, IDC_PA_SEARCH_VERSES);
-        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
-    }
+    // Built without the structure search, Search Verses says so before it
+    // asks for a category.
+    CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
+    const CString missing = CWindowOpeners::MissingMessage(OpenerWindow::SearchForStructures);
+    m_script.AnswerMessageBox(missing, IDOK);
+    CTestScript::Click(*view, IDC_PA_SEARCH_VERSES);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{missing});
+}
+
+TEST_F(AnalysisViewTest, SearchVersesOpensTheStructureSearchThatShowsItsFindsHere)
+{
+    RegisterSearchWindows();
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // Cancelling the category opens nothing.
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        EXPECT_EQ(p.Mode, CSelectSyntacticCategoryDlg::WordOrPhraseCategoryMode);
+        p.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_PA_SEARCH_VERSES);
+    EXPECT_FALSE(view->StructureSearch() && view->StructureSearch()->HasWindow());
+
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        p.Result = 1;
+        p.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_SEARCH_VERSES);
+    ASSERT_TRUE(view->StructureSearch() && view->StructureSearch()->HasWindow());
+    auto* search = dynamic_cast<CSearchForStructuresDlg*>(view->StructureSearch()->Window());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->OpenMode, 2);
+    EXPECT_EQ(search->OwnerView, view);
+    EXPECT_FALSE(search->GetDlgItem(CSearchForStructuresDlg::IDC_SAVED_ENGLISH)->IsWindowVisible());
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *search, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructureSearchAnalysis.png")));
+
+    // A noun phrase of Elimelech: the view shows Ruth 1:2.
+    search_tests::BuildNounPhrase(search->Pattern, u"AElimelech");
+    CTestScript::Click(*search, CSearchForStructuresDlg::IDC_START_SEARCH);
+    EXPECT_EQ(view->CurrentVerse, 2);
+
+    // Opened again, the window stays and takes the new category.
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& p) {
+        p.Result = 101;
+        p.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_SEARCH_VERSES);
+    EXPECT_EQ(view->StructureSearch()->Window(), search);
+    EXPECT_EQ(search->SearchCategory, 101);
+
+    // Closing asks the view to destroy it.
+    CTestScript::Click(*search, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->StructureSearch()->HasWindow());
+    CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
 }
 
 TEST_F(AnalysisViewTest, AnEditedVerseIsSavedAskedAboutAndReloaded)

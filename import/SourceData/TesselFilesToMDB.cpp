@@ -13,6 +13,16 @@ BEGIN_MESSAGE_MAP(CTesselFilesToMDB, CFormView)
     ON_BN_CLICKED(IDC_EXPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnExportPhase1Text)
     ON_BN_CLICKED(IDC_IMPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnImportPhase1Text)
     ON_BN_CLICKED(IDC_IMPORT_PHASE2_ANALYSIS, &CTesselFilesToMDB::OnImportPhase2Analysis)
+    ON_BN_CLICKED(IDC_CONVERT_TESSEL_FILES, &CTesselFilesToMDB::OnConvertTesselFiles)
+    ON_BN_CLICKED(IDC_CONVERT_KJV_FILES, &CTesselFilesToMDB::OnConvertKjvFiles)
+    ON_BN_CLICKED(IDC_BUILD_ENGLISH_BIBLE_MDB, &CTesselFilesToMDB::OnBuildEnglishBibleMdb)
+    ON_BN_CLICKED(IDC_QUORLS_BIBLE_TO_ENGLISH_BIBLE, &CTesselFilesToMDB::OnQuorlsBibleToEnglishBible)
+    ON_BN_CLICKED(IDC_EXPORT_SR, &CTesselFilesToMDB::OnExportSr)
+    ON_BN_CLICKED(IDC_IMPORT_SR, &CTesselFilesToMDB::OnImportSr)
+    ON_BN_CLICKED(IDC_EXPORT_ONTOLOGY, &CTesselFilesToMDB::OnExportOntology)
+    ON_BN_CLICKED(IDC_EXPORT_KV_ONTOLOGY, &CTesselFilesToMDB::OnExportKvOntology)
+    ON_BN_CLICKED(IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, &CTesselFilesToMDB::OnExportOntologyToTextFile)
+    ON_BN_CLICKED(IDC_COPY_USER_CONCEPTS_TO_ANALYZER, &CTesselFilesToMDB::OnCopyUserConceptsToAnalyzer)
     ON_MESSAGE(WM_HELPHITTEST, &CTesselFilesToMDB::OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -63,7 +73,8 @@ CTesselFilesToMDB::~CTesselFilesToMDB() = default;
 
 const std::vector<int>& CTesselFilesToMDB::WorkingButtons()
 {
-    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT, IDC_IMPORT_PHASE2_ANALYSIS};
+    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT, IDC_IMPORT_PHASE2_ANALYSIS,
+        IDC_EXPORT_ONTOLOGY, IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, IDC_COPY_USER_CONCEPTS_TO_ANALYZER};
     return buttons;
 }
 

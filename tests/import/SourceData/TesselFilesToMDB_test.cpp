@@ -13,55 +13,12 @@
 #include "platform/afx/TextFile.h"
 #include "import/SourceData/TesselFilesToMDB.h"
 #include "resources/FrameIds.h"
-#include "tests/support/MainFrameFixture.h"
+#include "tests/import/SourceData/SourceDataViewFixture.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
 
-using V = CTesselFilesToMDB;
-
-// The frame once view 18 is part of the program.
-class CSourceDataFrame : public CMainFrame {
-    DECLARE_DYNCREATE(CSourceDataFrame)
-protected:
-    CSourceDataFrame() = default;
-    CRuntimeClass* GetViewClass(int viewId) const override
-    {
-        return viewId == 18 ? RUNTIME_CLASS(CTesselFilesToMDB) : CMainFrame::GetViewClass(viewId);
-    }
-};
-IMPLEMENT_DYNCREATE(CSourceDataFrame, CMainFrame)
-
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Fixture(const char* name)
-{
-    return std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcedata/" + name;
-}
-
-class SourceDataViewTest : public MainViewTest {
-protected:
-    V* OpenView(const CString& language = u"English")
-    {
-        RegisterSourceDataWindows();
-        m_frameClass = RUNTIME_CLASS(CSourceDataFrame);
-        OpenWithCommand(0, language);
-        m_doc->SelectSourceText(1);
-        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_DUVU_ZUZODIV_TEXTS), 0), 0);
-        QApplication::processEvents();
-        return dynamic_cast<V*>(m_frame->GetActiveView());
-    }
-    void Click(V& view, int id)
-    {
-        view.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-            reinterpret_cast<LPARAM>(view.GetDlgItem(id)->GetSafeHwnd()));
-        QApplication::processEvents();
-    }
-};
+using namespace SourceDataViewFixture;
 
 TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTools)
 {
@@ -92,8 +49,8 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
         {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", true},
-        {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", false},
-        {V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, u"Export Ontology to Text File", false},
+        {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", true},
+        {V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, u"Export Ontology to Text File", true},
         {V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER, u"Copy User-Defined Concepts to Analyzer", false},
         {V::IDC_SIMPLIFY_TND, u"Simplify TND", true},
     };

@@ -1,0 +1,64 @@
+#pragma once
+// The source-data preparation view opened from the Utilities menu of a frame
+// that shows it, with its buttons clicked as a person clicks them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "import/SourceData/TesselFilesToMDB.h"
+#include "resources/FrameIds.h"
+#include "tests/support/MainFrameFixture.h"
+
+namespace {
+namespace SourceDataViewFixture {
+
+using V = CTesselFilesToMDB;
+
+// The frame once view 18 is part of the program.
+class CSourceDataFrame : public CMainFrame {
+    DECLARE_DYNCREATE(CSourceDataFrame)
+protected:
+    CSourceDataFrame() = default;
+    CRuntimeClass* GetViewClass(int viewId) const override
+    {
+        return viewId == 18 ? RUNTIME_CLASS(CTesselFilesToMDB) : CMainFrame::GetViewClass(viewId);
+    }
+};
+IMPLEMENT_DYNCREATE(CSourceDataFrame, CMainFrame)
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture(const char* name)
+{
+    return std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcedata/" + name;
+}
+
+class SourceDataViewTest : public MainViewTest {
+protected:
+    V* OpenView(const CString& language = u"English")
+    {
+        RegisterSourceDataWindows();
+        m_frameClass = RUNTIME_CLASS(CSourceDataFrame);
+        OpenWithCommand(0, language);
+        m_doc->SelectSourceText(1);
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_DUVU_ZUZODIV_TEXTS), 0), 0);
+        QApplication::processEvents();
+        return dynamic_cast<V*>(m_frame->GetActiveView());
+    }
+    void Click(V& view, int id)
+    {
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+            reinterpret_cast<LPARAM>(view.GetDlgItem(id)->GetSafeHwnd()));
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace SourceDataViewFixture
+}  // namespace

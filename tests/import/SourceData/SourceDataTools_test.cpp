@@ -108,6 +108,7 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesReadsEveryChapterOfTheBooksInTheCh
         CString(u"~\\wd aspazontai~\\wu x~\\tg V-1A-PNI-3P~\\lu aspazontai~\\eg gloss~!!!!!!!!!!"));
     EXPECT_EQ(Stored(titus, 1, 2, GreekNewTestament), CString(u"!!!!!!!!!!"));
     EXPECT_EQ(view->CurrentReference, CString(u"Titus 3:15"));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/tessel-end.png"));
     // One box names the books without a file, whatever the number of verses.
     ASSERT_EQ(m_script.Messages().size(), 1u);
     EXPECT_EQ(m_script.Messages()[0].text.Find(u"These book files couldn't be opened"), 0);
@@ -185,6 +186,238 @@ TEST_F(SourceDataToolsTest, ConvertKjvFilesFillsTheBooksWithAFileAndLeavesTheOth
     EXPECT_EQ(text, CString(u"Ruth 1:2 And the name of the man"));
     ASSERT_EQ(m_script.Messages().size(), 1u);
     EXPECT_EQ(m_script.Messages()[0].text.Find(m_sources + u"/KJV/Ruth.txt"), -1);
+}
+
+TEST_F(SourceDataToolsTest, ExportAndImportSrRestoreTheVersesAndNameWhatTheyCannotCarry)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int ruth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
+    m_doc->SaveAnalyzedVerse(ruth, 1, 2, EnglishBible, u"~\\wd a~|~b", FALSE);
+    const CString verse1 = Stored(ruth, 1, 1, EnglishBible), analysis1 = Stored(ruth, 1, 1, EnglishBible, FALSE);
+    const CString verse3 = Stored(ruth, 1, 3, EnglishBible);
+    const CString path = m_sources + u"/ruth.sr";
+
+    AnswerRuthRange(m_script, 3, false);
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_SR);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text, CString(u"Ruth 1:2 holds \"~|~\" or a line break and was not exported."));
+    EXPECT_EQ(m_script.FileRequests().back().filter,
+        CString(u"Semantic Representation Files (*.sr)|*.sr|All Files (*.*)|*.*||"));
+    CString written;
+    ASSERT_TRUE(AfxReadTextFile(path, written, CTextFile::encodingUtf16));
+    EXPECT_EQ(written, u"Ruth 1:1~|~" + verse1 + u"~|~" + analysis1 + u"\r\n\r\nRuth 1:3~|~" + verse3 + u"~|~"
+        + Stored(ruth, 1, 3, EnglishBible, FALSE) + u"\r\n\r\n");
+
+    // Changed verses come back from the file; a record of an unknown book is named.
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, EnglishBible, u"changed", TRUE);
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, EnglishBible, u"changed", FALSE);
+    ASSERT_TRUE(AfxWriteTextFile(path, written + u"Zarn 1:1~|~a~|~b\r\n\r\n", CTextFile::encodingUtf16));
+    m_script.ClearMessages();
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_IMPORT_SR);
+    EXPECT_EQ(Stored(ruth, 1, 1, EnglishBible), verse1);
+    EXPECT_EQ(Stored(ruth, 1, 1, EnglishBible, FALSE), analysis1);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"These book names are not known, so their verses were not imported:\r\nZarn"));
+    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:3"));
+
+    // Only on the English Bible.
+    m_script.ClearMessages();
+    view->SourceTextType = GreekNewTestament;
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_SR);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"This export routine only works when the source text is English Bible."));
+}
+
+int RowCount(CQM1Doc& doc, const CString& database, const CString& table)
+{
+    if (!doc.OpenDatabase(database) || !doc.OpenTableRecordset(table))
+        return -1;
+    const int count = doc.CurrentRecordset->GetRecordCount();
+    doc.CloseDatabase();
+    return count;
+}
+
+TEST_F(SourceDataToolsTest, BuildEnglishBibleMdbTwiceAddsEachReferenceRowOnce)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ClickHidden(*view, V::IDC_BUILD_ENGLISH_BIBLE_MDB);
+    const int rows = RowCount(*m_doc, u"Bible", u"The_Bible_Miniseries");
+    // One row per verse of the subtitle book that has its table.
+    int verses = 0;
+    for (int c = 1; c <= CReferenceUtils::GetChapterCount(1, VideoSubtitles); ++c)
+        verses += CReferenceUtils::GetVerseCount(1, c, VideoSubtitles, m_doc.get());
+    EXPECT_EQ(rows, verses);
+    ClickHidden(*view, V::IDC_BUILD_ENGLISH_BIBLE_MDB);
+    EXPECT_EQ(RowCount(*m_doc, u"Bible", u"The_Bible_Miniseries"), rows);
+    EXPECT_TRUE(m_script.Messages().empty());
+    EXPECT_EQ(view->SourceTextType, EnglishBible);
+}
+
+TEST_F(SourceDataToolsTest, QuorlsBibleCopiesTheDeliveredAnalysesAndKeepsWhatItHasNone)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int ruth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
+    const CString kept = Stored(ruth, 1, 2, EnglishBible, FALSE);
+
+    // Without "EnglishBible.new" nothing is read as empty and written.
+    AnswerRuthRange(m_script, 2, false);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_QUORLS_BIBLE_TO_ENGLISH_BIBLE);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_NE(m_script.Messages()[0].text.Find(u"EnglishBible.new couldn't be found"), -1);
+    EXPECT_EQ(Stored(ruth, 1, 2, EnglishBible, FALSE), kept);
+
+    m_folder.CopyBuilt("Bible.mdb", "EnglishBible.new");
+    m_doc->EnglishBibleDatabaseName = u"EnglishBible.new";
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, EnglishBible, u"~\\wd delivered", FALSE);
+    m_doc->SaveAnalyzedVerse(ruth, 1, 2, EnglishBible, u"", FALSE);
+    m_doc->EnglishBibleDatabaseName = u"Bible.mdb";
+    m_script.ClearMessages();
+    AnswerRuthRange(m_script, 2, false);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_QUORLS_BIBLE_TO_ENGLISH_BIBLE);
+    EXPECT_EQ(Stored(ruth, 1, 1, EnglishBible, FALSE), CString(u"~\\wd delivered"));
+    EXPECT_EQ(Stored(ruth, 1, 2, EnglishBible, FALSE), kept);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"EnglishBible.new has no analysis for these verses, so they were left as they were:\r\nRuth 1:2"));
+}
+
+void AnswerVersion(CTestScript& script, const CString& version, int answer)
+{
+    script.OnDialogOnce<CNewWordDlg>([version, answer](CNewWordDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 47);
+        EXPECT_EQ(dlg.FontName, CString(u"Arial"));
+        EXPECT_EQ(dlg.Text, CString(u"1.0"));
+        dlg.Text = version;
+        dlg.EndDialog(answer);
+    });
+}
+
+TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConceptsOnlyWhenAsked)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    m_doc->LoadSourceLexicons();
+    const CString newOntology = m_folder.Path() + u"/Ontology.new";
+
+    AnswerVersion(m_script, u"2.0", IDCANCEL);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_FALSE(AfxFileExists(newOntology));
+
+    // Exported, and the project keeps its concepts when the answer is No.
+    AnswerVersion(m_script, u"2.0", IDOK);
+    m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
+    m_script.AnswerMessageBox(IDNO);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    ASSERT_TRUE(AfxFileExists(newOntology));
+    EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.0"));
+    EXPECT_EQ(RowCount(*m_doc, u"Ontology.new", u"Nouns"), m_doc->GetSourceConceptCount(1));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+
+    // A second export replaces the file; Yes empties the project's tables.
+    AnswerVersion(m_script, u"2.1", IDOK);
+    m_script.AnswerMessageBox(IDYES);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.1"));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
+    EXPECT_EQ(m_script.Messages().size(), 4u);
+}
+
+TEST_F(SourceDataToolsTest, ExportOntologyOfAHebrewLexiconLeavesTheUserConceptsAndKvWithNothingFlaggedSaysSo)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    m_doc->CurrentSourceTextType = HebrewOldTestament;
+    AnswerVersion(m_script, u"2.0", IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+
+    m_doc->CurrentSourceTextType = EnglishBible;
+    std::filesystem::remove((m_folder.Path() + u"/Ontology.new").ToUtf8());
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"No concept of the current source text is marked for the KV ontology, so nothing was exported."));
+    EXPECT_FALSE(AfxFileExists(m_folder.Path() + u"/Ontology.new"));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+}
+
+TEST(OntologyTextTest, ConceptLinesTakeOneTabAfterANamePartOfMoreThanTenCharacters)
+{
+    EXPECT_EQ(COntologyText::ConceptLine(u"shepherd", u"A", u"one who herds"), CString(u"shepherd-A\t\tone who herds"));
+    EXPECT_EQ(COntologyText::ConceptLine(u"shepherds", u"B", u"g"), CString(u"shepherds-B\tg"));
+}
+
+TEST_F(SourceDataToolsTest, ExportOntologyToTextFileWritesEveryCategoryButThePronouns)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // Two equal nouns in a row take the letters A and B.
+    m_doc->SourceConceptNames[1].InsertAt(1, m_doc->SourceConceptNames[1][0]);
+    m_doc->SourceConceptGlosses[1].InsertAt(1, u"second sense");
+    m_doc->SetSourceConceptCount(1, m_doc->GetSourceConceptCount(1) + 1);
+    const CString path = m_sources + u"/ontology.txt";
+    m_script.AnswerFileDialog(path);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE);
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(path, text, CTextFile::encodingUtf16));
+    const CString first = m_doc->SourceConceptNames[1][0];
+    EXPECT_EQ(text.Left(7), CString(u"Nouns\r\n"));
+    EXPECT_NE(text.Find(u"\r\n" + COntologyText::ConceptLine(first, u"B", u"second sense") + u"\r\n"), -1);
+    EXPECT_EQ(text.Find(u"Pronouns"), -1);
+    EXPECT_NE(text.Find(u"\r\n\r\nParticles\r\n"), -1);
+    EXPECT_EQ(text.Right(2), CString(u"\r\n"));
+    EXPECT_TRUE(m_script.Messages().empty());
+    // No byte-order mark.
+    EXPECT_NE(Bytes(path.ToUtf8()).substr(0, 2), std::string("\xFF\xFE"));
+}
+
+TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWhereItIs)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    V* view = OpenView(u"Analyzer");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER)->IsWindowEnabled());
+    // A project elsewhere with a concept of its own; the same-named one of
+    // the program folder has none.
+    m_folder.CopyBuilt("English.mdb");
+    const CString elsewhere = m_sources + u"/English.mdb";
+    std::filesystem::copy_file((m_folder.Path() + u"/English.mdb").ToUtf8(), elsewhere.ToUtf8());
+    m_doc->CurrentLanguage = elsewhere;
+    ASSERT_EQ(m_doc->AddSourceUserWord(2, u"graze", u"eat grass", u"1"), 1);
+    m_doc->CurrentLanguage = u"Analyzer";
+    m_doc->CloseDatabase();
+
+    m_script.AnswerMessageBox(IDNO);
+    Click(*view, V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER);
+    EXPECT_EQ(RowCount(*m_doc, u"Analyzer", u"Source_UsersVerbs"), 0);
+
+    m_script.AnswerMessageBox(IDYES);
+    m_script.AnswerFileDialog(elsewhere);
+    Click(*view, V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER);
+    EXPECT_EQ(RowCount(*m_doc, u"Analyzer", u"Source_UsersVerbs"), 1);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
 }
 
 }  // namespace ZARN_UNITY_ID

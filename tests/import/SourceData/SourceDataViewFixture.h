@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "docshared/StartEndBookDlg.h"
 #include "import/SourceData/TesselFilesToMDB.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
@@ -59,6 +60,20 @@ protected:
         QApplication::processEvents();
     }
 };
+
+// The range Ruth 1:1 to 1:endVerse; the first answer names two books.
+void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
+{
+    script.OnDialogOnce<CStartEndBookDlg>([twoBooksFirst, endVerse](CStartEndBookDlg& dlg) {
+        EXPECT_FALSE(dlg.ChooseSourceText);
+        dlg.StartBook = 8;
+        dlg.EndBook = twoBooksFirst ? 9 : 8;
+        dlg.StartChapter = dlg.EndChapter = 1;
+        dlg.StartVerse = 1;
+        dlg.EndVerse = endVerse;
+        CTestScript::Click(dlg, IDOK);
+    });
+}
 
 }  // namespace SourceDataViewFixture
 }  // namespace

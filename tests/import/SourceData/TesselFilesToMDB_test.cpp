@@ -179,20 +179,6 @@ TEST_F(SourceDataViewTest, ExportPhase1TextWritesTheRangeWithCommentsAndNamesAVe
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/phase1-export.png"));
 }
 
-// The range Ruth 1:1 to 1:endVerse; the first answer names two books.
-void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
-{
-    script.OnDialogOnce<CStartEndBookDlg>([twoBooksFirst, endVerse](CStartEndBookDlg& dlg) {
-        EXPECT_FALSE(dlg.ChooseSourceText);
-        dlg.StartBook = 8;
-        dlg.EndBook = twoBooksFirst ? 9 : 8;
-        dlg.StartChapter = dlg.EndChapter = 1;
-        dlg.StartVerse = 1;
-        dlg.EndVerse = endVerse;
-        CTestScript::Click(dlg, IDOK);
-    });
-}
-
 TEST_F(SourceDataViewTest, ImportPhase1TextStoresAChapterThatMatchesTheRangeAndNothingOtherwise)
 {
     V* view = OpenView();

@@ -88,6 +88,13 @@ public:
     // range not kept) after the check that the view is on the English Bible;
     // Book, Chapter, Verse at its start. FALSE after wrongText or Cancel.
     BOOL AskEnglishBibleRange(CStartEndBookDlg& range, const CString& wrongText);
+    // The lexical units of every stored Hebrew verse into sorted lists per
+    // category (1-8), each within its capacity; a full list is named in messages.
+    void CollectLexicalUnits(CStringArray lists[], std::vector<CString>& messages);
+    // The category tables of "HebrewLexicon.mdb" rewritten in one
+    // transaction: one row per unit of its list, in order; FALSE with the
+    // reason, the file then as it was.
+    BOOL WriteLexiconRoots(const CStringArray lists[], CString& error);
     // The start of both ontology exports: the new version asked for and
     // "Ontology.mdb" copied over "Ontology.new"; FALSE (after saying why on
     // a failed copy) when the export ends there. The wait cursor stays on.
@@ -107,6 +114,7 @@ public:
     afx_msg void OnImportPhase2Analysis();
     afx_msg void OnConvertTesselFiles();
     afx_msg void OnConvertKjvFiles();
+    afx_msg void OnBuildLexicalDataTables();
     afx_msg void OnBuildEnglishBibleMdb();
     afx_msg void OnQuorlsBibleToEnglishBible();
     afx_msg void OnExportSr();

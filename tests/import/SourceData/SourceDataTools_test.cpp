@@ -420,5 +420,55 @@ TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWher
         CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
 }
 
+// The (Roots, LN Gloss) rows of a table, in order.
+std::vector<std::pair<CString, CString>> Rows(CQM1Doc& doc, const CString& database, const CString& table)
+{
+    std::vector<std::pair<CString, CString>> rows;
+    if (!doc.OpenDatabase(database) || !doc.OpenTableRecordset(table))
+        return rows;
+    for (CDaoRecordset& rs = *doc.CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+        const COleVariant root = rs.GetFieldValue(u"Roots"), gloss = rs.GetFieldValue(u"LN Gloss");
+        rows.emplace_back(root.IsText() ? CString(root.bstrVal) : CString(),
+            gloss.IsText() ? CString(gloss.bstrVal) : CString());
+    }
+    doc.CloseDatabase();
+    return rows;
+}
+
+TEST_F(SourceDataToolsTest, BuildLexicalDataTablesRewritesTheHebrewLexiconWholeFromEveryChapter)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // Only on the Hebrew text.
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text, CString(u"This option is only available for the Hebrew OT."));
+
+    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
+    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, HebrewOldTestament,
+        u"~\\wd a~\\tg N-1ASADR~\\lu \u05D0\u05B6\u05E8\u05B6\u05E5~\\wd b~\\tg V-1A103sqiIAP00~\\lu "
+        u"\u05D4\u05B8\u05D9\u05B8\u05D4~||||||||||",
+        TRUE);
+    // A later chapter counts too; a word without a category adds nothing.
+    m_doc->SaveAnalyzedVerse(ruth, 2, 1, HebrewOldTestament,
+        u"~\\wd c~\\tg D~\\lu \u05DC\u05B9\u05D0~\\wd d~\\tg N-1ASADR~\\lu \u05D0\u05B4\u05D9\u05E9\u05C1~||||||||||",
+        TRUE);
+    m_script.ClearMessages();
+    view->SourceTextType = HebrewOldTestament;
+    ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
+    EXPECT_TRUE(m_script.Messages().empty());
+    // Sorted in the Hebrew alphabet; a unit that had its row keeps its gloss,
+    // and no row of the old list is left behind.
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"),
+        (std::vector<std::pair<CString, CString>>{{u"\u05D0\u05B4\u05D9\u05E9\u05C1", u"adult male person"},
+            {u"\u05D0\u05B6\u05E8\u05B6\u05E5", u"country, territory"}}));
+    ASSERT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs").size(), 1u);
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs")[0].first, CString(u"\u05D4\u05B8\u05D9\u05B8\u05D4"));
+    EXPECT_TRUE(Rows(*m_doc, u"HebrewLexicon", u"Adjectives").empty());
+    EXPECT_EQ(m_doc->CurrentSourceTextType, EnglishBible);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

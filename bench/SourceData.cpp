@@ -1,10 +1,14 @@
 // The source-data readers on generated books: a 2 MB TND file simplified, a
-// tagged Greek book of 1,000 verses (four words each) converted, and 1,000
-// semantic representation records written and read back.
+// tagged Greek and a BHS Hebrew book of 1,000 verses (four words each)
+// converted, 1,000 semantic representation records written and read back,
+// and an ontology of 5,000 nouns written as text.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "document/QM1Doc.h"
+#include "import/SourceData/BhsKjvText.h"
+#include "import/SourceData/OntologyText.h"
 #include "import/SourceData/SemanticRepresentationFile.h"
 #include "import/SourceData/TaggedGreekText.h"
 #include "import/SourceData/TndSimplifier.h"
@@ -41,6 +45,15 @@ CString TaggedBook()
     return text;
 }
 
+CString BhsBook()
+{
+    CString word = CString(u"bara\uFFEDbrA\uFFEBVqP3ms\uFFEBx");
+    CString text;
+    for (int verse = 1; verse <= 1000; ++verse)
+        text += Number(verse % 50 + 1, 1) + u" \uFF8D" + word + word + u"#\uFF8D" + word + word + u"#\r\n";
+    return text;
+}
+
 void BM_SimplifyTnd2MB(benchmark::State& state)
 {
     const CString text = TndText();
@@ -56,6 +69,35 @@ void BM_ConvertTaggedBook1000Verses(benchmark::State& state)
         benchmark::DoNotOptimize(CTaggedGreekText::ReadBook(text));
 }
 BENCHMARK(BM_ConvertTaggedBook1000Verses)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertBhsBook1000Verses(benchmark::State& state)
+{
+    const CString text = BhsBook();
+    for (auto _ : state) {
+        CString all;
+        for (const auto& [reference, verse] : CBhsKjvText::ReadBhsBook(text))
+            all += CBhsKjvText::ConvertBhsVerse(verse);
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_ConvertBhsBook1000Verses)->Unit(benchmark::kMillisecond);
+
+void BM_OntologyText5000Nouns(benchmark::State& state)
+{
+    CQM1Doc doc;
+    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category) {
+        const int count = category == 1 ? 5000 : 100;
+        for (int i = 0; i < count; ++i) {
+            // Every tenth noun repeats the one before it, as a second sense.
+            doc.SourceConceptNames[category].Add(u"concept" + Number(i - (i % 10 == 9 ? 1 : 0), 4));
+            doc.SourceConceptGlosses[category].Add(u"a gloss of the concept");
+        }
+        doc.SetSourceConceptCount(category, count);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(COntologyText::Format(doc));
+}
+BENCHMARK(BM_OntologyText5000Nouns)->Unit(benchmark::kMillisecond);
 
 void BM_SemanticRepresentation1000Records(benchmark::State& state)
 {

@@ -293,12 +293,12 @@ TEST_F(SourceDataToolsTest, QuorlsBibleCopiesTheDeliveredAnalysesAndKeepsWhatItH
         CString(u"EnglishBible.new has no analysis for these verses, so they were left as they were:\r\nRuth 1:2"));
 }
 
-void AnswerVersion(CTestScript& script, const CString& version, int answer)
+void AnswerVersion(CTestScript& script, const CString& version, int answer, const CString& current = u"1.0")
 {
-    script.OnDialogOnce<CNewWordDlg>([version, answer](CNewWordDlg& dlg) {
+    script.OnDialogOnce<CNewWordDlg>([version, answer, current](CNewWordDlg& dlg) {
         EXPECT_EQ(dlg.Mode, 47);
         EXPECT_EQ(dlg.FontName, CString(u"Arial"));
-        EXPECT_EQ(dlg.Text, CString(u"1.0"));
+        EXPECT_EQ(dlg.Text, current);
         dlg.Text = version;
         dlg.EndDialog(answer);
     });
@@ -348,8 +348,21 @@ TEST_F(SourceDataToolsTest, ExportOntologyOfAHebrewLexiconLeavesTheUserConceptsA
     EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
     ASSERT_EQ(m_script.Messages().size(), 1u);
 
+    // Without "Ontology.mdb" to copy nothing is exported.
     m_doc->CurrentSourceTextType = EnglishBible;
     std::filesystem::remove((m_folder.Path() + u"/Ontology.new").ToUtf8());
+    std::filesystem::rename((m_folder.Path() + u"/Ontology.mdb").ToUtf8(), (m_folder.Path() + u"/Ontology.old").ToUtf8());
+    m_script.ClearMessages();
+    AnswerVersion(m_script, u"2.0", IDOK, u"");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    ASSERT_FALSE(m_script.Messages().empty());
+    EXPECT_EQ(m_script.Messages().back().text,
+        CString(u"Unable to copy Ontology.mdb to Ontology.new.  Therefore the ontology was not exported."));
+    EXPECT_FALSE(AfxFileExists(m_folder.Path() + u"/Ontology.new"));
+    std::filesystem::rename((m_folder.Path() + u"/Ontology.old").ToUtf8(), (m_folder.Path() + u"/Ontology.mdb").ToUtf8());
+
     m_script.ClearMessages();
     m_script.AnswerMessageBox(IDOK);
     ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);

@@ -245,6 +245,21 @@ int RowCount(CQM1Doc& doc, const CString& database, const CString& table)
     return count;
 }
 
+// The (Roots, LN Gloss) rows of a table, in order.
+std::vector<std::pair<CString, CString>> Rows(CQM1Doc& doc, const CString& database, const CString& table)
+{
+    std::vector<std::pair<CString, CString>> rows;
+    if (!doc.OpenDatabase(database) || !doc.OpenTableRecordset(table))
+        return rows;
+    for (CDaoRecordset& rs = *doc.CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+        const COleVariant root = rs.GetFieldValue(u"Roots"), gloss = rs.GetFieldValue(u"LN Gloss");
+        rows.emplace_back(root.IsText() ? CString(root.bstrVal) : CString(),
+            gloss.IsText() ? CString(gloss.bstrVal) : CString());
+    }
+    doc.CloseDatabase();
+    return rows;
+}
+
 TEST_F(SourceDataToolsTest, BuildEnglishBibleMdbTwiceAddsEachReferenceRowOnce)
 {
     V* view = OpenView();
@@ -373,6 +388,34 @@ TEST_F(SourceDataToolsTest, ExportOntologyOfAHebrewLexiconLeavesTheUserConceptsA
     EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
 }
 
+TEST_F(SourceDataToolsTest, ExportKvOntologyKeepsOnlyTheFlaggedConceptsAndTheUserConcepts)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    // The first noun of the ontology marked for the sibling edition.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"Ontology") && m_doc->OpenTableRecordset(u"Nouns"));
+    m_doc->CurrentRecordset->Edit();
+    m_doc->CurrentRecordset->SetFieldValue(u"Kavel", COleVariant(static_cast<short>(1)));
+    m_doc->CurrentRecordset->Update();
+    m_doc->CloseDatabase();
+    m_doc->LoadSourceLexicons();
+    ASSERT_EQ(m_doc->GetSourceConceptField(1, 0, 18), CString(u"1"));
+    const CString flagged = m_doc->SourceConceptNames[1][0];
+    AnswerVersion(m_script, u"KV 1", IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"The ontology was successfully exported.  The new file is called 'Ontology.new'."));
+    const auto nouns = Rows(*m_doc, u"Ontology.new", u"Nouns");
+    ASSERT_EQ(nouns.size(), 1u);
+    EXPECT_EQ(nouns[0].first, flagged);
+    EXPECT_TRUE(Rows(*m_doc, u"Ontology.new", u"Verbs").empty());
+    EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"KV 1"));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+}
+
 TEST(OntologyTextTest, ConceptLinesTakeOneTabAfterANamePartOfMoreThanTenCharacters)
 {
     EXPECT_EQ(COntologyText::ConceptLine(u"shepherd", u"A", u"one who herds"), CString(u"shepherd-A\t\tone who herds"));
@@ -431,21 +474,6 @@ TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWher
     ASSERT_EQ(m_script.Messages().size(), 2u);
     EXPECT_EQ(m_script.Messages()[0].text,
         CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
-}
-
-// The (Roots, LN Gloss) rows of a table, in order.
-std::vector<std::pair<CString, CString>> Rows(CQM1Doc& doc, const CString& database, const CString& table)
-{
-    std::vector<std::pair<CString, CString>> rows;
-    if (!doc.OpenDatabase(database) || !doc.OpenTableRecordset(table))
-        return rows;
-    for (CDaoRecordset& rs = *doc.CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-        const COleVariant root = rs.GetFieldValue(u"Roots"), gloss = rs.GetFieldValue(u"LN Gloss");
-        rows.emplace_back(root.IsText() ? CString(root.bstrVal) : CString(),
-            gloss.IsText() ? CString(gloss.bstrVal) : CString());
-    }
-    doc.CloseDatabase();
-    return rows;
 }
 
 TEST_F(SourceDataToolsTest, BuildLexicalDataTablesRewritesTheHebrewLexiconWholeFromEveryChapter)

@@ -1,11 +1,14 @@
 // The source-data readers on generated books: a 2 MB TND file simplified, a
 // tagged Greek and a BHS Hebrew book of 1,000 verses (four words each)
 // converted, 1,000 semantic representation records written and read back,
-// and an ontology of 5,000 nouns written as text.
+// and an ontology of 5,000 nouns written as text and as "Ontology.new".
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "bench/support/BenchFolder.h"
 #include "document/QM1Doc.h"
 #include "import/SourceData/BhsKjvText.h"
 #include "import/SourceData/OntologyText.h"
@@ -82,11 +85,13 @@ void BM_ConvertBhsBook1000Verses(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertBhsBook1000Verses)->Unit(benchmark::kMillisecond);
 
-void BM_OntologyText5000Nouns(benchmark::State& state)
+// The concept lists of a document: 5,000 nouns, 100 of each other category.
+void FillConcepts(CQM1Doc& doc)
 {
-    CQM1Doc doc;
     for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category) {
         const int count = category == 1 ? 5000 : 100;
+        doc.SourceConceptNames[category].RemoveAll();
+        doc.SourceConceptGlosses[category].RemoveAll();
         for (int i = 0; i < count; ++i) {
             // Every tenth noun repeats the one before it, as a second sense.
             doc.SourceConceptNames[category].Add(u"concept" + Number(i - (i % 10 == 9 ? 1 : 0), 4));
@@ -94,10 +99,37 @@ void BM_OntologyText5000Nouns(benchmark::State& state)
         }
         doc.SetSourceConceptCount(category, count);
     }
+}
+
+void BM_OntologyText5000Nouns(benchmark::State& state)
+{
+    CQM1Doc doc;
+    FillConcepts(doc);
     for (auto _ : state)
         benchmark::DoNotOptimize(COntologyText::Format(doc));
 }
 BENCHMARK(BM_OntologyText5000Nouns)->Unit(benchmark::kMillisecond);
+
+// Export Ontology's work: "Ontology.mdb" copied to "Ontology.new" and its
+// concept tables rewritten from the lists.
+void BM_ExportOntology5000Nouns(benchmark::State& state)
+{
+    const std::filesystem::path folder = bench::ProgramFolder();
+    bench::CopyBuilt("Ontology.mdb");
+    bench::CopyBuilt("Sample.mdb", "English.mdb");
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    doc.CurrentSourceTextType = 4;
+    FillConcepts(doc);
+    const CString from = CString::FromUtf8((folder / "Ontology.mdb").string());
+    const CString to = CString::FromUtf8((folder / "Ontology.new").string());
+    for (auto _ : state) {
+        doc.CloseDatabase();
+        if (!CopyFile(from, to, FALSE) || !doc.ImportNewOntologyRoots(u"2.0"))
+            std::abort();
+    }
+}
+BENCHMARK(BM_ExportOntology5000Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SemanticRepresentation1000Records(benchmark::State& state)
 {

@@ -21,6 +21,7 @@
 #include "views/Quiz/QuizWindows.h"
 #include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
+#include "grammar/Builder/GrammarBuilderTenseAspectMoodDlg.h"
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
@@ -136,6 +137,9 @@ void RegisterOpenerWindows()
     RegisterQuizWindows();
     // The search tools (Search Text).
     RegisterSearchWindows();
+    // The tense/aspect/mood and speech style rule table of the development
+    // view's grammar tree and of the Lexical Rules dialog.
+    RegisterTenseAspectMoodWindow();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

@@ -538,7 +538,8 @@ public:
     void SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text);
     CString GetAlternativeAnalyses(CString& text, int book, int chapter, int verse, int unused);
     void SetAlternativeAnalyses(int book, int chapter, int verse, int unused, CString text);
-    void SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text);
+    // FALSE when the verse could not be written (no such verse or database).
+    BOOL SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text);
 
 private:
     BOOL OpenTargetBookList();

@@ -18,16 +18,17 @@
 namespace {
 namespace ZARN_UNITY_ID {
 
-using namespace SourceDataViewFixture;
+using V = CTesselFilesToMDB;
 
 const char* const kVerseFields = "  ID Counter\n  Verse Memo\n  AnalyzedVerse Memo\n  KJV Memo\n  Comments Memo\n"
                                  "  Reference Text(255)\n  Notes Memo\n  NoteFonts Memo\n";
 
-class SourceDataToolsTest : public SourceDataViewTest {
+class SourceDataToolsTest : public SourceDataViewFixture {
 protected:
     void SetUp() override
     {
-        SourceDataViewTest::SetUp();
+        SourceDataViewFixture::SetUp();
+        RegisterSourceDataWindows();
         // The settings of an installation of its own.
         m_app = std::make_unique<CWinApp>(u"zarn");
         m_app->SetProfilePath(m_folder.Path() + u"/zarn.settings");
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        SourceDataViewTest::TearDown();
+        SourceDataViewFixture::TearDown();
         m_app.reset();
     }
     // A database with one book table of `rows` rows whose Verse and KJV are "old".

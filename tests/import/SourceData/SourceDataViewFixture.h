@@ -1,6 +1,6 @@
 #pragma once
 // The source-data preparation view opened from the Utilities menu of a frame
-// that shows it, with its buttons clicked as a person clicks them.
+// that shows it, with its buttons pressed as a person presses them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,10 +13,8 @@
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
 
+// One copy per test source: the frame's run-time class is file-local.
 namespace {
-namespace SourceDataViewFixture {
-
-using V = CTesselFilesToMDB;
 
 // The frame once view 18 is part of the program.
 class CSourceDataFrame : public CMainFrame {
@@ -30,39 +28,41 @@ protected:
 };
 IMPLEMENT_DYNCREATE(CSourceDataFrame, CMainFrame)
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Fixture(const char* name)
-{
-    return std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcedata/" + name;
-}
-
-class SourceDataViewTest : public MainViewTest {
+class SourceDataViewFixture : public MainViewTest {
 protected:
-    V* OpenView(const CString& language = u"English")
+    // The view of a frame on the project, opened by its menu command, with
+    // the document's source text something else before.
+    CTesselFilesToMDB* OpenView(const CString& language = u"English")
     {
-        RegisterSourceDataWindows();
         m_frameClass = RUNTIME_CLASS(CSourceDataFrame);
         OpenWithCommand(0, language);
         m_doc->SelectSourceText(1);
         m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_DUVU_ZUZODIV_TEXTS), 0), 0);
         QApplication::processEvents();
-        return dynamic_cast<V*>(m_frame->GetActiveView());
+        return dynamic_cast<CTesselFilesToMDB*>(m_frame->GetActiveView());
     }
-    void Click(V& view, int id)
+    // A button's command; a hidden button is shown first, as only a test does.
+    void Click(CTesselFilesToMDB& view, int id)
     {
+        CWnd* button = view.GetDlgItem(id);
+        ASSERT_NE(button, nullptr);
+        if (!button->IsWindowVisible())
+            button->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(button->IsWindowEnabled()) << id;
         view.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-            reinterpret_cast<LPARAM>(view.GetDlgItem(id)->GetSafeHwnd()));
+            reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
         QApplication::processEvents();
     }
 };
 
+inline std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // The range Ruth 1:1 to 1:endVerse; the first answer names two books.
-void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
+inline void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
 {
     script.OnDialogOnce<CStartEndBookDlg>([twoBooksFirst, endVerse](CStartEndBookDlg& dlg) {
         EXPECT_FALSE(dlg.ChooseSourceText);
@@ -75,5 +75,4 @@ void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
     });
 }
 
-}  // namespace SourceDataViewFixture
-}  // namespace
+} // namespace

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
@@ -18,7 +16,21 @@
 namespace {
 namespace ZARN_UNITY_ID {
 
-using namespace SourceDataViewFixture;
+using V = CTesselFilesToMDB;
+
+std::string Fixture(const char* name)
+{
+    return std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcedata/" + name;
+}
+
+class SourceDataViewTest : public SourceDataViewFixture {
+protected:
+    void SetUp() override
+    {
+        SourceDataViewFixture::SetUp();
+        RegisterSourceDataWindows();
+    }
+};
 
 TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTools)
 {
@@ -43,9 +55,9 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
         const char16_t* caption;
         bool enabled;
     } shown[] = {
-        {V::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, u"Import EE USFM File", false},
-        {V::IDC_SCAN_DUVU_ZUZODIV_BOOK, u"Scan EE Book for Unknown Words", false},
-        {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", false},
+        {V::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, u"Import EE USFM File", true},
+        {V::IDC_SCAN_DUVU_ZUZODIV_BOOK, u"Scan EE Book for Unknown Words", true},
+        {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", true},
         {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", true},

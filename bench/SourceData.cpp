@@ -1,14 +1,22 @@
 // The source-data readers on generated books: a 2 MB TND file simplified, a
-// tagged Greek book of 1,000 verses (four words each) converted, 1,000
-// semantic representation records written and read back, a Duvu Zuzodiv USFM
-// and commentary book of 1,000 verses read, and 1,000 known verses scanned
-// for unknown words against a lexicon and ontology of 5,000 words each.
+// tagged Greek and a BHS Hebrew book of 1,000 verses (four words each)
+// converted, 1,000 semantic representation records written and read back,
+// a Duvu Zuzodiv USFM and commentary book of 1,000 verses read, 1,000 known
+// verses scanned for unknown words against a lexicon and ontology of 5,000
+// words each, and an ontology of 5,000 nouns written as text and as
+// "Ontology.new".
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "bench/support/BenchFolder.h"
+#include "document/QM1Doc.h"
+#include "import/SourceData/BhsKjvText.h"
 #include "import/SourceData/DuvuZuzodivText.h"
 #include "import/SourceData/DuvuZuzodivWords.h"
+#include "import/SourceData/OntologyText.h"
 #include "import/SourceData/SemanticRepresentationFile.h"
 #include "import/SourceData/TaggedGreekText.h"
 #include "import/SourceData/TndSimplifier.h"
@@ -45,6 +53,15 @@ CString TaggedBook()
     return text;
 }
 
+CString BhsBook()
+{
+    CString word = CString(u"bara\uFFEDbrA\uFFEBVqP3ms\uFFEBx");
+    CString text;
+    for (int verse = 1; verse <= 1000; ++verse)
+        text += Number(verse % 50 + 1, 1) + u" \uFF8D" + word + word + u"#\uFF8D" + word + word + u"#\r\n";
+    return text;
+}
+
 void BM_SimplifyTnd2MB(benchmark::State& state)
 {
     const CString text = TndText();
@@ -60,6 +77,64 @@ void BM_ConvertTaggedBook1000Verses(benchmark::State& state)
         benchmark::DoNotOptimize(CTaggedGreekText::ReadBook(text));
 }
 BENCHMARK(BM_ConvertTaggedBook1000Verses)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertBhsBook1000Verses(benchmark::State& state)
+{
+    const CString text = BhsBook();
+    for (auto _ : state) {
+        CString all;
+        for (const auto& [reference, verse] : CBhsKjvText::ReadBhsBook(text))
+            all += CBhsKjvText::ConvertBhsVerse(verse);
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_ConvertBhsBook1000Verses)->Unit(benchmark::kMillisecond);
+
+// The concept lists of a document: 5,000 nouns, 100 of each other category.
+void FillConcepts(CQM1Doc& doc)
+{
+    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category) {
+        const int count = category == 1 ? 5000 : 100;
+        doc.SourceConceptNames[category].RemoveAll();
+        doc.SourceConceptGlosses[category].RemoveAll();
+        for (int i = 0; i < count; ++i) {
+            // Every tenth noun repeats the one before it, as a second sense.
+            doc.SourceConceptNames[category].Add(u"concept" + Number(i - (i % 10 == 9 ? 1 : 0), 4));
+            doc.SourceConceptGlosses[category].Add(u"a gloss of the concept");
+        }
+        doc.SetSourceConceptCount(category, count);
+    }
+}
+
+void BM_OntologyText5000Nouns(benchmark::State& state)
+{
+    CQM1Doc doc;
+    FillConcepts(doc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(COntologyText::Format(doc));
+}
+BENCHMARK(BM_OntologyText5000Nouns)->Unit(benchmark::kMillisecond);
+
+// Export Ontology's work: "Ontology.mdb" copied to "Ontology.new" and its
+// concept tables rewritten from the lists.
+void BM_ExportOntology5000Nouns(benchmark::State& state)
+{
+    const std::filesystem::path folder = bench::ProgramFolder();
+    bench::CopyBuilt("Ontology.mdb");
+    bench::CopyBuilt("Sample.mdb", "English.mdb");
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    doc.CurrentSourceTextType = 4;
+    FillConcepts(doc);
+    const CString from = CString::FromUtf8((folder / "Ontology.mdb").string());
+    const CString to = CString::FromUtf8((folder / "Ontology.new").string());
+    for (auto _ : state) {
+        doc.CloseDatabase();
+        if (!CopyFile(from, to, FALSE) || !doc.ImportNewOntologyRoots(u"2.0"))
+            std::abort();
+    }
+}
+BENCHMARK(BM_ExportOntology5000Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SemanticRepresentation1000Records(benchmark::State& state)
 {

@@ -157,8 +157,6 @@ void CQM1Doc::SetVerseComments(int book, int chapter, int verse, CString text)
 
 void CQM1Doc::AddReferenceRecord(int book, int chapter, int verse, CString text)
 {
-    (void)chapter;
-    (void)verse;
     CString database;
     if (CurrentSourceTextType == 4)
         database = EnglishBibleDatabaseName;
@@ -169,6 +167,10 @@ void CQM1Doc::AddReferenceRecord(int book, int chapter, int verse, CString text)
     // The rows belong to the subtitle book of that number, whatever text is current.
     const CString table = CReferenceUtils::GetBookName(book, VideoSubtitles, this);
     if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+        return;
+    // Rows are verses by position: a verse that has its row already gets no
+    // second one, so building the table again adds nothing.
+    if (GetVerseRow(book, chapter, verse, VideoSubtitles) < CurrentRecordset->GetRecordCount())
         return;
     if (!CheckStoredTextLength(text))
         return;

@@ -13,8 +13,6 @@ constexpr char16_t kGroup = u'\uFF8D';
 constexpr char16_t kAfterSurface = u'\uFFED';
 constexpr char16_t kAfterUnit = u'\uFFEB';
 
-Text Number(int n) { return CString::FromUtf8(std::to_string(n)).str(); }
-
 // The lines of a text without their line ends.
 std::vector<Text> BookLines(const Text& in)
 {
@@ -73,8 +71,9 @@ void ConvertGroup(const Text& group, Text& out)
 
 } // namespace
 
-CString CBhsKjvText::FindBhsVerse(const CString& bookText, int chapter, int verse)
+CBhsKjvText::BookVerses CBhsKjvText::ReadBhsBook(const CString& bookText)
 {
+    BookVerses verses;
     int currentChapter = 0;
     int previous = 0;
     for (const Text& line : BookLines(bookText.str())) {
@@ -85,17 +84,20 @@ CString CBhsKjvText::FindBhsVerse(const CString& bookText, int chapter, int vers
         if (currentChapter == 0 || number <= previous)
             ++currentChapter;
         previous = number;
-        if (currentChapter == chapter && number == verse) {
-            // The character before the line end is not part of the verse.
-            Text text = line.substr(digits + 1);
-            if (!text.empty())
-                text.pop_back();
-            return CString(std::move(text));
-        }
-        if (currentChapter > chapter)
-            break;
+        // The character before the line end is not part of the verse.
+        Text text = line.substr(digits + 1);
+        if (!text.empty())
+            text.pop_back();
+        verses.emplace(std::make_pair(currentChapter, number), CString(std::move(text)));
     }
-    return CString();
+    return verses;
+}
+
+CString CBhsKjvText::FindBhsVerse(const CString& bookText, int chapter, int verse)
+{
+    const BookVerses verses = ReadBhsBook(bookText);
+    const auto found = verses.find({chapter, verse});
+    return found == verses.end() ? CString() : found->second;
 }
 
 CString CBhsKjvText::ConvertBhsVerse(const CString& verseText)
@@ -117,18 +119,63 @@ CString CBhsKjvText::ConvertBhsVerse(const CString& verseText)
     return CString(out + u"~||||||||||");
 }
 
+namespace {
+
+// The verse text of a line that holds the key ' c.v">': after the line's
+// first key-length characters, what follows " c.v" and one more character.
+Text KjvVerseText(const Text& line, const Text& key)
+{
+    const Text rest = line.size() > key.size() ? line.substr(key.size()) : Text();
+    const std::size_t at = rest.find(key.substr(0, key.size() - 2));
+    if (at == Text::npos)
+        return Text();
+    const std::size_t start = at + key.size() - 2 + 1;
+    return start < rest.size() ? rest.substr(start) : Text();
+}
+
+// A decimal number as a key writes it (no leading zero); -1 otherwise.
+int KeyNumber(const Text& line, std::size_t from, std::size_t to)
+{
+    if (from >= to || to - from > 6 || line[from] == u'0')
+        return -1;
+    std::size_t digits = 0;
+    const int value = SourceDataLines::LeadingNumber(std::u16string_view(line).substr(from, to - from), digits);
+    return digits == to - from ? value : -1;
+}
+
+} // namespace
+
+CBhsKjvText::BookVerses CBhsKjvText::ReadKjvBook(const CString& bookText)
+{
+    BookVerses verses;
+    auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    for (const Text& line : BookLines(bookText.str())) {
+        // Every key ' c.v">' the line holds names a verse whose line this is
+        // unless an earlier line holds its key too.
+        for (std::size_t close = line.find(u"\">"); close != Text::npos; close = line.find(u"\">", close + 1)) {
+            std::size_t dot = close;
+            while (dot > 0 && isDigit(line[dot - 1]))
+                --dot;
+            if (dot == 0 || line[dot - 1] != u'.')
+                continue;
+            std::size_t blank = dot - 1;
+            while (blank > 0 && isDigit(line[blank - 1]))
+                --blank;
+            if (blank == 0 || line[blank - 1] != u' ')
+                continue;
+            const int chapter = KeyNumber(line, blank, dot - 1);
+            const int verse = KeyNumber(line, dot, close);
+            if (chapter < 0 || verse < 0 || verses.count({chapter, verse}))
+                continue;
+            verses.emplace(std::make_pair(chapter, verse), CString(KjvVerseText(line, line.substr(blank - 1, close + 2 - (blank - 1)))));
+        }
+    }
+    return verses;
+}
+
 CString CBhsKjvText::FindKjvVerse(const CString& bookText, int chapter, int verse)
 {
-    const Text key = u" " + Number(chapter) + u"." + Number(verse) + u"\">";
-    for (const Text& line : BookLines(bookText.str())) {
-        if (line.find(key) == Text::npos)
-            continue;
-        const Text rest = line.size() > key.size() ? line.substr(key.size()) : Text();
-        const std::size_t at = rest.find(key.substr(0, key.size() - 2));
-        if (at == Text::npos)
-            return CString();
-        const std::size_t start = at + key.size() - 2 + 1;
-        return CString(start < rest.size() ? rest.substr(start) : Text());
-    }
-    return CString();
+    const BookVerses verses = ReadKjvBook(bookText);
+    const auto found = verses.find({chapter, verse});
+    return found == verses.end() ? CString() : found->second;
 }

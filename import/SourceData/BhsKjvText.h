@@ -1,10 +1,19 @@
 #pragma once
 // The BHS Hebrew and KJV book files (UTF-16LE, one verse per line) and the
 // conversion of a BHS verse into tagged word records.
+#include <map>
+#include <utility>
+
 #include "platform/afx.h"
 
 class CBhsKjvText {
 public:
+    // The verses of a book text by (chapter, verse), read in one pass; the
+    // first line of a verse counts.
+    using BookVerses = std::map<std::pair<int, int>, CString>;
+    static BookVerses ReadBhsBook(const CString& bookText);
+    static BookVerses ReadKjvBook(const CString& bookText);
+
     // The text after "verse " of the line of chapter:verse in a BHS book
     // text. The file does not mark chapters: a chapter begins where a line's
     // verse number is not above the one before. Empty when the verse is missing.

@@ -2,6 +2,7 @@
 // CTesselFilesToMDB: the source-data preparation view (form 172, view 18).
 // A row of buttons above a large text area; each button runs one tool to its
 // end, showing the verse in hand in "Current Verse:" and its text below.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,42 @@ public:
     // its end verse or the end of the source text.
     BOOL StepToNextVerse(const CStartEndBookDlg& range);
 
+    // The folder the conversion tools read their book files from (its
+    // "BHS", "KJV" and "Surface" folders), kept as a setting and asked for
+    // while unset; FALSE when the person cancels the choice.
+    BOOL GetSourceFilesFolder(CString& folder);
+    static void ForgetSourceFilesFolder();
+    // Each verse of a book of SourceTextType in turn as Book, Chapter,
+    // Verse, shown in "Current Verse:" before step runs.
+    void WalkBook(int book, const std::function<void()>& step);
+    // The walk of the conversion tools: the text of each book of
+    // SourceTextType whose file (UTF-16LE, the book's name and extension in
+    // that folder of the source files) can be read, handed to convert; the
+    // books without one and the messages collected meanwhile are shown once
+    // at the end. When none had a file the folder is asked for again next time.
+    void ConvertBookFiles(const CString& subfolder, const CString& extension,
+        const std::function<void(int book, const CString& text)>& convert);
+    // The range dialog of the English Bible tools (the source text fixed, the
+    // range not kept) after the check that the view is on the English Bible;
+    // Book, Chapter, Verse at its start. FALSE after wrongText or Cancel.
+    BOOL AskEnglishBibleRange(CStartEndBookDlg& range, const CString& wrongText);
+    // The lexical units of every stored Hebrew verse into sorted lists per
+    // category (1-8), each within its capacity; a full list is named in messages.
+    void CollectLexicalUnits(CStringArray lists[], std::vector<CString>& messages);
+    // The category tables of "HebrewLexicon.mdb" rewritten in one
+    // transaction: one row per unit of its list, in order; FALSE with the
+    // reason, the file then as it was.
+    BOOL WriteLexiconRoots(const CStringArray lists[], CString& error);
+    // The start of both ontology exports: the new version asked for and
+    // "Ontology.mdb" copied over "Ontology.new"; FALSE (after saying why on
+    // a failed copy) when the export ends there. The wait cursor stays on.
+    BOOL PrepareNewOntology(CString& version);
+    // The project's Source_Users tables emptied; FALSE with the table that
+    // could not be.
+    BOOL EmptyUserConceptTables(CString& failed);
+    // What a tool collected, shown in one box, each different text once.
+    static void ShowCollectedMessages(const std::vector<CString>& texts);
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnInitialUpdate() override;
 
@@ -76,6 +113,17 @@ public:
     afx_msg void OnExportPhase1Text();
     afx_msg void OnImportPhase1Text();
     afx_msg void OnImportPhase2Analysis();
+    afx_msg void OnConvertTesselFiles();
+    afx_msg void OnConvertKjvFiles();
+    afx_msg void OnBuildLexicalDataTables();
+    afx_msg void OnBuildEnglishBibleMdb();
+    afx_msg void OnQuorlsBibleToEnglishBible();
+    afx_msg void OnExportSr();
+    afx_msg void OnImportSr();
+    afx_msg void OnExportOntology();
+    afx_msg void OnExportKvOntology();
+    afx_msg void OnExportOntologyToTextFile();
+    afx_msg void OnCopyUserConceptsToAnalyzer();
     afx_msg void OnImportDuvuZuzodivUsfmFile();
     afx_msg void OnImportDuvuZuzodivFile();
     afx_msg void OnRemoveDuvuZuzodivComments();

@@ -60,15 +60,16 @@ INT_PTR CFileDialog::DoModal()
         QFileDialog::Options options;
         if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT))
             options |= QFileDialog::DontConfirmOverwrite;
-        const QString path = m_bOpenFileDialog ? QFileDialog::getOpenFileName(parent, title, start, filter, nullptr, options)
-                                               : QFileDialog::getSaveFileName(parent, title, start, filter, nullptr, options);
+        const QString path = (m_ofn.Flags & OFN_PICKFOLDER) ? QFileDialog::getExistingDirectory(parent, title, start)
+            : m_bOpenFileDialog ? QFileDialog::getOpenFileName(parent, title, start, filter, nullptr, options)
+                                : QFileDialog::getSaveFileName(parent, title, start, filter, nullptr, options);
         ok = !path.isEmpty();
         chosen = FromQString(path);
     }
     if (!ok)
         return IDCANCEL;
     QString path = ToQString(chosen);
-    if (!m_strDefExt.IsEmpty() && QFileInfo(path).suffix().isEmpty())
+    if (!(m_ofn.Flags & OFN_PICKFOLDER) && !m_strDefExt.IsEmpty() && QFileInfo(path).suffix().isEmpty())
         path += u'.' + ToQString(m_strDefExt);
     m_path = FromQString(path);
     // Choosing a file moves the working folder there, as the original did;

@@ -16,6 +16,8 @@ inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 inline constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
 inline constexpr DWORD OFN_NOREADONLYRETURN = 0x00008000;
 inline constexpr DWORD OFN_EXPLORER = 0x00080000;
+// Ours: the dialog chooses a folder, and GetPathName gives the folder.
+inline constexpr DWORD OFN_PICKFOLDER = 0x40000000;
 
 // The parts of the original's structure that callers set.
 struct OPENFILENAME {

@@ -56,6 +56,10 @@ TEST(BhsKjvTextTest, KjvVerseKeyNeedsItsQuoteAndBracket)
     EXPECT_EQ(CBhsKjvText::FindKjvVerse(book, 3, 1), CString(u"There was a man"));
     EXPECT_EQ(CBhsKjvText::FindKjvVerse(book, 3, 16), CString(u"For God so loved"));
     EXPECT_EQ(CBhsKjvText::FindKjvVerse(book, 4, 1), CString());
+    // The key needs its blank: chapter 13 is no chapter 3; the first line with a key counts.
+    const CString other = u" 13.16\"> 13.16 not this\r\nx 3.16\"> 3.16 this one\r\n 3.16\"> 3.16 nor this\r\n";
+    EXPECT_EQ(CBhsKjvText::FindKjvVerse(other, 3, 16), CString(u"this one"));
+    EXPECT_EQ(CBhsKjvText::FindKjvVerse(other, 13, 16), CString(u"not this"));
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <fstream>
+#include <iterator>
+#include <string>
 
+#include "docshared/StartEndBookDlg.h"
 #include "import/SourceData/TesselFilesToMDB.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
@@ -50,5 +54,25 @@ protected:
         QApplication::processEvents();
     }
 };
+
+inline std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The range Ruth 1:1 to 1:endVerse; the first answer names two books.
+inline void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
+{
+    script.OnDialogOnce<CStartEndBookDlg>([twoBooksFirst, endVerse](CStartEndBookDlg& dlg) {
+        EXPECT_FALSE(dlg.ChooseSourceText);
+        dlg.StartBook = 8;
+        dlg.EndBook = twoBooksFirst ? 9 : 8;
+        dlg.StartChapter = dlg.EndChapter = 1;
+        dlg.StartVerse = 1;
+        dlg.EndVerse = endVerse;
+        CTestScript::Click(dlg, IDOK);
+    });
+}
 
 } // namespace

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
@@ -19,12 +17,6 @@ namespace {
 namespace ZARN_UNITY_ID {
 
 using V = CTesselFilesToMDB;
-
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Fixture(const char* name)
 {
@@ -69,8 +61,8 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
         {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", true},
-        {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", false},
-        {V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, u"Export Ontology to Text File", false},
+        {V::IDC_EXPORT_ONTOLOGY, u"Export Ontology", true},
+        {V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, u"Export Ontology to Text File", true},
         {V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER, u"Copy User-Defined Concepts to Analyzer", false},
         {V::IDC_SIMPLIFY_TND, u"Simplify TND", true},
     };
@@ -197,20 +189,6 @@ TEST_F(SourceDataViewTest, ExportPhase1TextWritesTheRangeWithCommentsAndNamesAVe
     EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:3"));
     EXPECT_EQ(view->Verse, 3);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/phase1-export.png"));
-}
-
-// The range Ruth 1:1 to 1:endVerse; the first answer names two books.
-void AnswerRuthRange(CTestScript& script, int endVerse, bool twoBooksFirst)
-{
-    script.OnDialogOnce<CStartEndBookDlg>([twoBooksFirst, endVerse](CStartEndBookDlg& dlg) {
-        EXPECT_FALSE(dlg.ChooseSourceText);
-        dlg.StartBook = 8;
-        dlg.EndBook = twoBooksFirst ? 9 : 8;
-        dlg.StartChapter = dlg.EndChapter = 1;
-        dlg.StartVerse = 1;
-        dlg.EndVerse = endVerse;
-        CTestScript::Click(dlg, IDOK);
-    });
 }
 
 TEST_F(SourceDataViewTest, ImportPhase1TextStoresAChapterThatMatchesTheRangeAndNothingOtherwise)

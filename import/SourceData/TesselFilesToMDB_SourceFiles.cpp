@@ -1,0 +1,124 @@
+// What the tools that read book files share: the source-files folder kept as
+// a setting, the walk over a book, and the messages shown once at the end.
+#include "import/SourceData/TesselFilesToMDB.h"
+
+#include <algorithm>
+
+#include "docshared/StartEndBookDlg.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+
+namespace {
+
+const char16_t* const kSection = u"Source Data";
+const char16_t* const kFolderEntry = u"Source Files Folder";
+
+}  // namespace
+
+BOOL CTesselFilesToMDB::GetSourceFilesFolder(CString& folder)
+{
+    CWinApp* app = AfxGetApp();
+    folder = app ? app->GetProfileString(kSection, kFolderEntry) : CString();
+    if (!folder.IsEmpty())
+        return TRUE;
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_PICKFOLDER, nullptr, this);
+    dialog.m_ofn.lpstrTitle = u"Select the folder of the source files";
+    if (ChooseFile(dialog) != IDOK || dialog.GetPathName().IsEmpty())
+        return FALSE;
+    folder = dialog.GetPathName();
+    if (app)
+        app->WriteProfileString(kSection, kFolderEntry, folder);
+    return TRUE;
+}
+
+void CTesselFilesToMDB::ForgetSourceFilesFolder()
+{
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString(kSection, kFolderEntry, nullptr);
+}
+
+void CTesselFilesToMDB::ConvertBookFiles(const CString& subfolder, const CString& extension,
+    const std::function<void(int book, const CString& text)>& convert)
+{
+    CString folder;
+    if (!GetSourceFilesFolder(folder))
+        return;
+    const int books = CReferenceUtils::GetBookCount(SourceTextType, Document);
+    Document->ShowWaitCursor();
+    CString missing;
+    int missingCount = 0;
+    std::vector<CString> messages;
+    {
+        // The store's warnings are kept and shown once at the end.
+        CCollectedMessages batch;
+        for (int book = 1; book <= books; ++book) {
+            const CString path = AfxPathJoin(AfxPathJoin(folder, subfolder),
+                CReferenceUtils::GetBookName(book, SourceTextType, Document) + extension);
+            CString text;
+            if (!AfxReadTextFile(path, text, CTextFile::encodingUtf16)) {
+                missing += u"\r\n" + path;
+                ++missingCount;
+                continue;
+            }
+            convert(book, text);
+        }
+        messages = batch.Texts();
+    }
+    Document->ShowArrowCursor();
+    // No file at all: the folder is likely the wrong one.
+    if (missingCount > 0 && missingCount == books) {
+        ForgetSourceFilesFolder();
+        messages.insert(messages.begin(), u"No book file could be opened in " + folder
+            + u", so nothing was converted.  You will be asked for the folder of the source files again.");
+    } else if (missingCount > 0) {
+        messages.insert(messages.begin(),
+            u"These book files couldn't be opened, so their verses were left as they were:" + missing);
+    }
+    ShowCollectedMessages(messages);
+}
+
+BOOL CTesselFilesToMDB::AskEnglishBibleRange(CStartEndBookDlg& range, const CString& wrongText)
+{
+    if (SourceTextType != EnglishBible) {
+        AfxMessageBox(wrongText);
+        return FALSE;
+    }
+    PrepareRange(range, FALSE);
+    range.SaveRange = FALSE;
+    if (range.DoModal() != IDOK)
+        return FALSE;
+    Book = range.StartBook;
+    Chapter = range.StartChapter;
+    Verse = range.StartVerse;
+    return TRUE;
+}
+
+void CTesselFilesToMDB::WalkBook(int book, const std::function<void()>& step)
+{
+    Book = book;
+    const int chapters = CReferenceUtils::GetChapterCount(book, SourceTextType);
+    for (int chapter = 1; chapter <= chapters; ++chapter) {
+        const int verses = CReferenceUtils::GetVerseCount(book, chapter, SourceTextType, Document);
+        for (int verse = 1; verse <= verses; ++verse) {
+            Book = book;
+            Chapter = chapter;
+            Verse = verse;
+            ShowCurrentReference();
+            step();
+        }
+    }
+}
+
+void CTesselFilesToMDB::ShowCollectedMessages(const std::vector<CString>& texts)
+{
+    std::vector<CString> distinct;
+    for (const CString& text : texts)
+        if (std::find(distinct.begin(), distinct.end(), text) == distinct.end())
+            distinct.push_back(text);
+    if (distinct.empty())
+        return;
+    CString shown;
+    for (const CString& text : distinct)
+        shown += (shown.IsEmpty() ? CString() : CString(u"\r\n")) + text;
+    AfxMessageBox(shown);
+}

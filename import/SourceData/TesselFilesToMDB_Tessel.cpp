@@ -1,0 +1,44 @@
+// Convert Tessel Files to MDB: the tagged words of every verse of the book
+// files (tagged Greek ".Tes", or BHS Hebrew for the Hebrew Old Testament)
+// into the Verse field of the view's source text.
+#include "import/SourceData/TesselFilesToMDB.h"
+
+#include <map>
+#include <utility>
+
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "import/SourceData/BhsKjvText.h"
+#include "import/SourceData/TaggedGreekText.h"
+
+namespace {
+
+// A verse the tagged file does not hold.
+const char16_t* const kMissingGreekVerse = u"!!!!!!!!!!";
+
+}  // namespace
+
+void CTesselFilesToMDB::OnConvertTesselFiles()
+{
+    if (!Document)
+        return;
+    const int type = SourceTextType;
+    const BOOL hebrew = type == HebrewOldTestament;
+    ConvertBookFiles(hebrew ? u"BHS" : u"Surface", hebrew ? u".txt" : u".Tes", [&](int book, const CString& text) {
+        std::map<std::pair<int, int>, CString> verses;
+        if (hebrew) {
+            verses = CBhsKjvText::ReadBhsBook(text);
+        } else {
+            for (TaggedGreekVerse& v : CTaggedGreekText::ReadBook(text))
+                verses.emplace(std::make_pair(v.chapter, v.verse), std::move(v.text));
+        }
+        WalkBook(book, [&]() {
+            const auto found = verses.find({Chapter, Verse});
+            const CString converted = hebrew
+                ? CBhsKjvText::ConvertBhsVerse(found == verses.end() ? CString() : found->second)
+                : (found == verses.end() ? CString(kMissingGreekVerse) : found->second);
+            ShowText(converted);
+            Document->SaveAnalyzedVerse(Book, Chapter, Verse, type, converted, TRUE);
+        });
+    });
+}

@@ -1,0 +1,516 @@
+// The source-data tools that read book files, move English Bible verses and
+// export the ontology, each run from its button (hidden buttons by their
+// command) on small files written here.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+
+#include "docshared/NewWordDlg.h"
+#include "docshared/StartEndBookDlg.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "import/SourceData/OntologyText.h"
+#include "platform/afx/TextFile.h"
+#include "tests/import/SourceData/SourceDataViewFixture.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+using V = CTesselFilesToMDB;
+
+const char* const kVerseFields = "  ID Counter\n  Verse Memo\n  AnalyzedVerse Memo\n  KJV Memo\n  Comments Memo\n"
+                                 "  Reference Text(255)\n  Notes Memo\n  NoteFonts Memo\n";
+
+class SourceDataToolsTest : public SourceDataViewFixture {
+protected:
+    void SetUp() override
+    {
+        SourceDataViewFixture::SetUp();
+        RegisterSourceDataWindows();
+        // The settings of an installation of its own.
+        m_app = std::make_unique<CWinApp>(u"zarn");
+        m_app->SetProfilePath(m_folder.Path() + u"/zarn.settings");
+        m_sources = CString::FromUtf8(m_dir.path().toStdString().c_str());
+    }
+    void TearDown() override
+    {
+        SourceDataViewFixture::TearDown();
+        m_app.reset();
+    }
+    // A database with one book table of `rows` rows whose Verse and KJV are "old".
+    void WriteBook(const char* database, const CString& book, int rows)
+    {
+        std::string text = std::string("database \"") + database + "\"\ntable \""
+            + CQM1Doc::NormaliseTableName(book).ToUtf8() + "\"\n" + kVerseFields + "  rows Verse, KJV\n";
+        for (int i = 0; i < rows; ++i)
+            text += "    \"old\", \"old\"\n";
+        m_folder.Write(text);
+    }
+    void WriteSource(const CString& relative, const CString& text)
+    {
+        const CString path = m_sources + u"/" + relative;
+        std::filesystem::create_directories(std::filesystem::path(path.ToUtf8()).parent_path());
+        ASSERT_TRUE(AfxWriteTextFile(path, text, CTextFile::encodingUtf16));
+    }
+    CString Stored(int book, int chapter, int verse, int type, BOOL plain = TRUE)
+    {
+        CString text;
+        m_doc->GetSourceVerse(text, book, chapter, verse, type, plain);
+        return text;
+    }
+    // Clicks a button whose control the form keeps hidden, as its command arrives.
+    void ClickHidden(V& view, int id)
+    {
+        ASSERT_FALSE(view.GetDlgItem(id)->IsWindowVisible());
+        view.GetDlgItem(id)->ShowWindow(SW_SHOW);
+        Click(view, id);
+        view.GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+
+    std::unique_ptr<CWinApp> m_app;
+    QTemporaryDir m_dir;
+    CString m_sources;
+};
+
+// Word n of a verse in a tagged Greek book: its reference and record lines.
+CString TaggedWord(int chapter, int verse, int word, const char16_t* surface, const char16_t* tag)
+{
+    CString line;
+    line.Format(u"\\rf 17-%03d-%03d-%03d~\r\n", chapter, verse, word);
+    return line + u"\\wd " + surface + u"\r\n\\wu x\r\n\\tg " + tag + u"\r\n\\lu " + surface + u"\r\n\\eg gloss\r\n";
+}
+
+TEST_F(SourceDataToolsTest, ConvertTesselFilesReadsEveryChapterOfTheBooksInTheChosenFolder)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int titus = CReferenceUtils::GetBookNumber(GreekNewTestament, u"Titus");
+    WriteBook("GreekNT.mdb", u"Titus", 46);
+    WriteSource(u"Surface/Titus.Tes", TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(1, 1, 2, u"doulos", u"T-NSM")
+        + TaggedWord(2, 1, 1, u"su", u"P-2NS") + TaggedWord(3, 15, 1, u"aspazontai", u"V-PNI-3P"));
+    view->SourceTextType = GreekNewTestament;
+
+    // No folder yet: asked for, and Cancel converts nothing.
+    m_script.CancelFileDialog();
+    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    EXPECT_EQ(Stored(titus, 1, 1, GreekNewTestament), CString(u"old"));
+
+    m_script.AnswerFileDialog(m_sources);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    EXPECT_EQ(Stored(titus, 1, 1, GreekNewTestament),
+        CString(u"~\\wd Paulos~\\wu x~\\tg N-1ANSM~\\lu Paulos~\\eg gloss~\\wd doulos~\\wu x~\\tg T-NSM~\\lu doulos"
+                u"~\\eg gloss~!!!!!!!!!!"));
+    EXPECT_EQ(Stored(titus, 2, 1, GreekNewTestament),
+        CString(u"~\\wd su~\\wu x~\\tg P-A-2NS~\\lu su~\\eg gloss~!!!!!!!!!!"));
+    EXPECT_EQ(Stored(titus, 3, 15, GreekNewTestament),
+        CString(u"~\\wd aspazontai~\\wu x~\\tg V-1A-PNI-3P~\\lu aspazontai~\\eg gloss~!!!!!!!!!!"));
+    EXPECT_EQ(Stored(titus, 1, 2, GreekNewTestament), CString(u"!!!!!!!!!!"));
+    EXPECT_EQ(view->CurrentReference, CString(u"Titus 3:15"));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/tessel-end.png"));
+    // One box names the books without a file, whatever the number of verses.
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text.Find(u"These book files couldn't be opened"), 0);
+    EXPECT_NE(m_script.Messages()[0].text.Find(m_sources + u"/Surface/Matthew.Tes"), -1);
+    EXPECT_EQ(m_script.Messages()[0].text.Find(u"Titus.Tes"), -1);
+
+    // The folder is kept: the next run asks for nothing.
+    m_script.ClearMessages();
+    const std::size_t asked = m_script.FileRequests().size();
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    EXPECT_EQ(m_script.FileRequests().size(), asked);
+    EXPECT_EQ(m_app->GetProfileString(u"Source Data", u"Source Files Folder"), m_sources);
+}
+
+TEST_F(SourceDataToolsTest, ConvertTesselFilesOfAFolderWithoutBookFilesAsksForTheFolderAgain)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
+    view->SourceTextType = GreekNewTestament;
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text.Find(u"No book file could be opened in " + m_sources), 0);
+    EXPECT_TRUE(m_app->GetProfileString(u"Source Data", u"Source Files Folder").IsEmpty());
+}
+
+TEST_F(SourceDataToolsTest, ConvertTesselFilesOfTheHebrewTextReadsBhsVersesByChapter)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
+    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEBx");
+    const CString other = CString(u"bime\uFFEDyom\uFFEBNcmp\uFFEBx");
+    // Chapter 2 starts where the verse numbers start again.
+    WriteSource(u"BHS/Ruth.txt", u"1 " + word + u"#\r\n2 " + other + u"#\r\n1 " + other + u"#\r\n");
+    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
+    view->SourceTextType = HebrewOldTestament;
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    EXPECT_EQ(Stored(ruth, 1, 1, HebrewOldTestament),
+        CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
+    EXPECT_EQ(Stored(ruth, 2, 1, HebrewOldTestament), CString(u"~\\wd bime~\\tg N-1ApADR~\\lu yom~||||||||||"));
+    EXPECT_EQ(Stored(ruth, 1, 3, HebrewOldTestament), CString(u"~||||||||||"));
+}
+
+TEST_F(SourceDataToolsTest, ConvertKjvFilesFillsTheBooksWithAFileAndLeavesTheOthers)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
+    const int ruth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
+    CString before;
+    m_doc->GetKJVVerseText(before, ruth, 1, 1, FALSE);
+
+    // Ruth without its file: named once, its KJV texts kept.
+    WriteSource(u"KJV/Genesis.txt", u" 1.1\"> 1.1 In the beginning\r\n");
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_CONVERT_KJV_FILES);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_NE(m_script.Messages()[0].text.Find(m_sources + u"/KJV/Ruth.txt"), -1);
+    CString text;
+    m_doc->GetKJVVerseText(text, ruth, 1, 1, FALSE);
+    EXPECT_EQ(text, before);
+
+    WriteSource(u"KJV/Ruth.txt", u" 1.2\"> 1.2 And the name of the man\r\n 1.1\"> 1.1 Now it came to pass\r\n");
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_CONVERT_KJV_FILES);
+    m_doc->GetKJVVerseText(text, ruth, 1, 1, FALSE);
+    EXPECT_EQ(text, CString(u"Ruth 1:1 Now it came to pass"));
+    m_doc->GetKJVVerseText(text, ruth, 1, 2, FALSE);
+    EXPECT_EQ(text, CString(u"Ruth 1:2 And the name of the man"));
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text.Find(m_sources + u"/KJV/Ruth.txt"), -1);
+}
+
+TEST_F(SourceDataToolsTest, ExportAndImportSrRestoreTheVersesAndNameWhatTheyCannotCarry)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int ruth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
+    m_doc->SaveAnalyzedVerse(ruth, 1, 2, EnglishBible, u"~\\wd a~|~b", FALSE);
+    const CString verse1 = Stored(ruth, 1, 1, EnglishBible), analysis1 = Stored(ruth, 1, 1, EnglishBible, FALSE);
+    const CString verse3 = Stored(ruth, 1, 3, EnglishBible);
+    const CString path = m_sources + u"/ruth.sr";
+
+    AnswerRuthRange(m_script, 3, false);
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_SR);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text, CString(u"Ruth 1:2 holds \"~|~\" or a line break and was not exported."));
+    EXPECT_EQ(m_script.FileRequests().back().filter,
+        CString(u"Semantic Representation Files (*.sr)|*.sr|All Files (*.*)|*.*||"));
+    CString written;
+    ASSERT_TRUE(AfxReadTextFile(path, written, CTextFile::encodingUtf16));
+    EXPECT_EQ(written, u"Ruth 1:1~|~" + verse1 + u"~|~" + analysis1 + u"\r\n\r\nRuth 1:3~|~" + verse3 + u"~|~"
+        + Stored(ruth, 1, 3, EnglishBible, FALSE) + u"\r\n\r\n");
+
+    // Changed verses come back from the file; a record of an unknown book is named.
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, EnglishBible, u"changed", TRUE);
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, EnglishBible, u"changed", FALSE);
+    ASSERT_TRUE(AfxWriteTextFile(path, written + u"Zarn 1:1~|~a~|~b\r\n\r\n", CTextFile::encodingUtf16));
+    m_script.ClearMessages();
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_IMPORT_SR);
+    EXPECT_EQ(Stored(ruth, 1, 1, EnglishBible), verse1);
+    EXPECT_EQ(Stored(ruth, 1, 1, EnglishBible, FALSE), analysis1);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"These book names are not known, so their verses were not imported:\r\nZarn"));
+    EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:3"));
+
+    // Only on the English Bible.
+    m_script.ClearMessages();
+    view->SourceTextType = GreekNewTestament;
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_SR);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"This export routine only works when the source text is English Bible."));
+}
+
+int RowCount(CQM1Doc& doc, const CString& database, const CString& table)
+{
+    if (!doc.OpenDatabase(database) || !doc.OpenTableRecordset(table))
+        return -1;
+    const int count = doc.CurrentRecordset->GetRecordCount();
+    doc.CloseDatabase();
+    return count;
+}
+
+// The (Roots, LN Gloss) rows of a table, in order.
+std::vector<std::pair<CString, CString>> Rows(CQM1Doc& doc, const CString& database, const CString& table)
+{
+    std::vector<std::pair<CString, CString>> rows;
+    if (!doc.OpenDatabase(database) || !doc.OpenTableRecordset(table))
+        return rows;
+    for (CDaoRecordset& rs = *doc.CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+        const COleVariant root = rs.GetFieldValue(u"Roots"), gloss = rs.GetFieldValue(u"LN Gloss");
+        rows.emplace_back(root.IsText() ? CString(root.bstrVal) : CString(),
+            gloss.IsText() ? CString(gloss.bstrVal) : CString());
+    }
+    doc.CloseDatabase();
+    return rows;
+}
+
+TEST_F(SourceDataToolsTest, BuildEnglishBibleMdbTwiceAddsEachReferenceRowOnce)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ClickHidden(*view, V::IDC_BUILD_ENGLISH_BIBLE_MDB);
+    const int rows = RowCount(*m_doc, u"Bible", u"The_Bible_Miniseries");
+    // One row per verse of the subtitle book that has its table.
+    int verses = 0;
+    for (int c = 1; c <= CReferenceUtils::GetChapterCount(1, VideoSubtitles); ++c)
+        verses += CReferenceUtils::GetVerseCount(1, c, VideoSubtitles, m_doc.get());
+    EXPECT_EQ(rows, verses);
+    ClickHidden(*view, V::IDC_BUILD_ENGLISH_BIBLE_MDB);
+    EXPECT_EQ(RowCount(*m_doc, u"Bible", u"The_Bible_Miniseries"), rows);
+    EXPECT_TRUE(m_script.Messages().empty());
+    EXPECT_EQ(view->SourceTextType, EnglishBible);
+}
+
+TEST_F(SourceDataToolsTest, QuorlsBibleCopiesTheDeliveredAnalysesAndKeepsWhatItHasNone)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int ruth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
+    const CString kept = Stored(ruth, 1, 2, EnglishBible, FALSE);
+
+    // Without "EnglishBible.new" nothing is read as empty and written.
+    AnswerRuthRange(m_script, 2, false);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_QUORLS_BIBLE_TO_ENGLISH_BIBLE);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_NE(m_script.Messages()[0].text.Find(u"EnglishBible.new couldn't be found"), -1);
+    EXPECT_EQ(Stored(ruth, 1, 2, EnglishBible, FALSE), kept);
+
+    m_folder.CopyBuilt("Bible.mdb", "EnglishBible.new");
+    m_doc->EnglishBibleDatabaseName = u"EnglishBible.new";
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, EnglishBible, u"~\\wd delivered", FALSE);
+    m_doc->SaveAnalyzedVerse(ruth, 1, 2, EnglishBible, u"", FALSE);
+    m_doc->EnglishBibleDatabaseName = u"Bible.mdb";
+    m_script.ClearMessages();
+    AnswerRuthRange(m_script, 2, false);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_QUORLS_BIBLE_TO_ENGLISH_BIBLE);
+    EXPECT_EQ(Stored(ruth, 1, 1, EnglishBible, FALSE), CString(u"~\\wd delivered"));
+    EXPECT_EQ(Stored(ruth, 1, 2, EnglishBible, FALSE), kept);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"EnglishBible.new has no analysis for these verses, so they were left as they were:\r\nRuth 1:2"));
+}
+
+void AnswerVersion(CTestScript& script, const CString& version, int answer, const CString& current = u"1.0")
+{
+    script.OnDialogOnce<CNewWordDlg>([version, answer, current](CNewWordDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 47);
+        EXPECT_EQ(dlg.FontName, CString(u"Arial"));
+        EXPECT_EQ(dlg.Text, current);
+        dlg.Text = version;
+        dlg.EndDialog(answer);
+    });
+}
+
+TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConceptsOnlyWhenAsked)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    m_doc->LoadSourceLexicons();
+    const CString newOntology = m_folder.Path() + u"/Ontology.new";
+
+    AnswerVersion(m_script, u"2.0", IDCANCEL);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_FALSE(AfxFileExists(newOntology));
+
+    // Exported, and the project keeps its concepts when the answer is No.
+    AnswerVersion(m_script, u"2.0", IDOK);
+    m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
+    m_script.AnswerMessageBox(IDNO);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    ASSERT_TRUE(AfxFileExists(newOntology));
+    EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.0"));
+    EXPECT_EQ(RowCount(*m_doc, u"Ontology.new", u"Nouns"), m_doc->GetSourceConceptCount(1));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+
+    // A second export replaces the file; Yes empties the project's tables.
+    AnswerVersion(m_script, u"2.1", IDOK);
+    m_script.AnswerMessageBox(IDYES);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.1"));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
+    EXPECT_EQ(m_script.Messages().size(), 4u);
+}
+
+TEST_F(SourceDataToolsTest, ExportOntologyOfAHebrewLexiconLeavesTheUserConceptsAndKvWithNothingFlaggedSaysSo)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    m_doc->CurrentSourceTextType = HebrewOldTestament;
+    AnswerVersion(m_script, u"2.0", IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+
+    // Without "Ontology.mdb" to copy nothing is exported.
+    m_doc->CurrentSourceTextType = EnglishBible;
+    std::filesystem::remove((m_folder.Path() + u"/Ontology.new").ToUtf8());
+    std::filesystem::rename((m_folder.Path() + u"/Ontology.mdb").ToUtf8(), (m_folder.Path() + u"/Ontology.old").ToUtf8());
+    m_script.ClearMessages();
+    AnswerVersion(m_script, u"2.0", IDOK, u"");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    ASSERT_FALSE(m_script.Messages().empty());
+    EXPECT_EQ(m_script.Messages().back().text,
+        CString(u"Unable to copy Ontology.mdb to Ontology.new.  Therefore the ontology was not exported."));
+    EXPECT_FALSE(AfxFileExists(m_folder.Path() + u"/Ontology.new"));
+    std::filesystem::rename((m_folder.Path() + u"/Ontology.old").ToUtf8(), (m_folder.Path() + u"/Ontology.mdb").ToUtf8());
+
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"No concept of the current source text is marked for the KV ontology, so nothing was exported."));
+    EXPECT_FALSE(AfxFileExists(m_folder.Path() + u"/Ontology.new"));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+}
+
+TEST_F(SourceDataToolsTest, ExportKvOntologyKeepsOnlyTheFlaggedConceptsAndTheUserConcepts)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    // The first noun of the ontology marked for the sibling edition.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"Ontology") && m_doc->OpenTableRecordset(u"Nouns"));
+    m_doc->CurrentRecordset->Edit();
+    m_doc->CurrentRecordset->SetFieldValue(u"Kavel", COleVariant(static_cast<short>(1)));
+    m_doc->CurrentRecordset->Update();
+    m_doc->CloseDatabase();
+    m_doc->LoadSourceLexicons();
+    ASSERT_EQ(m_doc->GetSourceConceptField(1, 0, 18), CString(u"1"));
+    const CString flagged = m_doc->SourceConceptNames[1][0];
+    AnswerVersion(m_script, u"KV 1", IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"The ontology was successfully exported.  The new file is called 'Ontology.new'."));
+    const auto nouns = Rows(*m_doc, u"Ontology.new", u"Nouns");
+    ASSERT_EQ(nouns.size(), 1u);
+    EXPECT_EQ(nouns[0].first, flagged);
+    EXPECT_TRUE(Rows(*m_doc, u"Ontology.new", u"Verbs").empty());
+    EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"KV 1"));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+}
+
+TEST(OntologyTextTest, ConceptLinesTakeOneTabAfterANamePartOfMoreThanTenCharacters)
+{
+    EXPECT_EQ(COntologyText::ConceptLine(u"shepherd", u"A", u"one who herds"), CString(u"shepherd-A\t\tone who herds"));
+    EXPECT_EQ(COntologyText::ConceptLine(u"shepherds", u"B", u"g"), CString(u"shepherds-B\tg"));
+}
+
+TEST_F(SourceDataToolsTest, ExportOntologyToTextFileWritesEveryCategoryButThePronouns)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // Two equal nouns in a row take the letters A and B.
+    m_doc->SourceConceptNames[1].InsertAt(1, m_doc->SourceConceptNames[1][0]);
+    m_doc->SourceConceptGlosses[1].InsertAt(1, u"second sense");
+    m_doc->SetSourceConceptCount(1, m_doc->GetSourceConceptCount(1) + 1);
+    const CString path = m_sources + u"/ontology.txt";
+    m_script.AnswerFileDialog(path);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE);
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(path, text, CTextFile::encodingUtf16));
+    const CString first = m_doc->SourceConceptNames[1][0];
+    EXPECT_EQ(text.Left(7), CString(u"Nouns\r\n"));
+    EXPECT_NE(text.Find(u"\r\n" + COntologyText::ConceptLine(first, u"B", u"second sense") + u"\r\n"), -1);
+    EXPECT_EQ(text.Find(u"Pronouns"), -1);
+    EXPECT_NE(text.Find(u"\r\n\r\nParticles\r\n"), -1);
+    EXPECT_EQ(text.Right(2), CString(u"\r\n"));
+    EXPECT_TRUE(m_script.Messages().empty());
+    // No byte-order mark.
+    EXPECT_NE(Bytes(path.ToUtf8()).substr(0, 2), std::string("\xFF\xFE"));
+}
+
+TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWhereItIs)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    V* view = OpenView(u"Analyzer");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER)->IsWindowEnabled());
+    // A project elsewhere with a concept of its own; the same-named one of
+    // the program folder has none.
+    m_folder.CopyBuilt("English.mdb");
+    const CString elsewhere = m_sources + u"/English.mdb";
+    std::filesystem::copy_file((m_folder.Path() + u"/English.mdb").ToUtf8(), elsewhere.ToUtf8());
+    m_doc->CurrentLanguage = elsewhere;
+    ASSERT_EQ(m_doc->AddSourceUserWord(2, u"graze", u"eat grass", u"1"), 1);
+    m_doc->CurrentLanguage = u"Analyzer";
+    m_doc->CloseDatabase();
+
+    m_script.AnswerMessageBox(IDNO);
+    Click(*view, V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER);
+    EXPECT_EQ(RowCount(*m_doc, u"Analyzer", u"Source_UsersVerbs"), 0);
+
+    m_script.AnswerMessageBox(IDYES);
+    m_script.AnswerFileDialog(elsewhere);
+    Click(*view, V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER);
+    EXPECT_EQ(RowCount(*m_doc, u"Analyzer", u"Source_UsersVerbs"), 1);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+    EXPECT_EQ(m_script.Messages()[0].text,
+        CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
+}
+
+TEST_F(SourceDataToolsTest, BuildLexicalDataTablesRewritesTheHebrewLexiconWholeFromEveryChapter)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // Only on the Hebrew text.
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text, CString(u"This option is only available for the Hebrew OT."));
+
+    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
+    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    m_doc->SaveAnalyzedVerse(ruth, 1, 1, HebrewOldTestament,
+        u"~\\wd a~\\tg N-1ASADR~\\lu \u05D0\u05B6\u05E8\u05B6\u05E5~\\wd b~\\tg V-1A103sqiIAP00~\\lu "
+        u"\u05D4\u05B8\u05D9\u05B8\u05D4~||||||||||",
+        TRUE);
+    // A later chapter counts too; a word without a category adds nothing.
+    m_doc->SaveAnalyzedVerse(ruth, 2, 1, HebrewOldTestament,
+        u"~\\wd c~\\tg D~\\lu \u05DC\u05B9\u05D0~\\wd d~\\tg N-1ASADR~\\lu \u05D0\u05B4\u05D9\u05E9\u05C1~||||||||||",
+        TRUE);
+    m_script.ClearMessages();
+    view->SourceTextType = HebrewOldTestament;
+    ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
+    EXPECT_TRUE(m_script.Messages().empty());
+    // Sorted in the Hebrew alphabet; a unit that had its row keeps its gloss,
+    // and no row of the old list is left behind.
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"),
+        (std::vector<std::pair<CString, CString>>{{u"\u05D0\u05B4\u05D9\u05E9\u05C1", u"adult male person"},
+            {u"\u05D0\u05B6\u05E8\u05B6\u05E5", u"country, territory"}}));
+    ASSERT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs").size(), 1u);
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs")[0].first, CString(u"\u05D4\u05B8\u05D9\u05B8\u05D4"));
+    EXPECT_TRUE(Rows(*m_doc, u"HebrewLexicon", u"Adjectives").empty());
+    EXPECT_EQ(m_doc->CurrentSourceTextType, EnglishBible);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -4,6 +4,7 @@
 // after the lexicon is read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutLayer.h"
+#include "editors/Spellout/SpelloutRuleRecord.h"
 #include "shared/TextParts.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
@@ -163,6 +166,242 @@ TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
     ASSERT_GE(mbwa, 0);
     // The last row naming sense A maps it; "mbwa" has no sense and no mapping.
     EXPECT_EQ(m_doc->SourceConceptMappings[1][0], Decimal(simba + 1));
+}
+
+// What ends the command before any table is imported: each says so, or
+// (a cancel) says nothing, and nothing is added.
+TEST_F(WordImportTest, ADocumentThatCannotBeReadOrHoldsNothingToPickImportsNothing)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
+    const CString examples = Docx("examples.docx", {{{u"Examples", u"x"}}, {{u"Example 2"}}});
+    const CString nouns = Docx("nouns.docx", {{{u"Nouns"}, {FirstNoun() + u"-A", u"", u"", u"", u"kuta", u""}}});
+    struct Case {
+        CString file;
+        bool picker, cancelPicker;
+        std::vector<CString> messages;
+    };
+    const std::vector<Case> cases = {
+        {Fixture("not-a-zip.docx"), false, false,
+         {u"The tables of the Word document named 'not-a-zip.docx' could not be read.  The file may be damaged, or it "
+          u"may not be a Word document.  No tables were imported."}},
+        {Fixture("truncated-xml.docx"), false, false,
+         {u"The tables of the Word document named 'truncated-xml.docx' could not be read.  The file may be damaged, "
+          u"or it may not be a Word document.  No tables were imported."}},
+        {Fixture("no-tables.docx"), false, false,
+         {u"There aren't any tables in this document.  Please select another document."}},
+        {examples, true, false, {u"No tables were selected, so no tables were imported."}},
+        {nouns, true, true, {}},
+        {CString(), false, false, {}},  // the file dialog cancelled
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.ToUtf8());
+        m_script.ClearMessages();
+        m_offered = {u"not shown"};
+        if (c.picker)
+            PickTables({}, c.cancelPicker);
+        if (c.file.IsEmpty())
+            m_script.CancelFileDialog();
+        else
+            m_script.AnswerFileDialog(c.file);
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+        EXPECT_EQ(m_script.MessageTexts(), c.messages);
+        EXPECT_EQ(m_offered.empty(), c.picker && !c.cancelPicker && c.file == examples);
+    }
+    m_doc->LoadTargetLexicon();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore);
+}
+
+// A colon-layout table: the noun gloss leads with its concept, the
+// adposition's position becomes a feature value, and Cancel at the question
+// about that undefined value ends the import, naming the tables not reached
+// instead of calling them imported.
+TEST_F(WordImportTest, CancelAtAFeatureValueQuestionKeepsWhatWasAddedAndNamesTheRest)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString noun = FirstNoun();
+    const int adpositionsBefore = m_doc->TargetLexicon.Get(5)->Count;
+    const CString path = Docx("colon.docx",
+        {{{u"Nouns: from the story"}, {noun + u"-A", u"animal", u"kuta"}, {noun + u"-B", u"", u"kuti"}},
+         {{u"Adpositions: by position"}, {u"in", u"", u"", u"ndani", u"x", u""}},
+         {{u"Verbs"}, {u"go-A", u"", u"", u"", u"enda", u"go"}}});
+    PickTables({u"Nouns: from the story", u"Adpositions: by position", u"Verbs"});
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDCANCEL);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{
+                  u"The feature value 'Phrase Initial' was specified for the word 'ndani,' but this value has not "
+                  u"been defined for Adpositions.  Do you want to add this value to one of the Adposition features?",
+                  u"The import from the Word document named 'colon.docx' was cancelled.  These tables were not "
+                  u"imported, or not completely: 'Adpositions: by position', 'Verbs'."}));
+    m_doc->LoadTargetLexicon();
+    const CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    ASSERT_GE(EntryAt(1, u"kuta"), 0);
+    ASSERT_GE(EntryAt(1, u"kuti"), 0);
+    EXPECT_EQ(nouns.Glosses[EntryAt(1, u"kuta")], noun + u" -   animal");
+    EXPECT_EQ(nouns.Glosses[EntryAt(1, u"kuti")], noun + u" - ");
+    EXPECT_EQ(m_doc->TargetLexicon.Get(5)->Count, adpositionsBefore);
+    EXPECT_LT(EntryAt(2, u"enda"), 0);
+}
+
+class WordGrammarImportTest : public WordImportTest {
+protected:
+    // The column and row labels of the project's Word fixtures name these
+    // values; the project is given them as target features.
+    void GiveFixtureValues()
+    {
+        for (int category : {1, 2, 3, 4})
+            Execute(FormatText(u"INSERT INTO Features_Target (SyntacticCategory, FeatureName, FeatureValues) VALUES "
+                               u"(%d, 'Fixture Values', '%s')",
+                               category,
+                               u"Singular/a|Dual/b|Plural/c|First Person/d|Second Person/e|Third Person/f|Human/g|"
+                               u"Animal/h|First Mention/i|Subsequent Mention/j|Abstract/k|Distal/l|Counted/m|"
+                               u"Long Object/n|Flat Object/o|Round Object/p|"));
+        m_doc->ClearGeneratorCaches();
+    }
+    void Execute(const CString& sql) { m_doc->CurrentDatabase->Connection().Execute(sql.view()); }
+    // The last rule of a spellout group, or an empty record.
+    SpelloutRuleRecord LastRule(int category, const CString& group, int table = 1)
+    {
+        SpelloutRuleRecord last, rule;
+        (void)table;
+        for (int n = 1; rule.Load(*m_doc, 1, category, group, n) >= 0; ++n)
+            last = rule;
+        return last;
+    }
+};
+
+// Phrase Builder and spellout tables of the project's Word fixtures: each
+// category's tables make one new rule, a layer per table, stored so that the
+// spellout editor reads them; their names are taken out of what is left.
+TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCategory)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const int nounGroups = m_doc->GetRuleGroupCount(4, 1, TRUE);
+    ASSERT_GT(nounGroups, 0);
+    const CString lastGroup = m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE);
+    const CString firstGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+
+    PickTables({u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers"});
+    m_script.AnswerFileDialog(Fixture("spellout-tables.docx"));
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                   u"'spellout-tables.docx.'"});
+    const SpelloutRuleRecord table = LastRule(1, lastGroup);
+    EXPECT_EQ(table.RulesName, u"Noun Table Rule");
+    EXPECT_EQ(table.Kind, 3);
+    EXPECT_EQ(table.Modification, 4);  // the kind of the last table read: (words)
+    EXPECT_EQ(table.BaseForm, u"Current Entry");
+    std::vector<StoredSpelloutLayer> stored;
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, table.RulesParsing, table.TableComments, stored));
+    ASSERT_EQ(stored.size(), 2u);
+    SpelloutLayer possessor;
+    ASSERT_TRUE(possessor.Read(SpelloutLayerKind::Table, stored[0].Layer));
+    EXPECT_EQ(possessor.Name, u"Possessor");
+    EXPECT_EQ(possessor.RowCount(), 3);
+    EXPECT_EQ(possessor.Cell(0, 0), u"-ku");
+
+    m_script.ClearMessages();
+    PickTables({u"Phrase Builder Nouns: Participant Tracking"});
+    m_script.AnswerFileDialog(Fixture("phrase-builder.docx"));
+    m_script.AnswerMessageBox(IDYES);  // add the form "Plural Stem"
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[0],
+              u"Do you want to add a new form named 'Plural Stem' to the lexicon for Nouns?");
+    const SpelloutRuleRecord phrases = LastRule(1, firstGroup);
+    EXPECT_EQ(phrases.RulesName, u"Build all NPs");
+    EXPECT_EQ(phrases.Kind, 4);
+    EXPECT_EQ(phrases.Morpheme, u"1");  // the heading is exactly "Set Feature"
+    stored.clear();
+    ASSERT_TRUE(
+        SplitSpelloutLayers(SpelloutLayerKind::PhraseBuilder, phrases.RulesParsing, phrases.TableComments, stored));
+    ASSERT_EQ(stored.size(), 1u);
+    SpelloutLayer tracking;
+    ASSERT_TRUE(tracking.Read(SpelloutLayerKind::PhraseBuilder, stored[0].Layer));
+    EXPECT_EQ(tracking.Name, u"Participant Tracking");
+    bool formAdded = false;
+    for (int n = 1; n <= m_doc->GetLexicalFormCount(1, CString()); ++n)
+        formAdded = formAdded || m_doc->GetLexicalFormName(1, n, CString()) == u"Plural Stem";
+    EXPECT_TRUE(formAdded);
+}
+
+// The hidden LinguaLinks button, shown here: the file's entry types and parts
+// of speech are offered, every sense of a chosen entry goes into each category
+// its part of speech is ticked for, under a fresh EntryID, and an entry whose
+// sense never ends is named.
+TEST_F(WordImportTest, ALinguaLinksLexiconAddsTheTickedSensesUnderFreshEntryIds)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CWnd* button = view->GetDlgItem(IDC_TL_IMPORT_LINGUALINKS);
+    ASSERT_FALSE(button->IsWindowVisible());
+    button->ShowWindow(SW_SHOW);
+    const CString rsf = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf");
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+    const int nounsBefore = nouns.Count, verbsBefore = verbs.Count;
+    std::vector<CString> oldIds;
+    for (int i = 0; i < nouns.Count; ++i)
+        oldIds.push_back(nouns.EntryID[i]);
+
+    // The unreadable file first: nothing changes, and it says so.
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(view->ImportLinguaLinksLexicon(m_folder.Path() + u"/missing.rsf", u"", u"noun^", u"", u"", u"", u"",
+                                                u"", u"", u""));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Couldn't open the file \"" + m_folder.Path() +
+                                                            u"/missing.rsf\".  Nothing was imported."});
+    m_script.ClearMessages();
+
+    std::map<int, std::vector<CString>> offered;
+    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
+        const std::map<int, std::vector<CString>> ticks = {
+            {0, {u"stem", u"root"}}, {1, {u"noun"}}, {2, {u"noun", u"verb"}}};
+        for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row) {
+            const CString item = p.m_grid.GetGrid()->GetCellValue(row, 1);
+            offered[p.Category].push_back(item);
+            const auto tick = ticks.find(p.Category);
+            if (tick != ticks.end() && std::find(tick->second.begin(), tick->second.end(), item) != tick->second.end())
+                CGridDriver(p.m_grid).Click(row, 0);
+        }
+        CTestScript::Click(p, IDOK);
+    });
+    m_script.AnswerFileDialog(rsf);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_LINGUALINKS);
+    EXPECT_EQ(offered[0], (std::vector<CString>{u"stem", u"root"}));
+    EXPECT_EQ(offered[1], (std::vector<CString>{u"noun", u"verb"}));
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"These entries have a sense without its end marker (\\-sense), so only their "
+                                    u"senses before it were imported: 'lari'.",
+                                    u"Your lexicon has been imported."}));
+
+    m_doc->LoadTargetLexicon();
+    ASSERT_EQ(nouns.Count, nounsBefore + 2);
+    ASSERT_EQ(verbs.Count, verbsBefore + 3);
+    const int dont = EntryAt(1, u"don`t");
+    ASSERT_GE(dont, 0);
+    EXPECT_EQ(nouns.Glosses[dont], u"  refusal");
+    EXPECT_GE(EntryAt(2, u"don`t"), 0);
+    // No EntryID is given twice.
+    std::vector<CString> ids;
+    for (int i = 0; i < nouns.Count; ++i)
+        ids.push_back(nouns.EntryID[i]);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(std::find(oldIds.begin(), oldIds.end(), nouns.EntryID[dont]), oldIds.end());
 }
 
 }  // namespace

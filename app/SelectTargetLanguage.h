@@ -130,6 +130,7 @@ public:
     void CopyReflexivePronounRule(CString code);
     void CopyReciprocalPronounRule(CString code);
     CString CancelledSelection;
+    int PhraseBuilderTablesRead = 0;  // of the category being imported, for the reader's messages
     // The review record of the word table being imported (EntryIDs, stems
     // and glosses of the entries whose concept was found, at most 1000).
     CStringArray ImportedEntryIds, ImportedStems, ImportedGlosses;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
+#include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutLayer.h"
 #include "editors/Spellout/SpelloutRuleDlg_Import.h"
@@ -123,33 +124,52 @@ CString CSelectTargetLanguage::ReadPhraseBuilderLayer(const DocxTable& table)
                       u"before a colon (e.g., 'Phrase Builder Nouns: Participant Tracking').");
         return CString();
     }
+    // The layer's name is all that follows the colon: a name written
+    // against it ("Phrase Builder Nouns:Tracking") keeps its first letter.
+    DocxTable named = table;
+    const std::size_t after = static_cast<std::size_t>(head.GetLength());
+    if (after < named[0][0].text.size() && named[0][0].text[after] != u' ')
+        named[0][0].text.insert(after, 1, u' ');
     const ImportedLabelConverter labels(Document, category);
     PhraseBuilderTableImport reader(category, labels);
-    const ImportedLayer layer = reader.Import(table, 1, 1);
+    const ImportedLayer layer = reader.Import(named, 1, ++PhraseBuilderTablesRead);
     for (const CString& message : layer.Messages)
         AfxMessageBox(message);
     if (layer.Result != ImportedLayer::Made)
         return CString();
 
     // A lexical form the lexicon does not have yet is added when the person
-    // agrees; otherwise the table is not imported.
+    // agrees, or renamed to one typed in its place; Cancel, or closing the
+    // prompt, does not import the table.
     const CString heads = CString(PhraseBuilderCategories[category - 1].Head) + u"s";
-    for (int row = 0; row < layer.Layer.RowCount(); ++row) {
-        const CString form = layer.Layer.Cell(row, 0);
-        if (form.IsEmpty() || form == u"Stem")
-            continue;
-        BOOL known = FALSE;
-        const int forms = Document->GetLexicalFormCount(category, CString());
-        for (int n = 1; n <= forms && !known; ++n)
-            known = Document->GetLexicalFormName(category, n, CString()) == form;
-        if (known)
-            continue;
-        if (AfxMessageBox(u"Do you want to add a new form named '" + form + u"' to the lexicon for " + heads + u"?",
-                          MB_YESNOCANCEL) != IDYES)
-            return CString();
-        Document->AddLexicalFormName(category, form);
+    SpelloutLayer made = layer.Layer;
+    const int columns = made.ColumnCount();
+    for (int row = 0; row < made.RowCount(); ++row) {
+        CString form = made.Cell(row, 0);
+        for (;;) {
+            if (form.IsEmpty() || form == u"Stem")
+                break;
+            BOOL known = FALSE;
+            const int forms = Document->GetLexicalFormCount(category, CString());
+            for (int n = 1; n <= forms && !known; ++n)
+                known = Document->GetLexicalFormName(category, n, CString()) == form;
+            if (known)
+                break;
+            const int answer = AfxMessageBox(u"Do you want to add a new form named '" + form +
+                                                 u"' to the lexicon for " + heads + u"?",
+                                             MB_YESNOCANCEL);
+            if (answer == IDYES) {
+                Document->AddLexicalFormName(category, form);
+                break;
+            }
+            if (answer != IDNO || !CNewWordDlg::Ask(this, Document, 13, u"Arial", form))
+                return CString();
+        }
+        if (const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns);
+            at < made.Cells.size())
+            made.Cells[at] = form;
     }
-    return layer.Layer.Write(SpelloutLayerKind::PhraseBuilder);
+    return made.Write(SpelloutLayerKind::PhraseBuilder);
 }
 
 CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxTables tables)
@@ -163,6 +183,7 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
         const CString group = RuleGroupFor(doc, SpelloutRuleType, category, FALSE);
         std::vector<StoredSpelloutLayer> layers;
         BOOL setFeature = FALSE;
+        PhraseBuilderTablesRead = 0;
         for (std::size_t i = 0; i < tables.size(); ++i) {
             progress.SetPos(static_cast<int>(i * 100 / tables.size()));
             const CString name = ImportedTableName(tables[i]);

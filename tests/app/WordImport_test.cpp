@@ -262,7 +262,7 @@ protected:
                                category,
                                u"Singular/a|Dual/b|Plural/c|First Person/d|Second Person/e|Third Person/f|Human/g|"
                                u"Animal/h|First Mention/i|Subsequent Mention/j|Abstract/k|Distal/l|Counted/m|"
-                               u"Long Object/n|Flat Object/o|Round Object/p|"));
+                               u"Long Object/n|Flat Object/o|Round Object/p|Masculine/q|Feminine/r|Subject/s|Object/t|"));
         m_doc->ClearGeneratorCaches();
     }
     void Execute(const CString& sql) { m_doc->CurrentDatabase->Connection().Execute(sql.view()); }
@@ -270,8 +270,7 @@ protected:
     SpelloutRuleRecord LastRule(int category, const CString& group, int table = 1)
     {
         SpelloutRuleRecord last, rule;
-        (void)table;
-        for (int n = 1; rule.Load(*m_doc, 1, category, group, n) >= 0; ++n)
+        for (int n = 1; rule.Load(*m_doc, table, category, group, n) >= 0; ++n)
             last = rule;
         return last;
     }
@@ -290,7 +289,9 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     const CString lastGroup = m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE);
     const CString firstGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
 
-    PickTables({u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers"});
+    const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
+    PickTables({u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
+                u"Spellout Pronouns: Personal"});
     m_script.AnswerFileDialog(Fixture("spellout-tables.docx"));
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
@@ -311,12 +312,40 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(possessor.RowCount(), 3);
     EXPECT_EQ(possessor.Cell(0, 0), u"-ku");
 
+    // The pronoun table's layer is conditioned on its kind, a value of the
+    // noun feature "Surface Realization".
+    const SpelloutRuleRecord pronouns =
+        LastRule(1, pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic"), 2);
+    EXPECT_EQ(pronouns.RulesName, u"Pronoun Table Rule");
+    EXPECT_EQ(pronouns.Modification, 3);
+    stored.clear();
+    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, pronouns.RulesParsing, pronouns.TableComments, stored));
+    ASSERT_EQ(stored.size(), 1u);
+    SpelloutLayer personal;
+    ASSERT_TRUE(personal.Read(SpelloutLayerKind::Table, stored[0].Layer));
+    EXPECT_EQ(personal.Name, u"Personal Pronouns");
+    const CString code = view->AddFeatureValueWithUniqueCharacter(1, u"Surface Realization", u"Personal Pronoun", FALSE);
+    ASSERT_EQ(code.GetLength(), 1);
+    EXPECT_EQ(personal.General, u",,,,,," + code + u",,,,,,,,,,,,,,^^");
+
     m_script.ClearMessages();
+    const auto phraseRule = [this] {
+        CString name, features, rule, input, comment, fonts, nameFonts, topics;
+        int status = 0;
+        m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, rule, input,
+                                       comment, fonts, status, nameFonts, topics, 1, CString());
+        return rule;
+    };
+    const CString ruleBefore = phraseRule();
     PickTables({u"Phrase Builder Nouns: Participant Tracking"});
     m_script.AnswerFileDialog(Fixture("phrase-builder.docx"));
     m_script.AnswerMessageBox(IDYES);  // add the form "Plural Stem"
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    // The layer's modifier columns join the noun phrase rule, once.
+    const CString ruleAfter = phraseRule();
+    EXPECT_NE(ruleAfter, ruleBefore);
+    EXPECT_NE(ruleAfter.Find(u"^&Pre-Nominal"), -1);
     ASSERT_EQ(m_script.MessageTexts().size(), 2u);
     EXPECT_EQ(m_script.MessageTexts()[0],
               u"Do you want to add a new form named 'Plural Stem' to the lexicon for Nouns?");
@@ -335,6 +364,43 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     for (int n = 1; n <= m_doc->GetLexicalFormCount(1, CString()); ++n)
         formAdded = formAdded || m_doc->GetLexicalFormName(1, n, CString()) == u"Plural Stem";
     EXPECT_TRUE(formAdded);
+
+    // Imported again: another rule, but the phrase rule stays as it is.
+    m_script.ClearMessages();
+    PickTables({u"Phrase Builder Nouns: Participant Tracking"});
+    m_script.AnswerFileDialog(Fixture("phrase-builder.docx"));
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(phraseRule(), ruleAfter);
+    EXPECT_NE(LastRule(1, firstGroup).Position, phrases.Position);
+
+    // A refused table adds no layer but is not named as unmatched either;
+    // the character after the colon is part of the layer's name; a
+    // misspelt category is no Phrase Builder table and is named.
+    m_script.ClearMessages();
+    PickTables({u"Phrase Builder Nouns: Missing Parenthesis", u"Phrase Builder Nouns:Tracking",
+                u"Phrase Builder Nounz: Misspelt Category"});
+    m_script.AnswerFileDialog(Fixture("phrase-builder-errors.docx"));
+    for (int i = 0; i < 3; ++i)
+        m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{
+                  u"There isn't a '(' in row number 1 of table number 1 named 'Missing Parenthesis'.  Please correct "
+                  u"this situation and import these tables again.",
+                  u"The table named 'Phrase Builder Nounz: Misspelt Category' could not be imported because its name "
+                  u"doesn't match any of the allowed table names.",
+                  u"The other selected tables were imported from the Word document named "
+                  u"'phrase-builder-errors.docx.'  These tables were not imported: 'Phrase Builder Nounz: Misspelt "
+                  u"Category'."}));
+    stored.clear();
+    const SpelloutRuleRecord tracked = LastRule(1, firstGroup);
+    ASSERT_TRUE(
+        SplitSpelloutLayers(SpelloutLayerKind::PhraseBuilder, tracked.RulesParsing, tracked.TableComments, stored));
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_TRUE(tracking.Read(SpelloutLayerKind::PhraseBuilder, stored[0].Layer));
+    EXPECT_EQ(tracking.Name, u"Tracking");
 }
 
 // The hidden LinguaLinks button, shown here: the file's entry types and parts

@@ -18,6 +18,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/RuleLayers.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/WrittenDocx.h"
 
@@ -266,6 +267,23 @@ protected:
         m_doc->ClearGeneratorCaches();
     }
     void Execute(const CString& sql) { m_doc->CurrentDatabase->Connection().Execute(sql.view()); }
+    // The button run on a file with the named tables ticked and the message
+    // boxes answered in turn; the messages shown.
+    std::vector<CString> Import(CSelectTargetLanguage& view, const CString& file, std::vector<CString> tick,
+                                std::vector<int> answers)
+    {
+        m_script.ClearMessages();
+        PickTables(std::move(tick));
+        m_script.AnswerFileDialog(file);
+        for (int answer : answers)
+            m_script.AnswerMessageBox(answer);
+        CTestScript::Click(view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+        return m_script.MessageTexts();
+    }
+    static std::vector<SpelloutLayer> Layers(const SpelloutRuleRecord& rule, SpelloutLayerKind kind)
+    {
+        return StoredRuleLayers(rule, kind);
+    }
     // The last rule of a spellout group, or an empty record.
     SpelloutRuleRecord LastRule(int category, const CString& group, int table = 1)
     {
@@ -288,14 +306,12 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     ASSERT_GT(nounGroups, 0);
     const CString lastGroup = m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE);
     const CString firstGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
-
     const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
-    PickTables({u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
-                u"Spellout Pronouns: Personal"});
-    m_script.AnswerFileDialog(Fixture("spellout-tables.docx"));
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
-    EXPECT_EQ(m_script.MessageTexts(),
+
+    EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"),
+                     {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
+                      u"Spellout Pronouns: Personal"},
+                     {IDOK}),
               std::vector<CString>{u"All of the selected tables were imported from the Word document named "
                                    u"'spellout-tables.docx.'"});
     const SpelloutRuleRecord table = LastRule(1, lastGroup);
@@ -303,14 +319,11 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(table.Kind, 3);
     EXPECT_EQ(table.Modification, 4);  // the kind of the last table read: (words)
     EXPECT_EQ(table.BaseForm, u"Current Entry");
-    std::vector<StoredSpelloutLayer> stored;
-    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, table.RulesParsing, table.TableComments, stored));
-    ASSERT_EQ(stored.size(), 2u);
-    SpelloutLayer possessor;
-    ASSERT_TRUE(possessor.Read(SpelloutLayerKind::Table, stored[0].Layer));
-    EXPECT_EQ(possessor.Name, u"Possessor");
-    EXPECT_EQ(possessor.RowCount(), 3);
-    EXPECT_EQ(possessor.Cell(0, 0), u"-ku");
+    const std::vector<SpelloutLayer> nounLayers = Layers(table, SpelloutLayerKind::Table);
+    ASSERT_EQ(nounLayers.size(), 2u);
+    EXPECT_EQ(nounLayers[0].Name, u"Possessor");
+    EXPECT_EQ(nounLayers[0].RowCount(), 3);
+    EXPECT_EQ(nounLayers[0].Cell(0, 0), u"-ku");
 
     // The pronoun table's layer is conditioned on its kind, a value of the
     // noun feature "Surface Realization".
@@ -318,17 +331,13 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
         LastRule(1, pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic"), 2);
     EXPECT_EQ(pronouns.RulesName, u"Pronoun Table Rule");
     EXPECT_EQ(pronouns.Modification, 3);
-    stored.clear();
-    ASSERT_TRUE(SplitSpelloutLayers(SpelloutLayerKind::Table, pronouns.RulesParsing, pronouns.TableComments, stored));
-    ASSERT_EQ(stored.size(), 1u);
-    SpelloutLayer personal;
-    ASSERT_TRUE(personal.Read(SpelloutLayerKind::Table, stored[0].Layer));
-    EXPECT_EQ(personal.Name, u"Personal Pronouns");
+    const std::vector<SpelloutLayer> pronounLayers = Layers(pronouns, SpelloutLayerKind::Table);
+    ASSERT_EQ(pronounLayers.size(), 1u);
+    EXPECT_EQ(pronounLayers[0].Name, u"Personal Pronouns");
     const CString code = view->AddFeatureValueWithUniqueCharacter(1, u"Surface Realization", u"Personal Pronoun", FALSE);
     ASSERT_EQ(code.GetLength(), 1);
-    EXPECT_EQ(personal.General, u",,,,,," + code + u",,,,,,,,,,,,,,^^");
+    EXPECT_EQ(pronounLayers[0].General, u",,,,,," + code + u",,,,,,,,,,,,,,^^");
 
-    m_script.ClearMessages();
     const auto phraseRule = [this] {
         CString name, features, rule, input, comment, fonts, nameFonts, topics;
         int status = 0;
@@ -337,55 +346,40 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
         return rule;
     };
     const CString ruleBefore = phraseRule();
-    PickTables({u"Phrase Builder Nouns: Participant Tracking"});
-    m_script.AnswerFileDialog(Fixture("phrase-builder.docx"));
-    m_script.AnswerMessageBox(IDYES);  // add the form "Plural Stem"
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    const std::vector<CString> messages =
+        Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDYES, IDOK});
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], u"Do you want to add a new form named 'Plural Stem' to the lexicon for Nouns?");
     // The layer's modifier columns join the noun phrase rule, once.
     const CString ruleAfter = phraseRule();
     EXPECT_NE(ruleAfter, ruleBefore);
     EXPECT_NE(ruleAfter.Find(u"^&Pre-Nominal"), -1);
-    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
-    EXPECT_EQ(m_script.MessageTexts()[0],
-              u"Do you want to add a new form named 'Plural Stem' to the lexicon for Nouns?");
     const SpelloutRuleRecord phrases = LastRule(1, firstGroup);
     EXPECT_EQ(phrases.RulesName, u"Build all NPs");
     EXPECT_EQ(phrases.Kind, 4);
     EXPECT_EQ(phrases.Morpheme, u"1");  // the heading is exactly "Set Feature"
-    stored.clear();
-    ASSERT_TRUE(
-        SplitSpelloutLayers(SpelloutLayerKind::PhraseBuilder, phrases.RulesParsing, phrases.TableComments, stored));
-    ASSERT_EQ(stored.size(), 1u);
-    SpelloutLayer tracking;
-    ASSERT_TRUE(tracking.Read(SpelloutLayerKind::PhraseBuilder, stored[0].Layer));
-    EXPECT_EQ(tracking.Name, u"Participant Tracking");
+    const std::vector<SpelloutLayer> tracking = Layers(phrases, SpelloutLayerKind::PhraseBuilder);
+    ASSERT_EQ(tracking.size(), 1u);
+    EXPECT_EQ(tracking[0].Name, u"Participant Tracking");
     bool formAdded = false;
     for (int n = 1; n <= m_doc->GetLexicalFormCount(1, CString()); ++n)
         formAdded = formAdded || m_doc->GetLexicalFormName(1, n, CString()) == u"Plural Stem";
     EXPECT_TRUE(formAdded);
 
     // Imported again: another rule, but the phrase rule stays as it is.
-    m_script.ClearMessages();
-    PickTables({u"Phrase Builder Nouns: Participant Tracking"});
-    m_script.AnswerFileDialog(Fixture("phrase-builder.docx"));
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
-    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDOK})
+                  .size(),
+              1u);
     EXPECT_EQ(phraseRule(), ruleAfter);
     EXPECT_NE(LastRule(1, firstGroup).Position, phrases.Position);
 
     // A refused table adds no layer but is not named as unmatched either;
     // the character after the colon is part of the layer's name; a
     // misspelt category is no Phrase Builder table and is named.
-    m_script.ClearMessages();
-    PickTables({u"Phrase Builder Nouns: Missing Parenthesis", u"Phrase Builder Nouns:Tracking",
-                u"Phrase Builder Nounz: Misspelt Category"});
-    m_script.AnswerFileDialog(Fixture("phrase-builder-errors.docx"));
-    for (int i = 0; i < 3; ++i)
-        m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
-    EXPECT_EQ(m_script.MessageTexts(),
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder-errors.docx"),
+                     {u"Phrase Builder Nouns: Missing Parenthesis", u"Phrase Builder Nouns:Tracking",
+                      u"Phrase Builder Nounz: Misspelt Category"},
+                     {IDOK, IDOK, IDOK}),
               (std::vector<CString>{
                   u"There isn't a '(' in row number 1 of table number 1 named 'Missing Parenthesis'.  Please correct "
                   u"this situation and import these tables again.",
@@ -394,13 +388,9 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
                   u"The other selected tables were imported from the Word document named "
                   u"'phrase-builder-errors.docx.'  These tables were not imported: 'Phrase Builder Nounz: Misspelt "
                   u"Category'."}));
-    stored.clear();
-    const SpelloutRuleRecord tracked = LastRule(1, firstGroup);
-    ASSERT_TRUE(
-        SplitSpelloutLayers(SpelloutLayerKind::PhraseBuilder, tracked.RulesParsing, tracked.TableComments, stored));
-    ASSERT_EQ(stored.size(), 1u);
-    ASSERT_TRUE(tracking.Read(SpelloutLayerKind::PhraseBuilder, stored[0].Layer));
-    EXPECT_EQ(tracking.Name, u"Tracking");
+    const std::vector<SpelloutLayer> tracked = Layers(LastRule(1, firstGroup), SpelloutLayerKind::PhraseBuilder);
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].Name, u"Tracking");
 }
 
 // The hidden LinguaLinks button, shown here: the file's entry types and parts

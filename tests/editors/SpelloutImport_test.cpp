@@ -17,6 +17,7 @@
 #include "generator/ExecuteRules.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/RuleLayers.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "views/Development/DevelopmentResources.h"
@@ -176,12 +177,7 @@ protected:
     }
     static std::vector<SpelloutLayer> StoredLayers(const SpelloutRuleRecord& r, SpelloutLayerKind kind)
     {
-        std::vector<StoredSpelloutLayer> stored;
-        EXPECT_TRUE(SplitSpelloutLayers(kind, r.RulesParsing, r.TableComments, stored));
-        std::vector<SpelloutLayer> layers(stored.size());
-        for (std::size_t i = 0; i < stored.size(); ++i)
-            EXPECT_TRUE(layers[i].Read(kind, stored[i].Layer));
-        return layers;
+        return StoredRuleLayers(r, kind);
     }
 
     static CString Text(CWnd& dlg, int id)

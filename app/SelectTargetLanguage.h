@@ -130,6 +130,10 @@ public:
     void CopyReflexivePronounRule(CString code);
     void CopyReciprocalPronounRule(CString code);
     CString CancelledSelection;
+    // Tables an importer took but could not store, or stored only in part
+    // (it has said why): the command names them instead of calling every
+    // table imported.
+    std::vector<CString> RefusedTables;
     int PhraseBuilderTablesRead = 0;  // of the category being imported, for the reader's messages
     // The review record of the word table being imported (EntryIDs, stems
     // and glosses of the entries whose concept was found, at most 1000).

@@ -153,8 +153,12 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
                 stem = u" ";
 
             const int position = doc.AddTargetEntryWithFields(category, stem, gloss, sample, letters, comment);
-            if (position < 0)
-                break;  // the category is full or the person cancelled the store's question
+            if (position < 0) {
+                // The category is full or the person cancelled the store's
+                // question: the rest of the table is not read.
+                RefusedTables.push_back(name);
+                break;
+            }
 
             if (adpositionColumns)
                 conceptText += u"-A";

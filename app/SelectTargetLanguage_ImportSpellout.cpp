@@ -65,14 +65,17 @@ CString RuleGroupFor(CQM1Doc& doc, int ruleType, int category, BOOL last)
 
 // A rule holds at most 99 layers: the first 99 tables are kept, and the
 // person is told.
-void KeepLayerLimit(std::vector<StoredSpelloutLayer>& layers, LPCTSTR prefix, LPCTSTR rule)
+void KeepLayerLimit(std::vector<StoredSpelloutLayer>& layers, std::vector<CString>& names, LPCTSTR prefix,
+                    LPCTSTR rule, std::vector<CString>& refused)
 {
     if (static_cast<int>(layers.size()) <= SpelloutLayer::LayerLimit)
         return;
     AfxMessageBox(FormatText(u"You selected more than 99 %s tables to import from this Word document.  A %s may "
                              u"contain a maximum of 99 layers, so the first 99 of them have been imported.",
                              prefix, rule));
+    refused.insert(refused.end(), names.begin() + SpelloutLayer::LayerLimit, names.end());
     layers.resize(SpelloutLayer::LayerLimit);
+    names.resize(SpelloutLayer::LayerLimit);
 }
 
 // A structure rule with every field, as LoadStructureRule gives them.
@@ -182,6 +185,7 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
         progress.SetTitle(kind.Title);
         const CString group = RuleGroupFor(doc, SpelloutRuleType, category, FALSE);
         std::vector<StoredSpelloutLayer> layers;
+        std::vector<CString> names;  // the tables of the layers
         BOOL setFeature = FALSE;
         PhraseBuilderTablesRead = 0;
         for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -191,16 +195,22 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
                 continue;
             if (layers.empty())
                 setFeature = ImportedTableCell(tables[i], 0, 2) == u"Set Feature";
-            if (const CString layer = ReadPhraseBuilderLayer(tables[i]); !layer.IsEmpty())
+            if (const CString layer = ReadPhraseBuilderLayer(tables[i]); !layer.IsEmpty()) {
                 layers.push_back(StoredSpelloutLayer{layer, CString(), CString()});
+                names.push_back(name);
+            } else {
+                RefusedTables.push_back(name);
+            }
         }
         if (layers.empty())
             continue;
-        KeepLayerLimit(layers, kind.Prefix, u"phrase builder rule");
+        KeepLayerLimit(layers, names, kind.Prefix, u"phrase builder rule", RefusedTables);
         const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers);
-        doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
-                             setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(), CString(),
-                             fields.TableComments, CString(), CString(), CString(), CString(), 1, TRUE);
+        if (!doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
+                                  setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(),
+                                  CString(), fields.TableComments, CString(), CString(), CString(), CString(), 1,
+                                  TRUE))
+            RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
         AddPhraseBuilderSlotsToPhraseStructure(category, fields.RulesParsing);
     }
     progress.DestroyWindow();
@@ -307,6 +317,7 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
         const BOOL pronouns = entry == PronounEntry;
         progress.SetTitle(kind.Title);
         std::vector<StoredSpelloutLayer> layers;
+        std::vector<CString> names;  // the tables of the layers
         int modification = 3;
         for (std::size_t i = 0; i < tables.size(); ++i) {
             progress.SetPos(static_cast<int>(i * 100 / tables.size()));
@@ -315,8 +326,10 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
                 continue;
             int kindRead = modification;
             CString text = ReadSpelloutTableLayer(tables[i], kindRead);
-            if (text.IsEmpty())
+            if (text.IsEmpty()) {
+                RefusedTables.push_back(name);
                 continue;
+            }
             modification = kindRead;
             if (pronouns) {
                 // The pronoun kind is the layer's condition: the value of the
@@ -340,17 +353,19 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
                 text = layer.Write(SpelloutLayerKind::Table);
             }
             layers.push_back(StoredSpelloutLayer{text, CString(), CString()});
+            names.push_back(name);
         }
         if (layers.empty())
             continue;
-        KeepLayerLimit(layers, kind.Prefix, u"table spellout rule");
+        KeepLayerLimit(layers, names, kind.Prefix, u"table spellout rule", RefusedTables);
         const CString group = RuleGroupFor(doc, pronouns ? PronounSpelloutRuleType : SpelloutRuleType, kind.Category,
                                            TRUE);
         const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
-        doc.SaveSpelloutRule(-1, kind.Category, group, 3, kind.RuleName, pronouns ? 3 : modification,
-                             fields.RulesParsing, u"Current Entry", CString(), CString(), CString(), TRUE, CString(),
-                             CString(), CString(), fields.TableComments, CString(), CString(), CString(), CString(),
-                             pronouns ? 2 : 1, TRUE);
+        if (!doc.SaveSpelloutRule(-1, kind.Category, group, 3, kind.RuleName, pronouns ? 3 : modification,
+                                  fields.RulesParsing, u"Current Entry", CString(), CString(), CString(), TRUE,
+                                  CString(), CString(), CString(), fields.TableComments, CString(), CString(),
+                                  CString(), CString(), pronouns ? 2 : 1, TRUE))
+            RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
     }
     progress.DestroyWindow();
     return selection;

@@ -71,6 +71,7 @@ void CSelectTargetLanguage::OnImportWordDocuments()
     const int review = picker.BlankLineBetweenEntries ? 1 : 0;
 
     CancelledSelection.Empty();
+    RefusedTables.clear();
     CString left = ImportLexiconTable(selection, tables, review);
     if (left.IsEmpty()) {
         // The person cancelled inside a table: what was written stays, and
@@ -84,15 +85,20 @@ void CSelectTargetLanguage::OnImportWordDocuments()
     }
     left = ImportGrammarTable(left, tables);
 
-    const std::vector<CString> refused = SelectedTableNames(left);
-    for (const CString& name : refused)
+    const std::vector<CString> unmatched = SelectedTableNames(left);
+    for (const CString& name : unmatched)
         AfxMessageBox(u"The table named '" + name +
                       u"' could not be imported because its name doesn't match any of the allowed table names.");
-    if (refused.empty())
+    std::vector<CString> notImported = RefusedTables;
+    notImported.insert(notImported.end(), unmatched.begin(), unmatched.end());
+    if (notImported.empty())
         AfxMessageBox(u"All of the selected tables were imported from the Word document named '" + fileName + u".'");
+    else if (notImported.size() >= SelectedTableNames(selection).size())
+        AfxMessageBox(u"No tables were imported from the Word document named '" + fileName +
+                      u".'  These tables could not be imported: " + NameList(notImported) + u".");
     else
         AfxMessageBox(u"The other selected tables were imported from the Word document named '" + fileName +
-                      u".'  These tables were not imported: " + NameList(refused) + u".");
+                      u".'  These tables were not imported, or not completely: " + NameList(notImported) + u".");
 }
 
 CString CSelectTargetLanguage::ImportGrammarTable(CString selection, DocxTables tables)

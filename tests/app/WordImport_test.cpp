@@ -16,6 +16,9 @@
 #include "editors/Spellout/SpelloutRuleRecord.h"
 #include "shared/TextParts.h"
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/TesselUtils.h"
+#include "generator/ExecuteRules.h"
+#include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RuleLayers.h"
@@ -110,6 +113,23 @@ protected:
                 return i;
         return -1;
     }
+    // Ruth 1:n generated with the project's lexicon and rules.
+    CString Generate(int verse)
+    {
+        m_doc->ClearGeneratorCaches();
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = &m_callbacks;
+        CTesselUtils utils;
+        int count = utils.LoadVerse(8, 1, verse, 4, m_doc.get(), FALSE, FALSE, FALSE);
+        if (m_doc->PreviousVerseTransferRulesExist)
+            utils.LoadPreviousSentence(8, 1, verse, 0, 4, m_doc.get());
+        count = engine.PreprocessVerse(4, 8, 1, verse, count, FALSE, FALSE, FALSE);
+        const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, 4, 8, 1, verse, FALSE, FALSE, FALSE,
+                                                      FALSE, 2);
+        return result > 0 ? m_doc->GeneratedText : CString();
+    }
+    CRecordingCallbacks m_callbacks;
     CString m_pickerCaption;
     std::vector<CString> m_offered;
 };
@@ -122,7 +142,14 @@ TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->GetDlgItem(IDC_TL_IMPORT_WORD_DOCUMENTS)->IsWindowEnabled());
-    const CString noun = FirstNoun();
+    // "famine" is a noun of Ruth 1:1.
+    const CString noun = u"famine";
+    int famine = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1) && famine < 0; ++i)
+        if (m_doc->SourceConceptNames[1][i] == noun)
+            famine = i;
+    ASSERT_GE(famine, 0);
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
     const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
     const CString path = Docx("lexicon.docx",
         {{{u"Examples of nouns", u"x"}, {u"a", u"b"}},
@@ -149,7 +176,7 @@ TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
                   u"The table named 'Glossary' could not be imported because its name doesn't match any of the "
                   u"allowed table names.",
                   u"The other selected tables were imported from the Word document named 'lexicon.docx.'  These "
-                  u"tables were not imported: 'Glossary'."}));
+                  u"tables were not imported, or not completely: 'Glossary'."}));
     EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
 
     m_doc->LoadTargetLexicon();
@@ -166,7 +193,9 @@ TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
     const int mbwa = EntryAt(1, u"mbwa");
     ASSERT_GE(mbwa, 0);
     // The last row naming sense A maps it; "mbwa" has no sense and no mapping.
-    EXPECT_EQ(m_doc->SourceConceptMappings[1][0], Decimal(simba + 1));
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][famine], Decimal(simba + 1));
+    // The verse is generated with the imported word.
+    EXPECT_EQ(Generate(1), u"A simba happened in the land.");
 }
 
 // What ends the command before any table is imported: each says so, or
@@ -263,7 +292,8 @@ protected:
                                category,
                                u"Singular/a|Dual/b|Plural/c|First Person/d|Second Person/e|Third Person/f|Human/g|"
                                u"Animal/h|First Mention/i|Subsequent Mention/j|Abstract/k|Distal/l|Counted/m|"
-                               u"Long Object/n|Flat Object/o|Round Object/p|Masculine/q|Feminine/r|Subject/s|Object/t|"));
+                               u"Long Object/n|Flat Object/o|Round Object/p|Masculine/q|Feminine/r|Subject/s|Object/t|"
+                               u"Inclusive/u|Exclusive/v|Neuter/w|Past/x|Present/y|Future/z|"));
         m_doc->ClearGeneratorCaches();
     }
     void Execute(const CString& sql) { m_doc->CurrentDatabase->Connection().Execute(sql.view()); }
@@ -373,7 +403,8 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(phraseRule(), ruleAfter);
     EXPECT_NE(LastRule(1, firstGroup).Position, phrases.Position);
 
-    // A refused table adds no layer but is not named as unmatched either;
+    // A refused table adds no layer and is named at the end, though not as
+    // unmatched;
     // the character after the colon is part of the layer's name; a
     // misspelt category is no Phrase Builder table and is named.
     EXPECT_EQ(Import(*view, Fixture("phrase-builder-errors.docx"),
@@ -386,8 +417,8 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
                   u"The table named 'Phrase Builder Nounz: Misspelt Category' could not be imported because its name "
                   u"doesn't match any of the allowed table names.",
                   u"The other selected tables were imported from the Word document named "
-                  u"'phrase-builder-errors.docx.'  These tables were not imported: 'Phrase Builder Nounz: Misspelt "
-                  u"Category'."}));
+                  u"'phrase-builder-errors.docx.'  These tables were not imported, or not completely: 'Phrase "
+                  u"Builder Nouns: Missing Parenthesis', 'Phrase Builder Nounz: Misspelt Category'."}));
     const std::vector<SpelloutLayer> tracked = Layers(LastRule(1, firstGroup), SpelloutLayerKind::PhraseBuilder);
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0].Name, u"Tracking");
@@ -458,6 +489,35 @@ TEST_F(WordImportTest, ALinguaLinksLexiconAddsTheTickedSensesUnderFreshEntryIds)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
     EXPECT_EQ(std::find(oldIds.begin(), oldIds.end(), nouns.EntryID[dont]), oldIds.end());
+}
+
+// The 200 layers of the largest fixture, all ticked: a rule takes 99, and
+// the tables it could not take are named at the end, never reported as
+// imported.
+TEST_F(WordGrammarImportTest, TablesBeyondWhatARuleHoldsAreNamedAsNotImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
+        CTestScript::Click(p, IDC_PICKER_ADD);  // "Select All Tables"
+        CTestScript::Click(p, IDOK);
+    });
+    m_script.AnswerFileDialog(Fixture("large.docx"));
+    for (int i = 0; i < 3; ++i)
+        m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    const std::vector<CString> messages = m_script.MessageTexts();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0], u"You selected more than 99 Spellout Nouns tables to import from this Word document.  A "
+                           u"table spellout rule may contain a maximum of 99 layers, so the first 99 of them have "
+                           u"been imported.");
+    // The 99 layers are more than a rule's text holds: nothing is stored.
+    EXPECT_EQ(messages[1], u"This rule is too large.  Please reduce it, and save it again.");
+    EXPECT_EQ(messages[2].Find(u"No tables were imported from the Word document named 'large.docx.'  These tables "
+                               u"could not be imported: 'Spellout Nouns: Layer 100', "),
+              0);
+    EXPECT_NE(messages[2].Find(u"'Spellout Nouns: Layer 200', 'Spellout Nouns: Layer 001', "), -1);
 }
 
 }  // namespace

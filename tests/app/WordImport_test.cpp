@@ -510,6 +510,35 @@ TEST_F(WordGrammarImportTest, TablesBeyondWhatARuleHoldsAreNamedAsNotImported)
     EXPECT_NE(messages[2].Find(u"'Spellout Nouns: Layer 200', 'Spellout Nouns: Layer 001', "), -1);
 }
 
+// Pronoun layers: "PRO" is conditioned on the code "p"; a reflexive layer
+// would copy the library's reflexive transfer rule, and a library without it
+// is said, the copy skipped and the layer stored all the same.
+TEST_F(WordGrammarImportTest, PronounLayersNameTheirKindAndAMissingLibraryRuleIsSkipped)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const CString path = Docx("pronouns.docx", {{{u"Spellout Pronouns: PRO", u"Singular"}, {u"First Person", u"mi"}},
+                                                {{u"Spellout Pronouns: Reflexive", u"Singular"},
+                                                 {u"First Person", u"mimi"}}});
+    const int groups = m_doc->GetRuleGroupCount(14, 1, TRUE);
+    EXPECT_EQ(Import(*view, path, {u"Spellout Pronouns: PRO", u"Spellout Pronouns: Reflexive"}, {IDOK, IDOK}),
+              (std::vector<CString>{u"Rule 21 of the library's Common Transfer Rules could not be copied into this "
+                                    u"project because the library does not have it.",
+                                    u"All of the selected tables were imported from the Word document named "
+                                    u"'pronouns.docx.'"}));
+    EXPECT_TRUE(m_doc->GetStructureRuleNames(8, 1).empty());
+    const SpelloutRuleRecord rule =
+        LastRule(1, groups ? m_doc->GetRuleGroupName(14, 1, groups, TRUE) : CString(u"Generic"), 2);
+    const std::vector<SpelloutLayer> layers = Layers(rule, SpelloutLayerKind::Table);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0].Name, u"PRO");
+    EXPECT_EQ(layers[0].General, u",,,,,,p,,,,,,,,,,,,,,^^");
+    EXPECT_EQ(layers[1].Name, u"Reflexive Pronouns");
+    EXPECT_EQ(layers[1].General.GetLength(), 23);
+    EXPECT_EQ(layers[1].Cell(0, 0), u"mimi");
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -12,9 +12,17 @@
 //   SelectTargetLanguage_Settings.cpp    title-bar name and start picture
 //   SelectTargetLanguage_Import.cpp      Import Components
 //   SelectTargetLanguage_ImportSfm.cpp   Import a Lexicon from an SFM file
+//   SelectTargetLanguage_ImportWord.cpp  Import Lexical and Grammatical Data
+//                                        from Word documents, the grammar tables
+//   SelectTargetLanguage_ImportLexicon.cpp   the lexicon (word) tables
+//   SelectTargetLanguage_ImportSpellout.cpp  Phrase Builder and spellout tables
+//   SelectTargetLanguage_ImportLinguaLinks.cpp  Import a LinguaLinks Lexicon
 //   SelectTargetLanguage_CommonFeatures.cpp  Initialize Common Features
 #include <functional>
 
+#include <vector>
+
+#include "docx/reader/DocxTable.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -95,4 +103,47 @@ public:
     void OnInitializeCommonFeatures();
     CString AddFeatureValueWithUniqueCharacter(int category, CString featureName, CString valueName, BOOL targetSide);
     CString CheckImportedFeatureValue(int category, CString word, CString values);
+
+    // The import commands' open-file dialog (the read-only box hidden); the
+    // current folder is the same afterwards. FALSE on Cancel.
+    BOOL ChooseImportFile(LPCTSTR extension, LPCTSTR filter, CString& path);
+    // The text of a file to import; FALSE, after saying that nothing was
+    // imported, when it cannot be read.
+    static BOOL ReadImportFile(const CString& path, CString& text);
+
+    // ---- Word tables ----
+    // The selection string of the table importers is "|" + each chosen
+    // name + "|"; an importer cuts "|" + name out of it for every table it
+    // takes and returns what is left.
+    using DocxTables = std::vector<ZarnFileProcessing::DocxTable>;
+    afx_msg void OnImportWordDocuments();
+    // An empty result: the person cancelled; CancelledSelection then holds
+    // the selection as it stood (the table being imported and the later ones).
+    CString ImportLexiconTable(CString selection, DocxTables tables, int reviewFlag);
+    CString ImportGrammarTable(CString selection, DocxTables tables);
+    CString ImportPhraseBuilderTable(CString selection, DocxTables tables);
+    CString ImportSpelloutTable(CString selection, DocxTables tables);
+    CString ReadPhraseBuilderLayer(const ZarnFileProcessing::DocxTable& table);
+    CString ReadSpelloutTableLayer(const ZarnFileProcessing::DocxTable& table, int& modification);
+    void AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers);
+    void SetPersonalPronounRealization(CString code);
+    void CopyReflexivePronounRule(CString code);
+    void CopyReciprocalPronounRule(CString code);
+    CString CancelledSelection;
+    // Tables an importer took but could not store, or stored only in part
+    // (it has said why): the command names them instead of calling every
+    // table imported.
+    std::vector<CString> RefusedTables;
+    int PhraseBuilderTablesRead = 0;  // of the category being imported, for the reader's messages
+    // The review record of the word table being imported (EntryIDs, stems
+    // and glosses of the entries whose concept was found, at most 1000).
+    CStringArray ImportedEntryIds, ImportedStems, ImportedGlosses;
+    int ImportedEntryCount = 0;
+
+    // ---- LinguaLinks lexicon ----
+    afx_msg void OnImportLinguaLinksLexicon();
+    // FALSE (after a message, nothing changed) when the file cannot be read.
+    BOOL ImportLinguaLinksLexicon(CString path, CString entryTypes, CString nouns, CString verbs, CString adjectives,
+                                  CString adverbs, CString adpositions, CString conjunctions, CString pronouns,
+                                  CString particles);
 };

@@ -12,23 +12,33 @@
 #include "shared/ProgressDlg.h"
 #include "shared/TextParts.h"
 
+BOOL CSelectTargetLanguage::ChooseImportFile(LPCTSTR extension, LPCTSTR filter, CString& path)
+{
+    const CString folder = AfxGetCurrentDirectory();
+    CFileDialog dialog(TRUE, extension, nullptr, OFN_HIDEREADONLY, filter);
+    const BOOL chosen = dialog.DoModal() == IDOK;
+    SetCurrentDirectory(folder);
+    if (chosen)
+        path = dialog.GetPathName();
+    return chosen;
+}
+
+BOOL CSelectTargetLanguage::ReadImportFile(const CString& path, CString& text)
+{
+    if (AfxReadTextFile(path, text))
+        return TRUE;
+    AfxMessageBox(u"Couldn't open the file \"" + path + u"\".  Nothing was imported.");
+    return FALSE;
+}
+
 void CSelectTargetLanguage::OnImportSfmLexicon()
 {
     if (!Document)
         return;
     CQM1Doc& doc = *Document;
-    const CString folder = AfxGetCurrentDirectory();
-    CFileDialog dialog(TRUE, u"db", nullptr, OFN_HIDEREADONLY, u"DB Files (*.db)|*.db|All Files (*.*)|*.*||");
-    const BOOL chosen = dialog.DoModal() == IDOK;
-    SetCurrentDirectory(folder);
-    if (!chosen)
+    CString path, text;
+    if (!ChooseImportFile(u"db", u"DB Files (*.db)|*.db|All Files (*.*)|*.*||", path) || !ReadImportFile(path, text))
         return;
-    const CString path = dialog.GetPathName();
-    CString text;
-    if (!AfxReadTextFile(path, text)) {
-        AfxMessageBox(u"Couldn't open the file \"" + path + u"\".  Nothing was imported.");
-        return;
-    }
     doc.ShowWaitCursor();
     const SfmLexicon lexicon = ReadSfmLexicon(text);
 

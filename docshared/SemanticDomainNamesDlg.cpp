@@ -207,6 +207,8 @@ void CSemanticDomainNamesDlg::SetUpMode()
         caption = setup->caption;
     else if (Mode == 25 && Category == 7 && Document)  // by the project's own label
         caption = u"Select the Parts of Speech that are " + Document->GetCategoryLabel(7) + u"s";
+    else if (Mode == 25 && Category == 0)  // a LinguaLinks file's entry types
+        caption = u"Select the Entry Types you want to import";
     else if (Mode == 25)
         caption = PickerPartsOfSpeechCaption(Category);
     else

@@ -25,6 +25,7 @@
 //  23  edit the lexical-form groups of Category      one digit per row
 //  24  one lexical-form group (Selection: ticked)    "a"
 //  25  parts of speech (ItemList, CR LF between)     "a|b"
+//      (Category 0: a LinguaLinks file's entry types)
 //
 // After Cancel, Selection holds what it held before the dialog.
 //

@@ -13,14 +13,7 @@ using PickerRows = std::vector<std::pair<CString, CString>>;
 
 // The items of a "|"-separated text; the text after the last "|" is an item
 // too, an empty one none.
-std::vector<CString> PickerBarItems(const CString& text)
-{
-    std::vector<CString> items;
-    for (const CString& item : SplitAt(text, u"|"))
-        if (!item.IsEmpty())
-            items.push_back(item);
-    return items;
-}
+std::vector<CString> PickerBarItems(const CString& text) { return SplitNonEmpty(text, u"|"); }
 
 // The value names of "Name/L|" items.
 std::vector<CString> PickerValueNames(const CString& values)

@@ -17,7 +17,7 @@ void RegisterTargetLanguageTemplates()
             rc::PushButton(u"Add a New Target Language", IDC_TL_ADD_NEW_LANGUAGE, 20, 20, 210, 16),
             rc::PushButton(u"Initialize Common Features", IDC_TL_INITIALIZE_COMMON_FEATURES, 20, 44, 210, 16),
             rc::PushButton(u"Import Lexical and Grammatical Data from Word documents", IDC_TL_IMPORT_WORD_DOCUMENTS,
-                20, 68, 210, 16).Disabled(),
+                20, 68, 210, 16),
             rc::PushButton(u"Import a Lexicon from an SFM file", IDC_TL_IMPORT_SFM, 20, 92, 210, 16),
             rc::PushButton(u"Import Language Components from another Zarn Project", IDC_TL_IMPORT_COMPONENTS,
                 20, 116, 210, 16),

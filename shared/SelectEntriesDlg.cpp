@@ -11,14 +11,7 @@ const char16_t* const EntryCategoryNames[] = {
 
 // The items of an item list; text after the last "^" is an item too, an
 // empty one is none.
-std::vector<CString> EntryItems(const CString& list)
-{
-    std::vector<CString> items;
-    for (const CString& item : SplitAt(list, u"^"))
-        if (!item.IsEmpty())
-            items.push_back(item);
-    return items;
-}
+std::vector<CString> EntryItems(const CString& list) { return SplitNonEmpty(list, u"^"); }
 
 CString JoinEntryItems(const std::vector<CString>& items)
 {

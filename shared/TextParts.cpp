@@ -102,3 +102,12 @@ CString WithoutBracketedParts(const CString& text)
     }
     return result;
 }
+
+std::vector<CString> SplitNonEmpty(const CString& text, const CString& separator)
+{
+    std::vector<CString> parts;
+    for (const CString& part : SplitAt(text, separator))
+        if (!part.IsEmpty())
+            parts.push_back(part);
+    return parts;
+}

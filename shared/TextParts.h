@@ -16,6 +16,9 @@ CString TakePart(CString& text, LPCTSTR separator);
 // The parts of a text up to each separator; the last part is what follows
 // the last separator (empty when the text ends with one).
 std::vector<CString> SplitAt(const CString& text, const CString& separator);
+// The parts that are not empty, as in a list where each item is followed
+// (or preceded) by the separator.
+std::vector<CString> SplitNonEmpty(const CString& text, const CString& separator);
 // The text up to the first mark; all of it when there is no mark.
 CString BeforeFirst(const CString& text, LPCTSTR mark);
 // The items of a list separated by "^" (a last "^" may end it); 0 for "".

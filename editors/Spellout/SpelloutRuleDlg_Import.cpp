@@ -241,6 +241,8 @@ int CountImportedBracketedItems(const CString& text, BOOL beforeHead, BOOL count
 
 CString ImportedTableName(const DocxTable& table) { return CellOf(table, 0, 0); }
 
+CString ImportedTableCell(const DocxTable& table, std::size_t row, std::size_t cell) { return CellOf(table, row, cell); }
+
 CString ImportableTableNames(const std::vector<DocxTable>& tables)
 {
     CString names;

@@ -81,3 +81,5 @@ private:
 CString ImportableTableNames(const std::vector<ZarnFileProcessing::DocxTable>& tables);
 // A table's name: the text of its upper-left cell.
 CString ImportedTableName(const ZarnFileProcessing::DocxTable& table);
+// The text of a cell; empty for a cell the row does not have.
+CString ImportedTableCell(const ZarnFileProcessing::DocxTable& table, std::size_t row, std::size_t cell);

@@ -15,8 +15,10 @@
 #include "editors/Spellout/SpelloutRuleDlg_Import.h"
 #include "docshared/TesselUtils.h"
 #include "generator/ExecuteRules.h"
+#include "tests/support/DemoVerse.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/RuleLayers.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "views/Development/DevelopmentResources.h"
@@ -154,18 +156,7 @@ protected:
 
     CString Generate(int verse)
     {
-        m_doc->ClearGeneratorCaches();
-        CExecuteRules engine;
-        engine.Document = m_doc.get();
-        engine.Window = &m_callbacks;
-        CTesselUtils utils;
-        int count = utils.LoadVerse(8, 1, verse, 4, m_doc.get(), FALSE, FALSE, FALSE);
-        if (m_doc->PreviousVerseTransferRulesExist)
-            utils.LoadPreviousSentence(8, 1, verse, 0, 4, m_doc.get());
-        count = engine.PreprocessVerse(4, 8, 1, verse, count, FALSE, FALSE, FALSE);
-        const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, 4, 8, 1, verse, FALSE, FALSE, FALSE,
-                                                      FALSE, 2);
-        return result > 0 ? m_doc->GeneratedText : CString();
+        return GenerateDemoVerse(*m_doc, m_callbacks, verse);
     }
 
     SpelloutRuleRecord Stored(int category, int rule)
@@ -176,12 +167,7 @@ protected:
     }
     static std::vector<SpelloutLayer> StoredLayers(const SpelloutRuleRecord& r, SpelloutLayerKind kind)
     {
-        std::vector<StoredSpelloutLayer> stored;
-        EXPECT_TRUE(SplitSpelloutLayers(kind, r.RulesParsing, r.TableComments, stored));
-        std::vector<SpelloutLayer> layers(stored.size());
-        for (std::size_t i = 0; i < stored.size(); ++i)
-            EXPECT_TRUE(layers[i].Read(kind, stored[i].Layer));
-        return layers;
+        return StoredRuleLayers(r, kind);
     }
 
     static CString Text(CWnd& dlg, int id)

@@ -20,6 +20,7 @@
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
+#include "tests/support/DemoVerse.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -87,18 +88,7 @@ protected:
     // One verse of the demo passage as the Generate Text view makes it.
     CString Generate(int verse)
     {
-        m_doc->ClearGeneratorCaches();
-        CExecuteRules engine;
-        engine.Document = m_doc.get();
-        engine.Window = &m_callbacks;
-        CTesselUtils utils;
-        int count = utils.LoadVerse(8, 1, verse, 4, m_doc.get(), FALSE, FALSE, FALSE);
-        if (m_doc->PreviousVerseTransferRulesExist)
-            utils.LoadPreviousSentence(8, 1, verse, 0, 4, m_doc.get());
-        count = engine.PreprocessVerse(4, 8, 1, verse, count, FALSE, FALSE, FALSE);
-        const int result = engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, 4, 8, 1, verse, FALSE, FALSE, FALSE,
-                                                      FALSE, 2);
-        return result > 0 ? m_doc->GeneratedText : CString();
+        return GenerateDemoVerse(*m_doc, m_callbacks, verse);
     }
 
     SpelloutRuleRecord Stored(int mode, int category, const CString& group, int rule)

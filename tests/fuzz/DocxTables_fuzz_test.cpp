@@ -7,6 +7,8 @@
 #include <unzip.h>
 #include <zip.h>
 
+#include "tests/support/WrittenDocx.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,18 +44,7 @@ std::string Member(const std::string& archive, const char* name)
     return bytes;
 }
 
-void WriteDocx(const std::string& path, const std::string& documentXml)
-{
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    zip_fileinfo info{};
-    ASSERT_EQ(zipOpenNewFileInZip(zip, "word/document.xml", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                  Z_DEFAULT_COMPRESSION),
-        ZIP_OK);
-    zipWriteInFileInZip(zip, documentXml.data(), static_cast<unsigned>(documentXml.size()));
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
-}
+void WriteDocx(const std::string& path, const std::string& documentXml) { WriteDocumentXml(path, documentXml); }
 
 // The normalised form: no blank at either end, no two blanks in a row, no
 // tab or line end, and every stretch within the text.

@@ -5,6 +5,7 @@
 #include "import/Tables/FormDescription.h"
 #include "import/Tables/LinguaLinksLexicon.h"
 #include "import/Tables/SfmLexicon.h"
+#include "import/Tables/TableSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,34 @@ TEST(LinguaLinksLexicon, EntriesOfAFile)
     EXPECT_TRUE(lari.Defective);
     EXPECT_TRUE(lari.Senses.empty());
     EXPECT_TRUE(ParseLinguaLinksEntry(u"\\sub\\base a").BaseForm.IsEmpty());
+}
+
+// A table is taken by its whole name only, once per time it was ticked, and
+// the selection keeps its framing.
+TEST(TableSelection, TakingNamesOutOfTheSelection)
+{
+    struct Case {
+        const char16_t* selection;
+        const char16_t* name;
+        BOOL taken;
+        const char16_t* left;
+    };
+    const Case cases[] = {
+        {u"|Nouns|Noun Forms|", u"Nouns", TRUE, u"|Noun Forms|"},
+        {u"|Nouns|Noun Forms|", u"Noun Forms", TRUE, u"|Nouns|"},
+        {u"|Nouns: story|", u"Nouns", FALSE, u"|Nouns: story|"},
+        {u"|Verbs|Nouns|Nouns|", u"Nouns", TRUE, u"|Verbs|Nouns|"},
+        {u"|Nouns|", u"Nouns", TRUE, u"|"},
+        {u"|", u"Nouns", FALSE, u"|"},
+    };
+    for (const Case& c : cases) {
+        CString selection = c.selection;
+        EXPECT_EQ(TakeSelectedTable(selection, c.name), c.taken) << CString(c.selection).ToUtf8();
+        EXPECT_EQ(selection, c.left) << CString(c.selection).ToUtf8();
+    }
+    EXPECT_EQ(SelectedTableNames(u"|Glossary||Nouns|"), (std::vector<CString>{u"Glossary", u"Nouns"}));
+    EXPECT_EQ(ImportCandidateNames({u"Nouns", u"", u"Examples", u"Example", u"example", u"Nouns"}),
+              u"Nouns|example|Nouns|");
 }
 
 }  // namespace

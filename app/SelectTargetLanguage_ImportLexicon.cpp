@@ -1,0 +1,198 @@
+// The lexicon tables of a Word document: each row of a word table ("Nouns"
+// ... "Particles") becomes a target entry with its gloss, comment, sample
+// sentence and feature letters, mapped from the source conceptText it names.
+// Feature, agreement, forms and adposition type tables are recognised here by
+// name and handed to their own importers.
+#include <algorithm>
+
+#include "app/SelectTargetLanguage.h"
+#include "document/DocumentWaitCursor.h"
+#include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutRuleDlg_Import.h"
+#include "generator/ExecuteRules.h"
+#include "import/Tables/TableSelection.h"
+#include "shared/ProgressDlg.h"
+#include "shared/TextParts.h"
+
+using ZarnFileProcessing::DocxTable;
+
+namespace {
+
+constexpr char16_t Ellipsis = u'\u2026';
+constexpr int ReviewCapacity = 1000;
+
+const LPCTSTR WordTableNames[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs",
+                                  u"Adpositions", u"Conjunctions", nullptr, u"Particles"};
+const LPCTSTR CategoryWords[] = {u"Noun", u"Verb", u"Adjective", u"Adverb",
+                                 u"Adposition", u"Conjunction", nullptr, u"Particle"};
+
+// The category (1-8) whose table name is `prefix` + its category word +
+// `suffix`; 0 when none.
+int CategoryNamed(const CString& name, const LPCTSTR (&words)[8], LPCTSTR suffix)
+{
+    for (int c = 1; c <= 8; ++c)
+        if (words[c - 1] && name == CString(words[c - 1]) + suffix)
+            return c;
+    return 0;
+}
+
+CString CutAt(const CString& text, char16_t at)
+{
+    const int found = text.Find(at);
+    return found < 0 ? text : text.Left(found);
+}
+
+CString Trimmed(CString text)
+{
+    text.Trim();
+    return text;
+}
+
+}  // namespace
+
+CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables tables, int reviewFlag)
+{
+    CQM1Doc& doc = *Document;
+    CDocumentWaitCursor wait(Document);
+    CExecuteRules rules;
+    rules.Document = Document;
+
+    for (const DocxTable& table : tables) {
+        const CString name = ImportedTableName(table);
+        if (!TableIsSelected(selection, name))
+            continue;
+        ImportedEntryIds.RemoveAll();
+        ImportedStems.RemoveAll();
+        ImportedGlosses.RemoveAll();
+        ImportedEntryIds.SetSize(ReviewCapacity);
+        ImportedStems.SetSize(ReviewCapacity);
+        ImportedGlosses.SetSize(ReviewCapacity);
+        ImportedEntryCount = 0;
+
+        const int colon = name.Find(u':');
+        const BOOL colonLayout = colon >= 0;
+        const CString shortName = colonLayout ? name.Left(colon) : name;
+        const CString unrecognised = u"The name of the table '" + shortName +
+                                     u"' does not contain a recognized syntactic category.  Please correct this "
+                                     u"problem, and import it again.";
+        const BOOL featureKind = shortName.Find(u"Features") > 0;
+        const BOOL formsKind = shortName.Find(u"Forms") > 0;
+        const BOOL adpositionType = shortName.Left(15) == u"Adposition Type";
+        if (featureKind) {
+            const int category = std::max(CategoryNamed(shortName, CategoryWords, u" Features"),
+                                          CategoryNamed(shortName, CategoryWords, u" Agreement Features"));
+            if (category == 0)
+                AfxMessageBox(unrecognised);
+            // Feature and agreement tables: taken by their importers
+            // (ImportFeatureTable, ImportAgreementTable); until they come the
+            // table stays in the selection and is named as not imported.
+        }
+        if (formsKind) {
+            if (CategoryNamed(shortName, CategoryWords, u" Forms") == 0)
+                AfxMessageBox(unrecognised);
+            // Forms tables: taken by ImportFormsTable, as above.
+        }
+        // Adposition type table: taken by ImportAdpositionTypeTable, as above.
+        if (featureKind || formsKind || adpositionType || shortName.Find(u"Features") >= 0 ||
+            shortName.Find(u"Forms") >= 0 || shortName.Find(u"Adposition Type") >= 0)
+            continue;
+
+        const int category = CategoryNamed(shortName, WordTableNames, u"");
+        if (category == 0)
+            continue;  // not a lexicon table: the grammar importers get it
+        TakeSelectedTable(selection, name);
+        const BOOL adpositionColumns = colonLayout && category == 5;
+        CTargetLexicon::Category& entries = *doc.TargetLexicon.Get(category);
+
+        CProgressDlg progress;
+        progress.Create();
+        progress.SetTitle(u"Importing " + name + u" ...");
+        for (std::size_t r = 1; r < table.size(); ++r) {
+            progress.SetPos(static_cast<int>(r * 100 / table.size()));
+            const auto cell = [&](std::size_t c) { return ImportedTableCell(table, r, c); };
+            CString conceptText = cell(0), fallbackGloss, sample, stem, gloss, values;
+            if (!colonLayout) {
+                fallbackGloss = cell(1);
+                sample = cell(3);
+                stem = cell(4);
+                gloss = cell(5);
+            } else if (adpositionColumns) {
+                conceptText = u"-" + conceptText;
+                stem = cell(3);
+                values = cell(4).IsEmpty() ? u"Phrase Final" : u"Phrase Initial";
+            } else {
+                gloss = cell(1);
+                stem = cell(2);
+            }
+            CString comment;
+            if (const int at = stem.Find(Ellipsis); at >= 0) {
+                comment = Trimmed(stem.Mid(at + 1));
+                stem = Trimmed(stem.Left(at));
+            }
+            if (stem.IsEmpty())
+                continue;
+            gloss = Trimmed(CutAt(gloss, Ellipsis));
+            sample = Trimmed(CutAt(sample, Ellipsis));
+            values = Trimmed(CutAt(values, Ellipsis));
+            conceptText = CutAt(conceptText, Ellipsis);
+
+            const CString letters = CheckImportedFeatureValue(category, stem, values);
+            if (letters == u"!") {
+                // Cancel ends the whole import; the caller names what is left.
+                progress.DestroyWindow();
+                CancelledSelection = u"|" + name + selection;
+                return CString();
+            }
+            if (gloss.IsEmpty())
+                gloss = colonLayout ? CString() : fallbackGloss;
+            else
+                gloss = u"  " + gloss;
+            if (colonLayout && category == 1)
+                gloss = conceptText.Left(std::max(0, conceptText.GetLength() - 2)) + u" - " + gloss;
+            if (stem == u"*")
+                stem = u" ";
+
+            const int position = doc.AddTargetEntryWithFields(category, stem, gloss, sample, letters, comment);
+            if (position < 0) {
+                // The category is full or the person cancelled the store's
+                // question: the rest of the table is not read.
+                RefusedTables.push_back(name);
+                break;
+            }
+
+            if (adpositionColumns)
+                conceptText += u"-A";
+            conceptText.Trim();
+            const int length = conceptText.GetLength();
+            if (length < 2 || conceptText[length - 2] != u'-' || conceptText[length - 1] == u'-') {
+                AfxMessageBox(u"The word '" + conceptText + u"' in the table named '" + name +
+                              u"' does not have a valid sense indicator (a capital letter between 'A' and 'Z' "
+                              u"preceded by a dash).  Please correct this problem.");
+                continue;
+            }
+            const CString word = conceptText.Left(length - 2);
+            const int conceptIndex = rules.FindConceptCode(word, conceptText.Right(1), category);
+            if (conceptIndex < 0)
+                continue;
+            // A sense letter beyond the word's senses names another conceptText
+            // (or none past the list's end): no mapping then.
+            const CStringArray& concepts = doc.SourceConceptNames[category];
+            const int conceptCount = std::min(doc.GetSourceConceptCount(category), static_cast<int>(concepts.GetSize()));
+            if (conceptIndex < conceptCount && concepts[conceptIndex] == word)
+                doc.SetConceptMappings(category, conceptIndex, Decimal(position + 1));
+            if (ImportedEntryCount < ReviewCapacity && position < entries.EntryID.GetSize()) {
+                ImportedEntryIds[ImportedEntryCount] = entries.EntryID[position];
+                ImportedStems[ImportedEntryCount] = stem;
+                ImportedGlosses[ImportedEntryCount] = gloss;
+                ++ImportedEntryCount;
+            }
+        }
+        progress.DestroyWindow();
+        // The missing forms of the category's words are filled, and the new
+        // words offered for review when reviewFlag is set, by
+        // FillMissingLexicalForms and ReviewImportedEntries, which come with
+        // the review of imported words.
+        (void)reviewFlag;
+    }
+    return selection;
+}

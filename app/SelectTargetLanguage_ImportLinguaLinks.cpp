@@ -1,0 +1,133 @@
+// Import a LinguaLinks Lexicon: the entry types and parts of speech of a
+// .rsf file are offered, and every sense of a chosen entry whose part of
+// speech is ticked for a category becomes an entry of that category.
+#include <algorithm>
+
+#include "app/SelectTargetLanguage.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "document/DocumentWaitCursor.h"
+#include "document/QM1Doc.h"
+#include "import/Tables/LinguaLinksLexicon.h"
+#include "shared/TextParts.h"
+
+namespace {
+
+// The largest lexicon each category takes from such a file.
+constexpr int LinguaLinksLimits[8] = {1500, 1500, 500, 500, 150, 150, 50, 40};
+
+CString CaretList(const CString& ticked)
+{
+    CString list;
+    for (const CString& value : SplitNonEmpty(ticked, u"|"))
+        list += value + u"^";
+    return list;
+}
+
+BOOL InCaretList(const CString& list, const CString& value) { return (u"^" + list).Find(u"^" + value + u"^") >= 0; }
+
+}  // namespace
+
+void CSelectTargetLanguage::OnImportLinguaLinksLexicon()
+{
+    if (!Document)
+        return;
+    CString path, text;
+    if (!ChooseImportFile(u"rsf", u"LinguaLinks Files (*.rsf)|*.rsf|All Files (*.*)|*.*||", path) ||
+        !ReadImportFile(path, text))
+        return;
+    const LinguaLinksFile file = ReadLinguaLinksFile(text);
+    const auto items = [](const std::vector<CString>& values) {
+        CString list;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            list += (i ? kLineEnd : u"") + values[i];
+        return list;
+    };
+    // Category 0 of the picker offers the entry types; Cancel at any picker
+    // imports nothing.
+    CString types;
+    if (!file.EntryTypes.empty()) {
+        CSemanticDomainNamesDlg picker(this);
+        picker.Mode = 25;
+        picker.Category = 0;
+        picker.Document = Document;
+        picker.ItemList = items(file.EntryTypes);
+        if (picker.DoModal() != IDOK)
+            return;
+        types = CaretList(picker.Selection);
+    }
+    CString partsOfSpeech[9];
+    for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
+        CSemanticDomainNamesDlg picker(this);
+        picker.Mode = 25;
+        picker.Category = category;
+        picker.Document = Document;
+        picker.ItemList = items(file.PartsOfSpeech);
+        if (picker.DoModal() != IDOK)
+            return;
+        partsOfSpeech[category] = CaretList(picker.Selection);
+    }
+    ImportLinguaLinksLexicon(path, types, partsOfSpeech[1], partsOfSpeech[2], partsOfSpeech[3], partsOfSpeech[4],
+                             partsOfSpeech[5], partsOfSpeech[6], partsOfSpeech[7], partsOfSpeech[8]);
+}
+
+BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entryTypes, CString nouns, CString verbs,
+                                                     CString adjectives, CString adverbs, CString adpositions,
+                                                     CString conjunctions, CString pronouns, CString particles)
+{
+    CQM1Doc& doc = *Document;
+    CString text;
+    // An unreadable file changes nothing (it is not an empty lexicon).
+    if (!ReadImportFile(path, text))
+        return FALSE;
+    const CString lists[9] = {CString(), nouns, verbs, adjectives, adverbs, adpositions, conjunctions, pronouns,
+                              particles};
+    CDocumentWaitCursor wait(Document);
+    int before[9] = {}, next[9] = {};
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+        before[c] = next[c] = doc.TargetLexicon.Get(c)->Count;
+
+    std::vector<CString> defective;
+    for (const CString& record : ReadLinguaLinksFile(text).Records) {
+        const LinguaLinksEntry entry = ParseLinguaLinksEntry(record);
+        if (!entry.EntryType.IsEmpty() && !InCaretList(entryTypes, entry.EntryType))
+            continue;
+        if (entry.Defective)
+            defective.push_back(entry.BaseForm);
+        for (const LinguaLinksSense& sense : entry.Senses)
+            for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+                CTargetLexicon::Category& lists_ = *doc.TargetLexicon.Get(c);
+                if (!InCaretList(lists[c], sense.PartOfSpeech) || next[c] >= LinguaLinksLimits[c - 1] ||
+                    !lists_.HasSlot(next[c]))
+                    continue;
+                const int at = next[c]++;
+                for (CStringArray* list : lists_.Lists())
+                    list->ElementAt(at).Empty();
+                lists_.Roots.SetAt(at, entry.BaseForm + CString(u'|', doc.GetLexicalFormCount(c, CString()) + 1));
+                lists_.Glosses.SetAt(at, sense.Gloss);
+                lists_.Comments.SetAt(at, sense.Comment);
+                lists_.CommentFonts.SetAt(at, sense.ItalicPositions);
+                // A fresh number: the entries already there keep theirs.
+                lists_.EntryID.SetAt(at, Decimal(++lists_.HighestEntryID));
+            }
+    }
+    // A row for every entry added; an entry whose row could not be added is
+    // not kept in memory either, so the sort writes nothing out of step.
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+        CTargetLexicon::Category& category = *doc.TargetLexicon.Get(c);
+        int rows = before[c];
+        while (rows < next[c] && doc.AddLexiconRecord(c))
+            ++rows;
+        category.Count = rows;
+    }
+    doc.SortTargetLexicon();
+
+    if (!defective.empty()) {
+        CString names;
+        for (std::size_t i = 0; i < defective.size(); ++i)
+            names += (i ? u", '" : u"'") + defective[i] + u"'";
+        AfxMessageBox(u"These entries have a sense without its end marker (\\-sense), so only their senses before it "
+                      u"were imported: " + names + u".");
+    }
+    AfxMessageBox(u"Your lexicon has been imported.", MB_OK);
+    return TRUE;
+}

@@ -1,0 +1,428 @@
+// Phrase Builder and spellout tables of a Word document: each category's
+// chosen tables become the layers of one new rule, one layer per table, made
+// by the same readers as the spellout editor's own Import Tables, so that an
+// imported rule opens in the editor as one built there.
+#include <algorithm>
+#include <vector>
+
+#include "app/SelectTargetLanguage.h"
+#include "docshared/NewWordDlg.h"
+#include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutLayer.h"
+#include "editors/Spellout/SpelloutRuleDlg_Import.h"
+#include "import/Tables/TableSelection.h"
+#include "shared/ProgressDlg.h"
+
+using ZarnFileProcessing::DocxTable;
+
+namespace {
+
+struct PhraseBuilderCategory {
+    LPCTSTR Prefix, RuleName, Title, Head;
+};
+const PhraseBuilderCategory PhraseBuilderCategories[] = {
+    {u"Phrase Builder Nouns:", u"Build all NPs", u"Importing Noun Phrase Builder Tables ...", u"Noun"},
+    {u"Phrase Builder Verbs:", u"Build all VPs", u"Importing Verb Phrase Builder Tables ...", u"Verb"},
+    {u"Phrase Builder Adjectives:", u"Build all AdjPs", u"Importing Adjective Phrase Builder Tables ...",
+     u"Adjective"},
+    {u"Phrase Builder Adverbs:", u"Build all AdvPs", u"Importing Adverb Phrase Builder Tables ...", u"Adverb"},
+};
+
+struct SpelloutCategory {
+    LPCTSTR Prefix;
+    int Category;
+    LPCTSTR RuleName, Title;
+};
+// In the order of the import; pronoun tables make a pronoun spellout rule.
+const SpelloutCategory SpelloutCategories[] = {
+    {u"Spellout Nouns", 1, u"Noun Table Rule", u"Importing Noun Spellout Rule Tables ..."},
+    {u"Spellout Verbs", 2, u"Verb Table Rule", u"Importing Verb Spellout Rule Tables ..."},
+    {u"Spellout Adjectives", 3, u"Adjective Table Rule", u"Importing Adjective Spellout Rule Tables ..."},
+    {u"Spellout Adverbs", 4, u"Adverb Table Rule", u"Importing Adverb Spellout Rule Tables ..."},
+    {u"Spellout Adpositions", 5, u"Adposition Table Rule", u"Importing Adposition Spellout Rule Tables ..."},
+    {u"Spellout Conjunctions", 6, u"Conjunction Table Rule", u"Importing Conjunction Spellout Rule Tables ..."},
+    {u"Spellout Pronouns", 1, u"Pronoun Table Rule", u"Importing Pronoun Spellout Rule Tables ..."},
+    {u"Spellout Particles", 8, u"Particle Table Rule", u"Importing Particle Spellout Rule Tables ..."},
+};
+constexpr int PronounEntry = 6;
+constexpr int SpelloutRuleType = 4;         // groups of spellout rules
+constexpr int PronounSpelloutRuleType = 14;  // groups of pronoun spellout rules
+constexpr int PhraseStructureRuleType = 8;
+constexpr int ComplexConceptsKind = 8, LibraryKind = 3;
+const LPCTSTR CopiedGroup = u"Common Transfer Rules Copied from the Library";
+
+// The group new rules of a kind and category go into: "Generic", added when
+// there is none, else the `last` or the first group.
+CString RuleGroupFor(CQM1Doc& doc, int ruleType, int category, BOOL last)
+{
+    const int count = doc.GetRuleGroupCount(ruleType, category, TRUE);
+    if (count == 0) {
+        doc.AddRuleGroup(ruleType, category, u"Generic", TRUE);
+        return u"Generic";
+    }
+    return doc.GetRuleGroupName(ruleType, category, last ? count : 1, TRUE);
+}
+
+// A rule holds at most 99 layers: the first 99 tables are kept, and the
+// person is told.
+void KeepLayerLimit(std::vector<StoredSpelloutLayer>& layers, std::vector<CString>& names, LPCTSTR prefix,
+                    LPCTSTR rule, std::vector<CString>& refused)
+{
+    if (static_cast<int>(layers.size()) <= SpelloutLayer::LayerLimit)
+        return;
+    AfxMessageBox(FormatText(u"You selected more than 99 %s tables to import from this Word document.  A %s may "
+                             u"contain a maximum of 99 layers, so the first 99 of them have been imported.",
+                             prefix, rule));
+    refused.insert(refused.end(), names.begin() + SpelloutLayer::LayerLimit, names.end());
+    layers.resize(SpelloutLayer::LayerLimit);
+    names.resize(SpelloutLayer::LayerLimit);
+}
+
+// A structure rule with every field, as LoadStructureRule gives them.
+struct StructureRuleRow {
+    int Row = -1, Category = 0, SourceLanguage = 0, Status = 0, IncludePreviousVerse = 0;
+    CString RulesName, TriggerWord, InputStructures, OutputStructures, Ssds, Comment, CommentFonts, NameFonts,
+        UserDefinedInsertions, IgnorePhrasalEmbedding, IgnoreClausalEmbedding, ContinueExecution, ExecutePSRs,
+        GrammarTopics;
+
+    BOOL Load(CQM1Doc& doc, const CString& group, int n, int kind)
+    {
+        Row = doc.LoadStructureRule(group, n, &Category, &RulesName, &TriggerWord, &InputStructures,
+                                    &OutputStructures, &SourceLanguage, &Ssds, &Comment, &CommentFonts, &Status,
+                                    &NameFonts, &UserDefinedInsertions, &IgnorePhrasalEmbedding,
+                                    &IgnoreClausalEmbedding, &IncludePreviousVerse, &ContinueExecution, &ExecutePSRs,
+                                    &GrammarTopics, kind, CString());
+        return Row >= 0;
+    }
+    void Save(CQM1Doc& doc, int row, const CString& group) const
+    {
+        doc.SaveStructureRule(row, group, Category, RulesName, TriggerWord, InputStructures, OutputStructures,
+                              SourceLanguage, Ssds, Comment, CommentFonts, Status, NameFonts, UserDefinedInsertions,
+                              IgnorePhrasalEmbedding, IgnoreClausalEmbedding, IncludePreviousVerse,
+                              ContinueExecution, ExecutePSRs, GrammarTopics, ComplexConceptsKind, FALSE);
+    }
+};
+
+}  // namespace
+
+// ---- Phrase Builder ----------------------------------------------------------------------
+
+CString CSelectTargetLanguage::ReadPhraseBuilderLayer(const DocxTable& table)
+{
+    const CString name = ImportedTableName(table);
+    if (name.Find(u':') < 0) {
+        AfxMessageBox(u"In the table named '" + name + u",' there isn't a valid layer name in the upper left corner "
+                      u"cell.  Please enter a name for this layer into the upper left cell after a colon (e.g., "
+                      u"'Phrase Builder Nouns: Participant Tracking').");
+        return CString();
+    }
+    int category = 0;
+    const CString head = name.Left(name.Find(u':') + 1);
+    for (int c = 1; c <= 4; ++c)
+        if (head == PhraseBuilderCategories[c - 1].Prefix)
+            category = c;
+    if (category == 0) {
+        AfxMessageBox(u"In the table named '" + name + u",' there isn't a valid syntactic category in the upper left "
+                      u"corner cell.  Please enter a syntactic category for this layer into the upper left cell "
+                      u"before a colon (e.g., 'Phrase Builder Nouns: Participant Tracking').");
+        return CString();
+    }
+    // The layer's name is all that follows the colon: a name written
+    // against it ("Phrase Builder Nouns:Tracking") keeps its first letter.
+    DocxTable named = table;
+    const std::size_t after = static_cast<std::size_t>(head.GetLength());
+    if (after < named[0][0].text.size() && named[0][0].text[after] != u' ')
+        named[0][0].text.insert(after, 1, u' ');
+    const ImportedLabelConverter labels(Document, category);
+    PhraseBuilderTableImport reader(category, labels);
+    const ImportedLayer layer = reader.Import(named, 1, ++PhraseBuilderTablesRead);
+    for (const CString& message : layer.Messages)
+        AfxMessageBox(message);
+    if (layer.Result != ImportedLayer::Made)
+        return CString();
+
+    // A lexical form the lexicon does not have yet is added when the person
+    // agrees, or renamed to one typed in its place; Cancel, or closing the
+    // prompt, does not import the table.
+    const CString heads = CString(PhraseBuilderCategories[category - 1].Head) + u"s";
+    SpelloutLayer made = layer.Layer;
+    const int columns = made.ColumnCount();
+    for (int row = 0; row < made.RowCount(); ++row) {
+        CString form = made.Cell(row, 0);
+        for (;;) {
+            if (form.IsEmpty() || form == u"Stem")
+                break;
+            BOOL known = FALSE;
+            const int forms = Document->GetLexicalFormCount(category, CString());
+            for (int n = 1; n <= forms && !known; ++n)
+                known = Document->GetLexicalFormName(category, n, CString()) == form;
+            if (known)
+                break;
+            const int answer = AfxMessageBox(u"Do you want to add a new form named '" + form +
+                                                 u"' to the lexicon for " + heads + u"?",
+                                             MB_YESNOCANCEL);
+            if (answer == IDYES) {
+                Document->AddLexicalFormName(category, form);
+                break;
+            }
+            if (answer != IDNO || !CNewWordDlg::Ask(this, Document, 13, u"Arial", form))
+                return CString();
+        }
+        if (const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns);
+            at < made.Cells.size())
+            made.Cells[at] = form;
+    }
+    return made.Write(SpelloutLayerKind::PhraseBuilder);
+}
+
+CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxTables tables)
+{
+    CQM1Doc& doc = *Document;
+    CProgressDlg progress;
+    progress.Create();
+    for (int category = 1; category <= 4; ++category) {
+        const PhraseBuilderCategory& kind = PhraseBuilderCategories[category - 1];
+        progress.SetTitle(kind.Title);
+        const CString group = RuleGroupFor(doc, SpelloutRuleType, category, FALSE);
+        std::vector<StoredSpelloutLayer> layers;
+        std::vector<CString> names;  // the tables of the layers
+        BOOL setFeature = FALSE;
+        PhraseBuilderTablesRead = 0;
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            progress.SetPos(static_cast<int>(i * 100 / tables.size()));
+            const CString name = ImportedTableName(tables[i]);
+            if (name.Left(CString(kind.Prefix).GetLength()) != kind.Prefix || !TakeSelectedTable(selection, name))
+                continue;
+            if (layers.empty())
+                setFeature = ImportedTableCell(tables[i], 0, 2) == u"Set Feature";
+            if (const CString layer = ReadPhraseBuilderLayer(tables[i]); !layer.IsEmpty()) {
+                layers.push_back(StoredSpelloutLayer{layer, CString(), CString()});
+                names.push_back(name);
+            } else {
+                RefusedTables.push_back(name);
+            }
+        }
+        if (layers.empty())
+            continue;
+        KeepLayerLimit(layers, names, kind.Prefix, u"phrase builder rule", RefusedTables);
+        const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers);
+        if (!doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
+                                  setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(),
+                                  CString(), fields.TableComments, CString(), CString(), CString(), CString(), 1,
+                                  TRUE))
+            RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
+        AddPhraseBuilderSlotsToPhraseStructure(category, fields.RulesParsing);
+    }
+    progress.DestroyWindow();
+    return selection;
+}
+
+void CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers)
+{
+    if (category < 1 || category > 4)
+        return;
+    CQM1Doc& doc = *Document;
+    const CString group = doc.GetRuleGroupName(PhraseStructureRuleType, category + 100, 1, TRUE);
+    CString rulesName, features, rule, input, comment, commentFonts, nameFonts, topics;
+    int status = 0;
+    if (doc.LoadPhraseStructureRule(category + 100, group, 1, rulesName, features, rule, input, comment, commentFonts,
+                                    status, nameFonts, topics, 1, CString()) < 0)
+        return;
+    std::vector<StoredSpelloutLayer> stored;
+    if (!SplitSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers, CString(), stored))
+        return;
+    const CString head = PhraseBuilderCategories[category - 1].Head;
+    BOOL added = FALSE;
+    for (const StoredSpelloutLayer& piece : stored) {
+        SpelloutLayer layer;
+        if (!layer.Read(SpelloutLayerKind::PhraseBuilder, piece.Layer))
+            continue;
+        BOOL afterHead = FALSE;
+        for (const CString& column : layer.ColumnLabels) {
+            const int at = column.Find(u'@');
+            const CString label = at < 0 ? column : column.Left(at);
+            if (label == u"Lexical Form")
+                continue;
+            if (label == head) {
+                afterHead = TRUE;
+                continue;
+            }
+            if (rule.Find(u"^&" + label + u"|") >= 0)
+                continue;
+            const CString slot = u"^&" + label + u"||  ";
+            const CString marker = afterHead ? u"Post-Head Modifiers" : u"Pre-Head Modifiers";
+            const int where = rule.Find(marker);
+            if (where > 0)
+                rule.Insert(where + marker.GetLength(), slot);
+            else
+                rule = slot + rule;
+            added = TRUE;
+        }
+    }
+    // Only the rule text changes: what the rule has collected stays.
+    if (added)
+        doc.SetPhraseStructureRuleText(category + 100, group, 1, rule);
+}
+
+// ---- Table spellout ------------------------------------------------------------------------
+
+CString CSelectTargetLanguage::ReadSpelloutTableLayer(const DocxTable& table, int& modification)
+{
+    const CString name = ImportedTableName(table);
+    const int colon = name.Find(u':');
+    if (colon < 0) {
+        AfxMessageBox(u"In the table named '" + name + u",' there isn't a valid layer name in the upper left corner "
+                      u"cell.  Please enter a name for this layer into the upper left cell after a colon (e.g., "
+                      u"'Spellout Pronouns: Personal').");
+        return CString();
+    }
+    const CString head = name.Left(colon + 1);
+    const SpelloutCategory* found = nullptr;
+    for (const SpelloutCategory& kind : SpelloutCategories)
+        if (!found && head.Left(CString(kind.Prefix).GetLength()) == kind.Prefix)
+            found = &kind;
+    if (!found) {
+        AfxMessageBox(u"In the table named '" + name + u",' there isn't a valid syntactic category in the upper left "
+                      u"corner cell.  Please enter a syntactic category for this layer into the upper left cell "
+                      u"before a colon (e.g., 'Phrase Builder Nouns: Participant Tracking').");
+        return CString();
+    }
+    const CString note = head.Mid(CString(found->Prefix).GetLength());
+    modification = 3;
+    if (note.Find(u"(prefixes)") >= 0)
+        modification = 0;
+    if (note.Find(u"(suffixes)") >= 0)
+        modification = 1;
+    if (note.Find(u"(words)") >= 0)
+        modification = 4;
+
+    const ImportedLabelConverter labels(Document, found->Category);
+    ImportedLayer layer = ImportTableLayer(table, 1, labels);
+    for (const CString& message : layer.Messages)
+        AfxMessageBox(message);
+    if (layer.Result != ImportedLayer::Made)
+        return CString();
+    CString layerName = name.Mid(colon + 1);
+    layer.Layer.Name = layerName.Trim();
+    return layer.Layer.Write(SpelloutLayerKind::Table);
+}
+
+CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables tables)
+{
+    CQM1Doc& doc = *Document;
+    CProgressDlg progress;
+    progress.Create();
+    for (int entry = 0; entry < static_cast<int>(std::size(SpelloutCategories)); ++entry) {
+        const SpelloutCategory& kind = SpelloutCategories[entry];
+        const BOOL pronouns = entry == PronounEntry;
+        progress.SetTitle(kind.Title);
+        std::vector<StoredSpelloutLayer> layers;
+        std::vector<CString> names;  // the tables of the layers
+        int modification = 3;
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            progress.SetPos(static_cast<int>(i * 100 / tables.size()));
+            const CString name = ImportedTableName(tables[i]);
+            if (name.Left(CString(kind.Prefix).GetLength()) != kind.Prefix || !TakeSelectedTable(selection, name))
+                continue;
+            int kindRead = modification;
+            CString text = ReadSpelloutTableLayer(tables[i], kindRead);
+            if (text.IsEmpty()) {
+                RefusedTables.push_back(name);
+                continue;
+            }
+            modification = kindRead;
+            if (pronouns) {
+                // The pronoun kind is the layer's condition: the value of the
+                // noun feature "Surface Realization" that names it.
+                SpelloutLayer layer;
+                layer.Read(SpelloutLayerKind::Table, text);
+                CString display = u"PRO", code = u"p";
+                if (layer.Name != u"PRO") {
+                    display = layer.Name + u" Pronoun";
+                    code = AddFeatureValueWithUniqueCharacter(1, u"Surface Realization", display, FALSE);
+                    if (display == u"Personal Pronoun")
+                        SetPersonalPronounRealization(code);
+                    else if (display == u"Reflexive Pronoun")
+                        CopyReflexivePronounRule(code);
+                    else if (display == u"Reciprocal Pronoun")
+                        CopyReciprocalPronounRule(code);
+                    display += u"s";
+                }
+                layer.Name = display;
+                layer.General = u",,,,,," + code + u",,,,,,,,,,,,,,^^";
+                text = layer.Write(SpelloutLayerKind::Table);
+            }
+            layers.push_back(StoredSpelloutLayer{text, CString(), CString()});
+            names.push_back(name);
+        }
+        if (layers.empty())
+            continue;
+        KeepLayerLimit(layers, names, kind.Prefix, u"table spellout rule", RefusedTables);
+        const CString group = RuleGroupFor(doc, pronouns ? PronounSpelloutRuleType : SpelloutRuleType, kind.Category,
+                                           TRUE);
+        const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+        if (!doc.SaveSpelloutRule(-1, kind.Category, group, 3, kind.RuleName, pronouns ? 3 : modification,
+                                  fields.RulesParsing, u"Current Entry", CString(), CString(), CString(), TRUE,
+                                  CString(), CString(), CString(), fields.TableComments, CString(), CString(),
+                                  CString(), CString(), pronouns ? 2 : 1, TRUE))
+            RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
+    }
+    progress.DestroyWindow();
+    return selection;
+}
+
+void CSelectTargetLanguage::SetPersonalPronounRealization(CString code)
+{
+    if (code == u"-" || code == u"P" || code.IsEmpty())
+        return;
+    StructureRuleRow rule;
+    if (!rule.Load(*Document, CopiedGroup, 2, ComplexConceptsKind))
+        return;
+    const int first = rule.OutputStructures.Find(u",P,");
+    if (first < 0)
+        return;
+    rule.OutputStructures.SetAt(first + 1, code[0]);
+    if (const int second = rule.OutputStructures.Find(u",P,", first + 1); second >= 0)
+        rule.OutputStructures.SetAt(second + 1, code[0]);
+    rule.Save(*Document, rule.Row, CopiedGroup);
+}
+
+namespace {
+
+// A library rule copied into the project with the pronoun's code on the
+// first bare noun after the verb; a rule that is missing, or lacks the verb
+// or the noun, is not copied (the person is told).
+void CopyPronounRule(CQM1Doc& doc, int number, LPCTSTR verb, const CString& code)
+{
+    StructureRuleRow rule;
+    const CString missing = FormatText(u"Rule %d of the library's Common Transfer Rules could not be copied into this "
+                                       u"project",
+                                       number);
+    if (!rule.Load(doc, u"Common Transfer Rules", number, LibraryKind)) {
+        AfxMessageBox(missing + u" because the library does not have it.");
+        return;
+    }
+    const LPCTSTR noun = u".~|N-^~|~|0";
+    const int verbAt = rule.OutputStructures.Find(verb);
+    const int nounAt = verbAt < 0 ? -1 : rule.OutputStructures.Find(noun, verbAt + 1);
+    if (nounAt < 0) {
+        AfxMessageBox(missing + u" because it does not have the constituents it is adjusted at.");
+        return;
+    }
+    rule.OutputStructures.Delete(nounAt, CString(noun).GetLength());
+    rule.OutputStructures.Insert(nounAt, u".~|N-,,,,,," + code + u",,,,,,,,,,,,,,^~|~|0");
+    rule.RulesName = u"  Copied from the Library:" + rule.RulesName;
+    rule.Save(doc, -1, CopiedGroup);
+}
+
+}  // namespace
+
+void CSelectTargetLanguage::CopyReflexivePronounRule(CString code)
+{
+    CopyPronounRule(*Document, 21, u".~|V-,,,r,,,,,,,,,,,,,,^~|~|0", code);
+}
+
+void CSelectTargetLanguage::CopyReciprocalPronounRule(CString code)
+{
+    CopyPronounRule(*Document, 22, u".~|V-,,,R,,,,,,,,,,,,,,^~|~|0", code);
+}

@@ -1,0 +1,120 @@
+// Import Lexical and Grammatical Data from Word documents: the tables of a
+// .docx file are offered by name, and the ticked ones go to the lexicon-table
+// importer and then to the grammar-table importers, each taking the tables
+// whose names it knows. What none took, and what a cancel left, is named.
+#include "app/SelectTargetLanguage.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutRuleDlg_Import.h"
+#include "import/Tables/TableSelection.h"
+
+using ZarnFileProcessing::DocxTable;
+
+namespace {
+
+CString NameList(const std::vector<CString>& names)
+{
+    CString list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i ? u", '" : u"'") + names[i] + u"'";
+    return list;
+}
+
+}  // namespace
+
+void CSelectTargetLanguage::OnImportWordDocuments()
+{
+    if (!Document)
+        return;
+    CString path;
+    if (!ChooseImportFile(u"docx", u"MS Word Files (*.docx)|*.docx|All Files (*.*)|*.*||", path))
+        return;
+    CString fileName = path;
+    for (LPCTSTR separator : {u"\\", u"/"})
+        if (const int at = fileName.ReverseFind(separator[0]); at >= 0)
+            fileName = fileName.Mid(at + 1);
+
+    struct XmlPlatform {
+        XmlPlatform() { ZarnFileProcessing::InitializeXmlPlatform(); }
+        ~XmlPlatform() { ZarnFileProcessing::TerminateXmlPlatform(); }
+    } platform;
+    DocxTables tables;
+    try {
+        tables = ZarnFileProcessing::ReadAllDocxTables(path.ToUtf8());
+    } catch (const ZarnFileProcessing::FileProcessingException&) {
+        // A damaged document must not look like one without tables, nor
+        // end without a word.
+        AfxMessageBox(u"The tables of the Word document named '" + fileName + u"' could not be read.  The file may be "
+                      u"damaged, or it may not be a Word document.  No tables were imported.");
+        return;
+    }
+    if (tables.empty()) {
+        AfxMessageBox(u"There aren't any tables in this document.  Please select another document.");
+        return;
+    }
+
+    std::vector<CString> names;
+    for (const DocxTable& table : tables)
+        names.push_back(ImportedTableName(table));
+    CSemanticDomainNamesDlg picker(this);
+    picker.Mode = 17;
+    picker.Document = Document;
+    picker.Selection = ImportCandidateNames(names);
+    picker.BlankLineBetweenEntries = TRUE;
+    if (picker.DoModal() != IDOK)
+        return;
+    if (picker.Selection.IsEmpty()) {
+        AfxMessageBox(u"No tables were selected, so no tables were imported.");
+        return;
+    }
+    const CString selection = u"|" + picker.Selection + u"|";
+    const int review = picker.BlankLineBetweenEntries ? 1 : 0;
+
+    CancelledSelection.Empty();
+    RefusedTables.clear();
+    CString left = ImportLexiconTable(selection, tables, review);
+    if (left.IsEmpty()) {
+        // The person cancelled inside a table: what was written stays, and
+        // the tables not reached are named rather than dropped.
+        const std::vector<CString> notReached = SelectedTableNames(CancelledSelection);
+        CString message = u"The import from the Word document named '" + fileName + u"' was cancelled.";
+        if (!notReached.empty())
+            message += u"  These tables were not imported, or not completely: " + NameList(notReached) + u".";
+        AfxMessageBox(message);
+        return;
+    }
+    left = ImportGrammarTable(left, tables);
+
+    const std::vector<CString> unmatched = SelectedTableNames(left);
+    for (const CString& name : unmatched)
+        AfxMessageBox(u"The table named '" + name +
+                      u"' could not be imported because its name doesn't match any of the allowed table names.");
+    std::vector<CString> notImported = RefusedTables;
+    notImported.insert(notImported.end(), unmatched.begin(), unmatched.end());
+    if (notImported.empty())
+        AfxMessageBox(u"All of the selected tables were imported from the Word document named '" + fileName + u".'");
+    else if (notImported.size() >= SelectedTableNames(selection).size())
+        AfxMessageBox(u"No tables were imported from the Word document named '" + fileName +
+                      u".'  These tables could not be imported: " + NameList(notImported) + u".");
+    else
+        AfxMessageBox(u"The other selected tables were imported from the Word document named '" + fileName +
+                      u".'  These tables were not imported, or not completely: " + NameList(notImported) + u".");
+}
+
+CString CSelectTargetLanguage::ImportGrammarTable(CString selection, DocxTables tables)
+{
+    Document->ShowWaitCursor();
+    // The order decides which importer gets a name and in which order the
+    // rules of the kinds are made. The clause, noun-noun, comparative and
+    // theta-grid importers come with their own role file; until then their
+    // tables pass through untaken and are named as not imported.
+    //   1. adverbial clause tables: ImportAdverbialClausesTable
+    //   2. relative clause tables: ImportRelativeClausesTable
+    //   3. noun-noun relationship tables: ImportNounNounRelationshipsTable
+    selection = ImportPhraseBuilderTable(selection, tables);
+    //   5. comparative marker tables: ImportComparativeMarkerTables
+    selection = ImportSpelloutTable(selection, tables);
+    //   7. theta-grid adjustment tables: ImportThetaGridTable
+    Document->ShowArrowCursor();
+    return selection;
+}

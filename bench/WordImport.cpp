@@ -1,0 +1,64 @@
+// The Word import's lexicon tables on the demo project: a "Nouns" table of
+// new words in no alphabetical order, each mapped from a conceptText, the review
+// prompt off, imported as the command hands it over (the document already
+// read). Each run starts the program afresh, since the words stay. Each
+// word goes through the store's one-by-one addition, whose search for the
+// word's place and rewrite of the rows after it make the time grow with the
+// square of the rows.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "app/SelectTargetLanguage.h"
+#include "bench/support/ProgramStart.h"
+#include "document/QM1Doc.h"
+#include "platform/ui/CollectedMessages.h"
+
+namespace {
+
+ZarnFileProcessing::DocxTable NounsTable(const CQM1Doc& doc, int rows)
+{
+    std::vector<int> order(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    const auto cell = [](const CString& text) { return ZarnFileProcessing::DocxCell{std::u16string(text.view())}; };
+    ZarnFileProcessing::DocxTable table{{cell(u"Nouns")}};
+    const CString conceptText = doc.SourceConceptNames[1][0] + u"-A";
+    for (int i : order) {
+        CString stem;
+        stem.Format(u"w%05d", i);
+        table.push_back({cell(conceptText), cell(u""), cell(u""), cell(u""), cell(stem), cell(u"a gloss")});
+    }
+    return table;
+}
+
+void BM_ImportANounsTableInNoOrder(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        CQM1Doc* document = nullptr;
+        bench::CopyDemoDatabases();
+        CMainFrame* frame = bench::StartWithEnglish(document);
+        CSelectTargetLanguage view;
+        view.Document = document;
+        const CSelectTargetLanguage::DocxTables tables{NounsTable(*document, rows)};
+        const int before = document->TargetLexicon.Get(1)->Count;
+        CCollectedMessages messages;
+        state.ResumeTiming();
+        if (view.ImportLexiconTable(u"|Nouns|", tables, 0) != u"|")
+            std::abort();
+        state.PauseTiming();
+        if (document->TargetLexicon.Get(1)->Count != before + rows)
+            state.SkipWithError("not every row became an entry");
+        frame->DestroyWindow();
+        state.ResumeTiming();
+    }
+}
+// The demo holds 20 nouns; 4,900 more stay below the category's warning.
+BENCHMARK(BM_ImportANounsTableInNoOrder)->Arg(500)->Arg(1000)->Arg(4900)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

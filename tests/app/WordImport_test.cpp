@@ -1,0 +1,545 @@
+// Import Lexical and Grammatical Data from Word documents, through the
+// Select a Target Language view's button: the file dialog, the table picker
+// and the importers' questions scripted, the entries and mappings checked
+// after the lexicon is read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/SelectTargetLanguage.h"
+#include "document/QM1Doc.h"
+#include "editors/Spellout/SpelloutLayer.h"
+#include "editors/Spellout/SpelloutRuleRecord.h"
+#include "shared/TextParts.h"
+#include "docshared/SemanticDomainNamesDlg.h"
+#include "docshared/TesselUtils.h"
+#include "generator/ExecuteRules.h"
+#include "tests/support/DemoVerse.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/shared/GridDriver.h"
+#include "tests/support/MainFrameFixture.h"
+#include "tests/support/RuleLayers.h"
+#include "tests/support/ScriptedOpeners.h"
+#include "tests/support/WrittenDocx.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using Table = std::vector<std::vector<CString>>;
+
+std::string Escaped(const CString& text)
+{
+    std::string out;
+    for (char c : text.ToUtf8()) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A .docx of the tables, one paragraph per cell, as a word processor writes it.
+void WriteDocx(const CString& path, const std::vector<Table>& tables)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                      "<w:body>";
+    for (const Table& table : tables) {
+        xml += "<w:p><w:r><w:t>Table</w:t></w:r></w:p><w:tbl>";
+        for (const auto& row : table) {
+            xml += "<w:tr>";
+            for (const CString& cell : row)
+                xml += "<w:tc><w:p><w:r><w:t xml:space=\"preserve\">" + Escaped(cell) + "</w:t></w:r></w:p></w:tc>";
+            xml += "</w:tr>";
+        }
+        xml += "</w:tbl>";
+    }
+    xml += "<w:p/></w:body></w:document>";
+    WriteDocumentXml(path.ToUtf8(), xml);
+}
+
+class WordImportTest : public MainViewTest {
+protected:
+    CSelectTargetLanguage* Open()
+    {
+        return dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE, u"English"));
+    }
+    CString Docx(const char* name, const std::vector<Table>& tables)
+    {
+        const CString path = m_folder.Path() + u"/" + CString::FromUtf8(name);
+        WriteDocx(path, tables);
+        return path;
+    }
+    static CString Fixture(const char* name)
+    {
+        return CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/" + name);
+    }
+    // The next table picker: its rows noted, the rows named `tick` ticked,
+    // then OK (or Cancel when `cancel`).
+    void PickTables(std::vector<CString> tick, bool cancel = false, const char* screenshot = nullptr)
+    {
+        m_script.OnDialogOnce<CSemanticDomainNamesDlg>([this, tick, cancel, screenshot](CSemanticDomainNamesDlg& p) {
+            p.GetWindowText(m_pickerCaption);
+            m_offered.clear();
+            for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row) {
+                const CString name = p.m_grid.GetGrid()->GetCellValue(row, 1);
+                m_offered.push_back(name);
+                if (std::find(tick.begin(), tick.end(), name) != tick.end())
+                    CGridDriver(p.m_grid).Click(row, 0);
+            }
+            if (screenshot)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(p, CTestEnvironment::OutputFolder() + u"/import/" +
+                                                               CString::FromUtf8(screenshot)));
+            CTestScript::Click(p, cancel ? IDCANCEL : IDOK);
+        });
+    }
+    // The first noun concept of the project and its sense count.
+    CString FirstNoun() { return m_doc->SourceConceptNames[1][0]; }
+    int EntryAt(int category, const CString& stem)
+    {
+        const CTargetLexicon::Category& entries = *m_doc->TargetLexicon.Get(category);
+        for (int i = 0; i < entries.Count; ++i)
+            if (CTargetLexicon::StemOf(entries.Roots[i]) == stem)
+                return i;
+        return -1;
+    }
+    // Ruth 1:n generated with the project's lexicon and rules.
+    CString Generate(int verse)
+    {
+        return GenerateDemoVerse(*m_doc, m_callbacks, verse);
+    }
+    CRecordingCallbacks m_callbacks;
+    CString m_pickerCaption;
+    std::vector<CString> m_offered;
+};
+
+// A "Nouns" table of the plain layout: entries with glosses, comments and
+// sample sentences, mapped from their concepts; a table no importer knows
+// is named twice, in its own message and in the last one.
+TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->GetDlgItem(IDC_TL_IMPORT_WORD_DOCUMENTS)->IsWindowEnabled());
+    // "famine" is a noun of Ruth 1:1.
+    const CString noun = u"famine";
+    int famine = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1) && famine < 0; ++i)
+        if (m_doc->SourceConceptNames[1][i] == noun)
+            famine = i;
+    ASSERT_GE(famine, 0);
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
+    const CString path = Docx("lexicon.docx",
+        {{{u"Examples of nouns", u"x"}, {u"a", u"b"}},
+         {{u"Nouns", u"Gloss", u"", u"Sample", u"Stem", u"Gloss"},
+          {noun + u"-A \u2026 the first", u"fallback", u"", u"Kuta na.|The dog.", u"kuta \u2026 a male dog", u"dog"},
+          {noun + u"-A", u"only the fallback", u"", u"", u"simba", u""},
+          {noun, u"", u"", u"", u"mbwa", u"hound"},
+          {noun + u"-A", u"", u"", u"", u"\u2026 no stem", u""}},
+         {{u"Glossary", u"x"}},
+         {{u"example of a lower-case name"}}});
+
+    PickTables({u"Nouns", u"Glossary"}, false, "word-import-table-picker.png");
+    m_script.AnswerFileDialog(path);
+    for (int i = 0; i < 3; ++i)
+        m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+
+    EXPECT_EQ(m_pickerCaption, u"Select the tables you want to import into this rule");
+    EXPECT_EQ(m_offered, (std::vector<CString>{u"Nouns", u"Glossary", u"example of a lower-case name"}));
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{
+                  u"The word '" + noun + u"' in the table named 'Nouns' does not have a valid sense indicator (a "
+                  u"capital letter between 'A' and 'Z' preceded by a dash).  Please correct this problem.",
+                  u"The table named 'Glossary' could not be imported because its name doesn't match any of the "
+                  u"allowed table names.",
+                  u"The other selected tables were imported from the Word document named 'lexicon.docx.'  These "
+                  u"tables were not imported, or not completely: 'Glossary'."}));
+    EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
+
+    m_doc->LoadTargetLexicon();
+    const CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    ASSERT_EQ(nouns.Count, nounsBefore + 3);
+    const int kuta = EntryAt(1, u"kuta");
+    ASSERT_GE(kuta, 0);
+    EXPECT_EQ(nouns.Glosses[kuta], u"  dog");
+    EXPECT_EQ(nouns.Comments[kuta], u"a male dog");
+    EXPECT_NE(nouns.SampleSentences[kuta].Find(u"Kuta na."), -1);
+    const int simba = EntryAt(1, u"simba");
+    ASSERT_GE(simba, 0);
+    EXPECT_EQ(nouns.Glosses[simba], u"only the fallback");
+    const int mbwa = EntryAt(1, u"mbwa");
+    ASSERT_GE(mbwa, 0);
+    // The last row naming sense A maps it; "mbwa" has no sense and no mapping.
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][famine], Decimal(simba + 1));
+    // The verse is generated with the imported word.
+    EXPECT_EQ(Generate(1), u"A simba happened in the land.");
+}
+
+// What ends the command before any table is imported: each says so, or
+// (a cancel) says nothing, and nothing is added.
+TEST_F(WordImportTest, ADocumentThatCannotBeReadOrHoldsNothingToPickImportsNothing)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
+    const CString examples = Docx("examples.docx", {{{u"Examples", u"x"}}, {{u"Example 2"}}});
+    const CString nouns = Docx("nouns.docx", {{{u"Nouns"}, {FirstNoun() + u"-A", u"", u"", u"", u"kuta", u""}}});
+    struct Case {
+        CString file;
+        bool picker, cancelPicker;
+        std::vector<CString> messages;
+    };
+    const std::vector<Case> cases = {
+        {Fixture("not-a-zip.docx"), false, false,
+         {u"The tables of the Word document named 'not-a-zip.docx' could not be read.  The file may be damaged, or it "
+          u"may not be a Word document.  No tables were imported."}},
+        {Fixture("truncated-xml.docx"), false, false,
+         {u"The tables of the Word document named 'truncated-xml.docx' could not be read.  The file may be damaged, "
+          u"or it may not be a Word document.  No tables were imported."}},
+        {Fixture("no-tables.docx"), false, false,
+         {u"There aren't any tables in this document.  Please select another document."}},
+        {examples, true, false, {u"No tables were selected, so no tables were imported."}},
+        {nouns, true, true, {}},
+        {CString(), false, false, {}},  // the file dialog cancelled
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.ToUtf8());
+        m_script.ClearMessages();
+        m_offered = {u"not shown"};
+        if (c.picker)
+            PickTables({}, c.cancelPicker);
+        if (c.file.IsEmpty())
+            m_script.CancelFileDialog();
+        else
+            m_script.AnswerFileDialog(c.file);
+        for (std::size_t i = 0; i < c.messages.size(); ++i)
+            m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+        EXPECT_EQ(m_script.MessageTexts(), c.messages);
+        EXPECT_EQ(m_offered.empty(), c.picker && !c.cancelPicker && c.file == examples);
+    }
+    m_doc->LoadTargetLexicon();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore);
+}
+
+// A colon-layout table: the noun gloss leads with its concept, the
+// adposition's position becomes a feature value, and Cancel at the question
+// about that undefined value ends the import, naming the tables not reached
+// instead of calling them imported.
+TEST_F(WordImportTest, CancelAtAFeatureValueQuestionKeepsWhatWasAddedAndNamesTheRest)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString noun = FirstNoun();
+    const int adpositionsBefore = m_doc->TargetLexicon.Get(5)->Count;
+    const CString path = Docx("colon.docx",
+        {{{u"Nouns: from the story"}, {noun + u"-A", u"animal", u"kuta"}, {noun + u"-B", u"", u"kuti"}},
+         {{u"Adpositions: by position"}, {u"in", u"", u"", u"ndani", u"x", u""}},
+         {{u"Verbs"}, {u"go-A", u"", u"", u"", u"enda", u"go"}}});
+    PickTables({u"Nouns: from the story", u"Adpositions: by position", u"Verbs"});
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDCANCEL);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{
+                  u"The feature value 'Phrase Initial' was specified for the word 'ndani,' but this value has not "
+                  u"been defined for Adpositions.  Do you want to add this value to one of the Adposition features?",
+                  u"The import from the Word document named 'colon.docx' was cancelled.  These tables were not "
+                  u"imported, or not completely: 'Adpositions: by position', 'Verbs'."}));
+    m_doc->LoadTargetLexicon();
+    const CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    ASSERT_GE(EntryAt(1, u"kuta"), 0);
+    ASSERT_GE(EntryAt(1, u"kuti"), 0);
+    EXPECT_EQ(nouns.Glosses[EntryAt(1, u"kuta")], noun + u" -   animal");
+    EXPECT_EQ(nouns.Glosses[EntryAt(1, u"kuti")], noun + u" - ");
+    EXPECT_EQ(m_doc->TargetLexicon.Get(5)->Count, adpositionsBefore);
+    EXPECT_LT(EntryAt(2, u"enda"), 0);
+}
+
+class WordGrammarImportTest : public WordImportTest {
+protected:
+    // The column and row labels of the project's Word fixtures name these
+    // values; the project is given them as target features.
+    void GiveFixtureValues()
+    {
+        for (int category : {1, 2, 3, 4})
+            Execute(FormatText(u"INSERT INTO Features_Target (SyntacticCategory, FeatureName, FeatureValues) VALUES "
+                               u"(%d, 'Fixture Values', '%s')",
+                               category,
+                               u"Singular/a|Dual/b|Plural/c|First Person/d|Second Person/e|Third Person/f|Human/g|"
+                               u"Animal/h|First Mention/i|Subsequent Mention/j|Abstract/k|Distal/l|Counted/m|"
+                               u"Long Object/n|Flat Object/o|Round Object/p|Masculine/q|Feminine/r|Subject/s|Object/t|"
+                               u"Inclusive/u|Exclusive/v|Neuter/w|Past/x|Present/y|Future/z|"));
+        m_doc->ClearGeneratorCaches();
+    }
+    void Execute(const CString& sql) { m_doc->CurrentDatabase->Connection().Execute(sql.view()); }
+    // The button run on a file with the named tables ticked and the message
+    // boxes answered in turn; the messages shown.
+    std::vector<CString> Import(CSelectTargetLanguage& view, const CString& file, std::vector<CString> tick,
+                                std::vector<int> answers)
+    {
+        m_script.ClearMessages();
+        PickTables(std::move(tick));
+        m_script.AnswerFileDialog(file);
+        for (int answer : answers)
+            m_script.AnswerMessageBox(answer);
+        CTestScript::Click(view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+        return m_script.MessageTexts();
+    }
+    static std::vector<SpelloutLayer> Layers(const SpelloutRuleRecord& rule, SpelloutLayerKind kind)
+    {
+        return StoredRuleLayers(rule, kind);
+    }
+    // The last rule of a spellout group, or an empty record.
+    SpelloutRuleRecord LastRule(int category, const CString& group, int table = 1)
+    {
+        SpelloutRuleRecord last, rule;
+        for (int n = 1; rule.Load(*m_doc, table, category, group, n) >= 0; ++n)
+            last = rule;
+        return last;
+    }
+};
+
+// Phrase Builder and spellout tables of the project's Word fixtures: each
+// category's tables make one new rule, a layer per table, stored so that the
+// spellout editor reads them; their names are taken out of what is left.
+TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCategory)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const int nounGroups = m_doc->GetRuleGroupCount(4, 1, TRUE);
+    ASSERT_GT(nounGroups, 0);
+    const CString lastGroup = m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE);
+    const CString firstGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
+
+    EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"),
+                     {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
+                      u"Spellout Pronouns: Personal"},
+                     {IDOK}),
+              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                   u"'spellout-tables.docx.'"});
+    const SpelloutRuleRecord table = LastRule(1, lastGroup);
+    EXPECT_EQ(table.RulesName, u"Noun Table Rule");
+    EXPECT_EQ(table.Kind, 3);
+    EXPECT_EQ(table.Modification, 4);  // the kind of the last table read: (words)
+    EXPECT_EQ(table.BaseForm, u"Current Entry");
+    const std::vector<SpelloutLayer> nounLayers = Layers(table, SpelloutLayerKind::Table);
+    ASSERT_EQ(nounLayers.size(), 2u);
+    EXPECT_EQ(nounLayers[0].Name, u"Possessor");
+    EXPECT_EQ(nounLayers[0].RowCount(), 3);
+    EXPECT_EQ(nounLayers[0].Cell(0, 0), u"-ku");
+
+    // The pronoun table's layer is conditioned on its kind, a value of the
+    // noun feature "Surface Realization".
+    const SpelloutRuleRecord pronouns =
+        LastRule(1, pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic"), 2);
+    EXPECT_EQ(pronouns.RulesName, u"Pronoun Table Rule");
+    EXPECT_EQ(pronouns.Modification, 3);
+    const std::vector<SpelloutLayer> pronounLayers = Layers(pronouns, SpelloutLayerKind::Table);
+    ASSERT_EQ(pronounLayers.size(), 1u);
+    EXPECT_EQ(pronounLayers[0].Name, u"Personal Pronouns");
+    const CString code = view->AddFeatureValueWithUniqueCharacter(1, u"Surface Realization", u"Personal Pronoun", FALSE);
+    ASSERT_EQ(code.GetLength(), 1);
+    EXPECT_EQ(pronounLayers[0].General, u",,,,,," + code + u",,,,,,,,,,,,,,^^");
+
+    const auto phraseRule = [this] {
+        CString name, features, rule, input, comment, fonts, nameFonts, topics;
+        int status = 0;
+        m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, rule, input,
+                                       comment, fonts, status, nameFonts, topics, 1, CString());
+        return rule;
+    };
+    const CString ruleBefore = phraseRule();
+    const std::vector<CString> messages =
+        Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDYES, IDOK});
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], u"Do you want to add a new form named 'Plural Stem' to the lexicon for Nouns?");
+    // The layer's modifier columns join the noun phrase rule, once.
+    const CString ruleAfter = phraseRule();
+    EXPECT_NE(ruleAfter, ruleBefore);
+    EXPECT_NE(ruleAfter.Find(u"^&Pre-Nominal"), -1);
+    const SpelloutRuleRecord phrases = LastRule(1, firstGroup);
+    EXPECT_EQ(phrases.RulesName, u"Build all NPs");
+    EXPECT_EQ(phrases.Kind, 4);
+    EXPECT_EQ(phrases.Morpheme, u"1");  // the heading is exactly "Set Feature"
+    const std::vector<SpelloutLayer> tracking = Layers(phrases, SpelloutLayerKind::PhraseBuilder);
+    ASSERT_EQ(tracking.size(), 1u);
+    EXPECT_EQ(tracking[0].Name, u"Participant Tracking");
+    bool formAdded = false;
+    for (int n = 1; n <= m_doc->GetLexicalFormCount(1, CString()); ++n)
+        formAdded = formAdded || m_doc->GetLexicalFormName(1, n, CString()) == u"Plural Stem";
+    EXPECT_TRUE(formAdded);
+
+    // Imported again: another rule, but the phrase rule stays as it is.
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDOK})
+                  .size(),
+              1u);
+    EXPECT_EQ(phraseRule(), ruleAfter);
+    EXPECT_NE(LastRule(1, firstGroup).Position, phrases.Position);
+
+    // A refused table adds no layer and is named at the end, though not as
+    // unmatched;
+    // the character after the colon is part of the layer's name; a
+    // misspelt category is no Phrase Builder table and is named.
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder-errors.docx"),
+                     {u"Phrase Builder Nouns: Missing Parenthesis", u"Phrase Builder Nouns:Tracking",
+                      u"Phrase Builder Nounz: Misspelt Category"},
+                     {IDOK, IDOK, IDOK}),
+              (std::vector<CString>{
+                  u"There isn't a '(' in row number 1 of table number 1 named 'Missing Parenthesis'.  Please correct "
+                  u"this situation and import these tables again.",
+                  u"The table named 'Phrase Builder Nounz: Misspelt Category' could not be imported because its name "
+                  u"doesn't match any of the allowed table names.",
+                  u"The other selected tables were imported from the Word document named "
+                  u"'phrase-builder-errors.docx.'  These tables were not imported, or not completely: 'Phrase "
+                  u"Builder Nouns: Missing Parenthesis', 'Phrase Builder Nounz: Misspelt Category'."}));
+    const std::vector<SpelloutLayer> tracked = Layers(LastRule(1, firstGroup), SpelloutLayerKind::PhraseBuilder);
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].Name, u"Tracking");
+}
+
+// The hidden LinguaLinks button, shown here: the file's entry types and parts
+// of speech are offered, every sense of a chosen entry goes into each category
+// its part of speech is ticked for, under a fresh EntryID, and an entry whose
+// sense never ends is named.
+TEST_F(WordImportTest, ALinguaLinksLexiconAddsTheTickedSensesUnderFreshEntryIds)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CWnd* button = view->GetDlgItem(IDC_TL_IMPORT_LINGUALINKS);
+    ASSERT_FALSE(button->IsWindowVisible());
+    button->ShowWindow(SW_SHOW);
+    const CString rsf = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf");
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+    const int nounsBefore = nouns.Count, verbsBefore = verbs.Count;
+    std::vector<CString> oldIds;
+    for (int i = 0; i < nouns.Count; ++i)
+        oldIds.push_back(nouns.EntryID[i]);
+
+    // The unreadable file first: nothing changes, and it says so.
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(view->ImportLinguaLinksLexicon(m_folder.Path() + u"/missing.rsf", u"", u"noun^", u"", u"", u"", u"",
+                                                u"", u"", u""));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Couldn't open the file \"" + m_folder.Path() +
+                                                            u"/missing.rsf\".  Nothing was imported."});
+    m_script.ClearMessages();
+
+    std::map<int, std::vector<CString>> offered;
+    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
+        const std::map<int, std::vector<CString>> ticks = {
+            {0, {u"stem", u"root"}}, {1, {u"noun"}}, {2, {u"noun", u"verb"}}};
+        for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row) {
+            const CString item = p.m_grid.GetGrid()->GetCellValue(row, 1);
+            offered[p.Category].push_back(item);
+            const auto tick = ticks.find(p.Category);
+            if (tick != ticks.end() && std::find(tick->second.begin(), tick->second.end(), item) != tick->second.end())
+                CGridDriver(p.m_grid).Click(row, 0);
+        }
+        CTestScript::Click(p, IDOK);
+    });
+    m_script.AnswerFileDialog(rsf);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_LINGUALINKS);
+    EXPECT_EQ(offered[0], (std::vector<CString>{u"stem", u"root"}));
+    EXPECT_EQ(offered[1], (std::vector<CString>{u"noun", u"verb"}));
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"These entries have a sense without its end marker (\\-sense), so only their "
+                                    u"senses before it were imported: 'lari'.",
+                                    u"Your lexicon has been imported."}));
+
+    m_doc->LoadTargetLexicon();
+    ASSERT_EQ(nouns.Count, nounsBefore + 2);
+    ASSERT_EQ(verbs.Count, verbsBefore + 3);
+    const int dont = EntryAt(1, u"don`t");
+    ASSERT_GE(dont, 0);
+    EXPECT_EQ(nouns.Glosses[dont], u"  refusal");
+    EXPECT_GE(EntryAt(2, u"don`t"), 0);
+    // No EntryID is given twice.
+    std::vector<CString> ids;
+    for (int i = 0; i < nouns.Count; ++i)
+        ids.push_back(nouns.EntryID[i]);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(std::find(oldIds.begin(), oldIds.end(), nouns.EntryID[dont]), oldIds.end());
+}
+
+// The 200 layers of the largest fixture, all ticked: a rule takes 99, and
+// the tables it could not take are named at the end, never reported as
+// imported.
+TEST_F(WordGrammarImportTest, TablesBeyondWhatARuleHoldsAreNamedAsNotImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
+        CTestScript::Click(p, IDC_PICKER_ADD);  // "Select All Tables"
+        CTestScript::Click(p, IDOK);
+    });
+    m_script.AnswerFileDialog(Fixture("large.docx"));
+    for (int i = 0; i < 3; ++i)
+        m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    const std::vector<CString> messages = m_script.MessageTexts();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0], u"You selected more than 99 Spellout Nouns tables to import from this Word document.  A "
+                           u"table spellout rule may contain a maximum of 99 layers, so the first 99 of them have "
+                           u"been imported.");
+    // The 99 layers are more than a rule's text holds: nothing is stored.
+    EXPECT_EQ(messages[1], u"This rule is too large.  Please reduce it, and save it again.");
+    EXPECT_EQ(messages[2].Find(u"No tables were imported from the Word document named 'large.docx.'  These tables "
+                               u"could not be imported: 'Spellout Nouns: Layer 100', "),
+              0);
+    EXPECT_NE(messages[2].Find(u"'Spellout Nouns: Layer 200', 'Spellout Nouns: Layer 001', "), -1);
+}
+
+// Pronoun layers: "PRO" is conditioned on the code "p"; a reflexive layer
+// would copy the library's reflexive transfer rule, and a library without it
+// is said, the copy skipped and the layer stored all the same.
+TEST_F(WordGrammarImportTest, PronounLayersNameTheirKindAndAMissingLibraryRuleIsSkipped)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const CString path = Docx("pronouns.docx", {{{u"Spellout Pronouns: PRO", u"Singular"}, {u"First Person", u"mi"}},
+                                                {{u"Spellout Pronouns: Reflexive", u"Singular"},
+                                                 {u"First Person", u"mimi"}}});
+    const int groups = m_doc->GetRuleGroupCount(14, 1, TRUE);
+    EXPECT_EQ(Import(*view, path, {u"Spellout Pronouns: PRO", u"Spellout Pronouns: Reflexive"}, {IDOK, IDOK}),
+              (std::vector<CString>{u"Rule 21 of the library's Common Transfer Rules could not be copied into this "
+                                    u"project because the library does not have it.",
+                                    u"All of the selected tables were imported from the Word document named "
+                                    u"'pronouns.docx.'"}));
+    EXPECT_TRUE(m_doc->GetStructureRuleNames(8, 1).empty());
+    const SpelloutRuleRecord rule =
+        LastRule(1, groups ? m_doc->GetRuleGroupName(14, 1, groups, TRUE) : CString(u"Generic"), 2);
+    const std::vector<SpelloutLayer> layers = Layers(rule, SpelloutLayerKind::Table);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0].Name, u"PRO");
+    EXPECT_EQ(layers[0].General, u",,,,,,p,,,,,,,,,,,,,,^^");
+    EXPECT_EQ(layers[1].Name, u"Reflexive Pronouns");
+    EXPECT_EQ(layers[1].General.GetLength(), 23);
+    EXPECT_EQ(layers[1].Cell(0, 0), u"mimi");
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -21,6 +21,8 @@
 #include "views/Quiz/QuizWindows.h"
 #include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
+#include "grammar/Builder/GrammarBuilderCaseFrameDlg.h"
+#include "grammar/Builder/GrammarTopicOrderDlg.h"
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
@@ -67,6 +69,17 @@ void RegisterOpenerWindows()
         builder.BuildObjectAttributeThetaGridRules();
         builder.BuildEventThetaGridRules();
     };
+    // The setup sheet's "Grammar" tab: the grammar options page, whose hide
+    // boxes ask for the grammar tree afresh.
+    RegisterGrammarOptionsPageTemplate();
+    CTranslationSetup::MakeGrammarPage = [](CQM1Doc* doc) {
+        auto page = std::make_unique<CGrammarBuilderCaseFrameDlg>();
+        page->m_pDoc = doc;
+        CGrammarBuilderCaseFrameDlg* shown = page.get();
+        return CTranslationSetup::GrammarPage{std::move(page), [shown] { return shown->m_bRulesChanged; }};
+    };
+    // Export Grammar Options' "Order the Topics".
+    RegisterGrammarTopicOrderWindow();
     // "Other Grammars": the Lexical Rules dialog embedded in the development view.
     RegisterLexicalRulesTool();
     // The development view's "Setup": the development setup sheet.

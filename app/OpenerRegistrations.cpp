@@ -9,6 +9,7 @@
 #include "editors/FeatureSetting/FeatureSettingWindows.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "editors/Transfer/RelativeClauseDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
@@ -22,6 +23,7 @@
 #include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "grammar/Builder/GrammarBuilderCaseFrameDlg.h"
+#include "grammar/Builder/GrammarBuilderRelativeClauseDlg.h"
 #include "grammar/Builder/GrammarTopicOrderDlg.h"
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
@@ -80,6 +82,14 @@ void RegisterOpenerWindows()
     };
     // Export Grammar Options' "Order the Topics".
     RegisterGrammarTopicOrderWindow();
+    // The relative clause sheet's second page: the relativization strategies.
+    RegisterRelativizationPageTemplate();
+    CRelativeClauseDlg::MakeStrategiesPage = [](CQM1Doc* doc, const CString& language) {
+        auto page = std::make_unique<CGrammarBuilderRelativeClauseDlg>();
+        page->m_pDoc = doc;
+        page->m_LanguageName = language;
+        return std::unique_ptr<CPropertyPage>(std::move(page));
+    };
     // "Other Grammars": the Lexical Rules dialog embedded in the development view.
     RegisterLexicalRulesTool();
     // The development view's "Setup": the development setup sheet.

@@ -20,8 +20,8 @@ std::vector<Value> ParseValues(const CString& values)
 
 std::vector<Value> Values(CQM1Doc& doc)
 {
-    constexpr int objects = 1, position = 7;
-    const CString name = doc.GetFeatureName(objects, position, FALSE, CString());
+    constexpr int objects = 1;
+    const CString name = doc.GetFeatureName(objects, doc.GetSurfaceRealizationPosition(), FALSE, CString());
     if (name.IsEmpty())
         return {};
     return ParseValues(doc.LookupFeatureValues(objects, name, FALSE, CString()));

@@ -1,6 +1,6 @@
 #pragma once
-// The values of the nouns' "Surface Realization" feature (the seventh source
-// feature of the object category), which the grammar options page offers as
+// The values of the nouns' "Surface Realization" source feature (found by
+// name, as the relative clause structures page finds it), which the grammar options page offers as
 // PRO characters and the relativization page as the values it inserts.
 #include <vector>
 

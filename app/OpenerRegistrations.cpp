@@ -23,6 +23,7 @@
 #include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
 #include "grammar/Builder/GrammarBuilderCaseFrameDlg.h"
+#include "grammar/Builder/GrammarBuilderComplxConDlg.h"
 #include "grammar/Builder/GrammarBuilderRelativeClauseDlg.h"
 #include "grammar/Builder/GrammarTopicOrderDlg.h"
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
@@ -155,6 +156,8 @@ void RegisterOpenerWindows()
     RegisterGrammarWizardWindow();
     // "Automatic Rule Development", which no command opens: a sheet with the page.
     RegisterRuleDevelopmentWindow();
+    // "Complex Concept Expansion Rules", which no command opens either.
+    RegisterComplexConceptPageWindow();
     // The vocabulary quiz's list of entries.
     RegisterQuizWindows();
     // The search tools (Search Text).

@@ -153,8 +153,18 @@ void CGrammarTopicOrderDlg::OnLButtonUp(UINT nFlags, CPoint point)
     CDialog::OnLButtonUp(nFlags, point);
 }
 
+void CGrammarTopicOrderDlg::OnCancel()
+{
+    // Escape during a drag ends it first, so the cursor comes back.
+    if (m_bDragging)
+        EndDragging();
+    CDialog::OnCancel();
+}
+
 void CGrammarTopicOrderDlg::OnOK()
 {
+    if (m_bDragging)
+        EndDragging();
     if (m_pDoc)
         m_pDoc->SetRuleTopics(m_Topics);
     EndDialog(IDOK);

@@ -40,6 +40,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -266,7 +266,8 @@ TEST_F(RelativizationPageTest, TheCommentKeepsItsLeadAndRefusesTheSeparator)
     EXPECT_FALSE(page->m_bTargetFontTyping);
 
     page = Open();
-    box.GetText(shown, 1200);
+    ASSERT_NE(page, nullptr);
+    page->m_CommentBox.GetText(shown, 1200);
     EXPECT_EQ(shown, u"  ");
 }
 
@@ -317,6 +318,12 @@ TEST_F(RelativizationPageTest, TheRelativeClauseRulesButtonKeepsOneEditor)
     page->SendMessage(WM_USER + 5, 0, 0);
     EXPECT_FALSE(page->m_pRuleEditor->HasWindow());
     EXPECT_EQ(doc.CurrentHelpTopic, kRelativizationHelpTopic);
+    // The sheet closed while the editor shows takes the editor with it.
+    CTestScript::Click(*page, IDC_RS_RELATIVE_CLAUSE_RULES);
+    ASSERT_TRUE(page->m_pRuleEditor->HasWindow());
+    sheet->DestroyWindow();
+    sheet.reset();
+    QApplication::processEvents();
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -10,6 +10,7 @@
 #include "editors/Transfer/RelativeClauseDlg.h"
 #include "grammar/Builder/GrammarBuilderRelativeClauseDlg.h"
 #include "grammar/Builder/PreparedFeatures.h"
+#include "ontology/EditDeepFeatureValuesDlg.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
@@ -233,6 +234,20 @@ TEST_F(RelativizationPageTest, TheValueListsFillCharactersSevenAndEight)
         EXPECT_EQ(page->m_nPronounRetentionValue, 1);
         EXPECT_EQ(page->m_nRelativePronounValue, 0);
     }
+    // The feature set editor's close refills the lists with what is stored.
+    Page* page = Open();
+    ASSERT_NE(page, nullptr);
+    const std::vector<CString> before = CTestScript::ComboEntries(*page, IDC_RS_PRONOUN_RETENTION_VALUE);
+    page->m_PronounRetentionList.SetCurSel(0);
+    bool shown = false;
+    script.OnDialogOnce<CEditDeepFeatureValuesDlg>([&](CEditDeepFeatureValuesDlg& dlg) {
+        shown = true;
+        dlg.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*page, IDC_RS_FEATURE_SET);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(CTestScript::ComboEntries(*page, IDC_RS_PRONOUN_RETENTION_VALUE), before);
+    EXPECT_EQ(page->m_PronounRetentionList.GetCurSel(), 1);
 }
 
 TEST_F(RelativizationPageTest, TheCommentKeepsItsLeadAndRefusesTheSeparator)

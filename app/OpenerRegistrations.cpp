@@ -26,6 +26,8 @@
 #include "grammar/Builder/GrammarBuilderComplxConDlg.h"
 #include "grammar/Builder/GrammarBuilderRelativeClauseDlg.h"
 #include "grammar/Builder/GrammarTopicOrderDlg.h"
+#include "grammar/Builder/GrammarBuilderTenseAspectMoodDlg.h"
+#include "grammar/Builder/FeatureAdjustmentIds.h"
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
@@ -162,6 +164,12 @@ void RegisterOpenerWindows()
     RegisterQuizWindows();
     // The search tools (Search Text).
     RegisterSearchWindows();
+    // The tense/aspect/mood and speech style rule table of the development
+    // view's grammar tree and of the Lexical Rules dialog.
+    RegisterTenseAspectMoodWindow();
+    // "Feature Adjustment Rules" from the grammar trees, and "Styles of Direct
+    // Speech", which no command opens.
+    RegisterFeatureAdjustmentWindows();
     // The transfer rule editor's "Generate a Verse".
     CWindowOpeners::Register(OpenerWindow::RegenerateVerse,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRegenerateVerseWindow>()); });

@@ -1,7 +1,7 @@
 // The Proposition Analysis view on a verse of 500 tokens with 1,000
 // source-analysis rules in its tree: opening the view from the menu, laying
-// out and drawing the verse, ">" to the next verse of the same length, and
-// Save Analysis with every check.
+// out and drawing the verse, ">" to the next verse of the same length, Save
+// Analysis with every check, moving a hundred words and numbering the things.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -154,5 +154,36 @@ void BM_SaveAnalysis(benchmark::State& state)
     program.Leave();
 }
 BENCHMARK(BM_SaveAnalysis)->Unit(benchmark::kMillisecond);
+
+// Move Words on a hundred tokens of the 500 and putting them back, with
+// the relayout each click makes.
+void BM_MoveHundredWords(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    CUtilitiesView* view = program.Open();
+    for (auto _ : state) {
+        view->TakeWords(100, 199);
+        view->RefreshEditedVerse();
+        view->InsertClipboardAt(300);
+        view->RefreshEditedVerse();
+        if (view->WordCount != 500) {
+            state.SkipWithError("the moved words were not all put back");
+            break;
+        }
+    }
+    view->VerseEdited = FALSE;
+    program.Leave();
+}
+BENCHMARK(BM_MoveHundredWords)->Unit(benchmark::kMillisecond);
+
+void BM_NumberTheThings(benchmark::State& state)
+{
+    Program& program = TheProgram();
+    CUtilitiesView* view = program.Open();
+    for (auto _ : state)
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PA_THING_LIST, BN_CLICKED), 0);
+    program.Leave();
+}
+BENCHMARK(BM_NumberTheThings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

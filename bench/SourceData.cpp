@@ -1,10 +1,14 @@
 // The source-data readers on generated books: a 2 MB TND file simplified, a
-// tagged Greek book of 1,000 verses (four words each) converted, and 1,000
-// semantic representation records written and read back.
+// tagged Greek book of 1,000 verses (four words each) converted, 1,000
+// semantic representation records written and read back, a Duvu Zuzodiv USFM
+// and commentary book of 1,000 verses read, and 1,000 known verses scanned
+// for unknown words against a lexicon and ontology of 5,000 words each.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "import/SourceData/DuvuZuzodivText.h"
+#include "import/SourceData/DuvuZuzodivWords.h"
 #include "import/SourceData/SemanticRepresentationFile.h"
 #include "import/SourceData/TaggedGreekText.h"
 #include "import/SourceData/TndSimplifier.h"
@@ -74,5 +78,70 @@ void BM_SemanticRepresentation1000Records(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SemanticRepresentation1000Records)->Unit(benchmark::kMillisecond);
+
+// A book of 1,000 verses in 40 chapters, each verse with word marks and
+// UTF-8 quotation marks as read through the ANSI code page.
+CString UsfmBook()
+{
+    CString text = u"\\id GEN\r\n";
+    for (int verse = 0; verse < 1000; ++verse) {
+        if (verse % 25 == 0)
+            text += u"\\c " + Number(verse / 25 + 1, 1) + u"\r\n\\p\r\n";
+        text += u"\\v " + Number(verse % 25 + 1, 1) + u" In the beginning \\w God\\w* made the heavens, "
+            u"\u00E2\u20AC\u0153and the earth\u00E2\u20AC\u009D, and it\u00E2\u20AC\u2122s good.\r\n";
+    }
+    return text;
+}
+
+CString CommentaryBook()
+{
+    CString text;
+    for (int verse = 0; verse < 1000; ++verse) {
+        if (verse % 25 == 0)
+            text += u"Chapter " + Number(verse / 25 + 1, 1) + u"\r\n";
+        const CString n = Number(verse % 25 + 1, 1);
+        text += u"v" + n + u" In the beginning God made *the* heavens and the earth.\r\nVerse " + n +
+            u" The first words. They name the maker.\r\nof all things.\r\n";
+    }
+    return text + u"Word List\r\n";
+}
+
+void BM_ReadDuvuZuzodivBook1000Verses(benchmark::State& state)
+{
+    const CString usfm = UsfmBook();
+    const CString commentary = CommentaryBook();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CDuvuZuzodivText::ReadUsfm(usfm, 1, 1, 40, 25));
+        benchmark::DoNotOptimize(CDuvuZuzodivText::ReadCommentary(commentary));
+    }
+}
+BENCHMARK(BM_ReadDuvuZuzodivBook1000Verses)->Unit(benchmark::kMillisecond);
+
+void BM_ScanForUnknownWords1000KnownVerses(benchmark::State& state)
+{
+    std::vector<CString> entries;
+    for (int n = 0; n < 5000; ++n) {
+        entries.push_back(u"stem" + Number(n, 4) + u"|deep" + Number(n, 4) + u"|form" + Number(n, 4) + u"|");
+        entries.push_back(u"Concept" + Number(n, 4) + u"|");
+    }
+    std::vector<CString> verses;
+    for (int v = 0; v < 1000; ++v) {
+        CString verse = u"\"The";
+        for (int w = 0; w < 24; ++w)
+            verse += u" " + (w % 2 ? u"form" + Number((v * 24 + w) % 5000, 4) + u"'s"
+                                   : u"concept" + Number((v + w) % 5000, 4) + u".'");
+        verses.push_back(verse);
+    }
+    for (auto _ : state) {
+        const CDuvuZuzodivVocabulary vocabulary(entries, u"|a|the|");
+        int unknown = 0;
+        for (const CString& verse : verses)
+            for (const CString& word : DuvuZuzodivWords::ScanWords(verse))
+                unknown += vocabulary.IsKnown(word) ? 0 : 1;
+        if (unknown)
+            state.SkipWithError("a known word was not found");
+    }
+}
+BENCHMARK(BM_ScanForUnknownWords1000KnownVerses)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -538,7 +538,8 @@ public:
     void SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text);
     CString GetAlternativeAnalyses(CString& text, int book, int chapter, int verse, int unused);
     void SetAlternativeAnalyses(int book, int chapter, int verse, int unused, CString text);
-    void SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text);
+    // FALSE when the verse could not be written (no such verse or database).
+    BOOL SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text);
 
 private:
     BOOL OpenTargetBookList();
@@ -639,6 +640,8 @@ public:
     // A free code for a new value, taken from its name where possible; the
     // empty text when all 62 codes are used.
     CString GetUnusedFeatureValueCode(int category, CString featureName, CString valueName, BOOL target);
+    // The same for a values text: every code after a "/" in it counts as used.
+    static CString UnusedFeatureValueCode(const CString& values, const CString& valueName);
     static CString AdjustFeatureString(int category, CString features, int position, int count, BOOL insert);
     static CString KeepCommaFields(CString fields, int n, BOOL insert);
     // Updates the values (on the target side also the comment and its fonts)

@@ -178,12 +178,13 @@ void CQM1Doc::SetAlternativeAnalyses(int book, int chapter, int verse, int /*unu
     WriteCurrentTexts({{u"AlternativeAnalyses", records}});
 }
 
-void CQM1Doc::SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text)
+BOOL CQM1Doc::SaveDuvuZuzodivVerses(int book, int chapter, int verse, CString text)
 {
-    if (book < 1 || book > CReferenceUtils::GetBookCount(EnglishBible, this))
-        return;
-    if (OpenVerseRow(u"Bible - DuvuZuzodiv.mdb", CReferenceUtils::GetBookName(book, EnglishBible, this),
-            GetVerseRow(book, chapter, verse, EnglishBible)))
+    // A verse number past its chapter would land on a verse of the next one.
+    if (!InCounts(book, chapter, verse, EnglishBible, this))
+        return FALSE;
+    return OpenVerseRow(u"Bible - DuvuZuzodiv.mdb", CReferenceUtils::GetBookName(book, EnglishBible, this),
+               GetVerseRow(book, chapter, verse, EnglishBible)) &&
         WriteCurrentTexts({{u"Verse", text}});
 }
 

@@ -348,7 +348,11 @@ void CQM1Doc::SetFeatureValues(int category, CString featureName, CString values
 
 CString CQM1Doc::GetUnusedFeatureValueCode(int category, CString featureName, CString valueName, BOOL target)
 {
-    const CString values = LookupFeatureValues(category, featureName, target, CString());
+    return UnusedFeatureValueCode(LookupFeatureValues(category, featureName, target, CString()), valueName);
+}
+
+CString CQM1Doc::UnusedFeatureValueCode(const CString& values, const CString& valueName)
+{
     CString free = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
     for (int slash = values.Find(u'/'); slash >= 0 && slash + 1 < values.GetLength();
          slash = values.Find(u'/', slash + 1)) {

@@ -49,7 +49,7 @@ const std::map<std::pair<unsigned, int>, DatatblDesign>& Designs()
         {{282, 1600}, Headings({u"Difficult/New", u"Quiz", u"Target Expressions", u"Difficult/New", u"Quiz",
                            u"Glosses", u"Quiz", u"Difficult/New"})},
         {{299, 1661}, DatatblDesign{.cols = 2, .headings = {u"", u"Domain Names"}, .widths = {24, 248}}},
-        {{302, 1675}, Headings({u"Syntactic Category", u"Feature Name", u"   Feature Values"})},
+        {{302, 1675}, Headings({u"", u"Syntactic Category", u"Feature Name", u"   Feature Values"})},
         {{304, 1681}, Headings({u"Feature Name", u"Feature Values"})},
         {{309, 1716}, Headings({u"Stem", u"Sense", u"Gloss"})},
         {{335, 1767}, Headings({u"Alternate", u"Analyses"})},

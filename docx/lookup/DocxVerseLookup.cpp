@@ -1,6 +1,7 @@
 #include "docx/lookup/DocxVerseLookup.h"
 
 #include "docx/reader/DocxTable.h"
+#include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
 #include "document/ReferenceUtils.h"
@@ -47,6 +48,26 @@ CString CDocxVerseLookup::CleanCellText(const CString& text)
 BOOL CDocxVerseLookup::ServesSourceTextType(int sourceTextType)
 {
     return sourceTextType == 6 || sourceTextType == 3 || sourceTextType == 4;
+}
+
+BOOL CDocxVerseLookup::CanFindVerse(CQM1Doc* doc, int sourceTextType, int book)
+{
+    if (!doc || !ServesSourceTextType(sourceTextType))
+        return FALSE;
+    CUtilities utilities;
+    utilities.m_pDoc = doc;
+    return !utilities.GetTextTypeSetting(book, sourceTextType).IsEmpty();
+}
+
+void CDocxVerseLookup::VerseOrReference(int sourceTextType, int book, int chapter, int verse, int part,
+    CString& englishText, CString& targetText)
+{
+    englishText.Empty();
+    targetText.Empty();
+    if ((sourceTextType == 4 || sourceTextType == 6 || sourceTextType == 7) && m_pDoc)
+        FindVerse(sourceTextType, book, chapter, verse, part, englishText, targetText);
+    if (englishText.IsEmpty())
+        englishText = FormatReference(sourceTextType, book, chapter, verse, part);
 }
 
 CString CDocxVerseLookup::DocumentPath(int sourceTextType, int book)

@@ -28,6 +28,15 @@ public:
     // 6); for any other it finds nothing, so a menu entry that would look a
     // verse up for one stays grayed.
     static BOOL ServesSourceTextType(int sourceTextType);
+    // Whether a verse of the book can be looked up at all: the type is
+    // served and the project names a Word document for the book. The
+    // comment menus gray their Word-document entry otherwise.
+    static BOOL CanFindVerse(CQM1Doc* doc, int sourceTextType, int book);
+    // What a comment menu's Word-document entry inserts: the verse's English
+    // and target text for types 4, 6 and 7, the English being the verse's
+    // reference where none is found.
+    void VerseOrReference(int sourceTextType, int book, int chapter, int verse, int part, CString& englishText,
+        CString& targetText);
 
 private:
     CString DocumentPath(int sourceTextType, int book);

@@ -256,11 +256,9 @@ void RuleEditorFrame::OnContextMenu(CWnd*, CPoint point)
     CMenu menu;
     if (menu.LoadMenu(IDR_RULE_COMMENT_MENU)) {
         CMenu* popup = menu.GetSubMenu(0);
-        CUtilities utilities;
-        utilities.m_pDoc = Document;
         // The verse lookup reads the Word documents of some text types only;
         // for the others the entry could never find a verse.
-        if (!Document || !CDocxVerseLookup::ServesSourceTextType(t) || utilities.GetTextTypeSetting(b, t).IsEmpty())
+        if (!CDocxVerseLookup::CanFindVerse(Document, t, b))
             popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
     }
@@ -274,10 +272,7 @@ void RuleEditorFrame::OnInsertWordComment()
     CDocxVerseLookup lookup;
     lookup.m_pDoc = Document;
     CString english, target;
-    if ((t == 4 || t == 6 || t == 7) && Document)
-        lookup.FindVerse(t, b, c, v, part, english, target);
-    if (english.IsEmpty())
-        english = lookup.FormatReference(t, b, c, v, part);
+    lookup.VerseOrReference(t, b, c, v, part, english, target);
     InsertCommentText(english, target);
 }
 

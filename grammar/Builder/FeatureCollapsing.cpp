@@ -83,7 +83,7 @@ std::vector<CString> ValueGroups(const CString& featureValues, const CString& ru
         rest = comma < 0 ? CString() : rest.Mid(comma + 1);
         if (entry.IsEmpty())
             continue;
-        const CString movedKey = u"/" + entry.Right(1) + u"|";
+        const CString movedKey = u"/" + entry.Mid(1) + u"|";
         const CString keptKey = u"/" + entry.Left(1) + u"|";
         auto moved = std::find_if(slots.begin(), slots.end(), [&](const CString& s) { return s.Find(movedKey) >= 0; });
         if (moved == slots.end())
@@ -199,6 +199,76 @@ BOOL DeleteValue(CQM1Doc& doc, int category, const CString& featureName, const C
     const CString kept = WithoutCode(rule, code);
     if (kept != rule)
         doc.SetFeatureCollapsingRules(category, featureName, kept);
+    return TRUE;
+}
+
+CString TreeValues(CQM1Doc& doc, int category, const CString& featureName)
+{
+    if (featureName != SpeechStyleFeature)
+        return doc.LookupFeatureValues(category, featureName, FALSE, CString());
+    CString styles = u"|" + doc.LookupFeatureValues(category, featureName, FALSE, CString());
+    const CString unspecified = u"|Unspecified/";
+    if (const int at = styles.Find(unspecified); at >= 0)
+        styles.Delete(at + 1, unspecified.GetLength() - 1 + 2);
+    styles = styles.Mid(1);
+    if (!styles.IsEmpty() && styles.Right(1) != u"|")
+        styles += u"|";
+    CString digit = u"1";
+    for (LPCTSTR quote : SpeechSituationFeatures) {
+        const CString values = doc.LookupFeatureValues(category, quote, FALSE, CString());
+        const int bar = values.Find(u'|');
+        if (bar >= 0) {
+            CString situations = values.Mid(bar + 1);
+            situations.Replace(u"/", u"/" + digit);
+            styles += situations;
+        }
+        digit.SetAt(0, static_cast<char16_t>(digit[0] + 1));
+    }
+    return styles;
+}
+
+BOOL CheckValueName(const CString& name)
+{
+    if (name.IsEmpty() || !CQM1Doc::CheckTypedLine(name, u"feature value"))
+        return FALSE;
+    for (const char16_t separator : {u'/', u'|'}) {
+        if (name.Find(separator) >= 0) {
+            CString message;
+            message.Format(u"The character '%s' is not permitted in a feature value's name.  Please enter a new "
+                           u"Value Name.",
+                           CString(separator).GetString());
+            AfxMessageBox(message);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+BOOL AddValue(CQM1Doc& doc, int category, const CString& featureName, const CString& name, BOOL inFront)
+{
+    if (!CheckValueName(name))
+        return FALSE;
+    const CString values = doc.LookupFeatureValues(category, featureName, FALSE, CString());
+    if ((u"|" + values).Find(u"|" + name + u"/") >= 0) {
+        CString message;
+        message.Format(u"This feature already has a feature value named %s.", name.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    // The rule's codes count as used: an entry left naming a deleted value
+    // must not take in the new one.
+    CString taken = values;
+    const CString rule = doc.GetFeatureCollapsingRules(category, featureName, CString());
+    for (int i = 0; i < rule.GetLength(); ++i)
+        if (rule[i] != u',')
+            taken += u"/" + CString(static_cast<char16_t>(rule[i])) + u"|";
+    const CString code = CQM1Doc::UnusedFeatureValueCode(taken, name);
+    if (code.IsEmpty()) {
+        AfxMessageBox(u"This feature cannot take any more new values.");
+        return FALSE;
+    }
+    const CString entry = name + u"/" + code + u"|";
+    doc.SetFeatureValues(category, featureName, inFront ? entry + values : values + entry, FALSE);
     return TRUE;
 }
 

@@ -12,8 +12,11 @@ class CQM1Doc;
 namespace FeatureCollapsing {
 
 // The groups the values form under the rule, in value order, each its
-// names joined by ", " (the value that stays first). An entry naming no
-// value changes nothing; one whose kept value is gone hides the moved one.
+// names joined by ", " (the value that stays first). An entry's first
+// character is the kept code, the rest up to its "," the moved one (one
+// code, or a quote digit and a code for the styles of direct speech). An
+// entry naming no value changes nothing; one whose kept value is gone hides
+// the moved one.
 std::vector<CString> ValueGroups(const CString& featureValues, const CString& rule);
 
 // The choice list of a rule table's column for the feature: the names of
@@ -47,6 +50,30 @@ BOOL StoreDrop(CQM1Doc& doc, int category, const CString& featureName, const CSt
 // Deletes a value with its example, and takes the rule's entries naming
 // its code out with it. FALSE when the value is not there.
 BOOL DeleteValue(CQM1Doc& doc, int category, const CString& featureName, const CString& name);
+
+// The clause feature of the styles of direct speech, and the features
+// whose values are its speech situations.
+constexpr LPCTSTR SpeechStyleFeature = u"Direct Speech Style";
+constexpr LPCTSTR SpeechSituationFeatures[] = {u"Direct Quote 1", u"Direct Quote 2", u"Direct Quote 3"};
+
+// The values a value tree lists for a feature of the current project: its
+// own, or for "Direct Speech Style" its styles (without "Unspecified")
+// followed by the speech situations of the three quote features, each
+// feature's first value left out and its codes led by the feature's digit.
+CString TreeValues(CQM1Doc& doc, int category, const CString& featureName);
+
+// Whether a typed name can be stored as a value's name; when not, says why
+// ("/" and "|" separate the stored values).
+BOOL CheckValueName(const CString& name);
+
+// Adds a value called `name` to a feature of the current project, last or
+// (`inFront`) first. Refused with a message, before anything is stored,
+// when the name holds "/" or "|" (they separate the stored values), is
+// already a value, or no code is left; the code given is one that neither
+// the values nor the feature's collapsing rule use, so a code freed by a
+// deleted value never joins a combination stored for it. FALSE when nothing
+// was stored.
+BOOL AddValue(CQM1Doc& doc, int category, const CString& featureName, const CString& name, BOOL inFront);
 
 // The preset of a feature, chosen by its name: Noun "Number" and "Person",
 // Verb "Time"; the button's caption and the rule, or empty texts.

@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "import/SourceData/DuvuZuzodivWords.h"
 #include "shared/TaggedTipText.h"
 
 IMPLEMENT_DYNCREATE(CTesselFilesToMDB, CFormView)
@@ -13,6 +14,11 @@ BEGIN_MESSAGE_MAP(CTesselFilesToMDB, CFormView)
     ON_BN_CLICKED(IDC_EXPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnExportPhase1Text)
     ON_BN_CLICKED(IDC_IMPORT_PHASE1_TEXT, &CTesselFilesToMDB::OnImportPhase1Text)
     ON_BN_CLICKED(IDC_IMPORT_PHASE2_ANALYSIS, &CTesselFilesToMDB::OnImportPhase2Analysis)
+    ON_BN_CLICKED(IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, &CTesselFilesToMDB::OnImportDuvuZuzodivUsfmFile)
+    ON_BN_CLICKED(IDC_IMPORT_DUVU_ZUZODIV_FILE, &CTesselFilesToMDB::OnImportDuvuZuzodivFile)
+    ON_BN_CLICKED(IDC_REMOVE_DUVU_ZUZODIV_COMMENTS, &CTesselFilesToMDB::OnRemoveDuvuZuzodivComments)
+    ON_BN_CLICKED(IDC_SCAN_DUVU_ZUZODIV_BOOK, &CTesselFilesToMDB::OnScanDuvuZuzodivBook)
+    ON_BN_CLICKED(IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, &CTesselFilesToMDB::OnEditDuvuZuzodivIntoZarnese)
     ON_MESSAGE(WM_HELPHITTEST, &CTesselFilesToMDB::OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -63,7 +69,8 @@ CTesselFilesToMDB::~CTesselFilesToMDB() = default;
 
 const std::vector<int>& CTesselFilesToMDB::WorkingButtons()
 {
-    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT, IDC_IMPORT_PHASE2_ANALYSIS};
+    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT, IDC_IMPORT_PHASE2_ANALYSIS,
+        IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, IDC_SCAN_DUVU_ZUZODIV_BOOK, IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE};
     return buttons;
 }
 

@@ -11,6 +11,7 @@
 
 class CQM1Doc;
 class CStartEndBookDlg;
+class CDuvuZuzodivVocabulary;
 
 class CTesselFilesToMDB : public CFormView {
     DECLARE_DYNCREATE(CTesselFilesToMDB)
@@ -75,11 +76,38 @@ public:
     afx_msg void OnExportPhase1Text();
     afx_msg void OnImportPhase1Text();
     afx_msg void OnImportPhase2Analysis();
+    afx_msg void OnImportDuvuZuzodivUsfmFile();
+    afx_msg void OnImportDuvuZuzodivFile();
+    afx_msg void OnRemoveDuvuZuzodivComments();
+    afx_msg void OnScanDuvuZuzodivBook();
+    afx_msg void OnEditDuvuZuzodivIntoZarnese();
+
+    // The number of periods in the text.
+    static int CountSentences(const CString& text);
+    // The range dialog of the Duvu Zuzodiv tools, asked again until its
+    // start and end lie in one book; FALSE after Cancel.
+    BOOL ChooseRangeInOneBook(CStartEndBookDlg& range);
+    // One verse of "Bible - DuvuZuzodiv.mdb" checked word by word; FALSE
+    // when the person ended the scan.
+    BOOL ScanVerseForUnknownWords(int book, int chapter, int verse);
+    // The first draft of a revised verse: its pronouns in parentheses.
+    static CString MarkPronouns(CString original);
+    // The revised text with every word known or settled by the person, each
+    // followed by one blank; empty when the person cancelled.
+    CString CheckVerseWords(CString revised);
+    // TRUE for an ASCII letter or digit, and for an empty text.
+    static BOOL IsAlphanumeric(const CString& character);
+    static CString RemoveMarkup(const CString& text);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg LRESULT OnHelpHitTest(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The words the unknown-word scan knows, gathered as it starts and again
+    // after a concept is added.
+    std::unique_ptr<CDuvuZuzodivVocabulary> ScanVocabulary;
 };
 
 // Registers form 172 (with the program's other windows).

@@ -101,21 +101,6 @@ protected:
         d.GetDlgItemText(id, text);
         return text;
     }
-    // Ruth 1:verse generated through every stage, as the Generate Text view does.
-    CString Generate(int verse)
-    {
-        constexpr int englishBible = 4, ruth = 8;
-        CExecuteRules engine;
-        engine.Document = m_doc.get();
-        engine.Window = View();
-        CTesselUtils utils;
-        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
-        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
-        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
-                FALSE, 2) <= 0)
-            return CString();
-        return m_doc->GeneratedText;
-    }
     // Runs the editor modally as the rule lists do; the handler edits it.
     INT_PTR RunModal(int rule, const std::function<void(CIdiomRuleDlg&)>& handler, const CString& language = {})
     {

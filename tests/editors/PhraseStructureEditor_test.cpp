@@ -212,20 +212,6 @@ protected:
             labels.push_back(tree.GetItemText(i));
         return labels;
     }
-    CString Generate(int verse)
-    {
-        constexpr int englishBible = 4, ruth = 8;
-        CExecuteRules engine;
-        engine.Document = m_doc.get();
-        engine.Window = View();
-        CTesselUtils utils;
-        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
-        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
-        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
-                FALSE, 2) <= 0)
-            return CString();
-        return m_doc->GeneratedText;
-    }
     CString StoredRule()
     {
         CString name, features, rule, input, comment, commentFonts, nameFonts, topics;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "shared/FeatureValuesTip.h"
 #include "views/Development/DevelopmentSettings.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupFeaturesDlg, CPropertyPage)
@@ -72,19 +73,7 @@ BOOL CTranslationSetupFeaturesDlg::OnSetActive()
 
 CString CTranslationSetupFeaturesDlg::FormatValueNames(const CString& values)
 {
-    // "name/x|name/y|" becomes "name, name".
-    CString names;
-    for (int i = 0; i < values.GetLength(); ++i) {
-        if (values[i] == u'/') {
-            names += u", ";
-            i += 2;
-        } else {
-            names += CString(static_cast<char16_t>(values[i]));
-        }
-    }
-    if (names.GetLength() >= 2 && names.Right(2) == u", ")
-        names = names.Left(names.GetLength() - 2);
-    return names.Left(kValuesLimit);
+    return FeatureValueNames(values, kValuesLimit);
 }
 
 void CTranslationSetupFeaturesDlg::FillFeatureGrid()
@@ -165,53 +154,13 @@ void CTranslationSetupFeaturesDlg::OnCellChangedGrid1675(long row, long)
 
 CTranslationSetupFeaturesDlg::WrappedTip CTranslationSetupFeaturesDlg::WrapTipText(const CString& text)
 {
-    WrappedTip tip;
-    CDC* dc = m_Tip.GetSafeHwnd() ? m_Tip.GetDC() : nullptr;
-    CFont font;
-    CFont* old = nullptr;
-    if (dc && font.CreatePointFont(100, u"Arial", dc))
-        old = dc->SelectObject(&font);
-    auto width = [&](const CString& s) { return dc ? dc->GetTextExtent(s).cx : s.GetLength() * 7; };
-    CString rest = text + u"  ";
-    CString line, result;
-    int lines = 0;
-    while (!rest.IsEmpty()) {
-        const int blank = rest.Find(u' ');
-        const CString word = blank < 0 ? rest : rest.Left(blank);
-        rest = blank < 0 ? CString() : rest.Mid(blank + 1);
-        if (width(line + word) < kTipWidth) {
-            line += u" " + word;
-        } else {
-            line += u"  \r\n";
-            tip.width = std::max(tip.width, static_cast<int>(width(line)));
-            result += line;
-            ++lines;
-            line = u"  " + word;
-        }
-    }
-    result += u"  " + line;
-    ++lines;
-    tip.width = std::min(kTipWidth, std::max(tip.width, static_cast<int>(width(u"  " + line))));
-    const int lineHeight = dc ? dc->GetTextExtent(u"Ag").cy : 16;
-    tip.height = (lineHeight + 2) * lines;
-    tip.text = result;
-    if (dc) {
-        if (old)
-            dc->SelectObject(old);
-        m_Tip.ReleaseDC(dc);
-    }
-    return tip;
+    return WrapFeatureValuesTip(m_Tip, text, kTipWidth, kTipWidth);
 }
 
 void CTranslationSetupFeaturesDlg::HideTip()
 {
-    if (m_Tip.GetSafeHwnd())
-        m_Tip.ShowWindow(SW_HIDE);
+    HideFeatureValuesTip(m_Tip, m_FeatureGrid);
     m_TipShown = FALSE;
-    if (m_FeatureGrid.GetSafeHwnd()) {
-        m_FeatureGrid.Invalidate(TRUE);
-        m_FeatureGrid.UpdateWindow();
-    }
 }
 
 void CTranslationSetupFeaturesDlg::OnMouseMoveGrid1675(short, short, long x, long y)
@@ -227,16 +176,9 @@ void CTranslationSetupFeaturesDlg::OnMouseMoveGrid1675(short, short, long x, lon
     CRect grid;
     m_FeatureGrid.GetWindowRect(&grid);
     ScreenToClient(&grid);
-    const long rows = m_FeatureGrid.GetRows().GetCount();
-    for (long row = 0; row < rows; ++row) {
-        float l = 0, t = 0, r = 0, b = 0;
-        CDatatblCell cell = m_FeatureGrid.GetCells().GetItem(row, 3);
-        if (!cell.GetRect(0, &l, &t, &r, &b))
-            continue;
-        m_TipRect.SetRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
-        if (!inside(m_TipRect))
-            continue;
-        const CString text = cell.GetValue().ToString();
+    const long row = FeatureGridRowAt(m_FeatureGrid, 3, 0, point, m_TipRect);
+    if (row >= 0) {
+        const CString text = m_FeatureGrid.GetCells().GetItem(row, 3).GetValue().ToString();
         if (text.IsEmpty())
             return;
         const WrappedTip tip = WrapTipText(text);

@@ -8,6 +8,7 @@
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
+#include "shared/FeatureValuesTip.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "views/Development/TranslationSetupIds.h"
 
@@ -37,10 +38,7 @@ public:
     BOOL OnSetActive() override;
     void FillFeatureGrid();
     void UpdateHideAllDigit();
-    struct WrappedTip {
-        CString text;
-        int width = 0, height = 0;
-    };
+    using WrappedTip = FeatureValuesTip;
     WrappedTip WrapTipText(const CString& text);
     void HideTip();
     // A feature's values text as the grid shows it: the names joined by ", ".

@@ -230,6 +230,82 @@ public:
     // they were taken from, so that none is lost outside the verse.
     void PutBackTakenWords();
 
+    // ---- Clicks on the upper grid's tokens (UtilitiesView_EditClicks.cpp) --
+    // Trace colours cleared, the verse laid out anew and redrawn.
+    void RefreshEditedVerse();
+    // A Proposition click outside every token: the verse becomes "{" "." "}".
+    void StartAnalysisInEmptyVerse();
+    // A Ctrl+click of modes 1, 2 and 22: the first marks the range start and
+    // gives FALSE; the second completes SelectionStart .. SelectionEnd.
+    BOOL MarkRangeWithControl(int clicked);
+    // What every structure-editing button does: its mode, its button held
+    // down, the trace colours cleared; forgetRange drops a half-marked range.
+    void SelectEditMode(CButton& button, int mode, BOOL forgetRange);
+    // "This verse cannot hold another word: ..." said by a refused insertion.
+    static CString FullVerseRefusal();
+    // Writes the six edited entries of a token at position.
+    void SetTokenEntries(int position, const TokenEntries& token);
+
+    // ---- Word edits (UtilitiesView_WordEdits.cpp) --------------------------
+    // The edit of modes 16-29 at the clicked token.
+    void EditWordAt(int clicked);
+    // A new word of category 1-8 with its default label and tag; a noun
+    // carries thingLabel. Insert a Structure's phrasal forms are shorter.
+    static TokenEntries NewWordToken(int category, const CString& sense, const CString& stem,
+                                     const CString& thingLabel, BOOL forStructure);
+    // The thing-list label of key (sense letter and stem): its slot, or the
+    // first free slot taken for it; "" when all 35 hold other things.
+    CString TakeThingSlot(const CString& key);
+    // The senses of stem in the category's source concepts: their number,
+    // the first and the one after the last; a message when it is missing.
+    int LookUpGreekWord(int category, const CString& stem, int& first, int& end);
+    void RelayOutVerse();
+    void InsertWordAt(int position);
+    void InsertEpisodeAt(int position);
+    void InsertStructureAt(int position);
+    void ChangeSenseAt(int position);
+    void EditFeaturesAt(int position);
+    void ToggleExplicitAt(int position);
+    void PutNounInThingSlot(int position);
+    void ToggleComplexPairingAt(int position);
+    void ReplaceWordAt(int position);
+
+    // ---- Information panels (UtilitiesView_Panels.cpp) --------------------
+    // The token box and band (1 word, 2 label, 3 target word) whose panel
+    // was opened last over each grid.
+    struct LastPanelBox {
+        std::array<int, 4> box{};
+        int band = 0;
+    };
+    LastPanelBox UpperLastPanel, LowerLastPanel;
+    int lastHistoryToken = 0, lastHistoryCategory = 0;
+    // A panel's left edge: inside the monitor by 20 pixels, never left of 10.
+    int PanelLeft(int x, int width);
+    int GridTopInView(BOOL lower);
+    // Sizes, places and fills a panel (kind 1 source word, 2 features, 3 word
+    // history) and turns its markup into fonts.
+    void ShowPanel(BOOL lower, const CString& text, int kind, int x, int y);
+    void DrawSourceWordPanel(int token, int category, float x, float y, BOOL lower);
+    void DrawFeaturesPanel(int token, int category, int x, int y, BOOL lower);
+    void DrawWordHistoryPanel(int token, int category, float x, float y);
+
+    // ---- Pristine (UtilitiesView_Pristine.cpp) ------------------------------
+    // The verse becomes the blank-separated words, each chosen in the
+    // category picker with its default label and tag; Cancel drops a word.
+    void RebuildPristineAnalysis(CString words);
+
+    // ---- Direct speech (UtilitiesView_DirectSpeech.cpp) --------------------
+    // The five speech values into the clause token's record and label.
+    void SetClauseSpeechValues(int token);
+    // Every clause token from .. before-1 gets the speech values; how many.
+    int SetSpeechValuesOfClauses(int from, int before);
+    // The first closing quotation mark from position from, -1 none.
+    int FindQuoteEnd(int from) const;
+    // "Do you want to search for the beginning of the next quotation?"
+    void OfferNextQuotation(int from, BOOL saveFirst);
+    // Mode 28's click on an opening quotation mark.
+    void ApplySpeechValuesFrom(int clicked);
+
     // ---- The token panels' texts (UtilitiesView_InfoText.cpp) --------------
     // Kind 2: the features of token index of the upper grid (the lower grid's
     // when lower) read from its tag of the category; kind 4: the token's
@@ -486,6 +562,36 @@ protected:
     afx_msg void OnEvent4UpperGrid();
     afx_msg void OnEvent4LowerGrid();
     afx_msg void OnClickLowerGrid(short part, long row, long column, long shift, long* cancel);
+    afx_msg void OnClickUpperGrid(short part, long row, long column, long shift, long* cancel);
+    afx_msg void OnDeleteWords();
+    afx_msg void OnMoveWords();
+    afx_msg void OnProposition();
+    afx_msg void OnNP();
+    afx_msg void OnVP();
+    afx_msg void OnAdjP();
+    afx_msg void OnAdvP();
+    afx_msg void OnSubordinateProp();
+    afx_msg void OnCopy();
+    afx_msg void OnPaste();
+    afx_msg void OnInsertWord();
+    afx_msg void OnSenses();
+    afx_msg void OnFeatures();
+    afx_msg void OnToggleExplicit();
+    afx_msg void OnComplexPairings();
+    afx_msg void OnReplaceWord();
+    afx_msg void OnParagraph();
+    afx_msg void OnEpisode();
+    afx_msg void OnInsertAStructure();
+    afx_msg void OnDirectSpeech();
+    afx_msg void OnThingList();
+    afx_msg void OnClickThingListGrid(short part, long row, long column, long shift, long* cancel);
+    afx_msg void OnKeyDownThingListGrid(short* keyCode, short shift);
+    afx_msg void OnRecordReferencesInRules();
+    afx_msg void OnClearReferencesInRules();
+    afx_msg void OnSearchGrammar();
+    afx_msg void OnGenerator();
+    afx_msg void OnAccessCodeClicked();
+    afx_msg void OnPristine();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnStructureSearchClosed(WPARAM, LPARAM);

@@ -267,27 +267,6 @@ void CUtilitiesView::OnMouseMoveUpperGrid(short, short, long x, long y) { MouseM
 
 void CUtilitiesView::OnMouseMoveLowerGrid(short, short, long x, long y) { MouseMoveOverGrid(FALSE, x, y); }
 
-void CUtilitiesView::MouseMoveOverGrid(BOOL upper, long x, long y)
-{
-    // The pane of the other grid goes first, then this grid's own.
-    BOOL& otherShown = upper ? LowerInfoPopupShown : UpperInfoPopupShown;
-    BOOL& ownShown = upper ? UpperInfoPopupShown : LowerInfoPopupShown;
-    if (otherShown) {
-        (upper ? LowerInfoPopup : UpperInfoPopup).ShowWindow(SW_HIDE);
-        otherShown = FALSE;
-        RepaintNow(LowerGrid);
-        RepaintNow(UpperGrid);
-    }
-    if (ownShown) {
-        (upper ? UpperInfoPopup : LowerInfoPopup).ShowWindow(SW_HIDE);
-        ownShown = FALSE;
-        RepaintNow(UpperGrid);
-        RepaintNow(LowerGrid);
-    }
-    int& hover = upper ? UpperHoverWord : LowerHoverWord;
-    hover = HitTestWord(upper, POINT{static_cast<LONG>(x), static_cast<LONG>(y)});
-}
-
 void CUtilitiesView::OnEvent4UpperGrid()
 {
     for (auto& rect : WordRects)

@@ -29,14 +29,6 @@ const BracketTokens kBracketTokens[] = {
     {14, u"[", u"C-EDp00NNNNNNNNNNNNN.............", u"~\\wd ~\\tg c-EDp00NNNNNNNNNNNNN.............~\\lu [", u"]"},
 };
 
-CString FullVerseMessage()
-{
-    CString text;
-    text.Format(u"This verse cannot hold another word: a verse can hold no more than %i words.",
-                CUtilitiesView::kMaxTokens);
-    return text;
-}
-
 // A closing token: its word, no label and an empty tag.
 CUtilitiesView::TokenEntries ClosingToken(const CString& word)
 {
@@ -44,6 +36,13 @@ CUtilitiesView::TokenEntries ClosingToken(const CString& word)
 }
 
 }  // namespace
+
+CString CUtilitiesView::FullVerseRefusal()
+{
+    CString text;
+    text.Format(u"This verse cannot hold another word: a verse can hold no more than %i words.", kMaxTokens);
+    return text;
+}
 
 CUtilitiesView::TokenEntries CUtilitiesView::TokenEntriesAt(int position) const
 {
@@ -73,10 +72,7 @@ BOOL CUtilitiesView::InsertTokenAt(int position, const TokenEntries& token, cons
     }
     d.TranslationEntryIndexes[position] = -1;
     d.TraceWordColors[position] = 0;
-    CStringArray* edited[] = {&d.TranslationSourceWords, &d.TranslationFeatures,     &d.TranslationTargetWords,
-                              &d.TranslationAnalysis,    &d.TranslationSurfaceForms, &d.TranslationBriefGlosses};
-    for (std::size_t e = 0; e < token.size(); ++e)
-        edited[e]->SetAt(position, token[e]);
+    SetTokenEntries(position, token);
     ++WordCount;
     return TRUE;
 }
@@ -137,7 +133,7 @@ int CUtilitiesView::InsertClipboardAt(int position)
             rest[e] = end >= 0 ? WordClipboard[e].Mid(end + 3) : CString();
         }
         // A full verse keeps the tokens not put in on the clipboard.
-        if (!InsertTokenAt(position, token, FullVerseMessage()))
+        if (!InsertTokenAt(position, token, FullVerseRefusal()))
             break;
         WordClipboard = rest;
         ++position;
@@ -175,7 +171,7 @@ int CUtilitiesView::BracketWords(int mode, int position)
         return mode;
     if (mode == kind->openingMode) {
         const TokenEntries opening{kind->openWord, kind->openLabel, CString(), kind->openRecord, CString(), CString()};
-        if (!InsertTokenAt(position, opening, FullVerseMessage()))
+        if (!InsertTokenAt(position, opening, FullVerseRefusal()))
             return mode;
         VerseEdited = TRUE;
         return mode + 1;
@@ -185,13 +181,13 @@ int CUtilitiesView::BracketWords(int mode, int position)
     if (mode == 5) {
         // Both or neither: a period without its "}" would end no clause.
         if (WordCount + 2 > kMaxTokens) {
-            AfxMessageBox(FullVerseMessage());
+            AfxMessageBox(FullVerseRefusal());
             return mode;
         }
         InsertTokenAt(after, {u".", u"period", u".", u"~\\wd ~\\tg .-~\\lu .", CString(), CString()},
-                      FullVerseMessage());
-        InsertTokenAt(after + 1, ClosingToken(kind->closeWord), FullVerseMessage());
-    } else if (!InsertTokenAt(after, ClosingToken(kind->closeWord), FullVerseMessage())) {
+                      FullVerseRefusal());
+        InsertTokenAt(after + 1, ClosingToken(kind->closeWord), FullVerseRefusal());
+    } else if (!InsertTokenAt(after, ClosingToken(kind->closeWord), FullVerseRefusal())) {
         return mode;
     }
     VerseEdited = TRUE;

@@ -337,20 +337,6 @@ protected:
         Expand(group);
         return Tree().GetChildItem(group);
     }
-    CString Generate(int verse)
-    {
-        constexpr int englishBible = 4, ruth = 8;
-        CExecuteRules engine;
-        engine.Document = m_doc.get();
-        engine.Window = View();
-        CTesselUtils utils;
-        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
-        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
-        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
-                FALSE, 2) <= 0)
-            return CString();
-        return m_doc->GeneratedText;
-    }
     std::vector<CString> StoredNames()
     {
         std::vector<CString> names;

@@ -13,24 +13,12 @@
 #include "platform/afx/TextFile.h"
 #include "import/SourceData/TesselFilesToMDB.h"
 #include "resources/FrameIds.h"
-#include "tests/support/MainFrameFixture.h"
+#include "tests/import/SourceData/SourceDataViewFixture.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
 
 using V = CTesselFilesToMDB;
-
-// The frame once view 18 is part of the program.
-class CSourceDataFrame : public CMainFrame {
-    DECLARE_DYNCREATE(CSourceDataFrame)
-protected:
-    CSourceDataFrame() = default;
-    CRuntimeClass* GetViewClass(int viewId) const override
-    {
-        return viewId == 18 ? RUNTIME_CLASS(CTesselFilesToMDB) : CMainFrame::GetViewClass(viewId);
-    }
-};
-IMPLEMENT_DYNCREATE(CSourceDataFrame, CMainFrame)
 
 std::string Bytes(const std::string& path)
 {
@@ -43,23 +31,12 @@ std::string Fixture(const char* name)
     return std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/sourcedata/" + name;
 }
 
-class SourceDataViewTest : public MainViewTest {
+class SourceDataViewTest : public SourceDataViewFixture {
 protected:
-    V* OpenView(const CString& language = u"English")
+    void SetUp() override
     {
+        SourceDataViewFixture::SetUp();
         RegisterSourceDataWindows();
-        m_frameClass = RUNTIME_CLASS(CSourceDataFrame);
-        OpenWithCommand(0, language);
-        m_doc->SelectSourceText(1);
-        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_DUVU_ZUZODIV_TEXTS), 0), 0);
-        QApplication::processEvents();
-        return dynamic_cast<V*>(m_frame->GetActiveView());
-    }
-    void Click(V& view, int id)
-    {
-        view.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-            reinterpret_cast<LPARAM>(view.GetDlgItem(id)->GetSafeHwnd()));
-        QApplication::processEvents();
     }
 };
 
@@ -86,9 +63,9 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
         const char16_t* caption;
         bool enabled;
     } shown[] = {
-        {V::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, u"Import EE USFM File", false},
-        {V::IDC_SCAN_DUVU_ZUZODIV_BOOK, u"Scan EE Book for Unknown Words", false},
-        {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", false},
+        {V::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, u"Import EE USFM File", true},
+        {V::IDC_SCAN_DUVU_ZUZODIV_BOOK, u"Scan EE Book for Unknown Words", true},
+        {V::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE, u"Edit EE Text into Zarnese", true},
         {V::IDC_EXPORT_PHASE1_TEXT, u"Export Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE1_TEXT, u"Import Phase 1 Text", true},
         {V::IDC_IMPORT_PHASE2_ANALYSIS, u"Import Phase 2 Analysis", true},

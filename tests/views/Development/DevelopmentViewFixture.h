@@ -44,6 +44,22 @@ protected:
         view->RedisplayStructure(count);
         return count;
     }
+    // Ruth 1:verse generated through every stage, as the Generate Text view
+    // does; empty when the generator gave up.
+    CString Generate(int verse)
+    {
+        constexpr int englishBible = 4, ruth = 8;
+        CExecuteRules engine;
+        engine.Document = m_doc.get();
+        engine.Window = View();
+        CTesselUtils utils;
+        int count = utils.LoadVerse(ruth, 1, verse, englishBible, m_doc.get(), FALSE, FALSE, FALSE);
+        count = engine.PreprocessVerse(englishBible, ruth, 1, verse, count, FALSE, FALSE, FALSE);
+        if (engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, englishBible, ruth, 1, verse, FALSE, FALSE, FALSE,
+                FALSE, 2) <= 0)
+            return CString();
+        return m_doc->GeneratedText;
+    }
     // The verse's tokens set by hand: words and labels, in order.
     int SetTokens(CSystemDevelopmentView* view, std::initializer_list<std::pair<const char16_t*, const char16_t*>> tokens)
     {

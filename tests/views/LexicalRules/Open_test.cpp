@@ -134,9 +134,10 @@ TEST_F(LexicalRulesOpen, OwnsOneSetOfEditorsMadeThroughTheRegistry)
     EXPECT_EQ(dlg.m_pTransferRuleDlg.get(), transfer.Last);
     EXPECT_EQ(dlg.m_pTransferRuleDlg->In.doc, m_doc.get());
     EXPECT_EQ(dlg.m_pSpelloutRuleDlg.get(), spellout.Last);
-    // Kinds nobody registered stay empty.
+    // Kinds nobody registered stay empty; the rule table the program
+    // registers is made ahead.
     EXPECT_EQ(dlg.m_pCliticRuleDlg, nullptr);
-    EXPECT_EQ(dlg.m_pTenseAspectMoodDlg, nullptr);
+    EXPECT_NE(dlg.m_pTenseAspectMoodDlg, nullptr);
 
     // An editor opened for the first dialog goes when the dialog opens again.
     ASSERT_TRUE(dlg.m_pTransferRuleDlg->Create(&dlg));

@@ -16,26 +16,16 @@
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
+#include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
 
-constexpr int kEnglishBible = 4, kRuth = 8;
-
-class AnalysisViewTest : public MainViewTest {
+class AnalysisViewTest : public OpenedAnalysisViewTest {
 protected:
-    CUtilitiesView* OpenView()
-    {
-        OpenWithCommand(0);
-        m_doc->SelectSourceText(kEnglishBible);
-        m_doc->SetDevelopmentReference(kRuth, 1, 1, kEnglishBible);
-        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);
-        QApplication::processEvents();
-        return dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
-    }
-    // The records of Ruth 1:verse as stored.
+    // The number of records of Ruth 1:verse as stored.
     int StoredTokenCount(int verse)
     {
         const CString text = Stored(verse);
@@ -43,12 +33,6 @@ protected:
         for (int at = text.Find(u"~\\wd "); at >= 0; at = text.Find(u"~\\wd ", at + 1))
             ++count;
         return count;
-    }
-    CString Stored(int verse)
-    {
-        CString text;
-        m_doc->GetSourceVerse(text, kRuth, 1, verse, kEnglishBible, FALSE);
-        return text;
     }
     // The sentence end and the clause's end change places in every per-token
     // array, as an edit moving one of them would leave them.
@@ -121,9 +105,9 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
     // What has a command is enabled; the commands still to come are greyed.
     for (int id : {IDC_PA_NEXT, IDC_PA_PREVIOUS, IDC_PA_REFERENCE, IDC_PA_SAVE_ANALYSIS, IDC_PA_SEARCH_VERSES,
-                   IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE})
+                   IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE, IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_COPY})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_STAGE1, IDC_PA_APPEND_TEXT})
+    for (int id : {IDC_PA_STAGE1, IDC_PA_APPEND_TEXT, IDC_PA_GENERATE})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     ExpectRowsAsLaidOut(*view);
     // The clause opening and its end share red; the first phrase inside is

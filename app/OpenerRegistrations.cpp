@@ -9,6 +9,7 @@
 #include "editors/FeatureSetting/FeatureSettingWindows.h"
 #include "editors/FeatureCopying/AgreementRuleWindow.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "editors/Transfer/RelativeClauseDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/AffixHopping/LexicalFormSelectionRuleWindow.h"
@@ -21,6 +22,10 @@
 #include "views/Quiz/QuizWindows.h"
 #include "tools/Search/SearchWindows.h"
 #include "editors/PhraseStructure/PhraseStructureRuleWindow.h"
+#include "grammar/Builder/GrammarBuilderCaseFrameDlg.h"
+#include "grammar/Builder/GrammarBuilderComplxConDlg.h"
+#include "grammar/Builder/GrammarBuilderRelativeClauseDlg.h"
+#include "grammar/Builder/GrammarTopicOrderDlg.h"
 #include "grammar/Builder/GrammarBuilderTenseAspectMoodDlg.h"
 #include "grammar/Builder/FeatureAdjustmentIds.h"
 #include "grammar/Builder/ThetaGridRuleBuilder.h"
@@ -68,6 +73,25 @@ void RegisterOpenerWindows()
         CThetaGridRuleBuilder builder(doc);
         builder.BuildObjectAttributeThetaGridRules();
         builder.BuildEventThetaGridRules();
+    };
+    // The setup sheet's "Grammar" tab: the grammar options page, whose hide
+    // boxes ask for the grammar tree afresh.
+    RegisterGrammarOptionsPageTemplate();
+    CTranslationSetup::MakeGrammarPage = [](CQM1Doc* doc) {
+        auto page = std::make_unique<CGrammarBuilderCaseFrameDlg>();
+        page->m_pDoc = doc;
+        CGrammarBuilderCaseFrameDlg* shown = page.get();
+        return CTranslationSetup::GrammarPage{std::move(page), [shown] { return shown->m_bRulesChanged; }};
+    };
+    // Export Grammar Options' "Order the Topics".
+    RegisterGrammarTopicOrderWindow();
+    // The relative clause sheet's second page: the relativization strategies.
+    RegisterRelativizationPageTemplate();
+    CRelativeClauseDlg::MakeStrategiesPage = [](CQM1Doc* doc, const CString& language) {
+        auto page = std::make_unique<CGrammarBuilderRelativeClauseDlg>();
+        page->m_pDoc = doc;
+        page->m_LanguageName = language;
+        return std::unique_ptr<CPropertyPage>(std::move(page));
     };
     // "Other Grammars": the Lexical Rules dialog embedded in the development view.
     RegisterLexicalRulesTool();
@@ -134,6 +158,8 @@ void RegisterOpenerWindows()
     RegisterGrammarWizardWindow();
     // "Automatic Rule Development", which no command opens: a sheet with the page.
     RegisterRuleDevelopmentWindow();
+    // "Complex Concept Expansion Rules", which no command opens either.
+    RegisterComplexConceptPageWindow();
     // The vocabulary quiz's list of entries.
     RegisterQuizWindows();
     // The search tools (Search Text).

@@ -274,14 +274,7 @@ void CEditFeatureValuesDlg::OnPaint()
     }
 }
 
-void CEditFeatureValuesDlg::HideLeadingBlank()
-{
-    CommentEdit.SetSel(0, 1);
-    CHARFORMAT2 format;
-    FontRuns::FaceFormat(format, u"Arial", 2);
-    CommentEdit.SetSelectionCharFormat(format);
-    CommentEdit.SetSel(2, 2);
-}
+void CEditFeatureValuesDlg::HideLeadingBlank() { FontRuns::HideLeadingBlank(CommentEdit); }
 
 void CEditFeatureValuesDlg::SetArialInput()
 {

@@ -89,6 +89,7 @@ constexpr const char16_t* kNames[kCount] = {
     u"About dialog",
     u"Comparison Details window",
     u"Automatic Rule Development page",
+    u"Complex Concept Expansion Rules page",
     u"Audience Setup sheet",
     u"Vocabulary Expressions window",
     u"Help Videos window",

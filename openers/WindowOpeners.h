@@ -162,6 +162,8 @@ enum class OpenerWindow {
                                // destroys it): In.text the difference; modal: IDOK, 0 or IDCANCEL
     RuleDevelopment,           // "Automatic Rule Development", modal: a sheet with the page, In.doc; no command
                                // opens it
+    ComplexConceptExpansion,   // "Complex Concept Expansion Rules", modal: a sheet with the page, In.doc; no
+                               // command opens it
     AudienceSetup,             // "Audience Setup", modeless: In.doc; it tells the document itself (OnCmdMsg 1072,
                                // codes 5 OK, 6 Cancel, 7 Apply) and the document destroys it
     VocabularyQuizExpressions, // "Vocabulary Expressions", modal: In.mode the quiz topic (0-16); it stores every

@@ -113,6 +113,24 @@ void FontRuns::ApplyFace(CRichEdit3Ctrl& box, long first, long end, const CStrin
     box.SetSel(end, end);
 }
 
+void FontRuns::HideLeadingBlank(CRichEdit3Ctrl& box)
+{
+    box.SetSel(0, 1);
+    CHARFORMAT2 tiny;
+    FaceFormat(tiny, u"Arial", 2);
+    box.SetSelectionCharFormat(tiny);
+    box.SetSel(2, 2);
+}
+
+void FontRuns::TypeAtEnd(CRichEdit3Ctrl& box, const CString& face)
+{
+    const long end = box.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200);
+    box.SetSel(end, end);
+    CHARFORMAT2 format;
+    FaceFormat(format, face);
+    box.SetSelectionCharFormat(format);
+}
+
 void FontRuns::ApplyTo(CRichEdit3Ctrl& box, const CString& face) const
 {
     const int length = static_cast<int>(box.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200));

@@ -53,6 +53,13 @@ public:
     // not bold; the caret then stands at end.
     static void ApplyFace(CRichEdit3Ctrl& box, long first, long end, const CString& face);
 
+    // The first of a comment's two leading blanks made all but invisible
+    // (Arial, 2 twips); the caret then stands after both.
+    static void HideLeadingBlank(CRichEdit3Ctrl& box);
+    // The caret at the end of the text, what is typed next in the face (not
+    // bold).
+    static void TypeAtEnd(CRichEdit3Ctrl& box, const CString& face);
+
 private:
     CString m_text;
 };

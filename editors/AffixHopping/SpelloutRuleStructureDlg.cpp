@@ -262,14 +262,7 @@ void CSpelloutRuleStructureDlg::ShowComment()
     m_repairing = false;
 }
 
-void CSpelloutRuleStructureDlg::FormatCommentLead()
-{
-    CommentBox.SetSel(0, 1);
-    CHARFORMAT2 tiny;
-    FontRuns::FaceFormat(tiny, u"Arial", 2);
-    CommentBox.SetSelectionCharFormat(tiny);
-    CommentBox.SetSel(2, 2);
-}
+void CSpelloutRuleStructureDlg::FormatCommentLead() { FontRuns::HideLeadingBlank(CommentBox); }
 
 void CSpelloutRuleStructureDlg::TypeAtEndIn(bool targetFont)
 {

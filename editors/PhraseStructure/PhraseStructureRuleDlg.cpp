@@ -12,6 +12,7 @@
 #include "editors/Frame/StructurePositions.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
+#include "shared/TreeDragScroll.h"
 #include "shared/TaggedTipText.h"
 
 namespace {
@@ -600,9 +601,7 @@ void CPhraseStructureRuleDlg::OnMouseMove(UINT, CPoint point)
         Tree.SelectDropTarget(item);
         DropTargetItem = item;
     }
-    CRect client;
-    Tree.GetClientRect(&client);
-    const int band = point.y >= 0 && point.y <= 15 ? -1 : point.y >= client.bottom - 10 && point.y <= client.bottom ? 1 : 0;
+    const int band = TreeDragBand(Tree, point);
     if (band != 0 && DragScroll == 0)
         SetTimer(1, 500);
     DragScroll = band;
@@ -618,26 +617,9 @@ void CPhraseStructureRuleDlg::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     SetTimer(1, 400);
-    HTREEITEM first = Tree.GetFirstVisibleItem();
-    if (!first)
-        return;
-    if (DragScroll < 0) {
-        HTREEITEM before = Tree.GetPrevVisibleItem(first);
-        if (!before) {
-            KillTimer(1);
-            DragScroll = 0;
-            return;
-        }
-        Tree.EnsureVisible(before);
-    } else {
-        HTREEITEM below = first;
-        for (UINT k = 0; k < Tree.GetVisibleCount() && below; ++k) {
-            HTREEITEM next = Tree.GetNextVisibleItem(below);
-            if (!next)
-                break;
-            below = next;
-        }
-        Tree.EnsureVisible(below);
+    if (!ScrollTreeOneItem(Tree, DragScroll)) {
+        KillTimer(1);
+        DragScroll = 0;
     }
 }
 

@@ -2,26 +2,9 @@
 // table shows it in (no command of the program opens it).
 #include <memory>
 
+#include "grammar/PageSheetWindow.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "openers/WindowOpeners.h"
-
-namespace {
-
-class CRuleDevelopmentWindow : public COpenedWindow {
-public:
-    INT_PTR DoModal(CWnd* parent) override
-    {
-        if (!In.doc)
-            return -1;
-        CPropertySheet sheet(u"Automatic Rule Development", parent);
-        CGrammarBuilderAnalyzerDlg page;
-        page.m_pDoc = In.doc;
-        sheet.AddPage(&page);
-        return sheet.DoModal();
-    }
-};
-
-}  // namespace
 
 void RegisterRuleDevelopmentTemplate()
 {
@@ -58,5 +41,8 @@ void RegisterRuleDevelopmentWindow()
 {
     RegisterRuleDevelopmentTemplate();
     CWindowOpeners::Register(OpenerWindow::RuleDevelopment,
-        [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRuleDevelopmentWindow>()); });
+        [] {
+            return std::unique_ptr<COpenedWindow>(
+                std::make_unique<CPageSheetWindow<CGrammarBuilderAnalyzerDlg>>(u"Automatic Rule Development"));
+        });
 }

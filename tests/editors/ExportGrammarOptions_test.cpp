@@ -75,8 +75,7 @@ TEST_F(ExportGrammarOptionsTest, TheButtonOpensTheOptionsAndOkExportsWhatWasChos
     for (int id : {IDC_EG_INCLUDE_COMMENTS, IDC_EG_INCLUDE_TURNED_OFF, IDC_EG_INCLUDE_REFERENCES,
              IDC_EG_INCLUDE_SUMMARIES, IDC_EG_INCLUDE_ENVIRONMENTS, IDC_EG_INCLUDE_TARGET_NOTES})
         EXPECT_FALSE(Checked(*dlg, id)) << id;
-    // The topic order window is not there yet: its button is greyed.
-    EXPECT_FALSE(dlg->GetDlgItem(IDC_EG_ORDER_TOPICS)->IsWindowEnabled());
+    EXPECT_TRUE(dlg->GetDlgItem(IDC_EG_ORDER_TOPICS)->IsWindowEnabled());
     // A second press while it shows keeps the one window.
     EXPECT_EQ(PressExportGrammar(), dlg);
 

@@ -299,14 +299,7 @@ void CAnalysisNotesDlg::ApplyFontRuns()
     NotesEdit.Invalidate();
 }
 
-void CAnalysisNotesDlg::FormatNotePrefix()
-{
-    NotesEdit.SetSel(0, 1);
-    CHARFORMAT2 tiny;
-    FontRuns::FaceFormat(tiny, u"Arial", 2);
-    NotesEdit.SetSelectionCharFormat(tiny);
-    NotesEdit.SetSel(2, 2);
-}
+void CAnalysisNotesDlg::FormatNotePrefix() { FontRuns::HideLeadingBlank(NotesEdit); }
 
 void CAnalysisNotesDlg::UseDefaultFont()
 {

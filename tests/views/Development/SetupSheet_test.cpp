@@ -45,9 +45,8 @@ TEST_F(SetupSheetTest, OpensFromSetupAndOkStoresTheDefaultsOfAProjectWithoutSett
     CString caption;
     sheet->GetWindowText(caption);
     EXPECT_EQ(caption, u"Lexicon and Grammar Development Setup");
-    // The grammar builder gives no page yet: its tab is left out.
-    EXPECT_EQ(TabTexts(*sheet),
-        (std::vector<CString>{u"Fonts", u"Word Docs and Source DBs", u"Views", u"Colors", u"Hide Features"}));
+    EXPECT_EQ(TabTexts(*sheet), (std::vector<CString>{u"Fonts", u"Grammar", u"Word Docs and Source DBs", u"Views",
+                                    u"Colors", u"Hide Features"}));
     EXPECT_EQ(sheet->GetActivePage(), sheet->m_pFontsPage);
     EXPECT_FALSE(sheet->GetDlgItem(IDHELP)->IsWindowVisible());
     EXPECT_TRUE(sheet->GetDlgItem(IDOK)->IsWindowVisible());

@@ -13,10 +13,17 @@
 //   SelectTargetLanguage_Import.cpp      Import Components
 //   SelectTargetLanguage_ImportSfm.cpp   Import a Lexicon from an SFM file
 //   SelectTargetLanguage_CommonFeatures.cpp  Initialize Common Features
+//   SelectTargetLanguage_ImportClauses.cpp   Word tables: clauses, relative clauses, comparatives
+//   SelectTargetLanguage_ImportNounNoun.cpp  Word tables: noun-noun relationships, possessors
+//   SelectTargetLanguage_ImportThetaGrid.cpp Word tables: theta-grid adjustments
+//   SelectTargetLanguage_ImportLexiconTables.cpp  Word tables: features, agreement, forms,
+//                                        adposition type; the review of imported words
 #include <functional>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/ui.h"
+#include "docx/reader/DocxTable.h"
 #include "shared/Datatbl.h"
 
 class CQM1Doc;
@@ -95,4 +102,19 @@ public:
     void OnInitializeCommonFeatures();
     CString AddFeatureValueWithUniqueCharacter(int category, CString featureName, CString valueName, BOOL targetSide);
     CString CheckImportedFeatureValue(int category, CString word, CString values);
+
+    // ---- Word tables of grammar rules ----
+    // Each takes the ticked names ("|A|B|") and every table of the document,
+    // imports the ticked tables it knows and gives back the names it did not
+    // take.
+    using WordTables = std::vector<ZarnFileProcessing::DocxTable>;
+    CString ImportAdverbialClausesTable(CString selection, WordTables tables);
+    CString ImportRelativeClausesTable(CString selection, WordTables tables);
+    CString ImportComparativeMarkerTables(CString selection, WordTables tables);
+    CString MarkAdverbialClausePosition(CString conceptName, CString valueLetter, CString nounMark, CString structures,
+                                        int featurePosition);
+    // The position (from 1) of a source feature, a spare in the range named
+    // for it when it has none; 0 when there is neither.
+    int ProvideSourceFeature(int category, CString featureName, int highest, int lowest, CString value1,
+                             CString value2, CString values, int width);
 };

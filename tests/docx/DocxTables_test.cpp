@@ -5,6 +5,7 @@
 #include "docx/reader/CellText.h"
 #include "docx/reader/DocxTable.h"
 #include "docx/reader/MarkupGuard.h"
+#include "tests/support/WordDocument.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -226,15 +227,7 @@ TEST(DocxTables, ADocumentWithADoctypeIsRefusedWhateverItDeclares)
     const std::string path = (std::filesystem::temp_directory_path() /
                                  ("zarn-doctype-" + std::to_string(::getpid()) + ".docx"))
                                  .string();
-    zipFile out = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(out, nullptr);
-    zip_fileinfo info{};
-    ASSERT_EQ(zipOpenNewFileInZip(out, "word/document.xml", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                  Z_DEFAULT_COMPRESSION),
-        ZIP_OK);
-    zipWriteInFileInZip(out, xml.data(), static_cast<unsigned>(xml.size()));
-    zipCloseFileInZip(out);
-    zipClose(out, nullptr);
+    WriteDocxWithDocumentXml(path, xml);
 
     int code = -1;
     try {

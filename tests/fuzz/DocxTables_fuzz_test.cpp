@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "tests/fuzz/Fuzz.h"
+#include "tests/support/WordDocument.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -44,15 +45,7 @@ std::string Member(const std::string& archive, const char* name)
 
 void WriteDocx(const std::string& path, const std::string& documentXml)
 {
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    zip_fileinfo info{};
-    ASSERT_EQ(zipOpenNewFileInZip(zip, "word/document.xml", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                  Z_DEFAULT_COMPRESSION),
-        ZIP_OK);
-    zipWriteInFileInZip(zip, documentXml.data(), static_cast<unsigned>(documentXml.size()));
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
+    WriteDocxWithDocumentXml(path, documentXml);
 }
 
 // The normalised form: no blank at either end, no two blanks in a row, no

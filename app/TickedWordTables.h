@@ -1,0 +1,54 @@
+#pragma once
+// The loop that every grammar-table importer runs over the tables of a Word
+// document: each table whose name is one of the importer's own and stands
+// among the names ticked is struck from them and imported, in document
+// order. A name ticked once takes the first table of that name.
+#include <initializer_list>
+#include <vector>
+
+#include "docx/reader/DocxTable.h"
+#include "import/Tables/GrammarTableText.h"
+#include "platform/afx.h"
+#include "platform/ui.h"
+
+// The names still ticked, as the person reads them.
+inline CString ListTickedNames(const CString& selection)
+{
+    CString list;
+    CString rest = selection;
+    rest.Trim(u'|');
+    for (int start = 0; start <= rest.GetLength() && !rest.IsEmpty();) {
+        const int bar = rest.Find(u'|', start);
+        const CString name = bar < 0 ? rest.Mid(start) : rest.Mid(start, bar - start);
+        if (!name.IsEmpty())
+            list += (list.IsEmpty() ? u"'" : u", '") + name + u"'";
+        if (bar < 0)
+            break;
+        start = bar + 1;
+    }
+    return list;
+}
+
+// `import(table, name)` returns FALSE to stop the whole import: the tables
+// still ticked are then named to the person, and the empty selection that
+// comes back lets no later importer take them.
+template <class Import>
+CString ImportTickedTables(CString selection, const std::vector<ZarnFileProcessing::DocxTable>& tables,
+                           std::initializer_list<LPCTSTR> names, Import import)
+{
+    for (const auto& table : tables) {
+        const CString name = TableName(table);
+        BOOL known = FALSE;
+        for (LPCTSTR own : names)
+            known = known || name == own;
+        if (!known || !TakeTickedName(selection, name))
+            continue;
+        if (!import(table, name)) {
+            const CString left = ListTickedNames(selection);
+            if (!left.IsEmpty())
+                AfxMessageBox(u"The import was stopped, so these tables were not imported: " + left + u".");
+            return CString();
+        }
+    }
+    return selection;
+}

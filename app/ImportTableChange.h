@@ -34,7 +34,8 @@ public:
             return FALSE;
         }
     }
-    // Undoes what the table wrote; the lexicons kept in memory are read
+    // Undoes what the table wrote. An undo is no change the read caches
+    // notice, so they are dropped; the lexicons kept in memory are read
     // again, as the table may have added words or changed concepts.
     void Undo()
     {
@@ -42,6 +43,7 @@ public:
             return;
         m_transaction->Rollback();
         m_transaction.reset();
+        m_doc.ClearGeneratorCaches();
         m_doc.LoadTargetLexicon();
         m_doc.LoadSourceLexicons();
     }

@@ -117,4 +117,33 @@ public:
     // for it when it has none; 0 when there is neither.
     int ProvideSourceFeature(int category, CString featureName, int highest, int lowest, CString value1,
                              CString value2, CString values, int width);
+
+    // Theta-grid adjustment tables: a row update takes the concept, the
+    // table's name and cells 1 to 4.
+    CString ImportThetaGridTable(CString selection, WordTables tables);
+    void UpdateAdjectiveNPArgumentRule(CString conceptName, CString tableName, CString cell1, CString cell2,
+                                       CString cell3, CString cell4);
+    void UpdateVerbNPArgumentRule(CString conceptName, CString tableName, CString cell1, CString cell2,
+                                  CString cell3, CString cell4);
+    void UpdateVerbObjectComplementRule(CString conceptName, CString tableName, CString cell1, CString cell2,
+                                        CString cell3, CString cell4);
+    void UpdateAdjectiveSameSubjectComplementRule(CString conceptName, CString tableName, CString cell1,
+                                                  CString cell2, CString cell3, CString cell4);
+    void UpdateAdjectiveDifferentSubjectComplementRule(CString conceptName, CString tableName, CString cell1,
+                                                       CString cell2, CString cell3, CString cell4);
+    // The first theta-grid rule that names the concept; an empty group when
+    // there is none.
+    void FindThetaGridRuleForConcept(int category, CString conceptName, CString& groupName, int& ruleNumber);
+    // The EntryID of the adposition of a form, added when the person agrees;
+    // empty when there is none.
+    CString FindOrAddAdposition(CString form);
+    CString GetArgumentRoleLetter(CString placeholder, CString annotatedSentence);
+    // 1 when the annotated example is accepted; 0 after the message that
+    // refuses it.
+    int ParseAnnotatedSentence(CString event, CString tableName, CString text, CString& clause,
+                               CString& complementizer, CString& relation, CString& markingBefore,
+                               CString& markingAfter, CString& verbFormCode, int& raisedAgent, int& pro);
+    // 1 with the 0-based position of the category's source feature "Phrase
+    // Builder Form Specification"; 0 with -1 when it has none.
+    int FindPhraseBuilderFormFeature(int category, int& index);
 };

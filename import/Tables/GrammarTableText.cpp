@@ -300,6 +300,99 @@ void MarkVerbArguments(CString& structures, const CString& marking, const CStrin
     }
 }
 
+namespace {
+
+// The position right after the line end that follows a position; -1 when
+// none follows.
+int NextLineStart(const CString& text, int position)
+{
+    const int end = position < 0 ? -1 : text.Find(kLineEnd, position);
+    return end < 0 ? -1 : end + 2;
+}
+
+int CountLineEnds(const CString& text)
+{
+    int count = 0;
+    for (int at = text.Find(kLineEnd); at >= 0; at = text.Find(kLineEnd, at + 2))
+        ++count;
+    return count;
+}
+
+// The first noun line after a position gets the PRO subject's features.
+void MarkProNoun(CString& structures, int from, const CString& proCode)
+{
+    const int noun = from < 0 ? -1 : structures.Find(u".~|N-", from);
+    if (noun >= 0)
+        ReplaceLineFeatures(structures, noun, 5, Commas(6) + proCode + Commas(15) + u"^~|~|0");
+}
+
+// The adposition line of a marking, with its line end; empty when the
+// marking names no adposition that can be had.
+CString AdpositionLineOf(const CString& form, const AdpositionLookup& adposition)
+{
+    if (form.IsEmpty())
+        return CString();
+    const CString id = adposition(form);
+    return id.IsEmpty() ? CString() : AdpositionLine(id) + kLineEnd;
+}
+
+}  // namespace
+
+void MarkObjectComplement(CString& s, const ComplementMarking& m, const AdpositionLookup& adposition)
+{
+    const CString clause = m.Adjective ? u"[~|c-p," : u"[~|c-P,";
+    if (!m.Complementizer.IsEmpty() && s.Find(clause) >= 0)
+        InsertLineAfter(s, s.Find(clause), u"Insert~|&Complementizer^~|" + m.Complementizer + u"~|1");
+    if (m.Adjective && m.SameSubject) {
+        const int c = s.Find(clause);
+        const int agent = c < 0 ? -1 : s.Find(u"(~|n-,A,", c);
+        MarkProNoun(s, NextLineStart(s, agent), m.ProCode);
+    }
+    if (!m.Adjective && m.RaisedAgent) {
+        int c = s.Find(clause);
+        const int patient = s.Find(u"(~|n-,P,");
+        if (c >= 0 && patient > 0 && patient < c) {
+            const int lineStart = s.Left(patient).ReverseFind(u'\n') + 1;
+            const int second = NextLineStart(s, patient);
+            const int secondEnd = second < 0 ? -1 : s.Find(kLineEnd, second);
+            if (secondEnd >= 0)
+                s = s.Left(lineStart) + u"(~|n-,P,^~|Delete~|0" + kLineEnd + u")~|^~|Delete~|0" + s.Mid(secondEnd);
+            c = s.Find(clause);
+        }
+        const int agent = c < 0 ? -1 : s.Find(u"(~|n-,A,", c);
+        if (agent >= 0) {
+            int n = CountLineEnds(s.Left(agent));
+            if (!m.Complementizer.IsEmpty())
+                --n;
+            const CString block = u"Copy" + Decimal(n) + u"~|n-,P" + Commas(11) + m.Relation + u",^~|-1~|1" +
+                                  kLineEnd + AdpositionLineOf(m.MarkingBefore, adposition) + u"CopyPhrase" +
+                                  Decimal(n + 1) + u"~|N-^~|-1~|1" + kLineEnd +
+                                  AdpositionLineOf(m.MarkingAfter, adposition) + u"CopyPhrase" + Decimal(n + 2) +
+                                  u"~|^~|-1~|1" + kLineEnd;
+            s.Insert(c, block);
+            MarkProNoun(s, s.Find(clause), m.ProCode);
+        }
+    } else if (!m.Adjective) {
+        const int c = s.Find(clause);
+        const int agent = c < 0 ? -1 : s.Find(u"(~|n-,A,", c);
+        if (agent >= 0 && ReplaceLineFeatures(s, agent, 5, u",A" + Commas(11) + m.Relation + u",^~|-1~|0")) {
+            if (m.Pro)
+                MarkProNoun(s, NextLineStart(s, agent), m.ProCode);
+            for (const CString& form : {m.MarkingAfter, m.MarkingBefore}) {
+                const CString line = AdpositionLineOf(form, adposition);
+                if (!line.IsEmpty())
+                    InsertLineAfter(s, agent, line.Left(line.GetLength() - 2));
+            }
+        }
+    }
+    const int c = s.Find(clause);
+    const int verb = c < 0 || m.VerbFormCode.IsEmpty() ? -1 : s.Find(u".~|V-", c);
+    if (verb >= 0)
+        ReplaceLineFeatures(s, verb, 5,
+                            m.FormFeatureIndex >= 0 ? Commas(m.FormFeatureIndex) + m.VerbFormCode + u",^~|~|0"
+                                                    : Commas(6) + m.VerbFormCode + Commas(12) + u"^~|~|0");
+}
+
 CString ThetaGridCommentFonts(const CString& first, const CString& second)
 {
     const int start = first.GetLength() + 2;

@@ -86,6 +86,19 @@ BOOL MarkAdjectiveArgument(CString& structures, const CString& marking, const Ad
 // A group without a placeholder adds nothing.
 void MarkVerbArguments(CString& structures, const CString& marking, const CString& sentence,
                        const AdpositionLookup& adposition);
+// What an object-complement row puts into the output structure of its rule.
+struct ComplementMarking {
+    BOOL Adjective = FALSE;    // the clause opens with "[~|c-p," (else "[~|c-P,")
+    BOOL SameSubject = FALSE;  // an adjective's complement with a PRO subject
+    CString Complementizer;    // as the line shows it
+    CString VerbFormCode;
+    int FormFeatureIndex = -1;  // 0-based position of the verb's form feature, -1 none
+    CString Relation, MarkingBefore, MarkingAfter;
+    int RaisedAgent = 0;
+    int Pro = 0;
+    CString ProCode;
+};
+void MarkObjectComplement(CString& structures, const ComplementMarking& marking, const AdpositionLookup& adposition);
 // The comment's font runs: cell 2 in the target font.
 CString ThetaGridCommentFonts(const CString& first, const CString& second);
 

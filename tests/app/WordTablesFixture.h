@@ -35,6 +35,11 @@ protected:
     {
         OpenTestlangProject(folder, doc);
         view.Document = &doc;
+        CString alphabet = u" /|";
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            alphabet += CString(c) + u"/" + CString(char16_t(c - u'a' + u'A')) + u"|";
+        doc.WriteSortingSequence(alphabet + u"-/-|", u"", 0, TRUE);
+        doc.LoadAlphabet(TRUE);
         ASSERT_TRUE(doc.OpenDatabase(u"Testlang"));
         for (LPCTSTR sql : {u"DELETE FROM Features_Source WHERE SyntacticCategory IN (101, 105)",
                             u"DELETE FROM Rules_PhraseStructure", u"DELETE FROM Rules_Groups WHERE RuleType = 8"})

@@ -146,4 +146,16 @@ public:
     // 1 with the 0-based position of the category's source feature "Phrase
     // Builder Form Specification"; 0 with -1 when it has none.
     int FindPhraseBuilderFormFeature(int category, int& index);
+
+    // ---- Word tables of lexicon definitions (steps of the lexicon table
+    // import once it has recognised a table and struck its name) ----
+    // "Name/L|" per ","-separated value name, each letter unique.
+    CString AssignFeatureValueLetters(CString valueNames);
+    void ImportFeatureTable(const ZarnFileProcessing::DocxTable& table, int category);
+    // shortName: the table's name before any ":", for the message.
+    void ImportAgreementTable(const ZarnFileProcessing::DocxTable& table, int category, CString shortName);
+    void ImportFormsTable(const ZarnFileProcessing::DocxTable& table, int category);
+    // The Rules_Lexical rules a form's description asks for; flag is 1.
+    void AddLexicalRulesFromFormDescription(int category, CString formName, CString description, int flag);
+    void ImportAdpositionTypeTable(const ZarnFileProcessing::DocxTable& table);
 };

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int ClauseCategory = 105;
 constexpr int NounPhraseCategory = 101;
-constexpr int SpelloutRules = 4;
-constexpr int Nouns = 1;
+constexpr int ClauseSpelloutRules = 4;
+constexpr int ClauseNouns = 1;
 // Clause features that a clause item of the phrase structure rule spells.
 constexpr int ClauseFeatureCount = 32;
 
@@ -193,13 +193,13 @@ CString CSelectTargetLanguage::ImportComparativeMarkerTables(CString selection, 
             if (!change.IsOpen())
                 return TRUE;
             CString group = u"Generic";
-            if (doc.GetRuleGroupCount(SpelloutRules, Nouns, TRUE) == 0)
-                doc.AddRuleGroup(SpelloutRules, Nouns, group, TRUE);
+            if (doc.GetRuleGroupCount(ClauseSpelloutRules, ClauseNouns, TRUE) == 0)
+                doc.AddRuleGroup(ClauseSpelloutRules, ClauseNouns, group, TRUE);
             else
-                group = doc.GetRuleGroupName(SpelloutRules, Nouns, 1, TRUE);
+                group = doc.GetRuleGroupName(ClauseSpelloutRules, ClauseNouns, 1, TRUE);
             const CString rulesName = adverbial ? u"  Insert Standard Marker for Adverbial Comparisons"
                                                 : u"  Insert Standard Marker for Adjectival Comparisons";
-            if (!doc.SaveSpelloutRule(-1, Nouns, group, 0, rulesName, 4, CString(), u"Current entry", marker,
+            if (!doc.SaveSpelloutRule(-1, ClauseNouns, group, 0, rulesName, 4, CString(), u"Current entry", marker,
                                       u"Comparative Standard Marker", CString(), TRUE, CString(), CString(),
                                       CString(), CString(), CString(), CString(),
                                       ComparativeStandardMarkerStructure(adverbial), CString(), 1, TRUE))

@@ -17,17 +17,17 @@ namespace {
 
 constexpr int ThetaGridRules = 12;  // the rule type of the rule listing
 constexpr int ThetaGridKind = 6;    // the structure-rule kind of Rules_ThetaGridAdjustments
-constexpr int Verbs = 2;
-constexpr int Adjectives = 3;
-constexpr int Adpositions = 5;
+constexpr int ThetaVerbs = 2;
+constexpr int ThetaAdjectives = 3;
+constexpr int ThetaAdpositions = 5;
 
-const LPCTSTR VerbNounPhrases = u"Theta Grid Adjustment Rules - Verbs with Noun Phrase Arguments";
-const LPCTSTR VerbDirectSpeech = u"Theta Grid Adjustment Rules - Verbs with Direct Speech Object Complements";
-const LPCTSTR VerbComplements = u"Theta Grid Adjustment Rules - Verbs with Object Complements";
-const LPCTSTR AdjectiveNounPhrases = u"Theta Grid Adjustment Rules - Adjectives with NP Arguments";
-const LPCTSTR AdjectiveSameSubject = u"Theta Grid Adjustment Rules - Adjectives with Same Subject Object Complements";
+const LPCTSTR VerbNounPhrases = u"Theta Grid Adjustment Rules - ThetaVerbs with Noun Phrase Arguments";
+const LPCTSTR VerbDirectSpeech = u"Theta Grid Adjustment Rules - ThetaVerbs with Direct Speech Object Complements";
+const LPCTSTR VerbComplements = u"Theta Grid Adjustment Rules - ThetaVerbs with Object Complements";
+const LPCTSTR AdjectiveNounPhrases = u"Theta Grid Adjustment Rules - ThetaAdjectives with NP Arguments";
+const LPCTSTR AdjectiveSameSubject = u"Theta Grid Adjustment Rules - ThetaAdjectives with Same Subject Object Complements";
 const LPCTSTR AdjectiveDifferentSubject =
-    u"Theta Grid Adjustment Rules - Adjectives with Different Subject Object Complements";
+    u"Theta Grid Adjustment Rules - ThetaAdjectives with Different Subject Object Complements";
 
 // The theta-grid rule of a concept, read whole so that it can be written
 // back with a new output structure, comment and status.
@@ -127,14 +127,14 @@ void CSelectTargetLanguage::FindThetaGridRuleForConcept(int category, CString co
 CString CSelectTargetLanguage::FindOrAddAdposition(CString form)
 {
     CQM1Doc& doc = *Document;
-    if (const CTargetLexicon::Category* adpositions = doc.TargetLexicon.Get(Adpositions))
+    if (const CTargetLexicon::Category* adpositions = doc.TargetLexicon.Get(ThetaAdpositions))
         for (int i = 0; i < adpositions->Count; ++i)
             if (BeforeFirst(adpositions->Roots[i], u"|") == form && !adpositions->EntryID[i].IsEmpty())
                 return adpositions->EntryID[i];
     CString text = form;
-    if (!CNewWordDlg::Ask(nullptr, &doc, 50, doc.GetTargetFontName(FALSE, CString()), text, Adpositions))
+    if (!CNewWordDlg::Ask(nullptr, &doc, 50, doc.GetTargetFontName(FALSE, CString()), text, ThetaAdpositions))
         return CString();
-    return doc.AddTargetWordWithGloss(Adpositions, form);
+    return doc.AddTargetWordWithGloss(ThetaAdpositions, form);
 }
 
 CString CSelectTargetLanguage::GetArgumentRoleLetter(CString placeholder, CString annotatedSentence)
@@ -148,7 +148,7 @@ void CSelectTargetLanguage::UpdateAdjectiveNPArgumentRule(CString conceptName, C
     (void)tableName;
     (void)cell3;
     ThetaGridRule rule;
-    if (!rule.Load(*this, Adjectives, conceptName) ||
+    if (!rule.Load(*this, ThetaAdjectives, conceptName) ||
         !MarkAdjectiveArgument(rule.outputStructures, cell4, [this](const CString& f) { return FindOrAddAdposition(f); }))
         return;
     rule.Save(*Document, cell1, cell2);
@@ -160,7 +160,7 @@ void CSelectTargetLanguage::UpdateVerbNPArgumentRule(CString conceptName, CStrin
     (void)tableName;
     conceptName = CutAtEllipsis(conceptName);
     ThetaGridRule rule;
-    if (conceptName.IsEmpty() || !rule.Load(*this, Verbs, conceptName))
+    if (conceptName.IsEmpty() || !rule.Load(*this, ThetaVerbs, conceptName))
         return;
     MarkVerbArguments(rule.outputStructures, CutAtEllipsis(cell4), CutAtEllipsis(cell3),
                       [this](const CString& f) { return FindOrAddAdposition(f); });
@@ -199,13 +199,13 @@ int CSelectTargetLanguage::ParseAnnotatedSentence(CString event, CString tableNa
     }
     if (parsed.VerbFormHasCode) {
         int index = -1;
-        const BOOL phraseBuilder = FindPhraseBuilderFormFeature(Verbs, index);
+        const BOOL phraseBuilder = FindPhraseBuilderFormFeature(ThetaVerbs, index);
         const int position = phraseBuilder ? index + 1 : 7;
         const CString featureLabel =
             phraseBuilder ? u"Phrase Builder Form Specification" : u"Verb Target Tense & Form";
         // Bounded: a value the feature refuses is not asked for again.
         for (int attempt = 0;; ++attempt) {
-            const TCHAR code = doc.GetFeatureValueCode(Verbs, position, parsed.VerbForm, FALSE);
+            const TCHAR code = doc.GetFeatureValueCode(ThetaVerbs, position, parsed.VerbForm, FALSE);
             if (code != u'-') {
                 verbFormCode = CString(code);
                 break;
@@ -220,7 +220,7 @@ int CSelectTargetLanguage::ParseAnnotatedSentence(CString event, CString tableNa
                               featureLabel + u".  Please correct this problem in the Word document.");
                 return 0;
             }
-            AddFeatureValueWithUniqueCharacter(Verbs, doc.GetFeatureName(Verbs, position, FALSE, CString()),
+            AddFeatureValueWithUniqueCharacter(ThetaVerbs, doc.GetFeatureName(ThetaVerbs, position, FALSE, CString()),
                                                parsed.VerbForm, FALSE);
         }
     }
@@ -256,7 +256,7 @@ void UpdateComplementRule(CSelectTargetLanguage& view, int category, BOOL sameSu
                           const CString& tableName, CString cell1, CString cell2, CString cell4)
 {
     CQM1Doc& doc = *view.Document;
-    const BOOL adjective = category == Adjectives;
+    const BOOL adjective = category == ThetaAdjectives;
     if (adjective) {
         const int open = cell4.Find(u"[OC ");
         if (open >= 0)
@@ -279,7 +279,7 @@ void UpdateComplementRule(CSelectTargetLanguage& view, int category, BOOL sameSu
     marking.SameSubject = sameSubject;
     if (!marking.Complementizer.IsEmpty() && doc.ShowTargetGlosses)
         marking.Complementizer += u" (Complementizer)";
-    view.FindPhraseBuilderFormFeature(Verbs, marking.FormFeatureIndex);
+    view.FindPhraseBuilderFormFeature(ThetaVerbs, marking.FormFeatureIndex);
     marking.ProCode = CString(doc.GetFeatureValueCode(1, 7, u"PRO", FALSE));
     MarkObjectComplement(rule.outputStructures, marking,
                          [&view](const CString& f) { return view.FindOrAddAdposition(f); });
@@ -292,7 +292,7 @@ void CSelectTargetLanguage::UpdateVerbObjectComplementRule(CString conceptName, 
                                                            CString cell2, CString cell3, CString cell4)
 {
     (void)cell3;
-    UpdateComplementRule(*this, Verbs, FALSE, conceptName, tableName, cell1, cell2, cell4);
+    UpdateComplementRule(*this, ThetaVerbs, FALSE, conceptName, tableName, cell1, cell2, cell4);
 }
 
 void CSelectTargetLanguage::UpdateAdjectiveSameSubjectComplementRule(CString conceptName, CString tableName,
@@ -300,7 +300,7 @@ void CSelectTargetLanguage::UpdateAdjectiveSameSubjectComplementRule(CString con
                                                                      CString cell4)
 {
     (void)cell3;
-    UpdateComplementRule(*this, Adjectives, TRUE, conceptName, tableName, cell1, cell2, cell4);
+    UpdateComplementRule(*this, ThetaAdjectives, TRUE, conceptName, tableName, cell1, cell2, cell4);
 }
 
 void CSelectTargetLanguage::UpdateAdjectiveDifferentSubjectComplementRule(CString conceptName, CString tableName,
@@ -308,5 +308,5 @@ void CSelectTargetLanguage::UpdateAdjectiveDifferentSubjectComplementRule(CStrin
                                                                           CString cell3, CString cell4)
 {
     (void)cell3;
-    UpdateComplementRule(*this, Adjectives, FALSE, conceptName, tableName, cell1, cell2, cell4);
+    UpdateComplementRule(*this, ThetaAdjectives, FALSE, conceptName, tableName, cell1, cell2, cell4);
 }

@@ -113,6 +113,14 @@ public:
     CString ImportComparativeMarkerTables(CString selection, WordTables tables);
     CString MarkAdverbialClausePosition(CString conceptName, CString valueLetter, CString nounMark, CString structures,
                                         int featurePosition);
+    // Noun-noun relationship tables; an empty selection when the person
+    // stopped the import (the tables left are named to them).
+    CString ImportNounNounRelationshipsTable(CString selection, WordTables tables);
+    CString MarkEmbeddedNPLocation(CString conceptName, CString valueLetter, CString structures, int featurePosition);
+    // The new adposition's index, -1 when none was added.
+    int AddRelationshipAdposition(CString conceptName, CString word);
+    void AddGenitiveSlotsToNounPhraseRule(int featurePosition);
+    void AddAdpositionSlotsToNounPhraseRule();
     // The position (from 1) of a source feature, a spare in the range named
     // for it when it has none; 0 when there is neither.
     int ProvideSourceFeature(int category, CString featureName, int highest, int lowest, CString value1,

@@ -17,7 +17,8 @@
 //   SelectTargetLanguage_ImportNounNoun.cpp  Word tables: noun-noun relationships, possessors
 //   SelectTargetLanguage_ImportThetaGrid.cpp Word tables: theta-grid adjustments
 //   SelectTargetLanguage_ImportLexiconTables.cpp  Word tables: features, agreement, forms,
-//                                        adposition type; the review of imported words
+//                                        adposition type
+//   SelectTargetLanguage_ReviewImports.cpp   the words a word table added, reviewed
 #include <functional>
 #include <vector>
 
@@ -166,4 +167,15 @@ public:
     // The Rules_Lexical rules a form's description asks for; flag is 1.
     void AddLexicalRulesFromFormDescription(int category, CString formName, CString description, int flag);
     void ImportAdpositionTypeTable(const ZarnFileProcessing::DocxTable& table);
+
+    // The EntryIDs of the words the last word table added, for the review.
+    CStringArray ReviewEntryIDs;
+    // Every word of the category gets a text for each lexical form: the
+    // empty ones are generated (in memory; typed forms stay).
+    void FillMissingLexicalForms(int category);
+    // The words of the first `count` ReviewEntryIDs, in lexicon order, on
+    // the features and then the forms page, as the person asks.
+    void ReviewImportedEntries(int category, int count, CString tableName);
+    // The field after n "|"-ended fields; empty when no "|" ends it.
+    CString GetBarField(int n, CString text);
 };

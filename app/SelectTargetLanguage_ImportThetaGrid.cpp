@@ -21,13 +21,13 @@ constexpr int ThetaVerbs = 2;
 constexpr int ThetaAdjectives = 3;
 constexpr int ThetaAdpositions = 5;
 
-const LPCTSTR VerbNounPhrases = u"Theta Grid Adjustment Rules - ThetaVerbs with Noun Phrase Arguments";
-const LPCTSTR VerbDirectSpeech = u"Theta Grid Adjustment Rules - ThetaVerbs with Direct Speech Object Complements";
-const LPCTSTR VerbComplements = u"Theta Grid Adjustment Rules - ThetaVerbs with Object Complements";
-const LPCTSTR AdjectiveNounPhrases = u"Theta Grid Adjustment Rules - ThetaAdjectives with NP Arguments";
-const LPCTSTR AdjectiveSameSubject = u"Theta Grid Adjustment Rules - ThetaAdjectives with Same Subject Object Complements";
+const LPCTSTR VerbNounPhrases = u"Theta Grid Adjustment Rules - Verbs with Noun Phrase Arguments";
+const LPCTSTR VerbDirectSpeech = u"Theta Grid Adjustment Rules - Verbs with Direct Speech Object Complements";
+const LPCTSTR VerbComplements = u"Theta Grid Adjustment Rules - Verbs with Object Complements";
+const LPCTSTR AdjectiveNounPhrases = u"Theta Grid Adjustment Rules - Adjectives with NP Arguments";
+const LPCTSTR AdjectiveSameSubject = u"Theta Grid Adjustment Rules - Adjectives with Same Subject Object Complements";
 const LPCTSTR AdjectiveDifferentSubject =
-    u"Theta Grid Adjustment Rules - ThetaAdjectives with Different Subject Object Complements";
+    u"Theta Grid Adjustment Rules - Adjectives with Different Subject Object Complements";
 
 // The theta-grid rule of a concept, read whole so that it can be written
 // back with a new output structure, comment and status.

@@ -3,6 +3,7 @@
 // relationships of possessor pairs.
 #include <gtest/gtest.h>
 
+#include "docshared/NewWordDlg.h"
 #include "tests/app/WordTablesFixture.h"
 
 namespace {
@@ -84,6 +85,21 @@ TEST_F(ImportNounNounTables, ARowWithoutARelationshipStopsTheImportUndoesTheTabl
     EXPECT_EQ(Column(u"Rules_NounNounRelationships", u"Noun-Noun Relationship")[0], u"");
     EXPECT_EQ(doc.TargetLexicon.Get(5)->Count, 0);
     EXPECT_EQ(Column(u"Rules_ComplexConcepts", u"RulesName"), std::vector<CString>{});
+}
+
+TEST_F(ImportNounNounTables, ARelationshipTheFeatureLacksMayBeRenamedBeforeItIsAdded)
+{
+    script.AnswerMessageBox(AddOrigin, IDNO);
+    script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& d) {
+        EXPECT_EQ(d.Mode, 13);
+        EXPECT_EQ(d.Text, u"Origin");
+        CTestScript::SetText(d, IDC_NEW_WORD_ENTRY, u"Source");
+        CTestScript::Click(d, IDOK);
+    });
+    const auto tables = Tables({{{Specific}, {"from", "", "", "", "", "", "", "", "Origin"}}});
+    EXPECT_EQ(view.ImportNounNounRelationshipsTable(u"|" + CString::FromUtf8(Specific) + u"|", tables), u"|");
+    EXPECT_EQ(FeatureValues(101, u"Noun-Noun Relationship"), u"Unspecified/.|Kinship/k|Possession/p|Part/P|Source/S|");
+    EXPECT_EQ(Column(u"Rules_NounNounRelationships", u"Noun-Noun Relationship")[0], u"S");
 }
 
 TEST_F(ImportNounNounTables, PossessorPairsGoIntoThePossessorsThingThingRelationships)

@@ -145,6 +145,31 @@ TEST_F(ImportThetaGridTables, ObjectComplementsMarkTheClauseAndARefusedSentenceC
                              u".~|V-^~|" + Line);
 }
 
+TEST_F(ImportThetaGridTables, AVerbFormNotAmongTheValuesIsAddedWhenThePersonAgreesAndRefusesTheRowWhenNot)
+{
+    const char* name = "Theta Grid Adjustment Rules - Adjectives with Different Subject Object Complements";
+    auto question = [&](LPCTSTR event, LPCTSTR form) {
+        return u"For the event '" + CString(event) + u"' in the table named '" + CString::FromUtf8(name) +
+               u"', the verb form is listed as '" + form + u"', but that form could not be found in the list of "
+               u"values for Verb Target Tense & Form.  Do you want to add this value now?";
+    };
+    const CString notAdded = u"The value 'durative' was not added to the list of values for Verb Target Tense & "
+                             u"Form.  Please correct this problem in the Word document.";
+    script.AnswerMessageBox(question(u"old-A", u"completive"), IDYES);
+    script.AnswerMessageBox(question(u"good-A", u"durative"), IDNO);
+    script.AnswerMessageBox(notAdded, IDOK);
+    const auto tables = Tables({{{name},
+                                 {"old-A", "e", "f", "", "Dia [OC [S X] pergi].: completive"},
+                                 {"good-A", "g", "h", "", "Dia [OC [S X] pergi].: durative"}}});
+    EXPECT_EQ(view.ImportThetaGridTable(u"|" + CString::FromUtf8(name) + u"|", tables), u"|");
+    EXPECT_EQ(script.MessageTexts().size(), 3u);
+    EXPECT_EQ(FeatureValues(2, u"Spare 1"), u"Unspecified/.|completive/c|");
+    // A different subject keeps the complement's agent as it was.
+    EXPECT_EQ(Output(3), u"Aold~|A-^~|" + Line + u"[~|c-p,^~|~|" + Line + u"(~|n-,A,^~|~|" + Line + u".~|N-^~|" +
+                             Line + u".~|V-,,,,,,c,,,,,,,,,,,,^~|~|0" + Line);
+    EXPECT_EQ(Output(1), u"old output");
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

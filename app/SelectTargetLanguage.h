@@ -169,7 +169,7 @@ public:
     void ImportAdpositionTypeTable(const ZarnFileProcessing::DocxTable& table);
 
     // The EntryIDs of the words the last word table added, for the review.
-    CStringArray ReviewEntryIDs;
+    CStringArray ImportedEntryIds;
     // Every word of the category gets a text for each lexical form: the
     // empty ones are generated (in memory; typed forms stay).
     void FillMissingLexicalForms(int category);

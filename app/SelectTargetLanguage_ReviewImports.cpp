@@ -66,8 +66,8 @@ void CSelectTargetLanguage::ReviewImportedEntries(int category, int count, CStri
         return;
     std::vector<ReviewedWord> reviewed;
     for (int i = 0; i < lists->Count; ++i)
-        for (int k = 0; k < count && k < ReviewEntryIDs.GetSize(); ++k)
-            if (lists->EntryID[i] == ReviewEntryIDs[k]) {
+        for (int k = 0; k < count && k < ImportedEntryIds.GetSize(); ++k)
+            if (lists->EntryID[i] == ImportedEntryIds[k]) {
                 reviewed.push_back({GetBarField(0, lists->Roots[i] + u"|"), lists->Glosses[i], i});
                 break;
             }

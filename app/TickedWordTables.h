@@ -29,9 +29,10 @@ inline CString ListTickedNames(const CString& selection)
     return list;
 }
 
-// `import(table, name)` returns FALSE to stop the whole import: the tables
-// still ticked are then named to the person, and the empty selection that
-// comes back lets no later importer take them.
+// `import(table, name)` returns FALSE to stop the whole import (having undone
+// its table): that table and the ones still ticked are then named to the
+// person, and the empty selection that comes back lets no later importer
+// take them.
 template <class Import>
 CString ImportTickedTables(CString selection, const std::vector<ZarnFileProcessing::DocxTable>& tables,
                            std::initializer_list<LPCTSTR> names, Import import)
@@ -44,9 +45,9 @@ CString ImportTickedTables(CString selection, const std::vector<ZarnFileProcessi
         if (!known || !TakeTickedName(selection, name))
             continue;
         if (!import(table, name)) {
-            const CString left = ListTickedNames(selection);
-            if (!left.IsEmpty())
-                AfxMessageBox(u"The import was stopped, so these tables were not imported: " + left + u".");
+            // The table that stopped was undone: it is named with the rest.
+            AfxMessageBox(u"The import was stopped, so these tables were not imported: " +
+                          ListTickedNames(u"|" + name + selection) + u".");
             return CString();
         }
     }

@@ -75,7 +75,8 @@ TEST_F(ImportNounNounTables, ARowWithoutARelationshipStopsTheImportUndoesTheTabl
 {
     const LPCTSTR noName = u"In the table named Specific Noun-Noun Relationships, row 2 doesn't have a relationship "
                            u"name in the final column.  Please correct this, and then import this table again.";
-    const LPCTSTR left = u"The import was stopped, so these tables were not imported: 'Possessor', 'Kept'.";
+    const LPCTSTR left = u"The import was stopped, so these tables were not imported: "
+                           u"'Specific Noun-Noun Relationships', 'Possessor', 'Kept'.";
     script.AnswerMessageBox(noName, IDOK);
     script.AnswerMessageBox(left, IDOK);
     EXPECT_EQ(view.ImportNounNounRelationshipsTable(u"|" + CString::FromUtf8(Specific) + u"|Possessor|Kept|", SpecificTable("")),

@@ -43,7 +43,7 @@ protected:
         // "meja" was there before the table: it is not reviewed.
         for (int i = 0; i < nouns.Count; ++i)
             if (nouns.Roots[i].Left(4) != u"meja")
-                view.ReviewEntryIDs.Add(nouns.EntryID[i]);
+                view.ImportedEntryIds.Add(nouns.EntryID[i]);
     }
 };
 

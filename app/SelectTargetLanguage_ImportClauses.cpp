@@ -35,18 +35,6 @@ CString LetterOf(TCHAR code)
     return code == u'-' || code == 0 ? CString() : CString(code);
 }
 
-// Texts that go into the "^"-separated strategies or a rule's items may not
-// carry their separators.
-BOOL RefuseSeparators(const CString& text, const CString& tableName, LPCTSTR separators)
-{
-    const int at = text.FindOneOf(separators);
-    if (at < 0)
-        return FALSE;
-    AfxMessageBox(u"In the table named '" + tableName + u"', the word '" + text + u"' contains the character '" +
-                  text.Mid(at, 1) + u"', which cannot be stored.  The table was not imported.");
-    return TRUE;
-}
-
 }  // namespace
 
 int CSelectTargetLanguage::ProvideSourceFeature(int category, CString featureName, int highest, int lowest,
@@ -147,7 +135,7 @@ CString CSelectTargetLanguage::ImportRelativeClausesTable(CString selection, Wor
             // restrictive table would overwrite the first descriptive one.
             const int rows = static_cast<int>(table.size()) - 1;
             for (int r = 1; r <= rows && r <= 6; ++r)
-                if (RefuseSeparators(TableCell(table, r, 7), name, u"^|"))
+                if (RefuseStoredSeparator(name, TableCell(table, r, 7), u"^|", u"The table"))
                     return TRUE;
             ImportTableChange change(doc);
             if (!change.IsOpen())
@@ -186,7 +174,7 @@ CString CSelectTargetLanguage::ImportComparativeMarkerTables(CString selection, 
         selection, tables, {u"Adjectival Comparative Marker", u"Adverbial Comparative Marker"},
         [&](const auto& table, const CString& name) {
             const CString marker = TableCell(table, 1, 2);
-            if (marker.IsEmpty() || RefuseSeparators(marker, name, u"^|%~"))
+            if (marker.IsEmpty() || RefuseStoredSeparator(name, marker, u"^|%~", u"The table"))
                 return TRUE;
             const BOOL adverbial = name == u"Adverbial Comparative Marker";
             ImportTableChange change(doc);

@@ -9,6 +9,7 @@
 
 #include "app/FirstPhraseStructureRule.h"
 #include "app/ImportTableChange.h"
+#include "app/TickedWordTables.h"
 #include "document/QM1Doc.h"
 #include "import/Tables/FormDescription.h"
 #include "import/Tables/GrammarTableText.h"
@@ -70,7 +71,8 @@ void CSelectTargetLanguage::ImportFeatureTable(const ZarnFileProcessing::DocxTab
     for (int r = 1; r < static_cast<int>(table.size()); ++r) {
         const CString name = TableCell(table, r, 0);
         const CString names = TableCell(table, r, 1);
-        if (name.IsEmpty() || names.IsEmpty())
+        if (name.IsEmpty() || names.IsEmpty() || RefuseStoredSeparator(TableName(table), name, u"|", u"This row") ||
+            RefuseStoredSeparator(TableName(table), names, u"/|", u"This row"))
             continue;
         // A value that no letter is left for would be stored without one.
         CStringArray leftOut;
@@ -113,6 +115,9 @@ void CSelectTargetLanguage::ImportAgreementTable(const ZarnFileProcessing::DocxT
             return;
         }
         const CString newNames = TableCell(table, r, 4);
+        if (RefuseStoredSeparator(shortName, TableCell(table, r, 2), u"^", u"This row") ||
+            RefuseStoredSeparator(shortName, newNames, u"^", u"This row"))
+            continue;
         int features = 0, named = 0;
         const CString sourceFeatures = TableCaretList(TableCell(table, r, 2), features);
         doc.SaveFeatureCopyingRule(-1, category, group, u"  Copy " + newNames + u" from " + from + u"s", source,

@@ -29,6 +29,19 @@ inline CString ListTickedNames(const CString& selection)
     return list;
 }
 
+// A cell text that would carry a separator into a stored list or rule is
+// refused with a message naming the character and what was not imported;
+// TRUE when it was.
+inline BOOL RefuseStoredSeparator(const CString& tableName, const CString& text, LPCTSTR separators, LPCTSTR what)
+{
+    const int at = text.FindOneOf(separators);
+    if (at < 0)
+        return FALSE;
+    AfxMessageBox(u"In the table named '" + tableName + u"', the text '" + text + u"' contains the character '" +
+                  text.Mid(at, 1) + u"', which cannot be stored.  " + what + u" was not imported.");
+    return TRUE;
+}
+
 // `import(table, name)` returns FALSE to stop the whole import (having undone
 // its table): that table and the ones still ticked are then named to the
 // person, and the empty selection that comes back lets no later importer

@@ -48,14 +48,18 @@ TEST_F(ImportLexiconTables, AFeatureTableReplacesTheValuesOfAFeatureByNameAndAdd
             {u"FeatureValues", COleVariant(u"Old/O|")}, {u"Comment", COleVariant(u"a note")}});
     const LPCTSTR tooMany = u"In the table named 'Noun Features', the feature 'Class' has more values than the 62 "
                             u"letters that name them.  The feature was not imported.";
+    const LPCTSTR separator = u"In the table named 'Noun Features', the text 'Near/Far, Here' contains the "
+                              u"character '/', which cannot be stored.  This row was not imported.";
     script.AnswerMessageBox(tooMany, IDOK);
+    script.AnswerMessageBox(separator, IDOK);
     const auto tables = Tables({{{"Noun Features"},
                                  {"Gender", "Masculine, Feminine"},
+                                 {"Distance", "Near/Far, Here"},
                                  {"Number", "Singular, Plural"},
                                  {"Empty", ""},
                                  {"Class", ManyValues(63)}}});
     view.ImportFeatureTable(tables[0], 1);
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{tooMany});
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{separator, tooMany}));
     EXPECT_EQ(Column(u"Features_Target", u"FeatureName"), (std::vector<CString>{u"Number", u"Gender"}));
     EXPECT_EQ(Column(u"Features_Target", u"FeatureValues"),
               (std::vector<CString>{u"Singular/S|Plural/P|", u"Masculine/M|Feminine/F|"}));

@@ -5,12 +5,13 @@
 #include "docx/reader/CellText.h"
 #include "docx/reader/DocxTable.h"
 #include "docx/reader/MarkupGuard.h"
-#include "tests/support/WordDocument.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unzip.h>
 #include <zip.h>
+
+#include "tests/support/WrittenDocx.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,7 +228,7 @@ TEST(DocxTables, ADocumentWithADoctypeIsRefusedWhateverItDeclares)
     const std::string path = (std::filesystem::temp_directory_path() /
                                  ("zarn-doctype-" + std::to_string(::getpid()) + ".docx"))
                                  .string();
-    WriteDocxWithDocumentXml(path, xml);
+    WriteDocumentXml(path, xml);
 
     int code = -1;
     try {

@@ -7,12 +7,13 @@
 #include <unzip.h>
 #include <zip.h>
 
+#include "tests/support/WrittenDocx.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "tests/fuzz/Fuzz.h"
-#include "tests/support/WordDocument.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -43,10 +44,7 @@ std::string Member(const std::string& archive, const char* name)
     return bytes;
 }
 
-void WriteDocx(const std::string& path, const std::string& documentXml)
-{
-    WriteDocxWithDocumentXml(path, documentXml);
-}
+void WriteDocx(const std::string& path, const std::string& documentXml) { WriteDocumentXml(path, documentXml); }
 
 // The normalised form: no blank at either end, no two blanks in a row, no
 // tab or line end, and every stretch within the text.

@@ -3,10 +3,11 @@
 // rows of cell texts, in "word/document.xml" of a zip made through minizip,
 // as a word processor lays them out (a paragraph and a run per cell).
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <string>
 #include <vector>
+
+#include "tests/support/WrittenDocx.h"
 
 using WordTableRows = std::vector<std::vector<std::string>>;
 
@@ -16,20 +17,6 @@ inline std::string WordXmlText(const std::string& text)
     for (char c : text)
         out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
     return out;
-}
-
-// A .docx that holds only "word/document.xml" with this text.
-inline void WriteDocxWithDocumentXml(const std::string& path, const std::string& documentXml)
-{
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    zip_fileinfo info{};
-    ASSERT_EQ(zipOpenNewFileInZip(zip, "word/document.xml", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_DEFAULT_COMPRESSION),
-              ZIP_OK);
-    zipWriteInFileInZip(zip, documentXml.data(), static_cast<unsigned>(documentXml.size()));
-    zipCloseFileInZip(zip);
-    zipClose(zip, nullptr);
 }
 
 // Cell texts are UTF-8.
@@ -48,5 +35,5 @@ inline void WriteWordDocument(const std::string& path, const std::vector<WordTab
         xml += "</w:tbl>";
     }
     xml += "</w:body></w:document>";
-    WriteDocxWithDocumentXml(path, xml);
+    WriteDocumentXml(path, xml);
 }

@@ -18,8 +18,13 @@
 //   SelectTargetLanguage_ImportSpellout.cpp  Phrase Builder and spellout tables
 //   SelectTargetLanguage_ImportLinguaLinks.cpp  Import a LinguaLinks Lexicon
 //   SelectTargetLanguage_CommonFeatures.cpp  Initialize Common Features
+//   SelectTargetLanguage_ImportClauses.cpp   Word tables: clauses, relative clauses, comparatives
+//   SelectTargetLanguage_ImportNounNoun.cpp  Word tables: noun-noun relationships, possessors
+//   SelectTargetLanguage_ImportThetaGrid.cpp Word tables: theta-grid adjustments
+//   SelectTargetLanguage_ImportLexiconTables.cpp  Word tables: features, agreement, forms,
+//                                        adposition type
+//   SelectTargetLanguage_ReviewImports.cpp   the words a word table added, reviewed
 #include <functional>
-
 #include <vector>
 
 #include "docx/reader/DocxTable.h"
@@ -146,4 +151,77 @@ public:
     BOOL ImportLinguaLinksLexicon(CString path, CString entryTypes, CString nouns, CString verbs, CString adjectives,
                                   CString adverbs, CString adpositions, CString conjunctions, CString pronouns,
                                   CString particles);
+
+    // ---- Word tables of grammar rules ----
+    // Each takes the ticked names ("|A|B|") and every table of the document,
+    // imports the ticked tables it knows and gives back the names it did not
+    // take.
+    using WordTables = DocxTables;
+    CString ImportAdverbialClausesTable(CString selection, WordTables tables);
+    CString ImportRelativeClausesTable(CString selection, WordTables tables);
+    CString ImportComparativeMarkerTables(CString selection, WordTables tables);
+    CString MarkAdverbialClausePosition(CString conceptName, CString valueLetter, CString nounMark, CString structures,
+                                        int featurePosition);
+    // Noun-noun relationship tables; an empty selection when the person
+    // stopped the import (the tables left are named to them).
+    CString ImportNounNounRelationshipsTable(CString selection, WordTables tables);
+    CString MarkEmbeddedNPLocation(CString conceptName, CString valueLetter, CString structures, int featurePosition);
+    // The new adposition's index, -1 when none was added.
+    int AddRelationshipAdposition(CString conceptName, CString word);
+    void AddGenitiveSlotsToNounPhraseRule(int featurePosition);
+    void AddAdpositionSlotsToNounPhraseRule();
+    // The position (from 1) of a source feature, a spare in the range named
+    // for it when it has none; 0 when there is neither.
+    int ProvideSourceFeature(int category, CString featureName, int highest, int lowest, CString value1,
+                             CString value2, CString values, int width);
+
+    // Theta-grid adjustment tables: a row update takes the concept, the
+    // table's name and cells 1 to 4.
+    CString ImportThetaGridTable(CString selection, WordTables tables);
+    void UpdateAdjectiveNPArgumentRule(CString conceptName, CString tableName, CString cell1, CString cell2,
+                                       CString cell3, CString cell4);
+    void UpdateVerbNPArgumentRule(CString conceptName, CString tableName, CString cell1, CString cell2,
+                                  CString cell3, CString cell4);
+    void UpdateVerbObjectComplementRule(CString conceptName, CString tableName, CString cell1, CString cell2,
+                                        CString cell3, CString cell4);
+    void UpdateAdjectiveSameSubjectComplementRule(CString conceptName, CString tableName, CString cell1,
+                                                  CString cell2, CString cell3, CString cell4);
+    void UpdateAdjectiveDifferentSubjectComplementRule(CString conceptName, CString tableName, CString cell1,
+                                                       CString cell2, CString cell3, CString cell4);
+    // The first theta-grid rule that names the concept; an empty group when
+    // there is none.
+    void FindThetaGridRuleForConcept(int category, CString conceptName, CString& groupName, int& ruleNumber);
+    // The EntryID of the adposition of a form, added when the person agrees;
+    // empty when there is none.
+    CString FindOrAddAdposition(CString form);
+    CString GetArgumentRoleLetter(CString placeholder, CString annotatedSentence);
+    // 1 when the annotated example is accepted; 0 after the message that
+    // refuses it.
+    int ParseAnnotatedSentence(CString event, CString tableName, CString text, CString& clause,
+                               CString& complementizer, CString& relation, CString& markingBefore,
+                               CString& markingAfter, CString& verbFormCode, int& raisedAgent, int& pro);
+    // 1 with the 0-based position of the category's source feature "Phrase
+    // Builder Form Specification"; 0 with -1 when it has none.
+    int FindPhraseBuilderFormFeature(int category, int& index);
+
+    // ---- Word tables of lexicon definitions (steps of the lexicon table
+    // import once it has recognised a table and struck its name) ----
+    // "Name/L|" per ","-separated value name, each letter unique.
+    CString AssignFeatureValueLetters(CString valueNames);
+    void ImportFeatureTable(const ZarnFileProcessing::DocxTable& table, int category);
+    // shortName: the table's name before any ":", for the message.
+    void ImportAgreementTable(const ZarnFileProcessing::DocxTable& table, int category, CString shortName);
+    void ImportFormsTable(const ZarnFileProcessing::DocxTable& table, int category);
+    // The Rules_Lexical rules a form's description asks for; flag is 1.
+    void AddLexicalRulesFromFormDescription(int category, CString formName, CString description, int flag);
+    void ImportAdpositionTypeTable(const ZarnFileProcessing::DocxTable& table);
+
+    // Every word of the category gets a text for each lexical form: the
+    // empty ones are generated (in memory; typed forms stay).
+    void FillMissingLexicalForms(int category);
+    // The words of the first `count` ReviewEntryIDs, in lexicon order, on
+    // the features and then the forms page, as the person asks.
+    void ReviewImportedEntries(int category, int count, CString tableName);
+    // The field after n "|"-ended fields; empty when no "|" ends it.
+    CString GetBarField(int n, CString text);
 };

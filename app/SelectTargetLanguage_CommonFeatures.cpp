@@ -4,19 +4,22 @@
 // script again adds nothing twice.
 #include "app/SelectTargetLanguage.h"
 
+#include "app/FirstPhraseStructureRule.h"
+#include "app/LibraryTransferRule.h"
+
 #include <vector>
 
 #include "document/QM1Doc.h"
 #include "platform/ui.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "import/Tables/GrammarTableText.h"
 
 namespace {
 
 // Letters a new feature value may be given, in order of preference.
 const LPCTSTR CommonFeatureValueLetters = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
 
-const LPCTSTR CommonLibraryGroup = u"Common Transfer Rules";
 const LPCTSTR CommonCopiedLibraryGroup = u"Common Transfer Rules Copied from the Library";
 const LPCTSTR CommonPunctuationGroup = u"Punctuation";
 const LPCTSTR CommonTextPreprocessors = u"Text Preprocessors";
@@ -26,13 +29,8 @@ constexpr int CommonParticle = 8;
 // Rule families as the document numbers them.
 constexpr int CommonTextPreprocessingRules = 3;
 constexpr int CommonSpelloutRules = 4;
-constexpr int CommonPhraseStructureRules = 8;
 constexpr int CommonFindReplaceRules = 9;
 constexpr int CommonComplexConceptRules = 15;
-// Structure-rule kinds of the document: the rule library and the project's
-// complex concept rules.
-constexpr int CommonLibraryKind = 3;
-constexpr int CommonComplexConceptKind = 8;
 
 // A spare source feature of the reference database that a question turns
 // into a named feature.
@@ -110,49 +108,6 @@ const CommonQuotationMark CommonQuotationMarks[] = {
 
 const LPCTSTR CommonParticleTypeFeature = u"Type of Particle";
 
-// The first rule of a category's first phrase structure group in the
-// project, read whole so that it can be written back with only its text
-// changed.
-struct CommonPhraseRule {
-    int category = 0;
-    int position = -1;
-    CString group, rulesName, rulesFeatures, rule, inputStructure, comment, commentFonts, nameFonts, grammarTopics;
-    int status = 1;
-    CString loadedRule;
-
-    BOOL Load(CQM1Doc& doc, int phraseCategory)
-    {
-        category = phraseCategory;
-        group = doc.GetRuleGroupName(CommonPhraseStructureRules, category, 1, TRUE);
-        position = doc.LoadPhraseStructureRule(category, group, 1, rulesName, rulesFeatures, rule, inputStructure,
-                                               comment, commentFonts, status, nameFonts, grammarTopics, 1,
-                                               CString());
-        loadedRule = rule;
-        return position >= 0;
-    }
-    // Writes the rule back when its text changed: an unchanged rule keeps
-    // its references.
-    void Write(CQM1Doc& doc)
-    {
-        if (position < 0 || rule == loadedRule)
-            return;
-        doc.WritePhraseStructureRule(position, category, group, rulesName, rulesFeatures, rule, inputStructure,
-                                     comment, commentFonts, status, nameFonts, grammarTopics, 1);
-        loadedRule = rule;
-    }
-};
-
-// Inserts an entry right after a slot marker; FALSE when the marker is
-// missing (or, with aboveStart, stands only at the very start).
-BOOL InsertAfterSlotMarker(CString& rule, const CString& marker, const CString& entry, BOOL aboveStart)
-{
-    const int at = rule.Find(marker);
-    if (at < 0 || (aboveStart && at == 0))
-        return FALSE;
-    rule.Insert(at + marker.GetLength(), entry);
-    return TRUE;
-}
-
 // Replaces the content of the slot between two markers; nothing happens
 // unless both stand in that order.
 void ReplaceSlotContent(CString& rule, const CString& marker, const CString& nextMarker, const CString& content)
@@ -186,23 +141,11 @@ BOOL CommonRuleExists(CQM1Doc& doc, int ruleType, int category, const CString& g
 // unless an earlier run copied it already.
 void CopyCommonLibraryRule(CQM1Doc& doc, int n)
 {
-    int category = 0, sourceLanguage = 0, status = 1, includePreviousVerse = 0;
-    CString rulesName, triggerWord, inputStructures, outputStructures, ssds, comment, commentFonts, nameFonts,
-        userDefinedInsertions, ignorePhrasalEmbedding, ignoreClausalEmbedding, continueExecution, executePSRs,
-        grammarTopics;
-    if (doc.LoadStructureRule(CommonLibraryGroup, n, &category, &rulesName, &triggerWord, &inputStructures,
-                              &outputStructures, &sourceLanguage, &ssds, &comment, &commentFonts, &status, &nameFonts,
-                              &userDefinedInsertions, &ignorePhrasalEmbedding, &ignoreClausalEmbedding,
-                              &includePreviousVerse, &continueExecution, &executePSRs, &grammarTopics,
-                              CommonLibraryKind, CString()) < 0)
+    LibraryTransferRule library;
+    if (!library.Load(doc, n) ||
+        CommonRuleExists(doc, CommonComplexConceptRules, library.category, CommonCopiedLibraryGroup, library.CopyName()))
         return;
-    rulesName = u"  Copied from the Library:" + rulesName;
-    if (CommonRuleExists(doc, CommonComplexConceptRules, category, CommonCopiedLibraryGroup, rulesName))
-        return;
-    doc.SaveStructureRule(-1, CommonCopiedLibraryGroup, category, rulesName, triggerWord, inputStructures,
-                          outputStructures, sourceLanguage, ssds, comment, commentFonts, status, nameFonts,
-                          userDefinedInsertions, ignorePhrasalEmbedding, ignoreClausalEmbedding, includePreviousVerse,
-                          continueExecution, executePSRs, grammarTopics, CommonComplexConceptKind, TRUE);
+    library.SaveCopy(doc);
 }
 
 // Adds a find/replace rule of the "Punctuation" group unless it is there.
@@ -269,7 +212,7 @@ void InitializeReservedFeature(CQM1Doc& doc, const CommonReservedFeature& f)
 
 void SetGrammaticalRelationSlots(CQM1Doc& doc)
 {
-    CommonPhraseRule clause;
+    FirstPhraseStructureRule clause;
     if (!clause.Load(doc, CommonClause) || clause.rule.Find(u"*0Main Clause^") <= 0)
         return;
     ReplaceSlotContent(clause.rule, u"*0Main Clause^", u"*0Main Clause Obliques^",
@@ -288,10 +231,10 @@ void SetGrammaticalRelationSlots(CQM1Doc& doc)
 // unless the rule already holds the entry's probe.
 void AddPhraseRuleEntry(CQM1Doc& doc, int category, LPCTSTR probe, LPCTSTR marker, LPCTSTR entry, BOOL aboveStart)
 {
-    CommonPhraseRule phrase;
+    FirstPhraseStructureRule phrase;
     if (!phrase.Load(doc, category) || phrase.rule.Find(probe) >= 0)
         return;
-    if (InsertAfterSlotMarker(phrase.rule, marker, entry, aboveStart))
+    if (InsertAfterLabel(phrase.rule, marker, entry, !aboveStart))
         phrase.Write(doc);
 }
 
@@ -518,12 +461,12 @@ void AddQuotationMarks(CSelectTargetLanguage& view, CQM1Doc& doc, CNewWordDlg& p
                            written);
     }
 
-    CommonPhraseRule clause;
+    FirstPhraseStructureRule clause;
     if (!clause.Load(doc, CommonClause))
         return;
     const CString opening = u"8|,,,,,O,,,,|  %|Opening Quotation Mark^";
     if (clause.rule.Find(opening) < 0)
-        InsertAfterSlotMarker(clause.rule, u"*0Clause Initial Punctuation^", opening, FALSE);
+        InsertAfterLabel(clause.rule, u"*0Clause Initial Punctuation^", opening, TRUE);
     const CString closing = u"8|,,,,,C,,,,|  %|Closing Quotation Mark^";
     const int period = clause.rule.Find(u"&period||  %|^");
     if (clause.rule.Find(closing) < 0 && period >= 0)

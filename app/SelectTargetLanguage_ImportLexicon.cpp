@@ -79,20 +79,31 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
         const BOOL formsKind = shortName.Find(u"Forms") > 0;
         const BOOL adpositionType = shortName.Left(15) == u"Adposition Type";
         if (featureKind) {
-            const int category = std::max(CategoryNamed(shortName, CategoryWords, u" Features"),
-                                          CategoryNamed(shortName, CategoryWords, u" Agreement Features"));
-            if (category == 0)
+            const BOOL agreement = shortName.Find(u"Agreement") > 0;
+            const int category = agreement ? CategoryNamed(shortName, CategoryWords, u" Agreement Features")
+                                           : CategoryNamed(shortName, CategoryWords, u" Features");
+            if (category == 0) {
                 AfxMessageBox(unrecognised);
-            // Feature and agreement tables: taken by their importers
-            // (ImportFeatureTable, ImportAgreementTable); until they come the
-            // table stays in the selection and is named as not imported.
+            } else {
+                TakeSelectedTable(selection, name);
+                if (agreement)
+                    ImportAgreementTable(table, category, shortName);
+                else
+                    ImportFeatureTable(table, category);
+            }
         }
         if (formsKind) {
-            if (CategoryNamed(shortName, CategoryWords, u" Forms") == 0)
+            if (const int category = CategoryNamed(shortName, CategoryWords, u" Forms"); category == 0) {
                 AfxMessageBox(unrecognised);
-            // Forms tables: taken by ImportFormsTable, as above.
+            } else {
+                TakeSelectedTable(selection, name);
+                ImportFormsTable(table, category);
+            }
         }
-        // Adposition type table: taken by ImportAdpositionTypeTable, as above.
+        if (adpositionType) {
+            TakeSelectedTable(selection, name);
+            ImportAdpositionTypeTable(table);
+        }
         if (featureKind || formsKind || adpositionType || shortName.Find(u"Features") >= 0 ||
             shortName.Find(u"Forms") >= 0 || shortName.Find(u"Adposition Type") >= 0)
             continue;
@@ -188,11 +199,9 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
             }
         }
         progress.DestroyWindow();
-        // The missing forms of the category's words are filled, and the new
-        // words offered for review when reviewFlag is set, by
-        // FillMissingLexicalForms and ReviewImportedEntries, which come with
-        // the review of imported words.
-        (void)reviewFlag;
+        FillMissingLexicalForms(category);
+        if (reviewFlag)
+            ReviewImportedEntries(category, ImportedEntryCount, name);
     }
     return selection;
 }

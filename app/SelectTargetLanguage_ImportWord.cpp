@@ -84,6 +84,8 @@ void CSelectTargetLanguage::OnImportWordDocuments()
         return;
     }
     left = ImportGrammarTable(left, tables);
+    if (left.IsEmpty())
+        return;  // an importer was stopped and has named the tables it left undone
 
     const std::vector<CString> unmatched = SelectedTableNames(left);
     for (const CString& name : unmatched)
@@ -105,16 +107,22 @@ CString CSelectTargetLanguage::ImportGrammarTable(CString selection, DocxTables 
 {
     Document->ShowWaitCursor();
     // The order decides which importer gets a name and in which order the
-    // rules of the kinds are made. The clause, noun-noun, comparative and
-    // theta-grid importers come with their own role file; until then their
-    // tables pass through untaken and are named as not imported.
-    //   1. adverbial clause tables: ImportAdverbialClausesTable
-    //   2. relative clause tables: ImportRelativeClausesTable
-    //   3. noun-noun relationship tables: ImportNounNounRelationshipsTable
-    selection = ImportPhraseBuilderTable(selection, tables);
-    //   5. comparative marker tables: ImportComparativeMarkerTables
-    selection = ImportSpelloutTable(selection, tables);
-    //   7. theta-grid adjustment tables: ImportThetaGridTable
+    // rules of the kinds are made. An importer that was stopped gives back
+    // an empty selection after naming what it left undone.
+    using Importer = CString (CSelectTargetLanguage::*)(CString, DocxTables);
+    static constexpr Importer kImporters[] = {
+        &CSelectTargetLanguage::ImportAdverbialClausesTable,   &CSelectTargetLanguage::ImportRelativeClausesTable,
+        &CSelectTargetLanguage::ImportNounNounRelationshipsTable, &CSelectTargetLanguage::ImportPhraseBuilderTable,
+        &CSelectTargetLanguage::ImportComparativeMarkerTables, &CSelectTargetLanguage::ImportSpelloutTable,
+        &CSelectTargetLanguage::ImportThetaGridTable};
+    for (Importer importer : kImporters) {
+        const CString before = selection;
+        selection = (this->*importer)(selection, tables);
+        if (selection.IsEmpty() && !before.IsEmpty()) {
+            CancelledSelection = before;
+            break;
+        }
+    }
     Document->ShowArrowCursor();
     return selection;
 }

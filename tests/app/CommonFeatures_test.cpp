@@ -19,6 +19,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ProjectRows.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -52,14 +53,9 @@ const LPCTSTR WrittenTables[] = {
     u"Rules_Groups",     u"Rules_Spellout",  u"Sorting_Sequence",        u"Particles",
     u"Particle_Mappings_English"};
 
-// A field value as a test compares it.
 CString Shown(const COleVariant& v)
 {
-    if (v.vt == VT_BOOL)
-        return v.boolVal ? u"on" : u"off";
-    if (v.vt == VT_NULL || v.vt == VT_EMPTY)
-        return CString();
-    return v.IsText() ? CString(v.bstrVal) : IntegerTextOf(v);
+    return ShownFieldValue(v);
 }
 
 // A project "Testlang" made from the reference database, given what the
@@ -71,13 +67,8 @@ class CommonFeatures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder.CopyBuilt("Sample.mdb");
-        folder.CopyBuilt("Sample.mdb", "Testlang.mdb");
-        folder.CopyBuilt("Ontology.mdb");
+        OpenTestlangProject(folder, doc);
         view.Document = &doc;
-        doc.CurrentLanguage = u"Testlang";
-        doc.CurrentSourceTextType = 5;
-        doc.HasAlphabet = 1;
         doc.WriteSortingSequence(u" /|a/A|b/B|c/C|d/D|e/E|", u"", 0, TRUE);
         doc.LoadAlphabet(TRUE);
 
@@ -104,16 +95,8 @@ protected:
             source(101, u"Phrase " + CString::FromUtf8(std::to_string(p)), u"Unspecified/.|", FALSE);
         source(101, u"Spare 8", u"", TRUE);
 
-        for (auto [category, group, rule] : {std::tuple{101, u"Noun Phrases", NounPhraseRule},
-                                             std::tuple{105, u"Clauses", ClauseRule}}) {
-            AddRow(u"Testlang", u"Rules_Groups",
-                   {{u"RuleType", COleVariant(short(8))}, {u"SyntacticCategory", COleVariant(short(category))},
-                    {u"GroupName", COleVariant(group)}});
-            AddRow(u"Testlang", u"Rules_PhraseStructure",
-                   {{u"SyntacticCategory", COleVariant(short(category))}, {u"GroupName", COleVariant(group)},
-                    {u"RulesName", COleVariant(u"  Main")}, {u"Rule", COleVariant(rule)},
-                    {u"References", COleVariant(u"1,1,1")}});
-        }
+        AddFirstPhraseRule(doc, 101, u"Noun Phrases", NounPhraseRule);
+        AddFirstPhraseRule(doc, 105, u"Clauses", ClauseRule);
         for (int n = 1; n <= 7; ++n)
             AddRow(u"Testlang", u"Rules_TextPreprocessing",
                    {{u"GroupName", COleVariant(u"Text Preprocessors")},
@@ -135,25 +118,9 @@ protected:
         doc.LoadSentenceFinalCharacters();
     }
 
-    void AddRow(LPCTSTR database, LPCTSTR table, const Fields& fields)
-    {
-        ASSERT_TRUE(doc.OpenDatabase(database) && doc.OpenTableRecordset(table)) << CString(table).ToUtf8();
-        doc.CurrentRecordset->AddNew();
-        for (const auto& [name, value] : fields)
-            doc.CurrentRecordset->SetFieldValue(name, value);
-        doc.CurrentRecordset->Update();
-    }
+    void AddRow(LPCTSTR database, LPCTSTR table, const Fields& fields) { AddProjectRow(doc, database, table, fields); }
     // One field of every row, in ID order.
-    std::vector<CString> Column(LPCTSTR table, LPCTSTR field)
-    {
-        std::vector<CString> values;
-        EXPECT_TRUE(doc.OpenDatabase(u"Testlang") && doc.OpenTableRecordset(table));
-        for (; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext()) {
-            const COleVariant v = doc.CurrentRecordset->GetFieldValue(field);
-            values.push_back(Shown(v));
-        }
-        return values;
-    }
+    std::vector<CString> Column(LPCTSTR table, LPCTSTR field) { return ProjectColumn(doc, u"Testlang", table, field); }
     // Every field of every row of the tables the script writes.
     std::vector<CString> Snapshot()
     {

@@ -104,6 +104,18 @@ protected:
             CTestScript::Click(p, cancel ? IDCANCEL : IDOK);
         });
     }
+    // The two review questions after a word table, answered No.
+    std::vector<CString> DeclineReview(const CString& plural, const CString& table)
+    {
+        std::vector<CString> questions;
+        for (const char16_t* what : {u"features", u"forms"}) {
+            questions.push_back(u"Target " + plural + u" have " + what + u" defined.  Do you want to review the " +
+                                what + u" for all the new target " + plural +
+                                u" that were just imported from the table named '" + table + u"'?");
+            m_script.AnswerMessageBox(questions.back(), IDNO);
+        }
+        return questions;
+    }
     // The first noun concept of the project and its sense count.
     CString FirstNoun() { return m_doc->SourceConceptNames[1][0]; }
     int EntryAt(int category, const CString& stem)
@@ -153,6 +165,7 @@ TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
 
     PickTables({u"Nouns", u"Glossary"}, false, "word-import-table-picker.png");
     m_script.AnswerFileDialog(path);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
     for (int i = 0; i < 3; ++i)
         m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
@@ -163,6 +176,7 @@ TEST_F(WordImportTest, ANounsTableAddsMappedEntriesAndAnUnknownTableIsNamed)
               (std::vector<CString>{
                   u"The word '" + noun + u"' in the table named 'Nouns' does not have a valid sense indicator (a "
                   u"capital letter between 'A' and 'Z' preceded by a dash).  Please correct this problem.",
+                  review[0], review[1],
                   u"The table named 'Glossary' could not be imported because its name doesn't match any of the "
                   u"allowed table names.",
                   u"The other selected tables were imported from the Word document named 'lexicon.docx.'  These "
@@ -235,6 +249,31 @@ TEST_F(WordImportTest, ADocumentThatCannotBeReadOrHoldsNothingToPickImportsNothi
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore);
 }
 
+// The lexicon and grammar tables of one document go to their importers in
+// one run from the button: a feature table defines the nouns' gender, a
+// relative clause table refused for its relativizer is named as not
+// imported, and the last message says so rather than calling all imported.
+TEST_F(WordImportTest, FeatureAndGrammarTablesOfOneDocumentReachTheirImporters)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString path = Docx("grammar.docx",
+        {{{u"Noun Features"}, {u"Gender", u"Masculine, Feminine"}},
+         {{u"Restrictive Relative Clauses"}, {u"1", u"", u"", u"", u"", u"", u"", u"wh^o"}}});
+    PickTables({u"Noun Features", u"Restrictive Relative Clauses"});
+    m_script.AnswerFileDialog(path);
+    const CString refused = u"In the table named 'Restrictive Relative Clauses', the text 'wh^o' contains the "
+                            u"character '^', which cannot be stored.  The table was not imported.";
+    m_script.AnswerMessageBox(refused, IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{refused, u"The other selected tables were imported from the Word document named "
+                                             u"'grammar.docx.'  These tables were not imported, or not completely: "
+                                             u"'Restrictive Relative Clauses'."}));
+    EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
+}
+
 // A colon-layout table: the noun gloss leads with its concept, the
 // adposition's position becomes a feature value, and Cancel at the question
 // about that undefined value ends the import, naming the tables not reached
@@ -251,11 +290,13 @@ TEST_F(WordImportTest, CancelAtAFeatureValueQuestionKeepsWhatWasAddedAndNamesThe
          {{u"Verbs"}, {u"go-A", u"", u"", u"", u"enda", u"go"}}});
     PickTables({u"Nouns: from the story", u"Adpositions: by position", u"Verbs"});
     m_script.AnswerFileDialog(path);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns: from the story");
     m_script.AnswerMessageBox(IDCANCEL);
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
     EXPECT_EQ(m_script.MessageTexts(),
               (std::vector<CString>{
+                  review[0], review[1],
                   u"The feature value 'Phrase Initial' was specified for the word 'ndani,' but this value has not "
                   u"been defined for Adpositions.  Do you want to add this value to one of the Adposition features?",
                   u"The import from the Word document named 'colon.docx' was cancelled.  These tables were not "

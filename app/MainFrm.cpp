@@ -1,9 +1,11 @@
 #include "app/MainFrm.h"
+#include "import/SourceData/TesselFilesToMDB.h"
 
 #include "app/QM1.h"
 #include "app/QM1View.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
+#include "import/SourceData/TesselFilesToMDB.h"
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
@@ -119,7 +121,8 @@ CRuntimeClass* CMainFrame::MainViewClass(int viewId)
         return RUNTIME_CLASS(CEditTranslationView);
     case 23:
         return RUNTIME_CLASS(CVocabularyQuizzerView);
-    case 18:                          // CTesselFilesToMDB
+    case 18:
+        return RUNTIME_CLASS(CTesselFilesToMDB);
     default:
         return nullptr;
     }

@@ -64,27 +64,11 @@ const ButtonTip kTips[] = {
         u"This procedure copies all of the user-defined concepts from a project that you specify to Analyzer.mdb."},
 };
 
-// The buttons the form shows.
-const int kShownButtons[] = {CTesselFilesToMDB::IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE,
-    CTesselFilesToMDB::IDC_EXPORT_PHASE1_TEXT, CTesselFilesToMDB::IDC_EXPORT_ONTOLOGY,
-    CTesselFilesToMDB::IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, CTesselFilesToMDB::IDC_IMPORT_PHASE1_TEXT,
-    CTesselFilesToMDB::IDC_IMPORT_PHASE2_ANALYSIS, CTesselFilesToMDB::IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE,
-    CTesselFilesToMDB::IDC_COPY_USER_CONCEPTS_TO_ANALYZER, CTesselFilesToMDB::IDC_SCAN_DUVU_ZUZODIV_BOOK,
-    CTesselFilesToMDB::IDC_SIMPLIFY_TND};
-
 }  // namespace
 
 CTesselFilesToMDB::CTesselFilesToMDB() : CFormView(IDD) {}
 
 CTesselFilesToMDB::~CTesselFilesToMDB() = default;
-
-const std::vector<int>& CTesselFilesToMDB::WorkingButtons()
-{
-    static const std::vector<int> buttons = {IDC_SIMPLIFY_TND, IDC_EXPORT_PHASE1_TEXT, IDC_IMPORT_PHASE1_TEXT, IDC_IMPORT_PHASE2_ANALYSIS,
-        IDC_IMPORT_DUVU_ZUZODIV_USFM_FILE, IDC_SCAN_DUVU_ZUZODIV_BOOK, IDC_EDIT_DUVU_ZUZODIV_INTO_ZARNESE,
-        IDC_EXPORT_ONTOLOGY, IDC_EXPORT_ONTOLOGY_TO_TEXT_FILE, IDC_COPY_USER_CONCEPTS_TO_ANALYZER};
-    return buttons;
-}
 
 void CTesselFilesToMDB::DoDataExchange(CDataExchange* pDX)
 {
@@ -130,10 +114,6 @@ void CTesselFilesToMDB::OnInitialUpdate()
 
     // A shown button whose tool is not part of the program yet is greyed,
     // so that no button does nothing.
-    const std::vector<int>& working = WorkingButtons();
-    for (int id : kShownButtons)
-        if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(std::find(working.begin(), working.end(), id) != working.end());
     if (Document->CurrentLanguage.Left(8) != CString(u"Analyzer"))
         if (CWnd* copy = GetDlgItem(IDC_COPY_USER_CONCEPTS_TO_ANALYZER))
             copy->EnableWindow(FALSE);

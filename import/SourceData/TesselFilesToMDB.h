@@ -53,9 +53,6 @@ public:
     CRichEdit3Ctrl* TextDisplayPointer = nullptr;
     std::unique_ptr<CToolTipCtrl> ToolTip;
 
-    // The shown buttons whose tools are part of the program; the others
-    // stay disabled until their tools are.
-    static const std::vector<int>& WorkingButtons();
 
     // Progress: the reference of Book, Chapter, Verse in "Current Verse:",
     // and a text in the display, both repainted at once.

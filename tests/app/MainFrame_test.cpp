@@ -4,6 +4,7 @@
 #include "app/MainFrm.h"
 #include "app/QM1View.h"
 #include "document/QM1Doc.h"
+#include "import/SourceData/TesselFilesToMDB.h"
 #include "platform/testing.h"
 #include "resources/FrameIds.h"
 #include "tests/support/ProgramFolder.h"
@@ -354,7 +355,7 @@ TEST_F(MainFrameTest, HelpAboutShowsTheAboutDialogOnceItIsRegistered)
     UnregisterAudienceWindows();
 }
 
-TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
+TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndTheOthersOpen)
 {
     Open();
     m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
@@ -372,11 +373,9 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
         // Generate Text, Lexicon and Grammar Development and the target
         // text view are built
         {u"&Generator", {true, true, true}},
-        // Select / Add a Target Language, Proposition Analysis, Related
-        // Language Adaptation, Vocabulary Quiz, Lexical Lists and Edit Bible
-        // and Lists of Concepts are built; Book Analysis goes to its
-        // "disabled" message; the rest are greyed
-        {u"&Utilities", {true, true, true, true, false, true, true, true}},
+        // Every view of the Utilities menu is built; Book Analysis goes to
+        // its "disabled" message
+        {u"&Utilities", {true, true, true, true, true, true, true, true}},
         {u"&Help", {true, false, false}},
     };
     for (const Expected& e : menus) {
@@ -405,14 +404,12 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndDoNothing)
             EXPECT_EQ(a->isEnabled(), enabled) << FromQString(a->text()).ToUtf8();
     }
 
-    // Sent anyway, such a command leaves the start view in place.
-    CQM1View* view = StartView();
-    for (UINT id : {ID_EDIT_DUVU_ZUZODIV_TEXTS}) {
-        Command(id);
-        EXPECT_EQ(StartView(), view) << id;
-        EXPECT_EQ(m_frame->ViewId, -1) << id;
-        EXPECT_EQ(m_doc->CurrentViewId, -1) << id;
-    }
+    // Edit Duvu Zuzodiv Texts opens the source-data preparation view (its
+    // form registered, as the program registers it at start).
+    RegisterSourceDataWindows();
+    Command(ID_EDIT_DUVU_ZUZODIV_TEXTS);
+    EXPECT_EQ(m_frame->ViewId, 18);
+    EXPECT_NE(dynamic_cast<CTesselFilesToMDB*>(m_frame->GetActiveView()), nullptr);
 }
 
 TEST_F(MainFrameTest, WithoutTheBibleTheUtilitiesMenuIsTrimmedOnceAndStaysSo)

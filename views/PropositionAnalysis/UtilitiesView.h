@@ -527,6 +527,32 @@ public:
     // analysis rule, the name and "  OFF" for a rule that is off.
     CString RuleItemText(int type, int category, const CString& groupName, int rule, CString name, BOOL on);
     HTREEITEM SelectedTreeItem = nullptr;
+    // A rule name as the tree shows it, cut: the text before the first "^",
+    // without two leading blanks; and its end form, without one final "^".
+    static CString CutRuleName(CString name);
+    static CString EndRuleName(CString name);
+
+    // ---- Editing the rule tree (UtilitiesView_RuleTreeEdits.cpp) ----------
+    // A rule or group dragged: the drag image, the item highlighted last.
+    BOOL Dragging = FALSE;
+    std::unique_ptr<CImageList> DragImage;
+    HTREEITEM DropTarget = nullptr;
+    // The selection members (and SelectedTreeItem) from an item of the tree.
+    void TakeRuleTreeItem(HTREEITEM item);
+    CString SelectedRuleGroupName();
+    // The mouse at a point of the view while an item is dragged.
+    void DragOverRuleTree(CPoint point);
+    // The checks and the move of a drop on target; FALSE after a refusal.
+    BOOL DropRuleTreeItem(HTREEITEM target);
+    void CopySelectedRule();
+    void DeleteSelectedRule();
+    void DeleteSelectedGroup();
+    void RenameSelectedGroup();
+    afx_msg void OnBegindragRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKeydownRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRclickRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     // The owned rule editors, by family; their windows come and go.
     std::unique_ptr<COpenedWindow> RestructuringRuleEditor, IdiomRuleEditor, FeatureSettingRuleEditor,
         POSDisambiguationRuleEditor, PhraseStructureRuleEditor;

@@ -532,6 +532,34 @@ public:
     static CString CutRuleName(CString name);
     static CString EndRuleName(CString name);
 
+    // ---- The concept menu (UtilitiesView_ConceptCommands.cpp) --------------
+    // The upper grid's token under the last mouse-down on a cell, -1 none.
+    int ClickedWord();
+    // A token's concept as its record names it: category (GetTagCategory),
+    // the tag's sense letter and the lexical unit; token -1 for none.
+    struct ClickedConcept {
+        int token = -1;
+        int category = 0;
+        TCHAR sense = u'A';
+        CString lexicalUnit;
+    };
+    ClickedConcept ConceptOfWord(int token);
+    // The concept's row among the source concepts (the lexical unit cut
+    // before a "/"); -1 after "Couldn't find %s in the source arrays.".
+    int ConceptRow(const ClickedConcept& word);
+    // The clicked word's concept (into c) and its row, -1 when there is no
+    // word, its category lies outside the range or the concept is not found.
+    int ClickedConceptRow(ClickedConcept& c, int firstCategory, int lastCategory);
+    afx_msg void OnCellMouseDownUpperGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnCellMouseDownLowerGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnCopyConceptToSourceAnalysisRule();
+    afx_msg void OnEditConceptArgumentStructure();
+    afx_msg void OnShowAllOccurrencesOfConcept();
+    afx_msg void OnEditConceptGloss();
+    afx_msg void OnEditConceptComplexityLevel();
+    afx_msg void OnOntology();
+
     // ---- Editing the rule tree (UtilitiesView_RuleTreeEdits.cpp) ----------
     // A rule or group dragged: the drag image, the item highlighted last.
     BOOL Dragging = FALSE;

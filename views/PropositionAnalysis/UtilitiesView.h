@@ -532,6 +532,17 @@ public:
     static CString CutRuleName(CString name);
     static CString EndRuleName(CString name);
 
+    // ---- Verse text, notes, layout (UtilitiesView_TextCommands.cpp) -------
+    // The verse shown is one of the person's own examples.
+    BOOL ShowsMyExample() const;
+    // The notes dialog, editable, on notes of a kind (1 the verse's, 3 the
+    // source side's topics) at verse `verse` of the current chapter.
+    void OpenNotes(int kind, int verse);
+    afx_msg void OnEditText();
+    afx_msg void OnAnalysisNotes();
+    afx_msg void OnSourceNotes();
+    afx_msg void OnTransferRules();
+
     // ---- The concept menu (UtilitiesView_ConceptCommands.cpp) --------------
     // The upper grid's token under the last mouse-down on a cell, -1 none.
     int ClickedWord();

@@ -65,6 +65,36 @@ TEST_F(TextCommandsTest, EditTextStoresTheVerseTextAndLeavesItsAnalysis)
     EXPECT_EQ(Stored(1), analysis);
 }
 
+TEST_F(TextCommandsTest, EditTextOnThePersonsOwnExampleStoresItThere)
+{
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    // My Examples 1:1, reached through the development view's Analyzer choice.
+    m_folder.CopyBuilt("Analyzer.mdb");
+    OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+    CView* development = m_frame->GetActiveView();
+    CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
+    AfxGetApp()->m_pMainWnd = m_frame;
+    development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
+    CTestScript::Click(*development, 1953);
+    QApplication::processEvents();
+    AfxGetApp()->m_pMainWnd = mainWindow;
+    view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ReferenceText, CString(u"My Examples 1:1"));
+    const CString project = m_doc->MyExamplesProject;
+    const CString analysis = m_doc->GetMyExample(project, 1, FALSE);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([&](CAnalysisInputTextDlg& dlg) {
+        EXPECT_EQ(dlg.Text, m_doc->GetMyExample(project, 1, TRUE));
+        dlg.Text = u"We went home.";
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_EDIT_TEXT);
+    EXPECT_EQ(m_doc->GetMyExample(project, 1, TRUE), CString(u"We went home."));
+    EXPECT_EQ(m_doc->GetMyExample(project, 1, FALSE), analysis);
+    EXPECT_EQ(view->VerseText, CString(u"We went home."));
+}
+
 TEST_F(TextCommandsTest, TheNotesButtonsOpenTheVersesAndTheTopicsNotes)
 {
     CTestScript::Click(*view, IDC_PA_NEXT);

@@ -2750,6 +2750,8 @@ public:
         // The copy's RulesName and NameFonts.
         CString rulesName;
         CString nameFonts;
+        // The copy keeps the rule's own NameFonts rather than nameFonts.
+        BOOL keepNameFonts = FALSE;
         // Where the copy was used is not where the rule was: References (and
         // a phrase structure rule's Cooccurrences) stay empty unless kept.
         BOOL keepReferences = FALSE;

@@ -99,7 +99,7 @@ int CQM1Doc::CopyRuleRow(const RuleCopyRequest& r)
                 value = COleVariant(r.destinationGroup);
             else if (field.CompareNoCase(u"RulesName") == 0)
                 value = COleVariant(r.rulesName);
-            else if (field.CompareNoCase(u"NameFonts") == 0)
+            else if (field.CompareNoCase(u"NameFonts") == 0 && !r.keepNameFonts)
                 value = COleVariant(r.nameFonts);
             values.emplace_back(field, std::move(value));
         }

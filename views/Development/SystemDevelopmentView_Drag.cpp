@@ -8,6 +8,7 @@
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Common.h"
+#include "views/LexicalRules/RuleTreeEditing.h"
 
 namespace {
 
@@ -213,30 +214,8 @@ void CSystemDevelopmentView::OnTimer(UINT_PTR nIDEvent)
     GetCursorPos(&cursor);
     CRect r;
     tree->GetWindowRect(&r);
-    const int y = cursor.y - r.top;
-    const int h = r.Height();
-    SetTimer(kScrollTimer, 400);
-    const HTREEITEM first = tree->GetFirstVisibleItem();
-    if (y >= 0 && y <= 15) {
-        if (const HTREEITEM above = first ? tree->GetPrevVisibleItem(first) : nullptr)
-            tree->EnsureVisible(above);
-        if (tree->GetFirstVisibleItem() == first) {
-            KillTimer(kScrollTimer);
-            return;
-        }
-    } else if (y >= h - 15 && y < h) {
-        HTREEITEM item = first;
-        for (UINT i = 0, n = tree->GetVisibleCount(); i < n && item; ++i) {
-            const HTREEITEM next = tree->GetNextVisibleItem(item);
-            if (!next)
-                break;
-            item = next;
-        }
-        if (item)
-            tree->EnsureVisible(item);
-    } else {
+    if (!ScrollDraggedTreeOnTimer(*this, kScrollTimer, *tree, cursor))
         return;
-    }
     RepaintNow(tree);
     CPoint local(cursor.x - r.left, cursor.y - r.top);
     CImageList::DragMove(CPoint(local.x, local.y - 10));

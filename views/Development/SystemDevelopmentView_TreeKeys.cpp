@@ -5,6 +5,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/LexicalRules/RuleTreeEditing.h"
 
 namespace {
 
@@ -80,18 +81,7 @@ CString CSystemDevelopmentView::ParseCommaList(const CString& prefix, const CStr
 
 void CSystemDevelopmentView::RenumberRuleItems(CTreeCtrl& tree, HTREEITEM first, int count, int delta)
 {
-    for (HTREEITEM item = first; item && count != 0; item = tree.GetNextSiblingItem(item), --count) {
-        const DWORD_PTR data = tree.GetItemData(item);
-        const int rule = GrammarTreeItemData::Rule(data);
-        if (rule == 0)
-            break;
-        tree.SetItemData(item, static_cast<DWORD_PTR>(static_cast<long long>(data) + delta));
-        const CString text = tree.GetItemText(item);
-        const int dot = text.Find(u'.');
-        CString number;
-        number.Format(u"%d", rule + delta);
-        tree.SetItemText(item, number + (dot >= 0 ? text.Mid(dot) : CString(u". ") + text));
-    }
+    RenumberRuleTreeItems(tree, first, count, delta);
 }
 
 void CSystemDevelopmentView::OnKeydownGrammarTree(NMHDR* pNMHDR, LRESULT* pResult)

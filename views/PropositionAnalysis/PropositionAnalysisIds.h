@@ -91,3 +91,11 @@ inline constexpr int IDC_PA_TRANSFER_RULES = 1348;
 inline constexpr int IDC_PA_PRISTINE = 1229;
 inline constexpr int IDC_PA_IMPORT_XML = 1280;
 inline constexpr int IDC_PA_CLEAR_REFERENCES = 1439;
+
+// The concept menu of the upper grid's words and its commands.
+inline constexpr unsigned IDR_PA_CONCEPT_MENU = 318;
+inline constexpr int ID_PA_COPY_CONCEPT_TO_RULE = 32958;
+inline constexpr int ID_PA_EDIT_CONCEPT_ARGUMENT_STRUCTURE = 32979;
+inline constexpr int ID_PA_SHOW_CONCEPT_OCCURRENCES = 32981;
+inline constexpr int ID_PA_EDIT_CONCEPT_GLOSS = 32987;
+inline constexpr int ID_PA_EDIT_CONCEPT_LEVEL = 33011;

@@ -37,6 +37,16 @@ DialogControl Button(LPCTSTR caption, int id, int x, int y, int cx, int cy)
 
 void RegisterPropositionAnalysisResources()
 {
+    AfxRegisterMenu({.id = IDR_PA_CONCEPT_MENU,
+        .items = {rc::Popup(u"Popup",
+            {
+                rc::MenuItem(u"Copy this Concept to the Input Structure of a Source Analysis Rule",
+                    ID_PA_COPY_CONCEPT_TO_RULE),
+                rc::MenuItem(u"Edit this Concept's Argument Structure", ID_PA_EDIT_CONCEPT_ARGUMENT_STRUCTURE),
+                rc::MenuItem(u"Show all Occurrences of Concept", ID_PA_SHOW_CONCEPT_OCCURRENCES),
+                rc::MenuItem(u"Edit this Concept's Gloss and Brief Gloss", ID_PA_EDIT_CONCEPT_GLOSS),
+                rc::MenuItem(u"Edit this Concept's Semantic Complexity Level", ID_PA_EDIT_CONCEPT_LEVEL),
+            })}});
     // The places of the arranged controls on a 1024 x 768 screen: a = 413,
     // b = 483, L = 424 (see ArrangeControls).
     constexpr int a = 413, b = 483, L = 424;

@@ -532,6 +532,71 @@ public:
     // analysis rule, the name and "  OFF" for a rule that is off.
     CString RuleItemText(int type, int category, const CString& groupName, int rule, CString name, BOOL on);
     HTREEITEM SelectedTreeItem = nullptr;
+    // A rule name as the tree shows it, cut: the text before the first "^",
+    // without two leading blanks; and its end form, without one final "^".
+    static CString CutRuleName(CString name);
+    static CString EndRuleName(CString name);
+
+    // ---- Verse text, notes, layout (UtilitiesView_TextCommands.cpp) -------
+    // The verse shown is one of the person's own examples.
+    BOOL ShowsMyExample() const;
+    // The notes dialog, editable, on notes of a kind (1 the verse's, 3 the
+    // source side's topics) at verse `verse` of the current chapter.
+    void OpenNotes(int kind, int verse);
+    afx_msg void OnEditText();
+    afx_msg void OnAnalysisNotes();
+    afx_msg void OnSourceNotes();
+    afx_msg void OnTransferRules();
+
+    // ---- The concept menu (UtilitiesView_ConceptCommands.cpp) --------------
+    // The upper grid's token under the last mouse-down on a cell, -1 none.
+    int ClickedWord();
+    // A token's concept as its record names it: category (GetTagCategory),
+    // the tag's sense letter and the lexical unit; token -1 for none.
+    struct ClickedConcept {
+        int token = -1;
+        int category = 0;
+        TCHAR sense = u'A';
+        CString lexicalUnit;
+    };
+    ClickedConcept ConceptOfWord(int token);
+    // The concept's row among the source concepts (the lexical unit cut
+    // before a "/"); -1 after "Couldn't find %s in the source arrays.".
+    int ConceptRow(const ClickedConcept& word);
+    // The clicked word's concept (into c) and its row, -1 when there is no
+    // word, its category lies outside the range or the concept is not found.
+    int ClickedConceptRow(ClickedConcept& c, int firstCategory, int lastCategory);
+    afx_msg void OnCellMouseDownUpperGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnCellMouseDownLowerGrid(short button, long row, long column, long shift, long* cancel);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnCopyConceptToSourceAnalysisRule();
+    afx_msg void OnEditConceptArgumentStructure();
+    afx_msg void OnShowAllOccurrencesOfConcept();
+    afx_msg void OnEditConceptGloss();
+    afx_msg void OnEditConceptComplexityLevel();
+    afx_msg void OnOntology();
+
+    // ---- Editing the rule tree (UtilitiesView_RuleTreeEdits.cpp) ----------
+    // A rule or group dragged: the drag image, the item highlighted last.
+    BOOL Dragging = FALSE;
+    std::unique_ptr<CImageList> DragImage;
+    HTREEITEM DropTarget = nullptr;
+    // The selection members (and SelectedTreeItem) from an item of the tree.
+    void TakeRuleTreeItem(HTREEITEM item);
+    CString SelectedRuleGroupName();
+    // The mouse at a point of the view while an item is dragged.
+    void DragOverRuleTree(CPoint point);
+    // The checks and the move of a drop on target; FALSE after a refusal.
+    BOOL DropRuleTreeItem(HTREEITEM target);
+    void CopySelectedRule();
+    void DeleteSelectedRule();
+    void DeleteSelectedGroup();
+    void RenameSelectedGroup();
+    afx_msg void OnBegindragRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKeydownRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRclickRuleTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     // The owned rule editors, by family; their windows come and go.
     std::unique_ptr<COpenedWindow> RestructuringRuleEditor, IdiomRuleEditor, FeatureSettingRuleEditor,
         POSDisambiguationRuleEditor, PhraseStructureRuleEditor;

@@ -316,6 +316,8 @@ void CUtilitiesView::OnMouseMove(UINT nFlags, CPoint point)
 {
     HidePopups();
     UpperHoverWord = -1;
+    if (Dragging)
+        DragOverRuleTree(point);
     CFormView::OnMouseMove(nFlags, point);
 }
 

@@ -30,9 +30,9 @@ constexpr const char16_t* kPhraseCategories[] = {u"Noun Phrases", u"Verb Phrases
 // The category as the item data keeps it: 101-105 as 9-13.
 int CategoryIndex(int category) { return category > 8 ? category - 92 : category; }
 
-// A rule name as the tree shows it, cut: the text before the first "^",
-// without two leading blanks.
-CString CutRuleName(CString name)
+}  // namespace
+
+CString CUtilitiesView::CutRuleName(CString name)
 {
     if (const int caret = name.Find(u'^'); caret >= 0)
         name = name.Left(caret);
@@ -41,13 +41,14 @@ CString CutRuleName(CString name)
     return name;
 }
 
-// Without one final "^".
-CString EndRuleName(CString name)
+CString CUtilitiesView::EndRuleName(CString name)
 {
     if (name.Right(1) == u"^")
         name = name.Left(name.GetLength() - 1);
     return name;
 }
+
+namespace {
 
 CString Numbered(int n, const CString& text)
 {
@@ -78,6 +79,7 @@ void CUtilitiesView::FillRuleTree()
     // The items go, and with them the one last selected.
     RuleTree.DeleteAllItems();
     SelectedTreeItem = nullptr;
+    DropTarget = nullptr;
     auto fillGroups = [&](HTREEITEM parent, int type, int category, DWORD_PTR data) {
         const int groups = d.GetRuleGroupCount(type, category, FALSE);
         for (int g = 1; g <= groups; ++g) {
@@ -119,18 +121,12 @@ void CUtilitiesView::OnSelchangedRuleTree(NMHDR*, LRESULT* result)
         *result = 0;
     if (FillingRuleTree || !Document)
         return;
-    SelectedTreeItem = RuleTree.GetSelectedItem();
-    if (!SelectedTreeItem)
+    const HTREEITEM selected = RuleTree.GetSelectedItem();
+    if (!selected) {
+        SelectedTreeItem = nullptr;
         return;
-    const DWORD_PTR d = RuleTree.GetItemData(SelectedTreeItem);
-    SelectedRuleType = static_cast<int>(d / kTypeUnit);
-    SelectedRuleCategory = static_cast<int>((d % kTypeUnit) / kCategoryUnit);
-    if (SelectedRuleCategory > 8)
-        SelectedRuleCategory += 92;
-    if (SelectedRuleType != 20)
-        SelectedRuleCategory = 1;
-    SelectedRuleGroup = static_cast<int>((d % kCategoryUnit) / kGroupUnit);
-    SelectedRule = static_cast<int>(d % kGroupUnit);
+    }
+    TakeRuleTreeItem(selected);
     InfoLineText.Empty();
     if (SelectedRule >= 1) {
         CQM1Doc& doc = *Document;
@@ -174,7 +170,9 @@ void CUtilitiesView::OnDblclkRuleTree(NMHDR*, LRESULT* result)
 {
     if (result)
         *result = -1;
-    if (!Document)
+    // After a button release nothing is selected until the person selects
+    // again: a double click then opens nothing.
+    if (!Document || SelectedRuleType <= 0)
         return;
     CQM1Doc& d = *Document;
     const int type = SelectedRuleType, category = SelectedRuleCategory;

@@ -14,6 +14,7 @@
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -34,18 +35,7 @@ protected:
         return view;
     }
     CTreeCtrl& Tree() { return view->RuleTree; }
-    // The item with this data, searched depth first.
-    HTREEITEM Find(DWORD_PTR data, HTREEITEM from = TVI_ROOT)
-    {
-        for (HTREEITEM item = from == TVI_ROOT ? Tree().GetRootItem() : Tree().GetChildItem(from); item;
-             item = Tree().GetNextSiblingItem(item)) {
-            if (Tree().GetItemData(item) == data)
-                return item;
-            if (HTREEITEM found = Find(data, item))
-                return found;
-        }
-        return nullptr;
-    }
+    HTREEITEM Find(DWORD_PTR data) { return FindTreeItemByData(Tree(), data); }
     void Notify(HTREEITEM item, UINT code)
     {
         if (code == NM_DBLCLK) {

@@ -18,6 +18,20 @@
 #include "tests/support/MainFrameFixture.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
+// The item of a tree with this data, searched depth first from the items
+// under `from`.
+inline HTREEITEM FindTreeItemByData(CTreeCtrl& tree, DWORD_PTR data, HTREEITEM from = TVI_ROOT)
+{
+    for (HTREEITEM item = from == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(from); item;
+         item = tree.GetNextSiblingItem(item)) {
+        if (tree.GetItemData(item) == data)
+            return item;
+        if (HTREEITEM found = FindTreeItemByData(tree, data, item))
+            return found;
+    }
+    return nullptr;
+}
+
 class OpenedAnalysisViewTest : public MainViewTest {
 protected:
     static constexpr int kEnglishBible = 4, kRuth = 8;

@@ -109,7 +109,8 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
     // What has a command is enabled; the commands still to come are greyed.
     for (int id : {IDC_PA_NEXT, IDC_PA_PREVIOUS, IDC_PA_REFERENCE, IDC_PA_SAVE_ANALYSIS, IDC_PA_SEARCH_VERSES,
-                   IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE, IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_COPY})
+                   IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE, IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_COPY,
+                   IDC_PA_ONTOLOGY, IDC_PA_EDIT_TEXT, IDC_PA_ANALYSIS_NOTES, IDC_PA_SOURCE_NOTES})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     for (int id : {IDC_PA_STAGE1, IDC_PA_APPEND_TEXT, IDC_PA_GENERATE})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;

@@ -1,0 +1,185 @@
+// The concept menu of the upper grid's words: which commands a word's
+// category allows, the concept handed to the next source-analysis rule, its
+// argument structure, occurrences, glosses and complexity level written to
+// the source concepts, and the Ontology button.
+#include <gtest/gtest.h>
+
+#include "app/OpenerRegistrations.h"
+#include "docshared/NewWordDlg.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "ontology/DisplayOntologyDlg.h"
+#include "ontology/WordListDlg.h"
+#include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+class ConceptCommandsTest : public AnalysisEditTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisEditTest::SetUp();
+        ASSERT_NE(Open(), nullptr);
+        RegisterOpenerWindows();
+        ASSERT_GT(m_doc->SourceConceptNames[1].GetSize(), 0);
+        ASSERT_GT(m_doc->SourceConceptNames[2].GetSize(), 0);
+        noun = m_doc->SourceConceptNames[1].GetAt(0);
+        verb = m_doc->SourceConceptNames[2].GetAt(0);
+        // A noun, a verb and the period.
+        SetWords(3);
+        m_doc->TranslationAnalysis[0] = u"~\\wd " + noun + u"~\\tg N-1A1SDAnK3NN~\\lu " + noun;
+        m_doc->TranslationAnalysis[1] = u"~\\wd " + verb + u"~\\tg V-1A..........~\\lu " + verb + u"/x";
+        m_doc->TranslationSourceWords[0] = noun;
+        m_doc->TranslationSourceWords[1] = verb;
+        m_doc->TranslationFeatures[1] = u"V-1A..........";
+        m_doc->TranslationSourceWords[2] = u".";
+        m_doc->TranslationFeatures[2] = u"period";
+        m_doc->TranslationAnalysis[2] = u"~\\wd .~\\tg .-~\\lu .";
+        m_view->RefreshEditedVerse();
+    }
+    // The right button pressed and let go on token i (-1 outside every
+    // token); the command chosen from the menu (0 none).
+    void RightClick(int i, UINT command)
+    {
+        PointAt(i);
+        CDataGrid::Impl& grid = m_view->UpperGrid.GetGrid()->impl();
+        GridEventArgs down;
+        down.button = 2;
+        grid.Raise(53, down);
+        if (i >= 0)
+            m_script.AnswerContextMenu(command);
+        CPoint at;
+        GetCursorPos(&at);
+        m_view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_view->UpperGrid.GetSafeHwnd()),
+                            MAKELPARAM(at.x, at.y));
+        // The command chosen comes posted.
+        QApplication::processEvents();
+    }
+    std::vector<BOOL> EnabledItems()
+    {
+        std::vector<BOOL> enabled;
+        if (!m_script.MenusShown().empty())
+            for (const AfxMenuChoice& item : m_script.MenusShown().back())
+                enabled.push_back(item.enabled);
+        return enabled;
+    }
+    CString noun, verb;
+};
+
+TEST_F(ConceptCommandsTest, TheMenuFollowsTheWordsCategoryAndCopiesTheConceptForARule)
+{
+    RightClick(0, ID_PA_COPY_CONCEPT_TO_RULE);
+    EXPECT_EQ(EnabledItems(), (std::vector<BOOL>{TRUE, FALSE, TRUE, TRUE, TRUE}));
+    EXPECT_EQ(m_view->ConceptForRuleInput, u"1A" + noun);
+    RightClick(1, 0);
+    EXPECT_EQ(EnabledItems(), (std::vector<BOOL>{TRUE, TRUE, TRUE, TRUE, TRUE}));
+    // The period: only the gloss and the level, and its concept is not found.
+    m_script.AnswerMessageBox(IDOK);
+    RightClick(2, ID_PA_EDIT_CONCEPT_GLOSS);
+    EXPECT_EQ(EnabledItems(), (std::vector<BOOL>{FALSE, FALSE, FALSE, TRUE, TRUE}));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Couldn't find . in the source arrays."});
+    // Outside every word no menu opens.
+    const std::size_t menus = m_script.MenusShown().size();
+    RightClick(-1, 0);
+    EXPECT_EQ(m_script.MenusShown().size(), menus);
+}
+
+TEST_F(ConceptCommandsTest, GlossesAreCheckedForLengthAndTheBriefGlossShownAtOnce)
+{
+    int asked = 0;
+    std::vector<CString> glossesShown;
+    m_script.OnDialog<CNewWordGlossDlg>([&](CNewWordGlossDlg& dlg) {
+        ++asked;
+        glossesShown.push_back(dlg.Gloss);
+        EXPECT_EQ(dlg.Mode, 1);
+        dlg.Gloss = asked == 1 ? CString(u'g', 251) : CString(u'g', 250);
+        dlg.Comment = u"a comment";
+        dlg.SampleSentences = u"person~!~more";
+        dlg.EndDialog(IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDYES);  // the shared ontology changes for every project
+    RightClick(0, ID_PA_EDIT_CONCEPT_GLOSS);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(m_script.MessageTexts().front(),
+              CString(u"The maximum length of a Gloss is 250 characters.  Please reduce the length of the Gloss."));
+    const int row = m_view->LookUpSourceWord(1, noun, 0);
+    EXPECT_EQ(m_doc->GetSourceConceptField(1, row, 1), CString(u'g', 250));
+    EXPECT_EQ(m_doc->GetSourceConceptField(1, row, 2), CString(u"a comment"));
+    EXPECT_EQ(m_doc->GetSourceConceptField(1, row, 17), CString(u"person"));
+    EXPECT_EQ(m_doc->TranslationBriefGlosses[0], CString(u"person"));
+    EXPECT_EQ(m_view->UpperSourceLine(0).Find(u"person") >= 0, true);
+}
+
+TEST_F(ConceptCommandsTest, TheComplexityLevelIsStoredAsTheNumberChecked)
+{
+    const int row = m_view->LookUpSourceWord(1, noun, 0);
+    const CString refusal =
+        u"The Semantic Complexity Level must be a number between 0 and 5. Please enter another value.";
+    struct Case {
+        const char16_t* typed;
+        const char16_t* stored;  // null: refused
+    };
+    for (const Case c : {Case{u"6", nullptr}, Case{u"-1", nullptr}, Case{u"0", u"0"}, Case{u"5", u"5"},
+                         Case{u"3abc", u"3"}}) {
+        SCOPED_TRACE(::testing::PrintToString(CString(c.typed)));
+        m_script.ClearMessages();
+        m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& dlg) {
+            EXPECT_EQ(dlg.Mode, 33);
+            dlg.Text = c.typed;
+            dlg.EndDialog(IDOK);
+        });
+        if (!c.stored)
+            m_script.AnswerMessageBox(IDOK);
+        RightClick(0, ID_PA_EDIT_CONCEPT_LEVEL);
+        if (c.stored) {
+            EXPECT_EQ(m_doc->GetSourceConceptField(1, row, 13), CString(c.stored));
+        } else {
+            EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{refusal});
+        }
+    }
+}
+
+TEST_F(ConceptCommandsTest, TheArgumentStructureIsAskedEvenWhenTheExamplesAreCancelled)
+{
+    const int row = m_view->LookUpSourceWord(2, verb, 0);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 2);
+        dlg.EndDialog(IDCANCEL);
+    });
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 34);
+        dlg.Text = u"AgPa";
+        dlg.EndDialog(IDOK);
+    });
+    RightClick(1, ID_PA_EDIT_CONCEPT_ARGUMENT_STRUCTURE);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, row, 10), CString(u"AgPa"));
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(row), CString(u"AgPa"));
+
+    // The occurrences: the concept's exhaustive list (the dialog reads the
+    // text after the row and "^").
+    bool listed = false;
+    m_script.OnDialogOnce<CWordListDlg>([&](CWordListDlg& dlg) {
+        listed = true;
+        EXPECT_EQ(dlg.Mode, 2);
+        EXPECT_EQ(dlg.Category, 2);
+        EXPECT_EQ(dlg.OccurrenceText, m_doc->GetSourceConceptField(2, row, 12));
+        dlg.EndDialog(IDCANCEL);
+    });
+    RightClick(1, ID_PA_SHOW_CONCEPT_OCCURRENCES);
+    EXPECT_TRUE(listed);
+
+    // The Ontology button opens the ontology on the view's source text.
+    int ontology = -1;
+    m_script.OnDialogOnce<CDisplayOntologyDlg>([&](CDisplayOntologyDlg& dlg) {
+        ontology = dlg.SourceTextType;
+        dlg.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*m_view, IDC_PA_ONTOLOGY);
+    EXPECT_EQ(ontology, m_view->SourceTextType);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -91,3 +91,11 @@ inline constexpr int IDC_PA_TRANSFER_RULES = 1348;
 inline constexpr int IDC_PA_PRISTINE = 1229;
 inline constexpr int IDC_PA_IMPORT_XML = 1280;
 inline constexpr int IDC_PA_CLEAR_REFERENCES = 1439;
+
+// The lower grid's menu while verses are compared
+inline constexpr UINT ID_PA_REPLACE_SAVED_ANALYSIS = 32960;
+inline constexpr UINT ID_PA_REMOVE_DIFFERENCE = 32961;
+inline constexpr UINT ID_PA_ANALYZE_AND_COMPARE_AGAIN = 32962;
+inline constexpr UINT ID_PA_SHOW_COMPARED_VERSE = 32963;
+inline constexpr UINT ID_PA_SAVE_ONLY_THIS_WORD = 32964;
+inline constexpr UINT ID_PA_SAVE_AS_BEST_ANALYSIS = 32965;

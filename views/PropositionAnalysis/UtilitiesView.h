@@ -458,6 +458,42 @@ public:
     // none); SourceTextType becomes its type.
     CString FormatVerseList(const CString& list);
 
+    // ---- Comparing new and saved analyses (UtilitiesView_Compare.cpp) -----
+    // Differences recorded by the run now going (rows of the list written).
+    int DifferenceCount = 0;
+    // The grids in the two-grid places: the saved analysis on top (the
+    // upper grid when savedOnTop, else the lower one holding it).
+    void PlaceCompareGrids(BOOL savedOnTop);
+    // Combo 1290 refilled from the differences list: "Ruth 1:3" per row.
+    void FillCompareVersesCombo();
+    // A stored analysis read into the lower grid's arrays; its token count.
+    int LoadLowerVerse(const CString& analysedVerse);
+    // Every position where the lower verse's word or label differs from the
+    // upper one's red in both grids; the first such position, -1 none.
+    int MarkAnalysisDifferences();
+    // "type:book:chapter:verse" of the shown verse.
+    CString DifferenceKey() const;
+    // The new analysis in the working arrays recorded when it differs from
+    // both the saved and the analyzer's best analysis; FALSE once the list
+    // is full (said), when the walk has to stop.
+    BOOL RecordAnalysisDifference();
+    // The pair of row CompareComboIndex shown: saved above, new below.
+    void ShowComparedPair();
+    // The new analysis of the chosen row; FALSE when no row is chosen.
+    BOOL SelectedDifference(CString& verse);
+    afx_msg void OnCompare();
+    afx_msg void OnSelchangeCompareCombo();
+    afx_msg void OnReplaceSavedAnalysisWithNew();
+    afx_msg void OnRemoveVerseFromDifferencesList();
+    afx_msg void OnShowVerseInPropositionAnalysis();
+    afx_msg void OnSaveAsAnalyzersBestAnalysis();
+
+    // ---- XML analysis import (UtilitiesView_XmlImport.cpp) -----------------
+    // The label with one named feature set to the named value; "" after a
+    // message saying why it could not be set.
+    CString ImportXmlFeatures(int category, CString label, CString featureName, CString valueName);
+    afx_msg void OnImportXML();
+
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position
     // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.

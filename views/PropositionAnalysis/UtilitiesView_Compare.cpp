@@ -1,0 +1,308 @@
+// Comparing new analyses with the saved ones: the two-grid layout of
+// "Compare", the list of verses whose new analysis differs (kept in the
+// ontology database) and the commands of the lower grid's menu on it.
+#include "docshared/TesselUtils.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "shared/TextParts.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+#include "views/PropositionAnalysis/UtilitiesView.h"
+
+namespace {
+
+constexpr int kOntologyDifferences = 4;  // the ontology's multiple-texts list
+constexpr int kRed = 0xFF;
+
+// The entries of the "," list of differing verses (each followed by ",").
+std::vector<CString> SplitDifferenceList(const CString& list)
+{
+    std::vector<CString> entries = SplitAt(list, u",");
+    if (!entries.empty() && entries.back().IsEmpty())
+        entries.pop_back();
+    return entries;
+}
+
+}  // namespace
+
+void CUtilitiesView::PlaceCompareGrids(BOOL savedOnTop)
+{
+    int w = 0, h = 0;
+    Document->GetMonitorSize(w, h);
+    const int half = (h - 280) / 2;
+    // While new analyses are made the rules rewrite the upper grid's arrays,
+    // so the saved analysis (in the lower grid) is shown on top.
+    CDatatbl& top = savedOnTop ? UpperGrid : LowerGrid;
+    CDatatbl& bottom = savedOnTop ? LowerGrid : UpperGrid;
+    top.MoveWindow(10, 93, w - 20, half, TRUE);
+    bottom.MoveWindow(10, half + 113, w - 20, half, TRUE);
+    for (CDatatbl* grid : {&top, &bottom})
+        RepaintNow(*grid);
+}
+
+void CUtilitiesView::OnCompare()
+{
+    if (!Document)
+        return;
+    CQM1Doc& d = *Document;
+    UpdateData(TRUE);
+    int w = 0, h = 0;
+    d.GetMonitorSize(w, h);
+    const int half = (h - 280) / 2;
+    auto show = [this](int id, BOOL visible) {
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+    };
+    static constexpr int kCompareControls[] = {IDC_PA_COMPARE_COMBO, IDC_PA_ANALYZE_HIDDEN, IDC_PA_GRID_SPIN,
+                                               IDC_PA_RECORD_REFERENCES, IDC_PA_CLEAR_REFERENCES};
+    if (CompareChecked) {
+        show(IDC_PA_SAVED_ANALYSIS_LABEL, TRUE);
+        LowerGrid.ShowWindow(SW_SHOW);
+        PlaceCompareGrids(FALSE);
+        if (CWnd* label = GetDlgItem(IDC_PA_NEW_ANALYSIS_LABEL)) {
+            label->MoveWindow(10, half + 98, 100, 13, TRUE);
+            label->ShowWindow(SW_SHOW);
+        }
+        SetDlgItemText(IDC_PA_REFERENCE, u"Texts");
+        for (int id : kCompareControls)
+            show(id, TRUE);
+        ShowAnalysisButtons(FALSE);
+        ReferenceText = FormatVerseList(d.GetPassageList(kOntologyDifferences));
+        VerseText.Empty();
+        UpdateData(FALSE);
+        LayOutVerse(0);
+        ClearTraceWordColors();
+        ResetVerseGridRows();
+        LayOutLowerVerse(0);
+        ClearWordColors();
+        ResetLowerGridRows();
+        FillCompareVersesCombo();
+        return;
+    }
+    LowerGrid.ShowWindow(SW_HIDE);
+    UpperGrid.MoveWindow(10, 120, w - 20, h - 480, TRUE);
+    SetDlgItemText(IDC_PA_REFERENCE, u"Reference");
+    for (int id : kCompareControls)
+        show(id, FALSE);
+    show(IDC_PA_SAVED_ANALYSIS_LABEL, FALSE);
+    show(IDC_PA_NEW_ANALYSIS_LABEL, FALSE);
+    ShowAnalysisButtons(TRUE);
+    SourceTextType = d.CurrentSourceTextType;
+    d.GetDevelopmentReference(&CurrentBook, &CurrentChapter, &CurrentVerse, SourceTextType);
+    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    UpdateData(FALSE);
+    RedrawVerse();
+}
+
+void CUtilitiesView::FillCompareVersesCombo()
+{
+    CompareCombo.ResetContent();
+    for (const CString& entry :
+         SplitDifferenceList(Document->GetDifferenceReferences(kOntologyDifferences, SourceTextType))) {
+        const int first = entry.Find(u':');
+        const int second = first < 0 ? -1 : entry.Find(u':', first + 1);
+        if (second < 0)
+            continue;
+        const int type = _ttoi(entry.Left(first));
+        const int book = _ttoi(entry.Mid(first + 1, second - first - 1));
+        CompareCombo.AddString(CReferenceUtils::GetBookName(book, type, Document) + u" " + entry.Mid(second + 1));
+    }
+}
+
+int CUtilitiesView::LoadLowerVerse(const CString& analysedVerse)
+{
+    if (analysedVerse.IsEmpty())
+        return 0;
+    CString text = analysedVerse.Mid(1);
+    if (const int list = CTesselUtils::FindAfterStart(text, u"~|"); list >= 0)
+        text = text.Left(list + 1);
+    CTesselUtils tessel;
+    int count = 0;
+    for (const CString& record : CTesselUtils::CutRecords(text)) {
+        // The lower arrays hold one verse as the grid does.
+        if (count >= kMaxTokens)
+            break;
+        const int category = CTesselUtils::GetTagCategory(record);
+        const CString word = CTesselUtils::GetLexicalUnit(record);
+        LowerSourceWords.SetAtGrow(count, word);
+        LowerFeatures.SetAtGrow(count, CString());
+        LowerTargetWords.SetAtGrow(count, CString());
+        LowerEntryIndexes[count] = -1;
+        if (category >= 1) {
+            LowerFeatures.SetAt(count, Document->GetCategoryAbbreviation(category) + CTesselUtils::GetTag(record));
+            if (category <= 8) {
+                const int sense = CTesselUtils::GetTagLetterCode(record);
+                LowerTargetWords.SetAt(count, tessel.GetSourceWordTargetText(word, category, sense, Document));
+                LowerEntryIndexes[count] = tessel.GetLexiconEntryNumber(word, category, sense, Document);
+            } else if (category == 100) {
+                LowerTargetWords.SetAt(count, u".");
+            }
+        }
+        ++count;
+    }
+    return count;
+}
+
+int CUtilitiesView::MarkAnalysisDifferences()
+{
+    CQM1Doc& d = *Document;
+    auto at = [](const CStringArray& a, int i, int count) { return i < count && i < a.GetSize() ? a[i] : CString(); };
+    int first = -1;
+    const int end = std::min(std::max(WordCount, LowerWordCount), kMaxTokens);
+    for (int i = 0; i < end; ++i) {
+        if (at(LowerSourceWords, i, LowerWordCount) == at(d.TranslationSourceWords, i, WordCount) &&
+            at(LowerFeatures, i, LowerWordCount) == at(d.TranslationFeatures, i, WordCount))
+            continue;
+        LowerWordColors[i] = kRed;
+        d.TraceWordColors[i] = kRed;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
+CString CUtilitiesView::DifferenceKey() const
+{
+    CString key;
+    key.Format(u"%i:%i:%i:%i", SourceTextType, CurrentBook, CurrentChapter, CurrentVerse);
+    return key;
+}
+
+BOOL CUtilitiesView::RecordAnalysisDifference()
+{
+    CQM1Doc& d = *Document;
+    const CString analysis = BuildAnalyzedVerseText();
+    CString stored;
+    d.GetSourceVerse(stored, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, FALSE);
+    if (analysis == CutLexicalUnitsAtSlash(stored)) {
+        d.SetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, CString());
+        return TRUE;
+    }
+    if (analysis == d.GetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType))
+        return TRUE;
+    // The list has its fixed rows; a difference past them would be lost
+    // while the combo still listed it, so the walk is told to stop.
+    if (DifferenceCount >= CQM1Doc::DifferenceRows) {
+        CString message;
+        message.Format(u"The list of verses with different analyses is full: it holds %i verses.  The remaining "
+                       u"verses were not compared.",
+                       CQM1Doc::DifferenceRows);
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    CompareComboIndex = CompareCombo.AddString(ReferenceText);
+    CompareCombo.SetCurSel(CompareComboIndex);
+    d.SaveDifference2(DifferenceCount, DifferenceKey(), analysis, SourceTextType, kOntologyDifferences);
+    ++DifferenceCount;
+    return TRUE;
+}
+
+void CUtilitiesView::ShowComparedPair()
+{
+    CQM1Doc& d = *Document;
+    PlaceCompareGrids(TRUE);
+    const std::vector<CString> keys =
+        SplitDifferenceList(d.GetDifferenceReferences(kOntologyDifferences, SourceTextType));
+    if (CompareComboIndex < 0 || CompareComboIndex >= static_cast<int>(keys.size()))
+        return;
+    const CString& key = keys[CompareComboIndex];
+    std::vector<CString> fields = SplitAt(key, u":");
+    fields.resize(4);
+    int parts[4] = {};
+    for (int i = 0; i < 4; ++i)
+        parts[i] = _ttoi(fields[i]);
+    SourceTextType = parts[0];
+    CurrentBook = parts[1];
+    CurrentChapter = parts[2];
+    CurrentVerse = parts[3];
+    CString verse;
+    d.GetDifferenceVerse(verse, CompareComboIndex, kOntologyDifferences, SourceTextType);
+    LowerWordCount = LoadLowerVerse(verse);
+    LayOutLowerVerse(LowerWordCount);
+    ClearWordColors();
+    ResetLowerGridRows();
+    ScrollLowerGridToWord(0);
+    LowerHoverWord = -1;
+    RedrawVerse();
+    const int first = MarkAnalysisDifferences();
+    ResetVerseGridRows();
+    ResetLowerGridRows();
+    if (first >= 0) {
+        ScrollUpperGridToWord(first);
+        ScrollLowerGridToWord(first);
+    }
+    auto rows = [](const std::array<int, kLineSlots>& starts) {
+        int n = 0;
+        while (n < kLineSlots && starts[n] != -1)
+            ++n;
+        return n;
+    };
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PA_GRID_SPIN))) {
+        spin->SetRange(0, static_cast<short>(std::max(0, std::max(rows(LowerLineStarts), rows(LineStarts)) - 2)));
+        spin->SetPos(UpperGrid.GetSafeHwnd() ? static_cast<int>(UpperGrid.GetRows().GetProp19(2)) : 0);
+    }
+    GridScrollPosition = 0;
+}
+
+void CUtilitiesView::OnSelchangeCompareCombo()
+{
+    if (UpperInfoPopupShown || LowerInfoPopupShown)
+        HidePopups();
+    UpdateData(TRUE);
+    ShowComparedPair();
+}
+
+BOOL CUtilitiesView::SelectedDifference(CString& verse)
+{
+    // The menu commands act on the chosen verse; with none chosen there is
+    // no row to act on.
+    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
+        return FALSE;
+    Document->GetDifferenceVerse(verse, CompareComboIndex, kOntologyDifferences, SourceTextType);
+    return TRUE;
+}
+
+void CUtilitiesView::OnReplaceSavedAnalysisWithNew()
+{
+    CString verse;
+    if (!SelectedDifference(verse))
+        return;
+    // The row goes only once the new analysis is stored in its place.
+    if (!Document->SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, verse, FALSE))
+        return;
+    OnRemoveVerseFromDifferencesList();
+}
+
+void CUtilitiesView::OnSaveAsAnalyzersBestAnalysis()
+{
+    CString verse;
+    if (!SelectedDifference(verse))
+        return;
+    Document->SetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, verse);
+    OnRemoveVerseFromDifferencesList();
+}
+
+void CUtilitiesView::OnRemoveVerseFromDifferencesList()
+{
+    if (CompareComboIndex < 0)
+        return;
+    Document->RemoveDifference(CompareComboIndex, kOntologyDifferences, SourceTextType);
+    FillCompareVersesCombo();
+    const int count = CompareCombo.GetCount();
+    if (count == 0) {
+        CompareComboIndex = -1;
+        return;
+    }
+    if (CompareComboIndex >= count)
+        CompareComboIndex = count - 1;
+    UpdateData(FALSE);
+    OnSelchangeCompareCombo();
+}
+
+void CUtilitiesView::OnShowVerseInPropositionAnalysis()
+{
+    Document->SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
+    Document->CurrentSourceTextType = SourceTextType;
+    CompareChecked = 0;
+    UpdateData(FALSE);
+    OnCompare();
+}

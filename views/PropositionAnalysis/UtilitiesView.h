@@ -494,6 +494,14 @@ public:
     CString ImportXmlFeatures(int category, CString label, CString featureName, CString valueName);
     afx_msg void OnImportXML();
 
+    // ---- Printing the analyses of a passage (UtilitiesView_Print.cpp) -------
+    // TRUE when the reference is one of the shown text's verses.
+    BOOL IsVerseOfText(int book, int chapter, int verse) const;
+    // The range chosen in the print dialog printed; the pages of the last print.
+    void PrintAnalyses();
+    int LastPrintPages = 0;
+    afx_msg void OnPrint();
+
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position
     // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.

@@ -487,6 +487,13 @@ public:
     afx_msg void OnRemoveVerseFromDifferencesList();
     afx_msg void OnShowVerseInPropositionAnalysis();
     afx_msg void OnSaveAsAnalyzersBestAnalysis();
+    // The lower token at LastClickPoint replaces the saved one at its place.
+    afx_msg void OnSaveOnlyThisWord();
+    // The record tag of a feature label (a label of no known category is
+    // taken as its tag, so a bracket's empty label gives "");
+    // with cut the label, and the tag with it, keeps only the features a
+    // single-word save keeps, the rest empty.
+    static CString LabelRecordTag(CString& label, BOOL cut);
 
     // ---- XML analysis import (UtilitiesView_XmlImport.cpp) -----------------
     // The label with one named feature set to the named value; "" after a

@@ -22,7 +22,37 @@ std::vector<CString> SplitDifferenceList(const CString& list)
     return entries;
 }
 
+// Per label prefix: the label's and the tag's head, and what a single-word
+// save keeps of the label (from, length) followed by how many empty features.
+struct LabelForm {
+    const char16_t* prefix;
+    const char16_t* labelHead;
+    const char16_t* tagHead;
+    int from, length, dots;
+};
+constexpr LabelForm kLabelForms[] = {
+    {u"N-", u"N", u"N", 1, 12, 8},        {u"V-", u"V", u"V", 1, 9, 11},        {u"Adj-", u"Adj", u"A", 3, 4, 5},
+    {u"Adv-", u"Adv", u"a", 3, 4, 5},     {u"Adp-", u"Adp", u"P", 3, 3, 5},     {u"Con-", u"Con", u"C", 3, 3, 5},
+    {u"Par-", u"Par", u"r", 3, 3, 5},     {u"NP-", u"NP", u"n", 2, 6, 8},       {u"VP-", u"VP", u"v", 2, 2, 5},
+    {u"AdjP-", u"AdjP", u"j", 4, 3, 4},   {u"AdvP-", u"AdvP", u"d", 4, 2, 4},   {u"C-", u"C", u"c", 1, 17, 7},
+};
+
 }  // namespace
+
+CString CUtilitiesView::LabelRecordTag(CString& label, BOOL cut)
+{
+    for (const LabelForm& form : kLabelForms) {
+        const CString prefix(form.prefix);
+        if (label.Left(prefix.GetLength()) != prefix)
+            continue;
+        const CString kept = cut ? label.Mid(form.from, form.length) + CString(u'.', form.dots) : label.Mid(form.from);
+        label = form.labelHead + kept;
+        return form.tagHead + kept;
+    }
+    // A label without a category name in front (the project names none for
+    // it) is its tag already; keeping it keeps the record's features.
+    return label == u"period" ? CString(u".-") : label;
+}
 
 void CUtilitiesView::PlaceCompareGrids(BOOL savedOnTop)
 {
@@ -296,6 +326,25 @@ void CUtilitiesView::OnRemoveVerseFromDifferencesList()
         CompareComboIndex = count - 1;
     UpdateData(FALSE);
     OnSelchangeCompareCombo();
+}
+
+void CUtilitiesView::OnSaveOnlyThisWord()
+{
+    const int i = HitTestWord(FALSE, LastClickPoint);
+    if (i < 0 || i >= LowerWordCount || i >= kMaxTokens)
+        return;
+    CQM1Doc& d = *Document;
+    // A position past the saved verse has no token there to replace.
+    if (i >= WordCount)
+        return;
+    CString label = LowerFeatures[i];
+    const CString tag = LabelRecordTag(label, TRUE);
+    d.TranslationAnalysis.SetAt(i, u"~\\wd ~\\tg " + tag + u"~\\lu " + LowerSourceWords[i]);
+    d.TranslationFeatures.SetAt(i, label);
+    if (!d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, BuildAnalyzedVerseText(),
+                             FALSE))
+        return;
+    ShowComparedPair();
 }
 
 void CUtilitiesView::OnShowVerseInPropositionAnalysis()

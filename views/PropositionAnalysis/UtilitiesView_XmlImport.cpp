@@ -68,31 +68,6 @@ CString ReplaceLabelAt(CString label, int position, const CString& text)
     return label.Left(position) + text + label.Mid(position + 1);
 }
 
-// The record tag of an imported label.
-CString XmlRecordTag(const CString& label)
-{
-    if (label.Left(2) == u"N-" || label.Left(2) == u"V-")
-        return label;
-    static constexpr std::pair<const char16_t*, char16_t> kWords[] = {
-        {u"Adj-", u'A'}, {u"Adv-", u'a'}, {u"Adp-", u'P'}, {u"Con-", u'C'}, {u"Par-", u'r'}};
-    for (const auto& [prefix, letter] : kWords)
-        if (label.Left(4) == prefix)
-            return CString(letter) + label.Mid(3);
-    if (label.Left(3) == u"NP-")
-        return u"n" + label.Mid(2);
-    if (label.Left(3) == u"VP-")
-        return u"v" + label.Mid(2);
-    if (label.Left(5) == u"AdjP-")
-        return u"j" + label.Mid(4);
-    if (label.Left(5) == u"AdvP-")
-        return u"d" + label.Mid(4);
-    if (label.Left(2) == u"C-")
-        return u"c" + label.Mid(1);
-    if (label == u"period")
-        return u".-";
-    return CString();
-}
-
 }  // namespace
 
 CString CUtilitiesView::ImportXmlFeatures(int category, CString label, CString featureName, CString valueName)
@@ -265,9 +240,11 @@ void CUtilitiesView::OnImportXML()
     WordCount = last + 1;
     RebuildThingList();
     ScrollUpperGridToWord(0);
-    for (int i = 0; i < WordCount; ++i)
-        d.TranslationAnalysis.SetAt(i, u"~\\wd ~\\tg " + XmlRecordTag(d.TranslationFeatures[i]) + u"~\\lu " +
+    for (int i = 0; i < WordCount; ++i) {
+        CString label = d.TranslationFeatures[i];
+        d.TranslationAnalysis.SetAt(i, u"~\\wd ~\\tg " + LabelRecordTag(label, FALSE) + u"~\\lu " +
                                            d.TranslationSourceWords[i]);
+    }
     LayOutVerse(WordCount);
     ResetVerseGridRows();
     FillThingListGrid();

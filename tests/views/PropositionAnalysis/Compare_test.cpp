@@ -159,6 +159,57 @@ TEST_F(CompareTest, ReplaceStoresTheNewAnalysisAndBestAnalysisKeepsTheSavedOne)
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
+TEST(CompareLabels, ASingleWordSaveKeepsTheLeadingFeaturesOfItsLabel)
+{
+    struct Case {
+        const char16_t *label, *cutLabel, *cutTag, *tag;
+    } cases[] = {
+        {u"N-ABCDEFGHIJKLMNOPQRS", u"N-ABCDEFGHIJK........", u"N-ABCDEFGHIJK........", u"N-ABCDEFGHIJKLMNOPQRS"},
+        {u"Adj-WXYZ", u"Adj-WXY.....", u"A-WXY.....", u"A-WXYZ"},
+        {u"AdjP-SP.....", u"AdjP-SP....", u"j-SP....", u"j-SP....."},
+        {u"C-IDp00NNNNNNNNNNNNN", u"C-IDp00NNNNNNNNNNN.......", u"c-IDp00NNNNNNNNNNN.......", u"c-IDp00NNNNNNNNNNNNN"},
+        {u"period", u"period", u".-", u".-"},
+        {u"", u"", u"", u""},
+        // A label with no category name in front is a tag already: kept whole.
+        {u"c-IDp00NNN", u"c-IDp00NNN", u"c-IDp00NNN", u"c-IDp00NNN"},
+    };
+    for (const Case& c : cases) {
+        CString label = c.label;
+        EXPECT_EQ(CUtilitiesView::LabelRecordTag(label, TRUE), CString(c.cutTag)) << CString(c.label).ToUtf8();
+        EXPECT_EQ(label, CString(c.cutLabel));
+        label = c.label;
+        EXPECT_EQ(CUtilitiesView::LabelRecordTag(label, FALSE), CString(c.tag));
+        EXPECT_EQ(label, CString(c.label));
+    }
+}
+
+TEST_F(CompareTest, SaveOnlyThisWordTakesTheTokenUnderThePointAndKeepsTheRow)
+{
+    AddDifference(0, 2, Changed(2, u"Elimelech", u"Naomi"));
+    TickCompare(true);
+    Choose(0);
+    int token = -1;
+    for (int i = 0; i < m_view->LowerWordCount && token < 0; ++i)
+        if (m_view->LowerSourceWords[i] == u"Naomi")
+            token = i;
+    ASSERT_GE(token, 0);
+    // A point on no token saves nothing.
+    m_view->LastClickPoint = {5000, 5000};
+    Menu(ID_PA_SAVE_ONLY_THIS_WORD);
+    EXPECT_EQ(Stored(2).Find(u"~\\lu Naomi"), -1);
+
+    const auto& r = m_view->LowerWordRects[token];
+    // The grid measures its tokens as it draws them.
+    m_view->RepaintNow(m_view->LowerGrid);
+    ASSERT_GE(r[2], 0);
+    m_view->LastClickPoint = {(r[0] + r[2]) / 2, (r[1] + r[3]) / 2};
+    Menu(ID_PA_SAVE_ONLY_THIS_WORD);
+    EXPECT_NE(Stored(2).Find(u"~\\wd ~\\tg N-1A1SDAnK3NN........~\\lu Naomi"), -1) << Stored(2).ToUtf8();
+    EXPECT_EQ(ComboItems(), (std::vector<CString>{u"Ruth 1:2"}));
+    // Saved and new now agree at that place.
+    EXPECT_NE(m_view->LowerWordColors[token], 0xFF);
+}
+
 TEST_F(CompareTest, ShowThisVerseLeavesCompareOnThatVerse)
 {
     AddDifference(0, 4, Stored(4));

@@ -464,6 +464,10 @@ public:
     // The grids in the two-grid places: the saved analysis on top (the
     // upper grid when savedOnTop, else the lower one holding it).
     void PlaceCompareGrids(BOOL savedOnTop);
+    struct CompareGridPlaces {
+        int left = 0, width = 0, top = 0, height = 0, labelTop = 0, bottomTop = 0;
+    };
+    CompareGridPlaces ComparePlaces() const;
     // Combo 1290 refilled from the differences list: "Ruth 1:3" per row.
     void FillCompareVersesCombo();
     // A stored analysis read into the lower grid's arrays; its token count.

@@ -56,17 +56,31 @@ CString CUtilitiesView::LabelRecordTag(CString& label, BOOL cut)
 
 void CUtilitiesView::PlaceCompareGrids(BOOL savedOnTop)
 {
-    int w = 0, h = 0;
-    Document->GetMonitorSize(w, h);
-    const int half = (h - 280) / 2;
+    const CompareGridPlaces places = ComparePlaces();
     // While new analyses are made the rules rewrite the upper grid's arrays,
     // so the saved analysis (in the lower grid) is shown on top.
     CDatatbl& top = savedOnTop ? UpperGrid : LowerGrid;
     CDatatbl& bottom = savedOnTop ? LowerGrid : UpperGrid;
-    top.MoveWindow(10, 93, w - 20, half, TRUE);
-    bottom.MoveWindow(10, half + 113, w - 20, half, TRUE);
+    top.MoveWindow(places.left, places.top, places.width, places.height, TRUE);
+    bottom.MoveWindow(places.left, places.bottomTop, places.width, places.height, TRUE);
     for (CDatatbl* grid : {&top, &bottom})
         RepaintNow(*grid);
+}
+
+CUtilitiesView::CompareGridPlaces CUtilitiesView::ComparePlaces() const
+{
+    int w = 0, h = 0;
+    Document->GetMonitorSize(w, h);
+    // The two grids share the one grid's place (under the verse's text, above
+    // the rule tree) with the "New Analysis" label between them.
+    CompareGridPlaces p;
+    p.left = 10;
+    p.width = w - 20;
+    p.top = 120;
+    p.height = std::max(20, (h - 480 - 20) / 2);
+    p.labelTop = p.top + p.height + 4;
+    p.bottomTop = p.top + p.height + 20;
+    return p;
 }
 
 void CUtilitiesView::OnCompare()
@@ -77,7 +91,6 @@ void CUtilitiesView::OnCompare()
     UpdateData(TRUE);
     int w = 0, h = 0;
     d.GetMonitorSize(w, h);
-    const int half = (h - 280) / 2;
     auto show = [this](int id, BOOL visible) {
         if (CWnd* control = GetDlgItem(id))
             control->ShowWindow(visible ? SW_SHOW : SW_HIDE);
@@ -89,7 +102,7 @@ void CUtilitiesView::OnCompare()
         LowerGrid.ShowWindow(SW_SHOW);
         PlaceCompareGrids(FALSE);
         if (CWnd* label = GetDlgItem(IDC_PA_NEW_ANALYSIS_LABEL)) {
-            label->MoveWindow(10, half + 98, 100, 13, TRUE);
+            label->MoveWindow(10, ComparePlaces().labelTop, 100, 13, TRUE);
             label->ShowWindow(SW_SHOW);
         }
         SetDlgItemText(IDC_PA_REFERENCE, u"Texts");
@@ -253,6 +266,8 @@ void CUtilitiesView::ShowComparedPair()
     ScrollLowerGridToWord(0);
     LowerHoverWord = -1;
     RedrawVerse();
+    // Red marks a difference here, not a clause's boundaries.
+    ClearTraceWordColors();
     const int first = MarkAnalysisDifferences();
     ResetVerseGridRows();
     ResetLowerGridRows();
@@ -260,6 +275,7 @@ void CUtilitiesView::ShowComparedPair()
         ScrollUpperGridToWord(first);
         ScrollLowerGridToWord(first);
     }
+    RepaintNow(LowerGrid);
     auto rows = [](const std::array<int, kLineSlots>& starts) {
         int n = 0;
         while (n < kLineSlots && starts[n] != -1)

@@ -105,8 +105,11 @@ TEST_F(CompareTest, DifferingTokensAreRedInBothGridsAndAnExtraTokenCounts)
             EXPECT_EQ(m_doc->TraceWordColors[i], 0xFF);
         }
     ASSERT_EQ(red, 1);
+    // In the saved analysis too only the difference is red (not its clause's brackets).
+    EXPECT_EQ(std::count(m_doc->TraceWordColors, m_doc->TraceWordColors + m_view->WordCount, 0xFF), 1);
     EXPECT_EQ(m_view->LowerSourceWords[first], CString(u"Naomi"));
     EXPECT_EQ(m_doc->TranslationSourceWords[first], CString(u"Elimelech"));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/analysis/compare.png"));
 
     Choose(1);
     ASSERT_EQ(m_view->LowerWordCount, m_view->WordCount + 1);
@@ -199,8 +202,6 @@ TEST_F(CompareTest, SaveOnlyThisWordTakesTheTokenUnderThePointAndKeepsTheRow)
     EXPECT_EQ(Stored(2).Find(u"~\\lu Naomi"), -1);
 
     const auto& r = m_view->LowerWordRects[token];
-    // The grid measures its tokens as it draws them.
-    m_view->RepaintNow(m_view->LowerGrid);
     ASSERT_GE(r[2], 0);
     m_view->LastClickPoint = {(r[0] + r[2]) / 2, (r[1] + r[3]) / 2};
     Menu(ID_PA_SAVE_ONLY_THIS_WORD);

@@ -16,6 +16,7 @@
 //   UtilitiesView_Drawing.cpp            measuring and drawing the tokens, pointing, the spins
 //   UtilitiesView_Navigation.cpp         saving and moving between verses, Cancel, the generator's calls
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -481,8 +482,23 @@ public:
     // both the saved and the analyzer's best analysis; FALSE once the list
     // is full (said), when the walk has to stop.
     BOOL RecordAnalysisDifference();
-    // The pair of row CompareComboIndex shown: saved above, new below.
-    void ShowComparedPair();
+    // Makes the new analysis of the shown verse in the working arrays; FALSE
+    // when none was made (the verse is then not compared).
+    using VerseAnalyser = std::function<BOOL()>;
+    // What a comparing run sets before its first analysis.
+    void StartQuietAnalysis();
+    // The passage's verses analysed one by one and each difference recorded;
+    // FALSE when the walk has to end (Cancel, or the list is full).
+    BOOL CompareVerseRange(const VerseAnalyser& analyse);
+    // The Analyze run over the stored verse list: the differences list made
+    // anew from each chosen passage's verses.
+    void CompareListedVerses(const VerseAnalyser& analyse);
+    // "Analyze and Compare this Verse again": the chosen row's verse
+    // analysed anew, its row rewritten and the pair shown.
+    void CompareVerseAgain(const VerseAnalyser& analyse);
+    // The pair of row CompareComboIndex shown: saved above, new below; the
+    // first differing position, -1 none.
+    int ShowComparedPair();
     // The new analysis of the chosen row; FALSE when no row is chosen.
     BOOL SelectedDifference(CString& verse);
     afx_msg void OnCompare();

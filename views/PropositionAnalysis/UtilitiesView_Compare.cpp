@@ -239,14 +239,14 @@ BOOL CUtilitiesView::RecordAnalysisDifference()
     return TRUE;
 }
 
-void CUtilitiesView::ShowComparedPair()
+int CUtilitiesView::ShowComparedPair()
 {
     CQM1Doc& d = *Document;
     PlaceCompareGrids(TRUE);
     const std::vector<CString> keys =
         SplitDifferenceList(d.GetDifferenceReferences(kOntologyDifferences, SourceTextType));
     if (CompareComboIndex < 0 || CompareComboIndex >= static_cast<int>(keys.size()))
-        return;
+        return -1;
     const CString& key = keys[CompareComboIndex];
     std::vector<CString> fields = SplitAt(key, u":");
     fields.resize(4);
@@ -287,6 +287,7 @@ void CUtilitiesView::ShowComparedPair()
         spin->SetPos(UpperGrid.GetSafeHwnd() ? static_cast<int>(UpperGrid.GetRows().GetProp19(2)) : 0);
     }
     GridScrollPosition = 0;
+    return first;
 }
 
 void CUtilitiesView::OnSelchangeCompareCombo()
@@ -370,4 +371,102 @@ void CUtilitiesView::OnShowVerseInPropositionAnalysis()
     CompareChecked = 0;
     UpdateData(FALSE);
     OnCompare();
+}
+
+BOOL CUtilitiesView::CompareVerseRange(const VerseAnalyser& analyse)
+{
+    // The walk steps verse by verse until the passage's end; an end that is
+    // not a verse of the text would never come.
+    if (!IsVerseOfText(PassageStartBook, PassageStartChapter, PassageStartVerse) ||
+        !IsVerseOfText(PassageEndBook, PassageEndChapter, PassageEndVerse)) {
+        AfxMessageBox(u"The passage " + ReferenceText + u" was not compared: it does not begin and end with verses "
+                      u"of this text.");
+        return TRUE;
+    }
+    CurrentBook = PassageStartBook;
+    CurrentChapter = PassageStartChapter;
+    CurrentVerse = PassageStartVerse;
+    for (;;) {
+        ReferenceText =
+            CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
+        const BOOL made = analyse();
+        PumpMessages();
+        // The verse being analysed when Cancel is pressed is not recorded.
+        if (CancelRequested)
+            return FALSE;
+        if (made && !RecordAnalysisDifference())
+            return FALSE;
+        if (CurrentBook == PassageEndBook && CurrentChapter == PassageEndChapter && CurrentVerse == PassageEndVerse)
+            return TRUE;
+        CReferenceUtils::NextVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
+    }
+}
+
+void CUtilitiesView::StartQuietAnalysis()
+{
+    // The saved analysis on top while the rules rewrite the working arrays,
+    // the rules read afresh, no step display and no breakpoint.
+    PlaceCompareGrids(FALSE);
+    Document->RestructuringRulesChanged = TRUE;
+    QuietRuleRun = TRUE;
+    TerminateRun = FALSE;
+    SelectedRuleType = -1;
+    DifferenceCount = 0;
+    ClearTraceWordColors();
+    ClearWordColors();
+}
+
+void CUtilitiesView::CompareListedVerses(const VerseAnalyser& analyse)
+{
+    CQM1Doc& d = *Document;
+    StartQuietAnalysis();
+    CancelRequested = FALSE;
+    VerseListToAnalyze = d.GetPassageList(kOntologyDifferences);
+    d.ClearDifferences(kOntologyDifferences, SourceTextType);
+    CompareCombo.ResetContent();
+    CompareComboIndex = -1;
+    while (TakeNextListedPassage())
+        if (!CompareVerseRange(analyse))
+            break;
+    QuietRuleRun = FALSE;
+}
+
+void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
+{
+    // The new analysis is written into the chosen row; with none chosen
+    // there is no row for it.
+    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
+        return;
+    CQM1Doc& d = *Document;
+    if (UpperInfoPopupShown || LowerInfoPopupShown)
+        HidePopups();
+    StartQuietAnalysis();
+    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
+    UpdateData(FALSE);
+    // The saved analysis stays in view below while the rules rewrite the
+    // working arrays.
+    CTesselUtils tessel;
+    WordCount = std::clamp(tessel.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d, TRUE,
+                                            FALSE, FALSE),
+                           0, kMaxTokens);
+    for (int i = 0; i < kMaxTokens; ++i) {
+        const BOOL in = i < WordCount;
+        LowerSourceWords.SetAtGrow(i, in ? d.TranslationSourceWords[i] : CString());
+        LowerFeatures.SetAtGrow(i, in ? d.TranslationFeatures[i] : CString());
+        LowerTargetWords.SetAtGrow(i, in ? d.TranslationTargetWords[i] : CString());
+    }
+    LowerWordCount = WordCount;
+    LayOutLowerVerse(LowerWordCount);
+    ResetLowerGridRows();
+    ScrollLowerGridToWord(0);
+    RepaintNow(LowerGrid);
+    const BOOL made = analyse();
+    QuietRuleRun = FALSE;
+    if (!made)
+        return;
+    d.SaveDifference2(CompareComboIndex, DifferenceKey(), BuildAnalyzedVerseText(), SourceTextType,
+                      kOntologyDifferences);
+    if (ShowComparedPair() < 0)
+        AfxMessageBox(u"The new analysis and the saved analysis are identical.");
 }

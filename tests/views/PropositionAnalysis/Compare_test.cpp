@@ -258,5 +258,86 @@ TEST_F(CompareTest, ADifferenceIsRecordedUntilTheListIsFull)
     EXPECT_NE(m_script.MessageTexts()[0].Find(u"is full"), -1);
 }
 
+// The verse list walked with a stand-in analyser: the saved analysis, with
+// verse 3's "Elimelech" made "Orpah".
+class CompareListTest : public CompareTest {
+protected:
+    BOOL AnalyseVerse()
+    {
+        m_view->RedrawVerse();
+        ++m_analysed;
+        if (m_view->CurrentVerse == 3)
+            for (int i = 0; i < m_view->WordCount; ++i)
+                if (m_doc->TranslationAnalysis[i].Find(u"~\\lu Elimelech") >= 0)
+                    m_doc->TranslationAnalysis[i].Replace(u"~\\lu Elimelech", u"~\\lu Orpah");
+        return TRUE;
+    }
+    void Run(const CString& list)
+    {
+        ASSERT_TRUE(m_doc->SetPassageList(list, 4));
+        TickCompare(true);
+        m_view->CompareListedVerses([this] { return AnalyseVerse(); });
+    }
+    int m_analysed = 0;
+};
+
+TEST_F(CompareListTest, OnlyTheChosenPassagesAreWalkedAndDifferencesListed)
+{
+    AddDifference(0, 5, Stored(5));  // an earlier run's row goes
+    Run(u"4^8^1^1^8^1^1^0|4^8^1^2^8^1^4^1");
+    EXPECT_EQ(m_analysed, 3);
+    EXPECT_EQ(m_view->DifferenceCount, 1);
+    EXPECT_EQ(ComboItems(), (std::vector<CString>{u"Ruth 1:3"}));
+    EXPECT_EQ(m_doc->GetDifferenceReferences(4, kEnglishBible), CString(u"4:8:1:3,"));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    Choose(0);
+    EXPECT_EQ(m_view->CurrentVerse, 3);
+}
+
+TEST_F(CompareListTest, AMissingEndOrCancelEndsTheWalk)
+{
+    m_script.AnswerMessageBox(IDOK);
+    Run(u"4^8^1^2^8^1^99^1|4^8^1^3^8^1^3^1");
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_NE(m_script.MessageTexts()[0].Find(u"was not compared"), -1);
+    EXPECT_EQ(m_analysed, 1);  // the next passage still is
+    EXPECT_EQ(m_view->DifferenceCount, 1);
+
+    m_analysed = 0;
+    m_script.ClearMessages();
+    m_script.PressCancelAfterPumps(1);
+    Run(u"4^8^1^3^8^1^5^1");
+    EXPECT_EQ(m_analysed, 1);
+    EXPECT_EQ(m_view->DifferenceCount, 0);  // the verse cancelled is not recorded
+    EXPECT_TRUE(ComboItems().empty());
+}
+
+TEST_F(CompareListTest, AVerseComparedAgainRewritesItsRowOrSaysItIsTheSame)
+{
+    AddDifference(0, 2, Changed(2, u"Elimelech", u"Naomi"));
+    AddDifference(1, 3, Stored(3));
+    TickCompare(true);
+    auto again = [this] { m_view->CompareVerseAgain([this] { return AnalyseVerse(); }); };
+    again();  // nothing chosen: no row to rewrite
+    EXPECT_EQ(m_analysed, 0);
+
+    Choose(0);
+    m_script.AnswerMessageBox(IDOK);
+    again();
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The new analysis and the saved analysis are identical."});
+    CString row;
+    m_doc->GetDifferenceVerse(row, 0, 4, kEnglishBible);
+    EXPECT_EQ(row.Find(u"Naomi"), -1);
+
+    m_script.ClearMessages();
+    Choose(1);
+    again();
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    m_doc->GetDifferenceVerse(row, 1, 4, kEnglishBible);
+    EXPECT_NE(row.Find(u"~\\lu Orpah"), -1);
+    EXPECT_EQ(std::count(m_view->LowerWordColors.begin(), m_view->LowerWordColors.end(), 0xFF), 1);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -1,6 +1,8 @@
 // An analysis written as XML by an outside analyzer: one tag per line, read
 // into the verse working arrays and shown in the upper grid (stored only when
 // the person saves the verse).
+#include <vector>
+
 #include "document/QM1Doc.h"
 #include "platform/afx/TextFile.h"
 #include "shared/CategoryNames.h"
@@ -147,28 +149,22 @@ void CUtilitiesView::OnImportXML()
         AfxMessageBox(u"The file " + dialog.GetPathName() + u" could not be opened.");
         return;
     }
-    for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
-        for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationTargetWords,
-                                &d.TranslationAnalysis, &d.TranslationHistory, &d.TranslationSurfaceForms,
-                                &d.TranslationBriefGlosses, &d.TranslationTargetGlosses})
-            if (i < a->GetSize())
-                a->SetAt(i, CString());
-        d.TranslationEntryIndexes[i] = -1;
-    }
-    for (int i = 0; i < kThingSlots && i < d.TranslationNounBuffer.GetSize(); ++i)
-        d.TranslationNounBuffer.SetAt(i, CString());
-
+    // The tokens are gathered first: a damaged file leaves the shown verse.
+    std::vector<CString> words, labels;
     int last = -1;
     int category = 0;
     CString working, featureName, featureValue;
     auto addToken = [&](const CString& word, const CString& label) {
         ++last;
-        d.TranslationSourceWords.SetAt(last, word);
-        d.TranslationFeatures.SetAt(last, label);
+        words.push_back(word);
+        labels.push_back(label);
     };
     CString line;
     BOOL tooMany = FALSE;
-    while (!tooMany && file.ReadLine(line, kLongestXmlLine)) {
+    int lineNumber = 0;
+    CString damage;
+    while (!tooMany && damage.IsEmpty() && file.ReadLine(line, kLongestXmlLine)) {
+        ++lineNumber;
         BOOL done = FALSE;
         for (const XmlTokenTag& t : kXmlTokenTags)
             if (!done && HasTag(line, t.forms, 2)) {
@@ -200,29 +196,56 @@ void CUtilitiesView::OnImportXML()
             if (done) {
             } else if (line.Find(u"<features>") >= 0) {
                 if (last >= 0)
-                    working = d.TranslationFeatures[last];
+                    working = labels[last];
             } else if (line.Find(u"</features>") >= 0) {
                 if (last >= 0)
-                    d.TranslationFeatures.SetAt(last, working);
+                    labels[last] = working;
             } else if (line.Find(u"<name>") >= 0) {
                 featureName = Between(line, u"<name>", u"</name>");
+                if (line.Find(u"</name>") < 0)
+                    damage = u"</name>";
             } else if (line.Find(u"<value>") >= 0) {
                 featureValue = Between(line, u"<value>", u"</value>");
+                if (line.Find(u"</value>") < 0) {
+                    damage = u"</value>";
+                    break;
+                }
                 const CString set = ImportXmlFeatures(category, working, featureName, featureValue);
                 if (!set.IsEmpty())
                     working = set;
             } else if (line.Find(u"<concept>") >= 0) {
                 const CString conceptText = Between(line, u"<concept>", u"</concept>");
-                if (const int hyphen = conceptText.Find(u'-'); hyphen >= 0 && last >= 0) {
+                if (line.Find(u"</concept>") < 0) {
+                    damage = u"</concept>";
+                } else if (const int hyphen = conceptText.Find(u'-'); hyphen >= 0 && last >= 0) {
                     CString stem = conceptText.Left(hyphen);
                     stem.Trim();
-                    d.TranslationSourceWords.SetAt(last, stem);
+                    words[last] = stem;
                 }
             }
         }
         tooMany = last + 1 > kMostXmlTokens;
     }
     file.Close();
+    if (!damage.IsEmpty()) {
+        CString message;
+        message.Format(u"The file could not be imported: line %i has no \"%s\" at its end.  The verse shown was "
+                       u"left as it was.",
+                       lineNumber, damage.GetString());
+        AfxMessageBox(message);
+        return;
+    }
+    for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
+        for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationTargetWords,
+                                &d.TranslationAnalysis, &d.TranslationHistory, &d.TranslationSurfaceForms,
+                                &d.TranslationBriefGlosses, &d.TranslationTargetGlosses})
+            if (i < a->GetSize())
+                a->SetAt(i, CString());
+        d.TranslationEntryIndexes[i] = -1;
+    }
+    for (int i = 0; i < kThingSlots && i < d.TranslationNounBuffer.GetSize(); ++i)
+        d.TranslationNounBuffer.SetAt(i, CString());
+
     if (tooMany) {
         for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
             d.TranslationSourceWords.SetAt(i, CString());
@@ -238,6 +261,10 @@ void CUtilitiesView::OnImportXML()
         return;
     }
     WordCount = last + 1;
+    for (int i = 0; i < WordCount; ++i) {
+        d.TranslationSourceWords.SetAt(i, words[i]);
+        d.TranslationFeatures.SetAt(i, labels[i]);
+    }
     RebuildThingList();
     ScrollUpperGridToWord(0);
     for (int i = 0; i < WordCount; ++i) {

@@ -82,7 +82,7 @@ TEST_F(XmlImportTest, ThreeHundredAndOneTokensPassAndOneMoreEmptiesTheVerse)
     EXPECT_EQ(m_script.MessageTexts()[0].Left(48), CString(u"This file contains more than 300 constituents.  "));
 }
 
-TEST_F(XmlImportTest, AFileThatCannotBeOpenedOrACancelLeavesTheVerse)
+TEST_F(XmlImportTest, AFileThatCannotBeOpenedOrIsCutOffOrACancelLeavesTheVerse)
 {
     const int count = m_view->WordCount;
     ASSERT_GT(count, 0);
@@ -91,6 +91,11 @@ TEST_F(XmlImportTest, AFileThatCannotBeOpenedOrACancelLeavesTheVerse)
     Import(m_folder.Path() + u"/missing.xml");
     ASSERT_EQ(m_script.MessageTexts().size(), 1u);
     EXPECT_NE(m_script.MessageTexts()[0].Find(u"could not be opened"), -1);
+    m_script.AnswerMessageBox(IDOK);
+    Import(WriteFile("<CL>\n<N>\n<concept>man-A\n</CL>\n"));
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[1], CString(u"The file could not be imported: line 3 has no \"</concept>\" at "
+                                                  u"its end.  The verse shown was left as it was."));
     m_view->GetDlgItem(IDC_PA_IMPORT_XML)->ShowWindow(SW_SHOW);
     m_script.CancelFileDialog();
     CTestScript::Click(*m_view, IDC_PA_IMPORT_XML);

@@ -367,7 +367,8 @@ void CUtilitiesView::OnSaveOnlyThisWord()
 void CUtilitiesView::OnShowVerseInPropositionAnalysis()
 {
     Document->SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
-    Document->CurrentSourceTextType = SourceTextType;
+    if (Document->CurrentSourceTextType != SourceTextType)
+        Document->SelectSourceText(SourceTextType);
     CompareChecked = 0;
     UpdateData(FALSE);
     OnCompare();

@@ -31,6 +31,7 @@ inline constexpr int IDC_PA_SEARCH_VERSES = 1125;
 inline constexpr int IDC_PA_CANCEL = 1818;
 
 // The lower grid's menu while verses are compared
+inline constexpr unsigned IDR_PA_COMPARE_MENU = 319;
 inline constexpr UINT ID_PA_REPLACE_SAVED_ANALYSIS = 32960;
 inline constexpr UINT ID_PA_REMOVE_DIFFERENCE = 32961;
 inline constexpr UINT ID_PA_ANALYZE_AND_COMPARE_AGAIN = 32962;

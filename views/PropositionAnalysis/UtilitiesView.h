@@ -507,6 +507,9 @@ public:
     afx_msg void OnRemoveVerseFromDifferencesList();
     afx_msg void OnShowVerseInPropositionAnalysis();
     afx_msg void OnSaveAsAnalyzersBestAnalysis();
+    // Menu 319 of the lower grid while comparing, at a screen point; the
+    // view's context-menu handler opens it for a right click on that grid.
+    void ShowCompareMenu(CPoint point);
     // The lower token at LastClickPoint replaces the saved one at its place.
     afx_msg void OnSaveOnlyThisWord();
     // The record tag of a feature label (a label of no known category is

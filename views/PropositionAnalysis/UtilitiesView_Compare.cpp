@@ -345,6 +345,31 @@ void CUtilitiesView::OnRemoveVerseFromDifferencesList()
     OnSelchangeCompareCombo();
 }
 
+void CUtilitiesView::ShowCompareMenu(CPoint point)
+{
+    // The token under the pointer as the button went down is the one
+    // "Save only this word" takes.
+    LastClickPoint = {-10000, -10000};
+    if (LowerHoverWord >= 0 && LowerHoverWord < std::min(LowerWordCount, kMaxTokens)) {
+        const auto& r = LowerWordRects[LowerHoverWord];
+        LastClickPoint = {(r[0] + r[2]) / 2, (r[1] + r[3]) / 2};
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_PA_COMPARE_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    // A command with nothing behind it yet is greyed, not left to do nothing.
+    for (UINT id : {ID_PA_REPLACE_SAVED_ANALYSIS, ID_PA_REMOVE_DIFFERENCE, ID_PA_ANALYZE_AND_COMPARE_AGAIN,
+                    ID_PA_SHOW_COMPARED_VERSE, ID_PA_SAVE_ONLY_THIS_WORD, ID_PA_SAVE_AS_BEST_ANALYSIS}) {
+        AFX_CMDHANDLERINFO handler;
+        if (!OnCmdMsg(id, CN_COMMAND, nullptr, &handler))
+            popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
+    }
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
 void CUtilitiesView::OnSaveOnlyThisWord()
 {
     const int i = HitTestWord(FALSE, LastClickPoint);

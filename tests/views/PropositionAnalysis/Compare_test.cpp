@@ -49,6 +49,18 @@ protected:
         EXPECT_GE(at, 0);
         return text.Left(at) + u"~\\lu " + to + text.Mid(at + 5 + from.GetLength());
     }
+    // Ruth 1:2 listed with "Elimelech" made "Naomi" and shown; the token of
+    // "Naomi" in the lower grid (-1 none).
+    int ShowNaomiForElimelech()
+    {
+        AddDifference(0, 2, Changed(2, u"Elimelech", u"Naomi"));
+        TickCompare(true);
+        Choose(0);
+        for (int i = 0; i < m_view->LowerWordCount; ++i)
+            if (m_view->LowerSourceWords[i] == u"Naomi")
+                return i;
+        return -1;
+    }
     CUtilitiesView* m_view = nullptr;
 };
 
@@ -188,13 +200,7 @@ TEST(CompareLabels, ASingleWordSaveKeepsTheLeadingFeaturesOfItsLabel)
 
 TEST_F(CompareTest, SaveOnlyThisWordTakesTheTokenUnderThePointAndKeepsTheRow)
 {
-    AddDifference(0, 2, Changed(2, u"Elimelech", u"Naomi"));
-    TickCompare(true);
-    Choose(0);
-    int token = -1;
-    for (int i = 0; i < m_view->LowerWordCount && token < 0; ++i)
-        if (m_view->LowerSourceWords[i] == u"Naomi")
-            token = i;
+    const int token = ShowNaomiForElimelech();
     ASSERT_GE(token, 0);
     // A point on no token saves nothing.
     m_view->LastClickPoint = {5000, 5000};
@@ -209,6 +215,31 @@ TEST_F(CompareTest, SaveOnlyThisWordTakesTheTokenUnderThePointAndKeepsTheRow)
     EXPECT_EQ(ComboItems(), (std::vector<CString>{u"Ruth 1:2"}));
     // Saved and new now agree at that place.
     EXPECT_NE(m_view->LowerWordColors[token], 0xFF);
+}
+
+TEST_F(CompareTest, TheLowerGridsMenuTakesTheWordUnderThePointer)
+{
+    const int token = ShowNaomiForElimelech();
+    ASSERT_GE(token, 0);
+    // The mouse comes over the word in the lower grid, as the grid reports it.
+    const auto& r = m_view->LowerWordRects[token];
+    const QPointF at((r[0] + r[2]) / 2, r[1] + 2);
+    QWidget* client = DataGridClient(*m_view->LowerGrid.GetGrid());
+    QCursor::setPos(client->mapToGlobal(at.toPoint()));
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+    ASSERT_EQ(m_view->LowerHoverWord, token);
+    m_script.AnswerContextMenu(ID_PA_SAVE_ONLY_THIS_WORD);
+    m_view->ShowCompareMenu(CPoint(100, 100));
+    QApplication::processEvents();  // the chosen command is posted
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    const std::vector<AfxMenuChoice>& items = m_script.MenusShown()[0];
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].text,
+              CString(u"Replace the Saved Analysis with the New Analysis and Remove this Verse from the List"));
+    EXPECT_FALSE(items[2].enabled);  // comparing again needs the analyser
+    EXPECT_TRUE(items[4].enabled);
+    EXPECT_NE(Stored(2).Find(u"~\\lu Naomi"), -1);
 }
 
 TEST_F(CompareTest, ShowThisVerseLeavesCompareOnThatVerse)

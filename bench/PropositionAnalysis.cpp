@@ -8,6 +8,7 @@
 
 #include "app/MainFrm.h"
 #include "app/QM1.h"
+#include "bench/support/AnalysisProgram.h"
 #include "bench/support/BenchFolder.h"
 #include "bench/support/KeptProgram.h"
 #include "bench/support/LaunchAnswer.h"
@@ -48,19 +49,7 @@ struct Program {
 
     Program()
     {
-        for (const char* name : {"English.mdb", "Ontology.mdb", "Sample.mdb", "Bible.mdb", "GreekLexicon.mdb",
-                                 "HebrewLexicon.mdb"})
-            bench::CopyBuilt(name);
-        SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
-        RegisterResources();
-        RegisterDevelopmentResources();
-        RegisterPropositionAnalysisResources();
-        CQM1App::SetStartUpHooks();
-        Frame = bench::LoadEnglishInMainFrame(Document);
-        Frame->ShowWindow(SW_SHOW);
-        AfxSetScriptedPerson(&Person);
-        Document->SelectSourceText(kEnglishBible);
-        Document->SetDevelopmentReference(kRuth, 1, 1, kEnglishBible);
+        Frame = bench::StartAnalysisProgram(Document, Person);
         // ">" lands on a verse as long as the first.
         for (int verse : {1, 2})
             Document->SaveAnalyzedVerse(kRuth, 1, verse, kEnglishBible, LongAnalysis(), FALSE);

@@ -30,6 +30,15 @@ inline constexpr int IDC_PA_REFERENCE = 1213;
 inline constexpr int IDC_PA_SEARCH_VERSES = 1125;
 inline constexpr int IDC_PA_CANCEL = 1818;
 
+// The lower grid's menu while verses are compared
+inline constexpr unsigned IDR_PA_COMPARE_MENU = 319;
+inline constexpr UINT ID_PA_REPLACE_SAVED_ANALYSIS = 32960;
+inline constexpr UINT ID_PA_REMOVE_DIFFERENCE = 32961;
+inline constexpr UINT ID_PA_ANALYZE_AND_COMPARE_AGAIN = 32962;
+inline constexpr UINT ID_PA_SHOW_COMPARED_VERSE = 32963;
+inline constexpr UINT ID_PA_SAVE_ONLY_THIS_WORD = 32964;
+inline constexpr UINT ID_PA_SAVE_AS_BEST_ANALYSIS = 32965;
+
 // Check boxes and the hidden radio pair
 inline constexpr int IDC_PA_SINGLE_SENTENCE = 1212;
 inline constexpr int IDC_PA_COMPARE = 1887;

@@ -141,4 +141,17 @@ void RegisterPropositionAnalysisResources()
             Button(u"Toggle Explicit", IDC_PA_TOGGLE_EXPLICIT, L + 255, b + 150, 80, 23),
             rc::Grid(IDC_PA_THING_LIST_GRID, ThingGrid(), Dx(L + 340), Dy(b), Dx(250), Dy(147)),
         }});
+    AfxRegisterMenu({.id = IDR_PA_COMPARE_MENU,
+        .items = {rc::Popup(u"Popup",
+            {
+                rc::MenuItem(u"Replace the Saved Analysis with the New Analysis and Remove this Verse from the List",
+                    ID_PA_REPLACE_SAVED_ANALYSIS),
+                rc::MenuItem(u"Remove this Verse from the List of Verses with Different Analyses",
+                    ID_PA_REMOVE_DIFFERENCE),
+                rc::MenuItem(u"Analyze and Compare this Verse again", ID_PA_ANALYZE_AND_COMPARE_AGAIN),
+                rc::MenuItem(u"Show this Verse in the Proposition Analysis View", ID_PA_SHOW_COMPARED_VERSE),
+                rc::MenuItem(u"Save only this word in the Saved Analysis", ID_PA_SAVE_ONLY_THIS_WORD),
+                rc::MenuItem(u"Save this Analysis as \"Analyzer's Best Analysis\" and Remove this Verse from the List",
+                    ID_PA_SAVE_AS_BEST_ANALYSIS),
+            })}});
 }

@@ -16,6 +16,7 @@
 //   UtilitiesView_Drawing.cpp            measuring and drawing the tokens, pointing, the spins
 //   UtilitiesView_Navigation.cpp         saving and moving between verses, Cancel, the generator's calls
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -459,6 +460,79 @@ public:
     // The first selected entry of a list as "Ruth 1:1 - Ruth 1:5" ("" for
     // none); SourceTextType becomes its type.
     CString FormatVerseList(const CString& list);
+
+    // ---- Comparing new and saved analyses (UtilitiesView_Compare.cpp) -----
+    // Differences recorded by the run now going (rows of the list written).
+    int DifferenceCount = 0;
+    // The grids in the two-grid places: the saved analysis on top (the
+    // upper grid when savedOnTop, else the lower one holding it).
+    void PlaceCompareGrids(BOOL savedOnTop);
+    struct CompareGridPlaces {
+        int left = 0, width = 0, top = 0, height = 0, labelTop = 0, bottomTop = 0;
+    };
+    CompareGridPlaces ComparePlaces() const;
+    // Combo 1290 refilled from the differences list: "Ruth 1:3" per row.
+    void FillCompareVersesCombo();
+    // A stored analysis read into the lower grid's arrays; its token count.
+    int LoadLowerVerse(const CString& analysedVerse);
+    // Every position where the lower verse's word or label differs from the
+    // upper one's red in both grids; the first such position, -1 none.
+    int MarkAnalysisDifferences();
+    // "type:book:chapter:verse" of the shown verse.
+    CString DifferenceKey() const;
+    // The new analysis in the working arrays recorded when it differs from
+    // both the saved and the analyzer's best analysis; FALSE once the list
+    // is full (said), when the walk has to stop.
+    BOOL RecordAnalysisDifference();
+    // Makes the new analysis of the shown verse in the working arrays; FALSE
+    // when none was made (the verse is then not compared).
+    using VerseAnalyser = std::function<BOOL()>;
+    // What a comparing run sets before its first analysis.
+    void StartQuietAnalysis();
+    // The passage's verses analysed one by one and each difference recorded;
+    // FALSE when the walk has to end (Cancel, or the list is full).
+    BOOL CompareVerseRange(const VerseAnalyser& analyse);
+    // The Analyze run over the stored verse list: the differences list made
+    // anew from each chosen passage's verses.
+    void CompareListedVerses(const VerseAnalyser& analyse);
+    // "Analyze and Compare this Verse again": the chosen row's verse
+    // analysed anew, its row rewritten and the pair shown.
+    void CompareVerseAgain(const VerseAnalyser& analyse);
+    // The pair of row CompareComboIndex shown: saved above, new below; the
+    // first differing position, -1 none.
+    int ShowComparedPair();
+    // The new analysis of the chosen row; FALSE when no row is chosen.
+    BOOL SelectedDifference(CString& verse);
+    afx_msg void OnCompare();
+    afx_msg void OnSelchangeCompareCombo();
+    afx_msg void OnReplaceSavedAnalysisWithNew();
+    afx_msg void OnRemoveVerseFromDifferencesList();
+    afx_msg void OnShowVerseInPropositionAnalysis();
+    afx_msg void OnSaveAsAnalyzersBestAnalysis();
+    // Menu 319 of the lower grid while comparing, at a screen point; the
+    // view's context-menu handler opens it for a right click on that grid.
+    void ShowCompareMenu(CPoint point);
+    // The lower token at LastClickPoint replaces the saved one at its place.
+    afx_msg void OnSaveOnlyThisWord();
+    // The record tag of a feature label (a label of no known category is
+    // taken as its tag, so a bracket's empty label gives "");
+    // with cut the label, and the tag with it, keeps only the features a
+    // single-word save keeps, the rest empty.
+    static CString LabelRecordTag(CString& label, BOOL cut);
+
+    // ---- XML analysis import (UtilitiesView_XmlImport.cpp) -----------------
+    // The label with one named feature set to the named value; "" after a
+    // message saying why it could not be set.
+    CString ImportXmlFeatures(int category, CString label, CString featureName, CString valueName);
+    afx_msg void OnImportXML();
+
+    // ---- Printing the analyses of a passage (UtilitiesView_Print.cpp) -------
+    // TRUE when the reference is one of the shown text's verses.
+    BOOL IsVerseOfText(int book, int chapter, int verse) const;
+    // The range chosen in the print dialog printed; the pages of the last print.
+    void PrintAnalyses();
+    int LastPrintPages = 0;
+    afx_msg void OnPrint();
 
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position

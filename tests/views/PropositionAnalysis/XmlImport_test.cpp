@@ -1,0 +1,170 @@
+// An outside analyzer's XML analysis imported through the hidden "Import
+// XML" button, and one feature set by name in an imported label.
+#include <fstream>
+
+#include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+class XmlImportTest : public OpenedAnalysisViewTest {
+protected:
+    void SetUp() override
+    {
+        OpenedAnalysisViewTest::SetUp();
+        m_view = OpenView();
+        ASSERT_NE(m_view, nullptr);
+    }
+    CString WriteFile(const std::string& text)
+    {
+        const CString path = m_folder.Path() + u"/analysis.xml";
+        std::ofstream(path.ToUtf8(), std::ios::binary) << text;
+        return path;
+    }
+    // The hidden button shown and clicked, the file chosen in the dialog.
+    void Import(const CString& path)
+    {
+        m_view->GetDlgItem(IDC_PA_IMPORT_XML)->ShowWindow(SW_SHOW);
+        m_script.AnswerFileDialog(path);
+        CTestScript::Click(*m_view, IDC_PA_IMPORT_XML);
+    }
+    CString Records() const
+    {
+        CString text;
+        for (int i = 0; i < m_view->WordCount; ++i)
+            text += m_doc->TranslationAnalysis[i] + u"|";
+        return text;
+    }
+    CUtilitiesView* m_view = nullptr;
+};
+
+TEST_F(XmlImportTest, TheButtonStaysHiddenAndReadsClausesPhrasesAndWords)
+{
+    EXPECT_FALSE(m_view->GetDlgItem(IDC_PA_IMPORT_XML)->IsWindowVisible());
+    Import(WriteFile("<?xml version=\"1.0\"?>\r\n"
+                     "<concept>orphan-1</concept>\r\n<features>\r\n</features>\r\n"  // no token yet: nothing
+                     "<CL>\r\n<np>\r\n<N>\r\n<concept> man -A </concept>\r\n"
+                     "<features>\r\n<name> Noun List Index </name>\r\n<value>3</value>\r\n</features>\r\n"
+                     "</np>\r\n<V><concept>go-A</concept>\r\n"  // the word tag acts, not its concept
+                     "<Np>\r\n"                                 // not one of the two forms
+                     "</CL>\r\n"));
+    const std::vector<CString> expected = {u"{", u"(", u"man", u")", u"", u".", u"}"};
+    ASSERT_EQ(m_view->WordCount, static_cast<int>(expected.size()));
+    for (int i = 0; i < m_view->WordCount; ++i)
+        EXPECT_EQ(m_doc->TranslationSourceWords[i], expected[i]) << i;
+    EXPECT_EQ(m_doc->TranslationFeatures[2], CString(u"N-1A3SGAnK3NN........"));
+    EXPECT_EQ(Records(), CString(u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {|"
+                                 u"~\\wd ~\\tg n-SNN.N........~\\lu (|"
+                                 u"~\\wd ~\\tg N-1A3SGAnK3NN........~\\lu man|"
+                                 u"~\\wd ~\\tg ~\\lu )|"
+                                 u"~\\wd ~\\tg V-1ArUINAN..........~\\lu |"
+                                 u"~\\wd ~\\tg .-~\\lu .|"
+                                 u"~\\wd ~\\tg ~\\lu }|"));
+    EXPECT_FALSE(m_view->VerseEdited);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+TEST_F(XmlImportTest, ThreeHundredAndOneTokensPassAndOneMoreEmptiesTheVerse)
+{
+    std::string body;
+    for (int i = 0; i < 298; ++i)
+        body += "<N>\n";
+    Import(WriteFile("<CL>\n" + body + "</CL>\n"));  // 1 + 298 + 2 = 301
+    EXPECT_EQ(m_view->WordCount, 301);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    m_script.AnswerMessageBox(IDOK);
+    Import(WriteFile("<CL>\n" + body + "<N>\n</CL>\n"));  // the closing tag makes 302
+    EXPECT_EQ(m_view->WordCount, 0);
+    EXPECT_EQ(m_doc->TranslationSourceWords[0], CString());
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Left(48), CString(u"This file contains more than 300 constituents.  "));
+}
+
+TEST_F(XmlImportTest, AFileThatCannotBeOpenedOrIsCutOffOrACancelLeavesTheVerse)
+{
+    const int count = m_view->WordCount;
+    ASSERT_GT(count, 0);
+    const CString first = m_doc->TranslationSourceWords[0];
+    m_script.AnswerMessageBox(IDOK);
+    Import(m_folder.Path() + u"/missing.xml");
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_NE(m_script.MessageTexts()[0].Find(u"could not be opened"), -1);
+    m_script.AnswerMessageBox(IDOK);
+    Import(WriteFile("<CL>\n<N>\n<concept>man-A\n</CL>\n"));
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[1], CString(u"The file could not be imported: line 3 has no \"</concept>\" at "
+                                                  u"its end.  The verse shown was left as it was."));
+    m_view->GetDlgItem(IDC_PA_IMPORT_XML)->ShowWindow(SW_SHOW);
+    m_script.CancelFileDialog();
+    CTestScript::Click(*m_view, IDC_PA_IMPORT_XML);
+    EXPECT_EQ(m_view->WordCount, count);
+    EXPECT_EQ(m_doc->TranslationSourceWords[0], first);
+    ASSERT_FALSE(m_script.FileRequests().empty());
+    EXPECT_EQ(m_script.FileRequests()[0].filter, CString(u"XML Files (*.xml)|*.xml|All Files (*.*)|*.*||"));
+    EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"xml"));
+}
+
+TEST_F(XmlImportTest, AFeatureIsSetByItsNameAndValueInAnyCase)
+{
+    // The project's first noun feature and its first value, typed in
+    // capitals with blanks around them.
+    const CString feature = m_doc->GetFeatureName(1, 1, FALSE, CString());
+    const CString values = m_doc->FormatTabbedFromSlashList(1, feature, FALSE);
+    const CString value = values.Left(values.Find(u'\t') < 0 ? values.GetLength() : values.Find(u'\t'));
+    ASSERT_FALSE(feature.IsEmpty());
+    ASSERT_FALSE(value.IsEmpty());
+    CString upperFeature = feature, upperValue = value;
+    upperFeature.MakeUpper();
+    upperValue.MakeUpper();
+    const CString label = u"N-1A1SGAnK3NN........";
+    const CString set = m_view->ImportXmlFeatures(1, label, u"  " + upperFeature + u" ", u" " + upperValue + u"  ");
+    const TCHAR code = m_doc->GetFeatureValueCode(1, 1, value, FALSE);
+    EXPECT_EQ(set, label.Left(5) + CString(code) + label.Mid(6));
+    // The same on a phrase label: its features start right after the "-".
+    const CString phrase = m_doc->GetFeatureName(101, 1, FALSE, CString());
+    if (!phrase.IsEmpty()) {
+        const CString pv = m_doc->FormatTabbedFromSlashList(101, phrase, FALSE);
+        const CString first = pv.Left(pv.Find(u'\t') < 0 ? pv.GetLength() : pv.Find(u'\t'));
+        // A label too short for the feature is filled out, never written past.
+        EXPECT_EQ(m_view->ImportXmlFeatures(101, u"NP-", phrase, first),
+                  u"NP-" + CString(m_doc->GetFeatureValueCode(101, 1, first, FALSE)));
+    }
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+TEST_F(XmlImportTest, FeaturesThatCannotBeSetSayWhyAndKeepTheLabel)
+{
+    const CString feature = m_doc->GetFeatureName(1, 1, FALSE, CString());
+    struct Case {
+        int category;
+        CString label, name, value, message;
+    } cases[] = {
+        {7, u"Phr-1A", u"x", u"y",
+         u"A line in the file is specifying that a feature called 'x' should be set to a value called 'y', but the "
+         u"syntactic category is not set to a valid value.  Please correct this situation in the XML file."},
+        {2, u"", u"x", u"y",
+         u"A line in the file is specifying that a feature called 'x' should be set to a value called 'y', but the "
+         u"features have not yet been set to their default values for the syntact category 'Verb'.  Please correct "
+         u"this situation in the XML file."},
+        {1, u"N-1A1SGAnK3NN", u" Colour ", u"Red",
+         u"Nouns don't have a feature called 'colour'.  You may add that feature to Nouns yourself by clicking on "
+         u"the 'Feature Set' button in the Lexicon and Grammar Development screen."},
+        {1, u"N-1A1SGAnK3NN", feature, u"NoSuchValue",
+         u"The Noun feature '" + CString(feature).MakeLower() +
+             u"' does not have a value called 'nosuchvalue'.  You may add that value to the list of values for '" +
+             CString(feature).MakeLower() +
+             u"' by clicking on the 'Feature Set' button in the Lexicon and Grammar Development screen."},
+    };
+    for (const Case& c : cases) {
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(m_view->ImportXmlFeatures(c.category, c.label, c.name, c.value), CString()) << c.category;
+        ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+        EXPECT_EQ(m_script.MessageTexts()[0], c.message);
+    }
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -1,0 +1,498 @@
+// Comparing new analyses with the saved ones: the two-grid layout of
+// "Compare", the list of verses whose new analysis differs (kept in the
+// ontology database) and the commands of the lower grid's menu on it.
+#include "docshared/TesselUtils.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
+#include "shared/TextParts.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+#include "views/PropositionAnalysis/UtilitiesView.h"
+
+namespace {
+
+constexpr int kOntologyDifferences = 4;  // the ontology's multiple-texts list
+constexpr int kRed = 0xFF;
+
+// The entries of the "," list of differing verses (each followed by ",").
+std::vector<CString> SplitDifferenceList(const CString& list)
+{
+    std::vector<CString> entries = SplitAt(list, u",");
+    if (!entries.empty() && entries.back().IsEmpty())
+        entries.pop_back();
+    return entries;
+}
+
+// Per label prefix: the label's and the tag's head, and what a single-word
+// save keeps of the label (from, length) followed by how many empty features.
+struct LabelForm {
+    const char16_t* prefix;
+    const char16_t* labelHead;
+    const char16_t* tagHead;
+    int from, length, dots;
+};
+constexpr LabelForm kLabelForms[] = {
+    {u"N-", u"N", u"N", 1, 12, 8},        {u"V-", u"V", u"V", 1, 9, 11},        {u"Adj-", u"Adj", u"A", 3, 4, 5},
+    {u"Adv-", u"Adv", u"a", 3, 4, 5},     {u"Adp-", u"Adp", u"P", 3, 3, 5},     {u"Con-", u"Con", u"C", 3, 3, 5},
+    {u"Par-", u"Par", u"r", 3, 3, 5},     {u"NP-", u"NP", u"n", 2, 6, 8},       {u"VP-", u"VP", u"v", 2, 2, 5},
+    {u"AdjP-", u"AdjP", u"j", 4, 3, 4},   {u"AdvP-", u"AdvP", u"d", 4, 2, 4},   {u"C-", u"C", u"c", 1, 17, 7},
+};
+
+}  // namespace
+
+CString CUtilitiesView::LabelRecordTag(CString& label, BOOL cut)
+{
+    for (const LabelForm& form : kLabelForms) {
+        const CString prefix(form.prefix);
+        if (label.Left(prefix.GetLength()) != prefix)
+            continue;
+        const CString kept = cut ? label.Mid(form.from, form.length) + CString(u'.', form.dots) : label.Mid(form.from);
+        label = form.labelHead + kept;
+        return form.tagHead + kept;
+    }
+    // A label without a category name in front (the project names none for
+    // it) is its tag already; keeping it keeps the record's features.
+    return label == u"period" ? CString(u".-") : label;
+}
+
+void CUtilitiesView::PlaceCompareGrids(BOOL savedOnTop)
+{
+    const CompareGridPlaces places = ComparePlaces();
+    // While new analyses are made the rules rewrite the upper grid's arrays,
+    // so the saved analysis (in the lower grid) is shown on top.
+    CDatatbl& top = savedOnTop ? UpperGrid : LowerGrid;
+    CDatatbl& bottom = savedOnTop ? LowerGrid : UpperGrid;
+    top.MoveWindow(places.left, places.top, places.width, places.height, TRUE);
+    bottom.MoveWindow(places.left, places.bottomTop, places.width, places.height, TRUE);
+    for (CDatatbl* grid : {&top, &bottom})
+        RepaintNow(*grid);
+}
+
+CUtilitiesView::CompareGridPlaces CUtilitiesView::ComparePlaces() const
+{
+    int w = 0, h = 0;
+    Document->GetMonitorSize(w, h);
+    // The two grids share the one grid's place (under the verse's text, above
+    // the rule tree) with the "New Analysis" label between them.
+    CompareGridPlaces p;
+    p.left = 10;
+    p.width = w - 20;
+    p.top = 120;
+    p.height = std::max(20, (h - 480 - 20) / 2);
+    p.labelTop = p.top + p.height + 4;
+    p.bottomTop = p.top + p.height + 20;
+    return p;
+}
+
+void CUtilitiesView::OnCompare()
+{
+    if (!Document)
+        return;
+    CQM1Doc& d = *Document;
+    UpdateData(TRUE);
+    int w = 0, h = 0;
+    d.GetMonitorSize(w, h);
+    auto show = [this](int id, BOOL visible) {
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+    };
+    static constexpr int kCompareControls[] = {IDC_PA_COMPARE_COMBO, IDC_PA_ANALYZE_HIDDEN, IDC_PA_GRID_SPIN,
+                                               IDC_PA_RECORD_REFERENCES, IDC_PA_CLEAR_REFERENCES};
+    if (CompareChecked) {
+        show(IDC_PA_SAVED_ANALYSIS_LABEL, TRUE);
+        LowerGrid.ShowWindow(SW_SHOW);
+        PlaceCompareGrids(FALSE);
+        if (CWnd* label = GetDlgItem(IDC_PA_NEW_ANALYSIS_LABEL)) {
+            label->MoveWindow(10, ComparePlaces().labelTop, 100, 13, TRUE);
+            label->ShowWindow(SW_SHOW);
+        }
+        SetDlgItemText(IDC_PA_REFERENCE, u"Texts");
+        for (int id : kCompareControls)
+            show(id, TRUE);
+        ShowAnalysisButtons(FALSE);
+        ReferenceText = FormatVerseList(d.GetPassageList(kOntologyDifferences));
+        VerseText.Empty();
+        UpdateData(FALSE);
+        LayOutVerse(0);
+        ClearTraceWordColors();
+        ResetVerseGridRows();
+        LayOutLowerVerse(0);
+        ClearWordColors();
+        ResetLowerGridRows();
+        FillCompareVersesCombo();
+        return;
+    }
+    LowerGrid.ShowWindow(SW_HIDE);
+    UpperGrid.MoveWindow(10, 120, w - 20, h - 480, TRUE);
+    SetDlgItemText(IDC_PA_REFERENCE, u"Reference");
+    for (int id : kCompareControls)
+        show(id, FALSE);
+    show(IDC_PA_SAVED_ANALYSIS_LABEL, FALSE);
+    show(IDC_PA_NEW_ANALYSIS_LABEL, FALSE);
+    ShowAnalysisButtons(TRUE);
+    SourceTextType = d.CurrentSourceTextType;
+    d.GetDevelopmentReference(&CurrentBook, &CurrentChapter, &CurrentVerse, SourceTextType);
+    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    UpdateData(FALSE);
+    RedrawVerse();
+}
+
+void CUtilitiesView::FillCompareVersesCombo()
+{
+    CompareCombo.ResetContent();
+    for (const CString& entry :
+         SplitDifferenceList(Document->GetDifferenceReferences(kOntologyDifferences, SourceTextType))) {
+        const int first = entry.Find(u':');
+        const int second = first < 0 ? -1 : entry.Find(u':', first + 1);
+        if (second < 0)
+            continue;
+        const int type = _ttoi(entry.Left(first));
+        const int book = _ttoi(entry.Mid(first + 1, second - first - 1));
+        CompareCombo.AddString(CReferenceUtils::GetBookName(book, type, Document) + u" " + entry.Mid(second + 1));
+    }
+}
+
+int CUtilitiesView::LoadLowerVerse(const CString& analysedVerse)
+{
+    if (analysedVerse.IsEmpty())
+        return 0;
+    CString text = analysedVerse.Mid(1);
+    if (const int list = CTesselUtils::FindAfterStart(text, u"~|"); list >= 0)
+        text = text.Left(list + 1);
+    CTesselUtils tessel;
+    int count = 0;
+    for (const CString& record : CTesselUtils::CutRecords(text)) {
+        // The lower arrays hold one verse as the grid does.
+        if (count >= kMaxTokens)
+            break;
+        const int category = CTesselUtils::GetTagCategory(record);
+        const CString word = CTesselUtils::GetLexicalUnit(record);
+        LowerSourceWords.SetAtGrow(count, word);
+        LowerFeatures.SetAtGrow(count, CString());
+        LowerTargetWords.SetAtGrow(count, CString());
+        LowerEntryIndexes[count] = -1;
+        if (category >= 1) {
+            LowerFeatures.SetAt(count, Document->GetCategoryAbbreviation(category) + CTesselUtils::GetTag(record));
+            if (category <= 8) {
+                const int sense = CTesselUtils::GetTagLetterCode(record);
+                LowerTargetWords.SetAt(count, tessel.GetSourceWordTargetText(word, category, sense, Document));
+                LowerEntryIndexes[count] = tessel.GetLexiconEntryNumber(word, category, sense, Document);
+            } else if (category == 100) {
+                LowerTargetWords.SetAt(count, u".");
+            }
+        }
+        ++count;
+    }
+    return count;
+}
+
+int CUtilitiesView::MarkAnalysisDifferences()
+{
+    CQM1Doc& d = *Document;
+    auto at = [](const CStringArray& a, int i, int count) { return i < count && i < a.GetSize() ? a[i] : CString(); };
+    int first = -1;
+    const int end = std::min(std::max(WordCount, LowerWordCount), kMaxTokens);
+    for (int i = 0; i < end; ++i) {
+        if (at(LowerSourceWords, i, LowerWordCount) == at(d.TranslationSourceWords, i, WordCount) &&
+            at(LowerFeatures, i, LowerWordCount) == at(d.TranslationFeatures, i, WordCount))
+            continue;
+        LowerWordColors[i] = kRed;
+        d.TraceWordColors[i] = kRed;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
+CString CUtilitiesView::DifferenceKey() const
+{
+    CString key;
+    key.Format(u"%i:%i:%i:%i", SourceTextType, CurrentBook, CurrentChapter, CurrentVerse);
+    return key;
+}
+
+BOOL CUtilitiesView::RecordAnalysisDifference()
+{
+    CQM1Doc& d = *Document;
+    const CString analysis = BuildAnalyzedVerseText();
+    CString stored;
+    d.GetSourceVerse(stored, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, FALSE);
+    if (analysis == CutLexicalUnitsAtSlash(stored)) {
+        d.SetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, CString());
+        return TRUE;
+    }
+    if (analysis == d.GetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType))
+        return TRUE;
+    // The list has its fixed rows; a difference past them would be lost
+    // while the combo still listed it, so the walk is told to stop.
+    if (DifferenceCount >= CQM1Doc::DifferenceRows) {
+        CString message;
+        message.Format(u"The list of verses with different analyses is full: it holds %i verses.  The remaining "
+                       u"verses were not compared.",
+                       CQM1Doc::DifferenceRows);
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    CompareComboIndex = CompareCombo.AddString(ReferenceText);
+    CompareCombo.SetCurSel(CompareComboIndex);
+    d.SaveDifference2(DifferenceCount, DifferenceKey(), analysis, SourceTextType, kOntologyDifferences);
+    ++DifferenceCount;
+    return TRUE;
+}
+
+int CUtilitiesView::ShowComparedPair()
+{
+    CQM1Doc& d = *Document;
+    PlaceCompareGrids(TRUE);
+    const std::vector<CString> keys =
+        SplitDifferenceList(d.GetDifferenceReferences(kOntologyDifferences, SourceTextType));
+    if (CompareComboIndex < 0 || CompareComboIndex >= static_cast<int>(keys.size()))
+        return -1;
+    const CString& key = keys[CompareComboIndex];
+    std::vector<CString> fields = SplitAt(key, u":");
+    fields.resize(4);
+    int parts[4] = {};
+    for (int i = 0; i < 4; ++i)
+        parts[i] = _ttoi(fields[i]);
+    SourceTextType = parts[0];
+    CurrentBook = parts[1];
+    CurrentChapter = parts[2];
+    CurrentVerse = parts[3];
+    CString verse;
+    d.GetDifferenceVerse(verse, CompareComboIndex, kOntologyDifferences, SourceTextType);
+    LowerWordCount = LoadLowerVerse(verse);
+    LayOutLowerVerse(LowerWordCount);
+    ClearWordColors();
+    ResetLowerGridRows();
+    ScrollLowerGridToWord(0);
+    LowerHoverWord = -1;
+    RedrawVerse();
+    // Red marks a difference here, not a clause's boundaries.
+    ClearTraceWordColors();
+    const int first = MarkAnalysisDifferences();
+    ResetVerseGridRows();
+    ResetLowerGridRows();
+    if (first >= 0) {
+        ScrollUpperGridToWord(first);
+        ScrollLowerGridToWord(first);
+    }
+    RepaintNow(LowerGrid);
+    auto rows = [](const std::array<int, kLineSlots>& starts) {
+        int n = 0;
+        while (n < kLineSlots && starts[n] != -1)
+            ++n;
+        return n;
+    };
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PA_GRID_SPIN))) {
+        spin->SetRange(0, static_cast<short>(std::max(0, std::max(rows(LowerLineStarts), rows(LineStarts)) - 2)));
+        spin->SetPos(UpperGrid.GetSafeHwnd() ? static_cast<int>(UpperGrid.GetRows().GetProp19(2)) : 0);
+    }
+    GridScrollPosition = 0;
+    return first;
+}
+
+void CUtilitiesView::OnSelchangeCompareCombo()
+{
+    if (UpperInfoPopupShown || LowerInfoPopupShown)
+        HidePopups();
+    UpdateData(TRUE);
+    ShowComparedPair();
+}
+
+BOOL CUtilitiesView::SelectedDifference(CString& verse)
+{
+    // The menu commands act on the chosen verse; with none chosen there is
+    // no row to act on.
+    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
+        return FALSE;
+    Document->GetDifferenceVerse(verse, CompareComboIndex, kOntologyDifferences, SourceTextType);
+    return TRUE;
+}
+
+void CUtilitiesView::OnReplaceSavedAnalysisWithNew()
+{
+    CString verse;
+    if (!SelectedDifference(verse))
+        return;
+    // The row goes only once the new analysis is stored in its place.
+    if (!Document->SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, verse, FALSE))
+        return;
+    OnRemoveVerseFromDifferencesList();
+}
+
+void CUtilitiesView::OnSaveAsAnalyzersBestAnalysis()
+{
+    CString verse;
+    if (!SelectedDifference(verse))
+        return;
+    Document->SetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, verse);
+    OnRemoveVerseFromDifferencesList();
+}
+
+void CUtilitiesView::OnRemoveVerseFromDifferencesList()
+{
+    if (CompareComboIndex < 0)
+        return;
+    Document->RemoveDifference(CompareComboIndex, kOntologyDifferences, SourceTextType);
+    FillCompareVersesCombo();
+    const int count = CompareCombo.GetCount();
+    if (count == 0) {
+        CompareComboIndex = -1;
+        return;
+    }
+    if (CompareComboIndex >= count)
+        CompareComboIndex = count - 1;
+    UpdateData(FALSE);
+    OnSelchangeCompareCombo();
+}
+
+void CUtilitiesView::ShowCompareMenu(CPoint point)
+{
+    // The token under the pointer as the button went down is the one
+    // "Save only this word" takes.
+    LastClickPoint = {-10000, -10000};
+    if (LowerHoverWord >= 0 && LowerHoverWord < std::min(LowerWordCount, kMaxTokens)) {
+        const auto& r = LowerWordRects[LowerHoverWord];
+        LastClickPoint = {(r[0] + r[2]) / 2, (r[1] + r[3]) / 2};
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_PA_COMPARE_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    // A command with nothing behind it yet is greyed, not left to do nothing.
+    for (UINT id : {ID_PA_REPLACE_SAVED_ANALYSIS, ID_PA_REMOVE_DIFFERENCE, ID_PA_ANALYZE_AND_COMPARE_AGAIN,
+                    ID_PA_SHOW_COMPARED_VERSE, ID_PA_SAVE_ONLY_THIS_WORD, ID_PA_SAVE_AS_BEST_ANALYSIS}) {
+        AFX_CMDHANDLERINFO handler;
+        if (!OnCmdMsg(id, CN_COMMAND, nullptr, &handler))
+            popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
+    }
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CUtilitiesView::OnSaveOnlyThisWord()
+{
+    const int i = HitTestWord(FALSE, LastClickPoint);
+    if (i < 0 || i >= LowerWordCount || i >= kMaxTokens)
+        return;
+    CQM1Doc& d = *Document;
+    // A position past the saved verse has no token there to replace.
+    if (i >= WordCount)
+        return;
+    CString label = LowerFeatures[i];
+    const CString tag = LabelRecordTag(label, TRUE);
+    d.TranslationAnalysis.SetAt(i, u"~\\wd ~\\tg " + tag + u"~\\lu " + LowerSourceWords[i]);
+    d.TranslationFeatures.SetAt(i, label);
+    if (!d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, BuildAnalyzedVerseText(),
+                             FALSE))
+        return;
+    ShowComparedPair();
+}
+
+void CUtilitiesView::OnShowVerseInPropositionAnalysis()
+{
+    Document->SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
+    if (Document->CurrentSourceTextType != SourceTextType)
+        Document->SelectSourceText(SourceTextType);
+    CompareChecked = 0;
+    UpdateData(FALSE);
+    OnCompare();
+}
+
+BOOL CUtilitiesView::CompareVerseRange(const VerseAnalyser& analyse)
+{
+    // The walk steps verse by verse until the passage's end; an end that is
+    // not a verse of the text would never come.
+    if (!IsVerseOfText(PassageStartBook, PassageStartChapter, PassageStartVerse) ||
+        !IsVerseOfText(PassageEndBook, PassageEndChapter, PassageEndVerse)) {
+        AfxMessageBox(u"The passage " + ReferenceText + u" was not compared: it does not begin and end with verses "
+                      u"of this text.");
+        return TRUE;
+    }
+    CurrentBook = PassageStartBook;
+    CurrentChapter = PassageStartChapter;
+    CurrentVerse = PassageStartVerse;
+    for (;;) {
+        ReferenceText =
+            CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
+        const BOOL made = analyse();
+        PumpMessages();
+        // The verse being analysed when Cancel is pressed is not recorded.
+        if (CancelRequested)
+            return FALSE;
+        if (made && !RecordAnalysisDifference())
+            return FALSE;
+        if (CurrentBook == PassageEndBook && CurrentChapter == PassageEndChapter && CurrentVerse == PassageEndVerse)
+            return TRUE;
+        CReferenceUtils::NextVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
+    }
+}
+
+void CUtilitiesView::StartQuietAnalysis()
+{
+    // The saved analysis on top while the rules rewrite the working arrays,
+    // the rules read afresh, no step display and no breakpoint.
+    PlaceCompareGrids(FALSE);
+    Document->RestructuringRulesChanged = TRUE;
+    QuietRuleRun = TRUE;
+    TerminateRun = FALSE;
+    SelectedRuleType = -1;
+    DifferenceCount = 0;
+    ClearTraceWordColors();
+    ClearWordColors();
+}
+
+void CUtilitiesView::CompareListedVerses(const VerseAnalyser& analyse)
+{
+    CQM1Doc& d = *Document;
+    StartQuietAnalysis();
+    CancelRequested = FALSE;
+    VerseListToAnalyze = d.GetPassageList(kOntologyDifferences);
+    d.ClearDifferences(kOntologyDifferences, SourceTextType);
+    CompareCombo.ResetContent();
+    CompareComboIndex = -1;
+    while (TakeNextListedPassage())
+        if (!CompareVerseRange(analyse))
+            break;
+    QuietRuleRun = FALSE;
+}
+
+void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
+{
+    // The new analysis is written into the chosen row; with none chosen
+    // there is no row for it.
+    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
+        return;
+    CQM1Doc& d = *Document;
+    if (UpperInfoPopupShown || LowerInfoPopupShown)
+        HidePopups();
+    StartQuietAnalysis();
+    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
+    UpdateData(FALSE);
+    // The saved analysis stays in view below while the rules rewrite the
+    // working arrays.
+    CTesselUtils tessel;
+    WordCount = std::clamp(tessel.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d, TRUE,
+                                            FALSE, FALSE),
+                           0, kMaxTokens);
+    for (int i = 0; i < kMaxTokens; ++i) {
+        const BOOL in = i < WordCount;
+        LowerSourceWords.SetAtGrow(i, in ? d.TranslationSourceWords[i] : CString());
+        LowerFeatures.SetAtGrow(i, in ? d.TranslationFeatures[i] : CString());
+        LowerTargetWords.SetAtGrow(i, in ? d.TranslationTargetWords[i] : CString());
+    }
+    LowerWordCount = WordCount;
+    LayOutLowerVerse(LowerWordCount);
+    ResetLowerGridRows();
+    ScrollLowerGridToWord(0);
+    RepaintNow(LowerGrid);
+    const BOOL made = analyse();
+    QuietRuleRun = FALSE;
+    if (!made)
+        return;
+    d.SaveDifference2(CompareComboIndex, DifferenceKey(), BuildAnalyzedVerseText(), SourceTextType,
+                      kOntologyDifferences);
+    if (ShowComparedPair() < 0)
+        AfxMessageBox(u"The new analysis and the saved analysis are identical.");
+}

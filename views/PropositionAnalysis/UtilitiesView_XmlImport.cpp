@@ -1,0 +1,278 @@
+// An analysis written as XML by an outside analyzer: one tag per line, read
+// into the verse working arrays and shown in the upper grid (stored only when
+// the person saves the verse).
+#include <vector>
+
+#include "document/QM1Doc.h"
+#include "platform/afx/TextFile.h"
+#include "shared/CategoryNames.h"
+#include "shared/TextParts.h"
+#include "views/PropositionAnalysis/UtilitiesView.h"
+
+namespace {
+
+constexpr int kLongestXmlLine = 59999;
+constexpr int kMostXmlTokens = 301;
+
+struct XmlTokenTag {
+    const char16_t* forms[2];
+    const char16_t* word;
+    const char16_t* label;
+    int category;
+};
+
+// The token lines, in the order a line is classified by: the first of them
+// found anywhere in the line is the one that acts.
+constexpr XmlTokenTag kXmlTokenTags[] = {
+    {{u"<CL>", u"<cl>"}, u"{", u"C-IDp00NNNNNNNNNNNNN.............", 105},
+    {{u"<SubCL>", u"<subcl>"}, u"[", u"C-EDp00NNNNNNNNNNNNN.............", 105},
+    {{u"<NP>", u"<np>"}, u"(", u"NP-SNN.N........", 101},
+    {{u"<VP>", u"<vp>"}, u"(", u"VP-S.....", 102},
+    {{u"<AdjP>", u"<adjp>"}, u"(", u"AdjP-SP.....", 103},
+    {{u"<AdvP>", u"<advp>"}, u"(", u"AdvP-S.....", 104},
+};
+constexpr const char16_t* kPhraseEnds[] = {u"</NP>", u"</np>", u"</VP>",   u"</vp>",
+                                          u"</AdjP>", u"</adjp>", u"</AdvP>", u"</advp>"};
+constexpr XmlTokenTag kXmlWordTags[] = {
+    {{u"<N>", u"<n>"}, u"", u"N-1A1SGAnK3NN........", 1},
+    {{u"<V>", u"<v>"}, u"", u"V-1ArUINAN..........", 2},
+    {{u"<Adj>", u"<adj>"}, u"", u"Adj-1AN.....", 3},
+    {{u"<Adv>", u"<adv>"}, u"", u"Adv-1AN....", 4},
+    {{u"<Adp>", u"<adp>"}, u"", u"Adp-1A.....", 5},
+    {{u"<Con>", u"<con>"}, u"", u"Con-1A.....", 6},
+    {{u"<Par>", u"<par>"}, u"", u"Par-1A.....", 8},
+};
+
+bool HasTag(const CString& line, const char16_t* const* forms, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (line.Find(forms[i]) >= 0)
+            return true;
+    return false;
+}
+
+// The text between open and close ("" when close is missing).
+CString Between(const CString& line, const CString& open, const CString& close)
+{
+    const int start = line.Find(open) + open.GetLength();
+    const int end = line.Find(close, start);
+    return end < 0 ? CString() : line.Mid(start, end - start);
+}
+
+// The label with the character at position replaced by text; a label too
+// short for the position is first filled out with empty features (".").
+CString ReplaceLabelAt(CString label, int position, const CString& text)
+{
+    if (position < 0)
+        return label;
+    while (label.GetLength() <= position)
+        label += u'.';
+    return label.Left(position) + text + label.Mid(position + 1);
+}
+
+}  // namespace
+
+CString CUtilitiesView::ImportXmlFeatures(int category, CString label, CString featureName, CString valueName)
+{
+    // Pronouns have no default features an import could start from.
+    const CString categoryName = category == 7 ? CString() : CategoryName(category);
+    CString message;
+    if (categoryName.IsEmpty()) {
+        message.Format(u"A line in the file is specifying that a feature called '%s' should be set to a value called "
+                       u"'%s', but the syntactic category is not set to a valid value.  Please correct this "
+                       u"situation in the XML file.",
+                       featureName.GetString(), valueName.GetString());
+        AfxMessageBox(message);
+        return CString();
+    }
+    if (label.IsEmpty()) {
+        message.Format(u"A line in the file is specifying that a feature called '%s' should be set to a value called "
+                       u"'%s', but the features have not yet been set to their default values for the syntact "
+                       u"category '%s'.  Please correct this situation in the XML file.",
+                       featureName.GetString(), valueName.GetString(), categoryName.GetString());
+        AfxMessageBox(message);
+        return CString();
+    }
+    featureName.Trim(u" ");
+    featureName.MakeLower();
+    valueName.Trim(u" ");
+    const int dash = label.Find(u'-');
+    if (category == 1 && featureName == u"noun list index")
+        return ReplaceLabelAt(label, dash + 3, valueName);
+    valueName.MakeLower();
+    const int offset = dash + 1 + (category < 10 ? 2 : 0) + (category == 1 ? 1 : 0);
+    const int features = Document->GetFeatureCount(category, FALSE, CString());
+    for (int i = 0; i < features; ++i) {
+        const CString stored = Document->GetFeatureName(category, i + 1, FALSE, CString());
+        if (CString(stored).MakeLower() != featureName)
+            continue;
+        const CString values = Document->FormatTabbedFromSlashList(category, stored, FALSE);
+        for (const CString& value : SplitAt(values, u"\t")) {
+            CString lower = value;
+            lower.MakeLower();
+            if (!value.IsEmpty() && lower == valueName)
+                return ReplaceLabelAt(label, offset + i,
+                                      CString(Document->GetFeatureValueCode(category, i + 1, value, FALSE)));
+        }
+        message.Format(u"The %s feature '%s' does not have a value called '%s'.  You may add that value to the list "
+                       u"of values for '%s' by clicking on the 'Feature Set' button in the Lexicon and Grammar "
+                       u"Development screen.",
+                       categoryName.GetString(), featureName.GetString(), valueName.GetString(),
+                       featureName.GetString());
+        AfxMessageBox(message);
+        return CString();
+    }
+    const CString plural = categoryName + u"s";
+    message.Format(u"%s don't have a feature called '%s'.  You may add that feature to %s yourself by clicking on the "
+                   u"'Feature Set' button in the Lexicon and Grammar Development screen.",
+                   plural.GetString(), featureName.GetString(), plural.GetString());
+    AfxMessageBox(message);
+    return CString();
+}
+
+void CUtilitiesView::OnImportXML()
+{
+    if (!Document)
+        return;
+    CQM1Doc& d = *Document;
+    const CString folder = AfxGetCurrentDirectory();
+    CFileDialog dialog(TRUE, u"xml", nullptr, OFN_HIDEREADONLY, u"XML Files (*.xml)|*.xml|All Files (*.*)|*.*||",
+                       this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CWaitCursor wait;
+    CTextFile file;
+    const BOOL opened = file.Open(dialog.GetPathName(), CTextFile::modeRead, CTextFile::encodingAnsi);
+    SetCurrentDirectory(folder);
+    // The shown verse stays as it is when there is nothing to read.
+    if (!opened) {
+        AfxMessageBox(u"The file " + dialog.GetPathName() + u" could not be opened.");
+        return;
+    }
+    // The tokens are gathered first: a damaged file leaves the shown verse.
+    std::vector<CString> words, labels;
+    int last = -1;
+    int category = 0;
+    CString working, featureName, featureValue;
+    auto addToken = [&](const CString& word, const CString& label) {
+        ++last;
+        words.push_back(word);
+        labels.push_back(label);
+    };
+    CString line;
+    BOOL tooMany = FALSE;
+    int lineNumber = 0;
+    CString damage;
+    while (!tooMany && damage.IsEmpty() && file.ReadLine(line, kLongestXmlLine)) {
+        ++lineNumber;
+        BOOL done = FALSE;
+        for (const XmlTokenTag& t : kXmlTokenTags)
+            if (!done && HasTag(line, t.forms, 2)) {
+                addToken(t.word, t.label);
+                category = t.category;
+                done = TRUE;
+            }
+        const char16_t* subclauseEnd[] = {u"</SubCL>", u"</subcl>"};
+        const char16_t* clauseEnd[] = {u"</CL>", u"</cl>"};
+        if (done) {
+        } else if (HasTag(line, kPhraseEnds, 8)) {
+            addToken(u")", CString());
+            category = 0;
+        } else if (HasTag(line, subclauseEnd, 2)) {
+            addToken(u"]", CString());
+            category = 0;
+        } else if (HasTag(line, clauseEnd, 2)) {
+            addToken(u".", u"period");
+            addToken(u"}", CString());
+            category = 0;
+        } else {
+            for (const XmlTokenTag& t : kXmlWordTags)
+                if (!done && HasTag(line, t.forms, 2)) {
+                    addToken(CString(), t.label);
+                    category = t.category;
+                    done = TRUE;
+                }
+            // Lines that refer to the last token do nothing before the first.
+            if (done) {
+            } else if (line.Find(u"<features>") >= 0) {
+                if (last >= 0)
+                    working = labels[last];
+            } else if (line.Find(u"</features>") >= 0) {
+                if (last >= 0)
+                    labels[last] = working;
+            } else if (line.Find(u"<name>") >= 0) {
+                featureName = Between(line, u"<name>", u"</name>");
+                if (line.Find(u"</name>") < 0)
+                    damage = u"</name>";
+            } else if (line.Find(u"<value>") >= 0) {
+                featureValue = Between(line, u"<value>", u"</value>");
+                if (line.Find(u"</value>") < 0) {
+                    damage = u"</value>";
+                    break;
+                }
+                const CString set = ImportXmlFeatures(category, working, featureName, featureValue);
+                if (!set.IsEmpty())
+                    working = set;
+            } else if (line.Find(u"<concept>") >= 0) {
+                const CString conceptText = Between(line, u"<concept>", u"</concept>");
+                if (line.Find(u"</concept>") < 0) {
+                    damage = u"</concept>";
+                } else if (const int hyphen = conceptText.Find(u'-'); hyphen >= 0 && last >= 0) {
+                    CString stem = conceptText.Left(hyphen);
+                    stem.Trim();
+                    words[last] = stem;
+                }
+            }
+        }
+        tooMany = last + 1 > kMostXmlTokens;
+    }
+    file.Close();
+    if (!damage.IsEmpty()) {
+        CString message;
+        message.Format(u"The file could not be imported: line %i has no \"%s\" at its end.  The verse shown was "
+                       u"left as it was.",
+                       lineNumber, damage.GetString());
+        AfxMessageBox(message);
+        return;
+    }
+    for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
+        for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationTargetWords,
+                                &d.TranslationAnalysis, &d.TranslationHistory, &d.TranslationSurfaceForms,
+                                &d.TranslationBriefGlosses, &d.TranslationTargetGlosses})
+            if (i < a->GetSize())
+                a->SetAt(i, CString());
+        d.TranslationEntryIndexes[i] = -1;
+    }
+    for (int i = 0; i < kThingSlots && i < d.TranslationNounBuffer.GetSize(); ++i)
+        d.TranslationNounBuffer.SetAt(i, CString());
+
+    if (tooMany) {
+        for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
+            d.TranslationSourceWords.SetAt(i, CString());
+            d.TranslationFeatures.SetAt(i, CString());
+        }
+        WordCount = 0;
+        LayOutVerse(0);
+        ResetVerseGridRows();
+        FillThingListGrid();
+        AfxMessageBox(u"This file contains more than 300 constituents.  Constituents are defined as opening and "
+                      u"closing clause boundaries, opening and closing phrase boundaries, and concepts. Please "
+                      u"reduce the number of constituents in this file to less than 300.");
+        return;
+    }
+    WordCount = last + 1;
+    for (int i = 0; i < WordCount; ++i) {
+        d.TranslationSourceWords.SetAt(i, words[i]);
+        d.TranslationFeatures.SetAt(i, labels[i]);
+    }
+    RebuildThingList();
+    ScrollUpperGridToWord(0);
+    for (int i = 0; i < WordCount; ++i) {
+        CString label = d.TranslationFeatures[i];
+        d.TranslationAnalysis.SetAt(i, u"~\\wd ~\\tg " + LabelRecordTag(label, FALSE) + u"~\\lu " +
+                                           d.TranslationSourceWords[i]);
+    }
+    LayOutVerse(WordCount);
+    ResetVerseGridRows();
+    FillThingListGrid();
+}

@@ -67,6 +67,11 @@ int CUtilitiesView::ClickedConceptRow(ClickedConcept& c, int firstCategory, int 
 
 void CUtilitiesView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
+    // The lower grid, shown while verses are compared, has its own menu.
+    if (pWnd && CompareChecked && pWnd->GetSafeHwnd() == LowerGrid.GetSafeHwnd()) {
+        ShowCompareMenu(point);
+        return;
+    }
     if (!pWnd || pWnd->GetSafeHwnd() != UpperGrid.GetSafeHwnd())
         return;
     const int token = ClickedWord();

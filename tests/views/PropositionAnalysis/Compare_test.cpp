@@ -230,7 +230,9 @@ TEST_F(CompareTest, TheLowerGridsMenuTakesTheWordUnderThePointer)
     QApplication::sendEvent(client, &move);
     ASSERT_EQ(m_view->LowerHoverWord, token);
     m_script.AnswerContextMenu(ID_PA_SAVE_ONLY_THIS_WORD);
-    m_view->ShowCompareMenu(CPoint(100, 100));
+    // The right click on the lower grid opens its menu.
+    m_view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_view->LowerGrid.GetSafeHwnd()),
+                        MAKELPARAM(100, 100));
     QApplication::processEvents();  // the chosen command is posted
     ASSERT_EQ(m_script.MenusShown().size(), 1u);
     const std::vector<AfxMenuChoice>& items = m_script.MenusShown()[0];

@@ -16,6 +16,7 @@
 //   UtilitiesView_Drawing.cpp            measuring and drawing the tokens, pointing, the spins
 //   UtilitiesView_Navigation.cpp         saving and moving between verses, Cancel, the generator's calls
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -457,6 +458,62 @@ public:
     // The first selected entry of a list as "Ruth 1:1 - Ruth 1:5" ("" for
     // none); SourceTextType becomes its type.
     CString FormatVerseList(const CString& list);
+
+    // ---- Source analysis (UtilitiesView_Analyze*.cpp) ----------------------
+    // Analyses VerseText into the working arrays: find/replace rules, word
+    // lookup, clause braces, repeated words, the manual choices. 0 when the
+    // run stopped without a result; 1 when it ended (EditMode 26 when a
+    // repeated word waits for the person).
+    int ExecuteFindReplaceRules();
+    // Set by the commands that analyse a verse again: the manual choices are
+    // replayed rather than asked.
+    BOOL Reanalysing = FALSE;
+    // The positions removed by hand, each followed by ",".
+    CString ManualAnalysis;
+    // A word directly followed by "(alternative)" changes places with it.
+    static CString SwapParenthesisedAlternatives(CString text);
+    // Every occurrence of item in text replaced by output; step is told of
+    // each occurrence before (FALSE) and after (TRUE) its replacement and
+    // ends the replacing by returning FALSE.
+    static CString ReplaceRuleItem(const CString& text, const CString& item, const CString& output,
+                                   const std::function<BOOL(const CString&, BOOL)>& step);
+    // FALSE when the person ended the run at a step prompt.
+    BOOL ApplyFindReplaceRules(CString& text);
+    // A clause brace before the first token and around every sentence.
+    BOOL FrameSentences();
+    // The second reading of a pair starting at p (past a form token).
+    int SecondOfPair(int p) const;
+    BOOL IsRepeatedWordPair(int p) const;
+    int FindRepeatedWordPair(int from);
+    void ReplayManualAnalysis();
+
+    // Word lookup. The counters of the capitalised words of one pass.
+    std::array<int, 4> CapitalisedWordCounts{};
+    // The words offered for addition in this run.
+    CStringArray OfferedWords;
+    enum class LookupOutcome { Done, Added, Declined, Stopped };
+    // Tokens from position 0 for the words of text; tokenCount written.
+    LookupOutcome LookUpWords(CString text, int& tokenCount);
+    LookupOutcome LookUpWord(CString word, int position, const CString& rest, int& written);
+    CString RestoreCapitalisation(const CString& word);
+    int FindConceptForTargetEntry(int category, int targetIndex);
+    void MakeFormToken(int category, const CString& entryText, const CString& barredWord, int position);
+    // FALSE, with a message, at a full verse.
+    BOOL WriteLookupToken(int position, const CString& word, const CString& label);
+    LookupOutcome AddNumberConcept(const CString& word);
+    LookupOutcome OfferNewConcept(CString word, const CString& rest);
+
+    // Part-of-speech disambiguation of the pair starting at firstIndex: 1
+    // when a reading was deleted.
+    int ExecutePOSDisambiguationRules(int firstIndex);
+    BOOL IsFormToken(int index) const;
+    // A reading and the form token after it removed.
+    void DeleteReading(int index);
+    // One environment item on token k: -1 terminated, 0 the rule fails, 1
+    // matched, 2 an optional item not met.
+    int MatchEnvironmentItem(const CString& item, int k, BOOL& applies);
+    // The items from token k on in a direction: -1 terminated, 0 fails, 1 met.
+    int MatchEnvironmentSide(const std::vector<CString>& items, int k, int direction);
 
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position

@@ -1,0 +1,322 @@
+// The source-analysis run of the Proposition Analysis view over a small
+// lexicon and stored rules: find/replace rewriting, word lookup, clause
+// braces, part-of-speech disambiguation and the manual choices.
+#include <gtest/gtest.h>
+
+#include "docshared/NewWordDlg.h"
+#include "resources/ResourceIds.h"
+#include "shared/RichEdit3Ctrl.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+struct LexiconWord {
+    int category;
+    const char16_t* forms;  // the target entry's stem string; nullptr for a conceptName alone
+    const char16_t* conceptName;
+    const char16_t* features = u"";
+};
+
+class SourceAnalysisTest : public AnalysisEditTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisEditTest::SetUp();
+        view = Open();
+        ASSERT_NE(view, nullptr);
+    }
+    // The project's lexicon and the source concepts hold only these words,
+    // each conceptName mapped to its entry.
+    void UseLexicon(std::initializer_list<LexiconWord> words)
+    {
+        for (int c = 1; c <= 8; ++c) {
+            m_doc->TargetLexicon.Get(c)->Count = 0;
+            m_doc->SetSourceConceptCount(c, 0);
+        }
+        for (const LexiconWord& w : words) {
+            CTargetLexicon::Category& entries = *m_doc->TargetLexicon.Get(w.category);
+            const int index = m_doc->GetSourceConceptCount(w.category);
+            m_doc->SourceConceptNames[w.category].SetAt(index, w.conceptName);
+            m_doc->SourceConceptMappings[w.category].SetAt(index, CString());
+            if (w.forms) {
+                const int e = entries.Count++;
+                entries.Roots.SetAt(e, w.forms);
+                entries.Features.SetAt(e, w.features);
+                entries.Constituents.SetAt(e, CString());
+                CString mapping;
+                mapping.Format(u"%i", e + 1);
+                m_doc->SourceConceptMappings[w.category].SetAt(index, mapping);
+            }
+            m_doc->SetSourceConceptCount(w.category, index + 1);
+        }
+    }
+    void AddFindReplaceRule(const CString& group, const CString& input, const CString& output, int status = -1)
+    {
+        if (m_doc->GetRuleGroupName(17, 1, 1, FALSE) != group) {
+            ASSERT_TRUE(m_doc->AddRuleGroup(17, 1, group, FALSE));
+        }
+        ASSERT_TRUE(m_doc->AddFindReplaceRule(-1, group, u"Rule " + input, u"0", input, output, u"", u"", status, u"",
+                                              u"", u"", 0));
+    }
+    // The words "walk" (noun and verb, one conceptName name) and "runs", and the
+    // period made a tagged word by a rule.
+    void UseWalkingLexicon()
+    {
+        UseLexicon({{1, u"walk|walks|", u"walk", u"K"}, {2, u"walk|walks|walked|", u"walk"},
+                    {2, u"run|runs|", u"run"}, {1, u"man|men|", u"man", u"P"}});
+        AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    }
+    int Analyze(const CString& text)
+    {
+        view->VerseText = text;
+        view->TerminateRun = FALSE;
+        return view->ExecuteFindReplaceRules();
+    }
+    CUtilitiesView* view = nullptr;
+};
+
+TEST(SourceAnalysisText, ARuleItemIsReplacedEverywhereAndTheSearchAlwaysEnds)
+{
+    struct Case {
+        const char16_t *text, *item, *output, *expected;
+    };
+    const Case cases[] = {
+        // The second article begins at the blank that ends the first output.
+        {u" a a b", u" a ", u" an ", u" an an b"},
+        {u" a b a", u"a", u"the", u" the b the"},
+        {u" a man", u" A ", u" the ", u" a man"},  // the search keeps case
+        // Items that would be found again and again.
+        {u" x x", u"x", u"yx", u" yx yx"},
+        {u" aaa", u"a", u"aa", u" aaaaaa"},
+        {u" a b", u"", u"z", u" a b"},
+        {u" ab", u"ab", u"", u" "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CUtilitiesView::ReplaceRuleItem(c.text, c.item, c.output, nullptr), CString(c.expected)) << CString(c.text).ToUtf8();
+}
+
+TEST(SourceAnalysisText, AWordAndItsParenthesisedAlternativeChangePlaces)
+{
+    struct Case {
+        const char16_t *text, *expected;
+    };
+    const Case cases[] = {
+        {u" the man(person) went", u" the person(man) went"},
+        {u" the (person) went", u" the person() went"},
+        {u" [\"man(person) went", u" [\"person(man) went"},
+        {u" [man(person) went", u" [person(man) went"},
+        {u" man(person) and boy(child)", u" person(man) and child(boy)"},
+        {u" man(person", u" (man)person"},  // no ")": an empty alternative
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CUtilitiesView::SwapParenthesisedAlternatives(c.text), CString(c.expected)) << CString(c.text).ToUtf8();
+}
+
+TEST_F(SourceAnalysisTest, RulesRewriteTheTextAndEachSentenceIsFramedInClauseBraces)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"men walked;men ;", u"man ");
+    AddFindReplaceRule(u"Punctuation", u" runs", u" walks", 0);  // off
+    // "the" is found nowhere: declined, the run gives no result.
+    m_script.AnswerMessageBox(IDNO);
+    EXPECT_EQ(Analyze(u"Men walked. The men runs"), 0);
+    EXPECT_EQ(view->UnrecognizedWord, CString(u"The"));
+    EXPECT_EQ(view->UnrecognizedWordPosition, 12);
+
+    m_script.ClearMessages();
+    EXPECT_EQ(Analyze(u"Men walked. men runs."), 1);
+    EXPECT_EQ(Words(), CString(u"{ man -Form . } { man -Form run -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1], CString(u"N-1A1SGAnK3NN........P"));
+    EXPECT_EQ(m_doc->TranslationFeatures[2], CString(u"noun-root"));
+    EXPECT_EQ(m_doc->TranslationFeatures[3], CString(u"period"));
+    EXPECT_EQ(m_doc->TranslationFeatures[8], CString(u"V-1ArUINAN.........."));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    // An empty text gives no tokens and no brace.
+    EXPECT_EQ(Analyze(u""), 1);
+    EXPECT_EQ(view->WordCount, 0);
+}
+
+TEST_F(SourceAnalysisTest, TheBreakpointRuleIsSteppedAndTerminateEndsTheRun)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"man", u"man");
+    view->SelectedRuleType = 17;
+    view->SelectedRuleGroup = 1;
+    view->SelectedRule = 2;
+    std::vector<CString> prompts;
+    auto answer = [&](UINT button) {
+        m_script.OnDialogOnce<CBreakPointStructuralDlg>([&prompts, button](CBreakPointStructuralDlg& dlg) {
+            CString text;
+            dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, text);
+            prompts.push_back(text);
+            CTestScript::Click(dlg, button);
+        });
+    };
+    answer(IDOK);
+    answer(IDOK);
+    answer(IDC_GS_TERMINATE);
+    EXPECT_EQ(Analyze(u"man."), 0);
+    ASSERT_EQ(prompts.size(), 3u);
+    EXPECT_EQ(prompts[0], CString(u"Now ready to execute the following rule: Rule man"));
+    EXPECT_EQ(prompts[1], CString(u"The current verse is: \r\n' man .^period'"));
+    EXPECT_TRUE(view->TerminateRun);
+    EXPECT_EQ(view->RuleTypeFieldText, view->TraceRuleCaption(17));
+    EXPECT_EQ(view->RuleFieldText, CString(u"2"));
+
+    // Finish runs the rest without prompts; the rule position fields go blank.
+    prompts.clear();
+    answer(IDCANCEL);
+    EXPECT_EQ(Analyze(u"man."), 1);
+    EXPECT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(Words(), CString(u"{ man -Form . }"));
+    EXPECT_EQ(view->RuleFieldText, CString());
+}
+
+TEST_F(SourceAnalysisTest, TheBuiltInVerbRuleKeepsTheOnlyVerbOfItsClause)
+{
+    UseWalkingLexicon();
+    EXPECT_EQ(Analyze(u"walk."), 1);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"V-"));
+    EXPECT_EQ(m_doc->TranslationHistory[1], CString(u"walk@@19@@@\r\n"));
+    EXPECT_EQ(view->EditMode, -1);
+}
+
+TEST_F(SourceAnalysisTest, AnUnresolvedPairWaitsForThePersonAndTheirChoiceIsReplayed)
+{
+    UseWalkingLexicon();
+    EXPECT_EQ(Analyze(u"walk runs."), 1);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form walk -Form run -Form . }"));
+    EXPECT_EQ(view->EditMode, 26);
+    EXPECT_EQ(m_doc->TraceWordColors[1], CUtilitiesView::TraceColorOfCode(1));
+    EXPECT_EQ(m_doc->TraceWordColors[3], CUtilitiesView::TraceColorOfCode(1));
+
+    // Analysed again, the position removed by hand goes with its form token.
+    m_doc->SetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
+                             u"1,^");
+    view->Reanalysing = TRUE;
+    view->EditMode = -1;
+    EXPECT_EQ(Analyze(u"walk runs."), 1);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form run -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"V-"));
+    EXPECT_EQ(view->EditMode, -1);
+}
+
+TEST_F(SourceAnalysisTest, APartOfSpeechRuleDeletesAReadingWhereItsEnvironmentMatches)
+{
+    UseLexicon({{1, u"walk|walks|", u"walk"}, {2, u"walk|walks|", u"walk"}, {2, u"run|runs|", u"run"},
+                {3, u"long|", u"long"}, {1, u"man|", u"man"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    ASSERT_TRUE(m_doc->AddRuleGroup(19, 1, u"Nouns", FALSE));
+    struct Case {
+        const char16_t* environment;
+        const char16_t* concepts;
+        const char16_t* text;
+        BOOL applies;
+    };
+    const Case cases[] = {
+        {u"Ambiguous-POS", u"", u"long walk runs.", TRUE},
+        {u"Noun Ambiguous-POS Verb", u"", u"man walk runs.", TRUE},
+        {u"Noun Ambiguous-POS Verb", u"", u"long walk runs.", FALSE},
+        {u"(Noun) Ambiguous-POS Verb", u"", u"long walk runs.", TRUE},
+        {u"Verb;Noun Ambiguous-POS", u"", u"man walk runs.", TRUE},
+        {u"Noun(~'man,boy') Ambiguous-POS", u"", u"man walk runs.", FALSE},
+        {u"Noun('man,boy') Ambiguous-POS", u"", u"man walk runs.", TRUE},
+        {u"(Noun('boy')) Ambiguous-POS", u"", u"man walk runs.", FALSE},
+        {u"Ambiguous-POS", u"run,walk", u"long walk runs.", TRUE},
+        {u"Ambiguous-POS", u"run, walk", u"long walk runs.", FALSE},
+        {u"Ambiguous-POS Noun", u"", u"long walk runs.", FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.environment).ToUtf8());
+        ASSERT_TRUE(m_doc->SaveDeleteAmbiguousPOSTagsRule(m_doc->CountRulesInGroup(19, 1, u"Nouns", FALSE, CString()) ? 0 : -1,
+                                                          u"Nouns", u"Verb reading out", 1, 2, 1, c.environment,
+                                                          c.concepts, u"", TRUE));
+        view->EditMode = -1;
+        EXPECT_EQ(Analyze(c.text), 1);
+        const int walk = 3;  // after "{" and the first word with its form token
+        EXPECT_EQ(view->EditMode == -1, c.applies);
+        if (c.applies) {
+            EXPECT_EQ(m_doc->TranslationFeatures[walk].Left(2), CString(u"N-"));
+            EXPECT_EQ(m_doc->TranslationSourceWords[walk + 2], CString(u"run"));
+            EXPECT_EQ(m_doc->TranslationHistory[walk], CString(u"walk@@19@@Nouns@1\r\n"));
+        }
+    }
+}
+
+TEST_F(SourceAnalysisTest, WordsFoundNowhereAreAddedOrDroppedAndNumbersAddThemselves)
+{
+    UseWalkingLexicon();
+    // Cancel in the conceptName prompt drops the word.
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    EXPECT_EQ(Analyze(u"man zorg walks."), 1);
+    EXPECT_EQ(Words(), CString(u"{ man -Form walk -Form . }"));
+
+    // Cancel in the gloss dialog adds nothing either.
+    const int users = m_doc->LoadSourceLexiconTable(1, 2);
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    EXPECT_EQ(Analyze(u"zorg."), 1);
+    EXPECT_EQ(m_doc->LoadSourceLexiconTable(1, 2), users);
+
+    // Added under another name, the word is not asked about again.
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
+        static_cast<CRichEdit3Ctrl*>(dlg.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(u"zorgle", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dlg) {
+        CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"  a made-up thing");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& dlg) {
+        CTestScript::Select(dlg, IDC_CATEGORY_LIST, 0);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.ClearMessages();
+    EXPECT_EQ(Analyze(u"zorg man."), 1);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_doc->LoadSourceLexiconTable(1, 2), users + 1);
+
+    // A number is an adjective conceptName added without a question.
+    m_script.ClearMessages();
+    EXPECT_EQ(Analyze(u"12 man."), 1);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_doc->TranslationSourceWords[1], CString(u"12"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1].Left(12), CString(u"Adj-1AN....."));
+}
+
+TEST_F(SourceAnalysisTest, AnUnmappedEntryIsReportedUnlessAStagePassRuns)
+{
+    UseLexicon({{1, u"man|", u"man"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    m_doc->SourceConceptMappings[1].SetAt(0, CString());
+    m_doc->TargetLexicon.Get(3)->Count = 1;
+    m_doc->TargetLexicon.Get(3)->Roots.SetAt(0, u"man|");
+    m_doc->TargetLexicon.Get(3)->Features.SetAt(0, CString());
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    // Found among the concepts, unmapped: the person is offered the mappings.
+    m_script.OnDialog(193, [](CDialog& dlg) { dlg.EndDialog(IDCANCEL); });
+    EXPECT_EQ(Analyze(u"man."), 1);
+    EXPECT_EQ(std::count(m_script.DialogsShown().begin(), m_script.DialogsShown().end(), 193u), 1);
+    const auto texts = m_script.MessageTexts();
+    ASSERT_GE(texts.size(), 1u);
+    EXPECT_EQ(texts[0], CString(u"Attention: the noun |man| isn't mapped to any source concepts.  Please correct this."));
+    EXPECT_EQ(Words(), CString(u"{ man . }"));
+
+    m_script.ClearMessages();
+    view->StageRunning = TRUE;
+    EXPECT_EQ(Analyze(u"man."), 1);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    view->StageRunning = FALSE;
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

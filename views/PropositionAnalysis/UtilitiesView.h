@@ -460,6 +460,13 @@ public:
     CString FormatVerseList(const CString& list);
 
     // ---- Source analysis (UtilitiesView_Analyze*.cpp) ----------------------
+    // Analyze (1746) and Reanalyze (1749); both refuse unless the target
+    // language is "Analyzer".
+    afx_msg void OnAnalyze();
+    afx_msg void OnReanalyze();
+    // The refusal said (after the pop-ups are hidden) unless the target
+    // language is exactly "Analyzer".
+    BOOL AnalyzerCheck();
     // Analyses VerseText into the working arrays: find/replace rules, word
     // lookup, clause braces, repeated words, the manual choices. 0 when the
     // run stopped without a result; 1 when it ended (EditMode 26 when a

@@ -2,6 +2,7 @@
 // find/replace rules, cut into concept tokens, framed in clauses, its
 // repeated words handed on and the person's manual choices replayed.
 #include "document/QM1Doc.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
 namespace {
@@ -307,4 +308,42 @@ int CUtilitiesView::ExecuteFindReplaceRules()
         ScrollUpperGridToWord(0);
         return 1;
     }
+}
+
+BOOL CUtilitiesView::AnalyzerCheck()
+{
+    HidePopups();
+    if (Document && Document->CurrentLanguage == u"Analyzer")
+        return TRUE;
+    AfxMessageBox(u"The analyzer is available only when the target language is 'Analyzer'.");
+    return FALSE;
+}
+
+void CUtilitiesView::OnAnalyze()
+{
+    if (!AnalyzerCheck())
+        return;
+    QuietRuleRun = FALSE;
+    TerminateRun = FALSE;
+    Reanalysing = FALSE;
+    if (InfoLineText.IsEmpty() || Document->GeneratedText == InfoLineText)
+        InfoLineEdit.SetWindowText(u"");
+    // The stored target text stays until Generate stores the new one, so
+    // that a run stopped half-way loses nothing.
+    const CString entered = VerseText;
+    StripUnderscoreMarkers();
+    ExecuteFindReplaceRules();
+    VerseText = entered;
+}
+
+void CUtilitiesView::OnReanalyze()
+{
+    if (!AnalyzerCheck())
+        return;
+    QuietRuleRun = TRUE;
+    TerminateRun = FALSE;
+    Reanalysing = TRUE;
+    if (Document->GeneratedText == InfoLineText)
+        InfoLineEdit.SetWindowText(u"");
+    ExecuteFindReplaceRules();
 }

@@ -10,6 +10,7 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -316,6 +317,36 @@ TEST_F(SourceAnalysisTest, AnUnmappedEntryIsReportedUnlessAStagePassRuns)
     EXPECT_EQ(Analyze(u"man."), 1);
     EXPECT_TRUE(m_script.MessageTexts().empty());
     view->StageRunning = FALSE;
+}
+
+TEST_F(SourceAnalysisTest, AnalyzeWorksOnlyForTheAnalyzerAndLeavesTheEnteredTextAsItWas)
+{
+    UseWalkingLexicon();
+    ASSERT_TRUE(view->GetDlgItem(IDC_PA_ANALYZE)->IsWindowEnabled());
+    const CString before = Words();
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_ANALYZE);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              CString(u"The analyzer is available only when the target language is 'Analyzer'."));
+    EXPECT_EQ(Words(), before);
+
+    m_doc->CurrentLanguage = u"analyzer";  // the name must match exactly
+    m_script.AnswerMessageBox(IDOK);
+    // Kept hidden by the form, and enabled by Generate for a verse with manual choices.
+    view->GetDlgItem(IDC_PA_REANALYZE)->ShowWindow(SW_SHOW);
+    view->GetDlgItem(IDC_PA_REANALYZE)->EnableWindow(TRUE);
+    CTestScript::Click(*view, IDC_PA_REANALYZE);
+    EXPECT_EQ(Words(), before);
+
+    m_doc->CurrentLanguage = u"Analyzer";
+    m_script.ClearMessages();
+    view->VerseText = u"man _zorg walks.";
+    view->TerminateRun = TRUE;  // left by an earlier run
+    CTestScript::Click(*view, IDC_PA_ANALYZE);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(Words(), CString(u"{ man -Form walk -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[3].Left(2), CString(u"V-"));
+    EXPECT_EQ(view->VerseText, CString(u"man _zorg walks."));
 }
 
 }  // namespace ZARN_UNITY_ID

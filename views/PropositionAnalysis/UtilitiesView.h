@@ -522,6 +522,21 @@ public:
     // The items from token k on in a direction: -1 terminated, 0 fails, 1 met.
     int MatchEnvironmentSide(const std::vector<CString>& items, int k, int direction);
 
+    // Phrase building: verb, noun, adjective and adverb phrases, relative
+    // clauses with a copy of their head noun. FALSE when a full verse
+    // refused a bracket (said); the verse then stays as far as it was built.
+    BOOL BuildPhrases();
+    // Each token whose label begins so is bracketed alone in a phrase.
+    BOOL BracketEachWord(const char16_t* labelStart, unsigned kind);
+    // The label and word of a token of the verse; "" outside it.
+    CString PhraseLabel(int index) const;
+    CString PhraseWord(int index) const;
+    // The "]" that closes the clause opened at open, or -1.
+    int FindClosingOfClause(int open) const;
+    // Every label turned into its stored record's tag and its new label.
+    void ConvertLabelsToRecords();
+    static CString ConvertLabel(const CString& label, CString& tag);
+
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position
     // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.

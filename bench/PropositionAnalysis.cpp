@@ -2,7 +2,7 @@
 // source-analysis rules in its tree: opening the view from the menu, laying
 // out and drawing the verse, ">" to the next verse of the same length, and
 // Save Analysis with every check; and the source analysis of a 60-word
-// English verse through 500 find/replace rules.
+// English verse through 500 find/replace rules to its finished records.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -214,7 +214,8 @@ void BM_AnalyseVerse(benchmark::State& state)
     view->VerseText = text;
     for (auto _ : state) {
         view->TerminateRun = FALSE;
-        if (view->ExecuteFindReplaceRules() != 1 || view->WordCount != 60 * 2 + 6 * 3) {
+        // Every word, its form token and the clause braces, then the phrases.
+        if (view->ExecuteFindReplaceRules() != 1 || view->WordCount <= 60 * 2 + 6 * 3) {
             state.SkipWithError("the verse was not analysed");
             break;
         }

@@ -537,6 +537,18 @@ public:
     void ConvertLabelsToRecords();
     static CString ConvertLabel(const CString& label, CString& tag);
 
+    // The end of the analysis: feature-setting rules, phrases, the grammar's
+    // source-analysis rules, quotation markers, records; the verse shown.
+    void ExecuteFeatureSettingRules();
+    // FALSE when the person ended the run (Terminate or Cancel).
+    BOOL ApplyFeatureSettingRules();
+    // A feature code applied to a token's label, the change in its history.
+    void SetTokenFeatures(int tokenIndex, CString featureCode, CString ruleReference);
+    // Each "-QuoteBegin" token moved to the start of its clause.
+    void MoveQuoteBeginnings();
+    // The token position handed to the generator as the breakpoint's.
+    int BreakpointPosition = 0;
+
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position
     // fields (1346, 1351, 1352) show them; 0 leaves a number field empty.

@@ -306,6 +306,8 @@ int CUtilitiesView::ExecuteFindReplaceRules()
             ReplayManualAnalysis();
         }
         ScrollUpperGridToWord(0);
+        if (!StageRunning)
+            ExecuteFeatureSettingRules();
         return 1;
     }
 }

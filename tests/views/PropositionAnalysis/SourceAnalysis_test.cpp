@@ -77,6 +77,14 @@ protected:
         view->TerminateRun = FALSE;
         return view->ExecuteFindReplaceRules();
     }
+    // The token list alone, as a Stage pass makes it.
+    int TokenList(const CString& text)
+    {
+        view->StageRunning = TRUE;
+        const int result = Analyze(text);
+        view->StageRunning = FALSE;
+        return result;
+    }
     CUtilitiesView* view = nullptr;
 };
 
@@ -124,12 +132,12 @@ TEST_F(SourceAnalysisTest, RulesRewriteTheTextAndEachSentenceIsFramedInClauseBra
     AddFindReplaceRule(u"Punctuation", u" runs", u" walks", 0);  // off
     // "the" is found nowhere: declined, the run gives no result.
     m_script.AnswerMessageBox(IDNO);
-    EXPECT_EQ(Analyze(u"Men walked. The men runs"), 0);
+    EXPECT_EQ(TokenList(u"Men walked. The men runs"), 0);
     EXPECT_EQ(view->UnrecognizedWord, CString(u"The"));
     EXPECT_EQ(view->UnrecognizedWordPosition, 12);
 
     m_script.ClearMessages();
-    EXPECT_EQ(Analyze(u"Men walked. men runs."), 1);
+    EXPECT_EQ(TokenList(u"Men walked. men runs."), 1);
     EXPECT_EQ(Words(), CString(u"{ man -Form . } { man -Form run -Form . }"));
     EXPECT_EQ(m_doc->TranslationFeatures[1], CString(u"N-1A1SGAnK3NN........P"));
     EXPECT_EQ(m_doc->TranslationFeatures[2], CString(u"noun-root"));
@@ -137,7 +145,7 @@ TEST_F(SourceAnalysisTest, RulesRewriteTheTextAndEachSentenceIsFramedInClauseBra
     EXPECT_EQ(m_doc->TranslationFeatures[8], CString(u"V-1ArUINAN.........."));
     EXPECT_TRUE(m_script.MessageTexts().empty());
     // An empty text gives no tokens and no brace.
-    EXPECT_EQ(Analyze(u""), 1);
+    EXPECT_EQ(TokenList(u""), 1);
     EXPECT_EQ(view->WordCount, 0);
 }
 
@@ -160,7 +168,7 @@ TEST_F(SourceAnalysisTest, TheBreakpointRuleIsSteppedAndTerminateEndsTheRun)
     answer(IDOK);
     answer(IDOK);
     answer(IDC_GS_TERMINATE);
-    EXPECT_EQ(Analyze(u"man."), 0);
+    EXPECT_EQ(TokenList(u"man."), 0);
     ASSERT_EQ(prompts.size(), 3u);
     EXPECT_EQ(prompts[0], CString(u"Now ready to execute the following rule: Rule man"));
     EXPECT_EQ(prompts[1], CString(u"The current verse is: \r\n' man .^period'"));
@@ -171,7 +179,7 @@ TEST_F(SourceAnalysisTest, TheBreakpointRuleIsSteppedAndTerminateEndsTheRun)
     // Finish runs the rest without prompts; the rule position fields go blank.
     prompts.clear();
     answer(IDCANCEL);
-    EXPECT_EQ(Analyze(u"man."), 1);
+    EXPECT_EQ(TokenList(u"man."), 1);
     EXPECT_EQ(prompts.size(), 1u);
     EXPECT_EQ(Words(), CString(u"{ man -Form . }"));
     EXPECT_EQ(view->RuleFieldText, CString());
@@ -180,7 +188,7 @@ TEST_F(SourceAnalysisTest, TheBreakpointRuleIsSteppedAndTerminateEndsTheRun)
 TEST_F(SourceAnalysisTest, TheBuiltInVerbRuleKeepsTheOnlyVerbOfItsClause)
 {
     UseWalkingLexicon();
-    EXPECT_EQ(Analyze(u"walk."), 1);
+    EXPECT_EQ(TokenList(u"walk."), 1);
     EXPECT_EQ(Words(), CString(u"{ walk -Form . }"));
     EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"V-"));
     EXPECT_EQ(m_doc->TranslationHistory[1], CString(u"walk@@19@@@\r\n"));
@@ -190,7 +198,7 @@ TEST_F(SourceAnalysisTest, TheBuiltInVerbRuleKeepsTheOnlyVerbOfItsClause)
 TEST_F(SourceAnalysisTest, AnUnresolvedPairWaitsForThePersonAndTheirChoiceIsReplayed)
 {
     UseWalkingLexicon();
-    EXPECT_EQ(Analyze(u"walk runs."), 1);
+    EXPECT_EQ(TokenList(u"walk runs."), 1);
     EXPECT_EQ(Words(), CString(u"{ walk -Form walk -Form run -Form . }"));
     EXPECT_EQ(view->EditMode, 26);
     EXPECT_EQ(m_doc->TraceWordColors[1], CUtilitiesView::TraceColorOfCode(1));
@@ -201,7 +209,7 @@ TEST_F(SourceAnalysisTest, AnUnresolvedPairWaitsForThePersonAndTheirChoiceIsRepl
                              u"1,^");
     view->Reanalysing = TRUE;
     view->EditMode = -1;
-    EXPECT_EQ(Analyze(u"walk runs."), 1);
+    EXPECT_EQ(TokenList(u"walk runs."), 1);
     EXPECT_EQ(Words(), CString(u"{ walk -Form run -Form . }"));
     EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"V-"));
     EXPECT_EQ(view->EditMode, -1);
@@ -238,7 +246,7 @@ TEST_F(SourceAnalysisTest, APartOfSpeechRuleDeletesAReadingWhereItsEnvironmentMa
                                                           u"Nouns", u"Verb reading out", 1, 2, 1, c.environment,
                                                           c.concepts, u"", TRUE));
         view->EditMode = -1;
-        EXPECT_EQ(Analyze(c.text), 1);
+        EXPECT_EQ(TokenList(c.text), 1);
         const int walk = 3;  // after "{" and the first word with its form token
         EXPECT_EQ(view->EditMode == -1, c.applies);
         if (c.applies) {
@@ -255,7 +263,7 @@ TEST_F(SourceAnalysisTest, WordsFoundNowhereAreAddedOrDroppedAndNumbersAddThemse
     // Cancel in the conceptName prompt drops the word.
     m_script.AnswerMessageBox(IDYES);
     m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
-    EXPECT_EQ(Analyze(u"man zorg walks."), 1);
+    EXPECT_EQ(TokenList(u"man zorg walks."), 1);
     EXPECT_EQ(Words(), CString(u"{ man -Form walk -Form . }"));
 
     // Cancel in the gloss dialog adds nothing either.
@@ -263,7 +271,7 @@ TEST_F(SourceAnalysisTest, WordsFoundNowhereAreAddedOrDroppedAndNumbersAddThemse
     m_script.AnswerMessageBox(IDYES);
     m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDOK); });
     m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
-    EXPECT_EQ(Analyze(u"zorg."), 1);
+    EXPECT_EQ(TokenList(u"zorg."), 1);
     EXPECT_EQ(m_doc->LoadSourceLexiconTable(1, 2), users);
 
     // Added under another name, the word is not asked about again.
@@ -281,13 +289,13 @@ TEST_F(SourceAnalysisTest, WordsFoundNowhereAreAddedOrDroppedAndNumbersAddThemse
         CTestScript::Click(dlg, IDOK);
     });
     m_script.ClearMessages();
-    EXPECT_EQ(Analyze(u"zorg man."), 1);
+    EXPECT_EQ(TokenList(u"zorg man."), 1);
     EXPECT_EQ(m_script.MessageTexts().size(), 1u);
     EXPECT_EQ(m_doc->LoadSourceLexiconTable(1, 2), users + 1);
 
     // A number is an adjective conceptName added without a question.
     m_script.ClearMessages();
-    EXPECT_EQ(Analyze(u"12 man."), 1);
+    EXPECT_EQ(TokenList(u"12 man."), 1);
     EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(m_doc->TranslationSourceWords[1], CString(u"12"));
     EXPECT_EQ(m_doc->TranslationFeatures[1].Left(12), CString(u"Adj-1AN....."));
@@ -310,7 +318,7 @@ TEST_F(SourceAnalysisTest, AnUnmappedEntryIsReportedUnlessAStagePassRuns)
     const auto texts = m_script.MessageTexts();
     ASSERT_GE(texts.size(), 1u);
     EXPECT_EQ(texts[0], CString(u"Attention: the noun |man| isn't mapped to any source concepts.  Please correct this."));
-    EXPECT_EQ(Words(), CString(u"{ man . }"));
+    EXPECT_EQ(Words(), CString(u"{ ( man ) . }"));
 
     m_script.ClearMessages();
     view->StageRunning = TRUE;
@@ -344,9 +352,89 @@ TEST_F(SourceAnalysisTest, AnalyzeWorksOnlyForTheAnalyzerAndLeavesTheEnteredText
     view->TerminateRun = TRUE;  // left by an earlier run
     CTestScript::Click(*view, IDC_PA_ANALYZE);
     EXPECT_TRUE(m_script.MessageTexts().empty());
-    EXPECT_EQ(Words(), CString(u"{ man -Form walk -Form . }"));
-    EXPECT_EQ(m_doc->TranslationFeatures[3].Left(2), CString(u"V-"));
+    EXPECT_EQ(Words(), CString(u"{ ( man ) -Form ( walk ) -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[6].Left(2), CString(u"V-"));
     EXPECT_EQ(view->VerseText, CString(u"man _zorg walks."));
+}
+
+TEST_F(SourceAnalysisTest, FeatureSettingRulesPhrasesAndRecordsFinishTheAnalysis)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"many ", u"many^plural ");
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    // Kind 0: the noun after "plural" becomes plural, the trigger goes.
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"Plural nouns", u"plural", 1, 0, 1, u"Adj", u"P,", u"",
+                                              TRUE));
+    // Kind 2, applying at both sentence ends: said once.
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"New word", u"period", 0, 2, 2, u"verb-root", u"", u"",
+                                              TRUE));
+    m_doc->SetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
+                             u"9,^");
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Analyze(u"many men walk. men walk."), 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This option hasn't yet been implemented."});
+    EXPECT_EQ(Words(), CString(u"{ ( man ) -Form ( walk ) -Form . } { ( man ) -Form ( walk ) -Form . }"));
+    EXPECT_EQ(m_doc->TranslationAnalysis[2], CString(u"~\\wd ~\\tg N-1A1PGAnK3NN........~\\lu man"));
+    EXPECT_EQ(m_doc->TranslationAnalysis[13], CString(u"~\\wd ~\\tg N-1A1SGAnK3NN........~\\lu man"));
+    EXPECT_EQ(m_doc->TranslationHistory[2],
+              CString(u"features changed from@N-1A1SGAnK3NN........P to N-1A1PGAnK3NN........P by @18@@Number@1\r\n"));
+    // The choices made in this run (none) replace the stored ones.
+    EXPECT_EQ(m_doc->GetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse,
+                                       view->SourceTextType),
+              CString(u"^"));
+}
+
+TEST_F(SourceAnalysisTest, ATerminatedAnalysisIsSaidAndKeepsTheStoredManualChoices)
+{
+    UseWalkingLexicon();
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"Plural nouns", u"plural", 1, 0, 1, u"", u"P,", u"",
+                                              TRUE));
+    m_doc->SetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
+                             u"9,^");
+    view->SelectedRuleType = 18;
+    view->SelectedRuleGroup = 1;
+    view->SelectedRule = 1;
+    CString prompt;
+    m_script.OnDialogOnce<CBreakPointStructuralDlg>([&prompt](CBreakPointStructuralDlg& dlg) {
+        dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, prompt);
+        CTestScript::Click(dlg, IDC_GS_TERMINATE);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Analyze(u"men walk."), 1);
+    EXPECT_EQ(prompt, CString(u"Ready to begin executing the following rule:\r\nRule Type - Feature Setting Rules\r\n"
+                              u"Group Name - Number\r\nRule's Name - Plural nouns"));
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The analysis was stopped, so this verse is only partly analysed."});
+    EXPECT_EQ(m_doc->GetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse,
+                                       view->SourceTextType),
+              CString(u"9,^"));
+}
+
+TEST(SourceAnalysisText, AFeatureCodeRewritesALabelLetterByLetter)
+{
+    struct Case {
+        const char16_t *label, *code, *result;
+    };
+    const Case cases[] = {
+        {u"Adj-1A.....", u"B,", u"Adj-1AB...."},
+        {u"N-1A1SNN", u"A,,", u"N-1A1ANN"},
+        {u"N-1A1SNN", u",,B,", u"N-1A1SNB"},
+        {u"Adv-1A....", u"", u"Adv-1A...."},
+    };
+    CQM1Doc doc;
+    doc.AllocateWorkingArrays();
+    CUtilitiesView view;
+    view.Document = &doc;
+    view.WordCount = 1;
+    for (const Case& c : cases) {
+        doc.TranslationFeatures[0] = c.label;
+        doc.TranslationHistory[0].Empty();
+        view.SetTokenFeatures(0, c.code, u"@18@@G@1\r\n");
+        EXPECT_EQ(doc.TranslationFeatures[0], CString(c.result)) << CString(c.label).ToUtf8();
+        // An unchanged label writes no history line.
+        EXPECT_EQ(doc.TranslationHistory[0].IsEmpty(), CString(c.label) == c.result);
+    }
 }
 
 }  // namespace ZARN_UNITY_ID

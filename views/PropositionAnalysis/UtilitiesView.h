@@ -464,6 +464,19 @@ public:
     // language is "Analyzer".
     afx_msg void OnAnalyze();
     afx_msg void OnReanalyze();
+    // Generate (1747): the analysis checked and stored, target text
+    // generated from it and stored (Save, 1847), the analysis shown again.
+    afx_msg void OnGenerate();
+    afx_msg void OnSave();
+    // The verse loaded and drawn from its database, shown from its first
+    // row (with the lower grid in Transfer Rules mode); no word clicked.
+    void RedrawVerseFromTop();
+    // The wait cursor for a scope; the arrow comes back on every way out.
+    struct AnalysisWaitCursor {
+        explicit AnalysisWaitCursor(CQM1Doc& doc);
+        ~AnalysisWaitCursor();
+        CQM1Doc& Doc;
+    };
     // The refusal said (after the pop-ups are hidden) unless the target
     // language is exactly "Analyzer".
     BOOL AnalyzerCheck();

@@ -230,16 +230,14 @@ void CUtilitiesView::ExecuteFeatureSettingRules()
 {
     CQM1Doc& d = *Document;
     CExecuteRules engine;
-    d.ShowWaitCursor();
-    // The cursor comes back, and a verse left half analysed is said, on
-    // every way out.
+    AnalysisWaitCursor cursor(d);
+    // A verse left half analysed is shown and said on every way out.
     BOOL finished = FALSE;
     struct EndOfRun {
         CUtilitiesView& view;
         BOOL& finished;
         ~EndOfRun()
         {
-            view.Document->ShowArrowCursor();
             if (!finished) {
                 view.LayOutVerse(view.WordCount);
                 view.ResetVerseGridRows();

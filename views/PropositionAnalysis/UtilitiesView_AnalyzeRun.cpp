@@ -22,6 +22,10 @@ CString ComparedWord(const CString& word)
 
 }  // namespace
 
+CUtilitiesView::AnalysisWaitCursor::AnalysisWaitCursor(CQM1Doc& doc) : Doc(doc) { Doc.ShowWaitCursor(); }
+
+CUtilitiesView::AnalysisWaitCursor::~AnalysisWaitCursor() { Doc.ShowArrowCursor(); }
+
 CString CUtilitiesView::SwapParenthesisedAlternatives(CString text)
 {
     int open = text.Find(u'(');
@@ -221,12 +225,7 @@ void CUtilitiesView::ReplayManualAnalysis()
 int CUtilitiesView::ExecuteFindReplaceRules()
 {
     CQM1Doc& d = *Document;
-    d.ShowWaitCursor();
-    // The wait cursor goes on every way out.
-    struct ArrowOnExit {
-        CQM1Doc& doc;
-        ~ArrowOnExit() { doc.ShowArrowCursor(); }
-    } arrow{d};
+    AnalysisWaitCursor cursor(d);
     OfferedWords.RemoveAll();
     // A pass starts again whenever the lookup has added a concept; every
     // addition makes the word known, so the passes are bounded.

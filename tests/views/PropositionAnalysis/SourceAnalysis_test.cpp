@@ -411,6 +411,22 @@ TEST_F(SourceAnalysisTest, ATerminatedAnalysisIsSaidAndKeepsTheStoredManualChoic
               CString(u"9,^"));
 }
 
+TEST_F(SourceAnalysisTest, GenerateChecksTheVerseAndStoresItsTargetText)
+{
+    const CString analysis = Words();
+    ASSERT_GT(view->WordCount, 10);
+    CTestScript::Click(*view, IDC_PA_GENERATE);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_FALSE(view->InfoLineText.IsEmpty());
+    CString stored;
+    m_doc->GetSavedTargetVerse(stored, kRuth, 1, 1, kEnglishBible, FALSE, FALSE);
+    EXPECT_NE(stored.Find(view->InfoLineText), -1) << stored.ToUtf8();
+    // The analysis is shown again as it was, the rule fields blank.
+    EXPECT_EQ(Words(), analysis);
+    EXPECT_EQ(view->RuleTypeFieldText, CString());
+    EXPECT_FALSE(view->GetDlgItem(IDC_PA_REANALYZE)->IsWindowEnabled());
+}
+
 TEST(SourceAnalysisText, AFeatureCodeRewritesALabelLetterByLetter)
 {
     struct Case {

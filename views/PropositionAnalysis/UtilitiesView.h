@@ -471,6 +471,21 @@ public:
     // The verse loaded and drawn from its database, shown from its first
     // row (with the lower grid in Transfer Rules mode); no word clicked.
     void RedrawVerseFromTop();
+    // Passage (1848), Stage 2 (1850) and Stage 3 (1851).
+    afx_msg void OnPassage();
+    afx_msg void OnStage2();
+    afx_msg void OnStage3();
+    // The analyzer check and a chosen passage; the walk at its start.
+    BOOL StartStageWalk();
+    void EndStageWalk();
+    // The walk one verse on; FALSE at the passage end, and (said) when the
+    // end is not in the text.
+    BOOL AdvanceWalk();
+    CString PassageRangeText();
+    void ShowPassageText(const CString& text);
+    void ShowWalkReference();
+    // A Stage-1 token list ("~~" and "word|label" lines) into the verse.
+    BOOL LoadStage1Tokens(const CString& stored);
     // The wait cursor for a scope; the arrow comes back on every way out.
     struct AnalysisWaitCursor {
         explicit AnalysisWaitCursor(CQM1Doc& doc);

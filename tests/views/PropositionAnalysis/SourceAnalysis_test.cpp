@@ -8,6 +8,7 @@
 #include "shared/RichEdit3Ctrl.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/StartEndBookDlg.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -425,6 +426,86 @@ TEST_F(SourceAnalysisTest, GenerateChecksTheVerseAndStoresItsTargetText)
     EXPECT_EQ(Words(), analysis);
     EXPECT_EQ(view->RuleTypeFieldText, CString());
     EXPECT_FALSE(view->GetDlgItem(IDC_PA_REANALYZE)->IsWindowEnabled());
+}
+
+TEST_F(SourceAnalysisTest, TheStagesRefuseWithoutTheAnalyzerOrAPassage)
+{
+    for (int stage : {IDC_PA_STAGE2, IDC_PA_STAGE3}) {
+        m_doc->CurrentLanguage = u"English";
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, stage);
+        m_doc->CurrentLanguage = u"Analyzer";
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, stage);
+        EXPECT_EQ(m_script.MessageTexts(),
+                  (std::vector<CString>{u"The analyzer is available only when the target language is 'Analyzer'.",
+                                        u"Please specify a passage by clicking the Passage button."}));
+        EXPECT_FALSE(view->StageRunning);
+    }
+}
+
+TEST_F(SourceAnalysisTest, StageTwoCompletesTheStageOneVersesAndStopsAtOneWithout)
+{
+    UseWalkingLexicon();
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");  // the Analyzer's project, for the generation
+    m_doc->CurrentLanguage = u"Analyzer";
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 2, kEnglishBible,
+                                         u"~~{|C-IDp00NNNNNNNNNNNNN.............\r\nman|N-1A1SGAnK3NN........\r\n"
+                                         u".|period\r\n}|\r\n~",
+                                         FALSE));
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 3, kEnglishBible, u"", FALSE));
+    view->PassageStartBook = kRuth;
+    view->PassageStartChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = 1;
+    view->PassageEndBook = kRuth;
+    view->PassageEndVerse = 2;
+    view->SourceTextType = kEnglishBible;
+    CTestScript::Click(*view, IDC_PA_STAGE2);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(Stored(2).Left(12), CString(u"~\\wd ~\\tg c-"));
+    EXPECT_NE(Stored(2).Find(u"~\\lu man"), -1);
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->PassageText, CString(u"Ruth 1:1 - Ruth 1:2"));
+
+    // A verse with no Stage-1 list ends the stage there.
+    view->PassageEndVerse = 3;
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_STAGE2);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"This verse needs to have the Stage 1 analysis performed before you can do Stage 2."});
+    EXPECT_FALSE(view->StageRunning);
+}
+
+TEST_F(SourceAnalysisTest, PassageTakesTheRangeChosenInTheDialog)
+{
+    m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    CTestScript::Click(*view, IDC_PA_PASSAGE);
+    EXPECT_EQ(view->PassageStartBook, -1);
+    m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    CTestScript::Click(*view, IDC_PA_PASSAGE);
+    ASSERT_GE(view->PassageStartBook, 1);
+    EXPECT_EQ(view->PassageCurrentBook, view->PassageStartBook);
+    EXPECT_EQ(view->PassageText.Find(u" - ") > 0, true) << view->PassageText.ToUtf8();
+    CString shown;
+    view->GetDlgItemText(IDC_PA_PASSAGE_TEXT, shown);
+    EXPECT_EQ(shown, view->PassageText);
+}
+
+TEST_F(SourceAnalysisTest, AWalkToAnEndThatIsNotInTheTextStopsWithAMessage)
+{
+    view->PassageStartBook = view->PassageCurrentBook = view->PassageEndBook = kRuth;
+    view->PassageStartChapter = view->PassageCurrentChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = view->PassageCurrentVerse = 1;
+    view->PassageEndVerse = 0;
+    view->SourceTextType = kEnglishBible;
+    m_script.AnswerMessageBox(IDOK);
+    int steps = 0;
+    while (view->AdvanceWalk() && steps < 100000)
+        ++steps;
+    EXPECT_LT(steps, 100000);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              CString(u"The end of the passage, Ruth 1:0, was not found in this text, so the walk stops here."));
 }
 
 TEST(SourceAnalysisText, AFeatureCodeRewritesALabelLetterByLetter)

@@ -473,6 +473,7 @@ public:
     void RedrawVerseFromTop();
     // Passage (1848), Stage 2 (1850) and Stage 3 (1851).
     afx_msg void OnPassage();
+    afx_msg void OnStage1();
     afx_msg void OnStage2();
     afx_msg void OnStage3();
     // The analyzer check and a chosen passage; the walk at its start.
@@ -484,6 +485,10 @@ public:
     CString PassageRangeText();
     void ShowPassageText(const CString& text);
     void ShowWalkReference();
+    // The Stage-1 step for the verse at the walk position: its English text
+    // analysed, corrected in the input dialog until the rules succeed, and
+    // its token list stored. 0 when the person cancelled the correction.
+    int RunAnalysisInputText();
     // A Stage-1 token list ("~~" and "word|label" lines) into the verse.
     BOOL LoadStage1Tokens(const CString& stored);
     // The wait cursor for a scope; the arrow comes back on every way out.

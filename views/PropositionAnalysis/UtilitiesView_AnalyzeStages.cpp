@@ -5,6 +5,7 @@
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "openers/WindowOpeners.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -207,4 +208,78 @@ void CUtilitiesView::OnStage3()
     }
     EndStageWalk();
     SetDlgItemText(IDC_PA_STAGE3, u"Stage 3");
+}
+
+int CUtilitiesView::RunAnalysisInputText()
+{
+    CQM1Doc& d = *Document;
+    CTesselUtils tessel;
+    CString text =
+        tessel.GetVerseWords(PassageCurrentBook, PassageCurrentChapter, PassageCurrentVerse, SourceTextType, &d);
+    int brackets = 0;
+    for (int i = 0; i < text.GetLength(); ++i)
+        brackets += text[i] == u'[' ? 1 : text[i] == u']' ? -1 : 0;
+    BOOL correct = brackets != 0;
+    if (correct) {
+        VerseText = text;
+        UpdateData(FALSE);
+        AfxMessageBox(brackets < 1 ? u"There are more right brackets ']' than left brackets '['.  Please correct this "
+                                     u"mismatch."
+                                   : u"There are more left brackets '[' than right brackets ']'.  Please correct this "
+                                     u"mismatch.");
+    }
+    for (;;) {
+        if (correct) {
+            OpenerInputs in;
+            in.doc = Document;
+            in.mode = 1;
+            in.text = text;
+            OpenerResults out;
+            if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK)
+                return 0;
+            text = out.resultText;
+        }
+        correct = TRUE;
+        VerseText = text;
+        VerseTextEdit.SetWindowText(text);
+        RepaintNow(VerseTextEdit);
+        UnrecognizedWordPosition = -1;
+        d.SetDevelopmentReference(PassageCurrentBook, PassageCurrentChapter, PassageCurrentVerse, SourceTextType);
+        StripUnderscoreMarkers();
+        // A run terminated earlier must not end this one at its first test.
+        TerminateRun = FALSE;
+        const int result = ExecuteFindReplaceRules();
+        VerseText = text;
+        if (result != 0)
+            break;
+    }
+    if (EditMode != 26)
+        SaveStage1Analysis();
+    return 1;
+}
+
+void CUtilitiesView::OnStage1()
+{
+    if (!AnalyzerCheck())
+        return;
+    if (PassageStartBook >= 1 && SourceTextType == kMyExamplesType) {
+        AfxMessageBox(u"Analyzing a passage is not permitted while in the Grammar Introduction.");
+        return;
+    }
+    if (!StartStageWalk())
+        return;
+    for (;;) {
+        ShowWalkReference();
+        if (!RunAnalysisInputText()) {
+            StageRunning = FALSE;
+            return;
+        }
+        if (EditMode == 26)
+            return;  // the walk goes on once the repeated word is resolved
+        if (!AdvanceWalk())
+            break;
+    }
+    GoToCurrentReference();
+    if (CWnd* stage2 = GetDlgItem(IDC_PA_STAGE2))
+        stage2->SetFocus();
 }

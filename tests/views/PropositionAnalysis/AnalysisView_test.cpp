@@ -107,7 +107,7 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
     for (int id : {IDC_PA_NEXT, IDC_PA_PREVIOUS, IDC_PA_REFERENCE, IDC_PA_SAVE_ANALYSIS, IDC_PA_SEARCH_VERSES,
                    IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE, IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_COPY})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {IDC_PA_STAGE1, IDC_PA_APPEND_TEXT})
+    for (int id : {IDC_PA_APPEND_TEXT})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     ExpectRowsAsLaidOut(*view);
     // The clause opening and its end share red; the first phrase inside is

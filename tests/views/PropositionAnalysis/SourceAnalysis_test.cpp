@@ -9,6 +9,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/StartEndBookDlg.h"
+#include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -475,6 +476,39 @@ TEST_F(SourceAnalysisTest, StageTwoCompletesTheStageOneVersesAndStopsAtOneWithou
     EXPECT_EQ(m_script.MessageTexts(),
               std::vector<CString>{u"This verse needs to have the Stage 1 analysis performed before you can do Stage 2."});
     EXPECT_FALSE(view->StageRunning);
+}
+
+TEST_F(SourceAnalysisTest, StageOneAsksForACorrectionUntilTheRulesSucceedAndStoresTheTokenList)
+{
+    UseWalkingLexicon();
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    m_doc->CurrentLanguage = u"Analyzer";
+    view->PassageStartBook = view->PassageEndBook = kRuth;
+    view->PassageStartChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = view->PassageEndVerse = 1;
+    view->SourceTextType = kEnglishBible;
+    view->TerminateRun = TRUE;  // left by an earlier terminated run
+    // The verse's first word is found nowhere; declined, the text goes to
+    // the input dialog, corrected once and then cancelled.
+    m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
+                              u"target lexicon: 'In'. Do you want to add this word to the ontology now?",
+                              IDNO);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 1);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_FALSE(view->StageRunning);
+
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, u"man walks.");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_EQ(Stored(1).Left(2), CString(u"~~"));
+    EXPECT_NE(Stored(1).Find(u"man|N-1A1SGAnK3NN........P\r\n"), -1);
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->CurrentVerse, 1);
 }
 
 TEST_F(SourceAnalysisTest, PassageTakesTheRangeChosenInTheDialog)

@@ -489,6 +489,12 @@ public:
     // analysed, corrected in the input dialog until the rules succeed, and
     // its token list stored. 0 when the person cancelled the correction.
     int RunAnalysisInputText();
+    // Stage 1 from the walk position on, until a verse needs the person or
+    // the passage ends.
+    void ContinueStageOne();
+    // The resolved verse stored in the Stage-1 form and Stage 1 continued
+    // from the next verse.
+    void GoToNextVerse();
     // A Stage-1 token list ("~~" and "word|label" lines) into the verse.
     BOOL LoadStage1Tokens(const CString& stored);
     // The wait cursor for a scope; the arrow comes back on every way out.
@@ -508,8 +514,6 @@ public:
     // Set by the commands that analyse a verse again: the manual choices are
     // replayed rather than asked.
     BOOL Reanalysing = FALSE;
-    // The positions removed by hand, each followed by ",".
-    CString ManualAnalysis;
     // A word directly followed by "(alternative)" changes places with it.
     static CString SwapParenthesisedAlternatives(CString text);
     // Every occurrence of item in text replaced by output; step is told of
@@ -525,7 +529,11 @@ public:
     int SecondOfPair(int p) const;
     BOOL IsRepeatedWordPair(int p) const;
     int FindRepeatedWordPair(int from);
+    // The positions in DeletedWordPositions removed again.
     void ReplayManualAnalysis();
+    // A click in mode 26: the clicked reading removed (confirmed) and its
+    // position recorded; the next pair shown, or the analysis goes on.
+    void RemoveRepeatedWordAt(int clicked);
 
     // Word lookup. The counters of the capitalised words of one pass.
     std::array<int, 4> CapitalisedWordCounts{};

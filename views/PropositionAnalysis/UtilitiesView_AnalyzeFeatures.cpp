@@ -280,7 +280,7 @@ void CUtilitiesView::ExecuteFeatureSettingRules()
     ResetVerseGridRows();
     // The manual choices are stored once the analysis they belong to exists.
     if (!Reanalysing)
-        d.SetManualAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, ManualAnalysis + u"^");
+        d.SetManualAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, DeletedWordPositions + u"^");
     finished = TRUE;
     if (AppendTextMode && EditMode == 26)
         CompleteAppendText();

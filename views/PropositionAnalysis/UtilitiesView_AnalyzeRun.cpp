@@ -202,8 +202,8 @@ BOOL CUtilitiesView::FrameSentences()
 void CUtilitiesView::ReplayManualAnalysis()
 {
     CQM1Doc& d = *Document;
-    ManualAnalysis = d.GetManualAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
-    CString items = ManualAnalysis;
+    DeletedWordPositions = d.GetManualAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
+    CString items = DeletedWordPositions;
     if (items.Right(1) == u"^")
         items = items.Left(items.GetLength() - 1);
     int start = 0;
@@ -289,7 +289,7 @@ int CUtilitiesView::ExecuteFindReplaceRules()
             return 0;
         if (!Reanalysing) {
             d.ShowArrowCursor();
-            ManualAnalysis.Empty();
+            DeletedWordPositions.Empty();
             const int pair = FindRepeatedWordPair(0);
             if (pair >= 0) {
                 SetTraceWordColor(pair, 1, TRUE);
@@ -347,4 +347,38 @@ void CUtilitiesView::OnReanalyze()
     if (Document->GeneratedText == InfoLineText)
         InfoLineEdit.SetWindowText(u"");
     ExecuteFindReplaceRules();
+}
+
+void CUtilitiesView::RemoveRepeatedWordAt(int clicked)
+{
+    CQM1Doc& d = *Document;
+    if (clicked >= 0 && clicked < WordCount && AfxMessageBox(u"Confirm deleting this word.", MB_OKCANCEL) == IDOK) {
+        RemoveWordAt(clicked, WordCount);
+        --WordCount;
+        VerseEdited = TRUE;
+        CString position;
+        position.Format(u"%i,", clicked);
+        DeletedWordPositions += position;
+        if (clicked < WordCount && d.TranslationSourceWords.GetAt(clicked) == u"-Form") {
+            RemoveWordAt(clicked, WordCount);
+            --WordCount;
+        }
+    }
+    RefreshEditedVerse();
+    SelectionStart = SelectionEnd = -1;
+    const int pair = FindRepeatedWordPair(0);
+    if (pair >= 0) {
+        SetTraceWordColor(pair, 1, TRUE);
+        SetTraceWordColor(SecondOfPair(pair), 1, TRUE);
+        ScrollUpperGridToWord(SecondOfPair(pair));
+        LayOutVerse(WordCount);
+        ResetVerseGridRows();
+        return;
+    }
+    ScrollUpperGridToWord(0);
+    EditMode = 0;
+    if (StageRunning)
+        GoToNextVerse();
+    else
+        ExecuteFeatureSettingRules();
 }

@@ -268,6 +268,11 @@ void CUtilitiesView::OnStage1()
     }
     if (!StartStageWalk())
         return;
+    ContinueStageOne();
+}
+
+void CUtilitiesView::ContinueStageOne()
+{
     for (;;) {
         ShowWalkReference();
         if (!RunAnalysisInputText()) {
@@ -278,6 +283,18 @@ void CUtilitiesView::OnStage1()
             return;  // the walk goes on once the repeated word is resolved
         if (!AdvanceWalk())
             break;
+    }
+    GoToCurrentReference();
+    if (CWnd* stage2 = GetDlgItem(IDC_PA_STAGE2))
+        stage2->SetFocus();
+}
+
+void CUtilitiesView::GoToNextVerse()
+{
+    SaveStage1Analysis();
+    if (AdvanceWalk()) {
+        ContinueStageOne();
+        return;
     }
     GoToCurrentReference();
     if (CWnd* stage2 = GetDlgItem(IDC_PA_STAGE2))

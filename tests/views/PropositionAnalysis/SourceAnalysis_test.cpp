@@ -9,6 +9,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/StartEndBookDlg.h"
+#include "docshared/TesselUtils.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
@@ -215,6 +216,27 @@ TEST_F(SourceAnalysisTest, AnUnresolvedPairWaitsForThePersonAndTheirChoiceIsRepl
     EXPECT_EQ(Words(), CString(u"{ walk -Form run -Form . }"));
     EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"V-"));
     EXPECT_EQ(view->EditMode, -1);
+}
+
+TEST_F(SourceAnalysisTest, TheReadingClickedAwayIsRecordedAndTheAnalysisGoesOn)
+{
+    UseWalkingLexicon();
+    EXPECT_EQ(Analyze(u"walk runs."), 1);
+    ASSERT_EQ(view->EditMode, 26);
+    // Cancel deletes nothing and the pair is shown again.
+    m_script.AnswerMessageBox(IDCANCEL);
+    ClickToken(1);
+    EXPECT_EQ(view->EditMode, 26);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form walk -Form run -Form . }"));
+    // The noun goes with its form token; only its position is recorded, and
+    // with no pair left the analysis is finished and its choices stored.
+    m_script.AnswerMessageBox(IDOK);
+    ClickToken(1);
+    EXPECT_EQ(view->EditMode, 0);
+    EXPECT_EQ(Words(), CString(u"{ ( walk ) -Form ( run ) -Form . }"));
+    EXPECT_EQ(m_doc->GetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse,
+                                       view->SourceTextType),
+              CString(u"1,^"));
 }
 
 TEST_F(SourceAnalysisTest, APartOfSpeechRuleDeletesAReadingWhereItsEnvironmentMatches)
@@ -509,6 +531,48 @@ TEST_F(SourceAnalysisTest, StageOneAsksForACorrectionUntilTheRulesSucceedAndStor
     EXPECT_NE(Stored(1).Find(u"man|N-1A1SGAnK3NN........P\r\n"), -1);
     EXPECT_FALSE(view->StageRunning);
     EXPECT_EQ(view->CurrentVerse, 1);
+}
+
+TEST_F(SourceAnalysisTest, StageOneWaitsForARepeatedWordAndGoesOnOnceItIsResolved)
+{
+    UseWalkingLexicon();
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    m_doc->CurrentLanguage = u"Analyzer";
+    view->PassageStartBook = view->PassageEndBook = kRuth;
+    view->PassageStartChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = 1;
+    view->PassageEndVerse = 2;
+    view->SourceTextType = kEnglishBible;
+    m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
+                              u"target lexicon: 'In'. Do you want to add this word to the ontology now?",
+                              IDNO);
+    auto correct = [this](const char16_t* text) {
+        m_script.OnDialogOnce<CAnalysisInputTextDlg>([text](CAnalysisInputTextDlg& dlg) {
+            CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, text);
+            CTestScript::Click(dlg, IDOK);
+        });
+    };
+    correct(u"walk runs.");
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_EQ(view->EditMode, 26);
+    EXPECT_TRUE(view->StageRunning);
+    EXPECT_EQ(Stored(1).Left(3), CString(u"~\\w"));  // not stored yet
+
+    // The next verse's first word is looked up in the entered text.
+    CString second = CTesselUtils().GetVerseWords(kRuth, 1, 2, kEnglishBible, m_doc.get());
+    second = second.Left(second.Find(u' '));
+    m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
+                              u"target lexicon: '" + second + u"'. Do you want to add this word to the ontology now?",
+                              IDNO);
+    correct(u"man walks.");
+    m_script.AnswerMessageBox(IDOK);  // the deletion confirmed
+    m_script.AnswerMessageBox(IDOK);  // the word begins the verse: the rest of it is shown
+    ClickToken(1);
+    EXPECT_EQ(Stored(1).Left(2), CString(u"~~"));
+    EXPECT_EQ(Stored(1).Find(u"walk|N-"), -1);
+    EXPECT_EQ(Stored(2).Left(2), CString(u"~~"));
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->CurrentVerse, 2);
 }
 
 TEST_F(SourceAnalysisTest, PassageTakesTheRangeChosenInTheDialog)

@@ -529,6 +529,8 @@ public:
     int SecondOfPair(int p) const;
     BOOL IsRepeatedWordPair(int p) const;
     int FindRepeatedWordPair(int from);
+    // The first pair left shown in red and scrolled to; FALSE when none is.
+    BOOL ShowNextRepeatedPair();
     // The positions in DeletedWordPositions removed again.
     void ReplayManualAnalysis();
     // A click in mode 26: the clicked reading removed (confirmed) and its

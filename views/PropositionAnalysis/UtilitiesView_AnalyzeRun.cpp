@@ -181,6 +181,19 @@ BOOL CUtilitiesView::IsRepeatedWordPair(int p) const
     return d.TranslationSurfaceForms.GetAt(p) == u"*" && d.TranslationSurfaceForms.GetAt(q) == u"*";
 }
 
+BOOL CUtilitiesView::ShowNextRepeatedPair()
+{
+    const int pair = FindRepeatedWordPair(0);
+    if (pair < 0)
+        return FALSE;
+    SetTraceWordColor(pair, 1, TRUE);
+    SetTraceWordColor(SecondOfPair(pair), 1, TRUE);
+    ScrollUpperGridToWord(SecondOfPair(pair));
+    LayOutVerse(WordCount);
+    ResetVerseGridRows();
+    return TRUE;
+}
+
 BOOL CUtilitiesView::FrameSentences()
 {
     const CQM1Doc& d = *Document;
@@ -290,13 +303,7 @@ int CUtilitiesView::ExecuteFindReplaceRules()
         if (!Reanalysing) {
             d.ShowArrowCursor();
             DeletedWordPositions.Empty();
-            const int pair = FindRepeatedWordPair(0);
-            if (pair >= 0) {
-                SetTraceWordColor(pair, 1, TRUE);
-                SetTraceWordColor(SecondOfPair(pair), 1, TRUE);
-                ScrollUpperGridToWord(SecondOfPair(pair));
-                LayOutVerse(WordCount);
-                ResetVerseGridRows();
+            if (ShowNextRepeatedPair()) {
                 EditMode = 26;
                 SelectionStart = SelectionEnd = -1;
                 return 1;
@@ -366,15 +373,8 @@ void CUtilitiesView::RemoveRepeatedWordAt(int clicked)
     }
     RefreshEditedVerse();
     SelectionStart = SelectionEnd = -1;
-    const int pair = FindRepeatedWordPair(0);
-    if (pair >= 0) {
-        SetTraceWordColor(pair, 1, TRUE);
-        SetTraceWordColor(SecondOfPair(pair), 1, TRUE);
-        ScrollUpperGridToWord(SecondOfPair(pair));
-        LayOutVerse(WordCount);
-        ResetVerseGridRows();
+    if (ShowNextRepeatedPair())
         return;
-    }
     ScrollUpperGridToWord(0);
     EditMode = 0;
     if (StageRunning)

@@ -533,6 +533,138 @@ public:
     void PrintAnalyses();
     int LastPrintPages = 0;
     afx_msg void OnPrint();
+    // ---- Source analysis (UtilitiesView_Analyze*.cpp) ----------------------
+    // Analyze (1746) and Reanalyze (1749); both refuse unless the target
+    // language is "Analyzer".
+    afx_msg void OnAnalyze();
+    afx_msg void OnReanalyze();
+    // Generate (1747): the analysis checked and stored, target text
+    // generated from it and stored (Save, 1847), the analysis shown again.
+    afx_msg void OnGenerate();
+    afx_msg void OnSave();
+    // The verse loaded and drawn from its database, shown from its first
+    // row (with the lower grid in Transfer Rules mode); no word clicked.
+    void RedrawVerseFromTop();
+    // Passage (1848), Stage 2 (1850) and Stage 3 (1851).
+    afx_msg void OnPassage();
+    afx_msg void OnStage1();
+    afx_msg void OnStage2();
+    afx_msg void OnStage3();
+    // The analyzer check and a chosen passage; the walk at its start.
+    BOOL StartStageWalk();
+    void EndStageWalk();
+    // The walk one verse on; FALSE at the passage end, and (said) when the
+    // end is not in the text.
+    BOOL AdvanceWalk();
+    CString PassageRangeText();
+    void ShowPassageText(const CString& text);
+    void ShowWalkReference();
+    // The Stage-1 step for the verse at the walk position: its English text
+    // analysed, corrected in the input dialog until the rules succeed, and
+    // its token list stored. 0 when the person cancelled the correction.
+    int RunAnalysisInputText();
+    // Stage 1 from the walk position on, until a verse needs the person or
+    // the passage ends.
+    void ContinueStageOne();
+    // The resolved verse stored in the Stage-1 form and Stage 1 continued
+    // from the next verse.
+    void GoToNextVerse();
+    // A Stage-1 token list ("~~" and "word|label" lines) into the verse.
+    BOOL LoadStage1Tokens(const CString& stored);
+    // The wait cursor for a scope; the arrow comes back on every way out.
+    struct AnalysisWaitCursor {
+        explicit AnalysisWaitCursor(CQM1Doc& doc);
+        ~AnalysisWaitCursor();
+        CQM1Doc& Doc;
+    };
+    // The refusal said (after the pop-ups are hidden) unless the target
+    // language is exactly "Analyzer".
+    BOOL AnalyzerCheck();
+    // Analyses VerseText into the working arrays: find/replace rules, word
+    // lookup, clause braces, repeated words, the manual choices. 0 when the
+    // run stopped without a result; 1 when it ended (EditMode 26 when a
+    // repeated word waits for the person).
+    int ExecuteFindReplaceRules();
+    // Set by the commands that analyse a verse again: the manual choices are
+    // replayed rather than asked.
+    BOOL Reanalysing = FALSE;
+    // A word directly followed by "(alternative)" changes places with it.
+    static CString SwapParenthesisedAlternatives(CString text);
+    // Every occurrence of item in text replaced by output; step is told of
+    // each occurrence before (FALSE) and after (TRUE) its replacement and
+    // ends the replacing by returning FALSE.
+    static CString ReplaceRuleItem(const CString& text, const CString& item, const CString& output,
+                                   const std::function<BOOL(const CString&, BOOL)>& step);
+    // FALSE when the person ended the run at a step prompt.
+    BOOL ApplyFindReplaceRules(CString& text);
+    // A clause brace before the first token and around every sentence.
+    BOOL FrameSentences();
+    // The second reading of a pair starting at p (past a form token).
+    int SecondOfPair(int p) const;
+    BOOL IsRepeatedWordPair(int p) const;
+    int FindRepeatedWordPair(int from);
+    // The first pair left shown in red and scrolled to; FALSE when none is.
+    BOOL ShowNextRepeatedPair();
+    // The positions in DeletedWordPositions removed again.
+    void ReplayManualAnalysis();
+    // A click in mode 26: the clicked reading removed (confirmed) and its
+    // position recorded; the next pair shown, or the analysis goes on.
+    void RemoveRepeatedWordAt(int clicked);
+
+    // Word lookup. The counters of the capitalised words of one pass.
+    std::array<int, 4> CapitalisedWordCounts{};
+    // The words offered for addition in this run.
+    CStringArray OfferedWords;
+    enum class LookupOutcome { Done, Added, Declined, Stopped };
+    // Tokens from position 0 for the words of text; tokenCount written.
+    LookupOutcome LookUpWords(CString text, int& tokenCount);
+    LookupOutcome LookUpWord(CString word, int position, const CString& rest, int& written);
+    CString RestoreCapitalisation(const CString& word);
+    int FindConceptForTargetEntry(int category, int targetIndex);
+    void MakeFormToken(int category, const CString& entryText, const CString& barredWord, int position);
+    // FALSE, with a message, at a full verse.
+    BOOL WriteLookupToken(int position, const CString& word, const CString& label);
+    LookupOutcome AddNumberConcept(const CString& word);
+    LookupOutcome OfferNewConcept(CString word, const CString& rest);
+
+    // Part-of-speech disambiguation of the pair starting at firstIndex: 1
+    // when a reading was deleted.
+    int ExecutePOSDisambiguationRules(int firstIndex);
+    BOOL IsFormToken(int index) const;
+    // A reading and the form token after it removed.
+    void DeleteReading(int index);
+    // One environment item on token k: -1 terminated, 0 the rule fails, 1
+    // matched, 2 an optional item not met.
+    int MatchEnvironmentItem(const CString& item, int k, BOOL& applies);
+    // The items from token k on in a direction: -1 terminated, 0 fails, 1 met.
+    int MatchEnvironmentSide(const std::vector<CString>& items, int k, int direction);
+
+    // Phrase building: verb, noun, adjective and adverb phrases, relative
+    // clauses with a copy of their head noun. FALSE when a full verse
+    // refused a bracket (said); the verse then stays as far as it was built.
+    BOOL BuildPhrases();
+    // Each token whose label begins so is bracketed alone in a phrase.
+    BOOL BracketEachWord(const char16_t* labelStart, unsigned kind);
+    // The label and word of a token of the verse; "" outside it.
+    CString PhraseLabel(int index) const;
+    CString PhraseWord(int index) const;
+    // The "]" that closes the clause opened at open, or -1.
+    int FindClosingOfClause(int open) const;
+    // Every label turned into its stored record's tag and its new label.
+    void ConvertLabelsToRecords();
+    static CString ConvertLabel(const CString& label, CString& tag);
+
+    // The end of the analysis: feature-setting rules, phrases, the grammar's
+    // source-analysis rules, quotation markers, records; the verse shown.
+    void ExecuteFeatureSettingRules();
+    // FALSE when the person ended the run (Terminate or Cancel).
+    BOOL ApplyFeatureSettingRules();
+    // A feature code applied to a token's label, the change in its history.
+    void SetTokenFeatures(int tokenIndex, CString featureCode, CString ruleReference);
+    // Each "-QuoteBegin" token moved to the start of its clause.
+    void MoveQuoteBeginnings();
+    // The token position handed to the generator as the breakpoint's.
+    int BreakpointPosition = 0;
 
     // ---- Rule steps -------------------------------------------------------
     // The rule type, group and rule now executed, as the three position

@@ -134,6 +134,9 @@ void CUtilitiesView::OnClickUpperGrid(short, long, long, long, long*)
         PasteButton.SetState(TRUE);
         SelectionStart = SelectionEnd = -1;
         break;
+    case 26:
+        RemoveRepeatedWordAt(clicked);
+        break;
     default:
         if (EditMode >= 4 && EditMode <= 15) {
             // Laid out while the mode is still the opening one, so that the

@@ -44,13 +44,7 @@ void CUtilitiesView::ShowSteppedVerse()
                                                              SourceTextType, SingleSentenceMode, Document);
     UpdateData(FALSE);
     Document->SetDevelopmentReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType);
-    RedrawVerse();
-    UpperGrid.GetRows().SetProp19(2, 0);
-    if (TransferRulesMode) {
-        OnAnalysisChanged();
-        LowerGrid.GetRows().SetProp19(2, 0);
-    }
-    LastClickedWord = -1;
+    RedrawVerseFromTop();
     InitPropositionSpin();
 }
 

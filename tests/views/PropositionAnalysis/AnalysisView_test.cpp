@@ -112,7 +112,7 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
                    IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE, IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_COPY,
                    IDC_PA_ONTOLOGY, IDC_PA_EDIT_TEXT, IDC_PA_ANALYSIS_NOTES, IDC_PA_SOURCE_NOTES})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {IDC_PA_STAGE1, IDC_PA_APPEND_TEXT, IDC_PA_GENERATE})
+    for (int id : {IDC_PA_APPEND_TEXT})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     ExpectRowsAsLaidOut(*view);
     // The clause opening and its end share red; the first phrase inside is

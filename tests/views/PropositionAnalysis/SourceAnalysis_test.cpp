@@ -1,0 +1,636 @@
+// The source-analysis run of the Proposition Analysis view over a small
+// lexicon and stored rules: find/replace rewriting, word lookup, clause
+// braces, part-of-speech disambiguation and the manual choices.
+#include <gtest/gtest.h>
+
+#include "docshared/NewWordDlg.h"
+#include "resources/ResourceIds.h"
+#include "shared/RichEdit3Ctrl.h"
+#include "docshared/NewWordGlossDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/StartEndBookDlg.h"
+#include "docshared/TesselUtils.h"
+#include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
+#include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+struct LexiconWord {
+    int category;
+    const char16_t* forms;  // the target entry's stem string; nullptr for a conceptName alone
+    const char16_t* conceptName;
+    const char16_t* features = u"";
+};
+
+class SourceAnalysisTest : public AnalysisEditTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisEditTest::SetUp();
+        view = Open();
+        ASSERT_NE(view, nullptr);
+    }
+    // The project's lexicon and the source concepts hold only these words,
+    // each conceptName mapped to its entry.
+    void UseLexicon(std::initializer_list<LexiconWord> words)
+    {
+        for (int c = 1; c <= 8; ++c) {
+            m_doc->TargetLexicon.Get(c)->Count = 0;
+            m_doc->SetSourceConceptCount(c, 0);
+        }
+        for (const LexiconWord& w : words) {
+            CTargetLexicon::Category& entries = *m_doc->TargetLexicon.Get(w.category);
+            const int index = m_doc->GetSourceConceptCount(w.category);
+            m_doc->SourceConceptNames[w.category].SetAt(index, w.conceptName);
+            m_doc->SourceConceptMappings[w.category].SetAt(index, CString());
+            if (w.forms) {
+                const int e = entries.Count++;
+                entries.Roots.SetAt(e, w.forms);
+                entries.Features.SetAt(e, w.features);
+                entries.Constituents.SetAt(e, CString());
+                CString mapping;
+                mapping.Format(u"%i", e + 1);
+                m_doc->SourceConceptMappings[w.category].SetAt(index, mapping);
+            }
+            m_doc->SetSourceConceptCount(w.category, index + 1);
+        }
+    }
+    void AddFindReplaceRule(const CString& group, const CString& input, const CString& output, int status = -1)
+    {
+        if (m_doc->GetRuleGroupName(17, 1, 1, FALSE) != group) {
+            ASSERT_TRUE(m_doc->AddRuleGroup(17, 1, group, FALSE));
+        }
+        ASSERT_TRUE(m_doc->AddFindReplaceRule(-1, group, u"Rule " + input, u"0", input, output, u"", u"", status, u"",
+                                              u"", u"", 0));
+    }
+    // The words "walk" (noun and verb, one conceptName name) and "runs", and the
+    // period made a tagged word by a rule.
+    void UseWalkingLexicon()
+    {
+        UseLexicon({{1, u"walk|walks|", u"walk", u"K"}, {2, u"walk|walks|walked|", u"walk"},
+                    {2, u"run|runs|", u"run"}, {1, u"man|men|", u"man", u"P"}});
+        AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    }
+    int Analyze(const CString& text)
+    {
+        view->VerseText = text;
+        view->TerminateRun = FALSE;
+        return view->ExecuteFindReplaceRules();
+    }
+    // The token list alone, as a Stage pass makes it.
+    int TokenList(const CString& text)
+    {
+        view->StageRunning = TRUE;
+        const int result = Analyze(text);
+        view->StageRunning = FALSE;
+        return result;
+    }
+    CUtilitiesView* view = nullptr;
+};
+
+TEST(SourceAnalysisText, ARuleItemIsReplacedEverywhereAndTheSearchAlwaysEnds)
+{
+    struct Case {
+        const char16_t *text, *item, *output, *expected;
+    };
+    const Case cases[] = {
+        // The second article begins at the blank that ends the first output.
+        {u" a a b", u" a ", u" an ", u" an an b"},
+        {u" a b a", u"a", u"the", u" the b the"},
+        {u" a man", u" A ", u" the ", u" a man"},  // the search keeps case
+        // Items that would be found again and again.
+        {u" x x", u"x", u"yx", u" yx yx"},
+        {u" aaa", u"a", u"aa", u" aaaaaa"},
+        {u" a b", u"", u"z", u" a b"},
+        {u" ab", u"ab", u"", u" "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CUtilitiesView::ReplaceRuleItem(c.text, c.item, c.output, nullptr), CString(c.expected)) << CString(c.text).ToUtf8();
+}
+
+TEST(SourceAnalysisText, AWordAndItsParenthesisedAlternativeChangePlaces)
+{
+    struct Case {
+        const char16_t *text, *expected;
+    };
+    const Case cases[] = {
+        {u" the man(person) went", u" the person(man) went"},
+        {u" the (person) went", u" the person() went"},
+        {u" [\"man(person) went", u" [\"person(man) went"},
+        {u" [man(person) went", u" [person(man) went"},
+        {u" man(person) and boy(child)", u" person(man) and child(boy)"},
+        {u" man(person", u" (man)person"},  // no ")": an empty alternative
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CUtilitiesView::SwapParenthesisedAlternatives(c.text), CString(c.expected)) << CString(c.text).ToUtf8();
+}
+
+TEST_F(SourceAnalysisTest, RulesRewriteTheTextAndEachSentenceIsFramedInClauseBraces)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"men walked;men ;", u"man ");
+    AddFindReplaceRule(u"Punctuation", u" runs", u" walks", 0);  // off
+    // "the" is found nowhere: declined, the run gives no result.
+    m_script.AnswerMessageBox(IDNO);
+    EXPECT_EQ(TokenList(u"Men walked. The men runs"), 0);
+    EXPECT_EQ(view->UnrecognizedWord, CString(u"The"));
+    EXPECT_EQ(view->UnrecognizedWordPosition, 12);
+
+    m_script.ClearMessages();
+    EXPECT_EQ(TokenList(u"Men walked. men runs."), 1);
+    EXPECT_EQ(Words(), CString(u"{ man -Form . } { man -Form run -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1], CString(u"N-1A1SGAnK3NN........P"));
+    EXPECT_EQ(m_doc->TranslationFeatures[2], CString(u"noun-root"));
+    EXPECT_EQ(m_doc->TranslationFeatures[3], CString(u"period"));
+    EXPECT_EQ(m_doc->TranslationFeatures[8], CString(u"V-1ArUINAN.........."));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    // An empty text gives no tokens and no brace.
+    EXPECT_EQ(TokenList(u""), 1);
+    EXPECT_EQ(view->WordCount, 0);
+}
+
+TEST_F(SourceAnalysisTest, TheBreakpointRuleIsSteppedAndTerminateEndsTheRun)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"man", u"man");
+    view->SelectedRuleType = 17;
+    view->SelectedRuleGroup = 1;
+    view->SelectedRule = 2;
+    std::vector<CString> prompts;
+    auto answer = [&](UINT button) {
+        m_script.OnDialogOnce<CBreakPointStructuralDlg>([&prompts, button](CBreakPointStructuralDlg& dlg) {
+            CString text;
+            dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, text);
+            prompts.push_back(text);
+            CTestScript::Click(dlg, button);
+        });
+    };
+    answer(IDOK);
+    answer(IDOK);
+    answer(IDC_GS_TERMINATE);
+    EXPECT_EQ(TokenList(u"man."), 0);
+    ASSERT_EQ(prompts.size(), 3u);
+    EXPECT_EQ(prompts[0], CString(u"Now ready to execute the following rule: Rule man"));
+    EXPECT_EQ(prompts[1], CString(u"The current verse is: \r\n' man .^period'"));
+    EXPECT_TRUE(view->TerminateRun);
+    EXPECT_EQ(view->RuleTypeFieldText, view->TraceRuleCaption(17));
+    EXPECT_EQ(view->RuleFieldText, CString(u"2"));
+
+    // Finish runs the rest without prompts; the rule position fields go blank.
+    prompts.clear();
+    answer(IDCANCEL);
+    EXPECT_EQ(TokenList(u"man."), 1);
+    EXPECT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(Words(), CString(u"{ man -Form . }"));
+    EXPECT_EQ(view->RuleFieldText, CString());
+}
+
+TEST_F(SourceAnalysisTest, TheBuiltInVerbRuleKeepsTheOnlyVerbOfItsClause)
+{
+    UseWalkingLexicon();
+    EXPECT_EQ(TokenList(u"walk."), 1);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"V-"));
+    EXPECT_EQ(m_doc->TranslationHistory[1], CString(u"walk@@19@@@\r\n"));
+    EXPECT_EQ(view->EditMode, -1);
+}
+
+TEST_F(SourceAnalysisTest, AnUnresolvedPairWaitsForThePersonAndTheirChoiceIsReplayed)
+{
+    UseWalkingLexicon();
+    EXPECT_EQ(TokenList(u"walk runs."), 1);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form walk -Form run -Form . }"));
+    EXPECT_EQ(view->EditMode, 26);
+    EXPECT_EQ(m_doc->TraceWordColors[1], CUtilitiesView::TraceColorOfCode(1));
+    EXPECT_EQ(m_doc->TraceWordColors[3], CUtilitiesView::TraceColorOfCode(1));
+
+    // Analysed again, the position removed by hand goes with its form token.
+    m_doc->SetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
+                             u"1,^");
+    view->Reanalysing = TRUE;
+    view->EditMode = -1;
+    EXPECT_EQ(TokenList(u"walk runs."), 1);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form run -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"V-"));
+    EXPECT_EQ(view->EditMode, -1);
+}
+
+TEST_F(SourceAnalysisTest, TheReadingClickedAwayIsRecordedAndTheAnalysisGoesOn)
+{
+    UseWalkingLexicon();
+    EXPECT_EQ(Analyze(u"walk runs."), 1);
+    ASSERT_EQ(view->EditMode, 26);
+    // Cancel deletes nothing and the pair is shown again.
+    m_script.AnswerMessageBox(IDCANCEL);
+    ClickToken(1);
+    EXPECT_EQ(view->EditMode, 26);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form walk -Form run -Form . }"));
+    // The noun goes with its form token; only its position is recorded, and
+    // with no pair left the analysis is finished and its choices stored.
+    m_script.AnswerMessageBox(IDOK);
+    ClickToken(1);
+    EXPECT_EQ(view->EditMode, 0);
+    EXPECT_EQ(Words(), CString(u"{ ( walk ) -Form ( run ) -Form . }"));
+    EXPECT_EQ(m_doc->GetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse,
+                                       view->SourceTextType),
+              CString(u"1,^"));
+}
+
+TEST_F(SourceAnalysisTest, APartOfSpeechRuleDeletesAReadingWhereItsEnvironmentMatches)
+{
+    UseLexicon({{1, u"walk|walks|", u"walk"}, {2, u"walk|walks|", u"walk"}, {2, u"run|runs|", u"run"},
+                {3, u"long|", u"long"}, {1, u"man|", u"man"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    ASSERT_TRUE(m_doc->AddRuleGroup(19, 1, u"Nouns", FALSE));
+    struct Case {
+        const char16_t* environment;
+        const char16_t* concepts;
+        const char16_t* text;
+        BOOL applies;
+    };
+    const Case cases[] = {
+        {u"Ambiguous-POS", u"", u"long walk runs.", TRUE},
+        {u"Noun Ambiguous-POS Verb", u"", u"man walk runs.", TRUE},
+        {u"Noun Ambiguous-POS Verb", u"", u"long walk runs.", FALSE},
+        {u"(Noun) Ambiguous-POS Verb", u"", u"long walk runs.", TRUE},
+        {u"Verb;Noun Ambiguous-POS", u"", u"man walk runs.", TRUE},
+        {u"Noun(~'man,boy') Ambiguous-POS", u"", u"man walk runs.", FALSE},
+        {u"Noun('man,boy') Ambiguous-POS", u"", u"man walk runs.", TRUE},
+        {u"(Noun('boy')) Ambiguous-POS", u"", u"man walk runs.", FALSE},
+        {u"Ambiguous-POS", u"run,walk", u"long walk runs.", TRUE},
+        {u"Ambiguous-POS", u"run, walk", u"long walk runs.", FALSE},
+        {u"Ambiguous-POS Noun", u"", u"long walk runs.", FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.environment).ToUtf8());
+        ASSERT_TRUE(m_doc->SaveDeleteAmbiguousPOSTagsRule(m_doc->CountRulesInGroup(19, 1, u"Nouns", FALSE, CString()) ? 0 : -1,
+                                                          u"Nouns", u"Verb reading out", 1, 2, 1, c.environment,
+                                                          c.concepts, u"", TRUE));
+        view->EditMode = -1;
+        EXPECT_EQ(TokenList(c.text), 1);
+        const int walk = 3;  // after "{" and the first word with its form token
+        EXPECT_EQ(view->EditMode == -1, c.applies);
+        if (c.applies) {
+            EXPECT_EQ(m_doc->TranslationFeatures[walk].Left(2), CString(u"N-"));
+            EXPECT_EQ(m_doc->TranslationSourceWords[walk + 2], CString(u"run"));
+            EXPECT_EQ(m_doc->TranslationHistory[walk], CString(u"walk@@19@@Nouns@1\r\n"));
+        }
+    }
+}
+
+TEST_F(SourceAnalysisTest, WordsFoundNowhereAreAddedOrDroppedAndNumbersAddThemselves)
+{
+    UseWalkingLexicon();
+    // Cancel in the conceptName prompt drops the word.
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    EXPECT_EQ(TokenList(u"man zorg walks."), 1);
+    EXPECT_EQ(Words(), CString(u"{ man -Form walk -Form . }"));
+
+    // Cancel in the gloss dialog adds nothing either.
+    const int users = m_doc->LoadSourceLexiconTable(1, 2);
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    EXPECT_EQ(TokenList(u"zorg."), 1);
+    EXPECT_EQ(m_doc->LoadSourceLexiconTable(1, 2), users);
+
+    // Added under another name, the word is not asked about again.
+    m_script.AnswerMessageBox(IDYES);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
+        static_cast<CRichEdit3Ctrl*>(dlg.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(u"zorgle", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dlg) {
+        CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"  a made-up thing");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& dlg) {
+        CTestScript::Select(dlg, IDC_CATEGORY_LIST, 0);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.ClearMessages();
+    EXPECT_EQ(TokenList(u"zorg man."), 1);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_doc->LoadSourceLexiconTable(1, 2), users + 1);
+
+    // A number is an adjective conceptName added without a question.
+    m_script.ClearMessages();
+    EXPECT_EQ(TokenList(u"12 man."), 1);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_doc->TranslationSourceWords[1], CString(u"12"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1].Left(12), CString(u"Adj-1AN....."));
+}
+
+TEST_F(SourceAnalysisTest, AnUnmappedEntryIsReportedUnlessAStagePassRuns)
+{
+    UseLexicon({{1, u"man|", u"man"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    m_doc->SourceConceptMappings[1].SetAt(0, CString());
+    m_doc->TargetLexicon.Get(3)->Count = 1;
+    m_doc->TargetLexicon.Get(3)->Roots.SetAt(0, u"man|");
+    m_doc->TargetLexicon.Get(3)->Features.SetAt(0, CString());
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    // Found among the concepts, unmapped: the person is offered the mappings.
+    m_script.OnDialog(193, [](CDialog& dlg) { dlg.EndDialog(IDCANCEL); });
+    EXPECT_EQ(Analyze(u"man."), 1);
+    EXPECT_EQ(std::count(m_script.DialogsShown().begin(), m_script.DialogsShown().end(), 193u), 1);
+    const auto texts = m_script.MessageTexts();
+    ASSERT_GE(texts.size(), 1u);
+    EXPECT_EQ(texts[0], CString(u"Attention: the noun |man| isn't mapped to any source concepts.  Please correct this."));
+    EXPECT_EQ(Words(), CString(u"{ ( man ) . }"));
+
+    m_script.ClearMessages();
+    view->StageRunning = TRUE;
+    EXPECT_EQ(Analyze(u"man."), 1);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    view->StageRunning = FALSE;
+}
+
+TEST_F(SourceAnalysisTest, AnalyzeWorksOnlyForTheAnalyzerAndLeavesTheEnteredTextAsItWas)
+{
+    UseWalkingLexicon();
+    ASSERT_TRUE(view->GetDlgItem(IDC_PA_ANALYZE)->IsWindowEnabled());
+    const CString before = Words();
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_ANALYZE);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              CString(u"The analyzer is available only when the target language is 'Analyzer'."));
+    EXPECT_EQ(Words(), before);
+
+    m_doc->CurrentLanguage = u"analyzer";  // the name must match exactly
+    m_script.AnswerMessageBox(IDOK);
+    // Kept hidden by the form, and enabled by Generate for a verse with manual choices.
+    view->GetDlgItem(IDC_PA_REANALYZE)->ShowWindow(SW_SHOW);
+    view->GetDlgItem(IDC_PA_REANALYZE)->EnableWindow(TRUE);
+    CTestScript::Click(*view, IDC_PA_REANALYZE);
+    EXPECT_EQ(Words(), before);
+
+    m_doc->CurrentLanguage = u"Analyzer";
+    m_script.ClearMessages();
+    view->VerseText = u"man _zorg walks.";
+    view->TerminateRun = TRUE;  // left by an earlier run
+    CTestScript::Click(*view, IDC_PA_ANALYZE);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(Words(), CString(u"{ ( man ) -Form ( walk ) -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[6].Left(2), CString(u"V-"));
+    EXPECT_EQ(view->VerseText, CString(u"man _zorg walks."));
+}
+
+TEST_F(SourceAnalysisTest, FeatureSettingRulesPhrasesAndRecordsFinishTheAnalysis)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"many ", u"many^plural ");
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    // Kind 0: the noun after "plural" becomes plural, the trigger goes.
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"Plural nouns", u"plural", 1, 0, 1, u"Adj", u"P,", u"",
+                                              TRUE));
+    // Kind 2, applying at both sentence ends: said once.
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"New word", u"period", 0, 2, 2, u"verb-root", u"", u"",
+                                              TRUE));
+    m_doc->SetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
+                             u"9,^");
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Analyze(u"many men walk. men walk."), 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This option hasn't yet been implemented."});
+    EXPECT_EQ(Words(), CString(u"{ ( man ) -Form ( walk ) -Form . } { ( man ) -Form ( walk ) -Form . }"));
+    EXPECT_EQ(m_doc->TranslationAnalysis[2], CString(u"~\\wd ~\\tg N-1A1PGAnK3NN........~\\lu man"));
+    EXPECT_EQ(m_doc->TranslationAnalysis[13], CString(u"~\\wd ~\\tg N-1A1SGAnK3NN........~\\lu man"));
+    EXPECT_EQ(m_doc->TranslationHistory[2],
+              CString(u"features changed from@N-1A1SGAnK3NN........P to N-1A1PGAnK3NN........P by @18@@Number@1\r\n"));
+    // The choices made in this run (none) replace the stored ones.
+    EXPECT_EQ(m_doc->GetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse,
+                                       view->SourceTextType),
+              CString(u"^"));
+}
+
+TEST_F(SourceAnalysisTest, ATerminatedAnalysisIsSaidAndKeepsTheStoredManualChoices)
+{
+    UseWalkingLexicon();
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"Plural nouns", u"plural", 1, 0, 1, u"", u"P,", u"",
+                                              TRUE));
+    m_doc->SetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
+                             u"9,^");
+    view->SelectedRuleType = 18;
+    view->SelectedRuleGroup = 1;
+    view->SelectedRule = 1;
+    CString prompt;
+    m_script.OnDialogOnce<CBreakPointStructuralDlg>([&prompt](CBreakPointStructuralDlg& dlg) {
+        dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, prompt);
+        CTestScript::Click(dlg, IDC_GS_TERMINATE);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Analyze(u"men walk."), 1);
+    EXPECT_EQ(prompt, CString(u"Ready to begin executing the following rule:\r\nRule Type - Feature Setting Rules\r\n"
+                              u"Group Name - Number\r\nRule's Name - Plural nouns"));
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The analysis was stopped, so this verse is only partly analysed."});
+    EXPECT_EQ(m_doc->GetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse,
+                                       view->SourceTextType),
+              CString(u"9,^"));
+}
+
+TEST_F(SourceAnalysisTest, GenerateChecksTheVerseAndStoresItsTargetText)
+{
+    const CString analysis = Words();
+    ASSERT_GT(view->WordCount, 10);
+    CTestScript::Click(*view, IDC_PA_GENERATE);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_FALSE(view->InfoLineText.IsEmpty());
+    CString stored;
+    m_doc->GetSavedTargetVerse(stored, kRuth, 1, 1, kEnglishBible, FALSE, FALSE);
+    EXPECT_NE(stored.Find(view->InfoLineText), -1) << stored.ToUtf8();
+    // The analysis is shown again as it was, the rule fields blank.
+    EXPECT_EQ(Words(), analysis);
+    EXPECT_EQ(view->RuleTypeFieldText, CString());
+    EXPECT_FALSE(view->GetDlgItem(IDC_PA_REANALYZE)->IsWindowEnabled());
+}
+
+TEST_F(SourceAnalysisTest, TheStagesRefuseWithoutTheAnalyzerOrAPassage)
+{
+    for (int stage : {IDC_PA_STAGE2, IDC_PA_STAGE3}) {
+        m_doc->CurrentLanguage = u"English";
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, stage);
+        m_doc->CurrentLanguage = u"Analyzer";
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, stage);
+        EXPECT_EQ(m_script.MessageTexts(),
+                  (std::vector<CString>{u"The analyzer is available only when the target language is 'Analyzer'.",
+                                        u"Please specify a passage by clicking the Passage button."}));
+        EXPECT_FALSE(view->StageRunning);
+    }
+}
+
+TEST_F(SourceAnalysisTest, StageTwoCompletesTheStageOneVersesAndStopsAtOneWithout)
+{
+    UseWalkingLexicon();
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");  // the Analyzer's project, for the generation
+    m_doc->CurrentLanguage = u"Analyzer";
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 2, kEnglishBible,
+                                         u"~~{|C-IDp00NNNNNNNNNNNNN.............\r\nman|N-1A1SGAnK3NN........\r\n"
+                                         u".|period\r\n}|\r\n~",
+                                         FALSE));
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 3, kEnglishBible, u"", FALSE));
+    view->PassageStartBook = kRuth;
+    view->PassageStartChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = 1;
+    view->PassageEndBook = kRuth;
+    view->PassageEndVerse = 2;
+    view->SourceTextType = kEnglishBible;
+    CTestScript::Click(*view, IDC_PA_STAGE2);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(Stored(2).Left(12), CString(u"~\\wd ~\\tg c-"));
+    EXPECT_NE(Stored(2).Find(u"~\\lu man"), -1);
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->PassageText, CString(u"Ruth 1:1 - Ruth 1:2"));
+
+    // A verse with no Stage-1 list ends the stage there.
+    view->PassageEndVerse = 3;
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_STAGE2);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"This verse needs to have the Stage 1 analysis performed before you can do Stage 2."});
+    EXPECT_FALSE(view->StageRunning);
+}
+
+TEST_F(SourceAnalysisTest, StageOneAsksForACorrectionUntilTheRulesSucceedAndStoresTheTokenList)
+{
+    UseWalkingLexicon();
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    m_doc->CurrentLanguage = u"Analyzer";
+    view->PassageStartBook = view->PassageEndBook = kRuth;
+    view->PassageStartChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = view->PassageEndVerse = 1;
+    view->SourceTextType = kEnglishBible;
+    view->TerminateRun = TRUE;  // left by an earlier terminated run
+    // The verse's first word is found nowhere; declined, the text goes to
+    // the input dialog, corrected once and then cancelled.
+    m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
+                              u"target lexicon: 'In'. Do you want to add this word to the ontology now?",
+                              IDNO);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 1);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_FALSE(view->StageRunning);
+
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, u"man walks.");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_EQ(Stored(1).Left(2), CString(u"~~"));
+    EXPECT_NE(Stored(1).Find(u"man|N-1A1SGAnK3NN........P\r\n"), -1);
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->CurrentVerse, 1);
+}
+
+TEST_F(SourceAnalysisTest, StageOneWaitsForARepeatedWordAndGoesOnOnceItIsResolved)
+{
+    UseWalkingLexicon();
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    m_doc->CurrentLanguage = u"Analyzer";
+    view->PassageStartBook = view->PassageEndBook = kRuth;
+    view->PassageStartChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = 1;
+    view->PassageEndVerse = 2;
+    view->SourceTextType = kEnglishBible;
+    m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
+                              u"target lexicon: 'In'. Do you want to add this word to the ontology now?",
+                              IDNO);
+    auto correct = [this](const char16_t* text) {
+        m_script.OnDialogOnce<CAnalysisInputTextDlg>([text](CAnalysisInputTextDlg& dlg) {
+            CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, text);
+            CTestScript::Click(dlg, IDOK);
+        });
+    };
+    correct(u"walk runs.");
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_EQ(view->EditMode, 26);
+    EXPECT_TRUE(view->StageRunning);
+    EXPECT_EQ(Stored(1).Left(3), CString(u"~\\w"));  // not stored yet
+
+    // The next verse's first word is looked up in the entered text.
+    CString second = CTesselUtils().GetVerseWords(kRuth, 1, 2, kEnglishBible, m_doc.get());
+    second = second.Left(second.Find(u' '));
+    m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
+                              u"target lexicon: '" + second + u"'. Do you want to add this word to the ontology now?",
+                              IDNO);
+    correct(u"man walks.");
+    m_script.AnswerMessageBox(IDOK);  // the deletion confirmed
+    m_script.AnswerMessageBox(IDOK);  // the word begins the verse: the rest of it is shown
+    ClickToken(1);
+    EXPECT_EQ(Stored(1).Left(2), CString(u"~~"));
+    EXPECT_EQ(Stored(1).Find(u"walk|N-"), -1);
+    EXPECT_EQ(Stored(2).Left(2), CString(u"~~"));
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->CurrentVerse, 2);
+}
+
+TEST_F(SourceAnalysisTest, PassageTakesTheRangeChosenInTheDialog)
+{
+    m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& dlg) { CTestScript::Click(dlg, IDCANCEL); });
+    CTestScript::Click(*view, IDC_PA_PASSAGE);
+    EXPECT_EQ(view->PassageStartBook, -1);
+    m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+    CTestScript::Click(*view, IDC_PA_PASSAGE);
+    ASSERT_GE(view->PassageStartBook, 1);
+    EXPECT_EQ(view->PassageCurrentBook, view->PassageStartBook);
+    EXPECT_EQ(view->PassageText.Find(u" - ") > 0, true) << view->PassageText.ToUtf8();
+    CString shown;
+    view->GetDlgItemText(IDC_PA_PASSAGE_TEXT, shown);
+    EXPECT_EQ(shown, view->PassageText);
+}
+
+TEST_F(SourceAnalysisTest, AWalkToAnEndThatIsNotInTheTextStopsWithAMessage)
+{
+    view->PassageStartBook = view->PassageCurrentBook = view->PassageEndBook = kRuth;
+    view->PassageStartChapter = view->PassageCurrentChapter = view->PassageEndChapter = 1;
+    view->PassageStartVerse = view->PassageCurrentVerse = 1;
+    view->PassageEndVerse = 0;
+    view->SourceTextType = kEnglishBible;
+    m_script.AnswerMessageBox(IDOK);
+    int steps = 0;
+    while (view->AdvanceWalk() && steps < 100000)
+        ++steps;
+    EXPECT_LT(steps, 100000);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              CString(u"The end of the passage, Ruth 1:0, was not found in this text, so the walk stops here."));
+}
+
+TEST(SourceAnalysisText, AFeatureCodeRewritesALabelLetterByLetter)
+{
+    struct Case {
+        const char16_t *label, *code, *result;
+    };
+    const Case cases[] = {
+        {u"Adj-1A.....", u"B,", u"Adj-1AB...."},
+        {u"N-1A1SNN", u"A,,", u"N-1A1ANN"},
+        {u"N-1A1SNN", u",,B,", u"N-1A1SNB"},
+        {u"Adv-1A....", u"", u"Adv-1A...."},
+    };
+    CQM1Doc doc;
+    doc.AllocateWorkingArrays();
+    CUtilitiesView view;
+    view.Document = &doc;
+    view.WordCount = 1;
+    for (const Case& c : cases) {
+        doc.TranslationFeatures[0] = c.label;
+        doc.TranslationHistory[0].Empty();
+        view.SetTokenFeatures(0, c.code, u"@18@@G@1\r\n");
+        EXPECT_EQ(doc.TranslationFeatures[0], CString(c.result)) << CString(c.label).ToUtf8();
+        // An unchanged label writes no history line.
+        EXPECT_EQ(doc.TranslationHistory[0].IsEmpty(), CString(c.label) == c.result);
+    }
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

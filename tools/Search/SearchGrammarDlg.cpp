@@ -99,7 +99,15 @@ BOOL CSearchGrammarDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindow();
-    SearchTypeIndex = -1;
+    // Each window starts with nothing chosen: the blank type entry searches
+    // nothing, and the rules listed are this window's only (the view took
+    // the earlier ones when the last window closed).
+    SearchTypeIndex = CategoryIndex = ResultIndex = -1;
+    SearchType = -1;
+    Category = 0;
+    WantedFeatures.Empty();
+    SearchText.Empty();
+    RulesToOpen.Empty();
     TypingInTargetFont = FALSE;
     KeyNotified = FALSE;
 

@@ -155,8 +155,9 @@ TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesRe
     listed = d->RulesToOpen;
 
     // Closing asks the view to destroy the window; the view takes the rules
-    // found, and the next opening makes a window on the same object, which
-    // keeps them.
+    // found, and the next opening makes a window on the same object that
+    // starts afresh: no rules listed, and its blank type searches nothing
+    // (not the concept search of the window before).
     CTestScript::Click(*d, IDCANCEL);
     EXPECT_TRUE(view->m_searchGrammarDlg->HasWindow());
     QApplication::processEvents();
@@ -165,8 +166,16 @@ TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesRe
     EXPECT_EQ(view->m_searchGrammarDlg->Out.resultText, listed);
     Dlg* again = OpenSearch(*view);
     ASSERT_EQ(again, d);
-    EXPECT_EQ(again->RulesToOpen, listed);
+    EXPECT_TRUE(again->RulesToOpen.IsEmpty());
     EXPECT_EQ(CTestScript::ComboEntries(*again, Dlg::IDC_CATEGORY).size(), 0u);
+    EXPECT_EQ(again->SearchType, -1);
+    EXPECT_EQ(again->Category, 0);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*again, Dlg::IDC_SEARCH);
+    const std::vector<CString> said = m_script.MessageTexts();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), u"None of the rules contain the specified text.");
+    EXPECT_TRUE(again->RulesToOpen.IsEmpty());
 }
 
 TEST_F(GrammarSearchDlgTest, TopicsAreSortedWithoutTouchingTheQuizExpressions)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/StartEndVerseDlg.h"
@@ -258,12 +259,17 @@ void CSearchGrammarDlg::FillCategoryCombo(int mode)
         break;
     case 4:
         if (Doc) {
+            // Listed once each as the search matches them: with their case,
+            // so "PL" and "pl" are two labels and each finds its own rules.
+            std::vector<CString> listed;
             auto addLabels = [&](int category, int table) {
                 for (const int modification : {0, 1, 2, 5})
                     for (const CString& label : SplitAtBars(Doc->CollectSpelloutParsings(category, modification,
                              table)))
-                        if (CategoryCombo.FindStringExact(-1, label) < 0)
+                        if (std::find(listed.begin(), listed.end(), label) == listed.end()) {
+                            listed.push_back(label);
                             CategoryCombo.AddString(label);
+                        }
             };
             for (const int category : {1, 2, 3, 4, 5, 6, 7, 8, 106})
                 addLabels(category, 1);

@@ -228,6 +228,35 @@ TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
     EXPECT_TRUE(d->TypingInTargetFont);
 }
 
+// Morpheme labels that differ in case are two labels: each is listed and
+// finds its own rules (one written "past" beside the three "Past").
+TEST_F(GrammarSearchDlgTest, MorphemeLabelsAreListedAndFoundWithTheirCase)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"UPDATE Rules_Spellout SET Parsing = 'past' WHERE ID = (SELECT MAX(ID) FROM Rules_Spellout WHERE "
+        u"Parsing = 'Past' AND Modification IN (0, 1, 2, 5))");
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 7);  // User Defined Morpheme Labels
+    const std::vector<CString> labels = CTestScript::ComboEntries(*d, Dlg::IDC_CATEGORY);
+    for (const char16_t* label : {u"Past", u"past"}) {
+        SCOPED_TRACE(CString(label).ToUtf8());
+        const auto at = std::find(labels.begin(), labels.end(), CString(label));
+        ASSERT_NE(at, labels.end());
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), CString(label)), 1);
+        CTestScript::Select(*d, Dlg::IDC_CATEGORY, static_cast<int>(at - labels.begin()));
+        int listed = 0;
+        m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+            listed = picker.RuleList.GetItemCount();
+            picker.EndDialog(IDCANCEL);
+        });
+        CTestScript::Click(*d, Dlg::IDC_SEARCH);
+        EXPECT_EQ(listed, CString(label) == u"Past" ? 2 : 1);
+    }
+}
+
 // The lexical subset lists the nouns of the chosen verses only, each with
 // its number in the whole category; the whole text lists them all again.
 TEST_F(GrammarSearchDlgTest, LexicalSubsetListsTheConceptsOfTheChosenVerses)

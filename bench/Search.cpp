@@ -2,7 +2,7 @@
 // 5,000 rules in the proportions of the rule loader's benchmark, the text
 // search's test of one verse over 1,000 analysed verses, and the structure
 // search's walk over 1,000 stored verses without a hit and its answer to
-// Cancel Search.
+// Cancel Search, and the grammar search window listing 5,000 nouns.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,7 +15,10 @@
 #include "bench/support/Sql.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "platform/ui.h"
+#include "platform/ui/CollectedMessages.h"
 #include "tools/Search/GrammarSearchScan.h"
+#include "tools/Search/SearchGrammarDlg.h"
 #include "tools/Search/SearchTextDlg.h"
 #include "tools/Search/StructurePattern.h"
 #include "tools/Search/StructureTextSearch.h"
@@ -194,5 +197,50 @@ void BM_StructureSearchCancel(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StructureSearchCancel)->Unit(benchmark::kMillisecond);
+
+// Source Concepts over the nouns: the window's concept list filled with
+// 5,000 nouns each time the category is chosen.
+void BM_GrammarSearchListsNouns(benchmark::State& state)
+{
+    constexpr int kNouns = 5000;
+    CQM1Doc& doc = StructureSearchDocument();
+    CStringArray names0, glosses0;
+    names0.Copy(doc.SourceConceptNames[1]);
+    glosses0.Copy(doc.SourceConceptGlosses[1]);
+    const int count0 = doc.GetSourceConceptCount(1);
+    doc.SourceConceptNames[1].SetSize(kNouns);
+    doc.SourceConceptGlosses[1].SetSize(kNouns);
+    for (int i = 0; i < kNouns; ++i) {
+        CString name, gloss;
+        name.Format(u"noun%d", i);
+        gloss.Format(u"the gloss of noun %d", i);
+        doc.SourceConceptNames[1][i] = name;
+        doc.SourceConceptGlosses[1][i] = gloss;
+    }
+    doc.SetSourceConceptCount(1, kNouns);
+    RegisterSearchGrammarTemplate();
+    CCollectedMessages messages;
+    CMessageSinkInstaller collecting(messages);
+    CSearchGrammarDlg dialog;
+    dialog.Doc = &doc;
+    if (!dialog.Create())
+        std::abort();
+    dialog.SearchTypeCombo.SetCurSel(2);  // Source Concepts
+    dialog.OnSelchangeSearchType();
+    for (auto _ : state) {
+        dialog.CategoryCombo.SetCurSel(1);  // Nouns
+        dialog.OnSelchangeCategory();
+    }
+    if (dialog.ResultList.GetCount() != kNouns + 1)
+        state.SkipWithError("the nouns were not listed");
+    if (!messages.Texts().empty())
+        state.SkipWithError("a message was shown");
+    dialog.DestroyWindow();
+    doc.SourceConceptNames[1].Copy(names0);
+    doc.SourceConceptGlosses[1].Copy(glosses0);
+    doc.SetSourceConceptCount(1, count0);
+    state.SetItemsProcessed(state.iterations() * kNouns);
+}
+BENCHMARK(BM_GrammarSearchListsNouns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/RichEditCtrl.h"
 
 #include "platform/ui/WindowRegistry.h"
+#include "platform/ui/qt/EditAlignment.h"
 #include "platform/ui/qt/FontMap.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/RichEditWidget.h"
@@ -197,6 +198,7 @@ QWidget* AfxMakeRichEditWidget(QWidget* parent, const DialogTemplate& tmpl, cons
     SetFaceName(e->defaultFormat, ToQString(tmpl.fontName));
     e->defaultFormat.yHeight = tmpl.fontSize * 20;
     e->ApplyDefaultFormat();
+    AfxAlignEditDocument(e->document(), c.style);
     if (c.exStyle & WS_EX_RTLREADING) {
         QTextOption option = e->document()->defaultTextOption();
         option.setTextDirection(Qt::RightToLeft);
@@ -611,7 +613,10 @@ DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT& pf) const
     const QTextBlockFormat f = e->textCursor().blockFormat();
     pf.dwMask = PFM_RTLPARA | PFM_ALIGNMENT;
     pf.wEffects = f.layoutDirection() == Qt::RightToLeft ? PFE_RTLPARA : 0;
-    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    // A paragraph the program never aligned has the control's own alignment.
+    const Qt::Alignment a = (f.hasProperty(QTextFormat::BlockAlignment) ? f.alignment()
+                                                                         : e->document()->defaultTextOption().alignment()) &
+                            Qt::AlignHorizontal_Mask;
     pf.wAlignment = (a & Qt::AlignHCenter) ? PFA_CENTER : (a & (Qt::AlignTrailing | Qt::AlignRight)) ? PFA_RIGHT : PFA_LEFT;
     return pf.dwMask;
 }

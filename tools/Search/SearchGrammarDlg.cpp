@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/StartEndVerseDlg.h"
@@ -99,7 +100,15 @@ BOOL CSearchGrammarDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindow();
-    SearchTypeIndex = -1;
+    // Each window starts with nothing chosen: the blank type entry searches
+    // nothing, and the rules listed are this window's only (the view took
+    // the earlier ones when the last window closed).
+    SearchTypeIndex = CategoryIndex = ResultIndex = -1;
+    SearchType = -1;
+    Category = 0;
+    WantedFeatures.Empty();
+    SearchText.Empty();
+    RulesToOpen.Empty();
     TypingInTargetFont = FALSE;
     KeyNotified = FALSE;
 
@@ -250,12 +259,17 @@ void CSearchGrammarDlg::FillCategoryCombo(int mode)
         break;
     case 4:
         if (Doc) {
+            // Listed once each as the search matches them: with their case,
+            // so "PL" and "pl" are two labels and each finds its own rules.
+            std::vector<CString> listed;
             auto addLabels = [&](int category, int table) {
                 for (const int modification : {0, 1, 2, 5})
                     for (const CString& label : SplitAtBars(Doc->CollectSpelloutParsings(category, modification,
                              table)))
-                        if (CategoryCombo.FindStringExact(-1, label) < 0)
+                        if (std::find(listed.begin(), listed.end(), label) == listed.end()) {
+                            listed.push_back(label);
                             CategoryCombo.AddString(label);
+                        }
             };
             for (const int category : {1, 2, 3, 4, 5, 6, 7, 8, 106})
                 addLabels(category, 1);

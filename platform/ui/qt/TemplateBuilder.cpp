@@ -6,6 +6,7 @@
 #include "platform/ui/RichEditCtrl.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/ControlWidgets.h"
+#include "platform/ui/qt/EditAlignment.h"
 #include "platform/ui/qt/EditValidator.h"
 #include "platform/ui/qt/FontMap.h"
 #include "platform/ui/qt/QtText.h"
@@ -103,6 +104,7 @@ QWidget* MakeEdit(QWidget* parent, const DialogTemplate&, const DialogControl& c
         if (!border)
             e->setFrameShape(QFrame::NoFrame);
         e->setTabChangesFocus(true);
+        AfxAlignEditDocument(e->document(), c.style);
         return e;
     }
     auto* e = new QLineEdit(ToQString(c.text), parent);
@@ -112,10 +114,7 @@ QWidget* MakeEdit(QWidget* parent, const DialogTemplate&, const DialogControl& c
     if (c.style & ES_PASSWORD)
         e->setEchoMode(QLineEdit::Password);
     AfxEditRules(e)->digitsOnly = (c.style & ES_NUMBER) != 0;
-    if (c.style & ES_CENTER)
-        e->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    else if (c.style & ES_RIGHT)
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    e->setAlignment(AfxEditAlignment(c.style) | Qt::AlignVCenter);
     return e;
 }
 

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <string>
@@ -17,7 +22,7 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 
-enum : UINT { IDD_CORE = 9301 };
+enum : UINT { IDD_CORE = 9301, IDD_ALIGNED = 9302 };
 enum : int { IDC_LINE = 1201, IDC_TEXT = 1202, IDC_PUSH = 1203, IDC_PLAIN = 1204, IDC_LABEL = 1205 };
 
 class CCoreDlg : public CDialog {
@@ -111,6 +116,102 @@ TEST_F(CoreControlsTest, AnEditGivenATextShowsItFromItsStart)
         EXPECT_EQ(start, 0) << id;
         EXPECT_EQ(end, 0) << id;
     }
+}
+
+// Where each shown line of an edit sits: a line's space to its left and to
+// its right within the edit's text width.
+struct LineGaps {
+    double left;
+    double right;
+};
+
+std::vector<LineGaps> GapsOfLines(QWidget* w)
+{
+    QTextDocument* document = nullptr;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        document = plain->document();
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+        document = rich->document();
+    std::vector<LineGaps> gaps;
+    if (!document)
+        return gaps;
+    for (QTextBlock b = document->firstBlock(); b.isValid(); b = b.next()) {
+        for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i) {
+            const QTextLine line = b.layout()->lineAt(i);
+            const QRectF text = line.naturalTextRect();
+            gaps.push_back({text.left() - line.x(), line.x() + line.width() - text.right()});
+        }
+    }
+    return gaps;
+}
+
+// Multi-line edits and rich edits line up every line as their style asks,
+// also for a text set later with several lines; a rich edit reports its
+// centred paragraphs as centred, and its own paragraph format still wins.
+TEST(AlignedEditsTest, MultiLineEditsCentreOrRightAlignEveryLine)
+{
+    enum : int { IDC_CENTRED = 1301, IDC_RIGHT = 1302, IDC_LEFT = 1303, IDC_RICH = 1304 };
+    const DWORD multi = ES_MULTILINE | ES_READONLY | WS_BORDER;
+    AfxRegisterTemplate({.id = IDD_ALIGNED,
+        .caption = u"Aligned",
+        .cx = 200,
+        .cy = 150,
+        .style = WS_POPUP | WS_CAPTION,
+        .controls = {
+            rc::EditText(IDC_CENTRED, 7, 7, 180, 30, multi | ES_CENTER),
+            rc::EditText(IDC_RIGHT, 7, 42, 180, 30, multi | ES_RIGHT),
+            rc::EditText(IDC_LEFT, 7, 77, 180, 30, multi),
+        }});
+    CDialog dlg(IDD_ALIGNED);
+    ASSERT_TRUE(dlg.Create(IDD_ALIGNED));
+    // The rich edit is made at run time, as the search dialogs' panels are.
+    CRect area(7, 112, 187, 142);
+    dlg.MapDialogRect(&area);
+    CRichEditCtrl rich;
+    ASSERT_TRUE(rich.Create(WS_CHILD | WS_VISIBLE | multi | ES_CENTER, area, &dlg, IDC_RICH));
+    dlg.ShowWindow(SW_SHOW);
+    for (int id : {IDC_CENTRED, IDC_RIGHT, IDC_LEFT})
+        dlg.SetDlgItemText(id, u"Ruth 1:1\r\nIn the days when the judges ruled");
+    rich.SetWindowText(u"Ruth 1:1\r\nIn the days when the judges ruled");
+    QApplication::processEvents();
+
+    const struct {
+        int id;
+        const char* alignment;
+    } cases[] = {{IDC_CENTRED, "centre"}, {IDC_RIGHT, "right"}, {IDC_LEFT, "left"}, {IDC_RICH, "centre"}};
+    for (const auto& c : cases) {
+        const std::vector<LineGaps> gaps = GapsOfLines(dlg.GetDlgItem(c.id)->GetWidget());
+        ASSERT_EQ(gaps.size(), 2u) << c.id;
+        for (const LineGaps& g : gaps) {
+            if (std::string(c.alignment) == "centre") {
+                EXPECT_GT(g.left, 10) << c.id;
+                EXPECT_NEAR(g.left, g.right, 1.5) << c.id;
+            } else if (std::string(c.alignment) == "right") {
+                EXPECT_GT(g.left, 10) << c.id;
+                EXPECT_LT(g.right, 1.5) << c.id;
+            } else {
+                EXPECT_LT(g.left, 1.5) << c.id;
+                EXPECT_GT(g.right, 10) << c.id;
+            }
+        }
+    }
+
+    PARAFORMAT pf{};
+    pf.cbSize = sizeof(pf);
+    rich.GetParaFormat(pf);
+    EXPECT_EQ(pf.wAlignment, PFA_CENTER);
+    rich.SetSel(0, 0);
+    pf.dwMask = PFM_ALIGNMENT;
+    pf.wAlignment = PFA_LEFT;
+    rich.SetParaFormat(pf);
+    QApplication::processEvents();
+    const std::vector<LineGaps> gaps = GapsOfLines(rich.GetWidget());
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_LT(gaps[0].left, 1.5);
+    EXPECT_NEAR(gaps[1].left, gaps[1].right, 1.5);
+
+    EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/aligned-edits.png"));
+    dlg.DestroyWindow();
 }
 
 TEST_F(CoreControlsTest, ButtonsHoldDownAndPlainCheckBoxesWaitForTheProgram)

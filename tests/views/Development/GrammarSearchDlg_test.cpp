@@ -155,8 +155,9 @@ TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesRe
     listed = d->RulesToOpen;
 
     // Closing asks the view to destroy the window; the view takes the rules
-    // found, and the next opening makes a window on the same object, which
-    // keeps them.
+    // found, and the next opening makes a window on the same object that
+    // starts afresh: no rules listed, and its blank type searches nothing
+    // (not the concept search of the window before).
     CTestScript::Click(*d, IDCANCEL);
     EXPECT_TRUE(view->m_searchGrammarDlg->HasWindow());
     QApplication::processEvents();
@@ -165,8 +166,16 @@ TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesRe
     EXPECT_EQ(view->m_searchGrammarDlg->Out.resultText, listed);
     Dlg* again = OpenSearch(*view);
     ASSERT_EQ(again, d);
-    EXPECT_EQ(again->RulesToOpen, listed);
+    EXPECT_TRUE(again->RulesToOpen.IsEmpty());
     EXPECT_EQ(CTestScript::ComboEntries(*again, Dlg::IDC_CATEGORY).size(), 0u);
+    EXPECT_EQ(again->SearchType, -1);
+    EXPECT_EQ(again->Category, 0);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*again, Dlg::IDC_SEARCH);
+    const std::vector<CString> said = m_script.MessageTexts();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), u"None of the rules contain the specified text.");
+    EXPECT_TRUE(again->RulesToOpen.IsEmpty());
 }
 
 TEST_F(GrammarSearchDlgTest, TopicsAreSortedWithoutTouchingTheQuizExpressions)
@@ -217,6 +226,35 @@ TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
     CTestScript::Focus(*d, Dlg::IDC_NAME_EDIT);
     CTestScript::PressKey(*d, VK_MENU);
     EXPECT_TRUE(d->TypingInTargetFont);
+}
+
+// Morpheme labels that differ in case are two labels: each is listed and
+// finds its own rules (one written "past" beside the three "Past").
+TEST_F(GrammarSearchDlgTest, MorphemeLabelsAreListedAndFoundWithTheirCase)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"UPDATE Rules_Spellout SET Parsing = 'past' WHERE ID = (SELECT MAX(ID) FROM Rules_Spellout WHERE "
+        u"Parsing = 'Past' AND Modification IN (0, 1, 2, 5))");
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 7);  // User Defined Morpheme Labels
+    const std::vector<CString> labels = CTestScript::ComboEntries(*d, Dlg::IDC_CATEGORY);
+    for (const char16_t* label : {u"Past", u"past"}) {
+        SCOPED_TRACE(CString(label).ToUtf8());
+        const auto at = std::find(labels.begin(), labels.end(), CString(label));
+        ASSERT_NE(at, labels.end());
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), CString(label)), 1);
+        CTestScript::Select(*d, Dlg::IDC_CATEGORY, static_cast<int>(at - labels.begin()));
+        int listed = 0;
+        m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+            listed = picker.RuleList.GetItemCount();
+            picker.EndDialog(IDCANCEL);
+        });
+        CTestScript::Click(*d, Dlg::IDC_SEARCH);
+        EXPECT_EQ(listed, CString(label) == u"Past" ? 2 : 1);
+    }
 }
 
 // The lexical subset lists the nouns of the chosen verses only, each with

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -213,12 +214,14 @@ TEST_F(SourceDataToolsTest, ConvertKjvFilesFillsTheBooksWithAFileAndLeavesTheOth
     m_doc->GetKJVVerseText(text, ruth, 1, 1, FALSE);
     EXPECT_EQ(text, before);
 
-    WriteSource(u"KJV/Ruth.txt", u" 1.2\"> 1.2 And the name of the man\r\n 1.1\"> 1.1 Now it came to pass\r\n");
+    // A line far longer than a line buffer of the old tools is read whole.
+    const CString longVerse = u"Now it came to pass " + CString(std::u16string(3000, u'x'));
+    WriteSource(u"KJV/Ruth.txt", u" 1.2\"> 1.2 And the name of the man\r\n 1.1\"> 1.1 " + longVerse + u"\r\n");
     m_script.ClearMessages();
     m_script.AnswerMessageBox(IDOK);
     ClickHidden(*view, V::IDC_CONVERT_KJV_FILES);
     m_doc->GetKJVVerseText(text, ruth, 1, 1, FALSE);
-    EXPECT_EQ(text, CString(u"Ruth 1:1 Now it came to pass"));
+    EXPECT_EQ(text, u"Ruth 1:1 " + longVerse);
     m_doc->GetKJVVerseText(text, ruth, 1, 2, FALSE);
     EXPECT_EQ(text, CString(u"Ruth 1:2 And the name of the man"));
     ASSERT_EQ(m_script.Messages().size(), 1u);

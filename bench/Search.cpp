@@ -106,17 +106,9 @@ CQM1Doc& StructureSearchDocument()
 {
     static CQM1Doc* doc = [] {
         bench::CopyDemoDatabases();
-        {
-            bench::RunDatabase db("Bible.mdb");
-            bench::Exec(db, "BEGIN");
-            bench::Exec(db,
-                "CREATE TABLE Genesis AS SELECT * FROM Ruth WHERE 0;"
-                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
-                    std::to_string(kStructureVerses) +
-                    ") INSERT INTO Genesis (ID, Verse, AnalyzedVerse) SELECT i + 1, r.Verse, r.AnalyzedVerse FROM n "
-                    "JOIN Ruth r ON r.ID = CASE i % 3 WHEN 0 THEN 1 WHEN 1 THEN 4 ELSE 5 END ORDER BY i;");
-            bench::Exec(db, "COMMIT");
-        }
+        bench::AddGenesisVerses(kStructureVerses,
+            "SELECT i + 1, r.Verse, r.AnalyzedVerse FROM n "
+            "JOIN Ruth r ON r.ID = CASE i % 3 WHEN 0 THEN 1 WHEN 1 THEN 4 ELSE 5 END ORDER BY i");
         SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
         {
             CQM1Doc writer;

@@ -1,6 +1,7 @@
 // The source-data readers on generated books: a 2 MB TND file simplified, a
 // tagged Greek and a BHS Hebrew book of 1,000 verses (four words each)
-// converted, 1,000 semantic representation records written and read back,
+// converted, 1,000 semantic representation records written and read back
+// (as text, and as Export SR and Import SR read and store them),
 // a Duvu Zuzodiv USFM and commentary book of 1,000 verses read, 1,000 known
 // verses scanned for unknown words against a lexicon and ontology of 5,000
 // words each, and an ontology of 5,000 nouns written as text and as
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/ProgramStart.h"
+#include "document/ReferenceUtils.h"
 #include "document/QM1Doc.h"
 #include "import/SourceData/BhsKjvText.h"
 #include "import/SourceData/DuvuZuzodivText.h"
@@ -153,6 +156,83 @@ void BM_SemanticRepresentation1000Records(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SemanticRepresentation1000Records)->Unit(benchmark::kMillisecond);
+
+// The English Bible with 1,000 verses of Genesis, each with a text and an
+// analysis, for Export SR and Import SR as they read and store their verses.
+constexpr int kSrVerses = 1000;
+
+CQM1Doc& SrDocument()
+{
+    static CQM1Doc* doc = [] {
+        bench::CopyBuilt("Bible.mdb");
+        bench::AddGenesisVerses(kSrVerses,
+            "SELECT i + 1, 'In the beginning God created.', "
+            "'~\\wd (~\\tg c-~\\wd God~\\tg N-1A~\\wd create~\\tg V-1A~\\wd )~\\tg c-' FROM n");
+        auto* d = new CQM1Doc;
+        d->CurrentSourceTextType = 4;
+        return d;
+    }();
+    return *doc;
+}
+
+// Export SR's walk: each verse's text and analysis read and its record made,
+// the file written once.
+void BM_ExportSr1000Verses(benchmark::State& state)
+{
+    CQM1Doc& doc = SrDocument();
+    const CString path = CString::FromUtf8((bench::ProgramFolder() / "genesis.sr").string());
+    for (auto _ : state) {
+        CString file, text, analysis, record, problem;
+        int book = 1, chapter = 1, verse = 1;
+        for (int v = 0; v < kSrVerses; ++v) {
+            doc.GetSourceVerse(text, book, chapter, verse, 4, TRUE);
+            doc.GetSourceVerse(analysis, book, chapter, verse, 4, FALSE);
+            if (text.IsEmpty() || analysis.IsEmpty())
+                std::abort();  // the verses must be read, not missed
+            if (!CSemanticRepresentationFile::FormatRecord(
+                    CReferenceUtils::FormatReference(book, chapter, verse, 4, &doc, 0), text, analysis, record, problem))
+                std::abort();
+            file += record;
+            CReferenceUtils::NextVerse(book, chapter, verse, 4, &doc);
+        }
+        if (!AfxWriteTextFile(path, file, CTextFile::encodingUtf16))
+            std::abort();
+    }
+}
+BENCHMARK(BM_ExportSr1000Verses)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Import SR's work: the file read and parsed, each record's text and
+// analysis stored.
+void BM_ImportSr1000Verses(benchmark::State& state)
+{
+    CQM1Doc& doc = SrDocument();
+    const CString path = CString::FromUtf8((bench::ProgramFolder() / "genesis.sr").string());
+    {
+        CString file, record, problem;
+        int book = 1, chapter = 1, verse = 1;
+        for (int v = 0; v < kSrVerses; ++v) {
+            CSemanticRepresentationFile::FormatRecord(CReferenceUtils::FormatReference(book, chapter, verse, 4, &doc, 0),
+                u"In the beginning God made.", u"~\\wd God~\\tg N-1A", record, problem);
+            file += record;
+            CReferenceUtils::NextVerse(book, chapter, verse, 4, &doc);
+        }
+        if (!AfxWriteTextFile(path, file, CTextFile::encodingUtf16))
+            std::abort();
+    }
+    for (auto _ : state) {
+        CString text;
+        CStringArray problems;
+        if (!AfxReadTextFile(path, text, CTextFile::encodingUtf16))
+            std::abort();
+        for (const SemanticRepresentationRecord& r : CSemanticRepresentationFile::ParseText(text, problems)) {
+            const int book = CReferenceUtils::GetBookNumber(4, r.bookName, &doc);
+            if (!doc.SaveAnalyzedVerse(book, r.chapter, r.verse, 4, r.verseText, TRUE)
+                || !doc.SaveAnalyzedVerse(book, r.chapter, r.verse, 4, r.analysis, FALSE))
+                std::abort();
+        }
+    }
+}
+BENCHMARK(BM_ImportSr1000Verses)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A book of 1,000 verses in 40 chapters, each verse with word marks and
 // UTF-8 quotation marks as read through the ANSI code page.

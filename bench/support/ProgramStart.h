@@ -44,6 +44,19 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// A Genesis table in "Bible.mdb" of the Ruth table's layout holding
+// `verses` rows: `rowsFromN` selects (ID, Verse, AnalyzedVerse) from the
+// numbers n(i), i = 0 .. verses - 1.
+inline void AddGenesisVerses(int verses, const std::string& rowsFromN)
+{
+    RunDatabase db("Bible.mdb");
+    Exec(db, "BEGIN");
+    Exec(db, "CREATE TABLE Genesis AS SELECT * FROM Ruth WHERE 0;"
+             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
+                 std::to_string(verses) + ") INSERT INTO Genesis (ID, Verse, AnalyzedVerse) " + rowsFromN + ";");
+    Exec(db, "COMMIT");
+}
+
 // Target nouns after the demo's 20 up to `count` in all ("zz00021" on),
 // each with a gloss, a comment and features.
 inline void AddTargetNouns(int count)

@@ -112,8 +112,7 @@ void CTesselFilesToMDB::OnInitialUpdate()
         ToolTip->Activate(TRUE);
     }
 
-    // A shown button whose tool is not part of the program yet is greyed,
-    // so that no button does nothing.
+    // Copying concepts to the Analyzer project is for that project only.
     if (Document->CurrentLanguage.Left(8) != CString(u"Analyzer"))
         if (CWnd* copy = GetDlgItem(IDC_COPY_USER_CONCEPTS_TO_ANALYZER))
             copy->EnableWindow(FALSE);

@@ -11,6 +11,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "grammar/VerbForms/VerbFormsDlg.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/PaintWatch.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
 #include "views/Development/DevelopmentIds.h"
@@ -149,26 +150,6 @@ TEST_F(GrammarIssuesDlgTest, GenerateComparesWithTheSavedTextAndARangeListsTheCh
         EXPECT_EQ(d.m_savedText, CString(u"an older text"));
     });
 }
-
-// Calls `painted` each time the widget paints itself.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* widget, std::function<void()> painted) : m_widget(widget), m_painted(std::move(painted))
-    {
-        widget->installEventFilter(this);
-    }
-    ~PaintWatch() override { m_widget->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted();
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-    std::function<void()> m_painted;
-};
 
 // Generate Structures over structures 2 to 3 of 4 shows each one, its name
 // and then its generated text, while it runs, and ends on structure 3. What

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "docshared/NewWordDlg.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "import/SourceData/OntologyText.h"
 #include "platform/afx/TextFile.h"
 #include "tests/import/SourceData/SourceDataViewFixture.h"
+#include "tests/support/PaintWatch.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -97,9 +102,41 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesReadsEveryChapterOfTheBooksInTheCh
     ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
     EXPECT_EQ(Stored(titus, 1, 1, GreekNewTestament), CString(u"old"));
 
-    m_script.AnswerFileDialog(m_sources);
-    m_script.AnswerMessageBox(IDOK);
-    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    // Each verse is shown in "Current Verse:" and its text in the display
+    // while the tool runs, before the next verse is read.
+    std::vector<std::pair<CString, CString>> shown;
+    bool pictured = false;
+    {
+        PaintWatch watch(view->TextDisplay.GetWidget(), [&] {
+            CString reference, text;
+            view->CurrentReferenceEdit.GetWindowText(reference);
+            view->TextDisplay.GetWindowText(text);
+            if (shown.empty() || shown.back().first != reference)
+                shown.emplace_back(reference, text);
+        });
+        // The picture is taken as the display takes the verse's text, outside
+        // any painting.
+        auto* display = qobject_cast<QTextEdit*>(view->TextDisplay.GetWidget());
+        ASSERT_NE(display, nullptr);
+        const QMetaObject::Connection taken = QObject::connect(display, &QTextEdit::textChanged, [&] {
+            CString reference;
+            view->CurrentReferenceEdit.GetWindowText(reference);
+            if (reference == u"Titus 2:1" && !display->toPlainText().isEmpty() && !pictured) {
+                pictured = true;
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    *view, CTestEnvironment::OutputFolder() + u"/sourcedata/tessel-running.png"));
+            }
+        });
+        m_script.AnswerFileDialog(m_sources);
+        m_script.AnswerMessageBox(IDOK);
+        ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+        QObject::disconnect(taken);
+    }
+    EXPECT_TRUE(pictured);
+    ASSERT_EQ(shown.size(), 46u);  // the verses of Titus, one by one
+    EXPECT_EQ(shown[0], std::make_pair(CString(u"Titus 1:1"), Stored(titus, 1, 1, GreekNewTestament)));
+    EXPECT_EQ(shown[1], std::make_pair(CString(u"Titus 1:2"), CString(u"!!!!!!!!!!")));
+    EXPECT_EQ(shown[16], std::make_pair(CString(u"Titus 2:1"), Stored(titus, 2, 1, GreekNewTestament)));
     EXPECT_EQ(Stored(titus, 1, 1, GreekNewTestament),
         CString(u"~\\wd Paulos~\\wu x~\\tg N-1ANSM~\\lu Paulos~\\eg gloss~\\wd doulos~\\wu x~\\tg T-NSM~\\lu doulos"
                 u"~\\eg gloss~!!!!!!!!!!"));
@@ -177,12 +214,14 @@ TEST_F(SourceDataToolsTest, ConvertKjvFilesFillsTheBooksWithAFileAndLeavesTheOth
     m_doc->GetKJVVerseText(text, ruth, 1, 1, FALSE);
     EXPECT_EQ(text, before);
 
-    WriteSource(u"KJV/Ruth.txt", u" 1.2\"> 1.2 And the name of the man\r\n 1.1\"> 1.1 Now it came to pass\r\n");
+    // A line far longer than a line buffer of the old tools is read whole.
+    const CString longVerse = u"Now it came to pass " + CString(std::u16string(3000, u'x'));
+    WriteSource(u"KJV/Ruth.txt", u" 1.2\"> 1.2 And the name of the man\r\n 1.1\"> 1.1 " + longVerse + u"\r\n");
     m_script.ClearMessages();
     m_script.AnswerMessageBox(IDOK);
     ClickHidden(*view, V::IDC_CONVERT_KJV_FILES);
     m_doc->GetKJVVerseText(text, ruth, 1, 1, FALSE);
-    EXPECT_EQ(text, CString(u"Ruth 1:1 Now it came to pass"));
+    EXPECT_EQ(text, u"Ruth 1:1 " + longVerse);
     m_doc->GetKJVVerseText(text, ruth, 1, 2, FALSE);
     EXPECT_EQ(text, CString(u"Ruth 1:2 And the name of the man"));
     ASSERT_EQ(m_script.Messages().size(), 1u);
@@ -350,6 +389,58 @@ TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConc
     EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.1"));
     EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
     EXPECT_EQ(m_script.Messages().size(), 4u);
+}
+
+TEST_F(SourceDataToolsTest, AnExportedOntologyIsInstalledWhenAnotherInstallationStarts)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    m_doc->LoadSourceLexicons();
+    AnswerVersion(m_script, u"3.0", IDOK);
+    m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
+    m_script.AnswerMessageBox(IDNO);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    m_doc->CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    const std::filesystem::path exported = std::filesystem::path(m_folder.Path().ToUtf8()) / "Ontology.new";
+    ASSERT_TRUE(std::filesystem::exists(exported));
+
+    // The file carried into the program folder of a second installation,
+    // which starts as a person starts it.
+    const CString working = AfxGetCurrentDirectory();
+    const std::filesystem::path second = std::filesystem::path(m_sources.ToUtf8()) / "second";
+    std::filesystem::create_directories(second);
+    for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+             "Sample.mdb"})
+        std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / name, second / name);
+    std::filesystem::copy_file(exported, second / "Ontology.new");
+    ::setenv("ZARN_HOME", second.c_str(), 1);
+    SetCurrentDirectory(CString::FromUtf8(second.string()));
+    {
+        CTestScript script;
+        script.AnswerMessageBox(u"A new ontology has been found.  Do you want all of your target language databases "
+                                u"to be automatically updated now in order to accommodate this new ontology?",
+            IDYES);
+        script.AnswerMessageBox(IDOK);  // make backup copies first
+        script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& dlg) {
+            EXPECT_EQ(dlg.Mode, CSelectSyntacticCategoryDlg::LanguageMode);
+            CTestScript::Click(dlg, IDOK);
+        });
+        std::unique_ptr<CQM1Doc> started(CQM1Doc::CreateDocument());
+        EXPECT_EQ(started->CurrentLanguage, CString(u"English"));
+        EXPECT_FALSE(std::filesystem::exists(second / "Ontology.new"));
+        EXPECT_EQ(started->ReadOntologyVersion(u"Ontology.mdb"), CString(u"3.0"));
+        const auto nouns = Rows(*started, u"Ontology", u"Nouns");
+        EXPECT_NE(std::find(nouns.begin(), nouns.end(), std::make_pair(CString(u"zebu"), CString(u"humped cattle"))),
+            nouns.end());
+        started.reset();
+        CDaoDatabase::ReleaseAllConnections();
+    }
+    ::setenv("ZARN_HOME", m_folder.Path().ToUtf8().c_str(), 1);
+    SetCurrentDirectory(working);
+    // The exporting installation keeps its own file until it starts again.
+    EXPECT_TRUE(std::filesystem::exists(exported));
 }
 
 TEST_F(SourceDataToolsTest, ExportOntologyOfAHebrewLexiconLeavesTheUserConceptsAndKvWithNothingFlaggedSaysSo)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "app/OpenerRegistrations.h"
 #include "docshared/NewWordDlg.h"
@@ -105,8 +106,8 @@ TEST_F(DuvuToolsTest, UsfmImportStoresTheCleanedVersesOfTheRangeInOneBook)
     // UTF-8 quotation marks as the file holds them.
     const CString path = WriteFile("ruth.txt",
         "\\id RUT\r\n\\c 1\r\n\\v 1 Before the start.\r\n\\p\r\n\\v 2 Naomi said, \xE2\x80\x9CGo \\w home\\w*.\xE2\x80\x9D\r\n"
-        "\\v 3 It\xE2\x80\x99s \xE2\x80\x98" "far\xE2\x80\x99.\n\\v 23 Past the chapter.\r\n\\c 2\r\n\\v 2-3 He spoke.\r\n"
-        "\\v 3 After the end.\r\n");
+        "\\v 3 It\xE2\x80\x99s \xE2\x80\x98" "far\xE2\x80\x99.\n\\v 4 " + std::string(70000, 'a')
+            + "\r\n\\v 23 Past the chapter.\r\n\\c 2\r\n\\v 2-3 He spoke.\r\n\\v 3 After the end.\r\n");
     m_script.AnswerFileDialog(path);
     AnswerRange(1, 2, 2, 2, true);
     m_script.AnswerMessageBox(IDOK);
@@ -122,6 +123,8 @@ TEST_F(DuvuToolsTest, UsfmImportStoresTheCleanedVersesOfTheRangeInOneBook)
     EXPECT_TRUE(DuvuVerse(1, 1).IsEmpty());
     EXPECT_EQ(DuvuVerse(1, 2), CString(u"Naomi said, \"Go  home.\""));
     EXPECT_EQ(DuvuVerse(1, 3), CString(u"It's \"far'."));
+    // A line longer than any line buffer is one verse, whole.
+    EXPECT_EQ(DuvuVerse(1, 4), CString(std::u16string(70000, u'a')));
     EXPECT_TRUE(DuvuVerse(2, 1).IsEmpty());
     EXPECT_EQ(DuvuVerse(2, 2), CString(u"He spoke."));
     EXPECT_TRUE(DuvuVerse(2, 3).IsEmpty());

@@ -104,6 +104,33 @@ TEST_F(SourceDataViewTest, OpensOnTheEnglishBibleWithItsButtonsTipsAndHiddenTool
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/view.png"));
 }
 
+TEST_F(SourceDataViewTest, CopyToAnalyzerIsOfferedOnlyInAProjectWhoseNameBeginsWithAnalyzer)
+{
+    const struct {
+        const char16_t* language;
+        bool enabled;
+    } cases[] = {
+        {u"Analyzer", true},
+        {u"Analyzer Ruth", true},
+        {u"analyzer", false},  // the name is compared as written
+        {u"English", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.language).ToUtf8());
+        if (CString(c.language) != u"English")
+            m_folder.CopyBuilt("English.mdb", (CString(c.language) + u".mdb").ToUtf8().c_str());
+        V* view = OpenView(c.language);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(m_doc->CurrentLanguage, CString(c.language));
+        CWnd* copy = view->GetDlgItem(V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER);
+        EXPECT_TRUE(copy->IsWindowVisible());
+        EXPECT_EQ(copy->IsWindowEnabled() != FALSE, c.enabled);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+    }
+}
+
 TEST_F(SourceDataViewTest, SimplifyTndWritesTheChosenFileAndCancelWritesNothing)
 {
     V* view = OpenView();

@@ -44,6 +44,20 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// The run's Bible given the book of Genesis, `verses` rows whose verses and
+// analyses are the demo passage's (Ruth 1:1-5) in turn.
+inline void FillGenesisFromRuth(int verses)
+{
+    RunDatabase db("Bible.mdb");
+    Exec(db, "BEGIN");
+    Exec(db, "CREATE TABLE Genesis AS SELECT * FROM Ruth WHERE 0;"
+             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
+                 std::to_string(verses) +
+                 ") INSERT INTO Genesis (ID, Verse, AnalyzedVerse, KJV) "
+                 "SELECT i + 1, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = i % 5 + 1 ORDER BY i;");
+    Exec(db, "COMMIT");
+}
+
 // Target nouns after the demo's 20 up to `count` in all ("zz00021" on),
 // each with a gloss, a comment and features.
 inline void AddTargetNouns(int count)

@@ -370,8 +370,8 @@ void CDataGrid::Impl::SyncScrollBars()
     // Qt shows or hides an as-needed bar only on the next turn of the event
     // loop; a range that went to nothing hides the bar now, so that columns
     // which came to fit (the grid was widened) never show a bar with nowhere
-    // to scroll.
-    if ((oldHorizontalMax > 0) != (hbar->maximum() > 0))
+    // to scroll. A bar that is coming keeps Qt's pace.
+    if (oldHorizontalMax > 0 && hbar->maximum() == 0)
         view->setHorizontalScrollBarPolicy(view->horizontalScrollBarPolicy());
     syncing = wasSyncing;
 }

@@ -64,8 +64,13 @@ public:
     using Base::Base;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        // A picture button shows its picture, as Qt draws it.
+        if (!this->icon().isNull()) {
+            Base::paintEvent(event);
+            return;
+        }
         QPainter p(this);
         QStyleOptionButton opt;
         this->initStyleOption(&opt);

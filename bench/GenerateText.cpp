@@ -112,11 +112,7 @@ void MakeProject()
         };
         const std::string rows = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
                                  std::to_string(GenesisVerses) + ") ";
-        fill("Bible.mdb",
-            "CREATE TABLE Genesis AS SELECT * FROM Ruth WHERE 0;"
-            "INSERT INTO Genesis (ID, Verse, AnalyzedVerse, KJV) " +
-                rows +
-                "SELECT i + 1, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = i % 5 + 1 ORDER BY i;");
+        bench::FillGenesisFromRuth(GenesisVerses);
         fill("English.mdb",
             "CREATE TABLE Target_EB_Genesis AS SELECT * FROM Target_EB_Ruth WHERE 0;"
             "INSERT INTO Target_EB_Genesis (ID, Verse) " +

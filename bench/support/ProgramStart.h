@@ -45,16 +45,25 @@ private:
 };
 
 // A Genesis table in "Bible.mdb" of the Ruth table's layout holding
-// `verses` rows: `rowsFromN` selects (ID, Verse, AnalyzedVerse) from the
-// numbers n(i), i = 0 .. verses - 1.
-inline void AddGenesisVerses(int verses, const std::string& rowsFromN)
+// `verses` rows: `rowsFromN` selects the `columns` from the numbers n(i),
+// i = 0 .. verses - 1.
+inline void AddGenesisVerses(int verses, const std::string& rowsFromN,
+                             const std::string& columns = "ID, Verse, AnalyzedVerse")
 {
     RunDatabase db("Bible.mdb");
     Exec(db, "BEGIN");
     Exec(db, "CREATE TABLE Genesis AS SELECT * FROM Ruth WHERE 0;"
              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
-                 std::to_string(verses) + ") INSERT INTO Genesis (ID, Verse, AnalyzedVerse) " + rowsFromN + ";");
+                 std::to_string(verses) + ") INSERT INTO Genesis (" + columns + ") " + rowsFromN + ";");
     Exec(db, "COMMIT");
+}
+
+// The run's Bible given the book of Genesis, `verses` rows whose verses and
+// analyses are the demo passage's (Ruth 1:1-5) in turn.
+inline void FillGenesisFromRuth(int verses)
+{
+    AddGenesisVerses(verses, "SELECT i + 1, r.Verse, r.AnalyzedVerse, r.KJV FROM n JOIN Ruth r ON r.ID = i % 5 + 1 ORDER BY i",
+                     "ID, Verse, AnalyzedVerse, KJV");
 }
 
 // Target nouns after the demo's 20 up to `count` in all ("zz00021" on),

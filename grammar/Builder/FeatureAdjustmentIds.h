@@ -34,6 +34,8 @@ inline constexpr UINT WM_HIDE_FEATURES_CLOSED = WM_USER + 30;
 inline constexpr UINT WM_SPEECH_STYLES_CLOSED = WM_USER + 31;
 
 void RegisterFeatureAdjustmentTemplates();
+// Bitmap 175, the one picture of the grammar builder's trees.
+void RegisterTreeImageBitmap();
 // Registers OpenerWindow::HideFeatures and OpenerWindow::SpeechStyles with
 // their templates and pictures.
 void RegisterFeatureAdjustmentWindows();

@@ -1,6 +1,8 @@
 #include "grammar/Builder/GrammarTopicOrderDlg.h"
 
 #include "document/QM1Doc.h"
+#include "grammar/Builder/FeatureAdjustmentIds.h"
+#include "grammar/Builder/ValueTreeDrag.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
 #include "shared/TreeDragScroll.h"
@@ -27,6 +29,7 @@ BOOL CGrammarTopicOrderDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_Topics = m_pDoc ? m_pDoc->GetRuleTopics() : CString();
     FillTopicTree();
+    SetUpTreeImages(m_TopicTree, m_TreeImages);
     m_bDragging = FALSE;
     m_hDropTarget = nullptr;
     return TRUE;
@@ -188,6 +191,7 @@ public:
 
 void RegisterGrammarTopicOrderWindow()
 {
+    RegisterTreeImageBitmap();
     AfxRegisterTemplate({.id = IDD_GRAMMAR_TOPIC_ORDER,
         .caption = u"Order the Grammar Topics",
         .cx = 229,

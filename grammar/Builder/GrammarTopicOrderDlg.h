@@ -24,6 +24,7 @@ public:
     HTREEITEM m_hDragItem = nullptr;
     BOOL m_bDragging = FALSE;
     HTREEITEM m_hDropTarget = nullptr;
+    CImageList m_TreeImages;
 
     void FillTopicTree();
     // Topics with the entry named `dragged` moved onto the one named

@@ -34,10 +34,12 @@ void PaintTreeImage(CDC& dc, int cx, int cy)
 
 }  // namespace
 
+void RegisterTreeImageBitmap() { AfxRegisterBitmap(IDB_FA_TREE_IMAGE, 12, 12, PaintTreeImage); }
+
 void RegisterFeatureAdjustmentTemplates()
 {
     AfxRegisterBitmap(IDB_FA_UNDO, 16, 12, PaintUndoArrow);
-    AfxRegisterBitmap(IDB_FA_TREE_IMAGE, 12, 12, PaintTreeImage);
+    RegisterTreeImageBitmap();
     const DWORD dropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
     const DWORD tree = WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
 

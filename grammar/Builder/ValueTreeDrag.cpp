@@ -99,14 +99,19 @@ BOOL CValueTreeDrag::Drop(CWnd& dialog, CTreeCtrl& tree, CString& dragged, CStri
     return TRUE;
 }
 
-void SetUpValueTree(CBitmapButton& undo, CTreeCtrl& tree, CImageList& images)
+void SetUpTreeImages(CTreeCtrl& tree, CImageList& images)
 {
-    undo.LoadBitmaps(IDB_FA_UNDO);
     if (images.GetImageCount() == 0) {
         images.Create(12, 12, ILC_COLOR, 0, 2);
         AfxAddBitmapToImageList(images, IDB_FA_TREE_IMAGE);
     }
     tree.SetImageList(&images, TVSIL_NORMAL);
+}
+
+void SetUpValueTree(CBitmapButton& undo, CTreeCtrl& tree, CImageList& images)
+{
+    undo.LoadBitmaps(IDB_FA_UNDO);
+    SetUpTreeImages(tree, images);
 }
 
 std::vector<CString> FillValueTree(CTreeCtrl& tree, CQM1Doc& doc, int category, const CString& featureName)

@@ -40,6 +40,8 @@ public:
     BOOL Drop(CWnd& dialog, CTreeCtrl& tree, CString& dragged, CString& target);
 };
 
+// The tree's one 12 x 12 image (bitmap 175), the list made on first use.
+void SetUpTreeImages(CTreeCtrl& tree, CImageList& images);
 // The undo button's picture and the tree's one image, as both dialogs open.
 void SetUpValueTree(CBitmapButton& undo, CTreeCtrl& tree, CImageList& images);
 // Fills an emptied tree: the root " <category> - <feature>", expanded, and

@@ -363,9 +363,16 @@ void CDataGrid::Impl::SyncScrollBars()
     if (!v->isSliderDown())
         v->setValue(static_cast<int>(top));
     QScrollBar* hbar = view->horizontalScrollBar();
+    const int oldHorizontalMax = hbar->maximum();
     hbar->setRange(0, static_cast<int>(MaxFirstColumn()));
     hbar->setPageStep(1);
     hbar->setValue(static_cast<int>(firstCol));
+    // Qt shows or hides an as-needed bar only on the next turn of the event
+    // loop; a range that went to nothing hides the bar now, so that columns
+    // which came to fit (the grid was widened) never show a bar with nowhere
+    // to scroll. A bar that is coming keeps Qt's pace.
+    if (oldHorizontalMax > 0 && hbar->maximum() == 0)
+        view->setHorizontalScrollBarPolicy(view->horizontalScrollBarPolicy());
     syncing = wasSyncing;
 }
 

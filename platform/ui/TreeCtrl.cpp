@@ -1117,6 +1117,14 @@ CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
     return old;
 }
 
+CImageList* CTreeCtrl::GetImageList(int nImageListType) const
+{
+    const TreeWidget* t = TreeOf(this);
+    if (!t)
+        return nullptr;
+    return nImageListType == TVSIL_NORMAL ? t->images : t->stateImages;
+}
+
 BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 {
     QTreeWidgetItem* it = ItemIn(this, hItem);

@@ -231,5 +231,6 @@ public:
     // A picture of the item's text for dragging; the caller deletes it.
     CImageList* CreateDragImage(HTREEITEM hItem);
     CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
     BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
 };

@@ -24,12 +24,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <type_traits>
 #include <unordered_map>
 
 namespace {
@@ -52,6 +56,63 @@ QString LabelText(const CString& text, DWORD style)
 // ---------------------------------------------------------------------------
 // The basic control of each class.
 
+// A button whose text is broken into lines where it meets the control's
+// edge (BS_MULTILINE); Qt's own buttons keep their text on one line and
+// clip it.
+template <class Base>
+class WrappingButton : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        // A picture button shows its picture, as Qt draws it.
+        if (!this->icon().isNull()) {
+            Base::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* s = this->style();
+        QRect area;
+        int align = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        if constexpr (std::is_same_v<Base, QPushButton>) {
+            s->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+            area = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+            align |= Qt::AlignHCenter;
+        } else {
+            const bool radio = std::is_same_v<Base, QRadioButton>;
+            QStyleOptionButton box = opt;
+            box.rect = s->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                &opt, this);
+            s->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &box, &p, this);
+            area = s->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, this);
+            align |= Qt::AlignLeft;
+        }
+        s->drawItemText(&p, area, align, opt.palette, this->isEnabled(), text, QPalette::ButtonText);
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = s->itemTextRect(opt.fontMetrics, area, align, this->isEnabled(), text)
+                             .adjusted(-1, 0, 1, 0)
+                             .intersected(this->rect());
+            s->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+};
+
+template <class Button>
+Button* NewButton(const DialogControl& c, QWidget* parent)
+{
+    if (c.style & BS_MULTILINE)
+        return new WrappingButton<Button>(ToQString(c.text), parent);
+    return new Button(ToQString(c.text), parent);
+}
+
 QWidget* MakeButton(QWidget* parent, const DialogTemplate&, const DialogControl& c)
 {
     const DWORD type = c.style & BS_TYPEMASK;
@@ -65,21 +126,21 @@ QWidget* MakeButton(QWidget* parent, const DialogTemplate&, const DialogControl&
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
     case BS_AUTO3STATE: {
-        auto* b = new QCheckBox(ToQString(c.text), parent);
+        auto* b = NewButton<QCheckBox>(c, parent);
         b->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
         b->setChecked(c.checked);
         return b;
     }
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON: {
-        auto* b = new QRadioButton(ToQString(c.text), parent);
+        auto* b = NewButton<QRadioButton>(c, parent);
         // Groups follow WS_GROUP, not the parent widget.
         b->setAutoExclusive(false);
         b->setChecked(c.checked);
         return b;
     }
     default: {
-        auto* b = new QPushButton(ToQString(c.text), parent);
+        auto* b = NewButton<QPushButton>(c, parent);
         // Enter is the dialog manager's, never Qt's default-button logic.
         b->setAutoDefault(false);
         b->setDefault(false);

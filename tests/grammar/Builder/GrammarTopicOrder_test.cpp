@@ -127,6 +127,11 @@ TEST_F(GrammarTopicOrderTest, DragsReorderTheTreeAndOkStoresTheOrder)
         CString caption;
         dlg.GetWindowText(caption);
         EXPECT_EQ(caption, u"Order the Grammar Topics");
+        // The items carry the grammar builder's 12 x 12 tree picture.
+        CImageList* images = dlg.m_TopicTree.GetImageList(TVSIL_NORMAL);
+        ASSERT_NE(images, nullptr);
+        EXPECT_EQ(images->GetImageCount(), 1);
+        EXPECT_EQ(images->Pixmap(0).size(), QSize(12, 12));
         using Items_ = std::vector<std::pair<CString, DWORD_PTR>>;
         EXPECT_EQ(Items(dlg), (Items_{{u"Grammar Topics", 0}, {u"Questions", 1}, {u"Negation", 3},
                                   {u"Relative Clauses", 2}}));

@@ -8,7 +8,9 @@
 #include "grammar/Builder/NewSpeechSituationDlg.h"
 #include "resources/ResourceIds.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QScrollBar>
 
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -433,8 +435,13 @@ TEST_F(TenseAspectMoodDlgTest, Screenshot)
     m_doc->SaveSpeechStyleRule(0, u"^^,,,C,C,,,,,,,,,,,,,,,,,,,^4", u"P,", u"  Ruth 1:2", u"", 1);
     m_doc->SetFlagProperty(13, 1);
     Dlg& speech = OpenFromTree(2);
+    // Its columns fit, so no horizontal scroll bar shows, not even for a moment.
+    auto* table = qobject_cast<QAbstractScrollArea*>(speech.m_grid.GetWidget());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Columns(speech), 6);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(
-        CTestScript::SaveScreenshot(speech, CTestEnvironment::OutputFolder() + u"/grammar-builder/speech-styles.png"));
+        CTestScript::SaveScreenshot(speech, CTestEnvironment::OutputFolder() + u"/grammar-builder/speech-style-rules.png"));
     Close(speech);
 }
 

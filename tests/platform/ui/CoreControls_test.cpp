@@ -5,6 +5,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,7 +25,10 @@ namespace ZARN_UNITY_ID {
 namespace {
 
 enum : UINT { IDD_CORE = 9301, IDD_ALIGNED = 9302 };
-enum : int { IDC_LINE = 1201, IDC_TEXT = 1202, IDC_PUSH = 1203, IDC_PLAIN = 1204, IDC_LABEL = 1205 };
+enum : int { IDC_LINE = 1201, IDC_TEXT = 1202, IDC_PUSH = 1203, IDC_PLAIN = 1204, IDC_LABEL = 1205,
+    IDC_WRAP_BOX = 1206, IDC_CLIP_BOX = 1207, IDC_WRAP_RADIO = 1208, IDC_WRAP_PUSH = 1209 };
+
+constexpr const char16_t* kLongCaption = u"Offer the strategy to noun phrase relatives only";
 
 class CCoreDlg : public CDialog {
 public:
@@ -50,7 +55,7 @@ protected:
         AfxRegisterTemplate({.id = IDD_CORE,
             .caption = u"Core",
             .cx = 200,
-            .cy = 100,
+            .cy = 160,
             .style = WS_POPUP | WS_CAPTION,
             .controls = {
                 rc::EditText(IDC_LINE, 7, 7, 100, 14),
@@ -58,6 +63,12 @@ protected:
                 rc::PushButton(u"Hold", IDC_PUSH, 120, 7, 50, 14),
                 rc::Control(u"Plain", IDC_PLAIN, CtlClass::Button, BS_CHECKBOX | WS_TABSTOP, 120, 25, 60, 10),
                 rc::LText(u"Save && &close", IDC_LABEL, 120, 40, 70, 8),
+                rc::Control(kLongCaption, IDC_WRAP_BOX, CtlClass::Button, BS_AUTOCHECKBOX | BS_MULTILINE, 7, 100, 90, 20),
+                rc::Control(kLongCaption, IDC_CLIP_BOX, CtlClass::Button, BS_AUTOCHECKBOX, 100, 100, 90, 20),
+                rc::Control(kLongCaption, IDC_WRAP_RADIO, CtlClass::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, 7, 125,
+                    90, 20),
+                rc::Control(kLongCaption, IDC_WRAP_PUSH, CtlClass::Button, BS_PUSHBUTTON | BS_MULTILINE, 100, 125, 90,
+                    24),
             }});
         ASSERT_TRUE(dlg.Create(IDD_CORE));
         dlg.ShowWindow(SW_SHOW);
@@ -233,6 +244,50 @@ TEST_F(CoreControlsTest, ButtonsHoldDownAndPlainCheckBoxesWaitForTheProgram)
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_PLAIN), BST_UNCHECKED);
     dlg.CheckDlgButton(IDC_PLAIN, BST_CHECKED);
     EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_PLAIN), BST_CHECKED);
+}
+
+// The lines of text a control shows: runs of rows with dark pixels, the
+// left `skip` pixels (a check box's box) and a frame of 3 pixels aside.
+int TextLines(CWnd& control, int skip)
+{
+    const QImage image = control.GetWidget()->grab().toImage();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        bool ink = false;
+        for (int x = skip + 3; x < image.width() - 3 && !ink; ++x)
+            ink = QColor(image.pixel(x, y)).lightness() < 110;
+        lines += ink && !inLine;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// A caption too long for one line is broken into lines where the control is
+// BS_MULTILINE, and stays on one (clipped) line where it is not.
+TEST_F(CoreControlsTest, MultiLineButtonsBreakALongCaptionIntoLines)
+{
+    const struct {
+        int id;
+        int skip;
+        bool wraps;
+    } cases[] = {{IDC_WRAP_BOX, 18, true}, {IDC_WRAP_RADIO, 18, true}, {IDC_WRAP_PUSH, 0, true},
+        {IDC_CLIP_BOX, 18, false}};
+    for (const auto& c : cases) {
+        CWnd* control = dlg.GetDlgItem(c.id);
+        ASSERT_NE(control, nullptr);
+        const int lines = TextLines(*control, c.skip);
+        if (c.wraps)
+            EXPECT_GE(lines, 2) << c.id;
+        else
+            EXPECT_EQ(lines, 1) << c.id;
+    }
+    EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/multiline-buttons.png"));
+    // The wrapped check box still works as one and takes a new caption.
+    CTestScript::Click(dlg, IDC_WRAP_BOX);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_WRAP_BOX), BST_CHECKED);
+    dlg.SetDlgItemText(IDC_WRAP_BOX, u"Short");
+    EXPECT_EQ(TextLines(*dlg.GetDlgItem(IDC_WRAP_BOX), 18), 1);
 }
 
 TEST_F(CoreControlsTest, WindowStateAndGeometryInPixels)

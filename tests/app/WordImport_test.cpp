@@ -274,6 +274,47 @@ TEST_F(WordImportTest, FeatureAndGrammarTablesOfOneDocumentReachTheirImporters)
     EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
 }
 
+// A word table, a feature table and a grammar table of one document, from
+// the button: each reaches its importer, the last message calls them all
+// imported, and after a reload the verse is generated with the new word.
+TEST_F(WordImportTest, AWordAFeatureAndAGrammarTableOfOneDocumentAllTakeEffect)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    const CString path = Docx("together.docx",
+        {{{u"Noun Features"}, {u"Gender", u"Masculine, Feminine"}},
+         {{u"Nouns"}, {u"famine-A", u"", u"", u"", u"njaa", u"hunger"}},
+         {{u"Descriptive Relative Clauses"}, {u"Subject", u"", u"", u"", u"", u"", u"x", u"siapa"}}});
+    PickTables({u"Noun Features", u"Nouns", u"Descriptive Relative Clauses"});
+    m_script.AnswerFileDialog(path);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{review[0], review[1],
+                                    u"All of the selected tables were imported from the Word document named "
+                                    u"'together.docx.'"}));
+
+    m_doc->LoadTargetLexicon();
+    const int njaa = EntryAt(1, u"njaa");
+    ASSERT_GE(njaa, 0);
+    int gender = 0;
+    for (int n = 1; n <= m_doc->GetFeatureCount(1, TRUE, CString()); ++n)
+        if (m_doc->GetFeatureName(1, n, TRUE, CString()) == u"Gender")
+            gender = n;
+    ASSERT_GT(gender, 0);
+    // The word takes the first value of the new feature.
+    ASSERT_GE(m_doc->TargetLexicon.Get(1)->Features[njaa].GetLength(), gender);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Features[njaa][gender - 1], u'M');
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English") && m_doc->OpenTableRecordset(u"Rules_RelativeClauses"));
+    bool relativizer = false;
+    for (CDaoRecordset& rs = *m_doc->CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+        relativizer = relativizer || CString(rs.GetFieldValue(u"Relativizer").bstrVal) == u"siapa";
+    EXPECT_TRUE(relativizer);
+    EXPECT_EQ(Generate(1), u"A njaa happened in the land.");
+}
+
 // Two tables of one name, both rows ticked: only the first is imported, and
 // the last message does not call the second imported.
 TEST_F(WordImportTest, OfTwoTablesOfOneNameOnlyTheFirstIsImportedAndTheOtherIsNamed)

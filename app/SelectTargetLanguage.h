@@ -129,6 +129,9 @@ public:
     CString ImportPhraseBuilderTable(CString selection, DocxTables tables);
     CString ImportSpelloutTable(CString selection, DocxTables tables);
     CString ReadPhraseBuilderLayer(const ZarnFileProcessing::DocxTable& table);
+    // A text's width in pixels on the view's context: Arial 10, or with
+    // targetFont the project's target font, widened by a tenth.
+    int MeasureCellText(const CString& text, BOOL targetFont);
     CString ReadSpelloutTableLayer(const ZarnFileProcessing::DocxTable& table, int& modification);
     void AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers);
     void SetPersonalPronounRealization(CString code);

@@ -4,6 +4,7 @@
 // Feature, agreement, forms and adposition type tables are recognised here by
 // name and handed to their own importers.
 #include <algorithm>
+#include <vector>
 
 #include "app/SelectTargetLanguage.h"
 #include "document/DocumentWaitCursor.h"
@@ -118,6 +119,16 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
         CProgressDlg progress;
         progress.Create();
         progress.SetTitle(u"Importing " + name + u" ...");
+        // The rows are read (and their feature values settled) first, then
+        // added to the lexicon in one go: the store places each word as it
+        // would one by one, but writes the table and renumbers the mapping
+        // lists once instead of after every word.
+        struct ReadRow {
+            CString conceptText, stem, gloss;
+        };
+        std::vector<CQM1Doc::TargetEntryFields> newEntries;
+        std::vector<ReadRow> readRows;
+        bool cancelled = false;
         for (std::size_t r = 1; r < table.size(); ++r) {
             progress.SetPos(static_cast<int>(r * 100 / table.size()));
             const auto cell = [&](std::size_t c) { return ImportedTableCell(table, r, c); };
@@ -149,10 +160,10 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
 
             const CString letters = CheckImportedFeatureValue(category, stem, values);
             if (letters == u"!") {
-                // Cancel ends the whole import; the caller names what is left.
-                progress.DestroyWindow();
-                CancelledSelection = u"|" + name + selection;
-                return CString();
+                // Cancel ends the whole import; the rows read before it are
+                // added all the same, and the caller names what is left.
+                cancelled = true;
+                break;
             }
             if (gloss.IsEmpty())
                 gloss = colonLayout ? CString() : fallbackGloss;
@@ -162,15 +173,20 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
                 gloss = conceptText.Left(std::max(0, conceptText.GetLength() - 2)) + u" - " + gloss;
             if (stem == u"*")
                 stem = u" ";
+            newEntries.push_back({stem, gloss, sample, letters, comment});
+            readRows.push_back({conceptText, stem, gloss});
+        }
 
-            const int position = doc.AddTargetEntryWithFields(category, stem, gloss, sample, letters, comment);
+        const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, newEntries);
+        for (std::size_t i = 0; i < readRows.size(); ++i) {
+            const int position = positions[i];
             if (position < 0) {
                 // The category is full or the person cancelled the store's
-                // question: the rest of the table is not read.
+                // question: the rest of the table is not added.
                 RefusedTables.push_back(name);
                 break;
             }
-
+            CString conceptText = readRows[i].conceptText;
             if (adpositionColumns)
                 conceptText += u"-A";
             conceptText.Trim();
@@ -193,10 +209,15 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
                 doc.SetConceptMappings(category, conceptIndex, Decimal(position + 1));
             if (ImportedEntryCount < ReviewCapacity && position < entries.EntryID.GetSize()) {
                 ImportedEntryIds[ImportedEntryCount] = entries.EntryID[position];
-                ImportedStems[ImportedEntryCount] = stem;
-                ImportedGlosses[ImportedEntryCount] = gloss;
+                ImportedStems[ImportedEntryCount] = readRows[i].stem;
+                ImportedGlosses[ImportedEntryCount] = readRows[i].gloss;
                 ++ImportedEntryCount;
             }
+        }
+        if (cancelled) {
+            progress.DestroyWindow();
+            CancelledSelection = u"|" + name + selection;
+            return CString();
         }
         progress.DestroyWindow();
         FillMissingLexicalForms(category);

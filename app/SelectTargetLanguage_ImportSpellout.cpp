@@ -11,6 +11,7 @@
 #include "editors/Spellout/SpelloutLayer.h"
 #include "editors/Spellout/SpelloutRuleDlg_Import.h"
 #include "import/Tables/TableSelection.h"
+#include "platform/ui/ClientDC.h"
 #include "shared/ProgressDlg.h"
 
 using ZarnFileProcessing::DocxTable;
@@ -107,6 +108,25 @@ struct StructureRuleRow {
 
 // ---- Phrase Builder ----------------------------------------------------------------------
 
+int CSelectTargetLanguage::MeasureCellText(const CString& text, BOOL targetFont)
+{
+    CClientDC dc(this);
+    CFont font;
+    const BOOL made = targetFont ? font.CreatePointFont(Document->GetTargetFontSize(FALSE, CString()) * 10,
+                                                        Document->GetTargetFontName(FALSE, CString()), &dc)
+                                 : font.CreatePointFont(100, u"Arial", &dc);
+    CFont* old = nullptr;
+    if (made)
+        old = dc.SelectObject(&font);
+    else
+        AfxMessageBox(u"Unable to create font.");
+    const int width = static_cast<int>(dc.GetTextExtent(text).cx);
+    if (old)
+        dc.SelectObject(old);
+    // The target font is given some room, as its scripts often need.
+    return targetFont ? static_cast<int>(width * 1.1) : width;
+}
+
 CString CSelectTargetLanguage::ReadPhraseBuilderLayer(const DocxTable& table)
 {
     const CString name = ImportedTableName(table);
@@ -135,6 +155,7 @@ CString CSelectTargetLanguage::ReadPhraseBuilderLayer(const DocxTable& table)
         named[0][0].text.insert(after, 1, u' ');
     const ImportedLabelConverter labels(Document, category);
     PhraseBuilderTableImport reader(category, labels);
+    reader.MeasureText = [this](const CString& text, BOOL targetFont) { return MeasureCellText(text, targetFont); };
     const ImportedLayer layer = reader.Import(named, 1, ++PhraseBuilderTablesRead);
     for (const CString& message : layer.Messages)
         AfxMessageBox(message);

@@ -1,10 +1,9 @@
 // The Word import's lexicon tables on the demo project: a "Nouns" table of
 // new words in no alphabetical order, each mapped from a conceptText, the review
 // prompt off, imported as the command hands it over (the document already
-// read). Each run starts the program afresh, since the words stay. Each
-// word goes through the store's one-by-one addition, whose search for the
-// word's place and rewrite of the rows after it make the time grow with the
-// square of the rows.
+// read). Each run starts the program afresh, since the words stay. The
+// store places the words one by one but writes the table and the mapping
+// lists once for the whole table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +40,8 @@ void BM_ImportANounsTableInNoOrder(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         CQM1Doc* document = nullptr;
+        // The last run's project is let go, so that its words do not stay.
+        CDaoDatabase::ReleaseAllConnections();
         bench::CopyDemoDatabases();
         CMainFrame* frame = bench::StartWithEnglish(document);
         CSelectTargetLanguage view;
@@ -52,13 +53,22 @@ void BM_ImportANounsTableInNoOrder(benchmark::State& state)
         if (view.ImportLexiconTable(u"|Nouns|", tables, 0) != u"|")
             std::abort();
         state.PauseTiming();
-        if (document->TargetLexicon.Get(1)->Count != before + rows)
-            state.SkipWithError("not every row became an entry");
+        // The category holds 5,000 nouns: the rows beyond that are refused.
+        const int capacity = CTargetLexicon::Capacities[0];
+        if (document->TargetLexicon.Get(1)->Count != std::min(before + rows, capacity))
+            state.SkipWithError("not every row that fits became an entry");
         frame->DestroyWindow();
         state.ResumeTiming();
     }
 }
-// The demo holds 20 nouns; 4,900 more stay below the category's warning.
-BENCHMARK(BM_ImportANounsTableInNoOrder)->Arg(500)->Arg(1000)->Arg(4900)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The demo holds 20 nouns; 4,900 more stay below the category's warning, and
+// of 5,000 the last 20 find the category full.
+BENCHMARK(BM_ImportANounsTableInNoOrder)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(4900)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

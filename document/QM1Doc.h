@@ -2380,6 +2380,19 @@ public:
     // FillQuizSelectionFlags fills is ExpressionTexts.
     int AddTargetEntryWithFields(int category, CString stem, CString gloss, CString sampleSentences,
                                  CString features, CString comment);
+    // One entry for AddTargetEntriesWithFields.
+    struct TargetEntryFields {
+        CString stem, gloss, sampleSentences, features, comment;
+    };
+    // AddTargetEntryWithFields for many entries of a category, in their
+    // order: the same places, questions and messages, but the table is
+    // written and the mapping lists renumbered once at the end rather than
+    // after each entry (an importer's thousands of words). For each entry
+    // its final position, or that of the existing entry the person kept; -1
+    // from the first entry that could not be added (full, cancelled, a stem
+    // the table cannot store) on. A failed write adds none of them (-1 for
+    // all, memory read back from the table).
+    std::vector<int> AddTargetEntriesWithFields(int category, const std::vector<TargetEntryFields>& entries);
     // FALSE when a category could not be cleared (the engine's failure shown).
     BOOL ClearRelatedLanguageStems();
     void ClearTargetFormReferences();
@@ -2699,8 +2712,21 @@ public:
     // Where AddTargetEntry would put the stem (and constituents) among the
     // entries of a category without the one at `skip` (-1: all of them),
     // asking the homograph question when interactive; or its codes for a
-    // declined homograph and for Cancel.
-    int TargetEntryPlace(int category, const CString& stem, const CString& constituents, BOOL interactive, int skip);
+    // declined homograph and for Cancel. The search starts at entry `from`
+    // (the caller knows every entry before it sorts before the stem).
+    int TargetEntryPlace(int category, const CString& stem, const CString& constituents, BOOL interactive, int skip,
+                         int from = 0);
+    // The steps AddTargetEntry and AddTargetEntriesWithFields share: room
+    // for one more entry (the messages when full or nearly so); the letters
+    // of every feature's first value; the entry put into the lists at
+    // `place` (the ones after it moving up), Count grown by one.
+    BOOL CheckTargetCategoryRoom(int category, BOOL growing);
+    CString DefaultTargetFeatures(int category);
+    void InsertTargetEntryInMemory(int category, int place, const CString& stem, const CString& constituents,
+                                   const CString& features, const CString& entryId);
+    // A sample sentence "target|translation" as the SampleSentences column
+    // holds it.
+    static CString StoredSampleSentences(const CString& sentences);
     // "stem" or "stem^constituents" split; FALSE (the person told why) for a
     // stem the table cannot store.
     BOOL SplitTypedTargetEntry(int category, const CString& entry, CString& stem, CString& constituents);

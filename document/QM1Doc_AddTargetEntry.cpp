@@ -108,7 +108,7 @@ BOOL CQM1Doc::SplitTypedTargetEntry(int category, const CString& entry, CString&
 }
 
 int CQM1Doc::TargetEntryPlace(int category, const CString& stem, const CString& constituents, BOOL interactive,
-                              int skip)
+                              int skip, int from)
 {
     const CTargetLexicon::Category* lists = TargetLexicon.Get(category);
     const CategoryNameForms& words = Words[category - 1];
@@ -127,7 +127,7 @@ int CQM1Doc::TargetEntryPlace(int category, const CString& stem, const CString& 
     };
     auto declined = [](int index) { return index == 0 ? TargetEntryDeclinedAtZero : -index; };
     int place = -1;
-    for (int i = 0; i < count && place < 0; ++i) {
+    for (int i = std::max(0, from); i < count && place < 0; ++i) {
         const CString existing = CTargetLexicon::StemOf(roots(i));
         const int order = CompareStems(existing, stem, TRUE);
         if (order == 1) {
@@ -175,6 +175,56 @@ int CQM1Doc::TargetEntryPlace(int category, const CString& stem, const CString& 
     return place < 0 ? count : place;
 }
 
+BOOL CQM1Doc::CheckTargetCategoryRoom(int category, BOOL growing)
+{
+    const CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    const CategoryNameForms& words = Words[category - 1];
+    // Capacity: the lists hold no more than the slots every one of them has.
+    const int count = lists->Count;
+    if (count >= lists->Capacity || !lists->HasSlot(count)) {
+        AfxMessageBox(u"You cannot enter any more target " + CString(words.plural) + u" because the " +
+                      words.singular + u" array is full.");
+        return FALSE;
+    }
+    if (growing && count >= lists->Capacity - words.warningMargin) {
+        CString message;
+        message.Format(u"Warning: The number of your target %s has almost reached the limit. You will be able to "
+                       u"enter only %i more target %s. Please send an email to %s if this is a problem.",
+                       words.plural, lists->Capacity - count - 1, words.plural, SupportEmailAddress.GetString());
+        AfxMessageBox(message, MB_OK);
+    }
+    return TRUE;
+}
+
+CString CQM1Doc::DefaultTargetFeatures(int category)
+{
+    CString features;
+    const int featureCount = GetFeatureCount(category, TRUE, CString());
+    for (int n = 1; n <= featureCount; ++n) {
+        const CString name = GetFeatureName(category, n, TRUE, CString());
+        const CString firstValue = GetTabField(FormatTabbedFromSlashList(category, name, TRUE), 1);
+        features += GetFeatureValueCode(category, n, firstValue, TRUE);
+    }
+    return features;
+}
+
+void CQM1Doc::InsertTargetEntryInMemory(int category, int place, const CString& stem, const CString& constituents,
+                                        const CString& features, const CString& entryId)
+{
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    const int count = lists->Count;
+    for (CStringArray* list : lists->Lists())
+        ShiftList(*list, place, count, true);
+    const int forms = GetLexicalFormCount(category, CString());
+    for (CStringArray* list : lists->Lists())
+        list->ElementAt(place).Empty();
+    lists->Roots.SetAt(place, stem + CString(u'|', forms + 1));
+    lists->Features.SetAt(place, features);
+    lists->Constituents.SetAt(place, constituents);
+    lists->EntryID.SetAt(place, entryId);
+    lists->Count = count + 1;
+}
+
 int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL growing)
 {
     ShowWaitCursor();
@@ -193,20 +243,9 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
     if (!SplitTypedTargetEntry(category, entry, stem, constituents))
         return finish(TargetEntryFailed);
 
-    // Capacity: the lists hold no more than the slots every one of them has.
     const int count = lists->Count;
-    if (count >= lists->Capacity || !lists->HasSlot(count)) {
-        AfxMessageBox(u"You cannot enter any more target " + CString(words.plural) + u" because the " +
-                      words.singular + u" array is full.");
+    if (!CheckTargetCategoryRoom(category, growing))
         return finish(TargetEntryFullOrCancelled);
-    }
-    if (growing && count >= lists->Capacity - words.warningMargin) {
-        CString message;
-        message.Format(u"Warning: The number of your target %s has almost reached the limit. You will be able to "
-                       u"enter only %i more target %s. Please send an email to %s if this is a problem.",
-                       words.plural, lists->Capacity - count - 1, words.plural, SupportEmailAddress.GetString());
-        AfxMessageBox(message, MB_OK);
-    }
 
     // The number is used up whatever happens next, so no EntryID is given
     // out twice while the project stays loaded.
@@ -219,23 +258,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
         return finish(place);
 
     // Memory first; it is put back if the table cannot take the entry.
-    for (CStringArray* list : lists->Lists())
-        ShiftList(*list, place, count, true);
-    const int forms = GetLexicalFormCount(category, CString());
-    CString features;
-    const int featureCount = GetFeatureCount(category, TRUE, CString());
-    for (int n = 1; n <= featureCount; ++n) {
-        const CString name = GetFeatureName(category, n, TRUE, CString());
-        const CString firstValue = GetTabField(FormatTabbedFromSlashList(category, name, TRUE), 1);
-        features += GetFeatureValueCode(category, n, firstValue, TRUE);
-    }
-    for (CStringArray* list : lists->Lists())
-        list->ElementAt(place).Empty();
-    lists->Roots.SetAt(place, stem + CString(u'|', forms + 1));
-    lists->Features.SetAt(place, features);
-    lists->Constituents.SetAt(place, constituents);
-    lists->EntryID.SetAt(place, entryId);
-    lists->Count = count + 1;
+    InsertTargetEntryInMemory(category, place, stem, constituents, DefaultTargetFeatures(category), entryId);
     auto undo = [&]() {
         for (CStringArray* list : lists->Lists())
             ShiftList(*list, place, count, false);

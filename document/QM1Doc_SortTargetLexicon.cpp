@@ -181,6 +181,22 @@ bool ReadColumns(CDaoDatabase& database, const CString& table, const CString& co
     return true;
 }
 
+// What a column of a new entry's row holds: no text, and the quiz marks of
+// a word not yet quizzed (asked every way, not difficult).
+COleVariant FreshRowValue(const CDaoFieldInfo& info)
+{
+    for (LPCTSTR asked : {u"VocabularyQuizzerTarget", u"VocabularyQuizzerGloss", u"VocabularyQuizzerAudio"})
+        if (info.m_strName == asked)
+            return COleVariant(short(-1), VT_BOOL);
+    if (info.m_strName.Left(26) == u"VocabularyQuizzerDifficult")
+        return COleVariant(short(0));
+    if (info.m_nType == dbText || info.m_nType == dbMemo)
+        return COleVariant(CString());
+    COleVariant none;
+    none.vt = VT_NULL;
+    return none;
+}
+
 }  // namespace
 
 int CQM1Doc::WriteSortedCategoryTable(int category, int count)
@@ -194,7 +210,11 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
     std::unique_ptr<CDaoTransaction> transaction;
     bool inStep = true;
     try {
-        if (rs.IsEOF())
+        // Entries added since the table was written stand at old position 0.
+        bool adding = false;
+        for (int k = 0; k < count && !adding; ++k)
+            adding = SortOldPositions[static_cast<std::size_t>(k)] == 0;
+        if (rs.IsEOF() && !adding)
             return 0;
         transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
         // Which columns the lists give; every other column (audio, quiz
@@ -204,6 +224,7 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
         std::vector<int> listOfField(static_cast<std::size_t>(fieldCount), -1);
         std::vector<short> otherFields;
         std::vector<CString> otherNames;
+        std::vector<COleVariant> fresh;
         CString counter;
         for (short f = 0; f < fieldCount; ++f) {
             CDaoFieldInfo info;
@@ -219,6 +240,7 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
             if (listOfField[static_cast<std::size_t>(f)] < 0) {
                 otherFields.push_back(f);
                 otherNames.push_back(info.m_strName);
+                fresh.push_back(FreshRowValue(info));
             }
         }
         // A table shorter than the lexicon first gets the rows it lacks,
@@ -263,7 +285,8 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
         for (int k = 0; k < count && k < rows && !rs.IsEOF(); ++k, rs.MoveNext()) {
             const int old = SortOldPositions[static_cast<std::size_t>(k)] - 1;
             const bool moved = old != k && old >= 0 && old < rows;
-            const std::vector<COleVariant>& source = others[static_cast<std::size_t>(moved ? old : k)];
+            const std::vector<COleVariant>& source =
+                old < 0 ? fresh : others[static_cast<std::size_t>(moved ? old : k)];
             const std::vector<COleVariant>& current = others[static_cast<std::size_t>(k)];
             // Before the sort this row held the entry now at `before`: the
             // same texts when memory and table were in step (a reload reads

@@ -4,6 +4,11 @@
 // verse reference taken out of an entry's references.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
@@ -18,19 +23,6 @@ constexpr LPCTSTR EntryTableColumns[] = {u"AudioFile", u"AudioFileTargetText", u
 CString PackedNumber(const COleVariant& value)
 {
     return value.vt == VT_I2 || value.vt == VT_I4 || value.vt == VT_UI1 ? IntegerTextOf(value) : CString();
-}
-
-// "  first  second~!~a,b": the second sentence's font run.
-CString SampleSentencesValue(const CString& sentences)
-{
-    const int bar = sentences.Find(u'|');
-    CString first = bar > 0 ? sentences.Left(bar) : sentences;
-    CString second = bar > 0 ? sentences.Mid(bar + 1) : CString();
-    first.Trim();
-    second.Trim();
-    CString run;
-    run.Format(u"%d,%d", first.GetLength() + 4, first.GetLength() + second.GetLength() + 4);
-    return u"  " + first + u"  " + second + u"~!~" + run;
 }
 
 }  // namespace
@@ -50,10 +42,128 @@ int CQM1Doc::AddTargetEntryWithFields(int category, CString stem, CString gloss,
     SetTargetEntryField(category, added, 3, features);
     for (int kind : {5, 6, 7, 8, 9, 10})
         SetTargetEntryField(category, added, kind, CString());
-    SetTargetEntryField(category, added, 11, SampleSentencesValue(sampleSentences));
+    SetTargetEntryField(category, added, 11, StoredSampleSentences(sampleSentences));
     for (int kind : {12, 13, 14, 15, 16, 17})
         SetTargetEntryField(category, added, kind, CString());
     return added;
+}
+
+// "  first  second~!~a,b": the second sentence's font run.
+CString CQM1Doc::StoredSampleSentences(const CString& sentences)
+{
+    const int bar = sentences.Find(u'|');
+    CString first = bar > 0 ? sentences.Left(bar) : sentences;
+    CString second = bar > 0 ? sentences.Mid(bar + 1) : CString();
+    first.Trim();
+    second.Trim();
+    CString run;
+    run.Format(u"%d,%d", first.GetLength() + 4, first.GetLength() + second.GetLength() + 4);
+    return u"  " + first + u"  " + second + u"~!~" + run;
+}
+
+
+std::vector<int> CQM1Doc::AddTargetEntriesWithFields(int category, const std::vector<TargetEntryFields>& entries)
+{
+    std::vector<int> results(entries.size(), -1);
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || entries.empty())
+        return results;
+    ShowWaitCursor();
+    const int before = lists->Count;
+    // The row each entry of the lists stood in before, -1 for one added here.
+    std::vector<int> oldRow(static_cast<std::size_t>(std::max(0, before)));
+    std::iota(oldRow.begin(), oldRow.end(), 0);
+    // Each entry's place is searched from the first entry that could take
+    // it, found on the entries' sort keys, made once: comparing two words
+    // puts both into comparable form, which for thousands of words one by
+    // one cost more than all the rest. The store then checks from there.
+    std::vector<CString> stems(static_cast<std::size_t>(std::max(0, before)));
+    for (int i = 0; i < before; ++i)
+        stems[static_cast<std::size_t>(i)] = CTargetLexicon::StemOf(lists->Roots.GetAt(i));
+    std::vector<StemSortKey> keys = MakeStemSortKeys(stems, TRUE);
+    auto firstCandidate = [&](const CString& stem, const StemSortKey& key) {
+        if (!HasAlphabet)
+            return 0;  // every stem sorts alike: the store's own search
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const int order = keys[i].Compare(key);
+            if (order > 0 || (order == 0 && stems[i] == stem))
+                return static_cast<int>(i);
+        }
+        return static_cast<int>(keys.size());
+    };
+    bool addedAny = false;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const TargetEntryFields& entry = entries[e];
+        CString stem;
+        CString constituents;
+        if (!SplitTypedTargetEntry(category, entry.stem, stem, constituents) || !CheckTargetCategoryRoom(category, TRUE))
+            break;
+        ++lists->HighestEntryID;
+        CString entryId;
+        entryId.Format(u"%d", lists->HighestEntryID);
+        const StemSortKey key = MakeStemSortKey(stem, TRUE);
+        const int place = TargetEntryPlace(category, stem, constituents, TRUE, -1, firstCandidate(stem, key));
+        if (place < 0) {
+            const int kept = DeclinedHomographIndex(place);
+            if (kept < 0)
+                break;  // cancelled
+            results[e] = kept;
+            continue;
+        }
+        for (std::size_t j = 0; j < e; ++j)
+            if (results[j] >= place)
+                ++results[j];
+        InsertTargetEntryInMemory(category, place, stem, constituents, entry.features, entryId);
+        oldRow.insert(oldRow.begin() + place, -1);
+        stems.insert(stems.begin() + place, stem);
+        keys.insert(keys.begin() + place, key);
+        // A text the table cannot hold stays out, as one entry's field would.
+        const CString sample = StoredSampleSentences(entry.sampleSentences);
+        for (const auto& [list, value] : {std::pair{&lists->Glosses, &entry.gloss},
+                                          std::pair{&lists->Comments, &entry.comment},
+                                          std::pair{&lists->SampleSentences, &sample}})
+            if (CheckStoredTextLength(*value))
+                list->SetAt(place, *value);
+        if (!CheckStoredTextLength(entry.features))
+            lists->Features.SetAt(place, DefaultTargetFeatures(category));
+        results[e] = place;
+        addedAny = true;
+    }
+    if (!addedAny) {
+        ShowArrowCursor();
+        return results;
+    }
+
+    // The table and the mapping lists follow the new order once, as after a
+    // sort: the old entries' rows move with them, the new ones get fresh rows.
+    const int count = lists->Count;
+    if (SortOldPositions.size() < static_cast<std::size_t>(count))
+        SortOldPositions.resize(static_cast<std::size_t>(count), 0);
+    for (int k = 0; k < count; ++k)
+        SortOldPositions[static_cast<std::size_t>(k)] = oldRow[static_cast<std::size_t>(k)] + 1;
+    const std::vector<CString> mappingsBefore(SourceConceptMappings[category].GetData(),
+                                              SourceConceptMappings[category].GetData() +
+                                                  SourceConceptMappings[category].GetSize());
+    RemapConceptMappings(category);
+    const int written = WriteSortedCategoryTable(category, count);
+    if (written <= 0) {
+        // Nothing was stored: memory reads back what the table holds.
+        for (std::size_t k = 0; k < mappingsBefore.size(); ++k)
+            SourceConceptMappings[category].SetAt(static_cast<INT_PTR>(k), mappingsBefore[k]);
+        lists->Count = LoadTargetCategory(category);
+        LoadTargetMappings(category);
+        ShowArrowCursor();
+        return std::vector<int>(entries.size(), -1);
+    }
+    SaveCategoryMappings(category);
+    RefreshCategoryAfterSort(category);
+    if (IsOntologySource() && LoadSourceLexiconTable(category, 2) > 0)
+        SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
+    if (written != 1)
+        lists->Count = LoadTargetCategory(category);
+    LoadTargetMappings(category);
+    ShowArrowCursor();
+    return results;
 }
 
 BOOL CQM1Doc::EditRowsInOneChange(int maxRows, const std::function<void(CDaoRecordset&, int row)>& setFields)

@@ -493,6 +493,11 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
 
     // Row labels: the row's features, its structure, and its description
     // and phrase as the structure's comment, the phrase in the target font.
+    int widestLabel = 0;
+    auto measureLabel = [&](const CString& text) {
+        if (MeasureText)
+            widestLabel = std::max(widestLabel, MeasureText(text, FALSE));
+    };
     for (std::size_t r = 1; r < table.size(); ++r) {
         const int k = static_cast<int>(r);
         CString code;
@@ -503,6 +508,7 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
         if (isSeparatorRow(r)) {
             CString label = CellOf(table, r, 0);
             label.Trim(u' ');
+            measureLabel(label);
             layer.RowLabels.push_back(label + u"@" + code + u"@!@");
             continue;
         }
@@ -519,6 +525,7 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
             return stop(rowMessage(u"There is an extra ']' in row number ", k, TRUE));
         RemoveFirst(e, u'(');
         RemoveFirst(e, u')');
+        measureLabel(CutAtEllipsis(CellOf(table, r, 2)));
         layer.RowLabels.push_back(FormatText(u"%s@%s@!@%s%s@!@%d,%d-*-", static_cast<LPCTSTR>(CellOf(table, r, 2)),
                                              static_cast<LPCTSTR>(code), static_cast<LPCTSTR>(d),
                                              static_cast<LPCTSTR>(e), d.GetLength(),
@@ -612,6 +619,22 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
             return stop(rowMessage(u"The groups of the phrase could not be put into the columns in row number ", k,
                                    TRUE));
         layer.Cells.insert(layer.Cells.end(), row.begin(), row.end());
+    }
+    if (MeasureText) {
+        layer.HeadingWidth = std::max(widestLabel, 100);
+        // Column 0 is the lexical form's, column nPre + 1 the head's.
+        for (int column = 1; column < columns; ++column) {
+            if (column == nPre + 1) {
+                layer.ColumnWidths[static_cast<std::size_t>(column)] = 100;
+                continue;
+            }
+            int widest = 80;
+            for (std::size_t cell = static_cast<std::size_t>(column); cell < layer.Cells.size();
+                 cell += static_cast<std::size_t>(columns))
+                if (!layer.Cells[cell].IsEmpty())
+                    widest = std::max(widest, MeasureText(layer.Cells[cell], TRUE));
+            layer.ColumnWidths[static_cast<std::size_t>(column)] = widest;
+        }
     }
     return result;
 }

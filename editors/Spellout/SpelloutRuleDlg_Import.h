@@ -4,6 +4,7 @@
 // ("Plural, Not Past") into the slot codes that layers store. Nothing here
 // touches a window: the editor's Import Tables runs it, and the importers
 // convert labels with it too.
+#include <functional>
 #include <vector>
 
 #include "docx/reader/DocxTable.h"
@@ -69,6 +70,11 @@ public:
     PhraseBuilderTableImport(int category, const ImportedLabelConverter& labels);
     // tableNumber: the table's place among the layers imported so far, this one included.
     ImportedLayer Import(const ZarnFileProcessing::DocxTable& table, int position, int tableNumber);
+    // Where set, the widths follow the texts: the row labels' column is as
+    // wide as the widest label (at least 100), the head's column 100 and each
+    // group's column as its widest cell in the target font (at least 80).
+    // Unset, the widths are fixed.
+    std::function<int(const CString& text, BOOL targetFont)> MeasureText;
 
 private:
     int m_category;

@@ -274,6 +274,78 @@ TEST_F(WordImportTest, FeatureAndGrammarTablesOfOneDocumentReachTheirImporters)
     EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
 }
 
+// A word table, a feature table and a grammar table of one document, from
+// the button: each reaches its importer, the last message calls them all
+// imported, and after a reload the verse is generated with the new word.
+TEST_F(WordImportTest, AWordAFeatureAndAGrammarTableOfOneDocumentAllTakeEffect)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    const CString path = Docx("together.docx",
+        {{{u"Noun Features"}, {u"Gender", u"Masculine, Feminine"}},
+         {{u"Nouns"}, {u"famine-A", u"", u"", u"", u"njaa", u"hunger"}},
+         {{u"Descriptive Relative Clauses"}, {u"Subject", u"", u"", u"", u"", u"", u"x", u"siapa"}}});
+    PickTables({u"Noun Features", u"Nouns", u"Descriptive Relative Clauses"});
+    m_script.AnswerFileDialog(path);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{review[0], review[1],
+                                    u"All of the selected tables were imported from the Word document named "
+                                    u"'together.docx.'"}));
+
+    m_doc->LoadTargetLexicon();
+    const int njaa = EntryAt(1, u"njaa");
+    ASSERT_GE(njaa, 0);
+    int gender = 0;
+    for (int n = 1; n <= m_doc->GetFeatureCount(1, TRUE, CString()); ++n)
+        if (m_doc->GetFeatureName(1, n, TRUE, CString()) == u"Gender")
+            gender = n;
+    ASSERT_GT(gender, 0);
+    // The word takes the first value of the new feature.
+    ASSERT_GE(m_doc->TargetLexicon.Get(1)->Features[njaa].GetLength(), gender);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Features[njaa][gender - 1], u'M');
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English") && m_doc->OpenTableRecordset(u"Rules_RelativeClauses"));
+    bool relativizer = false;
+    for (CDaoRecordset& rs = *m_doc->CurrentRecordset; !rs.IsEOF(); rs.MoveNext())
+        relativizer = relativizer || CString(rs.GetFieldValue(u"Relativizer").bstrVal) == u"siapa";
+    EXPECT_TRUE(relativizer);
+    EXPECT_EQ(Generate(1), u"A njaa happened in the land.");
+}
+
+// Two tables of one name, both rows ticked: only the first is imported, and
+// the last message does not call the second imported.
+TEST_F(WordImportTest, OfTwoTablesOfOneNameOnlyTheFirstIsImportedAndTheOtherIsNamed)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
+    const CString path = Docx("twice.docx",
+        {{{u"Nouns"}, {FirstNoun() + u"-A", u"", u"", u"", u"kuta", u"dog"}},
+         {{u"Nouns"}, {FirstNoun() + u"-A", u"", u"", u"", u"simba", u"lion"}},
+         {{u"Noun Features"}, {u"Gender", u"Masculine, Feminine"}}});
+    PickTables({u"Nouns", u"Noun Features"});
+    m_script.AnswerFileDialog(path);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_offered, (std::vector<CString>{u"Nouns", u"Nouns", u"Noun Features"}));
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{review[0], review[1],
+                                    u"The Word document named 'twice.docx' holds more than one table named 'Nouns.'  "
+                                    u"Only the first of them was imported.",
+                                    u"The other selected tables were imported from the Word document named "
+                                    u"'twice.docx.'  These tables were not imported, or not completely: 'Nouns'."}));
+    m_doc->LoadTargetLexicon();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore + 1);
+    EXPECT_GE(EntryAt(1, u"kuta"), 0);
+    EXPECT_EQ(EntryAt(1, u"simba"), -1);
+    EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
+}
+
 // A colon-layout table: the noun gloss leads with its concept, the
 // adposition's position becomes a feature value, and Cancel at the question
 // about that undefined value ends the import, naming the tables not reached
@@ -422,6 +494,31 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     const std::vector<SpelloutLayer> tracking = Layers(phrases, SpelloutLayerKind::PhraseBuilder);
     ASSERT_EQ(tracking.size(), 1u);
     EXPECT_EQ(tracking[0].Name, u"Participant Tracking");
+    // The widths follow the texts: the labels' column its widest label (at
+    // least 100), each group column its widest cell in the target font (at
+    // least 80), the head's column 100.
+    const SpelloutLayer& layer = tracking[0];
+    int widestLabel = 100;
+    for (const CString& label : layer.RowLabels)
+        widestLabel = std::max(widestLabel, view->MeasureCellText(label.Left(label.Find(u'@')), FALSE));
+    EXPECT_EQ(layer.HeadingWidth, widestLabel);
+    ASSERT_EQ(layer.ColumnWidths.size(), static_cast<std::size_t>(layer.ColumnCount()));
+    EXPECT_EQ(layer.ColumnWidths[0], 170);
+    int notByCells = 0, widerThanLeast = 0;
+    for (int column = 1; column < layer.ColumnCount(); ++column) {
+        int widest = 80;
+        for (int row = 0; row < layer.RowCount(); ++row)
+            if (!layer.Cell(row, column).IsEmpty())
+                widest = std::max(widest, view->MeasureCellText(layer.Cell(row, column), TRUE));
+        const int width = layer.ColumnWidths[static_cast<std::size_t>(column)];
+        if (width != widest) {
+            ++notByCells;
+            EXPECT_EQ(width, 100) << column;  // the head's
+        }
+        widerThanLeast += widest > 80 ? 1 : 0;
+    }
+    EXPECT_EQ(notByCells, 1);
+    EXPECT_GT(widerThanLeast + (widestLabel > 100 ? 1 : 0), 0) << "the fixture's texts measure nothing";
     bool formAdded = false;
     for (int n = 1; n <= m_doc->GetLexicalFormCount(1, CString()); ++n)
         formAdded = formAdded || m_doc->GetLexicalFormName(1, n, CString()) == u"Plural Stem";

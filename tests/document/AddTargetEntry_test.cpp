@@ -460,15 +460,11 @@ std::vector<CString> MappedStems(CQM1Doc& doc, int category)
     return mapped;
 }
 
-// The demo project: adding, deleting and moving words keeps every concept
-// pointing at the words it pointed at.
-TEST(AddTargetEntryDemo, ConceptsKeepTheirWordsWhileWordsComeGoAndMove)
+// A fresh copy of the demo project, loaded with an alphabet.
+void OpenDemo(CTestProgramFolder& folder, CQM1Doc& doc)
 {
-    CTestProgramFolder folder;
     for (const char* db : {"English.mdb", "Ontology.mdb", "Sample.mdb"})
         folder.CopyBuilt(db);
-    CQM1Doc doc;
-    CTestScript script;
     doc.CurrentLanguage = u"English";
     doc.CurrentSourceTextType = 5;
     // The demo project has no Sorting_Sequence row of its own yet.
@@ -477,6 +473,16 @@ TEST(AddTargetEntryDemo, ConceptsKeepTheirWordsWhileWordsComeGoAndMove)
     doc.LoadAlphabet(TRUE);
     doc.LoadSourceLexicons();
     doc.LoadTargetLexicon();
+}
+
+// The demo project: adding, deleting and moving words keeps every concept
+// pointing at the words it pointed at.
+TEST(AddTargetEntryDemo, ConceptsKeepTheirWordsWhileWordsComeGoAndMove)
+{
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+    CTestScript script;
+    OpenDemo(folder, doc);
     const std::vector<CString> before = MappedStems(doc, 1);
     ASSERT_FALSE(before.empty());
     ASSERT_GT(doc.TargetLexicon.Get(1)->Count, 2);
@@ -502,6 +508,110 @@ TEST(AddTargetEntryDemo, ConceptsKeepTheirWordsWhileWordsComeGoAndMove)
         EXPECT_EQ(u"," + after[i], renamed) << i;
     }
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// Every column of every row of a table as text (the counter left out; a
+// null reads as empty, as the lexicon reads it).
+std::vector<CString> TableDump(CQM1Doc& doc, LPCTSTR table)
+{
+    std::vector<CString> rows;
+    EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(table));
+    CDaoRecordset& rs = *doc.CurrentRecordset;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CString row;
+        for (short f = 1; f < rs.GetFieldCount(); ++f) {
+            const COleVariant v = rs.GetFieldValue(f);
+            CString value;
+            if (v.IsText())
+                value = v.bstrVal;
+            else if (v.vt == VT_BOOL)
+                value = v.boolVal ? u"true" : u"false";
+            else if (v.vt == VT_I2)
+                value.Format(u"%d", static_cast<int>(v.iVal));
+            else if (v.vt == VT_I4)
+                value.Format(u"%ld", static_cast<long>(v.lVal));
+            else if (v.vt == VT_NULL)
+                value.Empty();  // read as no text, as an empty one is
+            else
+                value.Format(u"<%d>", static_cast<int>(v.vt));
+            row += value + u"|";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Many words added at once end as the same words added one by one: the
+// same places and questions, every row and column alike, the old words'
+// columns moved with them and every concept still pointing at its words.
+TEST(AddTargetEntryDemo, ManyWordsAtOnceEndAsTheSameWordsOneByOne)
+{
+    CTestProgramFolder folder;
+    const std::vector<CQM1Doc::TargetEntryFields> entries = {
+        {u"zzz", u"  last", u"Zzz na.|The last.", u"", u"at the end"},
+        {u"aaa", u"  first", u"", u"", u""},
+        {u"mmm", u"  middle", u"", u"", u""},
+        {u"aaa", u"  again", u"", u"", u""},  // a homograph, declined: the first is kept
+        {u"bbb", u"", u"", u"", u""}};
+    struct Outcome {
+        std::vector<CString> rows, mapped, questions;
+        std::vector<int> places;
+        std::vector<CString> memory;
+    };
+    auto run = [&](bool atOnce) {
+        CDaoDatabase::ReleaseAllConnections();
+        Outcome outcome;
+        CQM1Doc doc;
+        CTestScript script;
+        script.AnswerMessageBox(IDNO);
+        OpenDemo(folder, doc);
+        doc.SetTargetEntryField(1, 1, 18, u"second.wav");  // a column the lists do not hold
+        const std::vector<CString> mappedBefore = MappedStems(doc, 1);
+        if (atOnce) {
+            outcome.places = doc.AddTargetEntriesWithFields(1, entries);
+        } else {
+            for (const auto& e : entries) {
+                const int count = doc.TargetLexicon.Get(1)->Count;
+                const int place =
+                    doc.AddTargetEntryWithFields(1, e.stem, e.gloss, e.sampleSentences, e.features, e.comment);
+                // Each place so far moves up with every later word added before it.
+                if (doc.TargetLexicon.Get(1)->Count > count)
+                    for (int& earlier : outcome.places)
+                        if (earlier >= place)
+                            ++earlier;
+                outcome.places.push_back(place);
+            }
+        }
+        outcome.rows = TableDump(doc, u"Nouns");
+        const CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+        auto entryText = [&nouns](int k) {
+            return CTargetLexicon::StemOf(nouns.Roots.GetAt(k)) + u"/" + nouns.Glosses.GetAt(k) + u"/" +
+                   nouns.Features.GetAt(k) + u"/" + nouns.EntryID.GetAt(k) + u"/" + nouns.SampleSentences.GetAt(k);
+        };
+        for (int k = 0; k < nouns.Count; ++k)
+            outcome.memory.push_back(entryText(k));
+        outcome.mapped = MappedStems(doc, 1);
+        EXPECT_EQ(outcome.mapped, mappedBefore) << (atOnce ? "at once" : "one by one");
+        outcome.questions = script.MessageTexts();
+        doc.LoadTargetLexicon();
+        std::vector<CString> reread;
+        for (int k = 0; k < nouns.Count; ++k)
+            reread.push_back(entryText(k));
+        EXPECT_EQ(reread, outcome.memory) << "memory is what the table holds";
+        return outcome;
+    };
+    const Outcome oneByOne = run(false);
+    const Outcome atOnce = run(true);
+    ASSERT_EQ(oneByOne.questions.size(), 1u);
+    EXPECT_EQ(atOnce.questions, oneByOne.questions);
+    EXPECT_EQ(atOnce.rows, oneByOne.rows);
+    EXPECT_EQ(atOnce.memory, oneByOne.memory);
+    EXPECT_EQ(atOnce.places, oneByOne.places);
+    EXPECT_EQ(atOnce.places[1], atOnce.places[3]);  // the kept homograph
+    bool moved = false;
+    for (const CString& row : atOnce.rows)
+        moved = moved || row.Find(u"second.wav") >= 0;
+    EXPECT_TRUE(moved);
 }
 
 // A retyped stem moves its entry to the new place: the rows between the old

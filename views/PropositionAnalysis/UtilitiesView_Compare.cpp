@@ -457,21 +457,9 @@ void CUtilitiesView::CompareListedVerses(const VerseAnalyser& analyse)
     QuietRuleRun = FALSE;
 }
 
-void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
+void CUtilitiesView::ShowSavedAnalysisBelow()
 {
-    // The new analysis is written into the chosen row; with none chosen
-    // there is no row for it.
-    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
-        return;
     CQM1Doc& d = *Document;
-    if (UpperInfoPopupShown || LowerInfoPopupShown)
-        HidePopups();
-    StartQuietAnalysis();
-    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
-    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
-    UpdateData(FALSE);
-    // The saved analysis stays in view below while the rules rewrite the
-    // working arrays.
     CTesselUtils tessel;
     WordCount = std::clamp(tessel.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d, TRUE,
                                             FALSE, FALSE),
@@ -487,6 +475,59 @@ void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
     ResetLowerGridRows();
     ScrollLowerGridToWord(0);
     RepaintNow(LowerGrid);
+}
+
+BOOL CUtilitiesView::AnalyseShownVerseAnew()
+{
+    StripUnderscoreMarkers();
+    const int made = ExecuteFindReplaceRules();
+    return made && !CancelRequested && !TerminateRun;
+}
+
+BOOL CUtilitiesView::AnalyseVerseOfRange()
+{
+    CQM1Doc& d = *Document;
+    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
+    UpdateData(FALSE);
+    ShowSavedAnalysisBelow();
+    return AnalyseShownVerseAnew();
+}
+
+void CUtilitiesView::AnalyzeVerseRange()
+{
+    CompareVerseRange([this] { return AnalyseVerseOfRange(); });
+}
+
+void CUtilitiesView::OnAnalyzeVerseList()
+{
+    if (!AnalyzerCheck())
+        return;
+    CompareListedVerses([this] { return AnalyseVerseOfRange(); });
+}
+
+void CUtilitiesView::OnAnalyzeAndCompareVerseAgain()
+{
+    if (!AnalyzerCheck())
+        return;
+    CompareVerseAgain([this] { return AnalyseShownVerseAnew(); });
+}
+
+void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
+{
+    // The new analysis is written into the chosen row; with none chosen
+    // there is no row for it.
+    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
+        return;
+    CQM1Doc& d = *Document;
+    if (UpperInfoPopupShown || LowerInfoPopupShown)
+        HidePopups();
+    StartQuietAnalysis();
+    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
+    UpdateData(FALSE);
+    // The saved analysis stays in view below while the rules rewrite the
+    // working arrays.
+    ShowSavedAnalysisBelow();
     const BOOL made = analyse();
     QuietRuleRun = FALSE;
     if (!made)

@@ -239,7 +239,7 @@ TEST_F(CompareTest, TheLowerGridsMenuTakesTheWordUnderThePointer)
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0].text,
               CString(u"Replace the Saved Analysis with the New Analysis and Remove this Verse from the List"));
-    EXPECT_FALSE(items[2].enabled);  // comparing again needs the analyser
+    EXPECT_TRUE(items[2].enabled);  // comparing again runs the analyser
     EXPECT_TRUE(items[4].enabled);
     EXPECT_NE(Stored(2).Find(u"~\\lu Naomi"), -1);
 }

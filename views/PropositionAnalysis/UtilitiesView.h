@@ -475,6 +475,9 @@ public:
     // The grids in the two-grid places: the saved analysis on top (the
     // upper grid when savedOnTop, else the lower one holding it).
     void PlaceCompareGrids(BOOL savedOnTop);
+    // Compare mode's list, spin, Analyze, labels and references controls
+    // placed side by side.
+    void PlaceCompareControls();
     struct CompareGridPlaces {
         int left = 0, width = 0, top = 0, height = 0, labelTop = 0, bottomTop = 0;
     };

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "generator/GeneratorCallbacks.h"
@@ -158,6 +159,7 @@ public:
     BOOL StageRunning = FALSE;
     BOOL CaseFrameStopRequested = FALSE;
     int TokenCountBeforeAppend = 0;
+    CString TextBeforeAppend;  // VerseText while Append Text analyses the added text
 
     // ---- Small services -------------------------------------------------
     // TRUE when the text read as a decimal integer (leading blanks and a sign
@@ -414,6 +416,12 @@ public:
     // stored as the verse's text. A join past 500 tokens is refused and
     // leaves the verse as it was.
     void CompleteAppendText();
+    // The verse's own tokens and text put back from the save area, as they
+    // were before Append Text analysed the added text.
+    void RestoreVerseBeforeAppend();
+    // The verse's four token arrays and, in the same order, the arrays that
+    // keep them while Append Text runs.
+    std::pair<std::array<CStringArray*, 4>, std::array<const CStringArray*, 4>> AppendTextArrays();
     static CString BuildStage1Text(const CQM1Doc& doc, int wordCount);
     // Records each generic genitive's noun pair in the head noun's
     // thing-thing relationships.
@@ -467,6 +475,9 @@ public:
     // The grids in the two-grid places: the saved analysis on top (the
     // upper grid when savedOnTop, else the lower one holding it).
     void PlaceCompareGrids(BOOL savedOnTop);
+    // Compare mode's list, spin, Analyze, labels and references controls
+    // placed side by side.
+    void PlaceCompareControls();
     struct CompareGridPlaces {
         int left = 0, width = 0, top = 0, height = 0, labelTop = 0, bottomTop = 0;
     };
@@ -498,6 +509,20 @@ public:
     // "Analyze and Compare this Verse again": the chosen row's verse
     // analysed anew, its row rewritten and the pair shown.
     void CompareVerseAgain(const VerseAnalyser& analyse);
+    // The stored analysis of the shown verse loaded and shown in the lower
+    // grid, the working arrays holding it too.
+    void ShowSavedAnalysisBelow();
+    // The analyzer's run on VerseText, quietly; FALSE when it made no
+    // complete analysis (failed, cancelled or terminated).
+    BOOL AnalyseShownVerseAnew();
+    // One verse of a comparing walk: its stored text analysed anew, its
+    // saved analysis shown below.
+    BOOL AnalyseVerseOfRange();
+    // The verses from the passage start to its end analysed and each
+    // difference recorded.
+    void AnalyzeVerseRange();
+    afx_msg void OnAnalyzeVerseList();
+    afx_msg void OnAnalyzeAndCompareVerseAgain();
     // The pair of row CompareComboIndex shown: saved above, new below; the
     // first differing position, -1 none.
     int ShowComparedPair();
@@ -750,6 +775,7 @@ public:
     // source side's topics) at verse `verse` of the current chapter.
     void OpenNotes(int kind, int verse);
     afx_msg void OnEditText();
+    afx_msg void OnAppendText();
     afx_msg void OnAnalysisNotes();
     afx_msg void OnSourceNotes();
     afx_msg void OnTransferRules();

@@ -105,13 +105,37 @@ void CUtilitiesView::FillTokenBriefGlosses()
     }
 }
 
+std::pair<std::array<CStringArray*, 4>, std::array<const CStringArray*, 4>> CUtilitiesView::AppendTextArrays()
+{
+    CQM1Doc& d = *Document;
+    return {{&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis, &d.TranslationBriefGlosses},
+            {&LowerSourceWords, &LowerFeatures, &LowerTargetWords, &SavedBriefGlosses}};
+}
+
+void CUtilitiesView::RestoreVerseBeforeAppend()
+{
+    const int kept = std::max(TokenCountBeforeAppend, 0);
+    const auto [verse, saved] = AppendTextArrays();
+    for (std::size_t a = 0; a < std::size(verse); ++a) {
+        const int n =
+            std::min<int>({kept, static_cast<int>(verse[a]->GetSize()), static_cast<int>(saved[a]->GetSize())});
+        for (int i = 0; i < n; ++i)
+            verse[a]->SetAt(i, saved[a]->GetAt(i));
+    }
+    AppendTextMode = FALSE;
+    EditMode = -1;
+    VerseText = TextBeforeAppend;
+    UpdateData(FALSE);
+    WordCount = std::min(kept, kMaxTokens);
+    LayOutVerse(WordCount);
+    ResetVerseGridRows();
+}
+
 void CUtilitiesView::CompleteAppendText()
 {
     CQM1Doc& d = *Document;
     const int kept = std::max(TokenCountBeforeAppend, 0);
-    CStringArray* verse[] = {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
-                             &d.TranslationBriefGlosses};
-    const CStringArray* saved[] = {&LowerSourceWords, &LowerFeatures, &LowerTargetWords, &SavedBriefGlosses};
+    const auto [verse, saved] = AppendTextArrays();
     const bool fits = kept + WordCount <= kMaxTokens &&
                       std::ranges::all_of(verse, [](const CStringArray* a) { return a->GetSize() >= kMaxTokens; }) &&
                       std::ranges::all_of(saved, [&](const CStringArray* a) { return a->GetSize() >= kept; });
@@ -121,16 +145,7 @@ void CUtilitiesView::CompleteAppendText()
         CString text;
         text.Format(u"The text cannot be appended: a verse can hold no more than %i words.", kMaxTokens);
         AfxMessageBox(text);
-        // The verse as it was before the text was analysed.
-        for (std::size_t a = 0; a < std::size(verse); ++a) {
-            const int n = std::min<int>(
-                {kept, static_cast<int>(verse[a]->GetSize()), static_cast<int>(saved[a]->GetSize())});
-            for (int i = 0; i < n; ++i)
-                verse[a]->SetAt(i, saved[a]->GetAt(i));
-        }
-        WordCount = std::min(kept, kMaxTokens);
-        LayOutVerse(WordCount);
-        ResetVerseGridRows();
+        RestoreVerseBeforeAppend();
         return;
     }
     const BOOL example =

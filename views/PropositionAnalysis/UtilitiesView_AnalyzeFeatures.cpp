@@ -282,7 +282,9 @@ void CUtilitiesView::ExecuteFeatureSettingRules()
     if (!Reanalysing)
         d.SetManualAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, DeletedWordPositions + u"^");
     finished = TRUE;
-    if (AppendTextMode && EditMode == 26)
+    // Also after a repeated word was resolved by hand: that path has already
+    // left edit mode 26 when the rules run.
+    if (AppendTextMode)
         CompleteAppendText();
     if (CWnd* reanalyze = GetDlgItem(IDC_PA_REANALYZE))
         reanalyze->EnableWindow(

@@ -42,6 +42,10 @@ BOOL CUtilitiesView::AdvanceWalk()
     if (PassageCurrentBook == PassageEndBook && PassageCurrentChapter == PassageEndChapter &&
         PassageCurrentVerse == PassageEndVerse)
         return FALSE;
+    // Cancel pressed while a verse was worked on ends the walk before the next.
+    PumpMessages();
+    if (CancelRequested)
+        return FALSE;
     CReferenceUtils::NextVerse(PassageCurrentBook, PassageCurrentChapter, PassageCurrentVerse, SourceTextType,
                                Document);
     // The walk wraps round at the end of the text: back at the start, the
@@ -70,6 +74,7 @@ BOOL CUtilitiesView::StartStageWalk()
     PassageCurrentVerse = PassageStartVerse;
     StageRunning = TRUE;
     QuietRuleRun = FALSE;
+    CancelRequested = FALSE;
     return TRUE;
 }
 
@@ -252,6 +257,10 @@ int CUtilitiesView::RunAnalysisInputText()
         VerseText = text;
         if (result != 0)
             break;
+        // A run stopped by Cancel ends the stage; only failing rules ask
+        // for a correction.
+        if (CancelRequested)
+            return 0;
     }
     if (EditMode != 26)
         SaveStage1Analysis();

@@ -72,15 +72,51 @@ CUtilitiesView::CompareGridPlaces CUtilitiesView::ComparePlaces() const
     int w = 0, h = 0;
     Document->GetMonitorSize(w, h);
     // The two grids share the one grid's place (under the verse's text, above
-    // the rule tree) with the "New Analysis" label between them.
+    // the rule tree) with the "Saved Analysis" label above them and the
+    // "New Analysis" label between them.
     CompareGridPlaces p;
     p.left = 10;
     p.width = w - 20;
-    p.top = 120;
-    p.height = std::max(20, (h - 480 - 20) / 2);
+    p.top = 136;
+    p.height = std::max(20, (h - 480 - 36) / 2);
     p.labelTop = p.top + p.height + 4;
     p.bottomTop = p.top + p.height + 20;
     return p;
+}
+
+void CUtilitiesView::PlaceCompareControls()
+{
+    auto place = [this](int id) {
+        CRect r;
+        if (CWnd* control = GetDlgItem(id)) {
+            control->GetWindowRect(&r);
+            ScreenToClient(&r);
+        }
+        return r;
+    };
+    auto move = [this](int id, int x, int y, const CRect& r) {
+        if (CWnd* control = GetDlgItem(id))
+            control->MoveWindow(x, y, r.Width(), r.Height(), TRUE);
+    };
+    // The template puts these controls on top of each other: the list, its
+    // spin and Analyze follow Append Text along the top row, the references
+    // controls follow Stage 3 (the rule tree they belong with is hidden).
+    const CRect append = place(IDC_PA_APPEND_TEXT);
+    const CRect combo = place(IDC_PA_COMPARE_COMBO);
+    const CRect spin = place(IDC_PA_GRID_SPIN);
+    move(IDC_PA_COMPARE_COMBO, append.right + 6, append.top, combo);
+    move(IDC_PA_GRID_SPIN, append.right + 6 + combo.Width() + 2, append.top, spin);
+    move(IDC_PA_ANALYZE_HIDDEN, append.right + 6 + combo.Width() + 2 + spin.Width() + 4, append.top,
+         place(IDC_PA_ANALYZE_HIDDEN));
+    move(IDC_PA_SAVED_ANALYSIS_LABEL, 10, ComparePlaces().top - 15, place(IDC_PA_SAVED_ANALYSIS_LABEL));
+    const CRect stage3 = place(IDC_PA_STAGE3);
+    // The check box's template width clips its caption.
+    CRect check = place(IDC_PA_RECORD_REFERENCES);
+    check.right += 24;
+    const CRect clear = place(IDC_PA_CLEAR_REFERENCES);
+    move(IDC_PA_RECORD_REFERENCES, stage3.right + 15, stage3.top + (stage3.Height() - check.Height()) / 2, check);
+    move(IDC_PA_CLEAR_REFERENCES, stage3.right + 15 + check.Width() + 6,
+         stage3.top + (stage3.Height() - clear.Height()) / 2, clear);
 }
 
 void CUtilitiesView::OnCompare()
@@ -97,7 +133,13 @@ void CUtilitiesView::OnCompare()
     };
     static constexpr int kCompareControls[] = {IDC_PA_COMPARE_COMBO, IDC_PA_ANALYZE_HIDDEN, IDC_PA_GRID_SPIN,
                                                IDC_PA_RECORD_REFERENCES, IDC_PA_CLEAR_REFERENCES};
+    // Editing buttons outside the analysis block that would stand over the
+    // lower grid.
+    static constexpr int kOverLowerGrid[] = {IDC_PA_INSERT_A_STRUCTURE, IDC_PA_ONTOLOGY, IDC_PA_DIRECT_SPEECH};
+    for (int id : kOverLowerGrid)
+        show(id, !CompareChecked);
     if (CompareChecked) {
+        PlaceCompareControls();
         show(IDC_PA_SAVED_ANALYSIS_LABEL, TRUE);
         LowerGrid.ShowWindow(SW_SHOW);
         PlaceCompareGrids(FALSE);
@@ -457,21 +499,9 @@ void CUtilitiesView::CompareListedVerses(const VerseAnalyser& analyse)
     QuietRuleRun = FALSE;
 }
 
-void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
+void CUtilitiesView::ShowSavedAnalysisBelow()
 {
-    // The new analysis is written into the chosen row; with none chosen
-    // there is no row for it.
-    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
-        return;
     CQM1Doc& d = *Document;
-    if (UpperInfoPopupShown || LowerInfoPopupShown)
-        HidePopups();
-    StartQuietAnalysis();
-    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
-    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
-    UpdateData(FALSE);
-    // The saved analysis stays in view below while the rules rewrite the
-    // working arrays.
     CTesselUtils tessel;
     WordCount = std::clamp(tessel.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d, TRUE,
                                             FALSE, FALSE),
@@ -487,6 +517,59 @@ void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
     ResetLowerGridRows();
     ScrollLowerGridToWord(0);
     RepaintNow(LowerGrid);
+}
+
+BOOL CUtilitiesView::AnalyseShownVerseAnew()
+{
+    StripUnderscoreMarkers();
+    const int made = ExecuteFindReplaceRules();
+    return made && !CancelRequested && !TerminateRun;
+}
+
+BOOL CUtilitiesView::AnalyseVerseOfRange()
+{
+    CQM1Doc& d = *Document;
+    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
+    UpdateData(FALSE);
+    ShowSavedAnalysisBelow();
+    return AnalyseShownVerseAnew();
+}
+
+void CUtilitiesView::AnalyzeVerseRange()
+{
+    CompareVerseRange([this] { return AnalyseVerseOfRange(); });
+}
+
+void CUtilitiesView::OnAnalyzeVerseList()
+{
+    if (!AnalyzerCheck())
+        return;
+    CompareListedVerses([this] { return AnalyseVerseOfRange(); });
+}
+
+void CUtilitiesView::OnAnalyzeAndCompareVerseAgain()
+{
+    if (!AnalyzerCheck())
+        return;
+    CompareVerseAgain([this] { return AnalyseShownVerseAnew(); });
+}
+
+void CUtilitiesView::CompareVerseAgain(const VerseAnalyser& analyse)
+{
+    // The new analysis is written into the chosen row; with none chosen
+    // there is no row for it.
+    if (CompareComboIndex < 0 || CompareComboIndex >= CompareCombo.GetCount())
+        return;
+    CQM1Doc& d = *Document;
+    if (UpperInfoPopupShown || LowerInfoPopupShown)
+        HidePopups();
+    StartQuietAnalysis();
+    ReferenceText = CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d);
+    d.GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, TRUE);
+    UpdateData(FALSE);
+    // The saved analysis stays in view below while the rules rewrite the
+    // working arrays.
+    ShowSavedAnalysisBelow();
     const BOOL made = analyse();
     QuietRuleRun = FALSE;
     if (!made)

@@ -2,6 +2,8 @@
 // the verse and of the source side's topics, and Transfer Rules: the source
 // transfer rules of the Greek and Hebrew texts, or for the English texts a
 // second grid under the first for comparing a saved and a new analysis.
+#include <algorithm>
+
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
@@ -42,6 +44,48 @@ void CUtilitiesView::OnEditText()
     UpdateData(FALSE);
     if (CWnd* analyze = GetDlgItem(IDC_PA_ANALYZE))
         analyze->SetFocus();
+}
+
+void CUtilitiesView::OnAppendText()
+{
+    if (!AnalyzerCheck())
+        return;
+    CQM1Doc& d = *Document;
+    OpenerInputs in;
+    in.doc = &d;
+    in.mode = 1;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK || out.resultText.IsEmpty())
+        return;
+    TextBeforeAppend = VerseText;
+    VerseText = out.resultText.Left(2000);
+    EditMode = -1;
+    const int kept = std::clamp(WordCount, 0, kMaxTokens);
+    for (int i = 0; i < kept; ++i) {
+        LowerSourceWords.SetAtGrow(i, d.TranslationSourceWords.GetAt(i));
+        LowerFeatures.SetAtGrow(i, d.TranslationFeatures.GetAt(i));
+        LowerTargetWords.SetAtGrow(i, d.TranslationAnalysis.GetAt(i));
+        SavedBriefGlosses.SetAtGrow(i, d.TranslationBriefGlosses.GetAt(i));
+    }
+    TokenCountBeforeAppend = kept;
+    AppendTextMode = TRUE;
+    QuietRuleRun = FALSE;
+    TerminateRun = FALSE;
+    Reanalysing = FALSE;
+    const int analysed = ExecuteFindReplaceRules();
+    if (!AppendTextMode)
+        return;  // the feature-setting run has joined the two
+    // A run that was cancelled or ended without an analysis leaves the verse
+    // as it was, not with the added text's tokens alone.
+    if (!analysed || CancelRequested || TerminateRun) {
+        RestoreVerseBeforeAppend();
+        return;
+    }
+    // A repeated word waits for the person; the feature-setting run that
+    // follows their choice does the joining.
+    if (EditMode == 26)
+        return;
+    CompleteAppendText();
 }
 
 void CUtilitiesView::OpenNotes(int kind, int verse)

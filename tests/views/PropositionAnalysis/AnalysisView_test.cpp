@@ -110,10 +110,9 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
     // What has a command is enabled; the commands still to come are greyed.
     for (int id : {IDC_PA_NEXT, IDC_PA_PREVIOUS, IDC_PA_REFERENCE, IDC_PA_SAVE_ANALYSIS, IDC_PA_SEARCH_VERSES,
                    IDC_PA_CANCEL, IDC_PA_SINGLE_SENTENCE, IDC_PA_NP, IDC_PA_DELETE_WORDS, IDC_PA_COPY,
-                   IDC_PA_ONTOLOGY, IDC_PA_EDIT_TEXT, IDC_PA_ANALYSIS_NOTES, IDC_PA_SOURCE_NOTES})
+                   IDC_PA_ONTOLOGY, IDC_PA_EDIT_TEXT, IDC_PA_APPEND_TEXT, IDC_PA_ANALYSIS_NOTES,
+                   IDC_PA_SOURCE_NOTES})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
-    for (int id : {IDC_PA_APPEND_TEXT})
-        EXPECT_FALSE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     ExpectRowsAsLaidOut(*view);
     // The clause opening and its end share red; the first phrase inside is
     // uncoloured.
@@ -530,6 +529,7 @@ TEST_F(AnalysisViewTest, AppendedTextFollowsTheKeptTokensAndAJoinPast500IsRefuse
 
     // 3 kept and 498 new would not fit: said, and the kept tokens stay.
     view->AppendTextMode = TRUE;
+    view->TextBeforeAppend = view->VerseText;  // as Append Text keeps it
     view->WordCount = 498;
     const CString refused = u"The text cannot be appended: a verse can hold no more than 500 words.";
     m_script.AnswerMessageBox(refused, IDOK);

@@ -74,8 +74,26 @@ TEST_F(CompareTest, CompareShowsTheTwoGridsAndTheListAndComesBackToTheVerse)
     EXPECT_TRUE(m_view->LowerGrid.IsWindowVisible());
     for (int id : {IDC_PA_COMPARE_COMBO, IDC_PA_ANALYZE_HIDDEN, IDC_PA_SAVED_ANALYSIS_LABEL, IDC_PA_NEW_ANALYSIS_LABEL})
         EXPECT_TRUE(Visible(id)) << id;
-    for (int id : {IDC_PA_SAVE_ANALYSIS, IDC_PA_NEXT, IDC_PA_PROPOSITION})
+    for (int id : {IDC_PA_SAVE_ANALYSIS, IDC_PA_NEXT, IDC_PA_PROPOSITION, IDC_PA_INSERT_A_STRUCTURE, IDC_PA_ONTOLOGY,
+                   IDC_PA_DIRECT_SPEECH})
         EXPECT_FALSE(Visible(id)) << id;
+    // Nothing shown lies on another control or on a grid.
+    auto rect = [this](int id) {
+        CRect r;
+        m_view->GetDlgItem(id)->GetWindowRect(&r);
+        return r;
+    };
+    const int shown[] = {IDC_PA_COMPARE_COMBO, IDC_PA_GRID_SPIN, IDC_PA_ANALYZE_HIDDEN, IDC_PA_SAVED_ANALYSIS_LABEL,
+                         IDC_PA_NEW_ANALYSIS_LABEL, IDC_PA_RECORD_REFERENCES, IDC_PA_CLEAR_REFERENCES,
+                         IDC_PA_APPEND_TEXT, IDC_PA_REFERENCE, IDC_PA_SINGLE_SENTENCE, IDC_PA_VERSE_TEXT,
+                         IDC_PA_CANCEL, IDC_PA_PASSAGE, IDC_PA_STAGE3, IDC_PA_UPPER_GRID, IDC_PA_LOWER_GRID};
+    for (int a : shown) {
+        EXPECT_TRUE(Visible(a)) << a;
+        for (int b : shown) {
+            CRect both;
+            EXPECT_TRUE(a == b || !both.IntersectRect(rect(a), rect(b))) << a << " " << b;
+        }
+    }
     CString caption;
     m_view->GetDlgItemText(IDC_PA_REFERENCE, caption);
     EXPECT_EQ(caption, CString(u"Texts"));
@@ -94,7 +112,8 @@ TEST_F(CompareTest, CompareShowsTheTwoGridsAndTheListAndComesBackToTheVerse)
 
     TickCompare(false);
     EXPECT_FALSE(m_view->LowerGrid.IsWindowVisible());
-    EXPECT_TRUE(Visible(IDC_PA_SAVE_ANALYSIS));
+    for (int id : {IDC_PA_SAVE_ANALYSIS, IDC_PA_INSERT_A_STRUCTURE, IDC_PA_ONTOLOGY, IDC_PA_DIRECT_SPEECH})
+        EXPECT_TRUE(Visible(id)) << id;
     m_view->GetDlgItemText(IDC_PA_REFERENCE, caption);
     EXPECT_EQ(caption, CString(u"Reference"));
     EXPECT_EQ(m_view->CurrentVerse, 1);
@@ -239,7 +258,7 @@ TEST_F(CompareTest, TheLowerGridsMenuTakesTheWordUnderThePointer)
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0].text,
               CString(u"Replace the Saved Analysis with the New Analysis and Remove this Verse from the List"));
-    EXPECT_FALSE(items[2].enabled);  // comparing again needs the analyser
+    EXPECT_TRUE(items[2].enabled);  // comparing again runs the analyser
     EXPECT_TRUE(items[4].enabled);
     EXPECT_NE(Stored(2).Find(u"~\\lu Naomi"), -1);
 }

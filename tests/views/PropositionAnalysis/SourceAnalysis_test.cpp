@@ -80,6 +80,17 @@ protected:
         view->TerminateRun = FALSE;
         return view->ExecuteFindReplaceRules();
     }
+    // A Stage walk over Ruth 1:1 to 1:last with the Analyzer's project.
+    void WalkRuthAsTheAnalyzer(int last)
+    {
+        m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+        m_doc->CurrentLanguage = u"Analyzer";
+        view->PassageStartBook = view->PassageEndBook = kRuth;
+        view->PassageStartChapter = view->PassageEndChapter = 1;
+        view->PassageStartVerse = 1;
+        view->PassageEndVerse = last;
+        view->SourceTextType = kEnglishBible;
+    }
     // The token list alone, as a Stage pass makes it.
     int TokenList(const CString& text)
     {
@@ -381,6 +392,126 @@ TEST_F(SourceAnalysisTest, AnalyzeWorksOnlyForTheAnalyzerAndLeavesTheEnteredText
     EXPECT_EQ(view->VerseText, CString(u"man _zorg walks."));
 }
 
+TEST_F(SourceAnalysisTest, AppendTextJoinsTheAddedTextsTokensOrLeavesTheVerseAsItWas)
+{
+    UseWalkingLexicon();
+    auto enter = [&](const char16_t* text) {
+        m_script.OnDialogOnce<CAnalysisInputTextDlg>([text](CAnalysisInputTextDlg& dlg) {
+            EXPECT_EQ(dlg.Mode, 1);
+            EXPECT_TRUE(dlg.Text.IsEmpty());
+            dlg.Text = text;
+            dlg.EndDialog(IDOK);
+        });
+        CTestScript::Click(*view, IDC_PA_APPEND_TEXT);
+    };
+    ASSERT_TRUE(view->GetDlgItem(IDC_PA_APPEND_TEXT)->IsWindowEnabled());
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_APPEND_TEXT);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              CString(u"The analyzer is available only when the target language is 'Analyzer'."));
+
+    m_doc->CurrentLanguage = u"Analyzer";
+    ASSERT_EQ(Analyze(u"men runs."), 1);
+    const CString added = Words();
+    ASSERT_EQ(Analyze(u"man walks."), 1);
+    const CString before = Words();
+    const int count = view->WordCount;
+    const CString record = m_doc->TranslationAnalysis[2];
+    m_script.ClearMessages();
+
+    // Cancel, or an empty text, changes nothing.
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+    CTestScript::Click(*view, IDC_PA_APPEND_TEXT);
+    enter(u"");
+    EXPECT_EQ(Words(), before);
+
+    // A run that ends without an analysis ("the" declined) puts the verse back.
+    m_script.AnswerMessageBox(IDNO);
+    m_script.AnswerMessageBox(IDOK);
+    enter(u"the men runs.");
+    EXPECT_EQ(Words(), before);
+    EXPECT_EQ(view->WordCount, count);
+    EXPECT_EQ(m_doc->TranslationAnalysis[2], record);
+    EXPECT_EQ(view->VerseText, CString(u"man walks."));
+    EXPECT_FALSE(view->AppendTextMode);
+
+    // Analysed: the added tokens follow the verse's, and the joined text is stored.
+    CTesselUtils tessel;
+    const CString stored =
+        tessel.GetVerseWords(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
+                             m_doc.get());
+    m_script.ClearMessages();
+    enter(u"men runs.");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(Words(), before + u" " + added);
+    EXPECT_EQ(m_doc->TranslationAnalysis[2], record);
+    EXPECT_FALSE(view->AppendTextMode);
+    EXPECT_EQ(view->VerseText, stored + u" men runs.");
+    EXPECT_EQ(tessel.GetVerseWords(view->CurrentBook, view->CurrentChapter, view->CurrentVerse,
+                                   view->SourceTextType, m_doc.get()),
+              stored + u" men runs.");
+
+    // A repeated word waits for the person; resolving it joins the two.
+    ASSERT_EQ(Analyze(u"man walks."), 1);
+    enter(u"walk runs.");
+    EXPECT_EQ(view->EditMode, 26);
+    EXPECT_TRUE(view->AppendTextMode);
+    m_script.AnswerMessageBox(IDOK);
+    ClickToken(1);
+    EXPECT_FALSE(view->AppendTextMode);
+    EXPECT_EQ(Words(), before + u" { ( walk ) -Form ( run ) -Form . }");
+}
+
+TEST_F(SourceAnalysisTest, AnalyzeComparesTheListedVersesWithTheAnalyzersOwnRun)
+{
+    UseWalkingLexicon();
+    CQM1Doc& d = *m_doc;
+    ASSERT_TRUE(d.SaveAnalyzedVerse(kRuth, 1, 2, kEnglishBible, u"man walks.", TRUE));
+    ASSERT_TRUE(d.SaveAnalyzedVerse(kRuth, 1, 3, kEnglishBible, u"men _zorg runs.", TRUE));
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    // Ruth 1:2's saved analysis is what the rules make of it; 1:3's is not.
+    ASSERT_EQ(Analyze(u"man walks."), 1);
+    ASSERT_TRUE(d.SaveAnalyzedVerse(kRuth, 1, 2, kEnglishBible, view->BuildAnalyzedVerseText(), FALSE));
+    ASSERT_TRUE(d.SaveAnalyzedVerse(kRuth, 1, 3, kEnglishBible, view->BuildAnalyzedVerseText(), FALSE));
+    ASSERT_EQ(Analyze(u"men runs."), 1);
+    const CString newAnalysis = view->BuildAnalyzedVerseText();
+    ASSERT_TRUE(d.SetPassageList(u"4^8^1^2^8^1^3^1", 4));
+    view->GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_SHOW);
+    CTestScript::SetCheck(*view, IDC_PA_COMPARE, true);
+    auto menu = [&](UINT id) { view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); };
+
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_ANALYZE_HIDDEN);
+    EXPECT_EQ(m_script.MessageTexts().back(),
+              CString(u"The analyzer is available only when the target language is 'Analyzer'."));
+    EXPECT_EQ(view->CompareCombo.GetCount(), 0);
+
+    d.CurrentLanguage = u"Analyzer";
+    m_script.ClearMessages();
+    CTestScript::Click(*view, IDC_PA_ANALYZE_HIDDEN);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    ASSERT_EQ(view->CompareCombo.GetCount(), 1);
+    CString item;
+    view->CompareCombo.GetLBText(0, item);
+    EXPECT_EQ(item, CString(u"Ruth 1:3"));
+    EXPECT_EQ(d.GetDifferenceReferences(4, kEnglishBible), CString(u"4:8:1:3,"));
+    CString recorded;
+    EXPECT_EQ(d.GetDifferenceVerse(recorded, 0, 4, kEnglishBible), newAnalysis);
+    EXPECT_FALSE(view->QuietRuleRun);
+
+    // Compared again: the row gets the new run's analysis, and the same
+    // analysis as the saved one is said.
+    CTestScript::Select(*view, IDC_PA_COMPARE_COMBO, 0);
+    d.SaveDifference2(0, u"4:8:1:3", u"stale", kEnglishBible, 4);
+    menu(ID_PA_ANALYZE_AND_COMPARE_AGAIN);
+    EXPECT_EQ(d.GetDifferenceVerse(recorded, 0, 4, kEnglishBible), newAnalysis);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    ASSERT_TRUE(d.SaveAnalyzedVerse(kRuth, 1, 3, kEnglishBible, newAnalysis, FALSE));
+    m_script.AnswerMessageBox(IDOK);
+    menu(ID_PA_ANALYZE_AND_COMPARE_AGAIN);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"The new analysis and the saved analysis are identical."));
+}
+
 TEST_F(SourceAnalysisTest, FeatureSettingRulesPhrasesAndRecordsFinishTheAnalysis)
 {
     UseWalkingLexicon();
@@ -500,6 +631,21 @@ TEST_F(SourceAnalysisTest, StageTwoCompletesTheStageOneVersesAndStopsAtOneWithou
     EXPECT_FALSE(view->StageRunning);
 }
 
+TEST_F(SourceAnalysisTest, CancelEndsAStageBeforeItsNextVerse)
+{
+    WalkRuthAsTheAnalyzer(3);
+    view->CancelRequested = TRUE;  // an earlier press does not stop this walk
+    CTestScript::Click(*view, IDC_PA_STAGE3);
+    EXPECT_EQ(view->CurrentVerse, 3);
+    EXPECT_FALSE(view->StageRunning);
+
+    m_script.PressCancelAfterPumps(1);
+    CTestScript::Click(*view, IDC_PA_STAGE3);
+    EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_FALSE(view->StageRunning);
+    EXPECT_EQ(view->PassageText, CString(u"Ruth 1:1 - Ruth 1:3"));
+}
+
 TEST_F(SourceAnalysisTest, StageOneAsksForACorrectionUntilTheRulesSucceedAndStoresTheTokenList)
 {
     UseWalkingLexicon();
@@ -536,13 +682,7 @@ TEST_F(SourceAnalysisTest, StageOneAsksForACorrectionUntilTheRulesSucceedAndStor
 TEST_F(SourceAnalysisTest, StageOneWaitsForARepeatedWordAndGoesOnOnceItIsResolved)
 {
     UseWalkingLexicon();
-    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
-    m_doc->CurrentLanguage = u"Analyzer";
-    view->PassageStartBook = view->PassageEndBook = kRuth;
-    view->PassageStartChapter = view->PassageEndChapter = 1;
-    view->PassageStartVerse = 1;
-    view->PassageEndVerse = 2;
-    view->SourceTextType = kEnglishBible;
+    WalkRuthAsTheAnalyzer(2);
     m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
                               u"target lexicon: 'In'. Do you want to add this word to the ontology now?",
                               IDNO);

@@ -142,6 +142,12 @@ void CUtilitiesView::EditWordAt(int clicked)
 
 void CUtilitiesView::InsertWordAt(int position)
 {
+    // A full verse is refused before a word is chosen, so that no place of
+    // the thing list is taken for a noun that would not go in.
+    if (WordCount >= kMaxTokens) {
+        AfxMessageBox(FullVerseRefusal());
+        return;
+    }
     CInsertWordDlg dialog(this);
     dialog.Document = Document;
     dialog.Mode = 1;
@@ -315,6 +321,9 @@ void CUtilitiesView::EditFeaturesAt(int position)
         return;
     CString values = picker.FeatureText;
     values.Remove(u',');
+    // The same values chosen again leave the verse unedited.
+    if (label.Left(f) + values == label)
+        return;
     d.TranslationFeatures.SetAt(position, label.Left(f) + values);
     RelayOutVerse();
     VerseEdited = TRUE;

@@ -139,6 +139,34 @@ TEST_F(EditClicksTest, MovedWordsGoWhereClickedAndAButtonPressedBetweenLosesNone
     CTestScript::Click(*m_view, IDC_PA_NP);
     EXPECT_EQ(Words(), CString(u"w0 w1 w2 w3 w4"));
     EXPECT_EQ(m_view->EditMode, 6);
+    EXPECT_FALSE(m_view->VerseEdited);  // back as it was
+}
+
+TEST_F(EditClicksTest, WordsTakenByMoveAreInTheVerseThatIsSavedOrLeft)
+{
+    ASSERT_NE(Open(), nullptr);
+    const int count = m_view->WordCount;
+    const CString before = Stored(1);
+    const CString first = m_doc->TranslationSourceWords[1];
+    // Taken, then Save Analysis: the verse is stored whole, as it was.
+    CTestScript::Click(*m_view, IDC_PA_MOVE_WORDS);
+    ClickToken(1);
+    ASSERT_EQ(m_view->WordCount, count - 1);
+    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_EQ(m_view->WordCount, count);
+    EXPECT_EQ(m_doc->TranslationSourceWords[1], first);
+    EXPECT_EQ(m_view->EditMode, 2);
+    EXPECT_EQ(Stored(1), before) << ::testing::PrintToString(m_script.MessageTexts());
+
+    // Taken, then ">": nothing was changed, so nothing is asked, and the
+    // verse read back is whole.
+    ClickToken(1);
+    CTestScript::Click(*m_view, IDC_PA_NEXT);
+    EXPECT_EQ(m_view->CurrentVerse, 2);
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+    CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+    EXPECT_EQ(m_view->WordCount, count);
+    EXPECT_EQ(Stored(1), before);
 }
 
 TEST_F(EditClicksTest, CopiedWordsPasteAgainAndAgainAndOutsideAtTheStart)

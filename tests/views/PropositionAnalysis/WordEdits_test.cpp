@@ -115,6 +115,17 @@ TEST_F(WordEditsTest, InsertedNounsShareTheirThingAndCancelChangesNothing)
     ClickToken(0);
     EXPECT_EQ(m_view->WordCount, 4);
     EXPECT_EQ(m_script.MessageTexts().back(), full);
+
+    // A full verse is refused before a word is chosen: no place of the thing
+    // list is taken for a noun that never goes in.
+    SetWords(500);
+    const CString refusal = u"This verse cannot hold another word: a verse can hold no more than 500 words.";
+    m_script.AnswerMessageBox(refusal, IDOK);
+    ClickToken(0);  // the word dialog is not scripted: it must not open
+    EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+    EXPECT_EQ(m_view->WordCount, 500);
+    EXPECT_TRUE(m_doc->TranslationNounBuffer[1].IsEmpty());
+    EXPECT_FALSE(m_view->VerseEdited);
 }
 
 TEST_F(WordEditsTest, MarkersAndAStructureGoInFrontOfTheClickedToken)
@@ -225,6 +236,13 @@ TEST_F(WordEditsTest, FeaturesExplicitFlagAndThingPlacesChangeTheLabelOnly)
     EXPECT_EQ(offered, CString(u"S,D,A,n,K,3,N,N,.,.,.,.,.,.,.,.,"));
     EXPECT_EQ(Label(0), CString(u"N-1A1PDAnK3NN........"));
     EXPECT_EQ(Record(0), NounRecord(u"man", tag));
+    EXPECT_TRUE(m_view->VerseEdited);
+    // The values offered chosen again change nothing.
+    m_view->VerseEdited = FALSE;
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& d) { d.EndDialog(IDOK); });
+    ClickToken(0);
+    EXPECT_EQ(Label(0), CString(u"N-1A1PDAnK3NN........"));
+    EXPECT_FALSE(m_view->VerseEdited);
 
     // Toggle Explicit is kept hidden; shown here to press it.
     m_view->GetDlgItem(IDC_PA_TOGGLE_EXPLICIT)->ShowWindow(SW_SHOW);

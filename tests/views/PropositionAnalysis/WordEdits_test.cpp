@@ -272,9 +272,14 @@ TEST_F(WordEditsTest, FeaturesExplicitFlagAndThingPlacesChangeTheLabelOnly)
     // Delete empties the chosen slot only.
     GridEventArgs key;
     key.keyCode = VK_DELETE;
+    m_view->VerseEdited = FALSE;
     m_view->ThingListGrid.GetGrid()->impl().Raise(-602, key);
     EXPECT_TRUE(m_doc->TranslationNounBuffer[12].IsEmpty());
     EXPECT_EQ(Label(2), CString(u"N-1ACSDAnK3NN........"));
+    EXPECT_TRUE(m_view->VerseEdited);  // the emptied place is stored with the verse
+    m_view->VerseEdited = FALSE;
+    m_view->ThingListGrid.GetGrid()->impl().Raise(-602, key);
+    EXPECT_FALSE(m_view->VerseEdited);  // already empty
 }
 
 TEST_F(WordEditsTest, TheThingListNumbersThingsInTheOrderTheyAreFirstMentioned)
@@ -298,7 +303,9 @@ TEST_F(WordEditsTest, TheThingListNumbersThingsInTheOrderTheyAreFirstMentioned)
     m_doc->TranslationSourceWords[n] = u"man";
     m_doc->TranslationFeatures[n++] = u"N-1B9SDAnK3NN";
     m_view->WordCount = n;
+    m_view->VerseEdited = FALSE;
     CTestScript::Click(*m_view, IDC_PA_THING_LIST);
+    EXPECT_TRUE(m_view->VerseEdited);  // stored with the verse: to be saved
     CString labels;
     for (int i = 0; i < n; ++i)
         labels += Label(i).Mid(4, 1);
@@ -306,6 +313,10 @@ TEST_F(WordEditsTest, TheThingListNumbersThingsInTheOrderTheyAreFirstMentioned)
     EXPECT_EQ(labels, CString(u"1213456789ABCDEFGHIJKLMNOPQRSTUVWXYZ99993"));
     EXPECT_EQ(m_doc->TranslationNounBuffer[3], CString(u"Bman"));
     EXPECT_EQ(m_view->ThingListGrid.GetCells().GetItem(1, 0).GetValue(), CString(u"woman"));
+    // Numbered again, nothing changes.
+    m_view->VerseEdited = FALSE;
+    CTestScript::Click(*m_view, IDC_PA_THING_LIST);
+    EXPECT_FALSE(m_view->VerseEdited);
 }
 
 TEST_F(WordEditsTest, ComplexPairingsAndReplacedWordsCarryOverToTheSameThing)

@@ -198,6 +198,7 @@ void CUtilitiesView::InsertStructureAt(int position)
     if (CWindowOpeners::RunModal(OpenerWindow::OutputEditor, in, out, this) != IDOK)
         return;
     UpperHoverWord = position;
+    const int countBefore = WordCount;
     CString rest = out.resultText;
     while (!rest.IsEmpty()) {
         const int caret = rest.Find(u'^');
@@ -231,7 +232,12 @@ void CUtilitiesView::InsertStructureAt(int position)
         ++UpperHoverWord;
     }
     EditMode = 29;
-    VerseEdited = TRUE;
+    // The insertion place ran on past the structure; the pointer is still
+    // over the clicked place.
+    UpperHoverWord = position;
+    // Every item inserts: a structure refused by a full verse changed nothing.
+    if (WordCount != countBefore)
+        VerseEdited = TRUE;
 }
 
 void CUtilitiesView::ChangeSenseAt(int position)

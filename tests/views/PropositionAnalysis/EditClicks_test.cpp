@@ -238,5 +238,25 @@ TEST_F(EditClicksTest, AVerseEditedByClicksIsSavedAndReadBack)
     EXPECT_EQ(m_doc->TranslationSourceWords[noun], phraseStart);
 }
 
+TEST_F(EditClicksTest, AfterANewLayoutThePointerFindsTheTokenNowUnderIt)
+{
+    ASSERT_NE(Open(), nullptr);
+    SetWords(6);
+    PointAt(2, 3);
+    ASSERT_EQ(m_view->UpperHoverWord, 2);
+    const auto& r = m_view->WordRects[2];
+    const QPointF at((r[0] + r[2]) / 2, r[1] + m_view->SourceLineHeight + m_view->TagLineHeight + 2);
+    // A longer first word pushes the others on; the pointer has not moved.
+    m_doc->TranslationSourceWords[0] = u"averyveryverylongwordthatpushestheothers";
+    m_view->RefreshEditedVerse();
+    QWidget* client = DataGridClient(*m_view->UpperGrid.GetGrid());
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+    EXPECT_NE(m_view->UpperHoverWord, 2);
+    EXPECT_GE(m_view->UpperHoverWord, 0);
+    const auto& now = m_view->WordRects[std::max(m_view->UpperHoverWord, 0)];
+    EXPECT_TRUE(now[0] <= at.x() && at.x() <= now[2]) << m_view->UpperHoverWord;
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -167,8 +167,20 @@ TEST_F(WordEditsTest, MarkersAndAStructureGoInFrontOfTheClickedToken)
     EXPECT_EQ(Label(6), CString(u"VP-S....."));
     EXPECT_EQ(Label(4), CString(u"C-EDp00NNNNNNNNNNNNN............."));
     EXPECT_EQ(m_view->EditMode, 29);
+    EXPECT_EQ(m_view->UpperHoverWord, 4);  // where the pointer still is
     EXPECT_TRUE(m_view->VerseEdited);
     EXPECT_TRUE(m_doc->TranslationNounBuffer[1].IsEmpty());  // no place of the thing list is taken
+
+    // A full verse takes none of it and is not marked edited.
+    SetWords(500);
+    m_script.OnDialogOnce<CCaseFrameAdjustmentDlg>([](CCaseFrameAdjustmentDlg& d) {
+        d.CodedStructure = u"1-5";
+        d.EndDialog(IDOK);
+    });
+    m_script.AnswerMessageBox(u"This verse cannot hold another word: a verse can hold no more than 500 words.", IDOK);
+    ClickToken(4);  // the same place again, over a token laid out anew
+    EXPECT_EQ(m_view->WordCount, 500);
+    EXPECT_FALSE(m_view->VerseEdited);
 }
 
 TEST_F(WordEditsTest, SensesChangeEveryMentionOfTheThingAndOneSenseSetsTheFirst)
@@ -560,6 +572,7 @@ TEST_F(WordEditsTest, DirectSpeechOverThreeVersesSavesEachOfThem)
     ASSERT_GT(closing, 0);
     EXPECT_EQ(last.Mid(closing).Find(u"c-IDp12YYQ"), -1);
 }
+
 
 }  // namespace ZARN_UNITY_ID
 }  // namespace

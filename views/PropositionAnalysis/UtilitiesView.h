@@ -103,6 +103,9 @@ public:
 
     // ---- The verse shown and its editing state --------------------------
     BOOL VerseEdited = FALSE;
+    // VerseEdited as it was before Move Words took tokens out, for when
+    // they are put back where they were.
+    BOOL EditedBeforeTake = FALSE;
     int CurrentBook = 0;
     int CurrentChapter = 0;
     int CurrentVerse = 0;
@@ -232,8 +235,12 @@ public:
     // the next mode, or the same mode when the verse was full.
     int BracketWords(int mode, int position);
     // Move Words left between its two steps: the taken tokens go back where
-    // they were taken from, so that none is lost outside the verse.
+    // they were taken from, so that none is lost outside the verse, and the
+    // verse counts as edited only if it was before.
     void PutBackTakenWords();
+    // Before the verse is saved or left: tokens taken by Move Words go back
+    // and the verse is laid out again.
+    void RestoreTakenWords();
 
     // ---- Clicks on the upper grid's tokens (UtilitiesView_EditClicks.cpp) --
     // Trace colours cleared, the verse laid out anew and redrawn.
@@ -428,7 +435,11 @@ public:
     void CheckGenericGenitives();
     // The frame leaving the view: the save (FALSE when it did not store the
     // verse) and the return to the person's own project after My Examples.
-    BOOL HasUnsavedEdits() override { return VerseEdited; }
+    BOOL HasUnsavedEdits() override
+    {
+        RestoreTakenWords();
+        return VerseEdited;
+    }
     BOOL SaveOnLeave() override { return ValidateAndSaveVerse(); }
     void ReloadProject() override;
 

@@ -88,6 +88,9 @@ void CUtilitiesView::LayOutVerse(int tokenCount)
     BreakLines(widths, w - 40, LineStarts);
     for (auto& rect : WordRects)
         rect.fill(-1);
+    // The tokens move with a new layout: the next pointer move finds the
+    // token under it again instead of keeping the one it pointed at before.
+    UpperLastPanel = {};
     if (Document)
         ColorMatchingBoundaries();
 }

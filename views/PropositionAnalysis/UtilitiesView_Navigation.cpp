@@ -13,6 +13,7 @@ void CUtilitiesView::OnSaveAnalysis() { ValidateAndSaveVerse(); }
 
 BOOL CUtilitiesView::AskToSaveBeforeLeaving()
 {
+    RestoreTakenWords();
     if (!VerseEdited)
         return TRUE;
     if (AfxMessageBox(u"You edited this verse.  Do you want to save it?", MB_YESNO) != IDYES)

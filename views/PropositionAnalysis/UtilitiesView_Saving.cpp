@@ -69,6 +69,8 @@ BOOL CUtilitiesView::BuildStoredAnalysis(CString& text, BOOL checkFeatures)
 
 int CUtilitiesView::ValidateAndSaveVerse()
 {
+    // Words taken by Move Words and not put in again belong to the verse.
+    RestoreTakenWords();
     CQM1Doc& d = *Document;
     if (WordCount > kMaxTokens) {
         CString message;

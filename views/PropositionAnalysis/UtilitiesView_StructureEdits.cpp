@@ -118,6 +118,7 @@ void CUtilitiesView::TakeWords(int start, int end)
     SelectionStart = start;
     SelectionEnd = end;
     RemoveWords(start, end - start + 1);
+    EditedBeforeTake = VerseEdited;
     VerseEdited = TRUE;
 }
 
@@ -157,8 +158,17 @@ void CUtilitiesView::PutBackTakenWords()
     if (EditMode != 3)
         return;
     InsertClipboardAt(std::clamp(SelectionStart, 0, WordCount));
+    VerseEdited = EditedBeforeTake;
     SelectionStart = SelectionEnd = -1;
     EditMode = 2;
+}
+
+void CUtilitiesView::RestoreTakenWords()
+{
+    if (EditMode != 3)
+        return;
+    PutBackTakenWords();
+    RefreshEditedVerse();
 }
 
 int CUtilitiesView::BracketWords(int mode, int position)

@@ -14,6 +14,12 @@ void CUtilitiesView::OnThingList()
         return;
     CQM1Doc& d = *Document;
     const int slots = std::min<int>(kThingSlots, static_cast<int>(d.TranslationNounBuffer.GetSize()) - 1);
+    // The list and the labels are stored with the verse: numbering that
+    // changes them is an edit to be saved (or asked about on leaving).
+    std::vector<CString> listBefore;
+    for (int i = 0; i < d.TranslationNounBuffer.GetSize(); ++i)
+        listBefore.push_back(d.TranslationNounBuffer.GetAt(i));
+    BOOL relabelled = FALSE;
     if (!AppendTextMode)
         for (int i = 0; i < d.TranslationNounBuffer.GetSize(); ++i)
             d.TranslationNounBuffer.SetAt(i, CString());
@@ -33,9 +39,16 @@ void CUtilitiesView::OnThingList()
             d.TranslationNounBuffer.SetAt(empty, key);
             found = empty;
         }
-        if (found > 0)
-            d.TranslationFeatures.SetAt(i, label.Left(4) + ThingSlotLabel(found) + label.Mid(5));
+        if (found > 0) {
+            const CString numbered = label.Left(4) + ThingSlotLabel(found) + label.Mid(5);
+            relabelled = relabelled || numbered != label;
+            d.TranslationFeatures.SetAt(i, numbered);
+        }
     }
+    for (int i = 0; i < d.TranslationNounBuffer.GetSize() && !relabelled; ++i)
+        relabelled = d.TranslationNounBuffer.GetAt(i) != listBefore[static_cast<std::size_t>(i)];
+    if (relabelled)
+        VerseEdited = TRUE;
     ClearTraceWordColors();
     LayOutVerse(WordCount);
     ResetVerseGridRows();
@@ -58,8 +71,12 @@ void CUtilitiesView::OnKeyDownThingListGrid(short* keyCode, short)
 {
     if (!keyCode || *keyCode != VK_DELETE || !Document)
         return;
-    if (ThingListRow >= 0 && ThingListRow < Document->TranslationNounBuffer.GetSize())
+    // The emptied place is stored with the verse, so it must be saved.
+    if (ThingListRow >= 0 && ThingListRow < Document->TranslationNounBuffer.GetSize() &&
+        !Document->TranslationNounBuffer.GetAt(ThingListRow).IsEmpty()) {
         Document->TranslationNounBuffer.SetAt(ThingListRow, CString());
+        VerseEdited = TRUE;
+    }
     FillThingListGrid();
 }
 

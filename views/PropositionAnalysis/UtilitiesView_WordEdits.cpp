@@ -142,6 +142,12 @@ void CUtilitiesView::EditWordAt(int clicked)
 
 void CUtilitiesView::InsertWordAt(int position)
 {
+    // A full verse is refused before a word is chosen, so that no place of
+    // the thing list is taken for a noun that would not go in.
+    if (WordCount >= kMaxTokens) {
+        AfxMessageBox(FullVerseRefusal());
+        return;
+    }
     CInsertWordDlg dialog(this);
     dialog.Document = Document;
     dialog.Mode = 1;
@@ -192,6 +198,7 @@ void CUtilitiesView::InsertStructureAt(int position)
     if (CWindowOpeners::RunModal(OpenerWindow::OutputEditor, in, out, this) != IDOK)
         return;
     UpperHoverWord = position;
+    const int countBefore = WordCount;
     CString rest = out.resultText;
     while (!rest.IsEmpty()) {
         const int caret = rest.Find(u'^');
@@ -225,7 +232,12 @@ void CUtilitiesView::InsertStructureAt(int position)
         ++UpperHoverWord;
     }
     EditMode = 29;
-    VerseEdited = TRUE;
+    // The insertion place ran on past the structure; the pointer is still
+    // over the clicked place.
+    UpperHoverWord = position;
+    // Every item inserts: a structure refused by a full verse changed nothing.
+    if (WordCount != countBefore)
+        VerseEdited = TRUE;
 }
 
 void CUtilitiesView::ChangeSenseAt(int position)
@@ -315,6 +327,9 @@ void CUtilitiesView::EditFeaturesAt(int position)
         return;
     CString values = picker.FeatureText;
     values.Remove(u',');
+    // The same values chosen again leave the verse unedited.
+    if (label.Left(f) + values == label)
+        return;
     d.TranslationFeatures.SetAt(position, label.Left(f) + values);
     RelayOutVerse();
     VerseEdited = TRUE;

@@ -139,6 +139,34 @@ TEST_F(EditClicksTest, MovedWordsGoWhereClickedAndAButtonPressedBetweenLosesNone
     CTestScript::Click(*m_view, IDC_PA_NP);
     EXPECT_EQ(Words(), CString(u"w0 w1 w2 w3 w4"));
     EXPECT_EQ(m_view->EditMode, 6);
+    EXPECT_FALSE(m_view->VerseEdited);  // back as it was
+}
+
+TEST_F(EditClicksTest, WordsTakenByMoveAreInTheVerseThatIsSavedOrLeft)
+{
+    ASSERT_NE(Open(), nullptr);
+    const int count = m_view->WordCount;
+    const CString before = Stored(1);
+    const CString first = m_doc->TranslationSourceWords[1];
+    // Taken, then Save Analysis: the verse is stored whole, as it was.
+    CTestScript::Click(*m_view, IDC_PA_MOVE_WORDS);
+    ClickToken(1);
+    ASSERT_EQ(m_view->WordCount, count - 1);
+    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_EQ(m_view->WordCount, count);
+    EXPECT_EQ(m_doc->TranslationSourceWords[1], first);
+    EXPECT_EQ(m_view->EditMode, 2);
+    EXPECT_EQ(Stored(1), before) << ::testing::PrintToString(m_script.MessageTexts());
+
+    // Taken, then ">": nothing was changed, so nothing is asked, and the
+    // verse read back is whole.
+    ClickToken(1);
+    CTestScript::Click(*m_view, IDC_PA_NEXT);
+    EXPECT_EQ(m_view->CurrentVerse, 2);
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+    CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+    EXPECT_EQ(m_view->WordCount, count);
+    EXPECT_EQ(Stored(1), before);
 }
 
 TEST_F(EditClicksTest, CopiedWordsPasteAgainAndAgainAndOutsideAtTheStart)
@@ -208,6 +236,26 @@ TEST_F(EditClicksTest, AVerseEditedByClicksIsSavedAndReadBack)
     EXPECT_EQ(m_view->CurrentVerse, 1);
     EXPECT_EQ(m_doc->TranslationSourceWords[noun - 1], CString(u"famine"));
     EXPECT_EQ(m_doc->TranslationSourceWords[noun], phraseStart);
+}
+
+TEST_F(EditClicksTest, AfterANewLayoutThePointerFindsTheTokenNowUnderIt)
+{
+    ASSERT_NE(Open(), nullptr);
+    SetWords(6);
+    PointAt(2, 3);
+    ASSERT_EQ(m_view->UpperHoverWord, 2);
+    const auto& r = m_view->WordRects[2];
+    const QPointF at((r[0] + r[2]) / 2, r[1] + m_view->SourceLineHeight + m_view->TagLineHeight + 2);
+    // A longer first word pushes the others on; the pointer has not moved.
+    m_doc->TranslationSourceWords[0] = u"averyveryverylongwordthatpushestheothers";
+    m_view->RefreshEditedVerse();
+    QWidget* client = DataGridClient(*m_view->UpperGrid.GetGrid());
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+    EXPECT_NE(m_view->UpperHoverWord, 2);
+    EXPECT_GE(m_view->UpperHoverWord, 0);
+    const auto& now = m_view->WordRects[std::max(m_view->UpperHoverWord, 0)];
+    EXPECT_TRUE(now[0] <= at.x() && at.x() <= now[2]) << m_view->UpperHoverWord;
 }
 
 }  // namespace ZARN_UNITY_ID

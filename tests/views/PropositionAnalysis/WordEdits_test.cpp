@@ -115,6 +115,17 @@ TEST_F(WordEditsTest, InsertedNounsShareTheirThingAndCancelChangesNothing)
     ClickToken(0);
     EXPECT_EQ(m_view->WordCount, 4);
     EXPECT_EQ(m_script.MessageTexts().back(), full);
+
+    // A full verse is refused before a word is chosen: no place of the thing
+    // list is taken for a noun that never goes in.
+    SetWords(500);
+    const CString refusal = u"This verse cannot hold another word: a verse can hold no more than 500 words.";
+    m_script.AnswerMessageBox(refusal, IDOK);
+    ClickToken(0);  // the word dialog is not scripted: it must not open
+    EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+    EXPECT_EQ(m_view->WordCount, 500);
+    EXPECT_TRUE(m_doc->TranslationNounBuffer[1].IsEmpty());
+    EXPECT_FALSE(m_view->VerseEdited);
 }
 
 TEST_F(WordEditsTest, MarkersAndAStructureGoInFrontOfTheClickedToken)
@@ -156,8 +167,20 @@ TEST_F(WordEditsTest, MarkersAndAStructureGoInFrontOfTheClickedToken)
     EXPECT_EQ(Label(6), CString(u"VP-S....."));
     EXPECT_EQ(Label(4), CString(u"C-EDp00NNNNNNNNNNNNN............."));
     EXPECT_EQ(m_view->EditMode, 29);
+    EXPECT_EQ(m_view->UpperHoverWord, 4);  // where the pointer still is
     EXPECT_TRUE(m_view->VerseEdited);
     EXPECT_TRUE(m_doc->TranslationNounBuffer[1].IsEmpty());  // no place of the thing list is taken
+
+    // A full verse takes none of it and is not marked edited.
+    SetWords(500);
+    m_script.OnDialogOnce<CCaseFrameAdjustmentDlg>([](CCaseFrameAdjustmentDlg& d) {
+        d.CodedStructure = u"1-5";
+        d.EndDialog(IDOK);
+    });
+    m_script.AnswerMessageBox(u"This verse cannot hold another word: a verse can hold no more than 500 words.", IDOK);
+    ClickToken(4);  // the same place again, over a token laid out anew
+    EXPECT_EQ(m_view->WordCount, 500);
+    EXPECT_FALSE(m_view->VerseEdited);
 }
 
 TEST_F(WordEditsTest, SensesChangeEveryMentionOfTheThingAndOneSenseSetsTheFirst)
@@ -225,6 +248,13 @@ TEST_F(WordEditsTest, FeaturesExplicitFlagAndThingPlacesChangeTheLabelOnly)
     EXPECT_EQ(offered, CString(u"S,D,A,n,K,3,N,N,.,.,.,.,.,.,.,.,"));
     EXPECT_EQ(Label(0), CString(u"N-1A1PDAnK3NN........"));
     EXPECT_EQ(Record(0), NounRecord(u"man", tag));
+    EXPECT_TRUE(m_view->VerseEdited);
+    // The values offered chosen again change nothing.
+    m_view->VerseEdited = FALSE;
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& d) { d.EndDialog(IDOK); });
+    ClickToken(0);
+    EXPECT_EQ(Label(0), CString(u"N-1A1PDAnK3NN........"));
+    EXPECT_FALSE(m_view->VerseEdited);
 
     // Toggle Explicit is kept hidden; shown here to press it.
     m_view->GetDlgItem(IDC_PA_TOGGLE_EXPLICIT)->ShowWindow(SW_SHOW);
@@ -254,9 +284,14 @@ TEST_F(WordEditsTest, FeaturesExplicitFlagAndThingPlacesChangeTheLabelOnly)
     // Delete empties the chosen slot only.
     GridEventArgs key;
     key.keyCode = VK_DELETE;
+    m_view->VerseEdited = FALSE;
     m_view->ThingListGrid.GetGrid()->impl().Raise(-602, key);
     EXPECT_TRUE(m_doc->TranslationNounBuffer[12].IsEmpty());
     EXPECT_EQ(Label(2), CString(u"N-1ACSDAnK3NN........"));
+    EXPECT_TRUE(m_view->VerseEdited);  // the emptied place is stored with the verse
+    m_view->VerseEdited = FALSE;
+    m_view->ThingListGrid.GetGrid()->impl().Raise(-602, key);
+    EXPECT_FALSE(m_view->VerseEdited);  // already empty
 }
 
 TEST_F(WordEditsTest, TheThingListNumbersThingsInTheOrderTheyAreFirstMentioned)
@@ -280,7 +315,9 @@ TEST_F(WordEditsTest, TheThingListNumbersThingsInTheOrderTheyAreFirstMentioned)
     m_doc->TranslationSourceWords[n] = u"man";
     m_doc->TranslationFeatures[n++] = u"N-1B9SDAnK3NN";
     m_view->WordCount = n;
+    m_view->VerseEdited = FALSE;
     CTestScript::Click(*m_view, IDC_PA_THING_LIST);
+    EXPECT_TRUE(m_view->VerseEdited);  // stored with the verse: to be saved
     CString labels;
     for (int i = 0; i < n; ++i)
         labels += Label(i).Mid(4, 1);
@@ -288,6 +325,10 @@ TEST_F(WordEditsTest, TheThingListNumbersThingsInTheOrderTheyAreFirstMentioned)
     EXPECT_EQ(labels, CString(u"1213456789ABCDEFGHIJKLMNOPQRSTUVWXYZ99993"));
     EXPECT_EQ(m_doc->TranslationNounBuffer[3], CString(u"Bman"));
     EXPECT_EQ(m_view->ThingListGrid.GetCells().GetItem(1, 0).GetValue(), CString(u"woman"));
+    // Numbered again, nothing changes.
+    m_view->VerseEdited = FALSE;
+    CTestScript::Click(*m_view, IDC_PA_THING_LIST);
+    EXPECT_FALSE(m_view->VerseEdited);
 }
 
 TEST_F(WordEditsTest, ComplexPairingsAndReplacedWordsCarryOverToTheSameThing)
@@ -531,6 +572,7 @@ TEST_F(WordEditsTest, DirectSpeechOverThreeVersesSavesEachOfThem)
     ASSERT_GT(closing, 0);
     EXPECT_EQ(last.Mid(closing).Find(u"c-IDp12YYQ"), -1);
 }
+
 
 }  // namespace ZARN_UNITY_ID
 }  // namespace

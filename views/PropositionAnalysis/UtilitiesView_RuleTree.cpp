@@ -62,9 +62,9 @@ CString Numbered(int n, const CString& text)
 CString CUtilitiesView::RuleItemText(int type, int category, const CString& groupName, int rule, CString name,
                                      BOOL on)
 {
-    CQM1Doc& d = *Document;
+    // A source-analysis rule shows the category it applies to.
     if (type == 2)
-        name = d.GetCategoryLabel(d.GetRuleInputCategory(groupName, rule, 2, FALSE)) + u": " + name;
+        name = GetRuleCategoryLabel(groupName, rule, 2, FALSE) + name;
     (void)category;
     return Numbered(rule, name + (on ? u"" : u"  OFF"));
 }

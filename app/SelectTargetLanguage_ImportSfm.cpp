@@ -4,6 +4,7 @@
 // sentence.
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/SelectTargetLanguage.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -63,14 +64,15 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
             categoryOf[tag] = category;
     }
 
-    CProgressDlg progress;
-    progress.Create();
-    progress.SetTitle(u"Importing lexical entries ...");
-    int added = 0;
-    int read = 0;
+    // The records go to the store a category at a time, in the order the
+    // file first names each category, so that each table is written once
+    // rather than after every entry; within a category the file's order
+    // (and its questions) is kept. A category that is full or a question
+    // cancelled ends the import there, as an entry-by-entry run would.
+    std::vector<int> categoryOrder;
+    std::map<int, std::vector<CQM1Doc::TargetEntryFields>> entries;
     std::vector<CString> unknown;
     for (const SfmRecord& record : lexicon.Records) {
-        ++read;
         if (!SfmRecordIsEntry(record))
             continue;
         const auto found = categoryOf.find(record.PartOfSpeech);
@@ -80,14 +82,25 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
             continue;
         }
         const int category = found->second;
-        progress.SetPos(read * 100 / static_cast<int>(lexicon.Records.size()));
+        if (!entries.count(category))
+            categoryOrder.push_back(category);
         const SfmEntryTexts texts = SfmEntryTextsOf(record);
+        entries[category].push_back({record.Lexeme, texts.Gloss, texts.Example, CString(), CString()});
+    }
+
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Importing lexical entries ...");
+    int added = 0;
+    for (std::size_t i = 0; i < categoryOrder.size(); ++i) {
+        const int category = categoryOrder[i];
+        progress.SetPos(static_cast<int>(i * 100 / categoryOrder.size()));
         // A stem the person keeps as it was is no entry added.
         const int before = doc.TargetLexicon.Get(category)->Count;
-        if (doc.AddTargetEntryWithFields(category, record.Lexeme, texts.Gloss, texts.Example, CString(), CString()) < 0)
+        const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, entries[category]);
+        added += doc.TargetLexicon.Get(category)->Count - before;
+        if (std::find(positions.begin(), positions.end(), -1) != positions.end())
             break;  // the category is full or the person cancelled
-        if (doc.TargetLexicon.Get(category)->Count > before)
-            ++added;
     }
     progress.DestroyWindow();
     doc.ShowArrowCursor();

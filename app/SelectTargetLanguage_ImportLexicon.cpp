@@ -129,6 +129,7 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
         std::vector<CQM1Doc::TargetEntryFields> newEntries;
         std::vector<ReadRow> readRows;
         bool cancelled = false;
+        bool starRows = false;
         for (std::size_t r = 1; r < table.size(); ++r) {
             progress.SetPos(static_cast<int>(r * 100 / table.size()));
             const auto cell = [&](std::size_t c) { return ImportedTableCell(table, r, c); };
@@ -153,6 +154,16 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
             }
             if (stem.IsEmpty())
                 continue;
+            // "*" would be a stem of one blank, which the lexicon cannot
+            // hold: the row is refused by name and the table goes on (rather
+            // than ending there with the rest of its rows unread).
+            if (stem == u"*") {
+                AfxMessageBox(u"The word '" + Trimmed(CutAt(cell(0), Ellipsis)) + u"' in the table named '" +
+                              name + u"' has '*' for its stem, but a word needs at least one letter.  That row "
+                              u"was not imported.");
+                starRows = true;
+                continue;
+            }
             gloss = Trimmed(CutAt(gloss, Ellipsis));
             sample = Trimmed(CutAt(sample, Ellipsis));
             values = Trimmed(CutAt(values, Ellipsis));
@@ -171,19 +182,27 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
                 gloss = u"  " + gloss;
             if (colonLayout && category == 1)
                 gloss = conceptText.Left(std::max(0, conceptText.GetLength() - 2)) + u" - " + gloss;
-            if (stem == u"*")
-                stem = u" ";
             newEntries.push_back({stem, gloss, sample, letters, comment});
             readRows.push_back({conceptText, stem, gloss});
         }
 
         const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, newEntries);
+        // A table with a refused row is named at the end as not completely
+        // imported.
+        if (starRows) {
+            RefusedTables.push_back(name);
+            PartlyImportedTables.push_back(name);
+        }
         for (std::size_t i = 0; i < readRows.size(); ++i) {
             const int position = positions[i];
             if (position < 0) {
                 // The category is full or the person cancelled the store's
                 // question: the rest of the table is not added.
-                RefusedTables.push_back(name);
+                if (!starRows) {
+                    RefusedTables.push_back(name);
+                    if (i > 0)
+                        PartlyImportedTables.push_back(name);
+                }
                 break;
             }
             CString conceptText = readRows[i].conceptText;

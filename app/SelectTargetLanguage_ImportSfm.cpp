@@ -4,6 +4,8 @@
 // sentence.
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "app/SelectTargetLanguage.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -63,40 +65,67 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
             categoryOf[tag] = category;
     }
 
-    CProgressDlg progress;
-    progress.Create();
-    progress.SetTitle(u"Importing lexical entries ...");
-    int added = 0;
-    int read = 0;
-    std::vector<CString> unknown;
-    for (const SfmRecord& record : lexicon.Records) {
-        ++read;
+    // The records go to the store a category at a time, in the order the
+    // file first names each category, so that each table is written once
+    // rather than after every entry; within a category the file's order
+    // (and its questions) is kept. A category that is full or a question
+    // cancelled ends the import at that record: the categories still to
+    // come take only the records before it, and only the unknown tags met
+    // before it are named (the categories already stored keep theirs).
+    struct Pending {
+        std::vector<CQM1Doc::TargetEntryFields> fields;
+        std::vector<std::size_t> records;  // the file's record of each entry
+    };
+    std::vector<int> categoryOrder;
+    std::map<int, Pending> entries;
+    std::vector<std::pair<CString, std::size_t>> unknown;
+    for (std::size_t r = 0; r < lexicon.Records.size(); ++r) {
+        const SfmRecord& record = lexicon.Records[r];
         if (!SfmRecordIsEntry(record))
             continue;
         const auto found = categoryOf.find(record.PartOfSpeech);
         if (found == categoryOf.end()) {
-            if (std::find(unknown.begin(), unknown.end(), record.PartOfSpeech) == unknown.end())
-                unknown.push_back(record.PartOfSpeech);
+            if (std::find_if(unknown.begin(), unknown.end(),
+                             [&](const auto& tag) { return tag.first == record.PartOfSpeech; }) == unknown.end())
+                unknown.emplace_back(record.PartOfSpeech, r);
             continue;
         }
         const int category = found->second;
-        progress.SetPos(read * 100 / static_cast<int>(lexicon.Records.size()));
+        if (!entries.count(category))
+            categoryOrder.push_back(category);
         const SfmEntryTexts texts = SfmEntryTextsOf(record);
+        entries[category].fields.push_back({record.Lexeme, texts.Gloss, texts.Example, CString(), CString()});
+        entries[category].records.push_back(r);
+    }
+
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Importing lexical entries ...");
+    int added = 0;
+    std::size_t stopAt = lexicon.Records.size();
+    for (std::size_t i = 0; i < categoryOrder.size(); ++i) {
+        const int category = categoryOrder[i];
+        progress.SetPos(static_cast<int>(i * 100 / categoryOrder.size()));
+        Pending& pending = entries[category];
+        const std::size_t taken = static_cast<std::size_t>(
+            std::lower_bound(pending.records.begin(), pending.records.end(), stopAt) - pending.records.begin());
+        pending.fields.resize(taken);
         // A stem the person keeps as it was is no entry added.
         const int before = doc.TargetLexicon.Get(category)->Count;
-        if (doc.AddTargetEntryWithFields(category, record.Lexeme, texts.Gloss, texts.Example, CString(), CString()) < 0)
-            break;  // the category is full or the person cancelled
-        if (doc.TargetLexicon.Get(category)->Count > before)
-            ++added;
+        const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, pending.fields);
+        added += doc.TargetLexicon.Get(category)->Count - before;
+        const auto failed = std::find(positions.begin(), positions.end(), -1);
+        if (failed != positions.end())  // the category is full or the person cancelled
+            stopAt = pending.records[static_cast<std::size_t>(failed - positions.begin())];
     }
     progress.DestroyWindow();
     doc.ShowArrowCursor();
 
     AfxMessageBox(u"Just finished importing " + Decimal(added) + u" lexical entries.");
-    if (!unknown.empty()) {
-        CString list;
-        for (std::size_t i = 0; i < unknown.size(); ++i)
-            list += (i ? u", '" : u"'") + unknown[i] + u"'";
+    CString list;
+    for (const auto& [tag, record] : unknown)
+        if (record < stopAt)
+            list += (list.IsEmpty() ? u"'" : u", '") + tag + u"'";
+    if (!list.IsEmpty())
         AfxMessageBox(u"The unknown Part Of Speech tags were: " + list + u".");
-    }
 }

@@ -82,6 +82,7 @@ void CSelectTargetLanguage::OnImportWordDocuments()
 
     CancelledSelection.Empty();
     RefusedTables.clear();
+    PartlyImportedTables.clear();
     CString left = ImportLexiconTable(selection, tables, review);
     if (left.IsEmpty()) {
         // The person cancelled inside a table: what was written stays, and
@@ -113,7 +114,8 @@ void CSelectTargetLanguage::OnImportWordDocuments()
                           u".'  Only the first of them was imported.");
             laterOfName.push_back(name);
         }
-    const bool noneImported = !notImported.empty() && notImported.size() >= ticked.size();
+    const bool noneImported =
+        !notImported.empty() && notImported.size() >= ticked.size() && PartlyImportedTables.empty();
     notImported.insert(notImported.end(), laterOfName.begin(), laterOfName.end());
     if (notImported.empty())
         AfxMessageBox(u"All of the selected tables were imported from the Word document named '" + fileName + u".'");

@@ -4,6 +4,8 @@
 // read). Each run starts the program afresh, since the words stay. The
 // store places the words one by one but writes the table and the mapping
 // lists once for the whole table.
+// Also the command's first step on the largest fixture: its 200 tables read
+// and offered in the table picker (the person then cancels).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 #include <random>
 
 #include "app/SelectTargetLanguage.h"
-#include "bench/support/ProgramStart.h"
+#include "bench/support/ImportView.h"
+#include "bench/support/LaunchAnswer.h"
+#include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 #include "platform/ui/CollectedMessages.h"
 
@@ -39,13 +43,9 @@ void BM_ImportANounsTableInNoOrder(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        CQM1Doc* document = nullptr;
-        // The last run's project is let go, so that its words do not stay.
-        CDaoDatabase::ReleaseAllConnections();
-        bench::CopyDemoDatabases();
-        CMainFrame* frame = bench::StartWithEnglish(document);
-        CSelectTargetLanguage view;
-        view.Document = document;
+        bench::ImportView fresh;
+        CQM1Doc* document = fresh.document;
+        CSelectTargetLanguage& view = fresh.view;
         const CSelectTargetLanguage::DocxTables tables{NounsTable(*document, rows)};
         const int before = document->TargetLexicon.Get(1)->Count;
         CCollectedMessages messages;
@@ -57,7 +57,7 @@ void BM_ImportANounsTableInNoOrder(benchmark::State& state)
         const int capacity = CTargetLexicon::Capacities[0];
         if (document->TargetLexicon.Get(1)->Count != std::min(before + rows, capacity))
             state.SkipWithError("not every row that fits became an entry");
-        frame->DestroyWindow();
+        fresh.Close();
         state.ResumeTiming();
     }
 }
@@ -70,5 +70,38 @@ BENCHMARK(BM_ImportANounsTableInNoOrder)
     ->Arg(5000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The person at the picker: the file is large.docx; the picker, once filled,
+// is cancelled after its rows are counted.
+class PickerPerson : public bench::LaunchAnswer {
+public:
+    long offered = 0;
+    BOOL RunModalDialog(CDialog& dialog) override
+    {
+        auto& picker = static_cast<CSemanticDomainNamesDlg&>(dialog);
+        offered = picker.m_grid.GetRows().GetCount();
+        picker.EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    BOOL ChooseFile(BOOL, const CString&, const CString&, const CString&, CString& chosen) override
+    {
+        chosen = CString::FromUtf8(ZARN_SOURCE_DIR "/tests/fixtures/docx/large.docx");
+        return TRUE;
+    }
+};
+
+void BM_OfferTheTablesOfALargeDocumentInThePicker(benchmark::State& state)
+{
+    bench::ImportView fresh;
+    PickerPerson person;
+    CCollectedMessages messages;
+    AfxSetScriptedPerson(&person);
+    for (auto _ : state)
+        fresh.view.OnImportWordDocuments();
+    AfxSetScriptedPerson(nullptr);
+    if (person.offered != 200)
+        state.SkipWithError("the picker did not offer the 200 tables");
+}
+BENCHMARK(BM_OfferTheTablesOfALargeDocumentInThePicker)->Unit(benchmark::kMillisecond);
 
 }  // namespace

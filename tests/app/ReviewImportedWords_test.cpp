@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "docshared/NewRootFeaturesDlg.h"
+#include "generator/GeneratorHooks.h"
 #include "tests/app/WordTablesFixture.h"
 
 namespace {
@@ -79,6 +80,32 @@ TEST_F(ReviewImportedWords, PreviousWordAtTheFirstWordAsksAgainAndNewFeaturesMak
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{features, features, forms}));
     // In lexicon order, not the table's.
     EXPECT_EQ(shown, (std::vector<CString>{u"buku/1/buku gloss", u"buku/1/buku gloss", u"kata/1/kata gloss"}));
+    const CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    for (int i = 0; i < nouns.Count; ++i)
+        EXPECT_EQ(view.GetBarField(2, nouns.Roots[i]), view.GetBarField(0, nouns.Roots[i]) + u"+s[Plural]");
+}
+
+// The forms page alone, after the forms were made as the import makes
+// them: each new word shown, its forms kept by OK. The page makes the
+// forms again through the program's own generator.
+TEST_F(ReviewImportedWords, TheFormsPageShowsEachNewWordWithItsMadeForms)
+{
+    SetGeneratorHooks();
+    view.FillMissingLexicalForms(1);
+    script.AnswerMessageBox(IDNO);
+    script.AnswerMessageBox(IDYES);
+    std::vector<CString> shown;
+    script.OnDialog<CNewRootFeaturesDlg>([&](CNewRootFeaturesDlg& d) {
+        shown.push_back(d.Stem + u"/" + CString(char16_t(u'0' + d.Mode)));
+        if (shown.size() == 1) {
+            QApplication::processEvents();
+            EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/import/review-forms.png"));
+        }
+        CTestScript::Click(d, IDOK);
+    });
+    view.ReviewImportedEntries(1, 2, u"Nouns");
+    CQM1Doc::LexicalFormGenerator = nullptr;
+    EXPECT_EQ(shown, (std::vector<CString>{u"buku/2", u"kata/2"}));
     const CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
     for (int i = 0; i < nouns.Count; ++i)
         EXPECT_EQ(view.GetBarField(2, nouns.Roots[i]), view.GetBarField(0, nouns.Roots[i]) + u"+s[Plural]");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -546,6 +547,54 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexiconAddsTheRecordsOfTheTickedTagsAndNam
     CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Couldn't open the file \"" + m_folder.Path() +
                                                              u"/missing.db\".  Nothing was imported."}));
+}
+
+// Cancel at the homograph question of a noun ends the import at that
+// record: the verb before it is added, the verb after it is not, and only
+// the unknown tag met before it is named.
+TEST_F(SelectTargetLanguageTest, CancelInAnSfmImportStopsAtThatRecordInEveryCategory)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+    ASSERT_GT(nouns.Count, 0);
+    const CString existing = CTargetLexicon::StemOf(nouns.Roots[0]);
+    const int nounsBefore = nouns.Count, verbsBefore = verbs.Count;
+    const CString path = m_folder.Path() + u"/stop.db";
+    {
+        std::string text;
+        for (const auto& [stem, tag] : std::vector<std::pair<std::string, std::string>>{
+                 {"kamu", "n"}, {"lari", "v"}, {"ola", "x"}, {existing.ToUtf8(), "n"}, {"tiba", "v"},
+                 {"bota", "n"}, {"ina", "y"}})
+            text += "\\lx " + stem + "\r\n\\ps " + tag + "\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n\r\n";
+        std::ofstream(path.ToUtf8(), std::ios::binary) << text;
+    }
+    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
+        const CString tick = p.Category == 1 ? u"n" : p.Category == 2 ? u"v" : u"";
+        for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row)
+            if (p.m_grid.GetGrid()->GetCellValue(row, 1) == tick)
+                CGridDriver(p.m_grid).Click(row, 0);
+        CTestScript::Click(p, IDOK);
+    });
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDCANCEL);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+    const std::vector<CString> messages = m_script.MessageTexts();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[0].Find(u"is already in the lexicon"), -1);
+    EXPECT_EQ(messages[1], u"Just finished importing 2 lexical entries.");
+    EXPECT_EQ(messages[2], u"The unknown Part Of Speech tags were: 'x'.");
+    m_doc->LoadTargetLexicon();
+    EXPECT_EQ(nouns.Count, nounsBefore + 1);
+    ASSERT_EQ(verbs.Count, verbsBefore + 1);
+    std::vector<CString> verbStems;
+    for (int i = 0; i < verbs.Count; ++i)
+        verbStems.push_back(CTargetLexicon::StemOf(verbs.Roots[i]));
+    EXPECT_NE(std::find(verbStems.begin(), verbStems.end(), CString(u"lari")), verbStems.end());
+    EXPECT_EQ(std::find(verbStems.begin(), verbStems.end(), CString(u"tiba")), verbStems.end());
 }
 
 }  // namespace

@@ -346,6 +346,36 @@ TEST_F(WordImportTest, OfTwoTablesOfOneNameOnlyTheFirstIsImportedAndTheOtherIsNa
     EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
 }
 
+// A "*" row cannot be stored (a word needs a letter): it is refused by
+// name, the rows after it are still imported, and the table is named at the
+// end as not completely imported.
+TEST_F(WordImportTest, AStarStemRowIsRefusedAndTheRestOfItsTableImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
+    const CString path = Docx("star.docx", {{{u"Nouns"},
+                                             {FirstNoun() + u"-A", u"", u"", u"", u"kuta", u"dog"},
+                                             {FirstNoun() + u"-B", u"", u"", u"", u"*", u"nothing"},
+                                             {FirstNoun() + u"-C", u"", u"", u"", u"simba", u"lion"}}});
+    PickTables({u"Nouns"});
+    m_script.AnswerFileDialog(path);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"The word '" + FirstNoun() + u"-B' in the table named 'Nouns' has '*' for its "
+                                    u"stem, but a word needs at least one letter.  That row was not imported.",
+                                    review[0], review[1],
+                                    u"The other selected tables were imported from the Word document named "
+                                    u"'star.docx.'  These tables were not imported, or not completely: 'Nouns'."}));
+    m_doc->LoadTargetLexicon();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore + 2);
+    EXPECT_GE(EntryAt(1, u"kuta"), 0);
+    EXPECT_GE(EntryAt(1, u"simba"), 0);
+}
+
 // A colon-layout table: the noun gloss leads with its concept, the
 // adposition's position becomes a feature value, and Cancel at the question
 // about that undefined value ends the import, naming the tables not reached

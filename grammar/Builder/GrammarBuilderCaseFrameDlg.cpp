@@ -229,12 +229,13 @@ void RegisterGrammarOptionsPageTemplate()
                 IDC_GO_NPREL_ONLY, 153, 19, 137, 24, multiLine).Group(),
             rc::CheckBox(u"Don't insert Target Adpositions into Arguments that have Source Relations",
                 IDC_GO_NOT_INTO_ARGUMENTS, 147, 32, 139, 16, multiLine).Hidden(),
-            // The check box is wide enough for its caption; the PRO
-            // controls follow it.
+            // The check box is wide enough for its caption and the PRO
+            // controls follow it; Feature Set moves a row down to leave them
+            // room on the page.
             rc::CheckBox(u"Delete all Constituents modifying PRO", IDC_GO_DELETE_PRO_MODIFIERS, 29, 57, 148, 10),
             rc::ComboBox(IDC_GO_PRO_CHARACTER, 178, 56, 24, 68, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
-            rc::LText(u"PRO Character", IDC_STATIC, 204, 59, 50, 8),
-            rc::PushButton(u"Feature Set", IDC_GO_FEATURE_SET, 255, 56, 46, 14),
+            rc::LText(u"PRO Character", IDC_STATIC, 205, 59, 56, 8),
+            rc::PushButton(u"Feature Set", IDC_GO_FEATURE_SET, 245, 81, 46, 14),
             rc::CheckBox(u"When closing a Grammar Rule, Prompt for Grammar Topics", IDC_GO_PROMPT_TOPICS, 29, 70, 225,
                 10),
             rc::CheckBox(u"Save Annotated Target Text in addition to the Generated Text", IDC_GO_SAVE_ANNOTATED, 52,

@@ -1,11 +1,13 @@
 // The analyzer's source analysis in the Proposition Analysis view: a 60-word
 // English verse through 500 find/replace rules and 1,000 feature setting
 // rules to its finished records; Stage 1 over 100 such verses, none of
-// which asks the person anything; and Analyze over a verse list of 1,000
-// of them, each new analysis compared with the saved one.
+// which asks the person anything; Analyze over a verse list of 1,000 of
+// them, each new analysis compared with the saved one; and Cancel there.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include "app/MainFrm.h"
 #include "app/QM1.h"
@@ -177,33 +179,65 @@ void BM_StageOneHundredVerses(benchmark::State& state)
 }
 BENCHMARK(BM_StageOneHundredVerses)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Analyze over a verse list of the 1,000 verses: each analysed anew and,
-// the saved analysis being empty, recorded as a difference.
+// The verse list of the 1,000 verses, in the comparison layout.
+struct ListedVerses {
+    CUtilitiesView& View;
+    explicit ListedVerses(Program& program) : View(*program.View)
+    {
+        int chapter = 1, verse = 1;
+        program.VerseAfter(kListedVerses, chapter, verse);
+        CString list;
+        list.Format(u"4^1^1^1^1^%i^%i^1", chapter, verse);
+        program.Document->SetPassageList(list, 4);
+        SetCompare(1);
+    }
+    ~ListedVerses() { SetCompare(0); }
+    void SetCompare(int checked)
+    {
+        View.GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_SHOW);
+        View.CompareChecked = checked;
+        View.UpdateData(FALSE);
+        View.OnCompare();
+    }
+    void Analyze() { View.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PA_ANALYZE_HIDDEN, BN_CLICKED), 0); }
+};
+
+// Analyze over the list: each verse analysed anew and, the saved analysis
+// being empty, recorded as a difference.
 void BM_AnalyseAndCompareThousandListedVerses(benchmark::State& state)
 {
-    Program& program = TheProgram();
-    CUtilitiesView& view = *program.View;
-    int chapter = 1, verse = 1;
-    program.VerseAfter(kListedVerses, chapter, verse);
-    CString list;
-    list.Format(u"4^1^1^1^1^%i^%i^1", chapter, verse);
-    program.Document->SetPassageList(list, 4);
-    view.GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_SHOW);
-    view.CompareChecked = 1;
-    view.UpdateData(FALSE);
-    view.OnCompare();
+    ListedVerses verses(TheProgram());
     for (auto _ : state) {
-        view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PA_ANALYZE_HIDDEN, BN_CLICKED), 0);
-        if (view.DifferenceCount != kListedVerses) {
+        verses.Analyze();
+        if (verses.View.DifferenceCount != kListedVerses) {
             state.SkipWithError("not every verse of the list was analysed and recorded");
             break;
         }
     }
-    view.CompareChecked = 0;
-    view.UpdateData(FALSE);
-    view.OnCompare();
     state.SetItemsProcessed(state.iterations() * kListedVerses);
 }
 BENCHMARK(BM_AnalyseAndCompareThousandListedVerses)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From a click on Cancel, waiting while the first verse is analysed, to the
+// walk's end: the longest a person waits for Cancel to take.
+void BM_CancelListedVerses(benchmark::State& state)
+{
+    ListedVerses verses(TheProgram());
+    QWidget* cancel = verses.View.GetDlgItem(IDC_PA_CANCEL)->GetWidget();
+    const QPointF local(cancel->width() / 2.0, cancel->height() / 2.0);
+    const QPointF global = cancel->mapToGlobal(local.toPoint());
+    for (auto _ : state) {
+        QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        verses.Analyze();
+        if (!verses.View.CancelRequested || verses.View.DifferenceCount != 0) {
+            state.SkipWithError("Cancel did not stop the walk at its first verse");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CancelListedVerses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,7 @@
 // The Proposition Analysis view on a verse of 500 tokens with 1,000
 // source-analysis rules in its tree: opening the view from the menu, laying
 // out and drawing the verse, ">" to the next verse of the same length, Save
-// Analysis with every check, moving a hundred words and numbering the things;
-// and the source analysis of a 60-word English verse through 500
-// find/replace rules to its finished records.
+// Analysis with every check, moving a hundred words and numbering the things.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -176,72 +174,5 @@ void BM_NumberTheThings(benchmark::State& state)
     program.Leave();
 }
 BENCHMARK(BM_NumberTheThings)->Unit(benchmark::kMillisecond);
-// 500 find/replace rules in 10 groups (one in ten rewrites a word of the
-// verse) and a lexicon of 30 nouns and 30 verbs, set up once.
-void PrepareAnalysis(Program& program)
-{
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
-    CQM1Doc& d = *program.Document;
-    for (int g = 1; g <= 10; ++g) {
-        CString group;
-        group.Format(u"Rewrites %d", g);
-        d.AddRuleGroup(17, 1, group, FALSE);
-        for (int r = 1; r <= 50; ++r) {
-            CString name, input, output;
-            name.Format(u"Rule %d of %d", r, g);
-            input.Format(r % 10 ? u" absent%d " : u" noun%d ", r);
-            output.Format(u" noun%d ", r);
-            d.AddFindReplaceRule(-1, group, name, u"0", input, output, u"", u"", -1, u"", u"", u"", 0);
-        }
-    }
-    d.AddFindReplaceRule(-1, u"Rewrites 10", u"Period", u"0", u".", u" .^period", u"", u"", -1, u"", u"", u"", 0);
-    for (int c = 1; c <= 8; ++c) {
-        d.TargetLexicon.Get(c)->Count = 0;
-        d.SetSourceConceptCount(c, 0);
-    }
-    for (int c : {1, 2}) {
-        CTargetLexicon::Category& entries = *d.TargetLexicon.Get(c);
-        for (int i = 0; i < 30; ++i) {
-            CString stem, mapping;
-            stem.Format(c == 1 ? u"noun%d|noun%ds|" : u"verb%d|verb%ds|verb%ded|", i, i, i);
-            entries.Roots.SetAt(i, stem);
-            entries.Features.SetAt(i, CString());
-            entries.Constituents.SetAt(i, CString());
-            d.SourceConceptNames[c].SetAt(i, CTargetLexicon::StemOf(stem));
-            mapping.Format(u"%d", i + 1);
-            d.SourceConceptMappings[c].SetAt(i, mapping);
-        }
-        entries.Count = 30;
-        d.SetSourceConceptCount(c, 30);
-    }
-}
-
-void BM_AnalyseVerse(benchmark::State& state)
-{
-    Program& program = TheProgram();
-    CUtilitiesView* view = program.Open();
-    PrepareAnalysis(program);
-    // Six sentences of ten words.
-    CString text;
-    for (int i = 0; i < 60; ++i) {
-        CString word;
-        word.Format(i % 2 ? u"verb%ds" : u"noun%d", i % 30);
-        text += word + (i % 10 == 9 ? u". " : u" ");
-    }
-    view->VerseText = text;
-    for (auto _ : state) {
-        view->TerminateRun = FALSE;
-        // Every word, its form token and the clause braces, then the phrases.
-        if (view->ExecuteFindReplaceRules() != 1 || view->WordCount <= 60 * 2 + 6 * 3) {
-            state.SkipWithError("the verse was not analysed");
-            break;
-        }
-    }
-    program.Leave();
-}
-BENCHMARK(BM_AnalyseVerse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

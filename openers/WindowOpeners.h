@@ -148,7 +148,8 @@ enum class OpenerWindow {
                                // In.mode the audience (0: the document's current one); reads only
     TextEditor,                // "Analysis Input Text", modal: In.mode 1 an English input text, 2 a concept's
                                // examples, 3 its exhaustive list or a rule (Ctrl+Enter for a new line), In.text
-                               // the text; Out.resultText the edited text after OK (the caller stores it)
+                               // the text, In.highlightStart/highlightEnd (mode 1) the characters marked;
+                               // Out.resultText the edited text after OK (the caller stores it)
     DuvuZuzodivEditor,         // "Duvu Zuzodiv Editor", modal: In.book/chapter/verse/sourceTextType and
                                // In.duvuTexts; Out.duvuTexts after OK (the opener stores the revised text, notes
                                // and comments; the editor itself stores only the original text and the notes)
@@ -225,6 +226,7 @@ struct OpenerInputs {
     CString outputStructure;    // the output structure proposed beside it (the Grammar Wizard's movement rule)
     CString librarySourceText;
     CString text;               // a window's own text input (concept, list, rule ...)
+    int highlightStart = -1, highlightEnd = -1;  // characters of text to mark (-1: none)
     CString userDefinedCategory;  // a new word morphophonemic rule's category name, as picked
     int book = 0, chapter = 0, verse = 0, sourceTextType = 0;
     int projectSide = 0;        // 1: the rule is the project's (not the ontology's)

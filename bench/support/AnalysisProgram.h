@@ -5,6 +5,8 @@
 // development reference.
 #include <QApplication>
 
+#include <string_view>
+
 #include "app/MainFrm.h"
 #include "app/QM1.h"
 #include "bench/support/BenchFolder.h"
@@ -19,11 +21,14 @@ namespace bench {
 
 inline constexpr int kAnalysisEnglishBible = 4, kAnalysisRuth = 8;
 
-inline CMainFrame* StartAnalysisProgram(CQM1Doc*& document, LaunchAnswer& person)
+// keptBible: the Bible already in the program folder (a caller's own
+// verses added to it) is used as it is.
+inline CMainFrame* StartAnalysisProgram(CQM1Doc*& document, LaunchAnswer& person, bool keptBible = false)
 {
     for (const char* name : {"English.mdb", "Ontology.mdb", "Sample.mdb", "Bible.mdb", "GreekLexicon.mdb",
                              "HebrewLexicon.mdb"})
-        CopyBuilt(name);
+        if (!keptBible || std::string_view(name) != "Bible.mdb")
+            CopyBuilt(name);
     SetCurrentDirectory(CString::FromUtf8(ProgramFolder().string()));
     RegisterResources();
     RegisterDevelopmentResources();

@@ -139,6 +139,8 @@ public:
         dialog.Mode = In.mode >= 1 && In.mode <= 3 ? In.mode : 3;
         dialog.Text = In.text;
         dialog.Document = In.doc;
+        dialog.HighlightStart = In.highlightStart;
+        dialog.HighlightEnd = In.highlightEnd;
         const INT_PTR answer = dialog.DoModal();
         if (answer == IDOK)
             Out.resultText = dialog.Text;

@@ -631,6 +631,10 @@ public:
     // ends the replacing by returning FALSE.
     static CString ReplaceRuleItem(const CString& text, const CString& item, const CString& output,
                                    const std::function<BOOL(const CString&, BOOL)>& step);
+    // The rules of a group of a source-analysis table, in rule order, read
+    // in one pass of the group's rows: readRow takes the fields of each row
+    // while it is current. A group whose rows cannot be read gives none.
+    void ReadRuleGroup(const CString& table, const CString& groupName, const std::function<void()>& readRow);
     // FALSE when the person ended the run at a step prompt.
     BOOL ApplyFindReplaceRules(CString& text);
     // A clause brace before the first token and around every sentence.

@@ -63,18 +63,29 @@ BOOL CUtilitiesView::ApplyFeatureSettingRules()
         ResetVerseGridRows();
     };
     BOOL kindTwoSaid = FALSE;
+    struct Rule {
+        CString Name, Trigger, SkipWords, Features;
+        int Location = 0, Kind = 0, Destination = 0, Status = 1;
+    };
     const int groups = d.GetRuleGroupCount(kFeatureSettingType, 1, FALSE, CString());
     for (int g = 1; g <= groups; ++g) {
         const CString name = d.GetRuleGroupName(kFeatureSettingType, 1, g, FALSE, CString());
-        const int rules = d.CountRulesInGroup(kFeatureSettingType, 1, name, FALSE, CString());
-        for (int r = 1; r <= rules; ++r) {
+        std::vector<Rule> group;
+        ReadRuleGroup(u"Rules_FeatureSetting", name, [&] {
+            group.push_back({d.RuleText(u"RulesName"), d.RuleText(u"TriggerWord"), d.RuleText(u"SkipWords"),
+                             d.RuleText(u"Features"), d.RuleInt(u"LocationOfDestinationWord"),
+                             d.RuleInt(u"RuleType"), d.RuleInt(u"DestinationSyntacticCategory"),
+                             d.RuleInt(u"Status", 1)});
+        });
+        for (int r = 1; r <= static_cast<int>(group.size()); ++r) {
             ShowTraceRulePosition(kFeatureSettingType, g, r);
             BOOL recorded = FALSE;
-            CString rulesName, trigger, skipWords, features, comment;
-            int location = 0, kind = 0, destination = 0, status = 1;
-            if (d.GetFeatureSettingRule(name, r, rulesName, trigger, location, kind, destination, skipWords, features,
-                                        comment, status) < 0)
-                continue;
+            const CString& rulesName = group[r - 1].Name;
+            CString trigger = group[r - 1].Trigger;
+            const CString& skipWords = group[r - 1].SkipWords;
+            const CString& features = group[r - 1].Features;
+            const int location = group[r - 1].Location, kind = group[r - 1].Kind,
+                      destination = group[r - 1].Destination, status = group[r - 1].Status;
             if (SelectedRuleType == kFeatureSettingType && SelectedRuleGroup == g && SelectedRule == r)
                 StepMode = TRUE;
             if (StepMode) {

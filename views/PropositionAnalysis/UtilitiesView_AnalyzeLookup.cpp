@@ -323,9 +323,10 @@ CUtilitiesView::LookupOutcome CUtilitiesView::OfferNewConcept(CString word, cons
         UnrecognizedWordPosition = -1;
         CString lowered = word;
         lowered.MakeLower();
-        const int found = entered.Find(u" " + lowered + u" ");
+        // The text's ends count as blanks: the verse's first word is found too.
+        const int found = (u" " + entered + u" ").Find(u" " + lowered + u" ");
         if (found >= 0)
-            UnrecognizedWordPosition = found + 1;
+            UnrecognizedWordPosition = found;
         else
             AfxMessageBox(u"The unrecognized word is '" + word +
                           u"'.  But this word can't be found in the verse, so it won't be highlighted in the next "

@@ -82,6 +82,22 @@ CString CUtilitiesView::ReplaceRuleItem(const CString& text, const CString& item
     return working;
 }
 
+void CUtilitiesView::ReadRuleGroup(const CString& table, const CString& groupName,
+                                   const std::function<void()>& readRow)
+{
+    CQM1Doc& d = *Document;
+    // Rules of source analysis live in the ontology.
+    if (!d.OpenDatabase(d.OntologyDatabaseName) ||
+        d.FindExactGroupRule(table, u"GroupName", groupName, CQM1Doc::AnyCategory, 1) < 0)
+        return;
+    try {
+        for (; !d.CurrentRecordset->IsEOF(); d.CurrentRecordset->MoveNext())
+            readRow();
+    } catch (const CDaoException& e) {
+        d.ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    }
+}
+
 BOOL CUtilitiesView::ApplyFindReplaceRules(CString& text)
 {
     CQM1Doc& d = *Document;
@@ -93,19 +109,28 @@ BOOL CUtilitiesView::ApplyFindReplaceRules(CString& text)
         ShowStepPrompt(message, TRUE);
         return TerminateRun ? FALSE : TRUE;
     };
+    struct Rule {
+        CString Name, Input, Output;
+        int Status = 1;
+    };
     const int groups = d.GetRuleGroupCount(kFindReplaceType, 1, FALSE);
     for (int g = 1; g <= groups; ++g) {
         const CString groupName = d.GetRuleGroupName(kFindReplaceType, 1, g, FALSE);
-        const int rules = d.CountRulesInGroup(kFindReplaceType, 1, groupName, FALSE, CString());
-        for (int r = 1; r <= rules; ++r) {
+        // The group read once: looking each rule up anew walks the group's
+        // rows again for every rule.
+        std::vector<Rule> group;
+        ReadRuleGroup(u"Rules_FindReplace", groupName, [&] {
+            group.push_back({d.RuleText(u"RulesName"), d.RuleText(u"Input"), d.RuleText(u"Output"),
+                             d.RuleInt(u"Status", 1)});
+        });
+        for (int r = 1; r <= static_cast<int>(group.size()); ++r) {
             ShowTraceRulePosition(kFindReplaceType, g, r);
             if (SelectedRuleType == kFindReplaceType && SelectedRuleGroup == g && SelectedRule == r)
                 StepMode = TRUE;
-            CString name, ruleType, input, output, comment, commentFonts, nameFonts, topics, punctuation;
-            int status = 1;
-            if (d.LoadFindReplaceRule(groupName, r, &name, &ruleType, &input, &output, &comment, &commentFonts,
-                                      &status, &nameFonts, &topics, &punctuation, 0, CString()) < 0)
-                continue;
+            const CString& name = group[r - 1].Name;
+            const CString& input = group[r - 1].Input;
+            const CString& output = group[r - 1].Output;
+            const int status = group[r - 1].Status;
             if (!prompt(u"Now ready to execute the following rule: " + name))
                 return FALSE;
             if (status == 0) {

@@ -239,6 +239,11 @@ int CUtilitiesView::RunAnalysisInputText()
             in.doc = Document;
             in.mode = 1;
             in.text = text;
+            // The word the rules did not recognise, marked where it stands.
+            if (UnrecognizedWordPosition >= 0) {
+                in.highlightStart = UnrecognizedWordPosition;
+                in.highlightEnd = UnrecognizedWordPosition + UnrecognizedWord.GetLength();
+            }
             OpenerResults out;
             if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK)
                 return 0;

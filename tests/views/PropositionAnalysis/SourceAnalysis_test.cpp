@@ -163,6 +163,32 @@ TEST_F(SourceAnalysisTest, RulesRewriteTheTextAndEachSentenceIsFramedInClauseBra
     EXPECT_EQ(view->WordCount, 0);
 }
 
+TEST_F(SourceAnalysisTest, ARunAfterARuleWasEditedUsesTheEditedRule)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u" walks", u" runs");
+    ASSERT_EQ(TokenList(u"man walks."), 1);
+    EXPECT_EQ(Words(), CString(u"{ man -Form run -Form . }"));
+    // The rule's output changed, then the rule turned off, as the rule
+    // editor stores them between two runs.
+    auto edit = [this](const CString& output, int status) {
+        CString name, type, input, was, comment, commentFonts, nameFonts, topics, punctuation;
+        int wasStatus = 1;
+        const int row = m_doc->LoadFindReplaceRule(u"Punctuation", 2, &name, &type, &input, &was, &comment,
+                                                   &commentFonts, &wasStatus, &nameFonts, &topics, &punctuation, 0,
+                                                   CString());
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(m_doc->AddFindReplaceRule(row, u"Punctuation", name, type, input, output, comment, commentFonts,
+                                              status, nameFonts, topics, punctuation, 0));
+    };
+    edit(u" man", -1);
+    ASSERT_EQ(TokenList(u"man walks."), 1);
+    EXPECT_EQ(Words(), CString(u"{ man -Form man -Form . }"));
+    edit(u" man", 0);
+    ASSERT_EQ(TokenList(u"man walks."), 1);
+    EXPECT_EQ(Words(), CString(u"{ man -Form walk -Form . }"));
+}
+
 TEST_F(SourceAnalysisTest, TheBreakpointRuleIsSteppedAndTerminateEndsTheRun)
 {
     UseWalkingLexicon();
@@ -427,8 +453,8 @@ TEST_F(SourceAnalysisTest, AppendTextJoinsTheAddedTextsTokensOrLeavesTheVerseAsI
 
     // A run that ends without an analysis ("the" declined) puts the verse back.
     m_script.AnswerMessageBox(IDNO);
-    m_script.AnswerMessageBox(IDOK);
     enter(u"the men runs.");
+    EXPECT_EQ(view->UnrecognizedWordPosition, 0);  // the added text's first word
     EXPECT_EQ(Words(), before);
     EXPECT_EQ(view->WordCount, count);
     EXPECT_EQ(m_doc->TranslationAnalysis[2], record);
@@ -679,6 +705,39 @@ TEST_F(SourceAnalysisTest, StageOneAsksForACorrectionUntilTheRulesSucceedAndStor
     EXPECT_EQ(view->CurrentVerse, 1);
 }
 
+TEST_F(SourceAnalysisTest, TheCorrectionDialogMarksTheWordTheRulesDidNotRecognise)
+{
+    UseWalkingLexicon();
+    WalkRuthAsTheAnalyzer(1);
+    // Ruth 1:1 begins with "In", found nowhere: declined, the dialog shows
+    // the verse with that word, and only that word, in bold red.
+    m_script.AnswerMessageBox(IDNO);
+    BOOL shown = FALSE;
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([&](CAnalysisInputTextDlg& dlg) {
+        shown = TRUE;
+        EXPECT_EQ(dlg.Text.Left(7), CString(u"In the "));
+        EXPECT_EQ(dlg.HighlightStart, 0);
+        EXPECT_EQ(dlg.HighlightEnd, 2);
+        auto markedRed = [&](int start, int end) {
+            dlg.TextEdit.SetSel(start, end);
+            CHARFORMAT2 format{};
+            format.cbSize = sizeof(format);
+            dlg.TextEdit.GetSelectionCharFormat(format);
+            return (format.dwEffects & CFE_BOLD) && format.crTextColor == RGB(255, 0, 0);
+        };
+        EXPECT_TRUE(markedRed(0, 2));
+        EXPECT_FALSE(markedRed(3, 6));
+        dlg.TextEdit.SetSel(2, 2);
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/analysis/unrecognised-word.png"));
+        CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, u"man walks.");
+        CTestScript::Click(dlg, IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_TRUE(shown);
+    EXPECT_NE(Stored(1).Find(u"man|N-1A1SGAnK3NN........P\r\n"), -1);
+}
+
 TEST_F(SourceAnalysisTest, StageOneWaitsForARepeatedWordAndGoesOnOnceItIsResolved)
 {
     UseWalkingLexicon();
@@ -706,7 +765,6 @@ TEST_F(SourceAnalysisTest, StageOneWaitsForARepeatedWordAndGoesOnOnceItIsResolve
                               IDNO);
     correct(u"man walks.");
     m_script.AnswerMessageBox(IDOK);  // the deletion confirmed
-    m_script.AnswerMessageBox(IDOK);  // the word begins the verse: the rest of it is shown
     ClickToken(1);
     EXPECT_EQ(Stored(1).Left(2), CString(u"~~"));
     EXPECT_EQ(Stored(1).Find(u"walk|N-"), -1);

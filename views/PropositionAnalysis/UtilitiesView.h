@@ -305,6 +305,9 @@ public:
     // The verse becomes the blank-separated words, each chosen in the
     // category picker with its default label and tag; Cancel drops a word.
     void RebuildPristineAnalysis(CString words);
+    // The verse's plain text (field "Verse") stored, in the person's own
+    // examples' project for one of them.
+    BOOL StoreVersePlainText(int book, int chapter, int verse, const CString& text);
 
     // ---- Direct speech (UtilitiesView_DirectSpeech.cpp) --------------------
     // The five speech values into the clause token's record and label.

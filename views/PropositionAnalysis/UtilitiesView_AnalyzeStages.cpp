@@ -248,6 +248,8 @@ int CUtilitiesView::RunAnalysisInputText()
             if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK)
                 return 0;
             text = out.resultText;
+            // The corrected text is the verse's own from now on.
+            StoreVersePlainText(PassageCurrentBook, PassageCurrentChapter, PassageCurrentVerse, text);
         }
         correct = TRUE;
         VerseText = text;

@@ -68,6 +68,15 @@ void CUtilitiesView::RebuildPristineAnalysis(CString words)
     }
 }
 
+BOOL CUtilitiesView::StoreVersePlainText(int book, int chapter, int verse, const CString& text)
+{
+    CQM1Doc& d = *Document;
+    // A verse's text is kept where the verse itself is kept.
+    if (!d.MyExamplesProject.IsEmpty() && SourceTextType == kMyExamplesType && book == kMyExamplesBook)
+        return d.SaveMyExample(d.MyExamplesProject, verse, text, TRUE);
+    return d.SaveAnalyzedVerse(book, chapter, verse, SourceTextType, text, TRUE);
+}
+
 void CUtilitiesView::OnPristine()
 {
     if (!Document || SourceTextType != kMyExamplesType || CurrentBook != kMyExamplesBook)
@@ -82,11 +91,7 @@ void CUtilitiesView::OnPristine()
     dialog.Verse = CurrentVerse;
     if (dialog.DoModal() != IDOK)
         return;
-    // The sentence's text is kept where the verse itself is kept.
-    if (!d.MyExamplesProject.IsEmpty())
-        d.SaveMyExample(d.MyExamplesProject, CurrentVerse, dialog.Gloss, TRUE);
-    else
-        d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, dialog.Gloss, TRUE);
+    StoreVersePlainText(CurrentBook, CurrentChapter, CurrentVerse, dialog.Gloss);
     VerseText = dialog.Gloss;
     UpdateData(FALSE);
     RebuildPristineAnalysis(dialog.Text);

@@ -736,6 +736,10 @@ TEST_F(SourceAnalysisTest, TheCorrectionDialogMarksTheWordTheRulesDidNotRecognis
     CTestScript::Click(*view, IDC_PA_STAGE1);
     EXPECT_TRUE(shown);
     EXPECT_NE(Stored(1).Find(u"man|N-1A1SGAnK3NN........P\r\n"), -1);
+    // The corrected text is the verse's own text now.
+    CString text;
+    m_doc->GetSourceVerse(text, kRuth, 1, 1, kEnglishBible, TRUE);
+    EXPECT_EQ(text, CString(u"man walks."));
 }
 
 TEST_F(SourceAnalysisTest, StageOneWaitsForARepeatedWordAndGoesOnOnceItIsResolved)

@@ -11,6 +11,7 @@
 #include "openers/WindowOpeners.h"
 #include "resources/ResourceIds.h"
 #include "platform/testing.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -377,6 +378,7 @@ namespace {
 
 TEST_F(FindReplaceEditorTest, ASourceSideRuleIsCheckedAsAStandardRuleAndStoredAsOne)
 {
+    RemoveShippedSourceAnalysisRules(m_folder);
     ASSERT_NE(OpenTree(), nullptr);
     ASSERT_TRUE(m_doc->AddRuleGroup(17, 1, u"Source Spelling", FALSE));
     m_script.OnDialogOnce<CIdiomRuleDlg>([&](CIdiomRuleDlg& d) {

@@ -15,6 +15,7 @@
 #include "editors/FeatureSetting/FeatureSettingWindows.h"
 #include "platform/dao.h"
 #include "shared/TextParts.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/support/MainFrameFixture.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
     void SetUp() override
     {
         MainViewTest::SetUp();  // registers the program's openers
+        RemoveShippedSourceAnalysisRules(m_folder);
         OpenWithCommand(0);
         m_doc->SelectSourceText(4);  // the English Bible: its rules are the ontology's
         // Two groups of each kind, and find/replace rules whose outputs

@@ -43,6 +43,17 @@ inline std::vector<CString> ProjectColumn(CQM1Doc& doc, LPCTSTR database, LPCTST
     return values;
 }
 
+// The program folder's ontology without the find/replace and part-of-speech
+// rules it ships for the demo passage, for a test that lays out its own.
+inline void RemoveShippedSourceAnalysisRules(const CTestProgramFolder& folder)
+{
+    CDaoDatabase db;
+    db.Open(folder.Path() + u"/Ontology.mdb");
+    db.Connection().Execute(u"DELETE FROM Rules_FindReplace");
+    db.Connection().Execute(u"DELETE FROM Rules_DeleteAmbiguousPOSTags");
+    db.Connection().Execute(u"DELETE FROM Rules_Groups WHERE RuleType IN (17, 19)");
+}
+
 // The first phrase structure rule of a category, in a group of its own.
 inline void AddFirstPhraseRule(CQM1Doc& doc, int category, LPCTSTR group, LPCTSTR rule)
 {

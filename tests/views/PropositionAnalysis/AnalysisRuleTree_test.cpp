@@ -13,6 +13,7 @@
 #include "editors/FeatureSetting/FeatureSettingIds.h"
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -25,6 +26,7 @@ class AnalysisRuleTreeTest : public MainViewTest {
 protected:
     CUtilitiesView* OpenView()
     {
+        RemoveShippedSourceAnalysisRules(m_folder);
         OpenWithCommand(0);
         RegisterOpenerWindows();
         m_doc->SelectSourceText(4);

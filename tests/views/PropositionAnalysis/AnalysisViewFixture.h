@@ -36,9 +36,9 @@ class OpenedAnalysisViewTest : public MainViewTest {
 protected:
     static constexpr int kEnglishBible = 4, kRuth = 8;
 
-    CUtilitiesView* OpenView()
+    CUtilitiesView* OpenView(const CString& language = u"English")
     {
-        OpenWithCommand(0);
+        OpenWithCommand(0, language);
         m_doc->SelectSourceText(kEnglishBible);
         m_doc->SetDevelopmentReference(kRuth, 1, 1, kEnglishBible);
         m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);

@@ -11,6 +11,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         AnalysisEditTest::SetUp();
+        RemoveShippedSourceAnalysisRules(m_folder);
         view = Open();
         ASSERT_NE(view, nullptr);
     }

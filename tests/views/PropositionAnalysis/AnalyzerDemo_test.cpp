@@ -1,0 +1,139 @@
+// The demo passage analysed by the "Analyzer" project as shipped: its
+// lexicon and the ontology's source-analysis rules take every verse of
+// Ruth 1:1-5 through the stages with nothing asked.
+#include <gtest/gtest.h>
+
+#include "resources/ResourceIds.h"
+#include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+class AnalyzerDemoTest : public AnalysisEditTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisEditTest::SetUp();
+        m_folder.CopyBuilt("Analyzer.mdb");
+        m_view = OpenView(u"Analyzer");
+        ASSERT_NE(m_view, nullptr);
+        ASSERT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+        m_view->PassageStartBook = m_view->PassageEndBook = kRuth;
+        m_view->PassageStartChapter = m_view->PassageEndChapter = 1;
+        m_view->PassageStartVerse = 1;
+        m_view->PassageEndVerse = 5;
+        m_view->SourceTextType = kEnglishBible;
+    }
+};
+
+TEST_F(AnalyzerDemoTest, TheStagesAnalyseThePassageWithNothingAsked)
+{
+    CTestScript::Click(*m_view, IDC_PA_STAGE1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    EXPECT_FALSE(m_view->StageRunning);
+    struct Case {
+        int verse;
+        const char16_t* tokens;
+        bool present;
+    };
+    const Case cases[] = {
+        // Word forms found through the lexicon, with the form each one is.
+        {1, u"day|N-1A1SGAnK3NN........NCR\r\n-Form|noun-plural\r\n", true},
+        {1, u"go|V-1ArUINAN..........\r\n-Form|verb-past\r\n", true},
+        {1, u"he|", true},
+        {4, u"woman|N-1A1SGAnK3NN........FCI\r\n-Form|noun-plural\r\n", true},
+        {4, u"name|V-1ArUINAN..........\r\n-Form|verb-past\r\n", true},
+        // "name" before "was" is read as a noun only.
+        {2, u"name|N-1A1SGAnK3NN........NCR\r\n", true},
+        {2, u"name|V-", false},
+        // Articles, commas and the possessive ending are gone.
+        {1, u"the|", false},
+        {1, u"a|", false},
+        {2, u",|", false},
+        {2, u"'s", false},
+        {5, u"without|Adp-1A.....\r\nshe|", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Stored(c.verse).Find(c.tokens) >= 0, c.present)
+            << c.verse << " " << CString(c.tokens).ToUtf8() << "\n" << Stored(c.verse).ToUtf8();
+    for (int verse = 1; verse <= 5; ++verse) {
+        EXPECT_EQ(Stored(verse).Left(2), CString(u"~~")) << verse;
+        const CString end = u".|period\r\n}|\r\n~";
+        EXPECT_EQ(Stored(verse).Right(end.GetLength()), end) << Stored(verse).ToUtf8();
+    }
+
+    // Stage 2 completes every verse and generates its text.
+    CTestScript::Click(*m_view, IDC_PA_STAGE2);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    EXPECT_FALSE(m_view->StageRunning);
+    std::vector<CString> analyses;
+    for (int verse = 1; verse <= 5; ++verse) {
+        analyses.push_back(Stored(verse));
+        EXPECT_EQ(Stored(verse).Left(12), CString(u"~\\wd ~\\tg c-")) << verse;
+        CString target;
+        m_doc->GetSavedTargetVerse(target, kRuth, 1, verse, kEnglishBible, FALSE, FALSE);
+        EXPECT_FALSE(target.IsEmpty()) << verse;
+    }
+    EXPECT_NE(analyses[2].Find(u"~\\lu Naomi"), -1);
+    EXPECT_NE(analyses[3].Find(u"~\\lu marry"), -1);
+
+    // Stage 3 checks the verbs' case frames over the same verses.
+    CTestScript::Click(*m_view, IDC_PA_STAGE3);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    EXPECT_FALSE(m_view->StageRunning);
+    EXPECT_EQ(m_view->PassageText, CString(u"Ruth 1:1 - Ruth 1:5"));
+    for (int verse = 1; verse <= 5; ++verse)
+        EXPECT_EQ(Stored(verse), analyses[verse - 1]) << verse;
+}
+
+TEST_F(AnalyzerDemoTest, GrammarSpyStepsTheVerseFromTheRuleChosenInTheTree)
+{
+    // Find/replace group 1, rule 2: the period made a word of its own.
+    HTREEITEM rule = FindTreeItemByData(m_view->RuleTree, 1700101002);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(m_view->RuleTree.GetItemText(rule), CString(u"2. A period is its own word"));
+    m_view->RuleTree.SelectItem(rule);
+    std::vector<CString> prompts;
+    auto answer = [&](UINT button, const char16_t* picture = nullptr) {
+        m_script.OnDialogOnce<CBreakPointStructuralDlg>([&prompts, button, picture](CBreakPointStructuralDlg& dlg) {
+            CString text;
+            dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, text);
+            prompts.push_back(text);
+            if (picture)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + picture));
+            CTestScript::Click(dlg, button);
+        });
+    };
+    answer(IDOK);                                          // Next Step
+    answer(IDCANCEL, u"/analysis/grammar-spy-step.png");  // Finish
+    CTestScript::Click(*m_view, IDC_PA_ANALYZE);
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[0], CString(u"Now ready to execute the following rule: A period is its own word"));
+    auto startsAndEnds = [](const CString& text, const CString& start, const CString& end) {
+        return text.Left(start.GetLength()) == start && text.Right(end.GetLength()) == end;
+    };
+    // The verse as the rule meets it: the commas gone, the articles still there.
+    EXPECT_TRUE(startsAndEnds(prompts[1], u"The current verse is: \r\n' in the days when the judges ruled there",
+                              u"his two sons.'"))
+        << prompts[1].ToUtf8();
+    // Finish ran the rest of the rules without a prompt.
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    EXPECT_TRUE(startsAndEnds(Words(), u"{ ( in day ) -Form ( when judge ) -Form ( rule ) -Form", u"( son ) -Form . }"))
+        << Words().ToUtf8();
+    EXPECT_NE(Words().Find(u"( from Bethlehem ) -Form"), -1) << Words().ToUtf8();
+    EXPECT_FALSE(m_view->TerminateRun);
+
+    prompts.clear();
+    m_script.ClearMessages();
+    answer(IDC_GS_TERMINATE);
+    CTestScript::Click(*m_view, IDC_PA_ANALYZE);
+    // Terminate stops at the chosen rule: nothing after it runs.
+    EXPECT_EQ(prompts, std::vector<CString>{u"Now ready to execute the following rule: A period is its own word"});
+    EXPECT_TRUE(m_view->TerminateRun);
+    EXPECT_EQ(Words().Find(u"Bethlehem"), -1);
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

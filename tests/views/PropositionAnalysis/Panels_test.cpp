@@ -89,6 +89,24 @@ TEST_F(PanelsTest, EachLineOfATokenOpensItsOwnPanelWithoutItsMarkup)
     EXPECT_GT(history.Width(), 0);
 }
 
+TEST_F(PanelsTest, AHistoryPanelHasRoomForARulesStructureLine)
+{
+    ASSERT_NE(Open(), nullptr);
+    const int famine = TokenOf(u"famine");
+    ASSERT_GT(famine, 0);
+    auto historyPanelHeight = [&](const char16_t* history) {
+        m_doc->TranslationHistory[famine] = history;
+        PointAt(-1);
+        PointAt(famine, 3);
+        EXPECT_TRUE(m_view->UpperInfoPopupShown);
+        return PanelRect().Height();
+    };
+    const int oneLine = historyPanelHeight(u"moved by@*\r\n");
+    const int withStructure = historyPanelHeight(u"inserted by@20@105@Gone@2@3\r\n");
+    EXPECT_NE(PanelText().Find(u"\n        Structure 3"), -1);
+    EXPECT_GE(withStructure, 2 * oneLine - 1);
+}
+
 TEST_F(PanelsTest, APanelStaysInsideTheMonitor)
 {
     ASSERT_NE(Open(), nullptr);

@@ -144,13 +144,16 @@ int CUtilitiesView::LookUpSourceWord(int category, const CString& stem, int sens
     // sense past the last one is not found rather than read from the next
     // concept.
     const CQM1Doc& d = *Document;
+    // A noun paired with a complex concept ("man/Bperson") is found by its
+    // own name.
+    const CString name = category == 1 && stem.Find(u'/') >= 0 ? stem.Left(stem.Find(u'/')) : stem;
     int row = -1;
     if (category >= 1 && category <= CQM1Doc::SourceCategoryCount && sense >= 0) {
         const CStringArray& names = d.SourceConceptNames[category];
         const int count = std::min<int>(d.GetSourceConceptCount(category), static_cast<int>(names.GetSize()));
         for (int r = 0; r < count; ++r) {
-            if (names.GetAt(r) == stem) {
-                row = r + sense < count && names.GetAt(r + sense) == stem ? r + sense : -1;
+            if (names.GetAt(r) == name) {
+                row = r + sense < count && names.GetAt(r + sense) == name ? r + sense : -1;
                 break;
             }
         }

@@ -191,8 +191,15 @@ CString CUtilitiesView::DescribeWordHistory(const CString& history, int category
             }
         }
         panel += line + u"\r\n";
-        if (measured)
-            measured->push_back(StripPanelMarkup(measure));
+        // A rule's structure number stands on a line of its own, which the
+        // panel must have room for.
+        if (measured) {
+            const CString shown = StripPanelMarkup(measure);
+            const int lineEnd = shown.Find(u"\r\n");
+            measured->push_back(lineEnd < 0 ? shown : shown.Left(lineEnd));
+            if (lineEnd >= 0)
+                measured->push_back(shown.Mid(lineEnd + 2));
+        }
     }
     return panel;
 }

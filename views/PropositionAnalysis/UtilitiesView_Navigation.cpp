@@ -181,12 +181,6 @@ int CUtilitiesView::PumpMessages()
 void CUtilitiesView::ShowRuleProgress(int ruleType, int, int group, int rule)
 {
     ShowTraceRulePosition(static_cast<unsigned>(std::max(ruleType, 0)), group, rule);
-    for (auto [id, text] : {std::pair{IDC_PA_RULE_TYPE_FIELD, &RuleTypeFieldText},
-                            std::pair{IDC_PA_GROUP_FIELD, &GroupFieldText}, std::pair{IDC_PA_RULE_FIELD, &RuleFieldText}})
-        if (CWnd* field = GetDlgItem(id)) {
-            field->SetWindowText(*text);
-            field->UpdateWindow();
-        }
 }
 
 void CUtilitiesView::RedisplayStructure(int wordCount)

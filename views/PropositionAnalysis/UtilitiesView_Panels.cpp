@@ -206,7 +206,12 @@ void CUtilitiesView::MouseMoveOverGrid(BOOL upper, long x, long y)
         last.box[i] = box[i];
     last.band = BandAt(box[1], y, SourceLineHeight, TagLineHeight, TargetLineHeight);
     const CString label = upper ? Document->TranslationFeatures.GetAt(hover) : LowerFeatures.GetAt(hover);
-    const int category = GetLabelCategory(label);
+    // The paragraph and episode markers have panels of their own.
+    int category = GetLabelCategory(label);
+    if (category == 0 && label.Left(2) == u"R-")
+        category = 110;
+    else if (category == 0 && label.Left(2) == u"E-")
+        category = 120;
     if (upper) {
         ResetVerseGridRows();
         if (TransferRulesMode)

@@ -2,6 +2,7 @@
 // position of the rule being executed.
 #include "document/QM1Doc.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
 CString CUtilitiesView::TraceRuleCaption(unsigned ruleType)
@@ -43,6 +44,14 @@ void CUtilitiesView::ShowTraceRulePosition(unsigned ruleType, int group, int rul
     RuleTypeFieldText = TraceRuleCaption(ruleType);
     GroupFieldText = number(group);
     RuleFieldText = number(rule);
+    // Painted at once: the rule loops do not return to the message loop
+    // between rules.
+    for (auto [id, text] : {std::pair{IDC_PA_RULE_TYPE_FIELD, &RuleTypeFieldText},
+                            std::pair{IDC_PA_GROUP_FIELD, &GroupFieldText}, std::pair{IDC_PA_RULE_FIELD, &RuleFieldText}})
+        if (CWnd* field = GetDlgItem(id)) {
+            field->SetWindowText(*text);
+            field->UpdateWindow();
+        }
 }
 
 CString CUtilitiesView::GetRuleCategoryLabel(const CString& groupName, int rule, int table, BOOL sourceSide)

@@ -615,6 +615,16 @@ TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)
     EXPECT_EQ(field, CString(u"Feature Setting Rules"));
     view->GetDlgItemText(IDC_PA_GROUP_FIELD, field);
     EXPECT_EQ(field, CString(u"2"));
+    // The source-analysis executors write the position straight into the
+    // fields too, and blank them at the end of a run.
+    view->ShowTraceRulePosition(17, 3, 4);
+    view->GetDlgItemText(IDC_PA_RULE_TYPE_FIELD, field);
+    EXPECT_EQ(field, CString(u"Find/Replace Rules"));
+    view->GetDlgItemText(IDC_PA_RULE_FIELD, field);
+    EXPECT_EQ(field, CString(u"4"));
+    view->ShowTraceRulePosition(0, 0, 0);
+    view->GetDlgItemText(IDC_PA_GROUP_FIELD, field);
+    EXPECT_EQ(field, CString());
     FillAnalysisTokens(*m_doc, *view, {{u"{", u"C-IDp00NNNNNNNNNNNNN............."}, {u"man", u"N-1A1SDAnK3NN"},
                                        {u"."}, {u"}"}, {u"extra"}});
     view->RedisplayStructure(4);

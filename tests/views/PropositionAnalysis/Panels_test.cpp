@@ -2,6 +2,7 @@
 // person opens them: by pointing at a token's word, label or target line.
 #include <gtest/gtest.h>
 
+#include "docshared/NewWordDlg.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 
@@ -87,6 +88,50 @@ TEST_F(PanelsTest, EachLineOfATokenOpensItsOwnPanelWithoutItsMarkup)
     EXPECT_FALSE(m_view->UpperInfoPopupShown);
     EXPECT_FALSE(m_view->UpperInfoPopup.IsWindowVisible());
     EXPECT_GT(history.Width(), 0);
+}
+
+TEST_F(PanelsTest, AHistoryPanelHasRoomForARulesStructureLine)
+{
+    ASSERT_NE(Open(), nullptr);
+    const int famine = TokenOf(u"famine");
+    ASSERT_GT(famine, 0);
+    auto historyPanelHeight = [&](const char16_t* history) {
+        m_doc->TranslationHistory[famine] = history;
+        PointAt(-1);
+        PointAt(famine, 3);
+        EXPECT_TRUE(m_view->UpperInfoPopupShown);
+        return PanelRect().Height();
+    };
+    const int oneLine = historyPanelHeight(u"moved by@*\r\n");
+    const int withStructure = historyPanelHeight(u"inserted by@20@105@Gone@2@3\r\n");
+    EXPECT_NE(PanelText().Find(u"\n        Structure 3"), -1);
+    EXPECT_GE(withStructure, 2 * oneLine - 1);
+}
+
+TEST_F(PanelsTest, ParagraphAndEpisodeMarkersNameThemselvesOnTheirLabelLine)
+{
+    ASSERT_NE(Open(), nullptr);
+    SetWords(2);
+    CTestScript::Click(*m_view, IDC_PA_PARAGRAPH);
+    ClickToken(1);
+    CTestScript::Click(*m_view, IDC_PA_EPISODE);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& prompt) {
+        CTestScript::SetText(prompt, IDC_NEW_WORD_ENTRY, u"Ruth goes home");
+        CTestScript::Click(prompt, IDOK);
+    });
+    ClickToken(0);
+    ASSERT_EQ(m_doc->TranslationSourceWords[0], CString(u"+"));
+    ASSERT_EQ(m_doc->TranslationSourceWords[2], CString(u"|"));
+    PointAt(-1);
+    PointAt(2, 2);
+    EXPECT_TRUE(m_view->UpperInfoPopupShown);
+    EXPECT_EQ(PanelText(), CString(u" Paragraph"));
+    PointAt(0, 2);
+    EXPECT_TRUE(m_view->UpperInfoPopupShown);
+    EXPECT_EQ(PanelText().Left(40), CString(u" Episode\n Title = Ruth goes home\n").Left(40));
+    // A marker has no concept to tell of on its word line.
+    PointAt(0, 1);
+    EXPECT_FALSE(m_view->UpperInfoPopupShown);
 }
 
 TEST_F(PanelsTest, APanelStaysInsideTheMonitor)

@@ -146,6 +146,14 @@ TEST_F(AnalysisSavingTest, AGenericGenitiveRecordsItsNounPairOnce)
     m_view->CheckGenericGenitives();
     EXPECT_EQ(m_doc->GetSourceConceptField(1, man, 15), before + u"Ason^|");
     EXPECT_TRUE(m_script.MessageTexts().empty());
+    // A head noun paired with a complex concept is looked up by its own
+    // name, the part before the "/".
+    FillAnalysisTokens(*m_doc, *m_view,
+                       {{u"{", u"C-IDp"}, {u"(", u"NP-SA"}, {u"boy", u"N-1A1"}, {u"(", u"NP-SN"},
+                        {u"-Generic Genitive", u"Adp-1A"}, {u"man/Bperson", u"N-1A2"}, {u")"}, {u")"}, {u"}"}});
+    m_view->CheckGenericGenitives();
+    EXPECT_EQ(m_doc->GetSourceConceptField(1, man, 15), before + u"Ason^|Aboy^|");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 
     // A genitive with no noun of its own is said, and nothing is written.
     FillAnalysisTokens(*m_doc, *m_view,

@@ -624,6 +624,9 @@ public:
     // run stopped without a result; 1 when it ended (EditMode 26 when a
     // repeated word waits for the person).
     int ExecuteFindReplaceRules();
+    // The run itself; ExecuteFindReplaceRules puts the verse back when it
+    // stops before its analysis is made.
+    int RunFindReplaceRules();
     // Set by the commands that analyse a verse again: the manual choices are
     // replayed rather than asked.
     BOOL Reanalysing = FALSE;

@@ -1,6 +1,9 @@
 // The source-analysis run: the verse's English text rewritten by the
 // find/replace rules, cut into concept tokens, framed in clauses, its
 // repeated words handed on and the person's manual choices replayed.
+#include <vector>
+
+#include "document/KeptVerseArrays.h"
 #include "document/QM1Doc.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
@@ -261,6 +264,32 @@ void CUtilitiesView::ReplayManualAnalysis()
 }
 
 int CUtilitiesView::ExecuteFindReplaceRules()
+{
+    // A run that stops before its analysis is made (Cancel, Terminate, a
+    // word declined) leaves the verse as it was, not a row of blank tokens.
+    CQM1Doc& d = *Document;
+    const int keptCount = WordCount;
+    std::vector<CString> keptThings;
+    for (INT_PTR i = 0; i < d.TranslationNounBuffer.GetSize(); ++i)
+        keptThings.push_back(d.TranslationNounBuffer.GetAt(i));
+    int result = 0;
+    {
+        CKeptVerseArrays kept(d);
+        result = RunFindReplaceRules();
+        if (result != 0)
+            kept.Release();
+    }
+    if (result == 0) {
+        WordCount = keptCount;
+        for (std::size_t i = 0; i < keptThings.size(); ++i)
+            d.TranslationNounBuffer.SetAt(static_cast<INT_PTR>(i), keptThings[i]);
+        LayOutVerse(WordCount);
+        ResetVerseGridRows();
+    }
+    return result;
+}
+
+int CUtilitiesView::RunFindReplaceRules()
 {
     CQM1Doc& d = *Document;
     AnalysisWaitCursor cursor(d);

@@ -127,12 +127,14 @@ TEST_F(AnalyzerDemoTest, GrammarSpyStepsTheVerseFromTheRuleChosenInTheTree)
 
     prompts.clear();
     m_script.ClearMessages();
+    const CString analysed = Words();
     answer(IDC_GS_TERMINATE);
     CTestScript::Click(*m_view, IDC_PA_ANALYZE);
-    // Terminate stops at the chosen rule: nothing after it runs.
+    // Terminate stops at the chosen rule: nothing after it runs, and the
+    // verse is left as it was rather than as a row of blank tokens.
     EXPECT_EQ(prompts, std::vector<CString>{u"Now ready to execute the following rule: A period is its own word"});
     EXPECT_TRUE(m_view->TerminateRun);
-    EXPECT_EQ(Words().Find(u"Bethlehem"), -1);
+    EXPECT_EQ(Words(), analysed);
 }
 
 }  // namespace ZARN_UNITY_ID

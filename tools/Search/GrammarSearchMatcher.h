@@ -31,7 +31,7 @@ public:
     // The line of the "(" that opens the phrase around line i within its own
     // clause (-1 when none).
     int FindEnclosingPhrase(int line) const;
-    // The items of a phrase structure rule's constituent list ("cat|spec|..^").
+    // The items of a phrase structure rule's constituent list ("category|features|..^").
     BOOL MatchConstituentList(const CString& list, const CString& wanted) const;
     // Whether a rule's "|"-joined topic codes hold `topicCode`; an empty list
     // never matches.

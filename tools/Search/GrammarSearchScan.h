@@ -96,7 +96,7 @@ public:
     // triple) of a category (1-8, 101-105).
     CString SearchSemanticFeatures(int category, const CString& wanted);
     // Morphophonemic spellout rules and word morphophonemic rules that
-    // mention the wanted phonetic feature values (a word-level spec).
+    // mention the wanted phonetic feature values (of one word).
     CString SearchPhoneticFeatures(const CString& wanted);
     // The source side's analysing rules that mention the wanted values.
     CString SearchSourceSemanticFeatures(int category, const CString& wanted);

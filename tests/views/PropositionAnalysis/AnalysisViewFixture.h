@@ -45,6 +45,22 @@ protected:
         QApplication::processEvents();
         return dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
     }
+    // The view on "My Examples 1:1", reached as a person reaches it: the
+    // development view's Analyzer choice (its radio pair is kept hidden and
+    // is shown here to be clicked), with the frame as the main window.
+    CUtilitiesView* OpenMyExamples()
+    {
+        m_folder.CopyBuilt("Analyzer.mdb");
+        OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+        CView* development = m_frame->GetActiveView();
+        CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
+        AfxGetApp()->m_pMainWnd = m_frame;
+        development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
+        CTestScript::Click(*development, 1953);
+        QApplication::processEvents();
+        AfxGetApp()->m_pMainWnd = mainWindow;
+        return dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    }
     // The records of Ruth 1:verse as stored.
     CString Stored(int verse)
     {

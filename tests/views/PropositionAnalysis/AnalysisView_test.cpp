@@ -543,19 +543,7 @@ TEST_F(AnalysisViewTest, AppendedTextFollowsTheKeptTokensAndAJoinPast500IsRefuse
 
 TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
 {
-    m_folder.CopyBuilt("Analyzer.mdb");
-    OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
-    CView* development = m_frame->GetActiveView();
-    ASSERT_NE(development, nullptr);
-    // The frame is the program's main window, as it is when the program runs.
-    CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
-    AfxGetApp()->m_pMainWnd = m_frame;
-    // The radio pair is kept hidden in that view; shown here to be clicked.
-    development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
-    CTestScript::Click(*development, 1953);
-    QApplication::processEvents();
-    AfxGetApp()->m_pMainWnd = mainWindow;
-    auto* view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    CUtilitiesView* view = OpenMyExamples();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
     // It opens on the first free example of the English project, not on the

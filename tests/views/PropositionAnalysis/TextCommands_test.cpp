@@ -70,16 +70,7 @@ TEST_F(TextCommandsTest, EditTextOnThePersonsOwnExampleStoresItThere)
     m_frame->DestroyWindow();
     m_frame = nullptr;
     // My Examples 1:1, reached through the development view's Analyzer choice.
-    m_folder.CopyBuilt("Analyzer.mdb");
-    OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
-    CView* development = m_frame->GetActiveView();
-    CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
-    AfxGetApp()->m_pMainWnd = m_frame;
-    development->GetDlgItem(1953)->ShowWindow(SW_SHOW);
-    CTestScript::Click(*development, 1953);
-    QApplication::processEvents();
-    AfxGetApp()->m_pMainWnd = mainWindow;
-    view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    view = OpenMyExamples();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->ReferenceText, CString(u"My Examples 1:1"));
     const CString project = m_doc->MyExamplesProject;

@@ -173,12 +173,14 @@ void CUtilitiesView::OnStage2()
                 return;
             }
             LoadStage1Tokens(stored);
-            ShowPassageText(u"Analyzing ...");
-            ExecuteFeatureSettingRules();
-            ShowPassageText(u"Generating ...");
+            // The walked verse is the shown one before its rules run: they
+            // store its manual choices and rule references by that reference.
             CurrentBook = PassageCurrentBook;
             CurrentChapter = PassageCurrentChapter;
             CurrentVerse = PassageCurrentVerse;
+            ShowPassageText(u"Analyzing ...");
+            ExecuteFeatureSettingRules();
+            ShowPassageText(u"Generating ...");
             OnGenerate();
         }
         if (!AdvanceWalk())

@@ -704,6 +704,23 @@ TEST_F(SourceAnalysisTest, StageTwoCompletesTheStageOneVersesAndStopsAtOneWithou
     EXPECT_FALSE(view->StageRunning);
 }
 
+TEST_F(SourceAnalysisTest, StageTwoLeavesTheManualChoicesOfTheVerseShownBeforeItAlone)
+{
+    UseWalkingLexicon();
+    WalkRuthAsTheAnalyzer(2);
+    view->PassageStartVerse = 2;
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 2, kEnglishBible,
+                                         u"~~{|C-IDp00NNNNNNNNNNNNN.............\r\nman|N-1A1SGAnK3NN........\r\n"
+                                         u".|period\r\n}|\r\n~",
+                                         FALSE));
+    view->CurrentVerse = 3;
+    m_doc->SetManualAnalysis(kRuth, 1, 3, kEnglishBible, u"5,^");
+    CTestScript::Click(*view, IDC_PA_STAGE2);
+    EXPECT_EQ(m_doc->GetManualAnalysis(kRuth, 1, 3, kEnglishBible), CString(u"5,^"));
+    EXPECT_EQ(m_doc->GetManualAnalysis(kRuth, 1, 2, kEnglishBible), CString(u"^"));
+    EXPECT_EQ(view->CurrentVerse, 2);
+}
+
 TEST_F(SourceAnalysisTest, CancelEndsAStageBeforeItsNextVerse)
 {
     WalkRuthAsTheAnalyzer(3);

@@ -137,6 +137,18 @@ TEST_F(AnalyzerDemoTest, GrammarSpyStepsTheVerseFromTheRuleChosenInTheTree)
     EXPECT_EQ(Words(), analysed);
 }
 
+TEST_F(AnalyzerDemoTest, StageOneRecordsTheRulesReferencesForTheWalkedVerse)
+{
+    m_view->CurrentVerse = 5;  // shown before the walk
+    m_view->PassageEndVerse = 2;
+    m_view->RecordReferencesInRules = TRUE;
+    CTestScript::Click(*m_view, IDC_PA_STAGE1);
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    // "A period is its own word" applies to every verse.
+    const CString references = m_doc->GetRuleReferences(17, 1, m_doc->GetRuleGroupName(17, 1, 1, FALSE), 2, FALSE);
+    EXPECT_EQ(references, CString(u"4,8,1,1^4,8,1,2^|"));
+}
+
 TEST_F(AnalyzerDemoTest, StageThreePausesForEditingAndResumesFromThePassageStart)
 {
     CTestScript::Click(*m_view, IDC_PA_STAGE1);

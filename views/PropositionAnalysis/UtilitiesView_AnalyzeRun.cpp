@@ -388,8 +388,12 @@ void CUtilitiesView::OnAnalyze()
     QuietRuleRun = FALSE;
     TerminateRun = FALSE;
     Reanalysing = FALSE;
-    if (InfoLineText.IsEmpty() || Document->GeneratedText == InfoLineText)
+    // The line still showing the last generation (or nothing generated) is
+    // blanked on screen; its bound text keeps the value.
+    if (Document->GeneratedText.IsEmpty() || Document->GeneratedText == InfoLineText) {
         InfoLineEdit.SetWindowText(u"");
+        RepaintNow(InfoLineEdit);
+    }
     // The stored target text stays until Generate stores the new one, so
     // that a run stopped half-way loses nothing.
     const CString entered = VerseText;
@@ -405,8 +409,10 @@ void CUtilitiesView::OnReanalyze()
     QuietRuleRun = TRUE;
     TerminateRun = FALSE;
     Reanalysing = TRUE;
-    if (Document->GeneratedText == InfoLineText)
+    if (Document->GeneratedText == InfoLineText) {
         InfoLineEdit.SetWindowText(u"");
+        RepaintNow(InfoLineEdit);
+    }
     ExecuteFindReplaceRules();
 }
 

@@ -173,12 +173,14 @@ void CUtilitiesView::OnStage2()
                 return;
             }
             LoadStage1Tokens(stored);
-            ShowPassageText(u"Analyzing ...");
-            ExecuteFeatureSettingRules();
-            ShowPassageText(u"Generating ...");
+            // The walked verse is the shown one before its rules run: they
+            // store its manual choices and rule references by that reference.
             CurrentBook = PassageCurrentBook;
             CurrentChapter = PassageCurrentChapter;
             CurrentVerse = PassageCurrentVerse;
+            ShowPassageText(u"Analyzing ...");
+            ExecuteFeatureSettingRules();
+            ShowPassageText(u"Generating ...");
             OnGenerate();
         }
         if (!AdvanceWalk())
@@ -219,6 +221,18 @@ int CUtilitiesView::RunAnalysisInputText()
 {
     CQM1Doc& d = *Document;
     CTesselUtils tessel;
+    // The rules record their references for the walked verse; a run that
+    // stops leaves the verse shown before it.
+    const int shown[] = {CurrentBook, CurrentChapter, CurrentVerse};
+    CurrentBook = PassageCurrentBook;
+    CurrentChapter = PassageCurrentChapter;
+    CurrentVerse = PassageCurrentVerse;
+    auto stopped = [&] {
+        CurrentBook = shown[0];
+        CurrentChapter = shown[1];
+        CurrentVerse = shown[2];
+        return 0;
+    };
     CString text =
         tessel.GetVerseWords(PassageCurrentBook, PassageCurrentChapter, PassageCurrentVerse, SourceTextType, &d);
     int brackets = 0;
@@ -246,7 +260,7 @@ int CUtilitiesView::RunAnalysisInputText()
             }
             OpenerResults out;
             if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK)
-                return 0;
+                return stopped();
             text = out.resultText;
             // The corrected text is the verse's own from now on.
             StoreVersePlainText(PassageCurrentBook, PassageCurrentChapter, PassageCurrentVerse, text);
@@ -267,7 +281,7 @@ int CUtilitiesView::RunAnalysisInputText()
         // A run stopped by Cancel ends the stage; only failing rules ask
         // for a correction.
         if (CancelRequested)
-            return 0;
+            return stopped();
     }
     if (EditMode != 26)
         SaveStage1Analysis();

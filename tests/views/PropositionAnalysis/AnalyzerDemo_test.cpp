@@ -137,5 +137,58 @@ TEST_F(AnalyzerDemoTest, GrammarSpyStepsTheVerseFromTheRuleChosenInTheTree)
     EXPECT_EQ(Words(), analysed);
 }
 
+TEST_F(AnalyzerDemoTest, StageOneRecordsTheRulesReferencesForTheWalkedVerse)
+{
+    m_view->CurrentVerse = 5;  // shown before the walk
+    m_view->PassageEndVerse = 2;
+    m_view->RecordReferencesInRules = TRUE;
+    CTestScript::Click(*m_view, IDC_PA_STAGE1);
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    // "A period is its own word" applies to every verse.
+    const CString references = m_doc->GetRuleReferences(17, 1, m_doc->GetRuleGroupName(17, 1, 1, FALSE), 2, FALSE);
+    EXPECT_EQ(references, CString(u"4,8,1,1^4,8,1,2^|"));
+}
+
+TEST_F(AnalyzerDemoTest, StageThreePausesForEditingAndResumesFromThePassageStart)
+{
+    CTestScript::Click(*m_view, IDC_PA_STAGE1);
+    CTestScript::Click(*m_view, IDC_PA_STAGE2);
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    // The frame of "go" forgotten, so verse 1's use of it changes that frame.
+    const int go = m_doc->FindConceptIndex(2, u"go", 0);
+    ASSERT_GE(go, 0);
+    m_doc->SetSourceConceptField(2, go, 10, u"");
+    m_doc->SourceConceptFeatures[2][go] = u"";
+    m_view->PassageEndVerse = 2;
+    const CString warning = u"Warning: this verse changes the case frame for go-A.  Do you want to update the case "
+                            u"frame info now?";
+    const CString editNow = u"Do you want to edit this verse now?";
+
+    m_script.AnswerMessageBox(IDCANCEL);
+    m_script.AnswerMessageBox(IDYES);
+    CTestScript::Click(*m_view, IDC_PA_STAGE3);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{warning, editNow}));
+    CString caption;
+    m_view->GetDlgItemText(IDC_PA_STAGE3, caption);
+    EXPECT_EQ(caption, CString(u"Resume"));
+    EXPECT_FALSE(m_view->StageRunning);
+    EXPECT_EQ(m_view->CurrentVerse, 1);
+    EXPECT_EQ(m_view->PassageText, CString(u"Checking Theta Grids ..."));
+
+    // Resume starts at the passage start again; No to editing walks on to
+    // the end, and the button reads "Stage 3" again.
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDNO);
+    m_script.AnswerMessageBox(IDNO);
+    CTestScript::Click(*m_view, IDC_PA_STAGE3);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{warning, editNow}));
+    m_view->GetDlgItemText(IDC_PA_STAGE3, caption);
+    EXPECT_EQ(caption, CString(u"Stage 3"));
+    EXPECT_FALSE(m_view->StageRunning);
+    EXPECT_EQ(m_view->CurrentVerse, 2);
+    EXPECT_EQ(m_view->PassageText, CString(u"Ruth 1:1 - Ruth 1:2"));
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 10), CString());  // nothing stored without a Yes
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -420,6 +420,32 @@ TEST_F(SourceAnalysisTest, AnalyzeWorksOnlyForTheAnalyzerAndLeavesTheEnteredText
     EXPECT_EQ(view->VerseText, CString(u"man _zorg walks."));
 }
 
+TEST_F(SourceAnalysisTest, AnalyzeBlanksTheInfoLineOnlyWhileItShowsTheLastGeneration)
+{
+    UseWalkingLexicon();
+    m_doc->CurrentLanguage = u"Analyzer";
+    struct Case {
+        const char16_t *generated, *shown;
+        bool blanked;
+    };
+    const Case cases[] = {
+        {u"", u"A note shown on the line", true},  // nothing generated yet
+        {u"The man walks.", u"The man walks.", true},
+        {u"The man walks.", u"A note shown on the line", false},
+    };
+    for (const Case& c : cases) {
+        m_doc->GeneratedText = c.generated;
+        view->InfoLineText = c.shown;
+        view->UpdateData(FALSE);
+        view->VerseText = u"man walks.";
+        CTestScript::Click(*view, IDC_PA_ANALYZE);
+        CString onScreen;
+        view->GetDlgItemText(IDC_PA_INFO_LINE, onScreen);
+        EXPECT_EQ(onScreen, c.blanked ? CString() : CString(c.shown)) << CString(c.generated).ToUtf8();
+        EXPECT_EQ(view->InfoLineText, CString(c.shown));
+    }
+}
+
 TEST_F(SourceAnalysisTest, AppendTextJoinsTheAddedTextsTokensOrLeavesTheVerseAsItWas)
 {
     UseWalkingLexicon();
@@ -627,6 +653,25 @@ TEST_F(SourceAnalysisTest, TheStagesRefuseWithoutTheAnalyzerOrAPassage)
     }
 }
 
+TEST_F(SourceAnalysisTest, StageOneRefusesAPassageOfTheGrammarIntroduction)
+{
+    WalkRuthAsTheAnalyzer(1);
+    view->SourceTextType = CUtilitiesView::kMyExamplesType;
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"Analyzing a passage is not permitted while in the Grammar Introduction."});
+    EXPECT_FALSE(view->StageRunning);
+
+    // Without a passage the passage is asked for first.
+    view->PassageStartBook = 0;
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_PA_STAGE1);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"Please specify a passage by clicking the Passage button."});
+}
+
 TEST_F(SourceAnalysisTest, StageTwoCompletesTheStageOneVersesAndStopsAtOneWithout)
 {
     UseWalkingLexicon();
@@ -657,6 +702,23 @@ TEST_F(SourceAnalysisTest, StageTwoCompletesTheStageOneVersesAndStopsAtOneWithou
     EXPECT_EQ(m_script.MessageTexts(),
               std::vector<CString>{u"This verse needs to have the Stage 1 analysis performed before you can do Stage 2."});
     EXPECT_FALSE(view->StageRunning);
+}
+
+TEST_F(SourceAnalysisTest, StageTwoLeavesTheManualChoicesOfTheVerseShownBeforeItAlone)
+{
+    UseWalkingLexicon();
+    WalkRuthAsTheAnalyzer(2);
+    view->PassageStartVerse = 2;
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 2, kEnglishBible,
+                                         u"~~{|C-IDp00NNNNNNNNNNNNN.............\r\nman|N-1A1SGAnK3NN........\r\n"
+                                         u".|period\r\n}|\r\n~",
+                                         FALSE));
+    view->CurrentVerse = 3;
+    m_doc->SetManualAnalysis(kRuth, 1, 3, kEnglishBible, u"5,^");
+    CTestScript::Click(*view, IDC_PA_STAGE2);
+    EXPECT_EQ(m_doc->GetManualAnalysis(kRuth, 1, 3, kEnglishBible), CString(u"5,^"));
+    EXPECT_EQ(m_doc->GetManualAnalysis(kRuth, 1, 2, kEnglishBible), CString(u"^"));
+    EXPECT_EQ(view->CurrentVerse, 2);
 }
 
 TEST_F(SourceAnalysisTest, CancelEndsAStageBeforeItsNextVerse)

@@ -62,7 +62,6 @@ BOOL CUtilitiesView::ApplyFeatureSettingRules()
         LayOutVerse(WordCount);
         ResetVerseGridRows();
     };
-    BOOL kindTwoSaid = FALSE;
     struct Rule {
         CString Name, Trigger, SkipWords, Features;
         int Location = 0, Kind = 0, Destination = 0, Status = 1;
@@ -198,10 +197,7 @@ BOOL CUtilitiesView::ApplyFeatureSettingRules()
                                 return FALSE;
                         }
                     } else if (kind == 2) {
-                        // Said once a run rather than at every application.
-                        if (!kindTwoSaid)
-                            AfxMessageBox(u"This option hasn't yet been implemented.");
-                        kindTwoSaid = TRUE;
+                        AfxMessageBox(u"This option hasn't yet been implemented.");
                     }
                     if (RecordReferencesInRules && !recorded) {
                         d.SetRuleReferences(kFeatureSettingType, 1, name, r, CurrentBook, CurrentChapter, CurrentVerse,

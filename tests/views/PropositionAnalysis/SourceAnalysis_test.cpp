@@ -574,14 +574,15 @@ TEST_F(SourceAnalysisTest, FeatureSettingRulesPhrasesAndRecordsFinishTheAnalysis
     // Kind 0: the noun after "plural" becomes plural, the trigger goes.
     ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"Plural nouns", u"plural", 1, 0, 1, u"Adj", u"P,", u"",
                                               TRUE));
-    // Kind 2, applying at both sentence ends: said once.
+    // Kind 2, applying at both sentence ends: said at each.
     ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"New word", u"period", 0, 2, 2, u"verb-root", u"", u"",
                                               TRUE));
     m_doc->SetManualAnalysis(view->CurrentBook, view->CurrentChapter, view->CurrentVerse, view->SourceTextType,
                              u"9,^");
     m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
     EXPECT_EQ(Analyze(u"many men walk. men walk."), 1);
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This option hasn't yet been implemented."});
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>(2, u"This option hasn't yet been implemented."));
     EXPECT_EQ(Words(), CString(u"{ ( man ) -Form ( walk ) -Form . } { ( man ) -Form ( walk ) -Form . }"));
     EXPECT_EQ(m_doc->TranslationAnalysis[2], CString(u"~\\wd ~\\tg N-1A1PGAnK3NN........~\\lu man"));
     EXPECT_EQ(m_doc->TranslationAnalysis[13], CString(u"~\\wd ~\\tg N-1A1SGAnK3NN........~\\lu man"));

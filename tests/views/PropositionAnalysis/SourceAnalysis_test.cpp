@@ -320,6 +320,71 @@ TEST_F(SourceAnalysisTest, APartOfSpeechRuleDeletesAReadingWhereItsEnvironmentMa
     }
 }
 
+// Stepping from a breakpoint on the second rule: the first rule is tried
+// silently, every later one is explained, and a run terminated after the
+// deletion keeps it but records no reference.
+TEST_F(SourceAnalysisTest, PartOfSpeechRulesAreExplainedFromTheBreakpointRuleOn)
+{
+    UseWalkingLexicon();
+    ASSERT_TRUE(m_doc->AddRuleGroup(19, 1, u"Nouns", FALSE));
+    struct RuleRow {
+        const char16_t* name;
+        int first, second;
+        BOOL on;
+    };
+    const RuleRow rows[] = {{u"Adjective pair", 3, 1, TRUE},
+                            {u"Switched off", 1, 2, FALSE},
+                            {u"Verb first", 2, 1, TRUE},
+                            {u"Noun first", 1, 2, TRUE}};
+    for (const RuleRow& row : rows)
+        ASSERT_TRUE(m_doc->SaveDeleteAmbiguousPOSTagsRule(-1, u"Nouns", row.name, row.first, row.second, 1,
+                                                          u"Ambiguous-POS", u"", u"", row.on));
+    view->SelectedRuleType = 19;
+    view->SelectedRuleGroup = 1;
+    view->SelectedRule = 2;
+    view->RecordReferencesInRules = TRUE;
+    std::vector<CString> prompts;
+    for (int n = 0; n < 10; ++n)
+        m_script.OnDialogOnce<CBreakPointStructuralDlg>([&prompts, n](CBreakPointStructuralDlg& dlg) {
+            CString text;
+            dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, text);
+            prompts.push_back(text);
+            CTestScript::Click(dlg, n == 9 ? IDC_GS_TERMINATE : IDOK);
+        });
+    TokenList(u"walk runs.");
+    const CString ready =
+        u"Ready to begin executing the following rule on the two words that are highlighted in red:\r\n"
+        u"Rule Type - Disambiguate POS Rules\r\nGroup Name - Nouns\r\nRule's Name - ";
+    const std::vector<CString> expected = {
+        ready + u"Switched off",
+        u"This rule is turned off so it won't be executed now.",
+        ready + u"Verb first",
+        u"These two words don't match the two parts of speech specified by this rule.  Therefore this rule doesn't "
+        u"apply here.\r\nMore specifically, the first word specified in the rule is a V, but the first word in the "
+        u"text is a N.",
+        ready + u"Noun first",
+        u"These two words highlighted in red match the two parts of speech specified by this rule.  Now ready to "
+        u"search the environment: 'Ambiguous-POS'.",
+        u"The environment in the rule that precedes the Ambiguous Part of Speech label has been matched.  Now we'll "
+        u"check the environment in the rule that follows the Ambiguous Part of Speech tag.",
+        u"This rule's environment has been matched so now the second ambiguous word will be deleted.",
+        u"The word highlighted in blue will now be deleted.",
+        u"Just deleted a word.",
+    };
+    EXPECT_EQ(prompts, expected);
+    EXPECT_TRUE(view->TerminateRun);
+    EXPECT_EQ(m_doc->GetRuleReferences(19, 1, u"Nouns", 4, FALSE), CString());
+
+    // Finished at the same prompt instead, the run records the verse.
+    for (int n = 0; n < 10; ++n)
+        m_script.OnDialogOnce<CBreakPointStructuralDlg>(
+            [n](CBreakPointStructuralDlg& dlg) { CTestScript::Click(dlg, n == 9 ? IDCANCEL : IDOK); });
+    EXPECT_EQ(TokenList(u"walk runs."), 1);
+    EXPECT_EQ(Words(), CString(u"{ walk -Form run -Form . }"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"N-"));
+    EXPECT_FALSE(m_doc->GetRuleReferences(19, 1, u"Nouns", 4, FALSE).IsEmpty());
+}
+
 TEST_F(SourceAnalysisTest, WordsFoundNowhereAreAddedOrDroppedAndNumbersAddThemselves)
 {
     UseWalkingLexicon();

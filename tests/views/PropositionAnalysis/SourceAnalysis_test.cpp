@@ -385,6 +385,38 @@ TEST_F(SourceAnalysisTest, PartOfSpeechRulesAreExplainedFromTheBreakpointRuleOn)
     EXPECT_FALSE(m_doc->GetRuleReferences(19, 1, u"Nouns", 4, FALSE).IsEmpty());
 }
 
+TEST_F(SourceAnalysisTest, WordsAreCutLookedUpAndTheirCapitalisationRestored)
+{
+    UseLexicon({{1, u"God|", u"God"}, {1, u"man|men|", u"man"}, {2, u"run|runs|", u"run"},
+                {1, u"watch|watches|", u"watch"}, {2, u"watch|watches|", u"observe"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    struct Case {
+        const char16_t* text;
+        const char16_t* words;
+        const char16_t* secondLabel;  // the label of token 2
+    };
+    const Case cases[] = {
+        {u"God runs.", u"{ God -Form run -Form . }", u"noun-root"},
+        // In lower case the noun entry, kept in its case, does not match:
+        // the concept is found by its name and has no form token.
+        {u"god runs.", u"{ God run -Form . }", u"V-1ArUINAN.........."},
+        // The plural written with a capital is the capitalised form alone.
+        {u"Gods runs.", u"{ God -Form run -Form . }", u"noun-root"},
+        {u"men:runs.", u"{ man -Form run -Form . }", u"noun-stems"},
+        {u"men/boys runs.", u"{ man -Form run -Form . }", u"noun-stems"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        EXPECT_EQ(TokenList(c.text), 1);
+        EXPECT_EQ(Words(), CString(c.words));
+        EXPECT_EQ(m_doc->TranslationFeatures[2], CString(c.secondLabel));
+    }
+    // A form of two entries mapped to differently named concepts: both
+    // concept tokens are marked, so the pair is still resolved.
+    EXPECT_EQ(TokenList(u"watch."), 1);
+    EXPECT_EQ(Words(), CString(u"{ observe -Form . }"));
+}
+
 TEST_F(SourceAnalysisTest, WordsFoundNowhereAreAddedOrDroppedAndNumbersAddThemselves)
 {
     UseWalkingLexicon();

@@ -691,6 +691,51 @@ TEST_F(SourceAnalysisTest, FeatureSettingRulesPhrasesAndRecordsFinishTheAnalysis
               CString(u"^"));
 }
 
+TEST_F(SourceAnalysisTest, FeatureSettingRulesSkipWordsChangeTagsAndRecordOnce)
+{
+    UseLexicon({{2, u"walk|walks|", u"walk"}, {1, u"man|men|", u"man", u"P"}, {3, u"tall|", u"tall"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    AddFindReplaceRule(u"Punctuation", u"many ", u"many^plural ");
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    struct Case {
+        int kind;
+        const char16_t* skipWords;
+        BOOL applied;    // the noun made plural and the trigger gone
+        BOOL retagged;   // the trigger's label replaced
+    };
+    const Case cases[] = {
+        // The adjective's form token stands between it and the noun.
+        {0, u"Adj,adjective-root", TRUE, FALSE},
+        {0, u"Adj, adjective-root", FALSE, FALSE},  // the blank belongs to the item
+        {0, u"", FALSE, FALSE},
+        {1, u"Adj,adjective-root", FALSE, TRUE},
+    };
+    view->RecordReferencesInRules = TRUE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.skipWords).ToUtf8());
+        const int row = m_doc->CountRulesInGroup(18, 1, u"Number", FALSE, CString()) ? 0 : -1;
+        ASSERT_TRUE(m_doc->SaveFeatureSettingRule(row, u"Number", u"Plural nouns", u"plural", 1, c.kind, 1,
+                                                  c.skipWords, u"P,", u"", TRUE));
+        m_doc->SetRuleReferences(18, 1, u"Number", 1, 0, 0, 0, 0, FALSE);
+        EXPECT_EQ(Analyze(u"many tall men walk. many tall men walk."), 1);
+        const CString words = Words();
+        EXPECT_EQ(words.Find(u"many") < 0, c.applied) << words.ToUtf8();
+        int man = -1;
+        for (int i = 0; i < view->WordCount && man < 0; ++i)
+            if (m_doc->TranslationSourceWords[i] == u"man")
+                man = i;
+        ASSERT_GE(man, 0);
+        EXPECT_EQ(m_doc->TranslationFeatures[man].Mid(5, 1), CString(c.applied ? u"P" : u"S"));
+        EXPECT_EQ(m_doc->TranslationHistory[man].Find(u"@18@@Number@1") >= 0, c.applied);
+        if (!c.applied)
+            EXPECT_EQ(m_doc->TranslationFeatures[1], CString(c.retagged ? u"P," : u"plural"));
+        // Applied at both sentences, the rule holds the verse once.
+        const CString references = m_doc->GetRuleReferences(18, 1, u"Number", 1, FALSE);
+        EXPECT_EQ(references.IsEmpty(), !c.applied && !c.retagged) << references.ToUtf8();
+        EXPECT_EQ(references.Find(u"^"), references.ReverseFind(u'^'));
+    }
+}
+
 TEST_F(SourceAnalysisTest, ATerminatedAnalysisIsSaidAndKeepsTheStoredManualChoices)
 {
     UseWalkingLexicon();

@@ -95,6 +95,8 @@ CTestScript::~CTestScript()
         ADD_FAILURE() << m_printAnswers.size() << " print dialog answer(s) were never asked for.";
     if (!m_menuAnswers.empty())
         ADD_FAILURE() << m_menuAnswers.size() << " context menu answer(s) were never asked for.";
+    if (!m_menuPicture.IsEmpty())
+        ADD_FAILURE() << "No context menu showed for the picture asked for.";
     for (const auto& [id, handlers] : m_templateOnce) {
         if (!handlers.empty())
             ADD_FAILURE() << "Dialog " << id << " was scripted but never shown.";
@@ -254,6 +256,13 @@ BOOL CTestScript::ChoosePrinter(AfxPrintChoice& choice)
         return FALSE;
     choice = *answer;
     return TRUE;
+}
+
+CString CTestScript::ContextMenuPicturePath()
+{
+    const CString path = m_menuPicture;
+    m_menuPicture.Empty();
+    return path;
 }
 
 UINT CTestScript::TrackPopupMenu(const std::vector<AfxMenuChoice>& items)
@@ -501,13 +510,5 @@ void CTestScript::Focus(CWnd& dlg, int id)
 
 BOOL CTestScript::SaveScreenshot(CWnd& wnd, const CString& path)
 {
-    QWidget* w = wnd.GetWidget();
-    if (!w)
-        return FALSE;
-    const QString file = ToQString(path);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    // A window is opaque: without the alpha channel and at the fastest
-    // compression the picture is the same and takes half the time to write.
-    const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    return picture.save(file, "PNG", 80) ? TRUE : FALSE;
+    return AfxSaveWidgetPicture(wnd.GetWidget(), path);
 }

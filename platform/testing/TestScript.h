@@ -85,6 +85,10 @@ public:
     // The command chosen from the next context menu (0: dismissed).
     void AnswerContextMenu(UINT commandId);
     const std::vector<std::vector<AfxMenuChoice>>& MenusShown() const { return m_menus; }
+    // The next context menu opens as drawn for a person and its picture is
+    // saved as a PNG before the script answers it.
+    void SaveContextMenuPicture(const CString& path) { m_menuPicture = path; }
+    BOOL ContextMenuPictureWritten() const { return m_menuPictureWritten; }
 
     // --- Long loops, keys, the outside world ------------------------------
     // Clicks the Cancel button during the nth pump from now (1 = the next).
@@ -130,6 +134,8 @@ public:
     BOOL ChooseColor(COLORREF& colour) override;
     BOOL ChoosePrinter(AfxPrintChoice& choice) override;
     UINT TrackPopupMenu(const std::vector<AfxMenuChoice>& items) override;
+    CString ContextMenuPicturePath() override;
+    void ContextMenuPictureSaved(BOOL saved) override { m_menuPictureWritten = saved; }
     void OnPump(CWnd* pCancelButton) override;
     BOOL GetKeyState(int nVirtKey, SHORT& state) override;
     BOOL StartProcess(const CString& program, const std::vector<CString>& args) override;
@@ -159,6 +165,8 @@ private:
     std::deque<std::optional<AfxPrintChoice>> m_printAnswers;
     std::deque<UINT> m_menuAnswers;
     std::vector<std::vector<AfxMenuChoice>> m_menus;
+    CString m_menuPicture;
+    BOOL m_menuPictureWritten = FALSE;
     int m_pumps = 0;
     int m_cancelAtPump = 0;
     std::map<int, bool> m_keys;

@@ -4,6 +4,7 @@
 #include "platform/ui/ScriptedPerson.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WindowRegistry.h"
+#include "platform/ui/qt/Application.h"
 #include "platform/ui/qt/MenuWidgets.h"
 #include "platform/ui/qt/QtText.h"
 
@@ -278,6 +279,18 @@ void FillBar(QMenuBar* bar, MenuData* d, HWND owner)
             QObject::connect(a, &QAction::triggered, a, [owner, id]() { SendCommand(owner, id); });
         }
     }
+}
+
+// Opens the menu where it would show, without waiting for a choice, and
+// writes what it draws to a PNG file.
+BOOL SavePopupPicture(MenuData* d, const QPoint& at, const CString& path)
+{
+    QMenu menu;
+    FillMenu(&menu, d, nullptr);
+    menu.popup(at);
+    const BOOL saved = AfxSaveWidgetPicture(&menu, path);
+    menu.close();
+    return saved;
 }
 
 }  // namespace
@@ -580,6 +593,9 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
     if (CScriptedPerson* person = AfxGetScriptedPerson()) {
         std::vector<AfxMenuChoice> items;
         Choices(d, true, items);
+        const CString picture = person->ContextMenuPicturePath();
+        if (!picture.IsEmpty())
+            person->ContextMenuPictureSaved(SavePopupPicture(d, QPoint(x, y), picture));
         chosen = person->TrackPopupMenu(items);
     } else {
         QMenu menu;

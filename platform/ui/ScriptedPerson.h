@@ -44,6 +44,11 @@ public:
     virtual BOOL ChoosePrinter(AfxPrintChoice& choice) = 0;
     // The chosen command id of a context menu, 0 when dismissed.
     virtual UINT TrackPopupMenu(const std::vector<AfxMenuChoice>& items) = 0;
+    // Where the script wants the picture of the next context menu, drawn as
+    // a person would see it, before it chooses; empty for none.
+    virtual CString ContextMenuPicturePath() { return CString(); }
+    // Whether that picture was written.
+    virtual void ContextMenuPictureSaved(BOOL) {}
     // Once per pump of a long loop, before pending input is dispatched.
     virtual void OnPump(CWnd* pCancelButton) = 0;
     // TRUE and the state (high bit set when down) when the script fixes it.

@@ -7,9 +7,14 @@
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
 #include "platform/ui/qt/DcQt.h"
+#include "platform/ui/qt/QtText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -442,4 +447,14 @@ bool AfxApplication::notify(QObject* receiver, QEvent* e)
             NotifyAfterDelivery(widget, e);
     }
     return result;
+}
+
+BOOL AfxSaveWidgetPicture(QWidget* w, const CString& path)
+{
+    if (!w)
+        return FALSE;
+    const QString file = ToQString(path);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    return picture.save(file, "PNG", 80) ? TRUE : FALSE;
 }

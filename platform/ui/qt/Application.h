@@ -23,3 +23,9 @@ int AfxQtKeyFromVirtualKey(UINT vk);
 // most recently that still shows (never `except`); nullptr when none.
 class QWidget;
 QWidget* AfxRecentActiveWindow(const QWidget* except = nullptr);
+
+// Writes what the widget draws to a PNG file (its folder made first); TRUE
+// when written. Windows are opaque, so the picture leaves out the alpha
+// channel and takes the fastest compression.
+#include "platform/afx/String.h"
+BOOL AfxSaveWidgetPicture(QWidget* w, const CString& path);

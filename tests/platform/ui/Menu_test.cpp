@@ -1,10 +1,15 @@
 // Menus: items reached by position and by command, greyed, removed and
-// renamed, shown so in the menu bar; context menus chosen by the script.
+// renamed, shown so in the menu bar; context menus chosen by the script
+// (and drawn for a picture when it asks).
 #include "platform/testing.h"
+#include "platform/ui/qt/QtText.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -182,7 +187,7 @@ TEST_F(MenuTest, ItemsChangeByPositionAndByCommandAndTheBarShowsThem)
     EXPECT_TRUE(bar->actions().isEmpty());
 }
 
-TEST_F(MenuTest, ContextMenuChoicesComeFromTheScript)
+TEST_F(MenuTest, ContextMenuChoicesAndPicturesComeFromTheScript)
 {
     CTestScript script;
     CMenu verse;
@@ -210,6 +215,28 @@ TEST_F(MenuTest, ContextMenuChoicesComeFromTheScript)
     EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, 0, 0, &owner), 0);
     AfxPumpMessages();
     EXPECT_EQ(owner.commands.size(), 1u);
+
+    // The script can ask for the picture of the menu as drawn before it
+    // answers: three rows of text, taller than one row, not one flat colour.
+    const CString path = CTestEnvironment::OutputFolder() + u"/menus/verse-popup.png";
+    QFile::remove(ToQString(path));
+    script.SaveContextMenuPicture(path);
+    script.AnswerContextMenu(ID_COMMENT);
+    EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 40, 30, &owner), static_cast<BOOL>(ID_COMMENT));
+    EXPECT_TRUE(script.ContextMenuPictureWritten());
+    QImage picture(ToQString(path));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.height(), 3 * 12);
+    EXPECT_GT(picture.width(), 60);
+    bool varied = false;
+    for (int y = 0; y < picture.height() && !varied; ++y)
+        for (int x = 0; x < picture.width() && !varied; ++x)
+            varied = picture.pixel(x, y) != picture.pixel(0, 0);
+    EXPECT_TRUE(varied);
+    // One picture only, and no menu is left open.
+    script.AnswerContextMenu(0);
+    EXPECT_EQ(popup->TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     // A menu built item by item.
     CMenu built;

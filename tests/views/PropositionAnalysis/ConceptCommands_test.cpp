@@ -70,7 +70,9 @@ protected:
 
 TEST_F(ConceptCommandsTest, TheMenuFollowsTheWordsCategoryAndCopiesTheConceptForARule)
 {
+    m_script.SaveContextMenuPicture(CTestEnvironment::OutputFolder() + u"/analysis/concept-menu.png");
     RightClick(0, ID_PA_COPY_CONCEPT_TO_RULE);
+    EXPECT_TRUE(m_script.ContextMenuPictureWritten());
     EXPECT_EQ(EnabledItems(), (std::vector<BOOL>{TRUE, FALSE, TRUE, TRUE, TRUE}));
     EXPECT_EQ(m_view->ConceptForRuleInput, u"1A" + noun);
     RightClick(1, 0);

@@ -157,6 +157,7 @@ void CUtilitiesView::OnCompare()
         LayOutVerse(0);
         ClearTraceWordColors();
         ResetVerseGridRows();
+        LowerWordCount = 0;
         LayOutLowerVerse(0);
         ClearWordColors();
         ResetLowerGridRows();

@@ -2,6 +2,7 @@
 // one after another.
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
 namespace {
@@ -65,6 +66,12 @@ BOOL CUtilitiesView::TakeNextListedPassage()
     PassageEndChapter = f[6];
     PassageEndVerse = f[7];
     ReferenceText = PassageDescription(f, Document);
+    // The passage about to be walked shows while its verses are analysed.
+    if (GetSafeHwnd()) {
+        UpdateData(FALSE);
+        if (CWnd* reference = GetDlgItem(IDC_PA_REFERENCE_TEXT))
+            RepaintNow(*reference);
+    }
     return TRUE;
 }
 

@@ -117,6 +117,10 @@ TEST_F(CompareTest, CompareShowsTheTwoGridsAndTheListAndComesBackToTheVerse)
     m_view->GetDlgItemText(IDC_PA_REFERENCE, caption);
     EXPECT_EQ(caption, CString(u"Reference"));
     EXPECT_EQ(m_view->CurrentVerse, 1);
+    // Ticked again, both grids start empty: no count is left from the pair shown before.
+    TickCompare(true);
+    EXPECT_EQ(m_view->WordCount, 0);
+    EXPECT_EQ(m_view->LowerWordCount, 0);
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
@@ -316,6 +320,9 @@ class CompareListTest : public CompareTest {
 protected:
     BOOL AnalyseVerse()
     {
+        CString shown;
+        m_view->GetDlgItemText(IDC_PA_REFERENCE_TEXT, shown);
+        m_shownReferences.push_back(shown);
         m_view->RedrawVerse();
         ++m_analysed;
         if (m_view->CurrentVerse == 3)
@@ -331,6 +338,7 @@ protected:
         m_view->CompareListedVerses([this] { return AnalyseVerse(); });
     }
     int m_analysed = 0;
+    std::vector<CString> m_shownReferences;  // the reference box as each verse was analysed
 };
 
 TEST_F(CompareListTest, OnlyTheChosenPassagesAreWalkedAndDifferencesListed)
@@ -344,6 +352,14 @@ TEST_F(CompareListTest, OnlyTheChosenPassagesAreWalkedAndDifferencesListed)
     EXPECT_TRUE(m_script.MessageTexts().empty());
     Choose(0);
     EXPECT_EQ(m_view->CurrentVerse, 3);
+}
+
+TEST_F(CompareListTest, EachPassageShowsInTheReferenceBoxAsItIsWalked)
+{
+    Run(u"4^8^1^1^8^1^1^1|4^8^1^3^8^1^4^1");
+    ASSERT_EQ(m_shownReferences.size(), 3u);
+    EXPECT_EQ(m_shownReferences[0], CString(u"Ruth 1:1 - Ruth 1:1"));
+    EXPECT_EQ(m_shownReferences[1], CString(u"Ruth 1:3 - Ruth 1:4"));
 }
 
 TEST_F(CompareListTest, AMissingEndOrCancelEndsTheWalk)

@@ -1,6 +1,7 @@
 // Concept names and keys, the information text of a concept, its wrapping,
 // and the information window over the two concept lists.
 #include "docshared/SelectConceptsDlg.h"
+#include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
 
 #include "document/QM1Doc.h"
@@ -193,16 +194,7 @@ CString CSelectConceptsDlg::FormatArgumentStructure(CString entry)
     const auto role = [](char16_t c, BOOL proposition) -> CString {
         if (proposition)
             return c == u'A' ? u"Participant" : c == u'P' ? u"Patient" : u"";
-        switch (c) {
-        case u'A': return u"Agent";
-        case u'P': return u"Patient";
-        case u'S': return u"State";
-        case u's': return u"Source";
-        case u'd': return u"Destination";
-        case u'I': return u"Instrument";
-        case u'B': return u"Beneficiary";
-        default: return u"";
-        }
+        return TaggedTipText::NpRoleName(c);
     };
     while (!rest.IsEmpty()) {
         const int end = rest.Find(u'|');

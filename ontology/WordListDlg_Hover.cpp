@@ -21,20 +21,6 @@ using OntologyLook::LineEnd;
 constexpr int HoverLineHeight = 19;
 constexpr UINT RestMilliseconds = 1000;
 
-const char16_t* RoleName(TCHAR letter)
-{
-    switch (letter) {
-    case u'A': return u"Agent";
-    case u'P': return u"Patient";
-    case u'S': return u"State";
-    case u's': return u"Source";
-    case u'd': return u"Destination";
-    case u'I': return u"Instrument";
-    case u'B': return u"Beneficiary";
-    default: return u"";
-    }
-}
-
 CString Replaced(CString text, const char16_t* marker)
 {
     text.Replace(marker, u"");
@@ -71,7 +57,7 @@ CString CWordListDlg::FormatExampleStructure(const CString& line)
         const TCHAR fourth = item.GetLength() > 3 ? item[3] : TCHAR(0);
         const TCHAR second = item.GetLength() > 1 ? item[1] : TCHAR(0);
         if (item.Left(3) == u"(NP")
-            out += CString(u"( NP-<GKB>") + RoleName(fourth) + u"<>";
+            out += CString(u"( NP-<GKB>") + TaggedTipText::NpRoleName(fourth) + u"<>";
         else if (item.Left(3) == u"(VP")
             out += u"( VP";
         else if (item.Left(3) == u"(AP")

@@ -56,6 +56,20 @@ CString DescribeArgumentTokens(CString tokens, CString (*roleName)(TCHAR letter)
     return result;
 }
 
+CString NpRoleName(TCHAR letter)
+{
+    switch (letter) {
+    case u'A': return u"Agent";
+    case u'P': return u"Patient";
+    case u'S': return u"State";
+    case u's': return u"Source";
+    case u'd': return u"Destination";
+    case u'I': return u"Instrument";
+    case u'B': return u"Beneficiary";
+    default: return CString();
+    }
+}
+
 CHARFORMAT2 FaceFormat(const CString& face, BOOL bold)
 {
     CHARFORMAT2 format;

@@ -23,6 +23,11 @@ CHARFORMAT2 FaceFormat(const CString& face, BOOL bold);
 // character set and a variable pitch.
 CHARFORMAT2 SizedFormat(const CString& face, int twips);
 
+// The name of a noun phrase's role letter ("A" Agent, "P" Patient, "S"
+// State, "s" Source, "d" Destination, "I" Instrument, "B" Beneficiary); ""
+// for any other letter.
+CString NpRoleName(TCHAR letter);
+
 // The "|"-separated phrase tokens of an argument-structure example as tip
 // text: "(NP" with its role letter named by roleName in bold, "(VP", "(AP"
 // with its use, "(aP", the closing ")" and "]", "[" with its proposition

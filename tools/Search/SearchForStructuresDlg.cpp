@@ -352,14 +352,14 @@ CString CSearchForStructuresDlg::FormatStructureLabel(const CString& label) cons
     CString text = Doc ? Doc->FormatCategoryLabel(category) : CString();
     if (category >= 1 && category <= 8)
         text += u".";
-    const CString spec = label.Mid(2);
-    for (int i = 0; i < spec.GetLength(); ++i) {
-        if (spec[i] == u'!')
+    const CString letters = label.Mid(2);
+    for (int i = 0; i < letters.GetLength(); ++i) {
+        if (letters[i] == u'!')
             continue;
-        if (spec[i] == u',')
+        if (letters[i] == u',')
             continue;  // an open position
-        text += spec[i];
-        while (i + 1 < spec.GetLength() && spec[i + 1] != u',')
+        text += letters[i];
+        while (i + 1 < letters.GetLength() && letters[i + 1] != u',')
             ++i;
         ++i;  // past the position's ","
     }

@@ -26,20 +26,6 @@ CString WithoutMarker(const CString& text, LPCTSTR markers)
     return !text.IsEmpty() && CString(markers).Find(text[0]) >= 0 ? text.Mid(1) : text;
 }
 
-CString RoleName(TCHAR letter)
-{
-    switch (letter) {
-    case u'A': return u"Agent";
-    case u'P': return u"Patient";
-    case u'S': return u"State";
-    case u's': return u"Source";
-    case u'd': return u"Destination";
-    case u'I': return u"Instrument";
-    case u'B': return u"Beneficiary";
-    default: return CString();
-    }
-}
-
 }  // namespace
 
 CSize CBreakPointStructuralDlg::MeasureTip(const CString& line)
@@ -385,7 +371,7 @@ CString CBreakPointStructuralDlg::FormatArgumentExample(CString line)
         sentence = u"  '" + tokens.Mid(tilde + 1) + u"'";
         tokens = tokens.Left(tilde);
     }
-    result += TaggedTipText::DescribeArgumentTokens(tokens, &RoleName);
+    result += TaggedTipText::DescribeArgumentTokens(tokens, &TaggedTipText::NpRoleName);
     return result + sentence;
 }
 

@@ -155,20 +155,6 @@ CString ThetaGridLine(char16_t code, const CString& role)
     return u"An obligatory " + role;
 }
 
-CString NpRoleName(TCHAR code)
-{
-    switch (code) {
-    case u'A': return u"Agent";
-    case u'P': return u"Patient";
-    case u'S': return u"State";
-    case u's': return u"Source";
-    case u'd': return u"Destination";
-    case u'I': return u"Instrument";
-    case u'B': return u"Beneficiary";
-    default: return CString();
-    }
-}
-
 }  // namespace
 
 CString CUtilitiesView::FormatArgumentStructureLine(const CString& line)
@@ -190,7 +176,7 @@ CString CUtilitiesView::FormatArgumentStructureLine(const CString& line)
         example = u"  '" + rest.Mid(tilde + 1) + u"'";
         rest = rest.Left(tilde);
     }
-    text += TaggedTipText::DescribeArgumentTokens(rest, NpRoleName);
+    text += TaggedTipText::DescribeArgumentTokens(rest, &TaggedTipText::NpRoleName);
     return text + example;
 }
 

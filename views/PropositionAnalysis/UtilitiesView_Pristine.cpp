@@ -81,7 +81,6 @@ void CUtilitiesView::OnPristine()
 {
     if (!Document || SourceTextType != kMyExamplesType || CurrentBook != kMyExamplesBook)
         return;
-    CQM1Doc& d = *Document;
     CTLSentenceDlg dialog(this);
     dialog.Mode = EnterExampleSentence;
     dialog.Document = Document;

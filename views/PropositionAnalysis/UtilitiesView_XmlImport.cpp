@@ -1,6 +1,7 @@
 // An analysis written as XML by an outside analyzer: one tag per line, read
 // into the verse working arrays and shown in the upper grid (stored only when
 // the person saves the verse).
+#include <algorithm>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kLongestXmlLine = 59999;
 constexpr int kMostXmlTokens = 301;
+// How many of the features a file could not set are named, with their lines.
+constexpr int kFeatureProblemsShown = 5;
 
 struct XmlTokenTag {
     const char16_t* forms[2];
@@ -141,8 +144,10 @@ void CUtilitiesView::OnImportXML()
     if (dialog.DoModal() != IDOK)
         return;
     CWaitCursor wait;
-    CTextFile file;
-    const BOOL opened = file.Open(dialog.GetPathName(), CTextFile::modeRead, CTextFile::encodingAnsi);
+    // Read as every outside text is, so that a UTF-16 or UTF-8 file gives
+    // its words rather than nothing.
+    CString text;
+    const BOOL opened = AfxReadTextFile(dialog.GetPathName(), text);
     SetCurrentDirectory(folder);
     // The shown verse stays as it is when there is nothing to read.
     if (!opened) {
@@ -159,11 +164,43 @@ void CUtilitiesView::OnImportXML()
         words.push_back(word);
         labels.push_back(label);
     };
-    CString line;
     BOOL tooMany = FALSE;
     int lineNumber = 0;
     CString damage;
-    while (!tooMany && damage.IsEmpty() && file.ReadLine(line, kLongestXmlLine)) {
+    auto missingEnd = [&](LPCTSTR tag) {
+        damage.Format(u"The file could not be imported: line %i has no \"%s\" at its end.  The verse shown was "
+                      u"left as it was.",
+                      lineNumber, tag);
+    };
+    // "~" begins each marker of a stored analysis record: a word or value
+    // holding one would be read back as records of its own.
+    auto holdsMarker = [&](const CString& value) {
+        if (value.Find(u'~') < 0)
+            return FALSE;
+        damage.Format(u"The file could not be imported: line %i holds \"~\", which cannot be part of an analysis.  "
+                      u"The verse shown was left as it was.",
+                      lineNumber);
+        return TRUE;
+    };
+    // The features a line could not set are said once, after the file.
+    std::vector<CString> featureProblems;
+    CString firstFeatureProblem;
+    int featureProblemCount = 0;
+    const std::u16string_view all = text.view();
+    std::size_t pos = 0;
+    while (!tooMany && damage.IsEmpty() && pos < all.size()) {
+        // CR LF, LF and a lone CR all end a line; a longer line than the
+        // reader takes is read as several.
+        std::size_t end = all.find_first_of(u"\r\n", pos);
+        if (end == std::u16string_view::npos)
+            end = all.size();
+        const std::size_t length = std::min<std::size_t>(end - pos, kLongestXmlLine);
+        const CString line(all.substr(pos, length));
+        if (pos + length < end)
+            pos += length;
+        else
+            pos = end < all.size() && all[end] == u'\r' && end + 1 < all.size() && all[end + 1] == u'\n' ? end + 2
+                                                                                                         : end + 1;
         ++lineNumber;
         BOOL done = FALSE;
         for (const XmlTokenTag& t : kXmlTokenTags)
@@ -203,36 +240,51 @@ void CUtilitiesView::OnImportXML()
             } else if (line.Find(u"<name>") >= 0) {
                 featureName = Between(line, u"<name>", u"</name>");
                 if (line.Find(u"</name>") < 0)
-                    damage = u"</name>";
+                    missingEnd(u"</name>");
             } else if (line.Find(u"<value>") >= 0) {
                 featureValue = Between(line, u"<value>", u"</value>");
                 if (line.Find(u"</value>") < 0) {
-                    damage = u"</value>";
+                    missingEnd(u"</value>");
                     break;
                 }
-                const CString set = ImportXmlFeatures(category, working, featureName, featureValue);
+                if (holdsMarker(featureValue))
+                    break;
+                CString set;
+                std::vector<CString> said;
+                {
+                    CCollectedMessages batch;
+                    set = ImportXmlFeatures(category, working, featureName, featureValue);
+                    said = batch.Texts();
+                }
+                if (!said.empty() && ++featureProblemCount == 1)
+                    firstFeatureProblem = said.front();
+                if (!said.empty() && featureProblemCount <= kFeatureProblemsShown) {
+                    CString shown;
+                    shown.Format(u"Line %i: ", lineNumber);
+                    featureProblems.push_back(shown + said.front());
+                }
                 if (!set.IsEmpty())
                     working = set;
             } else if (line.Find(u"<concept>") >= 0) {
                 const CString conceptText = Between(line, u"<concept>", u"</concept>");
                 if (line.Find(u"</concept>") < 0) {
-                    damage = u"</concept>";
+                    missingEnd(u"</concept>");
                 } else if (const int hyphen = conceptText.Find(u'-'); hyphen >= 0 && last >= 0) {
                     CString stem = conceptText.Left(hyphen);
                     stem.Trim();
-                    words[last] = stem;
+                    if (!holdsMarker(stem))
+                        words[last] = stem;
                 }
             }
         }
         tooMany = last + 1 > kMostXmlTokens;
     }
-    file.Close();
+    if (damage.IsEmpty() && last < 0) {
+        damage = u"The file " + dialog.GetPathName() +
+                 u" holds no clause, phrase or word to import.  The verse shown was left as it was.";
+    }
     if (!damage.IsEmpty()) {
-        CString message;
-        message.Format(u"The file could not be imported: line %i has no \"%s\" at its end.  The verse shown was "
-                       u"left as it was.",
-                       lineNumber, damage.GetString());
-        AfxMessageBox(message);
+        AfxMessageBox(damage);
         return;
     }
     for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
@@ -275,4 +327,15 @@ void CUtilitiesView::OnImportXML()
     LayOutVerse(WordCount);
     ResetVerseGridRows();
     FillThingListGrid();
+    if (featureProblemCount == 1) {
+        AfxMessageBox(firstFeatureProblem);
+    } else if (featureProblemCount > 1) {
+        CString message;
+        message.Format(u"%i lines of the file could not set a feature, so those features kept the values they had.  "
+                       u"The first of them:",
+                       featureProblemCount);
+        for (const CString& problem : featureProblems)
+            message += u"\r\n\r\n" + problem;
+        AfxMessageBox(message);
+    }
 }

@@ -1,6 +1,8 @@
 // An outside analyzer's XML analysis imported through the hidden "Import
 // XML" button, and one feature set by name in an imported label.
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -104,6 +106,94 @@ TEST_F(XmlImportTest, AFileThatCannotBeOpenedOrIsCutOffOrACancelLeavesTheVerse)
     ASSERT_FALSE(m_script.FileRequests().empty());
     EXPECT_EQ(m_script.FileRequests()[0].filter, CString(u"XML Files (*.xml)|*.xml|All Files (*.*)|*.*||"));
     EXPECT_EQ(m_script.FileRequests()[0].defExt, CString(u"xml"));
+}
+
+// The file is read as every outside text is: UTF-16 with its mark, and
+// lines ended by a lone CR, give the same tokens as an ANSI file with CR LF.
+TEST_F(XmlImportTest, AUtf16FileAndLoneCarriageReturnsGiveTheirTokens)
+{
+    const std::string body = "<CL>\r<N>\r<concept>man-A</concept>\r</CL>\r";
+    std::string wide = "\xFF\xFE";
+    for (char c : body)
+        wide += std::string{c, '\0'};
+    for (const std::string& file : {wide, body}) {
+        m_doc->TranslationSourceWords.SetAt(1, u"stale");
+        Import(WriteFile(file));
+        const std::vector<CString> expected = {u"{", u"man", u".", u"}"};
+        ASSERT_EQ(m_view->WordCount, static_cast<int>(expected.size())) << file.size();
+        for (int i = 0; i < m_view->WordCount; ++i)
+            EXPECT_EQ(m_doc->TranslationSourceWords[i], expected[i]) << i;
+    }
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// A file without one clause, phrase or word is refused by name, and a word
+// or value holding the records' "~" marker is refused by line, before the
+// shown verse is touched: saving it would otherwise store an empty verse or
+// records that were never in the file.
+TEST_F(XmlImportTest, AFileWithNoTokenOrARecordMarkerLeavesTheVerse)
+{
+    const int count = m_view->WordCount;
+    ASSERT_GT(count, 0);
+    const CString first = m_doc->TranslationSourceWords[0];
+    const CString firstRecord = m_doc->TranslationAnalysis[0];
+    const struct {
+        std::string file;
+        CString message;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<analysis>\n</analysis>\n", u""},
+        {"<CL>\n<N>\n<concept>man ~\\wd ~\\tg N-1A1SGAnK3NN........~\\lu boy-A</concept>\n</CL>\n",
+         u"The file could not be imported: line 3 holds \"~\", which cannot be part of an analysis.  The verse "
+         u"shown was left as it was."},
+        {"<CL>\n<N>\n<features>\n<name>noun list index</name>\n<value>3~\\wd ~\\tg N-</value>\n</features>\n</CL>\n",
+         u"The file could not be imported: line 5 holds \"~\", which cannot be part of an analysis.  The verse "
+         u"shown was left as it was."},
+    };
+    for (const auto& c : cases) {
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        const CString path = WriteFile(c.file);
+        Import(path);
+        const CString expected = c.message.IsEmpty() ? u"The file " + path +
+                                                           u" holds no clause, phrase or word to import.  The verse "
+                                                           u"shown was left as it was."
+                                                     : c.message;
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{expected});
+        EXPECT_EQ(m_view->WordCount, count);
+        EXPECT_EQ(m_doc->TranslationSourceWords[0], first);
+        EXPECT_EQ(m_doc->TranslationAnalysis[0], firstRecord);
+    }
+}
+
+// Features a file cannot set are said once after the import: one alone in
+// its own words, many by their count and first lines.
+TEST_F(XmlImportTest, FeaturesAFileCannotSetAreSaidOnceWithTheirCount)
+{
+    const auto file = [](int bad) {
+        std::string text = "<CL>\n<N>\n<features>\n";
+        for (int i = 0; i < bad; ++i)
+            text += "<name>colour</name>\n<value>red</value>\n";
+        return text + "</features>\n</CL>\n";
+    };
+    const CString problem = u"Nouns don't have a feature called 'colour'.  You may add that feature to Nouns "
+                            u"yourself by clicking on the 'Feature Set' button in the Lexicon and Grammar "
+                            u"Development screen.";
+    m_script.AnswerMessageBox(IDOK);
+    Import(WriteFile(file(1)));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{problem});
+    EXPECT_EQ(m_view->WordCount, 4);
+
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    Import(WriteFile(file(2000)));
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    CString expected = u"2000 lines of the file could not set a feature, so those features kept the values they "
+                       u"had.  The first of them:";
+    for (int line : {5, 7, 9, 11, 13})
+        expected += u"\r\n\r\nLine " + CString::FromUtf8(std::to_string(line)) + u": " + problem;
+    EXPECT_EQ(m_script.MessageTexts()[0], expected);
+    EXPECT_EQ(m_view->WordCount, 4);
+    EXPECT_EQ(m_doc->TranslationFeatures[1], CString(u"N-1A1SGAnK3NN........"));
 }
 
 TEST_F(XmlImportTest, AFeatureIsSetByItsNameAndValueInAnyCase)

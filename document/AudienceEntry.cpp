@@ -1,5 +1,7 @@
 #include "document/AudienceEntry.h"
 
+#include "document/QM1Doc.h"
+
 namespace {
 
 // Positions written and read as numbers rather than as flags.
@@ -84,5 +86,9 @@ CString AudienceEntry::NameProblem(const CString& name)
 {
     if (name.Find(u';') >= 0)
         return u"An audience name may not contain the character \";\".  Please remove it.";
-    return CString();
+    // An audience may stay unnamed; what a name holds is checked as every
+    // name is (a lone half of a character would fail the setting's write).
+    if (CString(name).Trim().IsEmpty())
+        return CString();
+    return CQM1Doc::TypedTextProblem(name, u"audience name", u"", NameLimit, TRUE);
 }

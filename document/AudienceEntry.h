@@ -51,6 +51,7 @@ struct AudienceEntry {
     static CString FormatAudiences(const std::array<AudienceEntry, Count>& entries);
     // The message refusing a name typed for an audience, or empty when it
     // may be stored: ";" ends an entry, so a name holding it would shift the
-    // audiences after it.
+    // audiences after it; nor may a name be longer than NameLimit or hold
+    // text that is not valid Unicode.
     static CString NameProblem(const CString& name);
 };

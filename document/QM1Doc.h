@@ -1595,11 +1595,18 @@ public:
     // include the line break; maxLength is the field's size (0: the limit of
     // stored text). FALSE after a message naming the character or the limit.
     static BOOL CheckTypedText(const CString& text, LPCTSTR what, LPCTSTR separators, long maxLength, BOOL isName);
+    // The message CheckTypedText would show, or empty when the text passes.
+    static CString TypedTextProblem(const CString& text, LPCTSTR what, LPCTSTR separators, long maxLength,
+                                    BOOL isName);
     // Stems, glosses, feature, value and form names are one line each where
     // they are stored and shown: a line break typed into one is refused as
     // the rename prompts refuse it (the same checks, LineBreaks as the
     // separators). An empty or blank one passes: its callers judge those.
     static constexpr LPCTSTR LineBreaks = u"\r\n";
+    // A notes topic's two columns must both be valid column names: the
+    // engine takes none of ". ! ` [ ]" nor a line break; "|" ends each topic
+    // of the list of topics.
+    static constexpr LPCTSTR NotesTopicForbidden = u".!`[]|\r\n";
     static BOOL CheckTypedLine(const CString& text, LPCTSTR what, BOOL isName = TRUE);
     // The size of a Text field of the open project's database, read without
     // changing the current database; 0 when it is no Text field or cannot

@@ -70,34 +70,44 @@ BOOL CQM1Doc::CheckGivenName(const CString& name, LPCTSTR what, LPCTSTR separato
 
 BOOL CQM1Doc::CheckTypedText(const CString& text, LPCTSTR what, LPCTSTR separators, long maxLength, BOOL isName)
 {
+    const CString message = TypedTextProblem(text, what, separators, maxLength, isName);
+    if (message.IsEmpty())
+        return TRUE;
+    AfxMessageBox(message);
+    return FALSE;
+}
+
+CString CQM1Doc::TypedTextProblem(const CString& text, LPCTSTR what, LPCTSTR separators, long maxLength, BOOL isName)
+{
     const LPCTSTR again = isName ? u"Please specify a different name." : u"Please change the text.";
+    // "An audience name", "A stem".
+    const CString article = what && what[0] && CString(u"aeiouAEIOU").Find(what[0]) >= 0 ? u"An" : u"A";
     CString message;
     CString trimmed = text;
     trimmed.Trim();
     if (isName && trimmed.IsEmpty()) {
-        message.Format(u"A %s may not be empty or blank.  Please specify a name.", what);
+        message.Format(u"%s %s may not be empty or blank.  Please specify a name.", article.GetString(), what);
     } else if (!IsValidUnicode(text)) {
-        message.Format(u"A %s may not contain a character that is not valid Unicode.  %s", what, again);
+        message.Format(u"%s %s may not contain a character that is not valid Unicode.  %s", article.GetString(), what,
+                       again);
     } else {
         const int at = separators ? text.FindOneOf(separators) : -1;
         if (at >= 0) {
             // A line break cannot be shown between quotes.
             if (text[at] == u'\r' || text[at] == u'\n')
-                message.Format(u"A %s may not contain a line break.  %s", what, again);
+                message.Format(u"%s %s may not contain a line break.  %s", article.GetString(), what, again);
             else
-                message.Format(u"A %s may not contain \"%c\".  %s", what, text[at], again);
+                message.Format(u"%s %s may not contain \"%c\".  %s", article.GetString(), what, text[at], again);
         }
         if (message.IsEmpty()) {
             const long limit = maxLength > 0 && maxLength < MaxStoredText ? maxLength : MaxStoredText;
             if (text.GetLength() > limit)
-                message.Format(u"A %s may hold at most %d characters.  %s", what, static_cast<int>(limit),
-                    isName ? u"Please specify a shorter name." : u"Please shorten the text.");
+                message.Format(u"%s %s may hold at most %d characters.  %s", article.GetString(), what,
+                               static_cast<int>(limit),
+                               isName ? u"Please specify a shorter name." : u"Please shorten the text.");
         }
     }
-    if (message.IsEmpty())
-        return TRUE;
-    AfxMessageBox(message);
-    return FALSE;
+    return message;
 }
 
 BOOL CQM1Doc::CheckTypedLine(const CString& text, LPCTSTR what, BOOL isName)

@@ -13,11 +13,7 @@ namespace {
 
 const CString NotesTable = u"General_Notes";
 
-// A topic's two columns must both be valid column names: the engine takes
-// at most 64 characters and none of ". ! ` [ ]"; "|" ends each topic of the
-// list of topics.
 constexpr int MaxNotesTopicName = 64 - 5;
-constexpr LPCTSTR NotesTopicForbidden = u".!`[]|";
 
 }  // namespace
 

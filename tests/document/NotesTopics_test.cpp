@@ -139,6 +139,7 @@ TEST_F(NotesTopicList, ARefusedNewNameLeavesTheOldTopicWithItsText)
         {u"v1.2", u"A topic name may not contain \".\".  Please specify a different name."},
         {u"x]", u"A topic name may not contain \"]\".  Please specify a different name."},
         {u"a|b", u"A topic name may not contain \"|\".  Please specify a different name."},
+        {u"a\r\nb", u"A topic name may not contain a line break.  Please specify a different name."},
         {CString(std::u16string(60, u't')), u"A topic name may hold at most 59 characters and may not begin with a "
                                              u"blank.  Please specify a different name."},
         {u" lead", u"A topic name may hold at most 59 characters and may not begin with a blank.  Please specify a "

@@ -195,6 +195,15 @@ TEST_F(AudienceSetupTest, OkRefusesAnInactiveChoiceAndASemicolonAndTheTitleBarCa
         std::vector<CString>{u"An audience name may not contain the character \";\".  Please remove it."});
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Setting(), before);
+    // Nor is half of a character: the setting could not be written with it.
+    script.ClearMessages();
+    CTestScript::SetText(types, IDC_AUDIENCE_NAME1, CString(u"Old\xD800Young"));
+    script.AnswerMessageBox(IDOK);
+    Press(*sheet, IDOK);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"An audience name may not contain a character that is "
+                                                          u"not valid Unicode.  Please specify a different name."});
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(Setting(), before);
 
     // A number typed into the box is not a choice: only the arrows choose.
     CTestScript::SetText(types, IDC_AUDIENCE_NAME1, u"Elders");

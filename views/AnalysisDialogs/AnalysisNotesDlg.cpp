@@ -521,6 +521,11 @@ CString CAnalysisNotesDlg::TopicNameProblem(const CString& name, const CString& 
         return u"A vertical bar ('|') is not allowed in Grammar Topic names.  Please enter another name.";
     if (name.Find(u'/') >= 0)
         return u"A forward slash ('/') is not allowed in Grammar Topic names.  Please enter another name.";
+    // The topic's notes get columns of its name when they are first stored:
+    // a name no column can take is refused now, not then.
+    const CString problem = CQM1Doc::TypedTextProblem(name, u"topic name", CQM1Doc::NotesTopicForbidden, 0, TRUE);
+    if (!problem.IsEmpty())
+        return problem;
     // Each topic owns a column of its name and one with "Fonts" after it,
     // beside the table's own ID and LastTopic; the engine's names ignore case.
     std::vector<CString> taken{u"ID", u"LastTopic"};

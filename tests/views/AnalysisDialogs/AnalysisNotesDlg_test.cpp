@@ -219,6 +219,8 @@ TEST_F(AnalysisNotesTest, GrammarTopicsAreAddedRenamedDeletedAndExportedWhole)
         const std::pair<const char16_t*, const char16_t*> refused[] = {
             {u"a|b", u"A vertical bar ('|') is not allowed in Grammar Topic names.  Please enter another name."},
             {u"a/b", u"A forward slash ('/') is not allowed in Grammar Topic names.  Please enter another name."},
+            {u"Two\r\nlines", u"A topic name may not contain a line break.  Please specify a different name."},
+            {u"v1.2", u"A topic name may not contain \".\".  Please specify a different name."},
             {u"word order", u"This topic is already in the list."},
             {u"LastTopic", u"The name \"LastTopic\" is too much like the name of another topic or of its fonts.  "
                            u"Please enter another name."},

@@ -25,6 +25,20 @@ CString CaretList(const CString& ticked)
 
 BOOL InCaretList(const CString& list, const CString& value) { return (u"^" + list).Find(u"^" + value + u"^") >= 0; }
 
+// How many refused entries the closing message names.
+constexpr std::size_t kRefusalsShown = 10;
+
+// One refused entry as the closing message names it: the base form (its
+// start, when it is long) and why it cannot be stored, without the request
+// to type another name that the check ends with.
+CString LinguaLinksRefusal(const CString& baseForm, const CString& problem)
+{
+    constexpr int shown = 40;
+    const CString name = baseForm.GetLength() > shown ? baseForm.Left(shown) + u"..." : baseForm;
+    const std::size_t request = problem.str().rfind(u"  ");
+    return u"'" + name + u"': " + (request == std::u16string::npos ? problem : problem.Left(static_cast<int>(request)));
+}
+
 }  // namespace
 
 void CSelectTargetLanguage::OnImportLinguaLinksLexicon()
@@ -86,13 +100,41 @@ BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entry
     for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
         before[c] = next[c] = doc.TargetLexicon.Get(c)->Count;
 
+    // The stored root is the base form and a "|" after it and after each
+    // form: a base form holding "|", or longer than the Roots field leaves
+    // room for, would be stored as something else or not at all.
+    int formBars[9] = {};
+    long baseRoom[9] = {};
+    for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
+        formBars[c] = doc.GetLexicalFormCount(c, CString()) + 1;
+        const long size = doc.ProjectTextFieldSize(CQM1Doc::GetTargetTableName(c), u"Roots");
+        baseRoom[c] = size > 0 ? std::max(1L, size - formBars[c]) : 0;
+    }
     std::vector<CString> defective;
+    std::vector<CString> refused;
     for (const CString& record : ReadLinguaLinksFile(text).Records) {
         const LinguaLinksEntry entry = ParseLinguaLinksEntry(record);
         if (!entry.EntryType.IsEmpty() && !InCaretList(entryTypes, entry.EntryType))
             continue;
         if (entry.Defective)
             defective.push_back(entry.BaseForm);
+        // An entry goes whole or not at all: its base form must fit every
+        // category one of its senses goes to.
+        bool taken = false;
+        long room = 0;  // 0: no field size known
+        for (const LinguaLinksSense& sense : entry.Senses)
+            for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
+                if (InCaretList(lists[c], sense.PartOfSpeech)) {
+                    taken = true;
+                    if (baseRoom[c] > 0)
+                        room = room > 0 ? std::min(room, baseRoom[c]) : baseRoom[c];
+                }
+        const CString problem =
+            taken ? CQM1Doc::TypedTextProblem(entry.BaseForm, u"stem", u"|\r\n", room, TRUE) : CString();
+        if (!problem.IsEmpty()) {
+            refused.push_back(LinguaLinksRefusal(entry.BaseForm, problem));
+            continue;
+        }
         for (const LinguaLinksSense& sense : entry.Senses)
             for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
                 CTargetLexicon::Category& lists_ = *doc.TargetLexicon.Get(c);
@@ -102,7 +144,7 @@ BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entry
                 const int at = next[c]++;
                 for (CStringArray* list : lists_.Lists())
                     list->ElementAt(at).Empty();
-                lists_.Roots.SetAt(at, entry.BaseForm + CString(u'|', doc.GetLexicalFormCount(c, CString()) + 1));
+                lists_.Roots.SetAt(at, entry.BaseForm + CString(u'|', formBars[c]));
                 lists_.Glosses.SetAt(at, sense.Gloss);
                 lists_.Comments.SetAt(at, sense.Comment);
                 lists_.CommentFonts.SetAt(at, sense.ItalicPositions);
@@ -127,6 +169,14 @@ BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entry
             names += (i ? u", '" : u"'") + defective[i] + u"'";
         AfxMessageBox(u"These entries have a sense without its end marker (\\-sense), so only their senses before it "
                       u"were imported: " + names + u".");
+    }
+    if (!refused.empty()) {
+        CString message = u"These entries were not imported, because their base forms cannot be stored as stems:";
+        for (std::size_t i = 0; i < refused.size() && i < kRefusalsShown; ++i)
+            message += u"\r\n" + refused[i];
+        if (refused.size() > kRefusalsShown)
+            message += u"\r\n(and " + Decimal(static_cast<int>(refused.size() - kRefusalsShown)) + u" more)";
+        AfxMessageBox(message);
     }
     AfxMessageBox(u"Your lexicon has been imported.", MB_OK);
     return TRUE;

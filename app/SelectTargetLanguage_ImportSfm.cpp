@@ -79,6 +79,7 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
     std::vector<int> categoryOrder;
     std::map<int, Pending> entries;
     std::vector<std::pair<CString, std::size_t>> unknown;
+    std::size_t stopAt = lexicon.Records.size();
     for (std::size_t r = 0; r < lexicon.Records.size(); ++r) {
         const SfmRecord& record = lexicon.Records[r];
         if (!SfmRecordIsEntry(record))
@@ -89,6 +90,13 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
                              [&](const auto& tag) { return tag.first == record.PartOfSpeech; }) == unknown.end())
                 unknown.emplace_back(record.PartOfSpeech, r);
             continue;
+        }
+        // The store reads "stem^constituents" from what it is given: a lexeme
+        // holding "^" is refused, ending the import there as a stem the
+        // store refuses does.
+        if (!CQM1Doc::CheckTypedText(record.Lexeme, u"stem", u"^", 0, TRUE)) {
+            stopAt = r;
+            break;
         }
         const int category = found->second;
         if (!entries.count(category))
@@ -102,7 +110,6 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
     progress.Create();
     progress.SetTitle(u"Importing lexical entries ...");
     int added = 0;
-    std::size_t stopAt = lexicon.Records.size();
     for (std::size_t i = 0; i < categoryOrder.size(); ++i) {
         const int category = categoryOrder[i];
         progress.SetPos(static_cast<int>(i * 100 / categoryOrder.size()));

@@ -549,6 +549,40 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexiconAddsTheRecordsOfTheTickedTagsAndNam
                                                              u"/missing.db\".  Nothing was imported."}));
 }
 
+// A lexeme holding "^" would be stored as a stem and constituents: it is
+// refused by name and the import ends at its record.
+TEST_F(SelectTargetLanguageTest, AnSfmLexemeWithACaretIsRefusedAndEndsTheImportThere)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    const int nounsBefore = nouns.Count;
+    const CString path = m_folder.Path() + u"/caret.db";
+    std::ofstream(path.ToUtf8(), std::ios::binary)
+        << "\\lx kamu\n\\ps n\n\\dt 01/Jan/2020\n\n\\lx a^b\n\\ps n\n\\dt 01/Jan/2020\n\n"
+           "\\lx bota\n\\ps n\n\\dt 01/Jan/2020\n";
+    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
+        if (p.Category == 1)
+            CGridDriver(p.m_grid).Click(0, 0);
+        CTestScript::Click(p, IDOK);
+    });
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"A stem may not contain \"^\".  Please specify a different name.",
+                                    u"Just finished importing 1 lexical entries."}));
+    m_doc->LoadTargetLexicon();
+    ASSERT_EQ(nouns.Count, nounsBefore + 1);
+    std::vector<CString> stems;
+    for (int i = 0; i < nouns.Count; ++i)
+        stems.push_back(CTargetLexicon::StemOf(nouns.Roots[i]));
+    EXPECT_NE(std::find(stems.begin(), stems.end(), CString(u"kamu")), stems.end());
+    EXPECT_EQ(std::find(stems.begin(), stems.end(), CString(u"a")), stems.end());
+    EXPECT_EQ(std::find(stems.begin(), stems.end(), CString(u"bota")), stems.end());
+}
+
 // Cancel at the homograph question of a noun ends the import at that
 // record: the verb before it is added, the verb after it is not, and only
 // the unknown tag met before it is named.

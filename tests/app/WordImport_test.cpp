@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -647,6 +648,39 @@ TEST_F(WordImportTest, ALinguaLinksLexiconAddsTheTickedSensesUnderFreshEntryIds)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
     EXPECT_EQ(std::find(oldIds.begin(), oldIds.end(), nouns.EntryID[dont]), oldIds.end());
+}
+
+// Base forms the Roots field cannot keep as stems (a "|", more characters
+// than it holds) are not imported and are named once, before the closing
+// message; the entry after them is imported.
+TEST_F(WordImportTest, LinguaLinksBaseFormsThatCannotBeStemsAreNamedAndNotImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    const int nounsBefore = nouns.Count;
+    const std::string longBase(300, 'x');
+    std::string text = "\\_sh v3.0 LinguaLinks export\r\n";
+    for (const std::string& base : {std::string("a|b"), longBase, std::string("lari")})
+        text += "\\major\r\n\\base " + base + "\r\n\\sense \r\n\\pos noun\r\n\\gloss one\r\n\\-sense \r\n"
+                "\\-major\r\n";
+    const CString path = m_folder.Path() + u"/bases.rsf";
+    std::ofstream(path.ToUtf8(), std::ios::binary) << text;
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(view->ImportLinguaLinksLexicon(path, u"", u"noun^", u"", u"", u"", u"", u"", u"", u""));
+    const int room = static_cast<int>(m_doc->ProjectTextFieldSize(CQM1Doc::GetTargetTableName(1), u"Roots")) -
+                     m_doc->GetLexicalFormCount(1, CString()) - 1;
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"These entries were not imported, because their base forms cannot be stored "
+                                    u"as stems:\r\n'a|b': A stem may not contain \"|\".\r\n'" +
+                                        CString(std::u16string(40, u'x')) + u"...': A stem may hold at most " +
+                                        CString::FromUtf8(std::to_string(room)) + u" characters.",
+                                    u"Your lexicon has been imported."}));
+    m_doc->LoadTargetLexicon();
+    ASSERT_EQ(nouns.Count, nounsBefore + 1);
+    EXPECT_GE(EntryAt(1, u"lari"), 0);
+    EXPECT_EQ(EntryAt(1, u"a"), -1);
 }
 
 // The 200 layers of the largest fixture, all ticked: a rule takes 99, and

@@ -364,6 +364,10 @@ void CTLSentenceDlg::OnOK()
     GlossBox.GetText(Gloss, UnicodeCodePage);
     if (!UpdateData(TRUE))
         return;
+    // A verse's target text is one line per audience: a line break pasted
+    // into one audience's line would be stored over the next audience's.
+    if ((Mode == EditSavedVerse || Mode == EditNewVerse) && !CQM1Doc::CheckTypedLine(Text, u"target text", FALSE))
+        return;
     // Only a gloss that the person types is required; in the verse modes the
     // gloss box shows the English project's line, which may be missing.
     const BOOL glossTyped = Mode == EnterExampleSentence || Mode == EnterExpression;

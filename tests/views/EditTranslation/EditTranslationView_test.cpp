@@ -414,6 +414,27 @@ TEST_F(EditTranslationViewTest, TheVerseMenuEditsTheSavedTextOfThePressedRowAndA
     EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"\r\n|Naomi |stayed."), 0);
 }
 
+// A line break pasted into one audience's line would be stored as two
+// lines, the second over the next audience's: it is refused.
+TEST_F(EditTranslationViewTest, EditingTheSavedTextRefusesALineBreak)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString second = SavedLine(3, 2), third = SavedLine(3, 3);
+    m_script.OnDialogOnce<CTLSentenceDlg>([&](CTLSentenceDlg& dlg) {
+        dlg.TextBox.SetWindowText(u"|Naomi\r\n|stayed.");
+        CTestScript::Click(dlg, IDOK);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerContextMenu(ID_ET_EDIT_SAVED_TEXT);
+    RightClickRow(*view, 1, 2);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"A target text may not contain a line break.  Please change the text."});
+    EXPECT_EQ(SavedLine(3, 2), second);
+    EXPECT_EQ(SavedLine(3, 3), third);
+}
+
 TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePressedRow)
 {
     CEditTranslationView* view = Open();

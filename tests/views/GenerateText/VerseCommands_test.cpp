@@ -218,6 +218,33 @@ TEST_F(DifferencesTest, EditingTheTextsStoresThemWhereTheyBelong)
     EXPECT_EQ(SavedField(4, FALSE), u"Edited saved.\r\n");
 }
 
+// Each audience has one line of a verse's target text: a line break pasted
+// into the saved or the new text is refused, and neither line changes.
+TEST_F(DifferencesTest, ALineBreakInAnEditedTargetTextIsRefused)
+{
+    Store({u"4:8:1:1:1"}, {u"New."});
+    SaveLines(1, FALSE, u"Old A.\r\nOld B.\r\n");
+    CTranslationView* view = OpenList();
+    const CString newRow = m_doc->TranslationVerses[0];
+    for (UINT command : {ID_EDIT_SAVED_TEXT, ID_EDIT_NEW_TEXT}) {
+        m_script.ClearMessages();
+        m_script.OnDialogOnce<CTLSentenceDlg>([](CTLSentenceDlg& dialog) {
+            dialog.TextBox.SetWindowText(u"Pasted\r\nlines.");
+            CTestScript::Click(dialog, IDOK);
+            CTestScript::Click(dialog, IDCANCEL);
+        });
+        m_script.AnswerMessageBox(IDOK);
+        view->SelectedSavedRow = 0;
+        view->SelectedTargetRow = 0;
+        Command(command);
+        EXPECT_EQ(m_script.MessageTexts(),
+                  std::vector<CString>{u"A target text may not contain a line break.  Please change the text."})
+            << command;
+        EXPECT_EQ(SavedField(1, FALSE), u"Old A.\r\nOld B.\r\n");
+        EXPECT_EQ(m_doc->TranslationVerses[0], newRow);
+    }
+}
+
 TEST_F(DifferencesTest, AppendedRecordsAreSeparatedByAnEmptyLineAndNeverCut)
 {
     // A new text far longer than the old record buffer of 10,000 characters.

@@ -64,6 +64,17 @@ protected:
         EXPECT_EQ(m_script.MessageTexts().back(), CWindowOpeners::MissingMessage(OpenerWindow::SelectTargetWord));
         EXPECT_EQ(d.PendingCommand, 0);
     }
+    // The editor opened on a new rule of the first Verbs group.
+    OpenerInputs NewVerbRule()
+    {
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 1;
+        in.category = 2;
+        in.group = 1;
+        in.rule = 0;
+        return in;
+    }
     static std::vector<CString> Words(const CAgreementRuleDlg& d)
     {
         std::vector<CString> words;
@@ -347,12 +358,7 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
         w.Out.index = 1;
         return IDOK;
     });
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.ruleType = 1;
-    in.category = 2;
-    in.group = 1;
-    in.rule = 0;
+    const OpenerInputs in = NewVerbRule();
     OpenerResults out;
     m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
         CTestScript::Click(d, IDC_FC_FEATURE_SETTING);
@@ -522,12 +528,7 @@ TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)
         w.Out.index = asked.size() == 1 ? 1 : 3;
         return IDOK;
     });
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.ruleType = 1;
-    in.category = 2;
-    in.group = 1;
-    in.rule = 0;
+    const OpenerInputs in = NewVerbRule();
     OpenerResults out;
     m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
         CTestScript::Click(d, IDC_FC_INSERT_WORD);
@@ -565,12 +566,7 @@ TEST_F(AgreementRuleEditorTest, InsertWordTakesANewWordTypedInThePicker)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.categoryFirst);
         const size_t shown = m_script.MessageTexts().size();
-        OpenerInputs in;
-        in.doc = m_doc.get();
-        in.ruleType = 1;
-        in.category = 2;
-        in.group = 1;
-        in.rule = 0;
+        const OpenerInputs in = NewVerbRule();
         OpenerResults out;
         m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
             m_script.OnDialogOnce<Picker>([&](Picker& p) {

@@ -258,6 +258,7 @@ CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, const CString& groupNa
     switch (ruleType) {
     case 2: table = u"Rules_SourceAnalyzing"; break;
     case 3: table = u"Rules_TextPreprocessing"; break;
+    case 7: table = u"Rules_Movement"; break;
     case 12: table = u"Rules_ThetaGridAdjustments"; break;
     case 13: table = u"Rules_PronounIdentification"; break;
     case 15: table = u"Rules_ComplexConcepts"; break;

@@ -153,9 +153,10 @@ private:
     void EndCellComment();
     void ReleaseStructureButtons() override;
     void ApplyCommandAtPosition();
-    void ApplyFeatures();
+    // FALSE when the position is refused before any picker opens.
+    bool ApplyFeatures();
     void ApplyInsertWord();
-    void ApplyAddWord();
+    bool ApplyAddWord();
     CString m_loadedTag;
     // The comment box shows a cell's comment (not the rule's) just now.
     bool m_cellCommentShown = false;

@@ -151,9 +151,17 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
         }
     } else {
         switch (PendingCommand) {
-        case FeaturesCommand: ApplyFeatures(); break;
+        // A refused position leaves the structure, its marks and the Show
+        // Structure picture as they were.
+        case FeaturesCommand:
+            if (!ApplyFeatures())
+                return;
+            break;
         case InsertWordCommand: ApplyInsertWord(); break;
-        case AddWordCommand: ApplyAddWord(); break;
+        case AddWordCommand:
+            if (!ApplyAddWord())
+                return;
+            break;
         case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
         case DeleteCommand: DeleteSelectedPosition(); return;
         default: return;
@@ -168,15 +176,15 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
     }
 }
 
-void CCliticRuleDlg::ApplyFeatures()
+bool CCliticRuleDlg::ApplyFeatures()
 {
     const int P = SelectedPosition;
     if (P >= PositionCount())
-        return;
+        return false;
     const CString F = InputPositions.At(P).Features;
     if (F.IsEmpty()) {
         RefuseArmedClick(NoFeaturesHere);
-        return;
+        return false;
     }
     const int K = CategoryFromLabel(F);
     CWordFeaturesDlg picker(this);
@@ -185,9 +193,9 @@ void CCliticRuleDlg::ApplyFeatures()
     picker.Document = Document;
     picker.ShowFeatureSet = TRUE;
     picker.Mode = FeatureSettingPickerMode(K);
-    if (picker.DoModal() != IDOK)
-        return;
-    InputPositions.At(P).Features = F.Left(2) + FeaturesKeptFromPicker(picker.FeatureText, K);
+    if (picker.DoModal() == IDOK)
+        InputPositions.At(P).Features = F.Left(2) + FeaturesKeptFromPicker(picker.FeatureText, K);
+    return true;
 }
 
 void CCliticRuleDlg::ApplyInsertWord()
@@ -198,9 +206,9 @@ void CCliticRuleDlg::ApplyInsertWord()
         AfxMessageBox(refusal);
 }
 
-void CCliticRuleDlg::ApplyAddWord()
+bool CCliticRuleDlg::ApplyAddWord()
 {
-    AddWordAt(*this, StructureTipWindow, InputPositions, SelectedPosition);
+    return AddWordAt(*this, StructureTipWindow, InputPositions, SelectedPosition);
 }
 
 void CCliticRuleDlg::DeleteSelectedPosition()

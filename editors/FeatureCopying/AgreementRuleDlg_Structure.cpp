@@ -262,7 +262,7 @@ void CAgreementRuleDlg::ApplyInsertWord()
             OutputPositions.Insert(at, InputPositions.At(at));
     };
     CString refusal;
-    if (!InsertPickedWord(Document, this, 6, InputPositions, SelectedPosition, &SourcePosition, &DestinationPosition,
+    if (!InsertPickedWord(Document, this, NewWordPickerMode, InputPositions, SelectedPosition, &SourcePosition, &DestinationPosition,
             mirror, refusal))
         return;
     if (!refusal.IsEmpty())

@@ -25,6 +25,21 @@ bool InsertPickedWord(CQM1Doc* doc, CWnd* owner, int pickerMode, StructurePositi
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, owner) != IDOK)
         return false;
+    if (out.kind == 2) {
+        // A word typed new with its tag names no entry of the lexicon, and
+        // whatever category the list showed before does not apply to it.
+        // Only the feature copying editor's picker offers such words.
+        if (pickerMode != NewWordPickerMode)
+            return false;
+        CString typed = out.resultText;
+        typed.Trim();
+        refusal = typed.IsEmpty() ? CString(u"Please type the new word, or choose a word from the list.")
+                                  : InsertNewWordPosition(positions, at, out.ruleName, out.resultText,
+                                        sourcePosition, destinationPosition);
+        if (refusal.IsEmpty() && inserted)
+            inserted(at);
+        return true;
+    }
     const int category = out.category;
     if (category <= 0 || !doc)
         return false;
@@ -85,15 +100,16 @@ CString FeaturesKeptFromPicker(const CString& pickerText, int category)
     return pickerText.Mid(2);
 }
 
-void AddWordAt(RuleEditorFrame& editor, StructureTip& tip, StructurePositions& positions, int at)
+bool AddWordAt(RuleEditorFrame& editor, StructureTip& tip, StructurePositions& positions, int at)
 {
     const int category = AddWordCategory(positions, at);
     if (category == 0) {
         editor.RefuseArmedClick(RuleEditorFrame::NoWordHere);
-        return;
+        return false;
     }
     if (!editor.Document)
-        return;
+        return false;
     tip.HideTip();
     TogglePickedEntry(*editor.Document, &editor, positions.At(at), category);
+    return true;
 }

@@ -382,7 +382,11 @@ private:
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);
     void InitNewRule();
-    void LoadStoredRule();
+    // The stored rule into the editor; false when there is none to show.
+    bool LoadStoredRule();
+    // A complex concept's expansion rule, kept with the concept's mapping
+    // row (RuleRow); the name and trigger come from the concept.
+    bool LoadExpansionRule();
     void TakeHandOver();
     void FillCategoryCombo();
     void LayoutToMonitor();

@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "shared/TextParts.h"
 
 BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_WM_MOUSEMOVE()
@@ -205,8 +206,13 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         SourceTextType = Document->CurrentSourceTextType;
     DatabaseName = LanguageName;
     // Load first: the frame shows the loaded name, comment, group and topics.
-    if (RuleNumber > 0 && RuleKind != 2)
-        LoadStoredRule();
+    // An expansion rule belongs to the concept the rule number names, the
+    // first concept (0) included.
+    bool stored = false;
+    if (RuleKind == 2)
+        stored = LoadExpansionRule();
+    else if (RuleNumber > 0)
+        stored = LoadStoredRule();
     RuleEditorFrame::OnInitDialog();
     if (Document && kind.helpTopic < 0)
         Document->CurrentHelpTopic = keptTopic;
@@ -245,7 +251,7 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         spin->SetRange(1, 99);
         spin->SetPos(1);
     }
-    if (RuleNumber > 0 && RuleKind != 2) {
+    if (stored) {
         ShowPair(0);
         EditingOutput = 1;
         // A stored rule opens on its output: copying on, the input's aids off.
@@ -257,7 +263,15 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
                 w->EnableWindow(FALSE);
         SetDlgItemText(1521, u"1/" + CountStructurePairs());
     } else {
+        const int expansionRow = RuleRow, trigger = TriggerWordIndex;
         InitNewRule();
+        // A concept without an expansion rule yet gets one in its own row,
+        // triggered by the concept.
+        if (RuleKind == 2) {
+            RuleRow = expansionRow;
+            TriggerWordIndex = trigger;
+            TriggerListFromVerses = FALSE;
+        }
     }
     // The controls show the rule before a hand-over takes them back.
     UpdateData(FALSE);
@@ -269,10 +283,47 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRestructuringRuleDlg::LoadStoredRule()
+bool CRestructuringRuleDlg::LoadExpansionRule()
+{
+    RuleRow = -1;
+    const int c = SyntacticCategory;
+    if (!Document || c < 1 || c > 8 || RuleNumber < 0 || RuleNumber >= Document->GetSourceConceptCount(c))
+        return false;
+    RuleRow = Document->ToVisibleConceptIndex(c, RuleNumber);
+    // The key (the concept, which also triggers the rule), the input
+    // structures, the output structures and the comments.
+    CString rest = Document->GetMappingExpansionRuleIfEnglish(c, RuleRow);
+    const bool stored = !rest.IsEmpty();
+    const CString key = TakePart(rest, u"~~~");
+    const CString inputs = TakePart(rest, u"~~~");
+    const CString outputs = TakePart(rest, u"~~~");
+    // The name is made from the concept, so the person never has to type it.
+    const CString name = key.GetLength() > 2 ? key.Mid(1, key.GetLength() - 2) : GetConceptName(c, RuleNumber);
+    const CString letter = key.GetLength() > 2 ? key.Left(1) : GetSenseLetter(c, RuleNumber);
+    RulesName = u"  Spellout rule for " + name + u" - " + letter;
+    NameFonts = FontRuns();
+    GrammarTopics.Empty();
+    ImportFinalSentence = 0;
+    const CString audiences = Document->GetMappingField(c, RuleRow, 1);
+    const int audience = Document->CurrentAudience;
+    Status = audience >= 1 && audience <= audiences.GetLength() && audiences[audience - 1] == u'1' ? 1 : 0;
+    TriggerWords = key;
+    TriggerListFromVerses = FALSE;
+    TriggerWordIndex = stored ? FindSourceConcept(c, key) + 1 : RuleNumber + 1;
+    if (!stored)
+        return false;
+    SplitStructures(inputs, outputs);
+    SplitPairComments(rest, CString());
+    SplitNominalIndices(CString());
+    CurrentPair = 0;
+    LoadPairComment();
+    return true;
+}
+
+bool CRestructuringRuleDlg::LoadStoredRule()
 {
     if (!Document)
-        return;
+        return false;
     CString inputs, outputs, ssds, comments, fonts, nameFonts, insertions, trigger, topics;
     int category = SyntacticCategory, status = 1, language = 0, previous = 0;
     const TransferRuleKindInfo& kind = TransferRuleKindOf(RuleKind);
@@ -286,7 +337,7 @@ void CRestructuringRuleDlg::LoadStoredRule()
     if (RuleRow < 0) {
         // A rule not found opens empty, never on what a previous opening left.
         RuleNumber = 0;
-        return;
+        return false;
     }
     SyntacticCategory = category;
     RulesName = name;
@@ -306,6 +357,7 @@ void CRestructuringRuleDlg::LoadStoredRule()
     SplitNominalIndices(ssds);
     CurrentPair = 0;
     LoadPairComment();
+    return true;
 }
 
 void CRestructuringRuleDlg::InitNewRule()

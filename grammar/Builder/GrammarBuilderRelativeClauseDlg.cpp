@@ -187,7 +187,6 @@ void CGrammarBuilderRelativeClauseDlg::SaveStrategies()
 {
     if (!m_LanguageName.IsEmpty() || !m_pDoc)
         return;
-    const bool relativizedBefore = AnyStrategy(m_Strategies, m_nStoredRows, -1);
     UpdateData(TRUE);
     for (int n = 0; n < RowCount; ++n)
         if (m_Strategies[n] < 0)
@@ -202,11 +201,11 @@ void CGrammarBuilderRelativeClauseDlg::SaveStrategies()
     }
     EnableValueLists();
     // Relative clauses with a gap or a pronoun need their noun phrases
-    // marked; once no row has such a strategy the marking goes off again.
-    const bool relativized = AnyStrategy(m_Strategies, m_nStoredRows, -1);
-    if (relativized || relativizedBefore)
-        m_pDoc->SetRuleStatus(kPreprocessorRuleType, 1, PreparedFeatures::RuleGroup, kRelativizedRule,
-            relativized ? 1 : 0, TRUE);
+    // marked. The same rule is a row of Feature Adjustment, where a person
+    // may have switched it on for reasons of their own, so it is never
+    // switched off from here.
+    if (AnyStrategy(m_Strategies, m_nStoredRows, -1))
+        m_pDoc->SetRuleStatus(kPreprocessorRuleType, 1, PreparedFeatures::RuleGroup, kRelativizedRule, 1, TRUE);
 }
 
 void CGrammarBuilderRelativeClauseDlg::FillSurfaceRealizationLists()

@@ -116,9 +116,10 @@ table Rules_Movement
   ID                Counter
   SyntacticCategory Integer
   GroupName         Text(255)
-  rows SyntacticCategory, GroupName
-    105, "Fronting"
-    1, "Raising"
+  SourceLanguage    Integer
+  rows SyntacticCategory, GroupName, SourceLanguage
+    105, "Fronting", 1
+    1, "Raising", null
 database "Ontology.mdb"
 table Rules_SourceAnalyzing
   ID                Counter
@@ -235,8 +236,12 @@ TEST_F(RuleAttributes, KindLabelsByTableAndKind)
 
 TEST_F(RuleAttributes, LanguageTriggerWordsCategoryOfStructuralRules)
 {
-    // Code 7 reads the transfer rules.
-    EXPECT_EQ(doc.GetRuleSourceLanguageLabel(7, u"Verbs", 1, TRUE), CString(u"Hebrew:  "));
+    // Movement rules carry their own source language; a group of the
+    // transfer rules is no movement group.
+    EXPECT_EQ(doc.GetRuleSourceLanguageLabel(7, u"Fronting", 1, TRUE), CString(u"Greek:  "));
+    EXPECT_EQ(doc.GetRuleSourceLanguageLabel(7, u"Raising", 1, TRUE), CString());
+    EXPECT_EQ(doc.GetRuleSourceLanguageLabel(7, u"Verbs", 1, TRUE), CString());
+    EXPECT_EQ(doc.GetRuleSourceLanguageLabel(10, u"Verbs", 1, TRUE), CString(u"Hebrew:  "));
     EXPECT_EQ(doc.GetRuleSourceLanguageLabel(10, u"Verbs", 2, TRUE), CString(u"Greek:  "));
     EXPECT_EQ(doc.GetRuleSourceLanguageLabel(10, u"Verbs", 3, TRUE), CString());
     EXPECT_EQ(doc.GetRuleInputCategory(u"Verbs", 2, 1, TRUE), 101);

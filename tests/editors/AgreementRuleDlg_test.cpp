@@ -9,6 +9,7 @@
 #include "editors/FeatureCopying/AgreementRuleDlg.h"
 #include "generator/ExecuteRules.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
+#include "lexicon/SelectTargetWordDlg.h"
 #include "openers/WindowOpeners.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
@@ -62,6 +63,17 @@ protected:
         CTestScript::Click(d, IDC_FC_INSERT_WORD);
         EXPECT_EQ(m_script.MessageTexts().back(), CWindowOpeners::MissingMessage(OpenerWindow::SelectTargetWord));
         EXPECT_EQ(d.PendingCommand, 0);
+    }
+    // The editor opened on a new rule of the first Verbs group.
+    OpenerInputs NewVerbRule()
+    {
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 1;
+        in.category = 2;
+        in.group = 1;
+        in.rule = 0;
+        return in;
     }
     static std::vector<CString> Words(const CAgreementRuleDlg& d)
     {
@@ -346,12 +358,7 @@ TEST_F(AgreementRuleEditorTest, AFeatureSettingRulePairsEachInputStructureWithIt
         w.Out.index = 1;
         return IDOK;
     });
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.ruleType = 1;
-    in.category = 2;
-    in.group = 1;
-    in.rule = 0;
+    const OpenerInputs in = NewVerbRule();
     OpenerResults out;
     m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
         CTestScript::Click(d, IDC_FC_FEATURE_SETTING);
@@ -521,12 +528,7 @@ TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)
         w.Out.index = asked.size() == 1 ? 1 : 3;
         return IDOK;
     });
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.ruleType = 1;
-    in.category = 2;
-    in.group = 1;
-    in.rule = 0;
+    const OpenerInputs in = NewVerbRule();
     OpenerResults out;
     m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
         CTestScript::Click(d, IDC_FC_INSERT_WORD);
@@ -543,6 +545,60 @@ TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+}
+
+// A word typed new in the word picker goes in as a word of its own, tagged,
+// whatever category the picker's list showed before; an empty one is
+// refused and inserts nothing.
+TEST_F(AgreementRuleEditorTest, InsertWordTakesANewWordTypedInThePicker)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    using Picker = CSelectTargetWordDlg;
+    const struct {
+        int categoryFirst;  // the list shown before the new word was typed (0 none)
+        const char16_t* word;
+        std::vector<CString> words;
+    } cases[] = {
+        {0, u"ka", {u"{|c-", u"0----|Question~!~ka", u"}|"}},
+        {1, u"ka", {u"{|c-", u"0----|Question~!~ka", u"}|"}},
+        {0, u" ", {u"{|c-", u"}|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.categoryFirst);
+        const size_t shown = m_script.MessageTexts().size();
+        const OpenerInputs in = NewVerbRule();
+        OpenerResults out;
+        m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+            m_script.OnDialogOnce<Picker>([&](Picker& p) {
+                if (c.categoryFirst > 0) {
+                    CTestScript::SetCheck(p, Picker::IDC_TARGET_WORDS, true);
+                    CTestScript::Select(p, Picker::IDC_CATEGORY, c.categoryFirst);
+                }
+                CTestScript::SetCheck(p, Picker::IDC_USER_DEFINED_WORDS, true);
+                static_cast<CRichEdit3Ctrl*>(p.GetDlgItem(Picker::IDC_NEW_WORD_EDIT))
+                    ->SetTextEx(c.word, 1200, ST_DEFAULT);
+                CTestScript::SetText(p, Picker::IDC_TAG, u"Question");
+                CTestScript::Click(p, IDOK);
+            });
+            const bool refused = CString(c.word).Trim().IsEmpty();
+            if (refused)
+                m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_FC_INSERT_WORD);
+            ClickCell(d, 1);
+            EXPECT_EQ(Words(d), c.words);
+            if (refused) {
+                ASSERT_EQ(m_script.MessageTexts().size(), shown + 1);
+                EXPECT_EQ(m_script.MessageTexts().back(),
+                    u"Please type the new word, or choose a word from the list.");
+            } else {
+                EXPECT_EQ(m_script.MessageTexts().size(), shown);
+                EXPECT_EQ(d.InputPositions.At(1).TargetWords, CString(u"-4"));
+                EXPECT_EQ(d.SelectedPosition, 1);
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+    }
 }
 
 }  // namespace

@@ -131,6 +131,18 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_TRUE(d->LowerGrid.IsWindowVisible());
     EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_SHOWN_WITHOUT);
     EXPECT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
+    // Features on a closing bracket and Add Word on a phrase are refused:
+    // the structure is still the initial one, and the button says so.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDC_CL_FEATURES);
+    ClickLowerCell(*d, 3);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDC_CL_ADD_WORD);
+    ClickLowerCell(*d, 1);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(RuleEditorFrame::NoWordHere));
+    EXPECT_EQ(m_script.MessageTexts().end()[-2], CString(RuleEditorFrame::NoFeaturesHere));
+    EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_SHOWN_WITHOUT);
+    EXPECT_EQ(d->HasOptionalStructure, 0);
     CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
         w.Out.category = 3;
         w.Out.index = 1;

@@ -20,6 +20,16 @@ BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& c, const AdaptationEditBoxes
     case AdaptationLexicalRulesStep: return CommitLexicalRuleEdit(doc, c, first);
     case AdaptationLexicalFormsStep: CommitLexicalFormEdit(doc, c, boxes.loadedFirst, first); return TRUE;
     case AdaptationInsertedWordsStep: {
+        // The word is renamed in every rule that inserts it: an empty one
+        // would name nothing there, and two words cleared this way would
+        // become one.
+        CString trimmed = first;
+        trimmed.Trim();
+        if (trimmed.IsEmpty()) {
+            AfxMessageBox(u"An inserted word cannot be left without its text.  Please type it, or type the old text "
+                          u"back.");
+            return FALSE;
+        }
         // The word goes into the rules' insertion lines and output
         // structures, whose separators it may not hold.
         for (LPCTSTR separator : {u"|", u"~", u"^"})

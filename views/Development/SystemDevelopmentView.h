@@ -468,7 +468,6 @@ public:
     void ShowFeatureTip(int token, int category, int x, int y);
     void ShowWordHistoryTip(int token, int category, int x, int y);
     void HideInfoPanel();
-    CString DecodeRuleMarker(const CString& history);
     CString BuildInputStructureFromSelection(const CString& list);
     CString BuildTestSentenceRepresentation(const CString& list);
     int CountListItems(const CString& list);

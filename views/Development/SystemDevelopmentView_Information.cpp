@@ -571,38 +571,3 @@ CString CSystemDevelopmentView::CollectRoleExamples(const CString& role, const C
     return list;
 }
 
-// ---- rule lists -------------------------------------------------------------
-
-CString CSystemDevelopmentView::DecodeRuleMarker(const CString& history)
-{
-    CString result;
-    int start = 0;
-    while (start < history.GetLength()) {
-        int end = history.Find(kCrLf, start);
-        end = end < 0 ? history.GetLength() : end + 2;
-        const CString line = history.Mid(start, end - start);
-        start = end;
-        const CString bare = DropLastCrLf(line);
-        if (bare.IsEmpty())
-            continue;
-        // The key: the line from its second "@" on; for the rule types whose
-        // history names a rule once per change, only "@" and the next four
-        // "@"-ended fields.
-        const int first = bare.Find(u'@');
-        const int second = first < 0 ? -1 : bare.Find(u'@', first + 1);
-        CString key = second < 0 ? bare : bare.Mid(second);
-        for (const char16_t* prefix : {u"@10@", u"@0@", u"@3@", u"@7@", u"@13@", u"@15@"}) {
-            if (key.Left(CString(prefix).GetLength()) != prefix)
-                continue;
-            int at = 0;
-            for (int k = 0; k < 4 && at >= 0; ++k)
-                at = key.Find(u'@', at + 1);
-            if (at >= 0)
-                key = key.Left(at + 1);
-            break;
-        }
-        if (result.Find(key) < 0)
-            result += line;
-    }
-    return result;
-}

@@ -224,7 +224,7 @@ void CSystemDevelopmentView::OnShowRulesApplied()
         HideInfoPanel();
     HighlightWord(token, 2, TRUE);
     ClearStructureGrid();
-    ShowWordRuleList(token, DecodeRuleMarker(history));
+    ShowWordRuleList(token, RemoveDuplicateRuleEntries(history));
 }
 
 void CSystemDevelopmentView::OnEditVerbThetaGridRule()

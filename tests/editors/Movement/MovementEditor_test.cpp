@@ -306,7 +306,7 @@ protected:
         const StoredMovement pair = StoredPairOf(rule);
         ASSERT_TRUE(pair.Refusal.IsEmpty());
         m_doc->SaveStructureRule(-1, rule.groupName, phraseType, rule.name, CString(), pair.InputStructures,
-            pair.OutputStructures, 0, CString(), rule.comment, rule.commentFonts, rule.status, rule.nameFonts,
+            pair.OutputStructures, -1, CString(), rule.comment, rule.commentFonts, rule.status, rule.nameFonts,
             CString(), CString(), CString(), 0, CString(), CString(), rule.topics, 9, TRUE);
     }
     CConstituentMovementRuleDlg* Editor()
@@ -328,7 +328,7 @@ protected:
             return nullptr;
         const StoredMovement rule = VerbFirst();
         m_doc->SaveStructureRule(-1, u"Word Order", 105, u"  Verb first", CString(), rule.InputStructures,
-            rule.OutputStructures, 0, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
+            rule.OutputStructures, -1, CString(), u"  ", CString(), TRUE, CString(), CString(), CString(), CString(), 0,
             CString(), CString(), CString(), 9, TRUE);
         View()->BuildGrammarTree();
         HTREEITEM group = Group(u"Word Order");

@@ -137,7 +137,6 @@ TEST_F(TransferRuleEditor, AnExpansionRuleThatCannotBeKeptSaysSoAndStaysOpen)
     CRestructuringRuleDlg editor(2, nullptr, FALSE);
     FillRule(editor, NounClause);
     doc.CurrentSourceTextType = 1;
-    editor.RuleRow = 0;
     EXPECT_EQ(editor.SaveRule(), 0);
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"This complex concept expansion rule could not be saved: "
                                                          u"expansion rules are kept only with the English source "

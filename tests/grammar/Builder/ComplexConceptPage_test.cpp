@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -139,6 +141,61 @@ TEST_F(ComplexConceptPageTest, ARightPressOpensTheRowsExpansionRuleAndTheStatusS
         EXPECT_EQ(category, 2);
         EXPECT_EQ(Cell(page, 1, 0), u"1");
     });
+}
+
+// The expansion rule editor opened from a row shows the concept's stored
+// rule under a name made from the concept, and OK writes it back into the
+// concept's own row; a concept without a rule gets its first one there.
+TEST_F(ComplexConceptPageTest, TheExpansionRuleEditorOpensTheStoredRuleAndSavesItInTheConceptsRow)
+{
+    const struct {
+        int row;
+        bool stored;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const int index = concepts[c.row];
+        const CString name = doc.SourceConceptNames[2][index], letter = doc.GetConceptSenseLetter(2, index);
+        const CString key = letter + name + u",";
+        const CString structure = u"{~|c-\r\n" + letter + name + u"~|V-\r\n}~|\r\n";
+        const CString output = u"{~|c-^~|-1~|0\r\n" + letter + name + u"~|V-^~|~|0\r\n}~|^~|-1~|0\r\n";
+        const CString rule = key + u"~~~" + structure + u"-*-~~~" + output + u"-*-~~~  kept comment-*-";
+        doc.SetExpansionRule(2, Mapping(index), c.stored ? rule : CString());
+        OnPage([&](Page& page) {
+            bool opened = false;
+            script.OnDialogOnce<CRestructuringRuleDlg>([&](CRestructuringRuleDlg& editor) {
+                opened = true;
+                CString shownName;
+                editor.NameBox.GetText(shownName, 1200);
+                EXPECT_EQ(shownName, u"  Spellout rule for " + name + u" - " + letter);
+                EXPECT_FALSE(editor.NameBox.IsWindowEnabled());
+                EXPECT_EQ(editor.RuleRow, Mapping(index));
+                if (c.stored) {
+                    EXPECT_EQ(editor.EditingOutput, 1);
+                    EXPECT_EQ(editor.InputCount, 3);
+                    EXPECT_EQ(editor.InputSourceWords[1], letter + name);
+                    CString comment;
+                    editor.CommentBox.GetText(comment, 1200);
+                    EXPECT_EQ(comment, u"  kept comment");
+                } else {
+                    // Built as a person builds it: the input, then the output.
+                    editor.CurrentInputStructure = structure;
+                    editor.DecodeInputStructure();
+                    editor.RefreshInputGrid();
+                    CTestScript::Click(editor, 1328);
+                    editor.CommentBox.SetTextEx(u"  kept comment", 1200, ST_DEFAULT);
+                }
+                script.AnswerMessageBox(
+                    u"This rule is currently turned off.  Do you want the rule's Status set to ON?", IDNO);
+                CTestScript::Click(editor, IDOK);
+            });
+            CGridDriver(page.m_Grid).Click(c.row, 3, Qt::RightButton);
+            EXPECT_TRUE(opened);
+        });
+        EXPECT_EQ(doc.GetMappingExpansionRuleIfEnglish(2, Mapping(index)), rule);
+        const std::vector<CString> shown = script.MessageTexts();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(u"You must enter a name for this rule.")), 0);
+    }
 }
 
 TEST_F(ComplexConceptPageTest, AStemShowsItsExampleOnceAndAnEmptyExampleNone)

@@ -125,12 +125,31 @@ TEST_F(RelativizationPageTest, AStrategyIsStoredInItsRowAloneAndShowsAfterReopen
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(Checked(*page, Page::Rows[0].radios[1]));
     EXPECT_TRUE(Checked(*page, Page::Rows[8].radios[2]));
-    // Back to Non-Reduction everywhere: the relativized noun phrases are no
-    // longer marked.
+    // Back to Non-Reduction everywhere: the marking rule stays as it is, as
+    // it may be wanted for other reasons.
     CTestScript::Click(*page, Page::Rows[0].radios[0]);
     EXPECT_TRUE(RelativizedRuleOn());
     CTestScript::Click(*page, Page::Rows[8].radios[0]);
     EXPECT_EQ(Row(9, u"Strategies"), u"00");
+    EXPECT_TRUE(RelativizedRuleOn());
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(RelativizationPageTest, ARuleTickedElsewhereSurvivesSettingTheLastStrategyBack)
+{
+    // Feature Adjustment's "Relativized" row is the same rule: ticked there
+    // while a row of this page has a gap.
+    SetRow(3, u"Strategies", u"10");
+    doc.SetRuleStatus(3, 1, PreparedFeatures::RuleGroup, 6, 1, TRUE);
+    Page* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Checked(*page, Page::Rows[2].radios[1]));
+    CTestScript::Click(*page, Page::Rows[2].radios[0]);
+    EXPECT_EQ(Row(3, u"Strategies"), u"00");
+    EXPECT_TRUE(RelativizedRuleOn());
+    // Off by the person's own choice, a Non-Reduction change leaves it off.
+    doc.SetRuleStatus(3, 1, PreparedFeatures::RuleGroup, 6, 0, TRUE);
+    CTestScript::Click(*page, Page::Rows[1].radios[0]);
     EXPECT_FALSE(RelativizedRuleOn());
     EXPECT_TRUE(script.MessageTexts().empty());
 }

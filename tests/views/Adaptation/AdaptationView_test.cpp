@@ -777,6 +777,18 @@ TEST_F(AdaptationViewTest, AnInsertedWordRetypedReachesTheRuleThatInsertsIt)
     EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Editing Question entry #1 / 1"));
     ASSERT_EQ(view->NavigatorText, CString(u"ka"));
     Screenshot("step4-inserted-words");
+    // An emptied or blank word is refused and the walk stays on it.
+    const CString refused = u"An inserted word cannot be left without its text.  Please type it, or type the old "
+                            u"text back.";
+    for (const char16_t* typed : {u"", u"  "}) {
+        m_script.AnswerMessageBox(IDOK);
+        TypeInto(*view, V::IDC_NAVIGATOR, typed);
+        view->OnNext();
+        EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(u"4. Editing Words inserted by Transfer Grammar"));
+        EXPECT_EQ(m_doc->GetUserDefinedInsertions(u"Question"), CString(u"ka"));
+        EXPECT_EQ(m_doc->TargetLexicon.UserDefinedCategoryList.GetAt(0), CString(u"ka"));
+    }
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{refused, refused}));
     TypeInto(*view, V::IDC_NAVIGATOR, u"ke");
     view->OnNext();
     EXPECT_EQ(Text(*view, V::IDC_STEP_NAME), CString(u"5. Editing Spellout Rules"));

@@ -228,6 +228,36 @@ TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
     EXPECT_TRUE(d->TypingInTargetFont);
 }
 
+// Movement rules keep their own source language: one written for Greek is
+// passed over while the text is Hebrew, one for Hebrew is found.
+TEST_F(GrammarSearchDlgTest, MovementRulesAreFilteredByTheirOwnSourceLanguage)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    m_doc->CurrentSourceTextType = 0;
+    const CString group = u"Naomi's moves";
+    if (!m_doc->RuleGroupExists(7, 1, group, TRUE)) {
+        ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, group, TRUE));
+    }
+    const CString structure = u"{~|c-\r\n}~|";
+    const struct {
+        const char16_t* name;
+        int sourceLanguage;
+    } rules[] = {{u"  Famine move for Hebrew", 0}, {u"  Famine move for Greek", 1}, {u"  Famine move anywhere", -1}};
+    for (const auto& r : rules)
+        m_doc->SaveStructureRule(-1, group, 1, r.name, CString(), structure, structure, r.sourceLanguage, u"0000",
+            CString(), CString(), 1, CString(), CString(), CString(), CString(), 0, CString(), CString(), CString(),
+            9, TRUE);
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 9);
+    CTestScript::SetText(*d, Dlg::IDC_NAME_EDIT, u"famine move");
+    m_script.OnDialogOnce<CSelectRuleToEditDlg>([](CSelectRuleToEditDlg& picker) { picker.EndDialog(IDCANCEL); });
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_NE(d->RulesToOpen.Find(u"@@Naomi's moves@1\r\n"), -1) << d->RulesToOpen.ToUtf8();
+    EXPECT_EQ(d->RulesToOpen.Find(u"@@Naomi's moves@2\r\n"), -1) << d->RulesToOpen.ToUtf8();
+    EXPECT_NE(d->RulesToOpen.Find(u"@@Naomi's moves@3\r\n"), -1) << d->RulesToOpen.ToUtf8();
+}
+
 // Morpheme labels that differ in case are two labels: each is listed and
 // finds its own rules (one written "past" beside the three "Past").
 TEST_F(GrammarSearchDlgTest, MorphemeLabelsAreListedAndFoundWithTheirCase)

@@ -102,30 +102,6 @@ TEST_F(InfoViewTest, RoleExamplesAreListedOnceEachWithTheirSenseLetterSetOff)
     EXPECT_EQ(list.Replace(u", ", u","), 24);
 }
 
-TEST_F(InfoViewTest, ARuleListKeepsOneLinePerRule)
-{
-    const CString a = CString(u"features changed from@N-1A to N-1B by @10@1@Group@3@first") + kCrLf;
-    const CString b = CString(u"features changed from@N-1B to N-1C by @10@1@Group@3@second") + kCrLf;
-    const CString c = CString(u"features changed from@N-1A to N-1B by @4@1@Number@2@x") + kCrLf;
-    const CString d = CString(u"features changed from@N-1B to N-1C by @4@1@Number@2@y") + kCrLf;
-    const CString e = CString(u"moved by@7@101@Order@1") + kCrLf;
-    const struct {
-        CString history, kept;
-    } cases[] = {
-        // Two changes by one transfer rule count once, whatever follows.
-        {a + b, a},
-        // A spellout rule's lines count once only when all of the rest is equal.
-        {c + d, c + d},
-        {c + c, c},
-        {a + e + b + e, a + e},
-        // The last line needs no line break.
-        {a + u"moved by@7@101@Order@1", a + u"moved by@7@101@Order@1"},
-        {CString(), CString()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(view->DecodeRuleMarker(c.history), c.kept) << c.history.ToUtf8();
-}
-
 class InfoDataTest : public InfoViewTest {
 protected:
     void Execute(const std::u16string& sql) { doc->CurrentDatabase->Connection().Execute(sql); }

@@ -2,6 +2,7 @@
 // menu, driven by a right click on the structure grid.
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/CopyAndPasteSentencesDlg.h"
+#include "docshared/SelectRuleToEditDlg.h"
 #include "tests/views/Development/WordsFixture.h"
 
 #include <QAbstractScrollArea>
@@ -204,6 +205,40 @@ TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
     EXPECT_EQ(view->m_selectingConstituents, 1);
     RightClick(view, CellPoint(2, 3), ID_DV_BUILD_INPUT_STRUCTURE);
     EXPECT_EQ(view->m_selectingConstituents, 0);
+}
+
+// The rules that changed a word are listed once each; an insertion and a
+// movement rule of one group and number are two rules.
+TEST_F(WordMenuTest, TheRulesThatAppliedAreListedOncePerRule)
+{
+    CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""}});
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    view->m_generated = 1;
+    const CString inserted = CString(u"inserted by@10@1@Objects@3@") + CString(u"\r\n");
+    const CString changed = CString(u"Number features changed from@S to P@10@1@Objects@3@x") + CString(u"\r\n");
+    const CString moved = CString(u"moved by@7@1@Objects@3@") + CString(u"\r\n");
+    const CString spelled = CString(u"Tense features changed from@a@4@2@Tense@1@x") + CString(u"\r\n");
+    // The picker lists each rule by its fields.
+    const struct {
+        CString history, listed;
+    } cases[] = {
+        {inserted + moved + changed + moved, u"10@1@Objects@3@\r\n7@1@Objects@3@\r\n"},
+        {changed + spelled + spelled + inserted, u"10@1@Objects@3@x\r\n4@2@Tense@1@x\r\n"},
+    };
+    for (const auto& c : cases) {
+        m_doc->TranslationHistory.SetAtGrow(1, c.history + CString(u"\r\n"));
+        CString listed;
+        m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+            listed = picker.RulesText;
+            picker.EndDialog(IDCANCEL);
+        });
+        PressAt(view, CellPoint(1, 2));
+        view->SendMessage(WM_COMMAND, ID_DV_SHOW_RULES_APPLIED);
+        EXPECT_EQ(listed, c.listed) << c.history.ToUtf8();
+    }
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)

@@ -570,8 +570,9 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
                       u"Phrase Builder Nounz: Misspelt Category"},
                      {IDOK, IDOK, IDOK}),
               (std::vector<CString>{
-                  u"There isn't a '(' in row number 1 of table number 1 named 'Missing Parenthesis'.  Please correct "
-                  u"this situation and import these tables again.",
+                  u"There isn't a '(' in row number 1 of the table named 'Phrase Builder Nouns: Missing "
+                  u"Parenthesis'.  Therefore this table won't be imported now.  Please correct this situation and "
+                  u"import these tables again.",
                   u"The table named 'Phrase Builder Nounz: Misspelt Category' could not be imported because its name "
                   u"doesn't match any of the allowed table names.",
                   u"The other selected tables were imported from the Word document named "
@@ -580,6 +581,90 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     const std::vector<SpelloutLayer> tracked = Layers(LastRule(1, firstGroup), SpelloutLayerKind::PhraseBuilder);
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0].Name, u"Tracking");
+}
+
+// A noun layer of the demo passage read from Word: its empty lexical forms
+// keep the stem (the heading row's too), its remarks in braces are no words,
+// its row label stops at the ellipsis and its description loses the final
+// full stop; the new modifier column becomes an item of its own in the noun
+// phrase rule, so the verse comes out as before.
+TEST_F(WordGrammarImportTest, AnImportedPhraseBuilderLayerKeepsTheDemoVerseWhole)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    EXPECT_EQ(Generate(4), u"The sons married Moabite women.");
+    const CString group = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder-demo.docx"), {u"Phrase Builder Nouns: Mentions"}, {IDOK}),
+              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                   u"'phrase-builder-demo.docx.'"});
+    const SpelloutRuleRecord rule = LastRule(1, group);
+    EXPECT_EQ(rule.RulesName, u"Build all NPs");
+    EXPECT_EQ(rule.Morpheme, u"0");
+    const std::vector<SpelloutLayer> layers = Layers(rule, SpelloutLayerKind::PhraseBuilder);
+    ASSERT_EQ(layers.size(), 1u);
+    const SpelloutLayer& layer = layers[0];
+    EXPECT_EQ(layer.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Pre-Nominal@", u"Noun@"}));
+    ASSERT_EQ(layer.RowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(layer.Cell(row, 1), u"") << row;
+    EXPECT_EQ(layer.Cell(0, 0), u"Stem");
+    EXPECT_EQ(layer.Cell(1, 0), u"Stem");  // the heading row's
+    EXPECT_EQ(layer.Cell(2, 0), u"Plural");
+    EXPECT_EQ(layer.RowLabels[0].Left(10), u"Singular @");
+    EXPECT_EQ(layer.RowLabels[0].Right(32), u"@!@a famine   famine @!@10,20-*-");
+    EXPECT_EQ(layer.RowLabels[1].Left(15), u"--Dual Nouns--@");
+
+    CString name, features, phrase, input, comment, fonts, nameFonts, topics;
+    int status = 0;
+    m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, phrase, input,
+                                   comment, fonts, status, nameFonts, topics, 1, CString());
+    EXPECT_EQ(phrase, u"&Pre-Nominal||  ^5|^8|^3|^1|^");
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    EXPECT_EQ(Generate(4), u"The sons married Moabite women.");
+
+    // Read again, the rule keeps its one item for the column.
+    Import(*view, Fixture("phrase-builder-demo.docx"), {u"Phrase Builder Nouns: Mentions"}, {IDOK});
+    m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, phrase, input,
+                                   comment, fonts, status, nameFonts, topics, 1, CString());
+    EXPECT_EQ(phrase, u"&Pre-Nominal||  ^5|^8|^3|^1|^");
+}
+
+// A phrase with a bracket missing or one too many refuses its table, naming
+// the row (the header row is row 0) and the table.
+TEST_F(WordGrammarImportTest, APhraseBuilderPhraseWithBrokenBracketsRefusesItsTable)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const CString rest = u"'.  Therefore this table won't be imported now.  Please correct this situation and import "
+                         u"these tables again.";
+    struct Case {
+        const char* file;
+        CString table, message;
+    };
+    const Case cases[] = {
+        {"phrase-builder-demo.docx", u"Phrase Builder Nouns: Missing Bracket",
+         u"There isn't a '[' in row number 1 of the table named 'Phrase Builder Nouns: Missing Bracket" + rest},
+        {"phrase-builder-errors.docx", u"Phrase Builder Nouns: Missing Parenthesis",
+         u"There isn't a '(' in row number 1 of the table named 'Phrase Builder Nouns: Missing Parenthesis" + rest},
+        {"phrase-builder-errors.docx", u"Phrase Builder Nouns: Missing Closing Parenthesis",
+         u"There isn't a ')' in row number 1 of the table named 'Phrase Builder Nouns: Missing Closing Parenthesis" +
+             rest},
+        {"phrase-builder-errors.docx", u"Phrase Builder Nouns: Extra Bracket",
+         u"There is an extra '[' in row number 1 of the table named 'Phrase Builder Nouns: Extra Bracket'. Therefore "
+         u"this table won't be imported now.   Please correct this situation and import these tables again."},
+        {"phrase-builder-demo.docx", u"Phrase Builder Nouns: Extra Closing Bracket",
+         u"There is an extra ']' in row number 1 of the table named 'Phrase Builder Nouns: Extra Closing Bracket" +
+             rest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table.ToUtf8());
+        const std::vector<CString> messages = Import(*view, Fixture(c.file), {c.table}, {IDOK, IDOK});
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0], c.message);
+        EXPECT_NE(messages[1].Find(u"'" + c.table + u"'"), -1) << messages[1].ToUtf8();
+    }
 }
 
 // The hidden LinguaLinks button, shown here: the file's entry types and parts

@@ -630,6 +630,55 @@ TEST_F(WordGrammarImportTest, AnImportedPhraseBuilderLayerKeepsTheDemoVerseWhole
     EXPECT_EQ(phrase, u"&Pre-Nominal||  ^5|^8|^3|^1|^");
 }
 
+// The modifier columns of the layers join the phrase rule where its markers
+// keep the modifiers before and after the head, a later column before an
+// earlier one; without a marker a column stands in front of the rule as an
+// item of its own. A column the rule has already is not added again.
+TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    SpelloutLayer layer;
+    layer.Name = u"Columns";
+    layer.HeadingWidth = 100;
+    layer.ColumnLabels = {u"Lexical Form@", u"Pre-Nominal 2@", u"Pre-Nominal 1@", u"Noun@", u"Post-Nominal 1@",
+                          u"Post-Nominal 2@"};
+    layer.ColumnWidths = {170, 80, 80, 100, 80, 80};
+    layer.RowLabels = {u"Singular@@!@"};
+    layer.Cells = {u"Stem", u"", u"", u"", u"", u""};
+    const CString layers = layer.Write(SpelloutLayerKind::PhraseBuilder) + u"~!!~";
+    const auto phraseRule = [this](int category) {
+        CString name, features, rule, input, comment, fonts, nameFonts, topics;
+        int status = 0;
+        m_doc->LoadPhraseStructureRule(category, m_doc->GetRuleGroupName(8, category, 1, TRUE), 1, name, features,
+                                       rule, input, comment, fonts, status, nameFonts, topics, 1, CString());
+        return rule;
+    };
+    struct Case {
+        CString rule, result;
+    };
+    const Case cases[] = {
+        {u"*0Pre-Head Modifiers^5|^*0Head^1|^*0Post-Head Modifiers^",
+         u"*0Pre-Head Modifiers^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^*0Head^1|^*0Post-Head Modifiers^&Post-Nominal "
+         u"2||  ^&Post-Nominal 1||  ^"},
+        {u"*0Pre-Head Modifiers^5|^1|^",
+         u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^*0Pre-Head Modifiers^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^1|^"},
+        {u"5|^8|^3|^1|^", u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^8|^3|^1|^"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule.ToUtf8());
+        ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, c.rule));
+        view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
+        EXPECT_EQ(phraseRule(101), c.result);
+        view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
+        EXPECT_EQ(phraseRule(101), c.result);
+    }
+    // Only the four phrase categories have columns to add.
+    const CString clause = phraseRule(105);
+    view->AddPhraseBuilderSlotsToPhraseStructure(5, layers);
+    EXPECT_EQ(phraseRule(105), clause);
+}
+
 // A phrase with a bracket missing or one too many refuses its table, naming
 // the row (the header row is row 0) and the table.
 TEST_F(WordGrammarImportTest, APhraseBuilderPhraseWithBrokenBracketsRefusesItsTable)

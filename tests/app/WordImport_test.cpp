@@ -447,6 +447,15 @@ protected:
     {
         return StoredRuleLayers(rule, kind);
     }
+    // The text of the first phrase structure rule of a phrase category.
+    CString PhraseRule(int category)
+    {
+        CString name, features, rule, input, comment, fonts, nameFonts, topics;
+        int status = 0;
+        m_doc->LoadPhraseStructureRule(category, m_doc->GetRuleGroupName(8, category, 1, TRUE), 1, name, features,
+                                       rule, input, comment, fonts, status, nameFonts, topics, 1, CString());
+        return rule;
+    }
     // The last rule of a spellout group, or an empty record.
     SpelloutRuleRecord LastRule(int category, const CString& group, int table = 1)
     {
@@ -501,20 +510,13 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     ASSERT_EQ(code.GetLength(), 1);
     EXPECT_EQ(pronounLayers[0].General, u",,,,,," + code + u",,,,,,,,,,,,,,^^");
 
-    const auto phraseRule = [this] {
-        CString name, features, rule, input, comment, fonts, nameFonts, topics;
-        int status = 0;
-        m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, rule, input,
-                                       comment, fonts, status, nameFonts, topics, 1, CString());
-        return rule;
-    };
-    const CString ruleBefore = phraseRule();
+    const CString ruleBefore = PhraseRule(101);
     const std::vector<CString> messages =
         Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDYES, IDOK});
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], u"Do you want to add a new form named 'Plural Stem' to the lexicon for Nouns?");
     // The layer's modifier columns join the noun phrase rule, once.
-    const CString ruleAfter = phraseRule();
+    const CString ruleAfter = PhraseRule(101);
     EXPECT_NE(ruleAfter, ruleBefore);
     EXPECT_NE(ruleAfter.Find(u"^&Pre-Nominal"), -1);
     const SpelloutRuleRecord phrases = LastRule(1, firstGroup);
@@ -558,7 +560,7 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDOK})
                   .size(),
               1u);
-    EXPECT_EQ(phraseRule(), ruleAfter);
+    EXPECT_EQ(PhraseRule(101), ruleAfter);
     EXPECT_NE(LastRule(1, firstGroup).Position, phrases.Position);
 
     // A refused table adds no layer and is named at the end, though not as
@@ -615,19 +617,13 @@ TEST_F(WordGrammarImportTest, AnImportedPhraseBuilderLayerKeepsTheDemoVerseWhole
     EXPECT_EQ(layer.RowLabels[0].Right(32), u"@!@a famine   famine @!@10,20-*-");
     EXPECT_EQ(layer.RowLabels[1].Left(15), u"--Dual Nouns--@");
 
-    CString name, features, phrase, input, comment, fonts, nameFonts, topics;
-    int status = 0;
-    m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, phrase, input,
-                                   comment, fonts, status, nameFonts, topics, 1, CString());
-    EXPECT_EQ(phrase, u"&Pre-Nominal||  ^5|^8|^3|^1|^");
+    EXPECT_EQ(PhraseRule(101), u"&Pre-Nominal||  ^5|^8|^3|^1|^");
     EXPECT_EQ(Generate(1), u"A famine happened in the land.");
     EXPECT_EQ(Generate(4), u"The sons married Moabite women.");
 
     // Read again, the rule keeps its one item for the column.
     Import(*view, Fixture("phrase-builder-demo.docx"), {u"Phrase Builder Nouns: Mentions"}, {IDOK});
-    m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, phrase, input,
-                                   comment, fonts, status, nameFonts, topics, 1, CString());
-    EXPECT_EQ(phrase, u"&Pre-Nominal||  ^5|^8|^3|^1|^");
+    EXPECT_EQ(PhraseRule(101), u"&Pre-Nominal||  ^5|^8|^3|^1|^");
 }
 
 // The modifier columns of the layers join the phrase rule where its markers
@@ -647,13 +643,6 @@ TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
     layer.RowLabels = {u"Singular@@!@"};
     layer.Cells = {u"Stem", u"", u"", u"", u"", u""};
     const CString layers = layer.Write(SpelloutLayerKind::PhraseBuilder) + u"~!!~";
-    const auto phraseRule = [this](int category) {
-        CString name, features, rule, input, comment, fonts, nameFonts, topics;
-        int status = 0;
-        m_doc->LoadPhraseStructureRule(category, m_doc->GetRuleGroupName(8, category, 1, TRUE), 1, name, features,
-                                       rule, input, comment, fonts, status, nameFonts, topics, 1, CString());
-        return rule;
-    };
     struct Case {
         CString rule, result;
     };
@@ -669,14 +658,14 @@ TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
         SCOPED_TRACE(c.rule.ToUtf8());
         ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, c.rule));
         view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
-        EXPECT_EQ(phraseRule(101), c.result);
+        EXPECT_EQ(PhraseRule(101), c.result);
         view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
-        EXPECT_EQ(phraseRule(101), c.result);
+        EXPECT_EQ(PhraseRule(101), c.result);
     }
     // Only the four phrase categories have columns to add.
-    const CString clause = phraseRule(105);
+    const CString clause = PhraseRule(105);
     view->AddPhraseBuilderSlotsToPhraseStructure(5, layers);
-    EXPECT_EQ(phraseRule(105), clause);
+    EXPECT_EQ(PhraseRule(105), clause);
 }
 
 // A phrase with a bracket missing or one too many refuses its table, naming

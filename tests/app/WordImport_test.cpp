@@ -668,6 +668,40 @@ TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
     EXPECT_EQ(PhraseRule(105), clause);
 }
 
+// The columns of a layer follow its phrases: none around the head when every
+// row is a heading; an affix on the head takes a column of its own, and the
+// cells are written in lower case.
+TEST_F(WordGrammarImportTest, APhraseBuilderLayersColumnsFollowItsPhrases)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const auto table = [](std::vector<std::vector<std::u16string>> rows) {
+        ZarnFileProcessing::DocxTable made;
+        for (const auto& row : rows) {
+            made.emplace_back();
+            for (const std::u16string& text : row)
+                made.back().push_back(ZarnFileProcessing::DocxCell{text, {}});
+        }
+        return made;
+    };
+    const auto read = [&](const ZarnFileProcessing::DocxTable& t) {
+        SpelloutLayer layer;
+        EXPECT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, view->ReadPhraseBuilderLayer(t)));
+        return layer;
+    };
+    const SpelloutLayer headings = read(table({{u"Phrase Builder Nouns: Headings", u"", u"", u""},
+                                               {u"--Singular Nouns--", u"", u"Singular", u""},
+                                               {u"--Plural Nouns--", u"", u"Plural", u"Plural"}}));
+    EXPECT_EQ(headings.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Noun@"}));
+    EXPECT_EQ(headings.Cells, (std::vector<CString>{u"Stem", u"", u"Plural", u""}));
+    const SpelloutLayer affixes = read(table({{u"Phrase Builder Nouns: Affixes", u"", u"", u""},
+                                              {u"unhappiness", u"[The] [un(happy)ness] [indeed]", u"Singular", u""}}));
+    EXPECT_EQ(affixes.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Pre-Nominal 2@", u"Pre-Nominal 1@",
+                                                          u"Noun@", u"Post-Nominal 1@", u"Post-Nominal 2@"}));
+    EXPECT_EQ(affixes.Cells, (std::vector<CString>{u"Stem", u"the", u"un-", u"", u"-ness", u"indeed"}));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+
 // A phrase with a bracket missing or one too many refuses its table, naming
 // the row (the header row is row 0) and the table.
 TEST_F(WordGrammarImportTest, APhraseBuilderPhraseWithBrokenBracketsRefusesItsTable)

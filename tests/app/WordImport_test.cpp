@@ -702,6 +702,43 @@ TEST_F(WordGrammarImportTest, APhraseBuilderLayersColumnsFollowItsPhrases)
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
 }
 
+// Every category gets a spellout group, "Generic" where it had none, but only
+// a category with a readable table gets a rule; a heading longer than "Set
+// Feature" sets no feature. A category without a phrase rule keeps its new
+// rule all the same.
+TEST_F(WordGrammarImportTest, EveryCategoryGetsAGroupAndOnlyReadTablesMakeARule)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    Execute(u"INSERT INTO Features_Target (SyntacticCategory, FeatureName, FeatureValues) VALUES (2, 'Aspect', "
+            u"'Imperfective/A|Perfective/B|Iterative/C|Hortative/D|')");
+    m_doc->ClearGeneratorCaches();
+    std::vector<int> groups;
+    for (int category = 1; category <= 4; ++category)
+        groups.push_back(m_doc->GetRuleGroupCount(4, category, TRUE));
+    ASSERT_EQ(groups[2], 0);
+    ASSERT_EQ(groups[3], 0);
+    ASSERT_TRUE(m_doc->GetRuleGroupName(8, 102, 1, TRUE).IsEmpty());
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Verbs: Aspect"}, {IDOK}),
+              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                   u"'phrase-builder.docx.'"});
+    for (int category = 1; category <= 4; ++category) {
+        SCOPED_TRACE(category);
+        const int before = groups[static_cast<std::size_t>(category - 1)];
+        ASSERT_EQ(m_doc->GetRuleGroupCount(4, category, TRUE), before ? before : 1);
+        const CString group = m_doc->GetRuleGroupName(4, category, 1, TRUE);
+        if (!before)
+            EXPECT_EQ(group, u"Generic");
+        const SpelloutRuleRecord last = LastRule(category, group);
+        EXPECT_EQ(last.RulesName == u"Build all VPs", category == 2) << last.RulesName.ToUtf8();
+        if (category == 2) {
+            EXPECT_EQ(last.Morpheme, u"0");
+            ASSERT_EQ(Layers(last, SpelloutLayerKind::PhraseBuilder).size(), 1u);
+        }
+    }
+}
+
 // A phrase with a bracket missing or one too many refuses its table, naming
 // the row (the header row is row 0) and the table.
 TEST_F(WordGrammarImportTest, APhraseBuilderPhraseWithBrokenBracketsRefusesItsTable)

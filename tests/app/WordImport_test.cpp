@@ -670,7 +670,8 @@ TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
 
 // The columns of a layer follow its phrases: none around the head when every
 // row is a heading; an affix on the head takes a column of its own, and the
-// cells are written in lower case.
+// cells are written in lower case. A table without a Phrase Builder name is
+// refused.
 TEST_F(WordGrammarImportTest, APhraseBuilderLayersColumnsFollowItsPhrases)
 {
     CSelectTargetLanguage* view = Open();
@@ -700,6 +701,29 @@ TEST_F(WordGrammarImportTest, APhraseBuilderLayersColumnsFollowItsPhrases)
                                                           u"Noun@", u"Post-Nominal 1@", u"Post-Nominal 2@"}));
     EXPECT_EQ(affixes.Cells, (std::vector<CString>{u"Stem", u"the", u"un-", u"", u"-ness", u"indeed"}));
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+
+    // A name without a colon, or one whose category is none of the four,
+    // refuses the table.
+    const CString example = u"Please enter a name for this layer into the upper left cell after a colon (e.g., "
+                            u"'Phrase Builder Nouns: Participant Tracking').";
+    const struct {
+        std::u16string name;
+        CString message;
+    } refused[] = {
+        {u"Phrase Builder Nouns", u"In the table named 'Phrase Builder Nouns,' there isn't a valid layer name in the "
+                                  u"upper left corner cell.  " + example},
+        {u"Phrase Builder Pronouns: Personal",
+         u"In the table named 'Phrase Builder Pronouns: Personal,' there isn't a valid syntactic category in the upper "
+         u"left corner cell.  Please enter a syntactic category for this layer into the upper left cell before a "
+         u"colon (e.g., 'Phrase Builder Nouns: Participant Tracking')."},
+    };
+    for (const auto& r : refused) {
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(view->ReadPhraseBuilderLayer(table({{r.name, u"", u"", u""}, {u"x", u"[(a)]", u"Singular", u""}})),
+                  CString());
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{r.message});
+    }
 }
 
 // Every category gets a spellout group, "Generic" where it had none, but only

@@ -144,7 +144,6 @@ public:
     std::vector<CString> RefusedTables;
     // Of RefusedTables, those some of whose rows were imported all the same.
     std::vector<CString> PartlyImportedTables;
-    int PhraseBuilderTablesRead = 0;  // of the category being imported, for the reader's messages
     // The review record of the word table being imported (EntryIDs, stems
     // and glosses of the entries whose concept was found, at most 1000).
     CStringArray ImportedEntryIds, ImportedStems, ImportedGlosses;

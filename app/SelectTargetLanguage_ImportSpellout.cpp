@@ -147,16 +147,11 @@ CString CSelectTargetLanguage::ReadPhraseBuilderLayer(const DocxTable& table)
                       u"before a colon (e.g., 'Phrase Builder Nouns: Participant Tracking').");
         return CString();
     }
-    // The layer's name is all that follows the colon: a name written
-    // against it ("Phrase Builder Nouns:Tracking") keeps its first letter.
-    DocxTable named = table;
-    const std::size_t after = static_cast<std::size_t>(head.GetLength());
-    if (after < named[0][0].text.size() && named[0][0].text[after] != u' ')
-        named[0][0].text.insert(after, 1, u' ');
     const ImportedLabelConverter labels(Document, category);
     PhraseBuilderTableImport reader(category, labels);
+    reader.WordImport = TRUE;
     reader.MeasureText = [this](const CString& text, BOOL targetFont) { return MeasureCellText(text, targetFont); };
-    const ImportedLayer layer = reader.Import(named, 1, ++PhraseBuilderTablesRead);
+    const ImportedLayer layer = reader.Import(table, 1, 1);
     for (const CString& message : layer.Messages)
         AfxMessageBox(message);
     if (layer.Result != ImportedLayer::Made)
@@ -208,7 +203,6 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
         std::vector<StoredSpelloutLayer> layers;
         std::vector<CString> names;  // the tables of the layers
         BOOL setFeature = FALSE;
-        PhraseBuilderTablesRead = 0;
         for (std::size_t i = 0; i < tables.size(); ++i) {
             progress.SetPos(static_cast<int>(i * 100 / tables.size()));
             const CString name = ImportedTableName(tables[i]);
@@ -268,15 +262,18 @@ void CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category,
                 afterHead = TRUE;
                 continue;
             }
-            if (rule.Find(u"^&" + label + u"|") >= 0)
+            const CString item = u"&" + label + u"||  ";
+            if (rule.Find(u"^&" + label + u"|") >= 0 || rule.Left(label.GetLength() + 2) == u"&" + label + u"|")
                 continue;
-            const CString slot = u"^&" + label + u"||  ";
             const CString marker = afterHead ? u"Post-Head Modifiers" : u"Pre-Head Modifiers";
             const int where = rule.Find(marker);
+            // After a marker the item ends at the marker's "^"; in front of
+            // the rule it needs one of its own, or it would run into the
+            // rule's first item.
             if (where > 0)
-                rule.Insert(where + marker.GetLength(), slot);
+                rule.Insert(where + marker.GetLength(), u"^" + item);
             else
-                rule = slot + rule;
+                rule = item + u"^" + rule;
             added = TRUE;
         }
     }

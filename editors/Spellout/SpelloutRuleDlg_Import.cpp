@@ -37,6 +37,16 @@ CString CutAtEllipsis(const CString& text)
     return cut;
 }
 
+// Every group from a "{" to the next "}" is a remark, no part of the
+// phrase; a "{" that no "}" follows is dropped alone.
+void RemoveRemarks(CString& text)
+{
+    for (int open = text.Find(u'{'); open >= 0; open = text.Find(u'{')) {
+        const int close = text.Find(u'}', open);
+        text.Delete(open, close > open ? close - open + 1 : 1);
+    }
+}
+
 void RemoveFirst(CString& text, char16_t ch)
 {
     const int at = text.Find(ch);
@@ -370,7 +380,7 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
         return Refused(ImportedLayer::Skipped, u"The table named '" + name +
                                                    u"' cannot be imported to this rule because it is not a Phraes "
                                                    u"Builder table.");
-    if (name.Find(prefix) < 0 && !prefixAlone)
+    if (name.Find(prefix) < 0 && !prefixAlone && !WordImport)
         return Refused(ImportedLayer::Skipped, u"The table named '" + name +
                                                    u"' cannot be imported to this rule because it is not the correct "
                                                    u"syntactic category.");
@@ -380,7 +390,11 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
                                   u"upper left cell, and then start the import process again.",
                                   position));
     CString layerName = prefixAlone ? CString() : name;
-    if (layerName.Left(prefix.GetLength()) == prefix)
+    if (WordImport)
+        // The name is all that follows the colon, also when it is written
+        // against it ("Phrase Builder Nouns:Tracking").
+        layerName = name.Mid(name.Find(u':') + 1);
+    else if (layerName.Left(prefix.GetLength()) == prefix)
         layerName = layerName.Mid(prefix.GetLength());
     layerName.Trim(u' ');
     if (layerName.IsEmpty())
@@ -430,6 +444,10 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
         return CellOf(table, r, 1).IsEmpty() && IsSeparatorLabel(CellOf(table, r, 0));
     };
     const auto rowMessage = [&](LPCTSTR what, int k, BOOL withTable) {
+        if (WordImport)
+            return FormatText(u"%s%d of the table named '%s'.  Therefore this table won't be imported now.  Please "
+                              u"correct this situation and import these tables again.",
+                              what, k, static_cast<LPCTSTR>(name));
         return withTable ? FormatText(u"%s%d of table number %d named '%s'.  Please correct this situation and import "
                                       u"these tables again.",
                                       what, k, tableNumber, static_cast<LPCTSTR>(layerName))
@@ -461,10 +479,7 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
             t = CellOf(table, r, 0);
         t = CutAtEllipsis(t);
         // Remarks in braces take no column.
-        for (int open = t.Find(u'{'); open >= 0; open = t.Find(u'{')) {
-            const int close = t.Find(u'}');
-            t.Delete(open, close > open ? close - open + 1 : 1);
-        }
+        RemoveRemarks(t);
         if (t.Find(u'[') < 0)
             return stop(rowMessage(u"There isn't a '[' in row number ", k, TRUE));
         if (t.Find(u'(') < 0)
@@ -500,8 +515,12 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
     };
     for (std::size_t r = 1; r < table.size(); ++r) {
         const int k = static_cast<int>(r);
+        // What follows an ellipsis in a row's label explains it.
+        CString features = CellOf(table, r, 2);
+        if (const int at = features.Find(Ellipsis); WordImport && !isSeparatorRow(r) && at >= 0)
+            features = features.Left(at);
         CString code;
-        if (!structure(CellOf(table, r, 2), code)) {
+        if (!structure(features, code)) {
             result.Result = ImportedLayer::Stopped;
             return result;
         }
@@ -517,16 +536,23 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
             RemoveFirst(d, ch);
         d += u"  ";
         CString e = CutAtEllipsis(CellOf(table, r, 1));
+        if (WordImport && e.Right(1) == u".")
+            e.Delete(e.GetLength() - 1);
+        RemoveRemarks(e);
         const int opened = e.Remove(u'[');
         const int balance = opened - e.Remove(u']');
         if (balance > 0)
-            return stop(rowMessage(u"There is an extra '[' in row number ", k, TRUE));
+            return stop(WordImport ? FormatText(u"There is an extra '[' in row number %d of the table named '%s'. "
+                                                u"Therefore this table won't be imported now.   Please correct this "
+                                                u"situation and import these tables again.",
+                                                k, static_cast<LPCTSTR>(name))
+                                   : rowMessage(u"There is an extra '[' in row number ", k, TRUE));
         if (balance < 0)
             return stop(rowMessage(u"There is an extra ']' in row number ", k, TRUE));
         RemoveFirst(e, u'(');
         RemoveFirst(e, u')');
-        measureLabel(CutAtEllipsis(CellOf(table, r, 2)));
-        layer.RowLabels.push_back(FormatText(u"%s@%s@!@%s%s@!@%d,%d-*-", static_cast<LPCTSTR>(CellOf(table, r, 2)),
+        measureLabel(WordImport ? features : CutAtEllipsis(features));
+        layer.RowLabels.push_back(FormatText(u"%s@%s@!@%s%s@!@%d,%d-*-", static_cast<LPCTSTR>(features),
                                              static_cast<LPCTSTR>(code), static_cast<LPCTSTR>(d),
                                              static_cast<LPCTSTR>(e), d.GetLength(),
                                              d.GetLength() + e.GetLength() + 2));
@@ -560,7 +586,8 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
     };
     for (std::size_t r = 1; r < table.size(); ++r) {
         const int k = static_cast<int>(r);
-        const CString t = CutAtEllipsis(CellOf(table, r, 1));
+        CString t = CutAtEllipsis(CellOf(table, r, 1));
+        RemoveRemarks(t);
         const int open = t.Find(u'('), close = t.Find(u')');
         CString pre = open < 0 ? CString() : t.Left(open);
         if (pre == u"[")
@@ -580,6 +607,10 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
         post.MakeLower();
 
         std::vector<CString> row{CellOf(table, r, 3)};
+        // A row without a lexical form keeps the head's stem: an empty
+        // form would leave the head without a word.
+        if (row[0].IsEmpty() && (WordImport || !(FeatureValueOutput || result.SetFeature)))
+            row[0] = u"Stem";
         if (nPre > 0) {
             const int complete = CountImportedBracketedItems(pre, TRUE, TRUE);
             const int first = pre.Find(u'[');
@@ -613,8 +644,9 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
             for (int n = static_cast<int>(after.size()); n < maxPost; ++n)
                 row.push_back(CString());
         }
-        // A phrase whose groups the counts above did not see (brackets in
-        // a remark) cannot be put into the columns without shifting them.
+        // A phrase whose groups the counts above did not see (a bracket
+        // without its partner) cannot be put into the columns without
+        // shifting them.
         if (static_cast<int>(row.size()) != columns)
             return stop(rowMessage(u"The groups of the phrase could not be put into the columns in row number ", k,
                                    TRUE));

@@ -75,6 +75,16 @@ public:
     // group's column as its widest cell in the target font (at least 80).
     // Unset, the widths are fixed.
     std::function<int(const CString& text, BOOL targetFont)> MeasureText;
+    // Set, a table is read as the Word import of a project's grammar reads
+    // it: the layer's name is all that follows the colon, a row's label ends
+    // at an ellipsis wherever it stands, its description loses a final full
+    // stop, an empty lexical form is always the stem, and a broken phrase is
+    // reported with the whole table name.
+    BOOL WordImport = FALSE;
+    // Set while the rule's rows give a feature value instead of a form: an
+    // empty lexical form then stays empty for the value to be chosen. Else
+    // it is the stem, as the tables are written.
+    BOOL FeatureValueOutput = FALSE;
 
 private:
     int m_category;

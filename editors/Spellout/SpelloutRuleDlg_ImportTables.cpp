@@ -158,6 +158,7 @@ void CSpelloutRuleDlg::OnImportTables()
                 break;
             }
             const int position = static_cast<int>(i) + 1;
+            phrases.FeatureValueOutput = setFeature || RuleOutputChoice == 1;
             const ImportedLayer layer =
                 kind == Table ? ImportTableLayer(tables[i], position, labels)
                               : phrases.Import(tables[i], position, static_cast<int>(made.size()) + 1);

@@ -334,8 +334,8 @@ TEST_F(CommonFeatures, FeatureValueLetters)
         EXPECT_EQ(doc.LookupFeatureValues(2, u"Voice", TRUE, CString()), c.list);
     }
     // Whatever cannot be stored is refused with a message and writes nothing:
-    // a name that would break the stored list, a feature without a row, and
-    // a feature whose 62 letters are all in use.
+    // an empty name, a name that would break the stored list, a feature
+    // without a row, and a feature whose 62 letters are all in use.
     const CString before = cases[4].list;
     CString full;
     const CString letters = u"aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ1234567890";
@@ -345,6 +345,9 @@ TEST_F(CommonFeatures, FeatureValueLetters)
         CString feature, value, list, message;
     };
     const Refusal refusals[] = {
+        {u"Voice", u"", before,
+         u"The feature value '' cannot be added to 'Voice': a value needs a name, and the name may not contain '/' "
+         u"or '|'."},
         {u"Voice", u"Middle|Reflexive", before,
          u"The feature value 'Middle|Reflexive' cannot be added to 'Voice': a value needs a name, and the name may "
          u"not contain '/' or '|'."},

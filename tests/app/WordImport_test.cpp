@@ -448,6 +448,15 @@ protected:
     {
         return StoredRuleLayers(rule, kind);
     }
+    // The text of the first phrase structure rule of a phrase category.
+    CString PhraseRule(int category)
+    {
+        CString name, features, rule, input, comment, fonts, nameFonts, topics;
+        int status = 0;
+        m_doc->LoadPhraseStructureRule(category, m_doc->GetRuleGroupName(8, category, 1, TRUE), 1, name, features,
+                                       rule, input, comment, fonts, status, nameFonts, topics, 1, CString());
+        return rule;
+    }
     // The last rule of a spellout group, or an empty record.
     SpelloutRuleRecord LastRule(int category, const CString& group, int table = 1)
     {
@@ -502,20 +511,13 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     ASSERT_EQ(code.GetLength(), 1);
     EXPECT_EQ(pronounLayers[0].General, u",,,,,," + code + u",,,,,,,,,,,,,,^^");
 
-    const auto phraseRule = [this] {
-        CString name, features, rule, input, comment, fonts, nameFonts, topics;
-        int status = 0;
-        m_doc->LoadPhraseStructureRule(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, name, features, rule, input,
-                                       comment, fonts, status, nameFonts, topics, 1, CString());
-        return rule;
-    };
-    const CString ruleBefore = phraseRule();
+    const CString ruleBefore = PhraseRule(101);
     const std::vector<CString> messages =
         Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDYES, IDOK});
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], u"Do you want to add a new form named 'Plural Stem' to the lexicon for Nouns?");
     // The layer's modifier columns join the noun phrase rule, once.
-    const CString ruleAfter = phraseRule();
+    const CString ruleAfter = PhraseRule(101);
     EXPECT_NE(ruleAfter, ruleBefore);
     EXPECT_NE(ruleAfter.Find(u"^&Pre-Nominal"), -1);
     const SpelloutRuleRecord phrases = LastRule(1, firstGroup);
@@ -559,7 +561,7 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"}, {IDOK})
                   .size(),
               1u);
-    EXPECT_EQ(phraseRule(), ruleAfter);
+    EXPECT_EQ(PhraseRule(101), ruleAfter);
     EXPECT_NE(LastRule(1, firstGroup).Position, phrases.Position);
 
     // A refused table adds no layer and is named at the end, though not as
@@ -571,8 +573,9 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
                       u"Phrase Builder Nounz: Misspelt Category"},
                      {IDOK, IDOK, IDOK}),
               (std::vector<CString>{
-                  u"There isn't a '(' in row number 1 of table number 1 named 'Missing Parenthesis'.  Please correct "
-                  u"this situation and import these tables again.",
+                  u"There isn't a '(' in row number 1 of the table named 'Phrase Builder Nouns: Missing "
+                  u"Parenthesis'.  Therefore this table won't be imported now.  Please correct this situation and "
+                  u"import these tables again.",
                   u"The table named 'Phrase Builder Nounz: Misspelt Category' could not be imported because its name "
                   u"doesn't match any of the allowed table names.",
                   u"The other selected tables were imported from the Word document named "
@@ -581,6 +584,221 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     const std::vector<SpelloutLayer> tracked = Layers(LastRule(1, firstGroup), SpelloutLayerKind::PhraseBuilder);
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0].Name, u"Tracking");
+}
+
+// A noun layer of the demo passage read from Word: its empty lexical forms
+// keep the stem (the heading row's too), its remarks in braces are no words,
+// its row label stops at the ellipsis and its description loses the final
+// full stop; the new modifier column becomes an item of its own in the noun
+// phrase rule, so the verse comes out as before.
+TEST_F(WordGrammarImportTest, AnImportedPhraseBuilderLayerKeepsTheDemoVerseWhole)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    EXPECT_EQ(Generate(4), u"The sons married Moabite women.");
+    const CString group = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder-demo.docx"), {u"Phrase Builder Nouns: Mentions"}, {IDOK}),
+              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                   u"'phrase-builder-demo.docx.'"});
+    const SpelloutRuleRecord rule = LastRule(1, group);
+    EXPECT_EQ(rule.RulesName, u"Build all NPs");
+    EXPECT_EQ(rule.Morpheme, u"0");
+    const std::vector<SpelloutLayer> layers = Layers(rule, SpelloutLayerKind::PhraseBuilder);
+    ASSERT_EQ(layers.size(), 1u);
+    const SpelloutLayer& layer = layers[0];
+    EXPECT_EQ(layer.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Pre-Nominal@", u"Noun@"}));
+    ASSERT_EQ(layer.RowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(layer.Cell(row, 1), u"") << row;
+    EXPECT_EQ(layer.Cell(0, 0), u"Stem");
+    EXPECT_EQ(layer.Cell(1, 0), u"Stem");  // the heading row's
+    EXPECT_EQ(layer.Cell(2, 0), u"Plural");
+    EXPECT_EQ(layer.RowLabels[0].Left(10), u"Singular @");
+    EXPECT_EQ(layer.RowLabels[0].Right(32), u"@!@a famine   famine @!@10,20-*-");
+    EXPECT_EQ(layer.RowLabels[1].Left(15), u"--Dual Nouns--@");
+
+    EXPECT_EQ(PhraseRule(101), u"&Pre-Nominal||  ^5|^8|^3|^1|^");
+    EXPECT_EQ(Generate(1), u"A famine happened in the land.");
+    EXPECT_EQ(Generate(4), u"The sons married Moabite women.");
+
+    // Read again, the rule keeps its one item for the column.
+    Import(*view, Fixture("phrase-builder-demo.docx"), {u"Phrase Builder Nouns: Mentions"}, {IDOK});
+    EXPECT_EQ(PhraseRule(101), u"&Pre-Nominal||  ^5|^8|^3|^1|^");
+}
+
+// The modifier columns of the layers join the phrase rule where its markers
+// keep the modifiers before and after the head, a later column before an
+// earlier one; without a marker a column stands in front of the rule as an
+// item of its own. A column the rule has already is not added again.
+TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    SpelloutLayer layer;
+    layer.Name = u"Columns";
+    layer.HeadingWidth = 100;
+    layer.ColumnLabels = {u"Lexical Form@", u"Pre-Nominal 2@", u"Pre-Nominal 1@", u"Noun@", u"Post-Nominal 1@",
+                          u"Post-Nominal 2@"};
+    layer.ColumnWidths = {170, 80, 80, 100, 80, 80};
+    layer.RowLabels = {u"Singular@@!@"};
+    layer.Cells = {u"Stem", u"", u"", u"", u"", u""};
+    const CString layers = layer.Write(SpelloutLayerKind::PhraseBuilder) + u"~!!~";
+    struct Case {
+        CString rule, result;
+    };
+    const Case cases[] = {
+        {u"*0Pre-Head Modifiers^5|^*0Head^1|^*0Post-Head Modifiers^",
+         u"*0Pre-Head Modifiers^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^*0Head^1|^*0Post-Head Modifiers^&Post-Nominal "
+         u"2||  ^&Post-Nominal 1||  ^"},
+        {u"*0Pre-Head Modifiers^5|^1|^",
+         u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^*0Pre-Head Modifiers^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^1|^"},
+        {u"5|^8|^3|^1|^", u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^8|^3|^1|^"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule.ToUtf8());
+        ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, c.rule));
+        view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
+        EXPECT_EQ(PhraseRule(101), c.result);
+        view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
+        EXPECT_EQ(PhraseRule(101), c.result);
+    }
+    // Only the four phrase categories have columns to add.
+    const CString clause = PhraseRule(105);
+    view->AddPhraseBuilderSlotsToPhraseStructure(5, layers);
+    EXPECT_EQ(PhraseRule(105), clause);
+}
+
+// The columns of a layer follow its phrases: none around the head when every
+// row is a heading; an affix on the head takes a column of its own, and the
+// cells are written in lower case. A table without a Phrase Builder name is
+// refused.
+TEST_F(WordGrammarImportTest, APhraseBuilderLayersColumnsFollowItsPhrases)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const auto table = [](std::vector<std::vector<std::u16string>> rows) {
+        ZarnFileProcessing::DocxTable made;
+        for (const auto& row : rows) {
+            made.emplace_back();
+            for (const std::u16string& text : row)
+                made.back().push_back(ZarnFileProcessing::DocxCell{text, {}});
+        }
+        return made;
+    };
+    const auto read = [&](const ZarnFileProcessing::DocxTable& t) {
+        SpelloutLayer layer;
+        EXPECT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, view->ReadPhraseBuilderLayer(t)));
+        return layer;
+    };
+    const SpelloutLayer headings = read(table({{u"Phrase Builder Nouns: Headings", u"", u"", u""},
+                                               {u"--Singular Nouns--", u"", u"Singular", u""},
+                                               {u"--Plural Nouns--", u"", u"Plural", u"Plural"}}));
+    EXPECT_EQ(headings.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Noun@"}));
+    EXPECT_EQ(headings.Cells, (std::vector<CString>{u"Stem", u"", u"Plural", u""}));
+    const SpelloutLayer affixes = read(table({{u"Phrase Builder Nouns: Affixes", u"", u"", u""},
+                                              {u"unhappiness", u"[The] [un(happy)ness] [indeed]", u"Singular", u""}}));
+    EXPECT_EQ(affixes.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Pre-Nominal 2@", u"Pre-Nominal 1@",
+                                                          u"Noun@", u"Post-Nominal 1@", u"Post-Nominal 2@"}));
+    EXPECT_EQ(affixes.Cells, (std::vector<CString>{u"Stem", u"the", u"un-", u"", u"-ness", u"indeed"}));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+
+    // A name without a colon, or one whose category is none of the four,
+    // refuses the table.
+    const CString example = u"Please enter a name for this layer into the upper left cell after a colon (e.g., "
+                            u"'Phrase Builder Nouns: Participant Tracking').";
+    const struct {
+        std::u16string name;
+        CString message;
+    } refused[] = {
+        {u"Phrase Builder Nouns", u"In the table named 'Phrase Builder Nouns,' there isn't a valid layer name in the "
+                                  u"upper left corner cell.  " + example},
+        {u"Phrase Builder Pronouns: Personal",
+         u"In the table named 'Phrase Builder Pronouns: Personal,' there isn't a valid syntactic category in the upper "
+         u"left corner cell.  Please enter a syntactic category for this layer into the upper left cell before a "
+         u"colon (e.g., 'Phrase Builder Nouns: Participant Tracking')."},
+    };
+    for (const auto& r : refused) {
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        EXPECT_EQ(view->ReadPhraseBuilderLayer(table({{r.name, u"", u"", u""}, {u"x", u"[(a)]", u"Singular", u""}})),
+                  CString());
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{r.message});
+    }
+}
+
+// Every category gets a spellout group, "Generic" where it had none, but only
+// a category with a readable table gets a rule; a heading longer than "Set
+// Feature" sets no feature. A category without a phrase rule keeps its new
+// rule all the same.
+TEST_F(WordGrammarImportTest, EveryCategoryGetsAGroupAndOnlyReadTablesMakeARule)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    Execute(u"INSERT INTO Features_Target (SyntacticCategory, FeatureName, FeatureValues) VALUES (2, 'Aspect', "
+            u"'Imperfective/A|Perfective/B|Iterative/C|Hortative/D|')");
+    m_doc->ClearGeneratorCaches();
+    std::vector<int> groups;
+    for (int category = 1; category <= 4; ++category)
+        groups.push_back(m_doc->GetRuleGroupCount(4, category, TRUE));
+    ASSERT_EQ(groups[2], 0);
+    ASSERT_EQ(groups[3], 0);
+    ASSERT_TRUE(m_doc->GetRuleGroupName(8, 102, 1, TRUE).IsEmpty());
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Verbs: Aspect"}, {IDOK}),
+              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                   u"'phrase-builder.docx.'"});
+    for (int category = 1; category <= 4; ++category) {
+        SCOPED_TRACE(category);
+        const int before = groups[static_cast<std::size_t>(category - 1)];
+        ASSERT_EQ(m_doc->GetRuleGroupCount(4, category, TRUE), before ? before : 1);
+        const CString group = m_doc->GetRuleGroupName(4, category, 1, TRUE);
+        if (!before)
+            EXPECT_EQ(group, u"Generic");
+        const SpelloutRuleRecord last = LastRule(category, group);
+        EXPECT_EQ(last.RulesName == u"Build all VPs", category == 2) << last.RulesName.ToUtf8();
+        if (category == 2) {
+            EXPECT_EQ(last.Morpheme, u"0");
+            ASSERT_EQ(Layers(last, SpelloutLayerKind::PhraseBuilder).size(), 1u);
+        }
+    }
+}
+
+// A phrase with a bracket missing or one too many refuses its table, naming
+// the row (the header row is row 0) and the table.
+TEST_F(WordGrammarImportTest, APhraseBuilderPhraseWithBrokenBracketsRefusesItsTable)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const CString rest = u"'.  Therefore this table won't be imported now.  Please correct this situation and import "
+                         u"these tables again.";
+    struct Case {
+        const char* file;
+        CString table, message;
+    };
+    const Case cases[] = {
+        {"phrase-builder-demo.docx", u"Phrase Builder Nouns: Missing Bracket",
+         u"There isn't a '[' in row number 1 of the table named 'Phrase Builder Nouns: Missing Bracket" + rest},
+        {"phrase-builder-errors.docx", u"Phrase Builder Nouns: Missing Parenthesis",
+         u"There isn't a '(' in row number 1 of the table named 'Phrase Builder Nouns: Missing Parenthesis" + rest},
+        {"phrase-builder-errors.docx", u"Phrase Builder Nouns: Missing Closing Parenthesis",
+         u"There isn't a ')' in row number 1 of the table named 'Phrase Builder Nouns: Missing Closing Parenthesis" +
+             rest},
+        {"phrase-builder-errors.docx", u"Phrase Builder Nouns: Extra Bracket",
+         u"There is an extra '[' in row number 1 of the table named 'Phrase Builder Nouns: Extra Bracket'. Therefore "
+         u"this table won't be imported now.   Please correct this situation and import these tables again."},
+        {"phrase-builder-demo.docx", u"Phrase Builder Nouns: Extra Closing Bracket",
+         u"There is an extra ']' in row number 1 of the table named 'Phrase Builder Nouns: Extra Closing Bracket" +
+             rest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table.ToUtf8());
+        const std::vector<CString> messages = Import(*view, Fixture(c.file), {c.table}, {IDOK, IDOK});
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0], c.message);
+        EXPECT_NE(messages[1].Find(u"'" + c.table + u"'"), -1) << messages[1].ToUtf8();
+    }
 }
 
 // The hidden LinguaLinks button, shown here: the file's entry types and parts

@@ -430,8 +430,8 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
     EXPECT_EQ(row(2), (Texts{u"", u"", u"", u"", u"", u"", u""})) << "a separator row";
     EXPECT_EQ(row(3), (Texts{u"", u"", u"", u"", u"-ku", u"", u""}));
     EXPECT_EQ(row(4), (Texts{u"", u"", u"ke-", u"", u"-an", u"itu", u""}));
-    // What follows the ellipsis is left out.
-    EXPECT_EQ(row(5), (Texts{u"", u"{demonstrative} itu", u"", u"", u"", u"di sana", u"yang besar"}));
+    // What follows the ellipsis is left out, and the remark in braces.
+    EXPECT_EQ(row(5), (Texts{u"", u"itu", u"", u"", u"", u"di sana", u"yang besar"}));
     EXPECT_EQ(row(6), (Texts{u"Plural Stem", u"tiga", u"ekor", u"", u"", u"", u""}));
     EXPECT_EQ(layer.RowLabels[2].Left(24), CString(u"--Subsequent Mentions--@"));
     EXPECT_EQ(layer.RowLabels[2].Right(3), CString(u"@!@"));
@@ -440,6 +440,33 @@ TEST_F(SpelloutImportTest, APhraseBuilderTableBecomesALayerWithColumnsAroundTheH
     EXPECT_EQ(layer.RowLabels[0].Left(24), CString(u"First Mention, Singular@"));
     EXPECT_GE(layer.RowLabels[0].Find(u"@!@the [big] [dog]  ini anjing besar@!@17,35-*-"), 0)
         << layer.RowLabels[0].ToUtf8();
+}
+
+// A remark in braces is no word of the phrase: the group that holds only a
+// remark stays empty, and the demo verse comes out as before.
+TEST_F(SpelloutImportTest, ARemarkInAPhraseBuilderTableIsNoWordOfTheLayer)
+{
+    EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        Import(d, "phrase-builder-demo.docx", {u"Phrase Builder Nouns: Remarks"});
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Remarks"));
+        d.NameBox.SetTextEx(u"  Remarks", 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(m_script.MessageTexts(), Texts{});
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const std::vector<SpelloutLayer> layers = StoredLayers(Stored(1, before + 1), SpelloutLayerKind::PhraseBuilder);
+    ASSERT_EQ(layers.size(), 1u);
+    const SpelloutLayer& layer = layers[0];
+    EXPECT_EQ(layer.ColumnLabels, (Texts{u"Lexical Form@", u"Pre-Nominal@", u"Noun@"}));
+    ASSERT_EQ(layer.RowCount(), 3);
+    EXPECT_EQ(layer.Cell(0, 1), CString());
+    // The description keeps its full stop here, without the remarks.
+    EXPECT_GE(layer.RowLabels[0].Find(u"@!@a famine   famine .@!@"), 0) << layer.RowLabels[0].ToUtf8();
+    EXPECT_EQ(Generate(1), CString(u"A famine happened in the land."));
+    EXPECT_EQ(Generate(4), CString(u"The sons married Moabite women."));
 }
 
 // The words of a Phrase Builder row take the places the noun phrase's
@@ -480,6 +507,8 @@ TEST_F(SpelloutImportTest, PhraseBuilderTablesOfTheWrongKindAreLeftOutAndBrokenP
         Texts messages;
         int layers;  // after the import
     } cases[] = {
+        // Its empty lexical form is the stem.
+        {"a row without its form", {u"Phrase Builder Nouns: Row Without Form"}, {}, 2},
         {"wrong kinds",
             {u"Phrase Builder Nounz: Misspelt Category", u"Phrase Builder Verbs: Verb Table",
              u"Nouns Without Prefix: Not A Phrase Builder Table", u"Phrase Builder Nouns:Tracking",
@@ -489,7 +518,7 @@ TEST_F(SpelloutImportTest, PhraseBuilderTablesOfTheWrongKindAreLeftOutAndBrokenP
              leftOut(u"Phrase Builder Nouns:Tracking", u"not the correct syntactic category."),
              // "Phrase Builder" stands in the name, but not the prefix.
              leftOut(u"Nouns Without Prefix: Not A Phrase Builder Table", u"not the correct syntactic category.")},
-            2},
+            3},
         {"no (", {u"Phrase Builder Nouns: Missing Parenthesis"},
             {stop(u"There isn't a '(' in row number ", u"Missing Parenthesis")}, 1},
         {"no )", {u"Phrase Builder Nouns: Missing Closing Parenthesis"},
@@ -497,8 +526,6 @@ TEST_F(SpelloutImportTest, PhraseBuilderTablesOfTheWrongKindAreLeftOutAndBrokenP
         {"extra [", {u"Phrase Builder Nouns: Extra Bracket"},
             {stop(u"There is an extra '[' in row number ", u"Extra Bracket")}, 1},
         {"no name", {u"Phrase Builder Nouns:"}, {u"Please enter a name for this layer."}, 1},
-        {"a row without its form", {u"Phrase Builder Nouns: Row Without Form"},
-            {u"Please select a Lexical Form in Row 1."}, 1},
     };
     RunEditor(1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);

@@ -148,7 +148,7 @@ Form FormOfZeros(std::string_view bytes)
         return Form::utf16le;
     if (even * 8 >= pairs && even >= 4 * odd)
         return Form::utf16be;
-    return all * 64 > bytes.size() ? Form::noText : Form::eightBit;
+    return all > 16 && all * 64 > bytes.size() ? Form::noText : Form::eightBit;
 }
 
 std::u16string DecodeUtf16BE(std::string_view bytes)

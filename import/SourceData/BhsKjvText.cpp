@@ -1,6 +1,8 @@
 #include "import/SourceData/BhsKjvText.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "import/SourceData/SourceDataLines.h"
@@ -122,14 +124,55 @@ CString CBhsKjvText::ConvertBhsVerse(const CString& verseText)
 
 namespace {
 
+// Where each " c.v" (a blank, digits, ".", digits) of a line with many keys
+// stands: for every such text, its first places (up to one past the longest
+// key's length, the least place a key's text is looked for from), found in
+// one pass so that the keys of a long line are not each searched for anew.
+class KeyTexts {
+public:
+    static constexpr std::size_t kMostDigits = 6;
+    static constexpr std::size_t kLongestKey = 1 + kMostDigits + 1 + kMostDigits + 2;
+
+    explicit KeyTexts(std::u16string_view line)
+    {
+        auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        for (std::size_t p = line.find(u' '); p != Text::npos; p = line.find(u' ', p + 1)) {
+            std::size_t dot = p + 1;
+            while (dot < line.size() && dot - p - 1 < kMostDigits && isDigit(line[dot]))
+                ++dot;
+            if (dot == p + 1 || dot >= line.size() || line[dot] != u'.')
+                continue;
+            for (std::size_t n = 1; n <= kMostDigits && dot + n < line.size() && isDigit(line[dot + n]); ++n) {
+                std::vector<std::size_t>& places = m_places[line.substr(p + 1, dot + n - p)];
+                if (places.empty() || places.back() < kLongestKey)
+                    places.push_back(p);
+            }
+        }
+    }
+    // The first place of " " + text at or after `from` (at most kLongestKey).
+    std::size_t Find(std::u16string_view text, std::size_t from) const
+    {
+        const auto found = m_places.find(text);
+        if (found != m_places.end())
+            for (std::size_t place : found->second)
+                if (place >= from)
+                    return place;
+        return Text::npos;
+    }
+
+private:
+    std::unordered_map<std::u16string_view, std::vector<std::size_t>> m_places;
+};
+
 // Where the verse text of a line that holds the key ' c.v">' begins: after
 // the line's first key-length characters, what follows " c.v" and one more
 // character; npos when there is none.
-std::size_t KjvVerseStart(std::u16string_view line, std::u16string_view key)
+std::size_t KjvVerseStart(std::u16string_view line, std::u16string_view key, const KeyTexts* texts)
 {
     if (line.size() <= key.size())
         return Text::npos;
-    const std::size_t at = line.find(key.substr(0, key.size() - 2), key.size());
+    const std::size_t at = texts ? texts->Find(key.substr(1, key.size() - 3), key.size())
+                                 : line.find(key.substr(0, key.size() - 2), key.size());
     if (at == Text::npos)
         return Text::npos;
     const std::size_t start = at + key.size() - 2 + 1;
@@ -179,11 +222,15 @@ CBhsKjvText::BookVerses CBhsKjvText::ReadKjvBook(const CString& bookText)
             if (chapter >= 0 && verse >= 0)
                 keys.push_back({blank - 1, close, chapter, verse});
         }
+        std::optional<KeyTexts> texts;
+        if (keys.size() > 4)
+            texts.emplace(line);
         for (std::size_t k = 0; k < keys.size(); ++k) {
             const Key& key = keys[k];
             if (verses.count({key.chapter, key.verse}))
                 continue;
-            const std::size_t start = KjvVerseStart(line, line.substr(key.begin, key.close + 2 - key.begin));
+            const std::size_t start =
+                KjvVerseStart(line, line.substr(key.begin, key.close + 2 - key.begin), texts ? &*texts : nullptr);
             CString text;
             if (start != Text::npos) {
                 std::size_t end = line.size();

@@ -5,7 +5,10 @@
 std::vector<std::u16string_view> SplitTextLines(std::u16string_view all)
 {
     std::vector<std::u16string_view> lines;
+    // A byte-order mark the text still holds (once or twice) is no text.
     std::size_t pos = 0;
+    while (pos < 2 && pos < all.size() && all[pos] == u'\uFEFF')
+        ++pos;
     while (pos < all.size()) {
         const std::size_t end = all.find_first_of(u"\r\n", pos);
         if (end == std::u16string_view::npos) {

@@ -2,7 +2,8 @@
 // What every reader of an outside file shares: the file read as text (one
 // decoder, see AfxReadOutsideTextFile), and its lines, each without its line
 // end. CR LF, LF and a lone CR all end a line, and CRs doubled before an LF
-// are one line end; a line may be of any length.
+// are one line end; a line may be of any length. A byte-order mark left at
+// the start (once or twice) is skipped.
 #include <new>
 #include <stdexcept>
 #include <string_view>

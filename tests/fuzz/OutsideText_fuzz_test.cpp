@@ -250,6 +250,18 @@ TEST(OutsideText, EveryReaderTakesEveryLineEnd)
     }
 }
 
+TEST(OutsideText, AMarkLeftInTheTextIsSkipped)
+{
+    for (const char16_t* mark : {u"\uFEFF", u"\uFEFF\uFEFF"}) {
+        const std::u16string m = mark;
+        EXPECT_EQ(ReadSfmLexicon(m + u"\\lx kamu\r\n\\ps n\r\n\\dt\r\n").Records.at(0).Lexeme, u"kamu");
+        EXPECT_EQ(ReadLinguaLinksFile(m + u"\\major\r\n\\base a\r\n\\-major\r\n").Records.size(), 1u);
+        EXPECT_EQ(CDuvuZuzodivText::ReadCommentary(m + u"Chapter 1\r\nv1 One.\r\n").verses.at(0).chapter, 1);
+        EXPECT_EQ(CBhsKjvText::ReadBhsBook(m + u"1 first.\r\n2 second.\r\n").size(), 2u);
+        EXPECT_EQ(CTaggedGreekText::ReadBook(m + u"\\rf 01-001-001-001~\r\n\\wd a\r\n\\tg N-NSM\r\n").size(), 1u);
+    }
+}
+
 TEST(OutsideText, SfmRecordsNeedNoDateAndTakeTheEnglishGloss)
 {
     const SfmLexicon lexicon =

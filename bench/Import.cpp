@@ -17,6 +17,7 @@
 #include "app/SelectTargetLanguage.h"
 #include "bench/support/ImportView.h"
 #include "bench/support/LaunchAnswer.h"
+#include "bench/support/RepeatedText.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 #include "import/Tables/LinguaLinksLexicon.h"
@@ -90,17 +91,9 @@ void BM_ReadSfmLexicon150000Tags(benchmark::State& state)
 }
 BENCHMARK(BM_ReadSfmLexicon150000Tags)->Unit(benchmark::kMillisecond);
 
-CString Repeated(const CString& piece, int times)
-{
-    CString text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 void BM_ParseLinguaLinks800KBItalics(benchmark::State& state)
 {
-    const CString record = u"\\sense \\pos n\\def <ENG>" + Repeated(u"<IFK>a<>", 100000) + u"\\-sense ";
+    const CString record = u"\\sense \\pos n\\def <ENG>" + RepeatedText(u"<IFK>a<>", 100000) + u"\\-sense ";
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseLinguaLinksEntry(record).Senses.size());
 }
@@ -108,7 +101,7 @@ BENCHMARK(BM_ParseLinguaLinks800KBItalics)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLinguaLinks100000Senses(benchmark::State& state)
 {
-    const CString record = Repeated(u"\\sense \\pos n\\gloss g\\-sense \\sub\\base b\\-sub ", 100000);
+    const CString record = RepeatedText(u"\\sense \\pos n\\gloss g\\-sense \\sub\\base b\\-sub ", 100000);
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseLinguaLinksEntry(record).Senses.size());
 }

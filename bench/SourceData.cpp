@@ -14,6 +14,7 @@
 
 #include "bench/support/BenchFolder.h"
 #include "bench/support/ProgramStart.h"
+#include "bench/support/RepeatedText.h"
 #include "document/ReferenceUtils.h"
 #include "document/QM1Doc.h"
 #include "import/SourceData/BhsKjvText.h"
@@ -276,14 +277,6 @@ BENCHMARK(BM_ReadDuvuZuzodivBook1000Verses)->Unit(benchmark::kMillisecond);
 // length: a commentary line of 20,000 verse marks, a verse continued over
 // 20,000 lines, a KJV line of 10,000 verse keys, a USFM verse of 100,000 word
 // marks and 2 MB of TND emphasis markers and spans.
-CString Repeated(const CString& piece, int times)
-{
-    CString text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 void BM_ReadDuvuZuzodiv20000MarksOnALine(benchmark::State& state)
 {
     CString text = u"Chapter 1\r\n";
@@ -296,7 +289,7 @@ BENCHMARK(BM_ReadDuvuZuzodiv20000MarksOnALine)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDuvuZuzodivVerseOver20000Lines(benchmark::State& state)
 {
-    const CString text = u"Chapter 1\r\nv1 " + Repeated(u"and more words\r\n", 20000) + u"v2 end\r\n";
+    const CString text = u"Chapter 1\r\nv1 " + RepeatedText(u"and more words\r\n", 20000) + u"v2 end\r\n";
     for (auto _ : state)
         benchmark::DoNotOptimize(CDuvuZuzodivText::ReadCommentary(text).verses.size());
 }
@@ -314,7 +307,7 @@ BENCHMARK(BM_ReadKjvLineOf10000Keys)->Unit(benchmark::kMillisecond);
 
 void BM_CleanUsfmVerseOf100000WordMarks(benchmark::State& state)
 {
-    const CString text = Repeated(u"\\w word\\w* ", 100000);
+    const CString text = RepeatedText(u"\\w word\\w* ", 100000);
     for (auto _ : state)
         benchmark::DoNotOptimize(CDuvuZuzodivText::CleanUsfmText(text).GetLength());
 }
@@ -322,7 +315,7 @@ BENCHMARK(BM_CleanUsfmVerseOf100000WordMarks)->Unit(benchmark::kMillisecond);
 
 void BM_CleanTnd2MBOfMarkers(benchmark::State& state)
 {
-    const CString text = Repeated(u"\\imp a\\imp*\\rgm x\\rgm*", 100000);
+    const CString text = RepeatedText(u"\\imp a\\imp*\\rgm x\\rgm*", 100000);
     for (auto _ : state)
         benchmark::DoNotOptimize(CTndSimplifier::CleanText(text).GetLength());
 }

@@ -11,6 +11,16 @@ bool StartsWith(const std::u16string& s, std::u16string_view prefix)
     return s.size() >= prefix.size() && std::u16string_view(s).substr(0, prefix.size()) == prefix;
 }
 
+// The copy `out` of s, its rest from `pos` on added, takes the place of s
+// (nothing to do where nothing was cut).
+void Finish(std::u16string& s, std::u16string& out, std::size_t pos)
+{
+    if (pos == 0)
+        return;
+    out.append(s, pos, std::u16string::npos);
+    s = std::move(out);
+}
+
 // Cuts every span from the opening to the closing marker, for as long as an
 // opening marker stands before the first closing one; a closing marker before
 // its opening one leaves the rest of that kind in place. One pass: the text
@@ -27,10 +37,7 @@ void RemoveSpans(std::u16string& s, std::u16string_view open, std::u16string_vie
         out.append(s, pos, begin - pos);
         pos = end + close.size();
     }
-    if (pos == 0)
-        return;
-    out.append(s, pos, std::u16string::npos);
-    s = std::move(out);
+    Finish(s, out, pos);
 }
 
 void RemoveAll(std::u16string& s, std::u16string_view marker)
@@ -41,10 +48,7 @@ void RemoveAll(std::u16string& s, std::u16string_view marker)
         out.append(s, pos, at - pos);
         pos = at + marker.size();
     }
-    if (pos == 0)
-        return;
-    out.append(s, pos, std::u16string::npos);
-    s = std::move(out);
+    Finish(s, out, pos);
 }
 
 } // namespace

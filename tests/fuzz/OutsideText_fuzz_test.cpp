@@ -325,11 +325,12 @@ TEST(OutsideText, LargeFilesStayWithinTimeAndMemory)
             EXPECT_EQ(book.verses[0].text, u"word word");
             EXPECT_EQ(book.verses[19999].text, u"word word ");
         });
-    run("a verse over twenty thousand lines", u"Chapter 1\r\nv1 " + repeat(u"and more words\r\n", 20000) + u"v2 end\r\n",
+    run("a verse over forty thousand lines",
+        u"Chapter 1\r\nv1 " + repeat(u"and more words and more words\r\n", 40000) + u"v2 end\r\n",
         [](const CString& text) {
             const DuvuZuzodivCommentary book = CDuvuZuzodivText::ReadCommentary(text);
             ASSERT_EQ(book.verses.size(), 2u);
-            EXPECT_EQ(book.verses[0].text.GetLength(), 20000 * 15 - 1);
+            EXPECT_EQ(book.verses[0].text.GetLength(), 40000 * 30 - 1);
         });
     std::u16string kjv;
     for (int i = 1; i <= 10000; ++i) {
@@ -355,7 +356,7 @@ TEST(OutsideText, LargeFilesStayWithinTimeAndMemory)
         repeat(u"\\sense \\pos n\\gloss g\\-sense \\sub\\base b\\-sub ", 100000), [](const CString& text) {
             EXPECT_EQ(ParseLinguaLinksEntry(text).Senses.size(), 100000u);
         });
-    run("a hundred thousand word marks", u"\\c 1\r\n\\v 1 " + repeat(u"\\w word\\w* ", 100000) + u"\r\n", [](const CString& text) {
+    run("three hundred thousand word marks", u"\\c 1\r\n\\v 1 " + repeat(u"\\w word\\w* ", 300000) + u"\r\n", [](const CString& text) {
         const std::vector<DuvuZuzodivVerse> verses = CDuvuZuzodivText::ReadUsfm(text, 1, 1, 9, 9);
         ASSERT_EQ(verses.size(), 1u);
         EXPECT_EQ(verses[0].text.Left(7), u" word  ");

@@ -141,6 +141,7 @@ TEST(OutsideText, MarksAndZeroBytesDecideTheEncoding)
         {"UTF-16BE with a mark", "\xFE\xFF" + Utf16BE(kSfm)},
         {"UTF-16BE without a mark", Utf16BE(kSfm)},
         {"UTF-32LE with a mark", std::string("\xFF\xFE\0\0", 4) + Utf32LE(kSfm)},
+        {"UTF-32LE without a mark", Utf32LE(kSfm)},
     };
     OutsideFile file;
     for (const Case& c : cases) {

@@ -114,7 +114,7 @@ public:
     BOOL ChooseImportFile(LPCTSTR extension, LPCTSTR filter, CString& path);
     // The text of a file to import; FALSE, after saying that nothing was
     // imported, when it cannot be read.
-    static BOOL ReadImportFile(const CString& path, CString& text);
+    static BOOL ReadImportFile(const CString& path, CString& text, BOOL sayNote = TRUE);
 
     // ---- Word tables ----
     // The selection string of the table importers is "|" + each chosen

@@ -8,6 +8,7 @@
 #include "document/DocumentWaitCursor.h"
 #include "document/QM1Doc.h"
 #include "import/Tables/LinguaLinksLexicon.h"
+#include "import/Tables/TextLines.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -47,9 +48,11 @@ void CSelectTargetLanguage::OnImportLinguaLinksLexicon()
         return;
     CString path, text;
     if (!ChooseImportFile(u"rsf", u"LinguaLinks Files (*.rsf)|*.rsf|All Files (*.*)|*.*||", path) ||
-        !ReadImportFile(path, text))
+        !ReadImportFile(path, text, FALSE))
         return;
-    const LinguaLinksFile file = ReadLinguaLinksFile(text);
+    LinguaLinksFile file;
+    if (!ReadWithinMemory(path, [&] { file = ReadLinguaLinksFile(text); }))
+        return;
     const auto items = [](const std::vector<CString>& values) {
         CString list;
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -112,7 +115,10 @@ BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entry
     }
     std::vector<CString> defective;
     std::vector<CString> refused;
-    for (const CString& record : ReadLinguaLinksFile(text).Records) {
+    LinguaLinksFile file;
+    if (!ReadWithinMemory(path, [&] { file = ReadLinguaLinksFile(text); }))
+        return FALSE;
+    for (const CString& record : file.Records) {
         const LinguaLinksEntry entry = ParseLinguaLinksEntry(record);
         if (!entry.EntryType.IsEmpty() && !InCaretList(entryTypes, entry.EntryType))
             continue;

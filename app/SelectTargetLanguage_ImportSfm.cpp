@@ -4,6 +4,7 @@
 // sentence.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 #include "import/Tables/SfmLexicon.h"
+#include "import/Tables/TextLines.h"
 #include "shared/ProgressDlg.h"
 #include "shared/TextParts.h"
 
@@ -25,12 +27,10 @@ BOOL CSelectTargetLanguage::ChooseImportFile(LPCTSTR extension, LPCTSTR filter, 
     return chosen;
 }
 
-BOOL CSelectTargetLanguage::ReadImportFile(const CString& path, CString& text)
+BOOL CSelectTargetLanguage::ReadImportFile(const CString& path, CString& text, BOOL sayNote)
 {
-    if (AfxReadTextFile(path, text))
-        return TRUE;
-    AfxMessageBox(u"Couldn't open the file \"" + path + u"\".  Nothing was imported.");
-    return FALSE;
+    return ReadOutsideText(path, text, CTextFile::encodingAuto,
+        u"Couldn't open the file \"" + path + u"\".  Nothing was imported.", sayNote);
 }
 
 void CSelectTargetLanguage::OnImportSfmLexicon()
@@ -42,7 +42,11 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
     if (!ChooseImportFile(u"db", u"DB Files (*.db)|*.db|All Files (*.*)|*.*||", path) || !ReadImportFile(path, text))
         return;
     doc.ShowWaitCursor();
-    const SfmLexicon lexicon = ReadSfmLexicon(text);
+    SfmLexicon lexicon;
+    if (!ReadWithinMemory(path, [&] { lexicon = ReadSfmLexicon(text); })) {
+        doc.ShowArrowCursor();
+        return;
+    }
 
     // A tag ticked for several categories keeps the last; Cancel at any of
     // the eight pickers adds nothing.
@@ -80,14 +84,14 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
     std::map<int, Pending> entries;
     std::vector<std::pair<CString, std::size_t>> unknown;
     std::size_t stopAt = lexicon.Records.size();
+    std::set<CString> unknownTags;
     for (std::size_t r = 0; r < lexicon.Records.size(); ++r) {
         const SfmRecord& record = lexicon.Records[r];
         if (!SfmRecordIsEntry(record))
             continue;
         const auto found = categoryOf.find(record.PartOfSpeech);
         if (found == categoryOf.end()) {
-            if (std::find_if(unknown.begin(), unknown.end(),
-                             [&](const auto& tag) { return tag.first == record.PartOfSpeech; }) == unknown.end())
+            if (unknownTags.insert(record.PartOfSpeech).second)
                 unknown.emplace_back(record.PartOfSpeech, r);
             continue;
         }

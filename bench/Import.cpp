@@ -6,7 +6,8 @@
 //           two senses each with a definition and an example
 // and the whole import of such a file through the view's command on the
 // demo project (the file chosen and the tags ticked by a scripted person:
-// two thirds nouns, one third verbs), each run on a fresh copy of the demo.
+// two thirds nouns, one third verbs), each run on a fresh copy of the demo;
+// and files of shapes that must read in time linear in their length.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "app/SelectTargetLanguage.h"
 #include "bench/support/ImportView.h"
 #include "bench/support/LaunchAnswer.h"
+#include "bench/support/RepeatedText.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 #include "import/Tables/LinguaLinksLexicon.h"
@@ -75,6 +77,35 @@ void BM_ReadLinguaLinksLexicon(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadLinguaLinksLexicon)->Unit(benchmark::kMillisecond);
+
+// Files of strange shapes whose reading must stay linear in their length:
+// 150,000 distinct part-of-speech tags, an .rsf definition of 800 KB of
+// italic markers, and an entry of 100,000 senses and subentries.
+void BM_ReadSfmLexicon150000Tags(benchmark::State& state)
+{
+    CString text;
+    for (int i = 0; i < 150000; ++i)
+        text += u"\\lx w\r\n\\ps tag" + Number(i) + u"\r\n\\dt\r\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadSfmLexicon(text).Tags.size());
+}
+BENCHMARK(BM_ReadSfmLexicon150000Tags)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLinguaLinks800KBItalics(benchmark::State& state)
+{
+    const CString record = u"\\sense \\pos n\\def <ENG>" + RepeatedText(u"<IFK>a<>", 100000) + u"\\-sense ";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseLinguaLinksEntry(record).Senses.size());
+}
+BENCHMARK(BM_ParseLinguaLinks800KBItalics)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLinguaLinks100000Senses(benchmark::State& state)
+{
+    const CString record = RepeatedText(u"\\sense \\pos n\\gloss g\\-sense \\sub\\base b\\-sub ", 100000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseLinguaLinksEntry(record).Senses.size());
+}
+BENCHMARK(BM_ParseLinguaLinks100000Senses)->Unit(benchmark::kMillisecond);
 
 // The person of the import commands: the file is `path`, and each category
 // picker gets the tag of its category (category 0, the entry types, "stem").

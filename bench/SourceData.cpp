@@ -14,6 +14,7 @@
 
 #include "bench/support/BenchFolder.h"
 #include "bench/support/ProgramStart.h"
+#include "bench/support/RepeatedText.h"
 #include "document/ReferenceUtils.h"
 #include "document/QM1Doc.h"
 #include "import/SourceData/BhsKjvText.h"
@@ -271,6 +272,54 @@ void BM_ReadDuvuZuzodivBook1000Verses(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadDuvuZuzodivBook1000Verses)->Unit(benchmark::kMillisecond);
+
+// Book files of strange shapes whose reading must stay linear in their
+// length: a commentary line of 20,000 verse marks, a verse continued over
+// 20,000 lines, a KJV line of 10,000 verse keys, a USFM verse of 100,000 word
+// marks and 2 MB of TND emphasis markers and spans.
+void BM_ReadDuvuZuzodiv20000MarksOnALine(benchmark::State& state)
+{
+    CString text = u"Chapter 1\r\n";
+    for (int i = 1; i <= 20000; ++i)
+        text += u"v" + Number(i, 1) + u" word word ";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CDuvuZuzodivText::ReadCommentary(text).verses.size());
+}
+BENCHMARK(BM_ReadDuvuZuzodiv20000MarksOnALine)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDuvuZuzodivVerseOver20000Lines(benchmark::State& state)
+{
+    const CString text = u"Chapter 1\r\nv1 " + RepeatedText(u"and more words\r\n", 20000) + u"v2 end\r\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CDuvuZuzodivText::ReadCommentary(text).verses.size());
+}
+BENCHMARK(BM_ReadDuvuZuzodivVerseOver20000Lines)->Unit(benchmark::kMillisecond);
+
+void BM_ReadKjvLineOf10000Keys(benchmark::State& state)
+{
+    CString text;
+    for (int i = 1; i <= 10000; ++i)
+        text += u" 1." + Number(i, 1) + u"\"> 1." + Number(i, 1) + u" word";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CBhsKjvText::ReadKjvBook(text).size());
+}
+BENCHMARK(BM_ReadKjvLineOf10000Keys)->Unit(benchmark::kMillisecond);
+
+void BM_CleanUsfmVerseOf100000WordMarks(benchmark::State& state)
+{
+    const CString text = RepeatedText(u"\\w word\\w* ", 100000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CDuvuZuzodivText::CleanUsfmText(text).GetLength());
+}
+BENCHMARK(BM_CleanUsfmVerseOf100000WordMarks)->Unit(benchmark::kMillisecond);
+
+void BM_CleanTnd2MBOfMarkers(benchmark::State& state)
+{
+    const CString text = RepeatedText(u"\\imp a\\imp*\\rgm x\\rgm*", 100000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CTndSimplifier::CleanText(text).GetLength());
+}
+BENCHMARK(BM_CleanTnd2MBOfMarkers)->Unit(benchmark::kMillisecond);
 
 void BM_ScanForUnknownWords1000KnownVerses(benchmark::State& state)
 {

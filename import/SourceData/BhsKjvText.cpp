@@ -1,9 +1,12 @@
 #include "import/SourceData/BhsKjvText.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "import/SourceData/SourceDataLines.h"
+#include "import/Tables/TextLines.h"
 
 namespace {
 
@@ -121,25 +124,68 @@ CString CBhsKjvText::ConvertBhsVerse(const CString& verseText)
 
 namespace {
 
-// The verse text of a line that holds the key ' c.v">': after the line's
-// first key-length characters, what follows " c.v" and one more character.
-Text KjvVerseText(const Text& line, const Text& key)
+// Where each " c.v" (a blank, digits, ".", digits) of a line with many keys
+// stands: for every such text, its first places (up to one past the longest
+// key's length, the least place a key's text is looked for from), found in
+// one pass so that the keys of a long line are not each searched for anew.
+class KeyTexts {
+public:
+    static constexpr std::size_t kMostDigits = 6;
+    static constexpr std::size_t kLongestKey = 1 + kMostDigits + 1 + kMostDigits + 2;
+
+    explicit KeyTexts(std::u16string_view line)
+    {
+        auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        for (std::size_t p = line.find(u' '); p != Text::npos; p = line.find(u' ', p + 1)) {
+            std::size_t dot = p + 1;
+            while (dot < line.size() && dot - p - 1 < kMostDigits && isDigit(line[dot]))
+                ++dot;
+            if (dot == p + 1 || dot >= line.size() || line[dot] != u'.')
+                continue;
+            for (std::size_t n = 1; n <= kMostDigits && dot + n < line.size() && isDigit(line[dot + n]); ++n) {
+                std::vector<std::size_t>& places = m_places[line.substr(p + 1, dot + n - p)];
+                if (places.empty() || places.back() < kLongestKey)
+                    places.push_back(p);
+            }
+        }
+    }
+    // The first place of " " + text at or after `from` (at most kLongestKey).
+    std::size_t Find(std::u16string_view text, std::size_t from) const
+    {
+        const auto found = m_places.find(text);
+        if (found != m_places.end())
+            for (std::size_t place : found->second)
+                if (place >= from)
+                    return place;
+        return Text::npos;
+    }
+
+private:
+    std::unordered_map<std::u16string_view, std::vector<std::size_t>> m_places;
+};
+
+// Where the verse text of a line that holds the key ' c.v">' begins: after
+// the line's first key-length characters, what follows " c.v" and one more
+// character; npos when there is none.
+std::size_t KjvVerseStart(std::u16string_view line, std::u16string_view key, const KeyTexts* texts)
 {
-    const Text rest = line.size() > key.size() ? line.substr(key.size()) : Text();
-    const std::size_t at = rest.find(key.substr(0, key.size() - 2));
+    if (line.size() <= key.size())
+        return Text::npos;
+    const std::size_t at = texts ? texts->Find(key.substr(1, key.size() - 3), key.size())
+                                 : line.find(key.substr(0, key.size() - 2), key.size());
     if (at == Text::npos)
-        return Text();
+        return Text::npos;
     const std::size_t start = at + key.size() - 2 + 1;
-    return start < rest.size() ? rest.substr(start) : Text();
+    return start < line.size() ? start : Text::npos;
 }
 
 // A decimal number as a key writes it (no leading zero); -1 otherwise.
-int KeyNumber(const Text& line, std::size_t from, std::size_t to)
+int KeyNumber(std::u16string_view line, std::size_t from, std::size_t to)
 {
     if (from >= to || to - from > 6 || line[from] == u'0')
         return -1;
     std::size_t digits = 0;
-    const int value = SourceDataLines::LeadingNumber(std::u16string_view(line).substr(from, to - from), digits);
+    const int value = SourceDataLines::LeadingNumber(line.substr(from, to - from), digits);
     return digits == to - from ? value : -1;
 }
 
@@ -149,9 +195,17 @@ CBhsKjvText::BookVerses CBhsKjvText::ReadKjvBook(const CString& bookText)
 {
     BookVerses verses;
     auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-    for (const Text& line : BookLines(bookText.str())) {
+    struct Key {
+        std::size_t begin;  // the blank
+        std::size_t close;  // the '"'
+        int chapter, verse;
+    };
+    std::vector<Key> keys;
+    for (std::u16string_view line : SplitTextLines(bookText.view())) {
         // Every key ' c.v">' the line holds names a verse whose line this is
-        // unless an earlier line holds its key too.
+        // unless an earlier line holds its key too. A verse's text ends where
+        // the next key of the line begins, so that each verse keeps its own.
+        keys.clear();
         for (std::size_t close = line.find(u"\">"); close != Text::npos; close = line.find(u"\">", close + 1)) {
             std::size_t dot = close;
             while (dot > 0 && isDigit(line[dot - 1]))
@@ -165,9 +219,29 @@ CBhsKjvText::BookVerses CBhsKjvText::ReadKjvBook(const CString& bookText)
                 continue;
             const int chapter = KeyNumber(line, blank, dot - 1);
             const int verse = KeyNumber(line, dot, close);
-            if (chapter < 0 || verse < 0 || verses.count({chapter, verse}))
+            if (chapter >= 0 && verse >= 0)
+                keys.push_back({blank - 1, close, chapter, verse});
+        }
+        std::optional<KeyTexts> texts;
+        if (keys.size() > 4)
+            texts.emplace(line);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const Key& key = keys[k];
+            if (verses.count({key.chapter, key.verse}))
                 continue;
-            verses.emplace(std::make_pair(chapter, verse), CString(KjvVerseText(line, line.substr(blank - 1, close + 2 - (blank - 1)))));
+            const std::size_t start =
+                KjvVerseStart(line, line.substr(key.begin, key.close + 2 - key.begin), texts ? &*texts : nullptr);
+            CString text;
+            if (start != Text::npos) {
+                std::size_t end = line.size();
+                for (std::size_t n = k + 1; n < keys.size(); ++n)
+                    if (keys[n].begin >= start) {
+                        end = keys[n].begin;
+                        break;
+                    }
+                text = CString(line.substr(start, end - start));
+            }
+            verses.emplace(std::make_pair(key.chapter, key.verse), std::move(text));
         }
     }
     return verses;

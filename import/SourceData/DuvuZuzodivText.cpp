@@ -1,6 +1,7 @@
 #include "import/SourceData/DuvuZuzodivText.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "import/SourceData/SourceDataLines.h"
@@ -11,6 +12,9 @@ using Text = std::u16string;
 using View = std::u16string_view;
 
 using SourceDataLines::WithoutLineEnd;
+
+// Psalm 119: no chapter has more, whatever the book.
+constexpr int kMostVersesOfAChapter = 176;
 
 bool BeginsWith(View s, View prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -32,10 +36,19 @@ Text Digits(View s)
     return Text(s.substr(0, n));
 }
 
-void ReplaceAll(Text& s, View from, View to)
+// Every `from` replaced, left to right, in one pass.
+Text ReplaceAll(const Text& s, View from, View to)
 {
-    for (std::size_t at = s.find(from); at != Text::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
+    Text out;
+    out.reserve(s.size());
+    std::size_t pos = 0;
+    for (std::size_t at = s.find(from); at != Text::npos; at = s.find(from, pos)) {
+        out.append(s, pos, at - pos);
+        out += to;
+        pos = at + from.size();
+    }
+    out.append(s, pos, Text::npos);
+    return out;
 }
 
 void EraseAll(Text& s, char16_t ch) { std::erase(s, ch); }
@@ -62,16 +75,15 @@ bool StartsCommentaryItem(View line, bool wordListEnds)
         || (wordListEnds && BeginsWith(line, u"Word List"));
 }
 
-// Joins a continuation line to a text with one blank.
-void JoinLine(Text& text, const Text& line)
+// Joins a continuation line to the text that begins at `start` of `text`
+// with one blank.
+void JoinLine(Text& text, View line, std::size_t start = 0)
 {
-    text = WithoutLineEnd(std::move(text));
-    if (text.empty() || text.back() != u' ')
+    if (text.size() <= start || text.back() != u' ')
         text += u' ';
-    Text next = WithoutLineEnd(line);
-    if (!next.empty() && next.front() == u' ')
-        next.erase(0, 1);
-    text += next;
+    if (!line.empty() && line.front() == u' ')
+        line.remove_prefix(1);
+    text += line;
 }
 
 Text FinishText(Text s)
@@ -82,7 +94,10 @@ Text FinishText(Text s)
 
 class CommentaryReader {
 public:
-    explicit CommentaryReader(const Text& text) : m_lines(SourceDataLines::Split(text)) {}
+    CommentaryReader(const Text& text, std::function<int(int)> versesOf)
+        : m_lines(SourceDataLines::Split(text)), m_versesOf(std::move(versesOf))
+    {
+    }
 
     DuvuZuzodivCommentary Read()
     {
@@ -103,39 +118,43 @@ public:
     }
 
 private:
-    // One or more Bible verses from a line beginning with a verse mark.
-    void ReadVerses(Text rest)
+    // One or more Bible verses from a line beginning with a verse mark. Each
+    // verse takes a copy of its own text only, and a text continued over
+    // many lines is searched for the next mark in what each line adds.
+    void ReadVerses(Text line)
     {
+        std::size_t pos = 0; // the current mark's "v"
         for (;;) {
-            const std::size_t blank = rest.find(u' ');
-            const View mark = View(rest).substr(1, blank == Text::npos ? Text::npos : blank - 1);
+            const std::size_t blank = line.find(u' ', pos);
+            const Text mark = line.substr(pos + 1, blank == Text::npos ? Text::npos : blank - pos - 1);
             int first = 0;
             int last = 0;
             ReadRange(mark, first, last);
             const Text nextMark = u" v" + CString::FromUtf8(std::to_string((last ? last : first) + 1)).str();
-            Text text = blank == Text::npos ? Text() : rest.substr(blank + 1);
-            std::size_t cut = text.find(nextMark);
+            const std::size_t start = blank == Text::npos ? line.size() : blank + 1;
+            std::size_t cut = line.find(nextMark, start);
+            if (cut == Text::npos && pos > 0) {
+                // What was read before this verse is not needed any more.
+                line.erase(0, pos);
+                return ReadVerses(std::move(line));
+            }
             // The text may go on over the following lines up to the next mark.
             // "Word List" ends the Bible part here too, so it never joins a verse.
             while (cut == Text::npos && m_next < m_lines.size() && !StartsCommentaryItem(m_lines[m_next], true)) {
-                JoinLine(text, m_lines[m_next++]);
-                cut = text.find(nextMark);
-            }
-            Text after;
-            if (cut != Text::npos) {
-                after = text.substr(cut + 1);
-                text.erase(cut);
+                const std::size_t searched = line.size();
+                JoinLine(line, m_lines[m_next++], start);
+                cut = line.find(nextMark, std::max(start, searched - std::min(searched, nextMark.size())));
             }
             DuvuZuzodivVerse verse;
             verse.chapter = m_chapter;
             verse.verse = first;
             verse.chapterLabel = m_chapterLabel;
             verse.verseLabel = Digits(mark);
-            verse.text = FinishText(std::move(text));
+            verse.text = FinishText(line.substr(start, cut == Text::npos ? Text::npos : cut - start));
             m_book.verses.push_back(std::move(verse));
             if (cut == Text::npos)
                 return;
-            rest = std::move(after);
+            pos = cut + 1;
         }
     }
 
@@ -158,6 +177,17 @@ private:
         const int count = last - first + 1;
         if (count < 2) {
             AddComment(first, text);
+            return;
+        }
+        // A range stays within its chapter (a wrong number would make a
+        // record for every verse it names).
+        int verses = m_versesOf ? m_versesOf(m_chapter) : 0;
+        if (verses <= 0)
+            verses = kMostVersesOfAChapter;
+        if (last > verses) {
+            m_book.problems.push_back(u"The comment on verses " + CString::FromUtf8(std::to_string(first)) + u"-"
+                + CString::FromUtf8(std::to_string(last)) + u" of chapter " + CString(m_chapterLabel)
+                + u" was not read: the chapter has " + CString::FromUtf8(std::to_string(verses)) + u" verses.");
             return;
         }
         const int perVerse = CDuvuZuzodivText::CountSentences(CString(text)) / count;
@@ -195,6 +225,7 @@ private:
     }
 
     std::vector<Text> m_lines;
+    std::function<int(int)> m_versesOf;
     std::size_t m_next = 0;
     int m_chapter = 0;
     Text m_chapterLabel;
@@ -205,19 +236,23 @@ private:
 
 CString CDuvuZuzodivText::CleanUsfmText(const CString& text)
 {
-    Text s = text.str();
-    ReplaceAll(s, u"\\w*", u"");
-    ReplaceAll(s, u"\\w", u"");
+    Text s = ReplaceAll(text.str(), u"\\w*", u"");
+    s = ReplaceAll(s, u"\\w", u"");
     // UTF-8 quotation marks read byte for character through Windows-1252.
-    ReplaceAll(s, u"\u00E2\u20AC\u2122", u"'");
-    ReplaceAll(s, u"\u00E2\u20AC\u02DC", u"\"");
-    ReplaceAll(s, u"\u00E2\u20AC\u0153", u"\"");
+    s = ReplaceAll(s, u"\u00E2\u20AC\u2122", u"'");
+    s = ReplaceAll(s, u"\u00E2\u20AC\u02DC", u"\"");
+    s = ReplaceAll(s, u"\u00E2\u20AC\u0153", u"\"");
     // Any other mark, with the character after it, is a double quote.
-    for (std::size_t at = s.find(u"\u00E2\u20AC"); at != Text::npos; at = s.find(u"\u00E2\u20AC", at + 1)) {
-        s[at] = u'"';
-        s.erase(at + 1, at + 3 <= s.size() ? 2 : 1);
+    Text out;
+    out.reserve(s.size());
+    std::size_t pos = 0;
+    for (std::size_t at = s.find(u"\u00E2\u20AC"); at != Text::npos; at = s.find(u"\u00E2\u20AC", pos)) {
+        out.append(s, pos, at - pos);
+        out += u'"';
+        pos = std::min(s.size(), at + 3);
     }
-    return CString(std::move(s));
+    out.append(s, pos, Text::npos);
+    return CString(std::move(out));
 }
 
 std::vector<DuvuZuzodivVerse> CDuvuZuzodivText::ReadUsfm(
@@ -249,9 +284,9 @@ std::vector<DuvuZuzodivVerse> CDuvuZuzodivText::ReadUsfm(
     return verses;
 }
 
-DuvuZuzodivCommentary CDuvuZuzodivText::ReadCommentary(const CString& text)
+DuvuZuzodivCommentary CDuvuZuzodivText::ReadCommentary(const CString& text, std::function<int(int)> versesOf)
 {
-    return CommentaryReader(text.str()).Read();
+    return CommentaryReader(text.str(), std::move(versesOf)).Read();
 }
 
 CString CDuvuZuzodivText::VersesWithoutComments(const DuvuZuzodivCommentary& book)

@@ -3,6 +3,7 @@
 // commentary layout ("Chapter ", "v" verses, "Verse" paragraphs, "Word List").
 // Both are 8-bit files read through the ANSI code page, so UTF-8 quotation
 // marks arrive as their bytes ("â€™" and the like) and are repaired here.
+#include <functional>
 #include <vector>
 
 #include "platform/afx.h"
@@ -18,6 +19,7 @@ struct DuvuZuzodivVerse {
 struct DuvuZuzodivCommentary {
     std::vector<DuvuZuzodivVerse> verses; // the Bible text
     std::vector<DuvuZuzodivVerse> comments; // paragraphs, split over their verses
+    std::vector<CString> problems; // paragraphs not read, and why
 };
 
 class CDuvuZuzodivText {
@@ -30,8 +32,10 @@ public:
     static std::vector<DuvuZuzodivVerse> ReadUsfm(
         const CString& text, int startChapter, int startVerse, int endChapter, int endVerse);
     // The Bible verses and commentary paragraphs of a commentary book text, up
-    // to its "Word List".
-    static DuvuZuzodivCommentary ReadCommentary(const CString& text);
+    // to its "Word List". A paragraph whose range runs past its chapter's
+    // verses (versesOf, given the chapter; the most any chapter has where it
+    // gives none) is not read and named in problems.
+    static DuvuZuzodivCommentary ReadCommentary(const CString& text, std::function<int(int)> versesOf = nullptr);
     // The comment-free text of a commentary book: "chapter:verse text" lines.
     static CString VersesWithoutComments(const DuvuZuzodivCommentary& book);
     // The number of periods in the text.

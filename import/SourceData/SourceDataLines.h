@@ -1,27 +1,24 @@
 #pragma once
-// The line splitting that the source-data book files share: lines of any
-// length, ending at "\n" ("\r\n" or a lone "\n"), the last one maybe without.
+// The line splitting that the source-data book files share: the lines of
+// every reader of outside text (SplitTextLines).
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "import/Tables/TextLines.h"
+
 namespace SourceDataLines {
 
-// The lines of a text, each keeping its line end.
+// The lines of a text, without their line ends.
 inline std::vector<std::u16string> Split(const std::u16string& text)
 {
     std::vector<std::u16string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t next = text.find(u'\n', pos);
-        next = next == std::u16string::npos ? text.size() : next + 1;
-        lines.push_back(text.substr(pos, next - pos));
-        pos = next;
-    }
+    for (std::u16string_view line : SplitTextLines(std::u16string_view(text)))
+        lines.emplace_back(line);
     return lines;
 }
 
-// The line without its "\r\n" or "\n"; a line without one is returned whole.
+// The line without a "\r\n" or "\n" at its end; a line without one is returned whole.
 inline std::u16string WithoutLineEnd(std::u16string line)
 {
     if (!line.empty() && line.back() == u'\n') {

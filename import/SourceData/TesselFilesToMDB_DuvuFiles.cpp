@@ -9,8 +9,10 @@
 #include "docshared/ReferenceBookDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "document/VerseBooks.h"
 #include "import/SourceData/DuvuZuzodivText.h"
+#include "import/Tables/TextLines.h"
 
 namespace {
 
@@ -20,10 +22,7 @@ const char16_t* const kDuvuFilter = u"Duvu Zuzodiv Files (*.txt)|*.txt|All Files
 // naming the file when it cannot be read.
 BOOL ReadBookFile(const CString& path, CString& text)
 {
-    if (AfxReadTextFile(path, text, CTextFile::encodingAnsi))
-        return TRUE;
-    AfxMessageBox(u"Couldn't open the file " + path + u".");
-    return FALSE;
+    return ReadOutsideText(path, text, CTextFile::encodingAnsi, u"Couldn't open the file " + path + u".");
 }
 
 } // namespace
@@ -99,11 +98,16 @@ void CTesselFilesToMDB::OnImportDuvuZuzodivUsfmFile()
     CString text;
     if (!ReadBookFile(file.GetPathName(), text))
         return;
+    std::vector<DuvuZuzodivVerse> verses;
+    if (!ReadWithinMemory(file.GetPathName(), [&] {
+            verses = CDuvuZuzodivText::ReadUsfm(
+                text, range.StartChapter, range.StartVerse, range.EndChapter, range.EndVerse);
+        }))
+        return;
     SourceTextType = 4;
     Document->ShowWaitCursor();
     CVerseStore store(*this, range.StartBook);
-    for (const DuvuZuzodivVerse& verse :
-        CDuvuZuzodivText::ReadUsfm(text, range.StartChapter, range.StartVerse, range.EndChapter, range.EndVerse))
+    for (const DuvuZuzodivVerse& verse : verses)
         store.Add(verse, [this](const DuvuZuzodivVerse& v) {
             return Document->SaveDuvuZuzodivVerses(Book, v.chapter, v.verse, v.text);
         });
@@ -126,9 +130,21 @@ BOOL ReadCommentaryBook(CTesselFilesToMDB& view, const CString& path, int& book,
     if (!ReadBookFile(path, text))
         return FALSE;
     book = bookDialog.Book;
+    CQM1Doc* doc = view.Document;
+    // A paragraph's range may not run past its chapter.
+    const auto versesOf = [book, doc](int chapter) {
+        return CReferenceUtils::GetVerseCount(book, chapter, EnglishBible, doc);
+    };
+    if (!ReadWithinMemory(path, [&] { commentary = CDuvuZuzodivText::ReadCommentary(text, versesOf); }))
+        return FALSE;
+    if (!commentary.problems.empty()) {
+        CString said;
+        for (const CString& problem : commentary.problems)
+            said += (said.IsEmpty() ? CString() : CString(u"\r\n")) + problem;
+        AfxMessageBox(said);
+    }
     view.SourceTextType = 4;
     view.Document->ShowWaitCursor();
-    commentary = CDuvuZuzodivText::ReadCommentary(text);
     return TRUE;
 }
 

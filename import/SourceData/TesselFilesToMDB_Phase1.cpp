@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "docshared/StartEndBookDlg.h"
+#include "import/Tables/TextLines.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "import/SourceData/Phase1Text.h"
@@ -115,11 +116,15 @@ void CTesselFilesToMDB::OnImportPhase1Text()
     ShowCurrentReference();
 
     CString text;
-    if (!AfxReadTextFile(file.GetPathName(), text, CTextFile::encodingUtf16))
+    if (!ReadOutsideText(
+            file.GetPathName(), text, CTextFile::encodingUtf16, u"Couldn't open the file " + file.GetPathName() + u"."))
         return;
     std::vector<CString> verses;
     CString message;
-    if (!CPhase1Text::ReadChapter(text, range.EndVerse, verses, message)) {
+    BOOL read = FALSE;
+    if (!ReadWithinMemory(file.GetPathName(), [&] { read = CPhase1Text::ReadChapter(text, range.EndVerse, verses, message); }))
+        return;
+    if (!read) {
         AfxMessageBox(message);
         return;
     }

@@ -7,6 +7,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "import/Tables/TextLines.h"
 
 namespace {
 
@@ -54,13 +55,17 @@ void CTesselFilesToMDB::ConvertBookFiles(const CString& subfolder, const CString
         for (int book = 1; book <= books; ++book) {
             const CString path = AfxPathJoin(AfxPathJoin(folder, subfolder),
                 CReferenceUtils::GetBookName(book, SourceTextType, Document) + extension);
-            CString text;
-            if (!AfxReadTextFile(path, text, CTextFile::encodingUtf16)) {
+            CString text, problem, note;
+            if (!AfxReadOutsideTextFile(path, text, CTextFile::encodingUtf16, problem, note)) {
+                if (!problem.IsEmpty()) {
+                    AfxMessageBox(problem);
+                    continue;
+                }
                 missing += u"\r\n" + path;
                 ++missingCount;
                 continue;
             }
-            convert(book, text);
+            ReadWithinMemory(path, [&] { convert(book, text); });
         }
         messages = batch.Texts();
     }

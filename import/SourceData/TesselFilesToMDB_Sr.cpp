@@ -3,6 +3,7 @@
 #include "import/SourceData/TesselFilesToMDB.h"
 
 #include "docshared/StartEndBookDlg.h"
+#include "import/Tables/TextLines.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "import/SourceData/SemanticRepresentationFile.h"
@@ -67,13 +68,17 @@ void CTesselFilesToMDB::OnImportSr()
     Document->ShowWaitCursor();
     CString text;
     std::vector<CString> messages;
-    if (!AfxReadTextFile(file.GetPathName(), text, CTextFile::encodingUtf16)) {
+    if (!ReadOutsideText(
+            file.GetPathName(), text, CTextFile::encodingUtf16, u"Couldn't open the file " + file.GetPathName() + u".")) {
         Document->ShowArrowCursor();
-        AfxMessageBox(u"Couldn't open the file " + file.GetPathName() + u".");
         return;
     }
     CStringArray problems;
-    const std::vector<SemanticRepresentationRecord> records = CSemanticRepresentationFile::ParseText(text, problems);
+    std::vector<SemanticRepresentationRecord> records;
+    if (!ReadWithinMemory(file.GetPathName(), [&] { records = CSemanticRepresentationFile::ParseText(text, problems); })) {
+        Document->ShowArrowCursor();
+        return;
+    }
     CString unknownBooks;
     {
         CCollectedMessages batch;

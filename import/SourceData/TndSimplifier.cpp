@@ -2,6 +2,8 @@
 
 #include "import/SourceData/SourceDataLines.h"
 
+#include <new>
+
 namespace {
 
 bool StartsWith(const std::u16string& s, std::u16string_view prefix)
@@ -9,24 +11,44 @@ bool StartsWith(const std::u16string& s, std::u16string_view prefix)
     return s.size() >= prefix.size() && std::u16string_view(s).substr(0, prefix.size()) == prefix;
 }
 
+// The copy `out` of s, its rest from `pos` on added, takes the place of s
+// (nothing to do where nothing was cut).
+void Finish(std::u16string& s, std::u16string& out, std::size_t pos)
+{
+    if (pos == 0)
+        return;
+    out.append(s, pos, std::u16string::npos);
+    s = std::move(out);
+}
+
 // Cuts every span from the opening to the closing marker, for as long as an
 // opening marker stands before the first closing one; a closing marker before
-// its opening one leaves the rest of that kind in place.
+// its opening one leaves the rest of that kind in place. One pass: the text
+// is copied around the spans, never shifted in place.
 void RemoveSpans(std::u16string& s, std::u16string_view open, std::u16string_view close)
 {
+    std::u16string out;
+    std::size_t pos = 0;
     for (;;) {
-        const std::size_t begin = s.find(open);
-        const std::size_t end = s.find(close);
+        const std::size_t begin = s.find(open, pos);
+        const std::size_t end = s.find(close, pos);
         if (begin == std::u16string::npos || end == std::u16string::npos || begin >= end)
-            return;
-        s.erase(begin, end + close.size() - begin);
+            break;
+        out.append(s, pos, begin - pos);
+        pos = end + close.size();
     }
+    Finish(s, out, pos);
 }
 
 void RemoveAll(std::u16string& s, std::u16string_view marker)
 {
-    for (std::size_t at = s.find(marker); at != std::u16string::npos; at = s.find(marker, at))
-        s.erase(at, marker.size());
+    std::u16string out;
+    std::size_t pos = 0;
+    for (std::size_t at = s.find(marker); at != std::u16string::npos; at = s.find(marker, pos)) {
+        out.append(s, pos, at - pos);
+        pos = at + marker.size();
+    }
+    Finish(s, out, pos);
 }
 
 } // namespace
@@ -78,12 +100,19 @@ CString CTndSimplifier::SimplifyText(const CString& text)
 
 BOOL CTndSimplifier::SimplifyFile(const CString& inputPath, const CString& outputPath, CString& error)
 {
-    CString text;
-    if (!AfxReadTextFile(inputPath, text, CTextFile::encodingAnsi)) {
-        error.Format(u"Couldn't open the file %s.", static_cast<LPCTSTR>(inputPath));
+    CString text, note;
+    try {
+        if (!AfxReadOutsideTextFile(inputPath, text, CTextFile::encodingAnsi, error, note)) {
+            if (error.IsEmpty())
+                error.Format(u"Couldn't open the file %s.", static_cast<LPCTSTR>(inputPath));
+            return FALSE;
+        }
+        text = SimplifyText(text);
+    } catch (const std::bad_alloc&) {
+        error = OutOfMemoryMessage(inputPath);
         return FALSE;
     }
-    if (!AfxWriteTextFile(outputPath, SimplifyText(text), CTextFile::encodingAnsi)) {
+    if (!AfxWriteTextFile(outputPath, text, CTextFile::encodingAnsi)) {
         error.Format(u"Couldn't write the file %s.", static_cast<LPCTSTR>(outputPath));
         return FALSE;
     }

@@ -3,6 +3,8 @@
 #include "import/Tables/TextLines.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,20 +32,37 @@ CString WithoutLead(CString text, LPCTSTR lead)
     return text.Left(l.GetLength()) == l ? text.Mid(l.GetLength()) : text;
 }
 
-// Italic stretches "<IFK>" ... "<>" marked "#" ... "#".
-CString MarkItalics(CString text)
+// All places of a marker, left to right.
+std::vector<std::size_t> PlacesOf(std::u16string_view text, std::u16string_view marker)
 {
-    for (;;) {
-        const int open = text.Find(u"<IFK>");
-        if (open < 0)
-            break;
-        text = text.Left(open) + u"#" + text.Mid(open + 5);
-        const int close = text.Find(u"<>");
-        if (close < 0)
-            break;
-        text = text.Left(close) + u"#" + text.Mid(close + 2);
+    std::vector<std::size_t> places;
+    for (std::size_t at = text.find(marker); at != std::u16string_view::npos; at = text.find(marker, at + marker.size()))
+        places.push_back(at);
+    return places;
+}
+
+// Italic stretches "<IFK>" ... "<>" marked "#" ... "#": the first opening
+// marker, then the first closing one, and so on while both are left. The two
+// markers never overlap, so this is one pass over their places.
+CString MarkItalics(const CString& input)
+{
+    const std::u16string_view text = input.view();
+    std::vector<std::size_t> opens = PlacesOf(text, u"<IFK>");
+    std::vector<std::size_t> closes = PlacesOf(text, u"<>");
+    opens.resize(std::min(opens.size(), closes.size() + 1));
+    closes.resize(std::min(opens.size(), closes.size()));
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t pos = 0, o = 0, c = 0;
+    while (o < opens.size() || c < closes.size()) {
+        const bool open = c >= closes.size() || (o < opens.size() && opens[o] < closes[c]);
+        const std::size_t at = open ? opens[o++] : closes[c++];
+        out.append(text.substr(pos, at - pos));
+        out += u'#';
+        pos = at + (open ? 5 : 2);
     }
-    return text;
+    out.append(text.substr(pos));
+    return CString(std::move(out));
 }
 
 LinguaLinksSense LinguaLinksSenseOf(const CString& sense)
@@ -54,7 +73,10 @@ LinguaLinksSense LinguaLinksSenseOf(const CString& sense)
     CString comment = MarkItalics(WithoutLead(LinguaLinksValue(sense, u"\\def "), u"<ENG>")) + u" ";
     for (int at = sense.Find(u"\\examp\\"); at >= 0; at = sense.Find(u"\\examp\\", at + 1)) {
         const int start = at + 7;
-        const int end = sense.Find(u"\\-examp", start);
+        int end = sense.Find(u"\\-examp", start);
+        // An example without its end runs to the next one (or the end).
+        if (end < 0)
+            end = sense.Find(u"\\examp\\", start);
         CString example = end < 0 ? sense.Mid(start) : sense.Mid(start, end - start);
         example = WithoutLead(WithoutLead(example, u"vern "), u"<IFK>");
         const int slash = example.Find(u'\\');
@@ -65,14 +87,20 @@ LinguaLinksSense LinguaLinksSenseOf(const CString& sense)
     }
     comment = u"  " + comment;
     int marks = 0;
-    for (int at = comment.Find(u'#'); at >= 0; at = comment.Find(u'#', at)) {
-        comment = comment.Left(at) + comment.Mid(at + 1);
+    std::u16string plain;
+    plain.reserve(comment.view().size());
+    for (char16_t c : comment.view()) {
+        if (c != u'#') {
+            plain += c;
+            continue;
+        }
+        const int at = static_cast<int>(plain.size());
         ++marks;
         // an opening mark gives the 1-based place of the character after
         // it, a closing one that of the character before it
         s.ItalicPositions += CString::FromUtf8(std::to_string(marks % 2 == 1 ? at + 1 : at)) + u",";
     }
-    s.Comment = comment;
+    s.Comment = CString(std::move(plain));
     return s;
 }
 
@@ -106,24 +134,33 @@ LinguaLinksFile ReadLinguaLinksFile(const CString& text)
 LinguaLinksEntry ParseLinguaLinksEntry(const CString& input)
 {
     LinguaLinksEntry entry;
-    CString record = input;
     // Subentries are dropped with the blank after their end (never the
     // backslash of the next marker); one without an end takes the rest of
-    // the record with it.
-    for (int at = record.Find(u"\\sub\\"); at >= 0; at = record.Find(u"\\sub\\")) {
-        int end = record.Find(u"\\-sub", at);
-        if (end >= 0) {
-            end += 5;
-            if (end < record.GetLength() && record[end] != u'\\')
-                ++end;
+    // the record with it. One pass, the record copied around them.
+    const std::u16string_view all = input.view();
+    std::u16string kept;
+    std::size_t pos = 0;
+    for (std::size_t at = all.find(u"\\sub\\"); at != std::u16string_view::npos; at = all.find(u"\\sub\\", pos)) {
+        kept.append(all.substr(pos, at - pos));
+        std::size_t end = all.find(u"\\-sub", at);
+        if (end == std::u16string_view::npos) {
+            pos = all.size();
+            break;
         }
-        record = record.Left(at) + (end < 0 ? CString() : record.Mid(end));
+        end += 5;
+        if (end < all.size() && all[end] != u'\\')
+            ++end;
+        pos = end;
     }
+    kept.append(all.substr(std::min(pos, all.size())));
+    CString record(std::move(kept));
     entry.BaseForm = LinguaLinksValue(record, u"\\base ");
     entry.BaseForm.Replace(u'\'', u'`');
     entry.EntryType = LinguaLinksValue(record, u"\\entryTyp ");
-    for (;;) {
-        const int at = record.Find(u"\\sense ");
+    // The senses in turn, read from a running position (never by cutting
+    // the record).
+    for (int from = 0;;) {
+        const int at = record.Find(u"\\sense ", from);
         if (at < 0)
             break;
         const int end = record.Find(u"\\-sense ", at);
@@ -134,7 +171,9 @@ LinguaLinksEntry ParseLinguaLinksEntry(const CString& input)
         const int first = record.Find(u'\\', at + 1);
         entry.Senses.push_back(LinguaLinksSenseOf(record.Mid(first, end - first)));
         const int next = record.Find(u'\\', end + 1);
-        record = next < 0 ? CString() : record.Mid(next);
+        if (next < 0)
+            break;
+        from = next;
     }
     return entry;
 }

@@ -3,10 +3,12 @@
 #include "import/Tables/TextLines.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
-enum class SfmField { None, Lexeme, PartOfSpeech, Gloss, Example, Translation, Date };
+enum class SfmField { None, Lexeme, PartOfSpeech, Gloss, EnglishGloss, Example, Translation, Date };
 
 struct SfmMarker {
     LPCTSTR text;
@@ -16,11 +18,21 @@ struct SfmMarker {
 const SfmMarker SfmMarkers[] = {
     {u"\\lx ", SfmField::Lexeme},  {u"\\ps ", SfmField::PartOfSpeech}, {u"\\gl ", SfmField::Gloss},
     {u"\\ex ", SfmField::Example}, {u"\\tr ", SfmField::Translation},  {u"\\dt ", SfmField::Date},
+    {u"\\ge ", SfmField::EnglishGloss},
 };
 
-CString* SfmFieldOf(SfmRecord& record, SfmField field)
+// A record as read, with the English gloss that stands in for a missing gloss.
+struct SfmReading {
+    SfmRecord record;
+    CString englishGloss;
+};
+
+CString* SfmFieldOf(SfmReading& reading, SfmField field)
 {
+    SfmRecord& record = reading.record;
     switch (field) {
+    case SfmField::EnglishGloss:
+        return &reading.englishGloss;
     case SfmField::Lexeme:
         return &record.Lexeme;
     case SfmField::PartOfSpeech:
@@ -36,10 +48,20 @@ CString* SfmFieldOf(SfmRecord& record, SfmField field)
     }
 }
 
-bool SfmRecordHasText(const SfmRecord& r)
+bool SfmRecordHasText(const SfmReading& reading)
 {
+    const SfmRecord& r = reading.record;
     return !(r.Lexeme.IsEmpty() && r.PartOfSpeech.IsEmpty() && r.Gloss.IsEmpty() && r.Example.IsEmpty() &&
-             r.Translation.IsEmpty());
+             r.Translation.IsEmpty() && reading.englishGloss.IsEmpty());
+}
+
+void AddRecord(SfmLexicon& lexicon, SfmReading& reading)
+{
+    // Toolbox dictionaries give the English gloss in "\ge".
+    if (reading.record.Gloss.IsEmpty())
+        reading.record.Gloss = reading.englishGloss;
+    lexicon.Records.push_back(std::move(reading.record));
+    reading = SfmReading();
 }
 
 }  // namespace
@@ -47,8 +69,9 @@ bool SfmRecordHasText(const SfmRecord& r)
 SfmLexicon ReadSfmLexicon(const CString& text)
 {
     SfmLexicon lexicon;
-    SfmRecord record;
-    bool open = false;  // a field was read since the last "\dt "
+    std::unordered_set<std::u16string> tags;
+    SfmReading record;
+    bool open = false;  // a field was read since the last "\dt " or "\lx "
     SfmField continued = SfmField::None;
     for (std::u16string_view line : SplitTextLines(text)) {
         if (line.empty()) {
@@ -71,11 +94,13 @@ SfmLexicon ReadSfmLexicon(const CString& text)
             }
         continued = SfmField::None;
         if (field == SfmField::Date) {
-            lexicon.Records.push_back(record);
-            record = SfmRecord();
+            AddRecord(lexicon, record);
             open = false;
             continue;
         }
+        // Date stamps are optional: each lexeme begins a record of its own.
+        if (field == SfmField::Lexeme && open && SfmRecordHasText(record))
+            AddRecord(lexicon, record);
         CString* value = SfmFieldOf(record, field);
         if (!value)
             continue;
@@ -84,15 +109,15 @@ SfmLexicon ReadSfmLexicon(const CString& text)
         open = true;
         if (field == SfmField::PartOfSpeech) {
             value->TrimRight(u' ');
-            if (!value->IsEmpty() &&
-                std::find(lexicon.Tags.begin(), lexicon.Tags.end(), *value) == lexicon.Tags.end())
+            if (!value->IsEmpty() && tags.insert(value->str()).second)
                 lexicon.Tags.push_back(*value);
         }
-        if (field == SfmField::Gloss || field == SfmField::Example || field == SfmField::Translation)
+        if (field == SfmField::Gloss || field == SfmField::EnglishGloss || field == SfmField::Example ||
+            field == SfmField::Translation)
             continued = field;
     }
     if (open && SfmRecordHasText(record))
-        lexicon.Records.push_back(record);
+        AddRecord(lexicon, record);
     return lexicon;
 }
 

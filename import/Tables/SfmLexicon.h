@@ -1,8 +1,10 @@
 #pragma once
 // The records of a standard-format-marker (SFM) lexicon file as plain text:
 // "\lx " lexeme, "\ps " part of speech, "\gl " gloss, "\ex " example and
-// "\tr " its translation, a record ending at each "\dt " line. Lines that
-// begin with no backslash continue the last gloss, example or translation.
+// "\tr " its translation, a record ending at each "\dt " line and beginning
+// at each "\lx " line (date stamps are optional). Where a record has no
+// "\gl ", its English gloss "\ge " is the gloss. Lines that begin with no
+// backslash continue the last gloss, example or translation.
 //
 // Reading is forgiving where the files written by other tools differ: lines
 // may end in CR LF or LF alone and be of any length, a tag is compared

@@ -1,5 +1,6 @@
 #include "platform/afx/TextFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string_view>
@@ -89,29 +90,192 @@ bool StartsWith(std::string_view s, std::string_view prefix)
     return s.substr(0, prefix.size()) == prefix;
 }
 
+enum class Form { utf8, utf16le, utf16be, utf32le, utf32be, eightBit, noText };
+
+struct Mark {
+    std::string_view bytes;
+    Form form;
+};
+
+// UTF-32LE before UTF-16LE: its mark begins with the other's.
+const Mark kMarks[] = {
+    {std::string_view("\xFF\xFE\0\0", 4), Form::utf32le},
+    {std::string_view("\0\0\xFE\xFF", 4), Form::utf32be},
+    {kUtf8Mark, Form::utf8},
+    {kUtf16Mark, Form::utf16le},
+    {std::string_view("\xFE\xFF", 2), Form::utf16be},
+};
+
+// The form a byte-order mark names, the mark skipped (a second one too);
+// eightBit when there is none.
+Form SkipMarks(std::string_view& bytes)
+{
+    for (const Mark& mark : kMarks) {
+        if (!StartsWith(bytes, mark.bytes))
+            continue;
+        bytes.remove_prefix(mark.bytes.size());
+        if (StartsWith(bytes, mark.bytes))
+            bytes.remove_prefix(mark.bytes.size());
+        return mark.form;
+    }
+    return Form::eightBit;
+}
+
+// The form zero bytes tell: in UTF-32 three bytes of four are zero in the
+// same places nearly always, in UTF-16 of Latin text one byte of two. A few
+// zero bytes (a stray NUL in an 8-bit file) tell nothing; many in no pattern
+// are no text. eightBit when they tell nothing.
+Form FormOfZeros(std::string_view bytes)
+{
+    std::size_t zeros[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0')
+            ++zeros[i % 4];
+    const std::size_t all = zeros[0] + zeros[1] + zeros[2] + zeros[3];
+    if (all == 0)
+        return Form::eightBit;
+    const std::size_t quads = bytes.size() / 4;
+    if (quads > 0 && bytes.size() % 4 == 0) {
+        if (zeros[2] * 10 >= quads * 9 && zeros[3] * 10 >= quads * 9)
+            return Form::utf32le;
+        if (zeros[0] * 10 >= quads * 9 && zeros[1] * 10 >= quads * 9)
+            return Form::utf32be;
+    }
+    const std::size_t pairs = bytes.size() / 2;
+    const std::size_t odd = zeros[1] + zeros[3];
+    const std::size_t even = zeros[0] + zeros[2];
+    if (odd * 8 >= pairs && odd >= 4 * even)
+        return Form::utf16le;
+    if (even * 8 >= pairs && even >= 4 * odd)
+        return Form::utf16be;
+    return all > 16 && all * 64 > bytes.size() ? Form::noText : Form::eightBit;
+}
+
+std::u16string DecodeUtf16BE(std::string_view bytes)
+{
+    std::u16string out = DecodeUtf16(bytes);
+    const std::size_t whole = bytes.size() / 2;
+    for (std::size_t i = 0; i < whole; ++i)
+        out[i] = static_cast<char16_t>((out[i] >> 8) | (out[i] << 8));
+    return out;
+}
+
+std::u16string DecodeUtf32(std::string_view bytes, bool bigEndian)
+{
+    std::u16string out;
+    out.reserve(bytes.size() / 4 + 1);
+    std::size_t i = 0;
+    for (; i + 3 < bytes.size(); i += 4) {
+        char32_t c = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char32_t b = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
+            c = c << 8 | b;
+        }
+        if (c < 0x10000 && (c < 0xD800 || c >= 0xE000)) {
+            out.push_back(static_cast<char16_t>(c));
+        } else if (c >= 0x10000 && c < 0x110000) {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            out.push_back(u'\xFFFD');
+        }
+    }
+    if (i < bytes.size())
+        out.push_back(u'\xFFFD'); // part of a character at the end
+    return out;
+}
+
+// The 1-based numbers of the lines that are not valid UTF-8 (a line ends at
+// LF, at CR LF or at a lone CR, as the readers split them).
+std::vector<int> InvalidUtf8Lines(std::string_view bytes)
+{
+    std::vector<int> lines;
+    int number = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        const bool end = i == bytes.size() || bytes[i] == '\n'
+            || (bytes[i] == '\r' && (i + 1 == bytes.size() || (bytes[i + 1] != '\n' && bytes[i + 1] != '\r')));
+        if (!end)
+            continue;
+        if (!IsValidUtf8(bytes.substr(start, i - start)))
+            lines.push_back(number);
+        ++number;
+        start = i + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+CTextDecoding AfxDecodeOutsideText(std::string_view bytes, CTextFile::Encoding expected)
+{
+    CTextDecoding out;
+    Form form = SkipMarks(bytes);
+    const bool marked = form != Form::eightBit;
+    if (!marked)
+        form = FormOfZeros(bytes);
+    if (form == Form::eightBit && (expected == CTextFile::encodingUtf16 || expected == CTextFile::encodingUtf16Bom))
+        form = Form::utf16le;
+    std::u16string text;
+    switch (form) {
+    case Form::utf8:
+        // An 8-bit reader takes the bytes after the mark as they stand.
+        text = expected == CTextFile::encodingAnsi ? DecodeAnsi(bytes) : Utf8ToUtf16(bytes);
+        break;
+    case Form::utf16le:
+        text = DecodeUtf16(bytes);
+        break;
+    case Form::utf16be:
+        text = DecodeUtf16BE(bytes);
+        break;
+    case Form::utf32le:
+    case Form::utf32be:
+        text = DecodeUtf32(bytes, form == Form::utf32be);
+        break;
+    case Form::noText:
+        out.isText = FALSE;
+        return out;
+    case Form::eightBit:
+        if (expected == CTextFile::encodingAnsi) {
+            text = DecodeAnsi(bytes);
+        } else if (expected == CTextFile::encodingUtf8 || expected == CTextFile::encodingUtf8Bom
+            || IsValidUtf8(bytes)) {
+            text = Utf8ToUtf16(bytes);
+        } else {
+            out.invalidLines = InvalidUtf8Lines(bytes);
+            text = DecodeAnsi(bytes);
+        }
+        break;
+    }
+    // A mark of another form written after the first one.
+    if (marked && !text.empty() && text.front() == u'\xFEFF')
+        text.erase(0, 1);
+    out.text = CString(std::move(text));
+    return out;
+}
+
+namespace {
+
 std::u16string Decode(std::string_view bytes, CTextFile::Encoding& encoding)
 {
     switch (encoding) {
-    case CTextFile::encodingAuto:
-        if (StartsWith(bytes, kUtf16Mark)) {
-            encoding = CTextFile::encodingUtf16Bom;
-            return DecodeUtf16(bytes.substr(kUtf16Mark.size()));
-        }
-        if (StartsWith(bytes, kUtf8Mark)) {
-            encoding = CTextFile::encodingUtf8Bom;
-            return Utf8ToUtf16(bytes.substr(kUtf8Mark.size()));
-        }
-        // Text in 8-bit encodings has no zero bytes; UTF-16 of most scripts has many.
-        if (bytes.find('\0') != std::string_view::npos) {
+    case CTextFile::encodingAuto: {
+        std::string_view rest = bytes;
+        const Form marked = SkipMarks(rest);
+        const Form form = marked != Form::eightBit ? marked : FormOfZeros(bytes);
+        CTextDecoding decoded = AfxDecodeOutsideText(bytes, encoding);
+        if (marked != Form::eightBit)
+            encoding = marked == Form::utf8 ? CTextFile::encodingUtf8Bom : CTextFile::encodingUtf16Bom;
+        else if (form == Form::eightBit)
+            encoding = decoded.invalidLines.empty() ? CTextFile::encodingUtf8 : CTextFile::encodingAnsi;
+        else if (form == Form::noText)
+            // Read byte for byte all the same: nothing in a file makes reading fail.
+            return DecodeAnsi(bytes);
+        else
             encoding = CTextFile::encodingUtf16;
-            return DecodeUtf16(bytes);
-        }
-        if (IsValidUtf8(bytes)) {
-            encoding = CTextFile::encodingUtf8;
-            return Utf8ToUtf16(bytes);
-        }
-        encoding = CTextFile::encodingAnsi;
-        return DecodeAnsi(bytes);
+        return std::move(decoded.text.str());
+    }
     case CTextFile::encodingUtf16Bom:
         if (StartsWith(bytes, kUtf16Mark))
             bytes.remove_prefix(kUtf16Mark.size());
@@ -290,4 +454,48 @@ BOOL AfxWriteTextFile(const CString& path, const CString& text, CTextFile::Encod
     if (!ok)
         fs::remove(temp, ec);
     return ok ? TRUE : FALSE;
+}
+
+BOOL AfxReadOutsideTextFile(const CString& path, CString& text, CTextFile::Encoding expected, CString& problem,
+    CString& note)
+{
+    text.Empty();
+    problem.Empty();
+    note.Empty();
+    const std::string name = AfxResolveNoCase(path).ToUtf8();
+    std::error_code ec;
+    if (name.empty() || std::filesystem::is_directory(name, ec))
+        return FALSE;
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (!f)
+        return FALSE;
+    std::string bytes;
+    const bool ok = ReadBytes(f, bytes);
+    std::fclose(f);
+    if (!ok)
+        return FALSE;
+    CTextDecoding decoded = AfxDecodeOutsideText(bytes, expected);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    if (!decoded.isText) {
+        problem = u"The file " + path + u" cannot be read as text, so nothing was read from it.";
+        return FALSE;
+    }
+    if (!decoded.invalidLines.empty()) {
+        // Say which lines, up to a few.
+        const std::size_t shown = std::min<std::size_t>(decoded.invalidLines.size(), 10);
+        CString lines;
+        for (std::size_t i = 0; i < shown; ++i) {
+            if (i > 0)
+                lines += i + 1 == decoded.invalidLines.size() ? u" and " : u", ";
+            lines += CString::FromUtf8(std::to_string(decoded.invalidLines[i]));
+        }
+        if (shown < decoded.invalidLines.size())
+            lines += u" and " + CString::FromUtf8(std::to_string(decoded.invalidLines.size() - shown)) + u" more";
+        note = CString(decoded.invalidLines.size() == 1 ? u"Line " : u"Lines ") + lines + u" of the file " + path
+            + (decoded.invalidLines.size() == 1 ? u" is" : u" are")
+            + u" not valid UTF-8, so the whole file was read as Windows-1252.";
+    }
+    text = std::move(decoded.text);
+    return TRUE;
 }

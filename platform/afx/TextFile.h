@@ -13,6 +13,8 @@
 // ignoring letter case (AfxResolveNoCase), so "zarn.ini" opens "ZARN.INI".
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/afx/String.h"
 #include "platform/afx/Types.h"
@@ -25,9 +27,9 @@ public:
         modeAppend, // created when missing, else written at its end
     };
     enum Encoding {
-        // Reading: a byte-order mark decides (and is skipped); without one, a
-        // file holding a zero byte is UTF-16LE, valid UTF-8 is UTF-8, and
-        // anything else is Windows-1252. Writing: UTF-16LE without a mark.
+        // Reading: as AfxDecodeOutsideText (below) decides, a file of UTF-16BE
+        // or UTF-32 reported as encodingUtf16Bom; a file that holds no text
+        // reads byte for byte. Writing: UTF-16LE without a mark.
         encodingAuto,
         // Without a mark: a mark found when reading stays in the text as U+FEFF.
         encodingUtf16,
@@ -82,3 +84,26 @@ BOOL AfxReadTextFile(
 // Replaces the file with the text. The new content is written beside it and
 // then moved over it, so a failed write leaves the old file as it was.
 BOOL AfxWriteTextFile(const CString& path, const CString& text, CTextFile::Encoding encoding);
+
+// Files that come from outside the program (the sources of imports and
+// conversions) are all read one way. A byte-order mark decides the encoding
+// (UTF-8, UTF-16 and UTF-32 of either byte order) and is skipped, also when
+// written twice. Without one, zero bytes decide UTF-16 or UTF-32 only where
+// they keep to one byte of each character, most of the time; a few stray
+// zero bytes do not. Otherwise `expected` holds: encodingAuto reads valid
+// UTF-8 as UTF-8 and anything else as Windows-1252 (naming the lines that
+// were not valid UTF-8), encodingAnsi reads the bytes through Windows-1252
+// and encodingUtf16 takes UTF-16LE. Zero bytes in no such pattern are no text.
+struct CTextDecoding {
+    CString text;
+    BOOL isText = TRUE;
+    std::vector<int> invalidLines; // 1-based; not empty when Windows-1252 took over
+};
+CTextDecoding AfxDecodeOutsideText(std::string_view bytes, CTextFile::Encoding expected);
+
+// Reads a file from outside through AfxDecodeOutsideText. FALSE, with the
+// text empty, when the file cannot be opened (problem empty: the caller says
+// so in its own words) or holds no text (problem says so). On TRUE, note may
+// hold a sentence to show: the lines that were not valid UTF-8.
+BOOL AfxReadOutsideTextFile(const CString& path, CString& text, CTextFile::Encoding expected, CString& problem,
+    CString& note);

@@ -507,13 +507,18 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexiconAddsTheRecordsOfTheTickedTagsAndNam
         CTestScript::Click(p, IDOK);
     });
 
+    // The file's "caf\xe9" is Windows-1252, which is said once.
+    const auto note = [&](const char* name) {
+        return u"Line 26 of the file " + sfm(name) + u" is not valid UTF-8, so the whole file was read as Windows-1252.";
+    };
     cancelAt = 3;
     m_script.AnswerFileDialog(sfm("lexicon-crlf.db"));
+    m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
     EXPECT_EQ(captions, (std::vector<CString>{u"Select the Parts of Speech that are Nouns",
                                               u"Select the Parts of Speech that are Verbs",
                                               u"Select the Parts of Speech that are Adjectives"}));
-    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{note("lexicon-crlf.db")}));
     EXPECT_EQ(nouns.Count, nounsBefore);
     EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
 
@@ -524,11 +529,13 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexiconAddsTheRecordsOfTheTickedTagsAndNam
     m_script.AnswerFileDialog(sfm("lexicon-lf.db"));
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
     EXPECT_EQ(captions.size(), 8u);
     EXPECT_EQ(offered, (std::vector<CString>{u"n", u"v"}));
-    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Just finished importing 2 lexical entries.",
-                                                             u"The unknown Part Of Speech tags were: 'v'."}));
+    EXPECT_EQ(m_script.MessageTexts(),
+        (std::vector<CString>{note("lexicon-crlf.db"), note("lexicon-lf.db"), u"Just finished importing 2 lexical entries.",
+            u"The unknown Part Of Speech tags were: 'v'."}));
     m_doc->LoadTargetLexicon();
     ASSERT_EQ(nouns.Count, nounsBefore + 2);
     EXPECT_EQ(m_doc->TargetLexicon.Get(2)->Count, verbsBefore);

@@ -50,16 +50,17 @@ TEST(SfmLexicon, RecordsOfBothLineEnds)
 
 TEST(SfmLexicon, EdgesOfTheText)
 {
-    // Lines after the last "\dt " that hold no field make no record; a field
-    // given twice keeps the later value; an empty line ends a continuation;
-    // a line longer than any buffer stays whole.
+    // Lines after the last "\dt " that hold no field make no record; each
+    // lexeme begins a record; a field given twice keeps the later value; an
+    // empty line ends a continuation; a line longer than any buffer stays whole.
     const CString longGloss(u'g', 20000);
-    const SfmLexicon lexicon = ReadSfmLexicon(u"\\lx a\n\\lx b\n\\gl one\n\ntwo\n\\dt\n\\gl " + longGloss +
-                                              u"\n\\dt \nstray\n\\xx\n\n");
-    ASSERT_EQ(lexicon.Records.size(), 2u);
-    EXPECT_EQ(lexicon.Records[0].Lexeme, u"b");
-    EXPECT_EQ(lexicon.Records[0].Gloss, u"one");
-    EXPECT_EQ(lexicon.Records[1].Gloss, longGloss);
+    const SfmLexicon lexicon = ReadSfmLexicon(u"\\lx a\n\\lx b\n\\gl one\n\\gl uno\n\ntwo\n\\dt\n\\gl " +
+                                              longGloss + u"\n\\dt \nstray\n\\xx\n\n");
+    ASSERT_EQ(lexicon.Records.size(), 3u);
+    EXPECT_EQ(lexicon.Records[0].Lexeme, u"a");
+    EXPECT_EQ(lexicon.Records[1].Lexeme, u"b");
+    EXPECT_EQ(lexicon.Records[1].Gloss, u"uno");
+    EXPECT_EQ(lexicon.Records[2].Gloss, longGloss);
     EXPECT_TRUE(ReadSfmLexicon(CString()).Records.empty());
 }
 

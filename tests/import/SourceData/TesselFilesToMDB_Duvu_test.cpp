@@ -192,6 +192,25 @@ TEST_F(DuvuToolsTest, CommentaryImportStoresTheVersesAndSharesTheCommentsOverThe
     EXPECT_EQ(view->CurrentReference, CString(u"Ruth 1:30"));
 }
 
+TEST_F(DuvuToolsTest, CommentaryImportSkipsAMarkAndRefusesARangePastItsChapter)
+{
+    // Ruth 1 has 22 verses: a comment on verses 1-10000000 would be a record
+    // for each; it is named and the rest is stored, under chapter 1.
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_script.AnswerFileDialog(
+        WriteFile("ruth.txt", "\xEF\xBB\xBF" "Chapter 1\r\nv1 In the days.\r\nVerse 1-10000000 text.\r\nVerse 2 Two.\r\n"));
+    AnswerBook(8);
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_IMPORT_DUVU_ZUZODIV_FILE);
+    EXPECT_EQ(m_script.MessageTexts(),
+        std::vector<CString>{u"The comment on verses 1-10000000 of chapter 1 was not read: the chapter has 22 verses."});
+    EXPECT_EQ(BibleVerse(1), CString(u"In the days."));
+    CString kjv;
+    m_doc->GetKJVVerseText(kjv, 8, 1, 2, FALSE);
+    EXPECT_EQ(kjv, CString(u"Ruth 1:2 Two."));
+}
+
 TEST_F(DuvuToolsTest, CommentRemovalWritesOnlyTheVersesAndCancelWritesNothing)
 {
     V* view = OpenView();

@@ -164,6 +164,9 @@ void CUtilitiesView::CompleteAppendText()
             verse[a]->SetAt(i, saved[a]->GetAt(i));
     }
     WordCount += kept;
+    // The joined text is stored at once, its analysis only by a save: until
+    // then the verse is edited, so that leaving it asks.
+    VerseEdited = TRUE;
     LayOutVerse(WordCount);
     ResetVerseGridRows();
     if (example)

@@ -21,6 +21,7 @@
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "tools/Search/SearchForStructuresDlg.h"
 #include "tools/Search/SearchWindows.h"
+#include "tools/Audience/AudienceWindows.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -439,6 +440,86 @@ TEST_F(AnalysisViewTest, LeavingTheViewWithUnsavedEditsAsksAndAFailedSaveKeepsIt
     QApplication::processEvents();
     EXPECT_EQ(dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView()), nullptr);
     EXPECT_EQ(Stored(1), before);
+}
+
+TEST_F(AnalysisViewTest, TheAudienceSheetAsksAboutAnEditedVerseBeforeTheViewIsSetUpAgain)
+{
+    RegisterAudienceWindows();
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_doc->ShowAudienceSetup();
+    CQM1Doc& d = *m_doc;
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    const CString clauseEnd = u"Couldn't find the end of this clause highlighted in red.";
+    const CString before = Stored(1);
+    const CString famine = d.TranslationFeatures[2];
+    CString plural = famine;
+    plural.SetAt(5, u'P');
+    // The toolbar's Audience button, then a button of the sheet.
+    auto press = [&](int button) {
+        m_frame->SendMessage(WM_COMMAND, ID_AUDIENCE_SETUP, 0);
+        QApplication::processEvents();
+        ASSERT_TRUE(d.AudienceSheet && d.AudienceSheet->HasWindow());
+        CTestScript::Click(*d.AudienceSheet->Window(), button);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.AudienceSheet->HasWindow());
+    };
+    d.TranslationFeatures[2] = plural;
+    view->VerseEdited = TRUE;
+
+    // Cancel asks nothing and leaves the edit where it is.
+    press(IDCANCEL);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);
+
+    // OK asks; a verse whose save fails its check stays, with its edits.
+    SwapLastTwoTokens(*view);
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(clauseEnd, IDOK);
+    press(IDOK);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, clauseEnd}));
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);
+    EXPECT_EQ(Stored(1), before);
+    SwapLastTwoTokens(*view);
+
+    // No: the view is set up again on the verse as stored.
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    press(IDOK);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_FALSE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], famine);
+    EXPECT_EQ(Stored(1), before);
+
+    // Yes: saved first, then shown again as saved.
+    d.TranslationFeatures[2] = plural;
+    view->VerseEdited = TRUE;
+    m_script.AnswerMessageBox(question, IDYES);
+    press(IDOK);
+    EXPECT_FALSE(view->VerseEdited);
+    EXPECT_NE(Stored(1).Find(u"~\\wd famine~\\tg " + plural), -1);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);
+    UnregisterAudienceWindows();
+}
+
+TEST_F(AnalysisViewTest, ClosingTheMainWindowAsksAboutAnEditedVerseAndAFailedSaveKeepsTheProgram)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    const CString clauseEnd = u"Couldn't find the end of this clause highlighted in red.";
+    SwapLastTwoTokens(*view);
+    view->VerseEdited = TRUE;
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(clauseEnd, IDOK);
+    m_frame->SendMessage(WM_CLOSE, 0, 0);
+    QApplication::processEvents();
+    ASSERT_NE(m_frame->GetSafeHwnd(), nullptr) << "the verse was not saved: the program stays";
+    EXPECT_EQ(m_frame->GetActiveView(), view);
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, clauseEnd}));
 }
 
 TEST_F(AnalysisViewTest, ThePassageWalkAndTheQuotationSearchShowTheirVerse)

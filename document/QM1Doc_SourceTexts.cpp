@@ -40,6 +40,19 @@ CString CQM1Doc::SourceTextDatabase(int sourceTextType, int book)
     }
 }
 
+CString CQM1Doc::MissingSourceTextDatabase(int sourceTextType, int book)
+{
+    CString name = SourceTextDatabase(sourceTextType, book);
+    if (name.IsEmpty())
+        return name;
+    const std::u16string_view view = name.view();
+    const std::u16string_view ending = view.size() >= 4 ? view.substr(view.size() - 4) : view;
+    if (ending != u".mdb" && ending != u".new")
+        name += u".mdb";
+    const CString path = name.Find(u'/') < 0 ? GetProgramFolder() + name : name;
+    return AfxFileExists(path) ? CString() : name;
+}
+
 int CQM1Doc::GetVerseRow(int book, int chapter, int verse, int sourceTextType)
 {
     // Chapters past the book's last have no verses: the sum stops there, so a

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -514,7 +515,9 @@ TEST_F(AnalysisViewTest, ClosingTheMainWindowAsksAboutAnEditedVerseAndAFailedSav
     view->VerseEdited = TRUE;
     m_script.AnswerMessageBox(question, IDYES);
     m_script.AnswerMessageBox(clauseEnd, IDOK);
-    m_frame->SendMessage(WM_CLOSE, 0, 0);
+    // The close box, as the window system reports it.
+    QCloseEvent closing;
+    QApplication::sendEvent(m_frame->GetWidget()->window(), &closing);
     QApplication::processEvents();
     ASSERT_NE(m_frame->GetSafeHwnd(), nullptr) << "the verse was not saved: the program stays";
     EXPECT_EQ(m_frame->GetActiveView(), view);

@@ -642,6 +642,39 @@ TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
     EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
 }
 
+TEST_F(AnalysisViewTest, TheGeneratorChoiceAsksAboutAnEditedVerseBeforeItReturnsToThePersonsProject)
+{
+    CUtilitiesView* view = OpenMyExamples();
+    ASSERT_NE(view, nullptr);
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    const CString noClause =
+        u"Warning: The constituent highlighted in red is missing some features.  Please correct this problem.";
+    // A noun alone, its label cut short: its save fails the check.
+    FillAnalysisTokens(*m_doc, *view, {{u"famine", u"N-1A1SDAnK3NN", u"~\\wd ~\\tg N-1A1SDAnK3NN~\\lu famine"}});
+    view->VerseEdited = TRUE;
+    view->GetDlgItem(IDC_PA_GENERATOR)->ShowWindow(SW_SHOW);
+    view->GetDlgItem(IDC_PA_ANALYZER)->ShowWindow(SW_SHOW);
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(noClause, IDOK);
+    CTestScript::Click(*view, IDC_PA_GENERATOR);
+    QApplication::processEvents();
+    // The view stays on the Analyzer's project, with its edits, once asked.
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, noClause}));
+    EXPECT_EQ(m_frame->GetActiveView(), view);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(view->IsDlgButtonChecked(IDC_PA_ANALYZER), BST_CHECKED);
+
+    // No: asked once, the person's project back and the development view shown.
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*view, IDC_PA_GENERATOR);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_EQ(dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView()), nullptr);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
+}
+
 TEST_F(AnalysisViewTest, CancelIsTakenOnlyWhilePumpingAndLowerGridRefusesEdits)
 {
     CUtilitiesView* view = OpenView();

@@ -168,6 +168,10 @@ void CUtilitiesView::CompleteAppendText()
     // then the verse is edited, so that leaving it asks.
     VerseEdited = TRUE;
     LayOutVerse(WordCount);
+    // The added text's run coloured its own braces at their old positions:
+    // the joined verse's pairs are coloured afresh, as when it is read.
+    ClearTraceWordColors();
+    ColorMatchingBoundaries();
     ResetVerseGridRows();
     if (example)
         d.SaveMyExample(d.MyExamplesProject, CurrentVerse, VerseText, TRUE);

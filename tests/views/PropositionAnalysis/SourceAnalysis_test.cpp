@@ -649,6 +649,26 @@ TEST_F(SourceAnalysisTest, AppendedTextLeavesTheVerseEditedSoThatMovingOnAsksToS
     EXPECT_NE(stored.Find(u"~\\lu run~"), -1) << stored.ToUtf8();
 }
 
+TEST_F(SourceAnalysisTest, AfterAppendTextOnlyTheClausesBracesAreColouredPairByPair)
+{
+    UseWalkingLexicon();
+    m_doc->CurrentLanguage = u"Analyzer";
+    ASSERT_EQ(Analyze(u"man walks."), 1);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        dlg.Text = u"runs.";
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_APPEND_TEXT);
+    ASSERT_EQ(Words(), CString(u"{ ( man ) -Form ( walk ) -Form . } { ( run ) -Form . }"));
+    // As when the verse is read: each clause's two braces in the colour of
+    // its pair, nothing else coloured by the added text's run.
+    std::vector<int> colours(m_doc->TraceWordColors, m_doc->TraceWordColors + view->WordCount);
+    std::vector<int> expected(static_cast<std::size_t>(view->WordCount), 0);
+    expected[0] = expected[10] = 0x0000FF;
+    expected[11] = expected[17] = 0xFF0000;
+    EXPECT_EQ(colours, expected);
+}
+
 TEST_F(SourceAnalysisTest, AnalyzeComparesTheListedVersesWithTheAnalyzersOwnRun)
 {
     UseWalkingLexicon();

@@ -22,6 +22,7 @@
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "tools/Search/SearchForStructuresDlg.h"
 #include "tools/Search/SearchWindows.h"
+#include "tools/Audience/AudienceSetupPage.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
@@ -502,6 +503,27 @@ TEST_F(AnalysisViewTest, TheAudienceSheetAsksAboutAnEditedVerseBeforeTheViewIsSe
     EXPECT_FALSE(view->VerseEdited);
     EXPECT_NE(Stored(1).Find(u"~\\wd famine~\\tg " + plural), -1);
     EXPECT_EQ(d.TranslationFeatures[2], plural);
+
+    // Apply, once an option changed, asks the same way; the sheet stays.
+    d.TranslationFeatures[2] = famine;
+    view->VerseEdited = TRUE;
+    m_frame->SendMessage(WM_COMMAND, ID_AUDIENCE_SETUP, 0);
+    QApplication::processEvents();
+    auto* sheet = dynamic_cast<CPropertySheet*>(d.AudienceSheet->Window());
+    ASSERT_NE(sheet, nullptr);
+    CPropertyPage& types = *sheet->GetPage(0);
+    CTestScript::SetCheck(types, IDC_AUDIENCE_ACTIVATE1 + 1, true);
+    CTestScript::SetCheck(types, 2062, true);  // audience 2's Study
+    ASSERT_TRUE(sheet->GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled());
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*sheet, ID_APPLY_NOW);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_FALSE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);  // as stored by the Yes before
+    CTestScript::Click(*sheet, IDCANCEL);
+    QApplication::processEvents();
     UnregisterAudienceWindows();
 }
 

@@ -484,6 +484,9 @@ public:
     // empty: a view can say once that it is missing instead of an engine
     // message per read.
     CString MissingSourceTextDatabase(int sourceTextType, int book);
+    // The file OpenDatabase opens for a name: ".mdb" added unless it ends in
+    // ".mdb" or ".new", in the program folder unless it is a path.
+    static CString DatabaseFilePath(const CString& given);
 
     // ---- Analysed verses and residue topics ---------------------------------
     // Writing verses by the row rules of the source texts above; the format

@@ -42,15 +42,14 @@ CString CQM1Doc::SourceTextDatabase(int sourceTextType, int book)
 
 CString CQM1Doc::MissingSourceTextDatabase(int sourceTextType, int book)
 {
-    CString name = SourceTextDatabase(sourceTextType, book);
+    const CString name = SourceTextDatabase(sourceTextType, book);
     if (name.IsEmpty())
         return name;
-    const std::u16string_view view = name.view();
-    const std::u16string_view ending = view.size() >= 4 ? view.substr(view.size() - 4) : view;
-    if (ending != u".mdb" && ending != u".new")
-        name += u".mdb";
-    const CString path = name.Find(u'/') < 0 ? GetProgramFolder() + name : name;
-    return AfxFileExists(path) ? CString() : name;
+    const CString path = DatabaseFilePath(name);
+    if (AfxFileExists(path))
+        return CString();
+    const int slash = path.ReverseFind(u'/');
+    return slash < 0 ? path : path.Mid(slash + 1);
 }
 
 int CQM1Doc::GetVerseRow(int book, int chapter, int verse, int sourceTextType)

@@ -210,7 +210,7 @@ CView* CMainFrame::ReplaceView(int viewId)
     CRuntimeClass* viewClass = GetViewClass(viewId);
     if (!viewClass)
         return nullptr;
-    if (!ConfirmLeavingView())
+    if (!LeaveView())
         return nullptr;
     // The view shown always carries the id of the first pane, so no child
     // has the new view's id: a fresh view is built every time, also for
@@ -240,8 +240,12 @@ CView* CMainFrame::ReplaceView(int viewId)
 
 BOOL CMainFrame::ConfirmLeavingView()
 {
-    auto* owner = dynamic_cast<CModelessWindowsOwner*>(GetActiveView());
-    return !owner || owner->ConfirmLeaving();
+    CView* view = GetActiveView();
+    auto* owner = dynamic_cast<CModelessWindowsOwner*>(view);
+    if (owner && !owner->ConfirmLeaving())
+        return FALSE;
+    auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(view);
+    return !leaving || leaving->ConfirmLeavingVerse();
 }
 
 void CMainFrame::OnClose()
@@ -258,32 +262,25 @@ void CMainFrame::SwitchToView(int viewId)
     if (!GetViewClass(viewId))
         return;
     NoteViewInDocument();
-    if (!LeavePropositionAnalysis())
-        return;
     if (!ReplaceView(viewId))
         return;
     NoteViewInDocument();
 }
 
-BOOL CMainFrame::LeavePropositionAnalysis()
+BOOL CMainFrame::LeaveView()
 {
-    if (ViewId != kPropositionAnalysisView)
-        return TRUE;
-    auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(GetActiveView());
-    if (!leaving)
-        return TRUE;
     // A verse that could not be saved keeps the view, with its edits.
-    if (leaving->HasUnsavedEdits() &&
-        AfxMessageBox(u"You edited this verse.  Do you want to save it?", MB_YESNO) == IDYES &&
-        !leaving->SaveOnLeave())
+    if (!ConfirmLeavingView())
         return FALSE;
-    leaving->ReloadProject();
+    if (ViewId == kPropositionAnalysisView)
+        if (auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(GetActiveView()))
+            leaving->ReloadProject();
     return TRUE;
 }
 
 void CMainFrame::ShowOntologyView(int category)
 {
-    if (!GetViewClass(kOntologyView) || !LeavePropositionAnalysis())
+    if (!GetViewClass(kOntologyView))
         return;
     CView* shown = ReplaceView(kOntologyView);
     if (!shown)
@@ -298,7 +295,7 @@ void CMainFrame::ShowOntologyView(int category)
 
 void CMainFrame::ShowLexiconView(int category)
 {
-    if (!GetViewClass(kLexiconView) || !LeavePropositionAnalysis())
+    if (!GetViewClass(kLexiconView))
         return;
     auto* view = dynamic_cast<CTargetView*>(ReplaceView(kLexiconView));
     if (!view)
@@ -310,7 +307,7 @@ void CMainFrame::ShowLexiconView(int category)
 
 void CMainFrame::ShowAdaptationView()
 {
-    if (!GetViewClass(kAdaptationView) || !LeavePropositionAnalysis())
+    if (!GetViewClass(kAdaptationView))
         return;
     if (!ReplaceView(kAdaptationView))
         return;

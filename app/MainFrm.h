@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/ui.h"
-#include "views/PropositionAnalysis/PropositionAnalysisLeaving.h"
+#include "document/PropositionAnalysisLeaving.h"
 
 class COpenedWindow;
 class CQM1Doc;
@@ -54,13 +54,14 @@ protected:
     // not built or cannot be made.
     CView* ReplaceView(int viewId);
 
-    // The active view's open editors asked before it goes (a view that
-    // keeps none goes at once): FALSE keeps it.
+    // The active view's open editors and Proposition Analysis's unsaved verse
+    // asked about before the view goes, also at the program's end (a view
+    // that keeps neither goes at once): FALSE keeps it.
     BOOL ConfirmLeavingView();
-    // Leaving Proposition Analysis by any switch: its unsaved verse is asked
-    // about and the user's own project reloaded. FALSE (the save failed)
-    // keeps the view.
-    BOOL LeavePropositionAnalysis();
+    // Leaving the shown view for another: ConfirmLeavingView, then, from
+    // Proposition Analysis, the user's own project reloaded. FALSE keeps the
+    // view.
+    BOOL LeaveView();
 
     afx_msg int OnCreate(CREATESTRUCT* lpCreateStruct);
     afx_msg void OnClose();

@@ -479,6 +479,15 @@ private:
     CString SourceTextDatabase(int sourceTextType, int book);
 
 public:
+    // The file of the source text's database for a book ("VideoSubtitles.mdb",
+    // the project for My Examples) when it is in the program folder, else
+    // empty: a view can say once that it is missing instead of an engine
+    // message per read.
+    CString MissingSourceTextDatabase(int sourceTextType, int book);
+    // The file OpenDatabase opens for a name: ".mdb" added unless it ends in
+    // ".mdb" or ".new", in the program folder unless it is a path.
+    static CString DatabaseFilePath(const CString& given);
+
     // ---- Analysed verses and residue topics ---------------------------------
     // Writing verses by the row rules of the source texts above; the format
     // of an analysis is CAnalyzedVerse's. A write whose verse has no row in

@@ -46,6 +46,16 @@ CString CQM1Doc::NormaliseTableName(const CString& name)
     return CString(std::move(out));
 }
 
+CString CQM1Doc::DatabaseFilePath(const CString& given)
+{
+    const std::u16string_view view = given.view();
+    const std::u16string_view ending = view.size() >= 4 ? view.substr(view.size() - 4) : view;
+    CString name = given;
+    if (ending != u".mdb" && ending != u".new")
+        name += u".mdb";
+    return name.Find(u'/') < 0 ? GetProgramFolder() + name : name;
+}
+
 BOOL CQM1Doc::OpenDatabase(const CString& given)
 {
     if (given.IsEmpty())
@@ -64,11 +74,7 @@ BOOL CQM1Doc::OpenDatabase(const CString& given)
             (hasEnding || file.substr(view.size()) == u".mdb"))
             return TRUE;
     }
-    CString name = given;
-    if (!hasEnding)
-        name += u".mdb";
-    if (name.Find(u'/') < 0)
-        name = GetProgramFolder() + name;
+    const CString name = DatabaseFilePath(given);
     CloseDatabase();
     try {
         CurrentDatabase = std::make_unique<CDaoDatabase>();

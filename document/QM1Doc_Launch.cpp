@@ -3,6 +3,7 @@
 // sheet's notifications.
 #include "document/QM1Doc.h"
 #include "document/AudienceChangeTarget.h"
+#include "document/PropositionAnalysisLeaving.h"
 
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
@@ -271,7 +272,18 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
         break;
     case 11:
     case 12:
+        if (CurrentView)
+            CurrentView->OnInitialUpdate();
+        break;
     case 13:
+        // Setting the view up again reloads its verse: Cancel leaves it as it
+        // is, and OK and Apply ask about an edited verse first (one that could
+        // not be saved stays, with its edits).
+        if (nCode == 6)
+            break;
+        if (auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(CurrentView);
+            leaving && !leaving->ConfirmLeavingVerse())
+            break;
         if (CurrentView)
             CurrentView->OnInitialUpdate();
         break;

@@ -40,6 +40,18 @@ CString CQM1Doc::SourceTextDatabase(int sourceTextType, int book)
     }
 }
 
+CString CQM1Doc::MissingSourceTextDatabase(int sourceTextType, int book)
+{
+    const CString name = SourceTextDatabase(sourceTextType, book);
+    if (name.IsEmpty())
+        return name;
+    const CString path = DatabaseFilePath(name);
+    if (AfxFileExists(path))
+        return CString();
+    const int slash = path.ReverseFind(u'/');
+    return slash < 0 ? path : path.Mid(slash + 1);
+}
+
 int CQM1Doc::GetVerseRow(int book, int chapter, int verse, int sourceTextType)
 {
     // Chapters past the book's last have no verses: the sum stops there, so a

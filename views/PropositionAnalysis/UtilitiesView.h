@@ -23,18 +23,19 @@
 
 #include "generator/GeneratorCallbacks.h"
 #include "openers/SearchHitOwner.h"
+#include "openers/WindowOpeners.h"
 #include "platform/afx.h"
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
 #include "shared/RichEdit3Ctrl.h"
-#include "views/PropositionAnalysis/PropositionAnalysisLeaving.h"
+#include "document/PropositionAnalysisLeaving.h"
 
 class CQM1Doc;
 class COpenedWindow;
 enum class OpenerWindow;
 
-class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving, public GeneratorCallbacks,
-                      public CSearchHitOwner {
+class CUtilitiesView : public CFormView, public CPropositionAnalysisLeaving, public CModelessWindowsOwner,
+                      public GeneratorCallbacks, public CSearchHitOwner {
     DECLARE_DYNCREATE(CUtilitiesView)
 public:
     CUtilitiesView();
@@ -445,6 +446,8 @@ public:
     }
     BOOL SaveOnLeave() override { return ValidateAndSaveVerse(); }
     void ReloadProject() override;
+    // Its open rule editors, asked before the view goes.
+    BOOL ConfirmLeaving() override;
 
     // The passage (book, chapter, verse); -1 start book for none chosen.
     int PassageStartBook = -1, PassageStartChapter = 0, PassageStartVerse = 0;

@@ -164,7 +164,14 @@ void CUtilitiesView::CompleteAppendText()
             verse[a]->SetAt(i, saved[a]->GetAt(i));
     }
     WordCount += kept;
+    // The joined text is stored at once, its analysis only by a save: until
+    // then the verse is edited, so that leaving it asks.
+    VerseEdited = TRUE;
     LayOutVerse(WordCount);
+    // The added text's run coloured its own braces at their old positions:
+    // the joined verse's pairs are coloured afresh, as when it is read.
+    ClearTraceWordColors();
+    ColorMatchingBoundaries();
     ResetVerseGridRows();
     if (example)
         d.SaveMyExample(d.MyExamplesProject, CurrentVerse, VerseText, TRUE);

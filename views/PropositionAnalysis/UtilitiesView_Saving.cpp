@@ -180,6 +180,12 @@ void CUtilitiesView::CheckGenericGenitives()
     }
 }
 
+BOOL CUtilitiesView::ConfirmLeaving()
+{
+    return CWindowOpeners::ConfirmLeaving({RestructuringRuleEditor.get(), IdiomRuleEditor.get(),
+        FeatureSettingRuleEditor.get(), POSDisambiguationRuleEditor.get(), PhraseStructureRuleEditor.get()});
+}
+
 void CUtilitiesView::ReloadProject()
 {
     CQM1Doc& d = *Document;

@@ -507,7 +507,16 @@ void CUtilitiesView::RedrawVerse()
     // saves back as it was read.
     const BOOL myExamples =
         SourceTextType == kMyExamplesType && CurrentBook == kMyExamplesBook && !d.MyExamplesProject.IsEmpty();
-    int count = myExamples
+    // A source text not shipped or not installed: said once, nothing read.
+    const CString missing = myExamples ? CString() : d.MissingSourceTextDatabase(SourceTextType, CurrentBook);
+    if (!missing.IsEmpty()) {
+        CString message;
+        message.Format(u"The source text database %s is not in the program folder, so there is no verse to show.",
+                       missing.GetString());
+        AfxMessageBox(message);
+    }
+    int count = !missing.IsEmpty() ? 0
+                : myExamples
                     ? tessel.LoadVerseFromDocumentText(d.MyExamplesProject, CurrentVerse, &d, TRUE, FALSE, FALSE)
                     : tessel.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d, TRUE, FALSE,
                                        FALSE);
@@ -531,6 +540,12 @@ void CUtilitiesView::RedrawVerse()
     if (ThingListGrid.GetSafeHwnd())
         ThingListGrid.GetRows().SetProp19(2, 0);
     CString text;
+    if (!missing.IsEmpty()) {
+        VerseText.Empty();
+        InfoLineText.Empty();
+        UpdateData(FALSE);
+        return;
+    }
     if (SourceTextType <= 1) {
         d.GetKJVVerseText(text, CurrentBook, CurrentChapter, CurrentVerse, FALSE);
     } else if (SourceTextType > 4) {

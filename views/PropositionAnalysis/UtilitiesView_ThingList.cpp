@@ -102,6 +102,15 @@ void CUtilitiesView::OnSearchGrammar()
 
 void CUtilitiesView::OnGenerator()
 {
+    // Asked before the project goes back to the person's own: an editor
+    // kept, or a verse that could not be saved, keeps the view on the
+    // Analyzer. Answered here, leaving asks nothing more.
+    if (!ConfirmLeaving() || !ConfirmLeavingVerse()) {
+        GeneratorAnalyzerChoice = 1;
+        UpdateData(FALSE);
+        return;
+    }
+    VerseEdited = FALSE;
     GeneratorAnalyzerChoice = 0;
     UpdateData(FALSE);
     for (int id : {IDC_PA_GENERATOR, IDC_PA_ANALYZER})

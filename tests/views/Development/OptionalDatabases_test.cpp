@@ -79,10 +79,10 @@ TEST_F(OptionalDatabasesTest, OpeningTheViewLoadsTheVerseOnceAndSaysEachMissingW
 
 TEST_F(OptionalDatabasesTest, TheAnalyzerSaysAMissingTableOncePerDatabase)
 {
-    // The analyzer reads the video subtitles, which the folder does not
-    // have: the English project's line and the analyzer's own saved line are
-    // each looked for once.
-    m_folder.CopyBuilt("Analyzer.mdb");
+    // An analyzer project that never chose a source text reads the video
+    // subtitles, which the folder does not have: the English project's line
+    // and the analyzer's own saved line are each looked for once.
+    m_folder.CopyBuilt("Sample.mdb", "Analyzer.mdb");
     const std::map<CString, int> counts = Counted(OpenView(u"Analyzer"));
     ASSERT_EQ(counts.count(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 1u);
     EXPECT_EQ(counts.at(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 2);

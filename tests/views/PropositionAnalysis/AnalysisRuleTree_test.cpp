@@ -201,6 +201,39 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     EXPECT_EQ(Tree().GetItemText(Find(1800101002)), CString(u"2. Plural after few"));
 }
 
+TEST_F(AnalysisRuleTreeTest, AnEditedRuleIsAskedAboutBeforeTheViewGoesOrTheProgramEnds)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Set Number", FALSE));
+    view->FillRuleTree();
+    Notify(Find(1800101000), NM_DBLCLK);
+    CWnd* editor = EditorWindow(18);
+    ASSERT_NE(editor, nullptr);
+    CTestScript::SetText(*editor, IDC_SA_RULE_NAME, u"Plural after many");
+    const CString question = u"You edited a rule in the " + CWindowOpeners::WindowName(OpenerWindow::FeatureSettingRule) +
+                             u".  Do you want to save it?";
+    // Cancel keeps the editor and the view, from a menu switch and from the
+    // main window's close box alike.
+    for (UINT message : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_CLOSE)}) {
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(question, IDCANCEL);
+        if (message == WM_COMMAND)
+            m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+        else
+            m_frame->SendMessage(WM_CLOSE, 0, 0);
+        QApplication::processEvents();
+        ASSERT_NE(m_frame->GetSafeHwnd(), nullptr);
+        EXPECT_EQ(m_frame->GetActiveView(), view);
+        EXPECT_EQ(EditorWindow(18), editor);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    }
+    // No drops the rule and the view goes.
+    m_script.AnswerMessageBox(question, IDNO);
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView()), nullptr);
+}
+
 TEST_F(AnalysisRuleTreeTest, AFullGroupTakesNoNewRule)
 {
     ASSERT_NE(OpenView(), nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -21,6 +22,8 @@
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "tools/Search/SearchForStructuresDlg.h"
 #include "tools/Search/SearchWindows.h"
+#include "tools/Audience/AudienceSetupPage.h"
+#include "tools/Audience/AudienceWindows.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -441,6 +444,109 @@ TEST_F(AnalysisViewTest, LeavingTheViewWithUnsavedEditsAsksAndAFailedSaveKeepsIt
     EXPECT_EQ(Stored(1), before);
 }
 
+TEST_F(AnalysisViewTest, TheAudienceSheetAsksAboutAnEditedVerseBeforeTheViewIsSetUpAgain)
+{
+    RegisterAudienceWindows();
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_doc->ShowAudienceSetup();
+    CQM1Doc& d = *m_doc;
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    const CString clauseEnd = u"Couldn't find the end of this clause highlighted in red.";
+    const CString before = Stored(1);
+    const CString famine = d.TranslationFeatures[2];
+    CString plural = famine;
+    plural.SetAt(5, u'P');
+    // The toolbar's Audience button, then a button of the sheet.
+    auto press = [&](int button) {
+        m_frame->SendMessage(WM_COMMAND, ID_AUDIENCE_SETUP, 0);
+        QApplication::processEvents();
+        ASSERT_TRUE(d.AudienceSheet && d.AudienceSheet->HasWindow());
+        CTestScript::Click(*d.AudienceSheet->Window(), button);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.AudienceSheet->HasWindow());
+    };
+    d.TranslationFeatures[2] = plural;
+    view->VerseEdited = TRUE;
+
+    // Cancel asks nothing and leaves the edit where it is.
+    press(IDCANCEL);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);
+
+    // OK asks; a verse whose save fails its check stays, with its edits.
+    SwapLastTwoTokens(*view);
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(clauseEnd, IDOK);
+    press(IDOK);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, clauseEnd}));
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);
+    EXPECT_EQ(Stored(1), before);
+    SwapLastTwoTokens(*view);
+
+    // No: the view is set up again on the verse as stored.
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    press(IDOK);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_FALSE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], famine);
+    EXPECT_EQ(Stored(1), before);
+
+    // Yes: saved first, then shown again as saved.
+    d.TranslationFeatures[2] = plural;
+    view->VerseEdited = TRUE;
+    m_script.AnswerMessageBox(question, IDYES);
+    press(IDOK);
+    EXPECT_FALSE(view->VerseEdited);
+    EXPECT_NE(Stored(1).Find(u"~\\wd famine~\\tg " + plural), -1);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);
+
+    // Apply, once an option changed, asks the same way; the sheet stays.
+    d.TranslationFeatures[2] = famine;
+    view->VerseEdited = TRUE;
+    m_frame->SendMessage(WM_COMMAND, ID_AUDIENCE_SETUP, 0);
+    QApplication::processEvents();
+    auto* sheet = dynamic_cast<CPropertySheet*>(d.AudienceSheet->Window());
+    ASSERT_NE(sheet, nullptr);
+    CPropertyPage& types = *sheet->GetPage(0);
+    CTestScript::SetCheck(types, IDC_AUDIENCE_ACTIVATE1 + 1, true);
+    CTestScript::SetCheck(types, 2062, true);  // audience 2's Study
+    ASSERT_TRUE(sheet->GetDlgItem(ID_APPLY_NOW)->IsWindowEnabled());
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*sheet, ID_APPLY_NOW);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_FALSE(view->VerseEdited);
+    EXPECT_EQ(d.TranslationFeatures[2], plural);  // as stored by the Yes before
+    CTestScript::Click(*sheet, IDCANCEL);
+    QApplication::processEvents();
+    UnregisterAudienceWindows();
+}
+
+TEST_F(AnalysisViewTest, ClosingTheMainWindowAsksAboutAnEditedVerseAndAFailedSaveKeepsTheProgram)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    const CString clauseEnd = u"Couldn't find the end of this clause highlighted in red.";
+    SwapLastTwoTokens(*view);
+    view->VerseEdited = TRUE;
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(clauseEnd, IDOK);
+    // The close box, as the window system reports it.
+    QCloseEvent closing;
+    QApplication::sendEvent(m_frame->GetWidget()->window(), &closing);
+    QApplication::processEvents();
+    ASSERT_NE(m_frame->GetSafeHwnd(), nullptr) << "the verse was not saved: the program stays";
+    EXPECT_EQ(m_frame->GetActiveView(), view);
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, clauseEnd}));
+}
+
 TEST_F(AnalysisViewTest, ThePassageWalkAndTheQuotationSearchShowTheirVerse)
 {
     CUtilitiesView* view = OpenView();
@@ -555,6 +661,39 @@ TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
     EXPECT_TRUE(m_script.MessageTexts().empty());
     m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
     QApplication::processEvents();
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
+}
+
+TEST_F(AnalysisViewTest, TheGeneratorChoiceAsksAboutAnEditedVerseBeforeItReturnsToThePersonsProject)
+{
+    CUtilitiesView* view = OpenMyExamples();
+    ASSERT_NE(view, nullptr);
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    const CString noClause =
+        u"Warning: The constituent highlighted in red is missing some features.  Please correct this problem.";
+    // A noun alone, its label cut short: its save fails the check.
+    FillAnalysisTokens(*m_doc, *view, {{u"famine", u"N-1A1SDAnK3NN", u"~\\wd ~\\tg N-1A1SDAnK3NN~\\lu famine"}});
+    view->VerseEdited = TRUE;
+    view->GetDlgItem(IDC_PA_GENERATOR)->ShowWindow(SW_SHOW);
+    view->GetDlgItem(IDC_PA_ANALYZER)->ShowWindow(SW_SHOW);
+    m_script.AnswerMessageBox(question, IDYES);
+    m_script.AnswerMessageBox(noClause, IDOK);
+    CTestScript::Click(*view, IDC_PA_GENERATOR);
+    QApplication::processEvents();
+    // The view stays on the Analyzer's project, with its edits, once asked.
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, noClause}));
+    EXPECT_EQ(m_frame->GetActiveView(), view);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    EXPECT_TRUE(view->VerseEdited);
+    EXPECT_EQ(view->IsDlgButtonChecked(IDC_PA_ANALYZER), BST_CHECKED);
+
+    // No: asked once, the person's project back and the development view shown.
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*view, IDC_PA_GENERATOR);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_EQ(dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView()), nullptr);
     EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
 }
 

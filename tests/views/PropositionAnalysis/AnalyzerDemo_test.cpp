@@ -28,6 +28,29 @@ protected:
     }
 };
 
+TEST_F(AnalysisEditTest, TheShippedAnalyzerProjectOpensOnTheDemoPassageAndAMissingSourceTextSaysSo)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    auto* view = dynamic_cast<CUtilitiesView*>(OpenWithCommand(ID_PROPOSITION_ANALYSIS, u"Analyzer"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    EXPECT_EQ(m_doc->CurrentSourceTextType, kEnglishBible);
+    EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:1"));
+    EXPECT_GT(view->WordCount, 0);
+
+    // A source text whose database is not there says so once.
+    m_doc->SelectSourceText(5);
+    m_script.AnswerMessageBox(IDOK);
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_PROPOSITION_ANALYSIS), 0), 0);
+    QApplication::processEvents();
+    view = dynamic_cast<CUtilitiesView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The source text database VideoSubtitles.mdb is not in the program folder, so "
+                                   u"there is no verse to show."});
+    EXPECT_EQ(view->WordCount, 0);
+}
+
 TEST_F(AnalyzerDemoTest, TheStagesAnalyseThePassageWithNothingAsked)
 {
     CTestScript::Click(*m_view, IDC_PA_STAGE1);

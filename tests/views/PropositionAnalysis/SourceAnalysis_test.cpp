@@ -613,6 +613,62 @@ TEST_F(SourceAnalysisTest, AppendTextJoinsTheAddedTextsTokensOrLeavesTheVerseAsI
     EXPECT_EQ(Words(), before + u" { ( walk ) -Form ( run ) -Form . }");
 }
 
+TEST_F(SourceAnalysisTest, AppendedTextLeavesTheVerseEditedSoThatMovingOnAsksToSaveItsAnalysis)
+{
+    UseWalkingLexicon();
+    m_folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    m_doc->CurrentLanguage = u"Analyzer";
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    ASSERT_EQ(Analyze(u"man walks."), 1);
+    CTestScript::Click(*view, IDC_PA_SAVE_ANALYSIS);
+    ASSERT_FALSE(view->VerseEdited) << ::testing::PrintToString(m_script.MessageTexts());
+    m_script.ClearMessages();
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        dlg.Text = u"men runs.";
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_APPEND_TEXT);
+    const CString joined = Words();
+    ASSERT_EQ(joined, CString(u"{ ( man ) -Form ( walk ) -Form . } { ( man ) -Form ( run ) -Form . }"));
+    EXPECT_TRUE(view->VerseEdited);
+
+    // ">" asks; Yes stores the appended clause's analysis with the text.
+    const int verse = view->CurrentVerse;
+    m_script.AnswerMessageBox(question, IDYES);
+    // The next verse's words are not in this small lexicon.
+    for (const char16_t* missing : {u"Couldn't find name in the noun array.", u"Couldn't find be in the verb array.",
+                                    u"Couldn't find Elimelech in the noun array."})
+        m_script.AnswerMessageBox(missing, IDOK);
+    CTestScript::Click(*view, IDC_PA_NEXT);
+    ASSERT_FALSE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_script.MessageTexts()[0], question);
+    EXPECT_EQ(view->CurrentVerse, verse + 1) << ::testing::PrintToString(m_script.MessageTexts());
+    CString stored;
+    m_doc->GetSourceVerse(stored, view->CurrentBook, view->CurrentChapter, verse, view->SourceTextType, FALSE);
+    EXPECT_NE(stored.Find(u"~\\lu walk~"), -1) << stored.ToUtf8();
+    EXPECT_NE(stored.Find(u"~\\lu run~"), -1) << stored.ToUtf8();
+}
+
+TEST_F(SourceAnalysisTest, AfterAppendTextOnlyTheClausesBracesAreColouredPairByPair)
+{
+    UseWalkingLexicon();
+    m_doc->CurrentLanguage = u"Analyzer";
+    ASSERT_EQ(Analyze(u"man walks."), 1);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) {
+        dlg.Text = u"runs.";
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_APPEND_TEXT);
+    ASSERT_EQ(Words(), CString(u"{ ( man ) -Form ( walk ) -Form . } { ( run ) -Form . }"));
+    // As when the verse is read: each clause's two braces in the colour of
+    // its pair, nothing else coloured by the added text's run.
+    std::vector<int> colours(m_doc->TraceWordColors, m_doc->TraceWordColors + view->WordCount);
+    std::vector<int> expected(static_cast<std::size_t>(view->WordCount), 0);
+    expected[0] = expected[10] = 0x0000FF;
+    expected[11] = expected[17] = 0xFF0000;
+    EXPECT_EQ(colours, expected);
+}
+
 TEST_F(SourceAnalysisTest, AnalyzeComparesTheListedVersesWithTheAnalyzersOwnRun)
 {
     UseWalkingLexicon();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "platform/grid/DataGridQt.h"
@@ -202,6 +203,41 @@ TEST_F(ArgumentStructureTest, TheCaseFrameStepOfASaveRecordsWhatThePersonSelects
     EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
     EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 10), CString(u"A________"));
     EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 11), CString(u"4,8,1,2|(NPA|man|)|go|~the man went\r\n"));
+}
+
+TEST_F(ArgumentStructureTest, ALoadedVerseWithTheProjectsLabelsFillsItsFrameAndKeepsItsPhraseOpeners)
+{
+    // Ruth 1:4 as loaded: one-letter labels ("c-", "n-", "v-", "A-"); its
+    // subject phrase given the Agent role.
+    CTesselUtils utils;
+    m_view->WordCount = utils.LoadVerse(8, 1, 4, 4, m_doc.get(), TRUE, FALSE, FALSE);
+    ASSERT_EQ(m_doc->TranslationFeatures[1], CString(u"n-SNN.N........"));
+    m_doc->TranslationFeatures[1] = u"n-SAN.N........";
+    const int marry = m_doc->FindConceptIndex(2, u"marry", 0);
+    ASSERT_GE(marry, 0);
+    m_doc->SetSourceConceptField(2, marry, 10, u"");
+    m_doc->SourceConceptFeatures[2][marry] = u"";
+    m_doc->SetSourceConceptField(2, marry, 11, u"");
+    m_view->SourceTextType = 4;
+    m_view->CurrentBook = 8;
+    m_view->CurrentChapter = 1;
+    m_view->CurrentVerse = 4;
+    m_script.AnswerMessageBox(u"Warning: this verse changes the case frame for marry-A.  Do you want to update the "
+                              u"case frame info now?",
+                              IDYES);
+    m_script.OnDialogOnce<Dlg>([](Dlg& d) {
+        CTestScript::Click(d, 1288);
+        CTestScript::SetText(d, 1124, u"the sons married Moabite women");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, marry, 10), CString(u"A________"));
+    const CString example = u"4,8,1,4|(NPA|son|)|(VP|marry|)|(NPN|Moabite|woman|)|~the sons married Moabite women\r\n";
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, marry, 11), example);
+    // Saved again, the frame holds already: no warning, no second example.
+    EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, marry, 11), example);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -8,6 +8,7 @@
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "tests/support/CategoryNameEntries.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
 struct AnalysisToken {
@@ -55,8 +56,7 @@ inline void SetShippedCategoryNames(CQM1Doc& doc)
         u"105;Proposition;Prop;Clause;c;", u"110;Relation Title;R;Relation Title;R;",
         u"120;Episode Title;E;Episode Title;E;",
     };
-    for (int i = 0; i < 15; ++i)
-        doc.SyntacticNameTable.SetAtGrow(i, entries[i]);
+    SetCategoryNameEntries(doc, entries);
 }
 
 class AnalysisVerseTest : public ::testing::Test {

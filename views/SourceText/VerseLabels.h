@@ -10,9 +10,6 @@ inline bool IsNounPhraseOfRole(const CVerseBrackets& verse, int k, char16_t role
     return verse.Is(k, u'(') && verse.Category(k) == 101 && verse.Letter(k, 1) == CString(role);
 }
 
-// The character at position at of a label; the empty text past its end.
-inline CString LabelChar(const CString& label, int at) { return label.Mid(at, 1); }
-
 // The character count places after a label's first "-", or the empty text.
 inline CString AfterDash(const CString& label, int count)
 {

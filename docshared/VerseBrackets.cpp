@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-CVerseBrackets::CVerseBrackets(const CStringArray& words, const CStringArray& labels, int count)
-    : m_words(words), m_labels(labels),
+#include "document/QM1Doc.h"
+
+CVerseBrackets::CVerseBrackets(CQM1Doc& doc, const CStringArray& words, const CStringArray& labels, int count)
+    : m_doc(doc), m_words(words), m_labels(labels),
       m_count(std::max(0, std::min({count, static_cast<int>(words.GetSize()), static_cast<int>(labels.GetSize())})))
 {
 }
@@ -98,6 +100,13 @@ int CVerseBrackets::FindPhraseEnd(int phraseStart, int limit) const
     return -1;
 }
 
+int CVerseBrackets::Category(int k) const { return m_doc.GetLabelCategory(Label(k)); }
+
+CString CVerseBrackets::Letter(int k, int offset) const
+{
+    return m_doc.GetLabelLetter(Label(k), Category(k), offset);
+}
+
 int CVerseBrackets::WalkLevels(int from, int to,
     const std::function<bool(int, int, int)>& visit) const
 {
@@ -122,10 +131,8 @@ int CVerseBrackets::ClauseHasArgument(int roleCode, int from, int to) const
     const int found = WalkLevels(from, to, [&](int k, int phraseDepth, int clauseDepth) {
         const CString& label = Label(k);
         if (roleCode <= 7)
-            return Is(k, u'(') && phraseDepth == 1 && clauseDepth == 0 && label.Left(3) == u"NP-"
-                && label.GetLength() > 4 && label[4] == letter;
-        return Is(k, u'[') && clauseDepth == 1 && label.Left(2) == u"C-" && label.GetLength() > 2
-            && label[2] == letter;
+            return Is(k, u'(') && phraseDepth == 1 && clauseDepth == 0 && m_doc.GetLabelLetter(label, 101, 1) == CString(letter);
+        return Is(k, u'[') && clauseDepth == 1 && m_doc.GetLabelLetter(label, 105, 0) == CString(letter);
     });
     return found >= 0 ? 1 : 0;
 }

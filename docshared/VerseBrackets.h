@@ -8,15 +8,24 @@
 
 #include "platform/afx.h"
 
+class CQM1Doc;
+
 class CVerseBrackets {
 public:
-    CVerseBrackets(const CStringArray& words, const CStringArray& labels, int count);
+    // The document reads the labels' categories, through its abbreviations.
+    CVerseBrackets(CQM1Doc& doc, const CStringArray& words, const CStringArray& labels, int count);
 
     int Count() const { return m_count; }
     const CString& Word(int k) const;
     const CString& Label(int k) const;
     // Whether token k is the one-character token c.
     bool Is(int k, char16_t c) const;
+    // The category of token k's label (0 when its prefix names none), and
+    // the letter at offset after the prefix as text, empty when there is
+    // none: a word's sense at 1 (a noun's thing-list letter at 2), a
+    // phrase's structure at 0 and role at 1, a clause's kind at 0.
+    int Category(int k) const;
+    CString Letter(int k, int offset) const;
 
     // The "{" or "[" opening the innermost clause that holds position (the
     // position itself included); -1 when there is none.
@@ -37,11 +46,12 @@ public:
     int WalkLevels(int from, int to,
         const std::function<bool(int k, int phraseDepth, int clauseDepth)>& visit) const;
     // 1 when tokens from .. to - 1 hold at their first level the argument of
-    // role 1-9: 1-7 a noun phrase "NP-" of the role letter (character 4),
-    // 8 and 9 an embedded clause "C-" of the letter (character 2).
+    // role 1-9: 1-7 a noun phrase of the role letter (the second after its
+    // prefix), 8 and 9 an embedded clause of the letter (the first after it).
     int ClauseHasArgument(int roleCode, int from, int to) const;
 
 private:
+    CQM1Doc& m_doc;
     const CStringArray& m_words;
     const CStringArray& m_labels;
     int m_count;

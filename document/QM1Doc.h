@@ -2271,6 +2271,18 @@ public:
     // The code whose syntactic abbreviation (without "-") is exactly the
     // text, the first such entry; 0 when none is.
     int GetCategoryCode(CString abbreviation);
+    // The category of an analysis label (or tag) from its prefix, the text
+    // before its first "-": the project's syntactic abbreviations first, as
+    // verses are loaded with them (case matters: "A-" an adjective, "a-" an
+    // adverb), then the long prefixes labels made in the views carry
+    // ("Adj-", "NP-", "C-" a clause, ...). 0 when neither names it;
+    // prefixLength, when given, gets the prefix's length with its "-".
+    int GetLabelCategory(const CString& label, int* prefixLength = nullptr);
+    // The letter at offset after the prefix of a label of the category (a
+    // word's explicit flag at 0, its sense at 1; a phrase's structure at 0,
+    // its role at 1; a clause's kind at 0), as text; empty for a label of
+    // another category or one too short.
+    CString GetLabelLetter(const CString& label, int category, int offset);
     // The syntactic name; "word" for 107; empty below 1.
     CString GetCategoryName(int code);
     // The label prefix: the syntactic abbreviation and "-" when

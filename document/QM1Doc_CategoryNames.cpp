@@ -3,6 +3,8 @@
 #include "document/QM1Doc.h"
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "document/RecordsetValues.h"
 #include "shared/SameText.h"
@@ -204,6 +206,50 @@ int CQM1Doc::GetCategoryCode(CString abbreviation)
             return EntryCode(entry);
     }
     return 0;
+}
+
+int CQM1Doc::GetLabelCategory(const CString& label, int* prefixLength)
+{
+    if (prefixLength)
+        *prefixLength = 0;
+    const std::u16string_view text = label.view();
+    const std::size_t dash = text.find(u'-');
+    if (dash == std::u16string_view::npos)
+        return 0;
+    const std::u16string_view prefix = text.substr(0, dash + 1);
+    int code = 0;
+    for (int entry = 0; entry < 15 && code == 0; ++entry) {
+        const int candidate = EntryCode(entry);
+        const CString abbreviation = GetCategoryAbbreviation(candidate);
+        if (abbreviation.GetLength() > 1 && SameText(abbreviation.view(), prefix))
+            code = candidate;
+    }
+    // A word's label goes on with its explicit flag, a digit; a phrase's or
+    // clause's with a letter. So a long phrase or clause prefix that is also
+    // a word category's abbreviation ("C-" a clause, and a conjunction in
+    // most projects) is told apart by what follows it.
+    const bool wordLike = text.size() > dash + 1 && text[dash + 1] >= u'0' && text[dash + 1] <= u'9';
+    if (code == 0 || (code <= 8 && !wordLike)) {
+        static constexpr std::pair<std::u16string_view, int> kLongPrefixes[] = {
+            {u"N-", 1},     {u"V-", 2},     {u"Adj-", 3},    {u"Adv-", 4},    {u"Adp-", 5},
+            {u"Con-", 6},   {u"Phr-", 7},   {u"Par-", 8},    {u"NP-", 101},
+            {u"VP-", 102},  {u"AdjP-", 103}, {u"AdvP-", 104}, {u"C-", 105},    {u"R-", 110},
+            {u"E-", 120}};
+        for (const auto& [longPrefix, longCode] : kLongPrefixes)
+            if (prefix == longPrefix && (code == 0 || longCode > 100))
+                code = longCode;
+    }
+    if (code != 0 && prefixLength)
+        *prefixLength = static_cast<int>(prefix.size());
+    return code;
+}
+
+CString CQM1Doc::GetLabelLetter(const CString& label, int category, int offset)
+{
+    int prefixLength = 0;
+    if (GetLabelCategory(label, &prefixLength) != category || offset < 0)
+        return CString();
+    return label.Mid(prefixLength + offset, 1);
 }
 
 CString CQM1Doc::GetCategoryName(int code)

@@ -105,7 +105,8 @@ void CExecuteRules::ConvertSourceVerse(int order, int wordCount)
 
     // A noun and its following adposition change places.
     for (int p = 0; p + 1 < n; ++p)
-        if (doc.TranslationFeatures[p].Left(2) == u"N-" && doc.TranslationFeatures[p + 1].Left(4) == u"Adp-") {
+        if (doc.GetLabelCategory(doc.TranslationFeatures[p]) == 1 &&
+            doc.GetLabelCategory(doc.TranslationFeatures[p + 1]) == 5) {
             const TokenFields noun = ReadToken(doc, p);
             WriteToken(doc, p, ReadToken(doc, p + 1));
             WriteToken(doc, p + 1, noun);
@@ -113,7 +114,8 @@ void CExecuteRules::ConvertSourceVerse(int order, int wordCount)
 
     SplitStructureConstituents(u"3|,,,^105|,,,,^");
     for (int p = 0; p + 1 < n; ++p)
-        if (doc.TranslationFeatures[p].Left(5) == u"AdjP-" && doc.TranslationFeatures[p + 1].Left(2) == u"C-")
+        if (doc.GetLabelCategory(doc.TranslationFeatures[p]) == 103 &&
+            doc.GetLabelCategory(doc.TranslationFeatures[p + 1]) == 105)
             ApplyPhraseStructureRule(p, FindEmbeddingEnd(p, n), CString());
 
     // Purpose clauses go to the end of the clause that holds them.

@@ -3,6 +3,7 @@
 // abbreviations N, V, Adj, Adv, Adp, Con, Pro, Par, NP, VP, AdjP, AdvP and C,
 // as a project's category table holds them.
 #include "document/QM1Doc.h"
+#include "tests/support/CategoryNameEntries.h"
 
 inline void SetCategoryNames(CQM1Doc& doc)
 {
@@ -16,7 +17,5 @@ inline void SetCategoryNames(CQM1Doc& doc)
         u"105;Proposition;P;Clause;C;",  u"110;Period;Pd;Period;.;",
         u"120;Title;T;Title;T;",
     };
-    doc.SyntacticNameTable.SetSize(15);
-    for (int i = 0; i < 15; ++i)
-        doc.SyntacticNameTable[i] = entries[i];
+    SetCategoryNameEntries(doc, entries);
 }

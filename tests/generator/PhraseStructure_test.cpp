@@ -564,6 +564,16 @@ TEST_F(PhraseStructure, SourceConversionOrdersClausesAndMovesAdpositionsPurposes
     EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( day ) ( see ) ( john ) ( in house ) -QuoteEnd . }"));
     EXPECT_FALSE(engine.StepMode);
 
+    // A verse loaded with the project's one-letter abbreviations: the
+    // adposition is "P-", the clause "c-".
+    doc.LoadSyntacticNames(FALSE);
+    ASSERT_EQ(doc.GetCategoryAbbreviation(5), CString(u"P-"));
+    LoadVerse(doc, engine, {{u"{", u"c-"}, {u"(", u"n-xP"}, {u"house", u"N-1AAs"}, {u"in", u"P-1A"}, {u")"}, {u"."},
+                            {u"}"}});
+    engine.ConvertSourceVerse(-1, engine.WordCount);
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( in house ) . }"));
+    SetCategoryNames(doc);
+
     // The purpose clause goes to the end of its clause.
     LoadVerse(doc, engine,
               {{u"{", u"C-"},

@@ -19,6 +19,17 @@ const CString kNoMatrix = u"This proposition doesn't have a matrix proposition."
 
 TCHAR At(const CString& text, int index) { return index < text.GetLength() ? text[index] : TCHAR(0); }
 
+// Labels are read through the project's category abbreviations.
+CString LetterAfterPrefix(CQM1Doc* doc, const CString& label, int category, int offset)
+{
+    return doc ? doc->GetLabelLetter(label, category, offset) : CString();
+}
+
+bool IsLabelOf(CQM1Doc* doc, const CString& label, int category)
+{
+    return doc && doc->GetLabelCategory(label) == category;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CArgumentStructureDlg, CDialog)
@@ -181,15 +192,17 @@ void CArgumentStructureDlg::LoadTokens()
         Tags.SetAt(TokenCount, d.TranslationFeatures.GetAt(i));
         ++TokenCount;
     }
-    RemoveTokens([](const CString& t, const CString& g) {
-        return t == u"[" && CString(u"ETt").Find(At(g, 2)) >= 0 && At(g, 2) != 0;
+    CQM1Doc* doc = Document;
+    RemoveTokens([doc](const CString& t, const CString& g) {
+        const CString kind = LetterAfterPrefix(doc, g, 105, 0);
+        return t == u"[" && !kind.IsEmpty() && CString(u"ETt").Find(kind) >= 0;
     }, u'[', u']');
     if (Mode != AdjectiveMode)
-        RemoveTokens([](const CString& t, const CString& g) {
-            return t == u"(" && g.Left(4) == u"AdjP" && At(g, 6) == u'A';
+        RemoveTokens([doc](const CString& t, const CString& g) {
+            return t == u"(" && LetterAfterPrefix(doc, g, 103, 1) == u"A";
         }, u'(', u')');
-    RemoveTokens([](const CString&, const CString& g) { return g.Left(4) == u"Con-" || g.Left(4) == u"Par-"; }, 0,
-                 0);
+    RemoveTokens([doc](const CString&, const CString& g) { return IsLabelOf(doc, g, 6) || IsLabelOf(doc, g, 8); },
+                 0, 0);
 }
 
 void CArgumentStructureDlg::SizeColumns()
@@ -399,16 +412,15 @@ CString CArgumentStructureDlg::BuildArgumentStructure() const
         const CString& t = Tokens.GetAt(i);
         const CString& g = Tags.GetAt(i);
         if (t == u"(") {
-            if (g.Left(2) == u"NP")
-                text += u"(NP" + CString(At(g, 4)) + u"|";
-            else if (g.Left(2) == u"VP")
-                text += u"(VP|";
-            else if (g.Left(4) == u"AdjP")
-                text += u"(AP" + CString(At(g, 6)) + u"|";
-            else if (g.Left(4) == u"AdvP")
-                text += u"(aP|";
+            switch (Document ? Document->GetLabelCategory(g) : 0) {
+            case 101: text += u"(NP" + LetterAfterPrefix(Document, g, 101, 1) + u"|"; break;
+            case 102: text += u"(VP|"; break;
+            case 103: text += u"(AP" + LetterAfterPrefix(Document, g, 103, 1) + u"|"; break;
+            case 104: text += u"(aP|"; break;
+            default: break;
+            }
         } else if (t == u"[") {
-            text += u"[" + CString(At(g, 2)) + u"|";
+            text += u"[" + LetterAfterPrefix(Document, g, 105, 0) + u"|";
         } else {
             text += t + u"|";
         }

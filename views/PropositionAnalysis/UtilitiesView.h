@@ -194,7 +194,8 @@ public:
     int GetTokenSense(int index, BOOL lower);
     // Category codes of a stored record's tag and of a feature label.
     static int GetTagCategory(const CString& record);
-    static int GetLabelCategory(const CString& label);
+    // A label's category is read through the project's abbreviations.
+    int GetLabelCategory(const CString& label) const;
     static CString CutLexicalUnitsAtSlash(const CString& analysedVerse);
     void StripUnderscoreMarkers();
     void ApplyDirectSpeechFeatures(int index);
@@ -560,7 +561,7 @@ public:
     // taken as its tag, so a bracket's empty label gives "");
     // with cut the label, and the tag with it, keeps only the features a
     // single-word save keeps, the rest empty.
-    static CString LabelRecordTag(CString& label, BOOL cut);
+    CString LabelRecordTag(CString& label, BOOL cut);
 
     // ---- XML analysis import (UtilitiesView_XmlImport.cpp) -----------------
     // The label with one named feature set to the named value; "" after a
@@ -692,8 +693,12 @@ public:
     // clauses with a copy of their head noun. FALSE when a full verse
     // refused a bracket (said); the verse then stays as far as it was built.
     BOOL BuildPhrases();
-    // Each token whose label begins so is bracketed alone in a phrase.
-    BOOL BracketEachWord(const char16_t* labelStart, unsigned kind);
+    // Each token whose label is of the category is bracketed alone in a phrase.
+    BOOL BracketEachWord(int category, unsigned kind);
+    // Whether a label is of the category; whether it is of one that a noun
+    // phrase gathers (noun, adposition, adjective, conjunction).
+    BOOL IsLabelOf(const CString& label, int category) const;
+    BOOL IsNominal(const CString& label) const;
     // The label and word of a token of the verse; "" outside it.
     CString PhraseLabel(int index) const;
     CString PhraseWord(int index) const;
@@ -701,7 +706,7 @@ public:
     int FindClosingOfClause(int open) const;
     // Every label turned into its stored record's tag and its new label.
     void ConvertLabelsToRecords();
-    static CString ConvertLabel(const CString& label, CString& tag);
+    CString ConvertLabel(const CString& label, CString& tag);
 
     // The end of the analysis: feature-setting rules, phrases, the grammar's
     // source-analysis rules, quotation markers, records; the verse shown.

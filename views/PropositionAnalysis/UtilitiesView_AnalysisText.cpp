@@ -55,11 +55,12 @@ void CUtilitiesView::RebuildThingList()
     const int count = std::min<int>(WordCount, static_cast<int>(d.TranslationFeatures.GetSize()));
     for (int i = 0; i < count; ++i) {
         const CString& label = d.TranslationFeatures.GetAt(i);
-        if (label.Left(2) != u"N-" || label.GetLength() < 5)
+        const CString thing = d.GetLabelLetter(label, 1, 2);
+        if (thing.IsEmpty())
             continue;
-        const int slot = std::max(ThingSlotIndex(label.Mid(4, 1)), 0);
+        const int slot = std::max(ThingSlotIndex(thing), 0);
         if (slot < d.TranslationNounBuffer.GetSize())
-            d.TranslationNounBuffer.SetAt(slot, CString(label[3]) + d.TranslationSourceWords.GetAt(i));
+            d.TranslationNounBuffer.SetAt(slot, d.GetLabelLetter(label, 1, 1) + d.TranslationSourceWords.GetAt(i));
     }
     FillThingListGrid();
 }

@@ -13,9 +13,9 @@ const CString kLineEnd = u"\r\n";
 
 // The short category of a label: before its first "-" for a word, phrase or
 // clause label, the whole label otherwise.
-CString ShortCategory(const CString& label)
+CString ShortCategory(CQM1Doc& doc, const CString& label)
 {
-    if (CUtilitiesView::GetLabelCategory(label) > 0) {
+    if (doc.GetLabelCategory(label) > 0) {
         const int dash = label.Find(u'-');
         return dash >= 0 ? label.Left(dash) : label;
     }
@@ -130,7 +130,7 @@ BOOL CUtilitiesView::ApplyFeatureSettingRules()
                                      category + u"'."))
                             return FALSE;
                         const CString label = d.TranslationFeatures.GetAt(e);
-                        const CString shortCategory = ShortCategory(label);
+                        const CString shortCategory = ShortCategory(d, label);
                         if (shortCategory == category) {
                             found = e;
                             break;

@@ -10,18 +10,18 @@ const CString kSubordinators =
     u",after,although,because,before,by,even-if,even-though,if,in-order-to,instead,just-like,more-than,since,so,"
     u"unless,until,when,whenever,while,with-the-result-that,";
 
-BOOL Begins(const CString& text, const char16_t* start)
-{
-    const CString s = start;
-    return text.Left(s.GetLength()) == s;
-}
-
-BOOL IsNominal(const CString& label)
-{
-    return Begins(label, u"N-") || Begins(label, u"Adp-") || Begins(label, u"Adj-") || Begins(label, u"Con-");
-}
-
 }  // namespace
+
+BOOL CUtilitiesView::IsLabelOf(const CString& label, int category) const
+{
+    return GetLabelCategory(label) == category ? TRUE : FALSE;
+}
+
+BOOL CUtilitiesView::IsNominal(const CString& label) const
+{
+    const int category = GetLabelCategory(label);
+    return category == 1 || category == 5 || category == 3 || category == 6 ? TRUE : FALSE;
+}
 
 CString CUtilitiesView::PhraseLabel(int index) const
 {
@@ -46,10 +46,10 @@ int CUtilitiesView::FindClosingOfClause(int open) const
     return -1;
 }
 
-BOOL CUtilitiesView::BracketEachWord(const char16_t* labelStart, unsigned kind)
+BOOL CUtilitiesView::BracketEachWord(int category, unsigned kind)
 {
     for (int i = 0; i < WordCount;) {
-        if (!Begins(PhraseLabel(i), labelStart)) {
+        if (!IsLabelOf(PhraseLabel(i), category)) {
             ++i;
             continue;
         }
@@ -70,22 +70,22 @@ BOOL CUtilitiesView::BuildPhrases()
     };
     // Every insertion can meet a full verse; the verse then stays as far as
     // it was built.
-    if (!BracketEachWord(u"V-", 2))
+    if (!BracketEachWord(2, 2))
         return FALSE;
 
     for (int i = 0; i < WordCount;) {
         CString v = PhraseLabel(i);
-        if (Begins(v, u"C-")) {
+        if (IsLabelOf(v, 105)) {
             CString w = PhraseLabel(i + 1);
             const CString b = PhraseWord(i);
-            if (Begins(w, u"Adp-") && b == u"[" && subordinator(i + 1)) {
+            if (IsLabelOf(w, 5) && b == u"[" && subordinator(i + 1)) {
                 v.Empty();
                 ++i;
-            } else if (Begins(w, u"Con-") || Begins(w, u"Par-")) {
+            } else if (IsLabelOf(w, 6) || IsLabelOf(w, 8)) {
                 v.Empty();
                 ++i;
                 w = PhraseLabel(i + 1);
-                if (Begins(w, u"Con-") || (Begins(w, u"Adp-") && b == u"[" && subordinator(i + 1)))
+                if (IsLabelOf(w, 6) || (IsLabelOf(w, 5) && b == u"[" && subordinator(i + 1)))
                     ++i;
             }
         }
@@ -105,7 +105,7 @@ BOOL CUtilitiesView::BuildPhrases()
             }
         int next = u;
         for (int x = i + 1; x < u; ++x)
-            if (Begins(PhraseLabel(x), u"N-")) {
+            if (IsLabelOf(PhraseLabel(x), 1)) {
                 next = x + 1;
                 break;
             }
@@ -113,13 +113,13 @@ BOOL CUtilitiesView::BuildPhrases()
     }
 
     for (int i = 0; i < WordCount; ++i)
-        if (Begins(PhraseLabel(i), u"NP-") && Begins(PhraseLabel(i + 1), u"Adj-") && PhraseWord(i + 2) == u")") {
+        if (IsLabelOf(PhraseLabel(i), 101) && IsLabelOf(PhraseLabel(i + 1), 3) && PhraseWord(i + 2) == u")") {
             remove(i);
             remove(i + 1);
         }
 
     for (int i = 0; i < WordCount; ++i)
-        if (Begins(PhraseLabel(i), u"Adj-") && PhraseWord(i + 1) == u")") {
+        if (IsLabelOf(PhraseLabel(i), 3) && PhraseWord(i + 1) == u")") {
             for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationAnalysis,
                                     &d.TranslationBriefGlosses})
                 a->SetAt(i + 1, a->GetAt(i));
@@ -129,7 +129,7 @@ BOOL CUtilitiesView::BuildPhrases()
             d.TranslationBriefGlosses.SetAt(i, CString());
         }
 
-    if (!BracketEachWord(u"Adj-", 3) || !BracketEachWord(u"Adv-", 4))
+    if (!BracketEachWord(3, 3) || !BracketEachWord(4, 4))
         return FALSE;
 
     for (int i = 0; i < WordCount; ++i) {
@@ -158,7 +158,7 @@ BOOL CUtilitiesView::BuildPhrases()
         for (int x = z - 1; x >= 0 && head < 0; --x) {
             if (PhraseWord(x) == u"{")
                 break;
-            if (Begins(PhraseLabel(x), u"N-"))
+            if (IsLabelOf(PhraseLabel(x), 1))
                 head = x;
         }
         if (head < 0) {
@@ -174,7 +174,7 @@ BOOL CUtilitiesView::BuildPhrases()
             d.TranslationAnalysis.SetAt(at, headRecord);
             d.TranslationBriefGlosses.SetAt(at, headGloss);
         };
-        if (Begins(PhraseLabel(z + 1), u"VP-")) {
+        if (IsLabelOf(PhraseLabel(z + 1), 102)) {
             if (!MakeStructureRecords(z + 1, 1, TRUE) || !MakeStructureRecords(z + 2, 1, TRUE))
                 return FALSE;
             copyHead(z + 2);
@@ -201,29 +201,31 @@ BOOL CUtilitiesView::BuildPhrases()
 CString CUtilitiesView::ConvertLabel(const CString& label, CString& tag)
 {
     struct Row {
-        const char16_t* start;
+        int category;
         const char16_t* tagStart;
         const char16_t* labelStart;  // nullptr: the new label is the tag
-        int from, count;
+        int count;  // kept from the label's "-" on
         const char16_t* dots;
     };
     static const Row rows[] = {
-        {u"N-", u"N", nullptr, 1, 12, u"........"},
-        {u"V-", u"V", nullptr, 1, 9, u"..........."},
-        {u"Adj-", u"A", u"Adj", 3, 4, u"....."},
-        {u"Adv-", u"a", u"Adv", 3, 4, u"....."},
-        {u"Adp-", u"P", u"Adp", 3, 3, u"....."},
-        {u"Con-", u"C", u"Con", 3, 3, u"....."},
-        {u"Par-", u"r", u"Par", 3, 3, u"....."},
-        {u"NP-", u"n", u"NP", 2, 7, u"......."},
-        {u"VP-", u"v", u"VP", 2, 2, u"....."},
-        {u"AdjP-", u"j", u"AdjP", 4, 3, u"....."},
-        {u"AdvP-", u"d", u"AdvP", 4, 2, u"....."},
-        {u"C-", u"c", u"C", 1, 19, u"............."},
+        {1, u"N", nullptr, 12, u"........"},
+        {2, u"V", nullptr, 9, u"..........."},
+        {3, u"A", u"Adj", 4, u"....."},
+        {4, u"a", u"Adv", 4, u"....."},
+        {5, u"P", u"Adp", 3, u"....."},
+        {6, u"C", u"Con", 3, u"....."},
+        {8, u"r", u"Par", 3, u"....."},
+        {101, u"n", u"NP", 7, u"......."},
+        {102, u"v", u"VP", 2, u"....."},
+        {103, u"j", u"AdjP", 3, u"....."},
+        {104, u"d", u"AdvP", 2, u"....."},
+        {105, u"c", u"C", 19, u"............."},
     };
+    int prefixLength = 0;
+    const int category = Document ? Document->GetLabelCategory(label, &prefixLength) : 0;
     for (const Row& row : rows)
-        if (Begins(label, row.start)) {
-            const CString kept = label.Mid(row.from, row.count) + row.dots;
+        if (row.category == category) {
+            const CString kept = label.Mid(prefixLength - 1, row.count) + row.dots;
             tag = row.tagStart + kept;
             return row.labelStart ? row.labelStart + kept : tag;
         }

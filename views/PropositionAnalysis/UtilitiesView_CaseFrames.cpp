@@ -16,6 +16,8 @@ constexpr int kCategoriesField = 10;
 constexpr int kExamplesField = 11;
 constexpr char16_t kLetters[] = u"ABCDEFGHI";
 
+char16_t SenseLetterOf(const CString& letter) { return letter.IsEmpty() ? u'A' : letter[0]; }
+
 }  // namespace
 
 CString CUtilitiesView::CaseFrameWorkingForm(const CString& stored)
@@ -34,7 +36,7 @@ int CUtilitiesView::UpdateVerbCaseFrames()
         d.TraceWordColors[i] = 0;
     for (int m = 0; m < count; ++m) {
         const CString label = d.TranslationFeatures.GetAt(m);
-        if (label.Left(2) != u"V-")
+        if (d.GetLabelCategory(label) != kVerbs)
             continue;
         // "walk/Brun" names the concept walk and, after it, run of sense B.
         const CString word = d.TranslationSourceWords.GetAt(m);
@@ -44,7 +46,7 @@ int CUtilitiesView::UpdateVerbCaseFrames()
         };
         std::vector<Concept> concepts;
         const int slash = word.Find(u'/');
-        concepts.push_back({slash >= 0 ? word.Left(slash) : word, label.GetLength() > 3 ? label[3] : u'A'});
+        concepts.push_back({slash >= 0 ? word.Left(slash) : word, SenseLetterOf(d.GetLabelLetter(label, kVerbs, 1))});
         if (slash >= 0 && slash + 1 < word.GetLength())
             concepts.push_back({word.Mid(slash + 2), word[slash + 1]});
         for (const Concept& c : concepts) {

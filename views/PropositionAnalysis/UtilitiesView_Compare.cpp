@@ -22,31 +22,32 @@ std::vector<CString> SplitDifferenceList(const CString& list)
     return entries;
 }
 
-// Per label prefix: the label's and the tag's head, and what a single-word
-// save keeps of the label (from, length) followed by how many empty features.
+// Per label category: the tag's head, and what a single-word save keeps of
+// the label from its "-" on (length) followed by how many empty features.
 struct LabelForm {
-    const char16_t* prefix;
-    const char16_t* labelHead;
+    int category;
     const char16_t* tagHead;
-    int from, length, dots;
+    int length, dots;
 };
 constexpr LabelForm kLabelForms[] = {
-    {u"N-", u"N", u"N", 1, 12, 8},        {u"V-", u"V", u"V", 1, 9, 11},        {u"Adj-", u"Adj", u"A", 3, 4, 5},
-    {u"Adv-", u"Adv", u"a", 3, 4, 5},     {u"Adp-", u"Adp", u"P", 3, 3, 5},     {u"Con-", u"Con", u"C", 3, 3, 5},
-    {u"Par-", u"Par", u"r", 3, 3, 5},     {u"NP-", u"NP", u"n", 2, 6, 8},       {u"VP-", u"VP", u"v", 2, 2, 5},
-    {u"AdjP-", u"AdjP", u"j", 4, 3, 4},   {u"AdvP-", u"AdvP", u"d", 4, 2, 4},   {u"C-", u"C", u"c", 1, 17, 7},
+    {1, u"N", 12, 8},  {2, u"V", 9, 11},  {3, u"A", 4, 5},   {4, u"a", 4, 5},   {5, u"P", 3, 5},   {6, u"C", 3, 5},
+    {8, u"r", 3, 5},   {101, u"n", 6, 8}, {102, u"v", 2, 5}, {103, u"j", 3, 4}, {104, u"d", 2, 4}, {105, u"c", 17, 7},
 };
 
 }  // namespace
 
 CString CUtilitiesView::LabelRecordTag(CString& label, BOOL cut)
 {
+    // The label keeps its own prefix (the project's abbreviation or a long
+    // one); the tag gets the record's.
+    int prefixLength = 0;
+    const int category = Document ? Document->GetLabelCategory(label, &prefixLength) : 0;
     for (const LabelForm& form : kLabelForms) {
-        const CString prefix(form.prefix);
-        if (label.Left(prefix.GetLength()) != prefix)
+        if (form.category != category)
             continue;
-        const CString kept = cut ? label.Mid(form.from, form.length) + CString(u'.', form.dots) : label.Mid(form.from);
-        label = form.labelHead + kept;
+        const int from = prefixLength - 1;
+        const CString kept = cut ? label.Mid(from, form.length) + CString(u'.', form.dots) : label.Mid(from);
+        label = label.Left(from) + kept;
         return form.tagHead + kept;
     }
     // A label without a category name in front (the project names none for

@@ -206,12 +206,8 @@ void CUtilitiesView::MouseMoveOverGrid(BOOL upper, long x, long y)
         last.box[i] = box[i];
     last.band = BandAt(box[1], y, SourceLineHeight, TagLineHeight, TargetLineHeight);
     const CString label = upper ? Document->TranslationFeatures.GetAt(hover) : LowerFeatures.GetAt(hover);
-    // The paragraph and episode markers have panels of their own.
-    int category = GetLabelCategory(label);
-    if (category == 0 && label.Left(2) == u"R-")
-        category = 110;
-    else if (category == 0 && label.Left(2) == u"E-")
-        category = 120;
+    // The paragraph and episode markers (110, 120) have panels of their own.
+    const int category = GetLabelCategory(label);
     if (upper) {
         ResetVerseGridRows();
         if (TransferRulesMode)

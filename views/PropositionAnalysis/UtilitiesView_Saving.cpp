@@ -144,13 +144,14 @@ void CUtilitiesView::CheckGenericGenitives()
             clauses += (w == u"[") - (w == u"]");
             phrases += (w == u"(") - (w == u")");
             const CString& tag = d.TranslationFeatures.GetAt(t);
-            if (clauses == 0 && phrases == 0 && tag.Left(2) == u"N-" && tag.GetLength() > 3)
-                return CString(tag[3]) + w;
+            const CString sense = d.GetLabelLetter(tag, 1, 1);
+            if (clauses == 0 && phrases == 0 && !sense.IsEmpty())
+                return sense + w;
         }
         return CString();
     };
     for (int i = 0; i < count; ++i) {
-        if (d.TranslationFeatures.GetAt(i).Left(4) != u"Adp-" ||
+        if (d.GetLabelCategory(d.TranslationFeatures.GetAt(i)) != 5 ||
             d.TranslationSourceWords.GetAt(i) != u"-Generic Genitive")
             continue;
         const int s = engine.FindEmbeddingStart(i);

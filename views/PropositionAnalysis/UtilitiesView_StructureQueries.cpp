@@ -31,7 +31,7 @@ const BoundaryKind kBoundaryKinds[] = {
 
 int CUtilitiesView::FindClauseStart(int index)
 {
-    const int start = CVerseBrackets(Document->TranslationSourceWords, Document->TranslationFeatures,
+    const int start = CVerseBrackets(*Document, Document->TranslationSourceWords, Document->TranslationFeatures,
         static_cast<int>(Document->TranslationSourceWords.GetSize()))
                           .FindClauseStart(index);
     if (start < 0)
@@ -41,7 +41,7 @@ int CUtilitiesView::FindClauseStart(int index)
 
 int CUtilitiesView::FindClauseEnd(int index, int limit)
 {
-    const int end = CVerseBrackets(Document->TranslationSourceWords, Document->TranslationFeatures,
+    const int end = CVerseBrackets(*Document, Document->TranslationSourceWords, Document->TranslationFeatures,
         static_cast<int>(Document->TranslationSourceWords.GetSize()))
                         .FindClauseEnd(index, limit);
     if (end >= 0)
@@ -57,7 +57,7 @@ int CUtilitiesView::FindClauseEnd(int index, int limit)
 
 int CUtilitiesView::ClauseHasArgument(int role, int from, int to)
 {
-    return CVerseBrackets(Document->TranslationSourceWords, Document->TranslationFeatures, to)
+    return CVerseBrackets(*Document, Document->TranslationSourceWords, Document->TranslationFeatures, to)
         .ClauseHasArgument(role, from, to);
 }
 
@@ -95,19 +95,9 @@ int CUtilitiesView::GetTagCategory(const CString& record)
     return 0;
 }
 
-int CUtilitiesView::GetLabelCategory(const CString& label)
+int CUtilitiesView::GetLabelCategory(const CString& label) const
 {
-    struct Code {
-        std::u16string_view prefix;
-        int code;
-    };
-    static constexpr Code kCodes[] = {{u"N-", 1},    {u"V-", 2},     {u"Adj-", 3},   {u"Adv-", 4},   {u"Adp-", 5},
-                                      {u"Con-", 6},  {u"Phr-", 7},   {u"Par-", 8},   {u"NP-", 101},  {u"VP-", 102},
-                                      {u"AdjP-", 103}, {u"AdvP-", 104}, {u"C-", 105}};
-    for (const Code& c : kCodes)
-        if (label.view().substr(0, c.prefix.size()) == c.prefix)
-            return c.code;
-    return 0;
+    return Document ? Document->GetLabelCategory(label) : 0;
 }
 
 CString CUtilitiesView::CutLexicalUnitsAtSlash(const CString& analysedVerse)

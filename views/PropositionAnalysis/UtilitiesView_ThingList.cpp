@@ -25,9 +25,9 @@ void CUtilitiesView::OnThingList()
             d.TranslationNounBuffer.SetAt(i, CString());
     for (int i = 0; i < WordCount; ++i) {
         const CString label = d.TranslationFeatures.GetAt(i);
-        if (label.Left(2) != u"N-")
+        if (d.GetLabelCategory(label) != 1)
             continue;
-        const CString key = label.Mid(3, 1) + d.TranslationSourceWords.GetAt(i);
+        const CString key = d.GetLabelLetter(label, 1, 1) + d.TranslationSourceWords.GetAt(i);
         int found = -1, empty = -1;
         for (int slot = 1; slot <= slots && found < 0; ++slot) {
             if (d.TranslationNounBuffer.GetAt(slot) == key)

@@ -20,17 +20,19 @@ constexpr WordPrefixes kWordPrefixes[] = {{u"", u""},        {u"N-", u"N-"},    
                                           {u"Adj-", u"A-"},  {u"Adv-", u"a-"},   {u"Adp-", u"P-"},
                                           {u"Con-", u"C-"},  {u"Phr-", u"p-"},   {u"Par-", u"r-"}};
 
-// Where the feature letters of a label begin, by the category of its tag.
-int FirstFeaturePosition(int category)
+// Where the feature letters of a label begin: after its category prefix
+// (of prefixLength, "-" included; a word's is one letter in a loaded verse,
+// longer in one made here) and, for a word, its explicit flag, sense letter
+// and a noun's or phrasal's thing-list letter. -1 for a category of no
+// features or a label whose prefix names none.
+int FirstFeaturePosition(int category, int prefixLength)
 {
+    if (prefixLength <= 0)
+        return -1;
     switch (category) {
-    case 1: return 5;
-    case 2: return 4;
-    case 3: case 4: case 5: case 6: case 8: return 6;
-    case 7: return 7;
-    case 101: case 102: return 3;
-    case 103: case 104: return 5;
-    case 105: return 2;
+    case 1: case 7: return prefixLength + 3;
+    case 2: case 3: case 4: case 5: case 6: case 8: return prefixLength + 2;
+    case 101: case 102: case 103: case 104: case 105: return prefixLength;
     default: return -1;
     }
 }
@@ -308,11 +310,13 @@ void CUtilitiesView::EditFeaturesAt(int position)
 {
     CQM1Doc& d = *Document;
     const int c = GetTagCategory(d.TranslationAnalysis.GetAt(position));
-    const int f = FirstFeaturePosition(c);
+    const CString label = d.TranslationFeatures.GetAt(position);
+    int prefixLength = 0;
+    d.GetLabelCategory(label, &prefixLength);
+    const int f = FirstFeaturePosition(c, prefixLength);
     // Periods, closing brackets and markers have no features to offer.
     if (f < 0)
         return;
-    const CString label = d.TranslationFeatures.GetAt(position);
     CString offered;
     for (int i = f; i < label.GetLength(); ++i) {
         offered += label[i];

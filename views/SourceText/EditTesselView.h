@@ -107,9 +107,9 @@ public:
     // The participant label of the noun of the clause's Agent noun phrase;
     // "0" after a message when there is none.
     CString GetClauseAgentLabel(int position, int limit);
-    // The category code of a label's prefix: 1-8, 101-105, 110 "R-", 120
-    // "E-"; 0 for any other.
-    static int GetLabelCategory(const CString& label);
+    // The category code of a label's prefix, read through the project's
+    // abbreviations: 1-8, 100, 101-105, 110, 120; 0 for any other.
+    int GetLabelCategory(const CString& label) const;
     // The word and sense letter filling role 0-10 (0 any noun phrase, 1-9 as
     // above, 10 "p" proposition) at the first level of from .. to - 1.
     CString GetRoleFiller(int role, int from, int to);

@@ -110,7 +110,7 @@ void CEditTesselView::CollectVerseExamples()
     const CString key = CurrentVerseKey();
     CTesselUtils utils;
     const int count = utils.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc, TRUE, FALSE, FALSE);
-    const CVerseBrackets verse(Doc->TranslationSourceWords, Doc->TranslationFeatures, count);
+    const CVerseBrackets verse(*Doc, Doc->TranslationSourceWords, Doc->TranslationFeatures, count);
     // The word with its second parts ("stem/Bother") split off.
     struct Concept {
         CString stem, secondStem, secondSense;
@@ -136,12 +136,11 @@ void CEditTesselView::CollectVerseExamples()
     for (int k = 0; k < verse.Count(); ++k) {
         const CString& word = verse.Word(k);
         const CString& label = verse.Label(k);
-        const int category = GetLabelCategory(label);
+        const int category = verse.Category(k);
         if (category < 1 || category > 8)
             continue;
-        const int senseAt = category <= 2 ? 3 : 5;
         const Concept parts = category <= 4 ? split(word) : Concept{word, CString(), CString()};
-        const int index = FindConceptIndex(category, parts.stem, LabelChar(label, senseAt));
+        const int index = FindConceptIndex(category, parts.stem, verse.Letter(k, 1));
         if (index < 0)
             continue;
         const int start = FindClauseStart(k);
@@ -185,7 +184,7 @@ void CEditTesselView::CollectVerseExamples()
                 modifiedNoun = GetPhraseHead(1, outer, FindPhraseEnd(outer, count));
             }
             appendBoth(3, parts, index,
-                key + LabelChar(label, 6) + u"|" + agent + u"|" + verb + u"|" + modifiedNoun + u"|" + nominal + u"|"
+                key + verse.Letter(k, 2) + u"|" + agent + u"|" + verb + u"|" + modifiedNoun + u"|" + nominal + u"|"
                     + clausal + LineEnd);
             break;
         }
@@ -196,7 +195,7 @@ void CEditTesselView::CollectVerseExamples()
                 verb = GetClauseVerb(start, end);
             } else {
                 const int outerEnd = FindPhraseEnd(outer, count);
-                const int kind = GetLabelCategory(verse.Label(outer));
+                const int kind = verse.Category(outer);
                 if (kind == 101)
                     modifiedNoun = GetPhraseHead(1, outer, outerEnd);
                 else if (kind == 103)
@@ -207,7 +206,7 @@ void CEditTesselView::CollectVerseExamples()
                         + key);
             }
             appendBoth(4, parts, index,
-                key + LabelChar(label, 6) + u"|" + verb + u"|" + modifiedNoun + u"|" + modifiedAdjective + LineEnd);
+                key + verse.Letter(k, 2) + u"|" + verb + u"|" + modifiedNoun + u"|" + modifiedAdjective + LineEnd);
             break;
         }
         case 5: {
@@ -220,7 +219,7 @@ void CEditTesselView::CollectVerseExamples()
                 const int outer = FindPhraseStart(p - 1);
                 if (outer >= 0) {
                     const CString& outerLabel = verse.Label(outer);
-                    if (outerLabel.Left(3) == u"NP-")
+                    if (verse.Category(outer) == 101)
                         modifiedNoun = GetPhraseHead(1, outer, FindPhraseEnd(outer, count));
                     else
                         AfxMessageBox(u"The wrong type of phrase was found: " + outerLabel + u".");

@@ -56,13 +56,6 @@ void CEditTesselView::CountVerseOccurrences()
     const int count = utils.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc, TRUE, FALSE, FALSE);
     const int tokens = std::min<int>(count, std::min(Doc->TranslationSourceWords.GetSize(),
                                                 Doc->TranslationFeatures.GetSize()));
-    struct Prefix {
-        const char16_t* text;
-        int category;
-        int senseAt;
-    };
-    static const Prefix prefixes[] = {{u"N-", 1, 3}, {u"V-", 2, 3}, {u"Adj-", 3, 5}, {u"Adv-", 4, 5},
-        {u"Adp-", 5, 5}, {u"Con-", 6, 5}, {u"Phr-", 7, 5}, {u"Par-", 8, 5}};
     const auto countConcept = [this](int category, const CString& stem, const CString& sense) {
         const int index = FindConceptIndex(category, stem, sense);
         const int slot = OccurrenceBase(category) + index;
@@ -80,15 +73,14 @@ void CEditTesselView::CountVerseOccurrences()
             secondStem = word.Mid(slash + 2);
             word = word.Left(slash);
         }
-        for (const Prefix& p : prefixes) {
-            const CString prefix = p.text;
-            if (label.Left(prefix.GetLength()) != prefix)
-                continue;
-            countConcept(p.category, word, label.Mid(p.senseAt, 1));
-            if (p.category <= 4 && !secondSense.IsEmpty())
-                countConcept(p.category, secondStem, secondSense);
-            break;
-        }
+        // The sense letter follows the category prefix and the explicit flag.
+        int prefixLength = 0;
+        const int category = Doc->GetLabelCategory(label, &prefixLength);
+        if (category < 1 || category > 8)
+            continue;
+        countConcept(category, word, label.Mid(prefixLength + 1, 1));
+        if (category <= 4 && !secondSense.IsEmpty())
+            countConcept(category, secondStem, secondSense);
     }
 }
 

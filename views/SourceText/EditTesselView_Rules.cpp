@@ -48,18 +48,17 @@ CString CEditTesselView::GetTagPrefix(int category)
 
 CString CEditTesselView::RebuildAnalysis(int count, const std::vector<CString>& records)
 {
-    static const std::pair<int, int> labelLengths[] = {{1, 2}, {2, 2}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4},
-        {8, 4}, {101, 3}, {102, 3}, {103, 5}, {104, 5}, {105, 2}, {110, 2}, {120, 2}};
     CString text;
     std::size_t next = 0;
     for (int i = 0; i < count && i < Doc->TranslationSourceWords.GetSize() && i < Doc->TranslationFeatures.GetSize();
          ++i) {
         const CString& word = Doc->TranslationSourceWords.GetAt(i);
         CString rest = Doc->TranslationFeatures.GetAt(i);
-        const int category = GetLabelCategory(rest);
-        for (const auto& [code, length] : labelLengths)
-            if (code == category)
-                rest = rest.Mid(length);
+        // The label's prefix, the project's abbreviation or a long one,
+        // becomes the tag's own.
+        int prefixLength = 0;
+        const int category = Doc->GetLabelCategory(rest, &prefixLength);
+        rest = rest.Mid(prefixLength);
         if (rest == u"period")
             rest = u".-";
         const CString tag = GetTagPrefix(category) + rest;

@@ -186,18 +186,15 @@ void CEditTesselView::GenerateThetaGridsForRange(int category, BOOL updateExampl
 void CEditTesselView::ScanDistribution(int category, BOOL updateExamples,
     const std::function<std::vector<bool>(const CVerseBrackets& verse, int token, int& first, int& end)>& usagesAt)
 {
-    static const char16_t* const prefixes[] = {u"V-", u"Adj-", u"Adv-", u"Adp-", u"Con-"};
-    const CString prefix = prefixes[category - 2];
     const CString letters = UsageLetters(category);
     CTesselUtils utils;
     const int count = utils.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc, FALSE, FALSE, FALSE);
-    const CVerseBrackets verse(Doc->TranslationSourceWords, Doc->TranslationFeatures, count);
+    const CVerseBrackets verse(*Doc, Doc->TranslationSourceWords, Doc->TranslationFeatures, count);
     for (int i = 0; i < verse.Count(); ++i) {
-        const CString& label = verse.Label(i);
-        if (label.Left(prefix.GetLength()) != prefix)
+        if (verse.Category(i) != category)
             continue;
         const CString stem = verse.Word(i);
-        const CString sense = LabelChar(label, category == 2 ? 3 : 5);
+        const CString sense = verse.Letter(i, 1);
         const int index = FindConceptIndex(category, stem, sense);
         if (index < 0 || index >= CaseFrames.GetSize())
             continue;

@@ -18,9 +18,9 @@ namespace {
 CString PhraseNounReference(const CVerseBrackets& verse, int phraseStart, int phraseEnd)
 {
     const int noun = verse.WalkLevels(phraseStart + 1, phraseEnd, [&](int k, int phraseDepth, int clauseDepth) {
-        return phraseDepth == 0 && clauseDepth == 0 && verse.Label(k).Left(2) == u"N-";
+        return phraseDepth == 0 && clauseDepth == 0 && verse.Category(k) == 1;
     });
-    return noun < 0 ? CString() : LabelChar(verse.Label(noun), 3) + verse.Word(noun);
+    return noun < 0 ? CString() : verse.Letter(noun, 1) + verse.Word(noun);
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ void CEditTesselView::CollectVerseGenitives()
 {
     CTesselUtils utils;
     const int count = utils.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc, FALSE, FALSE, FALSE);
-    const CVerseBrackets verse(Doc->TranslationSourceWords, Doc->TranslationFeatures, count);
+    const CVerseBrackets verse(*Doc, Doc->TranslationSourceWords, Doc->TranslationFeatures, count);
     for (int k = 0; k < verse.Count(); ++k) {
-        if (verse.Label(k).Left(4) != u"Adp-" || verse.Word(k) != u"-Generic Genitive")
+        if (verse.Category(k) != 5 || verse.Word(k) != u"-Generic Genitive")
             continue;
         const int p = FindPhraseStart(k);
         const CString head = p < 0 ? CString() : PhraseNounReference(verse, p, FindPhraseEnd(k, count));

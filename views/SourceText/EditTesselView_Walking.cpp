@@ -12,7 +12,7 @@ using namespace SourceTextLabels;
 
 CVerseBrackets CEditTesselView::Brackets() const
 {
-    return CVerseBrackets(Doc->TranslationSourceWords, Doc->TranslationFeatures, std::numeric_limits<int>::max());
+    return CVerseBrackets(*Doc, Doc->TranslationSourceWords, Doc->TranslationFeatures, std::numeric_limits<int>::max());
 }
 
 int CEditTesselView::FindClauseStart(int position)
@@ -40,15 +40,9 @@ int CEditTesselView::ClauseHasArgument(int roleCode, int from, int to)
     return Brackets().ClauseHasArgument(roleCode, from, to);
 }
 
-int CEditTesselView::GetLabelCategory(const CString& label)
+int CEditTesselView::GetLabelCategory(const CString& label) const
 {
-    static const std::pair<const char16_t*, int> codes[] = {{u"N-", 1}, {u"V-", 2}, {u"Adj-", 3}, {u"Adv-", 4},
-        {u"Adp-", 5}, {u"Con-", 6}, {u"Phr-", 7}, {u"Par-", 8}, {u"NP-", 101}, {u"VP-", 102}, {u"AdjP-", 103},
-        {u"AdvP-", 104}, {u"C-", 105}, {u"R-", 110}, {u"E-", 120}};
-    for (const auto& [prefix, code] : codes)
-        if (label.Left(CString(prefix).GetLength()) == prefix)
-            return code;
-    return 0;
+    return Doc ? Doc->GetLabelCategory(label) : 0;
 }
 
 
@@ -67,10 +61,10 @@ CString CEditTesselView::GetClauseAgentLabel(int position, int limit)
         }
         // The noun need not stand inside the Agent phrase's own brackets:
         // the first noun of that level after its "(" is taken.
-        return GetLabelCategory(verse.Label(k)) == 1;
+        return verse.Category(k) == 1;
     });
     if (noun >= 0)
-        return LabelChar(verse.Label(noun), 4);
+        return verse.Letter(noun, 2);
     AfxMessageBox(inAgent ? u"Searched the Agent NP but never found the noun."
                           : u"Searched the clause but never found the Agent NP.");
     return u"0";
@@ -91,7 +85,7 @@ CString CEditTesselView::GetRoleFiller(int role, int from, int to)
                 inPhrase = phraseDepth == 1 && clauseDepth == 0 && IsNounPhraseOfRole(verse, k, letter);
                 return false;
             }
-            if (phraseDepth == 1 && clauseDepth == 0 && verse.Label(k).Left(2) == u"N-")
+            if (phraseDepth == 1 && clauseDepth == 0 && verse.Category(k) == 1)
                 return true;
             closed = phraseDepth == 1 && verse.Is(k, u')');
             return closed;
@@ -100,39 +94,38 @@ CString CEditTesselView::GetRoleFiller(int role, int from, int to)
             AfxMessageBox(u"Came to the end of the phrase but never found the noun.");
             return CString();
         }
-        return noun >= 0 ? WordAndSense(verse, noun, 3) : CString();
+        return noun >= 0 ? WordAndSense(verse, noun) : CString();
     }
     const int clause = verse.WalkLevels(from, to, [&](int k, int, int clauseDepth) {
-        const CString& label = verse.Label(k);
-        return verse.Is(k, u'[') && clauseDepth == 1 && label.Left(2) == u"C-" && label.GetLength() > 2
-            && label[2] == letter;
+        return verse.Is(k, u'[') && clauseDepth == 1 && verse.Category(k) == 105
+            && verse.Letter(k, 0) == CString(letter);
     });
     if (clause < 0)
         return CString();
     const int verb = verse.WalkLevels(clause + 1, FindClauseEnd(clause, to), [&](int k, int phraseDepth, int clauseDepth) {
-        return phraseDepth == 1 && clauseDepth == 0 && verse.Label(k).Left(2) == u"V-";
+        return phraseDepth == 1 && clauseDepth == 0 && verse.Category(k) == 2;
     });
-    return verb < 0 ? CString(u"[]") : u"[" + verse.Word(verb) + u"-" + LabelChar(verse.Label(verb), 3) + u"]";
+    return verb < 0 ? CString(u"[]") : u"[" + verse.Word(verb) + u"-" + verse.Letter(verb, 1) + u"]";
 }
 
 CString CEditTesselView::GetClauseVerb(int clauseStart, int clauseEnd)
 {
     const CVerseBrackets verse = Brackets();
     const int verb = verse.WalkLevels(clauseStart + 1, clauseEnd, [&](int k, int phraseDepth, int clauseDepth) {
-        return phraseDepth == 1 && clauseDepth == 0 && verse.Label(k).Left(2) == u"V-";
+        return phraseDepth == 1 && clauseDepth == 0 && verse.Category(k) == 2;
     });
-    return verb < 0 ? CString() : verse.Word(verb) + LabelChar(verse.Label(verb), 3);
+    return verb < 0 ? CString() : verse.Word(verb) + verse.Letter(verb, 1);
 }
 
 CString CEditTesselView::GetPhraseHead(int kind, int phraseStart, int phraseEnd)
 {
-    const CString prefix = kind == 1 ? u"N-" : u"Adj-";
+    const int headCategory = kind == 1 ? 1 : 3;
     const CVerseBrackets verse = Brackets();
     // Counted from inside the phrase: its own words stand at depth 0.
     const int head = verse.WalkLevels(phraseStart + 1, phraseEnd, [&](int k, int phraseDepth, int clauseDepth) {
-        return phraseDepth == 0 && clauseDepth == 0 && verse.Label(k).Left(prefix.GetLength()) == prefix;
+        return phraseDepth == 0 && clauseDepth == 0 && verse.Category(k) == headCategory;
     });
     // Like a role's filler, the head is its first concept: "son/Awoman" is
     // written "sonA", never "son/AwomanA".
-    return head < 0 ? CString() : WordAndSense(verse, head, prefix.GetLength() + 1);
+    return head < 0 ? CString() : WordAndSense(verse, head);
 }

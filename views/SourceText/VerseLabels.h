@@ -7,12 +7,8 @@ namespace SourceTextLabels {
 
 inline bool IsNounPhraseOfRole(const CVerseBrackets& verse, int k, char16_t role)
 {
-    const CString& label = verse.Label(k);
-    return verse.Is(k, u'(') && label.Left(3) == u"NP-" && label.GetLength() > 4 && label[4] == role;
+    return verse.Is(k, u'(') && verse.Category(k) == 101 && verse.Letter(k, 1) == CString(role);
 }
-
-// The character at position at of a label; the empty text past its end.
-inline CString LabelChar(const CString& label, int at) { return label.Mid(at, 1); }
 
 // The character count places after a label's first "-", or the empty text.
 inline CString AfterDash(const CString& label, int count)
@@ -22,13 +18,13 @@ inline CString AfterDash(const CString& label, int count)
 }
 
 // A word up to its first "/" and the sense letter of its label.
-inline CString WordAndSense(const CVerseBrackets& verse, int k, int senseAt)
+inline CString WordAndSense(const CVerseBrackets& verse, int k)
 {
     CString word = verse.Word(k);
     const int slash = word.Find(u'/');
     if (slash >= 0)
         word = word.Left(slash);
-    return word + LabelChar(verse.Label(k), senseAt);
+    return word + verse.Letter(k, 1);
 }
 
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "platform/grid/DataGridQt.h"
@@ -73,6 +74,22 @@ protected:
             QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(client, &e);
         }
+    }
+    // A verb concept with no case frame and no examples yet, and the view
+    // on Ruth 1:verse of the English Bible, whose save the frame step is.
+    int FreshVerbFrame(const char16_t* stem, int verse)
+    {
+        const int index = m_doc->FindConceptIndex(2, stem, 0);
+        if (index < 0)
+            return index;
+        m_doc->SetSourceConceptField(2, index, 10, u"");
+        m_doc->SourceConceptFeatures[2][index] = u"";
+        m_doc->SetSourceConceptField(2, index, 11, u"");
+        m_view->SourceTextType = 4;
+        m_view->CurrentBook = 8;
+        m_view->CurrentChapter = 1;
+        m_view->CurrentVerse = verse;
+        return index;
     }
     std::unique_ptr<CUtilitiesView> m_view;
 };
@@ -180,15 +197,8 @@ TEST_F(ArgumentStructureTest, IncludeMatrixWidensAPatientClauseOrSaysWhyNot)
 
 TEST_F(ArgumentStructureTest, TheCaseFrameStepOfASaveRecordsWhatThePersonSelectsInTheDialog)
 {
-    const int go = m_doc->FindConceptIndex(2, u"go", 0);
+    const int go = FreshVerbFrame(u"go", 2);
     ASSERT_GE(go, 0);
-    m_doc->SetSourceConceptField(2, go, 10, u"");
-    m_doc->SourceConceptFeatures[2][go] = u"";
-    m_doc->SetSourceConceptField(2, go, 11, u"");
-    m_view->SourceTextType = 4;
-    m_view->CurrentBook = 8;
-    m_view->CurrentChapter = 1;
-    m_view->CurrentVerse = 2;
     FillAnalysisTokens(*m_doc, *m_view,
                        {{u"{", u"C-IDp"}, {u"(", u"NP-SA"}, {u"man", u"N-1A"}, {u")"}, {u"go", u"V-1A"}, {u"}"}});
     m_script.AnswerMessageBox(IDYES);
@@ -202,6 +212,34 @@ TEST_F(ArgumentStructureTest, TheCaseFrameStepOfASaveRecordsWhatThePersonSelects
     EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
     EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 10), CString(u"A________"));
     EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 11), CString(u"4,8,1,2|(NPA|man|)|go|~the man went\r\n"));
+}
+
+TEST_F(ArgumentStructureTest, ALoadedVerseWithTheProjectsLabelsFillsItsFrameAndKeepsItsPhraseOpeners)
+{
+    // Ruth 1:4 as loaded: one-letter labels ("c-", "n-", "v-", "A-"); its
+    // subject phrase given the Agent role.
+    CTesselUtils utils;
+    m_view->WordCount = utils.LoadVerse(8, 1, 4, 4, m_doc.get(), TRUE, FALSE, FALSE);
+    ASSERT_EQ(m_doc->TranslationFeatures[1], CString(u"n-SNN.N........"));
+    m_doc->TranslationFeatures[1] = u"n-SAN.N........";
+    const int marry = FreshVerbFrame(u"marry", 4);
+    ASSERT_GE(marry, 0);
+    m_script.AnswerMessageBox(u"Warning: this verse changes the case frame for marry-A.  Do you want to update the "
+                              u"case frame info now?",
+                              IDYES);
+    m_script.OnDialogOnce<Dlg>([](Dlg& d) {
+        CTestScript::Click(d, 1288);
+        CTestScript::SetText(d, 1124, u"the sons married Moabite women");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, marry, 10), CString(u"A________"));
+    const CString example = u"4,8,1,4|(NPA|son|)|(VP|marry|)|(NPN|Moabite|woman|)|~the sons married Moabite women\r\n";
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, marry, 11), example);
+    // Saved again, the frame holds already: no warning, no second example.
+    EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, marry, 11), example);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
 }
 
 }  // namespace ZARN_UNITY_ID

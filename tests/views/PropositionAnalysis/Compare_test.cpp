@@ -197,7 +197,7 @@ TEST_F(CompareTest, ReplaceStoresTheNewAnalysisAndBestAnalysisKeepsTheSavedOne)
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
-TEST(CompareLabels, ASingleWordSaveKeepsTheLeadingFeaturesOfItsLabel)
+TEST_F(CompareTest, ASingleWordSaveKeepsTheLeadingFeaturesOfItsLabel)
 {
     struct Case {
         const char16_t *label, *cutLabel, *cutTag, *tag;
@@ -208,15 +208,20 @@ TEST(CompareLabels, ASingleWordSaveKeepsTheLeadingFeaturesOfItsLabel)
         {u"C-IDp00NNNNNNNNNNNNN", u"C-IDp00NNNNNNNNNNN.......", u"c-IDp00NNNNNNNNNNN.......", u"c-IDp00NNNNNNNNNNNNN"},
         {u"period", u"period", u".-", u".-"},
         {u"", u"", u"", u""},
-        // A label with no category name in front is a tag already: kept whole.
-        {u"c-IDp00NNN", u"c-IDp00NNN", u"c-IDp00NNN", u"c-IDp00NNN"},
+        // A loaded verse's labels carry the project's abbreviations and keep
+        // them; a conjunction's "C-" stays a conjunction's tag.
+        {u"c-IDp00NNN", u"c-IDp00NNN.......", u"c-IDp00NNN.......", u"c-IDp00NNN"},
+        {u"C-1AB", u"C-1A.....", u"C-1A.....", u"C-1AB"},
+        {u"A-1AO..", u"A-1AO.....", u"A-1AO.....", u"A-1AO.."},
+        // A label whose prefix names no category is a tag already: kept whole.
+        {u"x-IDp00NNN", u"x-IDp00NNN", u"x-IDp00NNN", u"x-IDp00NNN"},
     };
     for (const Case& c : cases) {
         CString label = c.label;
-        EXPECT_EQ(CUtilitiesView::LabelRecordTag(label, TRUE), CString(c.cutTag)) << CString(c.label).ToUtf8();
+        EXPECT_EQ(m_view->LabelRecordTag(label, TRUE), CString(c.cutTag)) << CString(c.label).ToUtf8();
         EXPECT_EQ(label, CString(c.cutLabel));
         label = c.label;
-        EXPECT_EQ(CUtilitiesView::LabelRecordTag(label, FALSE), CString(c.tag));
+        EXPECT_EQ(m_view->LabelRecordTag(label, FALSE), CString(c.tag));
         EXPECT_EQ(label, CString(c.label));
     }
 }

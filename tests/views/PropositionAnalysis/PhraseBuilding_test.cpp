@@ -100,7 +100,7 @@ TEST_F(PhraseBuildingTest, AFullVerseStopsThePhrasesWithAMessage)
     EXPECT_EQ(m_view->WordCount, CQM1Doc::MaxVerseTokens);
 }
 
-TEST(PhraseLabels, EachLabelBecomesItsRecordTag)
+TEST_F(PhraseBuildingTest, EachLabelBecomesItsRecordTag)
 {
     struct Case {
         const char16_t *label, *tag, *newLabel;
@@ -122,10 +122,17 @@ TEST(PhraseLabels, EachLabelBecomesItsRecordTag)
         {u"period", u".-", u"period"},
         {u"", u"", u""},
         {u"Phr-1A13SXP", u"", u"Phr-1A13SXP"},
+        // Labels of a loaded verse carry the project's abbreviations: a
+        // conjunction's "C-" is no clause, a clause's "c-" is one.
+        {u"A-1AN.....", u"A-1AN.....", u"Adj-1AN....."},
+        {u"C-1A.....", u"C-1A.....", u"Con-1A....."},
+        {u"c-IDp00NNNNNNNNNNNNN.............", u"c-IDp00NNNNNNNNNNNNN.............",
+         u"C-IDp00NNNNNNNNNNNNN............."},
+        {u"n-SNN.N........", u"n-SNN.N........", u"NP-SNN.N........"},
     };
     for (const Case& c : cases) {
         CString tag;
-        EXPECT_EQ(CUtilitiesView::ConvertLabel(c.label, tag), CString(c.newLabel)) << CString(c.label).ToUtf8();
+        EXPECT_EQ(m_view->ConvertLabel(c.label, tag), CString(c.newLabel)) << CString(c.label).ToUtf8();
         EXPECT_EQ(tag, CString(c.tag)) << CString(c.label).ToUtf8();
     }
 }

@@ -90,17 +90,20 @@ TEST_F(StructureQueriesTest, CategoriesAndSensesFromTagsAndLabels)
         int asRecord;
         int asLabel;
     };
-    // The two vocabularies differ: "C-" is a conjunction in a record and a
-    // clause in a label; "NP-" is not a noun.
+    // A label is read through the project's abbreviations, its long prefixes
+    // too: "C-" before a word's explicit flag is a conjunction, before a
+    // clause's letters a clause; "NP-" is not a noun.
     const Case cases[] = {
-        {u"C-", 6, 105},   {u"c-", 105, 0},  {u"N-", 1, 1},     {u"NP-", 0, 101}, {u"Adj-", 0, 3},
-        {u"AdjP-", 0, 103}, {u".-", 100, 0}, {u"R-", 110, 0},   {u"E-", 120, 0},  {u"x-", 0, 0},
+        {u"C-", 6, 6},     {u"c-", 105, 105}, {u"N-", 1, 1},      {u"NP-", 0, 101}, {u"Adj-", 0, 3},
+        {u"AdjP-", 0, 103}, {u".-", 100, 0},  {u"R-", 110, 110},  {u"E-", 120, 120}, {u"x-", 0, 0},
+        {u"A-", 3, 3},     {u"a-", 4, 4},     {u"P-", 5, 5},      {u"n-", 101, 101}, {u"j-", 103, 103},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.text).ToUtf8());
         EXPECT_EQ(CUtilitiesView::GetTagCategory(CString(u"~\\wd w~\\tg ") + c.text + u"1A~\\lu w"), c.asRecord);
-        EXPECT_EQ(CUtilitiesView::GetLabelCategory(CString(c.text) + u"1A"), c.asLabel);
+        EXPECT_EQ(m_view->GetLabelCategory(CString(c.text) + u"1A"), c.asLabel);
     }
+    EXPECT_EQ(m_view->GetLabelCategory(u"C-IDp00"), 105);
     // A record whose tag marker is its very beginning, or missing, has none.
     EXPECT_EQ(CUtilitiesView::GetTagCategory(u"~\\tg N-1A"), 0);
     EXPECT_EQ(CUtilitiesView::GetTagCategory(u"~\\wd house"), 0);

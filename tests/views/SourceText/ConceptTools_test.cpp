@@ -166,14 +166,17 @@ TEST_F(ConceptToolsTest, ArgumentsCountOnlyAtTheClausesOwnLevel)
                                            u"Searched the Agent NP but never found the noun."}));
 }
 
-TEST_F(ConceptToolsTest, LabelCategoriesGoByTheLongestFittingPrefixInOrder)
+TEST_F(ConceptToolsTest, LabelCategoriesGoByTheProjectsAbbreviationsAndTheLongPrefixes)
 {
+    LoadTokens({});
     const std::pair<const char16_t*, int> cases[] = {{u"N-1A", 1}, {u"V-1A", 2}, {u"Adj-1AA", 3}, {u"Adv-1A", 4},
         {u"Adp-1A", 5}, {u"Con-1A", 6}, {u"Phr-1A", 7}, {u"Par-1A", 8}, {u"NP-SA", 101}, {u"VP-S", 102},
         {u"AdjP-SP", 103}, {u"AdvP-S", 104}, {u"C-IDp", 105}, {u"R-", 110}, {u"E-x", 120}, {u"", 0}, {u"N", 0},
-        {u"n-SNN", 0}, {u"period", 0}};
+        {u"period", 0}, {u"A-1AO.....", 3}, {u"a-1A.....", 4}, {u"P-1A.....", 5}, {u"C-1A.....", 6},
+        {u"p-1A", 7}, {u"r-1A.....", 8}, {u"n-SNN", 101}, {u"v-S", 102}, {u"j-SP", 103}, {u"d-S", 104},
+        {u"c-IDp", 105}, {u"x-1A", 0}};
     for (const auto& [label, code] : cases)
-        EXPECT_EQ(V::GetLabelCategory(label), code) << CString(label).ToUtf8();
+        EXPECT_EQ(m_plain.GetLabelCategory(label), code) << CString(label).ToUtf8();
 }
 
 TEST(ThetaGridCodeTest, OccurrencesSumUpIntoAlwaysSometimesAndNever)

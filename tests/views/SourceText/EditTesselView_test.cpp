@@ -115,6 +115,28 @@ TEST_F(EditTesselViewTest, LeavingAVerseWithUnsavedEditsAsks)
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, question, question}));
 }
 
+TEST_F(EditTesselViewTest, GenerateOccurrencesCountsEveryWordCategoryOfTheLoadedVerses)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    m_script.AnswerMessageBox(u"Are you sure you want to add occurrence counters for the specified text?", IDYES);
+    CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
+    constexpr int occurrences = 5;
+    // Loaded verses carry the project's one-letter labels: "A-" for the
+    // adjective "Moabite", "P-" for the adposition "in", as "N-" for nouns.
+    const struct {
+        int category;
+        const char16_t* stem;
+        const char16_t* count;
+    } cases[] = {{1, u"famine", u"1"}, {2, u"die", u"2"}, {3, u"Moabite", u"1"}, {5, u"in", u"1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.stem).ToUtf8());
+        const int index = m_doc->FindConceptIndex(c.category, c.stem, 0);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(m_doc->GetSourceConceptField(c.category, index, occurrences), CString(c.count));
+    }
+}
+
 TEST_F(EditTesselViewTest, FindAndReplaceAllWalkTheRange)
 {
     struct Case {

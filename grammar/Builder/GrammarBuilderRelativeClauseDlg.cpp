@@ -192,21 +192,23 @@ void CGrammarBuilderRelativeClauseDlg::SaveStrategies()
     for (int n = 0; n < RowCount; ++n)
         if (m_Strategies[n] < 0)
             m_Strategies[n] = 0;
-    // Only the rows that changed are written, and only rows the table has.
-    for (int n = 0; n < m_nStoredRows; ++n) {
-        const CString record = RowRecord(n);
-        if (record == m_storedRecords[n])
-            continue;
-        m_pDoc->SetRelativeClauseStrategies(n + 1, record);
-        m_storedRecords[n] = record;
-    }
-    EnableValueLists();
-    // Relative clauses with a gap or a pronoun need their noun phrases
-    // marked; once no row has such a strategy the marking goes off again.
+    // Only the rows that changed are written, and only rows the table has;
+    // they and the marking rule below are one change.
     const bool relativized = AnyStrategy(m_Strategies, m_nStoredRows, -1);
-    if (relativized || relativizedBefore)
-        m_pDoc->SetRuleStatus(kPreprocessorRuleType, 1, PreparedFeatures::RuleGroup, kRelativizedRule,
-            relativized ? 1 : 0, TRUE);
+    const BOOL stored = m_pDoc->ChangeRulesAtOnce([&] {
+        for (int n = 0; n < m_nStoredRows; ++n)
+            if (RowRecord(n) != m_storedRecords[n])
+                m_pDoc->SetRelativeClauseStrategies(n + 1, RowRecord(n));
+        // Relative clauses with a gap or a pronoun need their noun phrases
+        // marked; once no row has such a strategy the marking goes off again.
+        if (relativized || relativizedBefore)
+            m_pDoc->SetRuleStatus(kPreprocessorRuleType, 1, PreparedFeatures::RuleGroup, kRelativizedRule,
+                relativized ? 1 : 0, TRUE);
+    });
+    if (stored)
+        for (int n = 0; n < m_nStoredRows; ++n)
+            m_storedRecords[n] = RowRecord(n);
+    EnableValueLists();
 }
 
 void CGrammarBuilderRelativeClauseDlg::FillSurfaceRealizationLists()

@@ -167,8 +167,11 @@ void CGrammarBuilderVPGenerationDlg::OnDeleteStructures()
     }
     if (s < 1 || e < s || e > count || AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
-    for (int i = s; i <= e; ++i)
-        m_pDoc->DeleteGrammarIssueStructure(m_issueName, s - 1);
+    // The structures go together, or all stay.
+    m_pDoc->ChangeRulesAtOnce([&] {
+        for (int i = s; i <= e; ++i)
+            m_pDoc->DeleteGrammarIssueStructure(m_issueName, s - 1);
+    });
     UpdateStructureSpinRanges();
     const int left = StructureCount();
     ShowStructure(std::clamp(m_currentStructure, 0, std::max(0, left - 1)));

@@ -655,8 +655,9 @@ constexpr const char* LinguaLinksKillAt = "ZARN_TEST_LINGUALINKS_KILL_AT";
 constexpr const char* LinguaLinksReport = "ZARN_TEST_LINGUALINKS_REPORT";
 
 // The nouns' and verbs' rows as stored, one "stem id" a line.
-std::string StoredNounsAndVerbs(const std::string& project)
+std::string StoredNounsAndVerbs(const std::string& folder)
 {
+    const std::string project = folder + "/English.mdb";
     return killed_child::Query(project, "SELECT quote(Roots) || ' ' || quote(EntryID) FROM Nouns ORDER BY rowid") +
            killed_child::Query(project, "SELECT quote(Roots) || ' ' || quote(EntryID) FROM Verbs ORDER BY rowid");
 }
@@ -668,24 +669,17 @@ TEST_F(WordImportTest, LinguaLinksKilledChild)
 {
     if (!std::getenv(LinguaLinksKillAt))
         GTEST_SKIP() << "run by the test below";
-    const std::string report = std::getenv(LinguaLinksReport);
-    const std::string project = m_folder.Path().ToUtf8() + "/English.mdb";
-    std::ofstream(report) << m_folder.Path().ToUtf8() << "\n";
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
-    std::ofstream(report + ".before") << StoredNounsAndVerbs(project);
     const CString rsf = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf");
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
     ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
-    sqlite3* handle = m_doc->CurrentDatabase->Connection().Handle();
-    killed_child::ChangeCounter counter;
-    counter.Watch(handle, std::atol(std::getenv(LinguaLinksKillAt)));
-    EXPECT_TRUE(view->ImportLinguaLinksLexicon(rsf, u"stem^root^", u"noun^", u"noun^verb^", u"", u"", u"", u"", u"",
-                                               u""));
-    killed_child::ChangeCounter::Unwatch(handle);
-    std::ofstream(report + ".after") << StoredNounsAndVerbs(project);
-    std::ofstream(report, std::ios::app) << counter.changes << "\n";
+    killed_child::RunWatched(LinguaLinksKillAt, LinguaLinksReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &StoredNounsAndVerbs, [&] {
+            EXPECT_TRUE(view->ImportLinguaLinksLexicon(rsf, u"stem^root^", u"noun^", u"noun^verb^", u"", u"", u"",
+                                                       u"", u"", u""));
+        });
 }
 
 // An import killed at any change leaves the lexicon as it was or with every
@@ -694,33 +688,10 @@ TEST(LinguaLinksImportKill, AKillLeavesTheOldLexiconOrTheWholeImport)
 {
     if (std::getenv(LinguaLinksKillAt))
         return;
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("zarn-lingualinks-kill-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
-    const std::string report = (scratch / "report").string();
-    const std::string log = (scratch / "child.log").string();
-    auto run = [&](long at) {
-        return killed_child::Run("WordImportTest.LinguaLinksKilledChild", LinguaLinksKillAt, at, LinguaLinksReport,
-                                 report, log);
-    };
-    const int status = run(0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << killed_child::Bytes(log);
-    const killed_child::Report whole = killed_child::ReadReport(report);
-    const std::string before = killed_child::Bytes(report + ".before");
-    const std::string after = killed_child::Bytes(report + ".after");
-    ASSERT_NE(after.find("'don`t"), std::string::npos) << after;
-    ASSERT_GT(whole.changes, 5);
-
-    for (const long at : killed_child::KillPoints(whole.changes, 12)) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
-        const int killed = run(at);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
-        const killed_child::Report left = killed_child::ReadReport(report);
-        const std::string rows = StoredNounsAndVerbs(left.folder + "/English.mdb");
-        EXPECT_TRUE(rows == before || rows == after) << rows.substr(0, 600);
-        std::filesystem::remove_all(left.folder);
-    }
-    std::filesystem::remove_all(scratch);
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "WordImportTest.LinguaLinksKilledChild", LinguaLinksKillAt, LinguaLinksReport, 12, &StoredNounsAndVerbs);
+    EXPECT_NE(whole.after.find("'don`t"), std::string::npos) << whole.after;
+    EXPECT_GT(whole.changes, 5);
 }
 
 // The 200 layers of the largest fixture, all ticked: a rule takes 99, and

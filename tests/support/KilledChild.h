@@ -3,10 +3,14 @@
 // which dies at a chosen database change; the parent then reads what the
 // kill left. The child is told where to die and where to report through
 // environment variables, set only for the child.
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sqlite3.h>
 #include <spawn.h>
@@ -138,6 +142,66 @@ inline std::vector<long> KillPoints(long changes, long between)
         points.push_back(at);
     points.push_back(changes);
     return points;
+}
+
+// The child's side of a kill test: with the folder reported, what `read`
+// reads of the folder before and after `change` (which runs with the
+// connection watched) goes to the report's ".before" and ".after" files,
+// and the number of changes made after the folder.
+inline void RunWatched(const char* killVariable, const char* reportVariable, const std::string& folder,
+    sqlite3* handle, const std::function<std::string(const std::string& folder)>& read,
+    const std::function<void()>& change)
+{
+    const std::string report = std::getenv(reportVariable);
+    std::ofstream(report) << folder << "\n";
+    std::ofstream(report + ".before") << read(folder);
+    ChangeCounter counter;
+    counter.Watch(handle, std::atol(std::getenv(killVariable)));
+    change();
+    ChangeCounter::Unwatch(handle);
+    std::ofstream(report + ".after") << read(folder);
+    std::ofstream(report, std::ios::app) << counter.changes << "\n";
+}
+
+// What the whole change did, as its child told.
+struct WholeChange {
+    std::string before, after;
+    long changes = 0;
+};
+
+// The parent's side: runs the child test `childName` once whole, then
+// killed at the first and last of its changes and about `between` more,
+// and expects every kill to leave what `read` reads as before or after.
+inline WholeChange ExpectOldOrNew(const char* childName, const char* killVariable, const char* reportVariable,
+    long between, const std::function<std::string(const std::string& folder)>& read)
+{
+    WholeChange whole;
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+        ("zarn-kill-" + std::string(killVariable) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string();
+    const std::string log = (scratch / "child.log").string();
+    const int status = Run(childName, killVariable, 0, reportVariable, report, log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the whole change failed:\n" << Bytes(log);
+    whole.changes = ReadReport(report).changes;
+    whole.before = Bytes(report + ".before");
+    whole.after = Bytes(report + ".after");
+    EXPECT_GT(whole.changes, 0) << Bytes(log);
+    EXPECT_NE(whole.before, whole.after) << "the change changed nothing";
+    for (const long at : whole.changes > 0 ? KillPoints(whole.changes, between) : std::vector<long>()) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
+        const int killed = Run(childName, killVariable, at, reportVariable, report, log);
+        if (!WIFSIGNALED(killed) || WTERMSIG(killed) != SIGKILL) {
+            ADD_FAILURE() << "not killed:\n" << Bytes(log);
+            break;
+        }
+        const Report left = ReadReport(report);
+        const std::string now = read(left.folder);
+        EXPECT_TRUE(now == whole.before || now == whole.after) << now.substr(0, 600);
+        std::filesystem::remove_all(left.folder);
+    }
+    std::filesystem::remove_all(scratch);
+    return whole;
 }
 
 }  // namespace killed_child

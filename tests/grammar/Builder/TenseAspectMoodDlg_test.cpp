@@ -13,7 +13,6 @@
 #include <QScrollBar>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "tests/shared/GridDriver.h"
 #include "tests/support/KilledChild.h"
@@ -267,9 +266,9 @@ constexpr const char* MoveKillAt = "ZARN_TEST_TAM_MOVE_KILL_AT";
 constexpr const char* MoveReport = "ZARN_TEST_TAM_MOVE_REPORT";
 
 // The rules of the table as stored, one "comment status" a line.
-std::string StoredMoveRules(const std::string& project)
+std::string StoredMoveRules(const std::string& folder)
 {
-    return killed_child::Query(project,
+    return killed_child::Query(folder + "/English.mdb",
         "SELECT Comment || ' ' || Status FROM Rules_TenseAspectMood ORDER BY rowid");
 }
 
@@ -279,26 +278,17 @@ TEST_F(TenseAspectMoodDlgTest, MoveKilledChild)
 {
     if (!std::getenv(MoveKillAt))
         GTEST_SKIP() << "run by the test below";
-    const std::string report = std::getenv(MoveReport);
-    const std::string project = m_folder.Path().ToUtf8() + "/English.mdb";
-    std::ofstream(report) << m_folder.Path().ToUtf8() << "\n";
     for (int r = 0; r < 8; ++r)
         m_doc->WriteTenseAspectMoodRule(r, TamInput(u"P", u"", u""), u".,",
             u"  rule " + CString(static_cast<char16_t>(u'a' + r)), u"", r % 2);
-    std::ofstream(report + ".before") << StoredMoveRules(project);
     Dlg& d = OpenFromTree(1);
     CGridDriver grid(d.m_grid);
     grid.Click(0, 1);
     m_script.AnswerMessageBox(IDYES);
     CTestScript::Click(d, IDC_TAM_MOVE_ROW);
     ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
-    sqlite3* handle = m_doc->CurrentDatabase->Connection().Handle();
-    killed_child::ChangeCounter counter;
-    counter.Watch(handle, std::atol(std::getenv(MoveKillAt)));
-    grid.Click(7, 0);
-    killed_child::ChangeCounter::Unwatch(handle);
-    std::ofstream(report + ".after") << StoredMoveRules(project);
-    std::ofstream(report, std::ios::app) << counter.changes << "\n";
+    killed_child::RunWatched(MoveKillAt, MoveReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &StoredMoveRules, [&] { grid.Click(7, 0); });
 }
 
 // A move killed at any change leaves the rules in their old order or in
@@ -307,33 +297,10 @@ TEST(TenseAspectMoodMove, AKillLeavesTheOldOrderOrTheNew)
 {
     if (std::getenv(MoveKillAt))
         return;
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("zarn-tam-move-kill-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
-    const std::string report = (scratch / "report").string();
-    const std::string log = (scratch / "child.log").string();
-    auto run = [&](long at) {
-        return killed_child::Run("TenseAspectMoodDlgTest.MoveKilledChild", MoveKillAt, at, MoveReport, report, log);
-    };
-    const int status = run(0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << killed_child::Bytes(log);
-    const killed_child::Report whole = killed_child::ReadReport(report);
-    const std::string before = killed_child::Bytes(report + ".before");
-    const std::string after = killed_child::Bytes(report + ".after");
-    ASSERT_EQ(after.rfind("  rule b ", 0), 0u) << after;
-    ASSERT_NE(after.find("  rule a "), std::string::npos) << after;
-    ASSERT_GT(whole.changes, 7);
-
-    for (const long at : killed_child::KillPoints(whole.changes, 12)) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
-        const int killed = run(at);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
-        const killed_child::Report left = killed_child::ReadReport(report);
-        const std::string rules = StoredMoveRules(left.folder + "/English.mdb");
-        EXPECT_TRUE(rules == before || rules == after) << rules;
-        std::filesystem::remove_all(left.folder);
-    }
-    std::filesystem::remove_all(scratch);
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "TenseAspectMoodDlgTest.MoveKilledChild", MoveKillAt, MoveReport, 12, &StoredMoveRules);
+    EXPECT_EQ(whole.after.rfind("  rule b ", 0), 0u) << whole.after;
+    EXPECT_NE(whole.after.find("  rule a "), std::string::npos) << whole.after;
 }
 
 TEST_F(TenseAspectMoodDlgTest, AnotherProjectsRulesAreReadOnlyAndMoveRowSaysWhy)

@@ -7,7 +7,6 @@
 #include "tests/support/KilledChild.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -63,9 +62,9 @@ TEST_F(StructureParadigm, EachCombinationFollowsTheBaseStructureInOrder)
 constexpr const char* ParadigmKillAt = "ZARN_TEST_PARADIGM_KILL_AT";
 constexpr const char* ParadigmReport = "ZARN_TEST_PARADIGM_REPORT";
 
-std::string StoredStructureNames(const std::string& project)
+std::string StoredStructureNames(const std::string& folder)
 {
-    return killed_child::Query(project, "SELECT quote(Name) FROM Grammar_Issues ORDER BY rowid");
+    return killed_child::Query(folder + "/English.mdb", "SELECT quote(Name) FROM Grammar_Issues ORDER BY rowid");
 }
 
 // The child's part (the parent's below): four structures generated after
@@ -74,19 +73,11 @@ TEST_F(StructureParadigm, KilledChild)
 {
     if (!std::getenv(ParadigmKillAt))
         GTEST_SKIP() << "run by the test below";
-    const std::string report = std::getenv(ParadigmReport);
-    const std::string project = folder.Path().ToUtf8() + "/English.mdb";
-    std::ofstream(report) << folder.Path().ToUtf8() << "\n";
-    std::ofstream(report + ".before") << StoredStructureNames(project);
     script.AnswerMessageBox(u"4 structures will now be generated.  Do you want to proceed?", IDYES);
     ASSERT_TRUE(doc.OpenDatabase(u"English"));
-    sqlite3* handle = doc.CurrentDatabase->Connection().Handle();
-    killed_child::ChangeCounter counter;
-    counter.Watch(handle, std::atol(std::getenv(ParadigmKillAt)));
-    EXPECT_EQ(CStructureParadigm::Build(doc, u"Verbs", 0, base, u"ab,^^,QR,"), 4);
-    killed_child::ChangeCounter::Unwatch(handle);
-    std::ofstream(report + ".after") << StoredStructureNames(project);
-    std::ofstream(report, std::ios::app) << counter.changes << "\n";
+    killed_child::RunWatched(ParadigmKillAt, ParadigmReport, folder.Path().ToUtf8(),
+        doc.CurrentDatabase->Connection().Handle(), &StoredStructureNames,
+        [&] { EXPECT_EQ(CStructureParadigm::Build(doc, u"Verbs", 0, base, u"ab,^^,QR,"), 4); });
 }
 
 // Generating killed at any change leaves the structures as they were or
@@ -95,32 +86,9 @@ TEST(StructureParadigmKill, AKillLeavesNoStructureOrTheWholeParadigm)
 {
     if (std::getenv(ParadigmKillAt))
         return;
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("zarn-paradigm-kill-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
-    const std::string report = (scratch / "report").string();
-    const std::string log = (scratch / "child.log").string();
-    auto run = [&](long at) {
-        return killed_child::Run("StructureParadigm.KilledChild", ParadigmKillAt, at, ParadigmReport, report, log);
-    };
-    const int status = run(0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << killed_child::Bytes(log);
-    const killed_child::Report whole = killed_child::ReadReport(report);
-    const std::string before = killed_child::Bytes(report + ".before");
-    const std::string after = killed_child::Bytes(report + ".after");
-    ASSERT_NE(before, after);
-    ASSERT_GT(whole.changes, 4);
-
-    for (const long at : killed_child::KillPoints(whole.changes, 10)) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
-        const int killed = run(at);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
-        const killed_child::Report left = killed_child::ReadReport(report);
-        const std::string names = StoredStructureNames(left.folder + "/English.mdb");
-        EXPECT_TRUE(names == before || names == after) << names;
-        std::filesystem::remove_all(left.folder);
-    }
-    std::filesystem::remove_all(scratch);
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "StructureParadigm.KilledChild", ParadigmKillAt, ParadigmReport, 10, &StoredStructureNames);
+    EXPECT_GT(whole.changes, 4);
 }
 
 TEST_F(StructureParadigm, NothingIsWrittenWhenRefusedOrDeclined)

@@ -8,7 +8,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 #include "docshared/LexiconSetupDlg.h"
@@ -22,7 +21,6 @@
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
-#include "tests/support/ProgramFolder.h"
 #include "tests/support/RefusedWrites.h"
 #include "views/Adaptation/AdaptationRuleRows.h"
 #include "views/Adaptation/CellPieces.h"
@@ -443,9 +441,10 @@ constexpr const char* FirstRunKillAt = "ZARN_TEST_ADAPTATION_KILL_AT";
 constexpr const char* FirstRunReport = "ZARN_TEST_ADAPTATION_REPORT";
 
 // The walk's status and every stored related-language stem (with the
-// setting naming the language) of a project file.
-std::string WalkAndStems(const std::string& project)
+// setting naming the language) of a program folder's project.
+std::string WalkAndStems(const std::string& folder)
 {
+    const std::string project = folder + "/English.mdb";
     std::string all = killed_child::Query(project, "SELECT LanguageAdaptationStatus FROM Properties");
     std::istringstream tables(killed_child::Query(project,
         "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%RelatedLanguageStems%' ORDER BY name"));
@@ -462,18 +461,11 @@ TEST_F(AdaptationViewTest, FirstRunKilledChild)
 {
     if (!std::getenv(FirstRunKillAt))
         GTEST_SKIP() << "run by the test below";
-    const std::string report = std::getenv(FirstRunReport);
-    std::ofstream(report) << m_folder.Path().ToUtf8() << "\n";
     OpenWithCommand(0, u"English");
     ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
-    sqlite3* handle = m_doc->CurrentDatabase->Connection().Handle();
-    killed_child::ChangeCounter counter;
-    counter.Watch(handle, std::atol(std::getenv(FirstRunKillAt)));
-    ASSERT_NE(OpenAdaptation(u"Kelan"), nullptr);
-    killed_child::ChangeCounter::Unwatch(handle);
-    // The folder goes with the fixture: what the whole run left is told.
-    std::ofstream(report + ".after") << WalkAndStems(m_folder.Path().ToUtf8() + "/English.mdb");
-    std::ofstream(report, std::ios::app) << counter.changes << "\n";
+    killed_child::RunWatched(FirstRunKillAt, FirstRunReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &WalkAndStems,
+        [&] { ASSERT_NE(OpenAdaptation(u"Kelan"), nullptr); });
 }
 
 // The first run killed at any change leaves the walk not started with no
@@ -483,33 +475,10 @@ TEST(AdaptationFirstRun, AKillLeavesTheWalkNotStartedOrStartedWithEveryStem)
 {
     if (std::getenv(FirstRunKillAt))
         return;
-    CTestProgramFolder fresh;
-    fresh.CopyBuilt("English.mdb");
-    const std::string before = WalkAndStems(fresh.Path().ToUtf8() + "/English.mdb");
-    const std::string report = fresh.Path().ToUtf8() + "/report";
-    const std::string log = fresh.Path().ToUtf8() + "/child.log";
-    auto run = [&](long at) {
-        return killed_child::Run("AdaptationViewTest.FirstRunKilledChild", FirstRunKillAt, at, FirstRunReport, report,
-            log);
-    };
-
-    const int status = run(0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << killed_child::Bytes(log);
-    killed_child::Report whole = killed_child::ReadReport(report);
-    ASSERT_GT(whole.changes, 20) << killed_child::Bytes(log);
-    const std::string after = killed_child::Bytes(report + ".after");
-    ASSERT_NE(after.find("'Bethlehem|||'"), std::string::npos);
-    ASSERT_NE(after, before);
-
-    for (const long at : killed_child::KillPoints(whole.changes, 12)) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
-        const int killed = run(at);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
-        const killed_child::Report left = killed_child::ReadReport(report);
-        const std::string walk = WalkAndStems(left.folder + "/English.mdb");
-        EXPECT_TRUE(walk == before || walk == after) << walk.substr(0, 400);
-        std::filesystem::remove_all(left.folder);
-    }
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "AdaptationViewTest.FirstRunKilledChild", FirstRunKillAt, FirstRunReport, 12, &WalkAndStems);
+    EXPECT_NE(whole.after.find("'Bethlehem|||'"), std::string::npos);
+    EXPECT_GT(whole.changes, 20);
 }
 
 // Steps with the item grid place the navigator under it; the others put it

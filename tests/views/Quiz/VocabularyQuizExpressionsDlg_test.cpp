@@ -7,7 +7,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "openers/WindowOpeners.h"
 #include "tests/shared/GridDriver.h"
@@ -161,9 +160,10 @@ constexpr const char* LevelKillAt = "ZARN_TEST_QUIZ_LEVEL_KILL_AT";
 constexpr const char* LevelReport = "ZARN_TEST_QUIZ_LEVEL_REPORT";
 
 // The nouns' Gloss to Target marks as stored, one a line.
-std::string StoredNounMarks(const std::string& project)
+std::string StoredNounMarks(const std::string& folder)
 {
-    return killed_child::Query(project, "SELECT quote(VocabularyQuizzerTarget) FROM Nouns ORDER BY rowid");
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT quote(VocabularyQuizzerTarget) FROM Nouns ORDER BY rowid");
 }
 
 // The child's part (the parent's below): every noun asked, a few of them
@@ -173,24 +173,16 @@ TEST_F(VocabularyQuizExpressionsTest, LevelKilledChild)
 {
     if (!std::getenv(LevelKillAt))
         GTEST_SKIP() << "run by the test below";
-    const std::string report = std::getenv(LevelReport);
-    const std::string project = m_folder.Path().ToUtf8() + "/English.mdb";
-    std::ofstream(report) << m_folder.Path().ToUtf8() << "\n";
     const int nouns = m_doc->TargetLexicon.Get(1)->Count;
     for (int row = 0; row < nouns; ++row) {
         m_doc->SetVocabularyQuizzerEntry(0, row, 1, 1);
         m_doc->SetVocabularyQuizzerDifficulty(0, row, 0, row % 3 == 0 ? 4 : 1);
     }
-    std::ofstream(report + ".before") << StoredNounMarks(project);
     Run(0, [&](CVocabularyQuizExpressionsDlg& dlg) {
         ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
-        sqlite3* handle = m_doc->CurrentDatabase->Connection().Handle();
-        killed_child::ChangeCounter counter;
-        counter.Watch(handle, std::atol(std::getenv(LevelKillAt)));
-        CTestScript::Select(dlg, IDC_QUIZ_GLOSS_TO_TARGET_LEVEL, 3);
-        killed_child::ChangeCounter::Unwatch(handle);
-        std::ofstream(report + ".after") << StoredNounMarks(project);
-        std::ofstream(report, std::ios::app) << counter.changes << "\n";
+        killed_child::RunWatched(LevelKillAt, LevelReport, m_folder.Path().ToUtf8(),
+            m_doc->CurrentDatabase->Connection().Handle(), &StoredNounMarks,
+            [&] { CTestScript::Select(dlg, IDC_QUIZ_GLOSS_TO_TARGET_LEVEL, 3); });
     });
 }
 
@@ -200,33 +192,9 @@ TEST(VocabularyQuizLevel, AKillLeavesTheOldMarksOrTheWholeSelection)
 {
     if (std::getenv(LevelKillAt))
         return;
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("zarn-quiz-level-kill-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
-    const std::string report = (scratch / "report").string();
-    const std::string log = (scratch / "child.log").string();
-    auto run = [&](long at) {
-        return killed_child::Run("VocabularyQuizExpressionsTest.LevelKilledChild", LevelKillAt, at, LevelReport,
-            report, log);
-    };
-    const int status = run(0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << killed_child::Bytes(log);
-    const killed_child::Report whole = killed_child::ReadReport(report);
-    const std::string before = killed_child::Bytes(report + ".before");
-    const std::string after = killed_child::Bytes(report + ".after");
-    ASSERT_NE(before, after);
-    ASSERT_GT(whole.changes, 3);
-
-    for (const long at : killed_child::KillPoints(whole.changes, 10)) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
-        const int killed = run(at);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
-        const killed_child::Report left = killed_child::ReadReport(report);
-        const std::string marks = StoredNounMarks(left.folder + "/English.mdb");
-        EXPECT_TRUE(marks == before || marks == after) << marks;
-        std::filesystem::remove_all(left.folder);
-    }
-    std::filesystem::remove_all(scratch);
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "VocabularyQuizExpressionsTest.LevelKilledChild", LevelKillAt, LevelReport, 10, &StoredNounMarks);
+    EXPECT_GT(whole.changes, 3);
 }
 
 TEST_F(VocabularyQuizExpressionsTest, AfterSortingEveryActionTakesTheExpressionShown)

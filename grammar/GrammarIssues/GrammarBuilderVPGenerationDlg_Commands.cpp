@@ -186,9 +186,6 @@ void CGrammarBuilderVPGenerationDlg::OnCopyStructure()
     const int o = m_currentStructure;
     CString name, nameFonts, comment, commentFonts, savedText, structure;
     m_pDoc->GetGrammarIssue(m_issueName, o, name, nameFonts, comment, commentFonts, savedText, structure);
-    if (!AppendDefaultStructure())
-        return;
-    const int c = m_currentStructure;
     // The copy's name runs move with the name behind "  Copy of:".
     const CString copyLead = u"  Copy of:";
     CString shifted;
@@ -197,9 +194,17 @@ void CGrammarBuilderVPGenerationDlg::OnCopyStructure()
         pair.Format(shifted.IsEmpty() ? u"%d,%d" : u",%d,%d", first + copyLead.GetLength(), last + copyLead.GetLength());
         shifted += pair;
     }
-    m_pDoc->SaveGrammarIssue(m_issueName, c, copyLead + name, shifted, kLead, CString(), CString(), structure);
-    m_pDoc->MoveGrammarIssueStructure(m_issueName, c, o + 1);
-    ShowStructure(o + 1);
+    // Added, filled and put after the original in one change: a kill half
+    // way leaves no empty structure at the end.
+    const BOOL copied = m_pDoc->ChangeProjectAtOnce([&] {
+        if (!AppendDefaultStructure())
+            return FALSE;
+        const int c = m_currentStructure;
+        m_pDoc->SaveGrammarIssue(m_issueName, c, copyLead + name, shifted, kLead, CString(), CString(), structure);
+        m_pDoc->MoveGrammarIssueStructure(m_issueName, c, o + 1);
+        return TRUE;
+    });
+    ShowStructure(copied ? o + 1 : o);
     UpdateStructureSpinRanges();
 }
 

@@ -11,6 +11,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "grammar/VerbForms/VerbFormsDlg.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
@@ -280,6 +281,47 @@ TEST_F(GrammarIssuesDlgTest, StructuresAreCopiedMovedAndDeletedAndIssuesAddedAnd
     Stored(0, &name);
     EXPECT_EQ(name, CString(u"  first again"));
     EXPECT_EQ(m_doc->GetStringProperty(25), CString(u"Clauses"));
+}
+
+constexpr const char* CopyKillAt = "ZARN_TEST_STRUCTURE_COPY_KILL_AT";
+constexpr const char* CopyReport = "ZARN_TEST_STRUCTURE_COPY_REPORT";
+
+std::string StoredIssueNames(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT quote(GrammarIssueName) || ' ' || quote(Name) FROM Grammar_Issues ORDER BY rowid");
+}
+
+// The child's part (the parent's below): the first of two structures
+// copied, counting (and at the chosen one dying at) the project's changes.
+TEST_F(GrammarIssuesDlgTest, CopyKilledChild)
+{
+    if (!std::getenv(CopyKillAt))
+        GTEST_SKIP() << "run by the test below";
+    Run([&](Dlg& d) {
+        Name(d, u"  first");
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        Name(d, u"  second");
+        Show(d, 1);
+        m_script.AnswerMessageBox(u"Do you want to copy this structure?", IDYES);
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        killed_child::RunWatched(CopyKillAt, CopyReport, m_folder.Path().ToUtf8(),
+            m_doc->CurrentDatabase->Connection().Handle(), &StoredIssueNames,
+            [&] { CTestScript::Click(d, IDC_GI_COPY_STRUCTURE); });
+        EXPECT_EQ(d.m_name, CString(u"  Copy of:  first"));
+    });
+}
+
+// A copy killed at any change leaves the structures as they were or the
+// copy in place after its original; never an empty structure at the end.
+TEST(StructureCopyKill, AKillLeavesNoCopyOrTheCopyInItsPlace)
+{
+    if (std::getenv(CopyKillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("GrammarIssuesDlgTest.CopyKilledChild", CopyKillAt, CopyReport, 10,
+                                     &StoredIssueNames);
+    EXPECT_NE(whole.after.find("'  Copy of:  first'"), std::string::npos) << whole.after;
 }
 
 TEST_F(GrammarIssuesDlgTest, TheToolsInsertBracketsAndWordsAndStopAtTheRowsCapacity)

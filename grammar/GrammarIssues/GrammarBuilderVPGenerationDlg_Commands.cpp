@@ -61,13 +61,23 @@ void CGrammarBuilderVPGenerationDlg::OnAddGrammarIssue()
             return;
         if (prompt.Text.IsEmpty())
             continue;
-        if (m_pDoc->AddGrammarIssue(prompt.Text)) {
+        // The issue, its first structure and its being the current one are
+        // one change: a kill half way leaves no issue without a structure.
+        CGrammarIssueStructure first;
+        first.ResetToDefaultStructure();
+        if (m_pDoc->ChangeProjectAtOnce([&] {
+                if (!m_pDoc->AddGrammarIssue(prompt.Text))
+                    return FALSE;
+                m_pDoc->SetStringProperty(25, prompt.Text);
+                m_pDoc->SaveGrammarIssue(prompt.Text, -1, CString(), CString(), CString(), CString(), CString(),
+                                         first.BuildStructureText());
+                return TRUE;
+            })) {
             name = prompt.Text;
             break;
         }
     }
     m_issueName = name;
-    m_pDoc->SetStringProperty(25, name);
     FillGrammarIssueList();
     m_rows.ResetToDefaultStructure();
     m_currentStructure = 0;
@@ -76,8 +86,6 @@ void CGrammarBuilderVPGenerationDlg::OnAddGrammarIssue()
     m_comment.Empty();
     m_commentFonts.Empty();
     m_savedText.Empty();
-    m_pDoc->SaveGrammarIssue(name, -1, m_name, m_nameFonts, m_comment, m_commentFonts, m_savedText,
-                             BuildStructureText());
     m_showingGenerated = FALSE;
     EnableCommandsForState();
     InitStructureSpins();

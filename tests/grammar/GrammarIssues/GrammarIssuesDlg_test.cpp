@@ -324,6 +324,53 @@ TEST(StructureCopyKill, AKillLeavesNoCopyOrTheCopyInItsPlace)
     EXPECT_NE(whole.after.find("'  Copy of:  first'"), std::string::npos) << whole.after;
 }
 
+constexpr const char* AddIssueKillAt = "ZARN_TEST_ADD_ISSUE_KILL_AT";
+constexpr const char* AddIssueReport = "ZARN_TEST_ADD_ISSUE_REPORT";
+
+// The list of issues, the current one and every issue's structures.
+std::string StoredIssues(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project,
+               "SELECT quote(GrammarIssues) || ' ' || quote(CurrentGrammarIssue) FROM Properties") +
+           killed_child::Query(project,
+               "SELECT quote(GrammarIssueName) || ' ' || length(Structure) FROM Grammar_Issues ORDER BY rowid");
+}
+
+// The child's part (the parent's below): a new issue added, counting (and at
+// the chosen one dying at) the project's changes.
+TEST_F(GrammarIssuesDlgTest, AddIssueKilledChild)
+{
+    if (!std::getenv(AddIssueKillAt))
+        GTEST_SKIP() << "run by the test below";
+    Run([&](Dlg& d) {
+        Name(d, u"  first");
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        Name(d, u"  second");
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Clauses";
+            p.EndDialog(IDOK);
+        });
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        killed_child::RunWatched(AddIssueKillAt, AddIssueReport, m_folder.Path().ToUtf8(),
+            m_doc->CurrentDatabase->Connection().Handle(), &StoredIssues,
+            [&] { CTestScript::Click(d, IDC_GI_ADD_ISSUE); });
+        EXPECT_EQ(d.m_issueName, CString(u"Clauses"));
+        Name(d, u"  clause");
+    });
+}
+
+// An issue added and killed at any change is not there, or is there with
+// its first structure and current; never an issue without a structure.
+TEST(GrammarIssueAddKill, AKillLeavesNoIssueOrTheIssueWithItsStructure)
+{
+    if (std::getenv(AddIssueKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "GrammarIssuesDlgTest.AddIssueKilledChild", AddIssueKillAt, AddIssueReport, 10, &StoredIssues);
+    EXPECT_NE(whole.after.find("'Clauses' "), std::string::npos) << whole.after;
+}
+
 TEST_F(GrammarIssuesDlgTest, TheToolsInsertBracketsAndWordsAndStopAtTheRowsCapacity)
 {
     CScriptedOpener inputEditor(OpenerWindow::OutputEditor, [](COpenedWindow& w, CWnd*) -> INT_PTR {

@@ -63,5 +63,6 @@ void CQM1Doc::GetSpeechStyleRule(int row, CString* inputFeatures, CString* outpu
 BOOL CQM1Doc::SaveSpeechStyleRule(int row, CString inputFeatures, CString outputFeatures, CString comment,
                                   CString commentFonts, int status)
 {
-    return SaveFeatureChangeRule(u"Rules_SpeechStyles", row, inputFeatures, outputFeatures, comment, commentFonts, status);
+    return SaveFeatureChangeRule(u"Rules_SpeechStyles", row, inputFeatures, outputFeatures, comment, commentFonts,
+                                 status);
 }

@@ -65,6 +65,6 @@ void CQM1Doc::GetTenseAspectMoodRule(int row, CString* inputFeatures, CString* o
 BOOL CQM1Doc::WriteTenseAspectMoodRule(int position, CString inputFeatures, CString outputFeatures, CString comment,
                                        CString commentFonts, int status)
 {
-    return SaveFeatureChangeRule(u"Rules_TenseAspectMood", position, inputFeatures, outputFeatures, comment, commentFonts,
-                          status);
+    return SaveFeatureChangeRule(u"Rules_TenseAspectMood", position, inputFeatures, outputFeatures, comment,
+                                 commentFonts, status);
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/SelectTargetLanguage.h"
+
+#include "app/ImportTableChange.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/DocumentWaitCursor.h"
 #include "document/QM1Doc.h"
@@ -160,6 +162,13 @@ BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entry
     }
     // A row for every entry added; an entry whose row could not be added is
     // not kept in memory either, so the sort writes nothing out of step.
+    // The rows and the sort that fills them are one change: a kill half way
+    // leaves no empty rows behind.
+    ImportTableChange change(doc);
+    if (!change.IsOpen()) {
+        doc.LoadTargetLexicon();
+        return FALSE;
+    }
     for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {
         CTargetLexicon::Category& category = *doc.TargetLexicon.Get(c);
         int rows = before[c];
@@ -168,6 +177,8 @@ BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entry
         category.Count = rows;
     }
     doc.SortTargetLexicon();
+    if (!change.Commit())
+        return FALSE;
 
     if (!defective.empty()) {
         CString names;

@@ -1162,7 +1162,9 @@ public:
     void WriteVocabularyQuizzerRecord(int row, CString target, CString gloss);
     void DeleteVocabularyQuizzerRow(int row);
     void SetVocabularyQuizzerDifficulty(int table, int row, int kind, int value);
-    void SetVocabularyQuizzerEntry(int table, int row, int kind, int value);
+    // FALSE (said why) when the engine refused the mark; an entry without
+    // a row has nothing to write.
+    BOOL SetVocabularyQuizzerEntry(int table, int row, int kind, int value);
 
     // Writes the entries of a category as text (UTF-16LE, CR LF), the items
     // chosen by one digit each: stem, gloss, comment, sample sentences, audio
@@ -1424,6 +1426,11 @@ public:
     // failure leaves the old rows or the new, never a mix. FALSE (the
     // failure shown, nothing kept) when it could not be kept.
     BOOL ChangeRulesAtOnce(const std::function<void()>& change);
+    // Runs writes of many rows of the project as one transaction: kept when
+    // `change` returns TRUE and the engine keeps them, else undone (what
+    // memory read back from the rows is read again). A kill leaves the old
+    // rows or the new. FALSE when nothing was kept.
+    BOOL ChangeProjectAtOnce(const std::function<BOOL()>& change);
     // The source-side rule database of the current source text type.
     CString SourceRuleDatabaseName() const;
     // The named database, else the project (targetSide) or the source side.
@@ -1803,8 +1810,9 @@ public:
     BOOL CopySavedTexts(CString sourceDatabase);
     void CopyTargetNotes(CString sourceDatabase);
     // Every target entry's stem (without bracketed parts and "&") into its
-    // RelatedLanguageStems column.
-    void CopyRelatedLanguageStems();
+    // RelatedLanguageStems column. FALSE (the engine's failure shown) when a
+    // category could not be written; its rows are then as they were.
+    BOOL CopyRelatedLanguageStems();
 
     // ---- Complex concept rules ----------------------------------------------
     // Complex concept insertion rules: structure rules of rule type 15 in the
@@ -1905,14 +1913,15 @@ public:
                                         CString concepts, CString comment, int status);
     // Speech style and tense/aspect/mood rules are rows of the project,
     // addressed by position. The readers empty their outputs first; the
-    // writers add rows (switched off) up to the position.
+    // writers add rows (switched off) up to the position, and return FALSE
+    // (said why) when the rule could not be written.
     void GetSpeechStyleRule(int row, CString* inputFeatures, CString* outputFeatures, CString* comment,
                             CString* commentFonts, int* status, CString databaseName);
-    void SaveSpeechStyleRule(int row, CString inputFeatures, CString outputFeatures, CString comment,
+    BOOL SaveSpeechStyleRule(int row, CString inputFeatures, CString outputFeatures, CString comment,
                              CString commentFonts, int status);
     void GetTenseAspectMoodRule(int row, CString* inputFeatures, CString* outputFeatures, CString* comment,
                                 CString* commentFonts, int* status, CString databaseName);
-    void WriteTenseAspectMoodRule(int position, CString inputFeatures, CString outputFeatures, CString comment,
+    BOOL WriteTenseAspectMoodRule(int position, CString inputFeatures, CString outputFeatures, CString comment,
                                   CString commentFonts, int status);
     // Noun-noun relationships, text preprocessing fields and theta grid
     // flags of the project, by position (from 0) or rule number (from 1).
@@ -1946,7 +1955,7 @@ private:
     int FindGroupRuleRow(const CString& table, const CString& groupName, int n);
     void GetFeatureChangeRule(const CString& table, int row, CString* inputFeatures, CString* outputFeatures,
                               CString* comment, CString* commentFonts, int* status, const CString& databaseName);
-    void SaveFeatureChangeRule(const CString& table, int row, const CString& inputFeatures,
+    BOOL SaveFeatureChangeRule(const CString& table, int row, const CString& inputFeatures,
                                const CString& outputFeatures, const CString& comment, const CString& commentFonts,
                                int status);
     // Leaves CurrentRecordset on the row at a position of a project table

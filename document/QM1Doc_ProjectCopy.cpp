@@ -4,6 +4,7 @@
 #include "document/QM1Doc.h"
 #include "shared/TextParts.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -113,16 +114,22 @@ void CQM1Doc::CopyTargetNotes(CString /*sourceDatabase*/)
     AfxMessageBox(u"copying the Target Notes isn't yet implemented.");
 }
 
-void CQM1Doc::CopyRelatedLanguageStems()
+BOOL CQM1Doc::CopyRelatedLanguageStems()
 {
     ShowWaitCursor();
-    for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
+    BOOL copied = TRUE;
+    // A category's rows are written together; the caller makes the whole
+    // copy one change with what goes with it.
+    for (int category = 1; category <= CTargetLexicon::CategoryCount && copied; ++category) {
         const CTargetLexicon::Category* words = TargetLexicon.Get(category);
-        for (int j = 0; j < words->Count && j < words->Roots.GetSize(); ++j) {
-            CString stem = WithoutBracketedParts(words->Roots.GetAt(j));
-            stem.Remove(u'&');
-            SetTargetEntryField(category, j, 13, stem);
-        }
+        const int count = std::min(words->Count, static_cast<int>(words->Roots.GetSize()));
+        if (count > 0 && OpenTargetTable(category))
+            copied = EditRowsInOneChange(count, [words](CDaoRecordset& rs, int row) {
+                CString stem = WithoutBracketedParts(words->Roots.GetAt(row));
+                stem.Remove(u'&');
+                rs.SetFieldValue(u"RelatedLanguageStems", stem);
+            });
     }
     ShowArrowCursor();
+    return copied;
 }

@@ -192,10 +192,10 @@ void CQM1Doc::SetVocabularyQuizzerDifficulty(int table, int row, int kind, int v
     }
 }
 
-void CQM1Doc::SetVocabularyQuizzerEntry(int table, int row, int kind, int value)
+BOOL CQM1Doc::SetVocabularyQuizzerEntry(int table, int row, int kind, int value)
 {
     if (!OpenQuizRow(table, row))
-        return;
+        return TRUE;
     LPCTSTR field = kind == 1 ? u"VocabularyQuizzerTarget"
                   : kind == 4 ? u"VocabularyQuizzerAudio"
                   : kind == 6 ? u"VocabularyQuizzerGloss"
@@ -206,9 +206,11 @@ void CQM1Doc::SetVocabularyQuizzerEntry(int table, int row, int kind, int value)
         if (field)
             rs.SetFieldValue(field, COleVariant(static_cast<short>(value), VT_BOOL));
         rs.Update();
+        return TRUE;
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
     }
 }

@@ -18,22 +18,39 @@ void CQM1Doc::MarkRulesStale(int ruleType)
 
 BOOL CQM1Doc::ChangeRulesAtOnce(const std::function<void()>& change)
 {
+    return ChangeProjectAtOnce([&] {
+        change();
+        return TRUE;
+    });
+}
+
+BOOL CQM1Doc::ChangeProjectAtOnce(const std::function<BOOL()>& change)
+{
     if (!OpenDatabase(CurrentLanguage))
         return FALSE;
-    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
     if (!transaction)
         return FALSE;
-    change();
-    try {
-        transaction->Commit();
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    BOOL kept = change();
+    if (kept) {
+        try {
+            transaction->Commit();
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            kept = FALSE;
+        }
+    }
+    if (!kept) {
+        try {
+            transaction->Rollback();
+        } catch (const CDaoException&) {
+            // The engine ends an unreleased savepoint with the connection.
+        }
         // What the writers kept in memory is read again from the old rows.
         MarkRulesStale(2);
         MarkRulesStale(12);
-        return FALSE;
     }
-    return TRUE;
+    return kept;
 }
 
 CString CQM1Doc::SourceRuleDatabaseName() const

@@ -60,8 +60,9 @@ void CQM1Doc::GetSpeechStyleRule(int row, CString* inputFeatures, CString* outpu
                          databaseName);
 }
 
-void CQM1Doc::SaveSpeechStyleRule(int row, CString inputFeatures, CString outputFeatures, CString comment,
+BOOL CQM1Doc::SaveSpeechStyleRule(int row, CString inputFeatures, CString outputFeatures, CString comment,
                                   CString commentFonts, int status)
 {
-    SaveFeatureChangeRule(u"Rules_SpeechStyles", row, inputFeatures, outputFeatures, comment, commentFonts, status);
+    return SaveFeatureChangeRule(u"Rules_SpeechStyles", row, inputFeatures, outputFeatures, comment, commentFonts,
+                                 status);
 }

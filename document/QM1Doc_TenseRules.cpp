@@ -27,7 +27,7 @@ void CQM1Doc::GetFeatureChangeRule(const CString& table, int row, CString* input
     }
 }
 
-void CQM1Doc::SaveFeatureChangeRule(const CString& table, int row, const CString& inputFeatures,
+BOOL CQM1Doc::SaveFeatureChangeRule(const CString& table, int row, const CString& inputFeatures,
                                     const CString& outputFeatures, const CString& comment,
                                     const CString& commentFonts, int status)
 {
@@ -38,21 +38,21 @@ void CQM1Doc::SaveFeatureChangeRule(const CString& table, int row, const CString
                                   {u"References", COleVariant(CString())},
                                   {u"Status", COleVariant(static_cast<short>(status ? -1 : 0), VT_BOOL)}};
     if (row < 0 || !RuleRowValuesFit(values))
-        return;
+        return FALSE;
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(table))
-        return;
+        return FALSE;
     // Rows added to reach the position are switched off: a row with nothing
     // in it must not stand as an active rule.
     const RuleRowValues padding = {{u"Status", COleVariant(static_cast<short>(0), VT_BOOL)}};
     try {
         for (long count = CurrentRecordset->GetRecordCount(); count <= row; ++count)
             if (!WriteRuleRow(-1, padding))
-                return;
+                return FALSE;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-        return;
+        return FALSE;
     }
-    WriteRuleRow(row, values);
+    return WriteRuleRow(row, values);
 }
 
 void CQM1Doc::GetTenseAspectMoodRule(int row, CString* inputFeatures, CString* outputFeatures, CString* comment,
@@ -62,9 +62,9 @@ void CQM1Doc::GetTenseAspectMoodRule(int row, CString* inputFeatures, CString* o
                          status, databaseName);
 }
 
-void CQM1Doc::WriteTenseAspectMoodRule(int position, CString inputFeatures, CString outputFeatures, CString comment,
+BOOL CQM1Doc::WriteTenseAspectMoodRule(int position, CString inputFeatures, CString outputFeatures, CString comment,
                                        CString commentFonts, int status)
 {
-    SaveFeatureChangeRule(u"Rules_TenseAspectMood", position, inputFeatures, outputFeatures, comment, commentFonts,
-                          status);
+    return SaveFeatureChangeRule(u"Rules_TenseAspectMood", position, inputFeatures, outputFeatures, comment,
+                                 commentFonts, status);
 }

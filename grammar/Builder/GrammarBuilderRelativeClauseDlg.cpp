@@ -191,21 +191,24 @@ void CGrammarBuilderRelativeClauseDlg::SaveStrategies()
     for (int n = 0; n < RowCount; ++n)
         if (m_Strategies[n] < 0)
             m_Strategies[n] = 0;
-    // Only the rows that changed are written, and only rows the table has.
-    for (int n = 0; n < m_nStoredRows; ++n) {
-        const CString record = RowRecord(n);
-        if (record == m_storedRecords[n])
-            continue;
-        m_pDoc->SetRelativeClauseStrategies(n + 1, record);
-        m_storedRecords[n] = record;
-    }
+    // Only the rows that changed are written, and only rows the table has;
+    // they and the marking rule below are one change.
+    const bool relativized = AnyStrategy(m_Strategies, m_nStoredRows, -1);
+    const BOOL stored = m_pDoc->ChangeRulesAtOnce([&] {
+        for (int n = 0; n < m_nStoredRows; ++n)
+            if (RowRecord(n) != m_storedRecords[n])
+                m_pDoc->SetRelativeClauseStrategies(n + 1, RowRecord(n));
+        // Relative clauses with a gap or a pronoun need their noun phrases
+        // marked. The same rule is a row of Feature Adjustment, where a person
+        // may have switched it on for reasons of their own, so it is never
+        // switched off from here.
+        if (relativized)
+            m_pDoc->SetRuleStatus(kPreprocessorRuleType, 1, PreparedFeatures::RuleGroup, kRelativizedRule, 1, TRUE);
+    });
+    if (stored)
+        for (int n = 0; n < m_nStoredRows; ++n)
+            m_storedRecords[n] = RowRecord(n);
     EnableValueLists();
-    // Relative clauses with a gap or a pronoun need their noun phrases
-    // marked. The same rule is a row of Feature Adjustment, where a person
-    // may have switched it on for reasons of their own, so it is never
-    // switched off from here.
-    if (AnyStrategy(m_Strategies, m_nStoredRows, -1))
-        m_pDoc->SetRuleStatus(kPreprocessorRuleType, 1, PreparedFeatures::RuleGroup, kRelativizedRule, 1, TRUE);
 }
 
 void CGrammarBuilderRelativeClauseDlg::FillSurfaceRealizationLists()

@@ -84,8 +84,8 @@ void CGrammarBuilderSpeechStylesDlg::OnAddNewStyle()
     BOOL found = FALSE;
     for (int position = count; position >= 1 && !found; --position)
         found = doc.GetFeatureName(Category, position, FALSE, CString()) == SpeechStyleFeature;
+    int spare = 0;
     if (!found) {
-        int spare = 0;
         for (int position = count; position >= 1 && spare == 0; --position)
             if (doc.GetFeatureName(Category, position, FALSE, CString()).Left(6) == u"Spare ")
                 spare = position;
@@ -97,12 +97,19 @@ void CGrammarBuilderSpeechStylesDlg::OnAddNewStyle()
         // The style feature is made only for a name that can be stored.
         if (!FeatureCollapsing::CheckValueName(name))
             return;
-        doc.RenameFeature(Category, doc.GetFeatureName(Category, spare, FALSE, CString()), SpeechStyleFeature, FALSE);
-        doc.SetFeatureValues(Category, SpeechStyleFeature, u"Not Applicable/N|Unspecified/.|", FALSE);
-        doc.SetSourceFeatureHidden(Category, SpeechStyleFeature, FALSE);
-        doc.SetFeatureColumnWidth(Category, SpeechStyleFeature, 130);
     }
-    FeatureCollapsing::AddValue(doc, Category, SpeechStyleFeature, name, TRUE);
+    // The feature is made with its values and the style added as one
+    // change: a kill half way leaves no style feature without its values.
+    doc.ChangeRulesAtOnce([&] {
+        if (!found) {
+            doc.RenameFeature(Category, doc.GetFeatureName(Category, spare, FALSE, CString()), SpeechStyleFeature,
+                              FALSE);
+            doc.SetFeatureValues(Category, SpeechStyleFeature, u"Not Applicable/N|Unspecified/.|", FALSE);
+            doc.SetSourceFeatureHidden(Category, SpeechStyleFeature, FALSE);
+            doc.SetFeatureColumnWidth(Category, SpeechStyleFeature, 130);
+        }
+        FeatureCollapsing::AddValue(doc, Category, SpeechStyleFeature, name, TRUE);
+    });
     FillFeatureTree(Category, SpeechStyleFeature);
 }
 

@@ -283,11 +283,11 @@ void CGrammarBuilderTenseAspectMoodDlg::FillRuleGrid()
     m_filling = FALSE;
 }
 
-void CGrammarBuilderTenseAspectMoodDlg::SaveRow(int row, BOOL invertStatus)
+BOOL CGrammarBuilderTenseAspectMoodDlg::SaveRow(int row, BOOL invertStatus)
 {
     CDataGrid* grid = m_grid.GetGrid();
     if (!m_language.IsEmpty() || !grid || !m_pDoc || row < 0 || row >= grid->GetRowCount())
-        return;
+        return TRUE;  // nothing of this project to store
     BOOL status = CellText(row, 0) == u"1";
     if (invertStatus)
         status = !status;
@@ -321,22 +321,29 @@ void CGrammarBuilderTenseAspectMoodDlg::SaveRow(int row, BOOL invertStatus)
         output = TenseAspectMoodRow::EncodeOutput(CString(m_pDoc->GetFeatureValueCode(category, feature, outputText, FALSE)));
     }
     EnsureCommentRows(row + 1);
-    if (m_mode == 1)
-        m_pDoc->WriteTenseAspectMoodRule(row, input, output, m_rowComments.GetAt(row), m_rowCommentFonts.GetAt(row),
-                                         status ? 1 : 0);
-    else
-        m_pDoc->SaveSpeechStyleRule(row, input, output, m_rowComments.GetAt(row), m_rowCommentFonts.GetAt(row),
-                                    status ? 1 : 0);
+    const BOOL saved =
+        m_mode == 1 ? m_pDoc->WriteTenseAspectMoodRule(row, input, output, m_rowComments.GetAt(row),
+                                                       m_rowCommentFonts.GetAt(row), status ? 1 : 0)
+                    : m_pDoc->SaveSpeechStyleRule(row, input, output, m_rowComments.GetAt(row),
+                                                  m_rowCommentFonts.GetAt(row), status ? 1 : 0);
     m_changed = TRUE;
+    return saved;
 }
 
-void CGrammarBuilderTenseAspectMoodDlg::SaveAllRows()
+BOOL CGrammarBuilderTenseAspectMoodDlg::SaveAllRows()
 {
     CDataGrid* grid = m_grid.GetGrid();
-    if (!m_language.IsEmpty() || !grid)
-        return;
-    for (long row = 0; row < grid->GetRowCount(); ++row)
-        SaveRow(row, FALSE);
+    if (!m_language.IsEmpty() || !grid || !m_pDoc)
+        return FALSE;
+    if (m_pDoc->ChangeProjectAtOnce([&] {
+            for (long row = 0; row < grid->GetRowCount(); ++row)
+                if (!SaveRow(static_cast<int>(row), FALSE))
+                    return FALSE;
+            return TRUE;
+        }))
+        return TRUE;
+    FillRuleGrid();
+    return FALSE;
 }
 
 void CGrammarBuilderTenseAspectMoodDlg::ShowCommentLabel()

@@ -50,8 +50,11 @@ public:
     // ---- Rows and columns ----
     void BuildGridColumns();
     void FillRuleGrid();
-    void SaveRow(int row, BOOL invertStatus);
-    void SaveAllRows();
+    // FALSE when the row could not be written (said why).
+    BOOL SaveRow(int row, BOOL invertStatus);
+    // Every row as one change: all rows are stored or none is, and the grid
+    // shows the table again when none was.
+    BOOL SaveAllRows();
     void OnCurrentCellChangedGrid1675(long ignored);
     void OnCellChangedGrid1675(long row, long column);
     void OnCellEditedGrid1675(short button, long row, long column, long shift, long* cancel);

@@ -142,16 +142,27 @@ void CGrammarBuilderTenseAspectMoodDlg::OnFeatureSet()
 void CGrammarBuilderTenseAspectMoodDlg::OnAddColumnForSourceText()
 {
     m_includeSourceText = IsDlgButtonChecked(IDC_TAM_SOURCE_TEXT_COLUMN) == BST_CHECKED;
-    m_pDoc->SetFlagProperty(13, m_includeSourceText ? 1 : 0);
-    if (!m_includeSourceText && m_language.IsEmpty()) {
-        const int n = StoredRowCount(CString());
-        for (int r = 0; r < n; ++r) {
-            CString input, output, comment, commentFonts;
-            int status = 0;
-            m_pDoc->GetSpeechStyleRule(r, &input, &output, &comment, &commentFonts, &status, CString());
-            const CString without = TenseAspectMoodRow::WithoutSourceText(input);
-            if (without != input)
-                m_pDoc->SaveSpeechStyleRule(r, without, output, comment, commentFonts, status);
+    if (m_includeSourceText || !m_language.IsEmpty()) {
+        m_pDoc->SetFlagProperty(13, m_includeSourceText ? 1 : 0);
+    } else {
+        // The column goes from every rule with the setting, or stays in all.
+        const auto kept = m_pDoc->SpeechStyleRulesIncludeSourceText;
+        if (!m_pDoc->ChangeProjectAtOnce([&] {
+                const int n = StoredRowCount(CString());
+                for (int r = 0; r < n; ++r) {
+                    CString input, output, comment, commentFonts;
+                    int status = 0;
+                    m_pDoc->GetSpeechStyleRule(r, &input, &output, &comment, &commentFonts, &status, CString());
+                    const CString without = TenseAspectMoodRow::WithoutSourceText(input);
+                    if (without != input &&
+                        !m_pDoc->SaveSpeechStyleRule(r, without, output, comment, commentFonts, status))
+                        return FALSE;
+                }
+                return m_pDoc->SetFlagProperty(13, 0);
+            })) {
+            m_pDoc->SpeechStyleRulesIncludeSourceText = kept;
+            m_includeSourceText = kept ? TRUE : FALSE;
+            CheckDlgButton(IDC_TAM_SOURCE_TEXT_COLUMN, m_includeSourceText ? BST_CHECKED : BST_UNCHECKED);
         }
     }
     BuildGridColumns();

@@ -437,41 +437,46 @@ void CThetaGridRuleBuilder::BuildObjectAttributeConversionRules()
     int inGroup = 0;
     CString firstEvent;
     CString lastEvent;
-    for (int j = 0; j < count; ++j) {
-        progress.SetPos(static_cast<int>(j * 100.0 / count));
-        if (m_doc.GetSourceConceptField(AttributeCategory, j, CategoriesField).Left(1) != u"G")
-            continue;
-        const CString sense = m_doc.GetConceptSenseLetter(AttributeCategory, j);
-        const CString eventName = u"be-" + names[j] + u"-" + sense;
-        CString inputs, outputs, codes, comment;
-        for (int construction : AttributeConstructions(grids[j])) {
-            ClearWorkRows();
-            // The comparative is converted from the plain predicative rows.
-            const int rows = WriteAttributeRows(construction == 5 ? 2 : construction, sense + names[j]);
-            inputs += JoinInputRows(rows) + u"-*-";
-            outputs += JoinOutputRows(WriteConversionOutputRows(construction, eventName)) + u"-*-";
-            codes += ConversionCode(construction) + u"-*-";
-            comment += AttributeConstructionComment(construction) + u"\r\n-*-";
+    // The run is one change of the project, like the theta-grid runs: a
+    // kill half way leaves no group under its working name.
+    m_doc.ChangeRulesAtOnce([&] {
+        for (int j = 0; j < count; ++j) {
+            progress.SetPos(static_cast<int>(j * 100.0 / count));
+            if (m_doc.GetSourceConceptField(AttributeCategory, j, CategoriesField).Left(1) != u"G")
+                continue;
+            const CString sense = m_doc.GetConceptSenseLetter(AttributeCategory, j);
+            const CString eventName = u"be-" + names[j] + u"-" + sense;
+            CString inputs, outputs, codes, comment;
+            for (int construction : AttributeConstructions(grids[j])) {
+                ClearWorkRows();
+                // The comparative is converted from the plain predicative rows.
+                const int rows = WriteAttributeRows(construction == 5 ? 2 : construction, sense + names[j]);
+                inputs += JoinInputRows(rows) + u"-*-";
+                outputs += JoinOutputRows(WriteConversionOutputRows(construction, eventName)) + u"-*-";
+                codes += ConversionCode(construction) + u"-*-";
+                comment += AttributeConstructionComment(construction) + u"\r\n-*-";
+            }
+            const CString rulesName = u"Convert " + names[j] + u"-" + sense + u" to the Event " + eventName;
+            if (inputs.IsEmpty() || !existing.insert(rulesName).second)
+                continue;
+            if (inGroup == 0) {
+                if (!m_doc.RuleGroupExists(ComplexConceptRuleType, 1, ConversionGroup, TRUE))
+                    m_doc.AddRuleGroup(ComplexConceptRuleType, 1, ConversionGroup, TRUE);
+                firstEvent = eventName;
+            }
+            m_doc.SaveStructureRule(-1, ConversionGroup, AttributeCategory, rulesName, sense + names[j], inputs,
+                                    outputs, SourceLanguageCode(), codes, comment, CString(), FALSE, CString(),
+                                    CString(), NoFlags, NoFlags, FALSE, NoFlags, CString(), CString(),
+                                    ComplexConceptStructureKind, TRUE);
+            lastEvent = eventName;
+            if (++inGroup == ConceptsPerGroup) {
+                CloseConversionGroup(firstEvent, lastEvent);
+                inGroup = 0;
+            }
         }
-        const CString rulesName = u"Convert " + names[j] + u"-" + sense + u" to the Event " + eventName;
-        if (inputs.IsEmpty() || !existing.insert(rulesName).second)
-            continue;
-        if (inGroup == 0) {
-            if (!m_doc.RuleGroupExists(ComplexConceptRuleType, 1, ConversionGroup, TRUE))
-                m_doc.AddRuleGroup(ComplexConceptRuleType, 1, ConversionGroup, TRUE);
-            firstEvent = eventName;
-        }
-        m_doc.SaveStructureRule(-1, ConversionGroup, AttributeCategory, rulesName, sense + names[j], inputs, outputs,
-                                SourceLanguageCode(), codes, comment, CString(), FALSE, CString(), CString(), NoFlags,
-                                NoFlags, FALSE, NoFlags, CString(), CString(), ComplexConceptStructureKind, TRUE);
-        lastEvent = eventName;
-        if (++inGroup == ConceptsPerGroup) {
+        if (inGroup > 0)
             CloseConversionGroup(firstEvent, lastEvent);
-            inGroup = 0;
-        }
-    }
-    if (inGroup > 0)
-        CloseConversionGroup(firstEvent, lastEvent);
+    });
     progress.DestroyWindow();
     m_doc.ShowArrowCursor();
 }

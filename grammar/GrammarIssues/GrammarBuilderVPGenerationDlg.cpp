@@ -322,12 +322,15 @@ BOOL CGrammarBuilderVPGenerationDlg::StoreCurrentStructure()
         OnInitialize();
     if (m_rows.m_truncated) {
         // The rows show only the start of a longer stored structure: the
-        // structure stays as stored, the texts around it are kept.
-        m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 2, m_name);
-        m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 3, m_nameFonts);
-        m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 4, m_comment);
-        m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 5, m_commentFonts);
-        m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 1, m_savedText);
+        // structure stays as stored, the texts around it are kept, all of
+        // them in one change.
+        m_pDoc->ChangeRulesAtOnce([&] {
+            m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 2, m_name);
+            m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 3, m_nameFonts);
+            m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 4, m_comment);
+            m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 5, m_commentFonts);
+            m_pDoc->SetGrammarIssueField(m_issueName, m_currentStructure, 1, m_savedText);
+        });
         return TRUE;
     }
     m_pDoc->SaveGrammarIssue(m_issueName, m_currentStructure, m_name, m_nameFonts, m_comment, m_commentFonts,

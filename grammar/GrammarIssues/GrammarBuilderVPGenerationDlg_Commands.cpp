@@ -61,13 +61,23 @@ void CGrammarBuilderVPGenerationDlg::OnAddGrammarIssue()
             return;
         if (prompt.Text.IsEmpty())
             continue;
-        if (m_pDoc->AddGrammarIssue(prompt.Text)) {
+        // The issue, its first structure and its being the current one are
+        // one change: a kill half way leaves no issue without a structure.
+        CGrammarIssueStructure first;
+        first.ResetToDefaultStructure();
+        if (m_pDoc->ChangeProjectAtOnce([&] {
+                if (!m_pDoc->AddGrammarIssue(prompt.Text))
+                    return FALSE;
+                m_pDoc->SetStringProperty(25, prompt.Text);
+                m_pDoc->SaveGrammarIssue(prompt.Text, -1, CString(), CString(), CString(), CString(), CString(),
+                                         first.BuildStructureText());
+                return TRUE;
+            })) {
             name = prompt.Text;
             break;
         }
     }
     m_issueName = name;
-    m_pDoc->SetStringProperty(25, name);
     FillGrammarIssueList();
     m_rows.ResetToDefaultStructure();
     m_currentStructure = 0;
@@ -76,8 +86,6 @@ void CGrammarBuilderVPGenerationDlg::OnAddGrammarIssue()
     m_comment.Empty();
     m_commentFonts.Empty();
     m_savedText.Empty();
-    m_pDoc->SaveGrammarIssue(name, -1, m_name, m_nameFonts, m_comment, m_commentFonts, m_savedText,
-                             BuildStructureText());
     m_showingGenerated = FALSE;
     EnableCommandsForState();
     InitStructureSpins();
@@ -167,8 +175,11 @@ void CGrammarBuilderVPGenerationDlg::OnDeleteStructures()
     }
     if (s < 1 || e < s || e > count || AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
-    for (int i = s; i <= e; ++i)
-        m_pDoc->DeleteGrammarIssueStructure(m_issueName, s - 1);
+    // The structures go together, or all stay.
+    m_pDoc->ChangeRulesAtOnce([&] {
+        for (int i = s; i <= e; ++i)
+            m_pDoc->DeleteGrammarIssueStructure(m_issueName, s - 1);
+    });
     UpdateStructureSpinRanges();
     const int left = StructureCount();
     ShowStructure(std::clamp(m_currentStructure, 0, std::max(0, left - 1)));
@@ -183,9 +194,6 @@ void CGrammarBuilderVPGenerationDlg::OnCopyStructure()
     const int o = m_currentStructure;
     CString name, nameFonts, comment, commentFonts, savedText, structure;
     m_pDoc->GetGrammarIssue(m_issueName, o, name, nameFonts, comment, commentFonts, savedText, structure);
-    if (!AppendDefaultStructure())
-        return;
-    const int c = m_currentStructure;
     // The copy's name runs move with the name behind "  Copy of:".
     const CString copyLead = u"  Copy of:";
     CString shifted;
@@ -194,9 +202,17 @@ void CGrammarBuilderVPGenerationDlg::OnCopyStructure()
         pair.Format(shifted.IsEmpty() ? u"%d,%d" : u",%d,%d", first + copyLead.GetLength(), last + copyLead.GetLength());
         shifted += pair;
     }
-    m_pDoc->SaveGrammarIssue(m_issueName, c, copyLead + name, shifted, kLead, CString(), CString(), structure);
-    m_pDoc->MoveGrammarIssueStructure(m_issueName, c, o + 1);
-    ShowStructure(o + 1);
+    // Added, filled and put after the original in one change: a kill half
+    // way leaves no empty structure at the end.
+    const BOOL copied = m_pDoc->ChangeProjectAtOnce([&] {
+        if (!AppendDefaultStructure())
+            return FALSE;
+        const int c = m_currentStructure;
+        m_pDoc->SaveGrammarIssue(m_issueName, c, copyLead + name, shifted, kLead, CString(), CString(), structure);
+        m_pDoc->MoveGrammarIssueStructure(m_issueName, c, o + 1);
+        return TRUE;
+    });
+    ShowStructure(copied ? o + 1 : o);
     UpdateStructureSpinRanges();
 }
 

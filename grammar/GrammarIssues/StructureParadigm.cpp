@@ -81,21 +81,26 @@ int CStructureParadigm::Build(CQM1Doc& doc, const CString& issue, int base, cons
     stem.ReadStoredStructure(stored, resolve);
     if (v >= stem.m_tokenCount || p >= stem.m_tokenCount || c >= stem.m_tokenCount)
         return 0;  // the stored structure is shorter than the one on screen
-    for (int n = 0; n < count; ++n) {
-        CGrammarIssueStructure rows = stem;
-        CString verb = working.m_tokenLabels.GetAt(v), phrase = working.m_tokenLabels.GetAt(p),
-                clause = working.m_tokenLabels.GetAt(c), description;
-        CFeatureCombination::Build(chosen, n, verb, phrase, clause, description, namer);
-        rows.m_tokenLabels.SetAt(v, u"V-" + verb);
-        rows.m_tokenLabels.SetAt(p, u"v-" + phrase);
-        rows.m_tokenLabels.SetAt(c, u"c-" + clause);
-        const int before = doc.FindGrammarIssue(issue);
-        doc.SaveGrammarIssue(issue, -1, name + description, nameFonts, u"  ", CString(), CString(),
-                             rows.BuildStructureText());
-        const int added = doc.FindGrammarIssue(issue);
-        if (added != before + 1)
-            continue;  // the document said why
-        doc.MoveGrammarIssueStructure(issue, added - 1, base + n + 1);
-    }
+    // The whole paradigm goes in as one change: a kill half way adds none
+    // of it.
+    if (!doc.ChangeRulesAtOnce([&] {
+            for (int n = 0; n < count; ++n) {
+                CGrammarIssueStructure rows = stem;
+                CString verb = working.m_tokenLabels.GetAt(v), phrase = working.m_tokenLabels.GetAt(p),
+                        clause = working.m_tokenLabels.GetAt(c), description;
+                CFeatureCombination::Build(chosen, n, verb, phrase, clause, description, namer);
+                rows.m_tokenLabels.SetAt(v, u"V-" + verb);
+                rows.m_tokenLabels.SetAt(p, u"v-" + phrase);
+                rows.m_tokenLabels.SetAt(c, u"c-" + clause);
+                const int before = doc.FindGrammarIssue(issue);
+                doc.SaveGrammarIssue(issue, -1, name + description, nameFonts, u"  ", CString(), CString(),
+                                     rows.BuildStructureText());
+                const int added = doc.FindGrammarIssue(issue);
+                if (added != before + 1)
+                    continue;  // the document said why
+                doc.MoveGrammarIssueStructure(issue, added - 1, base + n + 1);
+            }
+        }))
+        return 0;
     return count;
 }

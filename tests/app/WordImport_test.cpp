@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "docshared/TesselUtils.h"
 #include "generator/ExecuteRules.h"
 #include "tests/support/DemoVerse.h"
+#include "tests/support/KilledChild.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
@@ -899,6 +901,49 @@ TEST_F(WordImportTest, LinguaLinksBaseFormsThatCannotBeStemsAreNamedAndNotImport
     ASSERT_EQ(nouns.Count, nounsBefore + 1);
     EXPECT_GE(EntryAt(1, u"lari"), 0);
     EXPECT_EQ(EntryAt(1, u"a"), -1);
+}
+
+constexpr const char* LinguaLinksKillAt = "ZARN_TEST_LINGUALINKS_KILL_AT";
+constexpr const char* LinguaLinksReport = "ZARN_TEST_LINGUALINKS_REPORT";
+
+// The nouns' and verbs' rows as stored, one "stem id" a line.
+std::string StoredNounsAndVerbs(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT quote(Roots) || ' ' || quote(EntryID) FROM Nouns ORDER BY rowid") +
+           killed_child::Query(project, "SELECT quote(Roots) || ' ' || quote(EntryID) FROM Verbs ORDER BY rowid");
+}
+
+// The child's part (the parent's below): the LinguaLinks fixture imported
+// into nouns and verbs, counting (and at the chosen one dying at) the
+// project's changes.
+TEST_F(WordImportTest, LinguaLinksKilledChild)
+{
+    if (!std::getenv(LinguaLinksKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString rsf = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    killed_child::RunWatched(LinguaLinksKillAt, LinguaLinksReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &StoredNounsAndVerbs, [&] {
+            EXPECT_TRUE(view->ImportLinguaLinksLexicon(rsf, u"stem^root^", u"noun^", u"noun^verb^", u"", u"", u"",
+                                                       u"", u"", u""));
+        });
+}
+
+// An import killed at any change leaves the lexicon as it was or with every
+// imported entry, never rows without their entries.
+TEST(LinguaLinksImportKill, AKillLeavesTheOldLexiconOrTheWholeImport)
+{
+    if (std::getenv(LinguaLinksKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "WordImportTest.LinguaLinksKilledChild", LinguaLinksKillAt, LinguaLinksReport, 12, &StoredNounsAndVerbs);
+    EXPECT_NE(whole.after.find("'don`t"), std::string::npos) << whole.after;
+    EXPECT_GT(whole.changes, 5);
 }
 
 // The 200 layers of the largest fixture, all ticked: a rule takes 99, and

@@ -3,13 +3,22 @@
 // which dies at a chosen database change; the parent then reads what the
 // kill left. The child is told where to die and where to report through
 // environment variables, set only for the child.
+#include <gtest/gtest.h>
+
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sqlite3.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <algorithm>
 
 extern char** environ;
 
@@ -41,6 +50,158 @@ inline int Run(const char* testName, const char* killVariable, long killAt, cons
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return status;
+}
+
+// The child's side: counts the changes of rows and the commits made through
+// a connection, and dies at the killAt-th (never for 0).
+struct ChangeCounter {
+    long changes = 0;
+    long killAt = 0;
+
+    void Watch(sqlite3* handle, long dieAt)
+    {
+        killAt = dieAt;
+        sqlite3_update_hook(handle, &OnRowChange, this);
+        sqlite3_commit_hook(handle, &OnCommit, this);
+    }
+    static void Unwatch(sqlite3* handle)
+    {
+        sqlite3_update_hook(handle, nullptr, nullptr);
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+    }
+
+private:
+    void Count()
+    {
+        if (++changes == killAt)
+            std::raise(SIGKILL);
+    }
+    static void OnRowChange(void* self, int, const char*, const char*, sqlite3_int64)
+    {
+        static_cast<ChangeCounter*>(self)->Count();
+    }
+    static int OnCommit(void* self)
+    {
+        static_cast<ChangeCounter*>(self)->Count();
+        return 0;
+    }
+};
+
+// What a child reported: its program folder on the first line, the number
+// of changes it made (when it lived to the end) on the second.
+struct Report {
+    std::string folder;
+    long changes = 0;
+};
+inline Report ReadReport(const std::string& path)
+{
+    Report report;
+    std::ifstream in(path);
+    std::getline(in, report.folder);
+    in >> report.changes;
+    return report;
+}
+
+inline std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every row's first column of a query on a database file, one a line
+// (NULL as "<null>"); "<cannot read>" when the query fails.
+inline std::string Query(const std::string& database, const char* sql)
+{
+    sqlite3* db = nullptr;
+    std::string rows;
+    bool read = false;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+            int step = SQLITE_ROW;
+            while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+                const unsigned char* text = sqlite3_column_text(stmt, 0);
+                rows += text ? reinterpret_cast<const char*>(text) : "<null>";
+                rows += "\n";
+            }
+            read = step == SQLITE_DONE;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return read ? rows : "<cannot read>";
+}
+
+// The points to die at: the first and the last change, and about `between`
+// more spread evenly over the rest.
+inline std::vector<long> KillPoints(long changes, long between)
+{
+    std::vector<long> points;
+    const long step = std::max(1L, changes / (between + 1));
+    for (long at = 1; at < changes; at += step)
+        points.push_back(at);
+    points.push_back(changes);
+    return points;
+}
+
+// The child's side of a kill test: with the folder reported, what `read`
+// reads of the folder before and after `change` (which runs with the
+// connection watched) goes to the report's ".before" and ".after" files,
+// and the number of changes made after the folder.
+inline void RunWatched(const char* killVariable, const char* reportVariable, const std::string& folder,
+    sqlite3* handle, const std::function<std::string(const std::string& folder)>& read,
+    const std::function<void()>& change)
+{
+    const std::string report = std::getenv(reportVariable);
+    std::ofstream(report) << folder << "\n";
+    std::ofstream(report + ".before") << read(folder);
+    ChangeCounter counter;
+    counter.Watch(handle, std::atol(std::getenv(killVariable)));
+    change();
+    ChangeCounter::Unwatch(handle);
+    std::ofstream(report + ".after") << read(folder);
+    std::ofstream(report, std::ios::app) << counter.changes << "\n";
+}
+
+// What the whole change did, as its child told.
+struct WholeChange {
+    std::string before, after;
+    long changes = 0;
+};
+
+// The parent's side: runs the child test `childName` once whole, then
+// killed at the first and last of its changes and about `between` more,
+// and expects every kill to leave what `read` reads as before or after.
+inline WholeChange ExpectOldOrNew(const char* childName, const char* killVariable, const char* reportVariable,
+    long between, const std::function<std::string(const std::string& folder)>& read)
+{
+    WholeChange whole;
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+        ("zarn-kill-" + std::string(killVariable) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string();
+    const std::string log = (scratch / "child.log").string();
+    const int status = Run(childName, killVariable, 0, reportVariable, report, log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the whole change failed:\n" << Bytes(log);
+    whole.changes = ReadReport(report).changes;
+    whole.before = Bytes(report + ".before");
+    whole.after = Bytes(report + ".after");
+    EXPECT_GT(whole.changes, 0) << Bytes(log);
+    EXPECT_NE(whole.before, whole.after) << "the change changed nothing";
+    for (const long at : whole.changes > 0 ? KillPoints(whole.changes, between) : std::vector<long>()) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
+        const int killed = Run(childName, killVariable, at, reportVariable, report, log);
+        if (!WIFSIGNALED(killed) || WTERMSIG(killed) != SIGKILL) {
+            ADD_FAILURE() << "not killed:\n" << Bytes(log);
+            break;
+        }
+        const Report left = ReadReport(report);
+        const std::string now = read(left.folder);
+        EXPECT_TRUE(now == whole.before || now == whole.after) << now.substr(0, 600);
+        std::filesystem::remove_all(left.folder);
+    }
+    std::filesystem::remove_all(scratch);
+    return whole;
 }
 
 }  // namespace killed_child

@@ -44,7 +44,10 @@ BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& c, const AdaptationEditBoxes
         CStringArray& words = doc.TargetLexicon.UserDefinedCategoryList;
         if (c.itemIndex < 0 || c.itemIndex >= words.GetSize())
             return TRUE;
-        RenameInsertedWord(doc, boxes.categoryListText, words.GetAt(c.itemIndex), first);
+        // Every rule takes the new word, or none does.
+        if (!doc.ChangeRulesAtOnce(
+                [&] { RenameInsertedWord(doc, boxes.categoryListText, words.GetAt(c.itemIndex), first); }))
+            return FALSE;
         words.SetAt(c.itemIndex, first);
         return TRUE;
     }

@@ -186,10 +186,13 @@ void CParagraphAnalysis::HandleFirstRun()
             width.Format(u"%d|", Document->GetColumnWidth(category, 2, u"Stems"));
             stems += width;
         }
-        Document->SetStringProperty(kRelatedLanguageKey, stems);
-        Document->SetStringProperty(kStatusKey, u"0|1|0|0");
-        Document->CopyRelatedLanguageStems();
-        Enable(IDC_PREVIOUS, FALSE);
+        // One change, the walk's status last: a failure or a kill half way
+        // leaves the walk not started, to be started again on opening.
+        if (Document->ChangeProjectAtOnce([&] {
+                return Document->SetStringProperty(kRelatedLanguageKey, stems) &&
+                       Document->CopyRelatedLanguageStems() && Document->SetStringProperty(kStatusKey, u"0|1|0|0");
+            }))
+            Enable(IDC_PREVIOUS, FALSE);
     }
     Cursor.category = 1;
 }
@@ -237,20 +240,12 @@ void CParagraphAnalysis::OnResetAdaptation()
     AfxMessageBox(u"That's the correct password.  The adaptation process will now be reinitialized.");
     // The walk's two settings and every entry's related-language stem go
     // together: a failure half way leaves the walk as it was.
-    if (!Document->OpenDatabase(Document->CurrentLanguage))
+    if (!Document->ChangeProjectAtOnce([&] {
+            return Document->SetStringProperty(kStatusKey, u"0|0|0|0") &&
+                   Document->SetStringProperty(kRelatedLanguageKey, CString()) &&
+                   Document->ClearRelatedLanguageStems();
+        }))
         return;
-    const std::unique_ptr<CDaoTransaction> change = Document->BeginChange(u"Couldn't update the record--Exception: ");
-    if (!change)
-        return;
-    if (!Document->SetStringProperty(kStatusKey, u"0|0|0|0") ||
-        !Document->SetStringProperty(kRelatedLanguageKey, CString()) || !Document->ClearRelatedLanguageStems())
-        return;
-    try {
-        change->Commit();
-    } catch (const CDaoException& e) {
-        Document->ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return;
-    }
     // The start view replaces this one once the click is over.
     if (CWnd* frame = GetParentFrame())
         frame->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(kStartViewCommand), 0), 0);

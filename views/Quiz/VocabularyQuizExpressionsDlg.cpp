@@ -266,16 +266,22 @@ void CVocabularyQuizExpressionsDlg::SelectByLevel(int level, int markKind, int c
     CWaitCursor wait;
     const int count = IsLexiconTopic(Topic) ? EntryCount() : 0;
     int selected = 0;
-    for (int entry = 0; entry < count; ++entry) {
-        QuizMarks m;
-        Document->GetQuizLexiconEntry(Topic, entry, m.askTarget, m.askGloss, m.difficultTarget, m.difficultGloss,
-            m.askAudio, m.difficultAudio);
-        const int difficulty = markKind == kGlossToTargetMark ? m.difficultTarget : m.difficultGloss;
-        const BOOL set = difficulty >= level;
-        selected += set ? 1 : 0;
-        Document->SetVocabularyQuizzerEntry(Topic, entry, markKind, set);
-    }
-    SetDlgItemInt(countControl, static_cast<UINT>(selected));
+    // The whole selection is stored, or the marks stay as they were.
+    const BOOL stored = Document->ChangeProjectAtOnce([&] {
+        for (int entry = 0; entry < count; ++entry) {
+            QuizMarks m;
+            Document->GetQuizLexiconEntry(Topic, entry, m.askTarget, m.askGloss, m.difficultTarget,
+                m.difficultGloss, m.askAudio, m.difficultAudio);
+            const int difficulty = markKind == kGlossToTargetMark ? m.difficultTarget : m.difficultGloss;
+            const BOOL set = difficulty >= level;
+            selected += set ? 1 : 0;
+            if (!Document->SetVocabularyQuizzerEntry(Topic, entry, markKind, set))
+                return FALSE;
+        }
+        return TRUE;
+    });
+    if (stored)
+        SetDlgItemInt(countControl, static_cast<UINT>(selected));
     FillGrid();
 }
 

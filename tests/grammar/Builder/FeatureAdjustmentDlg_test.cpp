@@ -14,6 +14,7 @@
 #include "grammar/Builder/PreparedFeatures.h"
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
@@ -438,6 +439,45 @@ protected:
         return dynamic_cast<CGrammarBuilderSpeechStylesDlg*>(slot->Window());
     }
 };
+
+constexpr const char* NewStyleKillAt = "ZARN_TEST_NEW_STYLE_KILL_AT";
+constexpr const char* NewStyleReport = "ZARN_TEST_NEW_STYLE_REPORT";
+
+// The clause features as stored: name, values, hidden and width a line.
+std::string StoredClauseFeatures(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT quote(FeatureName) || ' ' || quote(FeatureValues) || ' ' || quote(HideFeature) || ' ' || "
+        "quote(ColumnWidth) FROM Features_Source WHERE SyntacticCategory = 105 ORDER BY rowid");
+}
+
+// The child's part (the parent's below): the first style added, which makes
+// the style feature from a spare one, counting (and at the chosen one dying
+// at) the project's changes.
+TEST_F(SpeechStylesTest, NewStyleKilledChild)
+{
+    if (!std::getenv(NewStyleKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CGrammarBuilderSpeechStylesDlg* d = OpenStyles();
+    ASSERT_NE(d, nullptr);
+    TypeNewValue(u"Honorable");
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    killed_child::RunWatched(NewStyleKillAt, NewStyleReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &StoredClauseFeatures,
+        [&] { CTestScript::Click(*d, IDC_FA_ADD_VALUE); });
+}
+
+// The first style killed at any change leaves no style feature, or the
+// feature with its values and the style.
+TEST(SpeechStyleKill, AKillLeavesNoStyleFeatureOrTheWholeFeature)
+{
+    if (std::getenv(NewStyleKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "SpeechStylesTest.NewStyleKilledChild", NewStyleKillAt, NewStyleReport, 10, &StoredClauseFeatures);
+    EXPECT_NE(whole.after.find("'Direct Speech Style'"), std::string::npos) << whole.after;
+    EXPECT_NE(whole.after.find("Honorable"), std::string::npos) << whole.after;
+}
 
 TEST_F(SpeechStylesTest, AStyleTakesTheLastSpareAndSpeechSituationsDraggedOntoItAreStored)
 {

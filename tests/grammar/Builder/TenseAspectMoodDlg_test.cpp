@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include <cstdlib>
+
 #include "tests/shared/GridDriver.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -257,6 +260,47 @@ TEST_F(TenseAspectMoodDlgTest, MoveRowTakesItsCommentAlongAndDeleteAsksFirst)
     EXPECT_EQ(Rows(d), 2);
     EXPECT_EQ(Stored(1, 1).comment, CString(u"  rule a"));
     Close(d);
+}
+
+constexpr const char* MoveKillAt = "ZARN_TEST_TAM_MOVE_KILL_AT";
+constexpr const char* MoveReport = "ZARN_TEST_TAM_MOVE_REPORT";
+
+// The rules of the table as stored, one "comment status" a line.
+std::string StoredMoveRules(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT Comment || ' ' || Status FROM Rules_TenseAspectMood ORDER BY rowid");
+}
+
+// The child's part (the parent's below): eight rules, the first moved to
+// the end, counting (and at the chosen one dying at) the project's changes.
+TEST_F(TenseAspectMoodDlgTest, MoveKilledChild)
+{
+    if (!std::getenv(MoveKillAt))
+        GTEST_SKIP() << "run by the test below";
+    for (int r = 0; r < 8; ++r)
+        m_doc->WriteTenseAspectMoodRule(r, TamInput(u"P", u"", u""), u".,",
+            u"  rule " + CString(static_cast<char16_t>(u'a' + r)), u"", r % 2);
+    Dlg& d = OpenFromTree(1);
+    CGridDriver grid(d.m_grid);
+    grid.Click(0, 1);
+    m_script.AnswerMessageBox(IDYES);
+    CTestScript::Click(d, IDC_TAM_MOVE_ROW);
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    killed_child::RunWatched(MoveKillAt, MoveReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &StoredMoveRules, [&] { grid.Click(7, 0); });
+}
+
+// A move killed at any change leaves the rules in their old order or in
+// the new, each rule once.
+TEST(TenseAspectMoodMove, AKillLeavesTheOldOrderOrTheNew)
+{
+    if (std::getenv(MoveKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "TenseAspectMoodDlgTest.MoveKilledChild", MoveKillAt, MoveReport, 12, &StoredMoveRules);
+    EXPECT_EQ(whole.after.rfind("  rule b ", 0), 0u) << whole.after;
+    EXPECT_NE(whole.after.find("  rule a "), std::string::npos) << whole.after;
 }
 
 TEST_F(TenseAspectMoodDlgTest, AnotherProjectsRulesAreReadOnlyAndMoveRowSaysWhy)

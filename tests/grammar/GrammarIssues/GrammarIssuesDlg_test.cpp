@@ -11,6 +11,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "grammar/VerbForms/VerbFormsDlg.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/PaintWatch.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
@@ -280,6 +281,94 @@ TEST_F(GrammarIssuesDlgTest, StructuresAreCopiedMovedAndDeletedAndIssuesAddedAnd
     Stored(0, &name);
     EXPECT_EQ(name, CString(u"  first again"));
     EXPECT_EQ(m_doc->GetStringProperty(25), CString(u"Clauses"));
+}
+
+constexpr const char* CopyKillAt = "ZARN_TEST_STRUCTURE_COPY_KILL_AT";
+constexpr const char* CopyReport = "ZARN_TEST_STRUCTURE_COPY_REPORT";
+
+std::string StoredIssueNames(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT quote(GrammarIssueName) || ' ' || quote(Name) FROM Grammar_Issues ORDER BY rowid");
+}
+
+// The child's part (the parent's below): the first of two structures
+// copied, counting (and at the chosen one dying at) the project's changes.
+TEST_F(GrammarIssuesDlgTest, CopyKilledChild)
+{
+    if (!std::getenv(CopyKillAt))
+        GTEST_SKIP() << "run by the test below";
+    Run([&](Dlg& d) {
+        Name(d, u"  first");
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        Name(d, u"  second");
+        Show(d, 1);
+        m_script.AnswerMessageBox(u"Do you want to copy this structure?", IDYES);
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        killed_child::RunWatched(CopyKillAt, CopyReport, m_folder.Path().ToUtf8(),
+            m_doc->CurrentDatabase->Connection().Handle(), &StoredIssueNames,
+            [&] { CTestScript::Click(d, IDC_GI_COPY_STRUCTURE); });
+        EXPECT_EQ(d.m_name, CString(u"  Copy of:  first"));
+    });
+}
+
+// A copy killed at any change leaves the structures as they were or the
+// copy in place after its original; never an empty structure at the end.
+TEST(StructureCopyKill, AKillLeavesNoCopyOrTheCopyInItsPlace)
+{
+    if (std::getenv(CopyKillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("GrammarIssuesDlgTest.CopyKilledChild", CopyKillAt, CopyReport, 10,
+                                     &StoredIssueNames);
+    EXPECT_NE(whole.after.find("'  Copy of:  first'"), std::string::npos) << whole.after;
+}
+
+constexpr const char* AddIssueKillAt = "ZARN_TEST_ADD_ISSUE_KILL_AT";
+constexpr const char* AddIssueReport = "ZARN_TEST_ADD_ISSUE_REPORT";
+
+// The list of issues, the current one and every issue's structures.
+std::string StoredIssues(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project,
+               "SELECT quote(GrammarIssues) || ' ' || quote(CurrentGrammarIssue) FROM Properties") +
+           killed_child::Query(project,
+               "SELECT quote(GrammarIssueName) || ' ' || length(Structure) FROM Grammar_Issues ORDER BY rowid");
+}
+
+// The child's part (the parent's below): a new issue added, counting (and at
+// the chosen one dying at) the project's changes.
+TEST_F(GrammarIssuesDlgTest, AddIssueKilledChild)
+{
+    if (!std::getenv(AddIssueKillAt))
+        GTEST_SKIP() << "run by the test below";
+    Run([&](Dlg& d) {
+        Name(d, u"  first");
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        Name(d, u"  second");
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Clauses";
+            p.EndDialog(IDOK);
+        });
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        killed_child::RunWatched(AddIssueKillAt, AddIssueReport, m_folder.Path().ToUtf8(),
+            m_doc->CurrentDatabase->Connection().Handle(), &StoredIssues,
+            [&] { CTestScript::Click(d, IDC_GI_ADD_ISSUE); });
+        EXPECT_EQ(d.m_issueName, CString(u"Clauses"));
+        Name(d, u"  clause");
+    });
+}
+
+// An issue added and killed at any change is not there, or is there with
+// its first structure and current; never an issue without a structure.
+TEST(GrammarIssueAddKill, AKillLeavesNoIssueOrTheIssueWithItsStructure)
+{
+    if (std::getenv(AddIssueKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "GrammarIssuesDlgTest.AddIssueKilledChild", AddIssueKillAt, AddIssueReport, 10, &StoredIssues);
+    EXPECT_NE(whole.after.find("'Clauses' "), std::string::npos) << whole.after;
 }
 
 TEST_F(GrammarIssuesDlgTest, TheToolsInsertBracketsAndWordsAndStopAtTheRowsCapacity)

@@ -4,6 +4,9 @@
 
 #include "grammar/GrammarIssues/GrammarIssueStructure.h"
 #include "tests/generator/SmallGrammarFixture.h"
+#include "tests/support/KilledChild.h"
+
+#include <cstdlib>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -54,6 +57,38 @@ TEST_F(StructureParadigm, EachCombinationFollowsTheBaseStructureInOrder)
     EXPECT_NE(Row(2, &structure).Find(u"  base ("), -1);
     EXPECT_NE(structure.Find(u"walk~|V-1AbUINAN...........~|"), -1);
     EXPECT_EQ(Row(3), CString(u"  after"));
+}
+
+constexpr const char* ParadigmKillAt = "ZARN_TEST_PARADIGM_KILL_AT";
+constexpr const char* ParadigmReport = "ZARN_TEST_PARADIGM_REPORT";
+
+std::string StoredStructureNames(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb", "SELECT quote(Name) FROM Grammar_Issues ORDER BY rowid");
+}
+
+// The child's part (the parent's below): four structures generated after
+// the base, counting (and at the chosen one dying at) the project's changes.
+TEST_F(StructureParadigm, KilledChild)
+{
+    if (!std::getenv(ParadigmKillAt))
+        GTEST_SKIP() << "run by the test below";
+    script.AnswerMessageBox(u"4 structures will now be generated.  Do you want to proceed?", IDYES);
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    killed_child::RunWatched(ParadigmKillAt, ParadigmReport, folder.Path().ToUtf8(),
+        doc.CurrentDatabase->Connection().Handle(), &StoredStructureNames,
+        [&] { EXPECT_EQ(CStructureParadigm::Build(doc, u"Verbs", 0, base, u"ab,^^,QR,"), 4); });
+}
+
+// Generating killed at any change leaves the structures as they were or
+// the whole paradigm in its place.
+TEST(StructureParadigmKill, AKillLeavesNoStructureOrTheWholeParadigm)
+{
+    if (std::getenv(ParadigmKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "StructureParadigm.KilledChild", ParadigmKillAt, ParadigmReport, 10, &StoredStructureNames);
+    EXPECT_GT(whole.changes, 4);
 }
 
 TEST_F(StructureParadigm, NothingIsWrittenWhenRefusedOrDeclined)

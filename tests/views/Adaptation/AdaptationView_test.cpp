@@ -7,6 +7,9 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <sstream>
+
 #include "docshared/LexiconSetupDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/TesselUtils.h"
@@ -16,6 +19,7 @@
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
 #include "tests/generator/RecordingCallbacks.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RefusedWrites.h"
 #include "views/Adaptation/AdaptationRuleRows.h"
@@ -431,6 +435,50 @@ TEST_F(AdaptationViewTest, AResetThatFailsHalfWayChangesNothing)
     ASSERT_TRUE(fresh.OpenDatabase(u"English"));
     fresh.CurrentLanguage = u"English";
     EXPECT_EQ(fresh.GetStringProperty(19), status);
+}
+
+constexpr const char* FirstRunKillAt = "ZARN_TEST_ADAPTATION_KILL_AT";
+constexpr const char* FirstRunReport = "ZARN_TEST_ADAPTATION_REPORT";
+
+// The walk's status and every stored related-language stem (with the
+// setting naming the language) of a program folder's project.
+std::string WalkAndStems(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    std::string all = killed_child::Query(project, "SELECT LanguageAdaptationStatus FROM Properties");
+    std::istringstream tables(killed_child::Query(project,
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%RelatedLanguageStems%' ORDER BY name"));
+    for (std::string table; std::getline(tables, table);) {
+        const std::string sql = "SELECT quote(RelatedLanguageStems) FROM \"" + table + "\" ORDER BY rowid";
+        all += table + ":\n" + killed_child::Query(project, sql.c_str());
+    }
+    return all;
+}
+
+// The child's part (the parent's below): the first run of the view on the
+// demo, counting (and at the chosen one dying at) the project's changes.
+TEST_F(AdaptationViewTest, FirstRunKilledChild)
+{
+    if (!std::getenv(FirstRunKillAt))
+        GTEST_SKIP() << "run by the test below";
+    OpenWithCommand(0, u"English");
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    killed_child::RunWatched(FirstRunKillAt, FirstRunReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &WalkAndStems,
+        [&] { ASSERT_NE(OpenAdaptation(u"Kelan"), nullptr); });
+}
+
+// The first run killed at any change leaves the walk not started with no
+// stem copied (so that opening the view starts it again), or started with
+// every stem copied.
+TEST(AdaptationFirstRun, AKillLeavesTheWalkNotStartedOrStartedWithEveryStem)
+{
+    if (std::getenv(FirstRunKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "AdaptationViewTest.FirstRunKilledChild", FirstRunKillAt, FirstRunReport, 12, &WalkAndStems);
+    EXPECT_NE(whole.after.find("'Bethlehem|||'"), std::string::npos);
+    EXPECT_GT(whole.changes, 20);
 }
 
 // Steps with the item grid place the navigator under it; the others put it

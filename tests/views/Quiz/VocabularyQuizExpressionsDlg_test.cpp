@@ -6,8 +6,11 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 #include "openers/WindowOpeners.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "docshared/NewRootFeaturesDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -151,6 +154,47 @@ TEST_F(VocabularyQuizExpressionsTest, NounsShowTheirMarksAndEveryChangeIsStored)
     reloaded.GetQuizLexiconEntry(0, 1, t, g, dt, dg, a, da);
     EXPECT_EQ(dt, 3);
     EXPECT_EQ(g, 0);
+}
+
+constexpr const char* LevelKillAt = "ZARN_TEST_QUIZ_LEVEL_KILL_AT";
+constexpr const char* LevelReport = "ZARN_TEST_QUIZ_LEVEL_REPORT";
+
+// The nouns' Gloss to Target marks as stored, one a line.
+std::string StoredNounMarks(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT quote(VocabularyQuizzerTarget) FROM Nouns ORDER BY rowid");
+}
+
+// The child's part (the parent's below): every noun asked, a few of them
+// difficult, then level 3 chosen, counting (and at the chosen one dying at)
+// the project's changes.
+TEST_F(VocabularyQuizExpressionsTest, LevelKilledChild)
+{
+    if (!std::getenv(LevelKillAt))
+        GTEST_SKIP() << "run by the test below";
+    const int nouns = m_doc->TargetLexicon.Get(1)->Count;
+    for (int row = 0; row < nouns; ++row) {
+        m_doc->SetVocabularyQuizzerEntry(0, row, 1, 1);
+        m_doc->SetVocabularyQuizzerDifficulty(0, row, 0, row % 3 == 0 ? 4 : 1);
+    }
+    Run(0, [&](CVocabularyQuizExpressionsDlg& dlg) {
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        killed_child::RunWatched(LevelKillAt, LevelReport, m_folder.Path().ToUtf8(),
+            m_doc->CurrentDatabase->Connection().Handle(), &StoredNounMarks,
+            [&] { CTestScript::Select(dlg, IDC_QUIZ_GLOSS_TO_TARGET_LEVEL, 3); });
+    });
+}
+
+// Marks chosen by level and killed at any change are the old marks or the
+// whole new selection.
+TEST(VocabularyQuizLevel, AKillLeavesTheOldMarksOrTheWholeSelection)
+{
+    if (std::getenv(LevelKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "VocabularyQuizExpressionsTest.LevelKilledChild", LevelKillAt, LevelReport, 10, &StoredNounMarks);
+    EXPECT_GT(whole.changes, 3);
 }
 
 TEST_F(VocabularyQuizExpressionsTest, AfterSortingEveryActionTakesTheExpressionShown)

@@ -414,6 +414,37 @@ TEST_F(EditTranslationViewTest, TheVerseMenuEditsTheSavedTextOfThePressedRowAndA
     EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"\r\n|Naomi |stayed."), 0);
 }
 
+// Once a verse was pressed, a right click elsewhere (an English grid, the
+// form) opens no verse menu: there is no verse of a target grid there.
+TEST_F(EditTranslationViewTest, TheVerseMenuOpensOnlyOnTheTargetGridRowPressed)
+{
+    CEditTranslationView* view = Open(u"10000001100000000000");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_gridEnglish[0].IsWindowVisible());
+    m_script.AnswerContextMenu(0);
+    RightClickRow(*view, 1, 2);
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    EXPECT_EQ(view->m_nMenuAudience, 2);
+
+    for (int n : {0, 1})
+        RightClickGridRow(view->m_gridEnglish[n], 3);
+    QWidget* form = view->GetWidget();
+    const QPoint at(4, 4);
+    QContextMenuEvent onForm(QContextMenuEvent::Mouse, at, form->mapToGlobal(at));
+    QApplication::sendEvent(form, &onForm);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MenusShown().size(), 1u);
+    EXPECT_EQ(view->m_nMenuAudience, -1);
+    m_doc->SetPassageList(CString(), 2);
+
+    // A press on audience 1's grid opens it there, for that row.
+    m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
+    m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:4", IDYES);
+    RightClickRow(*view, 0, 3);
+    EXPECT_EQ(m_script.MenusShown().size(), 2u);
+    EXPECT_EQ(m_doc->GetPassageList(2), CString(u"4^8^1^4^8^1^4^1^1^1|"));
+}
+
 TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePressedRow)
 {
     CEditTranslationView* view = Open();

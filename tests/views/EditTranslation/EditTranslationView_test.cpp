@@ -485,6 +485,34 @@ TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePress
     EXPECT_EQ(notes.Trim(), CString());
 }
 
+// A verse's reference is underlined as soon as it has a comment, in every
+// target grid (here the comment is added from audience 2's): the first grid
+// shows at once what it shows after the chapter is loaded again.
+TEST_F(EditTranslationViewTest, ANewCommentUnderlinesTheReferenceAtOnce)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    QWidget* client = DataGridClient(*view->m_gridTarget[0].GetGrid());
+    const auto shot = [&] {
+        QApplication::processEvents();
+        return client->grab().toImage();
+    };
+    const QImage before = shot();
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dialog) {
+        CTestScript::SetText(dialog, IDC_THIRD_TEXT, u"  Check the name.");
+        CTestScript::Click(dialog, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_ADD_COMMENT);
+    RightClickRow(*view, 1, 1);
+    const QImage added = shot();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        view->m_gridTarget[0], CTestEnvironment::OutputFolder() + u"/edittranslation/comment-underlined.png"));
+    view->ReloadLoadedChapter();
+    const QImage reloaded = shot();
+    EXPECT_NE(added, before);
+    EXPECT_EQ(added, reloaded);
+}
+
 TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoordinates)
 {
     CEditTranslationView* view = Open();

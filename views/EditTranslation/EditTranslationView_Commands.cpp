@@ -507,7 +507,6 @@ void CEditTranslationView::OnMouseMoveTarget1Grid(short, short, long x, long y)
     m_pDoc->GetVerseNotes(m_nBook, m_nChapter, VerseOfRow(static_cast<int>(row)), TRUE, comment, ranges);
     if (comment.IsEmpty() || comment == u"  ")
         return;
-    ShowCommentPopup(m_editText, *this, m_gridTarget[0], static_cast<int>(m_popupCell.left),
-                     static_cast<int>(m_popupCell.top), *m_pDoc, comment, ranges);
+    ShowCommentPopup(m_editText, *this, m_gridTarget[0], m_popupCell, *m_pDoc, comment, ranges);
     m_bEditorShown = TRUE;
 }

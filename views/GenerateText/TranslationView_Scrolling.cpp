@@ -169,8 +169,7 @@ void CTranslationView::OnMouseMoveGrid1246(short, short, long x, long y)
     if (notes.IsEmpty() || notes == u"  ")
         return;
 
-    ShowCommentPopup(HoverEdit, *this, TargetGrid, static_cast<int>(HoverCellLeft), static_cast<int>(HoverCellTop),
-                     *Document, notes, noteFonts);
+    ShowCommentPopup(HoverEdit, *this, TargetGrid, cell, *Document, notes, noteFonts);
     HoverShown = TRUE;
 }
 

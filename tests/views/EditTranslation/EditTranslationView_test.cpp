@@ -4,6 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
@@ -513,12 +518,21 @@ TEST_F(EditTranslationViewTest, ANewCommentUnderlinesTheReferenceAtOnce)
     EXPECT_EQ(added, reloaded);
 }
 
+// A verse's comment stands above its row where there is room in the view;
+// the first rows have none, and theirs stands below the row, where it can
+// be read.
 TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoordinates)
 {
-    CEditTranslationView* view = Open();
+    CEditTranslationView* view = Open(u"00000001100000000000", {kRuth, 1, 1, kRuth, 1, 22});
     ASSERT_NE(view, nullptr);
-    m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
+    AddRowsThroughChapter2();
+    view->ReloadLoadedChapter();
+    m_doc->SaveVerseNote(kRuth, 1, 1, TRUE, u"Naomi's family came from Bethlehem.", CString());
+    m_doc->SaveVerseNote(kRuth, 1, 9, TRUE, u"Check the name.", CString());
     QWidget* client = DataGridClient(*view->m_gridTarget[0].GetGrid());
+    struct Cell {
+        int left, top, bottom;
+    };
     const auto moveTo = [&](long row) {
         float l = 0, t = 0, r = 0, b = 0;
         view->m_gridTarget[0].GetCells().GetItem(row, 0).GetRect(2, &l, &t, &r, &b);
@@ -526,23 +540,42 @@ TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoor
         QMouseEvent e(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(client, &e);
         QApplication::processEvents();
-        return std::pair{static_cast<int>(l), static_cast<int>(t)};
+        return Cell{static_cast<int>(l), static_cast<int>(t), static_cast<int>(b)};
     };
-    moveTo(0);  // Ruth 1:1 has no comment
-    EXPECT_FALSE(view->m_bEditorShown);
-    const auto [cellLeft, cellTop] = moveTo(1);
-    ASSERT_TRUE(view->m_bEditorShown);
-    EXPECT_TRUE(view->m_editText.IsWindowVisible());
-    CRect grid, popup;
+    CRect grid, popup, inside;
     view->m_gridTarget[0].GetWindowRect(&grid);
     view->ScreenToClient(&grid);
-    view->m_editText.GetWindowRect(&popup);
-    view->ScreenToClient(&popup);
-    EXPECT_EQ(popup.left, grid.left + cellLeft + 20);
-    EXPECT_EQ(popup.bottom, grid.top + cellTop - 100);
+    view->GetClientRect(&inside);
+    const auto shownAt = [&] {
+        view->m_editText.GetWindowRect(&popup);
+        view->ScreenToClient(&popup);
+        return view->m_bEditorShown && view->m_editText.IsWindowVisible();
+    };
+    moveTo(1);  // Ruth 1:2 has no comment
+    EXPECT_FALSE(view->m_bEditorShown);
+
+    const Cell lower = moveTo(8);
+    ASSERT_TRUE(shownAt());
+    EXPECT_EQ(popup.left, grid.left + lower.left + 20);
+    EXPECT_EQ(popup.bottom, grid.top + lower.top - 100);
     CString shown;
     view->m_editText.GetWindowText(shown);
     EXPECT_EQ(shown.Left(15), CString(u"Check the name."));
+
+    const Cell first = moveTo(0);
+    ASSERT_TRUE(shownAt());
+    EXPECT_EQ(popup.top, grid.top + first.bottom + 2);
+    EXPECT_LE(popup.bottom, inside.bottom);
+    // Its first line is in sight, whole, and not broken.
+    auto* box = qobject_cast<QTextEdit*>(view->m_editText.GetWidget());
+    ASSERT_NE(box, nullptr);
+    QTextCursor start(box->document());
+    const QRect firstLine = box->cursorRect(start);
+    EXPECT_GE(firstLine.top(), 0);
+    EXPECT_LE(firstLine.bottom(), box->viewport()->height());
+    EXPECT_EQ(box->document()->begin().layout()->lineCount(), 1);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *m_frame, CTestEnvironment::OutputFolder() + u"/edittranslation/comment-below-first-row.png"));
     // A move on the view hides it.
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_FALSE(view->m_bEditorShown);

@@ -113,6 +113,26 @@ void ResetCommentPopup(CRichEdit3Ctrl& popup, CWnd& view)
     popup.SetDefaultCharFormat(format);
 }
 
+CWrappedComment WrapPopupComment(CRichEdit3Ctrl& popup, const CString& text)
+{
+    // Measured in the face and size the pop-up shows its text in: a smaller
+    // font would give a window too small to show any of it.
+    CDC* dc = popup.GetSafeHwnd() ? popup.GetDC() : nullptr;
+    CFont face;
+    CFont* before = nullptr;
+    if (dc && face.CreatePointFont(100, u"Arial", dc))
+        before = dc->SelectObject(&face);
+    const CWrappedComment wrapped = WrapCommentText(text, kCommentLineWidth, [dc](const CString& piece) {
+        return dc ? dc->GetTextExtent(piece) : CSize(0, 0);
+    });
+    if (dc) {
+        if (before)
+            dc->SelectObject(before);
+        popup.ReleaseDC(dc);
+    }
+    return wrapped;
+}
+
 int CommentPopupTop(int cellTop, int cellBottom, int height, int viewHeight)
 {
     const int above = cellTop - 100 - height;
@@ -128,21 +148,7 @@ int CommentPopupTop(int cellTop, int cellBottom, int height, int viewHeight)
 void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, const CPopupCell& cell, CQM1Doc& doc,
                       const CString& comment, const CString& ranges)
 {
-    // Measured in the face and size the pop-up shows its text in: a smaller
-    // font would give a window too small to show any of it.
-    CDC* dc = popup.GetDC();
-    CFont face;
-    CFont* before = nullptr;
-    if (dc && face.CreatePointFont(100, u"Arial", dc))
-        before = dc->SelectObject(&face);
-    const CWrappedComment wrapped = WrapCommentText(comment, kCommentLineWidth, [dc](const CString& piece) {
-        return dc ? dc->GetTextExtent(piece) : CSize(0, 0);
-    });
-    if (dc) {
-        if (before)
-            dc->SelectObject(before);
-        popup.ReleaseDC(dc);
-    }
+    const CWrappedComment wrapped = WrapPopupComment(popup, comment);
     // The grid's place in the view's coordinates: the pop-up is a child of
     // the view and moves in them.
     CRect place;

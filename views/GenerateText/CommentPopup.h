@@ -33,6 +33,9 @@ CWrappedComment WrapCommentText(const CString& text, int limit, const std::funct
 struct CPopupCell {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
+// `text` broken for `popup` as WrapCommentText does, measured in the face
+// and size the pop-up shows it in.
+CWrappedComment WrapPopupComment(CRichEdit3Ctrl& popup, const CString& text);
 // Shows `comment` (with its "start,end,..." target-font ranges) in a new
 // read-only pop-up, child of `view`, 20 pixels right of the cell's left edge
 // and 100 pixels above its top, the cell given in `grid`'s pixels. The place

@@ -49,6 +49,16 @@ void CDatatbl::SetAutoRedraw(BOOL redraw)
         grid->SetAutoRedraw(redraw);
 }
 
+void CDatatbl::Repaint(BOOL now)
+{
+    CDataGrid* grid = GetGrid();
+    if (!grid)
+        return;
+    grid->Invalidate();
+    if (now)
+        grid->UpdateNow();
+}
+
 void CDatatbl::SetShowScrollBar(long show)
 {
     if (CDataGrid* grid = GetGrid())

@@ -1,5 +1,6 @@
 #include "grammar/GrammarIssues/FeatureCombination.h"
 
+#include <limits>
 #include <vector>
 
 #include "grammar/GrammarIssues/GrammarIssueStructure.h"
@@ -35,6 +36,17 @@ std::vector<CString> Groups(const CString& chosen)
     return groups;
 }
 
+// The sizes of the non-empty entries, whose product is the count.
+std::vector<int> Radices(const CString& chosen)
+{
+    std::vector<int> radices;
+    for (const CString& group : Groups(chosen))
+        for (const CString& entry : GroupEntries(group))
+            if (!entry.IsEmpty())
+                radices.push_back(entry.GetLength());
+    return radices;
+}
+
 }  // namespace
 
 int CFeatureCombination::FirstFeatureOffset(int category)
@@ -46,14 +58,41 @@ int CFeatureCombination::FirstFeatureOffset(int category)
     return 0;
 }
 
-int CFeatureCombination::Count(const CString& chosen)
+long long CFeatureCombination::Count(const CString& chosen)
 {
-    int count = 0;
-    for (const CString& group : Groups(chosen))
-        for (const CString& entry : GroupEntries(group))
-            if (!entry.IsEmpty())
-                count = (count == 0 ? 1 : count) * entry.GetLength();
+    const std::vector<int> radices = Radices(chosen);
+    if (radices.empty())
+        return 0;
+    long long count = 1;
+    for (const int radix : radices) {
+        if (count > std::numeric_limits<long long>::max() / radix)
+            return std::numeric_limits<long long>::max();
+        count *= radix;
+    }
     return count;
+}
+
+CString CFeatureCombination::CountText(const CString& chosen)
+{
+    const std::vector<int> radices = Radices(chosen);
+    if (radices.empty())
+        return u"0";
+    // Decimal digits, lowest first.
+    std::vector<int> digits{1};
+    for (const int radix : radices) {
+        int carry = 0;
+        for (int& digit : digits) {
+            const int product = digit * radix + carry;
+            digit = product % 10;
+            carry = product / 10;
+        }
+        for (; carry > 0; carry /= 10)
+            digits.push_back(carry % 10);
+    }
+    CString text;
+    for (auto d = digits.rbegin(); d != digits.rend(); ++d)
+        text += CString(static_cast<char16_t>(u'0' + *d));
+    return text;
 }
 
 void CFeatureCombination::Build(const CString& chosen, int n, CString& verb, CString& verbPhrase, CString& clause,

@@ -14,8 +14,10 @@ public:
     using Namer = std::function<void(int category, int position, char16_t letter, CString& feature, CString& value)>;
 
     // The number of combinations: the product of the sizes of the non-empty
-    // entries, 0 when nothing was picked.
-    static int Count(const CString& chosen);
+    // entries, 0 when nothing was picked. A product past what a long long
+    // holds is given as that largest value; CountText gives it exactly.
+    static long long Count(const CString& chosen);
+    static CString CountText(const CString& chosen);
 
     // Combination n: each label (on entry the whole token label, on return
     // its text after the category prefix) gets the picked letter at each

@@ -47,17 +47,19 @@ int CStructureParadigm::Build(CQM1Doc& doc, const CString& issue, int base, cons
     int v = 0, p = 0, c = 0;
     if (!FindParadigmTokens(working, v, p, c))
         return 0;
-    const int count = CFeatureCombination::Count(chosen);
+    const long long combinations = CFeatureCombination::Count(chosen);
     const int existing = doc.FindGrammarIssue(issue);
     CString message;
-    if (existing + count > MaxStructures) {
-        message.Format(u"The features that you specified will produce %i structures. There are already %i structues "
+    if (combinations > MaxStructures - existing) {
+        message.Format(u"The features that you specified will produce %s structures. There are already %i structues "
                        u"defined. The maximum number of structures allowed is 1,000. Therefore please either delete "
                        u"some structures or select fewer feature values.",
-                       count, existing);
+                       CFeatureCombination::CountText(chosen).GetString(), existing);
         AfxMessageBox(message);
         return 0;
     }
+    // Within the limit from here on.
+    const int count = static_cast<int>(combinations);
     if (count < 1) {
         AfxMessageBox(u"You did not specify any feature values.  Therefore no structures will be generated.");
         return 0;

@@ -17,6 +17,10 @@
 namespace {
 
 constexpr LPCTSTR kNotAConcept = u"---";
+constexpr LPCTSTR kNoOpeningBoundary =
+    u"Something went wrong.  The opening sentence boundary for this word could not be found.";
+constexpr LPCTSTR kNoClosingBoundary =
+    u"Something went wrong.  The closing sentence boundary for this word could not be found.";
 constexpr LPCTSTR kWordsOnly = u"This option is available only for words, not phrases or clauses.";
 
 void RenameEntry(CMenu& menu, int position, LPCTSTR text, BOOL grayed)
@@ -28,6 +32,25 @@ void RenameEntry(CMenu& menu, int position, LPCTSTR text, BOOL grayed)
 void DisableEntry(CMenu& menu, int position)
 {
     menu.EnableMenuItem(position, MF_BYPOSITION | MF_GRAYED);
+}
+
+// How many tokens "bracket" stand among the first `through` + 1 tokens.
+int BracketOrdinal(const CStringArray& words, int through, LPCTSTR bracket)
+{
+    int ordinal = 0;
+    for (int t = 0; t <= through && t < words.GetSize(); ++t)
+        if (words.GetAt(t) == bracket)
+            ++ordinal;
+    return ordinal;
+}
+
+// The token that is the ordinal-th "bracket", -1 when there are fewer.
+int NthBracket(const CStringArray& words, int count, int ordinal, LPCTSTR bracket)
+{
+    for (int t = 0; t < count && t < words.GetSize(); ++t)
+        if (words.GetAt(t) == bracket && --ordinal == 0)
+            return t;
+    return -1;
 }
 
 }  // namespace
@@ -339,11 +362,11 @@ void CSystemDevelopmentView::OnCopySentencesToMyExamples()
         if (words.GetAt(t) == u"}")
             close = t;
     if (open < 0) {
-        AfxMessageBox(u"Something went wrong.  The opening sentence boundary for this word could not be found.");
+        AfxMessageBox(kNoOpeningBoundary);
         return;
     }
     if (close < 0) {
-        AfxMessageBox(u"Something went wrong.  The closing sentence boundary for this word could not be found.");
+        AfxMessageBox(kNoClosingBoundary);
         return;
     }
     auto unmark = [&](int from, int to, BOOL scroll) {
@@ -418,13 +441,25 @@ void CSystemDevelopmentView::OnCopySentencesToMyExamples()
         --more;
     }
 
+    // The shown verse is the preprocessed one, whose tokens need not match
+    // the stored records one for one; the sentences are found again among
+    // the records by the place of their brackets.
+    const int firstClause = BracketOrdinal(words, open, u"{");
+    const int lastClose = BracketOrdinal(words, end, u"}");
     CTesselUtils loader;
-    m_wordCount = loader.LoadVerse(m_book, m_chapter, m_verse, m_sourceTextType, m_doc, FALSE, FALSE, FALSE);
+    m_wordCount = loader.LoadVerse(m_book, m_chapter, m_verse, m_sourceTextType, m_doc, TRUE, FALSE, FALSE);
     const CStringArray& records = m_doc->TranslationAnalysis;
     const int loaded = std::min(m_wordCount, static_cast<int>(records.GetSize()));
+    const int from = NthBracket(m_doc->TranslationSourceWords, loaded, firstClause, u"{");
+    const int to = NthBracket(m_doc->TranslationSourceWords, loaded, lastClose, u"}");
+    if (from < 0 || to < from) {
+        AfxMessageBox(from < 0 ? kNoOpeningBoundary : kNoClosingBoundary);
+        ReloadVerse();
+        return;
+    }
     CString text;
-    int t = open;
-    for (; t <= end && t < loaded; ++t)
+    int t = from;
+    for (; t <= to; ++t)
         text += records.GetAt(t);
     for (; t < loaded && text.Right(1) != u"}"; ++t)
         text += records.GetAt(t);

@@ -471,8 +471,10 @@ void CEditTranslationView::AlignRowHeights()
 
 void CEditTranslationView::RedrawGrids()
 {
-    const UINT flags = m_bInPaint ? RDW_ERASE | RDW_INVALIDATE : RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
-    ForEachShownGrid([flags](CDatatbl& grid, BOOL) { grid.RedrawWindow(nullptr, nullptr, flags); });
+    // The cells are drawn by this view: a changed comment or text shows
+    // only when the grids draw them anew.
+    const BOOL now = !m_bInPaint;
+    ForEachShownGrid([now](CDatatbl& grid, BOOL) { grid.Repaint(now); });
 }
 
 void CEditTranslationView::ReloadLoadedChapter()

@@ -55,6 +55,9 @@ public:
     int m_nSourceTextType = 0;
     int m_nSelectedRow = -1;
     int m_nMenuAudience = -1;
+    // The target grid (0-4) of the last press: the verse menu opens only
+    // on the grid whose row was pressed.
+    int m_nPressedGrid = -1;
     int m_nHitStart = -1, m_nHitEnd = -1, m_nHitRow = -1, m_nHitGrid = -1;
     BOOL m_bShowAudience[5] = {};
     BOOL m_bShowEnglish = FALSE;

@@ -222,7 +222,7 @@ void CEditTranslationView::CompareChapterWithWord()
 void CEditTranslationView::OnCellMouseDownTargetGrid(int n, short, long row, long column)
 {
     m_nSelectedRow = -1;
-    m_nMenuAudience = n + 1;
+    m_nPressedGrid = n;
     CDatatbl& grid = m_gridTarget[n];
     grid.SetFocus();
     // The grid's last row is not a verse.
@@ -241,12 +241,20 @@ void CEditTranslationView::OnCellMouseDownTarget3Grid(short b, long row, long co
 void CEditTranslationView::OnCellMouseDownTarget4Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(3, b, row, column); }
 void CEditTranslationView::OnCellMouseDownTarget5Grid(short b, long row, long column, long, long*) { OnCellMouseDownTargetGrid(4, b, row, column); }
 
-void CEditTranslationView::OnContextMenu(CWnd*, CPoint point)
+void CEditTranslationView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    // The menu acts on a verse: without a row of a target grid pressed
-    // there is none (the spare last row is none either).
-    if (m_nSelectedRow < 0 || m_nSelectedRow >= m_nRowCount || m_nMenuAudience < 1)
+    // The menu acts on the verse of a target grid's row, pressed on that
+    // grid: the English grids, the form and a grid pressed off its rows
+    // have none (the spare last row is none either).
+    m_nMenuAudience = -1;
+    const HWND window = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    if (!window || m_nPressedGrid < 0 || m_nPressedGrid > 4 ||
+        window != m_gridTarget[m_nPressedGrid].GetSafeHwnd())
         return;
+    if (m_nSelectedRow < 0 || m_nSelectedRow >= m_nRowCount ||
+        m_nSelectedRow >= m_gridTarget[m_nPressedGrid].GetRows().GetCount() - 1)
+        return;
+    m_nMenuAudience = m_nPressedGrid + 1;
     CMenu menu;
     if (!menu.LoadMenu(IDR_EDIT_TRANSLATION_VERSE_MENU))
         return;
@@ -499,7 +507,6 @@ void CEditTranslationView::OnMouseMoveTarget1Grid(short, short, long x, long y)
     m_pDoc->GetVerseNotes(m_nBook, m_nChapter, VerseOfRow(static_cast<int>(row)), TRUE, comment, ranges);
     if (comment.IsEmpty() || comment == u"  ")
         return;
-    ShowCommentPopup(m_editText, *this, m_gridTarget[0], static_cast<int>(m_popupCell.left),
-                     static_cast<int>(m_popupCell.top), *m_pDoc, comment, ranges);
+    ShowCommentPopup(m_editText, *this, m_gridTarget[0], m_popupCell, *m_pDoc, comment, ranges);
     m_bEditorShown = TRUE;
 }

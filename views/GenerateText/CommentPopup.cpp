@@ -10,6 +10,8 @@ namespace {
 // The widest line the pop-up shows before it breaks it.
 constexpr int kCommentLineWidth = 600;
 constexpr const char16_t* kPopupLineEnd = u"\r\n";
+// Between a row and a pop-up shown below it.
+constexpr int kBelowRowGap = 2;
 
 // The parts of a text between separators (the last one after the last).
 std::vector<CString> PopupParts(const CString& text, const CString& separator)
@@ -111,15 +113,42 @@ void ResetCommentPopup(CRichEdit3Ctrl& popup, CWnd& view)
     popup.SetDefaultCharFormat(format);
 }
 
-void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, int cellLeft, int cellTop, CQM1Doc& doc,
-                      const CString& comment, const CString& ranges)
+CWrappedComment WrapPopupComment(CRichEdit3Ctrl& popup, const CString& text)
 {
-    CDC* dc = popup.GetDC();
-    const CWrappedComment wrapped = WrapCommentText(comment, kCommentLineWidth, [dc](const CString& piece) {
+    // Measured in the face and size the pop-up shows its text in: a smaller
+    // font would give a window too small to show any of it.
+    CDC* dc = popup.GetSafeHwnd() ? popup.GetDC() : nullptr;
+    CFont face;
+    CFont* before = nullptr;
+    if (dc && face.CreatePointFont(100, u"Arial", dc))
+        before = dc->SelectObject(&face);
+    const CWrappedComment wrapped = WrapCommentText(text, kCommentLineWidth, [dc](const CString& piece) {
         return dc ? dc->GetTextExtent(piece) : CSize(0, 0);
     });
-    if (dc)
+    if (dc) {
+        if (before)
+            dc->SelectObject(before);
         popup.ReleaseDC(dc);
+    }
+    return wrapped;
+}
+
+int CommentPopupTop(int cellTop, int cellBottom, int height, int viewHeight)
+{
+    const int above = cellTop - 100 - height;
+    if (above >= 0)
+        return above;
+    const int below = cellBottom + kBelowRowGap;
+    if (below + height <= viewHeight)
+        return below;
+    // Taller than the room on either side: as much of it as the view shows.
+    return std::max(0, std::min(below, viewHeight - height));
+}
+
+void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, const CPopupCell& cell, CQM1Doc& doc,
+                      const CString& comment, const CString& ranges)
+{
+    const CWrappedComment wrapped = WrapPopupComment(popup, comment);
     // The grid's place in the view's coordinates: the pop-up is a child of
     // the view and moves in them.
     CRect place;
@@ -127,8 +156,11 @@ void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, int cel
     view.ScreenToClient(&place);
     int monitorWidth = 0, monitorHeight = 0;
     doc.GetMonitorSize(monitorWidth, monitorHeight);
-    int left = place.left + cellLeft + 20;
-    const int top = place.top + cellTop - 100 - wrapped.Height();
+    CRect client;
+    view.GetClientRect(&client);
+    int left = place.left + static_cast<int>(cell.left) + 20;
+    const int top = CommentPopupTop(place.top + static_cast<int>(cell.top), place.top + static_cast<int>(cell.bottom),
+                                    wrapped.Height(), client.Height());
     // It stays on the monitor, and never starts left of 15.
     if (left + wrapped.width > monitorWidth)
         left = monitorWidth - wrapped.width;
@@ -155,5 +187,8 @@ void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, int cel
             popup.SetSel(end, end);
         }
     }
+    // The caret back at the start, so that the text is shown from its first
+    // line (at the end it would scroll to the empty line after the last).
+    popup.SetSel(0, 0);
     popup.ShowWindow(SW_SHOW);
 }

@@ -29,16 +29,25 @@ struct CWrappedComment {
 // first starts with a blank. Nothing of the text is lost.
 CWrappedComment WrapCommentText(const CString& text, int limit, const std::function<CSize(const CString&)>& measure);
 
-// Shows `comment` (with its "start,end,..." target-font ranges) in a new
-// read-only pop-up, child of `view`, 20 pixels right of the cell's left edge
-// and 100 pixels above its top, the cell given in `grid`'s pixels. The place
-// is worked out in the view's own coordinates, where a child window moves.
-void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, int cellLeft, int cellTop, CQM1Doc& doc,
-                      const CString& comment, const CString& ranges);
 // The grid cell a comment pop-up was last built for, in the grid's pixels.
 struct CPopupCell {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
+// `text` broken for `popup` as WrapCommentText does, measured in the face
+// and size the pop-up shows it in.
+CWrappedComment WrapPopupComment(CRichEdit3Ctrl& popup, const CString& text);
+// Shows `comment` (with its "start,end,..." target-font ranges) in a new
+// read-only pop-up, child of `view`, 20 pixels right of the cell's left edge
+// and 100 pixels above its top, the cell given in `grid`'s pixels. The place
+// is worked out in the view's own coordinates, where a child window moves.
+// Where that would lie above the view's top (the first rows), the pop-up
+// stands below the row instead, so that it can be read.
+void ShowCommentPopup(CRichEdit3Ctrl& popup, CWnd& view, CDatatbl& grid, const CPopupCell& cell, CQM1Doc& doc,
+                      const CString& comment, const CString& ranges);
+// The top of a pop-up `height` pixels high for a cell from `cellTop` to
+// `cellBottom` (view coordinates) in a view `viewHeight` pixels high: 100
+// pixels above the cell, else just below it, else as low as it still fits.
+int CommentPopupTop(int cellTop, int cellBottom, int height, int viewHeight);
 // FALSE while (x, y) stays strictly inside `cell`; otherwise the cell under
 // the point becomes `cell` (all 0 when the point is on none) and `row` and
 // `column` name it.

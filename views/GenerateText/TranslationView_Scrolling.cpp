@@ -169,8 +169,7 @@ void CTranslationView::OnMouseMoveGrid1246(short, short, long x, long y)
     if (notes.IsEmpty() || notes == u"  ")
         return;
 
-    ShowCommentPopup(HoverEdit, *this, TargetGrid, static_cast<int>(HoverCellLeft), static_cast<int>(HoverCellTop),
-                     *Document, notes, noteFonts);
+    ShowCommentPopup(HoverEdit, *this, TargetGrid, cell, *Document, notes, noteFonts);
     HoverShown = TRUE;
 }
 
@@ -178,12 +177,7 @@ void CTranslationView::OnMouseMoveGrid1246(short, short, long x, long y)
 // starting with a blank; the width and height are those of the text shown.
 CString CTranslationView::WrapHoverText(const CString& text, int* width, int* height)
 {
-    CDC* dc = HoverEdit.GetSafeHwnd() ? HoverEdit.GetDC() : nullptr;
-    const CWrappedComment wrapped = WrapCommentText(text, 600, [dc](const CString& piece) {
-        return dc ? dc->GetTextExtent(piece) : CSize(0, 0);
-    });
-    if (dc)
-        HoverEdit.ReleaseDC(dc);
+    const CWrappedComment wrapped = WrapPopupComment(HoverEdit, text);
     *width = wrapped.width;
     *height = wrapped.Height();
     return wrapped.text;

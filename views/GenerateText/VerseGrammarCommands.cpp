@@ -84,7 +84,8 @@ CString CVerseGrammarCommands::ClauseStructure(const CStringArray& tokens, const
         const CString& label = labels[i];
         const int category = CTranslationView::CategoryFromLabel(label);
         const int dash = label.Find(u'-');
-        CString letters = dash >= 0 ? label.Mid(dash + 1) : CString();
+        // A label without "-" (the full stop's "period") is kept whole.
+        CString letters = dash >= 0 ? label.Mid(dash + 1) : label;
         if (const int width = CTranslationView::GetShortCategoryWidth(category))
             letters = letters.Left(width);
         structure += token + u"~|" + CTranslationView::GetShortCategoryPrefix(category) + letters + u"~|\r\n";

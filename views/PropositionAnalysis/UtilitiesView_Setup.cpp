@@ -462,8 +462,7 @@ void CUtilitiesView::RepaintNow(CWnd& control)
         return;
     // A grid paints its picture anew only where it was told it is stale.
     if (auto* grid = dynamic_cast<CDatatbl*>(&control); grid && grid->GetGrid()) {
-        grid->GetGrid()->Invalidate();
-        grid->GetGrid()->UpdateNow();
+        grid->Repaint();
         return;
     }
     control.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -25,6 +27,13 @@ TEST(FeatureCombination, CountsTheProductOfThePickedEntries)
     } cases[] = {{u",,^,^,,", 0}, {u"a,,^^", 1}, {u"ab,,^^,,xyz,", 6}, {u"a,b,^c,^d,", 1}, {u"ab,^ab,^ab,", 8}};
     for (const auto& c : cases)
         EXPECT_EQ(CFeatureCombination::Count(c.chosen), c.count) << ::testing::PrintToString(CString(c.chosen));
+    // Past what the count's type holds: the largest value, and the exact text.
+    CString wide;
+    for (int k = 0; k < 40; ++k)
+        wide += u"abcdefghij,";
+    EXPECT_EQ(CFeatureCombination::Count(wide), std::numeric_limits<long long>::max());
+    EXPECT_EQ(CFeatureCombination::CountText(wide), u"1" + CString(u'0', 40));
+    EXPECT_EQ(CFeatureCombination::CountText(u",,^^"), CString(u"0"));
 }
 
 TEST(FeatureCombination, PlacesLettersAfterAWordsLevelAndSenseAndAtAPhrasesStart)

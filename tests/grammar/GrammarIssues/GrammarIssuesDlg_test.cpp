@@ -5,6 +5,7 @@
 #include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
 
 #include <functional>
+#include <tuple>
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -620,6 +621,29 @@ TEST_F(GrammarIssuesDlgTest, CopyAndBuildWritesAStructurePerCombinationAfterTheB
                   CString(u"There isn't a verb in the current structure.  Please modify the current structure so "
                           u"that it includes a verb."));
         CTestScript::Click(d, IDC_GI_INPUT_EDITOR);
+        // Far too many combinations are counted, and said, as they are:
+        // 4 values at each of 16 positions, 3 at each of 21.
+        const auto pick = [](int values, int positions) {
+            CString entries;
+            for (int k = 0; k < positions; ++k)
+                entries += CString(u"abcd").Left(values) + u",";
+            return entries + u"^^";
+        };
+        for (const auto& [values, positions, count] :
+             {std::tuple{4, 16, u"4294967296"}, std::tuple{3, 21, u"10460353203"}}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&, values = values, positions = positions](CWordFeaturesDlg& p) {
+                p.FeatureText = pick(values, positions);
+                p.EndDialog(IDOK);
+            });
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_GI_COPY_AND_BUILD);
+            EXPECT_EQ(m_script.MessageTexts().back(),
+                      u"The features that you specified will produce " + CString(count) +
+                          u" structures. There are already 1 structues defined. The maximum number of structures "
+                          u"allowed is 1,000. Therefore please either delete some structures or select fewer "
+                          u"feature values.");
+        }
+        EXPECT_EQ(Counter(d), CString(u"1/1"));
         m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& p) {
             EXPECT_EQ(p.Mode, 24);
             p.FeatureText = u"rp,^^";

@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMouseEvent>
 
 #include "platform/grid/DataGridQt.h"
@@ -30,9 +31,13 @@ private:
 
 class WordMenuTest : public WordsTest {
 protected:
-    // Two sentences shown as Ruth 1:1 of the English Bible.
+    // Two sentences shown as Ruth 1:1 of the English Bible, stored so too.
     CSystemDevelopmentView* OpenOnTwoSentences()
     {
+        const CString first = u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {"
+                              u"~\\wd famine~\\tg N-1A1SIAnK3NN........~\\lu famine~\\wd ~\\tg ~\\lu }";
+        m_secondSentence = u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {"
+                           u"~\\wd died~\\tg V-1ArUINAN...........~\\lu die~\\wd ~\\tg ~\\lu }";
         CSystemDevelopmentView* view = OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", 4}, {u"}", u""},
                                                       {u"{", u"C-"}, {u"die", u"V-1A.", 1}, {u"}", u""}});
         if (!view)
@@ -41,8 +46,11 @@ protected:
         view->m_chapter = 1;
         view->m_verse = 1;
         view->m_sourceTextType = 4;
+        if (!m_doc->SaveAnalyzedVerse(8, 1, 1, 4, first + m_secondSentence + u"~|Afamine|", FALSE))
+            return nullptr;
         return view;
     }
+    CString m_secondSentence;
     void SetUp() override
     {
         WordsTest::SetUp();
@@ -276,6 +284,7 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
     m_doc->GetSourceVerse(copied, 11, 1, 2, 6, FALSE);
     EXPECT_NE(copied, u"{an older example}");
     EXPECT_EQ(copied.Right(2), u"||");
+    EXPECT_EQ(copied.Left(copied.Find(u"~|")), m_secondSentence);
     EXPECT_EQ(view->m_book * 10000 + view->m_chapter * 1000 + view->m_verse, 111002);
     EXPECT_EQ(view->m_sourceTextType, 6);
     EXPECT_EQ(view->m_selectedWord, -1);
@@ -316,6 +325,68 @@ TEST_F(WordMenuTest, TheSentenceCopierColoursTheSentencesItWillCopy)
     m_doc->GetSourceVerse(copied, 11, 1, 2, 6, FALSE);
     EXPECT_GE(copied.Find(u"famine"), 0);
     EXPECT_LT(copied.Find(u"~\\lu die"), 0);
+}
+
+// A stored verse of two sentences, shown as the view loads it (the unused
+// adverb of the first sentence is not shown): the second sentence, chosen
+// by a right click on one of its words, is copied whole and alone.
+TEST_F(WordMenuTest, TheCopiedExampleHoldsExactlyTheChosenSentences)
+{
+    const CString first = u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {~\\wd ~\\tg n-SNN.N........~\\lu ("
+                          u"~\\wd Elimelech~\\tg N-1A1SDAnK3NN........~\\lu Elimelech~\\wd ~\\tg ~\\lu )"
+                          u"~\\wd then~\\tg a-1@......~\\lu then~\\wd ~\\tg v-S.....~\\lu ("
+                          u"~\\wd died~\\tg V-1ArUINAN...........~\\lu die~\\wd ~\\tg ~\\lu )"
+                          u"~\\wd .~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }";
+    const CString second = u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {~\\wd ~\\tg n-SNN.N........~\\lu ("
+                           u"~\\wd Mahlon~\\tg N-1A1SDAnK3NN........~\\lu Mahlon~\\wd ~\\tg ~\\lu )"
+                           u"~\\wd ~\\tg v-S.....~\\lu (~\\wd died~\\tg V-1ArUINAN...........~\\lu die"
+                           u"~\\wd ~\\tg ~\\lu )~\\wd .~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }";
+    CString nouns = u"|AElimelech|AMahlon";
+    for (int n = 3; n <= 35; ++n)
+        nouns += u"|";
+    nouns += u"|";
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(8, 1, 2, 4, first + second + u"~" + nouns, FALSE));
+    CTestScript::Click(*view, IDC_DV_NEXT);
+    ASSERT_EQ(view->m_verse, 2);
+    view->UpdateWindow();
+    QApplication::processEvents();
+    // "Mahlon" of the second sentence, where the view drew it.
+    int mahlon = -1;
+    for (int t = 0; t < view->m_wordCount && mahlon < 0; ++t)
+        if (m_doc->TranslationSourceWords.GetAt(t) == u"Mahlon")
+            mahlon = t;
+    ASSERT_GE(mahlon, 0);
+    const CRect cell = view->m_wordCells[static_cast<std::size_t>(mahlon)];
+    ASSERT_GT(cell.right, cell.left);
+    CScriptedOpener copier(OpenerWindow::CopyAndPasteSentences, [](COpenedWindow& w, CWnd*) {
+        w.Out.count = 1;
+        w.Out.verse = 1;
+        return IDOK;
+    });
+    m_script.AnswerContextMenu(ID_DV_COPY_TO_MY_EXAMPLES);
+    QWidget* client = DataGridClient(*view->m_structureGrid.GetGrid());
+    CRect grid;
+    view->m_structureGrid.GetWindowRect(&grid);
+    const QPoint global(grid.left + cell.CenterPoint().x, grid.top + cell.CenterPoint().y);
+    QCursor::setPos(global);
+    const QPoint at = client->mapFromGlobal(global);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(at), QPointF(global), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, global);
+    QApplication::sendEvent(client, &menu);
+    QApplication::processEvents();
+    ASSERT_EQ(copier.Calls.size(), 1u);
+    EXPECT_EQ(copier.Calls[0].mode, 1);  // the last sentence of the verse
+    CString copied;
+    m_doc->GetSourceVerse(copied, 11, 1, 1, 6, FALSE);
+    EXPECT_EQ(copied, second + u"~" + nouns);
+    EXPECT_EQ(view->m_verse, 1);
+    EXPECT_EQ(view->m_sourceTextType, 6);
 }
 
 TEST_F(WordMenuTest, TheTextBoxesOfferTheirMenusForASelection)

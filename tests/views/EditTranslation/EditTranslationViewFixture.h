@@ -67,13 +67,15 @@ protected:
     }
     // A right button press on a row of target grid n (0-4), then the context
     // menu there, as a person's right click gives them.
-    void RightClickRow(CEditTranslationView& view, int n, int row)
+    void RightClickRow(CEditTranslationView& view, int n, int row) { RightClickGridRow(view.m_gridTarget[n], row); }
+    // The same on any grid of the view.
+    void RightClickGridRow(CDatatbl& table, int row)
     {
-        CDataGrid* grid = view.m_gridTarget[n].GetGrid();
+        CDataGrid* grid = table.GetGrid();
         ASSERT_NE(grid, nullptr);
         QWidget* client = DataGridClient(*grid);
         float l = 0, t = 0, r = 0, b = 0;
-        ASSERT_TRUE(view.m_gridTarget[n].GetCells().GetItem(row, 0).GetRect(2, &l, &t, &r, &b));
+        ASSERT_TRUE(table.GetCells().GetItem(row, 0).GetRect(2, &l, &t, &r, &b));
         const QPoint at(static_cast<int>(l) + 10, static_cast<int>((t + b) / 2));
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent e(type, QPointF(at), QPointF(client->mapToGlobal(at)), Qt::RightButton,

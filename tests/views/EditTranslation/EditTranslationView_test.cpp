@@ -4,6 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
@@ -435,6 +440,37 @@ TEST_F(EditTranslationViewTest, EditingTheSavedTextRefusesALineBreak)
     EXPECT_EQ(SavedLine(3, 3), third);
 }
 
+// Once a verse was pressed, a right click elsewhere (an English grid, the
+// form) opens no verse menu: there is no verse of a target grid there.
+TEST_F(EditTranslationViewTest, TheVerseMenuOpensOnlyOnTheTargetGridRowPressed)
+{
+    CEditTranslationView* view = Open(u"10000001100000000000");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_gridEnglish[0].IsWindowVisible());
+    m_script.AnswerContextMenu(0);
+    RightClickRow(*view, 1, 2);
+    ASSERT_EQ(m_script.MenusShown().size(), 1u);
+    EXPECT_EQ(view->m_nMenuAudience, 2);
+
+    for (int n : {0, 1})
+        RightClickGridRow(view->m_gridEnglish[n], 3);
+    QWidget* form = view->GetWidget();
+    const QPoint at(4, 4);
+    QContextMenuEvent onForm(QContextMenuEvent::Mouse, at, form->mapToGlobal(at));
+    QApplication::sendEvent(form, &onForm);
+    QApplication::processEvents();
+    EXPECT_EQ(m_script.MenusShown().size(), 1u);
+    EXPECT_EQ(view->m_nMenuAudience, -1);
+    m_doc->SetPassageList(CString(), 2);
+
+    // A press on audience 1's grid opens it there, for that row.
+    m_script.AnswerContextMenu(ID_ET_ADD_TO_PROBLEM_TEXTS);
+    m_script.AnswerMessageBox(u"Do you want to add this verse to the Problem Texts? Ruth 1:4", IDYES);
+    RightClickRow(*view, 0, 3);
+    EXPECT_EQ(m_script.MenusShown().size(), 2u);
+    EXPECT_EQ(m_doc->GetPassageList(2), CString(u"4^8^1^4^8^1^4^1^1^1|"));
+}
+
 TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePressedRow)
 {
     CEditTranslationView* view = Open();
@@ -475,12 +511,49 @@ TEST_F(EditTranslationViewTest, TheVerseMenuCommentsAndProblemTextsActOnThePress
     EXPECT_EQ(notes.Trim(), CString());
 }
 
-TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoordinates)
+// A verse's reference is underlined as soon as it has a comment, in every
+// target grid (here the comment is added from audience 2's): the first grid
+// shows at once what it shows after the chapter is loaded again.
+TEST_F(EditTranslationViewTest, ANewCommentUnderlinesTheReferenceAtOnce)
 {
     CEditTranslationView* view = Open();
     ASSERT_NE(view, nullptr);
-    m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
     QWidget* client = DataGridClient(*view->m_gridTarget[0].GetGrid());
+    const auto shot = [&] {
+        QApplication::processEvents();
+        return client->grab().toImage();
+    };
+    const QImage before = shot();
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& dialog) {
+        CTestScript::SetText(dialog, IDC_THIRD_TEXT, u"  Check the name.");
+        CTestScript::Click(dialog, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_ADD_COMMENT);
+    RightClickRow(*view, 1, 1);
+    const QImage added = shot();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        view->m_gridTarget[0], CTestEnvironment::OutputFolder() + u"/edittranslation/comment-underlined.png"));
+    view->ReloadLoadedChapter();
+    const QImage reloaded = shot();
+    EXPECT_NE(added, before);
+    EXPECT_EQ(added, reloaded);
+}
+
+// A verse's comment stands above its row where there is room in the view;
+// the first rows have none, and theirs stands below the row, where it can
+// be read.
+TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoordinates)
+{
+    CEditTranslationView* view = Open(u"00000001100000000000", {kRuth, 1, 1, kRuth, 1, 22});
+    ASSERT_NE(view, nullptr);
+    AddRowsThroughChapter2();
+    view->ReloadLoadedChapter();
+    m_doc->SaveVerseNote(kRuth, 1, 1, TRUE, u"Naomi's family came from Bethlehem.", CString());
+    m_doc->SaveVerseNote(kRuth, 1, 9, TRUE, u"Check the name.", CString());
+    QWidget* client = DataGridClient(*view->m_gridTarget[0].GetGrid());
+    struct Cell {
+        int left, top, bottom;
+    };
     const auto moveTo = [&](long row) {
         float l = 0, t = 0, r = 0, b = 0;
         view->m_gridTarget[0].GetCells().GetItem(row, 0).GetRect(2, &l, &t, &r, &b);
@@ -488,23 +561,42 @@ TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoor
         QMouseEvent e(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(client, &e);
         QApplication::processEvents();
-        return std::pair{static_cast<int>(l), static_cast<int>(t)};
+        return Cell{static_cast<int>(l), static_cast<int>(t), static_cast<int>(b)};
     };
-    moveTo(0);  // Ruth 1:1 has no comment
-    EXPECT_FALSE(view->m_bEditorShown);
-    const auto [cellLeft, cellTop] = moveTo(1);
-    ASSERT_TRUE(view->m_bEditorShown);
-    EXPECT_TRUE(view->m_editText.IsWindowVisible());
-    CRect grid, popup;
+    CRect grid, popup, inside;
     view->m_gridTarget[0].GetWindowRect(&grid);
     view->ScreenToClient(&grid);
-    view->m_editText.GetWindowRect(&popup);
-    view->ScreenToClient(&popup);
-    EXPECT_EQ(popup.left, grid.left + cellLeft + 20);
-    EXPECT_EQ(popup.bottom, grid.top + cellTop - 100);
+    view->GetClientRect(&inside);
+    const auto shownAt = [&] {
+        view->m_editText.GetWindowRect(&popup);
+        view->ScreenToClient(&popup);
+        return view->m_bEditorShown && view->m_editText.IsWindowVisible();
+    };
+    moveTo(1);  // Ruth 1:2 has no comment
+    EXPECT_FALSE(view->m_bEditorShown);
+
+    const Cell lower = moveTo(8);
+    ASSERT_TRUE(shownAt());
+    EXPECT_EQ(popup.left, grid.left + lower.left + 20);
+    EXPECT_EQ(popup.bottom, grid.top + lower.top - 100);
     CString shown;
     view->m_editText.GetWindowText(shown);
     EXPECT_EQ(shown.Left(15), CString(u"Check the name."));
+
+    const Cell first = moveTo(0);
+    ASSERT_TRUE(shownAt());
+    EXPECT_EQ(popup.top, grid.top + first.bottom + 2);
+    EXPECT_LE(popup.bottom, inside.bottom);
+    // Its first line is in sight, whole, and not broken.
+    auto* box = qobject_cast<QTextEdit*>(view->m_editText.GetWidget());
+    ASSERT_NE(box, nullptr);
+    QTextCursor start(box->document());
+    const QRect firstLine = box->cursorRect(start);
+    EXPECT_GE(firstLine.top(), 0);
+    EXPECT_LE(firstLine.bottom(), box->viewport()->height());
+    EXPECT_EQ(box->document()->begin().layout()->lineCount(), 1);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        *m_frame, CTestEnvironment::OutputFolder() + u"/edittranslation/comment-below-first-row.png"));
     // A move on the view hides it.
     view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_FALSE(view->m_bEditorShown);

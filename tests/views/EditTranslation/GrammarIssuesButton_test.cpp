@@ -2,6 +2,9 @@
 // window itself, after asking for the first issue's name.
 #include "docshared/NewWordDlg.h"
 #include "grammar/GrammarIssues/GrammarBuilderVPGenerationDlg.h"
+#include "tests/generator/RecordingCallbacks.h"
+#include "tests/support/DemoVerse.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/EditTranslation/EditTranslationViewFixture.h"
 
 namespace {
@@ -35,6 +38,47 @@ TEST_F(EditTranslationViewTest, GrammarIssuesOpensTheGrammarIssuesWindowOnTheIss
     EXPECT_EQ(m_doc->GetStringProperty(25), CString(u"Word order"));
     EXPECT_EQ(m_doc->FindGrammarIssue(u"Word order"), 1);
     EXPECT_TRUE(m_script.Messages().empty());
+}
+
+// The sentences of a verse copied from the verse menu into a grammar issue
+// generate there what Generate Text gives for the verse, full stop and all,
+// and Save keeps that text as the structure's expected one.
+TEST_F(EditTranslationViewTest, ACopiedVerseGeneratesInItsGrammarIssueWhatTheVerseGenerates)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CRecordingCallbacks callbacks;
+    const CString expected = GenerateDemoVerse(*m_doc, callbacks, 3);
+    ASSERT_EQ(expected.Right(1), CString(u"."));
+    ASSERT_TRUE(m_doc->AddGrammarIssue(u"Verbs"));
+    m_doc->SetStringProperty(25, u"Verbs");
+    CScriptedOpener analyses(OpenerWindow::AlternateAnalyses, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.resultText = u"1";
+        w.Out.ruleName = u"Verbs";
+        return IDOK;
+    });
+    m_script.AnswerContextMenu(ID_ET_COPY_TO_GRAMMAR_ISSUE);
+    RightClickRow(*view, 0, 2);
+    ASSERT_EQ(analyses.Calls.size(), 1u);
+    ASSERT_EQ(m_doc->FindGrammarIssue(u"Verbs"), 1);
+
+    CString generated;
+    m_script.OnDialogOnce<CGrammarBuilderVPGenerationDlg>([&](CGrammarBuilderVPGenerationDlg& d) {
+        CString counter;
+        d.GetDlgItemText(IDC_GI_COUNTER, counter);
+        EXPECT_EQ(counter, CString(u"1/1"));
+        CTestScript::Click(d, IDC_GI_GENERATE);
+        generated = d.m_generatedText;
+        CTestScript::Click(d, IDC_GI_SAVE);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_ET_GRAMMAR_ISSUES);
+    EXPECT_EQ(generated, expected);
+    CString name, nameFonts, comment, commentFonts, saved, structure;
+    m_doc->GetGrammarIssue(u"Verbs", 0, name, nameFonts, comment, commentFonts, saved, structure);
+    EXPECT_EQ(name, CString(u"  Ruth 1:3:1"));
+    EXPECT_NE(structure.Find(u".~|period~|\r\n}~|~|\r\n"), -1) << ::testing::PrintToString(structure);
+    EXPECT_EQ(saved, expected);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -113,6 +113,22 @@ TEST(CommentPopup, LongLinesAreBrokenWithTheirFirstCharacterKept)
     EXPECT_EQ(w.Height(), 4 * 20);
 }
 
+TEST(CommentPopup, StandsAboveItsRowWhereItFitsElseBelowElseAsLowAsTheViewAllows)
+{
+    const struct {
+        int cellTop, cellBottom, height, viewHeight, top;
+    } cases[] = {
+        {300, 320, 40, 600, 160},  // above: 100 pixels over the row
+        {140, 160, 40, 600, 0},    // just fits above
+        {139, 159, 40, 600, 161},  // one pixel short: below the row
+        {20, 40, 40, 600, 42},     // the first row
+        {20, 40, 580, 600, 20},    // taller than the room below: as low as it still fits
+        {20, 40, 900, 600, 0},     // taller than the view: from its top
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommentPopupTop(c.cellTop, c.cellBottom, c.height, c.viewHeight), c.top) << c.cellTop << " " << c.height;
+}
+
 TEST(EditTranslationPassages, FilterReadsTheIncludeFlagByItsField)
 {
     // The last passage has a two-character audience field and is excluded:

@@ -230,7 +230,9 @@ TEST_F(DrawScrollingTest, TheHoverWindowStaysOnTheMonitor)
         EXPECT_EQ(hover.left, expected) << monitor;
         EXPECT_EQ(hover.Width(), width);
         EXPECT_EQ(hover.Height(), height);
-        EXPECT_EQ(hover.top, grid.top + static_cast<int>(t) - 100 - height);
+        // 100 pixels above the row where that is inside the view, else below it.
+        const int above = grid.top + static_cast<int>(t) - 100 - height;
+        EXPECT_EQ(hover.top, above >= 0 ? above : grid.top + static_cast<int>(b) + 2);
     }
 }
 
@@ -248,7 +250,11 @@ TEST_F(DrawScrollingTest, LongNotesLinesAreRebrokenWithNothingDropped)
     EXPECT_EQ(joined, line + u"short");  // each new line starts with the blank it was broken at
     EXPECT_EQ(shown.Left(5), u"word1");
     EXPECT_EQ(shown.Right(7), u"short\r\n");
+    // Measured in the face the window shows its text in.
     CClientDC dc(&view->HoverEdit);
+    CFont face;
+    ASSERT_TRUE(face.CreatePointFont(100, u"Arial", &dc));
+    CFont* before = dc.SelectObject(&face);
     int lines = 0, widest = 0;
     for (int at = 0, next; (next = shown.Find(u"\r\n", at)) >= 0; at = next + 2, ++lines) {
         const CString piece = shown.Mid(at, next - at);
@@ -261,6 +267,7 @@ TEST_F(DrawScrollingTest, LongNotesLinesAreRebrokenWithNothingDropped)
     EXPECT_GT(lines, 3);
     EXPECT_EQ(width, widest);
     EXPECT_EQ(height, (dc.GetTextExtent(CString(u"short")).cy + 2) * lines);
+    dc.SelectObject(before);
 
     // Short lines stay as they are.
     EXPECT_EQ(view->WrapHoverText(u"a\r\nb", &width, &height), u"a\r\nb\r\n");

@@ -258,7 +258,7 @@ TEST_F(ProblemTextsTest, CopySentencesToAGrammarIssue)
                                  u"(~|v-S.....~|\r\n"
                                  u"die~|V-1ArUINAN...........~|\r\n"
                                  u")~|~|\r\n"
-                                 u".~|~|\r\n"
+                                 u".~|period~|\r\n"
                                  u"}~|~|\r\n"));
 }
 

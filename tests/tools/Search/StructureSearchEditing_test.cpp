@@ -14,6 +14,7 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/tools/Search/SearchFixtures.h"
 #include "tools/Search/SearchForStructuresDlg.h"
+#include "tools/Search/SearchPassages.h"
 #include "tools/Search/SearchWindows.h"
 
 namespace {
@@ -410,6 +411,57 @@ TEST_F(StructureSearchEditingTest, FoundVersesGoToTheProblemTextsAndOutliveARelo
     loader.Document = &reloaded;
     loader.ActivateProject();
     EXPECT_EQ(reloaded.GetPassageList(2), stored);
+}
+
+TEST_F(StructureSearchEditingTest, SearchStructuresFindTheVersesThatHoldThem)
+{
+    // Ruth 1:1-5: every verse is one clause of noun and verb phrases; Ruth
+    // 1:4 holds "son" and "woman" (both plural), 1:2 and 1:3 "Elimelech",
+    // 1:3 and 1:5 "die". Words named without a phrase stand for the word
+    // wherever its phrase puts it in the clause.
+    const struct {
+        int category;
+        std::vector<std::pair<const char16_t*, const char16_t*>> tokens;
+        const char16_t* verses;
+    } cases[] = {
+        {101, {{u"{", u"c-"}, {u"(", u"n-"}, {u")", u""}, {u"}", u""}}, u"1 2 3 4 5 "},
+        {105, {{u"{", u"c-"}, {u"(", u"n-"}, {u")", u""}, {u"}", u""}}, u"1 2 3 4 5 "},
+        {1, {{u"{", u"c-"}, {u"(", u"n-"}, {u"Ason", u"N-"}, {u")", u""}, {u"}", u""}}, u"4 "},
+        {1, {{u"{", u"c-"}, {u"Ason", u"N-"}, {u"}", u""}}, u"4 "},
+        {1, {{u"{", u"c-"}, {u".", u"N-"}, {u"}", u""}}, u"1 2 3 4 5 "},
+        {1, {{u"{", u"c-"}, {u"AMahlon,AElimelech", u"N-"}, {u"}", u""}}, u"2 3 5 "},
+        {1, {{u"{", u"c-"}, {u".", u"N-P,"}, {u"}", u""}}, u"4 "},
+        {2, {{u"{", u"c-"}, {u"Adie", u"V-"}, {u"}", u""}}, u"3 5 "},
+        {1, {{u"{", u"c-"}, {u"Ason", u"N-"}, {u"Amarry", u"V-"}, {u"}", u""}}, u"4 "},
+        {1, {{u"{", u"c-"}, {u"AElimelech", u"N-"}, {u"*Adie", u"V-"}, {u"}", u""}}, u"2 "},
+        // An embedded clause: the passage has none.
+        {101, {{u"{", u"c-"}, {u"[", u"c-"}, {u"(", u"n-"}, {u")", u""}, {u"]", u""}, {u"}", u""}}, u""},
+        {1, {{u"{", u"c-"}, {u"[", u"c-"}, {u"Ason", u"N-"}, {u"]", u""}, {u"}", u""}}, u""},
+    };
+    for (const auto& c : cases) {
+        CString pattern;
+        for (const auto& [word, label] : c.tokens)
+            pattern += CString(word) + u"/" + label + u" ";
+        SCOPED_TRACE(pattern.ToUtf8());
+        m_doc->SetPassageList(CString(), 2);
+        InDialog(c.category, [&](Dlg& d) {
+            d.Pattern.TokenCount = 0;
+            for (const auto& [word, label] : c.tokens) {
+                d.Pattern.PatternWords.SetAt(d.Pattern.TokenCount, word);
+                d.Pattern.PatternLabels.SetAt(d.Pattern.TokenCount++, label);
+            }
+            d.RedisplayStructure();
+            EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:1 - Ruth 1:5");
+            CTestScript::SetCheck(d, Dlg::IDC_ADD_TO_PROBLEM_TEXTS, true);
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        });
+        CString found;
+        CString list = m_doc->GetPassageList(2);
+        while (!list.IsEmpty())
+            found += search_passages::FieldText(search_passages::TakeFirst(list), 3) + u" ";
+        EXPECT_EQ(found, CString(c.verses));
+    }
 }
 
 TEST_F(StructureSearchEditingTest, AComplexConceptIsAskedAboutBeforeTheWalk)

@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CSearchForStructuresDlg, CDialog)
     ON_BN_CLICKED(IDC_START_SEARCH, &D::OnStartSearch)
     ON_BN_CLICKED(IDC_CANCEL_SEARCH, &D::OnCancelSearch)
     ON_WM_DRAWITEM()
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSearchForStructuresDlg, CDialog)
@@ -611,6 +612,14 @@ void CSearchForStructuresDlg::OnMouseMoveGrid1325(short, short, long x, long y)
     PopupEdit.SetTextEx(text, 1200, ST_DEFAULT);
     PopupEdit.ShowWindow(SW_SHOW);
     PopupShown = TRUE;
+}
+
+void CSearchForStructuresDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    // Off the grid: no token is under the mouse and no popup stays.
+    HideInfoPopup();
+    HoveredToken = -1;
+    CDialog::OnMouseMove(nFlags, point);
 }
 
 void CSearchForStructuresDlg::SetTokenMark(int index, int mark)

@@ -4,6 +4,9 @@
 // over Ruth 1:1-5 with Start, Continue and Cancel Search.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "docshared/ReferenceDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/StartEndVerseDlg.h"
@@ -242,6 +245,13 @@ TEST_F(StructureSearchEditingTest, TheWordLinePopupNamesEachAlternativeAndItsEnt
         d.OnMouseMoveGrid1325(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + d.WordLineHeight + 2);
         EXPECT_TRUE(d.PopupShown);
         EXPECT_NE(PanelText(d.PopupEdit), shown);
+        // The mouse leaves the grid for the dialog: the popup goes.
+        QMouseEvent move(QEvent::MouseMove, QPointF(700, 240), QPointF(700, 240), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(d.GetWidget(), &move);
+        EXPECT_FALSE(d.PopupShown);
+        EXPECT_FALSE(d.PopupEdit.IsWindowVisible());
+        EXPECT_EQ(d.HoveredToken, -1);
     });
 }
 

@@ -70,6 +70,9 @@ TEST_F(GrammarSearchDlgTest, EachSearchTypeShowsItsControls)
         EXPECT_EQ(d->SearchType, c.type);
         for (const int id : all)
             EXPECT_EQ(Shown(*d, id), std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end()) << id;
+        CString picture;
+        picture.Format(u"/../test-output/search/GrammarSearchType%d.png", c.type);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CString::FromUtf8(ZARN_PROGRAM_DIR) + picture));
         CString label;
         d->GetDlgItemText(Dlg::IDC_CATEGORY_LABEL, label);
         if (c.label) {

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/StartEndBookDlg.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
@@ -394,6 +396,54 @@ TEST_F(StructureSearchEditingTest, StartContinueAndCancelSearchWalkTheRange)
         EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
         EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
         EXPECT_EQ(d.CurrentVerse, 1);
+    });
+}
+
+TEST_F(StructureSearchEditingTest, TheTextButtonStoresTheRangeOrOpensTheSearchTexts)
+{
+    int book = 0, chapter = 0, verse = 0, endBook = 0, endChapter = 0, endVerse = 0;
+    InDialog(1, [&](Dlg& d) {
+        // A search paused at Ruth 1:2.
+        BuildNounPhrase(d, Noun(u"Elimelech"));
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        ASSERT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Continue Search");
+        // The range dialog stores Ruth 1:3-5 as the project's range; the
+        // search starts again over it.
+        m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& range) {
+            EXPECT_TRUE(range.SaveRange);
+            EXPECT_TRUE(range.ChooseSourceText);
+            EXPECT_FALSE(range.Ontology);
+            range.StartBook = range.EndBook = 8;
+            range.StartChapter = range.EndChapter = 1;
+            range.StartVerse = 3;
+            range.EndVerse = 5;
+            CTestScript::Click(range, IDOK);
+        });
+        CTestScript::Click(d, Dlg::IDC_TEXT);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:3 - Ruth 1:5");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
+        EXPECT_FALSE(d.SearchUnderWay);
+        m_doc->GetRangeReferences(&book, &chapter, &verse, &endBook, &endChapter, &endVerse, 4);
+        EXPECT_EQ(verse, 3);
+        EXPECT_EQ(endVerse, 5);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:3");
+
+        // With Multiple Texts the Search Texts list is edited; Cancel keeps
+        // the texts and leaves the search idle.
+        ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^4^8^1^5^1|", 3));
+        CTestScript::SetCheck(d, Dlg::IDC_MULTIPLE_TEXTS, true);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:4 - Ruth 1:5");
+        bool listShown = false;
+        m_script.OnDialogOnce<CMultipleTextsDlg>([&](CMultipleTextsDlg& passages) {
+            listShown = true;
+            EXPECT_EQ(passages.Mode, 3);
+            passages.EndDialog(IDCANCEL);
+        });
+        CTestScript::Click(d, Dlg::IDC_TEXT);
+        EXPECT_TRUE(listShown);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:4 - Ruth 1:5");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
     });
 }
 

@@ -8,6 +8,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "generator/ExecuteRules.h"
+#include "generator/GeneratorCallbacks.h"
 #include "openers/SearchHitOwner.h"
 #include "platform/ui.h"
 #include "tools/Search/SearchPassages.h"
@@ -127,11 +128,13 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
         };
         int tokens = load();
         int found = -1;
+        // The tokens of the verse as loaded at the finder's positions.
+        std::vector<int> positions;
         if (tokens > 0 && wordsByClause) {
             // The finder sees the verse without its phrases; the position
             // found is the one in the verse as loaded, which is loaded again
             // for whatever shows it.
-            const std::vector<int> positions = DropPhraseBrackets(m_doc, tokens);
+            positions = DropPhraseBrackets(m_doc, tokens);
             int start = 0;
             while (start < static_cast<int>(positions.size()) && positions[start] < ResumePosition)
                 ++start;
@@ -157,6 +160,17 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
             // panels read the texts, so the arrays go back.
             if (OpenMode != 3)
                 kept.Release();
+            // The owner view that shows the verse shows the words found marked.
+            auto* marks = dynamic_cast<GeneratorCallbacks*>(Owner);
+            if (marks && ((OpenMode == 1 && DisplayChoice == 1) || OpenMode == 2)) {
+                marks->ClearWordHighlights();
+                const int elements = std::min(engine.InputElementCount,
+                    static_cast<int>(engine.FoundInputConstituents.GetSize()));
+                for (int e = 0; e < elements; ++e)
+                    for (const int at : engine.FoundTokenIndexes(engine.FoundInputConstituents[e]))
+                        if (positions.empty() || (at >= 0 && at < static_cast<int>(positions.size())))
+                            marks->HighlightWord(positions.empty() ? at : positions[at], TraceRed, FALSE);
+            }
             if (OpenMode == 1 && DisplayChoice == 1 && Owner) {
                 Owner->LoadSearchHit(tokens, ResumePosition, CurrentBook, CurrentChapter, CurrentVerse,
                                      SourceTextType);

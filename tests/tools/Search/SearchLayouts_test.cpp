@@ -88,6 +88,11 @@ TEST_F(SearchLayoutsTest, StructureSearchInEachOpeningMode)
         CString name;
         name.Format(u"LayoutStructureMode%d", mode);
         ExpectLaidOut(*d, name);
+        if (mode == 1) {
+            // "Analysis Screen": the dialog without its result panels.
+            CTestScript::SetCheck(*d, CSearchForStructuresDlg::IDC_ANALYSIS_SCREEN, true);
+            ExpectLaidOut(*d, u"LayoutStructureAnalysisScreen");
+        }
         d->DestroyWindow();
     }
     m_script.OnDialogOnce<CSearchForStructuresDlg>([](CSearchForStructuresDlg& d) {

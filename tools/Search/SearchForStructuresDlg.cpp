@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CSearchForStructuresDlg, CDialog)
     ON_BN_CLICKED(IDC_START_SEARCH, &D::OnStartSearch)
     ON_BN_CLICKED(IDC_CANCEL_SEARCH, &D::OnCancelSearch)
     ON_WM_DRAWITEM()
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSearchForStructuresDlg, CDialog)
@@ -307,6 +308,11 @@ void CSearchForStructuresDlg::ChangeDisplayChoice()
     GetClientRect(&size);
     const int change = DisplayChoice == 1 ? -ResultPanelsHeight : ResultPanelsHeight;
     MoveWindow(place.left, place.top, size.Width(), size.Height() + change);
+    // What stays of the panels' edges above the new bottom goes with them.
+    for (const int id : {IDC_WORD_DOC_REFERENCE, IDC_WORD_DOC_ENGLISH, IDC_WORD_DOC_TARGET, IDC_SAVED_ENGLISH,
+             IDC_SAVED_TARGET, IDC_WORD_DOC_ENGLISH_TITLE, IDC_WORD_DOC_TARGET_TITLE, IDC_SAVED_ENGLISH_TITLE,
+             IDC_SAVED_TARGET_TITLE})
+        GetDlgItem(id)->ShowWindow(DisplayChoice == 1 ? SW_HIDE : SW_SHOW);
 }
 
 void CSearchForStructuresDlg::OnWordDocs() { ChangeDisplayChoice(); }
@@ -613,6 +619,14 @@ void CSearchForStructuresDlg::OnMouseMoveGrid1325(short, short, long x, long y)
     PopupShown = TRUE;
 }
 
+void CSearchForStructuresDlg::OnMouseMove(UINT nFlags, CPoint point)
+{
+    // Off the grid: no token is under the mouse and no popup stays.
+    HideInfoPopup();
+    HoveredToken = -1;
+    CDialog::OnMouseMove(nFlags, point);
+}
+
 void CSearchForStructuresDlg::SetTokenMark(int index, int mark)
 {
     if (index >= 0 && index < CStructurePattern::Capacity)
@@ -712,13 +726,13 @@ void RegisterSearchForStructuresTemplate()
             rc::EditText(D::IDC_TEXTS, 50, 128, 160, 14, ES_CENTER | ES_READONLY),
             rc::CheckBox(u"Multiple Texts", D::IDC_MULTIPLE_TEXTS, 215, 130, 65, 10),
             rc::CheckBox(u"Add References to Problem Texts", D::IDC_ADD_TO_PROBLEM_TEXTS, 283, 130, 125, 10),
-            rc::EditText(D::IDC_CURRENT_REFERENCE, 50, 146, 160, 14, ES_CENTER | ES_READONLY),
-            rc::DefPushButton(u"Start Search", D::IDC_START_SEARCH, 215, 146, 60, 14),
-            rc::PushButton(u"Cancel Search", D::IDC_CANCEL_SEARCH, 280, 146, 60, 14),
+            rc::EditText(D::IDC_CURRENT_REFERENCE, 50, 146, 140, 14, ES_CENTER | ES_READONLY),
+            rc::DefPushButton(u"Start Search", D::IDC_START_SEARCH, 195, 146, 60, 14),
+            rc::PushButton(u"Cancel Search", D::IDC_CANCEL_SEARCH, 259, 146, 60, 14),
             rc::PushButton(u"Cancel", IDCANCEL, 463, 146, 50, 14),
-            rc::GroupBox(u"Display Results of Search", D::IDC_DISPLAY_GROUP, 341, 142, 121, 24).Hidden(),
-            rc::RadioButton(u"Word Docs", D::IDC_WORD_DOCS, 344, 152, 50, 10).Group().Hidden(),
-            rc::RadioButton(u"Analysis Screen", D::IDC_ANALYSIS_SCREEN, 395, 152, 66, 10).Hidden(),
+            rc::GroupBox(u"Display Results of Search", D::IDC_DISPLAY_GROUP, 326, 142, 130, 24).Hidden(),
+            rc::RadioButton(u"Word Docs", D::IDC_WORD_DOCS, 331, 152, 52, 10).Group().Hidden(),
+            rc::RadioButton(u"Analysis Screen", D::IDC_ANALYSIS_SCREEN, 385, 152, 68, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_ENGLISH, CtlClass::RichEdit, panel, 7, 180, 10, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_TARGET, CtlClass::RichEdit, panel, 20, 180, 10, 10).Hidden(),
             rc::Control(u"", D::IDC_WORD_DOC_REFERENCE, CtlClass::RichEdit, panel | ES_CENTER, 33, 180, 10, 10)

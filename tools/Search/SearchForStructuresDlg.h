@@ -193,6 +193,7 @@ public:
     afx_msg void OnWordDocs();
     afx_msg void OnAnalysisScreen();
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

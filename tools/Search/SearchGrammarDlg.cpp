@@ -1,6 +1,7 @@
 #include "tools/Search/SearchGrammarDlg.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -172,6 +173,8 @@ void CSearchGrammarDlg::OnSelchangeSearchType()
 {
     UpdateData(TRUE);
     SearchType = SearchTypeIndex - 1;
+    // A key typed in the rule name field leaves no Alt toggle for another type.
+    KeyNotified = FALSE;
     SetDlgItemText(IDC_CATEGORY_LABEL, u"Syntactic Category: ");
     const int label = IDC_CATEGORY_LABEL, category = IDC_CATEGORY, results = IDC_RESULTS;
     const int subset = IDC_LEXICAL_SUBSET, features = IDC_FEATURES, description = IDC_DESCRIPTION;
@@ -228,6 +231,7 @@ void CSearchGrammarDlg::OnSelchangeSearchType()
         NameEdit.MoveWindow(10, 100, 615, 27);
         NameEdit.SetWindowText(u"  ");
         SetTypingFontArial();
+        FormatRuleNameEdit();
         break;
     default:
         ShowControls({});
@@ -422,8 +426,10 @@ BOOL CSearchGrammarDlg::RunSearch(CString& hits)
     CGrammarSearchScan scan(*Doc);
     scan.SourceTextType = SourceTextType;
     if (SemanticFeaturesOnly) {
-        if (SearchType == 0)
+        if (SearchType == 0) {
+            Doc->ShowWaitCursor();
             hits = scan.SearchSourceSemanticFeatures(Category, WantedFeatures);
+        }
         return TRUE;
     }
     CString categoryText;
@@ -434,53 +440,55 @@ BOOL CSearchGrammarDlg::RunSearch(CString& hits)
                           : -1;
     CString typed;
     NameEdit.GetWindowText(typed);
+    // Every search whose input is there walks under the wait cursor; the
+    // arrow comes back when the walk is over (OnSearch).
+    auto walk = [&](const std::function<CString()>& search) {
+        Doc->ShowWaitCursor();
+        hits = search();
+        return TRUE;
+    };
     switch (SearchType) {
     case 0:
-        if (categoryText.IsEmpty() || categoryText == u" ")
-            return FALSE;
-        hits = scan.SearchGrammarTopics(categoryText);
-        return TRUE;
+        // No input needed: the blank topic has no code, so it finds only a
+        // rule filed under an empty topic item.
+        return walk([&] { return scan.SearchGrammarTopics(categoryText == u" " ? CString() : categoryText); });
     case 1:
         if (entry < 0)
             return FALSE;
-        hits = scan.SearchSourceConcept(Category, GetSourceConceptKey(Category, entry));
-        return TRUE;
+        return walk([&] { return scan.SearchSourceConcept(Category, GetSourceConceptKey(Category, entry)); });
     case 2:
         if (entry < 0)
             return FALSE;
-        hits = scan.SearchTargetWord(Category, GetTargetEntryId(Category, entry));
-        return TRUE;
+        return walk([&] { return scan.SearchTargetWord(Category, GetTargetEntryId(Category, entry)); });
     case 5:
     case 6:
         if (categoryText.IsEmpty() || categoryText == u" ")
             return FALSE;
-        hits = SearchType == 5 ? scan.SearchWordLabel(categoryText) : scan.SearchMorphemeLabel(categoryText);
-        return TRUE;
+        return walk([&] {
+            return SearchType == 5 ? scan.SearchWordLabel(categoryText) : scan.SearchMorphemeLabel(categoryText);
+        });
     case 7:
         if (typed.IsEmpty())
             return FALSE;
-        hits = scan.SearchMorpheme(typed);
-        return TRUE;
+        return walk([&] { return scan.SearchMorpheme(typed); });
     case 8:
         if (typed.Left(2) == u"  ")
             typed = typed.Mid(2);
         if (typed.IsEmpty())
             return FALSE;
-        hits = scan.SearchRuleNamesAndComments(typed);
-        return TRUE;
-    case 3: hits = scan.SearchSemanticFeatures(Category, WantedFeatures); return TRUE;
-    case 4: hits = scan.SearchPhoneticFeatures(WantedFeatures); return TRUE;
-    case 9: hits = scan.SearchSameOrDifferentNominal(); return TRUE;
-    case 10: hits = scan.SearchRulesWithoutReferences(); return TRUE;
+        return walk([&] { return scan.SearchRuleNamesAndComments(typed); });
+    case 3: return walk([&] { return scan.SearchSemanticFeatures(Category, WantedFeatures); });
+    case 4: return walk([&] { return scan.SearchPhoneticFeatures(WantedFeatures); });
+    case 9: return walk([&] { return scan.SearchSameOrDifferentNominal(); });
+    case 10: return walk([&] { return scan.SearchRulesWithoutReferences(); });
     case 11: {
         if (ResultIndex <= 0 || ResultIndex >= ResultList.GetCount())
             return FALSE;
         CString form;
         ResultList.GetLBText(ResultIndex, form);
-        hits = scan.SearchLexicalForm(Category, form);
-        return TRUE;
+        return walk([&] { return scan.SearchLexicalForm(Category, form); });
     }
-    case 12: hits = scan.SearchRulesWithoutGrammarTopics(); return TRUE;
+    case 12: return walk([&] { return scan.SearchRulesWithoutGrammarTopics(); });
     default:
         return TRUE;  // the blank entry finds nothing
     }
@@ -521,6 +529,16 @@ void CSearchGrammarDlg::SetTypingFontTarget()
     CHARFORMAT2 cf = TypingFormat(TargetFontName, 0);
     NameEdit.SetSelectionCharFormat(cf);
     TypingInTargetFont = TRUE;
+}
+
+void CSearchGrammarDlg::FormatRuleNameEdit()
+{
+    // The two blanks the field starts with take no room, and typing goes
+    // after them: the search drops them again.
+    NameEdit.SetSel(0, 1);
+    CHARFORMAT2 tiny = TypingFormat(u"Arial", 2);
+    NameEdit.SetSelectionCharFormat(tiny);
+    NameEdit.SetSel(2, 2);
 }
 
 BOOL CSearchGrammarDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -68,6 +68,8 @@ public:
     CString GetTargetEntryId(int category, int entry) const;
     void SetTypingFontArial();
     void SetTypingFontTarget();
+    // The rule name field's two leading blanks in a 2-twip Arial, the caret after them.
+    void FormatRuleNameEdit();
 
     afx_msg void OnSelchangeSearchType();
     afx_msg void OnSelchangeCategory();

@@ -1,16 +1,69 @@
 #include "tools/Search/StructureTextSearch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "docshared/TesselUtils.h"
 #include "document/KeptVerseArrays.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "generator/ExecuteRules.h"
+#include "generator/GeneratorCallbacks.h"
 #include "openers/SearchHitOwner.h"
 #include "platform/ui.h"
 #include "tools/Search/SearchPassages.h"
 #include "tools/Search/StructurePattern.h"
 
 using search_passages::VerseKey;
+
+namespace {
+
+// Whether the structure text names a phrase: a "(" token, present or not.
+bool NamesPhrases(const CString& structureText)
+{
+    int from = 0;
+    while (from < structureText.GetLength()) {
+        int end = structureText.Find(u"\r\n", from);
+        if (end < 0)
+            end = structureText.GetLength();
+        CString word = structureText.Mid(from, end - from);
+        if (const int field = word.Find(u"~|"); field >= 0)
+            word = word.Left(field);
+        while (!word.IsEmpty() && (word[0] == u'*' || word[0] == u'&'))
+            word = word.Mid(1);
+        if (word == u"(")
+            return true;
+        from = end + 2;
+    }
+    return false;
+}
+
+// Takes the phrase brackets out of the loaded verse, as far as the finder
+// reads it; gives for each token left its position in the verse as loaded.
+std::vector<int> DropPhraseBrackets(CQM1Doc& doc, int tokens)
+{
+    CStringArray* const lists[] = {&doc.TranslationSourceWords, &doc.TranslationFeatures,
+        &doc.TranslationTargetWords, &doc.TranslationTargetGlosses, &doc.TranslationAnalysis,
+        &doc.TranslationSurfaceForms, &doc.TranslationHistory, &doc.TranslationBriefGlosses};
+    std::vector<int> positions;
+    tokens = std::min<int>(tokens, static_cast<int>(doc.TranslationSourceWords.GetSize()));
+    for (int i = 0; i < tokens; ++i) {
+        const CString& word = doc.TranslationSourceWords.GetAt(i);
+        if (word == u"(" || word == u")")
+            continue;
+        const int to = static_cast<int>(positions.size());
+        if (to != i) {
+            for (CStringArray* list : lists)
+                if (i < list->GetSize())
+                    list->SetAt(to, list->GetAt(i));
+            doc.TranslationEntryIndexes[to] = doc.TranslationEntryIndexes[i];
+        }
+        positions.push_back(i);
+    }
+    return positions;
+}
+
+}  // namespace
 
 CStructureTextSearch::CStructureTextSearch(CQM1Doc& doc) : m_doc(doc) {}
 
@@ -57,19 +110,45 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
     CancelRequested = FALSE;
     SearchUnderWay = TRUE;
     CTesselUtils verses;
+    // A structure that names no phrase names its words by their clause: the
+    // analysis puts nearly every word inside a phrase, and "{ son }" asks
+    // for a clause that holds the word, wherever its phrase puts it.
+    const bool wordsByClause = !NamesPhrases(StructureText);
     for (;;) {
         if (ShowReference)
             ShowReference(
                 CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &m_doc));
-        int tokens = verses.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &m_doc,
-                                      OpenMode == 2, FALSE, FALSE);
-        if (Preprocess && tokens > 0)
-            tokens = engine.PreprocessVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, tokens, FALSE,
-                                            FALSE, FALSE);
-        const int found = tokens > 0 ? engine.FindStructureInVerse(tokens, ResumePosition, SearchCategory,
-                                                                   TriggerWord, StructureText, NominalIndexText,
-                                                                   OpenMode == 3 ? 0 : OpenMode)
-                                     : -1;
+        auto load = [&] {
+            int count = verses.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &m_doc,
+                                         OpenMode == 2, FALSE, FALSE);
+            if (Preprocess && count > 0)
+                count = engine.PreprocessVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, count,
+                                               FALSE, FALSE, FALSE);
+            return count;
+        };
+        int tokens = load();
+        int found = -1;
+        // The tokens of the verse as loaded at the finder's positions.
+        std::vector<int> positions;
+        if (tokens > 0 && wordsByClause) {
+            // The finder sees the verse without its phrases; the position
+            // found is the one in the verse as loaded, which is loaded again
+            // for whatever shows it.
+            positions = DropPhraseBrackets(m_doc, tokens);
+            int start = 0;
+            while (start < static_cast<int>(positions.size()) && positions[start] < ResumePosition)
+                ++start;
+            const int at = engine.FindStructureInVerse(static_cast<int>(positions.size()), start, SearchCategory,
+                                                       TriggerWord, StructureText, NominalIndexText,
+                                                       OpenMode == 3 ? 0 : OpenMode);
+            if (at >= 0 && at < static_cast<int>(positions.size())) {
+                found = positions[at];
+                tokens = load();
+            }
+        } else if (tokens > 0) {
+            found = engine.FindStructureInVerse(tokens, ResumePosition, SearchCategory, TriggerWord, StructureText,
+                                                NominalIndexText, OpenMode == 3 ? 0 : OpenMode);
+        }
         // A find before the resume position would be found again and again.
         ResumePosition = found >= ResumePosition ? found : -1;
         if (ResumePosition >= 0 && AddToProblemTexts) {
@@ -81,6 +160,17 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
             // panels read the texts, so the arrays go back.
             if (OpenMode != 3)
                 kept.Release();
+            // The owner view that shows the verse shows the words found marked.
+            auto* marks = dynamic_cast<GeneratorCallbacks*>(Owner);
+            if (marks && ((OpenMode == 1 && DisplayChoice == 1) || OpenMode == 2)) {
+                marks->ClearWordHighlights();
+                const int elements = std::min(engine.InputElementCount,
+                    static_cast<int>(engine.FoundInputConstituents.GetSize()));
+                for (int e = 0; e < elements; ++e)
+                    for (const int at : engine.FoundTokenIndexes(engine.FoundInputConstituents[e]))
+                        if (positions.empty() || (at >= 0 && at < static_cast<int>(positions.size())))
+                            marks->HighlightWord(positions.empty() ? at : positions[at], TraceRed, FALSE);
+            }
             if (OpenMode == 1 && DisplayChoice == 1 && Owner) {
                 Owner->LoadSearchHit(tokens, ResumePosition, CurrentBook, CurrentChapter, CurrentVerse,
                                      SourceTextType);

@@ -92,10 +92,14 @@ TEST_F(SearchForStructuresDlgTest, AnalysisScreenShortensTheDialogOnce)
     CRect shorter;
     d.GetWindowRect(&shorter);
     EXPECT_EQ(shorter.Height(), full.Height() - Dlg::ResultPanelsHeight);
+    EXPECT_FALSE(Shown(d, Dlg::IDC_WORD_DOC_REFERENCE));
+    EXPECT_FALSE(Shown(d, Dlg::IDC_WORD_DOC_ENGLISH_TITLE));
     CTestScript::SetCheck(d, Dlg::IDC_WORD_DOCS, true);
     CRect again;
     d.GetWindowRect(&again);
     EXPECT_EQ(again.Height(), full.Height());
+    EXPECT_TRUE(Shown(d, Dlg::IDC_WORD_DOC_REFERENCE));
+    EXPECT_TRUE(Shown(d, Dlg::IDC_SAVED_TARGET));
 }
 
 TEST_F(SearchForStructuresDlgTest, StartsWithTheSelectedSearchTextsEntryOrTheRange)

@@ -4,8 +4,13 @@
 // over Ruth 1:1-5 with Start, Continue and Cancel Search.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/StartEndBookDlg.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
@@ -14,6 +19,7 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/tools/Search/SearchFixtures.h"
 #include "tools/Search/SearchForStructuresDlg.h"
+#include "tools/Search/SearchPassages.h"
 #include "tools/Search/SearchWindows.h"
 
 namespace {
@@ -241,6 +247,13 @@ TEST_F(StructureSearchEditingTest, TheWordLinePopupNamesEachAlternativeAndItsEnt
         d.OnMouseMoveGrid1325(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + d.WordLineHeight + 2);
         EXPECT_TRUE(d.PopupShown);
         EXPECT_NE(PanelText(d.PopupEdit), shown);
+        // The mouse leaves the grid for the dialog: the popup goes.
+        QMouseEvent move(QEvent::MouseMove, QPointF(700, 240), QPointF(700, 240), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(d.GetWidget(), &move);
+        EXPECT_FALSE(d.PopupShown);
+        EXPECT_FALSE(d.PopupEdit.IsWindowVisible());
+        EXPECT_EQ(d.HoveredToken, -1);
     });
 }
 
@@ -386,6 +399,54 @@ TEST_F(StructureSearchEditingTest, StartContinueAndCancelSearchWalkTheRange)
     });
 }
 
+TEST_F(StructureSearchEditingTest, TheTextButtonStoresTheRangeOrOpensTheSearchTexts)
+{
+    int book = 0, chapter = 0, verse = 0, endBook = 0, endChapter = 0, endVerse = 0;
+    InDialog(1, [&](Dlg& d) {
+        // A search paused at Ruth 1:2.
+        BuildNounPhrase(d, Noun(u"Elimelech"));
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        ASSERT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Continue Search");
+        // The range dialog stores Ruth 1:3-5 as the project's range; the
+        // search starts again over it.
+        m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& range) {
+            EXPECT_TRUE(range.SaveRange);
+            EXPECT_TRUE(range.ChooseSourceText);
+            EXPECT_FALSE(range.Ontology);
+            range.StartBook = range.EndBook = 8;
+            range.StartChapter = range.EndChapter = 1;
+            range.StartVerse = 3;
+            range.EndVerse = 5;
+            CTestScript::Click(range, IDOK);
+        });
+        CTestScript::Click(d, Dlg::IDC_TEXT);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:3 - Ruth 1:5");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
+        EXPECT_FALSE(d.SearchUnderWay);
+        m_doc->GetRangeReferences(&book, &chapter, &verse, &endBook, &endChapter, &endVerse, 4);
+        EXPECT_EQ(verse, 3);
+        EXPECT_EQ(endVerse, 5);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:3");
+
+        // With Multiple Texts the Search Texts list is edited; Cancel keeps
+        // the texts and leaves the search idle.
+        ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^4^8^1^5^1|", 3));
+        CTestScript::SetCheck(d, Dlg::IDC_MULTIPLE_TEXTS, true);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:4 - Ruth 1:5");
+        bool listShown = false;
+        m_script.OnDialogOnce<CMultipleTextsDlg>([&](CMultipleTextsDlg& passages) {
+            listShown = true;
+            EXPECT_EQ(passages.Mode, 3);
+            passages.EndDialog(IDCANCEL);
+        });
+        CTestScript::Click(d, Dlg::IDC_TEXT);
+        EXPECT_TRUE(listShown);
+        EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:4 - Ruth 1:5");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
+    });
+}
+
 TEST_F(StructureSearchEditingTest, FoundVersesGoToTheProblemTextsAndOutliveAReload)
 {
     m_doc->SetPassageList(CString(), 2);
@@ -410,6 +471,57 @@ TEST_F(StructureSearchEditingTest, FoundVersesGoToTheProblemTextsAndOutliveARelo
     loader.Document = &reloaded;
     loader.ActivateProject();
     EXPECT_EQ(reloaded.GetPassageList(2), stored);
+}
+
+TEST_F(StructureSearchEditingTest, SearchStructuresFindTheVersesThatHoldThem)
+{
+    // Ruth 1:1-5: every verse is one clause of noun and verb phrases; Ruth
+    // 1:4 holds "son" and "woman" (both plural), 1:2 and 1:3 "Elimelech",
+    // 1:3 and 1:5 "die". Words named without a phrase stand for the word
+    // wherever its phrase puts it in the clause.
+    const struct {
+        int category;
+        std::vector<std::pair<const char16_t*, const char16_t*>> tokens;
+        const char16_t* verses;
+    } cases[] = {
+        {101, {{u"{", u"c-"}, {u"(", u"n-"}, {u")", u""}, {u"}", u""}}, u"1 2 3 4 5 "},
+        {105, {{u"{", u"c-"}, {u"(", u"n-"}, {u")", u""}, {u"}", u""}}, u"1 2 3 4 5 "},
+        {1, {{u"{", u"c-"}, {u"(", u"n-"}, {u"Ason", u"N-"}, {u")", u""}, {u"}", u""}}, u"4 "},
+        {1, {{u"{", u"c-"}, {u"Ason", u"N-"}, {u"}", u""}}, u"4 "},
+        {1, {{u"{", u"c-"}, {u".", u"N-"}, {u"}", u""}}, u"1 2 3 4 5 "},
+        {1, {{u"{", u"c-"}, {u"AMahlon,AElimelech", u"N-"}, {u"}", u""}}, u"2 3 5 "},
+        {1, {{u"{", u"c-"}, {u".", u"N-P,"}, {u"}", u""}}, u"4 "},
+        {2, {{u"{", u"c-"}, {u"Adie", u"V-"}, {u"}", u""}}, u"3 5 "},
+        {1, {{u"{", u"c-"}, {u"Ason", u"N-"}, {u"Amarry", u"V-"}, {u"}", u""}}, u"4 "},
+        {1, {{u"{", u"c-"}, {u"AElimelech", u"N-"}, {u"*Adie", u"V-"}, {u"}", u""}}, u"2 "},
+        // An embedded clause: the passage has none.
+        {101, {{u"{", u"c-"}, {u"[", u"c-"}, {u"(", u"n-"}, {u")", u""}, {u"]", u""}, {u"}", u""}}, u""},
+        {1, {{u"{", u"c-"}, {u"[", u"c-"}, {u"Ason", u"N-"}, {u"]", u""}, {u"}", u""}}, u""},
+    };
+    for (const auto& c : cases) {
+        CString pattern;
+        for (const auto& [word, label] : c.tokens)
+            pattern += CString(word) + u"/" + label + u" ";
+        SCOPED_TRACE(pattern.ToUtf8());
+        m_doc->SetPassageList(CString(), 2);
+        InDialog(c.category, [&](Dlg& d) {
+            d.Pattern.TokenCount = 0;
+            for (const auto& [word, label] : c.tokens) {
+                d.Pattern.PatternWords.SetAt(d.Pattern.TokenCount, word);
+                d.Pattern.PatternLabels.SetAt(d.Pattern.TokenCount++, label);
+            }
+            d.RedisplayStructure();
+            EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:1 - Ruth 1:5");
+            CTestScript::SetCheck(d, Dlg::IDC_ADD_TO_PROBLEM_TEXTS, true);
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        });
+        CString found;
+        CString list = m_doc->GetPassageList(2);
+        while (!list.IsEmpty())
+            found += search_passages::FieldText(search_passages::TakeFirst(list), 3) + u" ";
+        EXPECT_EQ(found, CString(c.verses));
+    }
 }
 
 TEST_F(StructureSearchEditingTest, AComplexConceptIsAskedAboutBeforeTheWalk)

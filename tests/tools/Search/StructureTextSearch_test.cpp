@@ -62,6 +62,20 @@ TEST_F(StructureTextSearchTest, ContinuesFromHitToHitAndKeepsTheVerseArrays)
     auto any = SearchFor(u".");
     any->Press();
     EXPECT_EQ(Hits, std::vector<int>{1});
+
+    // Any noun of a clause, named without its phrase: the two of Ruth 1:1
+    // one after the other, at their places in the verse as loaded.
+    Hits.clear();
+    any->StructureText = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+    any->SearchUnderWay = FALSE;
+    std::vector<int> positions;
+    for (int press = 0; press < 3; ++press) {
+        any->Press();
+        positions.push_back(any->ResumePosition - 1);
+    }
+    EXPECT_EQ(Hits, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(m_doc->TranslationSourceWords.GetAt(0), u"kept");
+    EXPECT_EQ(positions, (std::vector<int>{2, 9, 2}));
 }
 
 TEST_F(StructureTextSearchTest, ProblemTextsCollectEveryVerseFound)

@@ -8,6 +8,7 @@
 #include "docshared/SelectRuleToEditDlg.h"
 #include "docshared/StartEndVerseDlg.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 
 namespace {
@@ -69,6 +70,9 @@ TEST_F(GrammarSearchDlgTest, EachSearchTypeShowsItsControls)
         EXPECT_EQ(d->SearchType, c.type);
         for (const int id : all)
             EXPECT_EQ(Shown(*d, id), std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end()) << id;
+        CString picture;
+        picture.Format(u"/../test-output/search/GrammarSearchType%d.png", c.type);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(*d, CString::FromUtf8(ZARN_PROGRAM_DIR) + picture));
         CString label;
         d->GetDlgItemText(Dlg::IDC_CATEGORY_LABEL, label);
         if (c.label) {
@@ -195,6 +199,48 @@ TEST_F(GrammarSearchDlgTest, TopicsAreSortedWithoutTouchingTheQuizExpressions)
     EXPECT_EQ(m_doc->ExpressionGlosses[0], u"quiz gloss");
 }
 
+TEST_F(GrammarSearchDlgTest, GrammarTopicsFindTheRulesFiledUnderTheTopicChosen)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    m_doc->SetRuleTopics(u"order/1|agreement/2|");
+    ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, u"Filed rules", TRUE));
+    const struct {
+        const char16_t* name;
+        const char16_t* topics;
+    } rules[] = {{u"Agreement", u"2"}, {u"Order", u"1"}, {u"Both", u"1|2"}, {u"None", u""}};
+    for (const auto& r : rules)
+        m_doc->SaveStructureRule(-1, u"Filed rules", 1, r.name, CString(), u"{~|c-\r\n}~|", u"{~|c-\r\n}~|", -1,
+            u"0000", CString(), CString(), 1, CString(), CString(), CString(), CString(), 0, CString(), CString(),
+            r.topics, 0, TRUE);
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 1);
+    ASSERT_EQ(CTestScript::ComboEntries(*d, Dlg::IDC_CATEGORY),
+        (std::vector<CString>{u" ", u"agreement", u"order"}));
+    // No topic chosen: the rules are walked, and none is filed under it.
+    SetCursor(AfxLoadStandardCursor(IDC_IBEAM));
+    m_script.AnswerMessageBox(u"None of the rules contain the specified text.", IDOK);
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"None of the rules contain the specified text."}));
+    EXPECT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_ARROW));
+
+    // "agreement": the rules filed under it, alone or with another topic.
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 1);
+    CString listed;
+    m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+        EXPECT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_ARROW));
+        listed = picker.RulesText;
+        picker.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_NE(listed.Find(u"10@@Filed rules@1\r\n"), -1) << listed.ToUtf8();
+    EXPECT_EQ(d->RulesToOpen, u"@@10@@Filed rules@1\r\n@@10@@Filed rules@3\r\n");
+    // Closing hands the rules found to the view.
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->m_searchGrammarDlg->HasWindow());
+}
+
 TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);
@@ -205,6 +251,15 @@ TEST_F(GrammarSearchDlgTest, RuleNamesAreSearchedFromTheTypedText)
     CString typed;
     d->NameEdit.GetWindowText(typed);
     EXPECT_EQ(typed, u"  ");
+    // Typed as a person types: after the two blanks, which stay and take no room.
+    CTestScript::Focus(*d, Dlg::IDC_NAME_EDIT);
+    TypingInBoxes::Type(*d, "famine");
+    d->NameEdit.GetWindowText(typed);
+    EXPECT_EQ(typed, u"  famine");
+    d->NameEdit.SetSel(0, 1);
+    CHARFORMAT2 first;
+    d->NameEdit.GetSelectionCharFormat(first);
+    EXPECT_EQ(first.yHeight, 2);
     CTestScript::SetText(*d, Dlg::IDC_NAME_EDIT, u"  famine FIRST");
     CString listed;
     m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {

@@ -42,8 +42,20 @@ TEST_F(SearchHitOwnerTest, TheAnalysisScreenShowsTheVerseFound)
     CString reference;
     view->GetDlgItem(IDC_DV_REFERENCE_TEXT)->GetWindowText(reference);
     EXPECT_EQ(reference, u"Ruth 1:2");
-    // The view goes on with the verse found in the arrays.
+    // The view goes on with the verse found in the arrays, the words found
+    // marked: the noun phrase of Elimelech and its clause.
     EXPECT_EQ(m_doc->TranslationSourceWords.GetAt(8), u"Elimelech");
+    const int red = m_doc->TraceWordColors[8];
+    EXPECT_NE(red, 0);
+    EXPECT_EQ(m_doc->TraceWordColors[0], red);
+    EXPECT_EQ(m_doc->TraceWordColors[2], 0);  // "name", not searched for
+
+    // A noun named without its phrase: marked where the verse has it.
+    search.StructureText = u"{~|c-\r\nAElimelech~|N-\r\n}~|\r\n";
+    search.SearchUnderWay = FALSE;
+    search.Press();
+    EXPECT_EQ(m_doc->TraceWordColors[8], red);
+    EXPECT_EQ(m_doc->TraceWordColors[7], 0);  // its phrase, which the structure does not name
 
     // "Word Docs": the dialog's own panels.
     search.DisplayChoice = 0;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceBookDlg.h"
@@ -15,6 +16,7 @@
 #include "document/ReferenceUtils.h"
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/EditTesselView.h"
@@ -68,6 +70,17 @@ TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelec
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *m_frame, CTestEnvironment::OutputFolder() + u"/sourcetext/edit-bible-and-lists-of-concepts.png"));
+    // At 1024 x 768 every control shows whole within the view's window.
+    EXPECT_EQ(CaptionsThatDoNotFit(*view), std::vector<std::string>{});
+    for (int id : {V::IDC_TEXT_TO_EDIT, V::IDC_RANGE, V::IDC_CURRENT_VERSE, V::IDC_REFERENCE, V::IDC_MULTIPLE_TEXTS,
+             V::IDC_PRISTINE, V::IDC_FIND, V::IDC_SEARCH_TEXT, V::IDC_REPLACE_ALL, V::IDC_REPLACE_TEXT,
+             V::IDC_PREVIOUS_VERSE, V::IDC_NEXT_VERSE, V::IDC_SAVE_VERSE, V::IDC_COPY, V::IDC_PASTE, V::IDC_TEXT,
+             V::IDC_ANALYZE_VERSES, V::IDC_SEARCH_CONSTITUENTS, V::IDC_GENERATE_THETA_GRIDS, V::IDC_CLEAR_THETA_GRIDS,
+             V::IDC_GENERATE_OCCURRENCES, V::IDC_CLEAR_OCCURRENCES, V::IDC_EXHAUSTIVE_LISTS,
+             V::IDC_CLEAR_EXHAUSTIVE_LISTS, V::IDC_THING_THING_LISTS, V::IDC_EXPORT_ONTOLOGY, V::IDC_IMPORT_ANALYZER}) {
+        QWidget* control = view->GetDlgItem(id)->GetWidget();
+        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << id;
+    }
 
     const CString plain = Stored(*m_doc, 1, TRUE);
     CTestScript::SetText(*view, V::IDC_TEXT, u"An edited analysis");

@@ -7,6 +7,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "shared/CaptionWidth.h"
 
 namespace {
 
@@ -181,20 +182,7 @@ BOOL CSemanticDomainNamesDlg::OnInitDialog()
 
 void CSemanticDomainNamesDlg::WidenToCaption(const CString& caption)
 {
-    // A title bar shows its caption in a bold face of about 10 points beside
-    // its icon and buttons: a dialog narrower than that would cut it.
-    CClientDC dc(this);
-    CFont title;
-    if (!title.CreateFont(-13, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, u"Arial"))
-        return;
-    CFont* old = dc.SelectObject(&title);
-    const int needed = dc.GetTextExtent(caption).cx + 110;
-    dc.SelectObject(old);
-    CRect place;
-    GetWindowRect(&place);
-    if (place.Width() < needed)
-        MoveWindow(place.left, place.top, needed, place.Height());
+    ::WidenToCaption(*this, caption);
 }
 
 void CSemanticDomainNamesDlg::SetUpMode()

@@ -1251,6 +1251,8 @@ public:
     // index, the empty text for none) in its mapping row, every other row
     // emptied; FALSE, after the engine's message, when nothing was changed.
     BOOL ReplaceThingThingRelationships(const std::vector<CString>& lists);
+    // Whether the project holds the table those lists are kept in.
+    BOOL HasThingThingRelationshipsTable();
 
 private:
     // Opens a mapping-table-like table of the project and moves to a row;

@@ -609,11 +609,17 @@ void CQM1Doc::SetThingThingRelationships(int nounConceptIndex, CString value)
 
 void CQM1Doc::UpdateThingThingRelationships() { ReplaceThingThingRelationships({}); }
 
+BOOL CQM1Doc::HasThingThingRelationshipsTable()
+{
+    // Asked quietly: a missing table is the caller's to tell.
+    return OpenDatabase(CurrentLanguage) && HasTable(*CurrentDatabase, u"Noun_Mappings_English");
+}
+
 BOOL CQM1Doc::ReplaceThingThingRelationships(const std::vector<CString>& lists)
 {
     // The lists are the project's: "Sample.mdb" is the template of new
     // projects and is never written here. All rows are written or none.
-    if (!OpenDatabase(CurrentLanguage) || !TableExists(u"Noun_Mappings_English") ||
+    if (!HasThingThingRelationshipsTable() ||
         !OpenQueryRecordset(u"Noun_Mappings_English", u"SELECT * FROM Noun_Mappings_English") || !CurrentRecordset)
         return FALSE;
     // A mapping row belongs to the concept of its position among the nouns

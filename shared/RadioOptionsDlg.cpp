@@ -1,5 +1,7 @@
 #include "shared/RadioOptionsDlg.h"
 
+#include "shared/CaptionWidth.h"
+
 CRadioOptionsDlg::CRadioOptionsDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
 
 BEGIN_MESSAGE_MAP(CRadioOptionsDlg, CDialog)
@@ -27,7 +29,32 @@ BOOL CRadioOptionsDlg::OnInitDialog()
         SetDlgItemText(IDC_OPTION_FIRST, u"Delete the old verses that have differences");
         SetDlgItemText(IDC_OPTION_SECOND, u"Save the old verses and Append the new verses to them");
     }
+    ShowWholeCaption();
     return TRUE;
+}
+
+void CRadioOptionsDlg::ShowWholeCaption()
+{
+    CString caption;
+    GetWindowText(caption);
+    CRect before;
+    GetClientRect(&before);
+    if (!WidenToCaption(*this, caption))
+        return;
+    // The buttons stay centred under the wider title.
+    CRect after;
+    GetClientRect(&after);
+    const int shift = (after.Width() - before.Width()) / 2;
+    for (int id : {IDOK, IDCANCEL}) {
+        CWnd* button = GetDlgItem(id);
+        if (!button)
+            continue;
+        CRect place;
+        button->GetWindowRect(&place);
+        ScreenToClient(&place);
+        button->MoveWindow(place.left + shift, place.top, place.Width(), place.Height());
+    }
+    CenterWindow();
 }
 
 void CRadioOptionsDlg::OnOption()

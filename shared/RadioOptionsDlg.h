@@ -20,5 +20,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnOption();
+    // A question longer than the template's width widens the window.
+    void ShowWholeCaption();
     DECLARE_MESSAGE_MAP()
 };

@@ -107,11 +107,20 @@ CString CEditTesselView::FormatThingThingList(const CString& list)
 
 void CEditTesselView::OnBuildThingThingRelationshipLists()
 {
-    if (!Doc
-        || AfxMessageBox(u"Are you sure that you want to build new Generic Genitive Thing-Thing Relationship lists "
-                         u"and save them in Sample.mdb?",
-               MB_YESNO)
-            != IDYES)
+    if (!Doc)
+        return;
+    // The lists are the project's own: its table is named where it is
+    // written, and a project without one says so before anything runs.
+    const CString where = u"the Noun_Mappings_English table of the project " + Doc->CurrentLanguage;
+    if (!Doc->HasThingThingRelationshipsTable()) {
+        AfxMessageBox(u"The project " + Doc->CurrentLanguage +
+                      u" has no Noun_Mappings_English table, so no Thing-Thing Relationship lists can be saved "
+                      u"in it.  Nothing was changed.");
+        return;
+    }
+    if (AfxMessageBox(u"Are you sure that you want to build new Generic Genitive Thing-Thing Relationship lists "
+                      u"and save them in " + where + u"?",
+            MB_YESNO) != IDYES)
         return;
     if (!KeepOrDropEdits())
         return;
@@ -130,7 +139,7 @@ void CEditTesselView::OnBuildThingThingRelationshipLists()
     {
         CProgressDlg progress;
         progress.Create();
-        progress.SetTitle(u"Saving the new Thing-Thing Relationship lists in Sample.mdb ...");
+        progress.SetTitle(u"Saving the new Thing-Thing Relationship lists in " + where + u" ...");
         const std::vector<CString> refusals = CollectMessages([&] {
             for (int i = 0; i < count; ++i) {
                 progress.SetPos(i * 100 / std::max(1, count));

@@ -1,5 +1,6 @@
 // The context menus of the development view and the commands of the word
 // menu, driven by a right click on the structure grid.
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/CopyAndPasteSentencesDlg.h"
 #include "docshared/SelectRuleToEditDlg.h"
@@ -305,6 +306,7 @@ TEST_F(WordMenuTest, TheSentenceCopierColoursTheSentencesItWillCopy)
         dlg.GetDlgItemText(D::IDC_FIRST_EMPTY, firstEmpty);
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/copy-and-paste-sentences.png"));
+        EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
         auto& spin = *static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(D::IDC_SENTENCES_SPIN));
         spin.ClickUp();
         spin.ClickUp();  // two sentences are all there are

@@ -18,6 +18,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
+#include "tests/support/CaptionsFit.h"
 #include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/LongVerse.h"
@@ -246,6 +247,47 @@ TEST_F(LoopTest, SaveModeGeneratesTheDemoPassageVerseByVerseAndStoresEachLine)
     EXPECT_TRUE(Collected.empty());
     EXPECT_TRUE(m_script.Messages().empty());
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/generate-text-finished.png"));
+}
+
+// Generate in Compare mode asks what becomes of the old verses; its whole
+// question stands in the title bar on the monitors translators use.
+TEST_F(LoopTest, TheOldVersesQuestionShowsItsWholeTitle)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 1);
+    const struct {
+        int width, height;
+        const char16_t* picture;
+    } monitors[] = {{1024, 768, u"old-verses-question-1024.png"}, {1280, 1024, u"old-verses-question-1280.png"}};
+    for (const auto& m : monitors) {
+        SCOPED_TRACE(m.width);
+        AfxSetMonitorSize(m.width, m.height);
+        bool asked = false;
+        m_script.OnDialogOnce<CRadioOptionsDlg>([&](CRadioOptionsDlg& d) {
+            asked = true;
+            CString caption;
+            d.GetWindowText(caption);
+            EXPECT_EQ(caption, u"What do you want to do with the old verses that have differences?");
+            EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+            CRect place;
+            d.GetWindowRect(&place);
+            EXPECT_LE(place.Width(), m.width);
+            // The buttons stay centred under the title.
+            CRect client, ok, cancel;
+            d.GetClientRect(&client);
+            d.GetDlgItem(IDOK)->GetWindowRect(&ok);
+            d.GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+            d.ScreenToClient(&ok);
+            d.ScreenToClient(&cancel);
+            EXPECT_NEAR((ok.left + cancel.right) / 2, client.Width() / 2, 2);
+            EXPECT_TRUE(
+                CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/" + CString(m.picture)));
+            CTestScript::Click(d, IDCANCEL);
+        });
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        EXPECT_TRUE(asked);
+    }
+    AfxSetMonitorSize(1024, 768);
 }
 
 TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)

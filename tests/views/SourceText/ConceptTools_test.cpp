@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -27,6 +29,28 @@ namespace {
 
 using V = CEditTesselView;
 using Tokens = std::vector<std::pair<const char16_t*, const char16_t*>>;
+
+// The captions windows are given while it lives, in order.
+class TitlesShown : public QObject {
+public:
+    TitlesShown() { qApp->installEventFilter(this); }
+    ~TitlesShown() override { qApp->removeEventFilter(this); }
+    const std::vector<CString>& Shown() const { return m_titles; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && !widget->windowTitle().isEmpty() && widget != AfxGetMainWnd()->GetWidget())
+                m_titles.push_back(CString::FromUtf8(widget->windowTitle().toStdString()));
+        }
+        return false;
+    }
+
+private:
+    std::vector<CString> m_titles;
+};
 
 class ConceptToolsTest : public MainViewTest {
 protected:
@@ -506,8 +530,11 @@ TEST_F(ConceptListsTest, ThingThingListsAreBuiltWholeThenReplaceTheOldOnes)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->GetDlgItem(V::IDC_THING_THING_LISTS)->IsWindowEnabled());
     view->StartVerse = view->EndVerse = m_verse;
+    // The question and the progress window name what is written: the
+    // project's own table.
     const CString question = u"Are you sure that you want to build new Generic Genitive Thing-Thing Relationship lists "
-                             u"and save them in Sample.mdb?";
+                             u"and save them in the Noun_Mappings_English table of the project English?";
+    TitlesShown titles;
     const int famine = Concept(1, u"famine"), son = Concept(1, u"son");
     const auto stored = [&](int index) { return m_doc->GetSourceConceptField(1, index, 15); };
     m_doc->SetSourceConceptField(1, son, 15, u"Aold^|");
@@ -523,6 +550,9 @@ TEST_F(ConceptListsTest, ThingThingListsAreBuiltWholeThenReplaceTheOldOnes)
     // Met first in "son", then in "land": stored sorted by gloss.
     EXPECT_EQ(stored(famine), CString(u"Aland^|Ason^|"));
     EXPECT_TRUE(stored(son).IsEmpty());  // no genitive of its own any more
+    ASSERT_FALSE(titles.Shown().empty());
+    EXPECT_EQ(titles.Shown().back(), u"Saving the new Thing-Thing Relationship lists in the Noun_Mappings_English "
+                                     u"table of the project English ...");
     EXPECT_EQ(m_doc->ExpressionGlosses.GetAt(0), firstGloss);
     EXPECT_EQ(m_doc->ExpressionTexts.GetAt(0), firstText);
     ASSERT_EQ(m_script.Messages().size(), 2u);
@@ -542,6 +572,17 @@ TEST_F(ConceptListsTest, ThingThingListsAreBuiltWholeThenReplaceTheOldOnes)
                             u"or Enlgish Grammar Introduction.";
     EXPECT_GE(summary.Find(refusal), 0);
     EXPECT_EQ(summary.Find(refusal, summary.Find(refusal) + 1), -1);
+
+    // A project without the table says so plainly before anything runs.
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    m_doc->CloseTableDef();
+    m_doc->CurrentDatabase->DeleteTableDef(u"Noun_Mappings_English");
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, V::IDC_THING_THING_LISTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+        std::vector<CString>{u"The project English has no Noun_Mappings_English table, so no Thing-Thing Relationship "
+                             u"lists can be saved in it.  Nothing was changed."});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/DuvuZuzodivEditorDlg.h"
@@ -49,6 +50,11 @@ TEST_F(DuvuZuzodivEditorTest, TheVerseIsRevisedAndLeftTheWayThePersonChose)
                       EXPECT_EQ(revised, CString(u"Revised words here"));
                       EXPECT_TRUE(CTestScript::SaveScreenshot(
                           dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/duvu-zuzodiv-editor.png"));
+                      EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+                      CRect place;
+                      dlg.GetWindowRect(&place);
+                      EXPECT_LE(place.Width(), 1024);
+                      EXPECT_LE(place.Height(), 768 - 30);  // with its title bar
                       // Without the notes dialog its buttons are greyed.
                       EXPECT_EQ(dlg.GetDlgItem(D::IDC_ANALYSIS_NOTES)->IsWindowEnabled(),
                           CWindowOpeners::IsRegistered(OpenerWindow::AnalysisNotes));

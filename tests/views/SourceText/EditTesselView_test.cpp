@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
+#include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceBookDlg.h"
+#include "docshared/ReferenceDlg.h"
+#include "docshared/StartEndBookDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/EditTesselView.h"
@@ -65,6 +70,17 @@ TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelec
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *m_frame, CTestEnvironment::OutputFolder() + u"/sourcetext/edit-bible-and-lists-of-concepts.png"));
+    // At 1024 x 768 every control shows whole within the view's window.
+    EXPECT_EQ(CaptionsThatDoNotFit(*view), std::vector<std::string>{});
+    for (int id : {V::IDC_TEXT_TO_EDIT, V::IDC_RANGE, V::IDC_CURRENT_VERSE, V::IDC_REFERENCE, V::IDC_MULTIPLE_TEXTS,
+             V::IDC_PRISTINE, V::IDC_FIND, V::IDC_SEARCH_TEXT, V::IDC_REPLACE_ALL, V::IDC_REPLACE_TEXT,
+             V::IDC_PREVIOUS_VERSE, V::IDC_NEXT_VERSE, V::IDC_SAVE_VERSE, V::IDC_COPY, V::IDC_PASTE, V::IDC_TEXT,
+             V::IDC_ANALYZE_VERSES, V::IDC_SEARCH_CONSTITUENTS, V::IDC_GENERATE_THETA_GRIDS, V::IDC_CLEAR_THETA_GRIDS,
+             V::IDC_GENERATE_OCCURRENCES, V::IDC_CLEAR_OCCURRENCES, V::IDC_EXHAUSTIVE_LISTS,
+             V::IDC_CLEAR_EXHAUSTIVE_LISTS, V::IDC_THING_THING_LISTS, V::IDC_EXPORT_ONTOLOGY, V::IDC_IMPORT_ANALYZER}) {
+        QWidget* control = view->GetDlgItem(id)->GetWidget();
+        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << id;
+    }
 
     const CString plain = Stored(*m_doc, 1, TRUE);
     CTestScript::SetText(*view, V::IDC_TEXT, u"An edited analysis");
@@ -87,6 +103,76 @@ TEST_F(EditTesselViewTest, VerseIsEditedStoredAndReloadedInTheFieldPristineSelec
     EXPECT_EQ(Stored(*m_doc, 1, TRUE), CString(u"An edited verse"));
     EXPECT_EQ(Stored(*m_doc, 1, FALSE), CString(u"An edited analysis"));
     EXPECT_TRUE(m_script.Messages().empty());
+}
+
+// The range, the verse and the clipboard, each through its own button.
+TEST_F(EditTesselViewTest, RangeVerseAndClipboardAreChosenThroughTheirButtons)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    const auto type = [](CWnd& d, int id, const CString& text, int next) {
+        CTestScript::Focus(d, id);
+        CTestScript::SetText(d, id, text);
+        CTestScript::Focus(d, next);
+    };
+    // Text to Edit / Search: the range chosen becomes the view's, its first
+    // verse shown; Cancel leaves everything as it was.
+    m_script.OnDialogOnce<CStartEndBookDlg>([&](CStartEndBookDlg& d) {
+        CTestScript::Select(d, IDC_RANGE_SOURCE_TEXT, 4);
+        CTestScript::Select(d, IDC_RANGE_START_BOOK, 7);
+        CTestScript::Select(d, IDC_RANGE_END_BOOK, 7);
+        type(d, IDC_RANGE_END_CHAPTER, u"1", IDC_RANGE_END_VERSE);
+        type(d, IDC_RANGE_END_VERSE, u"4", IDC_RANGE_START_CHAPTER);
+        type(d, IDC_RANGE_START_VERSE, u"2", IDC_RANGE_START_CHAPTER);
+        CTestScript::Click(d, IDOK);
+    });
+    CTestScript::Click(*view, V::IDC_TEXT_TO_EDIT);
+    EXPECT_EQ(view->RangeText, CString(u"Ruth 1:2 - Ruth 1:4"));
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:2"));
+    CString shown;
+    view->GetDlgItemText(V::IDC_RANGE, shown);
+    EXPECT_EQ(shown, u"Ruth 1:2 - Ruth 1:4");
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 2, FALSE));
+    m_script.OnDialogOnce<CStartEndBookDlg>([](CStartEndBookDlg& d) { CTestScript::Click(d, IDCANCEL); });
+    CTestScript::Click(*view, V::IDC_TEXT_TO_EDIT);
+    EXPECT_EQ(view->RangeText, CString(u"Ruth 1:2 - Ruth 1:4"));
+
+    // With Multiple Texts it edits the search passage list instead.
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    int mode = 0;
+    m_script.OnDialogOnce<CMultipleTextsDlg>([&](CMultipleTextsDlg& d) {
+        mode = d.Mode;
+        d.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*view, V::IDC_TEXT_TO_EDIT);
+    EXPECT_EQ(mode, 3);
+    EXPECT_EQ(view->RangeText, CString(u"Ruth 1:2 - Ruth 1:4"));
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, false);
+
+    // Current Verse: the verse chosen is shown; Cancel keeps the one shown.
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& d) {
+        d.Verse = 5;
+        d.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, V::IDC_CURRENT_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 5);
+    EXPECT_EQ(view->CurrentReferenceText, CString(u"Ruth 1:5"));
+    EXPECT_EQ(Shown(*view), Stored(*m_doc, 5, FALSE));
+    m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& d) { d.EndDialog(IDCANCEL); });
+    CTestScript::Click(*view, V::IDC_CURRENT_VERSE);
+    EXPECT_EQ(view->CurrentVerse, 5);
+
+    // Copy takes the selection and lets Paste put it in at the selection.
+    CTestScript::SetText(*view, V::IDC_TEXT, u"one two");
+    view->TextCtrl.SetSel(0, 3);
+    CTestScript::Click(*view, V::IDC_COPY);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_PASTE)->IsWindowEnabled());
+    view->TextCtrl.SetSel(7, 7);
+    CTestScript::Click(*view, V::IDC_PASTE);
+    EXPECT_EQ(Shown(*view), CString(u"one twoone"));
+    m_script.AnswerMessageBox(IDNO);  // leaving the pasted text unsaved
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    EXPECT_TRUE(view->GetDlgItem(V::IDC_PASTE)->IsWindowEnabled());
 }
 
 TEST_F(EditTesselViewTest, LeavingAVerseWithUnsavedEditsAsks)

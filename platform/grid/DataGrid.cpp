@@ -849,6 +849,24 @@ BOOL CDataGrid::GetCellRect(long row, long column, long, float* left, float* top
     return shown ? TRUE : FALSE;
 }
 
+BOOL CDataGrid::GetPaintedCellRect(long row, long column, float* left, float* top, float* right,
+                                   float* bottom) const
+{
+    const Impl& g = *m_impl;
+    if (!g.painting || g.paintingRow != row || g.paintingColumn != column)
+        return FALSE;
+    const QRectF& r = g.paintingRect;
+    if (left)
+        *left = static_cast<float>(r.left());
+    if (top)
+        *top = static_cast<float>(r.top());
+    if (right)
+        *right = static_cast<float>(r.right());
+    if (bottom)
+        *bottom = static_cast<float>(r.bottom());
+    return TRUE;
+}
+
 void CDataGrid::RedrawCell(long, long)
 {
     m_impl->Changed();

@@ -232,6 +232,9 @@ public:
     // scrolled away). part: what owner drawing passes, or 0; both give the cell.
     BOOL GetCellRect(long row, long column, long part, float* left, float* top, float* right,
                      float* bottom) const;
+    // While the owner-draw event of (row, column) is raised: its whole
+    // rectangle, also for a row that the grid's edge cuts; FALSE otherwise.
+    BOOL GetPaintedCellRect(long row, long column, float* left, float* top, float* right, float* bottom) const;
     void RedrawCell(long row, long column);  // cell method 9
     // The cell under a client point: returns 1 and part 2 on a cell or heading,
     // else 0 with row and column -1.

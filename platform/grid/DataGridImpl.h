@@ -97,6 +97,11 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     // Events.
     EventSink sink;
     bool inVisibleAreaEvent = false;
+    // The cell whose owner-draw event is being raised, with its whole
+    // rectangle (a row cut by the grid's edge included).
+    long paintingRow = -1, paintingColumn = -1;
+    bool painting = false;
+    QRectF paintingRect;
     bool fillPending = false;
     bool fillRunning = false;
 

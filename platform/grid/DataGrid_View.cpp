@@ -744,13 +744,18 @@ void CDataGrid::Impl::Render()
         }
     }
 
-    auto ownerDraw = [&](long row, long column) {
+    auto ownerDraw = [&](long row, long column, const QRectF& rect) {
         GridEventArgs a;
         a.part = 2;
         a.row = row;
         a.column = column;
         p.save();
+        painting = true;
+        paintingRow = row;
+        paintingColumn = column;
+        paintingRect = rect;
         Raise(54, a);
+        painting = false;
         p.restore();
         return a.handled != 0;
     };
@@ -760,7 +765,7 @@ void CDataGrid::Impl::Render()
             continue;
         for (const auto& [c, cx] : cols) {
             QRectF cell(cx.left(), ry.top(), cx.width(), ry.height());
-            if (meets(cell) && !ownerDraw(r, c))
+            if (meets(cell) && !ownerDraw(r, c, cell))
                 DrawCell(p, r, c, cell);
         }
     }
@@ -785,14 +790,14 @@ void CDataGrid::Impl::Render()
     if (head > 0) {
         for (const auto& [c, cx] : cols) {
             QRectF rc(cx.left(), 0, cx.width(), head);
-            if (meets(rc) && !ownerDraw(CDataGrid::HeadingRow, c))
+            if (meets(rc) && !ownerDraw(CDataGrid::HeadingRow, c, rc))
                 drawHeading(rc, columns[static_cast<std::size_t>(c)].heading);
         }
     }
     if (headW > 0) {
         for (const auto& [r, ry] : rws) {
             QRectF rc(0, ry.top(), headW, ry.height());
-            if (meets(rc) && !ownerDraw(r, CDataGrid::HeadingColumn))
+            if (meets(rc) && !ownerDraw(r, CDataGrid::HeadingColumn, rc))
                 drawHeading(rc, rows[static_cast<std::size_t>(r)].heading);
         }
     }

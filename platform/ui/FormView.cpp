@@ -168,8 +168,17 @@ BOOL CFormView::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
+void CFormView::SetScrollSizes(int, SIZE sizeTotal)
+{
+    m_totalSize = CSize(sizeTotal.cx, sizeTotal.cy);
+    if (QWidget* w = GetWidget())
+        w->setMinimumSize(static_cast<int>(sizeTotal.cx), static_cast<int>(sizeTotal.cy));
+}
+
 CSize CFormView::GetTotalSize() const
 {
+    if (m_totalSize.cx > 0 || m_totalSize.cy > 0)
+        return m_totalSize;
     const DialogTemplate* tmpl = AfxFindTemplate(m_nIDHelp);
     if (!tmpl)
         return CSize(0, 0);

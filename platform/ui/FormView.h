@@ -4,6 +4,8 @@
 // template, the form scrolls; when larger, the form fills it.
 #include "platform/ui/View.h"
 
+constexpr int MM_TEXT = 1;
+
 class CFormView : public CView {
     DECLARE_DYNAMIC(CFormView)
 public:
@@ -18,8 +20,11 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     UINT GetTemplateID() const { return m_nIDHelp; }
-    // The template's size in pixels, and the position scrolled to.
+    // The form's size in pixels (the template's unless set), and the
+    // position scrolled to. A form that places its controls itself sets the
+    // size they take, so that it scrolls only when they do not fit.
     CSize GetTotalSize() const;
+    void SetScrollSizes(int nMapMode, SIZE sizeTotal);
     CPoint GetScrollPosition() const;
     void ScrollToPosition(POINT pt);
 
@@ -33,4 +38,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     UINT m_nIDHelp = 0;  // the template id
+    CSize m_totalSize{0, 0};  // set by SetScrollSizes
 };

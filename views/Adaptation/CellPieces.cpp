@@ -83,6 +83,8 @@ std::vector<CellPiece> TaggedTextPieces(const CString& text, COLORREF colour, BO
     BOOL target = TRUE;
     auto flush = [&](BOOL lowered) {
         Add(pieces, pending, target, colour, 0, lowered && lowerTags);
+        if (lowerTags && !pending.IsEmpty() && !pieces.back().lowered)
+            pieces.back().top = 2;
         pending.Empty();
     };
     for (int i = 0; i < text.GetLength(); ++i) {
@@ -101,7 +103,7 @@ std::vector<CellPiece> TaggedTextPieces(const CString& text, COLORREF colour, BO
             target = TRUE;
         } else if (ch == u'+') {
             flush(FALSE);
-            Add(pieces, u"+", FALSE, colour, 0, lowerTags);
+            Add(pieces, u"+", FALSE, colour, lowerTags ? 2 : 0, lowerTags);
         } else if (ch == u'$') {
             pending += u"  ";
         } else {

@@ -17,6 +17,7 @@ struct CellPiece {
     COLORREF colour = RGB(0, 0, 0);
     int gap = 0;                    // pixels left blank before the piece
     BOOL lowered = FALSE;           // a tag or join drawn a third of a row lower
+    int top = -1;                   // pixels below the cell's top; -1: the painting's
 };
 
 struct CellPainting {
@@ -29,7 +30,10 @@ struct CellPainting {
 };
 
 // A form's text with its tags ("[...]", drawn in Arial with a blank before
-// them), morpheme joins ("+", in Arial) and "$" (two blanks) in pieces.
+// them), morpheme joins ("+", in Arial) and "$" (two blanks) in pieces. The
+// reference grid's variant (`lowerTags`) lowers tags and joins by a third of
+// the row, draws the words 2 pixels below the cell's top and leaves 2 pixels
+// before each join.
 std::vector<CellPiece> TaggedTextPieces(const CString& text, COLORREF colour, BOOL lowerTags);
 
 // A gloss with its font runs ("start,end," 1-based): Arial, the runs in the

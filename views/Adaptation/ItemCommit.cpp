@@ -8,15 +8,18 @@
 #include "views/Adaptation/RuleStepItems.h"
 #include "views/Adaptation/StemCommit.h"
 
-BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& c, const AdaptationEditBoxes& boxes, CWnd* owner)
+BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& c, const AdaptationEditBoxes& boxes, CWnd* owner, BOOL* rekeyed)
 {
+    if (rekeyed)
+        *rekeyed = FALSE;
     const CString first = boxes.first.Left(1200);
     const CString second = boxes.second.Left(1200);
     if (first == boxes.loadedFirst && (!boxes.secondShown || second == boxes.loadedSecond))
         return TRUE;
     switch (c.step) {
     case AdaptationStemsStep:
-        return CommitStemEdit(doc, c, first, second, boxes.secondShown, boxes.loadedFirst, boxes.loadedSecond, owner);
+        return CommitStemEdit(
+            doc, c, first, second, boxes.secondShown, boxes.loadedFirst, boxes.loadedSecond, owner, rekeyed);
     case AdaptationLexicalRulesStep: return CommitLexicalRuleEdit(doc, c, first);
     case AdaptationLexicalFormsStep: CommitLexicalFormEdit(doc, c, boxes.loadedFirst, first); return TRUE;
     case AdaptationInsertedWordsStep: {

@@ -17,5 +17,7 @@ struct AdaptationEditBoxes {
 
 // TRUE when the walk may move on: nothing changed, or the change is stored.
 // FALSE when it was refused or could not be stored (the reason has been
-// shown); the walk then stays on the item.
-BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& cursor, const AdaptationEditBoxes& boxes, CWnd* owner);
+// shown); the walk then stays on the item. `rekeyed`: a stem was filed anew
+// under a new key.
+BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& cursor, const AdaptationEditBoxes& boxes, CWnd* owner,
+                    BOOL* rekeyed = nullptr);

@@ -13,9 +13,11 @@ BOOL PaintCell(CDatatbl& grid, short part, long row, long column, const CellPain
                CFont& target, int rowHeight)
 {
     float l = 0, t = 0, r = 0, b = 0;
-    // A cell the grid does not have in view whole (the last row cut by the
-    // grid's edge) is not painted here: FALSE.
-    if (!grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+    // While the grid paints, the cell it asks for, also the last row that its
+    // edge cuts; else the cell where it stands in view.
+    CDataGrid* control = grid.GetGrid();
+    if (!(control && control->GetPaintedCellRect(row, column, &l, &t, &r, &b)) &&
+        !grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
         return FALSE;
     const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
     CDC* dc = grid.GetDC();
@@ -30,7 +32,7 @@ BOOL PaintCell(CDatatbl& grid, short part, long row, long column, const CellPain
         x += piece.gap;
         dc->SelectObject(piece.target ? &target : &arial);
         dc->SetTextColor(piece.colour);
-        const int y = cell.top + (piece.lowered ? rowHeight / 3 : painting.top);
+        const int y = cell.top + (piece.lowered ? rowHeight / 3 : piece.top >= 0 ? piece.top : painting.top);
         dc->ExtTextOut(x, y, ETO_CLIPPED, &fill, piece.text, nullptr);
         x += dc->GetTextExtent(piece.text).cx;
     }
@@ -47,7 +49,6 @@ void CParagraphAnalysis::OnDrawCellUpperGrid(short part, long row, long column, 
         return;
     const CellPainting painting =
         ItemGridCellPainting(*Document, Cursor, ItemGridMode, ShowTags, RebuildingGrid, row, column);
-    // A cut-off row is left to the grid, which paints its values clipped.
     if (painting.drawn &&
         PaintCell(ItemGrid, part, row, column, painting, ArialFont, TargetFont, Document->GetAdaptationTableRowHeight()))
         *drawn = 1;
@@ -76,8 +77,6 @@ void CParagraphAnalysis::OnDrawCellLowerGrid(short part, long row, long column, 
     if (Cursor.step != AdaptationDoneStep)
         painting =
             OccurrenceCellPainting(Cursor.step, OccurrenceRowText(row), form, OccurrenceForms, ItemText, label, ShowTags);
-    // Every row is this grid's own: a row cut by the grid's edge stays empty
-    // rather than show its text with the markup in it.
     PaintCell(OccurrencesGrid, part, row, column, painting, ArialFont, TargetFont,
         Document->GetAdaptationTableRowHeight());
     *drawn = 1;

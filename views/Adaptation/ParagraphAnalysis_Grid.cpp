@@ -224,14 +224,17 @@ BOOL CParagraphAnalysis::CommitItemEdit()
     boxes.categoryListText = CategoryListText();
     const bool changed = boxes.first != LoadedFirst || (SecondBoxShown && boxes.second != LoadedSecond);
     const int entry = Cursor.itemIndex;
-    if (!::CommitItemEdit(*Document, Cursor, boxes, this))
+    BOOL rekeyed = FALSE;
+    if (!::CommitItemEdit(*Document, Cursor, boxes, this, &rekeyed))
         return FALSE;
     if (!changed)
         return TRUE;
-    // What was stored is what the grid shows from now on.
+    // What was stored is what the grid shows from now on. A stem filed under
+    // a new key may have moved the rows between its old place and its new.
     if (Cursor.step == AdaptationStemsStep) {
-        if (Cursor.itemIndex != entry || entry >= ItemCount) {
+        if (rekeyed || entry >= ItemCount) {
             FillItemGrid();
+            ShowItemReferences();
         } else {
             FillEntryRow(entry);
         }

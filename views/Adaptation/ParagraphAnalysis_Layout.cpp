@@ -1,4 +1,6 @@
 // The placing of the adaptation view's controls, its fonts and its two lists.
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "shared/TaggedTipText.h"
 #include "views/Adaptation/ParagraphAnalysis.h"
@@ -9,6 +11,66 @@ namespace {
 struct Placement {
     int id, x, y, cx, cy;
 };
+
+Placement* FindPlacement(std::vector<Placement>& places, int id)
+{
+    for (Placement& p : places)
+        if (p.id == id)
+            return &p;
+    return nullptr;
+}
+
+bool PlacementsMeet(const Placement& a, const Placement& b)
+{
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+// Below some 1750 pixels of width the placing by the monitor's size lays the
+// status line over the item navigator or the step navigator, and the
+// category list over the step navigator: those then take a place of their
+// own, the status line on a row beneath the item navigator (the reference
+// grid giving up that row), the category list left of the step navigator.
+// The second box and the grammar button keep clear of the monitor's edge and
+// of the item grid. On a wide monitor nothing moves.
+void FitControls(std::vector<Placement>& places, int W, int E, bool entrySteps, bool listed)
+{
+    using V = CParagraphAnalysis;
+    if (entrySteps) {
+        // The lists share the top row with "Setup" and the step navigator.
+        places.push_back({V::IDC_LETTER, W - 420, 10, 40, 20});
+        places.push_back({V::IDC_CATEGORY, W - 725, 10, 300, 20});
+        places.push_back({V::IDC_CATEGORY_LABEL, W - 830, 12, 100, 18});
+    }
+    Placement& status = *FindPlacement(places, V::IDC_STATUS);
+    Placement& label = *FindPlacement(places, V::IDC_STATUS_LABEL);
+    Placement& grid = *FindPlacement(places, V::IDC_OCCURRENCES_GRID);
+    const Placement& stepBack = *FindPlacement(places, V::IDC_PREVIOUS_STEP);
+    bool moveStatus = false;
+    if (entrySteps) {
+        Placement& second = *FindPlacement(places, V::IDC_SECOND_NAVIGATOR);
+        second.cx = std::min(second.cx, W - 10 - second.x);
+        FindPlacement(places, V::IDC_DISPLAY_GRAMMAR)->y = 34;
+        moveStatus = PlacementsMeet(status, *FindPlacement(places, V::IDC_PREVIOUS));
+    } else {
+        Placement& list = *FindPlacement(places, V::IDC_CATEGORY);
+        if (listed && (PlacementsMeet(list, stepBack) || PlacementsMeet(*FindPlacement(places, V::IDC_LETTER), stepBack))) {
+            *FindPlacement(places, V::IDC_CATEGORY_LABEL) = {V::IDC_CATEGORY_LABEL, 100, 25, 100, 18};
+            list = {V::IDC_CATEGORY, 205, 23, 300, 20};
+            *FindPlacement(places, V::IDC_LETTER) = {V::IDC_LETTER, 510, 23, 40, 20};
+        }
+        moveStatus = PlacementsMeet(status, stepBack) || (listed && (PlacementsMeet(status, list) ||
+                                                          PlacementsMeet(status, *FindPlacement(places, V::IDC_CATEGORY_LABEL))));
+    }
+    if (!moveStatus)
+        return;
+    const int navigatorBottom = entrySteps ? FindPlacement(places, V::IDC_NAVIGATOR)->y + E : std::max(57 + E, 78);
+    const int y = navigatorBottom + 4;
+    label = {V::IDC_STATUS_LABEL, 10, y + 4, 40, 20};
+    status = {V::IDC_STATUS, 55, y, std::min(600, W - 65), 20};
+    const int gridTop = y + 26;
+    grid.cy -= gridTop - grid.y;
+    grid.y = gridTop;
+}
 
 }  // namespace
 
@@ -57,16 +119,30 @@ void CParagraphAnalysis::ArrangeControls()
             {IDC_CATEGORY_LABEL, W / 2 + 50, 25, 100, 18},
         };
     }
+    FitControls(places, W, E, entrySteps, NavigationShown && step != AdaptationSpelloutRulesStep &&
+                                                 step != AdaptationPronounSpelloutRulesStep);
     places.push_back({IDC_RESET, 0, H - 180, 10, 50});
-    for (const Placement& p : places)
+    // The frame's border and the form's scroll bars take a few pixels of the
+    // monitor's width: what stretches to the right edge keeps its margin of
+    // 10 inside the view, so that the form fits and does not scroll.
+    int shown = W;
+    if (CFrameWnd* frame = GetParentFrame()) {
+        CRect client;
+        frame->GetClientRect(&client);
+        if (client.Width() > 0)
+            shown = std::min(W, client.Width());
+    }
+    CSize extent(0, 0);
+    for (Placement& p : places) {
+        if (p.id == IDC_ITEM_GRID || p.id == IDC_OCCURRENCES_GRID || p.id == IDC_SECOND_NAVIGATOR ||
+            p.id == IDC_STATUS)
+            p.cx = std::min(p.cx, shown - 10 - p.x);
+        extent.cx = std::max(extent.cx, static_cast<LONG>(p.x + p.cx));
+        extent.cy = std::max(extent.cy, static_cast<LONG>(p.y + p.cy));
         if (CWnd* control = GetDlgItem(p.id))
             control->MoveWindow(p.x, p.y, p.cx, p.cy, TRUE);
-    // On a narrow monitor the status line runs under the item navigator (in
-    // the entry steps) or the step navigator (in the others): those stay on
-    // top, so that what is typed and the step's name are never hidden.
-    for (int id : {IDC_PREVIOUS, IDC_NAVIGATOR, IDC_NEXT, IDC_SECOND_NAVIGATOR, IDC_PREVIOUS_STEP, IDC_STEP_NAME,
-             IDC_NEXT_STEP})
-        GetDlgItem(id)->BringWindowToTop();
+    }
+    SetScrollSizes(MM_TEXT, extent);
     // The item grid is the entry steps' only; the second box shows a stem's
     // constituents and is shown by the loading of the boxes.
     GetDlgItem(IDC_ITEM_GRID)->ShowWindow(entrySteps || step == AdaptationInsertedWordsStep ? SW_SHOW : SW_HIDE);

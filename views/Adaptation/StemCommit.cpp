@@ -56,8 +56,11 @@ void RebuildStemRecord(CQM1Doc& doc, int category, int groupNumber, int index, c
 }
 
 BOOL CommitStemEdit(CQM1Doc& doc, AdaptationCursor& c, const CString& firstText, const CString& secondText,
-                    BOOL secondShown, const CString& loadedFirst, const CString& loadedSecond, CWnd* owner)
+                    BOOL secondShown, const CString& loadedFirst, const CString& loadedSecond, CWnd* owner,
+                    BOOL* rekeyed)
 {
+    if (rekeyed)
+        *rekeyed = FALSE;
     const CString first = firstText.Left(1200);
     const CString second = secondShown ? secondText.Left(1200) : CString();
     if (first == loadedFirst && (!secondShown || second == loadedSecond))
@@ -99,6 +102,8 @@ BOOL CommitStemEdit(CQM1Doc& doc, AdaptationCursor& c, const CString& firstText,
     const int placed = doc.ReplaceTargetEntryStem(c.category, index, newKey, TRUE, TRUE);
     if (placed < 0)
         return FALSE;
+    if (rekeyed)
+        *rekeyed = TRUE;
     if (ShowsCitationForms(doc, c.category)) {
         CString deepForm = doc.GetTargetEntryField(c.category, placed, 9);
         CNewWordDlg::Ask(owner, &doc, 68, doc.GetTargetFontName(FALSE, CString()), deepForm, c.category);

@@ -20,5 +20,8 @@ void RebuildStemRecord(CQM1Doc& doc, int category, int groupNumber, int index, c
 // a failed store leaves the entry as it was; the walk then stays on it. The
 // cursor follows the entry as the stem step expects (groupNumber 1 after the
 // citation form was asked for, itemIndex lowered when the entry moved down).
+// `rekeyed` tells that the entry was filed anew under its new key, so that
+// the rows of the category may stand in another order.
 BOOL CommitStemEdit(CQM1Doc& doc, AdaptationCursor& cursor, const CString& firstText, const CString& secondText,
-                    BOOL secondShown, const CString& loadedFirst, const CString& loadedSecond, CWnd* owner);
+                    BOOL secondShown, const CString& loadedFirst, const CString& loadedSecond, CWnd* owner,
+                    BOOL* rekeyed = nullptr);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 
 #include <cstdlib>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
+#include "platform/grid/DataGridQt.h"
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
 #include "tests/generator/RecordingCallbacks.h"
@@ -126,6 +129,24 @@ protected:
             if (m_doc->GetTargetEntryField(category, i, 0) == stem)
                 return i;
         return -1;
+    }
+    // The view opened on the stem "famine", whose references are
+    // `references`, with Ruth 1:1 and on saved as `verses`.
+    V* OpenOnFamine(const CString& references, std::initializer_list<const char16_t*> verses)
+    {
+        OpenWithCommand(0, u"English");
+        int verse = 0;
+        for (const char16_t* text : verses)
+            m_doc->SaveTargetVerse(4, 8, 1, ++verse, 1, text, FALSE);
+        const int famine = EntryIndex(1, u"famine");
+        EXPECT_GE(famine, 0);
+        if (famine < 0)
+            return nullptr;
+        m_doc->SetTargetEntryField(1, famine, 14, references);
+        V* view = OpenAdaptation();
+        for (int guard = 0; view && guard < 500 && view->NavigatorText != CString(u"famine"); ++guard)
+            view->OnNext();
+        return view;
     }
     CTestScript m_script;
 };
@@ -518,6 +539,70 @@ TEST_F(AdaptationViewTest, ControlsArePlacedForTheStepAndTheSettings)
     Screenshot("step5-spellout-1280");
 }
 
+// On the two usual monitors every control the view shows in a step lies
+// inside the view and clear of every other one, the navigation lists and
+// the second box included, so no caption or text is covered.
+TEST_F(AdaptationViewTest, EveryShownControlIsWholeAndUncoveredInEveryStep)
+{
+    const int ids[] = {V::IDC_ITEM_GRID, V::IDC_OCCURRENCES_GRID, V::IDC_SETUP, V::IDC_PREVIOUS, V::IDC_NAVIGATOR,
+        V::IDC_NEXT, V::IDC_PREVIOUS_STEP, V::IDC_STEP_NAME, V::IDC_NEXT_STEP, V::IDC_SECOND_NAVIGATOR,
+        V::IDC_STATUS_LABEL, V::IDC_STATUS, V::IDC_DISPLAY_GRAMMAR, V::IDC_CATEGORY_LABEL, V::IDC_CATEGORY,
+        V::IDC_LETTER, V::IDC_RESET};
+    bool first = true;
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        for (BOOL navigation : {FALSE, TRUE}) {
+            if (m_frame)
+                m_frame->DestroyWindow();
+            m_frame = nullptr;
+            m_doc.reset();
+            AfxSetMonitorSize(width, height);
+            V* view = OpenAdaptation(first ? u"Kelan" : nullptr);
+            first = false;
+            ASSERT_NE(view, nullptr);
+            view->NavigationShown = navigation;
+            // The walk resumes where the last round left it.
+            while (view->Cursor.step > 0)
+                view->OnPreviousSecondary();
+            for (int step = 0; step <= 7; ++step) {
+                while (view->Cursor.step < step && view->Cursor.step < 7)
+                    view->OnNextSecondary();
+                if (view->Cursor.step != step)
+                    continue;
+                view->ArrangeControls();
+                // The second box, when a stem with constituents shows it.
+                if (step == 0 || step == 2)
+                    view->GetDlgItem(V::IDC_SECOND_NAVIGATOR)->ShowWindow(SW_SHOW);
+                CRect client;
+                view->GetClientRect(&client);
+                // The form fits the frame: nothing is scrolled out of sight.
+                CRect frame;
+                m_frame->GetClientRect(&frame);
+                EXPECT_LE(view->GetTotalSize().cx, frame.Width()) << width << " step " << step;
+                client.right = std::min<int>(client.right, frame.Width());
+                std::vector<std::pair<int, CRect>> shown;
+                for (int id : ids) {
+                    CWnd* control = view->GetDlgItem(id);
+                    if (!control->IsWindowVisible())
+                        continue;
+                    CRect r;
+                    control->GetWindowRect(&r);
+                    view->ScreenToClient(&r);
+                    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
+                        << width << " step " << step << " control " << id << " lies outside the view";
+                    for (const auto& [other, o] : shown) {
+                        CRect both;
+                        EXPECT_FALSE(both.IntersectRect(&r, &o))
+                            << width << " step " << step << " controls " << other << " and " << id << " overlap";
+                    }
+                    shown.emplace_back(id, r);
+                }
+                if (width == 1024 && navigation)
+                    Screenshot(("layout-1024-step" + std::to_string(step + 1)).c_str());
+            }
+        }
+    }
+}
+
 // The lower grid lists the verses the item was used in: an entry's whole
 // reference text in the stems step (the "|" before a reference moving on to
 // the next form), one form's field in the forms step, each verse shown as
@@ -525,16 +610,10 @@ TEST_F(AdaptationViewTest, ControlsArePlacedForTheStepAndTheSettings)
 // form instead.
 TEST_F(AdaptationViewTest, TheReferenceGridListsTheVersesTheItemWasUsedIn)
 {
-    OpenWithCommand(0, u"English");
-    m_doc->SaveTargetVerse(4, 8, 1, 1, 1, u"A famine happened in the land.~!~(NP a famine)", FALSE);
-    m_doc->SaveTargetVerse(4, 8, 1, 2, 1, u"~!~The name was Elimelech.", FALSE);
-    const int famine = EntryIndex(1, u"famine");
-    ASSERT_GE(famine, 0);
-    m_doc->SetTargetEntryField(1, famine, 14, u"4,8,1,1^4,8,1,3^|4,8,1,2^^4,8,1,1^|");
-    V* view = OpenAdaptation();
+    V* view = OpenOnFamine(u"4,8,1,1^4,8,1,3^|4,8,1,2^^4,8,1,1^|",
+        {u"A famine happened in the land.~!~(NP a famine)", u"~!~The name was Elimelech."});
     ASSERT_NE(view, nullptr);
-    while (view->NavigatorText != CString(u"famine"))
-        view->OnNext();
+    const int famine = EntryIndex(1, u"famine");
     CDataGrid* grid = view->OccurrencesGrid.GetGrid();
     ASSERT_NE(grid, nullptr);
     // The entry after the empty one ("^^") is not listed.
@@ -696,16 +775,10 @@ TEST_F(AdaptationViewTest, ALongCategoryIsWrittenAsTheGridScrolls)
 TEST_F(AdaptationViewTest, TheGridsMarkTheItemAndAClickOpensTheVerse)
 {
     RegisterVerseWindows();
-    OpenWithCommand(0, u"English");
-    m_doc->SaveTargetVerse(4, 8, 1, 1, 1, u"It rained. Two famines came. Then rain.", FALSE);
-    const int famine = EntryIndex(1, u"famine");
-    ASSERT_GE(famine, 0);
-    m_doc->SetTargetEntryField(1, famine, 14, u"4,8,1,1^|");
-    V* view = OpenAdaptation();
+    V* view = OpenOnFamine(u"4,8,1,1^|", {u"It rained. Two famines came. Then rain."});
     ASSERT_NE(view, nullptr);
+    const int famine = EntryIndex(1, u"famine");
     // The stems step: the entry's references, the stem in red.
-    while (view->NavigatorText != CString(u"famine"))
-        view->OnNext();
     CDataGrid* lower = view->OccurrencesGrid.GetGrid();
     ASSERT_EQ(lower->GetRowCount(), 1);
     long drawn = 0;
@@ -745,6 +818,82 @@ TEST_F(AdaptationViewTest, TheGridsMarkTheItemAndAClickOpensTheVerse)
     QApplication::processEvents();
     Screenshot("step3-forms-marked");
     CWindowOpeners::Unregister(OpenerWindow::SavedVerse);
+}
+
+// The last row that the reference grid's edge cuts is painted like the
+// others, its word in red as far as it shows.
+TEST_F(AdaptationViewTest, TheRowCutByTheReferenceGridsEdgeIsPaintedToo)
+{
+    V* view = OpenOnFamine(u"4,8,1,1^4,8,1,2^|", {u"A famine came.", u"The famine ended."});
+    ASSERT_NE(view, nullptr);
+    CDataGrid& lower = *view->OccurrencesGrid.GetGrid();
+    ASSERT_EQ(lower.GetRowCount(), 2);
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(lower.GetCellRect(0, 0, 0, &l, &t, &r, &b));
+    // Half of the second row in view.
+    CRect place;
+    view->OccurrencesGrid.GetWindowRect(&place);
+    view->ScreenToClient(&place);
+    const int shownHeight = static_cast<int>(b) + static_cast<int>(b - t) / 2 + (place.Height() - DataGridClient(lower)->height());
+    view->OccurrencesGrid.MoveWindow(place.left, place.top, place.Width(), shownHeight, TRUE);
+    view->OccurrencesGrid.RedrawWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(lower.GetCellRect(1, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    const QImage shown = DataGridClient(lower)->grab().toImage();
+    int red = 0;
+    for (int y = static_cast<int>(b) + 1; y < shown.height(); ++y)
+        for (int x = static_cast<int>(l); x < std::min(static_cast<int>(r), shown.width()); ++x)
+            red += shown.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 0);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(
+        view->OccurrencesGrid, CTestEnvironment::OutputFolder() + u"/adaptation/reference-cut-row.png"));
+}
+
+// A stem retyped so that it sorts earlier is filed anew: every row of the
+// item grid between its new place and its old shows its new entry. Where the
+// category shows citation forms the stem beneath it is asked for at once
+// (the deep structure form prompt), and the walk does not stop at it again.
+TEST_F(AdaptationViewTest, ARetypedStemIsFiledAnewAndTheWholeGridFollows)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 3; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->Cursor.itemIndex, 3);
+    const CString gloss = m_doc->GetTargetEntryField(1, 3, 1);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"aaaa");
+    view->OnNext();
+    ASSERT_EQ(EntryIndex(1, u"aaaa"), 0);
+    CDataGrid& grid = *view->ItemGrid.GetGrid();
+    EXPECT_EQ(grid.GetCellValue(0, 1), gloss);
+    for (long row = 0; row <= 3; ++row)
+        EXPECT_EQ(grid.GetCellValue(row, 1), m_doc->GetTargetEntryField(1, row, 1).Left(100)) << row;
+
+    m_doc->ShowCitationForms = u"10000000";
+    const int at = view->Cursor.itemIndex;
+    const CString deep = m_doc->GetTargetEntryField(1, at, 9);
+    CString caption, offered;
+    m_script.OnDialogOnce<CNewWordDlg>(std::function<void(CNewWordDlg&)>([&](CNewWordDlg& p) {
+        EXPECT_EQ(p.Mode, 68);
+        p.GetWindowText(caption);
+        offered = p.Text;
+        TypeInto(p, IDC_NEW_WORD_ENTRY, u"zzdeep");
+        CTestScript::Click(p, IDOK);
+    }));
+    view->Cursor.groupNumber = 0;
+    view->LoadItemEdit();
+    TypeInto(*view, V::IDC_NAVIGATOR, u"zzcite");
+    view->OnNext();
+    EXPECT_EQ(caption, CString(u"Edit the Deep Structure Form"));
+    EXPECT_EQ(offered, deep);
+    const int filed = EntryIndex(1, u"zzcite");
+    ASSERT_GE(filed, 0);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, filed, 9), CString(u"zzdeep"));
+    // The entry moved to the end; ">" went on to the entry after its old
+    // place, not to its deep structure form.
+    EXPECT_EQ(view->Cursor.groupNumber, 0);
+    EXPECT_EQ(view->Cursor.itemIndex, at);
+    EXPECT_EQ(grid.GetCellValue(filed, 1), m_doc->GetTargetEntryField(1, filed, 1).Left(100));
 }
 
 // Resting on a stem shows its gloss and comment in a pop-up beside the

@@ -40,8 +40,37 @@ TEST(AdaptationCellPieces, TagsAndJoinsAreDrawnInArialAndTheWordsInTheTargetFont
     };
     for (const auto& c : cases)
         EXPECT_EQ(Described(TaggedTextPieces(c.text, RGB(0, 0, 0), FALSE)), c.pieces) << CString(c.text).ToUtf8();
-    // The reference grid lowers tags and joins.
-    EXPECT_EQ(Described(TaggedTextPieces(u"a+b", RGB(0, 0, 0), TRUE)), (Pieces{"a", "+/A^", "b"}));
+    // The reference grid lowers tags and joins, draws the words 2 pixels
+    // below the cell's top and leaves 2 pixels before a join.
+    const std::vector<CellPiece> lowered = TaggedTextPieces(u"a+b[N]", RGB(0, 0, 0), TRUE);
+    EXPECT_EQ(Described(lowered), (Pieces{"a", "+/A^", "b", " [N]/A^"}));
+    ASSERT_EQ(lowered.size(), 4u);
+    EXPECT_EQ(lowered[0].top, 2);
+    EXPECT_EQ(lowered[1].gap, 2);
+    EXPECT_EQ(lowered[2].top, 2);
+    EXPECT_EQ(lowered[2].gap, 0);
+    // The item grid's drawing keeps them on one line, joins without a gap.
+    for (const CellPiece& p : TaggedTextPieces(u"a+b[N]", RGB(0, 0, 0), FALSE))
+        EXPECT_TRUE(p.top == -1 && p.gap == 0 && !p.lowered) << p.text.ToUtf8();
+}
+
+// In the lexical rules step the parts around the rule's text lie 1 pixel
+// below the cell's top, the rule's text itself, drawn as tagged text, 2.
+TEST(AdaptationCellPieces, TheLexicalRuleStepDrawsTheRulesTextAsTaggedText)
+{
+    const CellPainting p = OccurrenceCellPainting(1, u"the dog+s ran", 0, u"", u"dog+s", u"", TRUE);
+    EXPECT_EQ(Described(p.pieces), (Pieces{"the ", "dog/R", "+/A/R^", "s/R", " ran"}));
+    EXPECT_EQ(p.top, 1);
+    EXPECT_EQ(p.left, 2);
+    ASSERT_EQ(p.pieces.size(), 5u);
+    EXPECT_EQ(p.pieces[0].top, -1);
+    EXPECT_EQ(p.pieces[1].top, 2);
+    EXPECT_EQ(p.pieces[2].gap, 2);
+    EXPECT_EQ(p.pieces[3].top, 2);
+    EXPECT_EQ(p.pieces[4].top, -1);
+    // A text without the rule's text: all of it tagged text.
+    for (const CellPiece& piece : OccurrenceCellPainting(1, u"cats", 0, u"", u"dog", u"", FALSE).pieces)
+        EXPECT_EQ(piece.top, 2);
 }
 
 TEST(AdaptationCellPieces, AGlossShowsItsRunsInTheTargetFont)

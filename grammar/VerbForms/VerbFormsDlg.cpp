@@ -386,9 +386,11 @@ BOOL CVerbFormsDlg::GenerateForm(int k)
     SetDlgItemText(IDCANCEL, u"Cancel");
     CVerbFormGenerator generator(*m_pDoc);
     generator.GenerateColumn(FormFeatures.GetAt(k), k, Forms, [&](int done, int total) {
-        progress.SetPos(static_cast<int>(done * 100.0 / std::max(1, total)));
         AfxPumpMouseMessagesFor(GetDlgItem(IDCANCEL), [this] { return m_stopGenerating == TRUE; });
-        return !m_stopGenerating;
+        if (m_stopGenerating)
+            return FALSE;
+        progress.SetPos(static_cast<int>(done * 100.0 / std::max(1, total)));
+        return TRUE;
     });
     SetDlgItemText(IDCANCEL, u"Close");
     m_generating = FALSE;

@@ -210,8 +210,9 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
     const CString folder = CTestEnvironment::OutputFolder() + u"/grammar-issues/";
     Run([&](CVerbFormsDlg& d) {
         ASSERT_GE(d.VerbCount, 2);
-        // Cancel (the Close button meanwhile) after the first verb.
-        m_script.PressCancelAfterPumps(1);
+        // Cancel (the Close button meanwhile) after the first verb: the
+        // window is asked before each verb.
+        m_script.PressCancelAfterPumps(2);
         CTestScript::Click(d, IDC_VF_GENERATE_ALL);
         EXPECT_FALSE(d.IsEnded());
         EXPECT_FALSE(d.GetCellText(0, 3).IsEmpty());

@@ -597,7 +597,7 @@ void CVerbFormsDlg::EditForm(int row, int column)
 
 // ---- The history of a form cell ------------------------------------------------------------
 
-void CVerbFormsDlg::HideHistoryBox()
+void CVerbFormsDlg::HideHistoryPopup()
 {
     if (HistoryBoxShown && HistoryBox.GetSafeHwnd())
         HistoryBox.ShowWindow(SW_HIDE);
@@ -609,7 +609,7 @@ void CVerbFormsDlg::HidePopups()
     if (InfoBoxShown && InfoBox.GetSafeHwnd())
         InfoBox.ShowWindow(SW_HIDE);
     InfoBoxShown = FALSE;
-    HideHistoryBox();
+    HideHistoryPopup();
     m_popupCell = -1;
 }
 

@@ -176,6 +176,8 @@ TEST_F(VerbFormsDlgTest, ACorrectionNeedsTheFormsOwnGroupAndTheExportWritesEvery
 
         m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
             EXPECT_EQ(p.Mode, 21);
+            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                p, CTestEnvironment::OutputFolder() + u"/grammar-issues/verb-forms-export-picker.png"));
             p.Selection = u"1";
             p.BlankLineBetweenEntries = FALSE;
             p.EndDialog(IDOK);

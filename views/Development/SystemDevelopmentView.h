@@ -287,7 +287,11 @@ public:
                        const CRect& clip);
     // Draws the "|"-separated bound pieces of a bracket token on the target
     // line from x; the x after them.
-    int DrawBoundPieces(CDC& dc, int x, int top, const CString& list, const CRect& clip);
+    int DrawBoundPieces(CDC& dc, int x, int top, const CString& list, const CRect& clip,
+                        const std::vector<CString>& glosses, size_t& nextGloss);
+    // A bracket token's glosses, piece for piece; none while target glosses
+    // are not shown.
+    std::vector<CString> BoundPieceGlosses(int token);
     void DrawLinearRow(CDC& dc, const CRect& cell, int row, TracePen& pen, CBrush& hatch);
     void DrawText(CDC& dc, CFont& font, int x, int y, const CString& text, const CRect& clip);
     // drawing: add further members of this section here.

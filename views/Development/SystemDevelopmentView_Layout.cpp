@@ -134,17 +134,22 @@ int CSystemDevelopmentView::MeasureBoundPieces(CDC& dc, const CString& list, con
     return total;
 }
 
+std::vector<CString> CSystemDevelopmentView::BoundPieceGlosses(int token)
+{
+    // The clitics of a bracket token stand in its target word in the order
+    // of their glosses, the glosses "|"-separated in the target gloss.
+    if (!TargetGlossesShown())
+        return {};
+    return SplitAt(TokenText(m_doc->TranslationTargetGlosses, token), u"|");
+}
+
 int CSystemDevelopmentView::MeasureLinearToken(CDC& dc, int token)
 {
     const CString word = TokenText(m_doc->TranslationSourceWords, token);
     const CString target = TokenText(m_doc->TranslationTargetWords, token);
     if (word == u"+" || word == u"|")
         return 16;
-    // The clitics of a bracket token stand in its target word in the order
-    // of their glosses, the glosses "|"-separated in the target gloss.
-    std::vector<CString> glosses;
-    if (TargetGlossesShown())
-        glosses = SplitAt(TokenText(m_doc->TranslationTargetGlosses, token), u"|");
+    const std::vector<CString> glosses = BoundPieceGlosses(token);
     size_t nextGloss = 0;
     if (word == u"{" || word == u"[" || word == u"(") {
         const int labelWidth = TextWidth(dc, m_arialLinearFont, StructureLabel(token, FALSE));

@@ -1665,7 +1665,7 @@ public:
     int FindGrammarIssue(CString issueName);
     // FALSE (after saying why) when the new name is taken or not allowed.
     BOOL RenameGrammarIssue(CString oldName, CString newName);
-    void DeleteGrammarIssueStructure(CString issueName, int position);
+    void DeleteGrammarIssue(CString issueName, int position);
     // Field kinds: 1 SavedText, 2 Name, 3 NameFonts, 4 Comment, 5 CommentFonts.
     void SetGrammarIssueField(CString issueName, int position, int fieldKind, CString value);
     void MoveGrammarIssueStructure(CString issueName, int from, int to);

@@ -233,12 +233,22 @@ void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString&
     ResetHoverTipFormat();
     // The lines as measured, so that the tip holds all of them.
     HoverTipEdit.SetTextEx(wrapped, 1200, ST_SELECTION);
-    // The runs count a line break as one character, as the box does, and a
-    // break stands where a blank stood: the runs stay on their characters.
-    // Cell comments are set at 9 points, structure comments at 10.
+    // The runs were read from a box, which counts a line break as one
+    // character; in the shown text each break is two. A run's ends are put
+    // on their characters of that text, and the tip, a box again, takes the
+    // breaks before them off. Cell comments are set at 9 points, structure
+    // comments at 10.
     const long length = static_cast<long>(HoverTipEdit.GetTextLengthEx(GTL_DEFAULT, 1200));
-    for (const auto& [start, end] : FontRuns(runs).Runs()) {
-        const long first = std::max(0, start - 1), last = std::min(static_cast<long>(end), length);
+    const auto inText = [&wrapped](int boxPosition) {
+        int position = 0;
+        for (int box = 0; box < boxPosition && position < wrapped.GetLength(); ++box)
+            position += wrapped.Mid(position, 2) == u"\r\n" ? 2 : 1;
+        return position;
+    };
+    for (const auto& [runStart, runEnd] : FontRuns(runs).Runs()) {
+        const int start = inText(runStart - 1) + 1, end = inText(runEnd);
+        const long first = std::max(0, start - 1 - CountLineBreaksBefore(wrapped, start - 1));
+        const long last = std::min(static_cast<long>(end - CountLineBreaksBefore(wrapped, end)), length);
         if (last <= first)
             continue;
         CHARFORMAT2 format;

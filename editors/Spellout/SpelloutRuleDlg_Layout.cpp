@@ -764,16 +764,19 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     if (wanted >= count)
         wanted = count - 1;
     int& current = CurrentLayerOf(RuleKind);
-    if (wanted == current)
-        return;
-    // The shown layer goes back into the list first; a refusal keeps it shown.
-    CommentBox.GetText(CurrentComment, 1200);
-    CommentFonts = EncodeRichEditFonts(CommentBox);
     // A named layer's name is typed next: the focus waits in its box.
     const auto focusName = [this]() {
         if (RuleKind != SuppletiveForms)
             GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
     };
+    // At either end the spin stays on the shown layer, which stays as it is.
+    if (wanted == current) {
+        focusName();
+        return;
+    }
+    // The shown layer goes back into the list first; a refusal keeps it shown.
+    CommentBox.GetText(CurrentComment, 1200);
+    CommentFonts = EncodeRichEditFonts(CommentBox);
     if (SaveShownLayer(RuleKind).IsEmpty()) {
         ShowLayerCounter(RuleKind);
         focusName();

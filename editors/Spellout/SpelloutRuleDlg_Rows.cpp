@@ -168,6 +168,9 @@ void CSpelloutRuleDlg::OnAddColumn()
 
 void CSpelloutRuleDlg::OnCellDblClickGrid1304(short, long row, long column, long, long*)
 {
+    // The click before the double-click chose the heading; once its features
+    // are edited it is chosen no more, and Delete does not offer it.
+    m_currentRow = m_currentColumn = -1;
     if (RuleKind != Table || (row >= 0 && column >= 0))
         return;
     SpelloutLayer& shown = m_shown[0];
@@ -196,9 +199,12 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1304(short, long row, long column, long
 
 void CSpelloutRuleDlg::OnCellDblClickGrid1306(short, long row, long column, long, long*)
 {
+    m_currentRow = m_currentColumn = -1;
     SpelloutLayer& shown = m_shown[SuppletiveForms - Table];
     if (RuleKind != SuppletiveForms || row >= 0 || column < 0 || column >= shown.ColumnCount())
         return;
+    // A Suppletive Forms column stays chosen after its features are edited.
+    m_currentColumn = column;
     Enable(IDC_SR_MOVE_COLUMN, FALSE);
     CString& label = shown.ColumnLabels[column];
     CString name, codes;
@@ -1109,9 +1115,17 @@ void CSpelloutRuleDlg::OnCellDblClickGrid1305(short, long row, long column, long
         const CString rest = at < 0 ? CString() : label.Mid(at + 1);
         CString name = LabelName(label);
         CString typed = name;
-        if (PromptForLineName(38, typed) && !typed.IsEmpty() &&
-            SpelloutLayer::RefuseSeparators(typed, SpelloutLayer::TypedText::RowName).IsEmpty() &&
-            row < shown.RowCount()) {
+        const BOOL confirmed = PromptForLineName(38, typed);
+        if (confirmed) {
+            if (const CString refused = SpelloutLayer::RefuseSeparators(typed, SpelloutLayer::TypedText::RowName);
+                !refused.IsEmpty()) {
+                // The name would break the row's label apart: nothing changes.
+                AfxMessageBox(refused, MB_OK);
+                HideHoverTip();
+                return;
+            }
+        }
+        if (confirmed && !typed.IsEmpty() && row < shown.RowCount()) {
             name = typed;
             shown.RowLabels[row] = name + u"@" + rest;
             ShowLayerGrid(PhraseBuilder);

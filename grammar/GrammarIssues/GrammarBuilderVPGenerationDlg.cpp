@@ -82,10 +82,17 @@ void CGrammarBuilderVPGenerationDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBIndex(pDX, IDC_GI_ISSUE, m_issueIndex);
     DDX_Check(pDX, IDC_GI_HIDE_FEATURES, m_hideFeatures);
     DDX_Text(pDX, IDC_GI_IDENTICAL, m_identical);
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         ReadFields();
-    else
+        // A name or comment past its limit (one stored before) is refused,
+        // never cut.
+        pDX->PrepareEditCtrl(IDC_GI_NAME);
+        DDV_MaxChars(pDX, m_name, kNameLimit);
+        pDX->PrepareEditCtrl(IDC_GI_COMMENT);
+        DDV_MaxChars(pDX, m_comment, kCommentLimit);
+    } else {
         ShowFields();
+    }
 }
 
 // The generated and saved texts are shown as they are; the name and comment
@@ -138,6 +145,8 @@ BOOL CGrammarBuilderVPGenerationDlg::OnInitDialog()
         field->SetDefaultCharFormat(format);
         field->SetEventMask(field->GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS);
     }
+    m_nameEdit.LimitText(kNameLimit);
+    m_commentEdit.LimitText(kCommentLimit);
     m_hoverToken = m_selectedToken = -1;
 
     CDC* dc = m_grid.GetDC();
@@ -309,7 +318,8 @@ void CGrammarBuilderVPGenerationDlg::LoadCurrentStructure()
 
 BOOL CGrammarBuilderVPGenerationDlg::StoreCurrentStructure()
 {
-    UpdateData(TRUE);
+    if (!UpdateData(TRUE))
+        return FALSE;
     CString blank = m_name;
     blank.Trim();
     if (blank.IsEmpty()) {

@@ -25,6 +25,8 @@ public:
     ~CGrammarBuilderVPGenerationDlg() override;
 
     enum { IDD = IDD_GRAMMAR_ISSUES };
+    // The most characters a structure's name and comment hold.
+    static constexpr int kNameLimit = 250, kCommentLimit = 5000;
 
     CRichEdit3Ctrl m_nameEdit;
     CRichEdit3Ctrl m_commentEdit;

@@ -90,13 +90,13 @@ int CVerbFormGenerator::GenerateColumn(const CString& definition, int form, CVer
     const CTargetLexicon::Category* verbs = m_doc.TargetLexicon.Get(2);
     const int total = verbs ? verbs->Count : 0;
     int verb = 0;
-    while (verb < total) {
+    // The progress is told before each verb, so that it stands at r of n
+    // while verb r is generated: 0 for the first, never n.
+    while (verb < total && (!progress || progress(verb, total))) {
         CString word, history;
         if (Generate(definition, verb, word, history))
             arrays.Store(verb, form, word, history);
         ++verb;
-        if (progress && !progress(verb, total))
-            break;
     }
     return verb;
 }

@@ -28,9 +28,9 @@ public:
     BOOL Generate(const CString& definition, int verb, CString& word, CString& history);
 
     // Form `form` (0-based) of every verb, into the arrays; a refused
-    // structure leaves that verb's entry as it was. `progress` hears each
-    // verb done and stops the walk by answering FALSE. The number of verbs
-    // walked.
+    // structure leaves that verb's entry as it was. `progress` hears the
+    // number of verbs done before each verb and stops the walk by answering
+    // FALSE. The number of verbs walked.
     using Progress = std::function<BOOL(int done, int total)>;
     int GenerateColumn(const CString& definition, int form, CVerbFormArrays& arrays, const Progress& progress = {});
 

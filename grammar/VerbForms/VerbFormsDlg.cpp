@@ -386,9 +386,11 @@ BOOL CVerbFormsDlg::GenerateForm(int k)
     SetDlgItemText(IDCANCEL, u"Cancel");
     CVerbFormGenerator generator(*m_pDoc);
     generator.GenerateColumn(FormFeatures.GetAt(k), k, Forms, [&](int done, int total) {
-        progress.SetPos(static_cast<int>(done * 100.0 / std::max(1, total)));
         AfxPumpMouseMessagesFor(GetDlgItem(IDCANCEL), [this] { return m_stopGenerating == TRUE; });
-        return !m_stopGenerating;
+        if (m_stopGenerating)
+            return FALSE;
+        progress.SetPos(static_cast<int>(done * 100.0 / std::max(1, total)));
+        return TRUE;
     });
     SetDlgItemText(IDCANCEL, u"Close");
     m_generating = FALSE;
@@ -595,7 +597,7 @@ void CVerbFormsDlg::EditForm(int row, int column)
 
 // ---- The history of a form cell ------------------------------------------------------------
 
-void CVerbFormsDlg::HideHistoryBox()
+void CVerbFormsDlg::HideHistoryPopup()
 {
     if (HistoryBoxShown && HistoryBox.GetSafeHwnd())
         HistoryBox.ShowWindow(SW_HIDE);
@@ -607,7 +609,7 @@ void CVerbFormsDlg::HidePopups()
     if (InfoBoxShown && InfoBox.GetSafeHwnd())
         InfoBox.ShowWindow(SW_HIDE);
     InfoBoxShown = FALSE;
-    HideHistoryBox();
+    HideHistoryPopup();
     m_popupCell = -1;
 }
 

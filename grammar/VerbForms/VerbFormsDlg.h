@@ -55,7 +55,7 @@ public:
     BOOL GenerateCell(int row, int k);
     // Every form of one verb.
     void GenerateStemForms(int row);
-    void HideHistoryBox();
+    void HideHistoryPopup();
     void HidePopups();
 
     afx_msg void OnGrammar();

@@ -1464,6 +1464,12 @@ TEST_F(SpelloutRuleDlgTest, TableRowsAndColumnsAreAddedAndTheirHeadingsEditedWit
         DoubleClickAt(d.TableGrid, QPointF(3, row1.center().y()));
         EXPECT_EQ(given, CString(u"Plural@p,"));
         EXPECT_EQ(d.TableGrid.GetGrid()->GetRowHeading(1), CString(u" 2. Many"));
+        // The edited heading is chosen no more: Delete offers nothing.
+        m_script.ClearMessages();
+        d.TableGrid.SetFocus();
+        CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+        EXPECT_EQ(d.TableGrid.GetRows().GetCount(), 2);
         answer("Older", "q,", nullptr, &given);
         DoubleClickAt(d.TableGrid, QPointF(column1.center().x(), 3));
         EXPECT_EQ(given, CString(u"Old@o,"));
@@ -1552,6 +1558,14 @@ TEST_F(SpelloutRuleDlgTest, TableLayersAreAddedAndDeletedWithinTheirLimits)
         EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/1"));
         EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
         EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"sonen"));
+        // A spin past the last layer stays on the shown one, the focus in its name.
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        spin.SetRange(0, 100);
+        d.TableGrid.SetFocus();
+        spin.ClickUp();
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SR_LAYER_NAME));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        spin.SetRange(1, 1);
 
         // Up to 99 layers, counting those already there.
         for (int i = 2; i <= 99; ++i) {
@@ -2819,6 +2833,21 @@ TEST_F(SpelloutRuleDlgTest, PhraseBuilderHeadingsAreRenamedAndTakeTheirStructure
         EXPECT_EQ(grid.GetGrid()->GetColumnHeading(2), CString(u"3. Aged"));
         EXPECT_GE(d.PhraseBuilderLayers[1].Layer.Find(u"|Aged@"), 0) << "the other layer's column too";
         EXPECT_LT(d.PhraseBuilderLayers[1].Layer.Find(u"|Old@"), 0);
+
+        // A row name that holds a separator is refused with a message, and
+        // no structures dialog follows.
+        const CString rowBefore = grid.GetGrid()->GetRowHeading(0);
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"One|Two";
+            p.EndDialog(IDOK);
+        });
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(u"This text cannot hold \"|\", which the rule uses to separate its parts.  Please "
+                                  u"remove it.",
+                                  IDOK);
+        DoubleClickAt(grid, QPointF(3, CellRectOf(grid, 0, 0).center().y()));
+        EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+        EXPECT_EQ(grid.GetGrid()->GetRowHeading(0), rowBefore);
 
         // The row: its name, then its structures (with a comment).
         m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {

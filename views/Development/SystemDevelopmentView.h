@@ -252,8 +252,11 @@ public:
     int TextWidth(CDC& dc, CFont& font, const CString& text);
     // The width of a token in the linear view.
     int MeasureLinearToken(CDC& dc, int token);
-    // The widths of the "|"-separated bound pieces of a bracket token.
-    int MeasureBoundPieces(CDC& dc, const CString& list);
+    // The widths of the "|"-separated bound pieces of a bracket token. With
+    // the target glosses shown each piece is as wide as its own gloss when
+    // that is wider: `glosses` holds the token's glosses piece for piece,
+    // and `nextGloss` the index of the gloss of the list's first piece.
+    int MeasureBoundPieces(CDC& dc, const CString& list, const std::vector<CString>& glosses, size_t& nextGloss);
     // The bound pieces of a bracket token's target word: those before the
     // bracket (after a "--", or all after a leading "|") and those after it.
     static void SplitBoundPieces(const CString& target, CString& before, CString& after);
@@ -284,7 +287,11 @@ public:
                        const CRect& clip);
     // Draws the "|"-separated bound pieces of a bracket token on the target
     // line from x; the x after them.
-    int DrawBoundPieces(CDC& dc, int x, int top, const CString& list, const CRect& clip);
+    int DrawBoundPieces(CDC& dc, int x, int top, const CString& list, const CRect& clip,
+                        const std::vector<CString>& glosses, size_t& nextGloss);
+    // A bracket token's glosses, piece for piece; none while target glosses
+    // are not shown.
+    std::vector<CString> BoundPieceGlosses(int token);
     void DrawLinearRow(CDC& dc, const CRect& cell, int row, TracePen& pen, CBrush& hatch);
     void DrawText(CDC& dc, CFont& font, int x, int y, const CString& text, const CRect& clip);
     // drawing: add further members of this section here.

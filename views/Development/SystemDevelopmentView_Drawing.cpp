@@ -95,9 +95,11 @@ int CSystemDevelopmentView::DrawTargetWord(CDC& dc, int x, int y, const CString&
     return x;
 }
 
-int CSystemDevelopmentView::DrawBoundPieces(CDC& dc, int x, int top, const CString& list, const CRect& clip)
+int CSystemDevelopmentView::DrawBoundPieces(CDC& dc, int x, int top, const CString& list, const CRect& clip,
+                                            const std::vector<CString>& glosses, size_t& nextGloss)
 {
     const int y = top + m_sourceLineHeight + m_labelLineHeight;
+    const int glossY = y + m_targetLineHeight;
     int from = 0;
     for (int bar = 0; bar >= 0 && from <= list.GetLength(); from = bar + 1) {
         bar = list.Find(u'|', from);
@@ -112,6 +114,13 @@ int CSystemDevelopmentView::DrawBoundPieces(CDC& dc, int x, int top, const CStri
             DrawText(dc, m_arialLinearFont, x + width - 4, y + 1, piece.Mid(bracket), clip);
             width += TextWidth(dc, m_arialLinearFont, piece.Mid(bracket));
         }
+        // The piece's own gloss under it; the wider of the two takes the room.
+        if (nextGloss < glosses.size()) {
+            const CString& gloss = glosses[nextGloss];
+            DrawText(dc, m_arialLinearFont, x, glossY, gloss, clip);
+            width = std::max(width, TextWidth(dc, m_arialLinearFont, gloss) + 5);
+        }
+        ++nextGloss;
         x += width;
     }
     return x;
@@ -161,7 +170,9 @@ void CSystemDevelopmentView::DrawLinearRow(CDC& dc, const CRect& cell, int row, 
         } else if (word == u"{" || word == u"[" || word == u"(") {
             CString before, after;
             SplitBoundPieces(target, before, after);
-            const int xb = DrawBoundPieces(dc, x, top, before, clip);
+            const std::vector<CString> glosses = BoundPieceGlosses(i);
+            size_t nextGloss = 0;
+            const int xb = DrawBoundPieces(dc, x, top, before, clip, glosses, nextGloss);
             if (word == u"(") {
                 line({{xb + 6, top + 12}, {xb, top + 12}, {xb, bottom - 15}, {xb + 6, bottom - 15}});
                 DrawText(dc, m_arialLinearFont, xb + 6, top + A, label, clip);
@@ -173,19 +184,25 @@ void CSystemDevelopmentView::DrawLinearRow(CDC& dc, const CRect& cell, int row, 
                       {xb + 8, bottom - 7 - (in ? 8 : 0)}});
                 DrawText(dc, m_arialLinearFont, xb + 8, top + A, label, clip);
             }
-            DrawBoundPieces(dc, xb, top, after, clip);
+            DrawBoundPieces(dc, xb, top, after, clip, glosses, nextGloss);
         } else if (word == u"}" || word == u"]") {
             const int o = word == u"}" ? 0 : 6;
             line({{x, top + 2 + o}, {x + 8, top + 2 + o}, {x + 8, bottom - 3 - (o ? 8 : 0)},
                   {x, bottom - 3 - (o ? 8 : 0)}});
             line({{x, top + 6 + o}, {x + 4, top + 6 + o}, {x + 4, bottom - 7 - (o ? 8 : 0)},
                   {x, bottom - 7 - (o ? 8 : 0)}});
-            if (!target.IsEmpty())
-                DrawBoundPieces(dc, x + 8, top, target.Left(target.GetLength() - 1), clip);
+            if (!target.IsEmpty()) {
+                size_t nextGloss = 0;
+                DrawBoundPieces(dc, x + 8, top, target.Left(target.GetLength() - 1), clip, BoundPieceGlosses(i),
+                                nextGloss);
+            }
         } else if (word == u")") {
             line({{x, top + 12}, {x + 6, top + 12}, {x + 6, bottom - 15}, {x, bottom - 15}});
-            if (!target.IsEmpty())
-                DrawBoundPieces(dc, x + 8, top, target.Left(target.GetLength() - 1), clip);
+            if (!target.IsEmpty()) {
+                size_t nextGloss = 0;
+                DrawBoundPieces(dc, x + 8, top, target.Left(target.GetLength() - 1), clip, BoundPieceGlosses(i),
+                                nextGloss);
+            }
         } else {
             const WordCellTexts t = PrepareWordTexts(i, FALSE);
             if (kind) {

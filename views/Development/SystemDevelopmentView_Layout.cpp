@@ -1,6 +1,7 @@
 #include "views/Development/SystemDevelopmentView.h"
 
 #include "shared/OwnerDrawing.h"
+#include "shared/TextParts.h"
 
 #include <algorithm>
 
@@ -10,22 +11,6 @@
 namespace {
 
 constexpr COLORREF kTraceColors[] = {0, 0x0000FF, 0xFF0000, 0xFF00FF, 0x36E82D};
-
-// "a|b|c" in its pieces; empty pieces take no room.
-std::vector<CString> SplitPieces(const CString& list)
-{
-    std::vector<CString> pieces;
-    int from = 0;
-    for (int bar = list.Find(u'|'); ; bar = list.Find(u'|', from)) {
-        const CString piece = bar < 0 ? list.Mid(from) : list.Mid(from, bar - from);
-        if (!piece.IsEmpty())
-            pieces.push_back(piece);
-        if (bar < 0)
-            break;
-        from = bar + 1;
-    }
-    return pieces;
-}
 
 }  // namespace
 
@@ -131,19 +116,31 @@ void CSystemDevelopmentView::SplitBoundPieces(const CString& target, CString& be
     }
 }
 
-int CSystemDevelopmentView::MeasureBoundPieces(CDC& dc, const CString& list)
+int CSystemDevelopmentView::MeasureBoundPieces(CDC& dc, const CString& list, const std::vector<CString>& glosses, size_t& nextGloss)
 {
-    // The glosses of the pieces stand in the token's target gloss, piece for piece.
     int total = 0;
-    for (const CString& piece : SplitPieces(list)) {
+    // Empty pieces take no room.
+    for (const CString& piece : SplitNonEmpty(list, u"|")) {
         const int bracket = piece.Find(u'[');
         const CString word = bracket < 0 ? piece : piece.Left(bracket);
         int width = TextWidth(dc, m_targetLinearFont, word) + 5;
         if (m_showMorphemes && bracket >= 0)
             width += TextWidth(dc, m_arialLinearFont, piece.Mid(bracket));
+        if (nextGloss < glosses.size())
+            width = std::max(width, TextWidth(dc, m_arialLinearFont, glosses[nextGloss]) + 5);
+        ++nextGloss;
         total += width;
     }
     return total;
+}
+
+std::vector<CString> CSystemDevelopmentView::BoundPieceGlosses(int token)
+{
+    // The clitics of a bracket token stand in its target word in the order
+    // of their glosses, the glosses "|"-separated in the target gloss.
+    if (!TargetGlossesShown())
+        return {};
+    return SplitAt(TokenText(m_doc->TranslationTargetGlosses, token), u"|");
 }
 
 int CSystemDevelopmentView::MeasureLinearToken(CDC& dc, int token)
@@ -152,28 +149,23 @@ int CSystemDevelopmentView::MeasureLinearToken(CDC& dc, int token)
     const CString target = TokenText(m_doc->TranslationTargetWords, token);
     if (word == u"+" || word == u"|")
         return 16;
+    const std::vector<CString> glosses = BoundPieceGlosses(token);
+    size_t nextGloss = 0;
     if (word == u"{" || word == u"[" || word == u"(") {
         const int labelWidth = TextWidth(dc, m_arialLinearFont, StructureLabel(token, FALSE));
         if (target.IsEmpty())
             return 16 + labelWidth;
         CString before, after;
         SplitBoundPieces(target, before, after);
-        int beforeWidth = MeasureBoundPieces(dc, before);
-        int afterWidth = MeasureBoundPieces(dc, after);
-        if (TargetGlossesShown()) {
-            // A piece is as wide as its gloss when that is wider.
-            const std::vector<CString> glosses = SplitPieces(TokenText(m_doc->TranslationTargetGlosses, token));
-            int glossWidth = 0;
-            for (const CString& g : glosses)
-                glossWidth += TextWidth(dc, m_arialLinearFont, g) + 5;
-            beforeWidth = std::max(beforeWidth, glossWidth);
-        }
+        const int beforeWidth = MeasureBoundPieces(dc, before, glosses, nextGloss);
+        const int afterWidth = MeasureBoundPieces(dc, after, glosses, nextGloss);
         return 16 + beforeWidth + std::max(labelWidth, afterWidth);
     }
     if (word == u"}" || word == u"]" || word == u")") {
         int width = 16;
         if (!target.IsEmpty())
-            width += MeasureBoundPieces(dc, target.Left(target.GetLength() - 1)) + (word == u")" ? 0 : 8);
+            width += MeasureBoundPieces(dc, target.Left(target.GetLength() - 1), glosses, nextGloss) +
+                     (word == u")" ? 0 : 8);
         return width;
     }
     const WordCellTexts t = PrepareWordTexts(token, FALSE);

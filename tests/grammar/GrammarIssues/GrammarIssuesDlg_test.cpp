@@ -107,6 +107,45 @@ TEST_F(GrammarIssuesDlgTest, AnUnnamedStructureIsNotLeftAndANamedOneComesBackAft
     });
 }
 
+// The name holds 250 characters and the comment 5,000: typing stops there,
+// and a longer text (one stored before) is refused, never cut.
+TEST_F(GrammarIssuesDlgTest, ANameOrCommentPastItsLimitIsRefusedAndNothingIsStored)
+{
+    const struct {
+        int box;
+        int limit;
+    } boxes[] = {{IDC_GI_NAME, 250}, {IDC_GI_COMMENT, 5000}};
+    for (const auto& b : boxes) {
+        Run([&](Dlg& d) {
+            Name(d, u"  walks");
+            CRichEdit3Ctrl& box = b.box == IDC_GI_NAME ? d.m_nameEdit : d.m_commentEdit;
+            CTestScript::SetText(d, b.box, u"  " + CString(u'w', b.limit - 3));
+            box.SetFocus();
+            box.SetSel(-1, -1);
+            TypingInBoxes::Type(d, "ab");
+            CString shown;
+            box.GetText(shown, 1200);
+            EXPECT_EQ(shown.GetLength(), b.limit) << b.box;
+            EXPECT_EQ(shown.Right(2), CString(u"wa")) << b.box;
+
+            CTestScript::SetText(d, b.box, u"  " + CString(u'w', b.limit - 1));
+            CString refused;
+            refused.Format(u"Please enter no more than %d characters.", b.limit);
+            m_script.AnswerMessageBox(refused, IDOK);
+            m_script.ClearMessages();
+            CTestScript::Click(d, IDCANCEL);
+            EXPECT_FALSE(d.IsEnded());
+            EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{refused});
+            CTestScript::SetText(d, b.box, u"  fits");
+            CTestScript::Click(d, IDCANCEL);
+            EXPECT_TRUE(d.IsEnded());
+        });
+        CString name, nameFonts, comment, commentFonts, savedText, structure;
+        m_doc->GetGrammarIssue(u"Verbs", 0, name, nameFonts, comment, commentFonts, savedText, structure);
+        EXPECT_EQ(b.box == IDC_GI_NAME ? name : comment, CString(u"  fits"));
+    }
+}
+
 TEST_F(GrammarIssuesDlgTest, GenerateComparesWithTheSavedTextAndARangeListsTheChangedStructures)
 {
     Run([&](Dlg& d) {

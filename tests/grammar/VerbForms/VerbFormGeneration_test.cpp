@@ -77,17 +77,26 @@ TEST_F(VerbFormGeneration, AColumnIsGeneratedForEveryVerbAndCanBeCancelled)
     EXPECT_EQ(generator.GenerateColumn(u"Past@A,^^", 1, arrays), 3);
     EXPECT_EQ(arrays.Form(2, 1), CString(u"sings"));
 
-    // Cancelled after the first verb: the others keep what they had.
+    // The progress hears each verb before it is generated (0 of 3 first,
+    // never 3 of 3); cancelled after the first verb, the others keep what
+    // they had.
+    std::vector<int> heard;
+    auto listen = [&](int done, int total) {
+        heard.push_back(done * 10 + total);
+        return TRUE;
+    };
+    EXPECT_EQ(generator.GenerateColumn(u"Past@A,^^", 1, arrays, listen), 3);
+    EXPECT_EQ(heard, (std::vector<int>{3, 13, 23}));
     CVerbFormArrays other;
     other.Resize(3);
     other.Store(1, 0, u"old", u"");
-    std::vector<int> heard;
-    auto cancelAtOnce = [&](int done, int total) {
+    heard.clear();
+    auto cancelAfterFirst = [&](int done, int total) {
         heard.push_back(done * 10 + total);
-        return FALSE;
+        return done == 0;
     };
-    EXPECT_EQ(generator.GenerateColumn(u"Past@A,^^", 0, other, cancelAtOnce), 1);
-    EXPECT_EQ(heard, std::vector<int>{13});
+    EXPECT_EQ(generator.GenerateColumn(u"Past@A,^^", 0, other, cancelAfterFirst), 1);
+    EXPECT_EQ(heard, (std::vector<int>{3, 13}));
     EXPECT_EQ(other.Form(0, 0), CString(u"walk"));
     EXPECT_EQ(other.Form(1, 0), CString(u"old"));
 }

@@ -176,6 +176,8 @@ TEST_F(VerbFormsDlgTest, ACorrectionNeedsTheFormsOwnGroupAndTheExportWritesEvery
 
         m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& p) {
             EXPECT_EQ(p.Mode, 21);
+            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                p, CTestEnvironment::OutputFolder() + u"/grammar-issues/verb-forms-export-picker.png"));
             p.Selection = u"1";
             p.BlankLineBetweenEntries = FALSE;
             p.EndDialog(IDOK);
@@ -210,8 +212,9 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
     const CString folder = CTestEnvironment::OutputFolder() + u"/grammar-issues/";
     Run([&](CVerbFormsDlg& d) {
         ASSERT_GE(d.VerbCount, 2);
-        // Cancel (the Close button meanwhile) after the first verb.
-        m_script.PressCancelAfterPumps(1);
+        // Cancel (the Close button meanwhile) after the first verb: the
+        // window is asked before each verb.
+        m_script.PressCancelAfterPumps(2);
         CTestScript::Click(d, IDC_VF_GENERATE_ALL);
         EXPECT_FALSE(d.IsEnded());
         EXPECT_FALSE(d.GetCellText(0, 3).IsEmpty());

@@ -97,6 +97,15 @@ TEST_F(WizardDialog, AnAffixRuleTypedAndPickedReachesItsEditorAndClosesTheWizard
         EXPECT_TRUE(Shown(d, IDC_GW_VALUE) && Shown(d, IDC_GW_TAG) && Shown(d, IDC_GW_VALUE_LABEL));
         EXPECT_FALSE(Shown(d, IDC_GW_LEFT_PART) || Shown(d, IDC_GW_EXTRA));
         EXPECT_EQ(d.Prompt, CString(u"Enter the Suffix and push the Tab key."));
+        // A field takes 100 characters typed, no more.
+        CTestScript::SetText(d, IDC_GW_VALUE, CString(u'k', 99));
+        d.ValueBox.SetFocus();
+        d.ValueBox.SetSel(-1, -1);
+        CTestScript::PressKey(d, 'A');
+        CTestScript::PressKey(d, 'B');
+        CString typed;
+        d.ValueBox.GetText(typed, 1200);
+        EXPECT_EQ(typed, CString(u'k', 99) + u"a");
         CTestScript::SetText(d, IDC_GW_VALUE, u"ka");
         // Tab from the first of two fields names the second.
         CTestScript::PressKey(d, VK_TAB);

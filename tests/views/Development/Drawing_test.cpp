@@ -94,6 +94,34 @@ TEST_F(DevelopmentDrawingTest, TheLinearViewShowsTraceColoursAndMissingEntries)
                                                           u"/views/development-linear.png"));
 }
 
+// With target glosses shown, each clitic of a bracket token has its own
+// gloss under it, in the room the layout gave it.
+TEST_F(DevelopmentDrawingTest, TheCliticsOfABracketTokenShowTheirGlossesUnderThem)
+{
+    view->m_showTree = 0;
+    view->m_showMorphemes = FALSE;
+    view->ComputeGridLayout();
+    const int count = SetTokens(view, {{u"{", u"C-AB"}, {u"a", u"N-1A"}, {u"}", u""}});
+    m_doc->TranslationTargetWords[0] = u"|i[x]-";
+    m_doc->TranslationTargetGlosses[0] = u"MMMMMMMM";
+    view->RedisplayStructure(count);
+    Shot();
+    const CRect cell = view->m_wordCells[0];
+    ASSERT_GT(cell.Width(), 0);
+    // The gloss line of the clitic: left of the bracket, below the target line.
+    const int y = cell.top + view->m_sourceLineHeight + view->m_labelLineHeight + view->m_targetLineHeight;
+    // Right of where the bracket stands when the clitic takes only its own room.
+    const QRect glossLine(cell.left + 20, y + 2, 30, view->m_targetLineHeight - 4);
+    for (const BOOL shown : {FALSE, TRUE}) {
+        m_doc->ShowTargetGlosses = shown;
+        view->RedisplayStructure(count);
+        const QRect ink = zarn_test::InkBounds(Shot(), glossLine);
+        EXPECT_EQ(ink.isEmpty(), !shown) << shown;
+    }
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
+                                                          u"/views/development-clitic-glosses.png"));
+}
+
 TEST_F(DevelopmentDrawingTest, TheTreeViewDrawsItsRows)
 {
     view->m_showTree = 1;

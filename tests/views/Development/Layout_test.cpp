@@ -83,6 +83,39 @@ TEST_F(DevelopmentLayoutTest, AVerseOfMoreThanFiftyLinesKeepsEveryLine)
     EXPECT_EQ(view->m_rowStarts[1], 0);
 }
 
+TEST_F(DevelopmentLayoutTest, TheCliticsOfABracketTokenAreEachAsWideAsTheirOwnGloss)
+{
+    // A short clitic with a long gloss and a long clitic with a short one:
+    // measured piece by piece, each takes the wider of the two.
+    const int count = SetTokens(view, {{u"{", u"C-AB"}, {u"a", u"N-1A"}, {u"}", u""}});
+    m_doc->TranslationTargetWords[0] = u"|i[x]-|WWWWWWWW[y]-";
+    m_doc->TranslationTargetGlosses[0] = u"MMMMMMMMMM|o";
+    m_doc->TranslationTargetWords[2] = u"-WWWWWWWW[z]|";
+    m_doc->TranslationTargetGlosses[2] = u"MMMMMMMMMMMM";
+    view->m_showMorphemes = FALSE;
+    CDC* dc = view->m_structureGrid.GetDC();
+    ASSERT_NE(dc, nullptr);
+    auto target = [&](const CString& t) { return view->TextWidth(*dc, view->m_targetLinearFont, t) + 5; };
+    auto arial = [&](const CString& t) { return view->TextWidth(*dc, view->m_arialLinearFont, t) + 5; };
+    const int label = arial(view->StructureLabel(0, FALSE)) - 5;
+    const struct {
+        BOOL glosses;
+        int open, close;
+    } cases[] = {
+        {TRUE, 16 + std::max(target(u"i"), arial(u"MMMMMMMMMM")) + std::max(target(u"WWWWWWWW"), arial(u"o")) + label,
+         16 + std::max(target(u"-WWWWWWWW"), arial(u"MMMMMMMMMMMM")) + 8},
+        {FALSE, 16 + target(u"i") + target(u"WWWWWWWW") + label, 16 + target(u"-WWWWWWWW") + 8},
+    };
+    for (const auto& c : cases) {
+        m_doc->ShowTargetGlosses = c.glosses;
+        EXPECT_EQ(view->MeasureLinearToken(*dc, 0), c.open) << c.glosses;
+        EXPECT_EQ(view->MeasureLinearToken(*dc, 2), c.close) << c.glosses;
+    }
+    view->m_structureGrid.ReleaseDC(dc);
+    view->RedisplayStructure(count);
+    EXPECT_EQ(view->m_rowStarts[1], count);
+}
+
 TEST_F(DevelopmentLayoutTest, TraceColoursAndTheBreakpointWord)
 {
     const struct {

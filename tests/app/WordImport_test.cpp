@@ -349,6 +349,39 @@ TEST_F(WordImportTest, OfTwoTablesOfOneNameOnlyTheFirstIsImportedAndTheOtherIsNa
     EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
 }
 
+// Lists of the review record that cannot be had are named, and the table is
+// imported and offered for review all the same.
+TEST_F(WordImportTest, AReviewListThatCannotBeSizedIsNamedAndTheTableStillImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
+    const CString path = Docx("memory.docx", {{{u"Nouns"}, {FirstNoun() + u"-A", u"", u"", u"", u"kuta", u"dog"}}});
+    CSelectTargetLanguage::ReviewAllocationFails = [](const CString& message) {
+        return message.Find(u"IDs") < 0;
+    };
+    PickTables({u"Nouns"});
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    CSelectTargetLanguage::ReviewAllocationFails = nullptr;
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"Memory exception for new target stems array.",
+                                    u"Memory exception for new target glosses array.", review[0], review[1],
+                                    u"All of the selected tables were imported from the Word document named "
+                                    u"'memory.docx.'"}));
+    EXPECT_EQ(view->ImportedEntryCount, 1);
+    EXPECT_EQ(view->ImportedStems.GetSize(), 0);
+    m_doc->LoadTargetLexicon();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore + 1);
+    const int kuta = EntryAt(1, u"kuta");
+    ASSERT_GE(kuta, 0);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][0], Decimal(kuta + 1));
+}
+
 // A "*" row cannot be stored (a word needs a letter): it is refused by
 // name, the rows after it are still imported, and the table is named at the
 // end as not completely imported.

@@ -20,6 +20,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/TesselUtils.h"
 #include "generator/ExecuteRules.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/DemoVerse.h"
 #include "tests/support/KilledChild.h"
 #include "tests/generator/RecordingCallbacks.h"
@@ -101,9 +102,11 @@ protected:
                 if (std::find(tick.begin(), tick.end(), name) != tick.end())
                     CGridDriver(p.m_grid).Click(row, 0);
             }
-            if (screenshot)
+            if (screenshot) {
+                EXPECT_EQ(CaptionsThatDoNotFit(p), std::vector<std::string>{});
                 EXPECT_TRUE(CTestScript::SaveScreenshot(p, CTestEnvironment::OutputFolder() + u"/import/" +
                                                                CString::FromUtf8(screenshot)));
+            }
             CTestScript::Click(p, cancel ? IDCANCEL : IDOK);
         });
     }

@@ -148,6 +148,12 @@ public:
     // and glosses of the entries whose concept was found, at most 1000).
     CStringArray ImportedEntryIds, ImportedStems, ImportedGlosses;
     int ImportedEntryCount = 0;
+    // Empties the review record and sizes its lists for a table; a list that
+    // cannot be had is named in a message and the import goes on.
+    void SizeReviewRecord();
+    // Tests make a sizing fail: called with each list's failure message,
+    // TRUE makes that sizing run out of memory.
+    static std::function<BOOL(const CString& message)> ReviewAllocationFails;
 
     // ---- LinguaLinks lexicon ----
     afx_msg void OnImportLinguaLinksLexicon();

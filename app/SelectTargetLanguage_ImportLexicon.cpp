@@ -4,6 +4,8 @@
 // Feature, agreement, forms and adposition type tables are recognised here by
 // name and handed to their own importers.
 #include <algorithm>
+#include <functional>
+#include <new>
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
@@ -51,6 +53,33 @@ CString Trimmed(CString text)
 
 }  // namespace
 
+std::function<BOOL(const CString& message)> CSelectTargetLanguage::ReviewAllocationFails;
+
+void CSelectTargetLanguage::SizeReviewRecord()
+{
+    const struct {
+        CStringArray* list;
+        LPCTSTR failure;
+    } lists[] = {
+        {&ImportedStems, u"Memory exception for new target stems array."},
+        {&ImportedGlosses, u"Memory exception for new target glosses array."},
+        {&ImportedEntryIds, u"Memory exception for new target IDs array."},
+    };
+    ImportedEntryCount = 0;
+    for (const auto& l : lists) {
+        l.list->RemoveAll();
+        try {
+            if (ReviewAllocationFails && ReviewAllocationFails(l.failure))
+                throw std::bad_alloc();
+            l.list->SetSize(ReviewCapacity);
+        } catch (const std::bad_alloc&) {
+            // The import goes on; the list stays empty and records nothing.
+            l.list->RemoveAll();
+            AfxMessageBox(l.failure);
+        }
+    }
+}
+
 CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables tables, int reviewFlag)
 {
     CQM1Doc& doc = *Document;
@@ -62,13 +91,7 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
         const CString name = ImportedTableName(table);
         if (!TableIsSelected(selection, name))
             continue;
-        ImportedEntryIds.RemoveAll();
-        ImportedStems.RemoveAll();
-        ImportedGlosses.RemoveAll();
-        ImportedEntryIds.SetSize(ReviewCapacity);
-        ImportedStems.SetSize(ReviewCapacity);
-        ImportedGlosses.SetSize(ReviewCapacity);
-        ImportedEntryCount = 0;
+        SizeReviewRecord();
 
         const int colon = name.Find(u':');
         const BOOL colonLayout = colon >= 0;
@@ -227,9 +250,14 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
             if (conceptIndex < conceptCount && concepts[conceptIndex] == word)
                 doc.SetConceptMappings(category, conceptIndex, Decimal(position + 1));
             if (ImportedEntryCount < ReviewCapacity && position < entries.EntryID.GetSize()) {
-                ImportedEntryIds[ImportedEntryCount] = entries.EntryID[position];
-                ImportedStems[ImportedEntryCount] = readRows[i].stem;
-                ImportedGlosses[ImportedEntryCount] = readRows[i].gloss;
+                // A list that could not be sized records nothing.
+                const auto record = [this](CStringArray& list, const CString& value) {
+                    if (ImportedEntryCount < list.GetSize())
+                        list[ImportedEntryCount] = value;
+                };
+                record(ImportedEntryIds, entries.EntryID[position]);
+                record(ImportedStems, readRows[i].stem);
+                record(ImportedGlosses, readRows[i].gloss);
                 ++ImportedEntryCount;
             }
         }

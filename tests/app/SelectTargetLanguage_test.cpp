@@ -17,6 +17,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "document/RecordsetValues.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 
@@ -502,8 +503,11 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexiconAddsTheRecordsOfTheTickedTagsAndNam
             CTestScript::Click(p, IDCANCEL);
             return;
         }
-        if (p.Category == 1)
+        if (p.Category == 1) {
             CGridDriver(p.m_grid).Click(0, 0);
+            EXPECT_EQ(CaptionsThatDoNotFit(p), std::vector<std::string>{});
+            EXPECT_TRUE(CTestScript::SaveScreenshot(p, CTestEnvironment::OutputFolder() + u"/import/sfm-tag-picker.png"));
+        }
         CTestScript::Click(p, IDOK);
     });
 

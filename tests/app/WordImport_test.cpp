@@ -20,6 +20,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/TesselUtils.h"
 #include "generator/ExecuteRules.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/DemoVerse.h"
 #include "tests/support/KilledChild.h"
 #include "tests/generator/RecordingCallbacks.h"
@@ -101,9 +102,11 @@ protected:
                 if (std::find(tick.begin(), tick.end(), name) != tick.end())
                     CGridDriver(p.m_grid).Click(row, 0);
             }
-            if (screenshot)
+            if (screenshot) {
+                EXPECT_EQ(CaptionsThatDoNotFit(p), std::vector<std::string>{});
                 EXPECT_TRUE(CTestScript::SaveScreenshot(p, CTestEnvironment::OutputFolder() + u"/import/" +
                                                                CString::FromUtf8(screenshot)));
+            }
             CTestScript::Click(p, cancel ? IDCANCEL : IDOK);
         });
     }
@@ -347,6 +350,39 @@ TEST_F(WordImportTest, OfTwoTablesOfOneNameOnlyTheFirstIsImportedAndTheOtherIsNa
     EXPECT_GE(EntryAt(1, u"kuta"), 0);
     EXPECT_EQ(EntryAt(1, u"simba"), -1);
     EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
+}
+
+// Lists of the review record that cannot be had are named, and the table is
+// imported and offered for review all the same.
+TEST_F(WordImportTest, AReviewListThatCannotBeSizedIsNamedAndTheTableStillImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int nounsBefore = m_doc->TargetLexicon.Get(1)->Count;
+    const CString path = Docx("memory.docx", {{{u"Nouns"}, {FirstNoun() + u"-A", u"", u"", u"", u"kuta", u"dog"}}});
+    CSelectTargetLanguage::ReviewAllocationFails = [](const CString& message) {
+        return message.Find(u"IDs") < 0;
+    };
+    PickTables({u"Nouns"});
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    CSelectTargetLanguage::ReviewAllocationFails = nullptr;
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{u"Memory exception for new target stems array.",
+                                    u"Memory exception for new target glosses array.", review[0], review[1],
+                                    u"All of the selected tables were imported from the Word document named "
+                                    u"'memory.docx.'"}));
+    EXPECT_EQ(view->ImportedEntryCount, 1);
+    EXPECT_EQ(view->ImportedStems.GetSize(), 0);
+    m_doc->LoadTargetLexicon();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore + 1);
+    const int kuta = EntryAt(1, u"kuta");
+    ASSERT_GE(kuta, 0);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][0], Decimal(kuta + 1));
 }
 
 // A "*" row cannot be stored (a word needs a letter): it is refused by

@@ -11,6 +11,7 @@
 #include "views/EditTranslation/EditTranslationIds.h"
 #include "views/EditTranslation/EditTranslationPassages.h"
 #include "views/GenerateText/CommentPopup.h"
+#include "views/GenerateText/GridRedraw.h"
 #include "views/GenerateText/TextViewFonts.h"
 
 IMPLEMENT_DYNCREATE(CEditTranslationView, CFormView)
@@ -471,8 +472,9 @@ void CEditTranslationView::AlignRowHeights()
 
 void CEditTranslationView::RedrawGrids()
 {
-    const UINT flags = m_bInPaint ? RDW_ERASE | RDW_INVALIDATE : RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE;
-    ForEachShownGrid([flags](CDatatbl& grid, BOOL) { grid.RedrawWindow(nullptr, nullptr, flags); });
+    // The cells are painted anew, so that a new highlight or row shows.
+    const BOOL now = !m_bInPaint;
+    ForEachShownGrid([now](CDatatbl& grid, BOOL) { RedrawGridCells(grid, now); });
 }
 
 void CEditTranslationView::ReloadLoadedChapter()

@@ -257,7 +257,7 @@ void CEditTranslationView::OnContextMenu(CWnd*, CPoint point)
         popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
     CUtilities utilities;
     utilities.m_pDoc = m_pDoc;
-    if (utilities.GetTextTypeSetting(m_nBook, m_nSourceTextType).IsEmpty())
+    if (utilities.GetWordDocumentOfText(m_nBook, m_nSourceTextType).IsEmpty())
         popup->EnableMenuItem(7, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
     CString comment, fonts;
     m_pDoc->GetVerseNotes(m_nBook, m_nChapter, SelectedVerse(), TRUE, comment, fonts);

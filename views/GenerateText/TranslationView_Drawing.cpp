@@ -11,6 +11,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/Utilities.h"
+#include "views/GenerateText/GridRedraw.h"
 
 namespace {
 
@@ -254,20 +255,6 @@ void CTranslationView::OnEvent4Grid1251()
         RedrawSavedTargetGrid();
 }
 
-namespace {
-// A repaint at once: the grid paints its cells anew and raises their
-// owner-draw events.
-BOOL RedrawGrid(CDatatbl& grid)
-{
-    CDataGrid* control = grid.GetGrid();
-    if (!control)
-        return FALSE;
-    control->Invalidate();
-    control->UpdateNow();
-    return TRUE;
-}
-}  // namespace
-
 BOOL CTranslationView::RedrawCurrentRows(CDatatbl& grid)
 {
     CDataGrid* control = grid.GetGrid();
@@ -309,6 +296,6 @@ void CTranslationView::ShowGridsNow()
             control->UpdateNow();
 }
 
-BOOL CTranslationView::RedrawTargetGrid() { return RedrawGrid(TargetGrid); }
-BOOL CTranslationView::RedrawSavedTargetGrid() { return RedrawGrid(SavedTargetGrid); }
-BOOL CTranslationView::RedrawEnglishGrid() { return RedrawGrid(EnglishGrid); }
+BOOL CTranslationView::RedrawTargetGrid() { return RedrawGridCells(TargetGrid); }
+BOOL CTranslationView::RedrawSavedTargetGrid() { return RedrawGridCells(SavedTargetGrid); }
+BOOL CTranslationView::RedrawEnglishGrid() { return RedrawGridCells(EnglishGrid); }

@@ -685,13 +685,25 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     EXPECT_EQ(m_script.Log().back(), u"start " + converter + u" -p " + file + u" Footnote:");
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
-    // Without the program its start says why nothing was converted.
-    std::filesystem::remove(converter.ToUtf8());
+    // A program there that does not start gives the system's error number.
     m_script.SetStartProcessResult(FALSE);
-    const CString failed = u"The exported text file was not converted to a Word doc because CreateProcess failed: (2)";
+    const CString failed = u"The exported text file was not converted to a Word doc because CreateProcess failed: (8)";
     m_script.AnswerMessageBox(failed, IDOK);
     view->SendMessage(WM_TIMER, 1, 0);
     EXPECT_EQ(m_script.MessageTexts().back(), failed);
+
+    // Without the program nothing is started, and the message says in words
+    // that the text file was written and why it is not a Word document.
+    std::filesystem::remove(converter.ToUtf8());
+    const std::size_t starts = m_script.Log().size();
+    const CString missing = u"The text was exported to \"" + file +
+        u"\", but it was not turned into a Word document: the program that does that, \"zarn_export_to_word\", "
+        u"is not in the program folder \"" + m_folder.Path() + u"\".";
+    m_script.AnswerMessageBox(missing, IDOK);
+    view->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(m_script.MessageTexts().back(), missing);
+    EXPECT_EQ(m_script.Log().size(), starts);
+    EXPECT_TRUE(std::filesystem::exists(file.ToUtf8()));
 }
 
 TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)

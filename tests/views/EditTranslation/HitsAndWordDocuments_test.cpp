@@ -1,0 +1,248 @@
+// The target text view as a translator meets it while searching, replacing,
+// choosing a verse's Word document and exporting: the hit drawn red at the
+// question, the Word document entry of the verse menu offered by the text
+// shown, and the Export Text dialog whole on the screen.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QWidget>
+
+#include "docshared/NewWordDlg.h"
+#include "platform/ui/MessageSink.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/views/EditTranslation/EditTranslationViewFixture.h"
+#include "views/GenerateText/PrinterDlg.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+// The red ink (text drawn in RGB 255, 0, 0) a target grid shows.
+struct RedInk {
+    int pixels = 0;
+    QRect bounds;
+};
+
+RedInk RedInkOf(const QImage& shot)
+{
+    RedInk ink;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 110 && c.blue() < 110) {
+                ++ink.pixels;
+                ink.bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    return ink;
+}
+
+// At each question of a search, what the searched grid shows then: its
+// picture, grabbed as the screen would paint it, and the red ink in it.
+class CGridAtQuestion : public CMessageSink {
+public:
+    CGridAtQuestion(CEditTranslationView& view, int answer) : m_view(view), m_answer(answer) {}
+    int MessageBox(const CString& text, const CString&, UINT) override
+    {
+        texts.push_back(text);
+        if (text != u"Continue searching?" && text != u"Replace this  text?")
+            return IDOK;
+        CDataGrid* grid = m_view.m_gridTarget[m_view.m_nHitGrid].GetGrid();
+        shots.push_back(grid ? DataGridClient(*grid)->grab().toImage() : QImage());
+        rows.push_back(m_view.m_nHitRow);
+        return m_answer;
+    }
+    BOOL ShowsProgressWindows() override { return FALSE; }
+    std::vector<CString> texts;
+    std::vector<QImage> shots;
+    std::vector<int> rows;
+
+private:
+    CEditTranslationView& m_view;
+    int m_answer;
+};
+
+std::string Named(QWidget* w)
+{
+    const auto* button = qobject_cast<QAbstractButton*>(w);
+    return std::string(w->metaObject()->className()) + " " + (button ? button->text().toStdString() : std::string());
+}
+
+// Answers every message box with OK.
+class CAnyAnswer : public CMessageSink {
+public:
+    int MessageBox(const CString&, const CString&, UINT) override { return IDOK; }
+    BOOL ShowsProgressWindows() override { return FALSE; }
+};
+
+class TargetTextHitsTest : public EditTranslationViewTest {
+protected:
+    void Prompt(LPCTSTR text)
+    {
+        m_script.OnDialogOnce<CNewWordDlg>([text](CNewWordDlg& d) {
+            static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(text, 1200, ST_DEFAULT);
+            CTestScript::Click(d, IDOK);
+        });
+    }
+    // The top and bottom of the rectangle of a row's cell in target grid n.
+    QRect RowRect(CEditTranslationView& view, int n, int row)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        view.m_gridTarget[n].GetCells().GetItem(row, 0).GetRect(2, &l, &t, &r, &b);
+        return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
+    }
+};
+
+TEST_F(TargetTextHitsTest, SearchAndFindReplaceDrawTheHitRedWhileTheyAsk)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 3, 2, u"|Naomi |went |home |to |Bethlehem.", FALSE);
+    view->RefreshText();
+
+    Prompt(u"home");
+    {
+        CGridAtQuestion sink(*view, IDNO);
+        CMessageSinkInstaller installed(sink);
+        CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+        ASSERT_EQ(sink.shots.size(), 1u);
+        const RedInk red = RedInkOf(sink.shots[0]);
+        EXPECT_GT(red.pixels, 20) << "the hit is not drawn red";
+        // Only the hit's word, in the hit's row.
+        const QRect row = RowRect(*view, 1, sink.rows[0]);
+        EXPECT_GE(red.bounds.top(), row.top() - 4);
+        EXPECT_LE(red.bounds.bottom(), row.bottom() + 4);
+        EXPECT_LT(red.bounds.width(), 60);
+        {
+            const QString file = QString::fromStdString((CTestEnvironment::OutputFolder() + u"/target-text/search-hit.png").ToUtf8());
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            EXPECT_TRUE(sink.shots[0].save(file, "PNG"));
+        }
+    }
+    // No leaves nothing red.
+    EXPECT_EQ(RedInkOf(DataGridClient(*view->m_gridTarget[1].GetGrid())->grab().toImage()).pixels, 0);
+
+    m_script.OnDialog<CNewWordDlg>([n = 0](CNewWordDlg& d) mutable {
+        static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY))
+            ->SetTextEx(n++ == 0 ? u"Bethlehem" : u"Moab", 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);
+    });
+    {
+        CGridAtQuestion sink(*view, IDNO);
+        CMessageSinkInstaller installed(sink);
+        CTestScript::Click(*view, IDC_ET_FIND_REPLACE);
+        ASSERT_EQ(sink.shots.size(), 1u);
+        EXPECT_GT(RedInkOf(sink.shots[0]).pixels, 20) << "the text to replace is not drawn red";
+    }
+    EXPECT_EQ(SavedLine(3, 2), CString(u"|Naomi |went |home |to |Bethlehem."));
+}
+
+// The verse menu's Word document entry is offered by the text and book shown,
+// whatever the development reference or the document's current text.
+TEST_F(TargetTextHitsTest, TheWordDocumentEntryFollowsTheTextShown)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CString perBook;
+    for (int book = 1; book <= 66; ++book)
+        perBook += book == kRuth ? CString(u"ruth.docx|") : CString(u"|");
+    m_doc->SetStringProperty(7, perBook);
+    m_doc->SetStringProperty(2, u"grammar.docx");
+    m_doc->SetStringProperty(4, u"eye.docx");
+    m_doc->SetStringProperty(5, CString());
+    m_doc->SetStringProperty(6, u"flu.docx");
+    m_doc->SetDevelopmentReference(1, 1, 1, 7);
+    m_doc->SetDevelopmentReference(1, 1, 1, 6);
+    struct Case {
+        int type, book;
+        bool offered;
+    } cases[] = {
+        {4, kRuth, true}, {4, 1, false},  // the English Bible: the book's own document
+        {6, 8, true}, {6, 9, false},      // the Grammar Introduction: books below 9
+        {7, 1, true}, {7, 2, false}, {7, 3, true}, {7, 4, false},
+        {3, 1, false},
+    };
+    // Books the demo project has no text of: their comments cannot be read.
+    CAnyAnswer answers;
+    CMessageSinkInstaller installed(answers);
+    const int savedType = view->m_nSourceTextType, savedBook = view->m_nBook;
+    for (const Case& c : cases) {
+        view->m_nSourceTextType = c.type;
+        view->m_nBook = c.book;
+        m_script.AnswerContextMenu(0);
+        const std::size_t before = m_script.MenusShown().size();
+        RightClickRow(*view, 0, 0);
+        ASSERT_EQ(m_script.MenusShown().size(), before + 1) << c.type << " " << c.book;
+        bool found = false;
+        for (const AfxMenuChoice& item : m_script.MenusShown().back())
+            if (item.id == ID_ET_WORD_TRANSLATION) {
+                found = true;
+                EXPECT_EQ(item.enabled, c.offered) << "type " << c.type << " book " << c.book;
+            }
+        EXPECT_TRUE(found);
+    }
+    view->m_nSourceTextType = savedType;
+    view->m_nBook = savedBook;
+}
+
+// Every caption and control of the Export Text dialog shown whole, none over
+// another, with and without the English audience choice, on both screens.
+TEST_F(TargetTextHitsTest, TheExportTextDialogShowsEveryControlWholeAndApart)
+{
+    struct Screen {
+        int w, h;
+    };
+    for (Screen screen : {Screen{1024, 768}, Screen{1280, 1024}}) {
+        AfxSetMonitorSize(screen.w, screen.h);
+        CEditTranslationView* view = Open();
+        ASSERT_NE(view, nullptr);
+        for (bool english : {false, true}) {
+            bool shown = false;
+            m_script.OnDialogOnce<CPrinterDlg>([&](CPrinterDlg& dlg) {
+                shown = true;
+                CWnd* include = dlg.GetDlgItem(IDC_PD_INCLUDE_ENGLISH);
+                CWnd* list = dlg.GetDlgItem(IDC_PD_ENGLISH_AUDIENCES);
+                ASSERT_TRUE(include && list);
+                // The English project has no English audience to add: the box
+                // and its list are both away. Another language's project shows
+                // them, as here.
+                EXPECT_FALSE(include->IsWindowVisible());
+                EXPECT_FALSE(list->IsWindowVisible()) << "a list of English audiences without its box";
+                if (english) {
+                    include->ShowWindow(SW_SHOW);
+                    list->ShowWindow(SW_SHOW);
+                }
+                EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+                QWidget* root = dlg.GetWidget();
+                std::vector<QWidget*> shownControls;
+                for (QWidget* w : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (w->isVisibleTo(root) && w->width() > 1 && !qobject_cast<QGroupBox*>(w))
+                        shownControls.push_back(w);
+                for (QWidget* w : shownControls) {
+                    EXPECT_TRUE(root->rect().contains(w->geometry())) << Named(w);
+                    for (QWidget* other : shownControls)
+                        if (other < w) {
+                            EXPECT_FALSE(w->geometry().intersects(other->geometry())) << Named(w) << " / " << Named(other);
+                        }
+                }
+                const QRect frame = root->frameGeometry();
+                EXPECT_LE(frame.height(), screen.h - 40);
+                EXPECT_LE(frame.width(), screen.w);
+                CString name;
+                name.Format(u"/export-dialog-%dx%d", screen.w, screen.h);
+                name += english ? u"-english.png" : u".png";
+                EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/target-text" + name));
+                CTestScript::Click(dlg, IDCANCEL);
+            });
+            CTestScript::Click(*view, IDC_ET_EXPORT_TEXT);
+            EXPECT_TRUE(shown);
+        }
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+    }
+}
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -244,5 +244,31 @@ TEST_F(TargetTextHitsTest, TheExportTextDialogShowsEveryControlWholeAndApart)
     }
 }
 
+// The view's commands, labels and grids at 1024 x 768, with two audiences and
+// their English grids: all on the screen, whole, and none over another.
+TEST_F(TargetTextHitsTest, TheViewShowsEveryCommandAndGridOnA1024By768Screen)
+{
+    CEditTranslationView* view = Open(u"10000001100000000000");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CaptionsThatDoNotFit(*view), std::vector<std::string>{});
+    QWidget* root = view->GetWidget();
+    std::vector<QWidget*> shown;
+    for (QWidget* w : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(root) && w->width() > 1)
+            shown.push_back(w);
+    EXPECT_GT(shown.size(), 20u);
+    for (QWidget* w : shown) {
+        const QRect g = w->geometry();
+        EXPECT_GE(g.left(), 0) << Named(w);
+        EXPECT_LE(g.right(), 1024 - 10) << Named(w);
+        EXPECT_LE(g.bottom(), 768 - 100) << Named(w);
+        for (QWidget* other : shown)
+            if (other < w) {
+                EXPECT_FALSE(g.intersects(other->geometry())) << Named(w) << " / " << Named(other);
+            }
+    }
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/view-1024x768.png"));
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

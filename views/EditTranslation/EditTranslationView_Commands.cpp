@@ -419,12 +419,15 @@ void CEditTranslationView::OnCopySentencesToGrammarIssue()
     if (m_nSelectedRow < 0)
         return;
     const int verse = VerseOfRow(m_nSelectedRow);
-    // The clauses are read as the audience of the grid clicked has them.
-    if (m_nMenuAudience >= 1 && m_nMenuAudience != m_pDoc->CurrentAudience) {
-        m_pDoc->SetCurrentAudience(m_nMenuAudience);
-        m_pDoc->LoadSourceTextSettings();
-        m_pDoc->UpdateComplexConceptRules();
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::AlternateAnalyses)) {
+        CWindowOpeners::SayMissing(OpenerWindow::AlternateAnalyses);
+        return;
     }
+    // A grammar issue first: cancelling its name leaves the audience alone.
+    if (!CVerseGrammarCommands::EnsureGrammarIssue(this, *m_pDoc) || m_nBook == 0)
+        return;
+    // The clauses are read as the audience of the grid clicked has them.
+    UseMenuAudience();
     CVerseGrammarCommands::CopySentences(this, *m_pDoc, m_nSourceTextType, m_nBook, m_nChapter, verse);
 }
 

@@ -12,6 +12,7 @@
 #include "docshared/NewWordDlg.h"
 #include "platform/ui/MessageSink.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/EditTranslation/EditTranslationViewFixture.h"
 #include "views/GenerateText/PrinterDlg.h"
 
@@ -268,6 +269,38 @@ TEST_F(TargetTextHitsTest, TheViewShowsEveryCommandAndGridOnA1024By768Screen)
             }
     }
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/view-1024x768.png"));
+}
+
+// Copying a verse's sentences asks for a first grammar issue before it makes
+// the grid's audience the current one: cancelling there changes nothing.
+TEST_F(TargetTextHitsTest, CopyingSentencesNamesTheIssueBeforeTakingTheGridsAudience)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->CurrentAudience, 1);
+    ASSERT_TRUE(m_doc->GetStringProperty(24).IsEmpty());
+    CScriptedOpener analyses(OpenerWindow::AlternateAnalyses, IDCANCEL);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
+        EXPECT_EQ(dlg.Mode, 71);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    m_script.AnswerContextMenu(ID_ET_COPY_TO_GRAMMAR_ISSUE);
+    RightClickRow(*view, 1, 2);
+    EXPECT_EQ(m_script.DialogsShown().size(), 1u);
+    EXPECT_TRUE(analyses.Calls.empty());
+    EXPECT_EQ(m_doc->CurrentAudience, 1);
+
+    // Named, the sentences of the verse are chosen as audience 2 has them.
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
+        CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, u"Verbs");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_COPY_TO_GRAMMAR_ISSUE);
+    RightClickRow(*view, 1, 2);
+    ASSERT_EQ(analyses.Calls.size(), 1u);
+    EXPECT_EQ(analyses.Calls[0].verse, 3);
+    EXPECT_EQ(m_doc->CurrentAudience, 2);
+    EXPECT_EQ(m_doc->GetStringProperty(25), CString(u"Verbs"));
 }
 
 }  // namespace ZARN_UNITY_ID

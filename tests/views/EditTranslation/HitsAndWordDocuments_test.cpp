@@ -13,6 +13,8 @@
 #include "platform/ui/MessageSink.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tools/Audience/AudienceWindows.h"
+#include "tools/Audience/EditTranslationSetupDlg.h"
 #include "tests/views/EditTranslation/EditTranslationViewFixture.h"
 #include "views/GenerateText/PrinterDlg.h"
 
@@ -301,6 +303,48 @@ TEST_F(TargetTextHitsTest, CopyingSentencesNamesTheIssueBeforeTakingTheGridsAudi
     EXPECT_EQ(analyses.Calls[0].verse, 3);
     EXPECT_EQ(m_doc->CurrentAudience, 2);
     EXPECT_EQ(m_doc->GetStringProperty(25), CString(u"Verbs"));
+}
+
+// The dialogs the view's buttons open, as a person sees them on a 1024 x 768
+// screen: the search and replacement prompts and the setup, every caption whole.
+TEST_F(TargetTextHitsTest, TheViewsDialogsShowTheirCaptionsWhole)
+{
+    RegisterAudienceWindows();
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    std::vector<CString> pictures;
+    const auto look = [&](CDialog& d, const CString& name) {
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{}) << name.ToUtf8();
+        CRect r;
+        d.GetWindowRect(&r);
+        EXPECT_LE(r.Width(), 1024);
+        EXPECT_LE(r.Height(), 768 - 40);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/target-text/" + name));
+        pictures.push_back(name);
+    };
+    m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& d) {
+        look(d, u"search-prompt.png");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+    m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& d) {
+        static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(IDC_NEW_WORD_ENTRY))->SetTextEx(u"Verse", 1200, ST_DEFAULT);
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& d) {
+        look(d, u"replacement-prompt.png");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_ET_FIND_REPLACE);
+    m_script.OnDialogOnce(IDD_EDIT_TRANSLATION_SETUP, [&](CDialog& d) {
+        look(d, u"setup.png");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_ET_SETUP);
+    EXPECT_EQ(pictures, (std::vector<CString>{u"search-prompt.png", u"replacement-prompt.png", u"setup.png"}));
+    CWindowOpeners::Unregister(OpenerWindow::EditTranslationSetup);
+    CWindowOpeners::Unregister(OpenerWindow::About);
+    CWindowOpeners::Unregister(OpenerWindow::ComparisonDetails);
 }
 
 }  // namespace ZARN_UNITY_ID

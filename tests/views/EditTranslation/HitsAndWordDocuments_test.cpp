@@ -347,5 +347,36 @@ TEST_F(TargetTextHitsTest, TheViewsDialogsShowTheirCaptionsWhole)
     CWindowOpeners::Unregister(OpenerWindow::ComparisonDetails);
 }
 
+// The words for "Chapter" and "Footnote" are kept when the export dialog
+// closes with OK, even when the file is then not chosen, and the next export
+// offers them again.
+TEST_F(TargetTextHitsTest, TheExportKeepsItsWordsForChapterAndFootnote)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) {
+        CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE1, true);
+        CTestScript::Click(dlg, IDC_PD_PUBLISHABLE);
+        CTestScript::SetText(dlg, IDC_PD_CHAPTER_WORD, u"Kapitel");
+        CTestScript::SetText(dlg, IDC_PD_FOOTNOTE_WORD, u"Fussnote:");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.CancelFileDialog();
+    CTestScript::Click(*view, IDC_ET_EXPORT_TEXT);
+    EXPECT_EQ(m_doc->GetStringProperty(14), CString(u"Kapitel"));
+    EXPECT_EQ(m_doc->GetStringProperty(20), CString(u"Fussnote:"));
+    EXPECT_FALSE(view->KillTimer(1));  // no converter waits
+
+    CString chapter, footnote;
+    m_script.OnDialogOnce<CPrinterDlg>([&](CPrinterDlg& dlg) {
+        chapter = dlg.ChapterWord;
+        footnote = dlg.FootnoteWord;
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_ET_EXPORT_TEXT);
+    EXPECT_EQ(chapter, CString(u"Kapitel"));
+    EXPECT_EQ(footnote, CString(u"Fussnote:"));
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -279,28 +279,31 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
         newLineIfFull(size.cx, size.cy);
         lineHeight = size.cy;
         const int L = word.GetLength();
-        if (!marking) {
+        // Right-to-left words stand from the text's right edge, marked or not.
+        const int wordX = m_bRightToLeft ? m_nTextWidth - x - size.cx : x;
+        if (!marking || p + L < hitStart || p > hitEnd) {
             dc->SetTextColor(kBlack);
-            cell.Draw(m_bRightToLeft ? m_nTextWidth - x - size.cx : x, y, word);
-            p += L;
-        } else if (p + L < hitStart || p > hitEnd) {
-            dc->SetTextColor(kBlack);
-            cell.Draw(x, y, word);
+            cell.Draw(wordX, y, word);
             p += L;
         } else if (p >= hitStart && p + L <= hitEnd) {
             dc->SetTextColor(kRed);
-            cell.Draw(x, y, word);
+            cell.Draw(wordX, y, word);
             p += L;
         } else {
             // Letter by letter: red from the range's start to its end. A
-            // project whose letters are two code units draws them in pairs.
+            // project whose letters are two code units draws them in pairs;
+            // right-to-left letters go leftwards from the word's right end.
             const int step = m_pDoc->SortingUnicodeFontType > 0 ? 2 : 1;
-            int at = x;
+            int at = m_bRightToLeft ? wordX + size.cx : x;
             for (int i = 0; i < L; i += step) {
                 const CString letter = word.Mid(i, step);
+                const int width = dc->GetTextExtent(letter).cx;
                 dc->SetTextColor(p >= hitStart && p <= hitEnd ? kRed : kBlack);
+                if (m_bRightToLeft)
+                    at -= width;
                 cell.Draw(at, y, letter);
-                at += dc->GetTextExtent(letter).cx;
+                if (!m_bRightToLeft)
+                    at += width;
                 p += step;
             }
         }

@@ -141,6 +141,40 @@ TEST_F(TargetTextHitsTest, SearchAndFindReplaceDrawTheHitRedWhileTheyAsk)
     EXPECT_EQ(SavedLine(3, 2), CString(u"|Naomi |went |home |to |Bethlehem."));
 }
 
+// In a right-to-left project the hit stays where its word stands: at the
+// right, where the line begins, whole or letter by letter.
+TEST_F(TargetTextHitsTest, ARightToLeftHitIsDrawnWhereItsWordStands)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->RightToLeft = TRUE;
+    // "Naomi went home" in Hebrew letters.
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 3, 2, u"|\u05E0\u05E2\u05DE\u05D9 |\u05D4\u05DC\u05DB\u05D4 "
+                                                   u"|\u05D4\u05D1\u05D9\u05EA\u05D4.", FALSE);
+    view = ShowView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_bRightToLeft);
+    const struct {
+        LPCTSTR what, picture;
+    } searches[] = {{u"\u05E0\u05E2\u05DE\u05D9", u"word"}, {u"\u05E2\u05DE", u"letters"}};
+    for (const auto& [what, picture] : searches) {
+        Prompt(what);
+        CGridAtQuestion sink(*view, IDNO);
+        CMessageSinkInstaller installed(sink);
+        CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+        ASSERT_EQ(sink.shots.size(), 1u);
+        const RedInk red = RedInkOf(sink.shots[0]);
+        EXPECT_GT(red.pixels, 10) << CString(picture).ToUtf8();
+        // Naomi is the line's first word: it ends where the line begins,
+        // the label's room short of the text's right edge.
+        EXPECT_GT(red.bounds.left(), view->m_nTextWidth - 150) << CString(picture).ToUtf8();
+        EXPECT_LE(red.bounds.right(), view->m_nTextWidth - 55) << CString(picture).ToUtf8();
+        const QString file = QString::fromStdString(
+            (CTestEnvironment::OutputFolder() + u"/target-text/right-to-left-hit-" + picture + u".png").ToUtf8());
+        EXPECT_TRUE(sink.shots[0].save(file, "PNG"));
+    }
+}
+
 // The verse menu's Word document entry is offered by the text and book shown,
 // whatever the development reference or the document's current text.
 TEST_F(TargetTextHitsTest, TheWordDocumentEntryFollowsTheTextShown)

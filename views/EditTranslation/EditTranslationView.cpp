@@ -208,7 +208,14 @@ CTextViewFonts CEditTranslationView::Fonts()
             m_fontSource};
 }
 
-void CEditTranslationView::DeleteFonts() { Fonts().DeleteAll(); }
+void CEditTranslationView::DeleteFonts()
+{
+    Fonts().DeleteAll();
+    // The comment pop-up goes with its fonts; the initial update makes it anew.
+    if (m_editText.GetSafeHwnd())
+        m_editText.DestroyWindow();
+    m_bEditorShown = FALSE;
+}
 
 void CEditTranslationView::RefreshText()
 {

@@ -43,8 +43,9 @@ void RegisterEditTranslationResources()
         rc::EditText(IDC_ET_HIDDEN_EDIT, 0, 0, 1, 1).Hidden(),
     };
     for (int n = 0; n < 5; ++n) {
-        controls.push_back(rc::LText(u"", IDC_ET_TARGET_LABEL[n], 1, 1, 1, 1).Hidden());
-        controls.push_back(rc::LText(u"", IDC_ET_ENGLISH_LABEL[n], 1, 1, 1, 1).Hidden());
+        const CString number(static_cast<char16_t>(u'1' + n));
+        controls.push_back(rc::LText((u"Target " + number).GetString(), IDC_ET_TARGET_LABEL[n], 1, 1, 1, 1).Hidden());
+        controls.push_back(rc::LText((u"Computer's English " + number).GetString(), IDC_ET_ENGLISH_LABEL[n], 1, 1, 1, 1).Hidden());
         controls.push_back(rc::Grid(IDC_ET_TARGET_GRID[n], VerseRowsGrid(), 1, 1, 1, 1));
         controls.push_back(rc::Grid(IDC_ET_ENGLISH_GRID[n], VerseRowsGrid(), 1, 1, 1, 1));
     }

@@ -412,5 +412,21 @@ TEST_F(TargetTextHitsTest, TheExportKeepsItsWordsForChapterAndFootnote)
     EXPECT_EQ(footnote, CString(u"Fussnote:"));
 }
 
+// An audience change deletes the view's fonts and its comment pop-up, then
+// builds both anew with the view.
+TEST_F(TargetTextHitsTest, DeletingTheFontsTakesTheCommentPopUpWithThem)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_editText.GetSafeHwnd());
+    view->DeleteFonts();
+    EXPECT_FALSE(view->m_editText.GetSafeHwnd());
+    EXPECT_FALSE(view->m_bEditorShown);
+    view->OnInitialUpdate();
+    view->RefreshText();
+    EXPECT_TRUE(view->m_editText.GetSafeHwnd());
+    EXPECT_FALSE(view->m_editText.IsWindowVisible());
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

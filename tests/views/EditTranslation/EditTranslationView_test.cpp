@@ -516,10 +516,7 @@ TEST_F(EditTranslationViewTest, TheVerseMenuOpensRegenerationTheWordTranslationA
     CEditTranslationView* view = Open();
     ASSERT_NE(view, nullptr);
     // The Word document setting of Ruth, so that its entry is offered.
-    CString perBook;
-    for (int book = 1; book <= 66; ++book)
-        perBook += book == kRuth ? CString(u"ruth.docx|") : CString(u"|");
-    m_doc->SetStringProperty(7, perBook);
+    SetRuthsWordDocument(u"ruth.docx");
     m_script.OnDialogOnce<CRegenerationDlg>([](CRegenerationDlg& dlg) {
         EXPECT_EQ(dlg.RegenerateBook * 10000 + dlg.RegenerateChapter * 100 + dlg.RegenerateVerse, 80103);
         EXPECT_EQ(dlg.RegenerateAudience, 2);

@@ -181,10 +181,7 @@ TEST_F(TargetTextHitsTest, TheWordDocumentEntryFollowsTheTextShown)
 {
     CEditTranslationView* view = Open();
     ASSERT_NE(view, nullptr);
-    CString perBook;
-    for (int book = 1; book <= 66; ++book)
-        perBook += book == kRuth ? CString(u"ruth.docx|") : CString(u"|");
-    m_doc->SetStringProperty(7, perBook);
+    SetRuthsWordDocument(u"ruth.docx");
     m_doc->SetStringProperty(2, u"grammar.docx");
     m_doc->SetStringProperty(4, u"eye.docx");
     m_doc->SetStringProperty(5, CString());

@@ -326,14 +326,17 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
         y += lineHeight;
         const std::vector<CString> words = SplitAt(parts.annotation, u" ");
         int remaining = parts.annotation.GetLength();
+        // A hit is found in the stored line: its annotation starts after the
+        // text and the "~!~", and its marks and blanks count as there.
+        p = parts.text.GetLength() + 3;
         for (const CString& marked : words) {
             remaining -= marked.GetLength() + 1;
             const CString word = WithoutMark(marked);
             const int L = word.GetLength();
-            if (row == m_nHitRow && n == m_nHitGrid && m_nHitStart != -1 && m_nHitEnd != -1) {
+            p += marked.GetLength() - L;
+            if (row == m_nHitRow && n == m_nHitGrid && m_nHitStart != -1 && m_nHitEnd != -1)
                 dc->SetTextColor(p + L < m_nHitStart || p > m_nHitEnd ? kBlack : kRed);
-                p += L;
-            }
+            p += L + 1;
             const CSize size = dc->GetTextExtent(word);
             newLineIfFull(size.cx, lineHeight);
             const TCHAR first = word.IsEmpty() ? 0 : word[0];

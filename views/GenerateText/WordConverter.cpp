@@ -13,8 +13,8 @@ BOOL WordConverterFound(const CString& program, const CString& written)
         return TRUE;
     const int slash = program.ReverseFind(u'/');
     CString message;
-    message.Format(u"The text was exported to \"%s\", but it was not turned into a Word document: the program "
-                   u"that does that, \"%s\", is not in the program folder \"%s\".",
+    message.Format(u"The text was exported to \"%s\", but it was not converted to a Word document: the program "
+                   u"that converts it, \"%s\", is not in the program folder \"%s\".",
         written.GetString(), program.Mid(slash + 1).GetString(), program.Left(std::max(slash, 0)).GetString());
     AfxMessageBox(message);
     return FALSE;

@@ -694,7 +694,7 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     std::filesystem::remove(converter.ToUtf8());
     const std::size_t starts = m_script.Log().size();
     const CString missing = u"The text was exported to \"" + file +
-        u"\", but it was not turned into a Word document: the program that does that, \"zarn_export_to_word\", "
+        u"\", but it was not converted to a Word document: the program that converts it, \"zarn_export_to_word\", "
         u"is not in the program folder \"" + m_folder.Path() + u"\".";
     m_script.AnswerMessageBox(missing, IDOK);
     view->SendMessage(WM_TIMER, 1, 0);

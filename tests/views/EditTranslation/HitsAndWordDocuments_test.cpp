@@ -141,6 +141,34 @@ TEST_F(TargetTextHitsTest, SearchAndFindReplaceDrawTheHitRedWhileTheyAsk)
     EXPECT_EQ(SavedLine(3, 2), CString(u"|Naomi |went |home |to |Bethlehem."));
 }
 
+// With the annotated display on, a hit in a verse's annotation is drawn red
+// there, on the annotation's line, and nothing of the verse's text is.
+TEST_F(TargetTextHitsTest, AHitInTheAnnotationIsDrawnOnTheAnnotationsLine)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 3, 2, u"|Ruth |stayed |there.~!~(NP |Naomi_went) (PP |to_Moab) "
+                                                   u"(PP |from_Bethlehem) (VP |home_again)", FALSE);
+    CTestScript::Click(*view, IDC_ET_ANNOTATED);
+    ASSERT_TRUE(view->m_bAnnotated);
+    Prompt(u"home again");
+    CGridAtQuestion sink(*view, IDNO);
+    CMessageSinkInstaller installed(sink);
+    CTestScript::Click(*view, IDC_ET_SEARCH_TARGET);
+    ASSERT_EQ(sink.shots.size(), 1u);
+    const QRect row = RowRect(*view, 1, sink.rows[0]);
+    const RedInk red = RedInkOf(sink.shots[0]);
+    EXPECT_GT(red.pixels, 20);
+    // Below the text's line, within the row.
+    EXPECT_GT(red.bounds.top(), row.top() + (row.height() / 2) - 4);
+    EXPECT_LE(red.bounds.bottom(), row.bottom() + 4);
+    // Only the hit's part: its two words, not the annotation's first ones.
+    EXPECT_GT(red.bounds.left(), 150);
+    const QString file =
+        QString::fromStdString((CTestEnvironment::OutputFolder() + u"/target-text/annotation-hit.png").ToUtf8());
+    EXPECT_TRUE(sink.shots[0].save(file, "PNG"));
+}
+
 // In a right-to-left project the hit stays where its word stands: at the
 // right, where the line begins, whole or letter by letter.
 TEST_F(TargetTextHitsTest, ARightToLeftHitIsDrawnWhereItsWordStands)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "docshared/NewWordDlg.h"
+#include "platform/afx/TextFile.h"
 #include "platform/ui/MessageSink.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -451,6 +452,31 @@ TEST_F(TargetTextHitsTest, DeletingTheFontsTakesTheCommentPopUpWithThem)
     view->RefreshText();
     EXPECT_TRUE(view->m_editText.GetSafeHwnd());
     EXPECT_FALSE(view->m_editText.IsWindowVisible());
+}
+
+// "Include Translation Notes" and "Insert a Blank Line between Verses", which
+// the dialog keeps hidden, shown here: their choices reach the exported file.
+TEST_F(TargetTextHitsTest, TheHiddenNotesAndBlankLineChoicesReachTheExport)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
+    m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) {
+        CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE1, true);
+        for (int id : {IDC_PD_INCLUDE_NOTES, IDC_PD_BLANK_LINE}) {
+            dlg.GetDlgItem(id)->ShowWindow(SW_SHOW);
+            CTestScript::SetCheck(dlg, id, true);
+        }
+        CTestScript::Click(dlg, IDOK);
+    });
+    const CString file = m_folder.Path() + u"/notes.txt";
+    m_script.AnswerFileDialog(file);
+    CTestScript::Click(*view, IDC_ET_EXPORT_TEXT);
+    CString text;
+    ASSERT_TRUE(AfxReadTextFile(file, text));
+    EXPECT_GE(text.Find(u"Ruth 1:2 Verse 2 first.\r\nTranslation Notes: Check the name.\r\n\r\nRuth 1:3"), 0)
+        << text.ToUtf8();
+    EXPECT_GE(text.Find(u"Ruth 1:3 Verse 3 first.\r\n\r\nRuth 1:4"), 0) << text.ToUtf8();
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -237,7 +237,10 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
     CString label, body;
     SplitRowText(EntryOf(m_pDoc->TranslationVerses, row), label, body);
     const TargetLine parts = SplitTargetLine(GetNthLine(body, n + 1));
-    const CString note = parts.note.IsEmpty() ? CString() : u"  " + parts.note;
+    CString note = parts.note.IsEmpty() ? CString() : u"  " + parts.note;
+    if (note.IsEmpty() && n == 0 && m_bCompareWithWord && row >= 0 && row < static_cast<long>(m_wordNote.size()) &&
+        !m_wordNote[static_cast<std::size_t>(row)].IsEmpty())
+        note = u"  " + m_wordNote[static_cast<std::size_t>(row)];
     dc->SetTextColor(kBlack);
 
     CString comment, commentFonts;

@@ -18,6 +18,7 @@
 #include "tools/Audience/EditTranslationSetupDlg.h"
 #include "tests/views/EditTranslation/EditTranslationViewFixture.h"
 #include "views/GenerateText/PrinterDlg.h"
+#include "views/GenerateText/TLSentenceDlg.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -477,6 +478,34 @@ TEST_F(TargetTextHitsTest, TheHiddenNotesAndBlankLineChoicesReachTheExport)
     EXPECT_GE(text.Find(u"Ruth 1:2 Verse 2 first.\r\nTranslation Notes: Check the name.\r\n\r\nRuth 1:3"), 0)
         << text.ToUtf8();
     EXPECT_GE(text.Find(u"Ruth 1:3 Verse 3 first.\r\n\r\nRuth 1:4"), 0) << text.ToUtf8();
+}
+
+// Compared with a Word document that holds a verse untranslated, the first
+// grid says so after the verse's text, in a row grown to hold the note.
+TEST_F(TargetTextHitsTest, AVerseUntranslatedInTheWordDocumentIsSaidSo)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 3, 1,
+        u"|Naomi |went |home |to |Bethlehem |with |her |daughter-in-law |Ruth |the |Moabitess |at |the |beginning "
+        u"|of |the |barley |harvest.", FALSE);
+    const CTLSentenceDlg::WordVerseLookup before = CTLSentenceDlg::FindWordVerse;
+    CTLSentenceDlg::FindWordVerse = [](CQM1Doc*, int, int, int, int verse, int, CString& english, CString& target) {
+        english = u"In the days";
+        target = verse == 3 ? CString() : u"Verse " + CString(static_cast<char16_t>(u'0' + verse)) + u" first.";
+        return 0;
+    };
+    view->CheckDlgButton(IDC_ET_COMPARE_WORD, BST_UNCHECKED);
+    CTestScript::Click(*view, IDC_ET_COMPARE_WORD);
+    ASSERT_EQ(view->m_wordNote.size(), 5u);
+    EXPECT_EQ(view->m_wordNote[2], CString(u"(This verse hasn't been translated in the Word dcoument.)"));
+    EXPECT_TRUE(view->m_wordNote[1].IsEmpty());
+    // The long verse and its note take two lines.
+    CDatatblRows rows = view->m_gridTarget[0].GetRows();
+    EXPECT_GT(rows.GetItem(2).GetHeight(), rows.GetItem(1).GetHeight() * 1.5f);
+    QApplication::processEvents();
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/word-untranslated.png"));
+    CTLSentenceDlg::FindWordVerse = before;
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -104,6 +104,29 @@ CString CUtilities::GetTargetStemText(int category, int entry)
     return lexicon->Roots[entry];
 }
 
+namespace {
+// The key of the Word document setting of a text type and book; -1 none.
+int WordDocumentKey(int type, int book)
+{
+    if (type == 6)
+        return 2;  // GrammarIntroductionWordDocument
+    if (type == 7 && book >= 1 && book <= 3)
+        return 3 + book;  // InfectedEye, OmbrisStory, AvianInfluenza
+    if (type == 4)
+        return 7;  // BibleBookWordDocuments
+    return -1;
+}
+
+// The English Bible's setting lists one document per book, each ended by "|".
+CString BookFieldOf(CString text, int book)
+{
+    for (int k = 1; k < book; ++k)
+        if (!DropField(text))
+            break;
+    return FirstEndedField(text);
+}
+}  // namespace
+
 CString CUtilities::GetTextTypeSetting(int book, int sourceTextType)
 {
     CString text;
@@ -111,23 +134,22 @@ CString CUtilities::GetTextTypeSetting(int book, int sourceTextType)
         const int type = m_pDoc->CurrentSourceTextType;
         int developmentBook = 1, chapter = 1, verse = 1;
         m_pDoc->GetDevelopmentReference(&developmentBook, &chapter, &verse, type);
-        int key = -1;
-        if (type == 6)
-            key = 2;  // GrammarIntroductionWordDocument
-        else if (type == 7 && developmentBook >= 1 && developmentBook <= 3)
-            key = 3 + developmentBook;  // InfectedEye, OmbrisStory, AvianInfluenza
-        else if (type == 4)
-            key = 7;  // BibleBookWordDocuments
+        const int key = WordDocumentKey(type, developmentBook);
         if (key >= 0)
             text = m_pDoc->GetStringProperty(key);
     }
-    if (sourceTextType == 4) {
-        for (int k = 1; k < book; ++k)
-            if (!DropField(text))
-                break;
-        text = FirstEndedField(text);
-    }
-    return text;
+    return sourceTextType == 4 ? BookFieldOf(text, book) : text;
+}
+
+CString CUtilities::GetWordDocumentOfText(int book, int sourceTextType)
+{
+    if (!m_pDoc || (sourceTextType == 6 && book >= 9))
+        return CString();
+    const int key = WordDocumentKey(sourceTextType, book);
+    if (key < 0)
+        return CString();
+    const CString text = m_pDoc->GetStringProperty(key);
+    return sourceTextType == 4 ? BookFieldOf(text, book) : text;
 }
 
 BOOL CUtilities::IsBookInTextType(int book, int /*chapter*/, int /*verse*/, int sourceTextType)

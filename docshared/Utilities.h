@@ -41,6 +41,11 @@ public:
     // The Word document set for the document's current source text (for the
     // English Bible, type 4, the book's item of the per-book list).
     CString GetTextTypeSetting(int book, int sourceTextType);
+    // The Word document set for a text of `sourceTextType` at `book`, as the
+    // views that show that text name it: the Grammar Introduction's books
+    // below 9, the three community texts (books 1-3) and each book of the
+    // English Bible have one; any other text or book has none (empty).
+    CString GetWordDocumentOfText(int book, int sourceTextType);
     // TRUE when the book belongs to a text whose translation lives in Word
     // documents; chapter and verse are not looked at.
     static BOOL IsBookInTextType(int book, int chapter, int verse, int sourceTextType);

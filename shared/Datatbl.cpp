@@ -49,14 +49,15 @@ void CDatatbl::SetAutoRedraw(BOOL redraw)
         grid->SetAutoRedraw(redraw);
 }
 
-void CDatatbl::Repaint(BOOL now)
+BOOL CDatatbl::Repaint(BOOL now)
 {
     CDataGrid* grid = GetGrid();
     if (!grid)
-        return;
+        return FALSE;
     grid->Invalidate();
     if (now)
         grid->UpdateNow();
+    return TRUE;
 }
 
 void CDatatbl::SetShowScrollBar(long show)

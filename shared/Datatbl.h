@@ -40,8 +40,9 @@ public:
     // FALSE before a bulk update, TRUE afterwards (the grid then paints anew).
     void SetAutoRedraw(BOOL redraw);
     // Paints the whole grid anew, owner drawing too: at once, or at the next
-    // paint. (A window redraw shows the grid's last picture.)
-    void Repaint(BOOL now = TRUE);
+    // paint (FALSE without a grid). (A window redraw shows the grid's last
+    // picture.)
+    BOOL Repaint(BOOL now = TRUE);
     // 1 shows the vertical scroll bar, 0 hides it.
     void SetShowScrollBar(long show);
     // Program-driven scrolling: the position in logical rows (0 at the top)

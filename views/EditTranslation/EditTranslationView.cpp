@@ -207,7 +207,14 @@ CTextViewFonts CEditTranslationView::Fonts()
             m_fontSource};
 }
 
-void CEditTranslationView::DeleteFonts() { Fonts().DeleteAll(); }
+void CEditTranslationView::DeleteFonts()
+{
+    Fonts().DeleteAll();
+    // The comment pop-up goes with its fonts; the initial update makes it anew.
+    if (m_editText.GetSafeHwnd())
+        m_editText.DestroyWindow();
+    m_bEditorShown = FALSE;
+}
 
 void CEditTranslationView::RefreshText()
 {
@@ -471,8 +478,8 @@ void CEditTranslationView::AlignRowHeights()
 
 void CEditTranslationView::RedrawGrids()
 {
-    // The cells are drawn by this view: a changed comment or text shows
-    // only when the grids draw them anew.
+    // The cells are drawn by this view: a changed comment, text or
+    // highlight shows only when the grids draw them anew.
     const BOOL now = !m_bInPaint;
     ForEachShownGrid([now](CDatatbl& grid, BOOL) { grid.Repaint(now); });
 }

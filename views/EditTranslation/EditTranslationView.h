@@ -152,6 +152,9 @@ public:
     // differ from it (-1, -1 where none do).
     void CompareChapterWithWord();
     std::vector<std::pair<int, int>> m_wordDifference;
+    // Per row, the note grid 1 shows after the text when the Word document
+    // holds the verse untranslated; empty where it does not.
+    std::vector<CString> m_wordNote;
     // A press on row `row` of target grid n (0-4) selects that verse.
     void OnCellMouseDownTargetGrid(int n, short part, long row, long column);
     afx_msg void OnCellMouseDownTarget1Grid(short part, long row, long column, long unused, long* cancel);

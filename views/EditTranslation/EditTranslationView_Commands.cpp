@@ -10,6 +10,7 @@
 #include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "shared/TextParts.h"
 #include "views/EditTranslation/EditTranslationIds.h"
 #include "views/EditTranslation/EditTranslationPassages.h"
 #include "views/EditTranslation/TargetTextSearch.h"
@@ -194,19 +195,44 @@ void CEditTranslationView::OnCompareSavedTextWithWordDocument()
 
 void CEditTranslationView::CompareChapterWithWord()
 {
-    m_wordDifference.assign(static_cast<std::size_t>(std::max(m_nRowCount, 0)), {-1, -1});
+    const std::size_t rows = static_cast<std::size_t>(std::max(m_nRowCount, 0));
+    m_wordDifference.assign(rows, {-1, -1});
+    m_wordNote.assign(rows, CString());
     const int type = m_nSourceTextType;
     const BOOL served = (type == 6 && m_nBook < 9) || type == 7 || type == 4;
     if (!m_bCompareWithWord || !served || m_nBook < 1 || !CTLSentenceDlg::FindWordVerse)
         return;
     for (int row = 0; row < m_nRowCount && row < m_pDoc->TranslationVerses.GetSize(); ++row) {
         CString english, word;
-        if (CTLSentenceDlg::FindWordVerse(m_pDoc, type, m_nBook, m_nChapter, VerseOfRow(row), 0, english, word) != 0 ||
-            word.IsEmpty())
+        if (CTLSentenceDlg::FindWordVerse(m_pDoc, type, m_nBook, m_nChapter, VerseOfRow(row), 0, english, word) != 0)
             continue;
         const CString entry = m_pDoc->TranslationVerses.GetAt(row);
         const int tilde = entry.Find(u'~');
-        const CSearchedLine line(GetNthLine(tilde < 0 ? entry : entry.Mid(tilde + 1), 1), FALSE);
+        const CString reference = tilde < 0 ? CString() : entry.Left(tilde);
+        const CString saved = GetNthLine(tilde < 0 ? entry : entry.Mid(tilde + 1), 1);
+        if (word.IsEmpty() && saved.Find(u"~!!~") < 0) {
+            // Said after the text, so that an untranslated verse is not
+            // taken for one that matches; its row grows to hold the note.
+            const CString note = type == 6 ? u"(This sentence hasn't been translated in the Word dcoument.)"
+                                           : u"(This verse hasn't been translated in the Word dcoument.)";
+            m_wordNote[static_cast<std::size_t>(row)] = note;
+            const CString measured = (m_bAnnotated ? saved : BeforeFirst(saved, u"~!~")) + u"~!!~" + note;
+            CDatatblRows gridRows = m_gridTarget[0].GetRows();
+            const float height = static_cast<float>(GetTargetRowHeight(reference, measured));
+            if (height > gridRows.GetItem(row).GetHeight()) {
+                gridRows.GetItem(row).SetHeight(height);
+                if (m_bShowEnglish || m_bWideScreen) {
+                    const int loaded = m_nRow;
+                    m_nRow = row;
+                    AlignRowHeights();
+                    m_nRow = loaded;
+                }
+            }
+            continue;
+        }
+        if (word.IsEmpty())
+            continue;
+        const CSearchedLine line(saved, FALSE);
         if (line.Text() == word)
             continue;
         int first = -1, last = -1;
@@ -265,7 +291,7 @@ void CEditTranslationView::OnContextMenu(CWnd* pWnd, CPoint point)
         popup->EnableMenuItem(0, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
     CUtilities utilities;
     utilities.m_pDoc = m_pDoc;
-    if (utilities.GetTextTypeSetting(m_nBook, m_nSourceTextType).IsEmpty())
+    if (utilities.GetWordDocumentOfText(m_nBook, m_nSourceTextType).IsEmpty())
         popup->EnableMenuItem(7, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
     CString comment, fonts;
     m_pDoc->GetVerseNotes(m_nBook, m_nChapter, SelectedVerse(), TRUE, comment, fonts);
@@ -427,12 +453,15 @@ void CEditTranslationView::OnCopySentencesToGrammarIssue()
     if (m_nSelectedRow < 0)
         return;
     const int verse = VerseOfRow(m_nSelectedRow);
-    // The clauses are read as the audience of the grid clicked has them.
-    if (m_nMenuAudience >= 1 && m_nMenuAudience != m_pDoc->CurrentAudience) {
-        m_pDoc->SetCurrentAudience(m_nMenuAudience);
-        m_pDoc->LoadSourceTextSettings();
-        m_pDoc->UpdateComplexConceptRules();
+    if (!CWindowOpeners::IsRegistered(OpenerWindow::AlternateAnalyses)) {
+        CWindowOpeners::SayMissing(OpenerWindow::AlternateAnalyses);
+        return;
     }
+    // A grammar issue first: cancelling its name leaves the audience alone.
+    if (!CVerseGrammarCommands::EnsureGrammarIssue(this, *m_pDoc) || m_nBook == 0)
+        return;
+    // The clauses are read as the audience of the grid clicked has them.
+    UseMenuAudience();
     CVerseGrammarCommands::CopySentences(this, *m_pDoc, m_nSourceTextType, m_nBook, m_nChapter, verse);
 }
 

@@ -237,7 +237,10 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
     CString label, body;
     SplitRowText(EntryOf(m_pDoc->TranslationVerses, row), label, body);
     const TargetLine parts = SplitTargetLine(GetNthLine(body, n + 1));
-    const CString note = parts.note.IsEmpty() ? CString() : u"  " + parts.note;
+    CString note = parts.note.IsEmpty() ? CString() : u"  " + parts.note;
+    if (note.IsEmpty() && n == 0 && m_bCompareWithWord && row >= 0 && row < static_cast<long>(m_wordNote.size()) &&
+        !m_wordNote[static_cast<std::size_t>(row)].IsEmpty())
+        note = u"  " + m_wordNote[static_cast<std::size_t>(row)];
     dc->SetTextColor(kBlack);
 
     CString comment, commentFonts;
@@ -279,28 +282,31 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
         newLineIfFull(size.cx, size.cy);
         lineHeight = size.cy;
         const int L = word.GetLength();
-        if (!marking) {
+        // Right-to-left words stand from the text's right edge, marked or not.
+        const int wordX = m_bRightToLeft ? m_nTextWidth - x - size.cx : x;
+        if (!marking || p + L < hitStart || p > hitEnd) {
             dc->SetTextColor(kBlack);
-            cell.Draw(m_bRightToLeft ? m_nTextWidth - x - size.cx : x, y, word);
-            p += L;
-        } else if (p + L < hitStart || p > hitEnd) {
-            dc->SetTextColor(kBlack);
-            cell.Draw(x, y, word);
+            cell.Draw(wordX, y, word);
             p += L;
         } else if (p >= hitStart && p + L <= hitEnd) {
             dc->SetTextColor(kRed);
-            cell.Draw(x, y, word);
+            cell.Draw(wordX, y, word);
             p += L;
         } else {
             // Letter by letter: red from the range's start to its end. A
-            // project whose letters are two code units draws them in pairs.
+            // project whose letters are two code units draws them in pairs;
+            // right-to-left letters go leftwards from the word's right end.
             const int step = m_pDoc->SortingUnicodeFontType > 0 ? 2 : 1;
-            int at = x;
+            int at = m_bRightToLeft ? wordX + size.cx : x;
             for (int i = 0; i < L; i += step) {
                 const CString letter = word.Mid(i, step);
+                const int width = dc->GetTextExtent(letter).cx;
                 dc->SetTextColor(p >= hitStart && p <= hitEnd ? kRed : kBlack);
+                if (m_bRightToLeft)
+                    at -= width;
                 cell.Draw(at, y, letter);
-                at += dc->GetTextExtent(letter).cx;
+                if (!m_bRightToLeft)
+                    at += width;
                 p += step;
             }
         }
@@ -323,14 +329,17 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
         y += lineHeight;
         const std::vector<CString> words = SplitAt(parts.annotation, u" ");
         int remaining = parts.annotation.GetLength();
+        // A hit is found in the stored line: its annotation starts after the
+        // text and the "~!~", and its marks and blanks count as there.
+        p = parts.text.GetLength() + 3;
         for (const CString& marked : words) {
             remaining -= marked.GetLength() + 1;
             const CString word = WithoutMark(marked);
             const int L = word.GetLength();
-            if (row == m_nHitRow && n == m_nHitGrid && m_nHitStart != -1 && m_nHitEnd != -1) {
+            p += marked.GetLength() - L;
+            if (row == m_nHitRow && n == m_nHitGrid && m_nHitStart != -1 && m_nHitEnd != -1)
                 dc->SetTextColor(p + L < m_nHitStart || p > m_nHitEnd ? kBlack : kRed);
-                p += L;
-            }
+            p += L + 1;
             const CSize size = dc->GetTextExtent(word);
             newLineIfFull(size.cx, lineHeight);
             const TCHAR first = word.IsEmpty() ? 0 : word[0];

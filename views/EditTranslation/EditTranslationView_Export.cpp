@@ -133,7 +133,8 @@ void CEditTranslationView::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     KillTimer(kWordConverterTimer);
-    StartWordConverter(m_strConverterPath, m_converterArguments);
+    if (WordConverterFound(m_strConverterPath, m_strExportFile))
+        StartWordConverter(m_strConverterPath, m_converterArguments);
 }
 
 void CEditTranslationView::ExportSrtFile()

@@ -16,31 +16,36 @@ const DatatblDesign* VerseRowsGrid()
 
 void RegisterEditTranslationResources()
 {
+    // Two rows of commands above the grids, both within the width of a
+    // 1024-pixel screen, the second ending above the first grid's label (at
+    // 55 pixels): the range and the chapter steps, the setup, the export and
+    // notes, then the searches, the grammar and the display switches.
     std::vector<DialogControl> controls = {
-        rc::PushButton(u"Text", IDC_ET_TEXT, 6, 5, 30, 14),
-        rc::EditText(IDC_ET_CAPTION, 40, 5, 150, 14, ES_AUTOHSCROLL | ES_READONLY),
-        rc::PushButton(u"Previous Chapter", IDC_ET_PREVIOUS_CHAPTER, 194, 5, 62, 14),
-        rc::PushButton(u"Next Chapter", IDC_ET_NEXT_CHAPTER, 260, 5, 52, 14),
-        rc::CheckBox(u"Multiple Texts", IDC_ET_MULTIPLE_TEXTS, 316, 7, 62, 10),
-        rc::PushButton(u"Setup", IDC_ET_SETUP, 382, 5, 36, 14),
-        rc::PushButton(u"Print Text", IDC_ET_PRINT_TEXT, 422, 5, 44, 14).Hidden(),
-        rc::PushButton(u"Export Text", IDC_ET_EXPORT_TEXT, 422, 5, 48, 14),
-        rc::PushButton(u"Analysis Notes", IDC_ET_ANALYSIS_NOTES, 474, 5, 56, 14),
-        rc::PushButton(u"Translation Notes", IDC_ET_TRANSLATION_NOTES, 534, 5, 64, 14),
-        rc::PushButton(u"Search Target Text", IDC_ET_SEARCH_TARGET, 602, 5, 70, 14),
-        rc::PushButton(u"Search English Text", IDC_ET_SEARCH_ENGLISH, 676, 5, 72, 14),
-        rc::PushButton(u"Find/Replace", IDC_ET_FIND_REPLACE, 752, 5, 50, 14),
-        rc::PushButton(u"Edit Grammar", IDC_ET_EDIT_GRAMMAR, 6, 22, 52, 14),
-        rc::PushButton(u"Grammar Issues", IDC_ET_GRAMMAR_ISSUES, 62, 22, 58, 14),
-        rc::PushButton(u"Search Structures", IDC_ET_SEARCH_STRUCTURES, 124, 22, 66, 14),
-        rc::CheckBox(u"Display Annotated Target Text", IDC_ET_ANNOTATED, 196, 24, 116, 10),
-        rc::CheckBox(u"Compare Saved Text with Word Document", IDC_ET_COMPARE_WORD, 316, 24, 164, 10),
-        rc::Control(u"", IDC_ET_SPIN, CtlClass::UpDown, 0, 806, 5, 10, 14),
+        rc::PushButton(u"Text", IDC_ET_TEXT, 4, 3, 30, 14),
+        rc::EditText(IDC_ET_CAPTION, 37, 3, 132, 14, ES_AUTOHSCROLL | ES_READONLY),
+        rc::PushButton(u"Previous Chapter", IDC_ET_PREVIOUS_CHAPTER, 172, 3, 62, 14),
+        rc::PushButton(u"Next Chapter", IDC_ET_NEXT_CHAPTER, 237, 3, 52, 14),
+        rc::CheckBox(u"Multiple Texts", IDC_ET_MULTIPLE_TEXTS, 293, 5, 60, 10),
+        rc::PushButton(u"Setup", IDC_ET_SETUP, 356, 3, 32, 14),
+        rc::PushButton(u"Print Text", IDC_ET_PRINT_TEXT, 391, 3, 48, 14).Hidden(),
+        rc::PushButton(u"Export Text", IDC_ET_EXPORT_TEXT, 391, 3, 48, 14),
+        rc::PushButton(u"Analysis Notes", IDC_ET_ANALYSIS_NOTES, 442, 3, 56, 14),
+        rc::PushButton(u"Translation Notes", IDC_ET_TRANSLATION_NOTES, 501, 3, 64, 14),
+        rc::PushButton(u"Search Structures", IDC_ET_SEARCH_STRUCTURES, 568, 3, 66, 14),
+        rc::Control(u"", IDC_ET_SPIN, CtlClass::UpDown, 0, 637, 3, 10, 14),
+        rc::PushButton(u"Search Target Text", IDC_ET_SEARCH_TARGET, 4, 19, 70, 14),
+        rc::PushButton(u"Search English Text", IDC_ET_SEARCH_ENGLISH, 77, 19, 72, 14),
+        rc::PushButton(u"Find/Replace", IDC_ET_FIND_REPLACE, 152, 19, 50, 14),
+        rc::PushButton(u"Edit Grammar", IDC_ET_EDIT_GRAMMAR, 205, 19, 52, 14),
+        rc::PushButton(u"Grammar Issues", IDC_ET_GRAMMAR_ISSUES, 260, 19, 58, 14),
+        rc::CheckBox(u"Display Annotated Target Text", IDC_ET_ANNOTATED, 323, 21, 112, 10),
+        rc::CheckBox(u"Compare Saved Text with Word Document", IDC_ET_COMPARE_WORD, 438, 21, 156, 10),
         rc::EditText(IDC_ET_HIDDEN_EDIT, 0, 0, 1, 1).Hidden(),
     };
     for (int n = 0; n < 5; ++n) {
-        controls.push_back(rc::LText(u"", IDC_ET_TARGET_LABEL[n], 1, 1, 1, 1).Hidden());
-        controls.push_back(rc::LText(u"", IDC_ET_ENGLISH_LABEL[n], 1, 1, 1, 1).Hidden());
+        const CString number(static_cast<char16_t>(u'1' + n));
+        controls.push_back(rc::LText((u"Target " + number).GetString(), IDC_ET_TARGET_LABEL[n], 1, 1, 1, 1).Hidden());
+        controls.push_back(rc::LText((u"Computer's English " + number).GetString(), IDC_ET_ENGLISH_LABEL[n], 1, 1, 1, 1).Hidden());
         controls.push_back(rc::Grid(IDC_ET_TARGET_GRID[n], VerseRowsGrid(), 1, 1, 1, 1));
         controls.push_back(rc::Grid(IDC_ET_ENGLISH_GRID[n], VerseRowsGrid(), 1, 1, 1, 1));
     }

@@ -153,9 +153,11 @@ BOOL CPrinterDlg::OnInitDialog()
         ShowControl(IDC_PD_OTHER_LANGUAGES, FALSE);
         ShowControl(IDC_PD_INCLUDE_OTHER, FALSE);
     }
-    if (!ShowEnglishAudience)
+    if (!ShowEnglishAudience) {
+        // The list of English audiences means nothing without its box.
         ShowControl(IDC_PD_INCLUDE_ENGLISH, FALSE);
-    else
+        ShowControl(IDC_PD_ENGLISH_AUDIENCES, FALSE);
+    } else
         FillEnglishAudienceList();
 
     CHARFORMAT2 format;

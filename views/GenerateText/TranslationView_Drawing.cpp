@@ -254,20 +254,6 @@ void CTranslationView::OnEvent4Grid1251()
         RedrawSavedTargetGrid();
 }
 
-namespace {
-// A repaint at once: the grid paints its cells anew and raises their
-// owner-draw events.
-BOOL RedrawGrid(CDatatbl& grid)
-{
-    CDataGrid* control = grid.GetGrid();
-    if (!control)
-        return FALSE;
-    control->Invalidate();
-    control->UpdateNow();
-    return TRUE;
-}
-}  // namespace
-
 BOOL CTranslationView::RedrawCurrentRows(CDatatbl& grid)
 {
     CDataGrid* control = grid.GetGrid();
@@ -309,6 +295,6 @@ void CTranslationView::ShowGridsNow()
             control->UpdateNow();
 }
 
-BOOL CTranslationView::RedrawTargetGrid() { return RedrawGrid(TargetGrid); }
-BOOL CTranslationView::RedrawSavedTargetGrid() { return RedrawGrid(SavedTargetGrid); }
-BOOL CTranslationView::RedrawEnglishGrid() { return RedrawGrid(EnglishGrid); }
+BOOL CTranslationView::RedrawTargetGrid() { return TargetGrid.Repaint(); }
+BOOL CTranslationView::RedrawSavedTargetGrid() { return SavedTargetGrid.Repaint(); }
+BOOL CTranslationView::RedrawEnglishGrid() { return EnglishGrid.Repaint(); }

@@ -58,6 +58,14 @@ protected:
         for (int i = 0; i < 22; ++i)
             m_doc->CurrentDatabase->Connection().Execute(u"INSERT INTO Target_EB_Ruth (Verse) VALUES ('')");
     }
+    // The English Bible's Word documents, one per book: `name` for Ruth only.
+    void SetRuthsWordDocument(const CString& name)
+    {
+        CString perBook;
+        for (int book = 1; book <= 66; ++book)
+            perBook += (book == kRuth ? name : CString()) + u"|";
+        m_doc->SetStringProperty(7, perBook);
+    }
     // The saved line of an audience of Ruth 1:verse.
     CString SavedLine(int verse, int audience)
     {

@@ -608,10 +608,7 @@ TEST_F(EditTranslationViewTest, TheVerseMenuOpensRegenerationTheWordTranslationA
     CEditTranslationView* view = Open();
     ASSERT_NE(view, nullptr);
     // The Word document setting of Ruth, so that its entry is offered.
-    CString perBook;
-    for (int book = 1; book <= 66; ++book)
-        perBook += book == kRuth ? CString(u"ruth.docx|") : CString(u"|");
-    m_doc->SetStringProperty(7, perBook);
+    SetRuthsWordDocument(u"ruth.docx");
     m_script.OnDialogOnce<CRegenerationDlg>([](CRegenerationDlg& dlg) {
         EXPECT_EQ(dlg.RegenerateBook * 10000 + dlg.RegenerateChapter * 100 + dlg.RegenerateVerse, 80103);
         EXPECT_EQ(dlg.RegenerateAudience, 2);
@@ -777,13 +774,25 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     EXPECT_EQ(m_script.Log().back(), u"start " + converter + u" -p " + file + u" Footnote:");
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
-    // Without the program its start says why nothing was converted.
-    std::filesystem::remove(converter.ToUtf8());
+    // A program there that does not start gives the system's error number.
     m_script.SetStartProcessResult(FALSE);
-    const CString failed = u"The exported text file was not converted to a Word doc because CreateProcess failed: (2)";
+    const CString failed = u"The exported text file was not converted to a Word doc because CreateProcess failed: (8)";
     m_script.AnswerMessageBox(failed, IDOK);
     view->SendMessage(WM_TIMER, 1, 0);
     EXPECT_EQ(m_script.MessageTexts().back(), failed);
+
+    // Without the program nothing is started, and the message says in words
+    // that the text file was written and why it is not a Word document.
+    std::filesystem::remove(converter.ToUtf8());
+    const std::size_t starts = m_script.Log().size();
+    const CString missing = u"The text was exported to \"" + file +
+        u"\", but it was not converted to a Word document: the program that converts it, \"zarn_export_to_word\", "
+        u"is not in the program folder \"" + m_folder.Path() + u"\".";
+    m_script.AnswerMessageBox(missing, IDOK);
+    view->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(m_script.MessageTexts().back(), missing);
+    EXPECT_EQ(m_script.Log().size(), starts);
+    EXPECT_TRUE(std::filesystem::exists(file.ToUtf8()));
 }
 
 TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)

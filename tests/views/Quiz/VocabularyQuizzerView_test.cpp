@@ -130,6 +130,16 @@ TEST_F(VocabularyQuizzerViewTest, OpensOnNounsAndKeepsItsRangeAndWaitTimes)
     EXPECT_EQ(Text(*view, IDC_QUIZ_SHOW), CString(u"1.0"));
     CTestScript::SetCheck(*view, IDC_QUIZ_AUDIO, true);
     EXPECT_EQ(Text(*view, IDC_QUIZ_SHOW), CString(u"3.5"));
+    // In Time mode the arrows store each wait of the direction at once.
+    CTestScript::SetCheck(*view, IDC_QUIZ_TIME, true);
+    view->WaitArrows.ClickUp();
+    view->ShowArrows.ClickDown();
+    EXPECT_EQ(Text(*view, IDC_QUIZ_WAIT), CString(u"1.1"));
+    EXPECT_EQ(Text(*view, IDC_QUIZ_SHOW), CString(u"3.4"));
+    EXPECT_EQ(m_doc->GetQuizWaitTime(TRUE, 2), 11);
+    EXPECT_EQ(m_doc->GetQuizWaitTime(TRUE, 1), 34);
+    EXPECT_EQ(m_doc->GetQuizWaitTime(FALSE, 1), 10);
+    CTestScript::SetCheck(*view, IDC_QUIZ_KEYBOARD, true);
     // The entered expressions are asked gloss to target only.
     CTestScript::Select(*view, IDC_QUIZ_TOPIC, 16);
     EXPECT_EQ(view->IsDlgButtonChecked(IDC_QUIZ_GLOSS_TO_TARGET), BST_CHECKED);

@@ -42,3 +42,16 @@ inline void DrawQuizCell(CDatatbl& grid, short part, long row, long column, CFon
     dc->RestoreDC(-1);
     grid.ReleaseDC(dc);
 }
+
+// The two fonts of a quiz window, made with the grid's device context: Arial
+// at the given tenths of a point and the target face at its size in points.
+// A font that cannot be made is said, and the window goes on without it.
+inline void CreateQuizFonts(CWnd& grid, int arialTenths, const CString& targetFace, int targetSize, CFont& arial,
+    CFont& target)
+{
+    CClientDC dc(&grid);
+    if (!arial.CreatePointFont(arialTenths, u"Arial", &dc))
+        AfxMessageBox(u"Unable to create Arial font.");
+    if (!target.CreatePointFont(targetSize * 10, targetFace, &dc))
+        AfxMessageBox(u"Unable to create target font.");
+}

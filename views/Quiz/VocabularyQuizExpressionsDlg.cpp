@@ -79,15 +79,8 @@ void CVocabularyQuizExpressionsDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CVocabularyQuizExpressionsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    {
-        const CString face = Document ? Document->GetTargetFontName(FALSE, u"") : CString(u"Arial");
-        const int size = Document ? Document->GetTargetFontSize(FALSE, u"") : 10;
-        CClientDC dc(&Grid);
-        if (!ArialFont.CreatePointFont(100, u"Arial", &dc))
-            AfxMessageBox(u"Unable to create Arial font.");
-        if (!TargetFont.CreatePointFont(size * 10, face, &dc))
-            AfxMessageBox(u"Unable to create target font.");
-    }
+    CreateQuizFonts(Grid, 100, Document ? Document->GetTargetFontName(FALSE, u"") : CString(u"Arial"),
+        Document ? Document->GetTargetFontSize(FALSE, u"") : 10, ArialFont, TargetFont);
     if (Document) {
         Grid.GetColumns().GetItem(kTargetColumn)
             .SetFont(CDatatblFont(Document->GetTargetFontName(FALSE, u""),

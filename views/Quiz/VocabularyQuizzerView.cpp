@@ -121,13 +121,8 @@ void CVocabularyQuizzerView::OnInitialUpdate()
 
 void CVocabularyQuizzerView::CreateFonts()
 {
-    const CString face = Document ? Document->GetTargetFontName(FALSE, u"") : CString(u"Arial");
-    const int size = Document ? Document->GetTargetFontSize(FALSE, u"") : 10;
-    CClientDC dc(&AnswerGrid);
-    if (!ArialFont.CreatePointFont(110, u"Arial", &dc))
-        AfxMessageBox(u"Unable to create Arial font.");
-    if (!TargetFont.CreatePointFont(size * 10, face, &dc))
-        AfxMessageBox(u"Unable to create target font.");
+    CreateQuizFonts(AnswerGrid, 110, Document ? Document->GetTargetFontName(FALSE, u"") : CString(u"Arial"),
+        Document ? Document->GetTargetFontSize(FALSE, u"") : 10, ArialFont, TargetFont);
 }
 
 void CVocabularyQuizzerView::OnDrawCellQuestionGrid(short part, long row, long column, long* handled)

@@ -389,6 +389,12 @@ void CMainFrame::OnUpdateHelpVideos(CCmdUI* pCmdUI)
 
 void CMainFrame::OnUpdateViewCommand(CCmdUI* pCmdUI)
 {
+    // The sections that only say they are disabled stay greyed, as their
+    // menu draws them.
+    if (pCmdUI->m_nID >= ID_PARAGRAPH_STRUCTURE && pCmdUI->m_nID <= ID_BOOK_ANALYSIS) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
     if (const int viewId = ViewOfCommand(pCmdUI->m_nID))
         pCmdUI->Enable(GetViewClass(viewId) != nullptr);
 }

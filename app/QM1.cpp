@@ -174,6 +174,8 @@ void CQM1App::SetStartUpHooks()
 BOOL CQM1App::InitInstance()
 {
     CWinApp::InitInstance();
+    // Until a project names it, the program's title is its edition's.
+    SetAppTitle(CQM1Doc::EditionName());
     m_nCmdShow = SW_SHOWMAXIMIZED;
     LoadStdProfileSettings(4);
     RegisterResources();

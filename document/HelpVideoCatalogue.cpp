@@ -307,11 +307,23 @@ CString HelpVideoCatalogue::Folder(const CString& setting)
     return bar >= 0 ? rest.Left(bar) : CString();
 }
 
-CString HelpVideoCatalogue::LocalFile(const CString& folder, const HelpVideoEntry& entry)
+CString HelpVideoCatalogue::LocalFileName(const HelpVideoEntry& entry)
 {
     CString name;
-    name.Format(u"/Tutorial %d - %s.mp4", entry.position + 1, entry.fileTitle);
-    return folder + name;
+    name.Format(u"Tutorial %d - %s.mp4", entry.position + 1, entry.fileTitle);
+    return name;
+}
+
+CString HelpVideoCatalogue::LocalFile(const CString& folder, const HelpVideoEntry& entry)
+{
+    return folder + u"/" + LocalFileName(entry);
+}
+
+CString HelpVideoCatalogue::MissingFileMessage(const CString& folder, const HelpVideoEntry& entry)
+{
+    // The file's name is not the title the list shows, so both are named.
+    return u"The video \"" + CString(entry.title) + u"\" is the file \"" + LocalFileName(entry) +
+           u"\", which is not in the folder \"" + folder + u"\".";
 }
 
 HelpVideoTarget HelpVideoCatalogue::TargetFor(const CString& setting, int topic)
@@ -329,8 +341,8 @@ HelpVideoTarget HelpVideoCatalogue::TargetFor(const CString& setting, int topic)
         if (link.Left(8) != u"https://") {
             // No address is shipped for the videos; say so rather than open nothing.
             target.kind = HelpVideoTarget::Message;
-            target.text = u"No web address is known for this video yet.  Choose local video files in the Help "
-                          u"Videos window to play it from a folder.";
+            target.text = u"No web address is known for this video yet.  Choose \"Offline\" in the Help Videos "
+                          u"window to play it from a folder of video files.";
             return target;
         }
         target.kind = HelpVideoTarget::WebLink;
@@ -341,7 +353,8 @@ HelpVideoTarget HelpVideoCatalogue::TargetFor(const CString& setting, int topic)
         // of the file system or wherever the program happens to run.
         if (folder.Left(1) != u"/" || folder.Find(u"/../") >= 0 || folder.Right(3) == u"/..") {
             target.kind = HelpVideoTarget::Message;
-            target.text = u"No folder of help videos has been chosen.  Choose one in the Help Videos window.";
+            target.text = u"No folder of help videos has been chosen.  Choose \"Offline\" in the Help Videos window "
+                          u"and then one of the video files with \"Browse ...\".";
             return target;
         }
         target.kind = HelpVideoTarget::LocalFile;

@@ -42,8 +42,12 @@ public:
     // then the three selected rows as 3-digit fields.
     static int Location(const CString& setting);
     static CString Folder(const CString& setting);
-    // The local file of an entry of series 0 or 1 inside the folder.
+    // The local file of an entry of series 0 or 1: its name alone, and its
+    // path inside the folder.
+    static CString LocalFileName(const HelpVideoEntry& entry);
     static CString LocalFile(const CString& folder, const HelpVideoEntry& entry);
+    // What a person reads when that file is not in the folder.
+    static CString MissingFileMessage(const CString& folder, const HelpVideoEntry& entry);
 
     // The target for a topic under the setting. Only the catalogue's own
     // https addresses and its ".mp4" files inside an absolute folder are ever

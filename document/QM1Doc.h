@@ -269,6 +269,11 @@ public:
     CString GetMainImagePath();
     BOOL SetMainImagePath(CString file);
     CString GetNameInTitleBar();
+    // "Zarn" with the Bible database, else "Kavel".
+    static CString EditionName();
+    // The program's title that message boxes show: the name in the title
+    // bar, or the edition's when that is empty.
+    static void NoteProgramTitle(const CString& nameInTitleBar);
     BOOL SetNameInTitleBar(CString name);
 
     // Setup strings and small settings.

@@ -18,13 +18,28 @@ void CQM1Doc::OnHelpVideo()
         AfxMessageBox(target.text, MB_OK);
         break;
     case HelpVideoTarget::WebLink:
-    case HelpVideoTarget::LocalFile:
         // Nothing else says the video did not come up, so say it once here.
         if (!AfxOpenDocument(target.text))
-            AfxMessageBox(u"The video could not be opened: no program to show \"" + target.text +
+            AfxMessageBox(u"The video could not be opened: no web browser to show \"" + target.text +
                               u"\" could be started.",
                           MB_OK);
         break;
+    case HelpVideoTarget::LocalFile: {
+        // A file not there and a player that does not start are two
+        // different things to put right.
+        const HelpVideoEntry* entry = HelpVideoCatalogue::FindTopic(CurrentHelpTopic);
+        if (entry && !AfxFileExists(target.text)) {
+            AfxMessageBox(HelpVideoCatalogue::MissingFileMessage(
+                              HelpVideoCatalogue::Folder(GetStringProperty(kHelpVideosKey)), *entry),
+                          MB_OK);
+            break;
+        }
+        if (!AfxOpenDocument(target.text))
+            AfxMessageBox(u"The video file \"" + target.text +
+                              u"\" is there, but no program to play it could be started.",
+                          MB_OK);
+        break;
+    }
     case HelpVideoTarget::None:
         break;
     }

@@ -6,6 +6,7 @@
 #include "document/PropositionAnalysisLeaving.h"
 
 #include "document/RecordsetValues.h"
+#include "document/ReferenceUtils.h"
 #include "platform/ui.h"
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
@@ -220,6 +221,15 @@ BOOL CQM1Doc::WriteLexicalFormFiles()
     return written;
 }
 
+CString CQM1Doc::EditionName() { return CReferenceUtils::HasBibleDatabase() ? u"Zarn" : u"Kavel"; }
+
+void CQM1Doc::NoteProgramTitle(const CString& nameInTitleBar)
+{
+    // Message boxes are captioned with the name the main window shows.
+    if (CWinApp* app = AfxGetApp())
+        app->SetAppTitle(nameInTitleBar.IsEmpty() ? EditionName() : nameInTitleBar);
+}
+
 CString CQM1Doc::MakeTitle()
 {
     CString title = CurrentLanguage;
@@ -232,6 +242,7 @@ CString CQM1Doc::MakeTitle()
     const CString nameInTitleBar = GetNameInTitleBar();
     if (!nameInTitleBar.IsEmpty())
         title += u" - " + nameInTitleBar;
+    NoteProgramTitle(nameInTitleBar);
     return title;
 }
 

@@ -48,6 +48,7 @@ void BuildTitle(CQM1Doc& doc)
     const CString name = doc.GetNameInTitleBar();
     if (!name.IsEmpty())
         title += u" - " + name;
+    CQM1Doc::NoteProgramTitle(name);
     doc.SetTitle(title);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dc.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/qt/ControlWidgets.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -23,7 +24,9 @@ std::map<UINT, RegisteredBitmap>& Bitmaps()
     return bitmaps;
 }
 
-const QImage* BitmapImage(UINT id)
+}  // namespace
+
+const QImage* AfxRegisteredBitmapImage(UINT id)
 {
     auto it = Bitmaps().find(id);
     if (it == Bitmaps().end())
@@ -44,6 +47,8 @@ const QImage* BitmapImage(UINT id)
     }
     return &b.image;
 }
+
+namespace {
 
 // The bitmap a button shows now, from the ids kept on its widget (so that
 // the painter needs no C++ object, which may go before its widget).
@@ -76,7 +81,7 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        const QImage* image = button ? BitmapImage(ShownBitmapOf(button)) : nullptr;
+        const QImage* image = button ? AfxRegisteredBitmapImage(ShownBitmapOf(button)) : nullptr;
         if (!image)
             return false;
         QPainter painter(button);
@@ -115,7 +120,7 @@ BOOL AfxHasBitmap(UINT id) { return Bitmaps().count(id) ? TRUE : FALSE; }
 
 int AfxAddBitmapToImageList(CImageList& list, UINT id)
 {
-    const QImage* image = BitmapImage(id);
+    const QImage* image = AfxRegisteredBitmapImage(id);
     if (!image)
         return -1;
     list.AddPixmap(QPixmap::fromImage(*image));

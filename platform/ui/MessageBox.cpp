@@ -7,10 +7,15 @@
 
 CString AfxGetMessageBoxCaption()
 {
+    // The program's title first: the executable's name ("zarn") is not what
+    // the main window calls the program.
+    CWinApp* app = AfxGetApp();
+    if (app && !app->GetAppTitle().IsEmpty())
+        return app->GetAppTitle();
     CString caption;
     if (AfxLoadString(AFX_IDS_APP_TITLE, caption) && !caption.IsEmpty())
         return caption;
-    if (CWinApp* app = AfxGetApp(); app && !app->m_strAppName.IsEmpty())
+    if (app && !app->m_strAppName.IsEmpty())
         return app->m_strAppName;
     return CString(u"QM1");
 }

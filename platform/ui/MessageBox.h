@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes: OK, Yes/No, Yes/No/Cancel, OK/Cancel; the answer is IDOK,
-// IDYES, IDNO or IDCANCEL. The caption is string AFX_IDS_APP_TITLE (57344)
-// when it exists, else the application's name. The sink in charge
+// IDYES, IDNO or IDCANCEL. The caption is the application's title when it
+// has one, else string AFX_IDS_APP_TITLE (57344) when it exists, else the
+// application's name. The sink in charge
 // (platform/ui/MessageSink.h) answers: a real box in the program, the script
 // in a test, the default answer in a batch that collects its messages.
 #include "platform/afx/String.h"

@@ -74,6 +74,12 @@ public:
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
     HCURSOR LoadCursor(UINT nIDResource) const;
 
+    // The program's title, as its main window shows it ("Zarn"); message
+    // boxes take it as their caption. The name (m_strAppName) stays the
+    // executable's, which names the settings file.
+    void SetAppTitle(const CString& title) { m_strAppTitle = title; }
+    const CString& GetAppTitle() const { return m_strAppTitle; }
+
     CWnd* m_pMainWnd = nullptr;
     CString m_strAppName;
     LPCTSTR m_pszAppName = nullptr;
@@ -94,6 +100,7 @@ private:
     CStringArray m_args;
     CString m_profilePath;
     CString m_registryKey;
+    CString m_strAppTitle;
     int m_nWaitCursorCount = 0;
     std::vector<CDocTemplate*> m_templates;
 };

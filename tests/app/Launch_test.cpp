@@ -243,6 +243,14 @@ TEST_F(LaunchTest, WithoutASettingsFileEnglishIsOfferedAndLoaded)
     ASSERT_TRUE(doc->OnNewDocument());
     EXPECT_EQ(doc->GetTitle(), doc->MakeTitle());
     EXPECT_EQ(doc->GetTitle().Left(7), u"English");
+    // Its boxes are captioned with the program's name that the title ends with.
+    EXPECT_EQ(doc->GetTitle().Right(7), u" - Zarn");
+    {
+        CCollectedMessages boxes;
+        AfxMessageBox(u"A box of the project.");
+        ASSERT_EQ(boxes.Messages().size(), 1u);
+        EXPECT_EQ(boxes.Messages()[0].caption, u"Zarn");
+    }
     CQM1Doc reader;
     reader.ReadCurrentLanguage();
     EXPECT_EQ(reader.CurrentLanguage, u"English");

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -258,39 +260,51 @@ TEST_F(MainFrameTest, TheHelpVideoButtonOpensTheTopicsTutorialOrSaysWhyNot)
     CToolBar& bar = m_frame->ToolBar;
     EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_HELP_VIDEO_TOPIC)));
 
+    // The folder holds one of the videos: "Setting up your alphabet (1:37)"
+    // under its file's own name.
+    const CString folder = m_folder.Path();
+    const CString alphabet = folder + u"/Tutorial 5 - The Alphabetical Sorting Sequence Dialog.mp4";
+    std::ofstream(alphabet.ToUtf8()) << "video";
+    ASSERT_TRUE(AfxFileExists(alphabet));
+    const CString local = u"1" + CString(u"0") + folder + u"|000000000";
     struct Case {
-        const char16_t* setting;
+        CString setting;
         int topic;
-        const char16_t* opened;   // what the desktop is asked to open, or null
-        const char16_t* message;  // what the person reads, or null
+        CString opened;   // what the desktop is asked to open, or empty
+        CString message;  // what the person reads, or empty
         BOOL handlerStarts = TRUE;
     };
     const Case cases[] = {
-        {u"10/media/videos/Help|000000000", 12,
-         u"open /media/videos/Help/Tutorial 5 - The Alphabetical Sorting Sequence Dialog.mp4", nullptr},
-        {u"10/media/videos/Help|000000000", 2003, nullptr,
-         u"This is the fourth video in the Grammar Adaptation Tutorial series"},
-        {u"00|000000000", -1, nullptr, u"This is the Default Help video"},
-        {u"00|000000000", 12, nullptr,
-         u"No web address is known for this video yet.  Choose local video files in the Help Videos window to play "
-         u"it from a folder."},
-        {u"10|000000000", 12, nullptr,
-         u"No folder of help videos has been chosen.  Choose one in the Help Videos window."},
-        {u"10/v|000000000", 360, u"open /v/Tutorial 123 - Zarn's Launch Dialog.mp4",
-         u"The video could not be opened: no program to show \"/v/Tutorial 123 - Zarn's Launch Dialog.mp4\" could "
-         u"be started.",
-         FALSE},
+        {local, 12, u"open " + alphabet, u""},
+        {u"10/media/videos/Help|000000000", 2003, u"", u"This is the fourth video in the Grammar Adaptation Tutorial series"},
+        {u"00|000000000", -1, u"", u"This is the Default Help video"},
+        // The window's choice is "Offline", so the message names it.
+        {u"00|000000000", 12, u"",
+         u"No web address is known for this video yet.  Choose \"Offline\" in the Help Videos window to play it "
+         u"from a folder of video files."},
+        {u"10|000000000", 12, u"",
+         u"No folder of help videos has been chosen.  Choose \"Offline\" in the Help Videos window and then one of "
+         u"the video files with \"Browse ...\"."},
+        // A file not in the folder is named, beside the title the list shows;
+        // nothing is handed to the desktop.
+        {local, 360, u"",
+         u"The video \"Zarn's Launch Dialog (6:00)\" is the file \"Tutorial 123 - Zarn's Launch Dialog.mp4\", which "
+         u"is not in the folder \"" + folder + u"\"."},
+        // The file is there but no player starts: a message of its own.
+        {local, 12, u"open " + alphabet,
+         u"The video file \"" + alphabet + u"\" is there, but no program to play it could be started.", FALSE},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(m_doc->SetStringProperty(17, c.setting));
         m_doc->CurrentHelpTopic = c.topic;
         CTestScript script;
         script.SetStartProcessResult(c.handlerStarts);
-        if (c.message)
+        if (!c.message.IsEmpty())
             script.AnswerMessageBox(IDOK);
         Command(ID_HELP_VIDEO_TOPIC);
-        EXPECT_EQ(script.Log(), c.opened ? std::vector<CString>{c.opened} : std::vector<CString>{}) << c.topic;
-        EXPECT_EQ(script.MessageTexts(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{})
+        EXPECT_EQ(script.Log(), c.opened.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{c.opened})
+            << c.topic;
+        EXPECT_EQ(script.MessageTexts(), c.message.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{c.message})
             << c.topic;
         EXPECT_EQ(m_doc->CurrentHelpTopic, c.topic);
     }
@@ -373,9 +387,9 @@ TEST_F(MainFrameTest, CommandsOfViewsAndDialogsNotBuiltYetAreGreyedAndTheOthersO
         // Generate Text, Lexicon and Grammar Development and the target
         // text view are built
         {u"&Generator", {true, true, true}},
-        // Every view of the Utilities menu is built; Book Analysis goes to
-        // its "disabled" message
-        {u"&Utilities", {true, true, true, true, true, true, true, true}},
+        // Every view of the Utilities menu is built; Book Analysis is
+        // greyed, as its menu item draws it
+        {u"&Utilities", {true, true, true, true, true, false, true, true}},
         {u"&Help", {true, false, false}},
     };
     for (const Expected& e : menus) {
@@ -551,7 +565,7 @@ TEST_F(MainFrameTest, ScreenshotOfTheFrameOnTheStartViewWithTheDefaultPicture)
     m_frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     Pump();
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/app/main-frame-start-view.png"));
-    // The Utilities menu as it opens: only Book Analysis can be chosen.
+    // The Utilities menu as it opens: Book Analysis is greyed.
     QMenu* utilities = MenuOf(*m_frame, u"&Utilities");
     emit utilities->aboutToShow();
     utilities->popup(QPoint(200, 30));

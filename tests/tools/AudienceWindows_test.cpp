@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
@@ -59,6 +60,11 @@ protected:
                            IDC_ABOUT_BIBLE_VERSION})
                 texts.push_back(TextOf(dlg, id));
             EXPECT_FALSE(dlg.GetDlgItem(IDCANCEL)->IsWindowVisible());
+            // The program's icon stands at the top left, beside the texts.
+            auto* icon = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_ABOUT_ICON)->GetWidget());
+            EXPECT_TRUE(icon && icon->isVisible() && !icon->pixmap().isNull());
+            if (icon)
+                EXPECT_LT(icon->geometry().right(), dlg.GetDlgItem(IDC_ABOUT_EDITION)->GetWidget()->geometry().left());
             EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/help/" +
                                                              CString::FromUtf8(screenshot)));
             CTestScript::Click(dlg, IDOK);

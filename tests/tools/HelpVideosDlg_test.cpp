@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <fstream>
+
 #include "openers/WindowOpeners.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
@@ -185,20 +187,35 @@ TEST_F(HelpVideosDlgTest, OfflineAndBrowseStoreTheFolderAtOnceAndRefuseABar)
 
 TEST_F(HelpVideosDlgTest, PlayOpensTheMarkedVideoOrSaysWhatIsMissing)
 {
+    // The folder holds the file of the second video only.
+    const CString folder = m_folder.Path();
+    const CString help = folder + u"/Tutorial 2 - Intro to Zarn's Help System.mp4";
+    std::ofstream(help.ToUtf8()) << "video";
+    const CString offline = u"10" + folder + u"|";
     struct Case {
-        const char16_t* setting;
+        CString setting;
         int series;
-        long row;                // -1: leave the mark as it came
-        const char16_t* opened;  // what the desktop is asked to open, or null
-        const char16_t* message;
-        int topic;               // the help topic afterwards
+        long row;        // -1: leave the mark as it came
+        CString opened;  // what the desktop is asked to open, or empty
+        CString message;
+        int topic;       // the help topic afterwards
     };
     const Case cases[] = {
-        {u"10/v|001000000", 0, -1, u"open /v/Tutorial 2 - Intro to Zarn's Help System.mp4", nullptr, 1},
-        {u"10/v|000000000", 0, 2, u"open /v/Tutorial 3 - Intro to the Lexicon.mp4", nullptr, 10},
-        {u"03|000000000", 3, 2, nullptr, u"This is the third video in the Semantic Analyzer Tutorial series", 3002},
+        {offline + u"001000000", 0, -1, u"open " + help, u"", 1},
+        // The list shows the video's title; the file looked for has a name
+        // of its own, and the message gives both.
+        {offline + u"000000000", 0, 2, u"",
+         u"The video \"Lexicon Overview (2:30)\" is the file \"Tutorial 3 - Intro to the Lexicon.mp4\", which is "
+         u"not in the folder \"" + folder + u"\".",
+         10},
+        {u"03|000000000", 3, 2, u"", u"This is the third video in the Semantic Analyzer Tutorial series", 3002},
+        // Online: the message names the window's own choice, "Offline".
+        {u"00|000000000", 0, 4, u"",
+         u"No web address is known for this video yet.  Choose \"Offline\" in the Help Videos window to play it "
+         u"from a folder of video files.",
+         12},
         // A stored row past the series' end marks nothing.
-        {u"10/v|200000000", 0, -1, nullptr, u"Please select a video, and then click the Play button again.", 1},
+        {offline + u"200000000", 0, -1, u"", u"Please select a video, and then click the Play button again.", 1},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(m_doc->SetStringProperty(17, c.setting));
@@ -208,11 +225,12 @@ TEST_F(HelpVideosDlgTest, PlayOpensTheMarkedVideoOrSaysWhatIsMissing)
         if (c.row >= 0)
             Mark(*dlg, c.row);
         CTestScript script;
-        if (c.message)
+        if (!c.message.IsEmpty())
             script.AnswerMessageBox(IDOK);
         CTestScript::Click(*dlg, IDC_HELP_VIDEOS_PLAY);
-        EXPECT_EQ(script.Log(), c.opened ? std::vector<CString>{c.opened} : std::vector<CString>{}) << c.topic;
-        EXPECT_EQ(script.MessageTexts(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{})
+        EXPECT_EQ(script.Log(), c.opened.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{c.opened})
+            << c.topic;
+        EXPECT_EQ(script.MessageTexts(), c.message.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{c.message})
             << c.topic;
         EXPECT_EQ(m_doc->CurrentHelpTopic, c.topic) << c.topic;
         Close(*dlg, IDCANCEL);

@@ -39,23 +39,44 @@ BOOL CAboutDlg::OnInitDialog()
     return CDialog::OnInitDialog();
 }
 
+namespace {
+
+// The program's icon: a blue tile with a white "Z".
+void PaintProgramIcon(CDC& dc, int cx, int cy)
+{
+    dc.FillSolidRect(0, 0, cx, cy, RGB(240, 240, 240));
+    dc.FillSolidRect(2, 2, cx - 4, cy - 4, RGB(30, 80, 170));
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 4, RGB(255, 255, 255));
+    CPen* old = dc.SelectObject(&pen);
+    dc.MoveTo(9, 9);
+    dc.LineTo(cx - 9, 9);
+    dc.LineTo(9, cy - 9);
+    dc.LineTo(cx - 9, cy - 9);
+    dc.SelectObject(old);
+}
+
+}  // namespace
+
 void RegisterAboutTemplate()
 {
+    AfxRegisterBitmap(IDR_PROGRAM_ICON, 32, 32, PaintProgramIcon);
     AfxRegisterTemplate({.id = IDD_ABOUT,
         .caption = u"About Zarn",
         .cx = 260,
         .cy = 150,
         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT,
         .controls = {
-            rc::LText(u"Zarn Version 1.0", IDC_ABOUT_EDITION, 14, 10, 232, 10),
-            rc::LText(u"Static", IDC_ABOUT_PROGRAM_VERSION, 14, 24, 232, 10),
-            rc::LText(u"Static", IDC_ABOUT_ONTOLOGY_VERSION, 14, 38, 232, 10),
-            rc::LText(u"Static", IDC_ABOUT_PROJECT_ONTOLOGY_VERSION, 14, 50, 232, 10),
-            rc::LText(u"Static", IDC_ABOUT_SAMPLE_VERSION, 14, 62, 232, 10),
-            rc::LText(u"Static", IDC_ABOUT_COMMUNITY_VERSION, 14, 74, 232, 10),
-            rc::LText(u"Static", IDC_ABOUT_BIBLE_VERSION, 14, 86, 160, 10),
+            rc::Control(u"#128", IDC_ABOUT_ICON, CtlClass::Static, SS_ICON, 10, 10, 21, 20),
+            rc::LText(u"Zarn Version 1.0", IDC_ABOUT_EDITION, 40, 10, 210, 10),
+            rc::LText(u"Static", IDC_ABOUT_PROGRAM_VERSION, 40, 24, 210, 10),
+            rc::LText(u"Static", IDC_ABOUT_ONTOLOGY_VERSION, 40, 38, 210, 10),
+            rc::LText(u"Static", IDC_ABOUT_PROJECT_ONTOLOGY_VERSION, 40, 50, 210, 10),
+            rc::LText(u"Static", IDC_ABOUT_SAMPLE_VERSION, 40, 62, 210, 10),
+            rc::LText(u"Static", IDC_ABOUT_COMMUNITY_VERSION, 40, 74, 210, 10),
+            rc::LText(u"Static", IDC_ABOUT_BIBLE_VERSION, 40, 86, 140, 10),
             rc::LText(u"Made by the Zarn project for translators and field linguists.", IDC_ABOUT_NOTICE, 14, 104,
-                      232, 10),
+                      236, 10),
             rc::EditText(IDC_ABOUT_HIDDEN1, 180, 84, 20, 12).Hidden(),
             rc::EditText(IDC_ABOUT_HIDDEN2, 204, 84, 20, 12).Hidden(),
             rc::EditText(IDC_ABOUT_HIDDEN3, 228, 84, 20, 12).Hidden(),

@@ -7,6 +7,9 @@
 class CQM1Doc;
 
 inline constexpr unsigned IDD_ABOUT = 374;
+// The program's icon, a picture resource of its own number.
+inline constexpr UINT IDR_PROGRAM_ICON = 128;
+inline constexpr int IDC_ABOUT_ICON = 1973;
 inline constexpr int IDC_ABOUT_EDITION = 1134;
 inline constexpr int IDC_ABOUT_PROGRAM_VERSION = 1964;
 inline constexpr int IDC_ABOUT_ONTOLOGY_VERSION = 1967;

@@ -56,6 +56,8 @@ BEGIN_EVENTSINK_MAP(CVocabularyQuizExpressionsDlg, CDialog)
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CVocabularyQuizExpressionsDlg, IDC_QUIZ_EXPRESSIONS_GRID, 6, OnDifficultyChanged, VTS_I4 VTS_I4)
     ON_EVENT(CVocabularyQuizExpressionsDlg, IDC_QUIZ_EXPRESSIONS_GRID, 38, OnBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CVocabularyQuizExpressionsDlg, IDC_QUIZ_EXPRESSIONS_GRID, 54, OnDrawCellGrid,
+        VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CVocabularyQuizExpressionsDlg::CVocabularyQuizExpressionsDlg(CWnd* parent)
@@ -77,6 +79,8 @@ void CVocabularyQuizExpressionsDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CVocabularyQuizExpressionsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    CreateQuizFonts(Grid, 100, Document ? Document->GetTargetFontName(FALSE, u"") : CString(u"Arial"),
+        Document ? Document->GetTargetFontSize(FALSE, u"") : 10, ArialFont, TargetFont);
     if (Document) {
         Grid.GetColumns().GetItem(kTargetColumn)
             .SetFont(CDatatblFont(Document->GetTargetFontName(FALSE, u""),
@@ -125,6 +129,17 @@ int CVocabularyQuizExpressionsDlg::EntryCount()
     if (IsGrammarTopic(Topic))
         return CReferenceUtils::GetVerseCount(Topic - 7, 1, 4, Document);
     return 0;
+}
+
+void CVocabularyQuizExpressionsDlg::OnDrawCellGrid(short part, long row, long column, long* handled)
+{
+    // The headings and the mark and difficulty columns are the grid's own.
+    if (row < 0 || row >= static_cast<long>(RowEntries.size()) || (column != kTargetColumn && column != kGlossColumn))
+        return;
+    // The cell holds the entry's text as FillGrid put it there, so a repaint
+    // reads nothing from the database.
+    const CString text = Grid.GetCells().GetItem(row, column).GetValue().bstrVal;
+    DrawQuizCell(Grid, part, row, column, column == kTargetColumn ? TargetFont : ArialFont, text, handled);
 }
 
 int CVocabularyQuizExpressionsDlg::EntryOfRow(long row) const

@@ -42,6 +42,8 @@ public:
     int Topic = 0;
     CQM1Doc* Document = nullptr;
     int ChosenRow = -1;  // the display row last acted on
+    // Glosses are drawn in Arial 10 point, target texts in the project's font.
+    CFont ArialFont, TargetFont;
     // The stored entry each display row shows.
     std::vector<int> RowEntries;
 
@@ -66,6 +68,7 @@ protected:
     void OnToggleQuizMark(short button, long row, long column, long shift, long* cancel);
     void OnDifficultyChanged(long row, long column);
     void OnBeforeEdit(long row, long column, long* cancel);
+    void OnDrawCellGrid(short part, long row, long column, long* handled);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -55,6 +55,13 @@ BEGIN_MESSAGE_MAP(CVocabularyQuizzerView, CFormView)
     ON_MESSAGE(WM_HELPHITTEST, &CVocabularyQuizzerView::OnHelpHitTest)
 END_MESSAGE_MAP()
 
+// The view draws the one cell of each grid itself: the question and the
+// response, each in the font of what it shows.
+BEGIN_EVENTSINK_MAP(CVocabularyQuizzerView, CFormView)
+    ON_EVENT(CVocabularyQuizzerView, IDC_QUIZ_ANSWER_GRID, 54, OnDrawCellAnswerGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CVocabularyQuizzerView, IDC_QUIZ_QUESTION_GRID, 54, OnDrawCellQuestionGrid, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+END_EVENTSINK_MAP()
+
 CVocabularyQuizzerView::CVocabularyQuizzerView() : CFormView(IDD_VOCABULARY_QUIZ) {}
 
 CVocabularyQuizzerView::~CVocabularyQuizzerView() = default;
@@ -95,6 +102,7 @@ void CVocabularyQuizzerView::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
     Document = dynamic_cast<CQM1Doc*>(GetDocument());
+    CreateFonts();
     DeselectIfCorrect = FALSE;
     Direction = 0;
     ResponseMode = 0;
@@ -109,6 +117,23 @@ void CVocabularyQuizzerView::OnInitialUpdate()
     Topic = 0;
     UpdateData(FALSE);
     UpdateRangeForTopic();
+}
+
+void CVocabularyQuizzerView::CreateFonts()
+{
+    CreateQuizFonts(AnswerGrid, 110, Document ? Document->GetTargetFontName(FALSE, u"") : CString(u"Arial"),
+        Document ? Document->GetTargetFontSize(FALSE, u"") : 10, ArialFont, TargetFont);
+}
+
+void CVocabularyQuizzerView::OnDrawCellQuestionGrid(short part, long row, long column, long* handled)
+{
+    // The target word is asked only from Target to Gloss.
+    DrawQuizCell(QuestionGrid, part, row, column, Direction == 1 ? TargetFont : ArialFont, QuestionText, handled);
+}
+
+void CVocabularyQuizzerView::OnDrawCellAnswerGrid(short part, long row, long column, long* handled)
+{
+    DrawQuizCell(AnswerGrid, part, row, column, Direction == 1 ? ArialFont : TargetFont, ResponseText, handled);
 }
 
 int CVocabularyQuizzerView::EntryCount()

@@ -71,6 +71,8 @@ public:
     CString ExpectedAnswer, QuestionText, ResponseText;
     CString AudioEnglishText, AudioTargetText, AudioFile;
     int StopFlag = 0, WaitingFlag = 0;
+    // Glosses show in Arial 11 point, target words in the project's font.
+    CFont ArialFont, TargetFont;
     CQM1Doc* Document = nullptr;
     CSpinButtonCtrl RangeStartArrows, RangeEndArrows, WaitArrows, ShowArrows;
 
@@ -112,9 +114,13 @@ protected:
     afx_msg void OnResponseIncorrect();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnHelpHitTest(WPARAM, LPARAM);
+    void OnDrawCellQuestionGrid(short part, long row, long column, long* handled);
+    void OnDrawCellAnswerGrid(short part, long row, long column, long* handled);
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
 private:
+    void CreateFonts();
     void SetUpDirection(int direction);
     void SetRangeStart(int start);
     void SetRangeEnd(int end);

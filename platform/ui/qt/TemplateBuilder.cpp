@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -208,6 +209,18 @@ QWidget* MakeStatic(QWidget* parent, const DialogTemplate&, const DialogControl&
             f->setPalette(p);
         }
         return f;
+    }
+    case SS_ICON:
+    case SS_BITMAP: {
+        // The text names the picture's resource: "#128" is bitmap 128.
+        auto* l = new QLabel(parent);
+        const QString name = ToQString(c.text);
+        bool ok = false;
+        const UINT id = name.startsWith(u'#') ? name.mid(1).toUInt(&ok) : 0;
+        if (const QImage* image = ok ? AfxRegisteredBitmapImage(id) : nullptr)
+            l->setPixmap(QPixmap::fromImage(*image));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return l;
     }
     default: {
         auto* l = new QLabel(LabelText(c.text, c.style), parent);

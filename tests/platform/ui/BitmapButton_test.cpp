@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -13,7 +14,8 @@ namespace ZARN_UNITY_ID {
 
 namespace {
 enum : UINT { IDD_BITMAP_BUTTON = 9121, IDB_UP = 9122, IDB_DISABLED = 9123, IDB_UNKNOWN = 9124 };
-enum : int { IDC_FACE = 2101 };
+enum : int { IDC_FACE = 2101, IDC_PICTURE = 2102, IDC_NO_PICTURE = 2103 };
+enum : UINT { IDD_ICON_STATIC = 9125, IDB_ICON = 9126 };
 
 QRgb CentreOf(CWnd& wnd)
 {
@@ -21,6 +23,30 @@ QRgb CentreOf(CWnd& wnd)
     return image.pixel(image.width() / 2, image.height() / 2 + 8);
 }
 }  // namespace
+
+TEST(BitmapButton, AnIconStaticShowsTheBitmapItsTextNames)
+{
+    AfxRegisterBitmap(IDB_ICON, 32, 32, [](CDC& dc, int cx, int cy) { dc.FillSolidRect(0, 0, cx, cy, RGB(0, 128, 0)); });
+    AfxRegisterTemplate({.id = IDD_ICON_STATIC,
+        .caption = u"About",
+        .cx = 120,
+        .cy = 60,
+        .style = WS_POPUP | WS_CAPTION,
+        .controls = {rc::Control(u"#9126", IDC_PICTURE, CtlClass::Static, SS_ICON, 10, 10, 21, 20),
+            rc::Control(u"#9124", IDC_NO_PICTURE, CtlClass::Static, SS_ICON, 40, 10, 21, 20)}});
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_ICON_STATIC));
+    dlg.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    const QImage shown = dlg.GetDlgItem(IDC_PICTURE)->GetWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixel(16, 16), qRgb(0, 128, 0));
+    // A picture not registered leaves the place empty, with no text in it.
+    auto* empty = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_NO_PICTURE)->GetWidget());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->text().isEmpty());
+    EXPECT_TRUE(empty->pixmap().isNull());
+    dlg.DestroyWindow();
+}
 
 TEST(BitmapButton, ShowsTheBitmapOfItsState)
 {

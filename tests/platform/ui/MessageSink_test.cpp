@@ -60,6 +60,24 @@ TEST(MessageSinkTest, CollectedBoxesGetTheDefaultButtonsAnswerAndAreKeptInOrder)
     EXPECT_EQ(batch.Messages().front().caption, AfxGetMessageBoxCaption());
 }
 
+TEST(MessageSinkTest, BoxesAreCaptionedWithTheProgramsTitleNotItsExecutablesName)
+{
+    // The program is "zarn" on disk and "Zarn" on its main window.
+    CWinApp app(u"zarn");
+    CCollectedMessages batch;
+    AfxMessageBox(u"before the title");
+    app.SetAppTitle(u"Zarn");
+    AfxMessageBox(u"with the title");
+    app.SetAppTitle(u"Kavel");
+    AfxMessageBox(u"IDS_NO_BIBLE", MB_OK);
+    ASSERT_EQ(batch.Messages().size(), 3u);
+    EXPECT_NE(batch.Messages()[0].caption, u"Zarn");
+    EXPECT_EQ(batch.Messages()[1].caption, u"Zarn");
+    EXPECT_EQ(batch.Messages()[2].caption, u"Kavel");
+    // The settings file keeps the executable's name.
+    EXPECT_NE(app.GetProfilePath().Find(u"zarn.settings"), -1);
+}
+
 TEST(MessageSinkTest, NestedCollectorsEachKeepTheirOwnAndRestoreTheOneBefore)
 {
     CMessageSink* const script = AfxGetMessageSink();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "openers/WindowOpeners.h"
+#include "platform/grid/DataGridImpl.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
@@ -103,6 +104,22 @@ TEST_F(VocabularyQuizExpressionsTest, NounsShowTheirMarksAndEveryChangeIsStored)
                                         m_doc->TargetLexicon.Get(1)->Roots[0].Find(u'|')));
         for (int id : {IDC_QUIZ_NEW_EXPRESSION, IDC_QUIZ_COPY_TO_CATEGORY, IDC_QUIZ_SORT_ENTERED})
             EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+        // The dialog draws the target and gloss cells itself, in the target
+        // font and Arial 10 point; the grid draws the others and the headings.
+        LOGFONT arial{}, target{};
+        dlg.ArialFont.GetLogFont(&arial);
+        dlg.TargetFont.GetLogFont(&target);
+        EXPECT_EQ(CString(arial.lfFaceName), u"Arial");
+        EXPECT_EQ(arial.lfHeight, -13);
+        EXPECT_EQ(CString(target.lfFaceName), m_doc->GetTargetFontName(FALSE, u""));
+        for (long row : {-1L, 0L})
+            for (long column = 0; column < 8; ++column) {
+                GridEventArgs args;
+                args.row = row;
+                args.column = column;
+                dlg.Grid.GetGrid()->impl().Raise(54, args);
+                EXPECT_EQ(args.handled, row >= 0 && (column == 2 || column == 5) ? 1 : 0) << row << "," << column;
+            }
         EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_QUIZ_GLOSS_TO_TARGET_LEVEL),
             (std::vector<CString>{u"0", u"1", u"2", u"3", u"4", u"5"}));
 

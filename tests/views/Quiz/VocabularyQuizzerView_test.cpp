@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "docshared/NewWordDlg.h"
+#include "platform/grid/DataGridQt.h"
 #include "openers/WindowOpeners.h"
 #include "tests/support/MainFrameFixture.h"
 #include "views/Quiz/QuizWindows.h"
@@ -73,6 +74,32 @@ protected:
     }
     std::vector<std::pair<int, CString>> Prompts;
     std::deque<CString> Answers;  // empty: Cancel
+
+    // The width in pixels of the dark ink that the grid's one cell shows.
+    static int InkWidth(CDatatbl& grid)
+    {
+        QApplication::processEvents();
+        const QImage shown = DataGridClient(*grid.GetGrid())->grab().toImage();
+        float l = 0, t = 0, r = 0, b = 0;
+        grid.GetCells().GetItem(0, 0).GetRect(0, &l, &t, &r, &b);
+        int first = -1, last = -1;
+        for (int x = int(l) + 1; x < int(r) - 1; ++x)
+            for (int y = int(t) + 1; y < int(b) - 1; ++y)
+                if (qGray(shown.pixel(x, y)) < 96) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    }
+    static int WidthIn(CWnd& wnd, CFont& font, const CString& text)
+    {
+        CClientDC dc(&wnd);
+        CFont* old = dc.SelectObject(&font);
+        const int width = dc.GetTextExtent(text).cx;
+        dc.SelectObject(old);
+        return width;
+    }
 };
 
 TEST_F(VocabularyQuizzerViewTest, OpensOnNounsAndKeepsItsRangeAndWaitTimes)
@@ -103,6 +130,16 @@ TEST_F(VocabularyQuizzerViewTest, OpensOnNounsAndKeepsItsRangeAndWaitTimes)
     EXPECT_EQ(Text(*view, IDC_QUIZ_SHOW), CString(u"1.0"));
     CTestScript::SetCheck(*view, IDC_QUIZ_AUDIO, true);
     EXPECT_EQ(Text(*view, IDC_QUIZ_SHOW), CString(u"3.5"));
+    // In Time mode the arrows store each wait of the direction at once.
+    CTestScript::SetCheck(*view, IDC_QUIZ_TIME, true);
+    view->WaitArrows.ClickUp();
+    view->ShowArrows.ClickDown();
+    EXPECT_EQ(Text(*view, IDC_QUIZ_WAIT), CString(u"1.1"));
+    EXPECT_EQ(Text(*view, IDC_QUIZ_SHOW), CString(u"3.4"));
+    EXPECT_EQ(m_doc->GetQuizWaitTime(TRUE, 2), 11);
+    EXPECT_EQ(m_doc->GetQuizWaitTime(TRUE, 1), 34);
+    EXPECT_EQ(m_doc->GetQuizWaitTime(FALSE, 1), 10);
+    CTestScript::SetCheck(*view, IDC_QUIZ_KEYBOARD, true);
     // The entered expressions are asked gloss to target only.
     CTestScript::Select(*view, IDC_QUIZ_TOPIC, 16);
     EXPECT_EQ(view->IsDlgButtonChecked(IDC_QUIZ_GLOSS_TO_TARGET), BST_CHECKED);
@@ -137,6 +174,46 @@ TEST_F(VocabularyQuizzerViewTest, OpensOnNounsAndKeepsItsRangeAndWaitTimes)
     for (auto [tenths, text] : {std::pair{5, u"0.5"}, std::pair{10, u"1.0"}, std::pair{35, u"3.5"},
              std::pair{50, u"5.0"}})
         EXPECT_EQ(CVocabularyQuizzerView::FormatTenths(tenths), CString(text));
+}
+
+TEST_F(VocabularyQuizzerViewTest, TheViewDrawsTheQuestionAndTheResponseEachInItsFont)
+{
+    CVocabularyQuizzerView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(m_script.Messages().empty());  // both fonts were made
+    LOGFONT arial{}, target{};
+    view->ArialFont.GetLogFont(&arial);
+    view->TargetFont.GetLogFont(&target);
+    EXPECT_EQ(CString(arial.lfFaceName), u"Arial");
+    EXPECT_EQ(arial.lfHeight, -15);  // 11 point at 96 DPI
+    EXPECT_EQ(CString(target.lfFaceName), m_doc->GetTargetFontName(FALSE, u""));
+    EXPECT_EQ(target.lfHeight, -((m_doc->GetTargetFontSize(FALSE, u"") * 10 * 96 + 360) / 720));
+    // A much larger target face tells the two fonts apart by their widths.
+    view->TargetFont.DeleteObject();
+    ASSERT_TRUE(view->TargetFont.CreatePointFont(240, u"Arial"));
+
+    const CString gloss = u"WWWWWWWW", word = u"WWWW";
+    struct Case {
+        int direction;
+        CFont* questionFont;
+        CFont* answerFont;
+    };
+    for (const Case& c : {Case{0, &view->ArialFont, &view->TargetFont}, Case{1, &view->TargetFont, &view->ArialFont},
+             Case{2, &view->ArialFont, &view->TargetFont}}) {
+        CTestScript::SetCheck(*view, c.direction == 0   ? IDC_QUIZ_GLOSS_TO_TARGET
+                                     : c.direction == 1 ? IDC_QUIZ_TARGET_TO_GLOSS
+                                                        : IDC_QUIZ_AUDIO,
+            true);
+        // The grids show the view's texts, whatever their cells hold.
+        view->QuestionText = c.direction == 1 ? word : gloss;
+        view->ResponseText = c.direction == 1 ? gloss : word;
+        view->QuestionGrid.GetCells().GetItem(0, 0).SetValue(CDatatblValue(u""));
+        view->AnswerGrid.GetCells().GetItem(0, 0).SetValue(CDatatblValue(u"x"));
+        EXPECT_NEAR(InkWidth(view->QuestionGrid), WidthIn(*view, *c.questionFont, view->QuestionText), 3)
+            << c.direction;
+        EXPECT_NEAR(InkWidth(view->AnswerGrid), WidthIn(*view, *c.answerFont, view->ResponseText), 3) << c.direction;
+    }
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/quiz/quiz-view-drawn.png"));
 }
 
 TEST_F(VocabularyQuizzerViewTest, TypedAnswersAreGradedExactlyAndAMissedWordComesBack)

@@ -15,6 +15,8 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,8 @@ TEST_F(ComplexConceptPageTest, ListsTheComplexVerbsAndStoresTheirStatusAndGramma
         Tick(page, 1, 4);
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             *page.GetParent(), CTestEnvironment::OutputFolder() + u"/grammar-builder/complex-concepts.png"));
+        EXPECT_EQ(LayoutProblems(page), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(page), std::vector<std::string>{});
     });
     EXPECT_EQ(script.MessageTexts()[0], u"Right now the only complex concepts that have expansion rules are BETRAY and FORGIVE.");
     EXPECT_EQ(doc.GetMappingField(2, Mapping(concepts[0]), 1), u"01000");

@@ -17,6 +17,8 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -155,6 +157,8 @@ TEST_F(FeatureAdjustmentTest, OpensFromTheGrammarTreeHidingFeaturesAndClosingTel
     for (long row = 0; row < grid.GetRows().GetCount(); ++row)
         EXPECT_NE(Cell(grid, row, 2).Left(5), u"Spare") << row;
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("feature-adjustment-hide.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     // The pointer over a value list shows it whole in the tip; a move over
     // the dialog hides it.
@@ -206,6 +210,8 @@ TEST_F(FeatureAdjustmentTest, DraggingAValueOntoAnotherCombinesThemAndUndoResetA
     EXPECT_EQ(Rule(1, u"Number"), u"PD,PT,");
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Singular", u"Quadrial", u"Plural, Dual, Trial"}));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("feature-adjustment-collapse.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     // The next verse generated reads the rule: every Singular is Plural.
     EXPECT_EQ(Generate(1), u"A famine happened in the land.");
@@ -396,6 +402,8 @@ TEST_F(FeatureAdjustmentTest, TickingAPreparedFeatureConvertsItsSpareAndSwitches
     for (long row = 0; row < 6; ++row)
         EXPECT_EQ(Cell(grid, row, 0), u"0");
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("feature-adjustment-add.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     CGridDriver(grid).Click(3, 0);
     CGridDriver(grid).Click(2, 0);
@@ -511,6 +519,8 @@ TEST_F(SpeechStylesTest, AStyleTakesTheLastSpareAndSpeechSituationsDraggedOntoIt
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Honorable, Speaking to a king, Speaking to a child",
                                 u"Not Applicable", u"Speaking to an elder", u"Speaking to a crowd"}));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("speech-styles.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     // A situation dropped on a situation, or on the root, stores nothing.
     m_script.AnswerMessageBox(IDOK);

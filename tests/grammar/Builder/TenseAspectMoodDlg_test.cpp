@@ -19,6 +19,8 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -475,6 +477,8 @@ TEST_F(TenseAspectMoodDlgTest, Screenshot)
     Dlg& d = OpenFromTree(1);
     CGridDriver(d.m_grid).Click(1, 1);
     EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-builder/tense-aspect-mood.png"));
+    EXPECT_EQ(LayoutProblems(d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
     Close(d);
     m_doc->SaveSpeechStyleRule(0, u"^^,,,C,C,,,,,,,,,,,,,,,,,,,^4", u"P,", u"  Ruth 1:2", u"", 1);
     m_doc->SetFlagProperty(13, 1);
@@ -486,6 +490,8 @@ TEST_F(TenseAspectMoodDlgTest, Screenshot)
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(
         CTestScript::SaveScreenshot(speech, CTestEnvironment::OutputFolder() + u"/grammar-builder/speech-style-rules.png"));
+    EXPECT_EQ(LayoutProblems(speech), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(speech), std::vector<std::string>{});
     Close(speech);
 }
 
@@ -566,6 +572,8 @@ TEST_F(SpeechSituationSearchTest, ANewRuleIsAppendedWithItsReferenceAndCoversThe
         if (shown == 1) {
             EXPECT_TRUE(CTestScript::SaveScreenshot(
                 s, CTestEnvironment::OutputFolder() + u"/grammar-builder/new-speech-situation.png"));
+            EXPECT_EQ(LayoutProblems(s), std::vector<std::string>{});
+            EXPECT_EQ(CaptionsThatDoNotFit(s), std::vector<std::string>{});
             // A new rule with no speech style is refused; then one is chosen.
             CTestScript::Click(s, IDC_NSS_NEW_RULE);
             m_script.AnswerMessageBox(IDOK);

@@ -39,6 +39,21 @@ public:
         m_dialog->ShowWindow(SW_SHOW);
         return TRUE;
     }
+    // The other table's node, or another project's, asked for while the
+    // window shows one table: every row of it is stored already, so the
+    // window is made anew on the table asked for. The same table stays.
+    void Reshown(CWnd* owner) override
+    {
+        if (!m_dialog || !m_dialog->GetSafeHwnd() || !In.doc)
+            return;
+        const int mode = In.mode == 2 ? 2 : 1;
+        if (m_dialog->m_mode == mode && m_dialog->m_language == In.language && m_dialog->m_pDoc == In.doc)
+            return;
+        const BOOL changed = m_dialog->m_changed;
+        m_dialog->DestroyWindow();
+        if (Create(owner))
+            m_dialog->m_changed = m_dialog->m_changed || changed;
+    }
     CWnd* Window() override { return m_dialog.get(); }
     void CollectResults() override
     {

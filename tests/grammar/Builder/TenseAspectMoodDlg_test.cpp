@@ -143,6 +143,37 @@ TEST_F(TenseAspectMoodDlgTest, BothModesOpenFromTheTreeWithTheirColumnsAndAnEmpt
     EXPECT_FALSE(View()->m_tenseAspectMoodDlg->Out.changed) << "nothing was stored in this showing";
 }
 
+// The other node asked for while one table is open shows that table, and
+// stores into it; a row stored before still counts at closing.
+TEST_F(TenseAspectMoodDlgTest, TheOtherNodeWhileOneTableIsOpenShowsTheOther)
+{
+    StoreThreeRules();
+    Dlg& d = OpenFromTree(1);
+    CGridDriver(d.m_grid).Click(0, 1);
+    Choose(d, 0, 1, u"Present");
+    ASSERT_TRUE(d.m_changed);
+    Dlg& speech = OpenFromTree(2);
+    CString caption;
+    speech.GetWindowText(caption);
+    EXPECT_EQ(caption, CString(u"Styles of Direct Speech"));
+    EXPECT_EQ(speech.m_mode, 2);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 86);
+    EXPECT_TRUE(speech.GetDlgItem(IDC_TAM_SEARCH_SITUATIONS)->IsWindowVisible());
+    EXPECT_EQ(Headings(speech).back(), m_doc->GetFeatureName(105, 9, FALSE, CString()));
+    // A speech style row goes into its own table, the rules of the other stay.
+    CGridDriver(speech.m_grid).Click(0, 1);
+    Choose(speech, 0, 1, speech.m_grid.GetGrid()->GetColumnChoices(1).front());
+    EXPECT_EQ(StoredCount(2), 1);
+    EXPECT_EQ(StoredCount(1), 3);
+    EXPECT_EQ(Stored(1, 0).input, TamInput(u"P", u"", u""));
+    // The same node again keeps the window as it is.
+    Dlg& same = OpenFromTree(2);
+    EXPECT_EQ(&same, &speech);
+    EXPECT_EQ(Rows(same), 1);
+    Close(same);
+    EXPECT_TRUE(View()->m_tenseAspectMoodDlg->Out.changed);
+}
+
 TEST_F(TenseAspectMoodDlgTest, StoredRowsComeBackAndAValueWithoutItsColumnIsDropped)
 {
     m_doc->WriteTenseAspectMoodRule(0, TamInput(u"r", u"C", u"") , u".,", u"  first", u"", 1);

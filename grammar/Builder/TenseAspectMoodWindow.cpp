@@ -86,7 +86,7 @@ void RegisterTenseAspectMoodTemplates()
             rc::PushButton(u"Close", IDCANCEL, Dx(864), Dy(10), Dx(60), Dy(25)),
             rc::Grid(IDC_TAM_GRID, DatatblDesignFor(IDD_TENSE_ASPECT_MOOD_RULES, IDC_TAM_GRID), Dx(10), Dy(45),
                 Dx(914), Dy(400)),
-            rc::LText(u"Comment", IDC_TAM_COMMENT_LABEL, Dx(14), Dy(448), Dx(100), Dy(16)),
+            rc::LText(u"Comment", IDC_TAM_COMMENT_LABEL, Dx(14), Dy(448), Dx(140), Dy(16)),
             rc::CheckBox(u"Add Column for Source Text", IDC_TAM_SOURCE_TEXT_COLUMN, Dx(300), Dy(447), Dx(160), Dy(16)),
             rc::Control(u"", IDC_TAM_COMMENT, CtlClass::RichEdit,
                 WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, Dx(10), Dy(465),

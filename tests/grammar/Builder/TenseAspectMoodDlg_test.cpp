@@ -256,6 +256,13 @@ TEST_F(TenseAspectMoodDlgTest, AddRowStartsOnScrollsPastEighteenRowsAndStopsAtFi
     EXPECT_EQ(Rows(d), kTamMaxRows);
     EXPECT_EQ(m_script.MessageTexts(),
               std::vector<CString>{u"This table holds at most 500 rules, so no row can be added."});
+    // The label names the last row in full.
+    d.m_grid.GetGrid()->SetCurrentRow(kTamMaxRows - 1);
+    d.OnCurrentCellChangedGrid1675(0);
+    CString label;
+    d.GetDlgItemText(IDC_TAM_COMMENT_LABEL, label);
+    EXPECT_EQ(label, CString(u"Comment (Row 500)"));
+    EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
     Close(d);
 }
 

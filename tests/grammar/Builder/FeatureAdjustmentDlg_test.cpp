@@ -255,6 +255,34 @@ TEST_F(FeatureAdjustmentTest, DraggingAValueOntoAnotherCombinesThemAndUndoResetA
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Singular", u"Dual", u"Trial", u"Plural"}));
 }
 
+// Each preset's caption shows whole on its button, with its label beside it.
+TEST_F(FeatureAdjustmentTest, EachPresetCaptionFitsItsButton)
+{
+    CGrammarBuilderHideFeaturesDlg* d = OpenFromTree();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Click(*d, IDC_FA_COLLAPSE_VALUES);
+    const struct {
+        int category;
+        LPCTSTR feature, caption;
+    } presets[] = {
+        {0, u"Number", u"Singular / Plural"},
+        {0, u"Person", u"First / Second / Third"},
+        {1, u"Time", u"Past / Present / Future"},
+    };
+    for (const auto& p : presets) {
+        SCOPED_TRACE(CString(p.feature).ToUtf8());
+        Select(*d, p.category, p.feature);
+        CString caption;
+        d->GetDlgItem(IDC_FA_DEFAULT_RULE)->GetWindowText(caption);
+        EXPECT_EQ(caption, p.caption);
+        EXPECT_TRUE(d->GetDlgItem(IDC_FA_DEFAULT_RULE_LABEL)->IsWindowVisible());
+        EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
+    }
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+}
+
 // "Remove" takes out the entry that moved each value ticked in the picker;
 // the preset button writes its rule; "Feature Set" and a prepared row's
 // description open their windows.

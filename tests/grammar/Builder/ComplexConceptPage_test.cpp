@@ -211,6 +211,7 @@ TEST_F(ComplexConceptPageTest, AStemShowsItsExampleOnceAndAnEmptyExampleNone)
         CString text;
         page.m_ExampleBox.GetText(text, 1200);
         EXPECT_EQ(text, u"   John betrayed Mary. ");
+        EXPECT_EQ(TipThatDoesNotFit(page.m_ExampleBox), std::string());
         MoveOver(page, 0, 1);
         EXPECT_TRUE(page.m_bExampleShown);
         MoveOver(page, 1, 1);  // no example: the pop-up goes

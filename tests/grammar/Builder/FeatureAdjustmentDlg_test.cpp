@@ -169,6 +169,7 @@ TEST_F(FeatureAdjustmentTest, OpensFromTheGrammarTreeHidingFeaturesAndClosingTel
     CString shown;
     d->m_tip.GetWindowText(shown);
     EXPECT_NE(shown.Find(u"Singular, Dual, Trial"), -1);
+    EXPECT_EQ(TipThatDoesNotFit(d->m_tip), std::string());
     d->OnMouseMove(0, CPoint(2, 2));
     EXPECT_FALSE(d->m_tipShown);
     EXPECT_FALSE(d->m_tip.IsWindowVisible());

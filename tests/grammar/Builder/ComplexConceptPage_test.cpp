@@ -144,6 +144,19 @@ TEST_F(ComplexConceptPageTest, ARightPressOpensTheRowsExpansionRuleAndTheStatusS
         EXPECT_EQ(rule, concepts[1]);
         EXPECT_EQ(category, 2);
         EXPECT_EQ(Cell(page, 1, 0), u"1");
+        // A left press on the stem opens it too; one on the status cell turns it.
+        int opened = 0;
+        script.OnDialogOnce<CRestructuringRuleDlg>([&](CRestructuringRuleDlg& editor) {
+            rule = editor.RuleNumber;
+            ++opened;
+            editor.EndDialog(IDCANCEL);
+        });
+        CGridDriver(page.m_Grid).Click(0, 1);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(rule, concepts[0]);
+        CGridDriver(page.m_Grid).Click(1, 0);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(Cell(page, 1, 0), u"0");
     });
 }
 

@@ -171,6 +171,8 @@ TEST_F(RelativizationPageTest, TheRelativizerBoxFollowsItsCheckBoxAndRefusesTheS
     EXPECT_EQ(Row(2, u"Strategies"), u"01");
     SetText(box, u"kua");
     EXPECT_EQ(Row(2, u"Relativizer"), u"kua");
+    // The 12.5-point target font has room in its box.
+    EXPECT_EQ(TipThatDoesNotFit(box), std::string());
     script.AnswerMessageBox(IDOK);
     SetText(box, u"ku^a");
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A relativizer can't contain \"^\"."});

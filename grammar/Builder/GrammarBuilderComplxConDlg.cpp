@@ -18,6 +18,7 @@ BEGIN_EVENTSINK_MAP(CGrammarBuilderComplxConDlg, CPropertyPage)
     ON_EVENT(CGrammarBuilderComplxConDlg, IDC_CC_GRID, 6, OnCellChangedGrid1716, VTS_I4 VTS_I4)
     ON_EVENT(CGrammarBuilderComplxConDlg, IDC_CC_GRID, 53, OnCellMouseDownGrid1716,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CGrammarBuilderComplxConDlg, IDC_CC_GRID, 50, OnCellClickGrid1716, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CGrammarBuilderComplxConDlg, IDC_CC_GRID, -606, OnMouseMoveGrid1716, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
 END_EVENTSINK_MAP()
 
@@ -173,8 +174,9 @@ void CGrammarBuilderComplxConDlg::OnCellChangedGrid1716(long row, long column)
     m_pDoc->SetMappingField(m_nCategory, mappingRow, kStatusField, status);
 }
 
-// The grid gives the left button's press to the cell (event 50) and the
-// other buttons' here, so the status and Grammar Spy cells stay editable.
+// A press of any button on a row opens its rule; the grid gives the left
+// button's press as a click (event 50), which the status and Grammar Spy
+// cells keep for turning.
 void CGrammarBuilderComplxConDlg::OnCellMouseDownGrid1716(short, long row, long, long, long*)
 {
     const int conceptIndex = RowConcept(row);
@@ -193,6 +195,13 @@ void CGrammarBuilderComplxConDlg::OnCellMouseDownGrid1716(short, long row, long,
     m_filling = TRUE;
     m_Grid.GetCells().GetItem(row, kComplexConceptStatusColumn).SetValue(StatusOf(conceptIndex));
     m_filling = FALSE;
+}
+
+void CGrammarBuilderComplxConDlg::OnCellClickGrid1716(short button, long row, long column, long part, long* cancel)
+{
+    if (column == kComplexConceptStatusColumn || column == kComplexConceptSpyColumn || column < 0)
+        return;
+    OnCellMouseDownGrid1716(button, row, column, part, cancel);
 }
 
 void CGrammarBuilderComplxConDlg::HideExample()

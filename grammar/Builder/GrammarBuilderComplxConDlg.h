@@ -56,6 +56,9 @@ public:
     afx_msg void OnSelChangeCategory();
     afx_msg void OnCellChangedGrid1716(long row, long column);
     afx_msg void OnCellMouseDownGrid1716(short button, long row, long column, long part, long* cancel);
+    // A left press: on the stem, sense or gloss it opens the rule as a right
+    // press does; the status and Grammar Spy cells turn instead.
+    afx_msg void OnCellClickGrid1716(short button, long row, long column, long part, long* cancel);
     afx_msg void OnMouseMoveGrid1716(short button, short shift, long x, long y);
 
 protected:

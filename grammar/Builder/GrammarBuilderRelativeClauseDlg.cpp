@@ -441,8 +441,8 @@ void RegisterRelativizationPageTemplate()
         rc::CText(u"Pronoun Retention", IDC_STATIC, 182, 6, 62, 8),
         rc::CText(u"Relative Pronoun", IDC_STATIC, 244, 6, 62, 8),
         rc::LText(u"Relativizer", IDC_STATIC, 310, 6, 60, 8),
-        rc::GroupBox(u"Restrictive Relative Clauses", IDC_STATIC, 7, 16, 426, 66),
-        rc::GroupBox(u"Descriptive Relative Clauses", IDC_STATIC, 7, 86, 426, 66),
+        rc::GroupBox(u"Restrictive Relative Clauses", IDC_STATIC, 7, 16, 426, 84),
+        rc::GroupBox(u"Descriptive Relative Clauses", IDC_STATIC, 7, 104, 426, 84),
     };
     const char16_t* const roles[] = {u"Subject", u"Object", u"Indirect Object", u"Oblique", u"Genitive",
         u"Object of Comparison"};
@@ -456,43 +456,44 @@ void RegisterRelativizationPageTemplate()
     for (int n = 0; n < CGrammarBuilderRelativeClauseDlg::RowCount; ++n) {
         const auto& row = CGrammarBuilderRelativeClauseDlg::Rows[n];
         // The hidden rows (Genitive, Object of Comparison) lie under the
-        // group's third and fourth rows; only tests show them.
+        // group's third and fourth rows; only tests show them. The rows are
+        // tall enough for a relativizer in the 12.5-point target font.
         const int inGroup = n % 6;
-        const int y = (n < 6 ? 28 : 98) + 14 * (inGroup < 4 ? inGroup : inGroup - 2);
+        const int y = (n < 6 ? 28 : 116) + 18 * (inGroup < 4 ? inGroup : inGroup - 2);
         auto hide = [&](DialogControl c) { return row.shown ? c : c.Hidden(); };
         if (row.role)
-            controls.push_back(hide(rc::PushButton(roles[inGroup], row.role, 14, y - 1, 72, 12).Group()));
+            controls.push_back(hide(rc::PushButton(roles[inGroup], row.role, 14, y, 72, 14).Group()));
         else
-            controls.push_back(hide(rc::LText(roles[inGroup], IDC_STATIC, 14, y + 1, 72, 8)));
+            controls.push_back(hide(rc::LText(roles[inGroup], IDC_STATIC, 14, y + 3, 72, 8)));
         for (int k = 0; k < 4; ++k) {
-            DialogControl radio = rc::RadioButton(u"", row.radios[k], radioX[k], y, 10, 10);
+            DialogControl radio = rc::RadioButton(u"", row.radios[k], radioX[k], y + 2, 10, 10);
             controls.push_back(hide(k == 0 ? radio.Group().TabStop() : radio));
         }
-        controls.push_back(hide(rc::CheckBox(u"", row.useRelativizer, 322, y, 10, 10).Group()));
-        controls.push_back(hide(rc::Control(u"", row.relativizer, CtlClass::RichEdit, box, 336, y - 1, 90, 12)));
+        controls.push_back(hide(rc::CheckBox(u"", row.useRelativizer, 322, y + 2, 10, 10).Group()));
+        controls.push_back(hide(rc::Control(u"", row.relativizer, CtlClass::RichEdit, box, 336, y - 1, 90, 16)));
         if (!row.shown)
             controls.push_back(
-                rc::LText(notes[n < 6 ? inGroup - 4 : inGroup - 4 + 2], IDC_STATIC, 92, y + 1, 220, 8).Hidden());
+                rc::LText(notes[n < 6 ? inGroup - 4 : inGroup - 4 + 2], IDC_STATIC, 92, y + 3, 220, 8).Hidden());
     }
     const std::vector<DialogControl> rest = {
         rc::LText(u"Value inserted into Noun's Surface Realization feature for Pronoun Retention:", IDC_STATIC, 7,
-            160, 262, 8),
-        rc::ComboBox(IDC_RS_PRONOUN_RETENTION_VALUE, 270, 158, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)
+            196, 262, 8),
+        rc::ComboBox(IDC_RS_PRONOUN_RETENTION_VALUE, 270, 194, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)
             .Group(),
         rc::LText(u"Value inserted into Noun's Surface Realization feature for Relative Pronouns:", IDC_STATIC, 7,
-            176, 262, 8),
-        rc::ComboBox(IDC_RS_RELATIVE_PRONOUN_VALUE, 270, 174, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
-        rc::PushButton(u"Feature Set", IDC_RS_FEATURE_SET, 378, 157, 55, 14),
-        rc::PushButton(u"Relative Clause Rules", IDC_RS_RELATIVE_CLAUSE_RULES, 348, 192, 85, 14),
-        rc::LText(u"Comment", IDC_STATIC, 7, 196, 60, 8),
+            212, 262, 8),
+        rc::ComboBox(IDC_RS_RELATIVE_PRONOUN_VALUE, 270, 210, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+        rc::PushButton(u"Feature Set", IDC_RS_FEATURE_SET, 378, 193, 55, 14),
+        rc::PushButton(u"Relative Clause Rules", IDC_RS_RELATIVE_CLAUSE_RULES, 348, 228, 85, 14),
+        rc::LText(u"Comment", IDC_STATIC, 7, 232, 60, 8),
         rc::Control(u"", IDC_RS_COMMENT, CtlClass::RichEdit,
-            ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 208, 426, 56),
+            ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 244, 426, 56),
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     AfxRegisterTemplate({.id = IDD_RELATIVIZATION_PAGE,
         .caption = u"Relativization Strategies and Hierarchy",
         .cx = 440,
-        .cy = 270,
+        .cy = 306,
         .style = WS_CHILD | WS_CAPTION | DS_SETFONT,
         .controls = std::move(controls)});
 }

@@ -102,8 +102,9 @@ void CGrammarBuilderTenseAspectMoodDlg::LayOutControls()
     CenterWindow();
     m_closeButton.MoveWindow(W - 160, 10, 60, 25);
     m_grid.MoveWindow(10, 45, W - 110, 400);
+    // Wide enough for "Comment (Row 500)", which 100 pixels would cut.
     if (CWnd* label = GetDlgItem(IDC_TAM_COMMENT_LABEL))
-        label->MoveWindow(14, 448, 100, 16);
+        label->MoveWindow(14, 448, 140, 16);
     m_commentBox.MoveWindow(10, 465, W - 110, 70);
     CWnd* check = GetDlgItem(IDC_TAM_SOURCE_TEXT_COLUMN);
     CWnd* search = GetDlgItem(IDC_TAM_SEARCH_SITUATIONS);

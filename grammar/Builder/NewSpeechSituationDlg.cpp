@@ -11,6 +11,8 @@
 namespace {
 
 const int kSituationCategories[] = {2, 102, 105};
+// The room kept free on each side of the dialog on a narrow screen.
+constexpr int kScreenMargin = 10;
 
 }  // namespace
 
@@ -42,6 +44,7 @@ void CNewSpeechSituationDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CNewSpeechSituationDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    FitToMonitor();
     CHARFORMAT2 format;
     FontRuns::FaceFormat(format, u"Arial", 200);
     TextCtrl.SetDefaultCharFormat(format);
@@ -49,6 +52,33 @@ BOOL CNewSpeechSituationDlg::OnInitDialog()
     HandledBy = 0;
     UpdateData(FALSE);
     return TRUE;
+}
+
+// The template is wider than a 1024-pixel screen: there the verse and the
+// row grow narrower and the buttons move in, so that all of it is in view.
+void CNewSpeechSituationDlg::FitToMonitor()
+{
+    int width = 1024, height = 768;
+    AfxGetMonitorSize(width, height);
+    CRect window;
+    GetWindowRect(&window);
+    const int excess = window.Width() - (width - 2 * kScreenMargin);
+    if (excess <= 0)
+        return;
+    MoveWindow(window.left, window.top, window.Width() - excess, window.Height());
+    for (int id : {IDC_NSS_GRID, IDC_NSS_VERSE_TEXT, IDOK, IDCANCEL}) {
+        CWnd* control = GetDlgItem(id);
+        if (!control)
+            continue;
+        CRect r;
+        control->GetWindowRect(&r);
+        ScreenToClient(&r);
+        if (id == IDOK || id == IDCANCEL)
+            control->MoveWindow(r.left - excess, r.top, r.Width(), r.Height());
+        else
+            control->MoveWindow(r.left, r.top, r.Width() - excess, r.Height());
+    }
+    CenterWindow();
 }
 
 CString CNewSpeechSituationDlg::Flags()

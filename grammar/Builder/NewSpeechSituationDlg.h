@@ -48,4 +48,5 @@ protected:
 private:
     CString Flags();
     CString CellText(long column) const;
+    void FitToMonitor();
 };

@@ -39,6 +39,21 @@ public:
         m_dialog->ShowWindow(SW_SHOW);
         return TRUE;
     }
+    // The other table's node, or another project's, asked for while the
+    // window shows one table: every row of it is stored already, so the
+    // window is made anew on the table asked for. The same table stays.
+    void Reshown(CWnd* owner) override
+    {
+        if (!m_dialog || !m_dialog->GetSafeHwnd() || !In.doc)
+            return;
+        const int mode = In.mode == 2 ? 2 : 1;
+        if (m_dialog->m_mode == mode && m_dialog->m_language == In.language && m_dialog->m_pDoc == In.doc)
+            return;
+        const BOOL changed = m_dialog->m_changed;
+        m_dialog->DestroyWindow();
+        if (Create(owner))
+            m_dialog->m_changed = m_dialog->m_changed || changed;
+    }
     CWnd* Window() override { return m_dialog.get(); }
     void CollectResults() override
     {
@@ -71,7 +86,7 @@ void RegisterTenseAspectMoodTemplates()
             rc::PushButton(u"Close", IDCANCEL, Dx(864), Dy(10), Dx(60), Dy(25)),
             rc::Grid(IDC_TAM_GRID, DatatblDesignFor(IDD_TENSE_ASPECT_MOOD_RULES, IDC_TAM_GRID), Dx(10), Dy(45),
                 Dx(914), Dy(400)),
-            rc::LText(u"Comment", IDC_TAM_COMMENT_LABEL, Dx(14), Dy(448), Dx(100), Dy(16)),
+            rc::LText(u"Comment", IDC_TAM_COMMENT_LABEL, Dx(14), Dy(448), Dx(140), Dy(16)),
             rc::CheckBox(u"Add Column for Source Text", IDC_TAM_SOURCE_TEXT_COLUMN, Dx(300), Dy(447), Dx(160), Dy(16)),
             rc::Control(u"", IDC_TAM_COMMENT, CtlClass::RichEdit,
                 WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, Dx(10), Dy(465),

@@ -84,6 +84,16 @@ inline std::vector<std::string> CaptionsThatDoNotFit(CWnd& window)
                                                      : QStyle::PM_RadioButtonLabelSpacing,
                                                nullptr, w);
             }
+            // A multi-line button wraps its caption on the lines it has room for.
+            const CWnd* wnd = CWnd::FromWidget(w);
+            if (wnd && (wnd->GetStyle() & BS_MULTILINE)) {
+                const int lines = metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, text).height() /
+                                  std::max(1, metrics.lineSpacing());
+                const int roomLines = std::max(1, w->height() / std::max(1, metrics.lineSpacing()));
+                if (lines > roomLines)
+                    cut.push_back(Describe(text, lines, roomLines) + " lines");
+                continue;
+            }
             if (metrics.horizontalAdvance(text) > room)
                 cut.push_back(Describe(text, metrics.horizontalAdvance(text), room));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {

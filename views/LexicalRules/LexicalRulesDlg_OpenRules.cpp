@@ -73,8 +73,12 @@ BOOL CLexicalRulesDlg::OpenEditor(int kind, const std::function<void(COpenedWind
     }
     editor->In.doc = m_pDoc;
     setUp(*editor);
-    // An editor that is open already keeps its place and what it shows.
-    if (!editor->HasWindow() && !CWindowOpeners::Open(*editor, this)) {
+    // An editor that is open already keeps its place and what it shows,
+    // unless it takes its opener's new choices in (as the rule table does
+    // for the other table).
+    if (editor->HasWindow())
+        editor->Reshown(this);
+    else if (!CWindowOpeners::Open(*editor, this)) {
         CWindowOpeners::SayFailed(ToolOfEditor(kind));
         return FALSE;
     }

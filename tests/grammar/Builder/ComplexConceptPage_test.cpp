@@ -15,6 +15,8 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,8 @@ TEST_F(ComplexConceptPageTest, ListsTheComplexVerbsAndStoresTheirStatusAndGramma
         Tick(page, 1, 4);
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             *page.GetParent(), CTestEnvironment::OutputFolder() + u"/grammar-builder/complex-concepts.png"));
+        EXPECT_EQ(LayoutProblems(page), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(page), std::vector<std::string>{});
     });
     EXPECT_EQ(script.MessageTexts()[0], u"Right now the only complex concepts that have expansion rules are BETRAY and FORGIVE.");
     EXPECT_EQ(doc.GetMappingField(2, Mapping(concepts[0]), 1), u"01000");
@@ -140,6 +144,19 @@ TEST_F(ComplexConceptPageTest, ARightPressOpensTheRowsExpansionRuleAndTheStatusS
         EXPECT_EQ(rule, concepts[1]);
         EXPECT_EQ(category, 2);
         EXPECT_EQ(Cell(page, 1, 0), u"1");
+        // A left press on the stem opens it too; one on the status cell turns it.
+        int opened = 0;
+        script.OnDialogOnce<CRestructuringRuleDlg>([&](CRestructuringRuleDlg& editor) {
+            rule = editor.RuleNumber;
+            ++opened;
+            editor.EndDialog(IDCANCEL);
+        });
+        CGridDriver(page.m_Grid).Click(0, 1);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(rule, concepts[0]);
+        CGridDriver(page.m_Grid).Click(1, 0);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(Cell(page, 1, 0), u"0");
     });
 }
 
@@ -207,6 +224,7 @@ TEST_F(ComplexConceptPageTest, AStemShowsItsExampleOnceAndAnEmptyExampleNone)
         CString text;
         page.m_ExampleBox.GetText(text, 1200);
         EXPECT_EQ(text, u"   John betrayed Mary. ");
+        EXPECT_EQ(TipThatDoesNotFit(page.m_ExampleBox), std::string());
         MoveOver(page, 0, 1);
         EXPECT_TRUE(page.m_bExampleShown);
         MoveOver(page, 1, 1);  // no example: the pop-up goes

@@ -17,6 +17,8 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -155,6 +157,8 @@ TEST_F(FeatureAdjustmentTest, OpensFromTheGrammarTreeHidingFeaturesAndClosingTel
     for (long row = 0; row < grid.GetRows().GetCount(); ++row)
         EXPECT_NE(Cell(grid, row, 2).Left(5), u"Spare") << row;
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("feature-adjustment-hide.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     // The pointer over a value list shows it whole in the tip; a move over
     // the dialog hides it.
@@ -165,6 +169,7 @@ TEST_F(FeatureAdjustmentTest, OpensFromTheGrammarTreeHidingFeaturesAndClosingTel
     CString shown;
     d->m_tip.GetWindowText(shown);
     EXPECT_NE(shown.Find(u"Singular, Dual, Trial"), -1);
+    EXPECT_EQ(TipThatDoesNotFit(d->m_tip), std::string());
     d->OnMouseMove(0, CPoint(2, 2));
     EXPECT_FALSE(d->m_tipShown);
     EXPECT_FALSE(d->m_tip.IsWindowVisible());
@@ -206,6 +211,8 @@ TEST_F(FeatureAdjustmentTest, DraggingAValueOntoAnotherCombinesThemAndUndoResetA
     EXPECT_EQ(Rule(1, u"Number"), u"PD,PT,");
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Singular", u"Quadrial", u"Plural, Dual, Trial"}));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("feature-adjustment-collapse.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     // The next verse generated reads the rule: every Singular is Plural.
     EXPECT_EQ(Generate(1), u"A famine happened in the land.");
@@ -247,6 +254,34 @@ TEST_F(FeatureAdjustmentTest, DraggingAValueOntoAnotherCombinesThemAndUndoResetA
     PressDelete(*d, Item(tree, u"Quadrial"));
     EXPECT_EQ(Values(1, u"Number"), u"Singular/S|Dual/D|Trial/T|Plural/P|");
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Singular", u"Dual", u"Trial", u"Plural"}));
+}
+
+// Each preset's caption shows whole on its button, with its label beside it.
+TEST_F(FeatureAdjustmentTest, EachPresetCaptionFitsItsButton)
+{
+    CGrammarBuilderHideFeaturesDlg* d = OpenFromTree();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Click(*d, IDC_FA_COLLAPSE_VALUES);
+    const struct {
+        int category;
+        LPCTSTR feature, caption;
+    } presets[] = {
+        {0, u"Number", u"Singular / Plural"},
+        {0, u"Person", u"First / Second / Third"},
+        {1, u"Time", u"Past / Present / Future"},
+    };
+    for (const auto& p : presets) {
+        SCOPED_TRACE(CString(p.feature).ToUtf8());
+        Select(*d, p.category, p.feature);
+        CString caption;
+        d->GetDlgItem(IDC_FA_DEFAULT_RULE)->GetWindowText(caption);
+        EXPECT_EQ(caption, p.caption);
+        EXPECT_TRUE(d->GetDlgItem(IDC_FA_DEFAULT_RULE_LABEL)->IsWindowVisible());
+        EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
+    }
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
 }
 
 // "Remove" takes out the entry that moved each value ticked in the picker;
@@ -396,6 +431,8 @@ TEST_F(FeatureAdjustmentTest, TickingAPreparedFeatureConvertsItsSpareAndSwitches
     for (long row = 0; row < 6; ++row)
         EXPECT_EQ(Cell(grid, row, 0), u"0");
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("feature-adjustment-add.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     CGridDriver(grid).Click(3, 0);
     CGridDriver(grid).Click(2, 0);
@@ -511,6 +548,8 @@ TEST_F(SpeechStylesTest, AStyleTakesTheLastSpareAndSpeechSituationsDraggedOntoIt
     EXPECT_EQ(Groups(tree), (std::vector<CString>{u"Honorable, Speaking to a king, Speaking to a child",
                                 u"Not Applicable", u"Speaking to an elder", u"Speaking to a crowd"}));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*d, Shot("speech-styles.png")));
+    EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
 
     // A situation dropped on a situation, or on the root, stores nothing.
     m_script.AnswerMessageBox(IDOK);

@@ -6,6 +6,8 @@
 #include "grammar/Builder/SurfaceRealization.h"
 #include "ontology/EditDeepFeatureValuesDlg.h"
 #include "tests/views/Development/SetupFixture.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -63,6 +65,8 @@ TEST_F(GrammarOptionsPageTest, EachOptionIsStoredAtOnceAndShowsSoAfterReopening)
     EXPECT_EQ(m_doc->CurrentHelpTopic, kGrammarOptionsHelpTopic);
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *m_sheet, CTestEnvironment::OutputFolder() + u"/grammar-builder/grammar-options.png"));
+    EXPECT_EQ(LayoutProblems(*page), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*page), std::vector<std::string>{});
     struct Box {
         int id;
         const char16_t* field;

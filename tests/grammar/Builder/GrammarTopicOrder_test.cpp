@@ -8,6 +8,8 @@
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "grammar/Builder/GrammarTopicOrderDlg.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 #include "views/Development/DevelopmentResources.h"
 #include "views/GenerateText/GenerateTextResources.h"
 
@@ -146,6 +148,8 @@ TEST_F(GrammarTopicOrderTest, DragsReorderTheTreeAndOkStoresTheOrder)
         Drag(dlg, u"Relative Clauses", u"Questions");
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             dlg, CTestEnvironment::OutputFolder() + u"/grammar-builder/topic-order.png"));
+        EXPECT_EQ(LayoutProblems(dlg), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
         // Nothing is stored before OK.
         EXPECT_EQ(m_doc->GetRuleTopics(), kTopics);
         CTestScript::Click(dlg, IDOK);

@@ -14,6 +14,8 @@
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +44,8 @@ protected:
                 1, TRUE);
         }
         RegisterOpenerWindows();
-        owner.CreateEx(0, nullptr, u"owner", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+        // The screen-sized owner the sheet is centred over, as over the main window.
+        owner.CreateEx(0, nullptr, u"owner", WS_POPUP, CRect(0, 0, 1024, 768), nullptr, 0);
     }
     void TearDown() override
     {
@@ -120,6 +123,8 @@ TEST_F(RelativizationPageTest, AStrategyIsStoredInItsRowAloneAndShowsAfterReopen
     EXPECT_TRUE(page->GetDlgItem(IDC_RS_PRONOUN_RETENTION_VALUE)->IsWindowEnabled());
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *sheet->Window(), CTestEnvironment::OutputFolder() + u"/grammar-builder/relativization.png"));
+    EXPECT_EQ(LayoutProblems(*page), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*page), std::vector<std::string>{});
 
     page = Open();
     ASSERT_NE(page, nullptr);
@@ -166,6 +171,8 @@ TEST_F(RelativizationPageTest, TheRelativizerBoxFollowsItsCheckBoxAndRefusesTheS
     EXPECT_EQ(Row(2, u"Strategies"), u"01");
     SetText(box, u"kua");
     EXPECT_EQ(Row(2, u"Relativizer"), u"kua");
+    // The 12.5-point target font has room in its box.
+    EXPECT_EQ(TipThatDoesNotFit(box), std::string());
     script.AnswerMessageBox(IDOK);
     SetText(box, u"ku^a");
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A relativizer can't contain \"^\"."});

@@ -19,6 +19,8 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -141,6 +143,37 @@ TEST_F(TenseAspectMoodDlgTest, BothModesOpenFromTheTreeWithTheirColumnsAndAnEmpt
     EXPECT_FALSE(View()->m_tenseAspectMoodDlg->Out.changed) << "nothing was stored in this showing";
 }
 
+// The other node asked for while one table is open shows that table, and
+// stores into it; a row stored before still counts at closing.
+TEST_F(TenseAspectMoodDlgTest, TheOtherNodeWhileOneTableIsOpenShowsTheOther)
+{
+    StoreThreeRules();
+    Dlg& d = OpenFromTree(1);
+    CGridDriver(d.m_grid).Click(0, 1);
+    Choose(d, 0, 1, u"Present");
+    ASSERT_TRUE(d.m_changed);
+    Dlg& speech = OpenFromTree(2);
+    CString caption;
+    speech.GetWindowText(caption);
+    EXPECT_EQ(caption, CString(u"Styles of Direct Speech"));
+    EXPECT_EQ(speech.m_mode, 2);
+    EXPECT_EQ(m_doc->CurrentHelpTopic, 86);
+    EXPECT_TRUE(speech.GetDlgItem(IDC_TAM_SEARCH_SITUATIONS)->IsWindowVisible());
+    EXPECT_EQ(Headings(speech).back(), m_doc->GetFeatureName(105, 9, FALSE, CString()));
+    // A speech style row goes into its own table, the rules of the other stay.
+    CGridDriver(speech.m_grid).Click(0, 1);
+    Choose(speech, 0, 1, speech.m_grid.GetGrid()->GetColumnChoices(1).front());
+    EXPECT_EQ(StoredCount(2), 1);
+    EXPECT_EQ(StoredCount(1), 3);
+    EXPECT_EQ(Stored(1, 0).input, TamInput(u"P", u"", u""));
+    // The same node again keeps the window as it is.
+    Dlg& same = OpenFromTree(2);
+    EXPECT_EQ(&same, &speech);
+    EXPECT_EQ(Rows(same), 1);
+    Close(same);
+    EXPECT_TRUE(View()->m_tenseAspectMoodDlg->Out.changed);
+}
+
 TEST_F(TenseAspectMoodDlgTest, StoredRowsComeBackAndAValueWithoutItsColumnIsDropped)
 {
     m_doc->WriteTenseAspectMoodRule(0, TamInput(u"r", u"C", u"") , u".,", u"  first", u"", 1);
@@ -223,6 +256,13 @@ TEST_F(TenseAspectMoodDlgTest, AddRowStartsOnScrollsPastEighteenRowsAndStopsAtFi
     EXPECT_EQ(Rows(d), kTamMaxRows);
     EXPECT_EQ(m_script.MessageTexts(),
               std::vector<CString>{u"This table holds at most 500 rules, so no row can be added."});
+    // The label names the last row in full.
+    d.m_grid.GetGrid()->SetCurrentRow(kTamMaxRows - 1);
+    d.OnCurrentCellChangedGrid1675(0);
+    CString label;
+    d.GetDlgItemText(IDC_TAM_COMMENT_LABEL, label);
+    EXPECT_EQ(label, CString(u"Comment (Row 500)"));
+    EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
     Close(d);
 }
 
@@ -475,6 +515,8 @@ TEST_F(TenseAspectMoodDlgTest, Screenshot)
     Dlg& d = OpenFromTree(1);
     CGridDriver(d.m_grid).Click(1, 1);
     EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-builder/tense-aspect-mood.png"));
+    EXPECT_EQ(LayoutProblems(d), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
     Close(d);
     m_doc->SaveSpeechStyleRule(0, u"^^,,,C,C,,,,,,,,,,,,,,,,,,,^4", u"P,", u"  Ruth 1:2", u"", 1);
     m_doc->SetFlagProperty(13, 1);
@@ -486,6 +528,8 @@ TEST_F(TenseAspectMoodDlgTest, Screenshot)
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(
         CTestScript::SaveScreenshot(speech, CTestEnvironment::OutputFolder() + u"/grammar-builder/speech-style-rules.png"));
+    EXPECT_EQ(LayoutProblems(speech), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(speech), std::vector<std::string>{});
     Close(speech);
 }
 
@@ -566,6 +610,8 @@ TEST_F(SpeechSituationSearchTest, ANewRuleIsAppendedWithItsReferenceAndCoversThe
         if (shown == 1) {
             EXPECT_TRUE(CTestScript::SaveScreenshot(
                 s, CTestEnvironment::OutputFolder() + u"/grammar-builder/new-speech-situation.png"));
+            EXPECT_EQ(LayoutProblems(s), std::vector<std::string>{});
+            EXPECT_EQ(CaptionsThatDoNotFit(s), std::vector<std::string>{});
             // A new rule with no speech style is refused; then one is chosen.
             CTestScript::Click(s, IDC_NSS_NEW_RULE);
             m_script.AnswerMessageBox(IDOK);

@@ -31,6 +31,13 @@ TEST_F(LexicalRulesEditingTest, TheRuleTableOpensOnTheOtherProjectsGrammarAndSto
     CTestScript::Click(table, IDC_TAM_SEARCH_SITUATIONS);
     EXPECT_EQ(m_script.MessageTexts().back(),
               CString(u"You cannot search for speech situations in another language's grammar."));
+    // The tense/aspect/mood node while the styles are open shows that table.
+    DoubleClick(Add(u"Tense, Aspect and Mood", GrammarTreeItemData::Make(17, 0, 0, 0)));
+    ASSERT_TRUE(dlg.m_pTenseAspectMoodDlg->HasWindow());
+    EXPECT_EQ(table.m_mode, 1);
+    EXPECT_EQ(table.m_language, CString(u"Spanish"));
+    table.GetWindowText(caption);
+    EXPECT_EQ(caption, CString(u"Target Tense/Aspect/Mood Rules"));
     // Close posts WM_USER+32 to the dialog, which destroys the window.
     CTestScript::Click(table, IDCANCEL);
     QApplication::processEvents();

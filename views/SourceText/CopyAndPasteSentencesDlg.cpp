@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "platform/ui/ScrollBar.h"
+#include "shared/CaptionWidth.h"
 
 BEGIN_MESSAGE_MAP(CCopyAndPasteSentencesDlg, CDialog)
     ON_BN_CLICKED(IDOK, &CCopyAndPasteSentencesDlg::OnBnClickedOk)
@@ -18,6 +19,10 @@ CSpinButtonCtrl& CCopyAndPasteSentencesDlg::Spin(int id) { return *static_cast<C
 BOOL CCopyAndPasteSentencesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The template is narrower than its title bar needs.
+    CString caption;
+    GetWindowText(caption);
+    WidenToCaption(*this, caption);
     CenterWindow();
     if (CWnd* firstEmpty = GetDlgItem(IDC_FIRST_EMPTY))
         firstEmpty->SetWindowText(u"First empty verse is My Examples 1:" + FirstEmptyVerseText + u".");

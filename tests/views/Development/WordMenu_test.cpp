@@ -3,6 +3,7 @@
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/SourceText/CopyAndPasteSentencesDlg.h"
+#include "shared/CaptionWidth.h"
 #include "docshared/SelectRuleToEditDlg.h"
 #include "tests/views/Development/WordsFixture.h"
 
@@ -307,6 +308,9 @@ TEST_F(WordMenuTest, TheSentenceCopierColoursTheSentencesItWillCopy)
         EXPECT_TRUE(CTestScript::SaveScreenshot(
             dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/copy-and-paste-sentences.png"));
         EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        CRect place;
+        dlg.GetWindowRect(&place);
+        EXPECT_FALSE(WidenToCaption(dlg, u"Copy and Paste Sentences")) << place.Width();
         auto& spin = *static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(D::IDC_SENTENCES_SPIN));
         spin.ClickUp();
         spin.ClickUp();  // two sentences are all there are

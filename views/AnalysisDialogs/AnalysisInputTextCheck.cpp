@@ -348,7 +348,9 @@ void CAnalysisInputTextDlg::MoveOn(int inserted)
 
 void CAnalysisInputTextDlg::FinishOrAbandon(const CString& title)
 {
-    SetStatus(title);
+    // An abandoned run (no title) leaves the step it stopped at on show.
+    if (!title.IsEmpty())
+        SetStatus(title);
     Step = -1;
     HideChoice();
     GetDlgItem(IDC_CHECK_TEXT)->EnableWindow(TRUE);
@@ -430,9 +432,9 @@ void CAnalysisInputTextDlg::RunCheckSteps()
             m_word = word;
             m_mark = tail;
             MarkWord();
-            CString bare = word;
-            bare.TrimLeft(u'[');
-            const CString referent = AskPronounReferent(bare);
+            // A word that opens a clause keeps its "[": "[he" is no pronoun
+            // of the list, so nothing is asked about it.
+            const CString referent = AskPronounReferent(word);
             if (!referent.IsEmpty())
                 Text.Insert(WordEnd, referent);
             MoveOn(referent.GetLength());

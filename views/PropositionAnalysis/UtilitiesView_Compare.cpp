@@ -67,6 +67,14 @@ void CUtilitiesView::PlaceCompareGrids(BOOL savedOnTop)
         RepaintNow(*grid);
 }
 
+void CUtilitiesView::PlaceSingleGrid()
+{
+    int w = 0, h = 0;
+    Document->GetMonitorSize(w, h);
+    UpperGrid.MoveWindow(10, 120, w - 20, h - 480, TRUE);
+    RepaintNow(UpperGrid);
+}
+
 CUtilitiesView::CompareGridPlaces CUtilitiesView::ComparePlaces() const
 {
     int w = 0, h = 0;
@@ -165,7 +173,7 @@ void CUtilitiesView::OnCompare()
         return;
     }
     LowerGrid.ShowWindow(SW_HIDE);
-    UpperGrid.MoveWindow(10, 120, w - 20, h - 480, TRUE);
+    PlaceSingleGrid();
     SetDlgItemText(IDC_PA_REFERENCE, u"Reference");
     for (int id : kCompareControls)
         show(id, FALSE);

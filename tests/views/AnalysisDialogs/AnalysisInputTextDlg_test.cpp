@@ -216,6 +216,57 @@ TEST_F(AnalysisInputTextTest, SenseBracketsAndPronounReferentsAreWrittenIntoTheT
     EXPECT_EQ(m_doc->PronominalReferents.GetAt(4), referent);
 }
 
+// A pronoun that opens a clause keeps its "[" and is asked nothing; a verb
+// that none of its senses fits abandons the run with its step left on show.
+TEST_F(AnalysisInputTextTest, ABracketedPronounIsNotAskedAndAnAbandonedRunKeepsItsStep)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    RegisterOpenerWindows();
+    const CString language = m_doc->CurrentLanguage;
+    m_doc->CurrentLanguage = u"Analyzer";
+    const CString unknown = u"The word highlighted in red could not be found in the Analyzer's lexicon or the "
+                            u"ontology.  Would you like to change it?";
+    const CString rewrite = u"Please rewrite this sentence so that a sense of one of the events in the ontology will fit.";
+    int prompts = 0;
+    m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& prompt) {
+        ++prompts;
+        prompt.EndDialog(IDCANCEL);
+    });
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        for (int id : {D::IDC_CHECK_TEXT, D::IDC_STATUS, D::IDC_STATUS_LABEL})
+            dlg.GetDlgItem(id)->ShowWindow(SW_SHOW);
+        CString status;
+        m_script.AnswerMessageBox(unknown, IDNO);
+        CTestScript::Click(dlg, D::IDC_CHECK_TEXT);
+        ASSERT_EQ(dlg.Step, 1);
+        DoubleClick(dlg, dlg.ChoiceList.GetCount() - 2);  // not a verb
+        ASSERT_EQ(dlg.Step, 6);
+        EXPECT_EQ(prompts, 0);
+        EXPECT_EQ(dlg.Text, CString(u"[he went home]."));
+        DoubleClick(dlg, 0);  // Continue: finished
+        EXPECT_EQ(dlg.Step, -1);
+
+        // Again, the verb's last choice: no sense fits.
+        m_script.AnswerMessageBox(unknown, IDNO);
+        CTestScript::Click(dlg, D::IDC_CHECK_TEXT);
+        ASSERT_EQ(dlg.Step, 1);
+        dlg.GetDlgItem(D::IDC_STATUS)->GetWindowText(status);
+        EXPECT_EQ(status, CString(u"Step 2: Checking the verb frames."));
+        m_script.AnswerMessageBox(rewrite, IDOK);
+        DoubleClick(dlg, dlg.ChoiceList.GetCount() - 1);
+        EXPECT_EQ(dlg.Step, -1);
+        dlg.GetDlgItem(D::IDC_STATUS)->GetWindowText(status);
+        EXPECT_EQ(status, CString(u"Step 2: Checking the verb frames."));
+        EXPECT_TRUE(dlg.GetDlgItem(D::IDC_CHECK_TEXT)->IsWindowEnabled());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerResults out;
+    RunModal(u"[he went home].", out);
+    m_doc->CurrentLanguage = language;
+    EXPECT_EQ(prompts, 0);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{unknown, unknown, rewrite}));
+}
+
 TEST(AnalysisInputTextCheck, TextPreparation)
 {
     D dlg;

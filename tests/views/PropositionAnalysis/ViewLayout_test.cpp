@@ -3,12 +3,18 @@
 // or past the window's edge, and every caption and reference fits its control.
 #include <fstream>
 
+#include "document/ReferenceUtils.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
+
+struct Screen {
+    int w, h;
+    const char16_t* file = u"";
+};
 
 class AnalysisViewLayoutTest : public OpenedAnalysisViewTest {
 protected:
@@ -25,10 +31,6 @@ protected:
 
 TEST_F(AnalysisViewLayoutTest, NoControlCoversAnotherInAnyLayoutAtEitherScreenSize)
 {
-    struct Screen {
-        int w, h;
-        const char16_t* file;
-    };
     for (const Screen& s : {Screen{1024, 768, u"layout-1024.png"}, Screen{1280, 1024, u"layout-1280.png"}}) {
         SCOPED_TRACE(s.w);
         AfxSetMonitorSize(s.w, s.h);
@@ -72,6 +74,50 @@ TEST_F(AnalysisViewLayoutTest, NoControlCoversAnotherInAnyLayoutAtEitherScreenSi
         for (const std::string& f : Faults(*view, "one grid again"))
             faults.push_back(f);
         EXPECT_EQ(faults, std::vector<std::string>{});
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
+}
+
+// The longest reference of each book of every source text: its longest
+// chapter and verse numbers.
+std::vector<CString> LongestReferences(CQM1Doc* doc)
+{
+    std::vector<CString> found;
+    for (int type = 0; type < 8; ++type)
+        for (int book = 1; book <= CReferenceUtils::GetBookCount(type, doc); ++book) {
+            CString longest;
+            for (int chapter = 1; chapter <= std::max(1, CReferenceUtils::GetChapterCount(book, type)); ++chapter) {
+                const int verse = std::max(1, CReferenceUtils::GetVerseCount(book, chapter, type, doc));
+                const CString text = CReferenceUtils::FormatReference(book, chapter, verse, type, doc);
+                if (text.GetLength() > longest.GetLength())
+                    longest = text;
+            }
+            found.push_back(longest);
+        }
+    return found;
+}
+
+// The reference box shows the whole reference of every verse of every
+// source text, not only the demo's.
+TEST_F(AnalysisViewLayoutTest, TheReferenceBoxHoldsEveryReference)
+{
+    for (const Screen& s : {Screen{1024, 768}, Screen{1280, 1024}}) {
+        AfxSetMonitorSize(s.w, s.h);
+        CUtilitiesView* view = OpenView();
+        ASSERT_NE(view, nullptr);
+        std::vector<std::string> cut;
+        for (const CString& reference : LongestReferences(m_doc.get())) {
+            view->SetDlgItemText(IDC_PA_REFERENCE_TEXT, reference);
+            for (const std::string& f : ReadOnlyTextsThatDoNotFit(*view))
+                cut.push_back(f);
+        }
+        EXPECT_EQ(cut, std::vector<std::string>{});
+        // The comparison's controls share the top row with it.
+        view->GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_SHOW);
+        CTestScript::SetCheck(*view, IDC_PA_COMPARE, true);
+        view->GetDlgItem(IDC_PA_COMPARE)->ShowWindow(SW_HIDE);
+        EXPECT_EQ(ControlsThatOverlap(*view), std::vector<std::string>{});
         m_frame->DestroyWindow();
         m_frame = nullptr;
     }

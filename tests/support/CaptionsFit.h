@@ -150,8 +150,10 @@ inline std::vector<std::string> ControlsThatOverlap(CWnd& window)
         return {"no window"};
     std::vector<std::pair<int, QRect>> shown;
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        CWnd* control = CWnd::FromHandlePermanent(CWnd::HandleOf(w));
-        if (!control || control->GetParent() != &window || !w->isVisibleTo(root) || w->width() <= 1)
+        const HWND handle = CWnd::HandleOf(w);
+        CWnd* control = handle ? CWnd::FromHandle(handle) : nullptr;
+        CWnd* parent = control ? control->GetParent() : nullptr;
+        if (!parent || parent->GetSafeHwnd() != window.GetSafeHwnd() || !w->isVisibleTo(root) || w->width() <= 1)
             continue;
         shown.emplace_back(control->GetDlgCtrlID(), QRect(w->mapTo(root, QPoint(0, 0)), w->size()));
     }

@@ -395,7 +395,8 @@ void CUtilitiesView::ArrangeControls()
     place(IDC_PA_RULE_TREE, 10, a, w - 614, 170);
     place(IDC_PA_INFO_LINE, L, a, 590, 65);
     place(IDC_PA_CANCEL, 10, a + 175, 60, 20);
-    place(IDC_PA_ACCESS_CODE, 1, a + 175, 10, 20);
+    // One pixel narrower than 10, so that it ends where Cancel begins.
+    place(IDC_PA_ACCESS_CODE, 1, a + 175, 9, 20);
     // The label starts clear of Cancel, with room for its caption.
     place(IDC_PA_RULE_TYPE_LABEL, 74, a + 177, 62, 15);
     place(IDC_PA_RULE_TYPE_FIELD, 137, a + 175, 130, 20);
@@ -446,8 +447,15 @@ void CUtilitiesView::ArrangeControls()
 
 void CUtilitiesView::ShowAnalysisButtons(BOOL show)
 {
+    // Coming back from the comparison, the controls the view keeps hidden
+    // stay hidden: Save would lie on Ontology, Toggle Explicit under the
+    // editing block, and Edit Text is only for the texts after type 2.
+    const auto keptHidden = [this](int id) {
+        return id == IDC_PA_PRINT || id == IDC_PA_REANALYZE || id == IDC_PA_SAVE || id == IDC_PA_TOGGLE_EXPLICIT ||
+               (id == IDC_PA_EDIT_TEXT && SourceTextType <= 2);
+    };
     for (int id : kAnalysisControls)
-        if (CWnd* control = GetDlgItem(id))
+        if (CWnd* control = GetDlgItem(id); control && !(show && keptHidden(id)))
             control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 

@@ -5,6 +5,7 @@
 #include "app/OpenerRegistrations.h"
 #include "docshared/InsertWordDlg.h"
 #include "docshared/NewWordDlg.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
@@ -117,6 +118,24 @@ TEST_F(AnalysisInputTextTest, TheCheckWritesTheAnswersIntoTheText)
         EXPECT_FALSE(dlg.GetDlgItem(D::IDC_CHECK_TEXT)->IsWindowEnabled());
         // The verb's senses, then the three closing choices.
         ASSERT_EQ(dlg.Step, 1);
+        // The sense list lies on nothing and shows whole, OK and Cancel under it.
+        EXPECT_TRUE(dlg.ChoiceList.IsWindowVisible());
+        EXPECT_EQ(ControlsThatOverlap(dlg), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/analysis/input-text-senses.png"));
+        // Only the word the check is at is marked; the mark of the unknown
+        // word before it went with the text put back.
+        auto red = [&](int at) {
+            dlg.TextEdit.SetSel(at, at + 1);
+            CHARFORMAT2 format{};
+            format.cbSize = sizeof(format);
+            dlg.TextEdit.GetSelectionCharFormat(format);
+            return !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == RGB(255, 0, 0);
+        };
+        EXPECT_TRUE(red(dlg.WordStart));
+        EXPECT_FALSE(red(dlg.Text.Find(u"Zzq")));
+        EXPECT_FALSE(red(0));
         EXPECT_EQ(dlg.Text.Mid(dlg.WordStart, dlg.WordEnd - dlg.WordStart), CString(u"went"));
         const int count = dlg.ChoiceList.GetCount();
         ASSERT_GE(count, 4);

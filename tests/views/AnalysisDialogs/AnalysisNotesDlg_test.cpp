@@ -90,6 +90,8 @@ TEST_F(AnalysisNotesTest, WithoutTheCodeTheVerseNotesOnlyShowAndSteppingStoresNo
     dlg->GetDlgItem(IDCANCEL)->GetWindowText(close);
     EXPECT_EQ(close, CString(u"Close"));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/notes-verse.png"));
+    EXPECT_EQ(ControlsThatOverlap(*dlg), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*dlg), std::vector<std::string>{});
 
     CTestScript::Click(*dlg, D::IDC_NEXT);
     EXPECT_EQ(dlg->ReferenceText, CString(u"Ruth 1:2"));
@@ -307,6 +309,7 @@ TEST_F(AnalysisNotesTest, OnA1024PixelScreenEveryButtonShowsWholeWithItsPicture)
         ASSERT_TRUE(Visible(dlg, D::IDC_RULES_FOR_TOPIC));
         QApplication::processEvents();
         EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        EXPECT_EQ(ControlsThatOverlap(dlg), std::vector<std::string>{});
         QWidget* root = dlg.GetWidget();
         for (QWidget* w : root->findChildren<QWidget*>()) {
             if (w->parentWidget() != root || !w->isVisibleTo(root))

@@ -286,6 +286,37 @@ TEST_F(AnalysisInputTextTest, ABracketedPronounIsNotAskedAndAnAbandonedRunKeepsI
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{unknown, unknown, rewrite}));
 }
 
+// The words step 1 knows (it hands them on in lower case): markers, sense
+// letters, pronouns with referents, possessives, words in quotation marks or
+// brackets, and the lexicon's and the ontology's words.
+TEST_F(AnalysisInputTextTest, TheFirstStepKnowsMarkersSensesReferentsAndPossessives)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    RegisterOpenerWindows();
+    const CString pronoun = u"The highlighted word appears to be a pronoun with a referent in parentheses, but the "
+                            u"pronoun could not be found in the list of accepted pronouns.  Do you want to change "
+                            u"this word?";
+    RunOnText(u"Famine.", [&](D& dlg) {
+        const struct {
+            const char16_t* word;
+            BOOL known;
+        } cases[] = {
+            {u"(imp)", TRUE},         {u"(footnote)", TRUE},  {u"go-a", TRUE},         {u"he(boaz)", TRUE},
+            {u"famine'", TRUE},       {u"famine's", TRUE},    {u"\"[famine]\"", TRUE}, {u"\"[]\"", TRUE},
+            {u"famine", TRUE},        {u"zzq", FALSE},        {u"zzq's", FALSE},       {u"go-ab", FALSE},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(dlg.CheckWord(c.word), c.known) << CString(c.word).ToUtf8();
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+        // A referent after a word that is no pronoun: Yes is "change it".
+        m_script.AnswerMessageBox(pronoun, IDYES);
+        EXPECT_FALSE(dlg.CheckWord(u"zzq(boaz)"));
+        m_script.AnswerMessageBox(pronoun, IDNO);
+        EXPECT_TRUE(dlg.CheckWord(u"zzq(boaz)"));
+    });
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{pronoun, pronoun}));
+}
+
 TEST(AnalysisInputTextCheck, TextPreparation)
 {
     D dlg;

@@ -207,8 +207,10 @@ void AfxRichEditWidget::keyPressEvent(QKeyEvent* e)
         }
     }
     if (newLine) {
-        textCursor().insertBlock();
-        ensureCursorVisible();
+        if (!isReadOnly()) {
+            textCursor().insertBlock();
+            ensureCursorVisible();
+        }
         return;
     }
     QTextEdit::keyPressEvent(e);

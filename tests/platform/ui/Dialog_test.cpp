@@ -447,6 +447,15 @@ TEST_F(DialogTest, CtrlEnterInAMultiLineRichEditStartsANewLine)
         CTestScript::PressKey(dlg, 'B');
         openAfterNewLine = !dlg.IsEnded();
         dlg.GetDlgItemText(1023, typed);
+        // Read-only, it takes no new line.
+        CRichEditCtrl edit;
+        edit.Attach(dlg.GetDlgItem(1023)->GetSafeHwnd());
+        edit.SetReadOnly(TRUE);
+        edit.Detach();
+        CTestScript::PressKey(dlg, VK_RETURN, true);
+        CString unchanged;
+        dlg.GetDlgItemText(1023, unchanged);
+        EXPECT_EQ(unchanged, typed);
         CTestScript::PressKey(dlg, VK_RETURN);
     });
     CDialog dlg(9190);

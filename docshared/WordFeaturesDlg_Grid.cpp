@@ -239,8 +239,13 @@ void CWordFeaturesDlg::FillGrid(int category)
         if (pair.hidden) {
             list.Empty();
             width = 0;
-        } else if (width == 0) {
-            width = 100;
+        } else {
+            if (width == 0)
+                width = 100;
+            // A shown column is at least as wide as its heading, so that the
+            // heading reads whole.
+            if (const CDataGrid* grid = Grid.GetGrid())
+                width = std::max(width, static_cast<int>(grid->GetHeadingTextWidth(pair.heading)));
         }
         ValueLists.SetAt(k, list);
         BaseLetters.SetAt(k, letters);

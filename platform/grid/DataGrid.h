@@ -210,6 +210,9 @@ public:
     CString GetColumnHeading(long column) const;  // may hold two lines ("\n" or CR LF)
     void SetColumnHeading(long column, const CString& heading);
     float GetColumnWidth(long column) const;  // HeadingColumn: the row-heading column
+    // The column width a heading needs to show whole (its widest line in the
+    // heading font, with the margins the heading cell keeps).
+    float GetHeadingTextWidth(const CString& heading) const;
     void SetColumnWidth(long column, float width);
     void SetColumnFont(long column, const GridFont& font);
     CString GetColumnChoiceList(long column) const;

@@ -72,6 +72,16 @@ QFont CDataGrid::Impl::HeadingFont() const
     return MakeQFont(font);
 }
 
+float CDataGrid::GetHeadingTextWidth(const CString& heading) const
+{
+    const QFontMetricsF fm(m_impl->HeadingFont());
+    double widest = 0;
+    for (const QString& line : CellText(heading).split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    // The cell's 2-pixel margins and its 1-pixel line.
+    return widest > 0 ? static_cast<float>(std::ceil(widest + 5)) : 0.0f;
+}
+
 float CDataGrid::Impl::HeadingRowHeight() const
 {
     if (headingRowHeight >= 0)

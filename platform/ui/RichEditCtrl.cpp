@@ -239,6 +239,9 @@ int CRichEditCtrl::SetTextEx(const SETTEXTEX* pSetTextEx, LPCTSTR lpszText)
     if (pSetTextEx->flags & ST_SELECTION) {
         ReplaceSel(lpszText ? lpszText : u"", (pSetTextEx->flags & ST_KEEPUNDO) != 0);
     } else {
+        // The whole text replaced takes the default format, as the control
+        // did: no mark of the text before carries over from the caret.
+        e->setCurrentCharFormat(QTextCharFormat());
         e->setPlainText(FromCallerText(lpszText));
     }
     return 1;

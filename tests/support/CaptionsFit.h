@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -146,4 +147,51 @@ inline std::string TipThatDoesNotFit(CWnd& tip)
         return {};
     return edit->toPlainText().toStdString() + " (needs " + std::to_string(width) + " x " + std::to_string(height) +
            ", has " + std::to_string(room.width()) + " x " + std::to_string(room.height()) + ")";
+}
+
+// The pairs of shown controls of a window (its own children, each named by
+// its id) that lie on one another, and the shown controls that stand partly
+// outside the window's client area.
+inline std::vector<std::string> ControlsThatOverlap(CWnd& window)
+{
+    std::vector<std::string> found;
+    QWidget* root = window.GetWidget();
+    if (!root)
+        return {"no window"};
+    std::vector<std::pair<int, QRect>> shown;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        const HWND handle = CWnd::HandleOf(w);
+        CWnd* control = handle ? CWnd::FromHandle(handle) : nullptr;
+        CWnd* parent = control ? control->GetParent() : nullptr;
+        if (!parent || parent->GetSafeHwnd() != window.GetSafeHwnd() || !w->isVisibleTo(root) || w->width() <= 1)
+            continue;
+        shown.emplace_back(control->GetDlgCtrlID(), QRect(w->mapTo(root, QPoint(0, 0)), w->size()));
+    }
+    const QRect client = root->rect();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!client.contains(shown[i].second))
+            found.push_back(std::to_string(shown[i].first) + " outside the window");
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i].second.intersects(shown[j].second))
+                found.push_back(std::to_string(shown[i].first) + " on " + std::to_string(shown[j].first));
+    }
+    return found;
+}
+
+// The read-only one-line boxes of a window whose text is wider than the box.
+inline std::vector<std::string> ReadOnlyTextsThatDoNotFit(CWnd& window)
+{
+    std::vector<std::string> cut;
+    QWidget* root = window.GetWidget();
+    if (!root)
+        return {"no window"};
+    for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(root) || !e->isReadOnly() || e->text().isEmpty())
+            continue;
+        const int room = e->contentsRect().width() - 4;
+        const int needed = e->fontMetrics().horizontalAdvance(e->text());
+        if (needed > room)
+            cut.push_back(captions_fit::Describe(e->text(), needed, room));
+    }
+    return cut;
 }

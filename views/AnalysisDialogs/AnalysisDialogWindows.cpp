@@ -27,7 +27,7 @@ void RegisterAlternateAnalysesTemplate()
             rc::PushButton(u"Previous Verse", D::IDC_PREVIOUS_VERSE, 162, 6, 60, 14),
             rc::PushButton(u"Next Verse", D::IDC_NEXT_VERSE, 226, 6, 60, 14),
             rc::CheckBox(u"Always include ALL Alternative Analyses", D::IDC_INCLUDE_ALL, 295, 8, 160, 10),
-            rc::LText(u"Grammar Issue:", D::IDC_GRAMMAR_ISSUE_LABEL, 295, 9, 52, 8).Hidden(),
+            rc::LText(u"Grammar Issue:", D::IDC_GRAMMAR_ISSUE_LABEL, 293, 9, 55, 8).Hidden(),
             rc::ComboBox(D::IDC_GRAMMAR_ISSUE, 350, 7, 160, 120, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)
                 .Hidden(),
             rc::Grid(D::IDC_GRID, &AlternativesGridDesign, 7, 26, 508, 120),

@@ -348,7 +348,9 @@ void CAnalysisInputTextDlg::MoveOn(int inserted)
 
 void CAnalysisInputTextDlg::FinishOrAbandon(const CString& title)
 {
-    SetStatus(title);
+    // An abandoned run (no title) leaves the step it stopped at on show.
+    if (!title.IsEmpty())
+        SetStatus(title);
     Step = -1;
     HideChoice();
     GetDlgItem(IDC_CHECK_TEXT)->EnableWindow(TRUE);
@@ -430,9 +432,9 @@ void CAnalysisInputTextDlg::RunCheckSteps()
             m_word = word;
             m_mark = tail;
             MarkWord();
-            CString bare = word;
-            bare.TrimLeft(u'[');
-            const CString referent = AskPronounReferent(bare);
+            // A word that opens a clause keeps its "[": "[he" is no pronoun
+            // of the list, so nothing is asked about it.
+            const CString referent = AskPronounReferent(word);
             if (!referent.IsEmpty())
                 Text.Insert(WordEnd, referent);
             MoveOn(referent.GetLength());
@@ -462,9 +464,36 @@ void CAnalysisInputTextDlg::OnCheckText()
     Text.Trim();
     SpaceOutQuotes();
     RefreshText();
+    MakeRoomForChoices();
     GetDlgItem(IDC_CHECK_TEXT)->EnableWindow(FALSE);
     Step = 0;
     RunCheckSteps();
+}
+
+void CAnalysisInputTextDlg::MakeRoomForChoices()
+{
+    // The steps' label and list stand where OK and Cancel are and reach below
+    // the window (the sense list down to 270): the two buttons move under the
+    // lowest list and the window grows to hold them.
+    constexpr int kBelowChoices = 278;
+    CWnd* ok = GetDlgItem(IDOK);
+    if (!ok)
+        return;
+    CRect r;
+    ok->GetWindowRect(&r);
+    ScreenToClient(&r);
+    const int shift = kBelowChoices - r.top;
+    if (shift <= 0)
+        return;
+    for (int id : {IDOK, IDCANCEL})
+        if (CWnd* button = GetDlgItem(id)) {
+            button->GetWindowRect(&r);
+            ScreenToClient(&r);
+            button->MoveWindow(r.left, r.top + shift, r.Width(), r.Height());
+        }
+    CRect window;
+    GetWindowRect(&window);
+    MoveWindow(window.left, window.top, window.Width(), window.Height() + shift);
 }
 
 void CAnalysisInputTextDlg::AskClosingBoundary(int bracketAt)

@@ -42,7 +42,9 @@ BOOL CAnalysisInputTextDlg::OnInitDialog()
                                 : u"Edit this concept's Exhaustive List of Occurrences");
         if (CWnd* label = GetDlgItem(IDC_SENSE_LABEL)) {
             label->SetWindowText(u"Use 'Ctrl+Enter' to enter a new line.");
-            label->MoveWindow(20, 250, 300, 20);
+            // Under the enlarged editor, left of OK, where it can be read.
+            label->MoveWindow(20, 174, 230, 20);
+            label->ShowWindow(SW_SHOW);
         }
         TextEdit.MoveWindow(15, 15, 710, 150);
         for (int id : {IDC_STATUS_LABEL, IDC_STATUS, IDC_SHOW_ONTOLOGY, IDC_MAP_CONCEPT})

@@ -90,6 +90,8 @@ private:
     void RefreshText();
     void HideChoice();
     void FinishOrAbandon(const CString& title);
+    // OK and Cancel moved below the places of the steps' label and list.
+    void MakeRoomForChoices();
     CString m_word, m_mark;  // the current word and its punctuation mark
     CString m_walk;          // steps 1 and 6: the copy of Text still to walk
 };

@@ -493,6 +493,8 @@ public:
     // The grids in the two-grid places: the saved analysis on top (the
     // upper grid when savedOnTop, else the lower one holding it).
     void PlaceCompareGrids(BOOL savedOnTop);
+    // The upper grid alone in its place under the verse's text.
+    void PlaceSingleGrid();
     // Compare mode's list, spin, Analyze, labels and references controls
     // placed side by side.
     void PlaceCompareControls();

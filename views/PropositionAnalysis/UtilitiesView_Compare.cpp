@@ -68,6 +68,14 @@ void CUtilitiesView::PlaceCompareGrids(BOOL savedOnTop)
         RepaintNow(*grid);
 }
 
+void CUtilitiesView::PlaceSingleGrid()
+{
+    int w = 0, h = 0;
+    Document->GetMonitorSize(w, h);
+    UpperGrid.MoveWindow(10, 120, w - 20, h - 480, TRUE);
+    RepaintNow(UpperGrid);
+}
+
 CUtilitiesView::CompareGridPlaces CUtilitiesView::ComparePlaces() const
 {
     int w = 0, h = 0;
@@ -100,14 +108,16 @@ void CUtilitiesView::PlaceCompareControls()
             control->MoveWindow(x, y, r.Width(), r.Height(), TRUE);
     };
     // The template puts these controls on top of each other: the list, its
-    // spin and Analyze follow Append Text along the top row, the references
-    // controls follow Stage 3 (the rule tree they belong with is hidden).
-    const CRect append = place(IDC_PA_APPEND_TEXT);
+    // spin and Analyze take the place of the notes buttons (hidden here) after
+    // Single Sentence along the top row, the references controls follow
+    // Stage 3 (the rule tree they belong with is hidden).
+    const CRect single = place(IDC_PA_SINGLE_SENTENCE);
+    const CRect row = place(IDC_PA_REFERENCE);
     const CRect combo = place(IDC_PA_COMPARE_COMBO);
     const CRect spin = place(IDC_PA_GRID_SPIN);
-    move(IDC_PA_COMPARE_COMBO, append.right + 6, append.top, combo);
-    move(IDC_PA_GRID_SPIN, append.right + 6 + combo.Width() + 2, append.top, spin);
-    move(IDC_PA_ANALYZE_HIDDEN, append.right + 6 + combo.Width() + 2 + spin.Width() + 4, append.top,
+    move(IDC_PA_COMPARE_COMBO, single.right + 6, row.top, combo);
+    move(IDC_PA_GRID_SPIN, single.right + 6 + combo.Width() + 2, row.top, spin);
+    move(IDC_PA_ANALYZE_HIDDEN, single.right + 6 + combo.Width() + 2 + spin.Width() + 4, row.top,
          place(IDC_PA_ANALYZE_HIDDEN));
     move(IDC_PA_SAVED_ANALYSIS_LABEL, 10, ComparePlaces().top - 15, place(IDC_PA_SAVED_ANALYSIS_LABEL));
     const CRect stage3 = place(IDC_PA_STAGE3);
@@ -126,8 +136,6 @@ void CUtilitiesView::OnCompare()
         return;
     CQM1Doc& d = *Document;
     UpdateData(TRUE);
-    int w = 0, h = 0;
-    d.GetMonitorSize(w, h);
     auto show = [this](int id, BOOL visible) {
         if (CWnd* control = GetDlgItem(id))
             control->ShowWindow(visible ? SW_SHOW : SW_HIDE);
@@ -166,7 +174,7 @@ void CUtilitiesView::OnCompare()
         return;
     }
     LowerGrid.ShowWindow(SW_HIDE);
-    UpperGrid.MoveWindow(10, 120, w - 20, h - 480, TRUE);
+    PlaceSingleGrid();
     SetDlgItemText(IDC_PA_REFERENCE, u"Reference");
     for (int id : kCompareControls)
         show(id, FALSE);

@@ -395,25 +395,30 @@ void CUtilitiesView::ArrangeControls()
     place(IDC_PA_RULE_TREE, 10, a, w - 614, 170);
     place(IDC_PA_INFO_LINE, L, a, 590, 65);
     place(IDC_PA_CANCEL, 10, a + 175, 60, 20);
-    place(IDC_PA_ACCESS_CODE, 1, a + 175, 10, 20);
-    place(IDC_PA_RULE_TYPE_LABEL, 65, a + 177, 60, 15);
-    place(IDC_PA_RULE_TYPE_FIELD, 127, a + 175, 140, 20);
+    // One pixel narrower than 10, so that it ends where Cancel begins.
+    place(IDC_PA_ACCESS_CODE, 1, a + 175, 9, 20);
+    // The label starts clear of Cancel, with room for its caption.
+    place(IDC_PA_RULE_TYPE_LABEL, 74, a + 177, 62, 15);
+    place(IDC_PA_RULE_TYPE_FIELD, 137, a + 175, 130, 20);
     place(IDC_PA_GROUP_LABEL, 270, a + 177, 35, 15);
     place(IDC_PA_GROUP_FIELD, 308, a + 175, 30, 20);
     place(IDC_PA_RULE_LABEL, 340, a + 177, 35, 15);
     place(IDC_PA_RULE_FIELD, 380, a + 175, 30, 20);
     place(IDC_PA_PASSAGE, 10, a + 198, 60, 20);
-    place(IDC_PA_PASSAGE_TEXT, 80, a + 198, 220, 20);
-    place(IDC_PA_STAGE1, 310, a + 198, 60, 20);
-    place(IDC_PA_STAGE2, 380, a + 198, 60, 20);
-    place(IDC_PA_STAGE3, 450, a + 198, 60, 20);
+    // On a narrow screen the editing block (from L) reaches into the row of
+    // the passage and the stages: the passage field gives up that room.
+    const int passageWidth = std::max(60, 220 - std::max(0, 510 - (L - 6)));
+    place(IDC_PA_PASSAGE_TEXT, 80, a + 198, passageWidth, 20);
+    for (int i = 0, x = 80 + passageWidth + 10; i < 3; ++i, x += 70)
+        place(IDC_PA_STAGE1 + i, x, a + 198, 60, 20);
     // The editing block: five columns of buttons beside the thing list.
     struct Column {
         int x, width;
         std::initializer_list<int> ids;  // from row b down, 25 pixels apart; 0 leaves a row free
     };
     const Column columns[] = {
-        {L, 90, {IDC_PA_ANALYZE, IDC_PA_INSERT_A_STRUCTURE, IDC_PA_EPISODE, IDC_PA_PARAGRAPH, IDC_PA_PROPOSITION,
+        // One pixel over the first column's 90 lets "Subordinate Prop" show whole.
+        {L, 91, {IDC_PA_ANALYZE, IDC_PA_INSERT_A_STRUCTURE, IDC_PA_EPISODE, IDC_PA_PARAGRAPH, IDC_PA_PROPOSITION,
                  IDC_PA_SUBORDINATE_PROP}},
         {L + 95, 53, {IDC_PA_GENERATE, IDC_PA_SAVE, IDC_PA_NP, IDC_PA_VP, IDC_PA_ADJP, IDC_PA_ADVP}},
         {L + 153, 97, {IDC_PA_COMPLEX_PAIRINGS, IDC_PA_INSERT_WORD, IDC_PA_DELETE_WORDS, IDC_PA_MOVE_WORDS,
@@ -442,8 +447,15 @@ void CUtilitiesView::ArrangeControls()
 
 void CUtilitiesView::ShowAnalysisButtons(BOOL show)
 {
+    // Coming back from the comparison, the controls the view keeps hidden
+    // stay hidden: Save would lie on Ontology, Toggle Explicit under the
+    // editing block, and Edit Text is only for the texts after type 2.
+    const auto keptHidden = [this](int id) {
+        return id == IDC_PA_PRINT || id == IDC_PA_REANALYZE || id == IDC_PA_SAVE || id == IDC_PA_TOGGLE_EXPLICIT ||
+               (id == IDC_PA_EDIT_TEXT && SourceTextType <= 2);
+    };
     for (int id : kAnalysisControls)
-        if (CWnd* control = GetDlgItem(id))
+        if (CWnd* control = GetDlgItem(id); control && !(show && keptHidden(id)))
             control->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 

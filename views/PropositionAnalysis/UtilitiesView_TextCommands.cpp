@@ -125,25 +125,21 @@ void CUtilitiesView::OnTransferRules()
                       u"directory.");
         return;
     }
-    int w = 0, h = 0;
-    d.GetMonitorSize(w, h);
     // Every press switches the layout; the rule tree keeps answering its
-    // selection changes.
+    // selection changes. Both layouts keep to the one grid's place, under the
+    // verse's text and above the rule tree, as the comparison's grids do.
     if (TransferRulesMode) {
         TransferRulesButton.SetState(FALSE);
         TransferRulesMode = FALSE;
         LowerGrid.ShowWindow(SW_HIDE);
-        UpperGrid.MoveWindow(10, 80, w - 20, h - 420);
-        RepaintNow(UpperGrid);
+        PlaceSingleGrid();
         SetDlgItemText(IDC_PA_PRISTINE, u"Text");
         return;
     }
     TransferRulesButton.SetState(TRUE);
     TransferRulesMode = TRUE;
-    const int half = (h - 280) / 2;
-    UpperGrid.MoveWindow(10, 79, w - 20, half);
     LowerGrid.ShowWindow(SW_SHOW);
-    LowerGrid.MoveWindow(10, half + 99, w - 20, half);
+    PlaceCompareGrids(TRUE);
     OnAnalysisChanged();
     SetDlgItemText(IDC_PA_PRISTINE, u"Compare");
 }

@@ -119,6 +119,19 @@ bool InWindowOfQtsOwn(const QWidget* widget)
     return false;
 }
 
+// Ctrl+Enter in a multi-line rich edit starts a new line there: the dialog
+// manager presses the default button only for a plain Enter.
+bool IsNewLineInRichEdit(QWidget* widget, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || !(k->modifiers() & Qt::ControlModifier))
+        return false;
+    WindowData* d = AfxWindowData(AfxWindowFromWidget(widget));
+    return d && d->cls == CtlClass::RichEdit && (d->style & ES_MULTILINE);
+}
+
 // PreTranslateMessage: the application's, which walks from the target window
 // up to its top-level window.
 bool PreTranslate(QWidget* widget, QEvent* e)
@@ -130,6 +143,8 @@ bool PreTranslate(QWidget* widget, QEvent* e)
         return false;
     if (msg.message == WM_CLOSE || msg.message == WM_SIZE || msg.message == WM_SETFOCUS ||
         msg.message == WM_KILLFOCUS || msg.message == WM_SHOWWINDOW || msg.message == WM_CONTEXTMENU)
+        return false;
+    if (IsNewLineInRichEdit(widget, e))
         return false;
     if (CWinApp* app = AfxGetApp())
         return app->PreTranslateMessage(&msg) != FALSE;

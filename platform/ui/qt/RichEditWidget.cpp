@@ -194,6 +194,8 @@ void AfxRichEditWidget::keyPressEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
+    // Qt's editor types nothing for Ctrl+Enter; here it is a new line.
+    const bool newLine = enter && (e->modifiers() & Qt::ControlModifier);
     const QString typed = e->text();
     const bool types = enter || (!typed.isEmpty() && typed[0].unicode() >= 0x20 && typed[0] != QChar(0x7F));
     if (types && limit > 0) {
@@ -203,6 +205,13 @@ void AfxRichEditWidget::keyPressEvent(QKeyEvent* e)
             AfxNotifyParent(AfxHandle(this), EN_MAXTEXT);
             return;
         }
+    }
+    if (newLine) {
+        if (!isReadOnly()) {
+            textCursor().insertBlock();
+            ensureCursorVisible();
+        }
+        return;
     }
     QTextEdit::keyPressEvent(e);
 }

@@ -429,6 +429,43 @@ TEST_F(DialogTest, EnterAndEscapeFollowTheDialogManager)
     }
 }
 
+// A multi-line rich edit that does not want Enter: Enter presses OK, while
+// Ctrl+Enter starts a new line in it.
+TEST_F(DialogTest, CtrlEnterInAMultiLineRichEditStartsANewLine)
+{
+    AfxRegisterTemplate({.id = 9190, .caption = u"Keys", .cx = 160, .cy = 80,
+        .controls = {rc::Control(u"", 1023, CtlClass::RichEdit, WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE,
+                                 7, 7, 100, 50),
+                     rc::DefPushButton(u"OK", IDOK, 110, 7, 40, 14)}});
+    CTestScript script;
+    CString typed;
+    bool openAfterNewLine = false;
+    script.OnDialog(9190, [&](CDialog& dlg) {
+        CTestScript::Focus(dlg, 1023);
+        CTestScript::PressKey(dlg, 'A');
+        CTestScript::PressKey(dlg, VK_RETURN, true);
+        CTestScript::PressKey(dlg, 'B');
+        openAfterNewLine = !dlg.IsEnded();
+        dlg.GetDlgItemText(1023, typed);
+        // Read-only, it takes no new line.
+        CRichEditCtrl edit;
+        edit.Attach(dlg.GetDlgItem(1023)->GetSafeHwnd());
+        edit.SetReadOnly(TRUE);
+        edit.Detach();
+        CTestScript::PressKey(dlg, VK_RETURN, true);
+        CString unchanged;
+        dlg.GetDlgItemText(1023, unchanged);
+        EXPECT_EQ(unchanged, typed);
+        CTestScript::PressKey(dlg, VK_RETURN);
+    });
+    CDialog dlg(9190);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(openAfterNewLine);
+    typed.Replace(u"\r\n", u"\n");
+    typed.Replace(u"\r", u"\n");
+    EXPECT_EQ(typed, CString(u"a\nb"));
+}
+
 TEST_F(DialogTest, EnterAndEscapeInAGridEntryAreTheGrids)
 {
     for (const UINT key : {VK_RETURN, VK_ESCAPE}) {

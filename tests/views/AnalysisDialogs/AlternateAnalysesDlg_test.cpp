@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/grid/DataGridQt.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 #include "views/AnalysisDialogs/AlternateAnalysesDlg.h"
 #include "views/Development/DevelopmentIds.h"
@@ -88,6 +89,8 @@ TEST_F(AlternateAnalysesTest, TicksAreKeptPerVerseAndTheSeparatorsRefuseThem)
     EXPECT_EQ(Column(*dlg, 0), (std::vector<CString>{u"1", u"0", u"0", u"1"}));
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/alternative-analyses.png"));
+    EXPECT_EQ(ControlsThatOverlap(*dlg), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*dlg), std::vector<std::string>{});
 
     // A separator takes no tick.
     m_script.AnswerMessageBox(IDOK);
@@ -183,6 +186,11 @@ TEST_F(AlternateAnalysesTest, SentencesAreTickedForTheGrammarIssueChosen)
         EXPECT_FALSE(dlg.GetDlgItem(D::IDC_NEXT_VERSE)->IsWindowVisible());
         EXPECT_TRUE(dlg.GetDlgItem(D::IDC_GRAMMAR_ISSUE)->IsWindowVisible());
         EXPECT_EQ(dlg.GrammarIssueIndex, 1);
+        // The grammar issue's label and list take the top row alone.
+        EXPECT_EQ(ControlsThatOverlap(dlg), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/alternative-analyses-sentences.png"));
         // Every proposition is a sentence, alternatives too; any tick is taken.
         EXPECT_EQ(Column(dlg, 2), (std::vector<CString>{u"famine happen ", u"famine be ", u"land die . "}));
         Click(dlg, 1, 0);

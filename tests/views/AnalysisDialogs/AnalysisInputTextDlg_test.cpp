@@ -5,6 +5,7 @@
 #include "app/OpenerRegistrations.h"
 #include "docshared/InsertWordDlg.h"
 #include "docshared/NewWordDlg.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
@@ -117,6 +118,24 @@ TEST_F(AnalysisInputTextTest, TheCheckWritesTheAnswersIntoTheText)
         EXPECT_FALSE(dlg.GetDlgItem(D::IDC_CHECK_TEXT)->IsWindowEnabled());
         // The verb's senses, then the three closing choices.
         ASSERT_EQ(dlg.Step, 1);
+        // The sense list lies on nothing and shows whole, OK and Cancel under it.
+        EXPECT_TRUE(dlg.ChoiceList.IsWindowVisible());
+        EXPECT_EQ(ControlsThatOverlap(dlg), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        EXPECT_TRUE(
+            CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/analysis/input-text-senses.png"));
+        // Only the word the check is at is marked; the mark of the unknown
+        // word before it went with the text put back.
+        auto red = [&](int at) {
+            dlg.TextEdit.SetSel(at, at + 1);
+            CHARFORMAT2 format{};
+            format.cbSize = sizeof(format);
+            dlg.TextEdit.GetSelectionCharFormat(format);
+            return !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == RGB(255, 0, 0);
+        };
+        EXPECT_TRUE(red(dlg.WordStart));
+        EXPECT_FALSE(red(dlg.Text.Find(u"Zzq")));
+        EXPECT_FALSE(red(0));
         EXPECT_EQ(dlg.Text.Mid(dlg.WordStart, dlg.WordEnd - dlg.WordStart), CString(u"went"));
         const int count = dlg.ChoiceList.GetCount();
         ASSERT_GE(count, 4);
@@ -214,6 +233,88 @@ TEST_F(AnalysisInputTextTest, SenseBracketsAndPronounReferentsAreWrittenIntoTheT
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[1], CString(u"Zzq"));
     EXPECT_EQ(m_doc->PronominalReferents.GetAt(4), referent);
+}
+
+// A pronoun that opens a clause keeps its "[" and is asked nothing; a verb
+// that none of its senses fits abandons the run with its step left on show.
+TEST_F(AnalysisInputTextTest, ABracketedPronounIsNotAskedAndAnAbandonedRunKeepsItsStep)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    RegisterOpenerWindows();
+    const CString language = m_doc->CurrentLanguage;
+    m_doc->CurrentLanguage = u"Analyzer";
+    const CString unknown = u"The word highlighted in red could not be found in the Analyzer's lexicon or the "
+                            u"ontology.  Would you like to change it?";
+    const CString rewrite = u"Please rewrite this sentence so that a sense of one of the events in the ontology will fit.";
+    int prompts = 0;
+    m_script.OnDialog<CNewWordDlg>([&](CNewWordDlg& prompt) {
+        ++prompts;
+        prompt.EndDialog(IDCANCEL);
+    });
+    m_script.OnDialogOnce<D>([&](D& dlg) {
+        for (int id : {D::IDC_CHECK_TEXT, D::IDC_STATUS, D::IDC_STATUS_LABEL})
+            dlg.GetDlgItem(id)->ShowWindow(SW_SHOW);
+        CString status;
+        m_script.AnswerMessageBox(unknown, IDNO);
+        CTestScript::Click(dlg, D::IDC_CHECK_TEXT);
+        ASSERT_EQ(dlg.Step, 1);
+        DoubleClick(dlg, dlg.ChoiceList.GetCount() - 2);  // not a verb
+        ASSERT_EQ(dlg.Step, 6);
+        EXPECT_EQ(prompts, 0);
+        EXPECT_EQ(dlg.Text, CString(u"[he went home]."));
+        DoubleClick(dlg, 0);  // Continue: finished
+        EXPECT_EQ(dlg.Step, -1);
+
+        // Again, the verb's last choice: no sense fits.
+        m_script.AnswerMessageBox(unknown, IDNO);
+        CTestScript::Click(dlg, D::IDC_CHECK_TEXT);
+        ASSERT_EQ(dlg.Step, 1);
+        dlg.GetDlgItem(D::IDC_STATUS)->GetWindowText(status);
+        EXPECT_EQ(status, CString(u"Step 2: Checking the verb frames."));
+        m_script.AnswerMessageBox(rewrite, IDOK);
+        DoubleClick(dlg, dlg.ChoiceList.GetCount() - 1);
+        EXPECT_EQ(dlg.Step, -1);
+        dlg.GetDlgItem(D::IDC_STATUS)->GetWindowText(status);
+        EXPECT_EQ(status, CString(u"Step 2: Checking the verb frames."));
+        EXPECT_TRUE(dlg.GetDlgItem(D::IDC_CHECK_TEXT)->IsWindowEnabled());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerResults out;
+    RunModal(u"[he went home].", out);
+    m_doc->CurrentLanguage = language;
+    EXPECT_EQ(prompts, 0);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{unknown, unknown, rewrite}));
+}
+
+// The words step 1 knows (it hands them on in lower case): markers, sense
+// letters, pronouns with referents, possessives, words in quotation marks or
+// brackets, and the lexicon's and the ontology's words.
+TEST_F(AnalysisInputTextTest, TheFirstStepKnowsMarkersSensesReferentsAndPossessives)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    RegisterOpenerWindows();
+    const CString pronoun = u"The highlighted word appears to be a pronoun with a referent in parentheses, but the "
+                            u"pronoun could not be found in the list of accepted pronouns.  Do you want to change "
+                            u"this word?";
+    RunOnText(u"Famine.", [&](D& dlg) {
+        const struct {
+            const char16_t* word;
+            BOOL known;
+        } cases[] = {
+            {u"(imp)", TRUE},         {u"(footnote)", TRUE},  {u"go-a", TRUE},         {u"he(boaz)", TRUE},
+            {u"famine'", TRUE},       {u"famine's", TRUE},    {u"\"[famine]\"", TRUE}, {u"\"[]\"", TRUE},
+            {u"famine", TRUE},        {u"zzq", FALSE},        {u"zzq's", FALSE},       {u"go-ab", FALSE},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(dlg.CheckWord(c.word), c.known) << CString(c.word).ToUtf8();
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+        // A referent after a word that is no pronoun: Yes is "change it".
+        m_script.AnswerMessageBox(pronoun, IDYES);
+        EXPECT_FALSE(dlg.CheckWord(u"zzq(boaz)"));
+        m_script.AnswerMessageBox(pronoun, IDNO);
+        EXPECT_TRUE(dlg.CheckWord(u"zzq(boaz)"));
+    });
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{pronoun, pronoun}));
 }
 
 TEST(AnalysisInputTextCheck, TextPreparation)

@@ -90,6 +90,8 @@ TEST_F(AnalysisNotesTest, WithoutTheCodeTheVerseNotesOnlyShowAndSteppingStoresNo
     dlg->GetDlgItem(IDCANCEL)->GetWindowText(close);
     EXPECT_EQ(close, CString(u"Close"));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*dlg, CTestEnvironment::OutputFolder() + u"/sourcetext/notes-verse.png"));
+    EXPECT_EQ(ControlsThatOverlap(*dlg), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(*dlg), std::vector<std::string>{});
 
     CTestScript::Click(*dlg, D::IDC_NEXT);
     EXPECT_EQ(dlg->ReferenceText, CString(u"Ruth 1:2"));
@@ -307,6 +309,7 @@ TEST_F(AnalysisNotesTest, OnA1024PixelScreenEveryButtonShowsWholeWithItsPicture)
         ASSERT_TRUE(Visible(dlg, D::IDC_RULES_FOR_TOPIC));
         QApplication::processEvents();
         EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        EXPECT_EQ(ControlsThatOverlap(dlg), std::vector<std::string>{});
         QWidget* root = dlg.GetWidget();
         for (QWidget* w : root->findChildren<QWidget*>()) {
             if (w->parentWidget() != root || !w->isVisibleTo(root))
@@ -340,6 +343,7 @@ TEST_F(AnalysisNotesTest, StepsOntoGrammarIntroductionVersesNameTheirTool)
     CSystemDevelopmentView* view = OpenOnVerse(1);
     ASSERT_NE(view, nullptr);
     m_doc->CurrentSourceTextType = 6;
+    m_doc->SetDisplayHelpNotesInGrammarIntroduction(1);
     OpenerInputs in;
     in.doc = m_doc.get();
     in.kind = 1;
@@ -351,6 +355,23 @@ TEST_F(AnalysisNotesTest, StepsOntoGrammarIntroductionVersesNameTheirTool)
         // Opened on such a verse, the text loses its marker and the button stays hidden.
         EXPECT_EQ(EditorText(dlg), CString(u"  Opened here."));
         EXPECT_FALSE(Visible(dlg, D::IDC_TEXT_PREPROCESSORS));
+        // Read-only in the grammar introduction, the check box shows the
+        // setting and a click stores it.
+        ASSERT_TRUE(Visible(dlg, D::IDC_AUTO_DISPLAY));
+        EXPECT_EQ(dlg.IsDlgButtonChecked(D::IDC_AUTO_DISPLAY), 1u);
+        CTestScript::SetCheck(dlg, D::IDC_AUTO_DISPLAY, false);
+        EXPECT_FALSE(m_doc->GetDisplayHelpNotesInGrammarIntroduction());
+        CTestScript::SetCheck(dlg, D::IDC_AUTO_DISPLAY, true);
+        EXPECT_TRUE(m_doc->GetDisplayHelpNotesInGrammarIntroduction());
+        EXPECT_EQ(ControlsThatOverlap(dlg), std::vector<std::string>{});
+        // Select All, kept hidden, selects the whole note.
+        dlg.GetDlgItem(D::IDC_SELECT_ALL)->ShowWindow(SW_SHOW);
+        CTestScript::Click(dlg, D::IDC_SELECT_ALL);
+        long from = -1, to = -1;
+        dlg.NotesEdit.GetSel(from, to);
+        EXPECT_EQ(from, 0);
+        EXPECT_EQ(to, CString(u"  Opened here.").GetLength());
+        dlg.GetDlgItem(D::IDC_SELECT_ALL)->ShowWindow(SW_HIDE);
         const struct {
             const char16_t* text;
             const char16_t* caption;  // null: hidden

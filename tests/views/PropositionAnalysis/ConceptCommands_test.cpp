@@ -183,5 +183,49 @@ TEST_F(ConceptCommandsTest, TheArgumentStructureIsAskedEvenWhenTheExamplesAreCan
     EXPECT_EQ(ontology, m_view->SourceTextType);
 }
 
+// The examples of the argument structure are typed over several lines:
+// Ctrl+Enter starts a line, the hint under the editor says so, Enter is OK.
+TEST_F(ConceptCommandsTest, TheExamplesTakeCtrlEnterAsANewLineAndEnterAsOK)
+{
+    const int row = m_view->LookUpSourceWord(2, verb, 0);
+    m_doc->SetSourceConceptField(2, row, 11, CString());
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([&](CAnalysisInputTextDlg& dlg) {
+        CWnd* hint = dlg.GetDlgItem(CAnalysisInputTextDlg::IDC_SENSE_LABEL);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->IsWindowVisible());
+        CString caption;
+        hint->GetWindowText(caption);
+        EXPECT_EQ(caption, CString(u"Use 'Ctrl+Enter' to enter a new line."));
+        CRect client, hintRect;
+        dlg.GetClientRect(&client);
+        hint->GetWindowRect(&hintRect);
+        dlg.ScreenToClient(&hintRect);
+        CRect inside;
+        inside.IntersectRect(client, hintRect);
+        EXPECT_EQ(inside, hintRect);
+        for (int id : {IDOK, IDCANCEL, CAnalysisInputTextDlg::IDC_TEXT}) {
+            CRect other, both;
+            dlg.GetDlgItem(id)->GetWindowRect(&other);
+            dlg.ScreenToClient(&other);
+            EXPECT_FALSE(both.IntersectRect(other, hintRect)) << id;
+        }
+        CTestScript::Focus(dlg, CAnalysisInputTextDlg::IDC_TEXT);
+        CTestScript::PressKey(dlg, 'A');
+        CTestScript::PressKey(dlg, VK_RETURN, true);
+        CTestScript::PressKey(dlg, 'B');
+        EXPECT_FALSE(dlg.IsEnded());
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            dlg, CTestEnvironment::OutputFolder() + u"/analysis/argument-structure-examples.png"));
+        CTestScript::PressKey(dlg, VK_RETURN);
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+    RightClick(1, ID_PA_EDIT_CONCEPT_ARGUMENT_STRUCTURE);
+    CString stored = m_doc->GetSourceConceptField(2, row, 11);
+    stored.Replace(u"\r\n", u"\n");
+    stored.Replace(u"\r", u"\n");
+    EXPECT_EQ(stored, CString(u"a\nb"));
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

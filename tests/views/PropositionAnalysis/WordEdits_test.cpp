@@ -229,6 +229,35 @@ TEST_F(WordEditsTest, SensesChangeEveryMentionOfTheThingAndOneSenseSetsTheFirst)
     EXPECT_FALSE(m_view->VerseEdited);  // already the first sense: only the message
 }
 
+// The features of a noun phrase: every column heading shows whole, the
+// long "Noun-Noun Relationship" too.
+TEST_F(WordEditsTest, TheFeatureHeadingsOfANounPhraseShowWhole)
+{
+    ASSERT_NE(Open(), nullptr);
+    const CString tag = u"N-1A1SDAnK3NN........";
+    SetVerse({{u"(", u"NP-SNN.N........", u"~\\wd ~\\tg n-SNN.N........~\\lu ("},
+              {u"man", tag, NounRecord(u"man", tag)}});
+    CTestScript::Click(*m_view, IDC_PA_FEATURES);
+    std::vector<CString> headings, cut;
+    m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& d) {
+        CDataGrid* grid = d.Grid.GetGrid();
+        ASSERT_NE(grid, nullptr);
+        for (long c = 0; c < grid->GetColumnCount(); ++c) {
+            const CString heading = grid->GetColumnHeading(c);
+            if (heading.IsEmpty() || grid->GetColumnWidth(c) <= 0)
+                continue;
+            headings.push_back(heading);
+            if (grid->GetHeadingTextWidth(heading) > grid->GetColumnWidth(c))
+                cut.push_back(heading);
+        }
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/analysis/np-features.png"));
+        d.EndDialog(IDCANCEL);
+    });
+    ClickToken(0);
+    EXPECT_NE(std::find(headings.begin(), headings.end(), CString(u"Noun-Noun Relationship")), headings.end());
+    EXPECT_EQ(cut, std::vector<CString>{});
+}
+
 TEST_F(WordEditsTest, FeaturesExplicitFlagAndThingPlacesChangeTheLabelOnly)
 {
     ASSERT_NE(Open(), nullptr);

@@ -103,6 +103,13 @@ BOOL CVerbFormsDlg::OnInitDialog()
     Forms.Resize(VerbCount);
     ArrangeControls();
     FillVerbGrid();
+    // The box that tells a heading's or a verb's features, hidden until the
+    // pointer rests on one.
+    InfoBox.Create(ES_MULTILINE | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
+    CHARFORMAT2 arial;
+    FontRuns::FaceFormat(arial, u"Arial", 200);
+    InfoBox.SetDefaultCharFormat(arial);
+    InfoBoxShown = FALSE;
     HistoryBoxShown = FALSE;
     return TRUE;
 }
@@ -699,13 +706,14 @@ void CVerbFormsDlg::ShowHistory(int row, int column, const CRect& cell)
     const CString history = Forms.History(row, column - kFixedColumns);
     if (history.IsEmpty())
         return;
+    // The cell's edges as the grid gives them, the box a little below the
+    // cell and never past the grid's width.
     CRect grid;
     m_grid.GetWindowRect(&grid);
-    ScreenToClient(&grid);
     ShowHistoryBox(HistoryBox, *this, CFormHistoryText::Build(history, CFormHistoryText::DocumentDescriber(*m_pDoc),
                                                              CFormHistoryText::DocumentNamer(*m_pDoc)),
-                   m_pDoc->GetTargetFontName(FALSE, CString()), grid.left + cell.left, grid.top + cell.bottom + 2,
-                   grid.right - 20);
+                   m_pDoc->GetTargetFontName(FALSE, CString()), cell.left, cell.bottom + 25, grid.Width(), 10,
+                   RGB(254, 255, 224));
     HistoryBoxShown = TRUE;
 }
 

@@ -210,6 +210,10 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
     const CString folder = CTestEnvironment::OutputFolder() + u"/grammar-issues/";
     Run([&](CVerbFormsDlg& d) {
         ASSERT_GE(d.VerbCount, 2);
+        // The features box is made with the window and stays hidden till used.
+        EXPECT_NE(d.InfoBox.GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(d.InfoBox.IsWindowVisible());
+        EXPECT_FALSE(d.InfoBoxShown);
         // Cancel (the Close button meanwhile) after the first verb.
         m_script.PressCancelAfterPumps(1);
         CTestScript::Click(d, IDC_VF_GENERATE_ALL);
@@ -237,6 +241,14 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         d.HistoryBox.GetText(shown, 1200);
         EXPECT_EQ(shown.Left(9), CString(u" moved by")) << shown.ToUtf8();
         EXPECT_NE(shown.Find(u" > "), -1);
+        // Pale yellow, 25 pixels below the cell's bottom at the cell's left
+        // edge, both as the grid gives them.
+        EXPECT_EQ(d.HistoryBox.SetBackgroundColor(FALSE, RGB(254, 255, 224)), RGB(254, 255, 224));
+        CRect box;
+        d.HistoryBox.GetWindowRect(&box);
+        d.ScreenToClient(&box);
+        EXPECT_EQ(box.top, static_cast<int>(b) + 25);
+        EXPECT_EQ(box.left, std::max(10, static_cast<int>(l)));
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"history-box.png"));
         d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
         EXPECT_FALSE(d.HistoryBoxShown);

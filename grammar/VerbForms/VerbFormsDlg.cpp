@@ -372,6 +372,11 @@ void CVerbFormsDlg::OnGrammar()
 BOOL CVerbFormsDlg::GenerateCell(int row, int k)
 {
     CVerbFormGenerator generator(*m_pDoc);
+    return GenerateCell(generator, row, k);
+}
+
+BOOL CVerbFormsDlg::GenerateCell(CVerbFormGenerator& generator, int row, int k)
+{
     CString word, history;
     if (!generator.Generate(FormFeatures.GetAt(k), row, word, history))
         return FALSE;
@@ -463,7 +468,7 @@ void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
         if (features.DoModal() != IDOK)
             return;
         m_grid.GetGrid()->SetCellValue(r, 2, GetCellText(r, 2).Left(100));
-        GenerateStemForms(r);
+        GenerateFormsOfVerb(r);
     } else if (column >= kFixedColumns && column < kFixedColumns + FormCount()) {
         EditForm(r, static_cast<int>(column));
     }
@@ -527,16 +532,18 @@ void CVerbFormsDlg::OnContextMenu(CWnd*, CPoint point)
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
-void CVerbFormsDlg::GenerateStemForms(int row)
+void CVerbFormsDlg::GenerateFormsOfVerb(int row)
 {
+    // One generator serves every form of the verb.
+    CVerbFormGenerator generator(*m_pDoc);
     for (int k = 0; k < FormCount(); ++k)
-        GenerateCell(row, k);
+        GenerateCell(generator, row, k);
 }
 
 void CVerbFormsDlg::OnGenerateStemForms()
 {
     if (StemMenuRow >= 0 && StemMenuRow < VerbCount)
-        GenerateStemForms(StemMenuRow);
+        GenerateFormsOfVerb(StemMenuRow);
     StemMenuRow = -1;
 }
 

@@ -292,6 +292,21 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         const CString expected = u"  Forms: " + d.GetCellText(0, 3) + u",  " + d.GetCellText(0, 4);
         EXPECT_NE(shownComment.Find(expected), -1) << shownComment.ToUtf8();
         EXPECT_EQ(m_doc->TargetLexicon.Get(2)->Comments.GetAt(0), shownComment);
+
+        // The stem menu: every form of that verb generated again, no other's.
+        for (int k = 0; k < 2; ++k) {
+            d.Forms.Store(2, k, CString(), CString());
+            d.Forms.Store(3, k, CString(), CString());
+        }
+        d.OnGrid1021Event53(2, 2, 0, 0, nullptr);
+        m_script.AnswerContextMenu(ID_VF_GENERATE_STEM_FORMS);
+        d.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(50, 50));
+        QApplication::processEvents();
+        EXPECT_FALSE(d.GetCellText(2, 3).IsEmpty());
+        EXPECT_FALSE(d.GetCellText(2, 4).IsEmpty());
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(2, 4), d.GetCellText(2, 4));
+        EXPECT_TRUE(d.GetCellText(3, 3).IsEmpty());
+        EXPECT_EQ(d.StemMenuRow, -1);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "shared/TaggedTipText.h"
 
 void ShowHistoryBox(CRichEdit3Ctrl& box, CWnd& parent, const std::vector<CFormHistoryText::Line>& lines,
-                    const CString& face, int x, int y, int right, int leftmost)
+                    const CString& face, int x, int y, int right, int leftmost, COLORREF back)
 {
     CString text;
     for (const CFormHistoryText::Line& line : lines)
@@ -14,7 +14,7 @@ void ShowHistoryBox(CRichEdit3Ctrl& box, CWnd& parent, const std::vector<CFormHi
     if (box.GetSafeHwnd())
         box.DestroyWindow();
     box.Create(ES_MULTILINE | WS_BORDER, CRect(1, 1, 2, 2), &parent, 1);
-    box.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    box.SetBackgroundColor(FALSE, back);
     CHARFORMAT2 format = TaggedTipText::FaceFormat(face, FALSE);
     box.SetDefaultCharFormat(format);
     int width = 0, height = 0, count = 0;

@@ -10,6 +10,8 @@
 class CRichEdit3Ctrl;
 
 // Shows the lines at (x, y) in the window's client coordinates, moved left
-// so that the box ends before `right`, but never left of `leftmost`.
+// so that the box ends before `right`, but never left of `leftmost`, on the
+// background `back`.
 void ShowHistoryBox(CRichEdit3Ctrl& box, CWnd& parent, const std::vector<CFormHistoryText::Line>& lines,
-                    const CString& face, int x, int y, int right, int leftmost = 10);
+                    const CString& face, int x, int y, int right, int leftmost = 10,
+                    COLORREF back = RGB(254, 254, 224));

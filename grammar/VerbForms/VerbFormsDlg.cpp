@@ -103,6 +103,13 @@ BOOL CVerbFormsDlg::OnInitDialog()
     Forms.Resize(VerbCount);
     ArrangeControls();
     FillVerbGrid();
+    // The box that tells a heading's or a verb's features, hidden until the
+    // pointer rests on one.
+    InfoBox.Create(ES_MULTILINE | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
+    CHARFORMAT2 arial;
+    FontRuns::FaceFormat(arial, u"Arial", 200);
+    InfoBox.SetDefaultCharFormat(arial);
+    InfoBoxShown = FALSE;
     HistoryBoxShown = FALSE;
     return TRUE;
 }
@@ -365,6 +372,11 @@ void CVerbFormsDlg::OnGrammar()
 BOOL CVerbFormsDlg::GenerateCell(int row, int k)
 {
     CVerbFormGenerator generator(*m_pDoc);
+    return GenerateCell(generator, row, k);
+}
+
+BOOL CVerbFormsDlg::GenerateCell(CVerbFormGenerator& generator, int row, int k)
+{
     CString word, history;
     if (!generator.Generate(FormFeatures.GetAt(k), row, word, history))
         return FALSE;
@@ -458,7 +470,7 @@ void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
         if (features.DoModal() != IDOK)
             return;
         m_grid.GetGrid()->SetCellValue(r, 2, GetCellText(r, 2).Left(100));
-        GenerateStemForms(r);
+        GenerateFormsOfVerb(r);
     } else if (column >= kFixedColumns && column < kFixedColumns + FormCount()) {
         EditForm(r, static_cast<int>(column));
     }
@@ -522,16 +534,18 @@ void CVerbFormsDlg::OnContextMenu(CWnd*, CPoint point)
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
-void CVerbFormsDlg::GenerateStemForms(int row)
+void CVerbFormsDlg::GenerateFormsOfVerb(int row)
 {
+    // One generator serves every form of the verb.
+    CVerbFormGenerator generator(*m_pDoc);
     for (int k = 0; k < FormCount(); ++k)
-        GenerateCell(row, k);
+        GenerateCell(generator, row, k);
 }
 
 void CVerbFormsDlg::OnGenerateStemForms()
 {
     if (StemMenuRow >= 0 && StemMenuRow < VerbCount)
-        GenerateStemForms(StemMenuRow);
+        GenerateFormsOfVerb(StemMenuRow);
     StemMenuRow = -1;
 }
 
@@ -701,13 +715,14 @@ void CVerbFormsDlg::ShowHistory(int row, int column, const CRect& cell)
     const CString history = Forms.History(row, column - kFixedColumns);
     if (history.IsEmpty())
         return;
+    // The cell's edges as the grid gives them, the box a little below the
+    // cell and never past the grid's width.
     CRect grid;
     m_grid.GetWindowRect(&grid);
-    ScreenToClient(&grid);
     ShowHistoryBox(HistoryBox, *this, CFormHistoryText::Build(history, CFormHistoryText::DocumentDescriber(*m_pDoc),
                                                              CFormHistoryText::DocumentNamer(*m_pDoc)),
-                   m_pDoc->GetTargetFontName(FALSE, CString()), grid.left + cell.left, grid.top + cell.bottom + 2,
-                   grid.right - 20);
+                   m_pDoc->GetTargetFontName(FALSE, CString()), cell.left, cell.bottom + 25, grid.Width(), 10,
+                   RGB(254, 255, 224));
     HistoryBoxShown = TRUE;
 }
 

@@ -11,6 +11,7 @@
 #include "shared/RichEdit3Ctrl.h"
 
 class CQM1Doc;
+class CVerbFormGenerator;
 
 inline constexpr UINT IDD_VERB_FORMS = 379;
 inline constexpr int IDC_VF_GRID = 1021;
@@ -53,8 +54,9 @@ public:
     // Generates form k for every verb; FALSE when it was cancelled.
     BOOL GenerateForm(int k);
     BOOL GenerateCell(int row, int k);
-    // Every form of one verb.
-    void GenerateStemForms(int row);
+    BOOL GenerateCell(CVerbFormGenerator& generator, int row, int k);
+    // Every form of one verb, with one generator.
+    void GenerateFormsOfVerb(int row);
     void HideHistoryPopup();
     void HidePopups();
 

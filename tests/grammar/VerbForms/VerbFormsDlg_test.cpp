@@ -212,6 +212,10 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
     const CString folder = CTestEnvironment::OutputFolder() + u"/grammar-issues/";
     Run([&](CVerbFormsDlg& d) {
         ASSERT_GE(d.VerbCount, 2);
+        // The features box is made with the window and stays hidden till used.
+        EXPECT_NE(d.InfoBox.GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(d.InfoBox.IsWindowVisible());
+        EXPECT_FALSE(d.InfoBoxShown);
         // Cancel (the Close button meanwhile) after the first verb: the
         // window is asked before each verb.
         m_script.PressCancelAfterPumps(2);
@@ -240,6 +244,14 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         d.HistoryBox.GetText(shown, 1200);
         EXPECT_EQ(shown.Left(9), CString(u" moved by")) << shown.ToUtf8();
         EXPECT_NE(shown.Find(u" > "), -1);
+        // Pale yellow, 25 pixels below the cell's bottom at the cell's left
+        // edge, both as the grid gives them.
+        EXPECT_EQ(d.HistoryBox.SetBackgroundColor(FALSE, RGB(254, 255, 224)), RGB(254, 255, 224));
+        CRect box;
+        d.HistoryBox.GetWindowRect(&box);
+        d.ScreenToClient(&box);
+        EXPECT_EQ(box.top, static_cast<int>(b) + 25);
+        EXPECT_EQ(box.left, std::max(10, static_cast<int>(l)));
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, folder + u"history-box.png"));
         d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
         EXPECT_FALSE(d.HistoryBoxShown);
@@ -283,6 +295,21 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         const CString expected = u"  Forms: " + d.GetCellText(0, 3) + u",  " + d.GetCellText(0, 4);
         EXPECT_NE(shownComment.Find(expected), -1) << shownComment.ToUtf8();
         EXPECT_EQ(m_doc->TargetLexicon.Get(2)->Comments.GetAt(0), shownComment);
+
+        // The stem menu: every form of that verb generated again, no other's.
+        for (int k = 0; k < 2; ++k) {
+            d.Forms.Store(2, k, CString(), CString());
+            d.Forms.Store(3, k, CString(), CString());
+        }
+        d.OnGrid1021Event53(2, 2, 0, 0, nullptr);
+        m_script.AnswerContextMenu(ID_VF_GENERATE_STEM_FORMS);
+        d.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(50, 50));
+        QApplication::processEvents();
+        EXPECT_FALSE(d.GetCellText(2, 3).IsEmpty());
+        EXPECT_FALSE(d.GetCellText(2, 4).IsEmpty());
+        EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(2, 4), d.GetCellText(2, 4));
+        EXPECT_TRUE(d.GetCellText(3, 3).IsEmpty());
+        EXPECT_EQ(d.StemMenuRow, -1);
     });
 }
 

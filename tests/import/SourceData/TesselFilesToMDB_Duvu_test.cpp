@@ -482,6 +482,8 @@ TEST(DuvuZuzodivWords, ScanWordsAreCleanedAndLookedUpByTheirWholeKey)
 {
     EXPECT_EQ(DuvuZuzodivWords::ScanWords(u"  \"zorbl.' Naomi's  end, \"quoted\" x',  "),
         (std::vector<CString>{u"zorbl", u"Naomi", u"end", u"quoted", u"x"}));
+    // A lone quotation mark, stop or "'s" is no word to ask about.
+    EXPECT_EQ(DuvuZuzodivWords::ScanWords(u"He said \" . 's go"), (std::vector<CString>{u"He", u"said", u"go"}));
     const CDuvuZuzodivVocabulary words({u"go|went|gone|", u"Elimelech|", u"half"}, u"|the|");
     const struct {
         const char16_t* word;

@@ -74,6 +74,17 @@ protected:
         view.GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
 
+    // Convert Tessel Files run on one book file in the kept folder of the
+    // source files, with the view on the given source text.
+    void ConvertBookFile(V& view, const CString& relative, const CString& text, int sourceTextType)
+    {
+        WriteSource(relative, text);
+        m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
+        view.SourceTextType = sourceTextType;
+        m_script.AnswerMessageBox(IDOK);
+        ClickHidden(view, V::IDC_CONVERT_TESSEL_FILES);
+    }
+
     std::unique_ptr<CWinApp> m_app;
     QTemporaryDir m_dir;
     CString m_sources;
@@ -184,11 +195,8 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesOfTheHebrewTextReadsBhsVersesByCha
     const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEBx");
     const CString other = CString(u"bime\uFFEDyom\uFFEBNcmp\uFFEBx");
     // Chapter 2 starts where the verse numbers start again.
-    WriteSource(u"BHS/Ruth.txt", u"1 " + word + u"#\r\n2 " + other + u"#\r\n1 " + other + u"#\r\n");
-    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
-    view->SourceTextType = HebrewOldTestament;
-    m_script.AnswerMessageBox(IDOK);
-    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    ConvertBookFile(
+        *view, u"BHS/Ruth.txt", u"1 " + word + u"#\r\n2 " + other + u"#\r\n1 " + other + u"#\r\n", HebrewOldTestament);
     EXPECT_EQ(Stored(ruth, 1, 1, HebrewOldTestament),
         CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
     EXPECT_EQ(Stored(ruth, 2, 1, HebrewOldTestament), CString(u"~\\wd bime~\\tg N-1ApADR~\\lu yom~||||||||||"));
@@ -201,11 +209,8 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesNamesEachChapterTheTaggedFileLacks
     ASSERT_NE(view, nullptr);
     const int titus = CReferenceUtils::GetBookNumber(GreekNewTestament, u"Titus");
     WriteBook("GreekNT.mdb", u"Titus", 46);
-    WriteSource(u"Surface/Titus.Tes", TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(3, 1, 1, u"su", u"P-2NS"));
-    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
-    view->SourceTextType = GreekNewTestament;
-    m_script.AnswerMessageBox(IDOK);
-    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    ConvertBookFile(*view, u"Surface/Titus.Tes",
+        TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(3, 1, 1, u"su", u"P-2NS"), GreekNewTestament);
     ASSERT_EQ(m_script.Messages().size(), 1u);
     const CString& shown = m_script.Messages()[0].text;
     EXPECT_NE(shown.Find(u"Chapter Titus 2:1 couldn't be found."), -1) << shown.ToUtf8();
@@ -233,11 +238,7 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesShowsAHebrewVerseAsTheBhsFileGives
         line.Format(u"%d %sx#\r\n", verse, static_cast<LPCTSTR>(word));
         text += line;
     }
-    WriteSource(u"BHS/Ruth.txt", text);
-    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
-    view->SourceTextType = HebrewOldTestament;
-    m_script.AnswerMessageBox(IDOK);
-    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    ConvertBookFile(*view, u"BHS/Ruth.txt", text, HebrewOldTestament);
     CString displayed;
     view->TextDisplay.GetWindowText(displayed);
     EXPECT_EQ(displayed, word + u"x");

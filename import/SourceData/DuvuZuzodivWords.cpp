@@ -89,8 +89,10 @@ std::vector<CString> DuvuZuzodivWords::ScanWords(CString text)
         int blank = text.Find(u' ', start);
         if (blank < 0)
             blank = text.GetLength();
+        // A lone quotation mark or stop leaves nothing to look up or ask about.
         if (blank > start)
-            words.push_back(CleanScanWord(text.Mid(start, blank - start)));
+            if (CString word = CleanScanWord(text.Mid(start, blank - start)); !word.IsEmpty())
+                words.push_back(std::move(word));
         start = blank + 1;
     }
     return words;

@@ -44,7 +44,8 @@ CString CleanScanWord(CString word);
 namespace DuvuZuzodivWords {
 
 // The words of a verse in order, as the scan looks at them: cut at blanks
-// (blanks in a row give no word) and cleaned (CleanScanWord).
+// (blanks in a row give no word) and cleaned (CleanScanWord); a word that
+// cleaning leaves empty is none.
 std::vector<CString> ScanWords(CString text);
 
 } // namespace DuvuZuzodivWords

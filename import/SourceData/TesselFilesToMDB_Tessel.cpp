@@ -4,6 +4,7 @@
 #include "import/SourceData/TesselFilesToMDB.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "document/QM1Doc.h"
@@ -26,18 +27,30 @@ void CTesselFilesToMDB::OnConvertTesselFiles()
     const BOOL hebrew = type == HebrewOldTestament;
     ConvertBookFiles(hebrew ? u"BHS" : u"Surface", hebrew ? u".txt" : u".Tes", [&](int book, const CString& text) {
         std::map<std::pair<int, int>, CString> verses;
+        std::set<int> chapters;
         if (hebrew) {
             verses = CBhsKjvText::ReadBhsBook(text);
         } else {
-            for (TaggedGreekVerse& v : CTaggedGreekText::ReadBook(text))
+            for (TaggedGreekVerse& v : CTaggedGreekText::ReadBook(text)) {
+                chapters.insert(v.chapter);
                 verses.emplace(std::make_pair(v.chapter, v.verse), std::move(v.text));
+            }
         }
         WalkBook(book, [&]() {
+            // A chapter the tagged file has no word of is named once, as its
+            // first verse comes; its verses are stored as missing.
+            if (!hebrew && Verse == 1 && !chapters.count(Chapter)) {
+                CString message;
+                message.Format(u"Chapter %s couldn't be found.", static_cast<LPCTSTR>(CurrentReference));
+                AfxMessageBox(message);
+            }
             const auto found = verses.find({Chapter, Verse});
-            const CString converted = hebrew
-                ? CBhsKjvText::ConvertBhsVerse(found == verses.end() ? CString() : found->second)
-                : (found == verses.end() ? CString(kMissingGreekVerse) : found->second);
-            ShowText(converted);
+            const CString read = found == verses.end() ? CString() : found->second;
+            const CString converted
+                = hebrew ? CBhsKjvText::ConvertBhsVerse(read) : (read.IsEmpty() ? CString(kMissingGreekVerse) : read);
+            // The display shows a Hebrew verse as the BHS file gives it, a
+            // Greek verse as converted.
+            ShowText(hebrew ? read : converted);
             Document->SaveAnalyzedVerse(Book, Chapter, Verse, type, converted, TRUE);
         });
     });

@@ -74,6 +74,17 @@ protected:
         view.GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
 
+    // Convert Tessel Files run on one book file in the kept folder of the
+    // source files, with the view on the given source text.
+    void ConvertBookFile(V& view, const CString& relative, const CString& text, int sourceTextType)
+    {
+        WriteSource(relative, text);
+        m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
+        view.SourceTextType = sourceTextType;
+        m_script.AnswerMessageBox(IDOK);
+        ClickHidden(view, V::IDC_CONVERT_TESSEL_FILES);
+    }
+
     std::unique_ptr<CWinApp> m_app;
     QTemporaryDir m_dir;
     CString m_sources;
@@ -184,15 +195,54 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesOfTheHebrewTextReadsBhsVersesByCha
     const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEBx");
     const CString other = CString(u"bime\uFFEDyom\uFFEBNcmp\uFFEBx");
     // Chapter 2 starts where the verse numbers start again.
-    WriteSource(u"BHS/Ruth.txt", u"1 " + word + u"#\r\n2 " + other + u"#\r\n1 " + other + u"#\r\n");
-    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
-    view->SourceTextType = HebrewOldTestament;
-    m_script.AnswerMessageBox(IDOK);
-    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    ConvertBookFile(
+        *view, u"BHS/Ruth.txt", u"1 " + word + u"#\r\n2 " + other + u"#\r\n1 " + other + u"#\r\n", HebrewOldTestament);
     EXPECT_EQ(Stored(ruth, 1, 1, HebrewOldTestament),
         CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
     EXPECT_EQ(Stored(ruth, 2, 1, HebrewOldTestament), CString(u"~\\wd bime~\\tg N-1ApADR~\\lu yom~||||||||||"));
     EXPECT_EQ(Stored(ruth, 1, 3, HebrewOldTestament), CString(u"~||||||||||"));
+}
+
+TEST_F(SourceDataToolsTest, ConvertTesselFilesNamesEachChapterTheTaggedFileLacksOnce)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int titus = CReferenceUtils::GetBookNumber(GreekNewTestament, u"Titus");
+    WriteBook("GreekNT.mdb", u"Titus", 46);
+    ConvertBookFile(*view, u"Surface/Titus.Tes",
+        TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(3, 1, 1, u"su", u"P-2NS"), GreekNewTestament);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    const CString& shown = m_script.Messages()[0].text;
+    EXPECT_NE(shown.Find(u"Chapter Titus 2:1 couldn't be found."), -1) << shown.ToUtf8();
+    // Once for the chapter, not for each of its verses, and not for the
+    // chapters the file holds.
+    EXPECT_EQ(shown.Find(u"Titus 2:2"), -1);
+    EXPECT_EQ(shown.Find(u"Chapter Titus 1:1"), -1);
+    EXPECT_EQ(shown.Find(u"Chapter Titus 3:1"), -1);
+    EXPECT_EQ(Stored(titus, 2, 1, GreekNewTestament), CString(u"!!!!!!!!!!"));
+    EXPECT_EQ(Stored(titus, 3, 1, GreekNewTestament), CString(u"~\\wd su~\\wu x~\\tg P-A-2NS~\\lu su~\\eg gloss~!!!!!!!!!!"));
+}
+
+TEST_F(SourceDataToolsTest, ConvertTesselFilesShowsAHebrewVerseAsTheBhsFileGivesIt)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
+    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEB");
+    // One verse in each of chapters 1-3, then the whole of chapter 4, whose
+    // last verse is the one left in the display.
+    CString text = u"1 " + word + u"x#\r\n1 " + word + u"x#\r\n1 " + word + u"x#\r\n";
+    for (int verse = 1; verse <= CReferenceUtils::GetVerseCount(ruth, 4, HebrewOldTestament, m_doc.get()); ++verse) {
+        CString line;
+        line.Format(u"%d %sx#\r\n", verse, static_cast<LPCTSTR>(word));
+        text += line;
+    }
+    ConvertBookFile(*view, u"BHS/Ruth.txt", text, HebrewOldTestament);
+    CString displayed;
+    view->TextDisplay.GetWindowText(displayed);
+    EXPECT_EQ(displayed, word + u"x");
+    EXPECT_EQ(Stored(ruth, 4, CReferenceUtils::GetVerseCount(ruth, 4, HebrewOldTestament, m_doc.get()), HebrewOldTestament), CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
 }
 
 TEST_F(SourceDataToolsTest, ConvertKjvFilesFillsTheBooksWithAFileAndLeavesTheOthers)

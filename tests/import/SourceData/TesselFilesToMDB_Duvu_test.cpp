@@ -244,7 +244,7 @@ CString Question(const CString& word)
 }
 
 // The concept dialogs of Yes, answered in turn; the first cancelled one ends.
-void AnswerConcept(CTestScript& script, const CString& conceptName, int cancelAt = 0)
+void AnswerConcept(CTestScript& script, const CString& conceptName, int cancelAt = 0, const CString& gloss = CString())
 {
     script.OnDialogOnce<CNewWordDlg>([=](CNewWordDlg& dlg) {
         CString caption;
@@ -256,6 +256,8 @@ void AnswerConcept(CTestScript& script, const CString& conceptName, int cancelAt
     if (cancelAt == 1)
         return;
     script.OnDialogOnce<CNewWordGlossDlg>([=](CNewWordGlossDlg& dlg) {
+        if (!gloss.IsEmpty())
+            CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"  " + gloss);
         CTestScript::Click(dlg, cancelAt == 2 ? IDCANCEL : IDOK);
     });
     if (cancelAt == 2)
@@ -284,7 +286,7 @@ TEST_F(DuvuToolsTest, ScanAddsAnUnknownWordAsAConceptAndStoresACorrectedVerse)
     AnswerRange(1, 1, 1, 3);
     // Verse 1: the word is added and the verse scanned again, now known.
     m_script.AnswerMessageBox(Question(u"zorbl"), IDYES);
-    AnswerConcept(m_script, u"zorbl");
+    AnswerConcept(m_script, u"zorbl", 0, u"a made-up thing");
     // Verse 2: the verse corrected, stored and scanned again.
     m_script.AnswerMessageBox(Question(u"qwix"), IDNO);
     CString handed;
@@ -299,6 +301,18 @@ TEST_F(DuvuToolsTest, ScanAddsAnUnknownWordAsAConceptAndStoresACorrectedVerse)
 
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{Question(u"zorbl"), Question(u"qwix")}));
     EXPECT_TRUE(HasNoun(*m_doc, u"zorbl"));
+    // The project's row of the concept: its gloss without the dialog's two
+    // leading blanks, at level 0.
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    {
+        CDaoRecordset rs(m_doc->CurrentDatabase.get());
+        rs.Open(dbOpenDynaset, u"SELECT * FROM Source_UsersNouns WHERE Roots='zorbl'");
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.GetFieldValue(u"LN Gloss").ToString(), u"a made-up thing");
+        EXPECT_EQ(rs.GetFieldValue(u"Level").ToString(), u"0");
+        rs.MoveNext();
+        EXPECT_TRUE(rs.IsEOF());
+    }
     EXPECT_EQ(handed, CString(u"We are qwix's too."));
     EXPECT_EQ(DuvuVerse(1, 2), CString(u"We are zorbl's too."));
     // Verse 3 was scanned (zorbl known now), verse 4 lies past the range.
@@ -468,6 +482,8 @@ TEST(DuvuZuzodivWords, ScanWordsAreCleanedAndLookedUpByTheirWholeKey)
 {
     EXPECT_EQ(DuvuZuzodivWords::ScanWords(u"  \"zorbl.' Naomi's  end, \"quoted\" x',  "),
         (std::vector<CString>{u"zorbl", u"Naomi", u"end", u"quoted", u"x"}));
+    // A lone quotation mark, stop or "'s" is no word to ask about.
+    EXPECT_EQ(DuvuZuzodivWords::ScanWords(u"He said \" . 's go"), (std::vector<CString>{u"He", u"said", u"go"}));
     const CDuvuZuzodivVocabulary words({u"go|went|gone|", u"Elimelech|", u"half"}, u"|the|");
     const struct {
         const char16_t* word;

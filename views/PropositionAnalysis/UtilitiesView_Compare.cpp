@@ -552,15 +552,13 @@ void CUtilitiesView::AnalyzeVerseRange()
 
 void CUtilitiesView::OnAnalyzeVerseList()
 {
-    if (!AnalyzerCheck())
-        return;
+    // The comparison reads the rules and the list of the ontology, which
+    // every project shares, so it runs under any target language.
     CompareListedVerses([this] { return AnalyseVerseOfRange(); });
 }
 
 void CUtilitiesView::OnAnalyzeAndCompareVerseAgain()
 {
-    if (!AnalyzerCheck())
-        return;
     CompareVerseAgain([this] { return AnalyseShownVerseAnew(); });
 }
 

@@ -385,6 +385,21 @@ TEST_F(CompareListTest, AMissingEndOrCancelEndsTheWalk)
     EXPECT_TRUE(ComboItems().empty());
 }
 
+TEST_F(CompareTest, TheComparisonRunsUnderAnyTargetLanguage)
+{
+    // The rules and the verse list compared are the ontology's, shared by
+    // every project: a project's own language does not stop the run.
+    m_doc->CurrentLanguage = u"English";
+    AddDifference(0, 5, Stored(5));  // an earlier run's row goes
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^1^0", 4));  // nothing chosen to walk
+    TickCompare(true);
+    ASSERT_EQ(ComboItems().size(), 1u);
+    CTestScript::Click(*m_view, IDC_PA_ANALYZE_HIDDEN);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_doc->GetDifferenceReferences(4, kEnglishBible), CString());
+    EXPECT_TRUE(ComboItems().empty());
+}
+
 TEST_F(CompareListTest, AVerseComparedAgainRewritesItsRowOrSaysItIsTheSame)
 {
     AddDifference(0, 2, Changed(2, u"Elimelech", u"Naomi"));

@@ -687,13 +687,8 @@ TEST_F(SourceAnalysisTest, AnalyzeComparesTheListedVersesWithTheAnalyzersOwnRun)
     CTestScript::SetCheck(*view, IDC_PA_COMPARE, true);
     auto menu = [&](UINT id) { view->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); };
 
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*view, IDC_PA_ANALYZE_HIDDEN);
-    EXPECT_EQ(m_script.MessageTexts().back(),
-              CString(u"The analyzer is available only when the target language is 'Analyzer'."));
-    EXPECT_EQ(view->CompareCombo.GetCount(), 0);
-
-    d.CurrentLanguage = u"Analyzer";
+    // The comparison runs under the project's own language too.
+    ASSERT_NE(d.CurrentLanguage, CString(u"Analyzer"));
     m_script.ClearMessages();
     CTestScript::Click(*view, IDC_PA_ANALYZE_HIDDEN);
     EXPECT_TRUE(m_script.MessageTexts().empty());

@@ -1040,6 +1040,50 @@ TEST_F(WordGrammarImportTest, PronounLayersNameTheirKindAndAMissingLibraryRuleIs
     EXPECT_EQ(layers[1].Cell(0, 0), u"mimi");
 }
 
+// The rule's kind is the one named by the last table whose corner names its
+// category, even when that table is refused; a pronoun layer without a name
+// names no pronoun kind and keeps its plain head.
+TEST_F(WordGrammarImportTest, ARefusedTableStillSetsTheKindAndAnUnnamedPronounLayerKeepsItsHead)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    Table tooLong{{u"Spellout Nouns (prefixes): Long", u"Singular"}};
+    for (int r = 1; r <= 20; ++r)
+        tooLong.push_back({u"First Person", FormatText(u"a%d", r)});
+    const CString path = Docx("kinds.docx", {{{u"Spellout Nouns (suffixes): Possessor", u"Singular"},
+                                              {u"First Person", u"ku"}},
+                                             tooLong,
+                                             {{u"Spellout Pronouns:", u"Singular"}, {u"First Person", u"mi"}}});
+    const int nounGroups = m_doc->GetRuleGroupCount(4, 1, TRUE);
+    const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
+    const std::vector<CString> messages =
+        Import(*view, path, {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (prefixes): Long",
+                             u"Spellout Pronouns:"},
+               {IDOK, IDOK});
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], u"The table named 'Spellout Nouns (prefixes): Long' contains more than 20 rows.  A layer in "
+                           u"a table spellout rule may contain a maximum of 20 rows.  Please revise this table so "
+                           u"that it contains 20 or fewer rows.");
+
+    const SpelloutRuleRecord nouns =
+        LastRule(1, nounGroups ? m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE) : CString(u"Generic"));
+    EXPECT_EQ(nouns.RulesName, u"Noun Table Rule");
+    EXPECT_EQ(Layers(nouns, SpelloutLayerKind::Table).size(), 1u);
+    EXPECT_EQ(nouns.Modification, 0);
+
+    const SpelloutRuleRecord pronouns =
+        LastRule(1, pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic"), 2);
+    const std::vector<SpelloutLayer> layers = Layers(pronouns, SpelloutLayerKind::Table);
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers[0].Name, u"");
+    EXPECT_EQ(layers[0].General, u"");
+    EXPECT_EQ(layers[0].Cell(0, 0), u"mi");
+    for (BOOL side : {FALSE, TRUE})
+        EXPECT_LT((u"|" + m_doc->LookupFeatureValues(1, u"Surface Realization", side, CString())).Find(u"| Pronoun/"), 0)
+            << side;
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -322,6 +322,12 @@ CString CSelectTargetLanguage::ReadSpelloutTableLayer(const DocxTable& table, in
         return CString();
     CString layerName = name.Mid(colon + 1);
     layer.Layer.Name = layerName.Trim();
+    // The labels' column is as wide as its widest label with a row number
+    // in front, so that the editor shows every label whole.
+    int width = 100;
+    for (std::size_t r = 1; r < table.size(); ++r)
+        width = std::max(width, MeasureCellText(u"10. " + ImportedTableCell(table, r, 0), FALSE));
+    layer.Layer.HeadingWidth = width;
     return layer.Layer.Write(SpelloutLayerKind::Table);
 }
 

@@ -535,6 +535,14 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(nounLayers[0].Name, u"Possessor");
     EXPECT_EQ(nounLayers[0].RowCount(), 3);
     EXPECT_EQ(nounLayers[0].Cell(0, 0), u"-ku");
+    // The labels' column fits its widest label after a row number, and is
+    // at least 100 wide.
+    for (const SpelloutLayer& layer : nounLayers) {
+        int widest = 100;
+        for (const CString& label : layer.RowLabels)
+            widest = std::max(widest, view->MeasureCellText(u"10. " + label.Left(label.Find(u'@')), FALSE));
+        EXPECT_EQ(layer.HeadingWidth, widest);
+    }
 
     // The pronoun table's layer is conditioned on its kind, a value of the
     // noun feature "Surface Realization".

@@ -503,6 +503,14 @@ protected:
             last = rule;
         return last;
     }
+    // The last rule of the group that an import put its rules in: the
+    // last of the `groups` a kind had before, or "Generic" when it had none.
+    SpelloutRuleRecord LastImportedRule(int ruleType, int category, int groups, int table = 1)
+    {
+        const CString group =
+            groups ? m_doc->GetRuleGroupName(ruleType, category, groups, TRUE) : CString(u"Generic");
+        return LastRule(category, group, table);
+    }
 };
 
 // Phrase Builder and spellout tables of the project's Word fixtures: each
@@ -546,8 +554,7 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
 
     // The pronoun table's layer is conditioned on its kind, a value of the
     // noun feature "Surface Realization".
-    const SpelloutRuleRecord pronouns =
-        LastRule(1, pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic"), 2);
+    const SpelloutRuleRecord pronouns = LastImportedRule(14, 1, pronounGroups, 2);
     EXPECT_EQ(pronouns.RulesName, u"Pronoun Table Rule");
     EXPECT_EQ(pronouns.Modification, 3);
     const std::vector<SpelloutLayer> pronounLayers = Layers(pronouns, SpelloutLayerKind::Table);
@@ -1037,8 +1044,7 @@ TEST_F(WordGrammarImportTest, PronounLayersNameTheirKindAndAMissingLibraryRuleIs
                                     u"All of the selected tables were imported from the Word document named "
                                     u"'pronouns.docx.'"}));
     EXPECT_TRUE(m_doc->GetStructureRuleNames(8, 1).empty());
-    const SpelloutRuleRecord rule =
-        LastRule(1, groups ? m_doc->GetRuleGroupName(14, 1, groups, TRUE) : CString(u"Generic"), 2);
+    const SpelloutRuleRecord rule = LastImportedRule(14, 1, groups, 2);
     const std::vector<SpelloutLayer> layers = Layers(rule, SpelloutLayerKind::Table);
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[0].Name, u"PRO");
@@ -1074,22 +1080,21 @@ TEST_F(WordGrammarImportTest, ARefusedTableStillSetsTheKindAndAnUnnamedPronounLa
                            u"a table spellout rule may contain a maximum of 20 rows.  Please revise this table so "
                            u"that it contains 20 or fewer rows.");
 
-    const SpelloutRuleRecord nouns =
-        LastRule(1, nounGroups ? m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE) : CString(u"Generic"));
+    const SpelloutRuleRecord nouns = LastImportedRule(4, 1, nounGroups);
     EXPECT_EQ(nouns.RulesName, u"Noun Table Rule");
     EXPECT_EQ(Layers(nouns, SpelloutLayerKind::Table).size(), 1u);
     EXPECT_EQ(nouns.Modification, 0);
 
-    const SpelloutRuleRecord pronouns =
-        LastRule(1, pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic"), 2);
+    const SpelloutRuleRecord pronouns = LastImportedRule(14, 1, pronounGroups, 2);
     const std::vector<SpelloutLayer> layers = Layers(pronouns, SpelloutLayerKind::Table);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers[0].Name, u"");
     EXPECT_EQ(layers[0].General, u"");
     EXPECT_EQ(layers[0].Cell(0, 0), u"mi");
-    for (BOOL side : {FALSE, TRUE})
-        EXPECT_LT((u"|" + m_doc->LookupFeatureValues(1, u"Surface Realization", side, CString())).Find(u"| Pronoun/"), 0)
-            << side;
+    for (BOOL side : {FALSE, TRUE}) {
+        const CString values = u"|" + m_doc->LookupFeatureValues(1, u"Surface Realization", side, CString());
+        EXPECT_LT(values.Find(u"| Pronoun/"), 0) << side;
+    }
 }
 
 }  // namespace

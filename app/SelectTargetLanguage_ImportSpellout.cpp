@@ -322,6 +322,12 @@ CString CSelectTargetLanguage::ReadSpelloutTableLayer(const DocxTable& table, in
         return CString();
     CString layerName = name.Mid(colon + 1);
     layer.Layer.Name = layerName.Trim();
+    // The labels' column is as wide as its widest label with a row number
+    // in front, so that the editor shows every label whole.
+    int width = 100;
+    for (std::size_t r = 1; r < table.size(); ++r)
+        width = std::max(width, MeasureCellText(u"10. " + ImportedTableCell(table, r, 0), FALSE));
+    layer.Layer.HeadingWidth = width;
     return layer.Layer.Write(SpelloutLayerKind::Table);
 }
 
@@ -342,18 +348,18 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
             const CString name = ImportedTableName(tables[i]);
             if (name.Left(CString(kind.Prefix).GetLength()) != kind.Prefix || !TakeSelectedTable(selection, name))
                 continue;
-            int kindRead = modification;
-            CString text = ReadSpelloutTableLayer(tables[i], kindRead);
+            // The rule's kind is that of the last table whose corner named
+            // its category, also when the table itself was refused later.
+            CString text = ReadSpelloutTableLayer(tables[i], modification);
             if (text.IsEmpty()) {
                 RefusedTables.push_back(name);
                 continue;
             }
-            modification = kindRead;
-            if (pronouns) {
+            SpelloutLayer layer;
+            if (pronouns && layer.Read(SpelloutLayerKind::Table, text) && !layer.Name.IsEmpty()) {
                 // The pronoun kind is the layer's condition: the value of the
-                // noun feature "Surface Realization" that names it.
-                SpelloutLayer layer;
-                layer.Read(SpelloutLayerKind::Table, text);
+                // noun feature "Surface Realization" that names it. A layer
+                // without a name names no kind and keeps its head.
                 CString display = u"PRO", code = u"p";
                 if (layer.Name != u"PRO") {
                     display = layer.Name + u" Pronoun";

@@ -92,7 +92,9 @@ BOOL ReplaceLineFeatures(CString& structures, int markerAt, int markerLength, co
 StructureMark MarkClauseOfConjunction(CString& structures, const CString& conceptName, const CString& letter,
                                       const CString& nounMark, int featurePosition)
 {
-    if (letter.IsEmpty() || conceptName.GetLength() < 2 || featurePosition < 1)
+    // A blank row names no conjunction; any other text is looked for, so
+    // that one without its sense letter is named to the person.
+    if (letter.IsEmpty() || conceptName.IsEmpty() || featurePosition < 1)
         return StructureMark::Unchanged;
     const CString form = conceptName.Right(1) + conceptName.Left(conceptName.GetLength() - 2);
     const int p = structures.Find(kLineEnd + form + u"~|");

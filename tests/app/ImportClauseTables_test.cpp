@@ -27,13 +27,23 @@ class ImportClauseTables : public WordTablesFixture {};
 TEST_F(ImportClauseTables, AdverbialClausesMarkEachConjunctionAndAddTheClauseSlots)
 {
     AddLibraryRules(18, {{17, Rule17}});
+    // A conjunction without its sense letter is named too; a blank row is
+    // passed over.
+    const CString noSense = u"The concept 'x' couldn't be found in the transfer rule copied from the library that "
+                            u"sets the feature values for Adverbial Clause Position.";
     script.AnswerMessageBox(Missing, IDOK);
-    const auto tables = Tables({{{"Adverbial Clauses"}, {"because-A", "", "", "x", "", "x"}, {"if-A"}, {"while-A"}},
+    script.AnswerMessageBox(noSense, IDOK);
+    const auto tables = Tables({{{"Adverbial Clauses"},
+                                 {"because-A", "", "", "x", "", "x"},
+                                 {"if-A"},
+                                 {"while-A"},
+                                 {},
+                                 {"x"}},
                                 {{"adverbial clauses"}, {"if-A"}},
                                 {{"Kept"}}});
     EXPECT_EQ(view.ImportAdverbialClausesTable(u"|Adverbial Clauses|adverbial clauses|Kept|", tables),
               u"|adverbial clauses|Kept|");
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{Missing});
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{Missing, noSense}));
 
     // The highest spare became the feature; its letters mark the clauses.
     EXPECT_EQ(doc.GetFeatureName(105, 31, FALSE, CString()), u"Adverbial Clause Position");

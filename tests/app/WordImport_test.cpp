@@ -503,6 +503,14 @@ protected:
             last = rule;
         return last;
     }
+    // The last rule of the group that an import put its rules in: the
+    // last of the `groups` a kind had before, or "Generic" when it had none.
+    SpelloutRuleRecord LastImportedRule(int ruleType, int category, int groups, int table = 1)
+    {
+        const CString group =
+            groups ? m_doc->GetRuleGroupName(ruleType, category, groups, TRUE) : CString(u"Generic");
+        return LastRule(category, group, table);
+    }
 };
 
 // Phrase Builder and spellout tables of the project's Word fixtures: each
@@ -535,11 +543,18 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(nounLayers[0].Name, u"Possessor");
     EXPECT_EQ(nounLayers[0].RowCount(), 3);
     EXPECT_EQ(nounLayers[0].Cell(0, 0), u"-ku");
+    // The labels' column fits its widest label after a row number, and is
+    // at least 100 wide.
+    for (const SpelloutLayer& layer : nounLayers) {
+        int widest = 100;
+        for (const CString& label : layer.RowLabels)
+            widest = std::max(widest, view->MeasureCellText(u"10. " + label.Left(label.Find(u'@')), FALSE));
+        EXPECT_EQ(layer.HeadingWidth, widest);
+    }
 
     // The pronoun table's layer is conditioned on its kind, a value of the
     // noun feature "Surface Realization".
-    const SpelloutRuleRecord pronouns =
-        LastRule(1, pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic"), 2);
+    const SpelloutRuleRecord pronouns = LastImportedRule(14, 1, pronounGroups, 2);
     EXPECT_EQ(pronouns.RulesName, u"Pronoun Table Rule");
     EXPECT_EQ(pronouns.Modification, 3);
     const std::vector<SpelloutLayer> pronounLayers = Layers(pronouns, SpelloutLayerKind::Table);
@@ -1029,8 +1044,7 @@ TEST_F(WordGrammarImportTest, PronounLayersNameTheirKindAndAMissingLibraryRuleIs
                                     u"All of the selected tables were imported from the Word document named "
                                     u"'pronouns.docx.'"}));
     EXPECT_TRUE(m_doc->GetStructureRuleNames(8, 1).empty());
-    const SpelloutRuleRecord rule =
-        LastRule(1, groups ? m_doc->GetRuleGroupName(14, 1, groups, TRUE) : CString(u"Generic"), 2);
+    const SpelloutRuleRecord rule = LastImportedRule(14, 1, groups, 2);
     const std::vector<SpelloutLayer> layers = Layers(rule, SpelloutLayerKind::Table);
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[0].Name, u"PRO");
@@ -1038,6 +1052,49 @@ TEST_F(WordGrammarImportTest, PronounLayersNameTheirKindAndAMissingLibraryRuleIs
     EXPECT_EQ(layers[1].Name, u"Reflexive Pronouns");
     EXPECT_EQ(layers[1].General.GetLength(), 23);
     EXPECT_EQ(layers[1].Cell(0, 0), u"mimi");
+}
+
+// The rule's kind is the one named by the last table whose corner names its
+// category, even when that table is refused; a pronoun layer without a name
+// names no pronoun kind and keeps its plain head.
+TEST_F(WordGrammarImportTest, ARefusedTableStillSetsTheKindAndAnUnnamedPronounLayerKeepsItsHead)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    Table tooLong{{u"Spellout Nouns (prefixes): Long", u"Singular"}};
+    for (int r = 1; r <= 20; ++r)
+        tooLong.push_back({u"First Person", FormatText(u"a%d", r)});
+    const CString path = Docx("kinds.docx", {{{u"Spellout Nouns (suffixes): Possessor", u"Singular"},
+                                              {u"First Person", u"ku"}},
+                                             tooLong,
+                                             {{u"Spellout Pronouns:", u"Singular"}, {u"First Person", u"mi"}}});
+    const int nounGroups = m_doc->GetRuleGroupCount(4, 1, TRUE);
+    const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
+    const std::vector<CString> messages =
+        Import(*view, path, {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (prefixes): Long",
+                             u"Spellout Pronouns:"},
+               {IDOK, IDOK});
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], u"The table named 'Spellout Nouns (prefixes): Long' contains more than 20 rows.  A layer in "
+                           u"a table spellout rule may contain a maximum of 20 rows.  Please revise this table so "
+                           u"that it contains 20 or fewer rows.");
+
+    const SpelloutRuleRecord nouns = LastImportedRule(4, 1, nounGroups);
+    EXPECT_EQ(nouns.RulesName, u"Noun Table Rule");
+    EXPECT_EQ(Layers(nouns, SpelloutLayerKind::Table).size(), 1u);
+    EXPECT_EQ(nouns.Modification, 0);
+
+    const SpelloutRuleRecord pronouns = LastImportedRule(14, 1, pronounGroups, 2);
+    const std::vector<SpelloutLayer> layers = Layers(pronouns, SpelloutLayerKind::Table);
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers[0].Name, u"");
+    EXPECT_EQ(layers[0].General, u"");
+    EXPECT_EQ(layers[0].Cell(0, 0), u"mi");
+    for (BOOL side : {FALSE, TRUE}) {
+        const CString values = u"|" + m_doc->LookupFeatureValues(1, u"Surface Realization", side, CString());
+        EXPECT_LT(values.Find(u"| Pronoun/"), 0) << side;
+    }
 }
 
 }  // namespace

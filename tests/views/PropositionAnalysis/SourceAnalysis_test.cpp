@@ -923,6 +923,24 @@ TEST_F(SourceAnalysisTest, TheSearchForTheAffectedWordEndsAtThePeriod)
     }
 }
 
+// A quotation's opening marker is moved to the start of its clause, its
+// label, record, history and brief gloss with it, before the labels become
+// records.
+TEST_F(SourceAnalysisTest, AQuotationOpeningMovesToTheStartOfItsClause)
+{
+    UseLexicon({{1, u"man|men|", u"man", u"P"}, {2, u"run|runs|", u"run"}, {8, u"\"|", u"-QuoteBegin"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    EXPECT_EQ(Analyze(u"men run. men run \" men run."), 1);
+    const CString words = Words();
+    EXPECT_EQ(words, CString(u"{ ( man ) -Form ( run ) -Form . } { -QuoteBegin ( man ) -Form ( run ) -Form ( man ) "
+                             u"-Form ( run ) -Form . }"))
+        << words.ToUtf8();
+    const int quote = words.Left(words.Find(u"-QuoteBegin")).Remove(u' ');
+    ASSERT_EQ(m_doc->TranslationSourceWords[quote], CString(u"-QuoteBegin"));
+    EXPECT_EQ(m_doc->TranslationFeatures[quote], CString(u"Par-1A....."));
+    EXPECT_EQ(m_doc->TranslationAnalysis[quote], CString(u"~\\wd ~\\tg r-1A.....~\\lu -QuoteBegin"));
+}
+
 TEST_F(SourceAnalysisTest, GenerateChecksTheVerseAndStoresItsTargetText)
 {
     const CString analysis = Words();

@@ -814,6 +814,128 @@ TEST_F(SourceAnalysisTest, ATerminatedAnalysisIsSaidAndKeepsTheStoredManualChoic
               CString(u"9,^"));
 }
 
+// Stepping a feature-setting rule: every word looked at is explained in the
+// colours the explanation names, and a run ended after the features were set
+// keeps them and the trigger word.
+TEST_F(SourceAnalysisTest, FeatureSettingStepsAreExplainedAndTerminateKeepsTheFeaturesSet)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"many ", u"many^plural ");
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"Plural nouns", u"plural", 1, 0, 1, u"", u"P,", u"",
+                                              TRUE));
+    view->SelectedRuleType = 18;
+    view->SelectedRuleGroup = 1;
+    view->SelectedRule = 1;
+    std::vector<CString> prompts;
+    int triggerColour = 0, nounColour = 0;
+    m_script.OnDialog<CBreakPointStructuralDlg>([&](CBreakPointStructuralDlg& dlg) {
+        CString message;
+        dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, message);
+        prompts.push_back(message);
+        if (message.Left(40) == u"Now checking the word highlighted in blu") {
+            triggerColour = m_doc->TraceWordColors[1];
+            nounColour = m_doc->TraceWordColors[2];
+        }
+        CTestScript::Click(dlg, message.Left(13) == u"Just finished" ? IDC_GS_TERMINATE : IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(Analyze(u"many men walk."), 1);
+    const std::vector<CString> expected = {
+        u"Ready to begin executing the following rule:\r\nRule Type - Feature Setting Rules\r\nGroup Name - "
+        u"Number\r\nRule's Name - Plural nouns",
+        u"Now checking the word highlighted in red to see if it is a 'plural'.",  // the "{"
+        u"Now checking the word highlighted in red to see if it is a 'plural'.",
+        u"This word highlighted in red matches this rule's trigger word which is 'plural'.  Now ready to search for "
+        u"the affected word.",
+        u"Now checking the word highlighted in blue to see if it matches the rule's affected word which is 'N'.",
+        u"This word highlighted in blue matches the rule's affected word.  Now ready to set new features on this "
+        u"word.",
+        u"Just finished setting the features on this word in blue.  Now ready to delete the trigger word "
+        u"highlighed in red.",
+    };
+    EXPECT_EQ(prompts, expected);
+    EXPECT_EQ(triggerColour, 0x0000FF);  // red
+    EXPECT_EQ(nounColour, 0xFF0000);     // blue
+    EXPECT_EQ(m_doc->TranslationSourceWords[1], CString(u"many"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1], CString(u"plural"));
+    EXPECT_EQ(m_doc->TranslationFeatures[2], CString(u"N-1A1PGAnK3NN........P"));
+    EXPECT_EQ(m_doc->TranslationHistory[2],
+              CString(u"features changed from@N-1A1SGAnK3NN........P to N-1A1PGAnK3NN........P by @18@@Number@1\r\n"));
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The analysis was stopped, so this verse is only partly analysed."});
+}
+
+// The search for the affected word ends at the sentence's end: a "period"
+// that may not be skipped is said not to match, one that may is passed and
+// the search still stops there.
+TEST_F(SourceAnalysisTest, TheSearchForTheAffectedWordEndsAtThePeriod)
+{
+    UseWalkingLexicon();
+    AddFindReplaceRule(u"Punctuation", u"many ", u"many^plural ");
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    struct Case {
+        const char16_t* skipWords;
+        const char16_t* lastBlueExplanation;
+    };
+    const Case cases[] = {
+        {u"N,noun-root,V,verb-root",
+         u"This word highlighted in blue does not match the environment specified in the rule, and it is not one of "
+         u"the words that may be skipped according to this rule.  In this rule the skip words are: "
+         u"'N,noun-root,V,verb-root'  Therefore this rule doesn't apply here."},
+        {u"N,noun-root,V,verb-root,period",
+         u"This word highlighted in blue is one of the words that may be skipped according to this rule.  So the next "
+         u"word will now be checked."},
+    };
+    view->SelectedRuleType = 18;
+    view->SelectedRuleGroup = 1;
+    view->SelectedRule = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.skipWords).ToUtf8());
+        const int row = m_doc->CountRulesInGroup(18, 1, u"Number", FALSE, CString()) ? 0 : -1;
+        // An adjective is looked for; the verse has none.
+        ASSERT_TRUE(m_doc->SaveFeatureSettingRule(row, u"Number", u"Plural adjectives", u"plural", 1, 0, 3,
+                                                  c.skipWords, u"P,", u"", TRUE));
+        std::vector<CString> prompts;
+        int blueChecks = 0;
+        m_script.OnDialog<CBreakPointStructuralDlg>([&](CBreakPointStructuralDlg& dlg) {
+            CString message;
+            dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, message);
+            prompts.push_back(message);
+            if (message.Left(40) == u"Now checking the word highlighted in blu")
+                ++blueChecks;
+            // Once the next trigger candidate is reached, the rest runs unprompted.
+            const bool nextCandidate = prompts.size() > 4 && message.Left(39) == u"Now checking the word highlighted in re";
+            CTestScript::Click(dlg, nextCandidate ? IDCANCEL : IDOK);
+        });
+        EXPECT_EQ(Analyze(u"many man walk."), 1);
+        // man, its form, walk, its form and the period; never the "}".
+        EXPECT_EQ(blueChecks, 5);
+        ASSERT_GE(prompts.size(), 2u);
+        EXPECT_EQ(prompts[prompts.size() - 2], CString(c.lastBlueExplanation));
+        EXPECT_EQ(prompts.back(), CString(u"Now checking the word highlighted in red to see if it is a 'plural'."));
+        EXPECT_GE(Words().Find(u"many"), 0);  // the rule never applied: the trigger stays
+    }
+}
+
+// A quotation's opening marker is moved to the start of its clause, its
+// label, record, history and brief gloss with it, before the labels become
+// records.
+TEST_F(SourceAnalysisTest, AQuotationOpeningMovesToTheStartOfItsClause)
+{
+    UseLexicon({{1, u"man|men|", u"man", u"P"}, {2, u"run|runs|", u"run"}, {8, u"\"|", u"-QuoteBegin"}});
+    AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+    EXPECT_EQ(Analyze(u"men run. men run \" men run."), 1);
+    const CString words = Words();
+    EXPECT_EQ(words, CString(u"{ ( man ) -Form ( run ) -Form . } { -QuoteBegin ( man ) -Form ( run ) -Form ( man ) "
+                             u"-Form ( run ) -Form . }"))
+        << words.ToUtf8();
+    const int quote = words.Left(words.Find(u"-QuoteBegin")).Remove(u' ');
+    ASSERT_EQ(m_doc->TranslationSourceWords[quote], CString(u"-QuoteBegin"));
+    EXPECT_EQ(m_doc->TranslationFeatures[quote], CString(u"Par-1A....."));
+    EXPECT_EQ(m_doc->TranslationAnalysis[quote], CString(u"~\\wd ~\\tg r-1A.....~\\lu -QuoteBegin"));
+}
+
 TEST_F(SourceAnalysisTest, GenerateChecksTheVerseAndStoresItsTargetText)
 {
     const CString analysis = Words();

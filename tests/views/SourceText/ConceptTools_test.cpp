@@ -42,7 +42,8 @@ protected:
     {
         if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && !widget->windowTitle().isEmpty() && widget != AfxGetMainWnd()->GetWidget())
+            CWnd* main = AfxGetMainWnd();  // none in some fixtures
+            if (widget->isWindow() && !widget->windowTitle().isEmpty() && (!main || widget != main->GetWidget()))
                 m_titles.push_back(CString::FromUtf8(widget->windowTitle().toStdString()));
         }
         return false;

@@ -105,7 +105,9 @@ BOOL CArgumentStructureDlg::OnInitDialog()
         cf.szFaceName[i] = face[i];
     ConceptBox.SetDefaultCharFormat(cf);
     ConceptBox.SetBackgroundColor(FALSE, d.GetColorProperty(1));
-    ConceptBox.SetWindowText(u" " + (SourceTextType == 0 ? CQM1Doc::ReverseTextKeepingMarks(ConceptName) : ConceptName));
+    // A Hebrew name is held left to right once turned, so that the box's
+    // text layout does not turn it back.
+    ConceptBox.SetWindowText(u" " + (SourceTextType == 0 ? CQM1Doc::ReversedForDrawing(ConceptName) : ConceptName));
     return TRUE;
 }
 

@@ -13,6 +13,7 @@
 #include "openers/WindowOpeners.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ReadingOrder.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
 #include "views/AnalysisDialogs/ArgumentStructureDlg.h"
 
@@ -240,6 +241,50 @@ TEST_F(ArgumentStructureTest, ALoadedVerseWithTheProjectsLabelsFillsItsFrameAndK
     EXPECT_EQ(m_view->UpdateVerbCaseFrames(), 1);
     EXPECT_EQ(m_doc->GetSourceConceptField(2, marry, 11), example);
     EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+}
+
+// A Hebrew verse: the concept's name reads right to left in its box, as the
+// words do in the grid; a selected token is drawn in red, the others black.
+TEST_F(ArgumentStructureTest, HebrewReadsRightToLeftAndSelectedTokensAreRed)
+{
+    const CString ish = u"\u05D0\u05D9\u05E9";
+    FillAnalysisTokens(*m_doc, *m_view,
+                       {{u"{", u"C-IDp"}, {u"(", u"NP-SA"}, {ish, u"N-1A"}, {u")"}, {u"see", u"V-1A"}, {u"}"}});
+    m_doc->CurrentSourceTextType = HebrewOldTestament;
+    Run(Dlg::VerbMode, 0, 6, ish + u"-A", [&](Dlg& d) {
+        EXPECT_EQ(d.SourceTextType, HebrewOldTestament);
+        CString conceptName;
+        d.ConceptBox.GetWindowText(conceptName);
+        // Aleph, the first letter, on the right of shin.
+        EXPECT_TRUE(zarn_test::DrawnRightOf(conceptName, u'\u05D0', u'\u05E9')) << conceptName.ToUtf8();
+
+        ClickColumn(d, 2);
+        QApplication::processEvents();
+        const QImage shot = DataGridClient(*d.Grid.GetGrid())->grab().toImage();
+        const auto inkOf = [&](int column) {
+            float l = 0, t = 0, r = 0, b = 0;
+            EXPECT_TRUE(d.Grid.GetGrid()->GetCellRect(0, column, 0, &l, &t, &r, &b));
+            int red = 0, black = 0;
+            for (int y = int(t); y < int(b); ++y)
+                for (int x = int(l); x < int(r); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                        ++red;
+                    else if (c.lightness() < 60)
+                        ++black;
+                }
+            return std::pair{red, black};
+        };
+        const auto [selectedRed, selectedBlack] = inkOf(2);
+        EXPECT_GT(selectedRed, 20);
+        EXPECT_EQ(selectedBlack, 0);
+        const auto [otherRed, otherBlack] = inkOf(4);
+        EXPECT_EQ(otherRed, 0);
+        EXPECT_GT(otherBlack, 20);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                                                       u"/analysis/argument-structure-hebrew.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -576,9 +576,20 @@ TEST_F(WordEditsTest, DirectSpeechOverThreeVersesSavesEachOfThem)
         d.EndDialog(IDOK);
     });
     CTestScript::Click(*m_view, IDC_PA_DIRECT_SPEECH);
-    m_script.AnswerMessageBox(u"This quotation spans from Ruth 1:1 to Ruth 1:3.  Do you want all the propositions in "
-                              u"this text set to the specified Speech values?",
-                              IDYES);
+    const CString span = u"This quotation spans from Ruth 1:1 to Ruth 1:3.  Do you want all the propositions in "
+                         u"this text set to the specified Speech values?";
+    // No to the span leaves the view on the verse with the closing mark and
+    // every verse as it was.
+    m_script.AnswerMessageBox(span, IDNO);
+    ClickToken(1);
+    EXPECT_EQ(m_view->CurrentVerse, 3);
+    EXPECT_EQ(m_view->EditMode, 28);
+    for (int verse = 1; verse <= 3; ++verse)
+        EXPECT_EQ(Stored(verse).Find(u"c-IDp12YYQ"), -1) << verse;
+    CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+    CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+    ASSERT_EQ(m_view->CurrentVerse, 1);
+    m_script.AnswerMessageBox(span, IDYES);
     m_script.AnswerMessageBox(u"Do you want to search for the beginning of the next quotation?", IDNO);
     ClickToken(1);
     EXPECT_EQ(m_view->CurrentVerse, 3);

@@ -213,5 +213,37 @@ TEST_F(AnalyzerDemoTest, StageThreePausesForEditingAndResumesFromThePassageStart
     EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 10), CString());  // nothing stored without a Yes
 }
 
+// Another copy of the program may change the transfer and source-analysis
+// rules at any time: each run asks for them to be read again, even after a
+// run has loaded them and nothing in this copy has written one.
+TEST_F(AnalyzerDemoTest, EveryAnalysisOrGenerationRunReadsTheRulesAfresh)
+{
+    m_view->PassageEndVerse = 1;
+    CTestScript::Click(*m_view, IDC_PA_STAGE1);
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    CTestScript::Click(*m_view, IDC_PA_GENERATE);  // the rule cache loaded
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    struct Case {
+        int button;
+        const char* name;
+    };
+    const Case cases[] = {
+        {IDC_PA_GENERATE, "Generate"},
+        {IDC_PA_STAGE2, "Stage 2"},
+        {IDC_PA_ANALYZE, "Analyze"},
+        {IDC_PA_REANALYZE, "Reanalyze"},
+    };
+    for (const Case& c : cases) {
+        m_doc->RestructuringRulesChanged = FALSE;
+        // Reanalyze is kept hidden, and enabled only for a verse with a
+        // manual analysis.
+        m_view->GetDlgItem(c.button)->ShowWindow(SW_SHOW);
+        m_view->GetDlgItem(c.button)->EnableWindow(TRUE);
+        CTestScript::Click(*m_view, c.button);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{}) << c.name;
+        EXPECT_TRUE(m_doc->RestructuringRulesChanged) << c.name;
+    }
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

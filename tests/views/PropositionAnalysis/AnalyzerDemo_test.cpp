@@ -245,5 +245,34 @@ TEST_F(AnalyzerDemoTest, EveryAnalysisOrGenerationRunReadsTheRulesAfresh)
     }
 }
 
+TEST_F(AnalyzerDemoTest, GenerateUsesATransferRuleChangedByAnotherCopyOfTheProgram)
+{
+    const CString noFeatures(u'0', 25);
+    ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, u"Possession", TRUE));
+    m_doc->SaveStructureRule(-1, u"Possession", 1, u"Possessor first", u"", u"Ason~|N--*-", u"Ason~|N-~|~|-*-", 2,
+                             u"", u"", u"", -1, u"", u"", noFeatures, noFeatures, 0, noFeatures, u"", u"", 0, FALSE);
+    CTestScript::Click(*m_view, IDC_PA_GENERATE);  // the transfer rules now held
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    ASSERT_EQ(m_doc->LoadedRestructuringType, 10);
+    auto held = [this] {
+        for (int i = 0; i < m_doc->LoadedRestructuringRules.GetSize(); ++i)
+            if (m_doc->LoadedRestructuringRules[i].Find(u"Ason~|N--*-") >= 0)
+                return m_doc->LoadedRestructuringRules[i];
+        return CString();
+    };
+    ASSERT_NE(held(), CString());
+    ASSERT_EQ(held().Find(u"1111111111111111111111111"), -1);
+    // Written straight to the project, as the other copy writes it.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"Analyzer"));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"UPDATE Rules_Transfer SET IgnorePhrasalEmbedding='1111111111111111111111111' WHERE RulesName='Possessor "
+        u"first'");
+    // Nothing in this copy knows of the change.
+    m_doc->RestructuringRulesChanged = FALSE;
+    CTestScript::Click(*m_view, IDC_PA_GENERATE);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    EXPECT_NE(held().Find(u"1111111111111111111111111"), -1) << held().ToUtf8();
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -21,6 +21,8 @@ void CUtilitiesView::OnGenerate()
     if (CaseFrameStopRequested)
         return;
     HidePopups();
+    // The rules are read afresh: another copy of the program may have changed them.
+    d.RestructuringRulesChanged = TRUE;
     d.GeneratedText.Empty();
     InfoLineText.Empty();
     UpdateData(FALSE);

@@ -387,6 +387,8 @@ void CUtilitiesView::OnAnalyze()
         return;
     QuietRuleRun = FALSE;
     TerminateRun = FALSE;
+    // Another copy of the program may have changed the rules since the last run.
+    Document->RestructuringRulesChanged = TRUE;
     Reanalysing = FALSE;
     // The line still showing the last generation (or nothing generated) is
     // blanked on screen; its bound text keeps the value.
@@ -406,6 +408,7 @@ void CUtilitiesView::OnReanalyze()
 {
     if (!AnalyzerCheck())
         return;
+    Document->RestructuringRulesChanged = TRUE;
     QuietRuleRun = TRUE;
     TerminateRun = FALSE;
     Reanalysing = TRUE;

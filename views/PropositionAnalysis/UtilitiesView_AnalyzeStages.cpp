@@ -179,6 +179,7 @@ void CUtilitiesView::OnStage2()
             CurrentChapter = PassageCurrentChapter;
             CurrentVerse = PassageCurrentVerse;
             ShowPassageText(u"Analyzing ...");
+            Document->RestructuringRulesChanged = TRUE;
             ExecuteFeatureSettingRules();
             ShowPassageText(u"Generating ...");
             OnGenerate();

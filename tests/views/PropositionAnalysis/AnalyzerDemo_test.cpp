@@ -213,5 +213,66 @@ TEST_F(AnalyzerDemoTest, StageThreePausesForEditingAndResumesFromThePassageStart
     EXPECT_EQ(m_doc->GetSourceConceptField(2, go, 10), CString());  // nothing stored without a Yes
 }
 
+// Another copy of the program may change the transfer and source-analysis
+// rules at any time: each run asks for them to be read again, even after a
+// run has loaded them and nothing in this copy has written one.
+TEST_F(AnalyzerDemoTest, EveryAnalysisOrGenerationRunReadsTheRulesAfresh)
+{
+    m_view->PassageEndVerse = 1;
+    CTestScript::Click(*m_view, IDC_PA_STAGE1);
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    CTestScript::Click(*m_view, IDC_PA_GENERATE);  // the rule cache loaded
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    struct Case {
+        int button;
+        const char* name;
+    };
+    const Case cases[] = {
+        {IDC_PA_GENERATE, "Generate"},
+        {IDC_PA_STAGE2, "Stage 2"},
+        {IDC_PA_ANALYZE, "Analyze"},
+        {IDC_PA_REANALYZE, "Reanalyze"},
+    };
+    for (const Case& c : cases) {
+        m_doc->RestructuringRulesChanged = FALSE;
+        // Reanalyze is kept hidden, and enabled only for a verse with a
+        // manual analysis.
+        m_view->GetDlgItem(c.button)->ShowWindow(SW_SHOW);
+        m_view->GetDlgItem(c.button)->EnableWindow(TRUE);
+        CTestScript::Click(*m_view, c.button);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{}) << c.name;
+        EXPECT_TRUE(m_doc->RestructuringRulesChanged) << c.name;
+    }
+}
+
+TEST_F(AnalyzerDemoTest, GenerateUsesATransferRuleChangedByAnotherCopyOfTheProgram)
+{
+    const CString noFeatures(u'0', 25);
+    ASSERT_TRUE(m_doc->AddRuleGroup(10, 1, u"Possession", TRUE));
+    m_doc->SaveStructureRule(-1, u"Possession", 1, u"Possessor first", u"", u"Ason~|N--*-", u"Ason~|N-~|~|-*-", 2,
+                             u"", u"", u"", -1, u"", u"", noFeatures, noFeatures, 0, noFeatures, u"", u"", 0, FALSE);
+    CTestScript::Click(*m_view, IDC_PA_GENERATE);  // the transfer rules now held
+    ASSERT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    ASSERT_EQ(m_doc->LoadedRestructuringType, 10);
+    auto held = [this] {
+        for (int i = 0; i < m_doc->LoadedRestructuringRules.GetSize(); ++i)
+            if (m_doc->LoadedRestructuringRules[i].Find(u"Ason~|N--*-") >= 0)
+                return m_doc->LoadedRestructuringRules[i];
+        return CString();
+    };
+    ASSERT_NE(held(), CString());
+    ASSERT_EQ(held().Find(u"1111111111111111111111111"), -1);
+    // Written straight to the project, as the other copy writes it.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"Analyzer"));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"UPDATE Rules_Transfer SET IgnorePhrasalEmbedding='1111111111111111111111111' WHERE RulesName='Possessor "
+        u"first'");
+    // Nothing in this copy knows of the change.
+    m_doc->RestructuringRulesChanged = FALSE;
+    CTestScript::Click(*m_view, IDC_PA_GENERATE);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    EXPECT_NE(held().Find(u"1111111111111111111111111"), -1) << held().ToUtf8();
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -666,6 +666,7 @@ void CSystemDevelopmentView::ArrangeTopRow(int W, int H, const std::function<voi
         UINT id;
         int gap, width;  // the room before it, the form's width
         bool caption;    // a push button, as wide as its caption needs
+        int y = 4, height = 22;
     };
     Item row[] = {
         {IDC_DV_PREVIOUS, 6, 18, true},
@@ -676,12 +677,12 @@ void CSystemDevelopmentView::ArrangeTopRow(int W, int H, const std::function<voi
         {IDC_DV_HISTORY_FORWARD, 3, 15, true},
         {IDC_DV_GENERATE, 3, 78, true},
         {IDC_DV_INITIALIZE, 3, 57, true},
-        {IDC_DV_SHOW_MORPHEMES, 3, 114, false},
-        {IDC_DV_SHOW_TREE, 3, 78, false},
-        {IDC_DV_SINGLE_SENTENCE, 3, 105, false},
-        {IDC_DV_SENTENCE_EDIT, 1, 21, false},
-        {IDC_DV_SENTENCE_SPIN, 0, 13, false},
-        {IDC_DV_EMBED_GLOSSES, 3, 103, false},
+        {IDC_DV_SHOW_MORPHEMES, 3, 114, false, 6, 16},
+        {IDC_DV_SHOW_TREE, 3, 78, false, 6, 16},
+        {IDC_DV_SINGLE_SENTENCE, 3, 105, false, 6, 16},
+        {IDC_DV_SENTENCE_EDIT, 1, 21, false, 4, 20},
+        {IDC_DV_SENTENCE_SPIN, 0, 13, false, 4, 20},
+        {IDC_DV_EMBED_GLOSSES, 3, 103, false, 6, 16},
         {IDC_DV_SETUP, 3, 42, true},
         {IDC_DV_SELECT_LANGUAGE, 3, 96, true},
         {IDC_DV_SAVE_VERSE, 3, 60, true},
@@ -722,14 +723,10 @@ void CSystemDevelopmentView::ArrangeTopRow(int W, int H, const std::function<voi
     const int squeeze = rowEnd(0) > right ? 1 : 0;
     int x = 0;
     for (const Item& item : row) {
-        CWnd* control = GetDlgItem(item.id);
-        if (!control || isMoved(item.id))
+        if (isMoved(item.id))
             continue;
-        CRect r;
-        control->GetWindowRect(&r);
-        ScreenToClient(&r);
         x += item.gap == 3 ? item.gap - squeeze : item.gap;
-        place(item.id, x, r.top, item.width, r.Height());
+        place(item.id, x, item.y, item.width, item.height);
         x += item.width;
     }
     int end = right;

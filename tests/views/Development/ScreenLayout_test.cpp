@@ -108,6 +108,33 @@ TEST_F(DevelopmentScreenLayoutTest, NothingIsCutOrCoveredInAnyModeAtEitherScreen
     }
 }
 
+// On the narrow screen the project's buttons stand in the tools block; given
+// the room again they go back to the top row, as tall as its other buttons.
+TEST_F(DevelopmentScreenLayoutTest, ButtonsThatLeftTheRowComeBackToIt)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    auto at = [&](UINT id) {
+        CRect r;
+        view->GetDlgItem(id)->GetWindowRect(&r);
+        view->ScreenToClient(&r);
+        return r;
+    };
+    const CRect combo = at(IDC_DV_COMPLEX_CONCEPTS_COMBO);
+    for (UINT id : {IDC_DV_SETUP, IDC_DV_SELECT_LANGUAGE}) {
+        EXPECT_EQ(at(id).top, combo.top) << id;
+        EXPECT_GT(at(id).left, combo.right) << id;
+    }
+    AfxSetMonitorSize(1280, 1024);
+    view->ArrangeControls();
+    const CRect save = at(IDC_DV_SAVE_VERSE);
+    EXPECT_EQ(at(IDC_DV_SETUP).top, save.top);
+    EXPECT_EQ(at(IDC_DV_SETUP).Height(), save.Height());
+    EXPECT_GT(at(IDC_DV_SETUP).left, at(IDC_DV_EMBED_GLOSSES).right);
+    EXPECT_EQ(at(IDC_DV_SELECT_LANGUAGE).top, save.top);
+    EXPECT_LT(at(IDC_DV_SELECT_LANGUAGE).right, save.left);
+}
+
 // The reference box shows the whole reference of every verse of every
 // source text, and with the sentence number of Single Sentence mode.
 TEST_F(DevelopmentScreenLayoutTest, TheReferenceBoxHoldsEveryReference)

@@ -1,6 +1,8 @@
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/DevelopmentSettings.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -566,12 +568,25 @@ void CSystemDevelopmentView::ArrangeControls()
     m_doc->GetMonitorSize(W, H);
     const int T = m_doc->GetIntProperty(m_singleSentence ? 3 : 4);
     const BOOL wide = m_screenArrangement != 0;
+    // The form takes the room its controls take, so that it scrolls only
+    // when they do not fit.
+    CSize extent(0, 0);
     auto place = [&](UINT id, int x, int y, int cx, int cy) {
-        if (CWnd* control = GetDlgItem(id))
-            control->MoveWindow(x, y, cx, cy, TRUE);
+        CWnd* control = GetDlgItem(id);
+        if (!control)
+            return;
+        control->MoveWindow(x, y, cx, cy, TRUE);
+        if (id == IDC_DV_IMPLICIT_INFO)
+            return;  // kept out of sight on purpose
+        CRect r;
+        control->GetWindowRect(&r);
+        ScreenToClient(&r);
+        extent.cx = std::max(extent.cx, static_cast<LONG>(r.right));
+        extent.cy = std::max(extent.cy, static_cast<LONG>(r.bottom));
     };
     m_libraryTree.ShowWindow(SW_HIDE);
     place(IDC_DV_GENERATED_TEXT_GRID, 1, 1, 1, 1);
+    ArrangeTopRow(W, H, place);
     if (wide) {
         place(IDC_DV_TARGET_TEXT, 10, 32, W - 516, T);
         place(IDC_DV_STRUCTURE_GRID, 10, T + 36, W - 516, H - T - 180);
@@ -592,7 +607,10 @@ void CSystemDevelopmentView::ArrangeControls()
         {IDC_DV_BREAKPOINT_TEXT, -501, -285, 491, 35},
         {IDC_DV_GRAMMAR_WIZARD, -501, -248, 95, 23},
         {IDC_DV_SEARCH_GRAMMAR, -401, -248, 95, 23},
-        {IDC_DV_EXPORT_GRAMMAR, -301, -248, 85, 23},
+        // Export Grammar, Grammar Issues and Complex Concepts are a little
+        // wider than the original 85, 85 and 95 pixels, Other Grammars two
+        // narrower than 95 beside them: their captions are not cut here.
+        {IDC_DV_EXPORT_GRAMMAR, -301, -248, 87, 23},
         {IDC_DV_ANALYSIS_NOTES, -211, -248, 98, 23},
         {IDC_DV_EDITED_RULES_LIST, -108, -248, 98, 23},
         {IDC_DV_SEARCH_REPRESENTATIONS, -501, -222, 195, 23},
@@ -600,9 +618,9 @@ void CSystemDevelopmentView::ArrangeControls()
         {IDC_DV_ALTERNATIVE_ANALYSES, -221, -222, 120, 23},
         {IDC_DV_NO_ALTERNATIVE_ANALYSES, -221, -222, 120, 23},
         {IDC_DV_IMPLICIT_INFO, 904, -222, 86, 23},  // outside the screen
-        {IDC_DV_GRAMMAR_ISSUES, -96, -222, 85, 23},
-        {IDC_DV_COMPLEX_CONCEPTS, -501, -196, 95, 23},
-        {IDC_DV_OTHER_GRAMMARS, -401, -196, 95, 23},
+        {IDC_DV_GRAMMAR_ISSUES, -97, -222, 87, 23},
+        {IDC_DV_COMPLEX_CONCEPTS, -501, -196, 99, 23},
+        {IDC_DV_OTHER_GRAMMARS, -399, -196, 93, 23},
         {IDC_DV_RULE_TYPE_CAPTION, -301, -192, 60, 18},
         {IDC_DV_CATEGORY_CAPTION, -346, -164, 105, 18},
         {IDC_DV_RULE_TYPE_TEXT, -241, -196, 140, 23},
@@ -622,6 +640,102 @@ void CSystemDevelopmentView::ArrangeControls()
     place(IDC_DV_ACCESS_CODE, 0, H - 200, 9, 80);
     if (CWnd* spin = GetDlgItem(IDC_DV_SENTENCE_SPIN))
         spin->ShowWindow(m_singleSentence ? SW_SHOW : SW_HIDE);
+    SetScrollSizes(MM_TEXT, extent);
+}
+
+namespace {
+
+// The width of a text in a control's own font.
+int TopRowTextWidth(CWnd& control, const CString& text)
+{
+    CClientDC dc(&control);
+    CFont* old = dc.SelectObject(control.GetFont());
+    const int cx = dc.GetTextExtent(text).cx;
+    dc.SelectObject(old);
+    return cx;
+}
+
+}  // namespace
+
+void CSystemDevelopmentView::ArrangeTopRow(int W, int H, const std::function<void(UINT, int, int, int, int)>& place)
+{
+    // The row left to right as the form has it, each control as wide as the
+    // form makes it or as its caption needs ("Previous Text" without the
+    // Bible); the sentence edit and its spin keep their room when hidden.
+    struct Item {
+        UINT id;
+        int gap, width;  // the room before it, the form's width
+        bool caption;    // a push button, as wide as its caption needs
+        int y = 4, height = 22;
+    };
+    Item row[] = {
+        {IDC_DV_PREVIOUS, 6, 18, true},
+        {IDC_DV_REFERENCE_TEXT, 3, 81, false},
+        {IDC_DV_NEXT, 3, 18, true},
+        {IDC_DV_REFERENCE, 3, 57, true},
+        {IDC_DV_HISTORY_BACK, 3, 15, true},
+        {IDC_DV_HISTORY_FORWARD, 3, 15, true},
+        {IDC_DV_GENERATE, 3, 78, true},
+        {IDC_DV_INITIALIZE, 3, 57, true},
+        {IDC_DV_SHOW_MORPHEMES, 3, 114, false, 6, 16},
+        {IDC_DV_SHOW_TREE, 3, 78, false, 6, 16},
+        {IDC_DV_SINGLE_SENTENCE, 3, 105, false, 6, 16},
+        {IDC_DV_SENTENCE_EDIT, 1, 21, false, 4, 20},
+        {IDC_DV_SENTENCE_SPIN, 0, 13, false, 4, 20},
+        {IDC_DV_EMBED_GLOSSES, 3, 103, false, 6, 16},
+        {IDC_DV_SETUP, 3, 42, true},
+        {IDC_DV_SELECT_LANGUAGE, 3, 96, true},
+        {IDC_DV_SAVE_VERSE, 3, 60, true},
+    };
+    for (Item& item : row) {
+        CWnd* control = GetDlgItem(item.id);
+        if (!control)
+            continue;
+        if (item.caption) {
+            CString text;
+            control->GetWindowText(text);
+            item.width = std::max(item.width, TopRowTextWidth(*control, text) + 8);
+        } else if (item.id == IDC_DV_REFERENCE_TEXT) {
+            // The longest reference: a commentary book, with the sentence of
+            // Single Sentence mode.
+            item.width = std::max(item.width, TopRowTextWidth(*control, u"Song of Solomon Commentary 1:17:12") + 10);
+        }
+    }
+    // On a narrow screen the project's buttons, then Save Verse, leave the
+    // row for the tools block, beside the complex concepts' list; should the
+    // row still not fit, its gaps close up a little.
+    const int right = W - 10;
+    static constexpr UINT movable[] = {IDC_DV_SELECT_LANGUAGE, IDC_DV_SETUP, IDC_DV_SAVE_VERSE};
+    std::vector<UINT> moved;
+    auto isMoved = [&](UINT id) { return std::find(moved.begin(), moved.end(), id) != moved.end(); };
+    auto rowEnd = [&](int squeeze) {
+        int x = 0;
+        for (const Item& item : row)
+            if (!isMoved(item.id))
+                x += (item.gap == 3 ? item.gap - squeeze : item.gap) + item.width;
+        return x;
+    };
+    for (UINT id : movable) {
+        if (rowEnd(0) <= right)
+            break;
+        moved.push_back(id);
+    }
+    const int squeeze = rowEnd(0) > right ? 1 : 0;
+    int x = 0;
+    for (const Item& item : row) {
+        if (isMoved(item.id))
+            continue;
+        x += item.gap == 3 ? item.gap - squeeze : item.gap;
+        place(item.id, x, item.y, item.width, item.height);
+        x += item.width;
+    }
+    int end = right;
+    for (auto item = std::rbegin(row); item != std::rend(row); ++item) {
+        if (!isMoved(item->id))
+            continue;
+        place(item->id, end - item->width, H - 140, item->width, 23);
+        end -= item->width + 5;
+    }
 }
 
 LRESULT CSystemDevelopmentView::OnHelpHitTest(WPARAM, LPARAM)

@@ -183,6 +183,9 @@ public:
     void InitializeView();
     void CreateDisplayFonts();
     void ArrangeControls();
+    // The top row, each control whole; on a narrow screen the buttons that
+    // do not fit go to the tools block. `place` moves a control.
+    void ArrangeTopRow(int W, int H, const std::function<void(UINT, int, int, int, int)>& place);
     void ComputeGridLayout();
     LRESULT OnHelpHitTest(WPARAM, LPARAM);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);

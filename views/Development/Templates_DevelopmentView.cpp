@@ -71,8 +71,8 @@ const DWORD kTextStyle = ES_MULTILINE | WS_VSCROLL;
 void RegisterDevelopmentViewTemplates()
 {
     RegisterDevelopmentBitmaps();
-    // The view places the text boxes, the grids, the trees and the tool
-    // buttons again for the screen (ArrangeControls); the top row stays.
+    // The view places every control again for the screen (ArrangeControls);
+    // the top row keeps its order here, each control at least this wide.
     AfxRegisterTemplate({.id = IDD_DEVELOPMENT_FORM,
         .caption = u"",
         .cx = 895,

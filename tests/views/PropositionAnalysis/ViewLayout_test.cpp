@@ -3,8 +3,8 @@
 // or past the window's edge, and every caption and reference fits its control.
 #include <fstream>
 
-#include "document/ReferenceUtils.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/LongestReferences.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 
@@ -77,25 +77,6 @@ TEST_F(AnalysisViewLayoutTest, NoControlCoversAnotherInAnyLayoutAtEitherScreenSi
         m_frame->DestroyWindow();
         m_frame = nullptr;
     }
-}
-
-// The longest reference of each book of every source text: its longest
-// chapter and verse numbers.
-std::vector<CString> LongestReferences(CQM1Doc* doc)
-{
-    std::vector<CString> found;
-    for (int type = 0; type < 8; ++type)
-        for (int book = 1; book <= CReferenceUtils::GetBookCount(type, doc); ++book) {
-            CString longest;
-            for (int chapter = 1; chapter <= std::max(1, CReferenceUtils::GetChapterCount(book, type)); ++chapter) {
-                const int verse = std::max(1, CReferenceUtils::GetVerseCount(book, chapter, type, doc));
-                const CString text = CReferenceUtils::FormatReference(book, chapter, verse, type, doc);
-                if (text.GetLength() > longest.GetLength())
-                    longest = text;
-            }
-            found.push_back(longest);
-        }
-    return found;
 }
 
 // The reference box shows the whole reference of every verse of every

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -386,8 +387,18 @@ TEST(DocxTables, DiagnosticLinesAreWrittenOnlyWhenAsked)
     EXPECT_EQ(written("no-such-file.docx"), "");
     SetReaderDiagnostics(true);
     EXPECT_EQ(written("phrase-builder.docx"), "primary xml file locatedprimary xml file opened");
-    EXPECT_NE(written("bad-xml.docx").find("Fatal Error: "), std::string::npos);
+    // The parse error: its message, the line it was met on and a line end.
+    const std::string fatal = written("bad-xml.docx");
+    const std::size_t at = fatal.find("Fatal Error: ");
+    ASSERT_NE(at, std::string::npos) << fatal;
+    const std::size_t line = fatal.find(" at line: ", at);
+    ASSERT_NE(line, std::string::npos) << fatal;
+    EXPECT_GT(std::atoi(fatal.c_str() + line + 10), 0) << fatal;
+    EXPECT_EQ(fatal.back(), '\n');
     EXPECT_EQ(written("no-such-file.docx"), "File not found or could not be opened");
+    // The member's name is matched case for case; minizip's code for a name
+    // it has not found follows.
+    EXPECT_EQ(written("wrong-case-document-xml.docx"), " Unzip error.  Result Code: -100");
     SetReaderDiagnostics(before);
 }
 

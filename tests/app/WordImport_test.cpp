@@ -229,6 +229,9 @@ TEST_F(WordImportTest, ADocumentThatCannotBeReadOrHoldsNothingToPickImportsNothi
         {Fixture("truncated-xml.docx"), false, false,
          {u"The tables of the Word document named 'truncated-xml.docx' could not be read.  The file may be damaged, "
           u"or it may not be a Word document.  No tables were imported."}},
+        {Fixture("nested-table.docx"), false, false,
+         {u"The tables of the Word document named 'nested-table.docx' could not be read.  The file may be damaged, "
+          u"or it may not be a Word document.  No tables were imported."}},
         {Fixture("no-tables.docx"), false, false,
          {u"There aren't any tables in this document.  Please select another document."}},
         {examples, true, false, {u"No tables were selected, so no tables were imported."}},

@@ -3,6 +3,8 @@
 // gives them, damaged and hostile files refused, the look at the markup
 // before the parser, and the cell normalisation on its own.
 #include "docx/reader/CellText.h"
+#include "docx/reader/DocxSaxHandler.h"
+#include "docx/reader/ZarnFileProcessor.h"
 #include "docx/reader/DocxTable.h"
 #include "docx/reader/MarkupGuard.h"
 
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -240,6 +243,124 @@ TEST(DocxTables, ADocumentWithADoctypeIsRefusedWhateverItDeclares)
     EXPECT_EQ(code, 1);
 }
 
+// The markup of a document made in the test, wrapped as Word writes it.
+std::string Body(const std::string& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+           "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+        body + "</w:body></w:document>";
+}
+
+std::string Title(const std::string& text)
+{
+    return "<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+}
+
+std::string Table(const std::string& name)
+{
+    return "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>" + name + "</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+}
+
+// The names of the tables a reader with the section filter hands out.
+std::vector<std::string> TablesInSection(const std::string& path, const std::u16string& filter)
+{
+    InitializeXmlPlatform();
+    std::vector<std::string> names;
+    {
+        ZarnFileProcessor processor(path, filter, {});
+        for (auto it = processor.begin(); it != processor.end(); ++it)
+            names.push_back(Utf8((*it)[0][0].text));
+    }
+    TerminateXmlPlatform();
+    return names;
+}
+
+// A section title is a paragraph outside tables whose first piece of text is
+// the whole title; one split into runs after "Grammar" is not one, and the
+// tables under it stay in the section before. Reading every table passes
+// over the titles.
+TEST(DocxTables, SectionTitlesBetweenTablesMarkTheSectionsAndHideNoTable)
+{
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("zarn-sections-" + std::to_string(::getpid()) + ".docx")).string();
+    WriteDocumentXml(path, Body(Table("Before") + Title("Grammar Section 12: Verbs") + Table("Verbs 1") +
+                                "<w:p><w:r><w:t>Grammar</w:t></w:r><w:r><w:t xml:space=\"preserve\"> Section 3: "
+                                "Nouns</w:t></w:r></w:p>" +
+                                Table("Verbs 2") + Title("  Grammar  Section 4: Adjectives") + Table("Adjectives") +
+                                Title("Grammar Section: Unnumbered") + Table("Adjectives 2")));
+    std::vector<std::string> all;
+    for (const DocxTable& table : ReadAllDocxTables(path))
+        all.push_back(Utf8(table[0][0].text));
+    const struct {
+        std::u16string filter;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {u"", {"Before", "Verbs 1", "Verbs 2", "Adjectives", "Adjectives 2"}},
+        {u"Grammar Section 12: Verbs", {"Verbs 1", "Verbs 2"}},
+        {u"  Grammar  Section 4: Adjectives", {"Adjectives", "Adjectives 2"}},
+        {u"Grammar Section 3: Nouns", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.filter));
+        EXPECT_EQ(TablesInSection(path, c.filter), c.expected);
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(all, cases[0].expected);
+}
+
+// Cells as the handler builds them from their paragraphs and runs: an
+// underline in the paragraph's own properties marks nothing, paragraphs are
+// parted by one blank however many ended, and blanks alone give no text.
+TEST(DocxTables, CellTextsFromParagraphsAndRunsWrittenInTheTest)
+{
+    const struct {
+        const char* cell;
+        const char* expected;
+    } cases[] = {
+        {"<w:p><w:pPr><w:rPr><w:u w:val=\"single\"/></w:rPr></w:pPr><w:r><w:t>kuta</w:t></w:r></w:p>", "kuta"},
+        {"<w:p><w:r><w:rPr><w:u w:val=\"none\"/></w:rPr><w:t>ku</w:t></w:r><w:r><w:t>ta</w:t></w:r></w:p>",
+         "kuta u(0, 2)"},
+        {"<w:p><w:r><w:t>a</w:t></w:r></w:p><w:p/><w:p><w:r><w:t>b</w:t></w:r></w:p>", "a b"},
+        {"<w:p><w:r><w:t xml:space=\"preserve\">   </w:t></w:r></w:p><w:p><w:r><w:t xml:space=\"preserve\"> "
+         "</w:t></w:r></w:p>",
+         ""},
+        {"<w:p><w:r><w:delText>old</w:delText><w:instrText>PAGE</w:instrText><w:t>new</w:t></w:r></w:p>", "new"},
+    };
+    std::string rows;
+    for (const auto& c : cases)
+        rows += "<w:tr><w:tc>" + std::string(c.cell) + "</w:tc></w:tr>";
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("zarn-cells-" + std::to_string(::getpid()) + ".docx")).string();
+    WriteDocumentXml(path, Body("<w:tbl>" + rows + "</w:tbl>"));
+    const auto tables = ReadAllDocxTables(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].cell);
+        ASSERT_EQ(tables[0][i].size(), 1u);
+        EXPECT_EQ(Shown(tables[0][i][0]), cases[i].expected);
+    }
+}
+
+// Asked for a table or a title it does not hold, the handler refuses.
+TEST(DocxTables, AHandlerWithoutATableOrTitleRefusesToGiveOne)
+{
+    DocxSaxHandler handler;
+    const auto code = [](auto ask) {
+        try {
+            ask();
+        } catch (const FileProcessingException& e) {
+            return e.GetCode();
+        }
+        return -1;
+    };
+    EXPECT_EQ(code([&] { handler.GetTable(); }), 2);
+    EXPECT_EQ(code([&] { handler.GetSectionTitle(); }), 3);
+    EXPECT_FALSE(handler.IsTitleComplete());
+    EXPECT_FALSE(handler.IsTableReady(u""));
+}
+
 TEST(DocxTables, ACallerMayBracketTheReadsWithThePlatformCallsOrNot)
 {
     InitializeXmlPlatform();
@@ -266,8 +387,18 @@ TEST(DocxTables, DiagnosticLinesAreWrittenOnlyWhenAsked)
     EXPECT_EQ(written("no-such-file.docx"), "");
     SetReaderDiagnostics(true);
     EXPECT_EQ(written("phrase-builder.docx"), "primary xml file locatedprimary xml file opened");
-    EXPECT_NE(written("bad-xml.docx").find("Fatal Error: "), std::string::npos);
+    // The parse error: its message, the line it was met on and a line end.
+    const std::string fatal = written("bad-xml.docx");
+    const std::size_t at = fatal.find("Fatal Error: ");
+    ASSERT_NE(at, std::string::npos) << fatal;
+    const std::size_t line = fatal.find(" at line: ", at);
+    ASSERT_NE(line, std::string::npos) << fatal;
+    EXPECT_GT(std::atoi(fatal.c_str() + line + 10), 0) << fatal;
+    EXPECT_EQ(fatal.back(), '\n');
     EXPECT_EQ(written("no-such-file.docx"), "File not found or could not be opened");
+    // The member's name is matched case for case; minizip's code for a name
+    // it has not found follows.
+    EXPECT_EQ(written("wrong-case-document-xml.docx"), " Unzip error.  Result Code: -100");
     SetReaderDiagnostics(before);
 }
 

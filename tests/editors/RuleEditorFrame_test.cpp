@@ -430,6 +430,39 @@ TEST_F(RuleEditorFrameTest, TheWordDocumentEntryIsLiveOnlyWhereTheLookupCanFindA
     EXPECT_TRUE(script.Messages().empty());
 }
 
+// A Word document that cannot be read (a table inside a cell, XML broken off)
+// is said to be so when the verse is asked for; the comment then gains the
+// bare reference, as for a verse the document lacks.
+TEST_F(RuleEditorFrameTest, AWordDocumentThatCannotBeReadIsNamedAndTheReferenceIsInserted)
+{
+    const CString message = u"There was an error while searching the selected Word document for this verse. This "
+                            u"error may have been caused because you embedded a table in a cell inside the main table.";
+    for (const char* damaged : {"nested-table.docx", "truncated-xml.docx"}) {
+        SCOPED_TRACE(damaged);
+        const CString document =
+            CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/docx/" + damaged);
+        ASSERT_TRUE(doc.SetStringProperty(7, document + u"|"));  // Genesis, English Bible
+        doc.CurrentSourceTextType = 4;
+        ASSERT_TRUE(doc.SetDevelopmentReference(1, 1, 1, 4));
+        FrameOnlyEditor e;
+        OnDemoRule(e);
+        e.RulesName = u"  Rule";
+        script.ClearMessages();
+        script.AnswerMessageBox(message, IDOK);
+        Run(e, [&](FrameOnlyEditor& d) {
+            CTestScript::Focus(d, IDC_RULE_COMMENT);
+            RightClick(d.CommentBox);
+            script.AnswerContextMenu(ID_RULE_INSERT_WORD_COMMENT);
+            d.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(d.CommentBox.GetSafeHwnd()), 0);
+            AfxPumpMessages();
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{message});
+        EXPECT_NE(e.CurrentComment.Find(u"Genesis 1:1"), -1) << e.CurrentComment.ToUtf8();
+        EXPECT_EQ(e.CurrentComment.Find(u"In the beginning"), -1) << e.CurrentComment.ToUtf8();
+    }
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

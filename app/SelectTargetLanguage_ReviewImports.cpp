@@ -46,7 +46,8 @@ void CSelectTargetLanguage::FillMissingLexicalForms(int category)
     for (int i = 0; i < lists->Count; ++i) {
         // The stem string in memory: the stem, the deep form, then the forms.
         const CString old = lists->Roots[i];
-        CString filled = GetBarField(0, old) + u"|" + GetBarField(1, old) + u"|";
+        // A text without any "|" is all stem.
+        CString filled = CTargetLexicon::StemOf(old) + u"|" + GetBarField(1, old) + u"|";
         for (int j = 1; j <= forms; ++j) {
             CString form = GetBarField(j + 1, old);
             if (form.IsEmpty())
@@ -68,7 +69,7 @@ void CSelectTargetLanguage::ReviewImportedEntries(int category, int count, CStri
     for (int i = 0; i < lists->Count; ++i)
         for (int k = 0; k < count && k < ImportedEntryIds.GetSize(); ++k)
             if (lists->EntryID[i] == ImportedEntryIds[k]) {
-                reviewed.push_back({GetBarField(0, lists->Roots[i] + u"|"), lists->Glosses[i], i});
+                reviewed.push_back({CTargetLexicon::StemOf(lists->Roots[i]), lists->Glosses[i], i});
                 break;
             }
     const CString font = doc.GetTargetFontName(FALSE, CString());
@@ -98,7 +99,7 @@ void CSelectTargetLanguage::ReviewImportedEntries(int category, int count, CStri
             // generated before the forms are reviewed.
             if (page == 1 && lists->Features[w.position] != before) {
                 const CString old = lists->Roots[w.position];
-                lists->Roots.SetAt(w.position, GetBarField(0, old) + u"|" + GetBarField(1, old) + u"|");
+                lists->Roots.SetAt(w.position, CTargetLexicon::StemOf(old) + u"|" + GetBarField(1, old) + u"|");
             }
             ++i;
         }

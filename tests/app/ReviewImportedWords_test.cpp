@@ -116,9 +116,12 @@ TEST_F(ReviewImportedWords, MissingFormsAreGeneratedAndTypedOnesKept)
     CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
     nouns.Roots.SetAt(0, u"buku||&bukus|");
     nouns.Roots.SetAt(1, u"kata||");
+    // A stem text without any "|" keeps its stem and gets every field.
+    nouns.Roots.SetAt(2, u"meja");
     view.FillMissingLexicalForms(1);
     EXPECT_EQ(nouns.Roots[0], u"buku||&bukus|");
     EXPECT_EQ(nouns.Roots[1], u"kata||kata+s[Plural]|");
+    EXPECT_EQ(nouns.Roots[2], u"meja||meja+s[Plural]|");
 }
 
 }  // namespace

@@ -809,8 +809,9 @@ TEST_F(WordGrammarImportTest, EveryCategoryGetsAGroupAndOnlyReadTablesMakeARule)
         const int before = groups[static_cast<std::size_t>(category - 1)];
         ASSERT_EQ(m_doc->GetRuleGroupCount(4, category, TRUE), before ? before : 1);
         const CString group = m_doc->GetRuleGroupName(4, category, 1, TRUE);
-        if (!before)
+        if (!before) {
             EXPECT_EQ(group, u"Generic");
+        }
         const SpelloutRuleRecord last = LastRule(category, group);
         EXPECT_EQ(last.RulesName == u"Build all VPs", category == 2) << last.RulesName.ToUtf8();
         if (category == 2) {
@@ -968,7 +969,7 @@ std::string StoredNounsAndVerbs(const std::string& folder)
            killed_child::Query(project, "SELECT quote(Roots) || ' ' || quote(EntryID) FROM Verbs ORDER BY rowid");
 }
 
-// The child's part (the parent's below): the LinguaLinks fixture imported
+// The child's half (the parent's below): the LinguaLinks fixture imported
 // into nouns and verbs, counting (and at the chosen one dying at) the
 // project's changes.
 TEST_F(WordImportTest, LinguaLinksKilledChild)

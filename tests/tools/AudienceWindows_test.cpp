@@ -63,8 +63,9 @@ protected:
             // The program's icon stands at the top left, beside the texts.
             auto* icon = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_ABOUT_ICON)->GetWidget());
             EXPECT_TRUE(icon && icon->isVisible() && !icon->pixmap().isNull());
-            if (icon)
+            if (icon) {
                 EXPECT_LT(icon->geometry().right(), dlg.GetDlgItem(IDC_ABOUT_EDITION)->GetWidget()->geometry().left());
+            }
             EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/help/" +
                                                              CString::FromUtf8(screenshot)));
             CTestScript::Click(dlg, IDOK);

@@ -488,7 +488,7 @@ std::string StoredClauseFeatures(const std::string& folder)
         "quote(ColumnWidth) FROM Features_Source WHERE SyntacticCategory = 105 ORDER BY rowid");
 }
 
-// The child's part (the parent's below): the first style added, which makes
+// The child's half (the parent's below): the first style added, which makes
 // the style feature from a spare one, counting (and at the chosen one dying
 // at) the project's changes.
 TEST_F(SpeechStylesTest, NewStyleKilledChild)

@@ -312,7 +312,7 @@ std::string StoredMoveRules(const std::string& folder)
         "SELECT Comment || ' ' || Status FROM Rules_TenseAspectMood ORDER BY rowid");
 }
 
-// The child's part (the parent's below): eight rules, the first moved to
+// The child's half (the parent's below): eight rules, the first moved to
 // the end, counting (and at the chosen one dying at) the project's changes.
 TEST_F(TenseAspectMoodDlgTest, MoveKilledChild)
 {

@@ -332,7 +332,7 @@ std::string StoredIssueNames(const std::string& folder)
         "SELECT quote(GrammarIssueName) || ' ' || quote(Name) FROM Grammar_Issues ORDER BY rowid");
 }
 
-// The child's part (the parent's below): the first of two structures
+// The child's half (the parent's below): the first of two structures
 // copied, counting (and at the chosen one dying at) the project's changes.
 TEST_F(GrammarIssuesDlgTest, CopyKilledChild)
 {
@@ -377,7 +377,7 @@ std::string StoredIssues(const std::string& folder)
                "SELECT quote(GrammarIssueName) || ' ' || length(Structure) FROM Grammar_Issues ORDER BY rowid");
 }
 
-// The child's part (the parent's below): a new issue added, counting (and at
+// The child's half (the parent's below): a new issue added, counting (and at
 // the chosen one dying at) the project's changes.
 TEST_F(GrammarIssuesDlgTest, AddIssueKilledChild)
 {

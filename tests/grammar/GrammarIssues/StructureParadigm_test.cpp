@@ -67,7 +67,7 @@ std::string StoredStructureNames(const std::string& folder)
     return killed_child::Query(folder + "/English.mdb", "SELECT quote(Name) FROM Grammar_Issues ORDER BY rowid");
 }
 
-// The child's part (the parent's below): four structures generated after
+// The child's half (the parent's below): four structures generated after
 // the base, counting (and at the chosen one dying at) the project's changes.
 TEST_F(StructureParadigm, KilledChild)
 {

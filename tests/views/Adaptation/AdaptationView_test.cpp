@@ -476,7 +476,7 @@ std::string WalkAndStems(const std::string& folder)
     return all;
 }
 
-// The child's part (the parent's below): the first run of the view on the
+// The child's half (the parent's below): the first run of the view on the
 // demo, counting (and at the chosen one dying at) the project's changes.
 TEST_F(AdaptationViewTest, FirstRunKilledChild)
 {

@@ -85,7 +85,7 @@ class TargetMorphemeKill : public TargetViewTest {};
 
 }  // namespace
 
-// The child's part (the parent's below): the demo project with more rules
+// The child's half (the parent's below): the demo project with more rules
 // that insert "the" under the article label, then "the" renamed "teh" from
 // the label's list, counting (and at KillAt dying at) the project's changes.
 TEST_F(TargetMorphemeKill, EveryRuleKeepsTheOldWordOrEveryRuleHasTheNew)

@@ -124,8 +124,9 @@ TEST_F(AnalyzerDemoTest, GrammarSpyStepsTheVerseFromTheRuleChosenInTheTree)
             CString text;
             dlg.GetDlgItemText(IDC_GS_STEP_MESSAGE, text);
             prompts.push_back(text);
-            if (picture)
+            if (picture) {
                 EXPECT_TRUE(CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + picture));
+            }
             CTestScript::Click(dlg, button);
         });
     };

@@ -778,8 +778,9 @@ TEST_F(SourceAnalysisTest, FeatureSettingRulesSkipWordsChangeTagsAndRecordOnce)
         ASSERT_GE(man, 0);
         EXPECT_EQ(m_doc->TranslationFeatures[man].Mid(5, 1), CString(c.applied ? u"P" : u"S"));
         EXPECT_EQ(m_doc->TranslationHistory[man].Find(u"@18@@Number@1") >= 0, c.applied);
-        if (!c.applied)
+        if (!c.applied) {
             EXPECT_EQ(m_doc->TranslationFeatures[1], CString(c.retagged ? u"P," : u"plural"));
+        }
         // Applied at both sentences, the rule holds the verse once.
         const CString references = m_doc->GetRuleReferences(18, 1, u"Number", 1, FALSE);
         EXPECT_EQ(references.IsEmpty(), !c.applied && !c.retagged) << references.ToUtf8();

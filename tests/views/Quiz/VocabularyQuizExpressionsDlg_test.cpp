@@ -183,7 +183,7 @@ std::string StoredNounMarks(const std::string& folder)
         "SELECT quote(VocabularyQuizzerTarget) FROM Nouns ORDER BY rowid");
 }
 
-// The child's part (the parent's below): every noun asked, a few of them
+// The child's half (the parent's below): every noun asked, a few of them
 // difficult, then level 3 chosen, counting (and at the chosen one dying at)
 // the project's changes.
 TEST_F(VocabularyQuizExpressionsTest, LevelKilledChild)

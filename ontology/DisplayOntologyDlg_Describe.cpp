@@ -237,9 +237,9 @@ CString CDisplayOntologyDlg::DescribeCell(int row, int column)
             section(Label(u"LN Definition") + F(2) + u"    ");
         else
             section(Label(u"Definition") + F(1) + u"    ");
-        // The concept's own comment (its Comments column), not the
-        // definition a second time.
-        section(Label(u"Comment") + F(8) + u"    ");
+        // Every comment edit (the Mappings dialog's) writes field 2, so the
+        // comment is read from there.
+        section(Label(u"Comment") + F(2) + u"    ");
         section(Label(u"Brief Gloss") + F(17) + u"    ");
         const CString level = F(13);
         if (!level.IsEmpty()) {

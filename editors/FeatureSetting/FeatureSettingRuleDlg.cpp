@@ -256,8 +256,6 @@ void CFeatureSettingRuleDlg::OnReferences()
     if (!Document)
         return;
     const CString references = Document->GetRuleReferences(FeatureSettingRuleType, 1, GroupName, RuleNumber, FALSE);
-    if (!RuleEditorFrame::HasReferencesToAdd(references))
-        return;
     const int answer = AfxMessageBox(
         u"Do you want to clear the Problem Texts references before adding these references?", MB_YESNOCANCEL);
     if (answer == IDCANCEL)

@@ -112,9 +112,6 @@ public:
     static CString WithLeadingBlanks(const CString& text);
     // The Problem Texts list after adding the references ("t,b,c,v^" each).
     static CString AddReferencesToProblemTexts(CString list, const CString& references);
-    // TRUE when the references field names a verse; otherwise says there is
-    // nothing to add.
-    static BOOL HasReferencesToAdd(const CString& references);
 
     // The structure buttons that arm a command for the next clicks in a
     // structure grid (NP, VP, Features, Insert Word, Delete, ...), named once

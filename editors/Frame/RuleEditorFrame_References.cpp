@@ -77,13 +77,16 @@ void RuleEditorFrame::OnSelchangeReferences()
 
 CString RuleEditorFrame::AddReferencesToProblemTexts(CString list, const CString& references)
 {
+    const CString before = list;
     // Entries each end with "|"; one that lost its end keeps it apart.
     if (!list.IsEmpty() && list.Right(1) != u"|")
         list += u"|";
     list = u"|" + list;
+    BOOL anyReference = FALSE;
     for (const CString& item : ReferenceItems(references)) {
         if (item.IsEmpty())
             continue;
+        anyReference = TRUE;
         const auto [t, b, c, v] = ReferenceNumbers(item);
         const CString verse = Decimal(b) + u"^" + Decimal(c) + u"^" + Decimal(v) + u"^";
         // A passage from the verse to the same verse.
@@ -93,27 +96,16 @@ CString RuleEditorFrame::AddReferencesToProblemTexts(CString list, const CString
         const bool sameType = list.Find(u"|" + Decimal(t) + u"^") >= 0;
         list += passage + (sameType ? u"2" : u"1") + u"^1^1|";
     }
-    return list.Mid(1);
-}
-
-BOOL RuleEditorFrame::HasReferencesToAdd(const CString& references)
-{
-    for (const CString& item : ReferenceItems(references))
-        if (!item.IsEmpty())
-            return TRUE;
-    AfxMessageBox(u"This rule has no references, so there is nothing to add to the Problem Texts.");
-    return FALSE;
+    // A rule without references stores the list as it was.
+    return anyReference ? list.Mid(1) : before;
 }
 
 void RuleEditorFrame::OnReferences()
 {
     if (!Document)
         return;
-    // Nothing to add: nothing to ask about the list either.
-    const CString references =
-        ShownReferences();
-    if (!HasReferencesToAdd(references))
-        return;
+    // A rule without references still asks: Yes empties the list all the same.
+    const CString references = ShownReferences();
     const int answer = AfxMessageBox(
         u"Do you want to clear the Problem Texts references before adding these references?", MB_YESNOCANCEL);
     if (answer == IDCANCEL)

@@ -328,19 +328,24 @@ TEST_F(RuleEditorFrameTest, ReferencesFillTheListAndAreCopiedIntoProblemTextsOnc
         EXPECT_EQ(doc.GetPassageList(2), u"x");
         CTestScript::Click(d, IDCANCEL);
     });
-    // A rule that has applied nowhere: said at once, nothing asked or changed.
+    // A rule that has applied nowhere still asks: No leaves the list, Yes empties it.
     for (const CString& none : {CString(), CString(u"^")}) {
         SetReferences(none);
         FrameOnlyEditor bare;
         OnDemoRule(bare);
-        script.AnswerMessageBox(u"This rule has no references, so there is nothing to add to the Problem Texts.", IDOK);
+        const CString question = u"Do you want to clear the Problem Texts references before adding these references?";
         const size_t before = script.MessageTexts().size();
         Run(bare, [&](FrameOnlyEditor& d) {
+            script.AnswerMessageBox(question, IDNO);
             CTestScript::Click(d, IDC_RULE_REFERENCES);
+            EXPECT_EQ(doc.GetPassageList(2), u"x");
+            script.AnswerMessageBox(question, IDYES);
+            CTestScript::Click(d, IDC_RULE_REFERENCES);
+            EXPECT_EQ(doc.GetPassageList(2), u"");
             CTestScript::Click(d, IDCANCEL);
         });
-        EXPECT_EQ(script.MessageTexts().size(), before + 1);
-        EXPECT_EQ(doc.GetPassageList(2), u"x");
+        EXPECT_EQ(script.MessageTexts().size(), before + 2);
+        doc.SetPassageList(u"x", 2);
     }
     // A passage of another text type counts apart; an entry that lost its end keeps it apart.
     EXPECT_EQ(RuleEditorFrame::AddReferencesToProblemTexts(u"5^1^1^1^1^1^1^1^1^1|", u"4,2,3,4^"),

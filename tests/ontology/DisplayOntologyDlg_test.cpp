@@ -196,13 +196,13 @@ TEST_F(OntologyCategoryTest, CodesAreExplainedAsABoxOrAsUsageLines)
     });
 }
 
-// The senses cell explains the concept: its own comment (not the definition
-// twice), and a note of plain text keeps its first characters.
+// The senses cell explains the concept: the comment a person stored (the field
+// the comment edits write), and a note of plain text keeps its first characters.
 TEST_F(OntologyCategoryTest, TheSensesCellDescribesTheConceptAndThePopupShowsIt)
 {
     Open();
     const int happen = ConceptIndex(2, u"happen");
-    m_doc->SetSourceConceptField(2, happen, 8, u"Said of events.");
+    m_doc->SetSourceConceptField(2, happen, 2, u"Said of events.");
     m_doc->SetSourceConceptField(2, happen, 3, u"Plain note.");
     m_doc->SetSourceConceptField(2, happen, 13, u"2");
     Show([&](D& dlg) {

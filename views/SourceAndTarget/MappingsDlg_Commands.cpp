@@ -417,9 +417,6 @@ void CMappingsDlg::OnSearchGlosses()
     if (dlg.DoModal() != IDOK)
         return;
     const CString text = dlg.Text;
-    // An empty text is in every gloss: it would stop at each entry.
-    if (text.IsEmpty())
-        return;
     BOOL found = FALSE;
     const int count = m_category >= 1 && m_category <= 8 ? m_stemCount : 0;
     for (int i = 0; i < count; ++i) {

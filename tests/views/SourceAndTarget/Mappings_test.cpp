@@ -406,18 +406,24 @@ TEST_F(MappingsTest, SearchGlossesStopsAtEachMatchAndSaysWhenThereAreNoMore)
     m_script.AnswerMessageBox(u"No more glosses with the specified text 'qqq' were found.", IDOK);
     AnswerPrompt(u"nowhere at all");
     m_script.AnswerMessageBox(u"No glosses with the specified text 'nowhere at all' were found.", IDOK);
-    // An empty text does not stop at every entry.
-    AnswerPrompt(u"");
     RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
         CTestScript::Click(d, CMappingsDlg::IDC_SEARCH_GLOSSES);
         CTestScript::Click(d, CMappingsDlg::IDC_SEARCH_GLOSSES);
+        CTestScript::Click(d, IDOK);
+    });
+    // An empty text is found in every gloss: the first entry stops the search,
+    // and No ends it there.
+    AnswerPrompt(u"");
+    m_script.AnswerMessageBox(u"A match was found in the top row.  Continue searching?", IDNO);
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
         CTestScript::Click(d, CMappingsDlg::IDC_SEARCH_GLOSSES);
         CTestScript::Click(d, IDOK);
     });
     const std::vector<CString> expected = {u"A match was found in the top row.  Continue searching?",
         u"A match was found in the top row.  Continue searching?",
         u"No more glosses with the specified text 'qqq' were found.",
-        u"No glosses with the specified text 'nowhere at all' were found."};
+        u"No glosses with the specified text 'nowhere at all' were found.",
+        u"A match was found in the top row.  Continue searching?"};
     EXPECT_EQ(m_script.MessageTexts(), expected);
 }
 

@@ -288,6 +288,10 @@ void CMainFrame::ShowOntologyView(int category)
     if (auto* view = dynamic_cast<CSourceAndTargetView*>(shown)) {
         view->FillConceptsGrid(category);
         view->FillStemsGrid(category);
+        view->UpdateConceptSubsetsButton(category);
+        // The initial update filled the letters while no category was set.
+        if (category == 3)
+            view->FillAlphabetCombo();
     }
     ViewId = kOntologyView;
     NoteViewInDocument();

@@ -145,6 +145,10 @@ public:
     static int GetCategoryOfFeatures(const CString& features);
     CString GetConceptName(int category, int index);
     CString GetSenseLetter(int category, int index);
+    // A complex concept rule's topic is its concept: category, sense letter and
+    // name, chosen in the word picker. FALSE when nothing was chosen.
+    BOOL ChooseConceptTopic();
+    afx_msg void OnTopics();
     CString GetTargetWordText(const CString& features, int index);
     int GetMarkedConceptIndex(int category, int n);
     int FindSourceConcept(int category, const CString& word);

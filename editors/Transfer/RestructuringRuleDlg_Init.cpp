@@ -7,6 +7,7 @@
 #include "shared/TextParts.h"
 
 BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
+    ON_BN_CLICKED(IDC_RULE_TOPICS, &CRestructuringRuleDlg::OnTopics)
     ON_WM_MOUSEMOVE()
     ON_WM_KEYDOWN()
     ON_BN_CLICKED(1327, &CRestructuringRuleDlg::OnInputStructure)

@@ -133,7 +133,18 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
         InputStructures[pair] = InputStructures[pair - 1];
         NominalIndices[pair] = NominalIndices[pair - 1];
     }
+    // A pair whose output is not built yet takes the embedding options as
+    // they stand, and starts without continued searching or PSRs.
+    const BOOL noOutput = OutputStructures[pair].IsEmpty();
+    if (noOutput) {
+        SetPairFlag(IgnorePhrasalFlags, pair, IgnorePhrasalEmbedding);
+        SetPairFlag(IgnoreClausalFlags, pair, IgnoreClausalEmbedding);
+    }
     ShowPair(pair);
+    if (noOutput) {
+        ContinueSearching = FALSE;
+        ApplyPSRs = FALSE;
+    }
     FillPairReferences();
     EditingOutput = OutputCount > 0 ? 1 : 0;
     ResetOperationButtons();

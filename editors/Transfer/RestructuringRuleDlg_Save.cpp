@@ -202,19 +202,8 @@ int CRestructuringRuleDlg::SaveRule()
 
     // A complex concept rule is filed under the concept it belongs to.
     const auto chooseConcept = [this] {
-        if (!GrammarTopics.IsEmpty() || GroupName.Left(7) != u"Complex")
-            return;
-        OpenerInputs in;
-        in.doc = Document;
-        OpenerResults out;
-        if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
-            return;
-        const int c = out.category, p = out.index - 1;
-        if (c < 1 || c > 8 || p < 0)
-            return;
-        CString topic;
-        topic.Format(u"%d", c);
-        GrammarTopics = topic + GetSenseLetter(c, p) + GetConceptName(c, p);
+        if (GrammarTopics.IsEmpty() && GroupName.Left(7) == u"Complex")
+            ChooseConceptTopic();
     };
     if (RuleKind == 8)
         chooseConcept();
@@ -331,4 +320,35 @@ void CRestructuringRuleDlg::ShowPair(int pair)
     IgnoreClausalEmbedding = PairFlag(IgnoreClausalFlags, pair);
     ContinueSearching = PairFlag(ContinueSearchingFlags, pair);
     ApplyPSRs = PairFlag(ApplyPSRsFlags, pair);
+}
+
+BOOL CRestructuringRuleDlg::ChooseConceptTopic()
+{
+    OpenerInputs in;
+    in.doc = Document;
+    OpenerResults out;
+    if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
+        return FALSE;
+    const int c = out.category, p = out.index - 1;
+    if (c < 1 || c > 8 || p < 0)
+        return FALSE;
+    CString topic;
+    topic.Format(u"%d", c);
+    GrammarTopics = topic + GetSenseLetter(c, p) + GetConceptName(c, p);
+    return TRUE;
+}
+
+void CRestructuringRuleDlg::OnTopics()
+{
+    if (RuleKind != 3 || GroupName.Left(7) != u"Complex") {
+        RuleEditorFrame::OnTopics();
+        return;
+    }
+    if (!ChooseConceptTopic())
+        return;
+    auto* topics = static_cast<CComboBox*>(GetDlgItem(IDC_RULE_TOPICS_COMBO));
+    topics->ResetContent();
+    topics->AddString(GrammarTopics);
+    TopicIndex = 0;
+    UpdateData(FALSE);
 }

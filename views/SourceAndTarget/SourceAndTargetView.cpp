@@ -66,7 +66,7 @@ BEGIN_EVENTSINK_MAP(CSourceAndTargetView, CFormView)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 44, OnScrollButton44Grid1000, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 45, OnScrollButton45Grid1000, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 46, OnScrollButton46Grid1000, VTS_PI4)
-    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 50, OnCellClickGrid1000, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 50, OnLeftPressGrid1000, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 51, OnCellDblClickGrid1000,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_CONCEPTS_GRID, 53, OnCellMouseDownGrid1000,
@@ -80,7 +80,7 @@ BEGIN_EVENTSINK_MAP(CSourceAndTargetView, CFormView)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 46, OnScrollButton46Grid1001, VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 51, OnCellDblClickGrid1001,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 50, OnCellClickGrid1001, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 50, OnLeftPressGrid1001, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 53, OnCellMouseDownGrid1001,
         VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSourceAndTargetView, IDC_ST_STEMS_GRID, 6, OnCellChangedGrid1001, VTS_I4 VTS_I4)
@@ -226,6 +226,7 @@ void CSourceAndTargetView::OnSelchangeCategory()
         SelectedMappings.Empty();
     }
     FillConceptsGrid(category);
+    UpdateConceptSubsetsButton(CategoryIndex + 1);
     UpdateData(FALSE);
     StemsGrid.GetRows().SetProp19(2, 0);
     FillStemsGrid(CurrentCategory);
@@ -235,6 +236,35 @@ void CSourceAndTargetView::OnSelchangeCategory()
         ConceptsGrid.SetFocus();
     else
         ConceptTree.SetFocus();
+}
+
+void CSourceAndTargetView::UpdateConceptSubsetsButton(int category)
+{
+    const int base = category > 10 ? category - 10 : category;
+    if (CWnd* button = GetDlgItem(IDC_ST_CONCEPT_SUBSETS))
+        button->EnableWindow(Document && !Document->GetSourceFeatureValues(base).IsEmpty());
+}
+
+// The grid raises its mouse-down for the right button only; a left press
+// reaches the view as a click, so both come here. (The click handlers are also
+// run by the view's own commands, which press nothing.)
+void CSourceAndTargetView::OnGridPressed(long row)
+{
+    HideAllInformation();
+    GetCursorPos(&LastClickPoint);
+    ClickedRow = static_cast<int>(row);
+}
+
+void CSourceAndTargetView::OnLeftPressGrid1000(short button, long row, long column, long shift, long* cancel)
+{
+    OnGridPressed(row);
+    OnCellClickGrid1000(button, row, column, shift, cancel);
+}
+
+void CSourceAndTargetView::OnLeftPressGrid1001(short button, long row, long column, long shift, long* cancel)
+{
+    OnGridPressed(row);
+    OnCellClickGrid1001(button, row, column, shift, cancel);
 }
 
 void CSourceAndTargetView::OnCellClickGrid1000(short, long row, long column, long, long*)
@@ -313,17 +343,9 @@ void CSourceAndTargetView::OnCellClickGrid1001(short, long row, long, long, long
         ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
 
-void CSourceAndTargetView::OnCellMouseDownGrid1000(short, long row, long, long, long*)
-{
-    GetCursorPos(&LastClickPoint);
-    ClickedRow = static_cast<int>(row);
-}
+void CSourceAndTargetView::OnCellMouseDownGrid1000(short, long row, long, long, long*) { OnGridPressed(row); }
 
-void CSourceAndTargetView::OnCellMouseDownGrid1001(short, long row, long, long, long*)
-{
-    GetCursorPos(&LastClickPoint);
-    ClickedRow = static_cast<int>(row);
-}
+void CSourceAndTargetView::OnCellMouseDownGrid1001(short, long row, long, long, long*) { OnGridPressed(row); }
 
 void CSourceAndTargetView::OnCellChangedGrid1000(long row, long column)
 {

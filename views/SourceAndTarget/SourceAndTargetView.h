@@ -41,6 +41,8 @@ public:
     // 8 SemanticDomains, 9 DeepForms.
     CString GetStemField(int category, int index, int field);
     void FillConceptsGrid(int category);
+    // "Concept Subsets" only where the base category has subsets to offer.
+    void UpdateConceptSubsetsButton(int category);
     void FillStemsGrid(int category);
     void UpdateConceptRow(int row);
     void UpdateStemRow(int row);
@@ -117,6 +119,10 @@ public:
     afx_msg void OnDisplayConceptLexicalInformation();
 private:
     void CreateInformationTips();
+    // A press of any button in either grid: the tips go, the row and point are kept.
+    void OnGridPressed(long row);
+    void OnLeftPressGrid1000(short button, long row, long column, long shift, long* cancel);
+    void OnLeftPressGrid1001(short button, long row, long column, long shift, long* cancel);
     CString TransferRulesInformation(int row);
     CString LexiconInformation(int row);
     CString MappedStemsInformation(int row);

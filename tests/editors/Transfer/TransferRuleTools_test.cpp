@@ -360,6 +360,40 @@ TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOn
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+
+// A new pair, whose output is not built yet, keeps the embedding options that
+// stand when the person turns to it.
+TEST_F(TransferRuleTools, ANewPairTakesTheEmbeddingOptionsThatStand)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    const CString input = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
+    const CString output = u"{~|c-^~|-1~|0\r\nBman~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    CString phrasal(u'0', 99);
+    phrasal.SetAt(0, u'1');
+    doc.SaveStructureRule(-1, u"Noun Rules", 1, u"  Men", u"", input + u"-*-", output + u"-*-", 0, u"1-*-",
+        u"  -*-", u"-*-", 1, u"", u"", phrasal, CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 0,
+        TRUE);
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        ASSERT_TRUE(e.IgnorePhrasalEmbedding);
+        static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(1522))->ClickUp();
+        ASSERT_EQ(e.CurrentPair, 1);
+        EXPECT_TRUE(e.IgnorePhrasalEmbedding);
+        EXPECT_EQ(CRestructuringRuleDlg::PairFlag(e.IgnorePhrasalFlags, 1), TRUE);
+        EXPECT_EQ(static_cast<CButton*>(dlg.GetDlgItem(1499))->GetCheck(), BST_CHECKED);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 0;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    in.rule = 1;
+    EXPECT_EQ(Open(in), IDCANCEL);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

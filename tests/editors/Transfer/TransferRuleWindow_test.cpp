@@ -1290,5 +1290,41 @@ TEST_F(TransferRuleWindow, OkRefusesAPairWhoseBracketsDoNotPairUp)
 
 }  // namespace
 
+namespace {
+
+// A complex concept library rule's topic is the concept it belongs to, chosen
+// in the word picker; any other rule's topics come from the topics picker.
+TEST_F(TransferRuleWindow, TopicsOfAComplexLibraryRuleNameItsConcept)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    CTestScript script;
+    int picked = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        ++picked;
+        w.Out.category = 1;
+        w.Out.index = picked == 1 ? 0 : 2;  // the first answer names no concept
+        return IDOK;
+    });
+    CString expected;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.GroupName = u"Complex Objects";
+        e.GrammarTopics.Empty();
+        ASSERT_TRUE(dlg.GetDlgItem(IDC_RULE_TOPICS)->IsWindowVisible());
+        CTestScript::Click(dlg, IDC_RULE_TOPICS);
+        EXPECT_TRUE(e.GrammarTopics.IsEmpty());
+        CTestScript::Click(dlg, IDC_RULE_TOPICS);
+        expected = u"1" + e.GetSenseLetter(1, 1) + e.GetConceptName(1, 1);
+        EXPECT_EQ(e.GrammarTopics, expected);
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_RULE_TOPICS_COMBO), std::vector<CString>{expected});
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0, 3), IDCANCEL);
+    EXPECT_EQ(picked, 2);
+    EXPECT_FALSE(expected.IsEmpty());
+}
+
+}  // namespace
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

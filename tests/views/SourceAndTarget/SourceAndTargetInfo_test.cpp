@@ -8,6 +8,7 @@
 #include "document/ReferenceUtils.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
+#include "tests/support/TreeAndRows.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
@@ -41,6 +42,21 @@ protected:
         QCursor::setPos(window.left + static_cast<int>(at.x()), window.top + static_cast<int>(at.y()));
         QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(client, &move);
+        QApplication::processEvents();
+    }
+    // A press and release of one button in the middle of a cell.
+    static void Press(CDatatbl& table, long row, long column, Qt::MouseButton button)
+    {
+        CDataGrid& grid = *table.GetGrid();
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b));
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(client, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, client->mapToGlobal(at), button, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(client, &release);
         QApplication::processEvents();
     }
     static CString TipText(CSourceAndTargetView& view, int which)
@@ -185,6 +201,50 @@ TEST_F(SourceAndTargetInfoTest, RestingOnACellShowsItsInformationAndMovingAwayHi
     // An empty mapping list has nothing to show.
     m_doc->SetConceptMappings(1, famine, u"");
     EXPECT_EQ(view->GetCellInformation(famine, 2), u"");
+}
+
+TEST_F(SourceAndTargetInfoTest, APressOfEitherButtonInAGridHidesTheTipsShown)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDatatbl& stems = view->GetStemsGrid();
+    CDatatbl& concepts = view->GetConceptsGrid();
+    stems.GetRows().SetProp19(2, 0);
+    concepts.GetRows().SetProp19(2, 0);
+    int rested = 0;
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        for (CDatatbl* grid : {&stems, &concepts}) {
+            SCOPED_TRACE(std::string(button == Qt::LeftButton ? "left on " : "right on ") +
+                (grid == &stems ? "stems" : "concepts"));
+            // A tip comes again only over another cell.
+            RestOn(stems, rested++ % 2, 1);
+            ASSERT_TRUE(view->IsTipShown(0));
+            // No concept is selected, so a press on a stem maps nothing; the
+            // sense letter of a concept selects nothing.
+            Press(*grid, 0, grid == &stems ? 0 : 1, button);
+            EXPECT_FALSE(view->IsTipShown(0)) << (button == Qt::LeftButton ? "left" : "right");
+        }
+    }
+}
+
+TEST_F(SourceAndTargetInfoTest, ConceptSubsetsIsOfferedOnlyForACategoryWithSubsets)
+{
+    // Particles without source features have no subsets to offer.
+    TreeAndRows::Execute(m_folder.Path() + u"/Ontology.mdb", u"DELETE FROM Features_Source WHERE SyntacticCategory = 8");
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CWnd* button = view->GetDlgItem(IDC_ST_CONCEPT_SUBSETS);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->IsWindowEnabled(), !m_doc->GetSourceFeatureValues(1).IsEmpty());
+    int enabled = 0, disabled = 0;
+    for (int index = 0; index < 8; ++index) {
+        CTestScript::Select(*view, IDC_ST_CATEGORY, index);
+        const BOOL expected = !m_doc->GetSourceFeatureValues(index + 1).IsEmpty();
+        EXPECT_EQ(button->IsWindowEnabled(), expected) << index + 1;
+        ++(expected ? enabled : disabled);
+    }
+    EXPECT_GT(enabled, 0);
+    EXPECT_GT(disabled, 0);
 }
 
 TEST_F(SourceAndTargetInfoTest, ARightClickInTheHierarchyHidesTheStemsTipBeforeItsMenu)

@@ -40,6 +40,17 @@ protected:
     }
     void TearDown() override { CWindowOpeners::Unregister(OpenerWindow::RestructuringRule); }
 
+    // The first stored rule of the noun group, as the grammar tree opens it.
+    static OpenerInputs FirstNounRule()
+    {
+        OpenerInputs in;
+        in.kind = 0;
+        in.ruleType = 10;
+        in.category = 1;
+        in.group = 1;
+        in.rule = 1;
+        return in;
+    }
     INT_PTR Open(OpenerInputs in)
     {
         in.doc = &doc;
@@ -345,13 +356,7 @@ TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOn
         CTestScript::Select(dlg, 1429, 1);
         CTestScript::Click(dlg, IDCANCEL);
     });
-    OpenerInputs in;
-    in.kind = 0;
-    in.ruleType = 10;
-    in.category = 1;
-    in.group = 1;
-    in.rule = 1;
-    EXPECT_EQ(Open(in), IDCANCEL);
+    EXPECT_EQ(Open(FirstNounRule()), IDCANCEL);
     RuleEditorFrame::ShowVerseDialog = saved;
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].type, 1);
@@ -385,13 +390,7 @@ TEST_F(TransferRuleTools, ANewPairTakesTheEmbeddingOptionsThatStand)
         EXPECT_EQ(static_cast<CButton*>(dlg.GetDlgItem(1499))->GetCheck(), BST_CHECKED);
         CTestScript::Click(dlg, IDCANCEL);
     });
-    OpenerInputs in;
-    in.kind = 0;
-    in.ruleType = 10;
-    in.category = 1;
-    in.group = 1;
-    in.rule = 1;
-    EXPECT_EQ(Open(in), IDCANCEL);
+    EXPECT_EQ(Open(FirstNounRule()), IDCANCEL);
 }
 
 }  // namespace

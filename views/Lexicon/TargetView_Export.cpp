@@ -107,11 +107,20 @@ void CTargetView::ExportToFile(BOOL shownRowsOnly)
     if (chooser.DoModal() != IDOK)
         return;
     // The chosen file's folder does not become the working folder.
+    const CString folder = AfxGetCurrentDirectory();
     CFileDialog dialog(FALSE, u"txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
         u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)
         return;
     m_pDoc->ShowWaitCursor();
+    if (!shownRowsOnly) {
+        // Every entry of the category, as the command-line export writes it;
+        // the document says so when the file cannot be written.
+        m_pDoc->ExportCategoryText(dialog.GetPathName(), folder.GetString(), m_category, chooser.Selection,
+            chooser.BlankLineBetweenEntries);
+        m_pDoc->ShowArrowCursor();
+        return;
+    }
     const CString text = BuildExportText(chooser.Selection, chooser.BlankLineBetweenEntries, shownRowsOnly);
     const BOOL written = AfxWriteTextFile(dialog.GetPathName(), text, CTextFile::encodingUtf16);
     m_pDoc->ShowArrowCursor();

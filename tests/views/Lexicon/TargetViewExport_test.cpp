@@ -79,9 +79,18 @@ TEST_F(TargetViewTest, ExportToFileInFormsModeWritesFeaturesDomainsAndForms)
     m_script.AnswerFileDialog(path);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_SUBSET, BN_CLICKED), 0);
     const CString text = ReadExport(path);
-    // "man" (entry 11): a typed plural keeps its text without the "&".
-    const CString man = u"11.  \r\n\tFeatures: Masculine, Common, Irregular\r\n"
-                        u"\tSemantic Domains: People, Family\r\n\tPlural: men\r\n";
+    // "man" (entry 11): each feature named with its value; a typed plural
+    // keeps its text without the "&" and is marked suppletive.
+    CString features;
+    const CString codes = m_doc->GetTargetEntryField(1, 10, 3);
+    for (int n = 1; n <= codes.GetLength(); ++n) {
+        const CString name = m_doc->GetFeatureName(1, n, TRUE, CString());
+        features += (n > 1 ? u", " : u"") + name + u": " +
+            m_doc->GetFeatureValueNameByName(1, name, codes[n - 1], TRUE, CString());
+    }
+    ASSERT_NE(features.Find(u": Masculine"), -1);
+    const CString man = u"11.  \r\n\tFeatures: " + features +
+        u"\r\n\tSemantic Domains: People, Family\r\n\tPlural: men   (suppletive)\r\n";
     EXPECT_NE(text.Find(man), -1) << text.Find(u"11.  ");
     EXPECT_EQ(text.Left(5), u"1.  \r");
     EXPECT_NE(text.Find(u"20.  \r\n"), -1);

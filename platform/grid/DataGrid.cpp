@@ -33,21 +33,13 @@ std::function<QString(const CString&)>& FaceMap()
     return map;
 }
 
-// Faces of the original platform, mapped to faces this system ships with.
+// The window layer's font map (installed with the application): the grid
+// names faces as the original platform did.
 QString MapFace(const CString& face)
 {
     if (FaceMap())
         return FaceMap()(face);
-    QString f = ToQString(face);
-    QString lower = f.toLower();
-    if (lower.isEmpty() || lower == u"ms sans serif" || lower == u"ms shell dlg" || lower == u"ms shell dlg 2" ||
-        lower == u"arial" || lower == u"helvetica" || lower == u"tahoma" || lower == u"segoe ui")
-        return QStringLiteral("Liberation Sans");
-    if (lower == u"times new roman")
-        return QStringLiteral("Liberation Serif");
-    if (lower == u"courier new" || lower == u"courier")
-        return QStringLiteral("Liberation Mono");
-    return f;
+    return ToQString(face);
 }
 
 template <class T>

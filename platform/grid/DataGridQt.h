@@ -31,8 +31,9 @@ void EndExternalPaint(CDataGrid& grid);
 QImage& DataGridBackingImage(CDataGrid& grid);
 
 // The faces of the original platform ("MS Sans Serif", "Arial", ...) map to
-// faces this system has; the windows layer may install its own single map for
-// the whole program. Until then the grid maps the common ones itself.
+// faces this system has through the windows layer's one map for the whole
+// program, installed with the application; without it a face is asked for as
+// named.
 void SetGridFaceMap(std::function<QString(const CString& face)> map);
 
 // The windows layer tells the grid of the tips it shows: one that a handler

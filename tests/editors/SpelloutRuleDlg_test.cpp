@@ -7,8 +7,11 @@
 #include <tuple>
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include "docshared/NewWordDlg.h"
@@ -751,6 +754,30 @@ TEST_F(SpelloutRuleDlgTest, ACellTypedInALayeredRuleIsTheGeneratedWord)
         EXPECT_EQ(Generate(4), c.after);
     }
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+
+// Opened from the launch dialog's "Edit Lexical Rules", before the project's
+// target font names are read, the editor has no target face: its target
+// boxes ("Suffix:" and the others) are drawn in the dialog face, as they are
+// for a project whose target font is Arial, and not in whatever face the
+// machine's font configuration picks for an empty name.
+TEST_F(SpelloutRuleDlgTest, WithoutATargetFaceTheTargetBoxesAreDrawnInTheDialogFace)
+{
+    OpenWithCommand(0);
+    for (const CString& face : {CString(), CString(u"Arial")}) {
+        SCOPED_TRACE("target font \"" + face.ToUtf8() + "\"");
+        m_doc->FontName = face;
+        RunEditor(0, 1, 1, 0, [&](D& d) {
+            EXPECT_EQ(d.TargetFontName, face);
+            for (CRichEdit3Ctrl* box : {&d.AffixTextEdit, &d.CircumfixSuffixEdit, &d.StemInTextEdit}) {
+                auto* edit = qobject_cast<QTextEdit*>(box->GetWidget());
+                ASSERT_NE(edit, nullptr);
+                EXPECT_EQ(QFontInfo(edit->document()->defaultFont()).family(), QStringLiteral("Liberation Sans"))
+                    << box->GetDlgCtrlID();
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
 }
 
 TEST_F(SpelloutRuleDlgTest, TheTitleNamesTheRulesTable)

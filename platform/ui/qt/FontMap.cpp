@@ -1,8 +1,10 @@
 #include "platform/ui/qt/FontMap.h"
 
+#include "platform/grid/DataGridQt.h"
 #include "platform/ui/qt/QtText.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -12,14 +14,20 @@ struct FaceMapping {
     const char16_t* to;
 };
 
+// The face the dialogs are drawn in; an empty face and a face this machine
+// does not have are drawn in it too.
+constexpr const char16_t* kDialogFace = u"Liberation Sans";
+
 // Faces that Debian's fonts-liberation and fonts-dejavu provide.
 constexpr FaceMapping kFaces[] = {
-    {u"arial", u"Liberation Sans"},
-    {u"ms sans serif", u"Liberation Sans"},
-    {u"ms shell dlg", u"Liberation Sans"},
-    {u"ms shell dlg 2", u"Liberation Sans"},
-    {u"microsoft sans serif", u"Liberation Sans"},
-    {u"tahoma", u"Liberation Sans"},
+    {u"arial", kDialogFace},
+    {u"ms sans serif", kDialogFace},
+    {u"ms shell dlg", kDialogFace},
+    {u"ms shell dlg 2", kDialogFace},
+    {u"microsoft sans serif", kDialogFace},
+    {u"tahoma", kDialogFace},
+    {u"helvetica", kDialogFace},
+    {u"segoe ui", kDialogFace},
     {u"verdana", u"DejaVu Sans"},
     {u"times new roman", u"Liberation Serif"},
     {u"courier new", u"Liberation Mono"},
@@ -29,15 +37,34 @@ constexpr FaceMapping kFaces[] = {
     {u"comic sans ms", u"DejaVu Sans"},
 };
 
+// Whether the machine has the face itself. Without it fontconfig would pick
+// a face by its own rules (for an empty name the first face it finds), which
+// differ from machine to machine: a serif or a maths face where a project's
+// font is not installed yet. Asked once per face.
+bool Installed(const QString& face)
+{
+    static QHash<QString, bool> known;
+    const QString key = face.toLower();
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, QFontDatabase::hasFamily(face));
+    return it.value();
+}
+
 }  // namespace
 
 QString AfxMapFontFace(const QString& face)
 {
-    const QString key = face.trimmed().toLower();
+    const QString trimmed = face.trimmed();
+    const QString key = trimmed.toLower();
+    if (key.isEmpty())
+        return QString::fromUtf16(kDialogFace);
     for (const FaceMapping& m : kFaces) {
         if (key == QString::fromUtf16(m.from))
             return QString::fromUtf16(m.to);
     }
+    if (!Installed(trimmed))
+        return QString::fromUtf16(kDialogFace);
     return face;
 }
 
@@ -56,5 +83,7 @@ void AfxInstallFontMap()
     // Qt matches family names without regard to case.
     for (const FaceMapping& m : kFaces)
         QFont::insertSubstitution(QString::fromUtf16(m.from), QString::fromUtf16(m.to));
-    QFont::insertSubstitutions(QStringLiteral("Liberation Sans"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QString::fromUtf16(kDialogFace), {QStringLiteral("DejaVu Sans")});
+    // The grid draws its cells through the same map.
+    SetGridFaceMap([](const CString& face) { return AfxMapFontFace(ToQString(face)); });
 }

@@ -88,6 +88,7 @@ void RegisterOpenerWindows()
     // The relative clause sheet's second page: the relativization strategies.
     RegisterRelativizationPageTemplate();
     CRelativeClauseDlg::MakeStrategiesPage = [](CQM1Doc* doc, const CString& language) {
+        RegisterRelativizationPageTemplate(doc ? doc->GetTargetFontName(FALSE, CString()) : CString());
         auto page = std::make_unique<CGrammarBuilderRelativeClauseDlg>();
         page->m_pDoc = doc;
         page->m_LanguageName = language;

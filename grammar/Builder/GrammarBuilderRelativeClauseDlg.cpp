@@ -8,6 +8,8 @@
 #include "openers/WindowOpeners.h"
 #include "shared/FontRuns.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CGrammarBuilderRelativeClauseDlg, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CGrammarBuilderRelativeClauseDlg, CPropertyPage)
@@ -432,17 +434,53 @@ void CGrammarBuilderRelativeClauseDlg::OnMsgFilterComment(NMHDR* pNMHDR, LRESULT
     *pResult = 0;
 }
 
-void RegisterRelativizationPageTemplate()
+namespace {
+
+// The height in dialog units of a relativizer box: one line of the target
+// face at 12.5 points, with the box's border and margins. Faces differ much
+// in their line height (a face with tall accents needs half as much again as
+// Arial), so the rows are spaced from it rather than from a fixed figure.
+int RelativizerBoxHeight(const CString& face, int baseUnitY)
+{
+    constexpr int kTemplateHeight = 16;
+    if (baseUnitY <= 0)
+        return kTemplateHeight;
+    CDC dc;
+    CFont font;
+    if (!font.CreatePointFont(125, face, &dc))
+        return kTemplateHeight;
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics;
+    const BOOL measured = dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+    if (!measured)
+        return kTemplateHeight;
+    // A line with its leading; two pixels of border, two of margin above
+    // and below the line, and one for the rounding of the point size.
+    const int pixels = static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading) + 5;
+    return std::max(kTemplateHeight, (pixels * 8 + baseUnitY - 1) / baseUnitY);
+}
+
+}  // namespace
+
+void RegisterRelativizationPageTemplate(const CString& targetFace)
 {
     const DWORD box = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+    const int boxHeight = RelativizerBoxHeight(targetFace, DialogTemplate{}.BaseUnitY());
+    // Rows two units taller than their box, the first one lowered by half
+    // of what the box gained so that it stays below its group's caption; the
+    // page grows with them.
+    const int pitch = boxHeight + 2;
+    const int grow = 4 * (pitch - 18);
+    const int lift = (boxHeight - 16) / 2;
     std::vector<DialogControl> controls = {
         rc::CText(u"Non-Reduction", IDC_STATIC, 92, 6, 52, 8),
         rc::CText(u"Gap", IDC_STATIC, 146, 6, 36, 8),
         rc::CText(u"Pronoun Retention", IDC_STATIC, 182, 6, 62, 8),
         rc::CText(u"Relative Pronoun", IDC_STATIC, 244, 6, 62, 8),
         rc::LText(u"Relativizer", IDC_STATIC, 310, 6, 60, 8),
-        rc::GroupBox(u"Restrictive Relative Clauses", IDC_STATIC, 7, 16, 426, 84),
-        rc::GroupBox(u"Descriptive Relative Clauses", IDC_STATIC, 7, 104, 426, 84),
+        rc::GroupBox(u"Restrictive Relative Clauses", IDC_STATIC, 7, 16, 426, 84 + grow),
+        rc::GroupBox(u"Descriptive Relative Clauses", IDC_STATIC, 7, 104 + grow, 426, 84 + grow),
     };
     const char16_t* const roles[] = {u"Subject", u"Object", u"Indirect Object", u"Oblique", u"Genitive",
         u"Object of Comparison"};
@@ -459,7 +497,7 @@ void RegisterRelativizationPageTemplate()
         // group's third and fourth rows; only tests show them. The rows are
         // tall enough for a relativizer in the 12.5-point target font.
         const int inGroup = n % 6;
-        const int y = (n < 6 ? 28 : 116) + 18 * (inGroup < 4 ? inGroup : inGroup - 2);
+        const int y = (n < 6 ? 28 : 116 + grow) + lift + pitch * (inGroup < 4 ? inGroup : inGroup - 2);
         auto hide = [&](DialogControl c) { return row.shown ? c : c.Hidden(); };
         if (row.role)
             controls.push_back(hide(rc::PushButton(roles[inGroup], row.role, 14, y, 72, 14).Group()));
@@ -470,30 +508,30 @@ void RegisterRelativizationPageTemplate()
             controls.push_back(hide(k == 0 ? radio.Group().TabStop() : radio));
         }
         controls.push_back(hide(rc::CheckBox(u"", row.useRelativizer, 322, y + 2, 10, 10).Group()));
-        controls.push_back(hide(rc::Control(u"", row.relativizer, CtlClass::RichEdit, box, 336, y - 1, 90, 16)));
+        controls.push_back(hide(rc::Control(u"", row.relativizer, CtlClass::RichEdit, box, 336, y + 7 - boxHeight / 2, 90, boxHeight)));
         if (!row.shown)
             controls.push_back(
                 rc::LText(notes[n < 6 ? inGroup - 4 : inGroup - 4 + 2], IDC_STATIC, 92, y + 3, 220, 8).Hidden());
     }
     const std::vector<DialogControl> rest = {
         rc::LText(u"Value inserted into Noun's Surface Realization feature for Pronoun Retention:", IDC_STATIC, 7,
-            196, 262, 8),
-        rc::ComboBox(IDC_RS_PRONOUN_RETENTION_VALUE, 270, 194, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)
+            196 + 2 * grow, 262, 8),
+        rc::ComboBox(IDC_RS_PRONOUN_RETENTION_VALUE, 270, 194 + 2 * grow, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)
             .Group(),
         rc::LText(u"Value inserted into Noun's Surface Realization feature for Relative Pronouns:", IDC_STATIC, 7,
-            212, 262, 8),
-        rc::ComboBox(IDC_RS_RELATIVE_PRONOUN_VALUE, 270, 210, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
-        rc::PushButton(u"Feature Set", IDC_RS_FEATURE_SET, 378, 193, 55, 14),
-        rc::PushButton(u"Relative Clause Rules", IDC_RS_RELATIVE_CLAUSE_RULES, 348, 228, 85, 14),
-        rc::LText(u"Comment", IDC_STATIC, 7, 232, 60, 8),
+            212 + 2 * grow, 262, 8),
+        rc::ComboBox(IDC_RS_RELATIVE_PRONOUN_VALUE, 270, 210 + 2 * grow, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+        rc::PushButton(u"Feature Set", IDC_RS_FEATURE_SET, 378, 193 + 2 * grow, 55, 14),
+        rc::PushButton(u"Relative Clause Rules", IDC_RS_RELATIVE_CLAUSE_RULES, 348, 228 + 2 * grow, 85, 14),
+        rc::LText(u"Comment", IDC_STATIC, 7, 232 + 2 * grow, 60, 8),
         rc::Control(u"", IDC_RS_COMMENT, CtlClass::RichEdit,
-            ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 244, 426, 56),
+            ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 244 + 2 * grow, 426, 56),
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     AfxRegisterTemplate({.id = IDD_RELATIVIZATION_PAGE,
         .caption = u"Relativization Strategies and Hierarchy",
         .cx = 440,
-        .cy = 306,
+        .cy = 306 + 2 * grow,
         .style = WS_CHILD | WS_CAPTION | DS_SETFONT,
         .controls = std::move(controls)});
 }

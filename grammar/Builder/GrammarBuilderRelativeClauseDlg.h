@@ -101,4 +101,7 @@ private:
     CString ValueLetter(const CComboBox& list, int index) const;
 };
 
-void RegisterRelativizationPageTemplate();
+// The page's template, its rows spaced for relativizers in `targetFace` (the
+// project's target font; registered again for each sheet, as the face may
+// have changed).
+void RegisterRelativizationPageTemplate(const CString& targetFace = CString());

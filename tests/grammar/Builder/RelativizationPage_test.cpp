@@ -3,6 +3,7 @@
 // change stored at once, and only the row it changes; what it reads back
 // after reopening; the separators its stored forms cannot carry refused.
 #include <QApplication>
+#include <QFontDatabase>
 
 #include "app/OpenerRegistrations.h"
 #include "docshared/WordFeaturesDlg.h"
@@ -189,6 +190,35 @@ TEST_F(RelativizationPageTest, TheRelativizerBoxFollowsItsCheckBoxAndRefusesTheS
     CTestScript::Click(*page, row.radios[3]);
     EXPECT_EQ(Row(2, u"Strategies"), u"30");
     EXPECT_EQ(Row(2, u"Relativizer"), u"");
+}
+
+// The relativizer boxes are as tall as a line of the project's target face
+// needs: rows are spaced for a face with tall accents (C059 and the other
+// URW faces, where installed) as well as for Arial, an empty name, or a face
+// the machine lacks, and the page still fits the screen with nothing cut.
+TEST_F(RelativizationPageTest, TheRelativizerBoxesHoldALineOfTheTargetFace)
+{
+    for (const char16_t* face : {u"", u"Arial", u"No Such Face", u"DejaVu Serif", u"C059", u"P052", u"URW Bookman",
+             u"Z003"}) {
+        if (*face && CString(face) != u"Arial" && CString(face) != u"No Such Face" &&
+            !QFontDatabase::hasFamily(QString::fromUtf16(face)))
+            continue;
+        SCOPED_TRACE("target font \"" + CString(face).ToUtf8() + "\"");
+        doc.FontName = face;
+        Page* page = Open();
+        ASSERT_NE(page, nullptr);
+        for (int n = 0; n < Page::RowCount; ++n) {
+            CWnd& box = *page->GetDlgItem(Page::Rows[n].relativizer);
+            box.EnableWindow(TRUE);
+            box.SetWindowText(u"kua \u00c1\u00e7");
+            EXPECT_EQ(TipThatDoesNotFit(box), std::string()) << "row " << n + 1;
+        }
+        EXPECT_EQ(LayoutProblems(*page), std::vector<std::string>{});
+        EXPECT_EQ(LayoutProblems(*sheet->Window()), std::vector<std::string>{}) << "the sheet on the screen";
+        if (CString(face) == u"C059")
+            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                *sheet->Window(), CTestEnvironment::OutputFolder() + u"/grammar-builder/relativization-c059.png"));
+    }
 }
 
 TEST_F(RelativizationPageTest, StoredRowsReadBackAsTheirStrategiesAndUnknownDigitsAsNonReduction)

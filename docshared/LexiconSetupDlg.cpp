@@ -1,11 +1,15 @@
 #include "docshared/LexiconSetupDlg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 
 namespace {
+
+// The sample of the target font in the edit window height.
+constexpr const char16_t* kEditSampleText = u"AaBbYyZz";
 
 constexpr int kCitationChecks[] = {IDC_SETUP_CITATION_NOUNS, IDC_SETUP_CITATION_VERBS,
                                    IDC_SETUP_CITATION_ADJECTIVES, IDC_SETUP_CITATION_ADVERBS,
@@ -268,7 +272,7 @@ BOOL CLexiconSetupDlg::OnInitDialog()
     UpdateData(FALSE);
     ShowAlphabetSamples();
     FormatEditSample();
-    EditSample.SetWindowText(u"AaBbYyZz");
+    EditSample.SetWindowText(kEditSampleText);
     // Only the group's state: opening stores nothing.
     EnableCCGroup();
 
@@ -336,7 +340,22 @@ void CLexiconSetupDlg::ShowAlphabetSamples()
 
 void CLexiconSetupDlg::PlaceEditSample(int height)
 {
-    EditSample.MoveWindow(250, 145 - height / 2, 321 - 250, height);
+    EditSample.MoveWindow(250, 145 - height / 2, EditSampleWidth(), height);
+}
+
+// The sample shows whole in the target font: as wide as its text needs there
+// (border, margins and caret besides), never narrower than its place.
+int CLexiconSetupDlg::EditSampleWidth()
+{
+    const int place = 321 - 250;
+    CClientDC dc(&EditSample);
+    CFont font;
+    if (!font.CreatePointFont(TargetFontSize * 10, TargetFontName, &dc))
+        return place;
+    CFont* old = dc.SelectObject(&font);
+    const int text = dc.GetTextExtent(CString(kEditSampleText)).cx;
+    dc.SelectObject(old);
+    return std::max(place, text + 8);
 }
 
 void CLexiconSetupDlg::FormatEditSample()
@@ -350,6 +369,9 @@ void CLexiconSetupDlg::FormatEditSample()
     for (int i = 0; i < n; ++i)
         format.szFaceName[i] = TargetFontName[i];
     EditSample.SetDefaultCharFormat(format);
+    CRect shown;
+    EditSample.GetWindowRect(&shown);
+    PlaceEditSample(shown.Height());
 }
 
 BOOL CLexiconSetupDlg::ChooseFont(CString& face, int& size)

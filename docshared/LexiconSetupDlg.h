@@ -112,6 +112,7 @@ private:
     // The font dialog on a face and size; TRUE and the new ones after OK.
     BOOL ChooseFont(CString& face, int& size);
     void PlaceEditSample(int height);
+    int EditSampleWidth();
     void FormatEditSample();
     void EnableCCGroup();
     void EnableFormsGroup(BOOL noun);

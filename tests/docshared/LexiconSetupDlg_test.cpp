@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <fstream>
 #include <map>
 
@@ -12,6 +14,7 @@
 #include "platform/testing.h"
 #include "docshared/LexiconSetupDlg.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -238,6 +241,60 @@ TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
     EXPECT_EQ(doc.ShowCitationForms, u"01000000");
     EXPECT_TRUE(dlg.TargetChanged);
     EXPECT_TRUE(dlg.SourceChanged);
+}
+
+// The sample of the edit window height shows "AaBbYyZz" whole across in the
+// target font as stored, and again after another font is chosen, without
+// covering another control. (Its height is the edit window height the
+// dialog sets, which the sample is there to show.)
+TEST_F(LexiconSetupDlgTest, TheTargetFontSampleShowsWholeAcross)
+{
+    const auto cutAcross = [](CWnd& sample) {
+        auto* edit = qobject_cast<QTextEdit*>(sample.GetWidget());
+        if (!edit)
+            return std::string("not a rich edit");
+        const int needed = static_cast<int>(edit->document()->idealWidth() + 0.5);
+        const int room = edit->viewport()->width();
+        return needed <= room ? std::string()
+                              : "needs " + std::to_string(needed) + ", has " + std::to_string(room);
+    };
+    const auto sampleProblems = [](CWnd& dlg) {
+        std::vector<std::string> found;
+        const std::string id = std::to_string(IDC_SETUP_EDIT_SAMPLE);
+        for (const std::string& p : LayoutProblems(dlg))
+            if (p.find(id) != std::string::npos)
+                found.push_back(p);
+        return found;
+    };
+    const struct {
+        const char16_t* face;
+        short size;
+    } stored[] = {{u"Arial", 12}, {u"Times New Roman", 16}, {u"DejaVu Sans", 20}};
+    for (const auto& c : stored) {
+        SCOPED_TRACE(CString(c.face).ToUtf8() + " " + std::to_string(c.size));
+        SetField(u"FontName", COleVariant(CString(c.face)));
+        SetField(u"FontSize", COleVariant(c.size));
+        CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+        Run(dlg, [&](CLexiconSetupDlg& d) {
+            CWnd& sample = *d.GetDlgItem(IDC_SETUP_EDIT_SAMPLE);
+            CString text;
+            sample.GetWindowText(text);
+            EXPECT_EQ(text, u"AaBbYyZz");
+            EXPECT_EQ(cutAcross(sample), std::string());
+            EXPECT_EQ(sampleProblems(d), std::vector<std::string>{});
+
+            LOGFONT font;
+            font.lfHeight = -24;  // 18 points
+            const CString face = u"Liberation Serif";
+            for (int i = 0; i < face.GetLength(); ++i)
+                font.lfFaceName[i] = face[i];
+            script.AnswerFontDialog(font);
+            CTestScript::Click(d, IDC_SETUP_TARGET_FONT);
+            EXPECT_EQ(cutAcross(sample), std::string()) << "after the font dialog";
+            EXPECT_EQ(sampleProblems(d), std::vector<std::string>{}) << "after the font dialog";
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
 }
 
 TEST_F(LexiconSetupDlgTest, WithoutTheHebrewLexiconOnlyTheEnglishSourceControlsShow)

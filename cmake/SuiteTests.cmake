@@ -6,6 +6,11 @@
 #   WORKDIR  where the tests run     TIMEOUT  seconds per test of a suite
 #   ENVIRONMENT  NAME=VALUE|NAME=VALUE... for every suite
 #   PREFIX   put before each suite's name    LABEL  a label for every suite (may be empty)
+#   FONTS    the fonts.conf every suite runs with (FONTCONFIG_FILE)
+#   OTHER_FONTS, SOURCES  (optional) the suites of the test files under the
+#            folder SOURCES that include a layout helper of tests/support run
+#            once more with this fonts.conf, named "urw:" and the suite
+cmake_policy(VERSION 3.25)
 execute_process(COMMAND "${EXE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}"
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc
@@ -32,16 +37,40 @@ endforeach()
 if(NOT suites)
   message(FATAL_ERROR "${EXE} lists no tests")
 endif()
+# The suites that check layout: those of the test files that include a
+# layout helper (read here, after each link, so a new one counts at once).
+set(layout_suites "")
+if(OTHER_FONTS AND SOURCES)
+  file(GLOB_RECURSE sources "${SOURCES}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(READ "${source}" text)
+    if(NOT text MATCHES "#include \"tests/support/(LayoutFits|CaptionsFit)\\.h\"")
+      continue()
+    endif()
+    string(REGEX MATCHALL "TEST(_F|_P)?\\([ \n]*[A-Za-z0-9_]+" found "${text}")
+    foreach(f IN LISTS found)
+      string(REGEX REPLACE ".*\\([ \n]*" "" f "${f}")
+      list(APPEND layout_suites "${f}")
+    endforeach()
+  endforeach()
+endif()
 set(script "")
-foreach(suite IN LISTS suites)
-  math(EXPR timeout "${TIMEOUT} * ${tests_${suite}}")
-  set(test "${PREFIX}${suite}")
+function(add_suite test suite fonts)
+  set(env "${environment};FONTCONFIG_FILE=${fonts}")
   string(APPEND script
     "add_test([==[${test}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-    " TIMEOUT ${timeout} ENVIRONMENT [==[${environment}]==])\n")
+    " TIMEOUT ${timeout} ENVIRONMENT [==[${env}]==])\n")
   if(LABEL)
     string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${LABEL}]==])\n")
+  endif()
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+foreach(suite IN LISTS suites)
+  math(EXPR timeout "${TIMEOUT} * ${tests_${suite}}")
+  add_suite("${PREFIX}${suite}" "${suite}" "${FONTS}")
+  if(suite IN_LIST layout_suites)
+    add_suite("${PREFIX}urw:${suite}" "${suite}" "${OTHER_FONTS}")
   endif()
 endforeach()
 file(WRITE "${OUT}" "${script}")

@@ -282,6 +282,9 @@ TEST_F(LexiconSetupDlgTest, TheTargetFontSampleShowsWholeAcross)
             EXPECT_EQ(text, u"AaBbYyZz");
             EXPECT_EQ(cutAcross(sample), std::string());
             EXPECT_EQ(sampleProblems(d), std::vector<std::string>{});
+            if (c.size == 12)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-arial-12.png"));
 
             LOGFONT font;
             font.lfHeight = -24;  // 18 points

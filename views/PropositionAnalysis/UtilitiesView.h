@@ -757,7 +757,7 @@ public:
     void ShowAnalysisButtons(BOOL show);
     void ResetButtonStates();
     void HidePopups();
-    void ReleaseResources();
+    void ReleaseResources() override;
     // Loads the verse at the current reference and shows it with its texts.
     void RedrawVerse();
     // Shows a verse the caller has loaded into the working arrays, scrolled

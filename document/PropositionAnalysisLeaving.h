@@ -11,6 +11,9 @@ public:
     virtual BOOL HasUnsavedEdits() = 0;
     virtual BOOL SaveOnLeave() = 0;
     virtual void ReloadProject() = 0;
+    // Before the view is set up again on the same window: what its set-up
+    // creates (fonts, information panes, pictures) is let go first.
+    virtual void ReleaseResources() = 0;
 
     // The one save question of every way out of the view (another view, the
     // program's end, the audience sheet's set-up again): asked only when the

@@ -1442,6 +1442,11 @@ public:
     CString SourceRuleDatabaseName() const;
     // The named database, else the project (targetSide) or the source side.
     BOOL OpenRuleDatabase(BOOL targetSide, const CString& databaseName = CString());
+    // The database holding the rules of a rule type: as OpenRuleDatabase,
+    // save that the source side's find/replace, feature setting and part of
+    // speech rules (17-19, those of source analysis) are the ontology's
+    // whatever the source text; the other source databases have none.
+    BOOL OpenRuleDatabaseOf(int ruleType, BOOL targetSide, const CString& databaseName = CString());
     // OpenDatabase(name), answered without comparing names when the same
     // name found this same open database last time and nothing changed.
     BOOL OpenKeptDatabase(const CString& name);

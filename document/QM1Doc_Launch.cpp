@@ -292,9 +292,11 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
         // not be saved stays, with its edits).
         if (nCode == 6)
             break;
-        if (auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(CurrentView);
-            leaving && !leaving->ConfirmLeavingVerse())
-            break;
+        if (auto* leaving = dynamic_cast<CPropositionAnalysisLeaving*>(CurrentView)) {
+            if (!leaving->ConfirmLeavingVerse())
+                break;
+            leaving->ReleaseResources();
+        }
         if (CurrentView)
             CurrentView->OnInitialUpdate();
         break;

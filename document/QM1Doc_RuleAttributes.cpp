@@ -192,7 +192,7 @@ int ReadKeptRuleInt(CQM1Doc& doc, KeptReader reader, int code, LPCTSTR table, co
 int CQM1Doc::GetRuleStatus(int ruleType, int category, const CString& groupName, int n, BOOL targetSide,
                            const CString& databaseName)
 {
-    if (!OpenRuleDatabase(targetSide, databaseName))
+    if (!OpenRuleDatabaseOf(ruleType, targetSide, databaseName))
         return 0;
     if (!HasStatusTable(ruleType))
         return 0;
@@ -235,7 +235,7 @@ CString CQM1Doc::GetRuleGrammarTopics(int ruleType, int category, CString groupN
 CString CQM1Doc::GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide,
     CString databaseName)
 {
-    if (!OpenRuleDatabase(targetSide, databaseName))
+    if (!OpenRuleDatabaseOf(ruleType, targetSide, databaseName))
         return CString();
     if (ruleType == 3) {
         // The relative-clause strategies: the n-th row of their table.

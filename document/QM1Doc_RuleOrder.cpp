@@ -126,7 +126,8 @@ void CQM1Doc::SetRuleReferences(int referenceCode, int category, CString groupNa
 {
     // Only the rule's references change: what the readers keep stays.
     const CGeneratorCachesKept kept(*this);
-    if (!OpenRuleDatabase(targetSide))
+    // The reference goes beside the rule, where the rule is kept.
+    if (!OpenRuleDatabaseOf(referenceCode, targetSide))
         return;
     const CString table = ReferenceTable(referenceCode);
     if (table.IsEmpty())

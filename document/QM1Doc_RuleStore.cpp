@@ -71,6 +71,13 @@ BOOL CQM1Doc::OpenRuleDatabase(BOOL targetSide, const CString& databaseName)
     return OpenKeptDatabase(SourceRuleDatabaseName());
 }
 
+BOOL CQM1Doc::OpenRuleDatabaseOf(int ruleType, BOOL targetSide, const CString& databaseName)
+{
+    if (!targetSide && databaseName.IsEmpty() && ruleType >= 17 && ruleType <= 19)
+        return OpenKeptDatabase(OntologyDatabaseName);
+    return OpenRuleDatabase(targetSide, databaseName);
+}
+
 CString CQM1Doc::RuleTableName(int ruleType)
 {
     static const LPCTSTR tables[] = {
@@ -248,7 +255,7 @@ int CQM1Doc::CountRulesInGroup(int ruleType, int category, const CString& groupN
     const bool ungrouped = ruleType == 16 || ruleType == 21;
     if (groupName.IsEmpty() && !ungrouped)
         return 0;
-    if (!OpenRuleDatabase(targetSide, databaseName))
+    if (!OpenRuleDatabaseOf(ruleType, targetSide, databaseName))
         return 0;
     if (ruleType < 0 || ruleType > 21)
         return 0;
@@ -290,7 +297,7 @@ CString CQM1Doc::GetRuleName(int ruleType, int category, CString groupName, int 
         return u" Feature Collapsing Rules^";
     if (n == -2)
         return u" Relative Clause Strategies^";
-    if (!OpenRuleDatabase(targetSide, databaseName))
+    if (!OpenRuleDatabaseOf(ruleType, targetSide, databaseName))
         return u"^";
     if (ruleType == 21) {
         switch (n) {

@@ -102,6 +102,7 @@ public:
         return !s_saveFails;
     }
     void ReloadProject() override { Log().push_back(u"reload"); }
+    void ReleaseResources() override {}
 
 protected:
     CFakePropositionView() : CFormView(IDD_QM1_FORM) {}

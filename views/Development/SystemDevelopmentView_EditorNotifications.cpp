@@ -10,6 +10,7 @@
 #include "docshared/AccessCode.h"
 #include "document/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/LexicalRules/RuleTreeLabel.h"
 
 namespace {
 
@@ -64,11 +65,7 @@ void CSystemDevelopmentView::UpdateSavedRuleItem(COpenedWindow& editor, int rule
                                                  const CString& labelPrefix)
 {
     CTreeCtrl& tree = *m_grammarTreePtr;
-    CString name = editor.Out.ruleName;
-    if (const int caret = name.Find(u'^'); caret >= 0)
-        name = name.Left(caret);
-    if (name.Left(2) == u"  ")
-        name = name.Mid(2);
+    const CString name = RuleTreeNameText(editor.Out.ruleName, TRUE);
     const CString groupName = m_doc->GetRuleGroupName(ruleType, category, m_breakpoint.group, TRUE);
     auto label = [&](int n) {
         CString prefix = labelPrefix;
@@ -166,11 +163,7 @@ LRESULT CSystemDevelopmentView::OnRestructuringRuleDlgClosed(WPARAM wParam, LPAR
                 if (m_accessCode == MaintainerAccessCode() && m_currentTreeItem) {
                     CTreeCtrl& library = *m_libraryTreePtr;
                     const CString groupName = m_doc->GetRuleGroupName(10, 1, m_libraryGroup, FALSE);
-                    CString name = out.ruleName;
-                    if (const int caret = name.Find(u'^'); caret >= 0)
-                        name = name.Left(caret);
-                    if (name.Left(2) == u"  ")
-                        name = name.Mid(2);
+                    const CString name = RuleTreeNameText(out.ruleName, TRUE);
                     auto label = [&](int n) {
                         CString text;
                         text.Format(u"%d. ", n);

@@ -9,6 +9,7 @@
 
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
+#include "views/LexicalRules/RuleTreeLabel.h"
 
 namespace {
 
@@ -143,11 +144,8 @@ CString CSystemDevelopmentView::RuleTreeLabel(int ruleType, int category, const 
                                                  projectSide ? CString() : m_doc->SourceRuleDatabaseName());
     else if (ruleType == 3 || ruleType == 10 || ruleType == 12 || ruleType == 13 || ruleType == 15)
         prefix = m_doc->GetRuleSourceLanguageLabel(ruleType, groupName, n, projectSide);
-    CString name = m_doc->GetRuleName(ruleType, category, groupName, n, projectSide, CString());
-    if (name.Left(2) == u"  ")
-        name = name.Mid(2);
-    if (const int caret = name.Find(u'^'); caret >= 0)
-        name = name.Left(caret);
+    const CString name = RuleTreeNameText(m_doc->GetRuleName(ruleType, category, groupName, n, projectSide, CString()),
+                                          TRUE);
     CString text;
     text.Format(u"%d. ", n);
     text += prefix + name;

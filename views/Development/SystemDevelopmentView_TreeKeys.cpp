@@ -6,6 +6,7 @@
 #include "document/QM1Doc.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/LexicalRules/RuleTreeEditing.h"
+#include "views/LexicalRules/RuleTreeLabel.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ DevelopmentBreakpoint CSystemDevelopmentView::DecodeTreeItem(DWORD_PTR data)
 CString CSystemDevelopmentView::DisplayedRuleName(int ruleType, int category, const CString& groupName, int rule,
                                                   BOOL projectSide)
 {
-    CString name = TextBeforeCaret(m_doc->GetRuleName(ruleType, category, groupName, rule, projectSide, CString()));
-    if (name.Left(2) == u"  ")
-        name = name.Mid(2);
-    return name;
+    return RuleTreeNameText(m_doc->GetRuleName(ruleType, category, groupName, rule, projectSide, CString()), TRUE);
 }
 
 CString CSystemDevelopmentView::ParseCommaList(const CString& prefix, const CString& list)

@@ -509,6 +509,30 @@ public:
     // Every position where the lower verse's word or label differs from the
     // upper one's red in both grids; the first such position, -1 none.
     int MarkAnalysisDifferences();
+    // Whether the word or label at a position differs between the two
+    // verses (a position past one verse's end compares with "").
+    BOOL AnalysisDiffersAt(int position) const;
+    // The first difference from position `from` on, -1 none. Past the end
+    // of the shorter verse the rest of the verse is one difference: a token
+    // there can be taken over or dropped only with those after it.
+    int NextAnalysisDifference(int from) const;
+    // "Comparison Details" on the differences of the pair shown, one by one
+    // (the window comes and goes; WM_USER+17 brings the answer).
+    std::unique_ptr<COpenedWindow> CompareDlg;
+    // The position asked about in it; -1 while nothing is asked.
+    int CurrentDifference = -1;
+    // The difference at position marked and asked about; -1 ends the asking
+    // and closes the window.
+    void AskAboutDifference(int position);
+    // The saved analysis takes the new one's token at position (past the
+    // shorter verse's end, the new one's rest of the verse) and is stored;
+    // the pair is shown again from what was stored. FALSE when the store
+    // failed (said) or a full verse refused a token.
+    BOOL ReconcileDifference(int position);
+    // The lower token at position as the saved analysis holds it: label
+    // (cut as a single-word save keeps it, or whole), record and word.
+    TokenEntries LowerTokenEntries(int position, BOOL cut);
+    afx_msg LRESULT OnCompareDlgClosed(WPARAM wParam, LPARAM);
     // "type:book:chapter:verse" of the shown verse.
     CString DifferenceKey() const;
     // The new analysis in the working arrays recorded when it differs from
@@ -757,7 +781,7 @@ public:
     void ShowAnalysisButtons(BOOL show);
     void ResetButtonStates();
     void HidePopups();
-    void ReleaseResources();
+    void ReleaseResources() override;
     // Loads the verse at the current reference and shows it with its texts.
     void RedrawVerse();
     // Shows a verse the caller has loaded into the working arrays, scrolled

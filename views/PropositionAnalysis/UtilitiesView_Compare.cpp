@@ -173,6 +173,7 @@ void CUtilitiesView::OnCompare()
         FillCompareVersesCombo();
         return;
     }
+    AskAboutDifference(-1);
     LowerGrid.ShowWindow(SW_HIDE);
     PlaceSingleGrid();
     SetDlgItemText(IDC_PA_REFERENCE, u"Reference");
@@ -237,15 +238,21 @@ int CUtilitiesView::LoadLowerVerse(const CString& analysedVerse)
     return count;
 }
 
+BOOL CUtilitiesView::AnalysisDiffersAt(int i) const
+{
+    const CQM1Doc& d = *Document;
+    auto at = [](const CStringArray& a, int i, int count) { return i < count && i < a.GetSize() ? a[i] : CString(); };
+    return at(LowerSourceWords, i, LowerWordCount) != at(d.TranslationSourceWords, i, WordCount) ||
+           at(LowerFeatures, i, LowerWordCount) != at(d.TranslationFeatures, i, WordCount);
+}
+
 int CUtilitiesView::MarkAnalysisDifferences()
 {
     CQM1Doc& d = *Document;
-    auto at = [](const CStringArray& a, int i, int count) { return i < count && i < a.GetSize() ? a[i] : CString(); };
     int first = -1;
     const int end = std::min(std::max(WordCount, LowerWordCount), kMaxTokens);
     for (int i = 0; i < end; ++i) {
-        if (at(LowerSourceWords, i, LowerWordCount) == at(d.TranslationSourceWords, i, WordCount) &&
-            at(LowerFeatures, i, LowerWordCount) == at(d.TranslationFeatures, i, WordCount))
+        if (!AnalysisDiffersAt(i))
             continue;
         LowerWordColors[i] = kRed;
         d.TraceWordColors[i] = kRed;
@@ -253,6 +260,87 @@ int CUtilitiesView::MarkAnalysisDifferences()
             first = i;
     }
     return first;
+}
+
+int CUtilitiesView::NextAnalysisDifference(int from) const
+{
+    const int shorter = std::min(WordCount, LowerWordCount);
+    const int end = std::min(std::max(WordCount, LowerWordCount), kMaxTokens);
+    for (int i = std::max(from, 0); i < end; ++i)
+        if (i >= shorter || AnalysisDiffersAt(i))
+            return i;
+    return -1;
+}
+
+void CUtilitiesView::AskAboutDifference(int position)
+{
+    CurrentDifference = position;
+    if (position < 0) {
+        // Nothing left to ask about: no window waits with a stale question.
+        if (CompareDlg)
+            CompareDlg->DestroyWindow();
+        return;
+    }
+    SetTraceWordColor(position, 1, TRUE);
+    LowerWordColors[position] = kRed;
+    ScrollLowerGridToWord(position);
+    ResetLowerGridRows();
+    RepaintNow(LowerGrid);
+    CWindowOpeners::Show(OpenerWindow::ComparisonDetails, CompareDlg, this,
+                         [](OpenerInputs& in) { in.text = u"These words differ."; });
+}
+
+CUtilitiesView::TokenEntries CUtilitiesView::LowerTokenEntries(int i, BOOL cut)
+{
+    CString label = LowerFeatures[i];
+    const CString tag = LabelRecordTag(label, cut);
+    return {LowerSourceWords[i], label, LowerTargetWords[i], u"~\\wd ~\\tg " + tag + u"~\\lu " + LowerSourceWords[i],
+            CString(), CString()};
+}
+
+BOOL CUtilitiesView::ReconcileDifference(int i)
+{
+    CQM1Doc& d = *Document;
+    BOOL whole = TRUE;
+    if (i < std::min(WordCount, LowerWordCount)) {
+        const TokenEntries token = LowerTokenEntries(i, FALSE);
+        d.TranslationSourceWords.SetAt(i, token[0]);
+        d.TranslationFeatures.SetAt(i, token[1]);
+        d.TranslationAnalysis.SetAt(i, token[3]);
+    } else if (WordCount > LowerWordCount) {
+        RemoveWords(i, WordCount - i);
+    } else {
+        for (int k = WordCount; k < std::min(LowerWordCount, kMaxTokens) && whole; ++k)
+            whole = InsertTokenAt(WordCount, LowerTokenEntries(k, FALSE), FullVerseRefusal());
+    }
+    const BOOL stored = whole && d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType,
+                                                     BuildAnalyzedVerseText(), FALSE);
+    // Shown again from what is stored, whatever happened.
+    RedrawVerse();
+    ClearTraceWordColors();
+    ClearWordColors();
+    MarkAnalysisDifferences();
+    ResetVerseGridRows();
+    ResetLowerGridRows();
+    RepaintNow(LowerGrid);
+    return stored;
+}
+
+LRESULT CUtilitiesView::OnCompareDlgClosed(WPARAM wParam, LPARAM)
+{
+    if (CompareDlg)
+        CompareDlg->DestroyWindow();
+    const int asked = CurrentDifference;
+    CurrentDifference = -1;
+    // An answer that comes when nothing is asked (the pair changed) does nothing.
+    if (asked < 0 || !Document || wParam == 2)
+        return 0;
+    // The rest of the verse past the shorter one's end is the last difference.
+    const BOOL last = asked >= std::min(WordCount, LowerWordCount);
+    if (wParam == 1 && !ReconcileDifference(asked))
+        return 0;
+    AskAboutDifference(last ? -1 : NextAnalysisDifference(asked + 1));
+    return 0;
 }
 
 CString CUtilitiesView::DifferenceKey() const
@@ -297,8 +385,10 @@ int CUtilitiesView::ShowComparedPair()
     PlaceCompareGrids(TRUE);
     const std::vector<CString> keys =
         SplitDifferenceList(d.GetDifferenceReferences(kOntologyDifferences, SourceTextType));
-    if (CompareComboIndex < 0 || CompareComboIndex >= static_cast<int>(keys.size()))
+    if (CompareComboIndex < 0 || CompareComboIndex >= static_cast<int>(keys.size())) {
+        AskAboutDifference(-1);
         return -1;
+    }
     const CString& key = keys[CompareComboIndex];
     std::vector<CString> fields = SplitAt(key, u":");
     fields.resize(4);
@@ -339,6 +429,7 @@ int CUtilitiesView::ShowComparedPair()
         spin->SetPos(UpperGrid.GetSafeHwnd() ? static_cast<int>(UpperGrid.GetRows().GetProp19(2)) : 0);
     }
     GridScrollPosition = 0;
+    AskAboutDifference(first);
     return first;
 }
 
@@ -389,6 +480,7 @@ void CUtilitiesView::OnRemoveVerseFromDifferencesList()
     const int count = CompareCombo.GetCount();
     if (count == 0) {
         CompareComboIndex = -1;
+        AskAboutDifference(-1);
         return;
     }
     if (CompareComboIndex >= count)
@@ -431,10 +523,9 @@ void CUtilitiesView::OnSaveOnlyThisWord()
     // A position past the saved verse has no token there to replace.
     if (i >= WordCount)
         return;
-    CString label = LowerFeatures[i];
-    const CString tag = LabelRecordTag(label, TRUE);
-    d.TranslationAnalysis.SetAt(i, u"~\\wd ~\\tg " + tag + u"~\\lu " + LowerSourceWords[i]);
-    d.TranslationFeatures.SetAt(i, label);
+    const TokenEntries token = LowerTokenEntries(i, TRUE);
+    d.TranslationAnalysis.SetAt(i, token[3]);
+    d.TranslationFeatures.SetAt(i, token[1]);
     if (!d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, BuildAnalyzedVerseText(),
                              FALSE))
         return;
@@ -483,7 +574,9 @@ BOOL CUtilitiesView::CompareVerseRange(const VerseAnalyser& analyse)
 void CUtilitiesView::StartQuietAnalysis()
 {
     // The saved analysis on top while the rules rewrite the working arrays,
-    // the rules read afresh, no step display and no breakpoint.
+    // the rules read afresh, no step display and no breakpoint; no question
+    // about the pair shown before stays open.
+    AskAboutDifference(-1);
     PlaceCompareGrids(FALSE);
     Document->RestructuringRulesChanged = TRUE;
     QuietRuleRun = TRUE;

@@ -7,6 +7,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "openers/WindowOpeners.h"
+#include "views/LexicalRules/RuleTreeLabel.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -32,14 +33,7 @@ int CategoryIndex(int category) { return category > 8 ? category - 92 : category
 
 }  // namespace
 
-CString CUtilitiesView::CutRuleName(CString name)
-{
-    if (const int caret = name.Find(u'^'); caret >= 0)
-        name = name.Left(caret);
-    if (name.Left(2) == u"  ")
-        name = name.Mid(2);
-    return name;
-}
+CString CUtilitiesView::CutRuleName(CString name) { return RuleTreeNameText(name, TRUE); }
 
 CString CUtilitiesView::EndRuleName(CString name)
 {
@@ -263,9 +257,8 @@ LRESULT CUtilitiesView::RuleEditorClosed(int ruleType, WPARAM wParam)
     }
     CQM1Doc& d = *Document;
     const int category = ruleType == 20 ? SelectedRuleCategory : 1;
-    CString name = editor.Out.ruleName;
-    if (name.Left(2) == u"  ")
-        name = name.Mid(2);
+    // The editor hands back the stored form, the name's font runs after "^".
+    const CString name = CutRuleName(editor.Out.ruleName);
     const CString groupName = d.GetRuleGroupName(ruleType, category, SelectedRuleGroup, FALSE);
     if (SelectedRule == 0) {
         // The new rule was saved as the last of its group.

@@ -59,6 +59,7 @@ BEGIN_MESSAGE_MAP(CUtilitiesView, CFormView)
     ON_BN_CLICKED(IDC_PA_IMPORT_XML, &V::OnImportXML)
     ON_BN_CLICKED(IDC_PA_PRINT, &V::OnPrint)
     ON_MESSAGE(WM_USER + 22, &V::OnStructureSearchClosed)
+    ON_MESSAGE(WM_USER + 17, &V::OnCompareDlgClosed)
     ON_MESSAGE(WM_USER + 5, &V::OnRestructuringRuleDlgClosed)
     ON_MESSAGE(WM_USER + 12, &V::OnIdiomRuleDlgClosed)
     ON_MESSAGE(WM_USER + 28, &V::OnFeatureSettingRuleDlgClosed)
@@ -544,6 +545,13 @@ void CUtilitiesView::RedrawVerse()
     for (int i = 0; i < CQM1Doc::MaxVerseTokens && i < d.TranslationHistory.GetSize(); ++i)
         d.TranslationHistory.SetAt(i, CString());
     LastClickedWord = -1;
+    // A range half marked with Ctrl, or tokens taken by Move Words, belonged
+    // to the verse shown before: the next click starts afresh.
+    SelectionStart = SelectionEnd = -1;
+    if (EditMode == 3) {
+        WordClipboard = TokenEntries{};
+        EditMode = 2;
+    }
     FillThingListGrid();
     VerseEdited = FALSE;
     if (UpperGrid.GetSafeHwnd())

@@ -11,6 +11,8 @@
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/FeatureSetting/FeatureSettingIds.h"
+#include "editors/FindReplace/FindReplaceIds.h"
+#include "editors/Frame/RuleEditorIds.h"
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
 #include "tests/support/ProjectRows.h"
@@ -252,6 +254,36 @@ TEST_F(AnalysisRuleTreeTest, AFullGroupTakesNoNewRule)
     Notify(Find(1800101000), NM_DBLCLK);
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
     EXPECT_EQ(EditorWindow(18), nullptr);
+}
+
+// An editor hands back the name as stored, its font runs after "^": the
+// tree shows the name alone, as the development view's tree does.
+TEST_F(AnalysisRuleTreeTest, ASavedRuleShowsItsNameWithoutTheStoredFormsTail)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(17, 1, u"Words", FALSE));
+    view->FillRuleTree();
+    HTREEITEM group = Find(1700101000);
+    ASSERT_NE(group, nullptr);
+    auto save = [&](HTREEITEM item, const CString& name) {
+        Notify(item, NM_DBLCLK);
+        CWnd* editor = EditorWindow(17);
+        ASSERT_NE(editor, nullptr);
+        CTestScript::SetText(*editor, IDC_RULE_NAME, name);
+        CTestScript::SetText(*editor, IDC_FR_INPUT, u"famine");
+        CTestScript::SetText(*editor, IDC_FR_OUTPUT, u"hunger");
+        CTestScript::Click(*editor, IDOK);
+        QApplication::processEvents();
+    };
+    // A new rule, then the same rule saved under another name.
+    save(group, u"  Hunger for famine");
+    HTREEITEM rule = Find(1700101001);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Hunger for famine"));
+    save(rule, u"Want for famine");
+    EXPECT_EQ(Tree().GetItemText(Find(1700101001)), CString(u"1. Want for famine"));
+    EXPECT_EQ(m_doc->GetRuleName(17, 1, u"Words", 1, FALSE, CString()).Left(18), CString(u"  Want for famine^"));
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -527,6 +527,34 @@ TEST_F(AnalysisViewTest, TheAudienceSheetAsksAboutAnEditedVerseBeforeTheViewIsSe
     UnregisterAudienceWindows();
 }
 
+// Set up again after the audience changed, the view lets go of what its
+// set-up made before it makes it anew: the information panes are new windows.
+TEST_F(AnalysisViewTest, TheAudienceSheetsOkReleasesWhatTheViewsSetUpMadeBeforeMakingItAgain)
+{
+    RegisterAudienceWindows();
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_doc->ShowAudienceSetup();
+    for (CRichEdit3Ctrl* pane : {&view->UpperInfoPopup, &view->LowerInfoPopup})
+        pane->SetTextEx(u"A panel shown before", 1200, ST_DEFAULT);
+    m_frame->SendMessage(WM_COMMAND, ID_AUDIENCE_SETUP, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(m_doc->AudienceSheet && m_doc->AudienceSheet->HasWindow());
+    CTestScript::Click(*m_doc->AudienceSheet->Window(), IDOK);
+    QApplication::processEvents();
+    for (CRichEdit3Ctrl* pane : {&view->UpperInfoPopup, &view->LowerInfoPopup}) {
+        ASSERT_TRUE(pane->GetSafeHwnd());
+        CString text;
+        pane->GetWindowText(text);
+        EXPECT_EQ(text, CString());
+        EXPECT_FALSE(pane->IsWindowVisible());
+    }
+    EXPECT_GT(view->SourceLineHeight, 0);
+    EXPECT_EQ(view->RuleTreeImages.GetImageCount(), 2);
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+    UnregisterAudienceWindows();
+}
+
 TEST_F(AnalysisViewTest, ClosingTheMainWindowAsksAboutAnEditedVerseAndAFailedSaveKeepsTheProgram)
 {
     CUtilitiesView* view = OpenView();

@@ -1,6 +1,8 @@
 // New analyses compared with the saved ones: the hidden "Compare" check box,
 // the list of differing verses in combo 1290 and the lower grid's menu.
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "tools/Audience/AudienceWindows.h"
+#include "tools/Audience/CompareDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 
 namespace {
@@ -11,9 +13,30 @@ protected:
     void SetUp() override
     {
         OpenedAnalysisViewTest::SetUp();
+        // A pair shown asks about its differences in "Comparison Details".
+        RegisterAudienceWindows();
         m_view = OpenView();
         ASSERT_NE(m_view, nullptr);
         m_doc->ClearDifferences(4, kEnglishBible);
+    }
+    void TearDown() override
+    {
+        OpenedAnalysisViewTest::TearDown();
+        UnregisterAudienceWindows();
+    }
+    // The Comparison Details window open over the view, or null.
+    CWnd* Details()
+    {
+        QApplication::processEvents();
+        return m_view->CompareDlg && m_view->CompareDlg->HasWindow() ? m_view->CompareDlg->Window() : nullptr;
+    }
+    // A button of the window pressed and its answer taken by the view.
+    void Answer(int button)
+    {
+        CWnd* details = Details();
+        ASSERT_NE(details, nullptr);
+        CTestScript::Click(*details, button);
+        QApplication::processEvents();
     }
     // Row n of the list: Ruth 1:verse with its stored analysis changed by edit.
     void AddDifference(int row, int verse, const CString& analysis)
@@ -152,6 +175,81 @@ TEST_F(CompareTest, DifferingTokensAreRedInBothGridsAndAnExtraTokenCounts)
         EXPECT_NE(m_view->LowerWordColors[i], 0xFF) << i;
     EXPECT_EQ(m_view->LowerWordColors[m_view->WordCount], 0xFF);
     EXPECT_EQ(m_doc->TraceWordColors[m_view->WordCount], 0xFF);
+}
+
+// Each difference of the pair shown is asked about in turn: reconciled (the
+// saved analysis stores the new token), left, or the asking ended; the
+// window is made anew for each one.
+TEST_F(CompareTest, ComparisonDetailsAsksAboutEachDifferenceAndItsAnswersReconcileLeaveOrEnd)
+{
+    CString changed = Stored(2);
+    const std::pair<const char16_t*, const char16_t*> words[] = {
+        {u"name", u"famine"}, {u"be", u"die"}, {u"Elimelech", u"Naomi"}};
+    for (const auto& [from, to] : words)
+        ASSERT_EQ(changed.Replace(CString(u"~\\lu ") + from + u"~", CString(u"~\\lu ") + to + u"~"), 1);
+    AddDifference(0, 2, changed);
+    TickCompare(true);
+    Choose(0);
+    CWnd* details = Details();
+    ASSERT_NE(details, nullptr);
+    CString caption, text;
+    details->GetWindowText(caption);
+    details->GetDlgItemText(IDC_COMPARE_TEXT, text);
+    EXPECT_EQ(caption, CString(u"Comparison Details"));
+    EXPECT_EQ(text, CString(u"These words differ."));
+    ASSERT_EQ(m_view->CurrentDifference, 2);
+    EXPECT_EQ(m_doc->TraceWordColors[2], 0xFF);
+    EXPECT_EQ(m_view->LowerWordColors[2], 0xFF);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/analysis/compare-details.png"));
+
+    // Reconcile: "famine" stored in place of "name"; the next difference is asked about.
+    Answer(IDOK);
+    EXPECT_NE(Stored(2).Find(u"~\\lu famine~"), -1) << Stored(2).ToUtf8();
+    EXPECT_EQ(Stored(2).Find(u"~\\lu name~"), -1);
+    EXPECT_NE(m_doc->TraceWordColors[2], 0xFF);
+    ASSERT_NE(Details(), nullptr);
+    EXPECT_EQ(m_view->CurrentDifference, 5);
+    // Don't reconcile: "be" stays, and "Elimelech" is asked about.
+    Answer(IDC_COMPARE_DONT_RECONCILE);
+    EXPECT_NE(Stored(2).Find(u"~\\lu be~"), -1);
+    ASSERT_NE(Details(), nullptr);
+    EXPECT_EQ(m_view->CurrentDifference, 8);
+    // Cancel ends the asking: nothing more is stored, the window is gone.
+    Answer(IDCANCEL);
+    EXPECT_EQ(Details(), nullptr);
+    EXPECT_EQ(m_view->CurrentDifference, -1);
+    EXPECT_NE(Stored(2).Find(u"~\\lu Elimelech~"), -1);
+    EXPECT_EQ(m_doc->TraceWordColors[5], 0xFF);
+
+    // Shown again, only what was left is asked about; the last answer closes the window.
+    Choose(0);
+    EXPECT_EQ(m_view->CurrentDifference, 5);
+    Answer(IDC_COMPARE_DONT_RECONCILE);
+    EXPECT_EQ(m_view->CurrentDifference, 8);
+    Answer(IDOK);
+    EXPECT_NE(Stored(2).Find(u"~\\lu Naomi~"), -1);
+    EXPECT_EQ(Details(), nullptr);
+    EXPECT_EQ(m_view->CurrentDifference, -1);
+
+    // A new analysis one token longer: the rest of the verse is one
+    // difference, and reconciling it stores the new analysis whole.
+    CString longer = Stored(3);
+    longer.Insert(longer.Find(u"~|"), u"~\\wd ~\\tg ~\\lu )");
+    AddDifference(1, 3, longer);
+    m_view->FillCompareVersesCombo();
+    Choose(1);
+    EXPECT_EQ(m_view->CurrentDifference, m_view->WordCount);
+    Answer(IDOK);
+    EXPECT_EQ(Stored(3), longer);
+    EXPECT_EQ(Details(), nullptr);
+    EXPECT_EQ(m_view->WordCount, m_view->LowerWordCount);
+
+    // Unticked, nothing stays asked.
+    Choose(0);
+    ASSERT_NE(Details(), nullptr);
+    TickCompare(false);
+    EXPECT_EQ(Details(), nullptr);
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
 }
 
 TEST_F(CompareTest, RemovingMovesToTheNewLastEntryAndTheLastLeavesAnEmptyList)

@@ -169,6 +169,33 @@ TEST_F(EditClicksTest, WordsTakenByMoveAreInTheVerseThatIsSavedOrLeft)
     EXPECT_EQ(Stored(1), before);
 }
 
+TEST_F(EditClicksTest, ARangeHalfMarkedInOneVerseIsForgottenWithTheVerse)
+{
+    ASSERT_NE(Open(), nullptr);
+    const CString second = Stored(2);
+    // Ctrl+click in Ruth 1:1, ">", Ctrl+click in Ruth 1:2: the second click
+    // only starts a range of the verse now shown, in either mode.
+    for (int button : {IDC_PA_DELETE_WORDS, IDC_PA_MOVE_WORDS}) {
+        SCOPED_TRACE(button);
+        CTestScript::Click(*m_view, button);
+        ClickToken(7, true);
+        ASSERT_EQ(m_view->SelectionStart, 7);
+        CTestScript::Click(*m_view, IDC_PA_NEXT);
+        ASSERT_EQ(m_view->CurrentVerse, 2);
+        const int count = m_view->WordCount;
+        ASSERT_GT(count, 7);
+        ClickToken(3, true);
+        EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+        EXPECT_EQ(m_view->WordCount, count);
+        EXPECT_EQ(m_view->SelectionStart, 3);
+        EXPECT_EQ(m_view->SelectionEnd, -1);
+        EXPECT_FALSE(m_view->VerseEdited);
+        CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+        ASSERT_EQ(m_view->CurrentVerse, 1);
+    }
+    EXPECT_EQ(Stored(2), second);
+}
+
 TEST_F(EditClicksTest, CopiedWordsPasteAgainAndAgainAndOutsideAtTheStart)
 {
     ASSERT_NE(Open(), nullptr);

@@ -788,6 +788,49 @@ TEST_F(SourceAnalysisTest, FeatureSettingRulesSkipWordsChangeTagsAndRecordOnce)
     }
 }
 
+// On the Hebrew and Greek texts the rules of source analysis are still the
+// ontology's (their groups are listed with the text's own rules): the
+// references recorded go beside them there, and the rule tree lists them.
+TEST_F(SourceAnalysisTest, OnAHebrewOrGreekTextTheReferencesGoBesideTheRulesInTheOntology)
+{
+    UseLexicon({{2, u"walk|walks|", u"walk"}, {1, u"man|men|", u"man", u"P"}});
+    view->RecordReferencesInRules = TRUE;
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        m_doc->CurrentSourceTextType = type;
+        CString group;
+        group.Format(u"Number %d", type);
+        AddFindReplaceRule(u"Punctuation", u".", u" .^period");
+        ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, group, FALSE));
+        ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, group, u"Plural nouns", u"plural", 1, 0, 1, u"", u"P,", u"",
+                                                  TRUE));
+        AddFindReplaceRule(u"Punctuation", u"many ", u"many^plural ");
+        EXPECT_EQ(Analyze(u"many men walk."), 1);
+        EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+        EXPECT_EQ(Words().Find(u"many"), -1) << Words().ToUtf8();
+
+        CString entry;
+        entry.Format(u"%d,%d,1,1^", type, kRuth);
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Ontology.mdb");
+        CDaoRecordset rules(&db);
+        rules.Open(dbOpenDynaset, u"SELECT * FROM Rules_FeatureSetting WHERE GroupName = '" + group + u"'");
+        ASSERT_FALSE(rules.IsEOF());
+        EXPECT_EQ(ShownFieldValue(rules.GetFieldValue(u"References")), entry);
+        CDaoRecordset replaces(&db);
+        replaces.Open(dbOpenDynaset, u"SELECT * FROM Rules_FindReplace WHERE Input = 'many '");
+        ASSERT_FALSE(replaces.IsEOF());
+        EXPECT_NE(ShownFieldValue(replaces.GetFieldValue(u"References")).Find(entry), -1);
+        EXPECT_EQ(m_doc->GetRuleReferences(18, 1, group, 1, FALSE), entry);
+
+        view->FillRuleTree();
+        HTREEITEM rule = FindTreeItemByData(view->RuleTree, 1800101001);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(view->RuleTree.GetItemText(rule), CString(u"1. Plural nouns"));
+        EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+    }
+}
+
 TEST_F(SourceAnalysisTest, ATerminatedAnalysisIsSaidAndKeepsTheStoredManualChoices)
 {
     UseWalkingLexicon();

@@ -96,6 +96,17 @@ protected:
         return text;
     }
     static bool Enabled(CWnd& view, int id) { return view.GetDlgItem(id)->IsWindowEnabled(); }
+    // The position of a letter in the letter list, -1 when it is not there.
+    static int LetterAt(V& view, const CString& letter)
+    {
+        for (int i = 0; i < view.LetterCombo.GetCount(); ++i) {
+            CString text;
+            view.LetterCombo.GetLBText(i, text);
+            if (text == letter)
+                return i;
+        }
+        return -1;
+    }
     // ">" until the walk stands in `step` (or at the end).
     void NextUntilStep(V& view, int step)
     {
@@ -931,16 +942,7 @@ TEST_F(AdaptationViewTest, TheLetterListJumpsToTheFirstEntryOfALetter)
     V* view = OpenAdaptation();
     ASSERT_NE(view, nullptr);
     view->GetDlgItem(V::IDC_LETTER)->ShowWindow(SW_SHOW);
-    auto letterAt = [&](const CString& letter) {
-        for (int i = 0; i < view->LetterCombo.GetCount(); ++i) {
-            CString text;
-            view->LetterCombo.GetLBText(i, text);
-            if (text == letter)
-                return i;
-        }
-        return -1;
-    };
-    const int m = letterAt(u"m"), x = letterAt(u"x");
+    const int m = LetterAt(*view, u"m"), x = LetterAt(*view, u"x");
     ASSERT_GE(m, 0);
     ASSERT_GE(x, 0);
     CTestScript::Select(*view, V::IDC_LETTER, m);
@@ -949,6 +951,65 @@ TEST_F(AdaptationViewTest, TheLetterListJumpsToTheFirstEntryOfALetter)
     // No noun begins with x or a later letter but y: "year".
     CTestScript::Select(*view, V::IDC_LETTER, x);
     EXPECT_EQ(view->NavigatorText, CString(u"year"));
+}
+
+// What is typed over an item is kept whichever way the walk leaves it: a
+// jump by the category list or by the letter list commits it as ">" does. In
+// the lexical rules step the walk then goes on to the chosen category's
+// first rule without a word, and ">" goes on from there. A refused edit keeps
+// the walk and the list where they were. Each edit is in the project opened
+// again.
+TEST_F(AdaptationViewTest, AJumpByTheListsKeepsWhatWasTypedOverTheItem)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    // The lists, as the setup option "Show Adaptation Navigation Controls" shows them.
+    view->NavigationShown = TRUE;
+    view->ArrangeControls();
+
+    // Stems: a cleared stem is refused; "famine" retyped, then Verb chosen.
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    m_script.AnswerMessageBox(IDOK);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"");
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"An entry cannot be left without its text.  Please "
+                                                            u"type it, or type the old text back."});
+    EXPECT_EQ(view->Cursor.category, 1);
+    EXPECT_EQ(view->CategoryCombo.GetCurSel(), 0);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hunger");
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    EXPECT_EQ(view->Cursor.category, 2);
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Editing Verb stem #1 / 11"));
+
+    // Lexical rules: "-s" of the plural retyped, then Verb chosen.
+    view->OnNextSecondary();
+    ASSERT_EQ(view->NavigatorText, CString(u"-s"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"-z");
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    EXPECT_EQ(view->Cursor.category, 2);
+    const CString verbRule = Text(*view, V::IDC_STATUS);
+    EXPECT_EQ(verbRule.Left(26), CString(u"Editing Verb lexical rule "));
+    view->OnNext();
+    EXPECT_NE(Text(*view, V::IDC_STATUS), verbRule);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u) << "nothing refused after the jump";
+
+    // Lexical forms: the plural of the first noun retyped, then a letter chosen.
+    view->OnNextSecondary();
+    ASSERT_EQ(view->Cursor.step, 2);
+    ASSERT_EQ(view->Cursor.category, 1);
+    ASSERT_EQ(view->Cursor.itemIndex, 0);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"Bethlehemz");
+    CTestScript::Select(*view, V::IDC_LETTER, LetterAt(*view, u"m"));
+    EXPECT_NE(view->Cursor.itemIndex, 0);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+
+    Reopen();
+    EXPECT_GE(EntryIndex(1, u"hunger"), 0);
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+    EXPECT_EQ(AdaptationLexicalRow::Load(*m_doc, 1, u"Plural", 1).morpheme, CString(u"z"));
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, EntryIndex(1, u"Bethlehem"), 11), CString(u"&Bethlehemz"));
 }
 
 // A word a transfer rule inserts is walked under its label and, retyped,

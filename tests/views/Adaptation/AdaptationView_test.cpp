@@ -18,6 +18,7 @@
 #include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
+#include "shared/TextParts.h"
 #include "platform/grid/DataGridQt.h"
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
@@ -1010,6 +1011,68 @@ TEST_F(AdaptationViewTest, AJumpByTheListsKeepsWhatWasTypedOverTheItem)
     EXPECT_EQ(EntryIndex(1, u"famine"), -1);
     EXPECT_EQ(AdaptationLexicalRow::Load(*m_doc, 1, u"Plural", 1).morpheme, CString(u"z"));
     EXPECT_EQ(m_doc->GetTargetEntryField(1, EntryIndex(1, u"Bethlehem"), 11), CString(u"&Bethlehemz"));
+}
+
+// A stem retyped as another entry's stem, whose homograph the person
+// declines, is that entry: the edited entry goes, the concepts mapped to it
+// map to the existing one, whose own fields stay, and ">" goes on to the
+// entry that followed the edited one without asking again.
+TEST_F(AdaptationViewTest, AStemRetypedAsAnExistingStemDeclinedAsAHomographBecomesThatEntry)
+{
+    OpenWithCommand(0, u"English");
+    const int famine = EntryIndex(1, u"famine");
+    const int bethlehem = EntryIndex(1, u"Bethlehem");
+    ASSERT_EQ(bethlehem, 0);
+    ASSERT_EQ(famine, 4);
+    const CStringArray concepts = m_doc->SourceConceptMappings[1];
+    const int count = m_doc->TargetLexicon.Get(1)->Count;
+    const CString gloss = m_doc->GetTargetEntryField(1, bethlehem, 1);
+    const CString features = m_doc->GetTargetEntryField(1, bethlehem, 3);
+    const CString follower = m_doc->GetTargetEntryField(1, famine + 1, 0);
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    const CString question = u"The noun 'Bethlehem' is already in the lexicon.  Are you entering a homograph that "
+                             u"has a different set of forms or feature values?";
+    m_script.AnswerMessageBox(question, IDNO);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"Bethlehem");
+    view->OnNext();
+    EXPECT_EQ(view->NavigatorText, follower);
+    EXPECT_EQ(view->Cursor.itemIndex, famine);
+    view->OnNext();
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+
+    Reopen();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, count - 1);
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+    EXPECT_EQ(EntryIndex(1, u"Bethlehem"), bethlehem);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, bethlehem, 1), gloss);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, bethlehem, 3), features);
+    // Each concept's list of entry positions (counted from 1): famine's
+    // became Bethlehem's, the ones after famine moved up by one.
+    ASSERT_EQ(m_doc->SourceConceptMappings[1].GetSize(), concepts.GetSize());
+    int mappedToFamine = 0;
+    for (int c = 0; c < concepts.GetSize(); ++c) {
+        CString expected;
+        for (const CString& item : SplitAt(concepts.GetAt(c), u",")) {
+            if (item.IsEmpty())
+                continue;
+            int position = _ttoi(item);
+            if (position == famine + 1) {
+                position = bethlehem + 1;
+                ++mappedToFamine;
+            } else if (position > famine + 1) {
+                --position;
+            }
+            CString number;
+            number.Format(u"%d", position);
+            expected += (expected.IsEmpty() ? CString() : CString(u",")) + number;
+        }
+        EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(c), expected) << c;
+    }
+    EXPECT_GT(mappedToFamine, 0);
 }
 
 // A word a transfer rule inserts is walked under its label and, retyped,

@@ -1075,6 +1075,37 @@ TEST_F(AdaptationViewTest, AStemRetypedAsAnExistingStemDeclinedAsAHomographBecom
     EXPECT_GT(mappedToFamine, 0);
 }
 
+// The item grid is one row high in the stems and the lexical forms steps:
+// it shows the row of the entry the walk stands on after every move, and
+// when the view is opened again on that entry.
+TEST_F(AdaptationViewTest, TheItemGridShowsTheEntryTheWalkStandsOnAlsoWhenOpenedAgain)
+{
+    for (const bool forms : {false, true}) {
+        SCOPED_TRACE(forms ? "lexical forms" : "stems");
+        Reopen();
+        m_doc->SetStringProperty(19, forms ? u"2|1|1|0|0|0|" : u"0|1|0|0|0|0|");
+        V* view = OpenAdaptation(nullptr);
+        ASSERT_NE(view, nullptr);
+        CDataGrid* grid = view->ItemGrid.GetGrid();
+        auto rowShown = [&] {
+            return grid->GetCellRect(view->Cursor.itemIndex, 0, 1, nullptr, nullptr, nullptr, nullptr) == TRUE;
+        };
+        for (int i = 0; i < 12; ++i) {
+            view->OnNext();
+            EXPECT_TRUE(rowShown()) << view->Cursor.itemIndex;
+        }
+        ASSERT_EQ(view->Cursor.itemIndex, 12);
+        view = OpenAdaptation(nullptr);
+        ASSERT_NE(view, nullptr);
+        grid = view->ItemGrid.GetGrid();
+        QApplication::processEvents();
+        EXPECT_EQ(view->Cursor.itemIndex, 12);
+        EXPECT_TRUE(rowShown());
+        EXPECT_EQ(grid->GetCellValue(12, 0), m_doc->GetTargetEntryField(1, 12, 0));
+        Screenshot(forms ? "reopened-forms-row" : "reopened-stems-row");
+    }
+}
+
 // A word a transfer rule inserts is walked under its label and, retyped,
 // reaches the rule that inserts it.
 TEST_F(AdaptationViewTest, AnInsertedWordRetypedReachesTheRuleThatInsertsIt)

@@ -1138,16 +1138,6 @@ public:
 
     // Participant identity of a noun or pronoun filling an element.
     int CheckNominalIndex(int position, int element);
-    // The bindings of the nominal indexes i..q. A search saves them before it
-    // tries a candidate and restores them when the candidate's search fails,
-    // so that a failed search leaves no binding behind.
-    struct NominalIndexBindings {
-        // Mostly no participant is bound: then nothing is copied.
-        bool AllEmpty = false;
-        CString Pointers[9];
-    };
-    NominalIndexBindings SaveNominalIndexBindings() const;
-    void RestoreNominalIndexBindings(const NominalIndexBindings& saved);
 
     // 1 when every token of the phrase opened at `phrase` has lost its target.
     int AreAllPhraseWordsDeleted(int phrase);

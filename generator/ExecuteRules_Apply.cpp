@@ -773,9 +773,10 @@ int CExecuteRules::ApplyRuleAtPosition(const CString& ruleText)
         applied = ApplyFindReplaceRule(ruleText);
         break;
     default:
-        // Affix hopping, feature setting and ambiguous-tag rules run in
-        // passes of their own and change nothing at a position: they never
-        // count as applied here, nor does a code no stage knows.
+        // Affix hopping, feature setting and ambiguous-tag rules, and a code
+        // no stage knows, have nothing to do at a position: they count as
+        // applied at once, and are recorded like any other.
+        applied = TRUE;
         break;
     }
     if (applied)

@@ -3,7 +3,6 @@
 // verse satisfy a phrase (or clause) of the rule's input structure, element by
 // element, descending into nested phrases and clauses.
 #include <new>
-#include <optional>
 #include <utility>
 
 #include "platform/afx.h"
@@ -176,15 +175,6 @@ void CExecuteRules::AppendFoundPosition(CString& record, int element, int positi
 
 namespace {
 
-// Asked at every group tried: the nine lengths in one test.
-bool NoParticipantBound(const CString (&pointers)[9])
-{
-    std::size_t lengths = 0;
-    for (const CString& pointer : pointers)
-        lengths |= pointer.str().size();
-    return lengths == 0;
-}
-
 BOOL MatchIsBracketElement(const CString& text)
 {
     return text == u"." || text == u"(" || text == u"[";
@@ -327,19 +317,9 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
     }
     for (;;) {
         int outcome = ConstituentFailed;
-        // Participants bound while this group is tried are let go if it fails.
-        // Mostly none is bound: then there is nothing to keep, and a
-        // failure lets go of whatever the group bound.
-        std::optional<NominalIndexBindings> bindings;
-        if (!NoParticipantBound(NominalIndexPointers))
-            bindings.emplace(SaveNominalIndexBindings());
-        auto restoreBindings = [&] {
-            if (bindings)
-                RestoreNominalIndexBindings(*bindings);
-            else
-                for (CString& pointer : NominalIndexPointers)
-                    pointer.Empty();
-        };
+        // A participant bound while this group is tried stays bound if the
+        // group fails, as in the word search: the binding holds for the rest
+        // of the structure's match.
         if (clause && IsWordAlreadyFound(start)) {
             if (StepMode) {
                 MatchColourSpan(start, end, TraceBlue, TRUE);
@@ -412,13 +392,10 @@ int CExecuteRules::SearchConstituents(const ConstituentSearchTexts& t, int start
             }
             if (outcome == ConstituentForbidden)
                 return -1;
-            if (outcome == ConstituentStopped) {
-                restoreBindings();
+            if (outcome == ConstituentStopped)
                 return 0;
-            }
         }
         // The group fails here.
-        restoreBindings();
         if (StepMode) {
             MatchColourSpan(start, end, TraceGreen, TRUE);
             MatchStep(t.GroupDiffers, openElement);

@@ -189,25 +189,3 @@ int CExecuteRules::CheckNominalIndex(int position, int element)
     }
     return result;
 }
-
-CExecuteRules::NominalIndexBindings CExecuteRules::SaveNominalIndexBindings() const
-{
-    NominalIndexBindings saved;
-    saved.AllEmpty = true;
-    for (int i = 0; i < 9 && saved.AllEmpty; ++i)
-        saved.AllEmpty = NominalIndexPointers[i].IsEmpty();
-    if (!saved.AllEmpty)
-        for (int i = 0; i < 9; ++i)
-            saved.Pointers[i] = NominalIndexPointers[i];
-    return saved;
-}
-
-void CExecuteRules::RestoreNominalIndexBindings(const NominalIndexBindings& saved)
-{
-    for (int i = 0; i < 9; ++i) {
-        if (saved.AllEmpty)
-            NominalIndexPointers[i].Empty();
-        else
-            NominalIndexPointers[i] = saved.Pointers[i];
-    }
-}

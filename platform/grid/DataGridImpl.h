@@ -78,6 +78,10 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     long virtualRows = 0;     // ScrollRows count; 0: not program-scrolled
     long scrollPos = 0;
     long top = 0;             // first visible row
+    // A first row the program asked for that the grid's size did not allow
+    // yet (a grid is laid out when it is first shown), taken again when it
+    // is resized; -1 when none waits.
+    long wantedTop = -1;
     long prop19 = 0;          // rows property 19 as last written (or scrolled to)
     long firstCol = 0;        // first visible column
     long curRow = 0;

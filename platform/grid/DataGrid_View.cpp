@@ -389,6 +389,7 @@ void CDataGrid::Impl::SyncScrollBars()
 void CDataGrid::Impl::SetTop(long row, bool byUser)
 {
     long t = std::clamp(row, 0L, MaxTop());
+    wantedTop = byUser || t == row ? -1 : row;
     // the first visible row follows every move (a write of it stores the
     // value written afterwards); the program's scroll position follows the
     // user, and in program-scrolled grids it is the program's own otherwise
@@ -615,6 +616,12 @@ void CDataGrid::Impl::Resized()
         return;
     QSize size = view->viewport()->size();
     ClampView();
+    if (wantedTop >= 0) {
+        const long wanted = wantedTop;
+        SetTop(wanted, false);
+        if (virtualRows > 0 && top == wanted)
+            scrollPos = top;
+    }
     dirty = true;
     PlaceEditor();
     if (size != lastSize) {

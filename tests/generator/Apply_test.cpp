@@ -330,16 +330,14 @@ TEST_F(ApplyRule, TheHistorySignatureFollowsEveryRuleInTurn)
     EXPECT_EQ(engine.HistorySignature, CString(u"@2@1@Possessive@5\r\n"));
 }
 
-TEST_F(ApplyRule, RuleTypesWithNothingToDoAtAPositionNeverCountAsApplied)
+TEST_F(ApplyRule, RuleTypesWithNothingToDoAtAPositionCountAsAppliedAtOnce)
 {
     for (int type : {11, 18, 19, 42}) {
         DogRuns(5);
         Rule(type, 2);
-        engine.RecordRuleReferences = TRUE;
-        engine.ReferencesRecorded = FALSE;
-        EXPECT_EQ(engine.ApplyRuleAtPosition(u"1\r\n"), engine.WordCount);
-        EXPECT_FALSE(engine.RuleApplied) << type;
-        EXPECT_FALSE(engine.ReferencesRecorded) << type;
+        const int words = engine.WordCount;
+        EXPECT_EQ(engine.ApplyRuleAtPosition(u"1\r\n"), words);
+        EXPECT_TRUE(engine.RuleApplied) << type;
     }
 }
 
@@ -580,12 +578,22 @@ TEST_F(ApplyRuleReferences, TransferRulesRecordEveryApplicationAndOthersOncePerV
     EXPECT_NE(after, before);
     EXPECT_GE(after.Find(u",8,1,2^"), 0);
 
-    // An affix-hopping rule is never applied at a position, so it records
-    // nothing even though every check passed.
+    // An affix-hopping rule has nothing to do at a position: it applies at
+    // once and is recorded like the others.
+    ASSERT_TRUE(doc.OpenTableRecordset(u"Rules_AffixHopping"));
+    {
+        CDaoRecordset& rs = *doc.CurrentRecordset;
+        rs.AddNew();
+        rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(1)));
+        rs.SetFieldValue(u"GroupName", CString(u"Number"));
+        rs.Update();
+    }
+    doc.CloseRecordset();
     Rule(11, 1, u"Number", 1);
+    engine.ReferencesRecorded = FALSE;
     engine.ApplyRuleAtPosition(u"1\r\n");
-    EXPECT_FALSE(engine.RuleApplied);
-    EXPECT_TRUE(doc.GetRuleReferences(11, 1, u"Number", 1, TRUE).IsEmpty());
+    EXPECT_TRUE(engine.RuleApplied);
+    EXPECT_GE(doc.GetRuleReferences(11, 1, u"Number", 1, TRUE).Find(u",8,1,2^"), 0);
     EXPECT_TRUE(script.Messages().empty());
 }
 

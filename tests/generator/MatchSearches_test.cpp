@@ -293,6 +293,35 @@ TEST_F(ClauseSearch, AMissingOptionalPhraseSkipsItsInnerElements)
     EXPECT_EQ(engine.MatchPhraseConstituents(1, 3, 0, 5, -1, FALSE, FALSE), 0);
 }
 
+// A participant bound while a phrase or a clause is tried stays bound when
+// the group fails later on, as it does in the word search: a later noun for
+// the same index must carry the same List pointer.
+TEST_F(ClauseSearch, AParticipantBoundByAGroupThatFailsStaysBound)
+{
+    struct Case {
+        bool Clause;
+        const char16_t* Open;
+        const char16_t* Close;
+        const char16_t* Spec;
+    } const cases[] = {{false, u"(", u")", u"n-"}, {true, u"[", u"]", u"c-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Clause ? "clause" : "phrase");
+        Verse({{u"{"}, {c.Open, c.Clause ? u"C-D" : u"NP-S"}, {u"dog", u"N-1AbS"}, {c.Close}, {u"}"}});
+        engine.CurrentPosition = 2;
+        // The noun carries index i; the verb the group asks for is not there.
+        Structure(10, 2, {{c.Open, c.Spec}, {u".", u"N-"}, {u".", u"V-"}, {c.Close}});
+        engine.WorkInts[251] = 1;
+        EXPECT_EQ(c.Clause ? engine.MatchClauseConstituents(1, 3, 0, 3, -1, FALSE, FALSE)
+                           : engine.MatchPhraseConstituents(1, 3, 0, 3, -1, FALSE, FALSE),
+                  0);
+        EXPECT_EQ(engine.NominalIndexPointers[0], CString(u"b"));
+        // The search of another word keeps to it.
+        Verse({{u"{"}, {u"man", u"N-1Aa"}, {u"}"}});
+        EXPECT_EQ(engine.CheckNominalIndex(1, 1), 0);
+        EXPECT_EQ(engine.NominalIndexPointers[0], CString(u"b"));
+    }
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

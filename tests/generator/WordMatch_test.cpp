@@ -136,44 +136,6 @@ TEST(ParticipantIdentity, IndexesBindListPointersForTheWholeMatch)
     EXPECT_EQ(window.Steps[0].Word, -1);
 }
 
-TEST(ParticipantIdentity, AFailedSearchGivesItsBindingsBack)
-{
-    CQM1Doc doc;
-    CExecuteRules engine;
-    LoadVerse(doc, engine, {{u"man", u"N-1Aa"}, {u"boy", u"N-1Ab"}});
-    engine.WorkInts[250] = 1;
-    engine.WorkInts[251] = 1;
-    // The search saves the bindings, tries a candidate that binds i, fails
-    // later on and restores them: the next candidate may bind i afresh.
-    const CExecuteRules::NominalIndexBindings saved = engine.SaveNominalIndexBindings();
-    EXPECT_EQ(engine.CheckNominalIndex(0, 0), 1);
-    engine.RestoreNominalIndexBindings(saved);
-    EXPECT_TRUE(engine.NominalIndexPointers[0].IsEmpty());
-    EXPECT_EQ(engine.CheckNominalIndex(1, 1), 1);
-    EXPECT_EQ(engine.NominalIndexPointers[0], CString(u"b"));
-}
-
-TEST(ParticipantIdentity, RestoringGivesBackBindingsMadeBeforeTheSave)
-{
-    CExecuteRules engine;
-    engine.NominalIndexPointers[3] = u"x";
-    const CExecuteRules::NominalIndexBindings saved = engine.SaveNominalIndexBindings();
-    engine.NominalIndexPointers[3] = u"y";
-    engine.NominalIndexPointers[5] = u"z";
-    engine.RestoreNominalIndexBindings(saved);
-    EXPECT_EQ(engine.NominalIndexPointers[3], CString(u"x"));
-    EXPECT_TRUE(engine.NominalIndexPointers[5].IsEmpty());
-
-    // Saved while nothing was bound: everything bound since is let go.
-    engine.NominalIndexPointers[3].Empty();
-    const CExecuteRules::NominalIndexBindings none = engine.SaveNominalIndexBindings();
-    engine.NominalIndexPointers[0] = u"a";
-    engine.NominalIndexPointers[8] = u"b";
-    engine.RestoreNominalIndexBindings(none);
-    for (const CString& pointer : engine.NominalIndexPointers)
-        EXPECT_TRUE(pointer.IsEmpty());
-}
-
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

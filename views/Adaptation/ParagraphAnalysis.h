@@ -125,7 +125,9 @@ public:
     void LoadItemEdit();
     BOOL CommitItemEdit();
 
-    // Navigation.
+    // Navigation. MoveToNextItem is ">" after its commit.
+    void MoveToNextItem();
+    BOOL CommitBeforeJump();
     void AdvanceItem();
     void StepBack();
     int ShowCurrentRule();

@@ -78,6 +78,11 @@ void CParagraphAnalysis::OnNext()
 {
     if (!Document || !CommitItemEdit())
         return;
+    MoveToNextItem();
+}
+
+void CParagraphAnalysis::MoveToNextItem()
+{
     AdaptationCursor& c = Cursor;
     switch (c.step) {
     case AdaptationStemsStep:
@@ -273,6 +278,12 @@ void CParagraphAnalysis::OnPrevious()
     AdaptationCursor& c = Cursor;
     switch (c.step) {
     case AdaptationStemsStep: {
+        // A commit may leave the cursor before the category's first entry
+        // (the edited entry went): "<" goes on from the category's start.
+        if (c.itemIndex < 0) {
+            c.itemIndex = 0;
+            c.groupNumber = 0;
+        }
         if (c.groupNumber == 1) {
             c.groupNumber = 0;
         } else if (c.itemIndex > 0) {
@@ -506,9 +517,25 @@ void CParagraphAnalysis::OnPreviousSecondary()
         Enable(IDC_PREVIOUS_STEP, FALSE);
 }
 
+// The jumps of the two lists leave the item as ">" does: what was typed over
+// it is committed first, against the item it was typed over (an inserted word
+// under the label it belongs to, so the list shows that label meanwhile).
+// A refused edit keeps the walk on the item, the list on its entry.
+BOOL CParagraphAnalysis::CommitBeforeJump()
+{
+    const int chosen = CategoryCombo.GetCurSel();
+    CategoryCombo.SetCurSel(Cursor.category - 1);
+    if (!CommitItemEdit()) {
+        CategoryIndex = Cursor.category - 1;
+        return FALSE;
+    }
+    CategoryCombo.SetCurSel(chosen);
+    return TRUE;
+}
+
 void CParagraphAnalysis::OnSelchangeCategory()
 {
-    if (!Document)
+    if (!Document || !CommitBeforeJump())
         return;
     UpdateData(TRUE);
     AdaptationCursor& c = Cursor;
@@ -520,7 +547,7 @@ void CParagraphAnalysis::OnSelchangeCategory()
     if (c.step == AdaptationLexicalRulesStep) {
         c.groupNumber = 1;
         c.inSuppletiveForms = c.inTable = c.twoPartPending = FALSE;
-        OnNext();
+        MoveToNextItem();
         return;
     }
     BuildItemGridColumns();
@@ -542,7 +569,7 @@ void CParagraphAnalysis::OnSelchangeCategory()
 
 void CParagraphAnalysis::OnSelchangeLetter()
 {
-    if (!Document)
+    if (!Document || !CommitBeforeJump())
         return;
     UpdateData(TRUE);
     const int found = FirstRowOfLetter(*Document, LetterCombo, LetterIndex, GetCategoryEntryCount(*Document, Cursor.category),

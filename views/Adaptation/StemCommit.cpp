@@ -98,12 +98,24 @@ BOOL CommitStemEdit(CQM1Doc& doc, AdaptationCursor& c, const CString& firstText,
         return FALSE;
 
     // Everything the entry holds moves with it, in one transaction; a
-    // declined homograph or a failure leaves it where it was.
-    const int placed = doc.ReplaceTargetEntryStem(c.category, index, newKey, TRUE, TRUE);
-    if (placed < 0)
+    // failure leaves it where it was. A declined homograph means the word is
+    // the existing entry: the edited one goes, and its concepts map to that
+    // entry, whose own fields stay as they are.
+    const int result = doc.ReplaceTargetEntryStem(c.category, index, newKey, TRUE);
+    const int homograph = CQM1Doc::DeclinedHomographIndex(result);
+    if (result < 0 && homograph < 0)
         return FALSE;
     if (rekeyed)
         *rekeyed = TRUE;
+    if (homograph >= 0) {
+        if (ShowsCitationForms(doc, c.category))
+            c.groupNumber = 1;
+        // The entries after the edited one have moved up, wherever the
+        // existing entry stands: ">" goes on to the one that followed it.
+        --c.itemIndex;
+        return TRUE;
+    }
+    const int placed = result;
     if (ShowsCitationForms(doc, c.category)) {
         CString deepForm = doc.GetTargetEntryField(c.category, placed, 9);
         CNewWordDlg::Ask(owner, &doc, 68, doc.GetTargetFontName(FALSE, CString()), deepForm, c.category);

@@ -18,6 +18,7 @@
 #include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
+#include "shared/TextParts.h"
 #include "platform/grid/DataGridQt.h"
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
@@ -96,6 +97,17 @@ protected:
         return text;
     }
     static bool Enabled(CWnd& view, int id) { return view.GetDlgItem(id)->IsWindowEnabled(); }
+    // The position of a letter in the letter list, -1 when it is not there.
+    static int LetterAt(V& view, const CString& letter)
+    {
+        for (int i = 0; i < view.LetterCombo.GetCount(); ++i) {
+            CString text;
+            view.LetterCombo.GetLBText(i, text);
+            if (text == letter)
+                return i;
+        }
+        return -1;
+    }
     // ">" until the walk stands in `step` (or at the end).
     void NextUntilStep(V& view, int step)
     {
@@ -931,16 +943,7 @@ TEST_F(AdaptationViewTest, TheLetterListJumpsToTheFirstEntryOfALetter)
     V* view = OpenAdaptation();
     ASSERT_NE(view, nullptr);
     view->GetDlgItem(V::IDC_LETTER)->ShowWindow(SW_SHOW);
-    auto letterAt = [&](const CString& letter) {
-        for (int i = 0; i < view->LetterCombo.GetCount(); ++i) {
-            CString text;
-            view->LetterCombo.GetLBText(i, text);
-            if (text == letter)
-                return i;
-        }
-        return -1;
-    };
-    const int m = letterAt(u"m"), x = letterAt(u"x");
+    const int m = LetterAt(*view, u"m"), x = LetterAt(*view, u"x");
     ASSERT_GE(m, 0);
     ASSERT_GE(x, 0);
     CTestScript::Select(*view, V::IDC_LETTER, m);
@@ -949,6 +952,158 @@ TEST_F(AdaptationViewTest, TheLetterListJumpsToTheFirstEntryOfALetter)
     // No noun begins with x or a later letter but y: "year".
     CTestScript::Select(*view, V::IDC_LETTER, x);
     EXPECT_EQ(view->NavigatorText, CString(u"year"));
+}
+
+// What is typed over an item is kept whichever way the walk leaves it: a
+// jump by the category list or by the letter list commits it as ">" does. In
+// the lexical rules step the walk then goes on to the chosen category's
+// first rule without a word, and ">" goes on from there. A refused edit keeps
+// the walk and the list where they were. Each edit is in the project opened
+// again.
+TEST_F(AdaptationViewTest, AJumpByTheListsKeepsWhatWasTypedOverTheItem)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    // The lists, as the setup option "Show Adaptation Navigation Controls" shows them.
+    view->NavigationShown = TRUE;
+    view->ArrangeControls();
+
+    // Stems: a cleared stem is refused; "famine" retyped, then Verb chosen.
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    m_script.AnswerMessageBox(IDOK);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"");
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"An entry cannot be left without its text.  Please "
+                                                            u"type it, or type the old text back."});
+    EXPECT_EQ(view->Cursor.category, 1);
+    EXPECT_EQ(view->CategoryCombo.GetCurSel(), 0);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hunger");
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    EXPECT_EQ(view->Cursor.category, 2);
+    EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Editing Verb stem #1 / 11"));
+
+    // Lexical rules: "-s" of the plural retyped, then Verb chosen.
+    view->OnNextSecondary();
+    ASSERT_EQ(view->NavigatorText, CString(u"-s"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"-z");
+    CTestScript::Select(*view, V::IDC_CATEGORY, 1);
+    EXPECT_EQ(view->Cursor.category, 2);
+    const CString verbRule = Text(*view, V::IDC_STATUS);
+    EXPECT_EQ(verbRule.Left(26), CString(u"Editing Verb lexical rule "));
+    view->OnNext();
+    EXPECT_NE(Text(*view, V::IDC_STATUS), verbRule);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u) << "nothing refused after the jump";
+
+    // Lexical forms: the plural of the first noun retyped, then a letter chosen.
+    view->OnNextSecondary();
+    ASSERT_EQ(view->Cursor.step, 2);
+    ASSERT_EQ(view->Cursor.category, 1);
+    ASSERT_EQ(view->Cursor.itemIndex, 0);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"Bethlehemz");
+    CTestScript::Select(*view, V::IDC_LETTER, LetterAt(*view, u"m"));
+    EXPECT_NE(view->Cursor.itemIndex, 0);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+
+    Reopen();
+    EXPECT_GE(EntryIndex(1, u"hunger"), 0);
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+    EXPECT_EQ(AdaptationLexicalRow::Load(*m_doc, 1, u"Plural", 1).morpheme, CString(u"z"));
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, EntryIndex(1, u"Bethlehem"), 11), CString(u"&Bethlehemz"));
+}
+
+// A stem retyped as another entry's stem, whose homograph the person
+// declines, is that entry: the edited entry goes, the concepts mapped to it
+// map to the existing one, whose own fields stay, and ">" goes on to the
+// entry that followed the edited one without asking again.
+TEST_F(AdaptationViewTest, AStemRetypedAsAnExistingStemDeclinedAsAHomographBecomesThatEntry)
+{
+    OpenWithCommand(0, u"English");
+    const int famine = EntryIndex(1, u"famine");
+    const int bethlehem = EntryIndex(1, u"Bethlehem");
+    ASSERT_EQ(bethlehem, 0);
+    ASSERT_EQ(famine, 4);
+    const CStringArray concepts = m_doc->SourceConceptMappings[1];
+    const int count = m_doc->TargetLexicon.Get(1)->Count;
+    const CString gloss = m_doc->GetTargetEntryField(1, bethlehem, 1);
+    const CString features = m_doc->GetTargetEntryField(1, bethlehem, 3);
+    const CString follower = m_doc->GetTargetEntryField(1, famine + 1, 0);
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    const CString question = u"The noun 'Bethlehem' is already in the lexicon.  Are you entering a homograph that "
+                             u"has a different set of forms or feature values?";
+    m_script.AnswerMessageBox(question, IDNO);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"Bethlehem");
+    view->OnNext();
+    EXPECT_EQ(view->NavigatorText, follower);
+    EXPECT_EQ(view->Cursor.itemIndex, famine);
+    view->OnNext();
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+
+    Reopen();
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, count - 1);
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+    EXPECT_EQ(EntryIndex(1, u"Bethlehem"), bethlehem);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, bethlehem, 1), gloss);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, bethlehem, 3), features);
+    // Each concept's list of entry positions (counted from 1): famine's
+    // became Bethlehem's, the ones after famine moved up by one.
+    ASSERT_EQ(m_doc->SourceConceptMappings[1].GetSize(), concepts.GetSize());
+    int mappedToFamine = 0;
+    for (int c = 0; c < concepts.GetSize(); ++c) {
+        CString expected;
+        for (const CString& item : SplitAt(concepts.GetAt(c), u",")) {
+            if (item.IsEmpty())
+                continue;
+            int position = _ttoi(item);
+            if (position == famine + 1) {
+                position = bethlehem + 1;
+                ++mappedToFamine;
+            } else if (position > famine + 1) {
+                --position;
+            }
+            CString number;
+            number.Format(u"%d", position);
+            expected += (expected.IsEmpty() ? CString() : CString(u",")) + number;
+        }
+        EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(c), expected) << c;
+    }
+    EXPECT_GT(mappedToFamine, 0);
+}
+
+// The item grid is one row high in the stems and the lexical forms steps:
+// it shows the row of the entry the walk stands on after every move, and
+// when the view is opened again on that entry.
+TEST_F(AdaptationViewTest, TheItemGridShowsTheEntryTheWalkStandsOnAlsoWhenOpenedAgain)
+{
+    for (const bool forms : {false, true}) {
+        SCOPED_TRACE(forms ? "lexical forms" : "stems");
+        Reopen();
+        m_doc->SetStringProperty(19, forms ? u"2|1|1|0|0|0|" : u"0|1|0|0|0|0|");
+        V* view = OpenAdaptation(nullptr);
+        ASSERT_NE(view, nullptr);
+        CDataGrid* grid = view->ItemGrid.GetGrid();
+        auto rowShown = [&] {
+            return grid->GetCellRect(view->Cursor.itemIndex, 0, 1, nullptr, nullptr, nullptr, nullptr) == TRUE;
+        };
+        for (int i = 0; i < 12; ++i) {
+            view->OnNext();
+            EXPECT_TRUE(rowShown()) << view->Cursor.itemIndex;
+        }
+        ASSERT_EQ(view->Cursor.itemIndex, 12);
+        view = OpenAdaptation(nullptr);
+        ASSERT_NE(view, nullptr);
+        grid = view->ItemGrid.GetGrid();
+        QApplication::processEvents();
+        EXPECT_EQ(view->Cursor.itemIndex, 12);
+        EXPECT_TRUE(rowShown());
+        EXPECT_EQ(grid->GetCellValue(12, 0), m_doc->GetTargetEntryField(1, 12, 0));
+        Screenshot(forms ? "reopened-forms-row" : "reopened-stems-row");
+    }
 }
 
 // A word a transfer rule inserts is walked under its label and, retyped,

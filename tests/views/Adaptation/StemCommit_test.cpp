@@ -1,6 +1,7 @@
 // The stem step's commit on the demo project: an entry moved under its new
-// stem keeps every field, read back after a reload; a declined homograph, an
-// empty stem or a separator changes nothing and keeps the walk on the entry.
+// stem keeps every field, read back after a reload; a cancelled homograph
+// question, an empty stem or a separator changes nothing and keeps the walk on
+// the entry.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -90,7 +91,7 @@ TEST_F(StemCommit, RefusedEditsChangeNothingAndKeepTheWalkOnTheEntry)
     struct Case {
         const char16_t* typed;
         int answer;  // to the homograph question, or the message shown
-    } const cases[] = {{u"day", IDNO}, {u"", IDOK}, {u"  ", IDOK}, {u"fa|mine", IDOK}, {u"fa^mine", IDOK}};
+    } const cases[] = {{u"day", IDCANCEL}, {u"", IDOK}, {u"  ", IDOK}, {u"fa|mine", IDOK}, {u"fa^mine", IDOK}};
     const CTargetLexicon::Category before = *doc.TargetLexicon.Get(kNoun);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(CString(c.typed)));

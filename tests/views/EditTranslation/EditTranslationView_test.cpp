@@ -88,6 +88,35 @@ TEST_F(EditTranslationViewTest, RowsBesideEachOtherShareOneHeightAndHiddenGridsA
     EXPECT_EQ(view->m_gridEnglish[1].GetRows().GetItem(1).GetHeight(), hiddenEnglish);
 }
 
+// The Computer's English rows carry the "~" after their reference as the
+// target rows do: each audience's line is labelled with the reference, its
+// annotation is not shown, and the row is measured as its line needs.
+TEST_F(EditTranslationViewTest, TheComputersEnglishRowsAreLabelledAndMeasuredAsTheTargetRows)
+{
+    CEditTranslationView* view = Open(u"10000001100000000000");
+    ASSERT_NE(view, nullptr);
+    CString annotation;
+    for (int i = 0; i < 60; ++i)
+        annotation += u"[N_sg] ";
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 1, u"|Short.~!~" + annotation, FALSE);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 2, u"|Also |short.", FALSE);
+    view->RefreshText();
+    const CString english = m_doc->TranslationEnglishVerses.GetAt(0);
+    EXPECT_EQ(english.Left(9), CString(u"Ruth 1:1~")) << english.ToUtf8();
+    EXPECT_EQ(CQM1Doc::GetAudienceLine(english.Mid(9), 2), CString(u"Also short."));
+    // One line each, the annotation not counted, each pair at one height.
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const CString line = n == 0 ? u"Short." : u"Also short.";
+        const float expected = static_cast<float>(std::max(view->GetEnglishRowHeight(u"Ruth 1:1", line),
+                                                           view->GetTargetRowHeight(u"Ruth 1:1", line)));
+        EXPECT_EQ(view->m_gridEnglish[n].GetRows().GetItem(0).GetHeight(), expected);
+        EXPECT_EQ(view->m_gridTarget[n].GetRows().GetItem(0).GetHeight(), expected);
+    }
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() +
+                                                       u"/target-text/computers-english-labels.png"));
+}
+
 TEST_F(EditTranslationViewTest, TheWordComparisonIsReadOncePerChapterAndKeepsASearchHit)
 {
     CEditTranslationView* view = Open();

@@ -294,6 +294,11 @@ BOOL CNewWordDlg::CharactersAccepted()
 BOOL CNewWordDlg::StoredNameAccepted() const
 {
     const CString text = KeepsBlanks(Mode) ? Text : TrimBlanks(Text);
+    // A replacement goes into one audience's line of a verse's target text,
+    // as "Edit the Target Text" stores it: a line break would start the next
+    // audience's line. An empty one deletes what was found.
+    if (Mode == 43)
+        return CQM1Doc::CheckTypedLine(text, u"target text", FALSE);
     if (CString(text).Trim().IsEmpty())
         return TRUE;
     switch (Mode) {

@@ -2026,7 +2026,8 @@ public:
     int GetRuleStatus(int ruleType, int category, const CString& groupName, int n, BOOL targetSide,
                       const CString& databaseName = CString());
     // Writes Status only (the generator's loaded rules are not marked).
-    void SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide);
+    // FALSE when there is no such rule or the write failed (said why).
+    BOOL SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide);
     CString GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide);
     // A database name reads another project's (or the ontology's) rule.
     CString GetRuleReferences(int ruleType, int category, CString groupName, int n, BOOL targetSide,

@@ -209,20 +209,22 @@ int CQM1Doc::GetRuleStatus(int ruleType, int category, const CString& groupName,
         .Number;
 }
 
-void CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide)
+BOOL CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide)
 {
     if (!OpenRuleDatabase(targetSide))
-        return;
+        return FALSE;
     if (!FindRule(*this, SetStatusLookup(ruleType), category, groupName, n))
-        return;
+        return FALSE;
     ClearGeneratorCaches();
     try {
         CurrentRecordset->Edit();
         CurrentRecordset->SetFieldValue(u"Status", COleVariant(static_cast<short>(status != 0), VT_BOOL));
         CurrentRecordset->Update();
+        return TRUE;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
+    return FALSE;
 }
 
 CString CQM1Doc::GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide)

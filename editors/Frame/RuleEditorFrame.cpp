@@ -140,7 +140,7 @@ void RuleEditorFrame::FillGroupArea()
         groups->ShowWindow(SW_HIDE);
         if (Document)
             GroupName = Document->GetRuleGroupName(
-                EditorKind.ruleType, SyntacticCategory, GroupNumber, TRUE, DatabaseName);
+                EditorKind.ruleType, GroupCategory(), GroupNumber, TRUE, DatabaseName);
         return;
     }
     GetDlgItem(IDC_RULE_GROUP_LABEL)->ShowWindow(SW_HIDE);
@@ -150,9 +150,9 @@ void RuleEditorFrame::FillGroupArea()
     groups->ResetContent();
     groups->AddString(u"");
     if (Document) {
-        const int count = Document->GetRuleGroupCount(EditorKind.ruleType, SyntacticCategory, TRUE);
+        const int count = Document->GetRuleGroupCount(EditorKind.ruleType, GroupCategory(), TRUE);
         for (int n = 1; n <= count; ++n)
-            groups->AddString(Document->GetRuleGroupName(EditorKind.ruleType, SyntacticCategory, n, TRUE));
+            groups->AddString(Document->GetRuleGroupName(EditorKind.ruleType, GroupCategory(), n, TRUE));
     }
     GroupIndex = 0;
 }
@@ -178,7 +178,7 @@ void RuleEditorFrame::OnNewGroup()
     const CString name = dialog.Text;
     if (name.IsEmpty() || !Document)
         return;
-    if (!Document->AddRuleGroup(EditorKind.ruleType, SyntacticCategory, name, TRUE))
+    if (!Document->AddRuleGroup(EditorKind.ruleType, GroupCategory(), name, TRUE))
         return;
     CComboBox* groups = static_cast<CComboBox*>(GetDlgItem(IDC_RULE_GROUP_COMBO));
     GroupIndex = groups->AddString(name);

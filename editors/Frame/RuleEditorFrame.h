@@ -30,6 +30,7 @@ public:
         bool clitic = false;     // the clitic editor's variants (Status shown, topics refilled on Cancel)
         UINT closedMessage = 0;  // what a modeless editor posts to its owner when it closes
         bool startsOff = false;  // Status is 0 until the rule is read or made
+        int groupCategory = 0;   // the category its groups are kept under; 0: the rule's own
     };
     // The window a modeless editor tells that it closed.
     struct ModelessOwner {
@@ -215,6 +216,8 @@ protected:
 
 private:
     void FillGroupArea();
+    // The category the editor's groups are listed and added under.
+    int GroupCategory() const { return EditorKind.groupCategory ? EditorKind.groupCategory : SyntacticCategory; }
     void FillTopics(const CString& databaseName);
     void FillReferences();
     void KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member);

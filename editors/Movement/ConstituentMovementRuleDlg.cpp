@@ -9,8 +9,12 @@
 
 namespace {
 
+// Movement groups are kept under category 1, not under the phrase type: a
+// group added under its rule's phrase type would be missed by every look-up
+// of the movement groups.
 const RuleEditorFrame::Kind MovementEditorKind{.templateId = IDD_CONSTITUENT_MOVEMENT_RULE,
-    .ruleType = 7, .helpTopic = 0, .clitic = true, .closedMessage = WM_MOVEMENT_RULE_CLOSED, .startsOff = true};
+    .ruleType = 7, .helpTopic = 0, .clitic = true, .closedMessage = WM_MOVEMENT_RULE_CLOSED, .startsOff = true,
+    .groupCategory = 1};
 
 }  // namespace
 

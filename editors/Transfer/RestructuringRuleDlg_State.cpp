@@ -55,9 +55,12 @@ CString TransferCategoryPrefix(int category)
 }
 
 CRestructuringRuleDlg::CRestructuringRuleDlg(int ruleKind, CWnd* owner, BOOL modeless)
-    : RuleEditorFrame({IDD_TRANSFER_RULE,
-                          TransferRuleKindOf(ruleKind).ruleType ? TransferRuleKindOf(ruleKind).ruleType : 10,
-                          TransferRuleKindOf(ruleKind).helpTopic, false},
+    // Every kind's groups are kept under category 1, whatever the rule's.
+    : RuleEditorFrame({.templateId = IDD_TRANSFER_RULE,
+                          .ruleType = TransferRuleKindOf(ruleKind).ruleType ? TransferRuleKindOf(ruleKind).ruleType : 10,
+                          .helpTopic = TransferRuleKindOf(ruleKind).helpTopic,
+                          .clitic = false,
+                          .groupCategory = 1},
           modeless ? nullptr : owner),
       RuleKind(ruleKind), m_modeless(modeless)
 {

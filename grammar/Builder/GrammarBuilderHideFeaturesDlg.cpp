@@ -219,11 +219,18 @@ void CGrammarBuilderHideFeaturesDlg::OnAddNewFeatures()
     for (int r = 0; r < PreparedFeatures::RowCount; ++r) {
         const PreparedFeatures::Row& shown = PreparedFeatures::RowAt(r);
         CDatatblCells cells = m_grid.GetCells();
-        cells.GetItem(r, 0).SetValue(PreparedFeatures::IsOn(*m_pDoc, r) ? u"1" : u"0");
         cells.GetItem(r, 1).SetValue(shown.category);
         cells.GetItem(r, 2).SetValue(shown.featureName);
         cells.GetItem(r, 3).SetValue(shown.values);
     }
+    ShowPreparedTicks();
+}
+
+void CGrammarBuilderHideFeaturesDlg::ShowPreparedTicks()
+{
+    CDatatblCells cells = m_grid.GetCells();
+    for (int r = 0; r < PreparedFeatures::RowCount; ++r)
+        cells.GetItem(r, 0).SetValue(PreparedFeatures::IsOn(*m_pDoc, r) ? u"1" : u"0");
 }
 
 void CGrammarBuilderHideFeaturesDlg::OnGridCellChanged(long row, long column)
@@ -239,8 +246,18 @@ void CGrammarBuilderHideFeaturesDlg::OnGridCellChanged(long row, long column)
         m_pDoc->SetSourceFeatureHidden(m_rowCategories[static_cast<std::size_t>(row)],
             cells.GetItem(row, 2).GetValue().ToString(), ticked);
     } else if (m_mode == FeatureAdjustmentAdd && row < PreparedFeatures::RowCount) {
-        for (int unticked : PreparedFeatures::SetTicked(*m_pDoc, static_cast<int>(row), ticked))
-            m_grid.GetCells().GetItem(unticked, 0).SetValue(u"0");
+        const int r = static_cast<int>(row);
+        if (ticked && !PreparedFeatures::HasRule(*m_pDoc, r)) {
+            CString message;
+            message.Format(u"This project's Text Preprocessors rules have no rule %d, which \"%s\" needs, so this "
+                           u"feature cannot be added.",
+                           r + 1, PreparedFeatures::RowAt(r).featureName);
+            AfxMessageBox(message);
+        } else {
+            PreparedFeatures::SetTicked(*m_pDoc, r, ticked);
+        }
+        // Every tick shows the rule's stored Status, whatever was written.
+        ShowPreparedTicks();
     }
 }
 

@@ -71,6 +71,8 @@ public:
     // The refresh after a change of the rule: the tree, the preset button,
     // the selection.
     void RefreshAfterRuleChange();
+    // "Add New Features": each row's tick from its rule's stored Status.
+    void ShowPreparedTicks();
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

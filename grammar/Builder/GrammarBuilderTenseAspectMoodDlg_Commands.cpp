@@ -85,8 +85,11 @@ void CGrammarBuilderTenseAspectMoodDlg::OnCellEditedGrid1675(short, long row, lo
         m_rowCommentFonts.SetAt(i, fonts[static_cast<std::size_t>(i)]);
     }
     SaveAllRows();
+    // The grid still selects a row, and the box would go on showing the
+    // moved row's comment while what is typed there went nowhere: the
+    // selected row becomes the current one, with its own comment in the box.
     m_currentRow = -1;
-    ShowCommentLabel();
+    OnCurrentCellChangedGrid1675(0);
 }
 
 void CGrammarBuilderTenseAspectMoodDlg::OnKeyDownGrid1675(short* keyCode, short)

@@ -64,6 +64,11 @@ BOOL IsOn(CQM1Doc& doc, int row)
     return doc.GetRuleStatus(3, 1, RuleGroup, row + 1, TRUE) != 0;
 }
 
+BOOL HasRule(CQM1Doc& doc, int row)
+{
+    return row >= 0 && row < RowCount && doc.CountRulesInGroup(3, 1, RuleGroup, TRUE, CString()) > row;
+}
+
 namespace {
 
 void SwitchRule(CQM1Doc& doc, int row, BOOL on)
@@ -79,6 +84,10 @@ std::vector<int> SetTicked(CQM1Doc& doc, int row, BOOL ticked)
 {
     std::vector<int> unticked;
     if (row < 0 || row >= RowCount)
+        return unticked;
+    // A spare converted for a rule that cannot be switched on would be a
+    // feature the analysis never fills.
+    if (ticked && !HasRule(doc, row))
         return unticked;
     if (ticked) {
         const Conversion& c = ConversionAt(row);

@@ -40,10 +40,13 @@ const Conversion& ConversionAt(int row);
 
 // Whether row's rule is on in the current project.
 BOOL IsOn(CQM1Doc& doc, int row);
+// Whether the project's Text Preprocessors hold row's rule.
+BOOL HasRule(CQM1Doc& doc, int row);
 
 // Ticks or unticks a row: converts its spare feature when it is still
 // there, switches its rule, and switches off the rules of the rows a tick
 // unticks, so no rule stays on behind an unticked row. The rows unticked.
+// A tick for a rule the project does not hold changes nothing.
 std::vector<int> SetTicked(CQM1Doc& doc, int row, BOOL ticked);
 
 }  // namespace PreparedFeatures

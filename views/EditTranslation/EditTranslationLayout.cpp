@@ -31,6 +31,13 @@ BOOL CEditTranslationSetup::AnyAudience() const
 
 namespace EditTranslationLayout {
 
+void SplitRowText(const CString& row, CString& label, CString& body)
+{
+    const int tilde = row.Find(u'~');
+    label = tilde < 0 ? CString() : row.Left(tilde);
+    body = tilde < 0 ? row : row.Mid(tilde + 1);
+}
+
 CRect GridRect(const CEditTranslationSetup& setup, int slot, int position, CSize monitor)
 {
     const int W = monitor.cx;

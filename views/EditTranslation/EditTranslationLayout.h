@@ -34,6 +34,10 @@ struct CVerseRange {
 
 namespace EditTranslationLayout {
 
+// A row text (of the target or the Computer's English grids): the label
+// before the first "~" (none without one), the audiences' lines after it.
+void SplitRowText(const CString& row, CString& label, CString& body);
+
 // The rectangle of grid `slot` (1-5 target, 6-10 English) at `position`
 // among the shown audiences, on a monitor of the given size.
 CRect GridRect(const CEditTranslationSetup& setup, int slot, int position, CSize monitor);

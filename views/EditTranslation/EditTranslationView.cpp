@@ -384,7 +384,9 @@ void CEditTranslationView::LoadChapter()
             const CString reference = CReferenceUtils::FormatReference(b, c, v, m_nSourceTextType, m_pDoc, TRUE) + u"~";
             if (m_bShowEnglish) {
                 CString text;
-                m_strRowText = m_pDoc->GetVerseText(text, b, c, v, m_nSourceTextType, u"English", FALSE, TRUE);
+                // With the "~" after the reference, as the target rows have it:
+                // the label ends there and the audiences' lines follow.
+                m_strRowText = m_pDoc->GetVerseText(text, b, c, v, m_nSourceTextType, u"English", TRUE, TRUE);
                 StoreEntry(m_pDoc->TranslationEnglishVerses, m_nRow, m_strRowText);
                 FillEnglishRow();
             }
@@ -411,9 +413,8 @@ void CEditTranslationView::LoadChapter()
 void CEditTranslationView::FillTargetRow()
 {
     m_bGridsReady = FALSE;
-    const int tilde = m_strRowText.Find(u'~');
-    const CString reference = tilde < 0 ? CString() : m_strRowText.Left(tilde);
-    const CString body = tilde < 0 ? m_strRowText : m_strRowText.Mid(tilde + 1);
+    CString reference, body;
+    EditTranslationLayout::SplitRowText(m_strRowText, reference, body);
     for (int n = 0; n < 5; ++n) {
         if (!m_bShowAudience[n])
             continue;
@@ -427,10 +428,12 @@ void CEditTranslationView::FillTargetRow()
 void CEditTranslationView::FillEnglishRow()
 {
     m_bGridsReady = FALSE;
+    CString reference, body;
+    EditTranslationLayout::SplitRowText(m_strRowText, reference, body);
     for (int n = 0; n < 5; ++n) {
         if (!EnglishShown(n))
             continue;
-        const int height = GetEnglishRowHeight(CString(), BeforeFirst(GetNthLine(m_strRowText, n + 1), u"~!~"));
+        const int height = GetEnglishRowHeight(reference, BeforeFirst(GetNthLine(body, n + 1), u"~!~"));
         m_gridEnglish[n].GetRows().GetItem(m_nRow).SetHeight(static_cast<float>(height));
         EraseRow(m_gridEnglish[n], m_nRow, RGB(255, 255, 255));
     }

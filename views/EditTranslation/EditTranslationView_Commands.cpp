@@ -206,10 +206,9 @@ void CEditTranslationView::CompareChapterWithWord()
         CString english, word;
         if (CTLSentenceDlg::FindWordVerse(m_pDoc, type, m_nBook, m_nChapter, VerseOfRow(row), 0, english, word) != 0)
             continue;
-        const CString entry = m_pDoc->TranslationVerses.GetAt(row);
-        const int tilde = entry.Find(u'~');
-        const CString reference = tilde < 0 ? CString() : entry.Left(tilde);
-        const CString saved = GetNthLine(tilde < 0 ? entry : entry.Mid(tilde + 1), 1);
+        CString reference, body;
+        EditTranslationLayout::SplitRowText(m_pDoc->TranslationVerses.GetAt(row), reference, body);
+        const CString saved = GetNthLine(body, 1);
         if (word.IsEmpty() && saved.Find(u"~!!~") < 0) {
             // Said after the text, so that an untranslated verse is not
             // taken for one that matches; its row grows to hold the note.

@@ -40,14 +40,6 @@ TargetLine SplitTargetLine(const CString& line)
     return parts;
 }
 
-// A row text: the label before the first "~" (none without one), the body after.
-void SplitRowText(const CString& row, CString& label, CString& body)
-{
-    const int tilde = row.Find(u'~');
-    label = tilde < 0 ? CString() : row.Left(tilde);
-    body = tilde < 0 ? row : row.Mid(tilde + 1);
-}
-
 CString EntryOf(const CStringArray& array, long row)
 {
     return row >= 0 && row < array.GetSize() ? array.GetAt(row) : CString();
@@ -214,7 +206,7 @@ void CEditTranslationView::DrawEnglishCell(int n, short part, long row, long* re
     if (!cell.Shown())
         return;
     CString label, body;
-    SplitRowText(EntryOf(m_pDoc->TranslationEnglishVerses, row), label, body);
+    EditTranslationLayout::SplitRowText(EntryOf(m_pDoc->TranslationEnglishVerses, row), label, body);
     const CString line = BeforeFirst(GetNthLine(body, n + 1), u"~!~");
     int x = cell.left + 3, y = cell.top;
     cell.dc->SelectObject(&m_fontArial);
@@ -235,7 +227,7 @@ void CEditTranslationView::DrawTargetCell(int n, short part, long row, long* res
         return;
     CDC* dc = cell.dc;
     CString label, body;
-    SplitRowText(EntryOf(m_pDoc->TranslationVerses, row), label, body);
+    EditTranslationLayout::SplitRowText(EntryOf(m_pDoc->TranslationVerses, row), label, body);
     const TargetLine parts = SplitTargetLine(GetNthLine(body, n + 1));
     CString note = parts.note.IsEmpty() ? CString() : u"  " + parts.note;
     if (note.IsEmpty() && n == 0 && m_bCompareWithWord && row >= 0 && row < static_cast<long>(m_wordNote.size()) &&

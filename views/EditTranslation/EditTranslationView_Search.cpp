@@ -49,6 +49,11 @@ void CEditTranslationView::OnFindReplace()
     CString replacement;
     if (!AskSearchText(this, m_pDoc, 43, replacement, nullptr, nullptr))
         return;
+    // The replacement goes into one audience's stored line: a line break
+    // would move the rest into the next audience's line, and a text that is
+    // not Unicode cannot be stored.
+    if (!CQM1Doc::CheckTypedLine(replacement, u"target text", FALSE))
+        return;
     SearchRange(what, ignoreCase, wholeWords, TRUE, replacement);
 }
 

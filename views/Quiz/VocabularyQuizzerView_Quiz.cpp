@@ -249,10 +249,7 @@ void CVocabularyQuizzerView::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     if (Step == TimedStep::BeforeAnswer) {
-        if (Direction == 2) {
-            QuestionText = AudioEnglishText;
-            ShowQuestion();
-        }
+        // Only the answer is revealed; the question grid keeps what it showed.
         ResponseText = ExpectedAnswer;
         ShowResponse();
         GetDlgItem(IDC_QUIZ_INCORRECT)->EnableWindow(TRUE);

@@ -6,6 +6,7 @@
 #include "editors/RuleDialogs/RuleDialogIds.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/WordFeaturesDlg.h"
@@ -330,8 +331,9 @@ TEST_F(TransferRuleWindow, TheGrammarWizardsMovementRuleArrivesWithBothStructure
     };
     const std::vector<CString> before = stored();
 
-    // OK stores the proposed rule in the group chosen.
-    ASSERT_TRUE(doc.AddRuleGroup(7, 105, u"Word Order", TRUE));
+    // OK stores the proposed rule in the group chosen; movement groups are
+    // kept under category 1.
+    ASSERT_TRUE(doc.AddRuleGroup(7, 1, u"Word Order", TRUE));
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
         const std::vector<CString> groups = CTestScript::ComboEntries(dlg, IDC_RULE_GROUP_COMBO);
         const auto at = std::find(groups.begin(), groups.end(), CString(u"Word Order"));
@@ -343,6 +345,30 @@ TEST_F(TransferRuleWindow, TheGrammarWizardsMovementRuleArrivesWithBothStructure
     std::vector<CString> after = before;
     after.push_back(u"  Move noun phrases from clauses to verb phrases");
     EXPECT_EQ(stored(), after);
+
+    // A group made with New Group is kept under category 1 too, and offered
+    // again with the others when the next proposed rule is opened.
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& prompt) {
+            EXPECT_EQ(prompt.Mode, 7);
+            CTestScript::SetText(prompt, IDC_NEW_WORD_ENTRY, u"Fronting");
+            CTestScript::Click(prompt, IDOK);
+        });
+        CTestScript::Click(dlg, IDC_RULE_NEW_GROUP);
+        CTestScript::Click(dlg, IDOK);
+    });
+    EXPECT_EQ(wizard.ParseSentence(u"move noun phrases from clauses to verb phrases"), 1);
+    EXPECT_EQ(TreeAndRows::Column(database, u"SELECT RuleType || ',' || SyntacticCategory FROM Rules_Groups "
+                                            u"WHERE GroupName IN ('Word Order', 'Fronting') ORDER BY ID"),
+              (std::vector<CString>{u"7,1", u"7,1"}));
+    EXPECT_EQ(TreeAndRows::Column(database, u"SELECT GroupName FROM Rules_Movement ORDER BY ID").back(),
+              u"Fronting");
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        const std::vector<CString> groups = CTestScript::ComboEntries(dlg, IDC_RULE_GROUP_COMBO);
+        EXPECT_NE(std::find(groups.begin(), groups.end(), CString(u"Fronting")), groups.end());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(wizard.ParseSentence(u"move noun phrases from clauses to verb phrases"), 0);
     EXPECT_TRUE(script.MessageTexts().empty()) << ::testing::PrintToString(script.MessageTexts());
     CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <QApplication>
+
 #include "docshared/EntryDialogWindows.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -16,6 +18,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/LayoutFits.h"
@@ -444,6 +447,45 @@ TEST_F(FeatureAdjustmentTest, TickingAPreparedFeatureConvertsItsSpareAndSwitches
     EXPECT_EQ(Values(105, u"Voice"), u"Active/A|Passive/P|Unspecified/.|");
     EXPECT_FALSE(m_doc->IsSourceFeatureHidden(105, u"Voice"));
     EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// Without the rule a row stands for, its tick cannot be stored: the window
+// says so and leaves the row, the spare and the rules as they were.
+TEST_F(FeatureAdjustmentTest, APreparedFeatureWhoseRuleIsMissingStaysUntickedAndItsSpareStays)
+{
+    CGrammarBuilderHideFeaturesDlg* d = OpenFromTree();
+    ASSERT_NE(d, nullptr);
+    // Only the first two rules of the group are there.
+    for (int n = 1; n <= 2; ++n) {
+        CString name;
+        name.Format(u"preprocessor %d", n);
+        m_doc->SaveStructureRule(-1, PreparedFeatures::RuleGroup, 1, name, CString(), CString(), CString(), 2, u"0",
+            CString(), CString(), FALSE, CString(), CString(), Off, Off, FALSE, Off, Off, CString(), 1, TRUE);
+    }
+    CTestScript::Click(*d, IDC_FA_ADD_NEW_FEATURES);
+    m_script.AnswerMessageBox(IDOK);
+    CGridDriver(d->m_grid).Click(2, 0);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"This project's Text Preprocessors rules have no rule 3, "
+                                                            u"which \"Voice\" needs, so this feature cannot be added."});
+    EXPECT_EQ(Cell(d->m_grid, 2, 0), u"0");
+    // A row whose rule is there is ticked and stored as before.
+    CGridDriver(d->m_grid).Click(1, 0);
+    EXPECT_EQ(Cell(d->m_grid, 1, 0), u"1");
+    const CString database = m_folder.Path() + u"/English.mdb";
+    EXPECT_EQ(TreeAndRows::Column(database, u"SELECT FeatureName FROM Features_Source WHERE SyntacticCategory=105 "
+                                            u"AND FeatureName IN ('Voice', 'Spare 13', 'Stative Clause Type') ORDER BY ID"),
+              (std::vector<CString>{u"Spare 13", u"Stative Clause Type"}));
+    EXPECT_EQ(TreeAndRows::Column(database, u"SELECT Status FROM Rules_TextPreprocessing ORDER BY ID"),
+              (std::vector<CString>{u"0", u"1"}));
+
+    // Opened again, the ticks are what was stored.
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+    d = OpenFromTree();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Click(*d, IDC_FA_ADD_NEW_FEATURES);
+    for (long row = 0; row < 6; ++row)
+        EXPECT_EQ(Cell(d->m_grid, row, 0), row == 1 ? u"1" : u"0") << row;
 }
 
 class SpeechStylesTest : public FeatureAdjustmentTest {

@@ -17,6 +17,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TreeAndRows.h"
 #include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/support/CaptionsFit.h"
@@ -281,16 +282,27 @@ TEST_F(TenseAspectMoodDlgTest, MoveRowTakesItsCommentAlongAndDeleteAsksFirst)
     // Onto the last row: to the end; the click on its Status cell ticks nothing.
     grid.Click(2, 0);
     EXPECT_FALSE(d.m_movePending);
-    EXPECT_EQ(d.m_currentRow, -1);
     EXPECT_EQ(Stored(1, 0).comment, CString(u"  rule b"));
     EXPECT_EQ(Stored(1, 1).comment, CString(u"  rule c"));
     EXPECT_EQ(Stored(1, 2).comment, CString(u"  rule a"));
     for (int r = 0; r < 3; ++r)
         EXPECT_NE(Stored(1, r).status, 0) << r;
-    // No row is current after a move.
-    m_script.AnswerMessageBox(IDOK);
+    // The grid still selects the first row, now rule b: the box shows its
+    // comment, and what is typed there is stored with it.
+    CString comment, label;
+    d.m_commentBox.GetText(comment, 1200);
+    EXPECT_EQ(comment, CString(u"  rule b"));
+    d.GetDlgItemText(IDC_TAM_COMMENT_LABEL, label);
+    EXPECT_EQ(label, CString(u"Comment (Row 1)"));
+    d.m_commentBox.SetFocus();
+    d.m_commentBox.SetSel(-1, -1);
+    TypingInBoxes::Type(d, "x");
+    EXPECT_EQ(TreeAndRows::Column(m_folder.Path() + u"/English.mdb",
+                                  u"SELECT Comment FROM Rules_TenseAspectMood ORDER BY ID"),
+              (std::vector<CString>{u"  rule bx", u"  rule c", u"  rule a"}));
+    m_script.AnswerMessageBox(IDNO);
     CTestScript::Click(d, IDC_TAM_MOVE_ROW);
-    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Please click on the row you want to move."));
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Do you want to move row 1?"));
 
     grid.Click(1, 1);
     m_script.AnswerMessageBox(IDYES);

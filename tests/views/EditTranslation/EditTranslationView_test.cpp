@@ -16,6 +16,7 @@
 #include "platform/afx/TextFile.h"
 #include "platform/ui/MessageSink.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/TreeAndRows.h"
 #include "tests/views/EditTranslation/EditTranslationViewFixture.h"
 #include "views/GenerateText/PrinterDlg.h"
 #include "openers/WindowOpeners.h"
@@ -85,6 +86,35 @@ TEST_F(EditTranslationViewTest, RowsBesideEachOtherShareOneHeightAndHiddenGridsA
     EXPECT_LT(view->m_gridTarget[2].GetRows().GetItem(1).GetHeight(), target);
     EXPECT_EQ(view->m_gridTarget[1].GetRows().GetItem(1).GetHeight(), hiddenTarget);
     EXPECT_EQ(view->m_gridEnglish[1].GetRows().GetItem(1).GetHeight(), hiddenEnglish);
+}
+
+// The Computer's English rows carry the "~" after their reference as the
+// target rows do: each audience's line is labelled with the reference, its
+// annotation is not shown, and the row is measured as its line needs.
+TEST_F(EditTranslationViewTest, TheComputersEnglishRowsAreLabelledAndMeasuredAsTheTargetRows)
+{
+    CEditTranslationView* view = Open(u"10000001100000000000");
+    ASSERT_NE(view, nullptr);
+    CString annotation;
+    for (int i = 0; i < 60; ++i)
+        annotation += u"[N_sg] ";
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 1, u"|Short.~!~" + annotation, FALSE);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 2, u"|Also |short.", FALSE);
+    view->RefreshText();
+    const CString english = m_doc->TranslationEnglishVerses.GetAt(0);
+    EXPECT_EQ(english.Left(9), CString(u"Ruth 1:1~")) << english.ToUtf8();
+    EXPECT_EQ(CQM1Doc::GetAudienceLine(english.Mid(9), 2), CString(u"Also short."));
+    // One line each, the annotation not counted, each pair at one height.
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        const CString line = n == 0 ? u"Short." : u"Also short.";
+        const float expected = static_cast<float>(std::max(view->GetEnglishRowHeight(u"Ruth 1:1", line),
+                                                           view->GetTargetRowHeight(u"Ruth 1:1", line)));
+        EXPECT_EQ(view->m_gridEnglish[n].GetRows().GetItem(0).GetHeight(), expected);
+        EXPECT_EQ(view->m_gridTarget[n].GetRows().GetItem(0).GetHeight(), expected);
+    }
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() +
+                                                       u"/target-text/computers-english-labels.png"));
 }
 
 TEST_F(EditTranslationViewTest, TheWordComparisonIsReadOncePerChapterAndKeepsASearchHit)
@@ -673,6 +703,61 @@ TEST_F(EditTranslationViewTest, FindReplaceKeepsTheMarksAndAnnotationAndSkipsHid
     EXPECT_EQ(SavedLine(2, 3), CString(u"|Naomi |went |away."));
     EXPECT_EQ(view->m_strCaption, CString(u"Ruth 1:1 - Ruth 1:5"));
     EXPECT_GE(m_doc->TranslationVerses.GetAt(1).Find(u"|Naomi |returned |home."), 0);
+}
+
+// A replacement is one audience's line as "Edit the Target Text" takes it:
+// a line break or a lone surrogate is refused in the prompt, and no stored
+// line changes.
+TEST_F(EditTranslationViewTest, FindReplaceRefusesALineBreakOrTextThatIsNotUnicodeAndChangesNoLine)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString database = m_folder.Path() + u"/English.mdb";
+    const auto storedVerses = [&] {
+        return TreeAndRows::Column(database, u"SELECT Verse FROM Target_EB_Ruth ORDER BY ID");
+    };
+    const std::vector<CString> before = storedVerses();
+    const CString lone(static_cast<char16_t>(0xD800));
+    // What is typed into the box is refused by the prompt, which stays to be
+    // put right (here it is left); an answer handed back without the box is
+    // refused by the command.
+    const struct {
+        CString replacement;
+        bool typed;
+        const char16_t* message;
+    } cases[] = {
+        {u"one\r\ntwo", true, u"A target text may not contain a line break.  Please change the text."},
+        {u"one\ntwo", true, u"A target text may not contain a line break.  Please change the text."},
+        {u"\r\n", true, u"A target text may not contain a line break.  Please change the text."},
+        {u"one\r\ntwo", false, u"A target text may not contain a line break.  Please change the text."},
+        {u"one" + lone + u"two", true,
+         u"A target text may not contain a character that is not valid Unicode.  Please change the text."},
+        {u"one" + lone + u"two", false,
+         u"A target text may not contain a character that is not valid Unicode.  Please change the text."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replacement.ToUtf8());
+        CTestScript script;
+        int prompts = 0;
+        script.OnDialog<CNewWordDlg>([&](CNewWordDlg& dlg) {
+            ++prompts;
+            if (prompts == 2 && !c.typed) {
+                dlg.Text = c.replacement;
+                dlg.EndDialog(IDOK);
+                return;
+            }
+            auto* entry = static_cast<CRichEdit3Ctrl*>(dlg.GetDlgItem(IDC_NEW_WORD_ENTRY));
+            entry->SetTextEx(prompts == 1 ? CString(u"Verse") : c.replacement, 1200, ST_DEFAULT);
+            CTestScript::Click(dlg, IDOK);
+            if (prompts == 2)
+                dlg.EndDialog(IDCANCEL);
+        });
+        script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, IDC_ET_FIND_REPLACE);
+        EXPECT_EQ(prompts, 2);
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.message});
+        EXPECT_EQ(storedVerses(), before);
+    }
 }
 
 // What the view shows while it asks whether to go on: the highlight and the

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "docshared/NewWordDlg.h"
+#include "document/QM1Doc.h"
 #include "platform/grid/DataGridQt.h"
 #include "openers/WindowOpeners.h"
 #include "tests/support/MainFrameFixture.h"
@@ -337,6 +338,34 @@ TEST_F(VocabularyQuizzerViewTest, ATimedQuizRunsOnTheTimerAndItsButtonsAnswer)
     EXPECT_TRUE(view->GetDlgItem(IDC_QUIZ_BEGIN)->IsWindowEnabled());
     EXPECT_FALSE(view->GetDlgItem(IDC_QUIZ_CANCEL)->IsWindowEnabled());
     EXPECT_TRUE(view->GetDlgItem(IDC_QUIZ_TOPIC)->IsWindowEnabled());
+}
+
+// Timed, an audio question reveals its answer alone: the English sentence
+// of the recording does not appear in the question grid.
+TEST_F(VocabularyQuizzerViewTest, ATimedAudioQuestionRevealsOnlyTheAnswer)
+{
+    CVocabularyQuizzerView* view = Open();
+    ASSERT_NE(view, nullptr);
+    MarkOnly(4, {1});
+    const CString table = CQM1Doc::GetTargetTableName(1);
+    m_doc->CurrentDatabase->Connection().Execute(
+        (u"UPDATE \"" + table + u"\" SET AudioFile = 'man.wav', AudioFileEnglishText = 'The man came.', "
+         u"AudioFileTargetText = 'Dok i kam.' WHERE ID = (SELECT ID FROM \"" + table +
+         u"\" ORDER BY ID LIMIT 1 OFFSET 1)").view());
+    CTestScript::SetCheck(*view, IDC_QUIZ_AUDIO, true);
+    CTestScript::SetCheck(*view, IDC_QUIZ_TIME, true);
+    m_script.SetStartProcessResult(TRUE);
+    CTestScript::Click(*view, IDC_QUIZ_BEGIN);
+    EXPECT_EQ(Shown(view->QuestionGrid), CString());
+    EXPECT_EQ(Shown(view->AnswerGrid), CString());
+    view->SendMessage(WM_TIMER, kQuizWaitTimer, 0);
+    EXPECT_EQ(Shown(view->AnswerGrid), CString(u"Dok i kam."));
+    EXPECT_EQ(Shown(view->QuestionGrid), CString());
+    EXPECT_TRUE(view->GetDlgItem(IDC_QUIZ_INCORRECT)->IsWindowEnabled());
+    CTestScript::Click(*view, IDC_QUIZ_CANCEL);
+    view->SendMessage(WM_TIMER, kQuizWaitTimer, 0);
+    EXPECT_TRUE(view->GetDlgItem(IDC_QUIZ_BEGIN)->IsWindowEnabled());
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -3,6 +3,7 @@
 // ontology remaps each project.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -229,8 +230,16 @@ void CQM1Doc::CompleteSourceConceptInsertions()
     }
     CloseRecordset();
     // In the order they were added: a later one counts rows with the
-    // earlier one's in place.
+    // earlier one's in place. The project's own mappings are read again
+    // for every category that got a row.
+    std::vector<int> reached;
+    const auto reload = [&] {
+        for (int category : reached)
+            LoadTargetMappings(category);
+    };
     for (Pending& p : pending) {
+        if (std::find(reached.begin(), reached.end(), p.category) == reached.end())
+            reached.push_back(p.category);
         const CString table = GetMappingTableName(p.category);
         while (!p.projects.empty()) {
             const auto [file, before] = p.projects.front();
@@ -240,8 +249,10 @@ void CQM1Doc::CompleteSourceConceptInsertions()
                 CloseRecordset();
             }
             if (before >= 0 && now >= 0 && now <= before &&
-                !ChangeDatabaseAtOnce(file, [&] { return InsertMappingRow(file, p.category, p.position); }))
+                !ChangeDatabaseAtOnce(file, [&] { return InsertMappingRow(file, p.category, p.position); })) {
+                reload();
                 return;  // said; tried again next time
+            }
             p.projects.erase(p.projects.begin());
             // The project is done: it is forgotten, or the whole row with the last.
             const BOOL forgotten = ChangeDatabaseAtOnce(source, [&] {
@@ -263,10 +274,13 @@ void CQM1Doc::CompleteSourceConceptInsertions()
                     CloseRecordset();
                 });
             });
-            if (!forgotten)
+            if (!forgotten) {
+                reload();
                 return;
+            }
         }
     }
+    reload();
 }
 
 BOOL CQM1Doc::InsertBlankRow(CDaoRecordset& rs, long position)

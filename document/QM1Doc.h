@@ -849,8 +849,33 @@ public:
     static BOOL IsProjectDatabaseFile(const CString& fileName);
     // Opens an empty mapping at a row (from 0) of the category's mapping
     // table in every project, the later mappings one row down.
+    // Each project's row is one transaction of its own.
     void UpdateAllTargetDatabases(int category, int position);
-    void InsertMappingRow(CString databaseFile, int category, int position);
+    // FALSE after a message when the row could not be opened.
+    BOOL InsertMappingRow(CString databaseFile, int category, int position);
+    // The projects an inserted concept still has to reach, kept in the
+    // concept database ("PendingMappingRows") in the same transaction as
+    // the concept's row: each line a project file, a tab and the row count
+    // its mapping table had before. The table is made when missing; FALSE
+    // after a message when it cannot be.
+    BOOL PreparePendingMappingRows();
+    CString PendingMappingProjects(int category);
+    // Adds the pending row inside the concept row's transaction; FALSE (the
+    // engine error shown) when it could not be written.
+    BOOL AddPendingMappingRows(int category, int position, const CString& projects);
+    // Opens the pending mapping rows in every project still without them,
+    // each project in one transaction, and forgets each as it is done: what
+    // a run stopped half way (killed, or the machine gone) left is finished
+    // by the next insertion. A project whose mapping table grew since the
+    // concept was added already has its row.
+    void CompleteSourceConceptInsertions();
+    // Runs a write on the open recordset; an engine failure cancels the
+    // edit, shows leadIn and the engine's text, closes the recordset and
+    // gives FALSE.
+    BOOL WriteOpenRecordset(LPCTSTR leadIn, const std::function<void(CDaoRecordset&)>& write);
+    // Runs writes of many rows of one database as one transaction, as
+    // ChangeProjectAtOnce does for the project.
+    BOOL ChangeDatabaseAtOnce(const CString& database, const std::function<BOOL()>& change);
     // Brings every project to "Ontology.new"; the current language is kept.
     void UpdateAllTargetDatabasesForOntology();
 
@@ -2349,7 +2374,8 @@ public:
     // The audience's line (from 1) of a saved target verse or its residue.
     CString ReadSavedTargetVerse(int sourceType, int book, int chapter, int verse, int audience, BOOL residue);
     // 1 when a clause of the verse's analysis carries one of the marked tag
-    // letters "GoMCSD" as its fourteenth feature letter, else 0.
+    // letters "GoMCSD" as its fourteenth feature letter, or its tag record
+    // (or, without one, the text before it) is too short to hold it; else 0.
     int HasMarkedClause(int book, int chapter, int verse, int sourceType);
     // The clause test over an analysis text.
     static int HasMarkedClauseIn(const CString& analysis);

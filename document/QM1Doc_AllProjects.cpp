@@ -3,7 +3,13 @@
 // ontology remaps each project.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include "platform/ui.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -72,11 +78,13 @@ void CQM1Doc::UpdateAllTargetDatabases(int category, int position)
         AfxMessageBox(NoTargetFiles);
         return;
     }
+    // Every row of a project moves down in one change: a kill leaves the
+    // project's mappings as they were or with the new row, never a row twice.
     for (const CString& file : projects)
-        InsertMappingRow(file, category, position);
+        ChangeDatabaseAtOnce(file, [&] { return InsertMappingRow(file, category, position); });
 }
 
-void CQM1Doc::InsertMappingRow(CString databaseFile, int category, int position)
+BOOL CQM1Doc::InsertMappingRow(CString databaseFile, int category, int position)
 {
     const CString table = GetMappingTableName(category);
     CString failure;
@@ -84,24 +92,195 @@ void CQM1Doc::InsertMappingRow(CString databaseFile, int category, int position)
     if (table.IsEmpty() || position < 0 || !OpenDatabase(databaseFile) || !TableExists(table) ||
         !OpenTableRecordset(table)) {
         AfxMessageBox(failure);
-        return;
+        return FALSE;
     }
     // The whole row moves with its concept: its expansion rule, comment and
     // the rest belong to the concept as much as its mappings do.
-    CDaoRecordset& rs = *CurrentRecordset;
-    if (!InsertBlankRow(rs, position))
-        return;
-    try {
+    if (!InsertBlankRow(*CurrentRecordset, position))
+        return FALSE;
+    return WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {
         rs.SetAbsolutePosition(position);
         rs.Edit();
         rs.SetFieldValue(u"Mappings", CString());
         rs.Update();
+    });
+}
+
+BOOL CQM1Doc::WriteOpenRecordset(LPCTSTR leadIn, const std::function<void(CDaoRecordset&)>& write)
+{
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        write(rs);
+        return TRUE;
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        ShowEngineError(leadIn, e);
         CloseRecordset();
     }
+    return FALSE;
+}
+
+namespace {
+
+const char16_t* const PendingMappingTable = u"PendingMappingRows";
+
+// The lines of a pending row's project list: file and row count before.
+std::vector<std::pair<CString, long>> PendingProjectLines(const CString& projects)
+{
+    std::vector<std::pair<CString, long>> lines;
+    for (const CString& line : SplitAt(projects, u"\n")) {
+        const int tab = line.Find(u'\t');
+        if (tab <= 0)
+            continue;
+        lines.emplace_back(line.Left(tab), std::strtol(line.Mid(tab + 1).ToUtf8().c_str(), nullptr, 10));
+    }
+    return lines;
+}
+
+CString PendingProjectText(const std::vector<std::pair<CString, long>>& lines)
+{
+    CString text;
+    for (const auto& [file, count] : lines)
+        text += file + u"\t" + CString::FromUtf8(std::to_string(count)) + u"\n";
+    return text;
+}
+
+}  // namespace
+
+BOOL CQM1Doc::PreparePendingMappingRows()
+{
+    if (!OpenDatabase(GetSourceConceptDatabaseName()))
+        return FALSE;
+    if (CurrentDatabase->Connection().FindTable(PendingMappingTable))
+        return TRUE;
+    try {
+        CDaoTableDef def(CurrentDatabase.get());
+        def.Create(PendingMappingTable);
+        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+        def.CreateField(u"Category", dbInteger, 2);
+        def.CreateField(u"Position", dbLong, 4);
+        def.CreateField(u"Projects", dbMemo, 0);
+        def.Append();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't create table--Exception: ", e);
+    }
+    return FALSE;
+}
+
+CString CQM1Doc::PendingMappingProjects(int category)
+{
+    std::vector<std::pair<CString, long>> lines;
+    const CString table = GetMappingTableName(category);
+    for (const CString& file : FindProjectFiles(FALSE)) {
+        long count = -1;  // no table: the row cannot be opened there later either
+        if (!table.IsEmpty() && OpenDatabase(file) && TableExists(table) && OpenTableRecordset(table)) {
+            count = CurrentRecordset->GetRecordCount();
+            CloseRecordset();
+        }
+        lines.emplace_back(file, count);
+    }
+    return PendingProjectText(lines);
+}
+
+BOOL CQM1Doc::AddPendingMappingRows(int category, int position, const CString& projects)
+{
+    if (projects.IsEmpty())
+        return TRUE;
+    if (!OpenDatabase(GetSourceConceptDatabaseName()) || !OpenTableRecordset(PendingMappingTable))
+        return FALSE;
+    return WriteOpenRecordset(u"Couldn't add a new record--Exception: ", [&](CDaoRecordset& rs) {
+        rs.AddNew();
+        rs.SetFieldValue(u"Category", COleVariant(static_cast<long>(category)));
+        rs.SetFieldValue(u"Position", COleVariant(static_cast<long>(position)));
+        rs.SetFieldValue(u"Projects", projects);
+        rs.Update();
+        CloseRecordset();
+    });
+}
+
+void CQM1Doc::CompleteSourceConceptInsertions()
+{
+    const CString source = GetSourceConceptDatabaseName();
+    if (!OpenDatabase(source) || !CurrentDatabase->Connection().FindTable(PendingMappingTable))
+        return;
+    struct Pending {
+        COleVariant id;
+        int category = 0;
+        long position = 0;
+        std::vector<std::pair<CString, long>> projects;
+    };
+    std::vector<Pending> pending;
+    if (!OpenTableRecordset(PendingMappingTable))
+        return;
+    try {
+        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+            Pending p;
+            p.id = rs.GetFieldValue(u"ID");
+            p.category = static_cast<int>(rs.GetFieldValue(u"Category").ToLong());
+            p.position = rs.GetFieldValue(u"Position").ToLong();
+            p.projects = PendingProjectLines(rs.GetFieldValue(u"Projects").ToString());
+            pending.push_back(std::move(p));
+        }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't read the record--Exception: ", e);
+        CloseRecordset();
+        return;
+    }
+    CloseRecordset();
+    // In the order they were added: a later one counts rows with the
+    // earlier one's in place. The project's own mappings are read again
+    // for every category that got a row.
+    std::vector<int> reached;
+    const auto reload = [&] {
+        for (int category : reached)
+            LoadTargetMappings(category);
+    };
+    for (Pending& p : pending) {
+        if (std::find(reached.begin(), reached.end(), p.category) == reached.end())
+            reached.push_back(p.category);
+        const CString table = GetMappingTableName(p.category);
+        while (!p.projects.empty()) {
+            const auto [file, before] = p.projects.front();
+            long now = -1;
+            if (!table.IsEmpty() && OpenDatabase(file) && TableExists(table) && OpenTableRecordset(table)) {
+                now = CurrentRecordset->GetRecordCount();
+                CloseRecordset();
+            }
+            if (before >= 0 && now >= 0 && now <= before &&
+                !ChangeDatabaseAtOnce(file, [&] { return InsertMappingRow(file, p.category, p.position); })) {
+                reload();
+                return;  // said; tried again next time
+            }
+            p.projects.erase(p.projects.begin());
+            // The project is done: it is forgotten, or the whole row with the last.
+            const BOOL forgotten = ChangeDatabaseAtOnce(source, [&] {
+                if (!OpenTableRecordset(PendingMappingTable))
+                    return FALSE;
+                return WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {
+                    for (; !rs.IsEOF(); rs.MoveNext()) {
+                        if (rs.GetFieldValue(u"ID").ToLong() != p.id.ToLong())
+                            continue;
+                        if (p.projects.empty()) {
+                            rs.Delete();
+                        } else {
+                            rs.Edit();
+                            rs.SetFieldValue(u"Projects", PendingProjectText(p.projects));
+                            rs.Update();
+                        }
+                        break;
+                    }
+                    CloseRecordset();
+                });
+            });
+            if (!forgotten) {
+                reload();
+                return;
+            }
+        }
+    }
+    reload();
 }
 
 BOOL CQM1Doc::InsertBlankRow(CDaoRecordset& rs, long position)

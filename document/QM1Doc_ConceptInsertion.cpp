@@ -24,6 +24,9 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
         return;
     }
     ShowWaitCursor();
+    // What an earlier insertion left undone comes first, so that positions
+    // count the rows it added.
+    CompleteSourceConceptInsertions();
 
     // The place among the names of the category by the source side's
     // alphabet: behind every name that sorts alike (a new sense goes last).
@@ -72,38 +75,45 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
     if (gloss.Left(2) == u"  ")
         gloss = gloss.Mid(2);
 
-    if (!OpenDatabase(GetSourceConceptDatabaseName()) || !TableExists(table) || !OpenTableRecordset(table)) {
+    // The projects to reach and their mapping rows now, kept with the
+    // concept's row in one change of the concept database: a run stopped
+    // before every project has its row is finished by the next one.
+    const CString projects = PendingMappingProjects(category);
+    const CString database = GetSourceConceptDatabaseName();
+    const BOOL added = PreparePendingMappingRows() && ChangeDatabaseAtOnce(database, [&] {
+        if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
+            return FALSE;
+        // Every column of every later row moves down with its concept (its
+        // parent group, brief gloss and edition flag too); the new row starts
+        // from a new row's defaults.
+        row = std::min<long>(row, CurrentRecordset->GetRecordCount());
+        if (!InsertBlankRow(*CurrentRecordset, row))
+            return FALSE;
+        const BOOL written = WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {
+            rs.SetAbsolutePosition(row);
+            rs.Edit();
+            rs.SetFieldValue(u"Roots", name);
+            rs.SetFieldValue(u"LN Gloss", gloss);
+            rs.SetFieldValue(u"LN Definition", prompt.glossTexts.comment);
+            rs.SetFieldValue(u"LN Tag", CString(u"Added by Zarn"));
+            rs.Update();
+            CloseRecordset();
+        });
+        if (!written)
+            return FALSE;
+        return AddPendingMappingRows(category, static_cast<int>(row), projects);
+    });
+    if (!added) {
         LoadAlphabet(TRUE);
         ShowArrowCursor();
         return;
-    }
-    // Every column of every later row moves down with its concept (its
-    // parent group, brief gloss and edition flag too); the new row starts
-    // from a new row's defaults.
-    CDaoRecordset& rs = *CurrentRecordset;
-    row = std::min<long>(row, rs.GetRecordCount());
-    if (!InsertBlankRow(rs, row)) {
-        LoadAlphabet(TRUE);
-        ShowArrowCursor();
-        return;
-    }
-    try {
-        rs.SetAbsolutePosition(row);
-        rs.Edit();
-        rs.SetFieldValue(u"Roots", name);
-        rs.SetFieldValue(u"LN Gloss", gloss);
-        rs.SetFieldValue(u"LN Definition", prompt.glossTexts.comment);
-        rs.SetFieldValue(u"LN Tag", CString(u"Added by Zarn"));
-        rs.Update();
-    } catch (const CDaoException& e) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        CloseRecordset();
     }
 
     SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
-    UpdateAllTargetDatabases(category, row);
+    if (projects.IsEmpty())
+        UpdateAllTargetDatabases(category, static_cast<int>(row));  // says that there is no project
+    else
+        CompleteSourceConceptInsertions();
     LoadTargetMappings(category);
     LoadAlphabet(TRUE);
     ShowArrowCursor();

@@ -367,12 +367,13 @@ int CQM1Doc::HasMarkedClauseIn(const CString& analysis)
         int tag = -1;
         for (int next = head.Find(TagRecord); next >= 0; next = head.Find(TagRecord, next + 1))
             tag = next;
-        // A clause without a tag record of its own before it, or one too short
-        // to hold the letter, is not marked.
-        if (tag < 0)
+        // A clause with no tag record before it is judged by the last four
+        // characters before it; a part too short to hold the letter counts
+        // as marked, so that such a clause is looked at rather than passed.
+        const CString part = tag < 0 ? head.Right(4) : head.Mid(tag);
+        if (part.IsEmpty())
             continue;
-        const CString part = head.Mid(tag);
-        if (part.GetLength() > MarkPosition && CString(u"GoMCSD").Find(part[MarkPosition]) >= 0)
+        if (part.GetLength() <= MarkPosition || CString(u"GoMCSD").Find(part[MarkPosition]) >= 0)
             return 1;
     }
 }

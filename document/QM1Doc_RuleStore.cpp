@@ -26,7 +26,12 @@ BOOL CQM1Doc::ChangeRulesAtOnce(const std::function<void()>& change)
 
 BOOL CQM1Doc::ChangeProjectAtOnce(const std::function<BOOL()>& change)
 {
-    if (!OpenDatabase(CurrentLanguage))
+    return ChangeDatabaseAtOnce(CurrentLanguage, change);
+}
+
+BOOL CQM1Doc::ChangeDatabaseAtOnce(const CString& database, const std::function<BOOL()>& change)
+{
+    if (!OpenDatabase(database))
         return FALSE;
     std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
     if (!transaction)

@@ -172,7 +172,9 @@ int CExecuteRules::SetTargetWord(int entry, int position, const CString& history
         const CString old = StripMorphemeMarks(doc.TranslationTargetWords[position]);
         doc.TranslationTargetWords[position].Empty();
         doc.TranslationEntryIndexes[position] = -1;
-        doc.TranslationHistory[position] += old + u"@" + historyLabel;
+        // Nothing removed, nothing to record.
+        if (!old.IsEmpty())
+            doc.TranslationHistory[position] += old + u"@" + historyLabel;
         if (StepMode) {
             TraceRedisplay();
             OutputStep(u"Just removed the original target word.", entry, 0);

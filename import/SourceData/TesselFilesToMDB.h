@@ -80,8 +80,12 @@ public:
     // that folder of the source files) can be read, handed to convert; the
     // books without one and the messages collected meanwhile are shown once
     // at the end. When none had a file the folder is asked for again next time.
+    // The file is read as UTF-8 when it has no mark and is valid UTF-8.
     void ConvertBookFiles(const CString& subfolder, const CString& extension,
         const std::function<void(int book, const CString& text)>& convert);
+    // Says (among the collected messages) how many verses of the book its
+    // file did not hold, whose stored texts were kept; nothing for none.
+    void SayKeptVerses(int book, int kept);
     // The range dialog of the English Bible tools (the source text fixed, the
     // range not kept) after the check that the view is on the English Bible;
     // Book, Chapter, Verse at its start. FALSE after wrongText or Cancel.

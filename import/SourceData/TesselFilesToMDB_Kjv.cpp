@@ -15,11 +15,18 @@ void CTesselFilesToMDB::OnConvertKjvFiles()
     SourceTextType = Document->CurrentSourceTextType;
     ConvertBookFiles(u"KJV", u".txt", [this](int book, const CString& text) {
         const CBhsKjvText::BookVerses verses = CBhsKjvText::ReadKjvBook(text);
+        int kept = 0;
         WalkBook(book, [&]() {
             const auto found = verses.find({Chapter, Verse});
             const CString english = found == verses.end() ? CString() : found->second;
             ShowText(english);
+            // A verse the file does not hold keeps the text it has.
+            if (found == verses.end()) {
+                ++kept;
+                return;
+            }
             Document->StoreKJVText(Book, Chapter, Verse, english);
         });
+        SayKeptVerses(book, kept);
     });
 }

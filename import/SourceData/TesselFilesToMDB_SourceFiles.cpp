@@ -82,6 +82,20 @@ void CTesselFilesToMDB::ConvertBookFiles(const CString& subfolder, const CString
     ShowCollectedMessages(messages);
 }
 
+void CTesselFilesToMDB::SayKeptVerses(int book, int kept)
+{
+    if (kept <= 0)
+        return;
+    const CString name = CReferenceUtils::GetBookName(book, SourceTextType, Document);
+    CString message;
+    if (kept == 1)
+        message.Format(u"1 verse of %s is not in its book file, so the text stored for it was kept.", name.GetString());
+    else
+        message.Format(u"%d verses of %s are not in its book file, so the texts stored for them were kept.", kept,
+            name.GetString());
+    AfxMessageBox(message);
+}
+
 BOOL CTesselFilesToMDB::AskEnglishBibleRange(CStartEndBookDlg& range, const CString& wrongText)
 {
     if (SourceTextType != EnglishBible) {

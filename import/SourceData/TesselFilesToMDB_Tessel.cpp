@@ -36,6 +36,7 @@ void CTesselFilesToMDB::OnConvertTesselFiles()
                 verses.emplace(std::make_pair(v.chapter, v.verse), std::move(v.text));
             }
         }
+        int kept = 0;
         WalkBook(book, [&]() {
             // A chapter the tagged file has no word of is named once, as its
             // first verse comes; its verses are stored as missing.
@@ -51,7 +52,18 @@ void CTesselFilesToMDB::OnConvertTesselFiles()
             // The display shows a Hebrew verse as the BHS file gives it, a
             // Greek verse as converted.
             ShowText(hebrew ? read : converted);
+            // A verse the file does not hold is stored as missing only where
+            // no verse is stored: the one there is kept.
+            if (found == verses.end()) {
+                CString stored;
+                Document->GetSourceVerse(stored, Book, Chapter, Verse, type, TRUE);
+                if (!stored.IsEmpty() && stored != converted) {
+                    ++kept;
+                    return;
+                }
+            }
             Document->SaveAnalyzedVerse(Book, Chapter, Verse, type, converted, TRUE);
         });
+        SayKeptVerses(book, kept);
     });
 }

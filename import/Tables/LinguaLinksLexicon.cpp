@@ -124,6 +124,9 @@ LinguaLinksFile ReadLinguaLinksFile(const CString& text)
         if (inside)
             record += CString(line);
         if (line.substr(0, 6) == u"\\major") {
+            // A record whose end marker is missing ends where the next begins.
+            if (inside)
+                file.Records.push_back(record);
             inside = true;
             record.Empty();
         }

@@ -82,6 +82,28 @@ bool IsValidUtf8(std::string_view bytes)
     return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes;
 }
 
+// Whole UTF-16LE code units, every surrogate in a pair.
+bool IsValidUtf16(std::string_view bytes)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const unsigned unit = static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (unit >= 0xDC00 && unit < 0xE000)
+            return false;
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            if (i + 3 >= bytes.size())
+                return false;
+            const unsigned next =
+                static_cast<unsigned char>(bytes[i + 2]) | static_cast<unsigned char>(bytes[i + 3]) << 8;
+            if (next < 0xDC00 || next >= 0xE000)
+                return false;
+            i += 2;
+        }
+    }
+    return true;
+}
+
 constexpr std::string_view kUtf16Mark("\xFF\xFE", 2);
 constexpr std::string_view kUtf8Mark("\xEF\xBB\xBF", 3);
 
@@ -132,7 +154,8 @@ Form FormOfZeros(std::string_view bytes)
         if (bytes[i] == '\0')
             ++zeros[i % 4];
     const std::size_t all = zeros[0] + zeros[1] + zeros[2] + zeros[3];
-    if (all == 0)
+    // One zero byte is a stray NUL, even in a short file.
+    if (all <= 1)
         return Form::eightBit;
     const std::size_t quads = bytes.size() / 4;
     if (quads > 0 && bytes.size() % 4 == 0) {
@@ -215,8 +238,18 @@ CTextDecoding AfxDecodeOutsideText(std::string_view bytes, CTextFile::Encoding e
     const bool marked = form != Form::eightBit;
     if (!marked)
         form = FormOfZeros(bytes);
-    if (form == Form::eightBit && (expected == CTextFile::encodingUtf16 || expected == CTextFile::encodingUtf16Bom))
-        form = Form::utf16le;
+    // A reader that expects UTF-16 still takes a file without a mark and
+    // without the zero bytes of Latin UTF-16 as UTF-8 when it is valid UTF-8
+    // (an editor's usual way of saving); as UTF-16 only when it is not, and
+    // as no text when it is neither.
+    if (form == Form::eightBit && (expected == CTextFile::encodingUtf16 || expected == CTextFile::encodingUtf16Bom)) {
+        if (IsValidUtf8(bytes))
+            form = Form::utf8;
+        else if (IsValidUtf16(bytes))
+            form = Form::utf16le;
+        else
+            form = Form::noText;
+    }
     std::u16string text;
     switch (form) {
     case Form::utf8:
@@ -496,6 +529,14 @@ BOOL AfxReadOutsideTextFile(const CString& path, CString& text, CTextFile::Encod
             + (decoded.invalidLines.size() == 1 ? u" is" : u" are")
             + u" not valid UTF-8, so the whole file was read as Windows-1252.";
     }
-    text = std::move(decoded.text);
+    // A NUL is no character of any text format: stored, it would end the
+    // text early for some readers and hide in it for others.
+    if (decoded.text.view().find(u'\0') == std::u16string_view::npos) {
+        text = std::move(decoded.text);
+    } else {
+        std::u16string units(decoded.text.view());
+        units.erase(std::remove(units.begin(), units.end(), u'\0'), units.end());
+        text = CString(std::move(units));
+    }
     return TRUE;
 }

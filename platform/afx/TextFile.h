@@ -93,7 +93,9 @@ BOOL AfxWriteTextFile(const CString& path, const CString& text, CTextFile::Encod
 // zero bytes do not. Otherwise `expected` holds: encodingAuto reads valid
 // UTF-8 as UTF-8 and anything else as Windows-1252 (naming the lines that
 // were not valid UTF-8), encodingAnsi reads the bytes through Windows-1252
-// and encodingUtf16 takes UTF-16LE. Zero bytes in no such pattern are no text.
+// and encodingUtf16 reads valid UTF-8 as UTF-8, else valid UTF-16LE as
+// UTF-16LE, and anything else as no text. Zero bytes in no such pattern are
+// no text.
 struct CTextDecoding {
     CString text;
     BOOL isText = TRUE;
@@ -104,6 +106,7 @@ CTextDecoding AfxDecodeOutsideText(std::string_view bytes, CTextFile::Encoding e
 // Reads a file from outside through AfxDecodeOutsideText. FALSE, with the
 // text empty, when the file cannot be opened (problem empty: the caller says
 // so in its own words) or holds no text (problem says so). On TRUE, note may
-// hold a sentence to show: the lines that were not valid UTF-8.
+// hold a sentence to show: the lines that were not valid UTF-8. NUL
+// characters are dropped from the text.
 BOOL AfxReadOutsideTextFile(const CString& path, CString& text, CTextFile::Encoding expected, CString& problem,
     CString& note);

@@ -41,6 +41,18 @@ protected:
     {
         return dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE, language));
     }
+    // The SFM file chosen and imported with its first tag ticked for Nouns
+    // and nothing for the other categories.
+    void ImportSfmWithFirstTagAsNouns(CSelectTargetLanguage& view, const CString& path)
+    {
+        m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
+            if (p.Category == 1)
+                CGridDriver(p.m_grid).Click(0, 0);
+            CTestScript::Click(p, IDOK);
+        });
+        m_script.AnswerFileDialog(path);
+        CTestScript::Click(view, IDC_TL_IMPORT_SFM);
+    }
     CSelectTargetLanguage* View() { return dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView()); }
     // A setting of a project, as its database holds it.
     static CString Setting(const CString& project, LPCTSTR field)
@@ -572,15 +584,9 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexemeWithACaretIsRefusedAndEndsTheImportT
     std::ofstream(path.ToUtf8(), std::ios::binary)
         << "\\lx kamu\n\\ps n\n\\dt 01/Jan/2020\n\n\\lx a^b\n\\ps n\n\\dt 01/Jan/2020\n\n"
            "\\lx bota\n\\ps n\n\\dt 01/Jan/2020\n";
-    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
-        if (p.Category == 1)
-            CGridDriver(p.m_grid).Click(0, 0);
-        CTestScript::Click(p, IDOK);
-    });
-    m_script.AnswerFileDialog(path);
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+    ImportSfmWithFirstTagAsNouns(*view, path);
     EXPECT_EQ(m_script.MessageTexts(),
               (std::vector<CString>{u"A stem may not contain \"^\".  Please specify a different name.",
                                     u"Just finished importing 1 lexical entries."}));
@@ -592,6 +598,33 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexemeWithACaretIsRefusedAndEndsTheImportT
     EXPECT_NE(std::find(stems.begin(), stems.end(), CString(u"kamu")), stems.end());
     EXPECT_EQ(std::find(stems.begin(), stems.end(), CString(u"a")), stems.end());
     EXPECT_EQ(std::find(stems.begin(), stems.end(), CString(u"bota")), stems.end());
+}
+
+// A NUL byte is no text: it is dropped from the line it stands in, and
+// every record of the file still arrives.
+TEST_F(SelectTargetLanguageTest, ANulByteInAnSfmLineIsDroppedAndEveryRecordArrives)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString path = m_folder.Path() + u"/nul.db";
+    std::ofstream(path.ToUtf8(), std::ios::binary)
+        << std::string("\\lx kamu\n\\ps n\n\\gl water\0\n\\dt 01/Jan/2020\n\n"
+                       "\\lx bo\0ta\n\\ps n\n\\gl house\n\\dt 01/Jan/2020\n", 85);
+    m_script.AnswerMessageBox(IDOK);
+    ImportSfmWithFirstTagAsNouns(*view, path);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"Just finished importing 2 lexical entries."}));
+    // As stored, the database opened afresh: no NUL anywhere in the rows.
+    CDaoDatabase stored;
+    stored.Open(m_folder.Path() + u"/English.mdb", FALSE, TRUE, u"");
+    CDaoRecordset rows(&stored);
+    rows.Open(dbOpenDynaset, u"SELECT Roots, Glosses FROM Nouns ORDER BY Roots");
+    std::vector<CString> found;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const CString stem = CTargetLexicon::StemOf(rows.GetFieldValue(0).bstrVal);
+        if (stem == u"kamu" || stem == u"bota")
+            found.push_back(stem + u"=" + CString(rows.GetFieldValue(1).bstrVal));
+    }
+    EXPECT_EQ(found, (std::vector<CString>{u"bota=  house", u"kamu=  water"}));
 }
 
 // Cancel at the homograph question of a noun ends the import at that

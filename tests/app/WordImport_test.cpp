@@ -958,6 +958,31 @@ TEST_F(WordImportTest, LinguaLinksBaseFormsThatCannotBeStemsAreNamedAndNotImport
     EXPECT_EQ(EntryAt(1, u"a"), -1);
 }
 
+// A "\\major" line closes the entry still open: an entry whose "\\-major"
+// is missing is imported, and so is the one after it.
+TEST_F(WordImportTest, AnEntryWithoutItsEndMarkerIsClosedByTheNextMajorLine)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const std::string entry = "\\major\r\n\\entryTyp stem\r\n\\base %\r\n\\sense \r\n\\pos noun\r\n"
+                              "\\gloss one\r\n\\-sense \r\n";
+    std::string text = "\\_sh v3.0 LinguaLinks export\r\n";
+    for (const char* base : {"kunda", "marabi"}) {
+        std::string e = entry;
+        e.replace(e.find('%'), 1, base);
+        text += e + (std::string(base) == "kunda" ? "" : "\\-major\r\n");
+    }
+    const CString path = m_folder.Path() + u"/unclosed.rsf";
+    std::ofstream(path.ToUtf8(), std::ios::binary) << text;
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(view->ImportLinguaLinksLexicon(path, u"stem^", u"noun^", u"", u"", u"", u"", u"", u"", u""));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Your lexicon has been imported."});
+    const std::string nouns =
+        killed_child::Query((m_folder.Path() + u"/English.mdb").ToUtf8(), "SELECT Roots FROM Nouns ORDER BY rowid");
+    EXPECT_NE(nouns.find("\nkunda\n"), std::string::npos) << nouns;
+    EXPECT_NE(nouns.find("\nmarabi\n"), std::string::npos) << nouns;
+}
+
 constexpr const char* LinguaLinksKillAt = "ZARN_TEST_LINGUALINKS_KILL_AT";
 constexpr const char* LinguaLinksReport = "ZARN_TEST_LINGUALINKS_REPORT";
 

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -290,6 +296,120 @@ TEST_F(ConceptInsertion, ARootIsCopiedIntoAnotherCategoryAtItsPlace)
     EXPECT_FALSE(doc.ImportSourceLexiconGlosses(1, 0, 9));
     EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}).size(), 5u);
     EXPECT_TRUE(script.Messages().empty());
+}
+
+constexpr const char* ConceptKillAt = "ZARN_TEST_CONCEPT_KILL_AT";
+constexpr const char* ConceptReport = "ZARN_TEST_CONCEPT_REPORT";
+constexpr const char* ConceptLaterFolder = "ZARN_TEST_CONCEPT_LATER_FOLDER";
+
+// The child's half (the parent's below): "hill" inserted into the nouns,
+// counting (and at the chosen one dying at) the changes of the ontology and
+// of both projects.
+TEST_F(ConceptInsertion, KilledChild)
+{
+    if (!std::getenv(ConceptKillAt))
+        GTEST_SKIP() << "run by the test below";
+    const std::string report = std::getenv(ConceptReport);
+    std::ofstream(report) << folder.Path().ToUtf8() << "\n";
+    Answer(script, u"raised ground", u"");
+    killed_child::ChangeCounter counter;
+    const long at = std::atol(std::getenv(ConceptKillAt));
+    std::vector<std::shared_ptr<CDaoConnection>> watched;
+    for (const char16_t* file : {u"Ontology.mdb", u"English.mdb", u"Aari.mdb"}) {
+        ASSERT_TRUE(doc.OpenDatabase(file));
+        watched.push_back(doc.CurrentDatabase->SharedConnection());
+        counter.Watch(watched.back()->Handle(), at);
+    }
+    doc.InsertSourceConcept(1, u"hill");
+    for (const auto& connection : watched)
+        killed_child::ChangeCounter::Unwatch(connection->Handle());
+    std::ofstream(report, std::ios::app) << counter.changes << "\n";
+}
+
+// The later run, in the folder a killed child left: another concept added.
+TEST(ConceptInsertionKill, LaterRunChild)
+{
+    const char* left = std::getenv(ConceptLaterFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        doc.CurrentSourceTextType = 4;
+        for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
+            doc.SetSourceConceptCount(category, doc.LoadSourceLexicon(category, TRUE));
+        Answer(script, u"striped horse", u"");
+        doc.InsertSourceConcept(1, u"zebra");
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// The mappings a project's noun table should hold for the ontology's nouns:
+// the old ones beside their concepts, an empty one beside each new concept.
+std::string MappingsFor(const std::string& roots)
+{
+    std::deque<std::pair<std::string, std::string>> old = {
+        {"day", "m-day"}, {"land", "m-land1"}, {"land", "m-land2"}, {"man", "m-man"}};
+    std::string mappings;
+    std::size_t start = 0;
+    for (std::size_t end = roots.find('\n'); end != std::string::npos; start = end + 1, end = roots.find('\n', start)) {
+        if (!old.empty() && roots.substr(start, end - start) == old.front().first) {
+            mappings += old.front().second;
+            old.pop_front();
+        }
+        mappings += "\n";
+    }
+    return mappings;
+}
+
+// A kill anywhere in an insertion leaves each database as it was or with the
+// whole change, and the next insertion brings every project level with the
+// concepts: each project's mapping table holds a row for every concept.
+TEST(ConceptInsertionKill, AKillLeavesEachDatabaseWholeAndTheNextRunCompletesIt)
+{
+    if (std::getenv(ConceptKillAt) || std::getenv(ConceptLaterFolder))
+        return;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("zarn-kill-concept-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string();
+    const std::string log = (scratch / "child.log").string();
+    const auto roots = [](const std::string& left) {
+        return killed_child::Query(left + "/Ontology.mdb", "SELECT Roots FROM Nouns ORDER BY ID");
+    };
+    const auto mappings = [](const std::string& left, const char* project) {
+        return killed_child::Query(
+            left + "/" + project, "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID");
+    };
+    const std::string oldRoots = "day\nland\nland\nman\n", newRoots = "day\nhill\nland\nland\nman\n";
+
+    const int whole = killed_child::Run("ConceptInsertion.KilledChild", ConceptKillAt, 0, ConceptReport, report, log);
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << killed_child::Bytes(log);
+    const long changes = killed_child::ReadReport(report).changes;
+    ASSERT_GT(changes, 2) << killed_child::Bytes(log);
+    for (const long at : killed_child::KillPoints(changes, 12)) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
+        const int killed = killed_child::Run("ConceptInsertion.KilledChild", ConceptKillAt, at, ConceptReport, report, log);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
+        const std::string left = killed_child::ReadReport(report).folder;
+        const std::string nouns = roots(left);
+        EXPECT_TRUE(nouns == oldRoots || nouns == newRoots) << nouns;
+        for (const char* project : {"English.mdb", "Aari.mdb"}) {
+            const std::string rows = mappings(left, project);
+            EXPECT_TRUE(rows == MappingsFor(oldRoots) || rows == MappingsFor(newRoots)) << project << ":\n" << rows;
+        }
+        const int later =
+            killed_child::Run("ConceptInsertionKill.LaterRunChild", "ZARN_TEST_CONCEPT_UNUSED", 0, ConceptLaterFolder, left, log);
+        EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << killed_child::Bytes(log);
+        const std::string after = roots(left);
+        EXPECT_EQ(after, nouns + "zebra\n");
+        for (const char* project : {"English.mdb", "Aari.mdb"})
+            EXPECT_EQ(mappings(left, project), MappingsFor(after)) << project;
+        std::filesystem::remove_all(left);
+    }
+    std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

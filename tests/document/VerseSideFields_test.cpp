@@ -191,7 +191,7 @@ TEST_F(VerseSideFields, AlternativeAnalysesAreEmptiedInEveryRow)
 // prefix + feature letters, the fourteenth letter at position 20.
 CString Tag(const CString& letters) { return u"~\\wd x~\\tg c-" + letters; }
 
-TEST(MarkedClauses, AClauseIsMarkedByItsFourteenthFeatureLetter)
+TEST(MarkedClauses, AClauseIsMarkedByItsFourteenthFeatureLetterOrATagTooShortForIt)
 {
     const CString clause = u"~\\lu {";
     const struct {
@@ -202,15 +202,16 @@ TEST(MarkedClauses, AClauseIsMarkedByItsFourteenthFeatureLetter)
         {Tag(u"1234567890123o") + clause, 1},
         {Tag(u"1234567890123g..") + clause, 0},  // letters compare exactly
         {Tag(u"1234567890123.") + clause, 0},
-        // a tag too short to hold the letter is not marked
-        {Tag(u"12") + clause, 0},
-        {u"~\\wd word" + clause, 0},  // no tag record before the clause
+        // a tag too short to hold the letter counts as marked
+        {Tag(u"12") + clause, 1},
+        {Tag(u"1234567890123") + clause, 1},
+        {u"~\\wd word" + clause, 1},  // no tag record before the clause
         {clause + Tag(u"1234567890123S"), 0},  // a clause at the very start
         {Tag(u"1234567890123S"), 0},  // no clause at all
         {u"", 0},
         // the tag just before the clause counts, not an earlier one
-        {Tag(u"1234567890123M") + Tag(u"12") + clause, 0},
-        {Tag(u"12") + clause + Tag(u"1234567890123D") + clause, 1},
+        {Tag(u"1234567890123M") + Tag(u"1234567890123.") + clause, 0},
+        {Tag(u"1234567890123.") + clause + Tag(u"1234567890123D") + clause, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CQM1Doc::HasMarkedClauseIn(c.analysis), c.expected) << c.analysis.ToUtf8();

@@ -184,6 +184,36 @@ TEST(OutsideText, MarksAndZeroBytesDecideTheEncoding)
     EXPECT_FALSE(problem.IsEmpty());
 }
 
+// A reader that expects UTF-16 (the book files) takes a file without a mark
+// as UTF-8 when it is valid UTF-8, as UTF-16 when only that fits, and as no
+// text when neither does; a NUL never reaches the text.
+TEST(OutsideText, AFileWithoutAMarkIsReadAsTheEncodingItIsValidIn)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        BOOL read;
+        CString text;
+    };
+    const Case cases[] = {
+        {"UTF-8", "1 In the beginning caf\xC3\xA9\r\n", TRUE, u"1 In the beginning caf\u00e9\r\n"},
+        {"UTF-8 of an even length", "1 ab\r\n", TRUE, u"1 ab\r\n"},
+        {"UTF-16 of Hebrew letters only", "\xD0\x05\xD1\x05", TRUE, u"\u05D0\u05D1"},
+        {"neither, an odd length", "1 caf\xE9\n", FALSE, u""},
+        {"neither, a lone surrogate", "\xE9\xDC\x41\x05", FALSE, u""},
+        {"UTF-8 with a NUL", std::string("\\gl water\0\r\n", 12), TRUE, u"\\gl water\r\n"},
+    };
+    OutsideFile file;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CString text, problem, note;
+        const CString path = file.Write(c.bytes);
+        EXPECT_EQ(AfxReadOutsideTextFile(path, text, CTextFile::encodingUtf16, problem, note), c.read);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(problem, c.read ? CString() : u"The file " + path + u" cannot be read as text, so nothing was read from it.");
+    }
+}
+
 TEST(OutsideText, BytesThatAreNotUtf8AreNamedByLine)
 {
     OutsideFile file;

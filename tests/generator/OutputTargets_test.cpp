@@ -86,6 +86,18 @@ TEST_F(OutputTargets, TargetCodesDeleteRemoveOrLeaveTheWord)
     }
 }
 
+// Removing a target word that is already empty records no removal.
+TEST_F(OutputTargets, RemovingAnEmptyTargetWordWritesNoHistoryLine)
+{
+    Verse({{u"{"}, {u"b", u"V-1Ax", u""}, {u"}"}});
+    doc.TranslationEntryIndexes[1] = 5;
+    Entries({{u"b", u"V-", u"-2"}});
+    EXPECT_EQ(engine.SetTargetWord(0, 1, label), 0);
+    EXPECT_EQ(doc.TranslationEntryIndexes[1], -1);
+    EXPECT_EQ(History(1), CString());
+    EXPECT_EQ(History(0), CString());
+}
+
 TEST_F(OutputTargets, ADeletedWordWithoutAHoldingBracketLosesOnlyItsHistoryLine)
 {
     Verse({{u"a", u"V-1Ax", u"ay"}, {u"b", u"V-1Ax", u"bee"}});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "platform/afx/TextFile.h"
 #include "shared/CategoryNames.h"
 #include "shared/TextParts.h"
@@ -100,8 +101,13 @@ CString CUtilitiesView::ImportXmlFeatures(int category, CString label, CString f
     featureName.MakeLower();
     valueName.Trim(u" ");
     const int dash = label.Find(u'-');
-    if (category == 1 && featureName == u"noun list index")
+    if (category == 1 && featureName == u"noun list index") {
+        // The thing-list slot is one character: a longer or empty value would
+        // shift or drop the feature letters after it.
+        if (valueName.GetLength() != 1)
+            return CString();
         return ReplaceLabelAt(label, dash + 3, valueName);
+    }
     valueName.MakeLower();
     const int offset = dash + 1 + (category < 10 ? 2 : 0) + (category == 1 ? 1 : 0);
     const int features = Document->GetFeatureCount(category, FALSE, CString());
@@ -182,6 +188,24 @@ void CUtilitiesView::OnImportXML()
                       lineNumber);
         return TRUE;
     };
+    // A noun's place in the thing list is one character of its label: a
+    // longer index would be written over the feature letters after it, and
+    // the label saved so would be damaged.
+    auto overlongNounIndex = [&](const CString& value) {
+        CString name = featureName, index = value;
+        name.Trim(u" ");
+        name.MakeLower();
+        index.Trim(u" ");
+        if (category != 1 || name != u"noun list index" || index.GetLength() == 1)
+            return FALSE;
+        damage.Format(u"The file could not be imported: line %i gives the noun list index \"%s\", which does not "
+                      u"fit the one character the index has in a noun's features.  The analysis of %s was left as "
+                      u"it was.",
+                      lineNumber, index.GetString(),
+                      CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &d)
+                          .GetString());
+        return TRUE;
+    };
     // The features a line could not set are said once, after the file.
     std::vector<CString> featureProblems;
     CString firstFeatureProblem;
@@ -248,6 +272,8 @@ void CUtilitiesView::OnImportXML()
                     break;
                 }
                 if (holdsMarker(featureValue))
+                    break;
+                if (overlongNounIndex(featureValue))
                     break;
                 CString set;
                 std::vector<CString> said;

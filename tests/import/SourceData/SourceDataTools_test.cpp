@@ -18,6 +18,7 @@
 #include "import/SourceData/OntologyText.h"
 #include "platform/afx/TextFile.h"
 #include "tests/import/SourceData/SourceDataViewFixture.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/PaintWatch.h"
 
 namespace {
@@ -155,7 +156,8 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesReadsEveryChapterOfTheBooksInTheCh
         CString(u"~\\wd su~\\wu x~\\tg P-A-2NS~\\lu su~\\eg gloss~!!!!!!!!!!"));
     EXPECT_EQ(Stored(titus, 3, 15, GreekNewTestament),
         CString(u"~\\wd aspazontai~\\wu x~\\tg V-1A-PNI-3P~\\lu aspazontai~\\eg gloss~!!!!!!!!!!"));
-    EXPECT_EQ(Stored(titus, 1, 2, GreekNewTestament), CString(u"!!!!!!!!!!"));
+    // A verse the file lacks keeps the verse stored for it.
+    EXPECT_EQ(Stored(titus, 1, 2, GreekNewTestament), CString(u"old"));
     EXPECT_EQ(view->CurrentReference, CString(u"Titus 3:15"));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/tessel-end.png"));
     // One box names the books without a file, whatever the number of verses.
@@ -200,7 +202,7 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesOfTheHebrewTextReadsBhsVersesByCha
     EXPECT_EQ(Stored(ruth, 1, 1, HebrewOldTestament),
         CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
     EXPECT_EQ(Stored(ruth, 2, 1, HebrewOldTestament), CString(u"~\\wd bime~\\tg N-1ApADR~\\lu yom~||||||||||"));
-    EXPECT_EQ(Stored(ruth, 1, 3, HebrewOldTestament), CString(u"~||||||||||"));
+    EXPECT_EQ(Stored(ruth, 1, 3, HebrewOldTestament), CString(u"old"));
 }
 
 TEST_F(SourceDataToolsTest, ConvertTesselFilesNamesEachChapterTheTaggedFileLacksOnce)
@@ -219,7 +221,7 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesNamesEachChapterTheTaggedFileLacks
     EXPECT_EQ(shown.Find(u"Titus 2:2"), -1);
     EXPECT_EQ(shown.Find(u"Chapter Titus 1:1"), -1);
     EXPECT_EQ(shown.Find(u"Chapter Titus 3:1"), -1);
-    EXPECT_EQ(Stored(titus, 2, 1, GreekNewTestament), CString(u"!!!!!!!!!!"));
+    EXPECT_EQ(Stored(titus, 2, 1, GreekNewTestament), CString(u"old"));
     EXPECT_EQ(Stored(titus, 3, 1, GreekNewTestament), CString(u"~\\wd su~\\wu x~\\tg P-A-2NS~\\lu su~\\eg gloss~!!!!!!!!!!"));
 }
 
@@ -276,6 +278,84 @@ TEST_F(SourceDataToolsTest, ConvertKjvFilesFillsTheBooksWithAFileAndLeavesTheOth
     EXPECT_EQ(text, CString(u"Ruth 1:2 And the name of the man"));
     ASSERT_EQ(m_script.Messages().size(), 1u);
     EXPECT_EQ(m_script.Messages()[0].text.Find(m_sources + u"/KJV/Ruth.txt"), -1);
+}
+
+// Book files saved as UTF-8 without a mark are read as UTF-8 by every
+// reader that expects UTF-16; a file that is neither is refused by name;
+// and a verse a file does not hold keeps what is stored for it, said once.
+TEST_F(SourceDataToolsTest, BookFilesInUtf8AreReadAndAVerseTheFileLacksKeepsItsText)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
+    const auto writeBytes = [&](const CString& relative, const std::string& bytes) {
+        const std::filesystem::path path((m_sources + u"/" + relative).ToUtf8());
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    // The verses as stored, read through a connection of their own.
+    const auto storedAfresh = [&](const char* database, const char* table) {
+        return killed_child::Query((m_folder.Path() + u"/" + CString::FromUtf8(database)).ToUtf8(),
+            (std::string("SELECT Verse FROM \"") + table + "\" ORDER BY ID LIMIT 3").c_str());
+    };
+    const auto convert = [&](int sourceTextType, int button) {
+        m_script.ClearMessages();
+        view->SourceTextType = sourceTextType;
+        m_script.AnswerMessageBox(IDOK);
+        ClickHidden(*view, button);
+    };
+    const auto keptMessage = [](const char* book, int kept) {
+        return CString::FromUtf8(std::to_string(kept)) + u" verses of " + CString::FromUtf8(book)
+            + u" are not in its book file, so the texts stored for them were kept.";
+    };
+
+    // Hebrew: two verses of chapter 1; the rest of Ruth keeps "old".
+    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
+    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEBx");
+    writeBytes(u"BHS/Ruth.txt", (u"1 " + word + u"#\r\n2 " + word + u"#\r\n").ToUtf8());
+    convert(HebrewOldTestament, V::IDC_CONVERT_TESSEL_FILES);
+    EXPECT_EQ(storedAfresh("HebrewOT.mdb", "Ruth"),
+        "~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||\n"
+        "~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||\nold\n");
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_NE(m_script.Messages()[0].text.Find(keptMessage("Ruth", 83)), -1) << m_script.Messages()[0].text.ToUtf8();
+    EXPECT_EQ(Stored(ruth, 4, 1, HebrewOldTestament), CString(u"old"));
+
+    // Greek: the chapter is found and no verse is overwritten with nothing.
+    WriteBook("GreekNT.mdb", u"Titus", 46);
+    writeBytes(u"Surface/Titus.Tes",
+        (TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(1, 2, 1, u"ep", u"P-G")).ToUtf8());
+    convert(GreekNewTestament, V::IDC_CONVERT_TESSEL_FILES);
+    EXPECT_EQ(storedAfresh("GreekNT.mdb", "Titus"),
+        "~\\wd Paulos~\\wu x~\\tg N-1ANSM~\\lu Paulos~\\eg gloss~!!!!!!!!!!\n"
+        "~\\wd ep~\\wu x~\\tg P-A-G~\\lu ep~\\eg gloss~!!!!!!!!!!\nold\n");
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_EQ(m_script.Messages()[0].text.Find(u"Chapter Titus 1:1 couldn't be found."), -1)
+        << m_script.Messages()[0].text.ToUtf8();
+    EXPECT_NE(m_script.Messages()[0].text.Find(keptMessage("Titus", 44)), -1) << m_script.Messages()[0].text.ToUtf8();
+
+    // KJV: a UTF-8 line is read; the verses it lacks keep their English.
+    const int englishRuth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
+    CString before2;
+    m_doc->GetKJVVerseText(before2, englishRuth, 1, 2, FALSE);
+    writeBytes(u"KJV/Ruth.txt", " 1.1\"> 1.1 Now it came to pass, caf\xC3\xA9.\r\n");
+    convert(m_doc->CurrentSourceTextType, V::IDC_CONVERT_KJV_FILES);
+    CString text;
+    m_doc->GetKJVVerseText(text, englishRuth, 1, 1, FALSE);
+    EXPECT_EQ(text, u"Ruth 1:1 Now it came to pass, caf\u00e9.");
+    m_doc->GetKJVVerseText(text, englishRuth, 1, 2, FALSE);
+    EXPECT_EQ(text, before2);
+    EXPECT_FALSE(before2 == u"Ruth 1:2 ");
+
+    // Neither UTF-8 nor UTF-16 (an odd number of bytes): refused, Ruth kept.
+    writeBytes(u"BHS/Ruth.txt", "1 caf\xE9\n");
+    convert(HebrewOldTestament, V::IDC_CONVERT_TESSEL_FILES);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
+    EXPECT_NE(m_script.Messages()[0].text.Find(u"The file " + m_sources + u"/BHS/Ruth.txt cannot be read as text, "
+                                               u"so nothing was read from it."), -1)
+        << m_script.Messages()[0].text.ToUtf8();
+    EXPECT_EQ(storedAfresh("HebrewOT.mdb", "Ruth").substr(0, 20), "~\\wd wayhi~\\tg V-1A1");
 }
 
 TEST_F(SourceDataToolsTest, ExportAndImportSrRestoreTheVersesAndNameWhatTheyCannotCarry)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/KilledChild.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 
@@ -163,6 +164,37 @@ TEST_F(XmlImportTest, AFileWithNoTokenOrARecordMarkerLeavesTheVerse)
         EXPECT_EQ(m_doc->TranslationSourceWords[0], first);
         EXPECT_EQ(m_doc->TranslationAnalysis[0], firstRecord);
     }
+}
+
+// A noun's index in the thing list is one character of its label: a longer
+// one (or none) would be written over the feature letters after it, and
+// saving the verse would store the damaged label. The file is refused by
+// the verse it was meant for, and the stored verse stays as it was.
+TEST_F(XmlImportTest, ANounListIndexLongerThanItsPlaceIsRefusedAndSaveStoresNothingNew)
+{
+    const std::string database = (m_folder.Path() + u"/" + m_doc->EnglishBibleDatabaseName).ToUtf8();
+    const auto storedAfresh = [&] { return killed_child::Query(database, "SELECT AnalyzedVerse FROM Ruth WHERE ID = 1"); };
+    const std::string before = storedAfresh();
+    ASSERT_NE(before, "<cannot read>");
+    const int count = m_view->WordCount;
+    const CString firstRecord = m_doc->TranslationAnalysis[0];
+    for (const char* index : {"12", ""}) {
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        Import(WriteFile(std::string("<CL>\n<N>\n<concept>man-A</concept>\n<features>\n<name>Noun List Index</name>\n"
+                                     "<value> ") + index + " </value>\n</features>\n</CL>\n"));
+        EXPECT_EQ(m_script.MessageTexts(),
+            std::vector<CString>{u"The file could not be imported: line 6 gives the noun list index \"" +
+                CString::FromUtf8(index) + u"\", which does not fit the one character the index has in a noun's "
+                u"features.  The analysis of Ruth 1:1 was left as it was."});
+        EXPECT_EQ(m_view->WordCount, count);
+        EXPECT_EQ(m_doc->TranslationAnalysis[0], firstRecord);
+        m_script.ClearMessages();
+        CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+        EXPECT_EQ(storedAfresh(), before) << index;
+    }
+    // The service itself never shifts the letters either.
+    EXPECT_EQ(m_view->ImportXmlFeatures(1, u"N-1A1SGAnK3NN........", u"noun list index", u"12"), CString());
 }
 
 // Features a file cannot set are said once after the import: one alone in

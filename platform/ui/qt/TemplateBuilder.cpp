@@ -134,16 +134,16 @@ protected:
                                   .width();
             captionRect = QRect(8, 0, std::min(width + 4, std::max(0, this->width() - 16)), metrics.height());
         }
-        QStyleOptionFrame frame;
-        frame.initFrom(this);
-        frame.rect = rect().adjusted(0, metrics.height() / 2, 0, 0);
-        frame.lineWidth = 1;
-        frame.midLineWidth = 0;
-        frame.features = QStyleOptionFrame::None;
+        // An etched line, as the templates' own platform drew it (the style's
+        // frame would go under the caption again).
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
         p.save();
         if (!captionRect.isEmpty())
             p.setClipRegion(QRegion(rect()).subtracted(QRegion(captionRect)));
-        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, this);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame.adjusted(0, 0, -2, -2));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.adjusted(1, 1, -1, -1));
         p.restore();
         if (!captionRect.isEmpty())
             style()->drawItemText(&p, captionRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::TextShowMnemonic,

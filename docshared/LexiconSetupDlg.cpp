@@ -190,6 +190,26 @@ CSpinButtonCtrl* CLexiconSetupDlg::Spin(int id) { return static_cast<CSpinButton
 
 CDatatbl* CLexiconSetupDlg::ColourGrid(int id) { return static_cast<CDatatbl*>(GetDlgItem(id)); }
 
+// The compact layout is the target side alone: at its width the source
+// group would be cut off at the right edge, so it is hidden with everything
+// the template places in it.
+void CLexiconSetupDlg::HideSourceSide()
+{
+    const DialogTemplate* tmpl = AfxFindTemplate(IDD);
+    if (!tmpl)
+        return;
+    int left = -1;
+    for (const DialogControl& c : tmpl->controls)
+        if (c.id == IDC_SETUP_SOURCE_GROUP)
+            left = c.x;
+    if (left < 0)
+        return;
+    for (const DialogControl& c : tmpl->controls)
+        if (c.x >= left && c.id != IDC_STATIC && c.id != IDC_SETUP_APPLY && c.id != IDCANCEL)
+            if (CWnd* control = GetDlgItem(c.id))
+                control->ShowWindow(SW_HIDE);
+}
+
 BOOL CLexiconSetupDlg::OnInitDialog()
 {
     if (CallerKind == 1) {
@@ -203,6 +223,7 @@ BOOL CLexiconSetupDlg::OnInitDialog()
     if (CallerKind == 1) {
         GetDlgItem(IDC_SETUP_APPLY)->MoveWindow(150, 300, 80, 25);
         GetDlgItem(IDCANCEL)->MoveWindow(245, 300, 80, 25);
+        HideSourceSide();
     } else {
         CenterWindow();
     }

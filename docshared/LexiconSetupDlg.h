@@ -111,6 +111,7 @@ private:
     CDatatbl* ColourGrid(int id);
     // The font dialog on a face and size; TRUE and the new ones after OK.
     BOOL ChooseFont(CString& face, int& size);
+    void HideSourceSide();
     void PlaceEditSample(int height);
     int EditSampleWidth();
     void FormatEditSample();

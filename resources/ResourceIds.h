@@ -345,6 +345,14 @@ inline constexpr int IDC_SETUP_HEBREW_ROW_SPIN = 1091;
 inline constexpr int IDC_SETUP_HEBREW_SAMPLE = 1084;
 inline constexpr int IDC_SETUP_GREEK_ROW_LABEL = 1744;
 inline constexpr int IDC_SETUP_HEBREW_ROW_LABEL = 1745;
+// The source side's other labels: the compact layout hides them with their controls.
+inline constexpr int IDC_SETUP_ENGLISH_ROW_LABEL = 2140;
+inline constexpr int IDC_SETUP_SOURCE_COLOR_LABEL = 2141;
+inline constexpr int IDC_SETUP_PRIMITIVES_COLOR_LABEL = 2142;
+inline constexpr int IDC_SETUP_COMPLEX_RULES_COLOR_LABEL = 2143;
+inline constexpr int IDC_SETUP_COMPLEX_COLOR_LABEL = 2144;
+inline constexpr int IDC_SETUP_INEXPLICABLE_COLOR_LABEL = 2145;
+inline constexpr int IDC_SETUP_MY_WORDS_COLOR_LABEL = 2146;
 inline constexpr int IDC_SETUP_APPLY = 1007;
 inline constexpr int IDC_SETUP_AUDIO_COLUMN = 1855;
 inline constexpr int IDC_SETUP_QUIZ_COLUMN = 1856;

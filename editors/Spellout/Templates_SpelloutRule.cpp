@@ -50,8 +50,10 @@ AfxBitmapPainter StructuresFace(COLORREF face)
 
 void RegisterSpelloutRuleTemplates()
 {
-    AfxRegisterBitmap(IDB_SR_NO_STRUCTURES, 69, 17, StructuresFace(RGB(236, 233, 216)));
-    AfxRegisterBitmap(IDB_SR_STRUCTURES, 101, 20, StructuresFace(RGB(255, 255, 0)));
+    // Both faces are the button's size: a button shows its picture over its
+    // whole face, and a smaller one stretched there squeezes the word.
+    AfxRegisterBitmap(IDB_SR_NO_STRUCTURES, 79, 26, StructuresFace(RGB(236, 233, 216)));
+    AfxRegisterBitmap(IDB_SR_STRUCTURES, 79, 26, StructuresFace(RGB(255, 255, 0)));
     const DWORD singleLine = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
     const DWORD multiLine = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     const DWORD readOnly = ES_AUTOHSCROLL | ES_READONLY;

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -25,6 +27,50 @@ std::vector<CDialog*>& ModalStack()
 {
     static std::vector<CDialog*> stack;
     return stack;
+}
+
+// What the window manager's border and title bar take around a dialog.
+constexpr int FrameAllowanceX = 8;
+constexpr int FrameAllowanceY = 31;
+
+// A dialog larger than the monitor would put its edges and buttons out of
+// reach: it is made as large as the monitor allows, and its controls follow
+// the way a resizable dialog's would. Those wholly beyond the middle move in
+// by what is cut off, those across the middle give it up from their own size;
+// one that cannot spare it (a button's caption would be cut) moves in
+// instead, as far as it must.
+QSize FitToMonitor(QWidget* dialog, QSize client)
+{
+    const CRect monitor = AfxGetMonitorRect();
+    const int cutX = std::max(0, client.width() - (monitor.Width() - FrameAllowanceX));
+    const int cutY = std::max(0, client.height() - (monitor.Height() - FrameAllowanceY));
+    if (!cutX && !cutY)
+        return client;
+    // `least` is the size a control cannot give up (its caption's).
+    auto follow = [](int start, int size, int least, int middle, int cut, int room, int& newStart, int& newSize) {
+        newStart = start;
+        newSize = size;
+        if (!cut)
+            return;
+        if (start >= middle)
+            newStart = start - cut;
+        else if (start + size > middle && size - cut >= std::max(least, size / 2))
+            newSize = size - cut;
+        else if (start + size > room)
+            newStart = std::max(0, room - size);
+    };
+    const QSize room(client.width() - cutX, client.height() - cutY);
+    for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = child->geometry();
+        int least = 0;
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            least = button->fontMetrics().horizontalAdvance(button->text()) + 24;
+        int x, y, cx, cy;
+        follow(r.x(), r.width(), least, client.width() / 2, cutX, room.width(), x, cx);
+        follow(r.y(), r.height(), 0, client.height() / 2, cutY, room.height(), y, cy);
+        child->setGeometry(x, y, cx, cy);
+    }
+    return room;
 }
 }  // namespace
 
@@ -127,6 +173,22 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
         w->move(pos.left, pos.top);
     }
     SendMessage(WM_INITDIALOG);
+    // A dialog that sized itself for the monitor as it started is left as it
+    // made itself; one still larger than the monitor is fitted to it.
+    if (m_hWnd && !(tmpl->style & WS_CHILD)) {
+        if (QWidget* shown = GetWidget()) {
+            const QSize size = shown->size();
+            const QSize fitted = FitToMonitor(shown, size);
+            if (fitted != size) {
+                if (tmpl->style & WS_THICKFRAME)
+                    shown->resize(fitted);
+                else
+                    shown->setFixedSize(fitted);
+                if (tmpl->x == 0 && tmpl->y == 0)
+                    CenterWindow();
+            }
+        }
+    }
     return m_hWnd != nullptr;
 }
 

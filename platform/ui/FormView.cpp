@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CFormView, CView)
 
 BEGIN_MESSAGE_MAP(CFormView, CView)
@@ -173,6 +175,22 @@ void CFormView::SetScrollSizes(int, SIZE sizeTotal)
     m_totalSize = CSize(sizeTotal.cx, sizeTotal.cy);
     if (QWidget* w = GetWidget())
         w->setMinimumSize(static_cast<int>(sizeTotal.cx), static_cast<int>(sizeTotal.cy));
+}
+
+CSize CFormView::GetControlsExtent() const
+{
+    CSize extent(0, 0);
+    QWidget* form = GetWidget();
+    if (!form)
+        return extent;
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!CWnd::FromWidget(child) || !child->isVisibleTo(form))
+            continue;
+        const QRect r = child->geometry();
+        extent.cx = std::max(extent.cx, static_cast<LONG>(r.x() + r.width()));
+        extent.cy = std::max(extent.cy, static_cast<LONG>(r.y() + r.height()));
+    }
+    return extent;
 }
 
 CSize CFormView::GetTotalSize() const

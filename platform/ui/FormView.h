@@ -25,6 +25,9 @@ public:
     // size they take, so that it scrolls only when they do not fit.
     CSize GetTotalSize() const;
     void SetScrollSizes(int nMapMode, SIZE sizeTotal);
+    // The right and bottom edges of the controls the form shows: the size to
+    // scroll over when the form has placed them itself.
+    CSize GetControlsExtent() const;
     CPoint GetScrollPosition() const;
     void ScrollToPosition(POINT pt);
 

@@ -813,6 +813,8 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) cons
     QRect r = t->visualItemRect(it);
     if (!bTextOnly)
         r.setLeft(0);
+    else if (const QPixmap image = t->ImageOf(it, it == t->currentItem()); !image.isNull())
+        r.setLeft(r.left() + image.width() + 4);  // the text starts after the item's picture
     r.translate(t->viewport()->pos());
     *lpRect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
     return TRUE;

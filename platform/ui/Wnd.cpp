@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -786,8 +787,21 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     }
     CRect mine;
     GetWindowRect(&mine);
-    const int x = area.left + (area.Width() - mine.Width()) / 2;
-    const int y = area.top + (area.Height() - mine.Height()) / 2;
+    int x = area.left + (area.Width() - mine.Width()) / 2;
+    int y = area.top + (area.Height() - mine.Height()) / 2;
+    if (w->isWindow()) {
+        // Centred over a small owner or near an edge, a window keeps its
+        // title bar and buttons on the monitor: its left and top edges first.
+        // Until it is shown its frame's border is not known: a few pixels.
+        const QRect frame = w->frameGeometry(), inner = w->geometry();
+        const int borderX = std::max(4, frame.width() - inner.width());
+        const int borderY = std::max(4, frame.height() - inner.height());
+        const CRect monitor = AfxGetMonitorRect();
+        x = std::max(static_cast<int>(monitor.left),
+            std::min(x, static_cast<int>(monitor.right) - std::max(mine.Width(), inner.width() + borderX)));
+        y = std::max(static_cast<int>(monitor.top),
+            std::min(y, static_cast<int>(monitor.bottom) - std::max(mine.Height(), inner.height() + borderY)));
+    }
     w->move(x, y);
 }
 

@@ -348,6 +348,49 @@ TEST_F(LexiconSetupDlgTest, AdaptationReadsAndWritesTheAdaptationSettings)
     EXPECT_EQ(doc.CurrentHelpTopic, 11);
 }
 
+// The compact layout of the lexicon and adaptation views is the target side
+// alone, whole, its check boxes clear of Apply and Close; the full layout
+// keeps every control inside its group.
+TEST_F(LexiconSetupDlgTest, EachLayoutShowsItsControlsWholeInsideTheirGroups)
+{
+    for (bool hebrew : {false, true}) {
+        if (hebrew)
+            WithHebrewLexicon();
+        for (int kind : {1, 2}) {
+            CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+            dlg.Adaptation = kind == 1;
+            dlg.CallerKind = kind;
+            bool sourceShown = true;
+            Run(dlg, [&](CLexiconSetupDlg& d) {
+                // Apply stands in the way only when there is an owner view.
+                d.GetDlgItem(IDC_SETUP_APPLY)->ShowWindow(SW_SHOW);
+                sourceShown = d.GetDlgItem(IDC_SETUP_SOURCE_GROUP)->IsWindowVisible() ||
+                              d.GetDlgItem(IDC_SETUP_ENGLISH_FONT)->IsWindowVisible();
+                // A spin stands on the right end of its buddy, as the layer's
+                // buddied spins do.
+                std::vector<std::string> problems;
+                for (const std::string& problem : LayoutProblems(d)) {
+                    bool buddied = false;
+                    for (const char* pair : {"1087 \"", "1094 \"", "1088 \"", "1085 \"", "1086 \""})
+                        buddied = buddied || (problem.rfind(pair, 0) == 0 && problem.find(" overlap") != std::string::npos);
+                    if (!buddied)
+                        problems.push_back(problem);
+                }
+                EXPECT_EQ(problems, std::vector<std::string>{}) << hebrew << " " << kind;
+                EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{}) << hebrew << " " << kind;
+                if (kind == 1) {
+                    QApplication::processEvents();
+                    CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                                                       (hebrew ? u"/shared/lexicon-setup-compact-hebrew.png"
+                                                               : u"/shared/lexicon-setup-compact-english.png"));
+                }
+                CTestScript::Click(d, IDCANCEL);
+            });
+            EXPECT_EQ(sourceShown, kind == 2);
+        }
+    }
+}
+
 TEST_F(LexiconSetupDlgTest, ApplyFollowsTheChangesAndApplyAndCloseTellTheOwnerView)
 {
     WithHebrewLexicon();

@@ -5,7 +5,9 @@
 
 #include "editors/Spellout/SpelloutRuleIds.h"
 #include "tests/shared/GridDriver.h"
+#include "platform/ui/qt/ControlWidgets.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -71,6 +73,16 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
                 const int initial = d.InitialWindowRight - d.InitialWindowLeft;
                 EXPECT_EQ(WindowWidth(d) - opened, (c.width ? c.width : initial) - initial);
                 EXPECT_EQ(Visible(d, IDC_SR_STRUCTURES), mode > 0 && c.structures);
+                // Every control inside its group; the structures button's
+                // picture is its own size, its word not squeezed.
+                EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
+                if (Visible(d, IDC_SR_STRUCTURES)) {
+                    CRect button;
+                    d.GetDlgItem(IDC_SR_STRUCTURES)->GetWindowRect(&button);
+                    const QImage* face = AfxRegisteredBitmapImage(d.StructuresButton.GetShownBitmap());
+                    ASSERT_NE(face, nullptr);
+                    EXPECT_EQ(face->size(), QSize(button.Width(), button.Height()));
+                }
                 // A Table after a Lexical Form Selection rule: the list is a base form again.
                 if (c.kind == D::Table) {
                     EXPECT_EQ(Text(d, IDC_SR_BASE_FORM_LABEL), CString(u"Base Form: "));

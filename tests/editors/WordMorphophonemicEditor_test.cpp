@@ -15,6 +15,7 @@
 #include "platform/testing.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -293,6 +294,7 @@ TEST_F(WordMorphophonemicEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndChange
     CTestScript::SetText(*d, IDC_WM_ENVIRONMENT, u"h");
     EXPECT_TRUE(CTestScript::SaveScreenshot(
         *d, CTestEnvironment::OutputFolder() + u"/editors/word-morphophonemic.png"));
+    EXPECT_EQ(ControlsOnGroupBorders(*d), std::vector<std::string>{});
     m_script.ClearMessages();
     bool topicsAsked = false;
     m_script.OnDialogOnce<CPromptDlg>([&](CPromptDlg& p) {

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRect>
 #include <QWidget>
 
 #include "platform/ui.h"
+#include "tests/support/CaptionsFit.h"
 
 namespace layout_fits {
+
 
 inline std::string Name(QWidget* w)
 {
@@ -73,5 +76,61 @@ inline std::vector<std::string> LayoutProblems(CWnd& window, int screenWidth = 1
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (shown[i].second.intersects(shown[j].second))
                 problems.push_back(Name(shown[i].first) + " and " + Name(shown[j].first) + " overlap");
+    return problems;
+}
+
+// The shown controls of `window` that stand on the border of one of its
+// shown group boxes: a control that a group's frame line or caption crosses,
+// and a group box that runs into another without holding it. The frame line
+// runs through the middle of the caption; a group too low to hold its own
+// caption is reported too.
+inline std::vector<std::string> ControlsOnGroupBorders(CWnd& window)
+{
+    using namespace layout_fits;
+    std::vector<std::string> problems;
+    QWidget* root = window.GetWidget();
+    if (!root)
+        return {"no window"};
+    struct Shown {
+        QWidget* widget;
+        QRect rect;
+    };
+    std::vector<Shown> groups, all;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        const bool group = qobject_cast<QGroupBox*>(w) && CWnd::FromWidget(w) && w->isVisibleTo(root);
+        if (!group && !IsShownControl(w, root))
+            continue;
+        const Shown s{w, QRect(w->mapTo(root, QPoint(0, 0)), w->size())};
+        all.push_back(s);
+        if (group)
+            groups.push_back(s);
+    }
+    for (const Shown& g : groups) {
+        const QFontMetrics metrics = g.widget->fontMetrics();
+        const QString caption = static_cast<QGroupBox*>(g.widget)->title();
+        // The layer's group box runs its frame line through the middle of the
+        // caption; the style's own puts it under the caption, around its contents.
+        const bool onFrame = g.widget->property("afxCaptionOnFrame").toBool();
+        const QRect contents = g.widget->contentsRect().translated(g.rect.topLeft());
+        const QRect frame = onFrame ? g.rect.adjusted(0, metrics.height() / 2, 0, 0)
+                                    : QRect(g.rect.left(), contents.top() - 1, g.rect.width(),
+                                          g.rect.bottom() - contents.top() + 2);
+        const QRect inside = onFrame ? frame.adjusted(1, 1, -1, -1) : contents;
+        if (frame.height() < metrics.height())
+            problems.push_back("group " + Name(g.widget) + " at " + Describe(g.rect) + " is too low for its caption");
+        const QRect title(g.rect.left() + 8, g.rect.top(), metrics.horizontalAdvance(captions_fit::Drawn(caption)) + 4,
+            metrics.height());
+        for (const Shown& c : all) {
+            if (c.widget == g.widget || !c.rect.intersects(frame))
+                continue;
+            const bool isGroup = qobject_cast<QGroupBox*>(c.widget) != nullptr;
+            // A group lying within another is held by it; one holding it is not on it.
+            if (isGroup && c.rect.contains(g.rect))
+                continue;
+            if (!inside.contains(c.rect) || (!caption.isEmpty() && c.rect.intersects(title)))
+                problems.push_back(Name(c.widget) + " at " + Describe(c.rect) + " is on the border of group " +
+                                   Name(g.widget) + " at " + Describe(g.rect));
+        }
+    }
     return problems;
 }

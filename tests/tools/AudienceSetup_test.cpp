@@ -9,6 +9,7 @@
 #include "openers/WindowOpeners.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/LayoutFits.h"
 #include "tools/Audience/AudienceSetupPage.h"
 #include "tools/Audience/AudienceWindows.h"
 
@@ -105,6 +106,7 @@ TEST_F(AudienceSetupTest, OptionsOfEveryPageReachTheSettingAndTheChosenAudienceT
     CTestScript::SetCheck(types, 2062, true);
     EXPECT_TRUE(Enabled(*sheet, ID_APPLY_NOW));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/types.png"));
+    EXPECT_EQ(ControlsOnGroupBorders(types), std::vector<std::string>{});
 
     // Audience 2's activation travelled to the next page.
     CPropertyPage& implicit = Page(*sheet, 1);
@@ -112,6 +114,7 @@ TEST_F(AudienceSetupTest, OptionsOfEveryPageReachTheSettingAndTheChosenAudienceT
     EXPECT_FALSE(Enabled(implicit, 1891));
     CTestScript::SetCheck(implicit, 1890, true);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/implicit.png"));
+    EXPECT_EQ(ControlsOnGroupBorders(implicit), std::vector<std::string>{});
 
     CPropertyPage& options = Page(*sheet, 2);
     CTestScript::SetCheck(options, 2110, true);  // audience 1: only the primary alternate
@@ -122,10 +125,12 @@ TEST_F(AudienceSetupTest, OptionsOfEveryPageReachTheSettingAndTheChosenAudienceT
     EXPECT_EQ(NameColour(options, 1), RGB(251, 255, 202));
     Arrows(options).ClickUp();
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/options.png"));
+    EXPECT_EQ(ControlsOnGroupBorders(options), std::vector<std::string>{});
     CPropertyPage& footnotes = Page(*sheet, 3);
     EXPECT_EQ(NameColour(footnotes, 2), RGB(251, 255, 179));
     CTestScript::SetCheck(footnotes, 1914, false);  // audience 1: no Hebrew name footnotes
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/footnotes.png"));
+    EXPECT_EQ(ControlsOnGroupBorders(footnotes), std::vector<std::string>{});
 
     Press(*sheet, IDOK);
     EXPECT_FALSE(IsOpen());

@@ -9,6 +9,7 @@
 #include "openers/WindowOpeners.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/LayoutFits.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -76,6 +77,7 @@ TEST_F(EditTranslationSetupTest, ShowsTheActiveAudiencesAndWritesOnlyItsOwnPosit
             CTestScript::SetCheck(dlg, IDC_ETS_WIDE_SCREEN, true);
             EXPECT_TRUE(CTestScript::SaveScreenshot(
                 dlg, CTestEnvironment::OutputFolder() + u"/audience/edit-translation-setup.png"));
+            EXPECT_EQ(ControlsOnGroupBorders(dlg), std::vector<std::string>{});
         },
         IDOK, &result);
     EXPECT_EQ(answer, IDOK);

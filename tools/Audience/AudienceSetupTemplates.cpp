@@ -67,7 +67,8 @@ void RegisterPage(const AudiencePageLayout& layout)
     const int width = (kOptionsRight - kOptionsLeft) / buttons;
 
     c.push_back(rc::LText(u"Audience Names", IDC_STATIC, 20, 30, 100, 8).Group());
-    c.push_back(rc::LText(u"Activate", IDC_STATIC, 132, 30, 30, 8));
+    // Ends before the option groups' left edge.
+    c.push_back(rc::LText(u"Activate", IDC_STATIC, 128, 30, 28, 8));
     if (!layout.groupCaption.IsEmpty())
         c.push_back(
             rc::GroupBox(layout.groupCaption, IDC_STATIC, kOptionsLeft - 4, 2, kOptionsRight - kOptionsLeft + 8, kFrameHeight));

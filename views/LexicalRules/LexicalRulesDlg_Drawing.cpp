@@ -194,7 +194,13 @@ void CLexicalRulesDlg::DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw)
     dc.SetBkMode(TRANSPARENT);
     const CRect row(draw.nmcd.rc);
     CString text = m_RuleTree.GetItemText(item);
-    int x = row.left - m_RuleTree.GetScrollPos(SB_HORZ) + ItemTextOffset(m_nMode, data, text);
+    // The text starts where the tree put the item's own text, after its
+    // picture: the fixed indents are those of a tree whose levels are
+    // narrower than this one's, and would cover half of the picture.
+    CRect label;
+    int x = m_RuleTree.GetItemRect(item, &label, TRUE)
+                ? static_cast<int>(label.left)
+                : row.left - m_RuleTree.GetScrollPos(SB_HORZ) + ItemTextOffset(m_nMode, data, text);
     int ruleType = 0, category = m_nCategory, group = 0, rule = 0;
     if (m_nMode == 1) {
         group = FormTreeItemData::Group(data);

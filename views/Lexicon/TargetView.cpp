@@ -256,6 +256,52 @@ void CTargetView::LayoutControls()
     m_grid.MoveWindow(10, 57, width - 20, height - 200, TRUE);
     if (CWnd* trigger = GetDlgItem(IDC_TG_EXPORT_TRIGGER))
         trigger->MoveWindow(0, height - 140, 9, 9);
+    LayoutTopRow(width - 10);
+    SetScrollSizes(MM_TEXT, CSize(width - 10, height - 131));
+}
+
+// The template's one row of controls above the grid is wider than a monitor
+// of 1024 pixels: there the Function group's last button and the groups of
+// forms would be cut off. On such a monitor the row goes on two lines, the
+// setup button and the groups of forms under the category, and the View and
+// Function groups move left into the room they leave; "Show Tags" and the
+// third function button get the few units their longest captions need.
+// Positions in dialog units, as the template gives them.
+void CTargetView::LayoutTopRow(int right)
+{
+    const DialogTemplate* tmpl = AfxFindTemplate(IDD_TARGET_FORM);
+    if (!tmpl)
+        return;
+    struct Place {
+        int id, x, y, cx, cy;
+    };
+    constexpr int shift = 53;  // where the View group starts on two lines
+    static const Place narrow[] = {
+        {IDC_TG_CATEGORY_LABEL, 8, 5, 64, 8}, {IDC_TG_CATEGORY, 72, 3, 128, 0}, {IDC_TG_LETTER, 205, 3, 29, 0},
+        {IDC_TG_SHOW_TAGS, 8, 21, 52, 10}, {IDC_TG_SETUP, 8, 19, 45, 14},
+        {IDC_TG_VIEW_GROUP, 293 - shift, 2, 239, 28}, {IDC_TG_STEMS, 299 - shift, 12, 50, 14},
+        {IDC_TG_FEATURES, 353 - shift, 12, 50, 14}, {IDC_TG_FORMS, 407 - shift, 12, 50, 14},
+        {IDC_TG_SEMANTIC_DOMAINS, 460 - shift, 12, 67, 14}, {IDC_TG_FUNCTION_GROUP, 537 - shift, 2, 169, 28},
+        {IDC_TG_NEW, 543 - shift, 12, 50, 14}, {IDC_TG_EDIT, 597 - shift, 12, 50, 14},
+        {IDC_TG_SUBSET, 651 - shift, 12, 52, 14}, {IDC_TG_DEFINE_GROUPS, 64, 19, 82, 14},
+        {IDC_TG_FORM_GROUP, 150, 20, 78, 0},
+    };
+    // Where the row fits, the template's places stand.
+    if (tmpl->ToPixels(CRect(0, 0, tmpl->cx, 0)).right <= right)
+        return;
+    for (const Place& p : narrow) {
+        CWnd* control = GetDlgItem(p.id);
+        if (!control)
+            continue;
+        CRect r = tmpl->ToPixels(CRect(p.x, p.y, p.x + p.cx, p.y + p.cy));
+        // A combo box keeps its own height; the template's is its list's.
+        if (!p.cy) {
+            CRect now;
+            control->GetWindowRect(&now);
+            r.bottom = r.top + now.Height();
+        }
+        control->MoveWindow(r.left, r.top, r.Width(), r.Height(), TRUE);
+    }
 }
 
 void CTargetView::ApplyFontsAndColours()

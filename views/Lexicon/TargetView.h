@@ -194,6 +194,7 @@ protected:
     afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
 
     void LayoutControls();
+    void LayoutTopRow(int right);
     void ApplyFontsAndColours();
     void FillLetterCombo();
     void ResetAssignState(int category = 0);

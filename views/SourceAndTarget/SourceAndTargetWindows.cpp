@@ -56,8 +56,9 @@ void RegisterSourceAndTargetViewTemplate()
             rc::ComboBox(IDC_ST_SOURCE_LETTER, 166, 0, 30, 300, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
             rc::PushButton(u"Lexical Text", IDC_ST_LEXICAL_TEXT, 200, 0, 50, 11),
             rc::LText(u"Entire New Testament", IDC_ST_TEXT_RANGE, 254, 2, 112, 8),
-            rc::RadioButton(u"Hierarchy", IDC_ST_HIERARCHY, 370, 1, 44, 10, WS_GROUP),
-            rc::RadioButton(u"List", IDC_ST_LIST, 416, 1, 30, 10),
+            // "Hierarchy" wide enough for its word, "List" after it.
+            rc::RadioButton(u"Hierarchy", IDC_ST_HIERARCHY, 370, 1, 46, 10, WS_GROUP),
+            rc::RadioButton(u"List", IDC_ST_LIST, 418, 1, 28, 10),
             rc::PushButton(u"Setup", IDC_ST_SETUP, 450, 0, 40, 11),
             rc::PushButton(u"New Target Stem", IDC_ST_NEW_TARGET_STEM, 4, 12, 64, 11),
             rc::PushButton(u"New Source Concept", IDC_ST_NEW_SOURCE_CONCEPT, 72, 12, 74, 11),

@@ -28,12 +28,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <type_traits>
 #include <unordered_map>
 
@@ -106,6 +108,49 @@ protected:
     }
 };
 
+// A group box as the dialog templates place them: the frame line runs
+// through the middle of the caption, which stands on it near the left, so
+// that a control placed ten dialog units under the box's top is inside.
+// (The style's own box puts its frame under the caption, a line lower, and
+// the controls would sit across its top edge.)
+class TemplateGroupBox : public QGroupBox {
+public:
+    TemplateGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent)
+    {
+        // Tells whoever measures it where its frame runs.
+        setProperty("afxCaptionOnFrame", true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics metrics = fontMetrics();
+        const QString caption = title();
+        QRect captionRect;
+        if (!caption.isEmpty()) {
+            const int width = style()->itemTextRect(metrics, QRect(0, 0, 10000, metrics.height()),
+                                         Qt::AlignLeft | Qt::TextShowMnemonic, isEnabled(), caption)
+                                  .width();
+            captionRect = QRect(8, 0, std::min(width + 4, std::max(0, this->width() - 16)), metrics.height());
+        }
+        // An etched line, as the templates' own platform drew it (the style's
+        // frame would go under the caption again).
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+        p.save();
+        if (!captionRect.isEmpty())
+            p.setClipRegion(QRegion(rect()).subtracted(QRegion(captionRect)));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame.adjusted(0, 0, -2, -2));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.adjusted(1, 1, -1, -1));
+        p.restore();
+        if (!captionRect.isEmpty())
+            style()->drawItemText(&p, captionRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::TextShowMnemonic,
+                palette(), isEnabled(), caption, QPalette::WindowText);
+    }
+};
+
 template <class Button>
 Button* NewButton(const DialogControl& c, QWidget* parent)
 {
@@ -119,7 +164,7 @@ QWidget* MakeButton(QWidget* parent, const DialogTemplate&, const DialogControl&
     const DWORD type = c.style & BS_TYPEMASK;
     switch (type) {
     case BS_GROUPBOX: {
-        auto* g = new QGroupBox(ToQString(c.text), parent);
+        auto* g = new TemplateGroupBox(ToQString(c.text), parent);
         g->setFocusPolicy(Qt::NoFocus);
         return g;
     }

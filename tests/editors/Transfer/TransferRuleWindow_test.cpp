@@ -17,6 +17,7 @@
 #include "platform/testing.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/generator/CategoryNamesFixture.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
@@ -759,6 +760,8 @@ TEST_F(TransferRuleWindow, TheWindowAndItsControlsFitTheMonitor)
                         EXPECT_FALSE(both.IntersectRect(&shown[i].second, &shown[j].second))
                             << shown[i].first << " and " << shown[j].first;
                     }
+                // The Status box holds its "On", clear of the box's border.
+                EXPECT_EQ(ControlsOnGroupBorders(dlg), std::vector<std::string>{});
                 const int w = std::min(m.width, 1200);
                 for (const auto& [id, cx] : std::initializer_list<std::pair<int, int>>{
                          {IDC_RULE_NAME, w - 190}, {1325, w - 115}, {1326, w - 115}, {IDC_RULE_COMMENT, w - 115}}) {

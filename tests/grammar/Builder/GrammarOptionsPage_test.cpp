@@ -67,6 +67,7 @@ TEST_F(GrammarOptionsPageTest, EachOptionIsStoredAtOnceAndShowsSoAfterReopening)
         *m_sheet, CTestEnvironment::OutputFolder() + u"/grammar-builder/grammar-options.png"));
     EXPECT_EQ(LayoutProblems(*page), std::vector<std::string>{});
     EXPECT_EQ(CaptionsThatDoNotFit(*page), std::vector<std::string>{});
+    EXPECT_EQ(ControlsOnGroupBorders(*page), std::vector<std::string>{});
     struct Box {
         int id;
         const char16_t* field;

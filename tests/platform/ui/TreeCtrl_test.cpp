@@ -657,9 +657,9 @@ TEST_F(TreeCtrlTest, DropHighlightAndItemPictures)
     CRect r;
     t.GetItemRect(clauses, &r, TRUE);
     UINT flags = 0;
-    EXPECT_EQ(t.HitTest(CPoint(r.left + 4, (r.top + r.bottom) / 2), &flags), clauses);
+    EXPECT_EQ(t.HitTest(CPoint(r.left - 12, (r.top + r.bottom) / 2), &flags), clauses);
     EXPECT_EQ(flags, TVHT_ONITEMICON);
-    EXPECT_EQ(t.HitTest(CPoint(r.left + 30, (r.top + r.bottom) / 2), &flags), clauses);
+    EXPECT_EQ(t.HitTest(CPoint(r.left + 4, (r.top + r.bottom) / 2), &flags), clauses);
     EXPECT_EQ(flags, TVHT_ONITEMLABEL);
     EXPECT_EQ(t.SetImageList(nullptr, TVSIL_NORMAL), &images);
 }

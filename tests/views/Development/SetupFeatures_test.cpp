@@ -1,6 +1,7 @@
 // The "Hide Features" page: one row per source feature, its "Hide" tick
 // stored at once, and the tip with a feature's whole value list.
 #include "tests/shared/GridDriver.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/views/Development/SetupFixture.h"
 
 #include <QMouseEvent>
@@ -68,6 +69,24 @@ TEST_F(SetupFeaturesTest, ListsTheFeaturesUpToTheFirstSpare)
     EXPECT_EQ(page.m_FeatureGrid.GetColumns().GetItem(0).GetHeading(), u"Hide");
     EXPECT_EQ(page.m_FeatureGrid.GetRows().GetCount(), static_cast<long>(page.m_RowCategories.size()));
     Screenshot(*sheet, u"hide-features");
+    Press(*sheet, PSBTN_CANCEL);
+}
+
+// Every page of the Setup keeps its controls inside their group boxes, the
+// grammar page's "Hide the Feature Copying Rules" too.
+TEST_F(SetupFeaturesTest, EveryPageKeepsItsControlsInsideTheirGroups)
+{
+    ASSERT_NE(OpenView(u"000000110#"), nullptr);
+    CTranslationSetup* sheet = PressSetup();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet->m_pGrammarPage, nullptr);
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{sheet->m_pFontsPage, sheet->m_pGrammarPage,
+             sheet->m_pSourceTextsPage, sheet->m_pViewsPage, sheet->m_pColorsPage, sheet->m_pFeaturesPage}) {
+        if (!page)
+            continue;
+        Show(*sheet, page);
+        EXPECT_EQ(ControlsOnGroupBorders(*page), std::vector<std::string>{});
+    }
     Press(*sheet, PSBTN_CANCEL);
 }
 

@@ -407,6 +407,11 @@ TEST_F(EditTranslationViewTest, ScreensForOneAndFiveAudiencesWideAndRightToLeft)
         m_doc->SaveVerseNote(kRuth, 1, 2, TRUE, u"Check the name.", CString());
         view->RefreshText();
         QApplication::processEvents();
+        // The form scrolls over its controls only, and they fit the frame.
+        CRect client;
+        view->GetParentFrame()->GetClientRect(&client);
+        EXPECT_LE(view->GetTotalSize().cx, client.Width()) << CString(sc.picture).ToUtf8();
+        EXPECT_LE(view->GetTotalSize().cy, client.Height()) << CString(sc.picture).ToUtf8();
         EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/target-text/" + sc.picture));
         m_frame->DestroyWindow();
         m_frame = nullptr;

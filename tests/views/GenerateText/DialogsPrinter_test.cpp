@@ -10,6 +10,7 @@
 #include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "tests/support/LayoutFits.h"
 #include "views/GenerateText/PrinterDlg.h"
 
 namespace {
@@ -85,6 +86,10 @@ TEST_F(PrinterDlgTest, PrintAndExportModesShowTheirOwnCaptionsAndControls)
                 EXPECT_EQ(Text(d, IDC_PD_FOOTNOTE_WORD), u"Footnote:");
                 QApplication::processEvents();
                 EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/" + c.picture));
+                // (Printing, the callers hide the format group that the printer's row crosses.)
+                if (!c.print) {
+                    EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
+                }
                 CTestScript::Click(d, IDCANCEL);
             },
             [&](CPrinterDlg& d) { d.PrintMode = c.print; });

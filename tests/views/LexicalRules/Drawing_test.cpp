@@ -156,8 +156,11 @@ TEST_F(LexicalRulesDrawing, ARuleNamesRunIsDrawnInTheTargetFontAndTheSelectionCo
         dc.SelectObject(&font);
         return static_cast<int>(dc.GetTextExtent(text).cx);
     };
-    // Rule items' text starts two pixels right of their level's offset.
-    const int textStart = 70 + 2;
+    // Rule items' text starts two pixels right of where the tree puts it,
+    // after the item's picture.
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(women, &label, TRUE));
+    const int textStart = label.left - rows->pos().x() + 2;
     const CString prefix = u"3. " + m_doc->GetSpelloutRuleKindLabel(0, 1, u"Plural", 3, CString());
     auto runStart = [&] {
         return textStart + width(dlg.m_TreeFont, prefix) + width(dlg.m_TreeFont, u"Suppletive plural: ") + 1;
@@ -196,6 +199,36 @@ TEST_F(LexicalRulesDrawing, ARuleNamesRunIsDrawnInTheTargetFontAndTheSelectionCo
     EXPECT_GT(inkTo - inkFrom, (to - from) / 2);
 }
 
+// A rule's picture is drawn whole, as wide as its group's: the rule's text
+// is drawn after it, not over its right half.
+TEST_F(LexicalRulesDrawing, ARulesPictureIsDrawnWholeBeforeItsText)
+{
+    OpenDialog(1, 1);
+    const HTREEITEM plural = Child(Tree().GetRootItem(), u"Plural");
+    ASSERT_NE(plural, nullptr);
+    const HTREEITEM rule = Tree().GetChildItem(plural);
+    ASSERT_NE(rule, nullptr);
+    Tree().SelectItem(Tree().GetRootItem());
+    QWidget* rows = qobject_cast<QAbstractScrollArea*>(Tree().GetWidget())->viewport();
+    rows->repaint();
+    const QImage img = rows->grab().toImage();
+    // The columns with ink between the item's indent and its text.
+    auto pictureWidth = [&](HTREEITEM item) {
+        CRect whole, text;
+        Tree().GetItemRect(item, &whole, FALSE);
+        Tree().GetItemRect(item, &text, TRUE);
+        const int y = (whole.top + whole.bottom) / 2 - rows->pos().y();
+        int inked = 0;
+        for (int x = std::max(0, static_cast<int>(text.left) - rows->pos().x() - 16);
+             x < text.left - rows->pos().x(); ++x)
+            if (img.pixelColor(x, y) != QColor(Qt::white))
+                ++inked;
+        return inked;
+    };
+    EXPECT_GT(pictureWidth(plural), 0);
+    EXPECT_EQ(pictureWidth(rule), pictureWidth(plural));
+}
+
 TEST_F(LexicalRulesDrawing, AnotherProjectsGroupIsDrawnWithItsNameFromThatProject)
 {
     AddProject("Tagalog.mdb");
@@ -224,7 +257,9 @@ TEST_F(LexicalRulesDrawing, AnotherProjectsGroupIsDrawnWithItsNameFromThatProjec
                 lastInk = std::max(lastInk, x);
     CDC dc;
     dc.SelectObject(&m_dlg->m_TreeFont);
-    const int textStart = 73 + 2;
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(group, &label, TRUE));
+    const int textStart = label.left - rows->pos().x() + 2;
     EXPECT_GT(lastInk, textStart + dc.GetTextExtent(u"Punctuation of quotations and of").cx);
     EXPECT_LE(lastInk, textStart + dc.GetTextExtent(u"Punctuation of quotations and of lists").cx);
 }

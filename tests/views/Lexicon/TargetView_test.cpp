@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <map>
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "shared/TextParts.h"
@@ -114,6 +116,33 @@ TEST_F(TargetViewTest, EachModeShowsItsColumnsAndButtons)
     EXPECT_TRUE(Pushed(*view, IDC_TG_FEATURES));
     EXPECT_EQ(grid.GetColumnCount(), 5);
     EXPECT_EQ(grid.GetFirstVisibleRow(2), top);
+}
+
+// On a 1024 x 768 screen every mode shows its buttons whole, the Function
+// group's third one and the groups of forms too, and the form does not
+// scroll sideways.
+TEST_F(TargetViewTest, EveryModeFitsTheScreenWithItsButtonsInsideTheirGroups)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    for (int button : {IDC_TG_FORMS, IDC_TG_FEATURES, IDC_TG_SEMANTIC_DOMAINS, IDC_TG_STEMS}) {
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        QApplication::processEvents();
+        SCOPED_TRACE(button);
+        // (The frame's own size is the fixture's.)
+        std::vector<std::string> problems;
+        for (const std::string& problem : LayoutProblems(*view))
+            if (problem.rfind("window ", 0) != 0)
+                problems.push_back(problem);
+        EXPECT_EQ(problems, std::vector<std::string>{});
+        EXPECT_EQ(ControlsOnGroupBorders(*view), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(*view), std::vector<std::string>{});
+        CRect client;
+        view->GetParentFrame()->GetClientRect(&client);
+        EXPECT_LE(view->GetTotalSize().cx, client.Width());
+        if (button == IDC_TG_FORMS)
+            Screenshot(u"forms-fitted.png");
+    }
 }
 
 // Pressed as a person presses them, the mode buttons show only the mode in

@@ -9,6 +9,8 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "ontology/DisplayOntologyDlg.h"
 #include "ontology/WordListDlg.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -181,6 +183,26 @@ TEST_F(ConceptCommandsTest, TheArgumentStructureIsAskedEvenWhenTheExamplesAreCan
     });
     CTestScript::Click(*m_view, IDC_PA_ONTOLOGY);
     EXPECT_EQ(ontology, m_view->SourceTextType);
+}
+
+// The Ontology Category dialog is larger than a 1024 x 768 screen: it is
+// placed with its title bar and Close on the screen, its grid fitted to it.
+TEST_F(ConceptCommandsTest, TheOntologyFitsTheScreenWithItsCloseButtonOnIt)
+{
+    bool shown = false;
+    m_script.OnDialogOnce<CDisplayOntologyDlg>([&](CDisplayOntologyDlg& dlg) {
+        shown = true;
+        EXPECT_EQ(LayoutProblems(dlg), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(dlg), std::vector<std::string>{});
+        CRect window;
+        dlg.GetWindowRect(&window);
+        EXPECT_GE(window.left, 0);
+        EXPECT_GE(window.top, 0);
+        CTestScript::SaveScreenshot(dlg, CTestEnvironment::OutputFolder() + u"/views/ontology-category-fitted.png");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CTestScript::Click(*m_view, IDC_PA_ONTOLOGY);
+    EXPECT_TRUE(shown);
 }
 
 // The examples of the argument structure are typed over several lines:

@@ -14,6 +14,8 @@
 
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
@@ -360,6 +362,9 @@ TEST_F(SourceAndTargetViewTest, TheHierarchyShowsTheGroupsWithTheirConceptsAndTh
     tree.EnsureVisible(famineItem);
     QApplication::processEvents();
     Screenshot(u"source-and-target-tree.png");
+    // The switch's "Hierarchy" ends before "List" begins.
+    EXPECT_EQ(CaptionsThatDoNotFit(*view), std::vector<std::string>{});
+    EXPECT_EQ(ControlsOnGroupBorders(*view), std::vector<std::string>{});
     const QImage picture = tree.GetWidget()->grab().toImage();
     CRect selected, other;
     ASSERT_TRUE(tree.GetItemRect(famineItem, &selected, FALSE));

@@ -460,7 +460,10 @@ public:
     void SaveTargetVerse(int sourceTextType, int book, int chapter, int verse, int line, CString text,
                          BOOL residue);
     void GetVerseNotes(int book, int chapter, int verse, BOOL targetSide, CString& notes, CString& noteFonts);
-    void SaveVerseNote(int book, int chapter, int verse, BOOL targetSide, CString note, CString noteFonts);
+    // FALSE, after saying why, when the note was not written: the verse's
+    // book has no row for it (a blank note there is no loss: TRUE), or its
+    // database or table did not open.
+    BOOL SaveVerseNote(int book, int chapter, int verse, BOOL targetSide, CString note, CString noteFonts);
     // Line n (from 1) of a text of CR LF-ended lines; a text without CR LF is
     // one line.
     static CString GetAudienceLine(const CString& text, int line);

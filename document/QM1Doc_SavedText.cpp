@@ -5,6 +5,7 @@
 
 #include "document/VerseBooks.h"
 #include "document/ReferenceUtils.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void CQM1Doc::GetVerseNotes(int book, int chapter, int verse, BOOL targetSide, C
     noteFonts = ReadCurrentText(u"NoteFonts");
 }
 
-void CQM1Doc::SaveVerseNote(int book, int chapter, int verse, BOOL targetSide, CString note, CString noteFonts)
+BOOL CQM1Doc::SaveVerseNote(int book, int chapter, int verse, BOOL targetSide, CString note, CString noteFonts)
 {
     const int type = CurrentSourceTextType;
     const CString bookName = CReferenceUtils::GetBookName(book, type, this);
@@ -215,8 +216,23 @@ void CQM1Doc::SaveVerseNote(int book, int chapter, int verse, BOOL targetSide, C
         database = type == GrammarIntroduction ? GrammarIntroductionDatabaseName : SourceTextDatabase(type, book);
         table = bookName;
     }
-    if (!OpenVerseRow(database, table, GetVerseRow(book, chapter, verse, type)))
-        return;
-    if (WriteCurrentTexts({{u"Notes", note}, {u"NoteFonts", noteFonts}}))
-        CloseDatabase();
+    // A database or recordset that does not open has said why; a verse its
+    // book has no row for would lose the note without a word. A blank note
+    // there is what the verse already reads as, and loses nothing.
+    if (!OpenDatabase(database))
+        return FALSE;
+    const BOOL hasTable = TableExists(table);
+    if (hasTable && !OpenTableRecordset(table))
+        return FALSE;
+    if (!hasTable || !MoveToVerseRow(GetVerseRow(book, chapter, verse, type))) {
+        CString blank = note;
+        if (blank.Trim().IsEmpty())
+            return TRUE;
+        AfxMessageBox(u"The note could not be saved, because its book has no row for this verse.");
+        return FALSE;
+    }
+    if (!WriteCurrentTexts({{u"Notes", note}, {u"NoteFonts", noteFonts}}))
+        return FALSE;
+    CloseDatabase();
+    return TRUE;
 }

@@ -24,7 +24,25 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
     BOOL ShowsProgressWindows() override { return FALSE; }
 
+    // The sink that was in charge before this batch (none: nullptr).
+    CMessageSink* SinkBefore() const { return m_installed.Previous(); }
+
 private:
     std::vector<AfxShownMessage> m_messages;
     CMessageSinkInstaller m_installed{*this};
+};
+
+// While it lives, the boxes of the batch in charge go where they went before
+// it (the screen, a test's script), and the batch takes them again after: a
+// dialog the person works in during a batch says its refusals when they
+// happen. Without a batch in charge it changes nothing.
+class CCollectedMessagesPaused {
+public:
+    CCollectedMessagesPaused();
+    ~CCollectedMessagesPaused();
+    CCollectedMessagesPaused(const CCollectedMessagesPaused&) = delete;
+    CCollectedMessagesPaused& operator=(const CCollectedMessagesPaused&) = delete;
+
+private:
+    CCollectedMessages* m_batch = nullptr;
 };

@@ -30,6 +30,7 @@ class CMessageSinkInstaller {
 public:
     explicit CMessageSinkInstaller(CMessageSink& sink) : m_previous(AfxSetMessageSink(&sink)) {}
     ~CMessageSinkInstaller() { AfxSetMessageSink(m_previous); }
+    CMessageSink* Previous() const { return m_previous; }
     CMessageSinkInstaller(const CMessageSinkInstaller&) = delete;
     CMessageSinkInstaller& operator=(const CMessageSinkInstaller&) = delete;
 

@@ -5,6 +5,7 @@
 // double-click takes it up again where it stopped.
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 
+#include <algorithm>
 #include <vector>
 
 
@@ -102,12 +103,20 @@ BOOL CAnalysisInputTextDlg::TargetEntryMatches(int category, const CString& word
     return FALSE;
 }
 
+int CAnalysisInputTextDlg::ConceptRows(int category) const
+{
+    if (!Document || category < 1 || category > 8)
+        return 0;
+    return std::max(0, std::min(Document->GetSourceConceptCount(category),
+                           static_cast<int>(Document->SourceConceptNames[category].GetSize())));
+}
+
 BOOL CAnalysisInputTextDlg::ConceptMatches(int category, const CString& word) const
 {
     if (!Document || category < 1 || category > 8)
         return FALSE;
     const CStringArray& names = Document->SourceConceptNames[category];
-    for (int i = 0; i < names.GetSize(); ++i)
+    for (int i = 0; i < ConceptRows(category); ++i)
         if (names.GetAt(i).CompareNoCase(word) == 0)
             return TRUE;
     return FALSE;
@@ -162,7 +171,7 @@ BOOL CAnalysisInputTextDlg::CheckSenses(int category, const CString& word)
             continue;
         CString first;
         first.Format(u",%d,", p);
-        for (int row = 0; row < mappings.GetSize(); ++row)
+        for (int row = 0; row < std::min<int>(ConceptRows(category), mappings.GetSize()); ++row)
             if ((u"," + mappings.GetAt(row) + u",").Left(first.GetLength()) == first) {
                 FillSenseList(category, row);
                 return TRUE;
@@ -176,7 +185,7 @@ BOOL CAnalysisInputTextDlg::CheckVerbSenses(CString word)
     word.MakeLower();
     if (InList(BeForms, word) && Document) {
         const CStringArray& verbs = Document->SourceConceptNames[2];
-        for (int row = 0; row < verbs.GetSize(); ++row)
+        for (int row = 0; row < ConceptRows(2); ++row)
             if (verbs.GetAt(row) == u"be") {
                 FillSenseList(2, row);
                 return TRUE;
@@ -198,7 +207,7 @@ int CAnalysisInputTextDlg::FillSenseList(int category, int row)
     const CStringArray& names = Document->SourceConceptNames[category];
     const CStringArray& glosses = Document->SourceConceptGlosses[category];
     int extra = 0;
-    for (int r = row; r < names.GetSize() && names.GetAt(r) == names.GetAt(row) && r - row < 26; ++r) {
+    for (int r = row; r < ConceptRows(category) && names.GetAt(r) == names.GetAt(row) && r - row < 26; ++r) {
         const CString gloss = r < glosses.GetSize() ? glosses.GetAt(r) : CString();
         ChoiceList.AddString(names.GetAt(r) + u"-" + CString(static_cast<char16_t>(u'A' + (r - row))) + u" \"" + gloss
             + u"\"");
@@ -268,7 +277,7 @@ CString CAnalysisInputTextDlg::AskPronounReferent(CString word)
         referent = out.resultText;
         BOOL found = FALSE;
         const CStringArray& nouns = Document->SourceConceptNames[1];
-        for (int i = 0; i < nouns.GetSize() && !found; ++i)
+        for (int i = 0; i < ConceptRows(1) && !found; ++i)
             found = nouns.GetAt(i) == referent;
         const CTargetLexicon::Category* entries = Document->TargetLexicon.Get(1);
         for (int i = 0; entries && !found && i < entries->Count && i < entries->Roots.GetSize(); ++i)

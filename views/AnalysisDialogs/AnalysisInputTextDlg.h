@@ -74,6 +74,9 @@ protected:
 private:
     BOOL TargetEntryMatches(int category, const CString& word, BOOL removeMarkup = TRUE) const;
     BOOL ConceptMatches(int category, const CString& word) const;
+    // The rows of a category's source concepts that hold concepts: the lists
+    // keep whatever stood past the count before the last load.
+    int ConceptRows(int category) const;
     BOOL CheckSenses(int category, const CString& word);
     // Takes the next word of `walk` (FALSE when none is left), splitting off
     // one final punctuation mark, and marks it in the editor.

@@ -371,24 +371,27 @@ void CAnalysisNotesDlg::OnPaint()
 
 // ---- Verses -----------------------------------------------------------------
 
-void CAnalysisNotesDlg::StoreShownNote()
+BOOL CAnalysisNotesDlg::StoreShownNote()
 {
     if (!Document || !Editable)
-        return;
+        return TRUE;
     const CString runs = GetNoteFontRuns();
     if (Mode == 3 || Mode == 4) {
         if (!CurrentTopic.IsEmpty())
             Document->SaveNotesTopic(CurrentTopic, TargetSide, NotesText, runs);
-    } else {
-        Document->SaveVerseNote(Book, Chapter, Verse, TargetSide, NotesText, runs);
+        return TRUE;
     }
+    return Document->SaveVerseNote(Book, Chapter, Verse, TargetSide, NotesText, runs);
 }
 
 void CAnalysisNotesDlg::StepVerse(BOOL forward)
 {
     if (!Document || (Mode != 1 && Mode != 2))
         return;
-    StoreShownNote();
+    // A note that could not be stored stays with its verse, for the person
+    // to keep elsewhere.
+    if (!StoreShownNote())
+        return;
     NotesEdit.SetTextEx(CString(), 1200, ST_DEFAULT);
     if (forward)
         CReferenceUtils::NextVerse(Book, Chapter, Verse, SourceTextType, Document);
@@ -428,7 +431,8 @@ void CAnalysisNotesDlg::CloseWith(int answer)
 
 void CAnalysisNotesDlg::OnOK()
 {
-    StoreShownNote();
+    if (!StoreShownNote())
+        return;
     if (Document && Editable && (Mode == 3 || Mode == 4) && !CurrentTopic.IsEmpty())
         Document->SetLastNotesTopic(TargetSide, CurrentTopic);
     CloseWith(IDOK);

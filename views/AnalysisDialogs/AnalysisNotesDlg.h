@@ -128,7 +128,8 @@ private:
     void SetEditorWritable(BOOL writable);
     // Text and runs into the editor, prefix and runs formatted.
     void ShowNote(const CString& text, const CString& runs);
-    void StoreShownNote();
+    // FALSE when the verse's note could not be stored: the text stays shown.
+    BOOL StoreShownNote();
     void StepVerse(BOOL forward);
     // Strips a grammar-introduction marker ("  *k...") and gives its kind.
     static CString StripIntroductionMarker(const CString& text, int& kind);

@@ -213,7 +213,8 @@ private:
             usagesAt);
     // Writes the cells (category, index, field, value) and then the codes
     // (index, code) into the category's features entries.
-    void StoreThetaGridCodes(int category, const std::vector<std::tuple<int, int, int, CString>>& cells,
+    // FALSE when the concept table refused them (it has said why).
+    BOOL StoreThetaGridCodes(int category, const std::vector<std::tuple<int, int, int, CString>>& cells,
         const std::vector<std::pair<int, CString>>& codes);
     // Runs the selected-text walk with the messages of its verses collected:
     // each different text once, for ShowCollectedMessages after the store.
@@ -224,8 +225,14 @@ private:
     static void ShowCollectedMessages(const std::vector<CString>& texts);
     // Empties one column of every concept of categories 1-8, in one change.
     void ClearConceptColumn(int field);
-    // The verses the last Exhaustive Lists walked, by key.
+    // The verses the last walk of a concept tool read, by key.
     std::set<CString> ScannedVerseKeys;
+    // The concepts the last Generate Theta Grids met, by index, and those of
+    // them whose stored code it could not read.
+    std::set<int> ThetaGridConceptsMet;
+    std::set<int> ThetaGridCodesKept;
+    // What the last Generate Theta Grids did, said when it ends.
+    void SayWhatThetaGridsMade(int category, const std::vector<std::pair<int, CString>>& codes);
     void ShowVerseText();
     void LoadCurrentVerse();
     void ShowCurrentVerse();

@@ -3,6 +3,7 @@
 #include "views/SourceText/EditTesselView.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
@@ -12,6 +13,20 @@
 namespace {
 
 constexpr int OccurrencesField = 5;
+
+// A stored count: a decimal number, or 0 for an empty or other text.
+int StoredCount(const CString& text)
+{
+    const std::u16string& digits = text.str();
+    if (digits.empty()
+        || !std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        return 0;
+    // Past the counter's range a count stays at its largest value.
+    long long value = 0;
+    for (char16_t c : digits)
+        value = std::min<long long>(value * 10 + (c - u'0'), std::numeric_limits<int>::max());
+    return static_cast<int>(value);
+}
 
 }  // namespace
 
@@ -52,6 +67,7 @@ void CEditTesselView::CountOccurrencesInRange()
 
 void CEditTesselView::CountVerseOccurrences()
 {
+    ScannedVerseKeys.insert(CurrentVerseKey());
     CTesselUtils utils;
     const int count = utils.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc, TRUE, FALSE, FALSE);
     const int tokens = std::min<int>(count, std::min(Doc->TranslationSourceWords.GetSize(),
@@ -60,7 +76,8 @@ void CEditTesselView::CountVerseOccurrences()
         const int index = FindConceptIndex(category, stem, sense);
         const int slot = OccurrenceBase(category) + index;
         // Only a concept inside its category's block is counted.
-        if (index >= 0 && slot < OccurrenceBase(category + 1) && slot < static_cast<int>(OccurrenceCounts.size()))
+        if (index >= 0 && slot < OccurrenceBase(category + 1) && slot < static_cast<int>(OccurrenceCounts.size())
+            && OccurrenceCounts[static_cast<std::size_t>(slot)] < std::numeric_limits<int>::max())
             ++OccurrenceCounts[static_cast<std::size_t>(slot)];
     };
     for (int k = 0; k < tokens; ++k) {
@@ -93,16 +110,24 @@ void CEditTesselView::OnGenerateOccurrences()
     if (!KeepOrDropEdits())
         return;
     Doc->ShowWaitCursor();
-    // Each run counts the selected text afresh: a second run over the same
-    // text gives the same counts, not twice them.
+    // A run adds what it counts to the counts stored before it.
     OccurrenceCounts.assign(OccurrenceCountSize, 0);
+    const auto entriesOf = [this](int category) {
+        return std::min(Doc->GetSourceConceptCount(category), OccurrenceBase(category + 1) - OccurrenceBase(category));
+    };
+    for (int category = 1; category <= 8; ++category)
+        for (int i = 0; i < entriesOf(category); ++i)
+            OccurrenceCounts[static_cast<std::size_t>(OccurrenceBase(category) + i)] =
+                StoredCount(Doc->GetSourceConceptField(category, i, OccurrencesField));
+    ScannedVerseKeys.clear();
     const std::vector<CString> shown = WalkCollectingMessages([this] { CountOccurrencesInRange(); });
+    // No verse was counted: the stored counts stay as they are.
+    if (SayNothingScanned())
+        return;
     // All the counts are stored, or none.
     std::vector<std::tuple<int, int, CString>> counts;
     for (int category = 1; category <= 8; ++category) {
-        const int entries = std::min(Doc->GetSourceConceptCount(category),
-            OccurrenceBase(category + 1) - OccurrenceBase(category));
-        for (int i = 0; i < entries; ++i) {
+        for (int i = 0; i < entriesOf(category); ++i) {
             CString value;
             value.Format(u"%i", OccurrenceCounts[static_cast<std::size_t>(OccurrenceBase(category) + i)]);
             counts.emplace_back(category, i, value);

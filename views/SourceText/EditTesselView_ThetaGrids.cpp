@@ -90,6 +90,8 @@ void CEditTesselView::OnGenerateThetaGrids()
         CaseFrameExamples.SetAt(i, Doc->GetSourceConceptField(category, i, ExamplesField));
     }
     ScannedVerseKeys.clear();
+    ThetaGridConceptsMet.clear();
+    ThetaGridCodesKept.clear();
     const std::vector<CString> shown = WalkCollectingMessages([&] { GenerateThetaGridsForRange(category, updateExamples); });
     // No verse was read: the stored codes stay as they are.
     if (SayNothingScanned())
@@ -107,11 +109,66 @@ void CEditTesselView::OnGenerateThetaGrids()
         if (updateExamples && CaseFrameExamples.GetAt(i) != Doc->GetSourceConceptField(category, i, ExamplesField))
             cells.emplace_back(category, i, ExamplesField, CaseFrameExamples.GetAt(i));
     }
-    StoreThetaGridCodes(category, cells, codes);
+    const BOOL stored = StoreThetaGridCodes(category, cells, codes);
     LoadCurrentVerse();
     ShowCurrentReference();
     Doc->ShowArrowCursor();
     ShowCollectedMessages(shown);
+    if (stored)
+        SayWhatThetaGridsMade(category, codes);
+}
+
+void CEditTesselView::SayWhatThetaGridsMade(int category, const std::vector<std::pair<int, CString>>& codes)
+{
+    static const char16_t* const singulars[] = {u"verb", u"adjective", u"adverb", u"adposition", u"conjunction"};
+    const auto counted = [](std::size_t n, const CString& one, const CString& many) {
+        CString text;
+        text.Format(u"%i ", static_cast<int>(n));
+        return text + (n == 1 ? one : many);
+    };
+    CString plural = CategoryPlurals[category - 2];
+    plural.MakeLower();
+    const std::size_t met = ThetaGridConceptsMet.size();
+    const std::size_t kept = ThetaGridCodesKept.size();
+    const CString found = counted(met, singulars[category - 2], plural) + (met == 1 ? u" was" : u" were")
+        + u" found in the " + counted(ScannedVerseKeys.size(), u"verse", u"verses") + u" scanned";
+    // A code of the length the run reads: an adjective's begins with its
+    // semantic letter.
+    CString length;
+    length.Format(u"%i letters", UsageLetters(category).GetLength() + (category == 3 ? 1 : 0));
+    // A concept met whose code holds a letter: a usage of it is recorded.
+    std::size_t recorded = 0;
+    const int skip = category == 3 ? 1 : 0;
+    for (const auto& [i, code] : codes)
+        if (ThetaGridConceptsMet.count(i) && !ThetaGridCodesKept.count(i)
+            && code.Mid(skip).SpanIncluding(u"_") != code.Mid(skip))
+            ++recorded;
+    const BOOL verbs = category == 2;
+    CString message;
+    if (met == 0) {
+        message = u"No " + plural + u" were found in the " + counted(ScannedVerseKeys.size(), u"verse", u"verses")
+            + u" scanned" + (verbs ? u", so no case frames were made." : u", so no distributional information was gathered.");
+    } else if (kept == met) {
+        message = found + u", but "
+            + (met == 1 ? u"its Categories column holds no code" : u"none of their Categories columns holds a code")
+            + u" of " + length + u", so "
+            + (verbs ? u"no case frame was changed." : u"no distributional information was changed.");
+    } else if (recorded == 0) {
+        message = found
+            + (verbs ? u", but none of their clauses has an argument marked with a semantic role, so their case "
+                       u"frames are empty."
+                     : u", but none of them stands where a usage is recorded, so their distributional information "
+                       u"is empty.");
+    } else {
+        message = (verbs ? u"Case frames were made for " : u"Distributional information was gathered for ")
+            + counted(met - kept, singulars[category - 2], plural) + u" found in the "
+            + counted(ScannedVerseKeys.size(), u"verse", u"verses") + u" scanned.";
+    }
+    if (kept > 0 && kept < met)
+        message += u"  " + counted(kept, singulars[category - 2], plural) + (kept == 1 ? u" was" : u" were")
+            + u" left as " + (kept == 1 ? u"it stands" : u"they stand") + u": no code of " + length
+            + u" in the Categories column.";
+    AfxMessageBox(message);
 }
 
 void CEditTesselView::OnClearThetaGrids()
@@ -144,17 +201,18 @@ void CEditTesselView::OnClearThetaGrids()
     Doc->ShowArrowCursor();
 }
 
-void CEditTesselView::StoreThetaGridCodes(int category, const std::vector<std::tuple<int, int, int, CString>>& cells,
+BOOL CEditTesselView::StoreThetaGridCodes(int category, const std::vector<std::tuple<int, int, int, CString>>& cells,
     const std::vector<std::pair<int, CString>>& codes)
 {
     // The concept table first, in one change; the features in memory only
     // once it holds the new codes.
     if (!Doc->SetSourceConceptFields(cells))
-        return;
+        return FALSE;
     CStringArray& target = Doc->SourceConceptFeatures[category];
     for (const auto& [i, code] : codes)
         if (i < target.GetSize())
             target.SetAt(i, code);
+    return TRUE;
 }
 
 void CEditTesselView::GenerateThetaGridsForRange(int category, BOOL updateExamples)
@@ -198,9 +256,14 @@ void CEditTesselView::ScanDistribution(int category, BOOL updateExamples,
         const int index = FindConceptIndex(category, stem, sense);
         if (index < 0 || index >= CaseFrames.GetSize())
             continue;
+        ThetaGridConceptsMet.insert(index);
         int first = -1, end = -1;
         const std::vector<bool> usages = usagesAt(verse, i, first, end);
         const CString before = CThetaGridCode::WorkingForm(CaseFrames.GetAt(index), letters);
+        // A stored code of another length is no code this run can read: it
+        // is left as it stands.
+        if (before.GetLength() != 2 * letters.GetLength())
+            ThetaGridCodesKept.insert(index);
         const CString after = CThetaGridCode::AddOccurrence(before, usages);
         if (after == before)
             continue;
@@ -214,7 +277,14 @@ void CEditTesselView::ScanDistribution(int category, BOOL updateExamples,
         in.endToken = end;
         in.text = stem + u"-" + sense;
         OpenerResults out;
-        if (CWindowOpeners::RunModal(OpenerWindow::ArgumentStructure, in, out, this) != IDOK)
+        INT_PTR answer = IDCANCEL;
+        {
+            // The person works in the dialog: what it refuses is said at
+            // once, not kept for the end of the walk.
+            const CCollectedMessagesPaused shownNow;
+            answer = CWindowOpeners::RunModal(OpenerWindow::ArgumentStructure, in, out, this);
+        }
+        if (answer != IDOK)
             continue;
         CString line;
         line.Format(u"%i,%i,%i,%i|", static_cast<int>(TextType), CurrentBook, CurrentChapter, CurrentVerse);

@@ -317,6 +317,37 @@ TEST_F(AnalysisInputTextTest, TheFirstStepKnowsMarkersSensesReferentsAndPossessi
     EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{pronoun, pronoun}));
 }
 
+// A load fills a category's lists up to its count and leaves the rows after
+// it as an earlier, longer load left them: the check reads only the rows
+// within the count.
+TEST_F(AnalysisInputTextTest, TheCheckReadsOnlyTheConceptsWithinTheCount)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    RegisterOpenerWindows();
+    const int nouns = m_doc->GetSourceConceptCount(1);
+    const int verbs = m_doc->GetSourceConceptCount(2);
+    ASSERT_GT(verbs, 0);
+    ASSERT_LT(nouns, m_doc->SourceConceptNames[1].GetSize());
+    ASSERT_LT(verbs, m_doc->SourceConceptNames[2].GetSize());
+    m_doc->SourceConceptNames[1].SetAt(nouns, u"zzq");
+    const CString lastVerb = m_doc->SourceConceptNames[2].GetAt(verbs - 1);
+    m_doc->SourceConceptNames[2].SetAt(verbs, lastVerb);
+    m_doc->SourceConceptGlosses[2].SetAt(verbs, u"left over");
+    RunOnText(u"Famine.", [&](D& dlg) {
+        EXPECT_FALSE(dlg.CheckWord(u"zzq"));
+        // The last verb's senses end at the count: one, and the three
+        // closing choices.
+        dlg.FillSenseList(2, verbs - 1);
+        EXPECT_EQ(dlg.ChoiceList.GetCount(), 4);
+        for (int i = 0; i < dlg.ChoiceList.GetCount(); ++i) {
+            CString item;
+            dlg.ChoiceList.GetText(i, item);
+            EXPECT_LT(item.Find(u"left over"), 0) << i;
+        }
+    });
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
 TEST(AnalysisInputTextCheck, TextPreparation)
 {
     D dlg;

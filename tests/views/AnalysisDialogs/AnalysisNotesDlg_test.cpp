@@ -10,6 +10,7 @@
 
 #include "app/OpenerRegistrations.h"
 #include "openers/WindowOpeners.h"
+#include "platform/dao.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/CaptionsFit.h"
 #include "docshared/AccessCode.h"
@@ -145,6 +146,54 @@ TEST_F(AnalysisNotesTest, AnOpenWindowKeepsItsTextWithItsOwnVerse)
     QApplication::processEvents();
     EXPECT_TRUE(StoredNote(2).Trim().IsEmpty());
     EXPECT_TRUE(view->m_analysisNotesDlg->Out.referenceChanged);
+}
+
+// Ruth 1:6 has no row in the demo Bible: a note typed there is not lost
+// without a word, and stays in the window until the person cancels.
+TEST_F(AnalysisNotesTest, ANoteForAVerseWithoutARowSaysSoAndStaysInTheWindow)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(5);
+    ASSERT_NE(view, nullptr);
+    D* dlg = OpenWithTheCode(*view);
+    ASSERT_NE(dlg, nullptr);
+    // A blank note moves on without a word.
+    CTestScript::Click(*dlg, D::IDC_NEXT);
+    ASSERT_EQ(dlg->ReferenceText, CString(u"Ruth 1:6"));
+    CTestScript::Click(*dlg, D::IDC_PREVIOUS);
+    CTestScript::Click(*dlg, D::IDC_NEXT);
+    EXPECT_TRUE(m_script.Messages().empty());
+
+    const CString typed = u"  Orpah went back to her people.";
+    const CString refused = u"The note could not be saved, because its book has no row for this verse.";
+    CTestScript::SetText(*dlg, D::IDC_NOTES, typed);
+    for (int button : {IDOK, static_cast<int>(D::IDC_SAVE), static_cast<int>(D::IDC_NEXT),
+             static_cast<int>(D::IDC_PREVIOUS)}) {
+        SCOPED_TRACE(button);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(refused, IDOK);
+        CTestScript::Click(*dlg, button);
+        QApplication::processEvents();
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{refused});
+        ASSERT_TRUE(view->m_analysisNotesDlg->HasWindow());
+        EXPECT_EQ(dlg->ReferenceText, CString(u"Ruth 1:6"));
+        EXPECT_EQ(EditorText(*dlg), typed);
+    }
+    // The Bible still holds its five verses, none of them with the note.
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Bible.mdb");
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, u"SELECT Notes FROM Ruth ORDER BY ID");
+        int rows = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
+            const COleVariant note = rs.GetFieldValue(u"Notes");
+            EXPECT_FALSE(note.IsText() && CString(note.bstrVal).Find(u"Orpah") >= 0) << rows;
+        }
+        EXPECT_EQ(rows, 5);
+    }
+    CTestScript::Click(*dlg, IDCANCEL);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->m_analysisNotesDlg->HasWindow());
 }
 
 TEST_F(AnalysisNotesTest, ThePrefixIsRepairedAndTheRunsAreReadBack)

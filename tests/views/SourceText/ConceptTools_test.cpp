@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/StoredConceptColumn.h"
+#include "views/AnalysisDialogs/ArgumentStructureDlg.h"
 #include "views/SourceText/EditTesselView.h"
 #include "views/SourceText/SourceTextWindows.h"
 
@@ -256,6 +259,13 @@ protected:
         m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_doc->CurrentSourceTextType);
         ASSERT_TRUE(m_doc->SaveAnalyzedVerse(m_book, m_chapter, m_verse, m_doc->CurrentSourceTextType, ToolsVerse, FALSE));
     }
+    // The "Edit Bible and Lists of Concepts" view, from the main menu.
+    V* ShowEditor()
+    {
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
+        QApplication::processEvents();
+        return dynamic_cast<V*>(m_frame->GetActiveView());
+    }
     CString Key() const
     {
         CString key;
@@ -338,9 +348,7 @@ TEST_F(ConceptListsTest, EachKindOfWordGetsItsLineAndAnUpdateAddsOnlyNewLines)
 
 TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
 {
-    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
-    QApplication::processEvents();
-    V* view = dynamic_cast<V*>(m_frame->GetActiveView());
+    V* view = ShowEditor();
     ASSERT_NE(view, nullptr);
     for (int id : {V::IDC_GENERATE_THETA_GRIDS, V::IDC_CLEAR_THETA_GRIDS})
         EXPECT_TRUE(view->GetDlgItem(id)->IsWindowEnabled()) << id;
@@ -384,17 +392,24 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
         const char16_t* question;
         int examplesAnswer;  // 0: not asked
         std::vector<std::pair<const char16_t*, const char16_t*>> codes;
+        const char16_t* done;  // said at the end
     } cases[] = {
         {2, u"Do you want to generate case frames for all of the verbs in the specified text?", IDYES,
-            {{u"die", u"Abc______"}, {u"go", u"A________"}, {u"be", u"_________"}}},
+            {{u"die", u"Abc______"}, {u"go", u"A________"}, {u"be", u"_________"}},
+            u"Case frames were made for 1 verb found in the 1 verse scanned."},
         {3, u"Do you want to generate distributional information for all the adjectives in the specified text?", IDNO,
-            {{u"old", u"GA_____"}}},
+            {{u"old", u"GA_____"}},
+            u"Distributional information was gathered for 1 adjective found in the 1 verse scanned."},
         {4, u"Do you want to generate distributional information for all the adverbs in the specified text?", 0,
-            {{u"there", u"A__"}}},
+            {{u"there", u"A__"}},
+            u"Distributional information was gathered for 1 adverb found in the 1 verse scanned."},
         {5, u"Do you want to generate distributional information for all the adpositions in the specified text?", 0,
-            {{u"in", u"A__"}, {u"with", u"A"}}},  // a code of another length is kept
+            {{u"in", u"A__"}, {u"with", u"A"}},  // a code of another length is kept
+            u"Distributional information was gathered for 1 adposition found in the 1 verse scanned.  1 adposition "
+            u"was left as it stands: no code of 3 letters in the Categories column."},
         {6, u"Do you want to generate distributional information for all the conjunctions in the specified text?", 0,
-            {{u"and", u"A___"}}},
+            {{u"and", u"A___"}},
+            u"Distributional information was gathered for 1 conjunction found in the 1 verse scanned."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
@@ -403,11 +418,14 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
         m_script.AnswerMessageBox(c.question, IDYES);
         if (c.examplesAnswer)
             m_script.AnswerMessageBox(u"Do you also want to update the examples?", c.examplesAnswer);
-        // The verse's short tags: said once, after the run.
+        // The verse's short tags: said once, after the run; then what it did.
+        m_script.AnswerMessageBox(IDOK);
         m_script.AnswerMessageBox(IDOK);
         CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
-        ASSERT_EQ(m_script.Messages().size(), c.examplesAnswer ? 3u : 2u);
-        EXPECT_EQ(m_script.MessageTexts().back().Left(45), CString(u"Warning: Some features are missing for a word"));
+        ASSERT_EQ(m_script.Messages().size(), c.examplesAnswer ? 4u : 3u);
+        const std::vector<CString> said = m_script.MessageTexts();
+        EXPECT_EQ(said[said.size() - 2].Left(45), CString(u"Warning: Some features are missing for a word"));
+        EXPECT_EQ(said.back(), CString(c.done));
         for (const auto& [stem, expected] : c.codes)
             EXPECT_EQ(code(c.category, stem), CString(expected)) << CString(stem).ToUtf8();
         EXPECT_EQ(view->CurrentVerse, m_verse);
@@ -426,6 +444,7 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
     // by text stand for every box of that text.)
     pick(2);
     m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDYES);
+    m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
     EXPECT_EQ(code(2, u"die"), CString(u"Abc______"));
@@ -471,6 +490,53 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
     EXPECT_EQ(m_script.Messages().size(), 4u);
 }
 
+// The Argument Structure dialog a run opens for an example says why it
+// refuses an OK while the person is in it, as it does when opened alone.
+TEST_F(ConceptListsTest, TheExampleDialogOfARunSaysItsRefusalsAtOnce)
+{
+    RegisterArgumentStructureWindow();
+    V* view = ShowEditor();
+    ASSERT_NE(view, nullptr);
+    view->StartVerse = view->EndVerse = m_verse;
+    const int die = Concept(2, u"die");
+    ASSERT_GE(die, 0);
+    m_doc->SetSourceConceptField(2, die, 10, u"");
+    m_doc->SourceConceptFeatures[2].SetAt(die, u"");
+    const CString examples = m_doc->GetSourceConceptField(2, die, 11);
+    m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([](CSelectSyntacticCategoryDlg& picker) {
+        CTestScript::Select(picker, IDC_CATEGORY_LIST, 1);
+        CTestScript::Click(picker, IDOK);
+    });
+    m_script.AnswerMessageBox(u"Do you want to generate case frames for all of the verbs in the specified text?", IDYES);
+    m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDYES);
+    std::vector<CString> seenInTheDialog;
+    m_script.OnDialogOnce<CArgumentStructureDlg>([&](CArgumentStructureDlg& d) {
+        m_script.AnswerMessageBox(u"Please enter the gloss.", IDOK);
+        CTestScript::Click(d, IDOK);
+        seenInTheDialog = m_script.MessageTexts();
+        EXPECT_TRUE(d.IsWindowVisible());
+        CTestScript::SetText(d, 1124, u"the sons died");
+        CTestScript::Click(d, 1288);  // Select All
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);  // the verse's short tags
+    m_script.AnswerMessageBox(IDOK);  // what the run did
+    CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+    ASSERT_FALSE(seenInTheDialog.empty());
+    EXPECT_EQ(seenInTheDialog.back(), CString(u"Please enter the gloss."));
+    // Said once, in the dialog, not again after the run.
+    const std::vector<CString> said = m_script.MessageTexts();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                  [](const CString& text) { return text.Find(u"Please enter the gloss.") >= 0; }),
+        1);
+    CString line;
+    line.Format(u"%i,%i,%i,%i|", m_doc->CurrentSourceTextType, m_book, m_chapter, m_verse);
+    const CString stored = StoredConceptColumn(m_folder.Path(), u"Verbs", u"die", u"Examples");
+    EXPECT_EQ(stored.Left(examples.GetLength()), examples);
+    EXPECT_EQ(stored.Mid(examples.GetLength()).Left(line.GetLength()), line);
+    EXPECT_EQ(stored.Right(16), CString(u"~the sons died\r\n"));
+}
+
 TEST_F(ConceptListsTest, TwoClausesWithoutAnAgentAreNotTakenForTheSameParticipant)
 {
     // "old" stands in its clause right before an embedded clause; neither
@@ -480,9 +546,7 @@ TEST_F(ConceptListsTest, TwoClausesWithoutAnAgentAreNotTakenForTheSameParticipan
                           u"~\\wd ~\\tg v-S.....~\\lu (~\\wd go~\\tg V-1ArUINAN~\\lu go~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu ]"
                           u"~\\wd ~\\tg ~\\lu }~\\wd .~\\tg .-~\\lu .~||||||||||||||||||||||||||||||||||||";
     ASSERT_TRUE(m_doc->SaveAnalyzedVerse(m_book, m_chapter, m_verse, m_doc->CurrentSourceTextType, verse, FALSE));
-    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
-    QApplication::processEvents();
-    V* view = dynamic_cast<V*>(m_frame->GetActiveView());
+    V* view = ShowEditor();
     ASSERT_NE(view, nullptr);
     view->StartVerse = view->EndVerse = m_verse;
     const int old = Concept(3, u"old");
@@ -495,11 +559,14 @@ TEST_F(ConceptListsTest, TwoClausesWithoutAnAgentAreNotTakenForTheSameParticipan
     m_script.AnswerMessageBox(IDYES);  // the question
     m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDNO);
     m_script.AnswerMessageBox(IDOK);  // what the scan found, once
+    m_script.AnswerMessageBox(IDOK);  // what the run did
     CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
     // A clausal complement whose agent is another participant (E), not the
     // same one (D).
     EXPECT_EQ(m_doc->GetSourceConceptField(3, old, 10), CString(u"G____E_"));
-    EXPECT_GE(m_script.MessageTexts().back().Find(u"Searched the clause but never found the Agent NP."), 0);
+    const std::vector<CString> said = m_script.MessageTexts();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_GE(said[said.size() - 2].Find(u"Searched the clause but never found the Agent NP."), 0);
 }
 
 // Two generic genitives of famine (in "son" and in "land"), one of them
@@ -525,9 +592,7 @@ TEST_F(ConceptListsTest, ThingThingListsAreBuiltWholeThenReplaceTheOldOnes)
 {
     ASSERT_TRUE(
         m_doc->SaveAnalyzedVerse(m_book, m_chapter, m_verse, m_doc->CurrentSourceTextType, GenitivesVerse, FALSE));
-    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EDIT_BIBLE), 0), 0);
-    QApplication::processEvents();
-    V* view = dynamic_cast<V*>(m_frame->GetActiveView());
+    V* view = ShowEditor();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->GetDlgItem(V::IDC_THING_THING_LISTS)->IsWindowEnabled());
     view->StartVerse = view->EndVerse = m_verse;

@@ -19,6 +19,8 @@
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/StoredConceptColumn.h"
+#include "views/AnalysisDialogs/ArgumentStructureDlg.h"
 #include "views/SourceText/EditTesselView.h"
 #include "views/SourceText/SourceTextWindows.h"
 
@@ -450,7 +452,7 @@ TEST_F(EditTesselViewTest, ConceptIndexIsFoundBySenseLetterOnAPlainObjectAndNeve
     }
 }
 
-TEST_F(EditTesselViewTest, OccurrencesAreCountedOverTheRangeReplacedOnARerunAndCleared)
+TEST_F(EditTesselViewTest, OccurrencesAreAddedToTheStoredCountsOverTheRangeAndCleared)
 {
     V* view = OpenEditor();
     ASSERT_NE(view, nullptr);
@@ -474,42 +476,106 @@ TEST_F(EditTesselViewTest, OccurrencesAreCountedOverTheRangeReplacedOnARerunAndC
     const int lands = tokens(u"~\\wd land~\\tg N-1A");
     ASSERT_GT(famines, 0);
     ASSERT_GT(lands, 0);
-    const auto stored = [&](int index) { return m_doc->GetSourceConceptField(1, index, 5); };
+    const auto stored = [&](const char16_t* stem) {
+        return StoredConceptColumn(m_folder.Path(), u"Nouns", stem, u"Occurrences");
+    };
+    // A count stored before is added to; a text that is no number counts 0.
+    m_doc->SetSourceConceptField(1, land, 5, u"7");
+    m_doc->SetSourceConceptField(1, famine, 5, u"many");
 
     m_script.AnswerMessageBox(generate, IDNO);
     CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
-    EXPECT_TRUE(stored(famine).IsEmpty());
+    EXPECT_EQ(stored(u"famine"), CString(u"many"));
 
     m_script.AnswerMessageBox(generate, IDYES);
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 1; run <= 2; ++run) {
         m_script.ClearMessages();
         CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
         EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{generate})) << run;
-        EXPECT_EQ(_wtoi(stored(famine)), famines) << run;
-        EXPECT_EQ(_wtoi(stored(land)), lands) << run;
+        EXPECT_EQ(_wtoi(stored(u"famine")), famines * run) << run;
+        EXPECT_EQ(_wtoi(stored(u"land")), 7 + lands * run) << run;
         EXPECT_EQ(view->CurrentVerse, 5);
         EXPECT_EQ(Shown(*view), Stored(*m_doc, 5, FALSE));
     }
     // Every concept gets a number, "0" for those not met.
     for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i) {
         if (m_doc->IsUserSourceConcept(1, i) != 1) {
-            EXPECT_FALSE(stored(i).IsEmpty()) << i;
+            EXPECT_FALSE(m_doc->GetSourceConceptField(1, i, 5).IsEmpty()) << i;
         }
     }
 
-    // Selected passages of which none is chosen count nothing.
+    // Selected passages of which none is chosen count nothing, change
+    // nothing and say so.
+    const CString twice = stored(u"famine");
+    m_doc->SetSourceConceptField(1, land, 5, CString());
     ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^5^0", 3));
     CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
-    EXPECT_EQ(stored(famine), CString(u"0"));
+    EXPECT_EQ(m_script.MessageTexts(),
+        (std::vector<CString>{generate, u"No verse was scanned, so nothing was changed.  Please select at least one "
+                                        u"text."}));
+    EXPECT_EQ(stored(u"famine"), twice);
+    EXPECT_TRUE(stored(u"land").IsEmpty());
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, false);
 
     m_script.AnswerMessageBox(clear, IDNO);
     CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
-    EXPECT_EQ(stored(famine), CString(u"0"));
+    EXPECT_EQ(stored(u"famine"), twice);
     m_script.AnswerMessageBox(clear, IDYES);
     CTestScript::Click(*view, V::IDC_CLEAR_OCCURRENCES);
-    EXPECT_TRUE(stored(famine).IsEmpty());
-    EXPECT_TRUE(stored(land).IsEmpty());
+    EXPECT_TRUE(stored(u"famine").IsEmpty());
+}
+
+// Generate Theta Grids over the demo passage ends by saying what it did, or
+// why it could do nothing: the demo keeps feature codes in the Categories
+// column of its verbs and adpositions, which no run reads or overwrites, and
+// it holds no adverb.
+TEST_F(EditTesselViewTest, GenerateThetaGridsSaysWhatItDidOrWhyNothing)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    RegisterArgumentStructureWindow();
+    const struct {
+        int category;
+        const char16_t* question;
+        const char16_t* said;
+        const char16_t* table;  // of a concept met, whose code stays
+        const char16_t* stem;
+    } cases[] = {
+        {2, u"Do you want to generate case frames for all of the verbs in the specified text?",
+            u"4 verbs were found in the 5 verses scanned, but none of their Categories columns holds a code of 9 "
+            u"letters, so no case frame was changed.",
+            u"Verbs", u"die"},
+        {4, u"Do you want to generate distributional information for all the adverbs in the specified text?",
+            u"No adverbs were found in the 5 verses scanned, so no distributional information was gathered.", nullptr,
+            nullptr},
+        {5, u"Do you want to generate distributional information for all the adpositions in the specified text?",
+            u"1 adposition was found in the 5 verses scanned, but its Categories column holds no code of 3 letters, "
+            u"so no distributional information was changed.",
+            u"Adpositions", u"in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        const CString before = c.stem ? StoredConceptColumn(m_folder.Path(), c.table, c.stem, u"Categories") : CString();
+        m_script.ClearMessages();
+        m_script.OnDialogOnce<CSelectSyntacticCategoryDlg>([&c](CSelectSyntacticCategoryDlg& picker) {
+            CTestScript::Select(picker, IDC_CATEGORY_LIST, c.category - 1);
+            CTestScript::Click(picker, IDOK);
+        });
+        m_script.AnswerMessageBox(c.question, IDYES);
+        if (c.category == 2)
+            m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDNO);
+        m_script.AnswerMessageBox(c.said, IDOK);
+        CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_EQ(m_script.MessageTexts().back(), CString(c.said));
+        if (c.stem) {
+            EXPECT_FALSE(before.IsEmpty());
+            EXPECT_EQ(StoredConceptColumn(m_folder.Path(), c.table, c.stem, u"Categories"), before);
+        }
+    }
 }
 
 TEST_F(EditTesselViewTest, ExhaustiveListsReplaceTheLinesOfTheVersesWalkedAndAreCleared)

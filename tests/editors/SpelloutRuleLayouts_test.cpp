@@ -370,6 +370,47 @@ TEST_F(SpelloutRuleLayoutsTest, ASwitchOfModificationKindShowsTheWordListOrReset
     });
 }
 
+// A prefix chosen after a reduplicating suffix starts afresh: no
+// reduplication, no stem environment, the affix box shown, and OK stores
+// the affix typed rather than the suffix's reduplication code.
+TEST_F(SpelloutRuleLayoutsTest, APrefixAfterAReduplicatingSuffixStoresTheAffixTyped)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Suffix);
+        CTestScript::SetCheck(d, IDC_SR_REDUPLICATION, true);
+        CTestScript::Select(d, IDC_SR_REDUPLICATION_CHOICE, 1);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            picker.FeatureText = u"v,";
+            picker.EndDialog(IDOK);
+        });
+        CGridDriver(d.StemInCells).Click(0, 0);
+        ASSERT_EQ(CellText(d.StemInCells, 0, 0), CString(u"v"));
+
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        EXPECT_FALSE(d.Reduplication);
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_SR_REDUPLICATION))->GetCheck(), BST_UNCHECKED);
+        EXPECT_TRUE(Visible(d, IDC_SR_REDUPLICATION));
+        EXPECT_FALSE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_EQ(CellText(d.StemInCells, 0, 0), CString());
+        EXPECT_TRUE(d.AffixTextEdit.IsWindowVisible());
+        Screenshot(d, "simple-prefix-after-reduplicating-suffix");
+
+        SetBox(d.AffixTextEdit, u"ma");
+        SetTag(d, u"PL");
+        SetBox(d.NameBox, u"  Plural prefix");
+        m_script.AnswerMessageBox(IDYES);  // no features: every noun
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Modification, D::Prefix);
+    EXPECT_EQ(added.Morpheme, CString(u"ma"));
+}
+
 // The layer row names its name box for the kinds whose layers have names;
 // a Suppletive Forms spellout rule shows its general features with the
 // Features button beside them, where a lexical one has none.

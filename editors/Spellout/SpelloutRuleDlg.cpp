@@ -769,16 +769,16 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         ShowLayer(Table);
     }
     if (RuleKind >= Table) {
-        // The first layer's own comment, when it has one, is the one shown.
+        // The comment shown is the first layer's, an empty one too; its font
+        // runs are the rule's when the layer's comment has none of its own.
         const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);
         if (!layers.empty()) {
             const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
-            if (!first.Text.IsEmpty()) {
-                CurrentComment = WithTwoBlanks(first.Text);
+            CurrentComment = WithTwoBlanks(first.Text);
+            if (layers[0].Comment.Find(u"~$~") >= 0)
                 CommentFonts = FontRuns(first.Runs);
-                CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-                FormatLeadingSpaces(CommentBox);
-            }
+            CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+            FormatLeadingSpaces(CommentBox);
         }
     }
     if (RuleKind == Simple || RuleKind == Table) {

@@ -596,10 +596,14 @@ void CSpelloutRuleDlg::ShowLayerCounter(int kind)
     CString text;
     text.Format(u"%d/%d", CurrentLayerOf(kind) + 1, count);
     GetDlgItem(counter)->SetWindowText(text);
-    // The spin runs over the layers there are, 1 to N: never to a layer
-    // before the first or after the last.
+    // The spin runs one step past the layers where it wraps: below the first
+    // layer of a Table or Phrase Builder rule to the last, above the last
+    // layer of a Phrase Builder rule to the first.
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
-    spin->SetRange32(1, count > 0 ? count : 1);
+    if (kind == SuppletiveForms)
+        spin->SetRange32(1, count);
+    else
+        spin->SetRange32(0, kind == PhraseBuilder ? count + 1 : count);
     spin->SetPos(CurrentLayerOf(kind) + 1);
 }
 
@@ -792,7 +796,12 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
         return;
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
     const int count = static_cast<int>(LayersOf(RuleKind).size());
-    int wanted = spin->GetPos() - 1;
+    const int position = spin->GetPos();
+    int wanted = position - 1;
+    if (RuleKind != SuppletiveForms && position < 1)
+        wanted = count - 1;
+    else if (RuleKind == PhraseBuilder && position > count)
+        wanted = 0;
     if (wanted < 0)
         wanted = 0;
     if (wanted >= count)
@@ -803,8 +812,9 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
         if (RuleKind != SuppletiveForms)
             GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
     };
-    // At either end the spin stays on the shown layer, which stays as it is.
+    // A rule of one layer wraps onto it: the shown layer stays as it is.
     if (wanted == current) {
+        ShowLayerCounter(RuleKind);
         focusName();
         return;
     }

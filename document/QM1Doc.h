@@ -1615,6 +1615,15 @@ public:
     // note after " (" kept), Phrase Builder cells of the label's column
     // without their note. Current project.
     CString FindRulesUsingMorpheme(int category, CString label, int table);
+    // A User Defined spellout group is named "kind - label": the kind's code
+    // ("Noun" 1 ... "Clause" 105, "Noun Phrase Clitic" 106 ... "Adverb
+    // Phrase Clitic" 109, "Transfer Rules" 110, "Lexicon" 111; 0 for none)
+    // and the label after the first " - ".
+    static int UserDefinedGroupKind(const CString& group, CString& label);
+    // The words inserted under a label of kind 1-110, "|"-separated: the
+    // category's Add Word spellout rules' (1-105), the phrase's clitic
+    // rules' (106-109) or the structure rules' (110). Empty for another kind.
+    CString GetUserDefinedKindWords(int kind, CString label);
     // Sizes of the numbered lists of user-defined spellout groups.
     int CountUserDefinedInsertionLabels(CString language);
     int CountSpelloutRuleEntries(int category, CString language);

@@ -445,6 +445,38 @@ CString CQM1Doc::FindRulesInsertingWord(int kind, CString label, CString word)
     return result;
 }
 
+int CQM1Doc::UserDefinedGroupKind(const CString& group, CString& label)
+{
+    static const struct {
+        const char16_t* name;
+        int code;
+    } kinds[] = {{u"Noun", 1}, {u"Verb", 2}, {u"Adjective", 3}, {u"Adverb", 4}, {u"Adposition", 5},
+        {u"Conjunction", 6}, {u"Pronoun", 7}, {u"Particle", 8}, {u"Noun Phrase", 101}, {u"Verb Phrase", 102},
+        {u"Adjective Phrase", 103}, {u"Adverb Phrase", 104}, {u"Clause", 105}, {u"Noun Phrase Clitic", 106},
+        {u"Verb Phrase Clitic", 107}, {u"Adjective Phrase Clitic", 108}, {u"Adverb Phrase Clitic", 109},
+        {u"Transfer Rules", 110}, {u"Lexicon", 111}};
+    const int dash = group.Find(u" - ");
+    label = dash < 0 ? CString() : group.Mid(dash + 3);
+    if (dash < 0)
+        return 0;
+    const CString kind = group.Left(dash);
+    for (const auto& k : kinds)
+        if (kind == k.name)
+            return k.code;
+    return 0;
+}
+
+CString CQM1Doc::GetUserDefinedKindWords(int kind, CString label)
+{
+    if ((kind >= 1 && kind <= 8) || (kind >= 101 && kind <= 105))
+        return FindRulesUsingMorpheme(kind, label, 1);
+    if (kind >= 106 && kind <= 109)
+        return FindCliticRuleByTag(kind - 5, label);
+    if (kind == 110)
+        return GetUserDefinedInsertions(label);
+    return CString();
+}
+
 CString CQM1Doc::FindRulesUsingMorpheme(int category, CString label, int table)
 {
     CString list;

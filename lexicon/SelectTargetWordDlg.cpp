@@ -24,23 +24,6 @@ CHARFORMAT2 EditFormat(const CString& face, LONG twips)
     return format;
 }
 
-// The code of a user-defined label's category name ("Noun" 1 ... "Lexicon" 111); 0 for none.
-int UserDefinedCategoryCode(const CString& name)
-{
-    static const struct {
-        const char16_t* name;
-        int code;
-    } kCodes[] = {{u"Noun", 1}, {u"Verb", 2}, {u"Adjective", 3}, {u"Adverb", 4}, {u"Adposition", 5},
-        {u"Conjunction", 6}, {u"Pronoun", 7}, {u"Particle", 8}, {u"Noun Phrase", 101}, {u"Verb Phrase", 102},
-        {u"Adjective Phrase", 103}, {u"Adverb Phrase", 104}, {u"Clause", 105}, {u"Noun Phrase Clitic", 106},
-        {u"Verb Phrase Clitic", 107}, {u"Adjective Phrase Clitic", 108}, {u"Adverb Phrase Clitic", 109},
-        {u"Transfer Rules", 110}, {u"Lexicon", 111}};
-    for (const auto& c : kCodes)
-        if (name == c.name)
-            return c.code;
-    return 0;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSelectTargetWordDlg, CDialog)
@@ -291,20 +274,12 @@ void CSelectTargetWordDlg::FillWordList()
                 m_comboWord.SetItemData(item, static_cast<DWORD_PTR>(i + 1));
             }
         } else if (m_category == 106) {
-            const int dash = m_tag.Find(u" - ");
-            const int code = dash < 0 ? 0 : UserDefinedCategoryCode(m_tag.Left(dash));
-            const CString label = dash < 0 ? CString() : m_tag.Mid(dash + 3);
-            CString list;
+            CString label;
+            const int code = CQM1Doc::UserDefinedGroupKind(m_tag, label);
             // The morphemes that spellout rules insert under a label come
             // with the morpheme lists of the lexicon view.
-            if ((code >= 1 && code <= 8) || (code >= 101 && code <= 105))
-                list = m_pDoc->FindRulesUsingMorpheme(code, label, 1);
-            else if (code >= 106 && code <= 109)
-                list = m_pDoc->FindCliticRuleByTag(code - 5, label);
-            else if (code == 110)
-                list = m_pDoc->GetUserDefinedInsertions(label);
-            else if (code == 111)
-                list = m_pDoc->FindConceptsByKey(label);
+            const CString list =
+                code == 111 ? m_pDoc->FindConceptsByKey(label) : m_pDoc->GetUserDefinedKindWords(code, label);
             int at = 0, k = 1;
             while (code && at < list.GetLength()) {
                 int bar = list.Find(u'|', at);

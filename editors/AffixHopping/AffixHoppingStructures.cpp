@@ -204,13 +204,9 @@ CString DeleteConstituent(StructurePositions& positions, int s)
         return u"You must select a word by clicking on it before you can delete it.";
     if (s == 0 || s == positions.Count() - 1)
         return u"You can't delete the opening or closing clause boundaries.";
-    const int partner = MatchingBracket(positions, s);
-    if (partner > 0 && partner < positions.Count() - 1) {
-        positions.Remove(std::max(s, partner));
-        positions.Remove(std::min(s, partner));
-    } else {
-        positions.Remove(s);
-    }
+    // Only the one constituent goes: a bracket's partner stays, for the
+    // person to delete too or to pair again (OK refuses unpaired brackets).
+    positions.Remove(s);
     return CString();
 }
 

@@ -164,6 +164,9 @@ CString CLexicalFormSelectionRuleDlg::SaveTable()
             return CString();
         }
         cell.TrimLeft(u' ');
+        // A character the target alphabet lacks is defined now or the save stops.
+        if (!cell.IsEmpty() && Document && Document->CheckWordCharacters(cell) == 0)
+            return CString();
     }
     return saved.Write();
 }

@@ -413,6 +413,11 @@ BOOL CSpelloutRuleStructureDlg::StoreCurrentStructure()
                       u"are stored.");
         return FALSE;
     }
+    // A bracket deleted alone leaves its partner: only a paired structure is kept.
+    if (const CString unpaired = UnpairedBracketRefusal(PositionMarkers(Constituents)); !unpaired.IsEmpty()) {
+        AfxMessageBox(unpaired);
+        return FALSE;
+    }
     SpelloutStructureSlot& slot = List.Slots[static_cast<std::size_t>(CurrentStructure)];
     slot.Input = BuildInputStructure();
     slot.Output = BuildOutputStructure();
@@ -868,27 +873,20 @@ void CSpelloutRuleStructureDlg::ApplyOperation()
     } else if (OperationMode == ModeNotPresent || OperationMode == ModeOptional) {
         ToggleConstituentMark(Constituents, s, OperationMode == ModeNotPresent ? u'*' : u'&');
     } else if (OperationMode == ModeDelete) {
-        const int partner = MatchingBracket(Constituents, s);
         const CString refusal = DeleteConstituent(Constituents, s);
         if (!refusal.IsEmpty()) {
             AfxMessageBox(refusal);
             return;
         }
-        if (Outputs.Count() > Constituents.Count() + 1 && partner >= 0) {
-            Outputs.Remove(std::max(s, partner));
-            Outputs.Remove(std::min(s, partner));
-        } else {
-            Outputs.Remove(s);
-        }
+        Outputs.Remove(s);
     } else if (OperationMode == ModeFeatures) {
         if (s >= Constituents.Count() || !PickLabelFeatures(this, Document, Constituents.At(s).Features))
             return;
     } else if (OperationMode == ModeOutputFeatures) {
         if (s >= Constituents.Count())
             return;
-        // The output features start from the input label's prefix.
-        CString label = Outputs.At(s).Features.IsEmpty() ? Constituents.At(s).Features.Left(2)
-                                                         : Outputs.At(s).Features;
+        // The output features are chosen afresh from the input label's.
+        CString label = Constituents.At(s).Features;
         if (!PickLabelFeatures(this, Document, label))
             return;
         Outputs.At(s).Features = label;

@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "editors/Spellout/SpelloutChoices.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -23,6 +24,18 @@ RuleEditorFrame::Kind FrameKind(int editorMode)
 CString WithTwoBlanks(const CString& text)
 {
     return text.Left(2) == u"  " ? text : u"  " + text;
+}
+
+// The word of a list item: after the number and ". " of a numbered item,
+// after the one leading blank of a User Defined trigger list's item.
+CString ShownItemWord(const CString& item)
+{
+    int digits = 0;
+    while (digits < item.GetLength() && item[digits] >= u'0' && item[digits] <= u'9')
+        ++digits;
+    if (digits > 0 && item.Mid(digits, 2) == u". ")
+        return item.Mid(digits + 2);
+    return item.Left(1) == u" " ? item.Mid(1) : item;
 }
 
 }  // namespace
@@ -666,7 +679,19 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
     switch (RuleKind) {
     case Simple: {
-        if (MorphemeText.Left(1) == u"*") {
+        // A Prefix or Suffix layout starts without reduplication: a
+        // reduplicating rule's count and stem environment are taken after it.
+        const BOOL reduplicates = MorphemeText.Left(1) == u"*";
+        if (!reduplicates) {
+            const SimpleRuleMorpheme m = SimpleRuleMorpheme::Parse(MorphemeText, ModificationKind);
+            SetBoxText(AffixTextEdit, m.Affix);
+            SetBoxText(CircumfixSuffixEdit, m.CircumfixSecond);
+            SetBoxText(GlossEdit, m.Gloss);
+            m_loadedGloss = m.Gloss;
+            CircumfixSuffix = m.CircumfixSecond;
+        }
+        LayoutSimpleRule();
+        if (reduplicates) {
             Reduplication = 1;
             const CString digits = MorphemeText.Mid(1, 2);
             const bool number = digits.GetLength() == 2 && digits[0] >= u'0' && digits[0] <= u'9' &&
@@ -682,15 +707,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
                 start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
             }
             m_change.StemInCells = cells;
-        } else {
-            const SimpleRuleMorpheme m = SimpleRuleMorpheme::Parse(MorphemeText, ModificationKind);
-            SetBoxText(AffixTextEdit, m.Affix);
-            SetBoxText(CircumfixSuffixEdit, m.CircumfixSecond);
-            SetBoxText(GlossEdit, m.Gloss);
-            m_loadedGloss = m.Gloss;
-            CircumfixSuffix = m.CircumfixSecond;
         }
-        LayoutSimpleRule();
         if (ModificationKind == AddWord && AddedWordCategory > 0 && !Reduplication) {
             // A word of a category is chosen from its list, not typed.
             FillAddedWordCombo(AddedWordCategory);
@@ -748,18 +765,20 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         Show(IDC_SR_STEM_IN_CELLS, TRUE);
         FillCells(IDC_SR_STEM_IN_CELLS);
         UpdateData(FALSE);
+        // Its cells show the sentences of their codes.
+        ShowLayer(Table);
     }
     if (RuleKind >= Table) {
-        // The first layer's own comment, when it has one, is the one shown.
+        // The comment shown is the first layer's, an empty one too; its font
+        // runs are the rule's when the layer's comment has none of its own.
         const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);
         if (!layers.empty()) {
             const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
-            if (!first.Text.IsEmpty()) {
-                CurrentComment = WithTwoBlanks(first.Text);
+            CurrentComment = WithTwoBlanks(first.Text);
+            if (layers[0].Comment.Find(u"~$~") >= 0)
                 CommentFonts = FontRuns(first.Runs);
-                CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-                FormatLeadingSpaces(CommentBox);
-            }
+            CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+            FormatLeadingSpaces(CommentBox);
         }
     }
     if (RuleKind == Simple || RuleKind == Table) {
@@ -792,7 +811,20 @@ void CSpelloutRuleDlg::ShowLoadedRule()
 
 int CSpelloutRuleDlg::FindEntryPositionById(int category, const CString& id) const
 {
-    if (id.IsEmpty() || !Document || category < 1 || category > 8)
+    if (id.IsEmpty() || !Document)
+        return 0;
+    if (category == 106) {
+        // A User Defined rule's words are the trigger list's own items.
+        auto* triggers = static_cast<CComboBox*>(GetDlgItem(IDC_SR_TRIGGER));
+        for (int i = 1; triggers && i < triggers->GetCount(); ++i) {
+            CString item;
+            triggers->GetLBText(i, item);
+            if (ShownItemWord(item) == id)
+                return i;
+        }
+        return 0;
+    }
+    if (category < 1 || category > 8)
         return 0;
     const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
     if (!words)
@@ -828,7 +860,16 @@ CString CSpelloutRuleDlg::GetEntryDisplayText(int category, int index, BOOL with
 
 CString CSpelloutRuleDlg::GetTriggerIdentifier(int category, int index) const
 {
-    if (index < 0 || !Document || category < 1 || category > 8)
+    if (index < 0 || !Document)
+        return CString();
+    if (category == 106) {
+        // The word itself, from the list of words the group's label inserts.
+        CString label;
+        const int kind = CQM1Doc::UserDefinedGroupKind(GroupName, label);
+        const std::vector<CString> words = SplitAt(Document->GetUserDefinedKindWords(kind, label), u"|");
+        return index < static_cast<int>(words.size()) ? words[static_cast<size_t>(index)] : CString();
+    }
+    if (category < 1 || category > 8)
         return CString();
     const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category);
     if (!words || index >= words->Count || index >= words->EntryID.GetSize())
@@ -1390,13 +1431,20 @@ void CSpelloutRuleDlg::OnCancel()
             ShowSavedRuleComment();
         return;
     }
-    if (StructuresDialogOpen) {
-        AfxMessageBox(u"Before you close this rule, you must close the structures dialog.  That dialog might be "
-                      u"behind this rule's dialog.",
-                      MB_OK);
+    if (StructuresDialogStopsClosing())
         return;
-    }
     Close(2);
+}
+
+BOOL CSpelloutRuleDlg::StructuresDialogStopsClosing()
+{
+    // What the structures dialog holds is taken over only when it closes.
+    if (!StructuresDialogOpen)
+        return FALSE;
+    AfxMessageBox(u"Before you close this rule, you must close the structures dialog.  That dialog might be behind "
+                  u"this rule's dialog.",
+                  MB_OK);
+    return TRUE;
 }
 
 void CSpelloutRuleDlg::OnStructures()

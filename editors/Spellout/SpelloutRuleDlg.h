@@ -164,6 +164,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // OK and Cancel wait while the structures dialog is open: TRUE after
+    // saying so.
+    BOOL StructuresDialogStopsClosing();
 
     afx_msg void OnSelchangeRuleKind();
     afx_msg void OnSelchangeModificationKind();
@@ -291,6 +294,10 @@ private:
     void SetBoxText(CRichEdit3Ctrl& box, const CString& text);
     void Close(WPARAM result);
     BOOL BuildRecord(SpelloutRuleRecord& record);
+    // The TreeUpdateText of a saved rule: the words it brings in.
+    CString TreeUpdateFor(const SpelloutRuleRecord& record) const;
+    // Ends a shown table's reduplication, its cells keeping what they hold.
+    void StopTableReduplication();
 
     MorphophonemicChange m_change;
     CString m_loadedGloss;  // kept when the gloss is not asked for

@@ -317,6 +317,8 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
 void CSpelloutRuleDlg::LayoutTableRule()
 {
     UpdateData(TRUE);
+    // A table starts without reduplication; an opened rule's is put back after.
+    Reduplication = 0;
     HideAllKindControls();
     ShowLayerControls(Table);
     Show(IDC_SR_MODIFICATION_LABEL, SyntacticCategory < 9 || SyntacticCategory == 106);
@@ -364,7 +366,10 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
         Show(id, FALSE);
     // Its rows carry their own structures.
     Show(IDC_SR_STRUCTURES, FALSE);
+    // Its columns give the forms: no affix is added and nothing reduplicates.
     RuleKind = PhraseBuilder;
+    ModificationKind = Prefix;
+    Reduplication = 0;
     UpdateData(FALSE);
     ShowLayer(PhraseBuilder);
     if (RuleOutputChoice == 0)
@@ -397,7 +402,10 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
             Enable(id, TRUE);
         }
     }
+    // Each layer gives a trigger word's whole forms.
     RuleKind = SuppletiveForms;
+    ModificationKind = NewTranslation;
+    TriggersExcluded = 0;
     UpdateData(FALSE);
     ShowLayer(SuppletiveForms);
     SetKindWindowExtent(0, 810);
@@ -450,19 +458,34 @@ void CSpelloutRuleDlg::LayoutModification()
     AffixLabelText = affixLabels[ModificationKind];
     TagLabelText = tagLabels[ModificationKind];
     const BOOL table = RuleKind == Table;
+    // Every kind starts without reduplication: what a kind left behind (its
+    // count, its stem environment, a "*" code in the affix box) would
+    // otherwise be saved as this one's.
+    if (BoxText(AffixTextEdit).Left(1) == u"*")
+        SetBoxText(AffixTextEdit, CString());
+    const BOOL was = Reduplication;
+    StopTableReduplication();
+    Reduplication = 0;
+    UpdateData(FALSE);
+    if (was)
+        OnReduplication();
     if (ModificationKind == AddWord || ModificationKind == Circumfix || ModificationKind == Infix ||
         ModificationKind == NewTranslation) {
-        // These kinds do not reduplicate: a reduplication code in the affix box goes.
-        if (BoxText(AffixTextEdit).Left(1) == u"*")
-            SetBoxText(AffixTextEdit, CString());
-        const BOOL was = Reduplication;
-        Reduplication = 0;
-        UpdateData(FALSE);
-        if (was)
-            OnReduplication();
+        // These kinds do not reduplicate.
         Show(IDC_SR_REDUPLICATION, FALSE);
     } else if ((RuleKind == Simple || RuleKind == Table) && (SyntacticCategory < 9 || SyntacticCategory == 106)) {
         Show(IDC_SR_REDUPLICATION, TRUE);
+    }
+    if (ModificationKind == Prefix || ModificationKind == Suffix) {
+        m_change.StemInCells = {};
+        FillCells(IDC_SR_STEM_IN_CELLS);
+        for (int id : {IDC_SR_STEM_IN_CELLS, IDC_SR_REDUPLICATION_CHOICE, IDC_SR_NEW_WORD,
+                 IDC_SR_ADDED_WORD_FEATURES})
+            Show(id, FALSE);
+        if (!table) {
+            Show(IDC_SR_BASE_FORM_LABEL, SyntacticCategory < 9);
+            Show(IDC_SR_BASE_FORM, SyntacticCategory < 9);
+        }
     }
     AffixTextEdit.ShowWindow(table || Reduplication ? SW_HIDE : SW_SHOW);
     Show(IDC_SR_SUFFIX_LABEL, ModificationKind == Circumfix && !table);
@@ -491,6 +514,17 @@ void CSpelloutRuleDlg::LayoutModification()
             Combo(IDC_SR_TAG).SetWindowText(tag);
         ShowAddedWordChoice(tag);
     }
+}
+
+void CSpelloutRuleDlg::StopTableReduplication()
+{
+    // A reduplicating table's cells show sentences and keep codes: the shown
+    // layer takes its codes from them before the cells go back to plain text.
+    if (RuleKind != Table || !Reduplication || !TableGrid.GetSafeHwnd())
+        return;
+    ReadLayerCells(Table);
+    Reduplication = 0;
+    ShowLayerGrid(Table);
 }
 
 void CSpelloutRuleDlg::ShowAddedWordChoice(const CString& tag)
@@ -562,10 +596,14 @@ void CSpelloutRuleDlg::ShowLayerCounter(int kind)
     CString text;
     text.Format(u"%d/%d", CurrentLayerOf(kind) + 1, count);
     GetDlgItem(counter)->SetWindowText(text);
-    // The spin runs over the layers there are, 1 to N: never to a layer
-    // before the first or after the last.
+    // The spin runs one step past the layers where it wraps: below the first
+    // layer of a Table or Phrase Builder rule to the last, above the last
+    // layer of a Phrase Builder rule to the first.
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
-    spin->SetRange32(1, count > 0 ? count : 1);
+    if (kind == SuppletiveForms)
+        spin->SetRange32(1, count);
+    else
+        spin->SetRange32(0, kind == PhraseBuilder ? count + 1 : count);
     spin->SetPos(CurrentLayerOf(kind) + 1);
 }
 
@@ -758,7 +796,12 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
         return;
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
     const int count = static_cast<int>(LayersOf(RuleKind).size());
-    int wanted = spin->GetPos() - 1;
+    const int position = spin->GetPos();
+    int wanted = position - 1;
+    if (RuleKind != SuppletiveForms && position < 1)
+        wanted = count - 1;
+    else if (RuleKind == PhraseBuilder && position > count)
+        wanted = 0;
     if (wanted < 0)
         wanted = 0;
     if (wanted >= count)
@@ -769,8 +812,9 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
         if (RuleKind != SuppletiveForms)
             GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
     };
-    // At either end the spin stays on the shown layer, which stays as it is.
+    // A rule of one layer wraps onto it: the shown layer stays as it is.
     if (wanted == current) {
+        ShowLayerCounter(RuleKind);
         focusName();
         return;
     }

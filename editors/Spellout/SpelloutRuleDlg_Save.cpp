@@ -5,9 +5,13 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/PromptDlg.h"
+#include "shared/TextParts.h"
 
 namespace {
 
+// Blanks around a typed affix, place holder or circumfix part go. A text of
+// blanks alone is refused as empty rather than kept as one blank: a blank
+// affix or tag would put a blank into every word the rule makes.
 CString Trimmed(const CString& text)
 {
     CString s = text;
@@ -99,7 +103,6 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
             // The word added is the one chosen from the category's list, by its EntryID.
             morpheme = GetTriggerIdentifier(AddedWordCategory, ReduplicationIndex - 1);
         } else {
-            // A text of blanks alone is no affix.
             morpheme = Trimmed(BoxText(AffixTextEdit));
         }
         if (morpheme.IsEmpty()) {
@@ -302,6 +305,8 @@ void CSpelloutRuleDlg::OnOK()
         }
         return;
     }
+    if (StructuresDialogStopsClosing())
+        return;
     if (!OtherLanguage.IsEmpty()) {
         // Another project's rule is looked at, never written: closing is no save.
         AfxMessageBox(u"This rule belongs to the " + OtherLanguage +
@@ -360,13 +365,56 @@ void CSpelloutRuleDlg::OnOK()
 
     // A new rule is now a stored one: a second OK rewrites it.
     RecordPosition = record.Position >= 0 ? record.Position : RecordPosition;
-    TreeUpdateText.Empty();
-    if (EditorMode < 2 && (RuleKind == Simple || RuleKind == Table) && record.Modification == AddWord) {
-        const int caret = record.Parsing.Find(u'^');
-        if (caret >= 0)
-            TreeUpdateText = record.Parsing.Left(caret) + u"~!~" + GetPhraseCategoryCode() + u"~!~";
-        else if (RuleKind == Simple)
-            TreeUpdateText = u"&" + record.Parsing + u"~!~" + GetPhraseCategoryCode() + u"~!~" + record.Morpheme;
-    }
+    // A pronoun spellout rule leaves the tree as it was told before.
+    if (EditorMode < 2)
+        TreeUpdateText = TreeUpdateFor(record);
     Close(1);
+}
+
+CString CSpelloutRuleDlg::TreeUpdateFor(const SpelloutRuleRecord& record) const
+{
+    // The words a rule brings in, for the window that opened it to offer
+    // them to the phrase structure rules: "&" marks a word given here.
+    const auto readLayers = [&](SpelloutLayerKind kind) {
+        std::vector<StoredSpelloutLayer> layers;
+        std::vector<SpelloutLayer> read;
+        if (SplitSpelloutLayers(kind, record.RulesParsing, record.TableComments, layers))
+            for (const StoredSpelloutLayer& stored : layers)
+                if (SpelloutLayer layer; layer.Read(kind, stored.Layer))
+                    read.push_back(layer);
+        return read;
+    };
+    const int caret = record.Parsing.Find(u'^');
+    if ((RuleKind == Simple || RuleKind == Table) && record.Modification == AddWord) {
+        CString head, end;
+        if (RuleKind == Table ? AddedWordCategory != 0 : caret >= 0) {
+            head = record.Parsing.Left(caret < 0 ? record.Parsing.GetLength() : caret) + u"~!~";
+        } else {
+            head = u"&" + record.Parsing + u"~!~";
+            if (RuleKind == Simple) {
+                end = record.Morpheme;
+            } else {
+                // A table's word is the first cell of its first layer.
+                const std::vector<SpelloutLayer> layers = readLayers(SpelloutLayerKind::Table);
+                end = layers.empty() ? CString() : layers.front().Cell(0, 0);
+            }
+        }
+        return head + GetPhraseCategoryCode() + u"~!~" + end;
+    }
+    if (RuleKind != PhraseBuilder)
+        return CString();
+    // A Phrase Builder rule: one line per column label (but the first
+    // column's, and the one named after the rule's own category).
+    const int category = SyntacticCategory;
+    const CString word = category >= 1 && category <= 8 ? CategoryWord(category) : CString();
+    const CString tail = u"~!~" + (category >= 1 && category <= 4 ? Decimal(100 + category) : CString()) + u"~!~";
+    CString text;
+    for (const SpelloutLayer& layer : readLayers(SpelloutLayerKind::PhraseBuilder))
+        for (int j = 1; j < layer.ColumnCount(); ++j) {
+            const CString label = BeforeFirst(layer.ColumnLabels[static_cast<size_t>(j)], u"@");
+            const CString item = u"&" + label + tail;
+            if (label != word && text.Find(item) < 0)
+                text += item + u"\r\n";
+        }
+    return text;
 }

@@ -92,7 +92,8 @@ void CSpelloutRuleDlg::OnTriggerWord()
     in.doc = Document;
     in.mode = 3;
     in.category = SyntacticCategory;
-    in.groupName = GroupName;
+    // A User Defined rule's words are those its group's label inserts.
+    in.text = GroupName;
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
@@ -331,7 +332,12 @@ int CSpelloutRuleDlg::RuleFeaturesPickerMode() const
     if (EditorMode > 0) {
         if (SyntacticCategory >= 1 && SyntacticCategory <= 8)
             return 3;
-        return SyntacticCategory >= 9 && SyntacticCategory <= 104 ? 26 : 6;
+        // A User Defined rule whose word stands in a phrase states that
+        // phrase's features; without one, the clause's (mode 6).
+        if ((SyntacticCategory >= 9 && SyntacticCategory <= 104) ||
+            (SyntacticCategory == 106 && FeatureOwnerCategory() > 0))
+            return 26;
+        return 6;
     }
     if (Document && ((SyntacticCategory == 1 && Document->GetStringProperty(8).Left(1) == u"1") ||
                      (SyntacticCategory == 2 && Document->GetStringProperty(9).Left(1) == u"1")))

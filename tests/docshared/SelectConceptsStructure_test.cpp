@@ -17,7 +17,7 @@
 #include "platform/testing.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
-#include "lexicon/LexiconWindows.h"
+#include "tests/support/LexiconWindowsRegistered.h"
 #include "openers/WindowOpeners.h"
 #include "lexicon/SelectTargetWordDlg.h"
 
@@ -238,16 +238,7 @@ TEST_F(SelectConceptsStructureTest, AddAndInsertWordOpenTheWordPickerWithoutExam
     for (const char* db : {"English.mdb", "Ontology.mdb"})
         folder.CopyBuilt(db);
     doc.CurrentLanguage = u"English";
-    RegisterLexiconWindows();
-    // Other tests of this program expect the lexicon's windows unregistered.
-    struct Unregistering {
-        ~Unregistering()
-        {
-            for (OpenerWindow w : {OpenerWindow::Sorting, OpenerWindow::TargetAlphabet, OpenerWindow::SelectTargetWord,
-                                   OpenerWindow::TargetSyntacticCategory})
-                CWindowOpeners::Unregister(w);
-        }
-    } unregistering;
+    const CLexiconWindowsRegistered lexiconWindows;
     Load(StructureOf({{u"{", u"c-"}, {u"*.", u"N-"}, {u"}", u""}}));
     // The picker chooses the concept whose number (1-based) is given, after
     // telling its kind and whether "Example Only" is on view.

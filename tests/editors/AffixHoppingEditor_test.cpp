@@ -284,7 +284,7 @@ TEST_F(AffixHoppingEditorTest, TheDeleteKeyAndButtonKeepTheBoundaries)
         Click(d, 2);
         CTestScript::Click(d, IDC_AH_DELETE);  // the button resets the selection: a click chooses again
         Click(d, 3);
-        EXPECT_EQ(d.BuildInputStructure(), u"{~|c-~|\r\n~|V-,P~|\r\n}~|~|\r\n") << "the ) went with its (";
+        EXPECT_EQ(d.BuildInputStructure(), u"{~|c-~|\r\n(~|v-~|\r\n~|V-,P~|\r\n}~|~|\r\n") << "the ( stays without its )";
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(script.MessageTexts(),
@@ -344,6 +344,42 @@ TEST_F(AffixHoppingEditorTest, ATableRuleStoresItsRowsColumnsAndMorphemes)
     EXPECT_EQ(Field(u"Table").back(), u">|<1|2|Plural@P,^^|54|100|General Form@|100|Past@P,^^||were|");
     EXPECT_EQ(Field(u"TableComments").back(), u"^^");
     EXPECT_EQ(Field(u"FormName").back(), u"");
+}
+
+// A cell whose character the target alphabet lacks is asked about at OK;
+// when the person cancels that, nothing is stored and the editor stays open.
+TEST_F(AffixHoppingEditorTest, ATableCellWithAnUnknownCharacterIsAskedAboutAndCancellingStoresNothing)
+{
+    const size_t rows = Field(u"ID").size();
+    doc.HasAlphabet = 1;
+    doc.WriteSortingSequence(u"e/E|r/R|w/W|", u"", 0, TRUE);
+    doc.LoadAlphabet(TRUE);
+    std::vector<CString> asked;
+    doc.UnspecifiedCharacterDialog = [&](CQM1Doc&, int, BOOL, BOOL, const CString&, const CString& character) {
+        asked.push_back(character);
+        return FALSE;
+    };
+    script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& n) {
+        n.Text = u"w\u00e6re";
+        n.EndDialog(IDOK);
+    });
+    EXPECT_EQ(Open(0, [&](Dlg& d) {
+        TypeName(d, "table");
+        CTestScript::SetCheck(d, IDC_AH_TABLE_SPELLOUT, true);
+        script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& f) {
+            f.ItemName = u"Plural";
+            f.FeatureText = u"P,^^";
+            f.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_AH_ADD_ROW);
+        CGridDriver(d.TableGrid).Click(0, 0, Qt::RightButton);
+        ASSERT_EQ(d.Table.Cell(0, 0), CString(u"w\u00e6re"));
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "the save stopped";
+        CTestScript::Click(d, IDCANCEL);
+    }), IDCANCEL);
+    EXPECT_EQ(asked, std::vector<CString>{u"\u00e6"});
+    EXPECT_EQ(Field(u"ID").size(), rows);
 }
 
 TEST_F(AffixHoppingEditorTest, ScreenshotOfAStoredRule)

@@ -2,6 +2,7 @@
 // grid's editing of one structure, without a window.
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/AffixHoppingTable.h"
+#include "editors/Frame/StructurePositions.h"
 #include "editors/AffixHopping/StructureGridDrawing.h"
 
 #include <gtest/gtest.h>
@@ -128,16 +129,20 @@ TEST(AffixHoppingStructures, NotPresentAndOptionalCoverABracketToItsPartner)
     EXPECT_EQ(MatchingBracket(p, 3), -1);
 }
 
-TEST(AffixHoppingStructures, DeletingKeepsTheBoundariesAndTheBracketsPaired)
+TEST(AffixHoppingStructures, DeletingKeepsTheBoundariesAndTakesABracketAlone)
 {
     StructurePositions p = Blank(2);
     EXPECT_EQ(DeleteConstituent(p, -1), u"You must select a word by clicking on it before you can delete it.");
     EXPECT_EQ(DeleteConstituent(p, 0), u"You can't delete the opening or closing clause boundaries.");
     EXPECT_EQ(DeleteConstituent(p, 4), u"You can't delete the opening or closing clause boundaries.");
     EXPECT_EQ(DeleteConstituent(p, 3), u"");
-    EXPECT_EQ(Shape(p), (std::vector<CString>{u"{|c-|", u"|V-|", u"}||"})) << "the ( went with its )";
+    EXPECT_EQ(Shape(p), (std::vector<CString>{u"{|c-|", u"(|v-|", u"|V-|", u"}||"})) << "the ( stays without its )";
+    EXPECT_EQ(UnpairedBracketRefusal(PositionMarkers(p)),
+              u"The \"(\" at place 2 of the structure is never closed.  Please add its \")\" or delete it before you "
+              u"save the rule.");
     EXPECT_EQ(DeleteConstituent(p, 1), u"");
-    EXPECT_EQ(p.Count(), 2);
+    EXPECT_EQ(Shape(p), (std::vector<CString>{u"{|c-|", u"|V-|", u"}||"}));
+    EXPECT_EQ(UnpairedBracketRefusal(PositionMarkers(p)), u"");
 }
 
 TEST(AffixHoppingStructures, AddWordTogglesAnEntryAndTheWordMarker)

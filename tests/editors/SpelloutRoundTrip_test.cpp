@@ -174,8 +174,8 @@ TEST_F(SpelloutRoundTripTest, RulesBuiltThroughTheEditorAreStoredReadBackAndAppl
                 TypeCell(d.PhraseBuilderGrid, 0, 0, "Stem");
             },
             // Every noun takes its stem, the irregular plural too; the rule
-            // keeps the modification it had.
-            4, D::Suffix, u"0", u"", u"The son married Moabite woman."},
+            // adds no affix, so its modification is no longer a suffix.
+            4, D::Prefix, u"0", u"", u"The son married Moabite woman."},
         {"morphophonemic", 0,
             [this](D& d) {
                 SetBox(d.NameBox, u"  s becomes z");

@@ -23,6 +23,8 @@
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
+#include "tests/support/LexiconWindowsRegistered.h"
+#include "lexicon/SelectTargetWordDlg.h"
 #include "tests/support/DemoVerse.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
@@ -806,8 +808,7 @@ TEST_F(SpelloutRuleDlgTest, TheTitleNamesTheRulesTable)
 }
 
 // A new noun rule through each modification kind: the labels and boxes
-// each kind shows, and a reduplication code in the affix box gone where the
-// kind does not reduplicate.
+// each kind shows, and a reduplication code left in the affix box gone.
 TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
 {
     OpenWithCommand(0);
@@ -836,7 +837,7 @@ TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
             EXPECT_EQ(Visible(d, IDC_SR_INFIX_LOCATION), c.location);
             EXPECT_EQ(Visible(d, IDC_SR_TAG), c.tag);
             EXPECT_EQ(Visible(d, IDC_SR_REDUPLICATION), c.reduplication);
-            EXPECT_EQ(BoxText(d.AffixTextEdit), c.reduplication ? CString(u"*02") : CString());
+            EXPECT_EQ(BoxText(d.AffixTextEdit), CString()) << "every kind starts without a reduplication";
             Screenshot(d, c.name);
         }
         CTestScript::Click(d, IDCANCEL);
@@ -1032,7 +1033,7 @@ TEST_F(SpelloutRuleDlgTest, TriggerWordsArePickedInLexiconOrderAndExcludedByThei
         EXPECT_EQ(d.TriggerList, first + u",");
         EXPECT_EQ(picker.Calls.back().mode, 3);
         EXPECT_EQ(picker.Calls.back().category, 1);
-        EXPECT_EQ(picker.Calls.back().groupName, CString(u"Number"));
+        EXPECT_EQ(picker.Calls.back().text, CString(u"Number")) << "the group, for a User Defined rule's words";
 
         CTestScript::SetCheck(d, IDC_SR_TRIGGERS_EXCLUDED, true);
         EXPECT_EQ(d.TriggerList, u"." + first + u",");
@@ -1874,6 +1875,20 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
     CTestScript::Click(*dlg, IDCANCEL);
     EXPECT_EQ(ViewEditor(), dlg);
     EXPECT_EQ(structures(), first);
+    // OK waits as well: a rule complete but for the structures being given
+    // is not stored with the ones it had before.
+    dlg->NameBox.SetTextEx(u"  Not before a noun", 1200, ST_DEFAULT);
+    dlg->AffixTextEdit.SetTextEx(u"ma", 1200, ST_DEFAULT);
+    static_cast<CComboBox*>(dlg->GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(u"Before you close this rule, you must close the structures dialog.  That dialog might "
+                              u"be behind this rule's dialog.",
+                              IDOK);
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(ViewEditor(), dlg);
+    EXPECT_EQ(structures(), first);
+    EXPECT_EQ(m_doc->CountRulesInGroup(4, 1, u"Articles", TRUE, CString()), before);
 
     // Cancel there: the rule's lists stay as they were.
     CTestScript::SetCheck(*first, IDC_SS_SHOULD_NOT, true);
@@ -1920,6 +1935,59 @@ TEST_F(SpelloutRuleDlgTest, TheStructuresDialogOpensBesideTheRuleAndOkStoresItsL
 }  // namespace
 
 namespace {
+
+// A saved rule that brings in words tells the development view, which
+// offers each to the first phrase structure rule: an Add Word table's typed
+// tag with the word of its first cell, and every column of a Phrase Builder
+// rule but the output and the category's own.
+TEST_F(SpelloutRuleDlgTest, ASavedTableOrPhraseBuilderRuleOffersTheConstituentsItBringsIn)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+    const auto offer = [](const char16_t* name) {
+        return CString(u"You've just entered a new constituent into Noun Phrases called '") + name +
+               u"'.  Do you want to edit your first Noun Phrase phrase structure rule?";
+    };
+    CScriptedOpener psr(OpenerWindow::PhraseStructureRule, IDCANCEL);
+
+    DoubleClick(SpelloutGroup(u"Nouns", u"Articles"));
+    D* dlg = ViewEditor();
+    ASSERT_NE(dlg, nullptr);
+    CTestScript::Select(*dlg, IDC_SR_RULE_KIND, D::Table);
+    CTestScript::Select(*dlg, IDC_SR_MODIFICATION_KIND, D::AddWord);
+    static_cast<CComboBox*>(dlg->GetDlgItem(IDC_SR_TAG))->SetWindowText(u"EMPH");
+    dlg->SetDlgItemText(IDC_SR_LAYER_NAME, u"Emphasis");
+    TypeCell(dlg->TableGrid, 0, 0, "very");
+    dlg->NameBox.SetTextEx(u"  Emphatic word", 1200, ST_DEFAULT);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(offer(u"EMPH"), IDYES);
+    CTestScript::Click(*dlg, IDOK);
+    ASSERT_EQ(ViewEditor(), nullptr);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{offer(u"EMPH")});
+    ASSERT_EQ(psr.Calls.size(), 1u);
+    EXPECT_EQ(psr.Calls[0].category, 101);
+    EXPECT_EQ(psr.Calls[0].text.Left(18), CString(u"&EMPH||  very%3,6^")) << "the tag with the table's word";
+
+    Tree().SelectItem(nullptr);  // the group is chosen afresh
+    DoubleClick(SpelloutGroup(u"Nouns", u"Articles"));
+    dlg = ViewEditor();
+    ASSERT_NE(dlg, nullptr);
+    CTestScript::Select(*dlg, IDC_SR_RULE_KIND, D::PhraseBuilder);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+        p.Text = u"Old";
+        p.EndDialog(IDOK);
+    });
+    CTestScript::Click(*dlg, IDC_SR_ADD_COLUMN);
+    ASSERT_EQ(dlg->PhraseBuilderGrid.GetColumns().GetCount(), 3);
+    dlg->SetDlgItemText(IDC_SR_LAYER_NAME, u"Stems");
+    TypeCell(dlg->PhraseBuilderGrid, 0, 0, "Stem");
+    dlg->NameBox.SetTextEx(u"  Old nouns", 1200, ST_DEFAULT);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(offer(u"Old"), IDNO);
+    CTestScript::Click(*dlg, IDOK);
+    ASSERT_EQ(ViewEditor(), nullptr);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{offer(u"Old")}) << "not the noun's own column";
+}
 
 // A right press on a Table cell puts its comment into the comment box;
 // leaving the box stores it into that cell, once: the layer's comment that
@@ -2722,19 +2790,23 @@ TEST_F(SpelloutRuleDlgTest, AUserDefinedRulesFeaturesAreThoseOfItsWordsPhrase)
     for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105})
         past += m_doc->CountSpelloutRuleEntries(category, CString());
     past += m_doc->CountUserDefinedInsertionLabels(CString()) + 1;
+    // The rule's own features are asked as a phrase's (mode 26) or, past
+    // every phrase, as the clause's (mode 6).
     const struct {
-        int group, category, rowMode;
-    } cases[] = {{1, 101, 17}, {past, 105, 18}};
+        int group, category, featuresMode, rowMode;
+    } cases[] = {{1, 101, 26, 17}, {past, 105, 6, 18}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.group);
         RunEditor(1, 106, c.group, 0, [&](D& d) {
-            int category = -1;
+            int category = -1, featuresMode = -1;
             m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
                 category = picker.Category;
+                featuresMode = picker.Mode;
                 picker.EndDialog(IDCANCEL);
             });
             CTestScript::Click(d, IDC_SR_FEATURES);
             EXPECT_EQ(category, c.category);
+            EXPECT_EQ(featuresMode, c.featuresMode);
 
             CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
             d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
@@ -2760,6 +2832,47 @@ TEST_F(SpelloutRuleDlgTest, AUserDefinedRulesFeaturesAreThoseOfItsWordsPhrase)
             CTestScript::Click(d, IDCANCEL);
         });
     }
+}
+
+// A User Defined rule's trigger words are the words its group's label
+// inserts: the word picker lists them, and the word picked is stored
+// itself; picking it again takes it out.
+TEST_F(SpelloutRuleDlgTest, AUserDefinedRulesTriggerWordIsPickedFromItsGroupsWords)
+{
+    OpenWithCommand(0);
+    const CLexiconWindowsRegistered lexiconWindows;
+    const CString group = m_doc->GetRuleGroupName(4, 106, 1, TRUE);
+    ASSERT_EQ(group, CString(u"Noun - r-1A"));
+    const int before = m_doc->CountRulesInGroup(4, 106, group, TRUE, CString());
+    const auto pick = [&](D& d, int item) {
+        std::vector<CString> offered;
+        m_script.OnDialogOnce<CSelectTargetWordDlg>([&](CSelectTargetWordDlg& picker) {
+            offered = CTestScript::ComboEntries(picker, CSelectTargetWordDlg::IDC_WORD_LIST);
+            CTestScript::Select(picker, CSelectTargetWordDlg::IDC_WORD_LIST, item);
+            CTestScript::Click(picker, IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_TRIGGER_WORD);
+        return offered;
+    };
+    RunEditor(1, 106, 1, 0, [&](D& d) {
+        EXPECT_EQ(pick(d, 2), (std::vector<CString>{u"", u"the - ", u"a - "}));
+        EXPECT_EQ(d.TriggerList, CString(u"a"));
+        pick(d, 1);
+        EXPECT_EQ(d.TriggerList, CString(u"a,the"));
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER), (std::vector<CString>{u" a", u" the"}));
+        EXPECT_EQ(d.FindEntryPositionById(106, u"the"), 1) << "the list's words after its first";
+        pick(d, 2);
+        EXPECT_EQ(d.TriggerList, CString(u"the"));
+
+        d.NameBox.SetTextEx(u"  Stressed article", 1200, ST_DEFAULT);
+        d.AffixTextEdit.SetTextEx(u"ka", 1200, ST_DEFAULT);
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"EMPH");
+        m_script.AnswerMessageBox(IDYES);  // no features: every inserted article
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 106, group, TRUE, CString()), before + 1);
+    EXPECT_EQ(Stored(1, 106, group, before + 1).TargetWord, CString(u"the"));
 }
 
 TEST_F(SpelloutRuleDlgTest, ARenamedColumnIsCarriedIntoThePhrasesFirstRuleWhenAsked)

@@ -244,6 +244,71 @@ TEST_F(SpelloutRuleLayoutsTest, AScrollOfTheLayersLeavesTheFocusInTheLayerName)
     });
 }
 
+// An opened layered rule shows its first layer with its own comment, an
+// empty one too (not the rule's); the spin wraps from the first layer to
+// the last, and a Phrase Builder rule's also from the last to the first.
+TEST_F(SpelloutRuleLayoutsTest, AnOpenedLayeredRulesSpinWrapsAndItsFirstLayersCommentIsShown)
+{
+    OpenWithCommand(0);
+    const struct {
+        int kind;
+        SpelloutLayerKind layerKind;
+        int spinId, counterId;
+        std::vector<CString> names;
+        int upper;
+    } cases[] = {
+        {D::Table, SpelloutLayerKind::Table, IDC_SR_TABLE_SPIN, IDC_SR_TABLE_COUNTER, {u"A", u"B", u"C"}, 3},
+        {D::PhraseBuilder, SpelloutLayerKind::PhraseBuilder, IDC_SR_PB_SPIN, IDC_SR_PB_COUNTER, {u"A", u"B"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+        rule.Kind = c.kind;
+        rule.Morpheme = c.kind == D::PhraseBuilder ? u"0" : u"";
+        rule.Comment = u"  The rule's own comment";
+        std::vector<StoredSpelloutLayer> layers;
+        for (const CString& name : c.names) {
+            SpelloutLayer layer;
+            layer.Name = name;
+            layer.HeadingWidth = 140;
+            layer.RowLabels = {u"@"};
+            layer.ColumnLabels = c.kind == D::Table ? std::vector<CString>{u"General Form@"}
+                                                    : std::vector<CString>{u"Lexical Form@", u"Noun@"};
+            layer.ColumnWidths.assign(layer.ColumnLabels.size(), 100);
+            layer.Cells.assign(layer.ColumnLabels.size(), CString());
+            // The first layer's comment is empty; the others have theirs.
+            layers.push_back({layer.Write(c.layerKind), c.kind == D::Table ? JoinCellComments({CString()}) : u"",
+                name == u"A" ? CString() : CString(u"Layer ") + name + u"~$~"});
+        }
+        const SpelloutLayerFields fields = JoinSpelloutLayers(c.layerKind, layers);
+        rule.RulesParsing = fields.RulesParsing;
+        rule.TableComments = fields.TableComments;
+        ASSERT_TRUE(rule.Save(*m_doc, 1));
+        RunEditor(1, 1, 1, 2, [&](D& d) {
+            auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(c.spinId));
+            int lower = -1, upper = -1;
+            spin.GetRange(lower, upper);
+            EXPECT_EQ(lower, 0);
+            EXPECT_EQ(upper, c.upper);
+            const CString count = FormatText(u"%d", static_cast<int>(c.names.size()));
+            EXPECT_EQ(Text(d, c.counterId), u"1/" + count);
+            EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"A"));
+            CString comment;
+            d.CommentBox.GetText(comment, 1200);
+            EXPECT_EQ(comment, CString(u"  ")) << "the first layer's comment, not the rule's";
+            spin.ClickDown();
+            EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), c.names.back());
+            EXPECT_EQ(Text(d, c.counterId), count + u"/" + count);
+            if (c.kind == D::PhraseBuilder) {
+                spin.ClickUp();
+                EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"A"));
+                EXPECT_EQ(Text(d, c.counterId), u"1/" + count);
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
 // A Phrase Builder row that spells out a morpheme names its output: a
 // chosen form must be there; a feature value may be left for later.
 TEST_F(SpelloutRuleLayoutsTest, APhraseBuilderRowWithAMorphemeNeedsItsOutput)
@@ -380,6 +445,47 @@ TEST_F(SpelloutRuleLayoutsTest, ASwitchOfModificationKindShowsTheWordListOrReset
         Screenshot(d, "simple-add-word-switched");
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+// A prefix chosen after a reduplicating suffix starts afresh: no
+// reduplication, no stem environment, the affix box shown, and OK stores
+// the affix typed rather than the suffix's reduplication code.
+TEST_F(SpelloutRuleLayoutsTest, APrefixAfterAReduplicatingSuffixStoresTheAffixTyped)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Suffix);
+        CTestScript::SetCheck(d, IDC_SR_REDUPLICATION, true);
+        CTestScript::Select(d, IDC_SR_REDUPLICATION_CHOICE, 1);
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& picker) {
+            picker.FeatureText = u"v,";
+            picker.EndDialog(IDOK);
+        });
+        CGridDriver(d.StemInCells).Click(0, 0);
+        ASSERT_EQ(CellText(d.StemInCells, 0, 0), CString(u"v"));
+
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        EXPECT_FALSE(d.Reduplication);
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(IDC_SR_REDUPLICATION))->GetCheck(), BST_UNCHECKED);
+        EXPECT_TRUE(Visible(d, IDC_SR_REDUPLICATION));
+        EXPECT_FALSE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_EQ(CellText(d.StemInCells, 0, 0), CString());
+        EXPECT_TRUE(d.AffixTextEdit.IsWindowVisible());
+        Screenshot(d, "simple-prefix-after-reduplicating-suffix");
+
+        SetBox(d.AffixTextEdit, u"ma");
+        SetTag(d, u"PL");
+        SetBox(d.NameBox, u"  Plural prefix");
+        m_script.AnswerMessageBox(IDYES);  // no features: every noun
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    const SpelloutRuleRecord added = Stored(1, 1, u"Number", before + 1);
+    EXPECT_EQ(added.Modification, D::Prefix);
+    EXPECT_EQ(added.Morpheme, CString(u"ma"));
 }
 
 // The layer row names its name box for the kinds whose layers have names;

@@ -346,9 +346,32 @@ TEST_F(SpelloutStructureDlgTest, FeaturesAndOutputFeaturesComeFromTheFeaturePick
         Click(d, 2);
         CTestScript::Click(d, IDOK);
     }), IDOK);
-    EXPECT_EQ(handed, (std::vector<CString>{u",P^^", u"^^"}));
+    // The output features start from the input label's, as the picker of
+    // the input features left them.
+    EXPECT_EQ(handed, (std::vector<CString>{u",P^^", u",S^^"}));
     EXPECT_EQ(out.resultText, u"{~|c-~|\r\n(~|n-~|\r\n~|N-,S~|\r\n)~|~|\r\n}~|~|\r\n-*-");
     EXPECT_EQ(out.outputStructures, u"|\r\n|\r\n|N-,A\r\n|\r\n|\r\n-*-");
+}
+
+// Delete takes a bracket alone, its output with it; a structure whose
+// bracket has lost its partner is not kept until the partner goes too.
+TEST_F(SpelloutStructureDlgTest, ABracketIsDeletedAloneAndAnUnpairedOneIsNotKept)
+{
+    EXPECT_EQ(Open(S1 + u"-*-", O + u"-*-", [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_DELETE);
+        Click(d, 1);
+        EXPECT_EQ(d.BuildInputStructure(), u"{~|c-~|\r\n~|N-,P~|\r\n)~|~|\r\n}~|~|\r\n");
+        script.AnswerMessageBox(u"The \")\" at place 3 of the structure closes no bracket of its kind.  Please delete it "
+                                u"or add the bracket it closes before you save the rule.",
+                                IDOK);
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible());
+        CTestScript::Click(d, IDC_AH_DELETE);
+        Click(d, 2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(out.resultText, u"{~|c-~|\r\n~|N-,P~|\r\n}~|~|\r\n-*-");
+    EXPECT_EQ(out.outputStructures, u"|\r\n|\r\n|\r\n-*-");
 }
 
 // Tagging a bracket for deletion tags the constituent it opens, up to its

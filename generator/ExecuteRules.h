@@ -266,6 +266,9 @@ public:
     BOOL PhraseStructureSecondPass = FALSE;
     // The candidate rule is the one the breakpoint names.
     BOOL CandidateAtBreakpoint = FALSE;
+    // The breakpoint started the candidate's steps before its first position,
+    // so reaching position 0 is that same breakpoint, not another one.
+    BOOL BreakpointReachedAtStart = FALSE;
     // Moves on to the next stage (running the passes at its boundary);
     // FALSE when the last stage has ended.
     BOOL EnterNextStage();

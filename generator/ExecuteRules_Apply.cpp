@@ -619,7 +619,10 @@ void CExecuteRules::ApplyRuleAtEveryPosition(const CString& ruleText)
                 break;
         }
         // No breakpoint is at most positions: asked in full only at its own.
-        if (CurrentPosition == Breakpoint.Position && IsBreakpointPosition()) {
+        // Once "Finish Generation" has ended the steps the breakpoint started
+        // at the rule's start, its first position does not start them again.
+        const bool reachedAlready = BreakpointReachedAtStart && CurrentPosition == 0;
+        if (CurrentPosition == Breakpoint.Position && !reachedAlready && IsBreakpointPosition()) {
             StepMode = TRUE;
             if (Window)
                 Window->SetSelectedWord(-1);

@@ -55,6 +55,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     } heldFamily{*this};
 
     StepMode = FALSE;
+    BreakpointReachedAtStart = FALSE;
     TerminateRequested = FALSE;
     GoUntilInputStructureFound = FALSE;
     GoToNextStructure = FALSE;

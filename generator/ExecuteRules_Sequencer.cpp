@@ -106,6 +106,7 @@ int CExecuteRules::GetNextRule()
     }
     for (;;) {
         CandidateAtBreakpoint = FALSE;
+        BreakpointReachedAtStart = FALSE;
         if (CurrentGroupName.IsEmpty() || RuleCountInGroup == -1) {
             // The group's name and count as the document kept them; the
             // readers are asked for what it has not kept yet.
@@ -269,6 +270,7 @@ BOOL CExecuteRules::IsCandidateReady()
         CandidateAtBreakpoint = TRUE;
         if (Breakpoint.Position == 0 && CurrentPosition <= 0) {
             StepMode = TRUE;
+            BreakpointReachedAtStart = TRUE;
             if (Window)
                 Window->SetSelectedWord(-1);
         }

@@ -6,6 +6,7 @@
 #include "platform/ui/ScriptedPerson.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/qt/MessageQueue.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/TemplateBuilder.h"
 #include "platform/ui/qt/WindowData.h"
@@ -73,6 +74,26 @@ QSize FitToMonitor(QWidget* dialog, QSize client)
     return room;
 }
 }  // namespace
+
+bool AfxIsBlockedByModal(QObject* receiver)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || ModalStack().empty())
+        return false;
+    QWidget* window = widget->window();
+    for (CDialog* dlg : ModalStack()) {
+        QWidget* modal = dlg->GetWidget();
+        if (!modal || modal == window)
+            continue;
+        // An outer modal dialog waits for the inner one.
+        if (dlg != ModalStack().back() && modal->window() == window)
+            return true;
+        for (QWidget* owner = modal->parentWidget(); owner; owner = owner->parentWidget())
+            if (owner->window() == window)
+                return true;
+    }
+    return false;
+}
 
 // Ends every running modal loop (a posted quit ends them first).
 void AfxEndModalLoops(int result)
@@ -208,7 +229,6 @@ INT_PTR CDialog::DoModal()
                 EndDialog(IDCANCEL);
         } else if (!AfxIsQuitPending()) {
             auto* dw = static_cast<AfxDialogWidget*>(w.data());
-            dw->setWindowModality(Qt::ApplicationModal);
             while (!m_bEnded && w)
                 dw->exec();
         } else {

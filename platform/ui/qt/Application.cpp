@@ -443,6 +443,9 @@ bool AfxApplication::notify(QObject* receiver, QEvent* e)
             ++AfxActivity();
         if (!AfxPumpAdmits(receiver, e))
             return true;
+        // What a modal dialog blocks gets no input (scripted input included).
+        if (AfxIsBlockedByModal(receiver))
+            return true;
         if (PreTranslate(widget, e))
             return true;
         WindowData* d = AfxWindowData(widget);

@@ -33,6 +33,11 @@ void AfxProcessPendingEvents();
 // Input events (keys, mouse, wheel, context menu).
 bool AfxIsInputEvent(const QEvent* e);
 bool AfxIsMouseEvent(const QEvent* e);
+// TRUE while a running modal dialog keeps input from `receiver`'s window:
+// as on the platform, the dialog disables its owners (and an outer modal
+// dialog waits for an inner one); other windows, such as modeless ones the
+// dialog opened, stay usable.
+bool AfxIsBlockedByModal(QObject* receiver);
 
 // Counts the events that make the application busy again (input, posted
 // messages); the idle count restarts when it moves.

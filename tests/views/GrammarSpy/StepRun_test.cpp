@@ -1,10 +1,14 @@
 // Step mode from the development view: a breakpoint on a rule of the demo
 // grammar, Generate, and each of Grammar Spy's buttons deciding how the run
 // goes on.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/views/Development/DevelopmentFlowFixture.h"
@@ -118,6 +122,80 @@ TEST_F(GrammarSpyStepRunTest, EachButtonDecidesHowTheRunGoesOn)
         EXPECT_EQ(view->m_generated, 1) << c.button;
     }
     EXPECT_TRUE(m_script.Messages().empty());
+}
+
+TEST_F(GrammarSpyStepRunTest, FinishAtTheRulesFirstStepRunsToTheEnd)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    // The breakpoint's rule starts its steps before its first word; finishing
+    // there shows no step at that word.
+    const std::vector<Step> steps =
+        Generate(*view, kSubjectAgreement, [](int, const Step&) { return static_cast<UINT>(IDCANCEL); });
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].message.Find(u"Ready to begin executing the following rule:"), 0);
+    EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), kVerse);
+    EXPECT_EQ(view->m_generated, 1);
+}
+
+// A double-click as a person makes it, on the tree's item.
+void DoubleClickTreeItem(CTreeCtrl& tree, HTREEITEM item)
+{
+    CRect r;
+    ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
+    auto* area = qobject_cast<QAbstractScrollArea*>(tree.GetWidget());
+    ASSERT_NE(area, nullptr);
+    QWidget* viewport = area->viewport();
+    const QPointF at(r.left + 4, (r.top + r.bottom) / 2);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+int VisibleWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }));
+}
+
+TEST_F(GrammarSpyStepRunTest, TheGrammarTreeWaitsWhileAStepWaits)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    CTreeCtrl& tree = view->m_grammarTree;
+    const HTREEITEM root = tree.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    // The program's main window is the frame, so the step's dialog, which has
+    // no parent, belongs to it.
+    std::optional<CWinApp> ownApp;
+    if (!AfxGetApp())
+        ownApp.emplace();
+    CWinApp& app = *AfxGetApp();
+    struct MainWindow {
+        CWinApp& App;
+        CWnd* Before;
+        ~MainWindow() { App.m_pMainWnd = Before; }
+    } mainWindow{app, app.m_pMainWnd};
+    app.m_pMainWnd = m_frame;
+    int during = -1, waiting = -1;
+    const std::vector<Step> steps = Generate(*view, kSubjectAgreement, [&](int, const Step&) {
+        waiting = VisibleWindows();
+        DoubleClickTreeItem(tree, root);
+        during = VisibleWindows();
+        return static_cast<UINT>(IDCANCEL);
+    });
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(during, waiting);
+    // Once the step is answered, the same double-click opens the rule's editor.
+    const int before = VisibleWindows();
+    DoubleClickTreeItem(tree, root);
+    EXPECT_GT(VisibleWindows(), before);
+    EXPECT_EQ(WithoutGlosses(m_doc->GeneratedText), kVerse);
 }
 
 TEST_F(GrammarSpyStepRunTest, AStepReachesTheDialogAndItsButtonComesBackAsTheChoice)

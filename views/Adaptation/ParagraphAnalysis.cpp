@@ -256,8 +256,10 @@ LRESULT CParagraphAnalysis::OnFeatureValuesClosed(WPARAM wParam, LPARAM)
     if (FeatureValuesEditor)
         FeatureValuesEditor->DestroyWindow();
     if (wParam == 1) {
+        const TypedEdits typed = ReadTypedEdits();
         BuildItemGridColumns();
         FillItemGrid();
+        KeepTypedEdits(typed);
     }
     return 0;
 }
@@ -266,8 +268,11 @@ LRESULT CParagraphAnalysis::OnLexicalRulesClosed(WPARAM, LPARAM)
 {
     if (GrammarBrowser) {
         if (auto* rules = dynamic_cast<CLexicalRulesDlg*>(GrammarBrowser->Window())) {
-            if (rules->m_bLexiconChanged)
+            if (rules->m_bLexiconChanged) {
+                const TypedEdits typed = ReadTypedEdits();
                 FillItemGrid();
+                KeepTypedEdits(typed);
+            }
             if (rules->m_bFormNamesChanged)
                 RelabelFormColumns();
         }
@@ -287,6 +292,9 @@ void CParagraphAnalysis::ApplyDisplaySettings()
 
 LRESULT CParagraphAnalysis::OnLexiconSetupClosed(WPARAM, LPARAM)
 {
+    // The exchange towards the controls below would put back the text the
+    // box was loaded with over what was typed since.
+    const TypedEdits typed = ReadTypedEdits();
     if (SetupDialog->TargetChanged) {
         const long top = ItemGrid.GetRows().GetProp19(2);
         ApplyDisplaySettings();
@@ -302,6 +310,7 @@ LRESULT CParagraphAnalysis::OnLexiconSetupClosed(WPARAM, LPARAM)
     Document->CurrentHelpTopic = 15;
     CategoryIndex = Cursor.category - 1;
     UpdateData(FALSE);
+    KeepTypedEdits(typed);
     return 0;
 }
 

@@ -124,6 +124,16 @@ public:
     std::vector<CString> FormListTexts;
     void LoadItemEdit();
     BOOL CommitItemEdit();
+    // What was typed over the item and not committed yet. A refill of the
+    // grid or the boxes that does not move the walk writes the members back
+    // into the boxes; the typed text is read first and put back after, still
+    // to be committed by the next move.
+    struct TypedEdits {
+        CString first, second;
+        BOOL firstTyped = FALSE, secondTyped = FALSE;
+    };
+    TypedEdits ReadTypedEdits();
+    void KeepTypedEdits(const TypedEdits& typed);
 
     // Navigation. MoveToNextItem is ">" after its commit.
     void MoveToNextItem();

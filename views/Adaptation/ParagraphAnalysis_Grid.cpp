@@ -210,6 +210,28 @@ void CParagraphAnalysis::LoadItemEdit()
     UpdateData(FALSE);
 }
 
+CParagraphAnalysis::TypedEdits CParagraphAnalysis::ReadTypedEdits()
+{
+    TypedEdits typed;
+    CDataExchange dx(this, TRUE);
+    DDX_Text(&dx, IDC_NAVIGATOR, typed.first);
+    DDX_Text(&dx, IDC_SECOND_NAVIGATOR, typed.second);
+    typed.firstTyped = typed.first != LoadedFirst;
+    typed.secondTyped = SecondBoxShown && typed.second != LoadedSecond;
+    return typed;
+}
+
+void CParagraphAnalysis::KeepTypedEdits(const TypedEdits& typed)
+{
+    if (typed.firstTyped)
+        NavigatorText = typed.first;
+    if (typed.secondTyped)
+        SecondNavigatorText = typed.second;
+    CDataExchange dx(this, FALSE);
+    DDX_Text(&dx, IDC_NAVIGATOR, NavigatorText);
+    DDX_Text(&dx, IDC_SECOND_NAVIGATOR, SecondNavigatorText);
+}
+
 BOOL CParagraphAnalysis::CommitItemEdit()
 {
     if (!Document)

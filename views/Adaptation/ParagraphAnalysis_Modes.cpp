@@ -33,8 +33,10 @@ void CParagraphAnalysis::SetItemGridMode(int mode)
     ItemGridMode = mode;
     ShowTags = FALSE;
     FeatureEditPending = FALSE;
+    const TypedEdits typed = ReadTypedEdits();
     BuildItemGridColumns();
     FillItemGrid();
+    KeepTypedEdits(typed);
 }
 
 void CParagraphAnalysis::OnStems() { SetItemGridMode(StemsMode); }
@@ -80,10 +82,11 @@ void CParagraphAnalysis::OnEdit()
 
 void CParagraphAnalysis::OnShowTags()
 {
-    UpdateData(TRUE);
     CDataGrid* grid = ItemGrid.GetGrid();
     if (!grid || !Document)
         return;
+    const TypedEdits typed = ReadTypedEdits();
+    UpdateData(TRUE);
     const int view = ShowTags ? 4 : 2;
     RebuildingGrid = TRUE;
     for (long c = 0; c < grid->GetColumnCount(); ++c) {
@@ -94,6 +97,7 @@ void CParagraphAnalysis::OnShowTags()
     FillItemGrid();
     ShowItemReferences();
     LoadItemEdit();
+    KeepTypedEdits(typed);
     RebuildingGrid = FALSE;
 }
 

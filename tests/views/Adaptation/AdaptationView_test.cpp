@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "docshared/LexiconSetupDlg.h"
@@ -1104,6 +1105,69 @@ TEST_F(AdaptationViewTest, TheItemGridShowsTheEntryTheWalkStandsOnAlsoWhenOpened
         EXPECT_EQ(grid->GetCellValue(12, 0), m_doc->GetTargetEntryField(1, 12, 0));
         Screenshot(forms ? "reopened-forms-row" : "reopened-stems-row");
     }
+}
+
+// What is typed over a stem outlives every refill of the grid or the boxes
+// that leaves the walk where it is: closing the setup dialog (a setting
+// changed or not, after "Apply" too), the feature-values editor and the form
+// rules browser, the "Show Tags" box and the mode buttons. It stays in the
+// box, uncommitted, and ">" stores it: the project opened again has the last
+// stem typed.
+TEST_F(AdaptationViewTest, WhatWasTypedOutlivesARefillThatDoesNotMoveTheWalk)
+{
+    RegisterLexicalRulesTool();
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    for (int id : {V::IDC_STEMS_MODE, V::IDC_FORMS_MODE, V::IDC_FEATURES_MODE, V::IDC_SHOW_TAGS, V::IDC_EDIT})
+        view->GetDlgItem(id)->ShowWindow(SW_SHOW);
+    const struct {
+        const char* refill;
+        std::function<void()> run;
+    } refills[] = {
+        {"setup closed", [&] {
+             CTestScript::Click(*view, V::IDC_SETUP);
+             view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+         }},
+        {"setup closed after a change", [&] {
+             CTestScript::Click(*view, V::IDC_SETUP);
+             view->SetupDialog->TargetChanged = TRUE;
+             view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+         }},
+        {"setup applied after a change", [&] {
+             CTestScript::Click(*view, V::IDC_SETUP);
+             view->SetupDialog->TargetChanged = TRUE;
+             view->SendMessage(WM_USER + 44, 0, 0);
+             view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+         }},
+        {"feature values closed with OK", [&] { view->SendMessage(V::FeatureValuesClosedMessage, 1, 0); }},
+        {"form rules closed after a change", [&] {
+             CTestScript::Click(*view, V::IDC_EDIT);
+             ASSERT_TRUE(view->GrammarBrowser && view->GrammarBrowser->Window());
+             dynamic_cast<CLexicalRulesDlg&>(*view->GrammarBrowser->Window()).m_bLexiconChanged = TRUE;
+             view->SendMessage(V::LexicalRulesClosedMessage, 1, 0);
+         }},
+        {"show tags", [&] { CTestScript::Click(*view, V::IDC_SHOW_TAGS); }},
+        {"stems mode", [&] { CTestScript::Click(*view, V::IDC_STEMS_MODE); }},
+        {"features mode", [&] { CTestScript::Click(*view, V::IDC_FEATURES_MODE); }},
+        {"forms mode", [&] { CTestScript::Click(*view, V::IDC_FORMS_MODE); }},
+    };
+    CString typed = u"hunger";
+    for (const auto& r : refills) {
+        typed += u"a";
+        TypeInto(*view, V::IDC_NAVIGATOR, typed);
+        r.run();
+        EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), typed) << r.refill;
+        EXPECT_EQ(view->Cursor.itemIndex, EntryIndex(1, u"famine")) << r.refill;
+    }
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    view->OnNext();
+    Reopen();
+    EXPECT_GE(EntryIndex(1, typed), 0);
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+    CWindowOpeners::Unregister(OpenerWindow::LexicalRules);
 }
 
 // A word a transfer rule inserts is walked under its label and, retyped,

@@ -425,5 +425,29 @@ TEST_F(RuleTreeEditsTest, OnAHebrewOrGreekTextTheRulesAreEditedWhereTheyAreKept)
     }
 }
 
+// The structure search makes the text it searched the current one: on a
+// Hebrew text the tree lists that text's groups, so that its commands,
+// which reach groups by number, reach the groups shown.
+TEST_F(RuleTreeEditsTest, ATreeOfAnotherSourceTextIsFilledAgainWhenItsVerseIsShown)
+{
+    m_doc->CurrentSourceTextType = 0;
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Hebrew gender", FALSE));
+    m_doc->SetDevelopmentReference(8, 1, 1, 0);
+    // The Hebrew text itself is not installed here; its rules are.
+    m_script.AnswerMessageBox(IDOK);
+    view->SendMessage(WM_USER + 22, 1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Tree().GetItemText(Item(1, 0)), CString(u"Hebrew gender"));
+    EXPECT_EQ(Find(kFeatureSetting + 102000), nullptr);
+    EXPECT_EQ(view->SourceTextType, 0);
+    // Back on the English text, its own groups again.
+    m_doc->CurrentSourceTextType = 4;
+    view->SendMessage(WM_USER + 22, 1, 0);
+    EXPECT_EQ(Tree().GetItemText(Item(1, 0)), CString(u"Person"));
+    EXPECT_EQ(Tree().GetItemText(Item(2, 0)), CString(u"Number"));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The source text database HebrewOT.mdb is not in the "
+                                                            u"program folder, so there is no verse to show."});
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -1471,9 +1471,10 @@ public:
     // The named database, else the project (targetSide) or the source side.
     BOOL OpenRuleDatabase(BOOL targetSide, const CString& databaseName = CString());
     // The database holding the rules of a rule type: as OpenRuleDatabase,
-    // save that the source side's find/replace, feature setting and part of
-    // speech rules (17-19, those of source analysis) are the ontology's
-    // whatever the source text; the other source databases have none.
+    // save that the source side's find/replace, feature setting, part of
+    // speech and phrase structure rules (17-20, those of source analysis)
+    // are the ontology's whatever the source text; the other source
+    // databases have none. Their groups stay with the source text's rules.
     BOOL OpenRuleDatabaseOf(int ruleType, BOOL targetSide, const CString& databaseName = CString());
     // OpenDatabase(name), answered without comparing names when the same
     // name found this same open database last time and nothing changed.

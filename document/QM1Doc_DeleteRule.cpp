@@ -11,13 +11,7 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
     const CString table = RuleTableName(ruleType);
     if (table.IsEmpty())
         return;
-    // Feature setting, part-of-speech disambiguation and the find/replace and
-    // phrase structure rules of source analysis are kept in the ontology
-    // whatever the source text, so they are deleted there.
-    CString database;
-    if (!targetSide && CodeIn(ruleType, {17, 18, 19, 20}))
-        database = OntologyDatabaseName;
-    if (!OpenRuleDatabase(targetSide, database))
+    if (!OpenRuleDatabaseOf(ruleType, targetSide))
         return;
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";
     int position;
@@ -43,7 +37,7 @@ void CQM1Doc::DeleteRule(int ruleType, int category, CString groupName, int n, B
         const CString sourceFeature = RuleText(u"SourceFeature");
         if (RuleInt(u"Status", 1) != 0 && !sourceFeature.IsEmpty()) {
             if (!UpdateDependentRules(category, storedGroup, rulesName, sourceFeature, CString()) ||
-                !OpenRuleDatabase(targetSide, database) || !OpenRuleRowAt(table, position))
+                !OpenRuleDatabaseOf(ruleType, targetSide) || !OpenRuleRowAt(table, position))
                 return;
         }
     }

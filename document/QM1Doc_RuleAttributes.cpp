@@ -211,7 +211,7 @@ int CQM1Doc::GetRuleStatus(int ruleType, int category, const CString& groupName,
 
 BOOL CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n, int status, BOOL targetSide)
 {
-    if (!OpenRuleDatabase(targetSide))
+    if (!OpenRuleDatabaseOf(ruleType, targetSide))
         return FALSE;
     if (!FindRule(*this, SetStatusLookup(ruleType), category, groupName, n))
         return FALSE;
@@ -229,7 +229,7 @@ BOOL CQM1Doc::SetRuleStatus(int ruleType, int category, CString groupName, int n
 
 CString CQM1Doc::GetRuleGrammarTopics(int ruleType, int category, CString groupName, int n, BOOL targetSide)
 {
-    if (!OpenRuleDatabase(targetSide))
+    if (!OpenRuleDatabaseOf(ruleType, targetSide))
         return CString();
     return ReadRuleText(*this, TopicsLookup(ruleType), category, groupName, n, u"GrammarTopics");
 }

@@ -74,7 +74,7 @@ int CQM1Doc::CopyRuleRow(const RuleCopyRequest& r)
     const bool byGroupAlone = RulesKeyedByGroupAlone(r.ruleType);
 
     // The rule as it is stored, every field but its counter.
-    if (!OpenRuleDatabase(r.sourceTargetSide, r.sourceDatabase))
+    if (!OpenRuleDatabaseOf(r.ruleType, r.sourceTargetSide, r.sourceDatabase))
         return 0;
     const int found =
         byGroupAlone ? FindRuleRow(table, groupField + u"=?", {COleVariant(r.sourceGroup)}, r.rule)
@@ -113,7 +113,7 @@ int CQM1Doc::CopyRuleRow(const RuleCopyRequest& r)
 
     // The group (when asked for), the new row and its move into place, in
     // the destination, all or nothing.
-    if (!OpenRuleDatabase(r.destinationTargetSide))
+    if (!OpenRuleDatabaseOf(r.ruleType, r.destinationTargetSide))
         return 0;
     std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't add a new record--Exception: ");
     if (!transaction)
@@ -140,7 +140,7 @@ int CQM1Doc::CopyRuleRow(const RuleCopyRequest& r)
                       u"this group to another group, or start a new group.");
         return undo();
     }
-    if (!OpenRuleDatabase(r.destinationTargetSide))
+    if (!OpenRuleDatabaseOf(r.ruleType, r.destinationTargetSide))
         return undo();
     const BOOL stored = StoreRuleRow(table, -1, [&](CDaoRecordset& rs) {
         // Another project may be older or newer: only the fields both have.
@@ -180,7 +180,7 @@ int CQM1Doc::CopyRuleRow(const RuleCopyRequest& r)
         copy = r.placeAt;
     }
     try {
-        OpenRuleDatabase(r.destinationTargetSide);
+        OpenRuleDatabaseOf(r.ruleType, r.destinationTargetSide);
         transaction->Commit();
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't add a new record--Exception: ", e);

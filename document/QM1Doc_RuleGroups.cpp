@@ -185,7 +185,13 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
                 {COleVariant(ruleType), COleVariant(category), COleVariant(oldName)}))
             return FALSE;
         renameRows(*CurrentRecordset);
-        // The rules follow: every family whose rules carry a group name.
+        // The rules follow, where they are kept (on a Hebrew or Greek text
+        // some families of source analysis keep theirs in the ontology, so
+        // that database's change is ended together with the groups').
+        if (!OpenRuleDatabaseOf(ruleType, targetSide))
+            return FALSE;
+        CDaoTransaction rulesTransaction(*CurrentDatabase);
+        // Every family whose rules carry a group name.
         // Lexical rules are grouped by lexical forms (renamed with the form),
         // and speech style and tense/aspect/mood rules are not grouped.
         const CString table = ruleType == 0 || ruleType == 16 || ruleType == 21 ? CString() : RuleTableName(ruleType);
@@ -201,6 +207,7 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
                 {COleVariant(category), COleVariant(oldName)});
         if (opened)
             renameRows(*CurrentRecordset);
+        rulesTransaction.Commit();
         transaction.Commit();
         renamed = opened;
     } catch (const CDaoException& e) {

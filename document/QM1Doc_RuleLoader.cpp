@@ -263,10 +263,9 @@ bool CQM1Doc::ReadRuleFamily(int ruleType, int category, std::vector<CString>& e
         reading = std::make_unique<CDaoTransaction>(*CurrentDatabase);
     bool full = false;
     auto loadGroup = [&](const CString& group) {
-        const int countType = ruleType == 20 ? 8 : ruleType;
         const int countCategory = UnderCategoryOne(ruleType) ? 1 : category;
         const int count = ruleType == -1 ? GetLexicalRuleCount(category, group, CString())
-                                         : CountRulesInGroup(countType, countCategory, group, GroupSide(ruleType),
+                                         : CountRulesInGroup(ruleType, countCategory, group, GroupSide(ruleType),
                                                              CString());
         for (int n = 1; n <= count && !full; ++n) {
             if (static_cast<int>(entries.size()) >= LoadedRulesCapacity) {

@@ -46,13 +46,13 @@ BOOL CQM1Doc::MoveRuleToOtherGroup(int ruleType, int category, int fromGroup, in
                                    BOOL projectSide)
 {
     // Text preprocessing (3) and speech style (16) rules have no groups.
-    if (ruleType < 0 || ruleType > 19 || ruleType == 3 || ruleType == 16 || ruleIndex < 0)
+    if (ruleType < 0 || ruleType > 20 || ruleType == 3 || ruleType == 16 || ruleIndex < 0)
         return FALSE;
     const CString fromName = GetRuleGroupName(ruleType, category, fromGroup, projectSide, CString());
     const CString toName = GetRuleGroupName(ruleType, category, toGroup, projectSide, CString());
     // A group that does not exist has no name: its empty name would select
     // the rules without a group, or leave the rule without one.
-    if (fromName.IsEmpty() || toName.IsEmpty() || !OpenRuleDatabase(projectSide))
+    if (fromName.IsEmpty() || toName.IsEmpty() || !OpenRuleDatabaseOf(ruleType, projectSide))
         return FALSE;
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";

@@ -44,7 +44,7 @@ BOOL CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int from
         return FALSE;
     const CString groupName = GetRuleGroupName(ruleType, category, groupNumber, targetSide, CString());
     // No such group: its empty name would select the rules without a group.
-    if (groupName.IsEmpty() || !OpenRuleDatabase(targetSide))
+    if (groupName.IsEmpty() || !OpenRuleDatabaseOf(ruleType, targetSide))
         return FALSE;
     const CString table = RuleTableName(ruleType);
     const CString groupField = ruleType == 0 ? u"FormName" : u"GroupName";

@@ -78,7 +78,7 @@ BOOL CQM1Doc::OpenRuleDatabase(BOOL targetSide, const CString& databaseName)
 
 BOOL CQM1Doc::OpenRuleDatabaseOf(int ruleType, BOOL targetSide, const CString& databaseName)
 {
-    if (!targetSide && databaseName.IsEmpty() && ruleType >= 17 && ruleType <= 19)
+    if (!targetSide && databaseName.IsEmpty() && ruleType >= 17 && ruleType <= 20)
         return OpenKeptDatabase(OntologyDatabaseName);
     return OpenRuleDatabase(targetSide, databaseName);
 }

@@ -139,6 +139,24 @@ TEST_F(RuleLoader, TransferAndSourceAnalyzingRulesNeverAnswerForEachOther)
     EXPECT_NE(doc.LoadRules(10, 1, u"Possession", 1).Find(u"changed"), -1);
 }
 
+// On a Hebrew or Greek text the phrase structure rules of source analysis
+// are the ontology's, where their writer keeps them, while their groups are
+// listed with the text's own rules.
+TEST_F(RuleLoader, SourcePhraseStructureRulesOfAHebrewOrGreekTextAreReadWhereTheyAreKept)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    for (int text : {0, 1}) {
+        SCOPED_TRACE(text);
+        doc.CurrentSourceTextType = text;
+        const CString group = text ? u"Greek subjects" : u"Hebrew subjects";
+        ASSERT_TRUE(doc.AddRuleGroup(20, 101, group, FALSE));
+        ASSERT_TRUE(doc.WritePhraseStructureRule(-1, 101, group, u"Subject first", u"", u"101|*|  %|Subject^", u"",
+                                                 u"", u"", 1, u"", u"", 2));
+        EXPECT_NE(doc.LoadRules(20, 101, group, 1).Find(u"101|*|  %|Subject^"), -1);
+    }
+    EXPECT_TRUE(script.MessageTexts().empty()) << ::testing::PrintToString(script.MessageTexts());
+}
+
 TEST_F(RuleLoader, AChangedRuleIsReadAgainOnlyOnceTheCacheIsMarked)
 {
     const CString before = doc.LoadRules(4, 1, u"Number", 2);

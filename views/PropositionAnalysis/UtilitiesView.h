@@ -814,6 +814,11 @@ public:
     // rules by category), their groups and rules. Item data: type x 10^8 +
     // category (101-105 as 9-13) x 10^5 + group x 1000 + rule.
     void FillRuleTree();
+    // The tree's groups are those of the source text's rule database, and
+    // its commands reach them by number: when the source text has changed
+    // to one whose rules are kept elsewhere, the tree is filled again.
+    void KeepRuleTreeOnSourceText();
+    CString RuleTreeDatabase;  // the database the tree was filled from
     // A rule item's text: "n. ", the input category's label for a source
     // analysis rule, the name and "  OFF" for a rule that is off.
     CString RuleItemText(int type, int category, const CString& groupName, int rule, CString name, BOOL on);

@@ -74,6 +74,7 @@ void CUtilitiesView::FillRuleTree()
     RuleTree.DeleteAllItems();
     SelectedTreeItem = nullptr;
     DropTarget = nullptr;
+    RuleTreeDatabase = d.SourceRuleDatabaseName();
     auto fillGroups = [&](HTREEITEM parent, int type, int category, DWORD_PTR data) {
         const int groups = d.GetRuleGroupCount(type, category, FALSE);
         for (int g = 1; g <= groups; ++g) {
@@ -285,6 +286,16 @@ LRESULT CUtilitiesView::OnDeleteAmbiguousPOSTagsDlgClosed(WPARAM wParam, LPARAM)
     return RuleEditorClosed(19, wParam);
 }
 LRESULT CUtilitiesView::OnPhraseStructureRuleDlgClosed(WPARAM wParam, LPARAM) { return RuleEditorClosed(20, wParam); }
+
+void CUtilitiesView::KeepRuleTreeOnSourceText()
+{
+    // Before the first filling there is nothing to keep.
+    if (!Document || !RuleTree.GetSafeHwnd() || RuleTreeDatabase.IsEmpty() ||
+        Document->SourceRuleDatabaseName() == RuleTreeDatabase)
+        return;
+    FillRuleTree();
+    Document->ShowArrowCursor();
+}
 
 LRESULT CUtilitiesView::OnStructureSearchClosed(WPARAM, LPARAM)
 {

@@ -514,6 +514,7 @@ void CUtilitiesView::RedrawVerse()
     if (!Document)
         return;
     CQM1Doc& d = *Document;
+    KeepRuleTreeOnSourceText();
     CTesselUtils tessel;
     // The stored records are kept as they are, so that an unchanged verse
     // saves back as it was read.
@@ -590,6 +591,7 @@ void CUtilitiesView::ShowVerse(int tokenCount, int tokenIndex, int book, int cha
     if (!Document)
         return;
     CQM1Doc& d = *Document;
+    KeepRuleTreeOnSourceText();
     LayOutVerse(tokenCount);
     ResetVerseGridRows();
     ReferenceText = CReferenceUtils::FormatReference(book, chapter, verse, sourceTextType, &d);

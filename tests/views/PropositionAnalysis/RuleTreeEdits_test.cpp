@@ -8,6 +8,7 @@
 #include <QCursor>
 
 #include "docshared/NewWordDlg.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "platform/ui/WindowRegistry.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -323,6 +324,129 @@ TEST_F(RuleTreeEditsTest, ARightClickRenamesTheSelectedGroup)
     hdr.code = NM_RCLICK;
     AfxNotifyParent(Tree().GetSafeHwnd(), hdr);
     EXPECT_EQ(m_doc->GetRuleGroupName(18, 1, 1, FALSE), CString(u"person's rules"));
+}
+
+// On a Hebrew or Greek text the find/replace, feature setting, part of
+// speech and phrase structure rules of source analysis are the ontology's,
+// while their groups are listed with the text's own rules: the tree lists
+// them from there, and a rule reordered, copied, moved to another group,
+// renamed with its group or deleted is so in the ontology.
+TEST_F(RuleTreeEditsTest, OnAHebrewOrGreekTextTheRulesAreEditedWhereTheyAreKept)
+{
+    auto ontologyRules = [&](LPCTSTR table, const CString& group) {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Ontology.mdb");
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenDynaset, CString(u"SELECT RulesName FROM ") + table + u" WHERE GroupName = '" + group +
+                                   u"' ORDER BY ID");
+        std::vector<CString> names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names.push_back(ShownFieldValue(rs.GetFieldValue(u"RulesName")));
+        return names;
+    };
+    for (int text : {0, 1}) {
+        SCOPED_TRACE(text);
+        m_script.ClearMessages();
+        m_doc->CurrentSourceTextType = text;
+        const CString first = u"Gender " + Digit(text), second = u"Case " + Digit(text);
+        ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, first, FALSE));
+        ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, second, FALSE));
+        ASSERT_EQ(m_doc->GetRuleGroupName(18, 1, 2, FALSE), second);
+        for (int i = 1; i <= 3; ++i)
+            AddRule(first, u"G" + Digit(i), TRUE);
+        AddRule(second, u"C1", TRUE);
+        const CString phrases = u"Subjects " + Digit(text), objects = u"Objects " + Digit(text);
+        for (const CString& group : {phrases, objects})
+            ASSERT_TRUE(m_doc->AddRuleGroup(20, 101, group, FALSE));
+        for (const CString& name : {CString(u"S1"), CString(u"S2"), CString(u"O1")})
+            ASSERT_TRUE(m_doc->WritePhraseStructureRule(-1, 101, name == u"O1" ? objects : phrases, name, u"", u"",
+                                                        u"", u"", u"", 1, u"", u"", 2));
+        view->FillRuleTree();
+        HTREEITEM subject = Find(2000901002);
+        ASSERT_NE(subject, nullptr);
+        EXPECT_EQ(Tree().GetItemText(subject), CString(u"2. S2"));
+
+        // Reordered, within a group of each family.
+        Drag(Item(1, 3), Item(1, 1));
+        EXPECT_EQ(ontologyRules(u"Rules_FeatureSetting", first), (std::vector<CString>{u"G3", u"G1", u"G2"}));
+        Drag(Find(2000901002), Find(2000901001));
+        EXPECT_EQ(ontologyRules(u"Rules_PhraseStructure", phrases), (std::vector<CString>{u"S2", u"S1"}));
+        // A phrase structure rule moved to another group of its category.
+        m_script.AnswerMessageBox(IDYES);
+        Drag(Find(2000901002), Find(2000902001));
+        EXPECT_EQ(ontologyRules(u"Rules_PhraseStructure", phrases), std::vector<CString>{u"S2"});
+        EXPECT_EQ(ontologyRules(u"Rules_PhraseStructure", objects).size(), 2u);
+        EXPECT_NE(Find(2000902002), nullptr);
+        // Copied right behind itself.
+        Tree().SelectItem(Item(1, 1));
+        m_script.AnswerMessageBox(IDYES);
+        Key(VK_CONTROL);
+        EXPECT_EQ(ontologyRules(u"Rules_FeatureSetting", first),
+                  (std::vector<CString>{u"G3", u"Copy of: G3", u"G1", u"G2"}));
+        EXPECT_EQ(Shown(1), (std::vector<CString>{u"1. G3", u"2.   Copy of: G3", u"3. G1", u"4. G2"}));
+        // Moved to the other group.
+        m_script.AnswerMessageBox(IDYES);
+        Drag(Item(1, 4), Item(2, 1));
+        EXPECT_EQ(ontologyRules(u"Rules_FeatureSetting", first),
+                  (std::vector<CString>{u"G3", u"Copy of: G3", u"G1"}));
+        EXPECT_EQ(ontologyRules(u"Rules_FeatureSetting", second).size(), 2u);
+        EXPECT_EQ(Shown(2).size(), 2u);
+        // The group renamed with its rules.
+        Tree().SelectItem(Item(2, 0));
+        const CString renamed = u"Cases " + Digit(text);
+        m_script.OnDialogOnce<CNewWordDlg>([renamed](CNewWordDlg& dlg) {
+            dlg.Text = renamed;
+            dlg.EndDialog(IDOK);
+        });
+        NMHDR hdr{};
+        hdr.code = NM_RCLICK;
+        AfxNotifyParent(Tree().GetSafeHwnd(), hdr);
+        EXPECT_EQ(Tree().GetItemText(Item(2, 0)), renamed);
+        EXPECT_TRUE(ontologyRules(u"Rules_FeatureSetting", second).empty());
+        EXPECT_EQ(ontologyRules(u"Rules_FeatureSetting", renamed).size(), 2u);
+        // The copy deleted.
+        Tree().SelectItem(Item(1, 2));
+        m_script.AnswerMessageBox(IDYES);
+        Key(VK_DELETE);
+        EXPECT_EQ(ontologyRules(u"Rules_FeatureSetting", first), (std::vector<CString>{u"G3", u"G1"}));
+        EXPECT_EQ(Shown(1), (std::vector<CString>{u"1. G3", u"2. G1"}));
+        CString phraseMove, move;
+        phraseMove.Format(u"Are you sure you want to move this rule from %s to %s?", phrases.GetString(),
+                          objects.GetString());
+        move.Format(u"Are you sure you want to move this rule from %s to %s?", first.GetString(), second.GetString());
+        EXPECT_EQ(m_script.MessageTexts(),
+                  (std::vector<CString>{phraseMove, u"Do you want to make a copy of this rule: G3", move,
+                                        u"Are you sure you want to delete this rule: Copy of: G3"}));
+        // Each text's groups are its own: the next text starts afresh.
+        for (const CString& group : {first, renamed})
+            ASSERT_TRUE(m_doc->DeleteRuleGroupAndRules(18, 1, group, FALSE));
+        for (const CString& group : {phrases, objects})
+            ASSERT_TRUE(m_doc->DeleteRuleGroupAndRules(20, 101, group, FALSE));
+    }
+}
+
+// The structure search makes the text it searched the current one: on a
+// Hebrew text the tree lists that text's groups, so that its commands,
+// which reach groups by number, reach the groups shown.
+TEST_F(RuleTreeEditsTest, ATreeOfAnotherSourceTextIsFilledAgainWhenItsVerseIsShown)
+{
+    m_doc->CurrentSourceTextType = 0;
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Hebrew gender", FALSE));
+    m_doc->SetDevelopmentReference(8, 1, 1, 0);
+    // The Hebrew text itself is not installed here; its rules are.
+    m_script.AnswerMessageBox(IDOK);
+    view->SendMessage(WM_USER + 22, 1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Tree().GetItemText(Item(1, 0)), CString(u"Hebrew gender"));
+    EXPECT_EQ(Find(kFeatureSetting + 102000), nullptr);
+    EXPECT_EQ(view->SourceTextType, 0);
+    // Back on the English text, its own groups again.
+    m_doc->CurrentSourceTextType = 4;
+    view->SendMessage(WM_USER + 22, 1, 0);
+    EXPECT_EQ(Tree().GetItemText(Item(1, 0)), CString(u"Person"));
+    EXPECT_EQ(Tree().GetItemText(Item(2, 0)), CString(u"Number"));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The source text database HebrewOT.mdb is not in the "
+                                                            u"program folder, so there is no verse to show."});
 }
 
 }  // namespace ZARN_UNITY_ID

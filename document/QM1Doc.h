@@ -1631,7 +1631,7 @@ public:
     int CountAllSpelloutRuleEntries(CString language);
 
     // ---- Grammar topics, issues and table maintenance -----------------------
-    // When the launch loop's LexicalRulesRequested is set: a word category is
+    // When the launch loop's EditLexicalRulesAtLaunch is set: a word category is
     // asked for (the category picker) and the Lexical Rules dialog shown on
     // it. 0 makes the loading start again.
     int ShowLexicalRulesForCategory();
@@ -1713,7 +1713,7 @@ public:
     int FindGrammarIssue(CString issueName);
     // FALSE (after saying why) when the new name is taken or not allowed.
     BOOL RenameGrammarIssue(CString oldName, CString newName);
-    void DeleteGrammarIssue(CString issueName, int position);
+    void DeleteGrammarIssueStructure(CString issueName, int position);
     // Field kinds: 1 SavedText, 2 Name, 3 NameFonts, 4 Comment, 5 CommentFonts.
     void SetGrammarIssueField(CString issueName, int position, int fieldKind, CString value);
     void MoveGrammarIssueStructure(CString issueName, int from, int to);
@@ -2242,7 +2242,7 @@ public:
     static CQM1Doc* CreateDocument();
     void LoadProject();
     // Chooses the language with the launch dialog (mode 6 of the category
-    // picker); sets QuitRequested or LexicalRulesRequested as the person asks.
+    // picker); sets QuitRequested or EditLexicalRulesAtLaunch as the person asks.
     void RunLaunchLoop();
     // The title: language, " - " audience name, " - " title-bar name.
     BOOL OnNewDocument() override;
@@ -2273,7 +2273,7 @@ public:
     // OnCmdMsg's pExtra (an int).
     std::unique_ptr<COpenedWindow> AudienceSheet;
     BOOL QuitRequested = FALSE;
-    BOOL LexicalRulesRequested = FALSE;
+    BOOL EditLexicalRulesAtLaunch = FALSE;
     // The current verse part of the development view's reference (-1 none).
     int CurrentVersePart = -1;
     // The phonetic features and the characters' feature values, in memory.

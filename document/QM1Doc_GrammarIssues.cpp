@@ -203,7 +203,7 @@ BOOL CQM1Doc::RenameGrammarIssue(CString oldName, CString newName)
     }
 }
 
-void CQM1Doc::DeleteGrammarIssue(CString issueName, int position)
+void CQM1Doc::DeleteGrammarIssueStructure(CString issueName, int position)
 {
     if (!OpenGrammarIssueRows(issueName))
         return;

@@ -82,7 +82,7 @@ void CQM1Doc::LoadProject()
         ThetaGridRulesChanged = TRUE;
         LoadedRuleType = 0;
         LoadedRuleCategory = 0;
-        LexicalRulesRequested = FALSE;
+        EditLexicalRulesAtLaunch = FALSE;
         QuitRequested = FALSE;
         CurrentViewId = -1;
         CurrentHelpTopic = 0;
@@ -176,7 +176,7 @@ void CQM1Doc::RunLaunchLoop()
             }
             continue;
         } else if (launch.lexicalRulesRequested) {
-            LexicalRulesRequested = TRUE;
+            EditLexicalRulesAtLaunch = TRUE;
         }
 
         // A project whose database is gone has no settings and no ontology

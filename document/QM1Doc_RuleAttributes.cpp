@@ -260,6 +260,9 @@ CString CQM1Doc::GetRuleSourceLanguageLabel(int ruleType, const CString& groupNa
     switch (ruleType) {
     case 2: table = u"Rules_SourceAnalyzing"; break;
     case 3: table = u"Rules_TextPreprocessing"; break;
+    // A movement rule carries its own SourceLanguage: read from the transfer
+    // table, it took the language of whichever transfer rule shared its
+    // group name and number.
     case 7: table = u"Rules_Movement"; break;
     case 12: table = u"Rules_ThetaGridAdjustments"; break;
     case 13: table = u"Rules_PronounIdentification"; break;

@@ -137,7 +137,7 @@ void CQM1Doc::ClearVerbEntryColumn()
 
 int CQM1Doc::ShowLexicalRulesForCategory()
 {
-    if (!LexicalRulesRequested)
+    if (!EditLexicalRulesAtLaunch)
         return 1;
     OpenerInputs in;
     in.doc = this;

@@ -195,13 +195,20 @@ public:
     // (members of the driver group)
 
     // -- Verse driver --
+    // Who runs the driver: the Generate Text view keeps the feature cache it
+    // loaded and is asked before every rule whether to stop; the development
+    // view and every other caller reload the cache and are never asked.
+    using ExecuteMode = int;
+    static constexpr ExecuteMode OtherCallerMode = 0;
+    static constexpr ExecuteMode DevelopmentViewMode = 1;
+    static constexpr ExecuteMode GenerateTextViewMode = 2;
     // Runs every stage over the verse (wordCount tokens) and returns the word
     // count afterwards; 0 for an empty verse, -1 when the Generate Text view
-    // (mode 2) asked to stop. The five breakpoint values are -1 for none.
+    // asked to stop. The five breakpoint values are -1 for none.
     int ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCategory, int breakpointGroup, int breakpointRule,
                             int breakpointPosition, int wordCount, int sourceTextType, int book, int chapter,
                             int verse, BOOL recordRuleReferences, BOOL recordCooccurrences,
-                            BOOL recordVerbFormReferences, BOOL recordLexicalFormReferences, int mode);
+                            BOOL recordVerbFormReferences, BOOL recordLexicalFormReferences, ExecuteMode mode);
     // The last sentence of the previous verse in front of the verse, and out
     // again; both return the new word count.
     int CopyPreviousSentence(int wordCount);

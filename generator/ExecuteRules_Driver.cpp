@@ -38,12 +38,12 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
                                        int breakpointRule, int breakpointPosition, int wordCount,
                                        int sourceTextType, int book, int chapter, int verse,
                                        BOOL recordRuleReferences, BOOL recordCooccurrences,
-                                       BOOL recordVerbFormReferences, BOOL recordLexicalFormReferences, int mode)
+                                       BOOL recordVerbFormReferences, BOOL recordLexicalFormReferences, ExecuteMode mode)
 {
     if (wordCount == 0)
         return 0;
     CQM1Doc& doc = *Document;
-    if (mode != 2)
+    if (mode != GenerateTextViewMode)
         doc.LoadFeatureCache(CString());
     ForgetVerseFeatureNames();
     RunInProgress run(doc);
@@ -90,7 +90,7 @@ int CExecuteRules::ExecuteRulesOnVerse(int breakpointRuleType, int breakpointCat
     // A verse that outgrew its arrays stops here; what the rules wrote so
     // far stays, but it has no generated text.
     while (!VerseOverflow) {
-        if (mode == 2 && Window && Window->CheckStopRequest())
+        if (mode == GenerateTextViewMode && Window && Window->CheckStopRequest())
             return -1;
         CurrentPosition = -1;
         if (!GetNextRule())

@@ -149,7 +149,7 @@ void CGrammarBuilderVPGenerationDlg::OnDeleteStructure()
     }
     if (AfxMessageBox(u"Are you sure that you want to delete this structure?", MB_YESNO) != IDYES)
         return;
-    m_pDoc->DeleteGrammarIssue(m_issueName, m_currentStructure);
+    m_pDoc->DeleteGrammarIssueStructure(m_issueName, m_currentStructure);
     UpdateStructureSpinRanges();
     const int count = StructureCount();
     ShowStructure(std::clamp(m_currentStructure, 0, std::max(0, count - 1)));
@@ -178,7 +178,7 @@ void CGrammarBuilderVPGenerationDlg::OnDeleteStructures()
     // The structures go together, or all stay.
     m_pDoc->ChangeRulesAtOnce([&] {
         for (int i = s; i <= e; ++i)
-            m_pDoc->DeleteGrammarIssue(m_issueName, s - 1);
+            m_pDoc->DeleteGrammarIssueStructure(m_issueName, s - 1);
     });
     UpdateStructureSpinRanges();
     const int left = StructureCount();

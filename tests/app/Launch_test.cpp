@@ -317,7 +317,7 @@ TEST_F(LaunchTest, EditLexicalRulesThenCancelInTheCategoryPickerShowsTheLaunchDi
     // names only after it.
     EXPECT_EQ(pickerEntries, (std::vector<CString>{u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
                                  u"Conjunctions", u"Pronouns", u"Particles"}));
-    EXPECT_FALSE(doc->LexicalRulesRequested);
+    EXPECT_FALSE(doc->EditLexicalRulesAtLaunch);
     EXPECT_EQ(doc->CurrentLanguage, u"English");
     EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);
 
@@ -352,7 +352,7 @@ TEST_F(LaunchTest, AKeyInTheLaunchDialogsOpenListClosesTheListOnly)
     });
     auto doc = Load();
     EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{IDD_SELECT_SYNTACTIC_CATEGORY});
-    EXPECT_FALSE(doc->LexicalRulesRequested);
+    EXPECT_FALSE(doc->EditLexicalRulesAtLaunch);
     EXPECT_EQ(doc->CurrentLanguage, u"English");
 }
 

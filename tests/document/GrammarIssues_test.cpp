@@ -187,9 +187,9 @@ TEST_F(GrammarIssues, DeletingAndWritingOneFieldAddressStructuresByPosition)
     for (const char16_t* name : {u"A", u"B", u"C"})
         Add(u"Verbs", name);
     Add(u"Nouns", u"N");
-    doc.DeleteGrammarIssue(u"Verbs", 1);
-    doc.DeleteGrammarIssue(u"Verbs", 2);  // the count now: nothing
-    doc.DeleteGrammarIssue(u"Verbs", -1);
+    doc.DeleteGrammarIssueStructure(u"Verbs", 1);
+    doc.DeleteGrammarIssueStructure(u"Verbs", 2);  // the count now: nothing
+    doc.DeleteGrammarIssueStructure(u"Verbs", -1);
     EXPECT_EQ(Names(u"Verbs"), std::vector<CString>({u"A", u"C"}));
     EXPECT_EQ(Names(u"Nouns"), std::vector<CString>({u"N"}));
 

@@ -161,7 +161,7 @@ TEST_F(TableMaintenance, LexicalRulesAtLaunchOnlyWhenAskedFor)
     };
     EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 1);
     EXPECT_TRUE(script.DialogsShown().empty());
-    doc.LexicalRulesRequested = TRUE;
+    doc.EditLexicalRulesAtLaunch = TRUE;
     // The word category comes from the category picker in its first mode.
     script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDCANCEL); });
     EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 0);

@@ -133,7 +133,8 @@ void CSystemDevelopmentView::OnGenerate()
     m_wordCount = engine.ExecuteRulesOnVerse(m_breakpoint.ruleType, m_breakpoint.category, m_breakpoint.group,
                                              m_breakpoint.rule, m_selectedWord, m_wordCount, m_sourceTextType,
                                              m_book, m_chapter, m_verse, m_generatorOptions[0],
-                                             m_generatorOptions[1], m_generatorOptions[2], FALSE, 1);
+                                             m_generatorOptions[1], m_generatorOptions[2], FALSE,
+                                             CExecuteRules::DevelopmentViewMode);
     if (m_wordCount < 0)
         m_wordCount = 0;
 

@@ -168,7 +168,7 @@ BOOL CTLSentenceDlg::OnInitDialog()
         GlossLabel = u"Saved ZARN's English: " + EnglishAudienceName();
         break;
     case CompareWordDocument: {
-        caption = u"English and Target Texts from the Word Document";
+        caption = u"English and Target Texts from the Word document";
         CString english;
         CString target;
         LookUpWordVerse(english, target);

@@ -296,7 +296,7 @@ void CTranslationView::GeneratePassage()
                                             : engine.ExecuteRulesOnVerse(-1, -1, -1, -1, -1, count, SourceTextType,
                                                   book, chapter, verse, RecordReferencesInRules,
                                                   RecordCooccurringConstituents, RecordReferencesInVerbForms,
-                                                  PrepareAdaptation, 2);
+                                                  PrepareAdaptation, CExecuteRules::GenerateTextViewMode);
     InGenerationStep = FALSE;
     // The generator's calls must not move the verse in hand.
     CurrentBook = book;

@@ -134,7 +134,7 @@ TEST_F(VerseSentenceDialog, EachModeShowsItsCaptionTextsAndButtons)
             u"Second line.", u"Saved English: Unnamed Audience", u"Saved ZARN's English: Unnamed Audience"},
         {EditSavedVerse, 1, EnglishBible, u"", u"Edit the Target Text", true, false, false, u"abc",
             u"Ruth 1:1 abc", u"Saved English: Unnamed Audience", u"Saved ZARN's English: Unnamed Audience"},
-        {CompareWordDocument, 1, EnglishBible, u"", u"English and Target Texts from the Word Document", false,
+        {CompareWordDocument, 1, EnglishBible, u"", u"English and Target Texts from the Word document", false,
             false, false, u"", u"", u"Target Text from the Word Document compared to the Saved Target Text",
             u"English Text from the Word Document"},
         {EditNewVerse, 1, EnglishBible, u"New text.", u"Edit the New Target Text", true, false, false,

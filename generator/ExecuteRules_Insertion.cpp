@@ -252,6 +252,8 @@ int CExecuteRules::InsertOutputWord(int entry, int position, CString historyLabe
                         if (doc.TranslationSourceWords[t] == u"other" || doc.TranslationSourceWords[t] == u"another")
                             other = TRUE;
                 const int slots = doc.TranslationNounBuffer.GetSize();
+                // Slot 35 ("Z") is a participant slot like the others: stopping
+                // at 34 left the last letter unused and the noun unmarked.
                 for (int slot = 1; slot < slots && slot <= 35; ++slot) {
                     CString& held = doc.TranslationNounBuffer[slot];
                     if (held.IsEmpty() || (!other && held == sourceWord)) {

@@ -148,5 +148,10 @@ int CQM1Doc::ShowLexicalRulesForCategory()
     const int category = picker.index;
     if (category <= 0)
         return 0;
-    return LexicalRulesDialog && LexicalRulesDialog(*this, category, 1) ? 1 : 0;
+    OpenerInputs rules;
+    rules.doc = this;
+    rules.category = category;
+    rules.mode = 1;
+    OpenerResults edited;
+    return CWindowOpeners::RunModal(OpenerWindow::LexicalRules, rules, edited, nullptr) == IDOK ? 1 : 0;
 }

@@ -23,6 +23,7 @@
 #include "platform/testing.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 
@@ -321,16 +322,20 @@ TEST_F(LaunchTest, EditLexicalRulesThenCancelInTheCategoryPickerShowsTheLaunchDi
     EXPECT_EQ(doc->CurrentLanguage, u"English");
     EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);
 
-    // A category chosen, the Lexical Rules dialog (not built yet: it counts
-    // as cancelled) sends the load back to the launch dialog as well.
+    // A category chosen, the Lexical Rules dialog cancelled sends the load
+    // back to the launch dialog as well.
     doc.reset();
     modes.clear();
+    CScriptedOpener lexicalRules(OpenerWindow::LexicalRules, IDCANCEL);
     OnLaunch(IDCANCEL);
     OnLaunch(IDOK, 1);
     OnLaunch(IDOK);
     doc = Load();
     EXPECT_EQ(modes, (std::vector<int>{6, 1, 6}));
     EXPECT_GT(doc->TargetLexicon.Get(1)->Count, 0);
+    ASSERT_EQ(lexicalRules.Calls.size(), 1u);
+    EXPECT_EQ(lexicalRules.Calls[0].category, 2);
+    EXPECT_EQ(lexicalRules.Calls[0].mode, 1);
 }
 
 // Escape or Enter in the launch dialog's open list closes the list only: it

@@ -12,6 +12,7 @@
 #include "platform/testing.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ScriptedOpeners.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -155,10 +156,10 @@ TEST_F(TableMaintenance, LexicalRulesAtLaunchOnlyWhenAskedFor)
 {
     std::vector<std::pair<int, int>> shown;
     BOOL ok = TRUE;
-    doc.LexicalRulesDialog = [&](CQM1Doc&, int category, int kind) {
-        shown.emplace_back(category, kind);
-        return ok;
-    };
+    CScriptedOpener rules(OpenerWindow::LexicalRules, [&](COpenedWindow& window, CWnd*) {
+        shown.emplace_back(window.In.category, window.In.mode);
+        return ok ? IDOK : IDCANCEL;
+    });
     EXPECT_EQ(doc.ShowLexicalRulesForCategory(), 1);
     EXPECT_TRUE(script.DialogsShown().empty());
     doc.EditLexicalRulesAtLaunch = TRUE;

@@ -158,9 +158,13 @@ void CVerseGrammarCommands::OpenNotes(CWnd* owner, CQM1Doc& doc, int kind, int f
 
 void CVerseGrammarCommands::EditGrammar(CQM1Doc& doc)
 {
-    // The grammar tree dialog, in its mode for the text views; unset until built.
-    if (doc.LexicalRulesDialog)
-        doc.LexicalRulesDialog(doc, 0, 6);
+    // The grammar tree dialog, in its mode for the text views.
+    OpenerInputs in;
+    in.doc = &doc;
+    in.category = 0;
+    in.mode = 6;
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::LexicalRules, in, out, nullptr);
 }
 
 BOOL CVerseGrammarCommands::EditVerseComment(CWnd* owner, CQM1Doc& doc, int sourceTextType, int book, int chapter,

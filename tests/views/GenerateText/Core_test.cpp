@@ -8,6 +8,7 @@
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/StartEndBookDlg.h"
+#include "tests/support/ScriptedOpeners.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "tests/views/GenerateText/ViewControls.h"
 #include "views/LexicalRules/LexicalRulesIds.h"
@@ -213,14 +214,21 @@ TEST_F(TranslationViewTest, EditGrammarOpensTheGrammarTreeWhenItIsThere)
     CTestScript::Click(*view, IDC_TV_EDIT_GRAMMAR);
     EXPECT_EQ(caption, u"Grammar Tree");
     EXPECT_TRUE(m_script.MessageTexts().empty());
-    std::vector<int> kinds;
-    m_doc->LexicalRulesDialog = [&](CQM1Doc& doc, int, int kind) {
-        EXPECT_EQ(&doc, m_doc.get());
-        kinds.push_back(kind);
-        return TRUE;
-    };
+    {
+        // It is the opener table's window, in the mode of the text views.
+        CScriptedOpener tree(OpenerWindow::LexicalRules, IDOK);
+        CTestScript::Click(*view, IDC_TV_EDIT_GRAMMAR);
+        ASSERT_EQ(tree.Calls.size(), 1u);
+        EXPECT_EQ(tree.Calls[0].doc, m_doc.get());
+        EXPECT_EQ(tree.Calls[0].mode, 6);
+        EXPECT_EQ(tree.Calls[0].category, 0);
+    }
+    // Without it the button says so instead of doing nothing.
+    CWindowOpeners::Unregister(OpenerWindow::LexicalRules);
+    m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TV_EDIT_GRAMMAR);
-    EXPECT_EQ(kinds, std::vector<int>{6});
+    EXPECT_EQ(m_script.MessageTexts(),
+        std::vector<CString>{CWindowOpeners::MissingMessage(OpenerWindow::LexicalRules)});
 }
 
 TEST_F(TranslationViewTest, WithoutTheBibleTheDifferencesButtonSpeaksOfTexts)

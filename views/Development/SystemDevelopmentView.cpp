@@ -512,7 +512,7 @@ void CSystemDevelopmentView::CreateDisplayFonts()
     const CString topFace = m_doc->GetTargetFontName(m_doc->CCTableForScript != 0, CString());
     MakeDisplayFont(m_generatedTextFont, sizes[10], topFace, dc,
                     u"Unable to create target font for generated text at top of screen.");
-    m_generatedTextGrid.GetColumns().GetItem(0).SetFont(CDatatblFont(topFace, static_cast<float>(sizes[10])));
+    m_generatedTextGrid.GetColumns().GetItem(0).SetFont(*CreateOleFont(topFace, sizes[10]));
     MakeDisplayFont(m_embeddedGlossFont, m_doc->GetIntProperty(1), u"Arial", dc,
                     u"Unable to create embedded gloss font for generated text at top of screen.");
     if (dc)

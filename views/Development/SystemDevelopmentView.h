@@ -210,7 +210,7 @@ public:
 
     // ==== labels: categories and display labels (SystemDevelopmentView_Labels.cpp) ====
     CString GetCategoryPluralName(int category, BOOL suffix);
-    CString GetCategoryPrefix(int category);
+    CString FeaturePrefixFromCategory(int category);
     CString GetDisplayLabel(const CString& featureLabel);
     int CategoryFromDisplayLabel(const CString& label);
     int CategoryFromFeaturePrefix(const CString& label);
@@ -316,17 +316,14 @@ public:
     int FindTreeEntryRow(int startRow, const CString& token);
     CString FindPreviousSibling(int token);
     BOOL HasNestedConstituent(int token);
+    // Every entry of m_clauseStarts -1, then 0 (collapsed) for each bracket
+    // that holds a nested constituent; MarkClauseStarts expands them again.
     void CollapseAllConstituents();
     void ApplyCollapseStates(int wordCount);
     void DrawConnectorLine(CDC& dc, int x, int y);
     void DrawTreeConnector(CDC& dc, int x, int y, int width, int state, BOOL fromLeft, BOOL fromAbove,
                            BOOL hasEarlierSibling, BOOL hangsFromClauseStart, BOOL phrase);
     int HasEarlierSiblingOnHead(int token);
-    // The counterpart of CollapseAllConstituents: every bracket with a nested
-    // constituent expanded.
-    void ExpandAllConstituents();
-    // Every bracket with a nested constituent gets `state`, the rest -1.
-    void SetNestedConstituentStates(int state);
     // Builds the entries of one clause (tokens start to end - 1).
     CString BuildClauseEntries(CDC& dc, int start, int end);
     // Lays the verse out as a tree; the last row and the right edge.
@@ -342,9 +339,6 @@ public:
     void ApplyDisplayColors();
     int ExtractSingleSentence();
     void FillComplexConceptList();
-    // Every entry of m_clauseStarts -1, then 0 for each bracket that holds a
-    // nested constituent.
-    void ResetClauseStarts();
     // Words that need attention (coloured by the last two colour rules).
     int m_attentionCount = 0;
     // The spin 1870 ranges over the verse's sentences; sentence 1 chosen.

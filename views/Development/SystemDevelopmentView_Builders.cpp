@@ -125,7 +125,7 @@ CString CSystemDevelopmentView::BuildInputStructureFromSelection(const CString& 
         const CString label = doc.TranslationFeatures[item.token];
         const int category = CategoryFromDisplayLabel(label);
         const CString sense = senseOf(label);
-        CString labelPart = GetCategoryPrefix(category);
+        CString labelPart = FeaturePrefixFromCategory(category);
         if (category == 101)
             labelPart += CString(u",") + sense + u",";
         if (records.IsEmpty() && word != u"{") {
@@ -167,7 +167,7 @@ CString CSystemDevelopmentView::BuildTestSentenceRepresentation(const CString& l
         }
         if (word == u"}")
             records += CString(u".~|period~|") + kRecordEnd;
-        records += word + u"~|" + GetCategoryPrefix(category) + features + u"~|" + kRecordEnd;
+        records += word + u"~|" + FeaturePrefixFromCategory(category) + features + u"~|" + kRecordEnd;
     }
     if (opened)
         records += CString(u".~|period~|") + kRecordEnd + u"}~|~|" + kRecordEnd;

@@ -39,7 +39,7 @@ CString CSystemDevelopmentView::GetCategoryPluralName(int category, BOOL suffix)
     return name;
 }
 
-CString CSystemDevelopmentView::GetCategoryPrefix(int category)
+CString CSystemDevelopmentView::FeaturePrefixFromCategory(int category)
 {
     // The same two-character prefixes as the Generate Text view's.
     return CTranslationView::GetShortCategoryPrefix(category);

@@ -66,7 +66,7 @@ void CSystemDevelopmentView::ReloadVerse()
         engine.Window = this;
         engine.ConvertSourceVerse(m_constituentOrder, m_wordCount);
     }
-    ResetClauseStarts();
+    CollapseAllConstituents();
     if (m_showTree == 1)
         MarkClauseStarts();
     RedisplayStructure(m_wordCount);
@@ -79,20 +79,6 @@ void CSystemDevelopmentView::ReloadVerse()
     ShowSavedTranslation();
     UpdateAlternativeAnalysesButton();
     FillComplexConceptList();
-}
-
-void CSystemDevelopmentView::ResetClauseStarts()
-{
-    m_clauseStarts.fill(-1);
-    if (!m_doc)
-        return;
-    const CStringArray& words = m_doc->TranslationSourceWords;
-    const int count = std::min<int>(m_wordCount, std::min<int>(kMaxTokens, words.GetSize()));
-    for (int i = 0; i < count; ++i) {
-        const CString& w = words[i];
-        if ((w == u"{" || w == u"[" || w == u"(") && HasNestedConstituent(i))
-            m_clauseStarts[i] = 0;
-    }
 }
 
 BOOL CSystemDevelopmentView::MarkClauseStarts()

@@ -272,23 +272,15 @@ BOOL CSystemDevelopmentView::HasNestedConstituent(int token)
 
 void CSystemDevelopmentView::CollapseAllConstituents()
 {
-    SetNestedConstituentStates(0);
-}
-
-void CSystemDevelopmentView::ExpandAllConstituents()
-{
-    SetNestedConstituentStates(1);
-}
-
-void CSystemDevelopmentView::SetNestedConstituentStates(int state)
-{
     m_clauseStarts.fill(-1);
     if (!m_doc)
         return;
-    for (int i = 0; i < m_wordCount && i < static_cast<int>(m_clauseStarts.size()); ++i) {
-        const CString t = TokenText(m_doc->TranslationSourceWords, i);
-        if ((t == u"{" || t == u"[" || t == u"(") && HasNestedConstituent(i))
-            m_clauseStarts[i] = state;
+    const CStringArray& words = m_doc->TranslationSourceWords;
+    const int count = std::min<int>(m_wordCount, std::min<int>(kMaxTokens, words.GetSize()));
+    for (int i = 0; i < count; ++i) {
+        const CString& w = words[i];
+        if ((w == u"{" || w == u"[" || w == u"(") && HasNestedConstituent(i))
+            m_clauseStarts[i] = 0;
     }
 }
 

@@ -87,7 +87,7 @@ public:
     // The owned rule editor to get the focus when the view is activated
     // (2 source analysis, 3 find/replace, 4 feature setting, 5 part of
     // speech, 6 phrase structure; 0 none).
-    int EditorToFocus = 0;
+    int EditorToReopen = 0;
     CToolTipCtrl ToolTips;
     CImageList RuleTreeImages;
     POINT LastClickPoint{0, 0};
@@ -312,8 +312,6 @@ public:
     BOOL StoreVersePlainText(int book, int chapter, int verse, const CString& text);
 
     // ---- Direct speech (UtilitiesView_DirectSpeech.cpp) --------------------
-    // The five speech values into the clause token's record and label.
-    void SetClauseSpeechValues(int token);
     // Every clause token from .. before-1 gets the speech values; how many.
     int SetSpeechValuesOfClauses(int from, int before);
     // The first closing quotation mark from position from, -1 none.

@@ -13,36 +13,13 @@ const char16_t kDefaultSpeechValues[] = u"0,0,N,N,N,";
 
 }  // namespace
 
-void CUtilitiesView::SetClauseSpeechValues(int token)
-{
-    CQM1Doc& d = *Document;
-    CString values;
-    for (int i = 0; i < 5; ++i)
-        values += SpeechValues.Mid(2 * i, 1);
-    if (values.GetLength() != 5)
-        return;
-    const auto overwrite = [&](CString text, int at) {
-        if (at < 0 || at + 5 > text.GetLength())
-            return text;
-        return text.Left(at) + values + text.Mid(at + 5);
-    };
-    const CString record = d.TranslationAnalysis.GetAt(token);
-    const int tag = record.Find(u"\\tg c-");
-    if (tag >= 0)
-        d.TranslationAnalysis.SetAt(token, overwrite(record, tag + 6 + 3));
-    const CString label = d.TranslationFeatures.GetAt(token);
-    const int dash = label.Find(u'-');
-    if (dash >= 0)
-        d.TranslationFeatures.SetAt(token, overwrite(label, dash + 1 + 3));
-    VerseEdited = TRUE;
-}
-
 int CUtilitiesView::SetSpeechValuesOfClauses(int from, int before)
 {
     int changed = 0;
     for (int i = std::max(from, 0); i < before && i < WordCount; ++i)
         if (GetTagCategory(Document->TranslationAnalysis.GetAt(i)) == 105) {
-            SetClauseSpeechValues(i);
+            ApplyDirectSpeechFeatures(i);
+            VerseEdited = TRUE;
             ++changed;
         }
     return changed;

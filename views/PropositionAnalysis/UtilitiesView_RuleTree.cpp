@@ -236,7 +236,7 @@ void CUtilitiesView::OnDblclkRuleTree(NMHDR*, LRESULT* result)
         }
     });
     if (shown)
-        EditorToFocus = focus;
+        EditorToReopen = focus;
 }
 
 LRESULT CUtilitiesView::RuleEditorClosed(int ruleType, WPARAM wParam)

@@ -328,12 +328,12 @@ void CUtilitiesView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*
     // The editor opened last from the rule tree takes the focus once, in
     // its "Rule's Name" field.
     const int types[] = {0, 0, 2, 17, 18, 19, 20};
-    if (EditorToFocus >= 2 && EditorToFocus <= 6)
-        if (std::unique_ptr<COpenedWindow>* slot = RuleEditorSlot(types[EditorToFocus], nullptr, nullptr);
+    if (EditorToReopen >= 2 && EditorToReopen <= 6)
+        if (std::unique_ptr<COpenedWindow>* slot = RuleEditorSlot(types[EditorToReopen], nullptr, nullptr);
             slot && *slot && (*slot)->Window())
             if (CWnd* name = (*slot)->Window()->GetDlgItem(kRuleNameField))
                 name->SetFocus();
-    EditorToFocus = 0;
+    EditorToReopen = 0;
 }
 
 BOOL CUtilitiesView::PreTranslateMessage(MSG* pMsg)

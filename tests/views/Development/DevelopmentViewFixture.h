@@ -40,7 +40,7 @@ protected:
         view->m_chapter = 1;
         view->m_verse = verse;
         view->CollapseAllConstituents();
-        view->ExpandAllConstituents();
+        view->MarkClauseStarts();
         view->RedisplayStructure(count);
         return count;
     }

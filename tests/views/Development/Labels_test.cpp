@@ -28,8 +28,8 @@ TEST_F(DevelopmentLabelsTest, CategoryCodesPrefixesAndCaptions)
         EXPECT_EQ(view->CategoryFromDisplayLabel(c.label), c.fromDisplayLabel);
     }
     for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105})
-        EXPECT_EQ(view->CategoryFromFeaturePrefix(view->GetCategoryPrefix(category) + u"AB"), category);
-    EXPECT_EQ(view->GetCategoryPrefix(106), CString());
+        EXPECT_EQ(view->CategoryFromFeaturePrefix(view->FeaturePrefixFromCategory(category) + u"AB"), category);
+    EXPECT_EQ(view->FeaturePrefixFromCategory(106), CString());
     EXPECT_EQ(view->GetCategoryPluralName(7, FALSE), CString(u" Pronouns"));
     EXPECT_EQ(view->GetCategoryPluralName(105, TRUE), CString(u" Clauses\r\n"));
     EXPECT_EQ(view->GetCategoryPluralName(106, FALSE), CString(u" User Defined"));

@@ -133,7 +133,7 @@ TEST_F(DevelopmentTreeLayoutTest, CollapsingAndExpandingConstituents)
     view->m_clauseStarts[1] = 1;
     view->ApplyCollapseStates(count);
     EXPECT_EQ(States(count), (std::vector<int>{-1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
-    view->ExpandAllConstituents();
+    view->MarkClauseStarts();
     EXPECT_EQ(view->m_clauseStarts[1], 1);
     EXPECT_EQ(view->m_clauseStarts[3], -1);
 }

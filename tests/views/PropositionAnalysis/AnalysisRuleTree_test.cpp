@@ -156,7 +156,7 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
             });
         }
         Notify(tried, NM_DBLCLK);
-        EXPECT_EQ(view->EditorToFocus, f.focus);
+        EXPECT_EQ(view->EditorToReopen, f.focus);
         CWnd* editor = EditorWindow(f.type);
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(editor->GetSafeHwnd());
@@ -174,10 +174,10 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     CWnd* editor = EditorWindow(18);
     ASSERT_NE(editor, nullptr);
     // The view activated again gives the editor's name field the focus, once.
-    EXPECT_EQ(view->EditorToFocus, 4);
+    EXPECT_EQ(view->EditorToReopen, 4);
     view->OnActivateView(TRUE, view, view);
     EXPECT_EQ(CWnd::GetFocus(), editor->GetDlgItem(IDC_SA_RULE_NAME));
-    EXPECT_EQ(view->EditorToFocus, 0);
+    EXPECT_EQ(view->EditorToReopen, 0);
     CTestScript::Select(*editor, IDC_SA_DESTINATION_CATEGORY, 2);
     CTestScript::SetText(*editor, IDC_SA_RULE_NAME, u"Plural after many");
     CTestScript::SetText(*editor, IDC_SA_TRIGGER_WORD, u"many");

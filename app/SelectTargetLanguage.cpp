@@ -207,7 +207,7 @@ void CSelectTargetLanguage::ActivateProject()
     doc.LoadFlagProperties();
     doc.CharactersForMarkingImplicitInfo = doc.GetStringProperty(22);
     doc.LoadShowTargetGlosses();
-    doc.ShowAudienceSetup();
+    doc.CreateAudienceSetup();
     CenterPicture = doc.MainImageFillsFrame;
     EnableOntologyMenu(TRUE);
     doc.ShowArrowCursor();

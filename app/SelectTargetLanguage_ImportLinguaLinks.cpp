@@ -6,25 +6,17 @@
 #include "app/SelectTargetLanguage.h"
 
 #include "app/ImportTableChange.h"
-#include "docshared/SemanticDomainNamesDlg.h"
 #include "document/DocumentWaitCursor.h"
 #include "document/QM1Doc.h"
 #include "import/Tables/LinguaLinksLexicon.h"
 #include "import/Tables/TextLines.h"
+#include "shared/SelectEntriesDlg.h"
 #include "shared/TextParts.h"
 
 namespace {
 
 // The largest lexicon each category takes from such a file.
 constexpr int LinguaLinksLimits[8] = {1500, 1500, 500, 500, 150, 150, 50, 40};
-
-CString CaretList(const CString& ticked)
-{
-    CString list;
-    for (const CString& value : SplitNonEmpty(ticked, u"|"))
-        list += value + u"^";
-    return list;
-}
 
 BOOL InCaretList(const CString& list, const CString& value) { return (u"^" + list).Find(u"^" + value + u"^") >= 0; }
 
@@ -57,36 +49,44 @@ void CSelectTargetLanguage::OnImportLinguaLinksLexicon()
         return;
     const auto items = [](const std::vector<CString>& values) {
         CString list;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            list += (i ? kLineEnd : u"") + values[i];
+        for (const CString& value : values)
+            list += value + u"^";
         return list;
     };
-    // Category 0 of the picker offers the entry types; Cancel at any picker
-    // imports nothing.
+    // The entry types are chosen first, then the parts of speech of each
+    // category in one showing, so that a part of speech goes to one category
+    // at most. Cancel at the entry types imports nothing; Cancel at the parts
+    // of speech goes back to the entry types as they were chosen.
+    CSelectEntriesDlg picker(this);
+    CString typesAvailable = items(file.EntryTypes);
     CString types;
-    if (!file.EntryTypes.empty()) {
-        CSemanticDomainNamesDlg picker(this);
-        picker.Mode = 25;
-        picker.Category = 0;
-        picker.Document = Document;
-        picker.ItemList = items(file.EntryTypes);
-        if (picker.DoModal() != IDOK)
+    for (;;) {
+        if (!file.EntryTypes.empty()) {
+            picker.ByCategory = FALSE;
+            picker.Prompt = u"Please select the Entry Types that you want to include in the import process.  In "
+                            u"general you should include roots and stems, but not affixes, phrases, idioms, etc.";
+            picker.Available = typesAvailable;
+            picker.Chosen = types;
+            if (picker.DoModal() != IDOK)
+                return;
+            typesAvailable = picker.Available;
+            types = picker.Chosen;
+        }
+        picker.ByCategory = TRUE;
+        picker.Prompt = u"Please select the Parts of Speech that you want to import for each of the syntactic "
+                        u"categories.";
+        picker.Available = items(file.PartsOfSpeech);
+        picker.Chosen.Empty();
+        for (CString& choice : picker.CategoryChoices)
+            choice.Empty();
+        if (picker.DoModal() == IDOK)
+            break;
+        if (file.EntryTypes.empty())
             return;
-        types = CaretList(picker.Selection);
     }
-    CString partsOfSpeech[9];
-    for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
-        CSemanticDomainNamesDlg picker(this);
-        picker.Mode = 25;
-        picker.Category = category;
-        picker.Document = Document;
-        picker.ItemList = items(file.PartsOfSpeech);
-        if (picker.DoModal() != IDOK)
-            return;
-        partsOfSpeech[category] = CaretList(picker.Selection);
-    }
-    ImportLinguaLinksLexicon(path, types, partsOfSpeech[1], partsOfSpeech[2], partsOfSpeech[3], partsOfSpeech[4],
-                             partsOfSpeech[5], partsOfSpeech[6], partsOfSpeech[7], partsOfSpeech[8]);
+    const CString* partsOfSpeech = picker.CategoryChoices;
+    ImportLinguaLinksLexicon(path, types, partsOfSpeech[0], partsOfSpeech[1], partsOfSpeech[2], partsOfSpeech[3],
+                             partsOfSpeech[4], partsOfSpeech[5], partsOfSpeech[6], partsOfSpeech[7]);
 }
 
 BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entryTypes, CString nouns, CString verbs,

@@ -321,6 +321,10 @@ void CSelectRuleToEditDlg::OnDblclkRuleList(NMHDR*, LRESULT* pResult)
 BOOL CSelectRuleToEditDlg::RunEditor(const CString& prefix, const CString& groupName, CString& ruleText)
 {
     const OpenerWindow editor = EditorOfListedType(SelectedRule[0]);
+    // A listed rule that has no editor here (complex concept, relative
+    // clause strategy and the other families the grammar tree edits) says
+    // so rather than letting the double-click do nothing at all, which would
+    // leave the person wondering whether it was missed.
     if (editor == OpenerWindow::Count) {
         AfxMessageBox(RuleNotEditableHere, MB_OK);
         return FALSE;

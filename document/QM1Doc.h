@@ -1718,8 +1718,11 @@ public:
     void SetGrammarIssueField(CString issueName, int position, int fieldKind, CString value);
     void MoveGrammarIssueStructure(CString issueName, int from, int to);
 
-    // Table maintenance.
-    void DeleteAllTableRows(CString database, CString table);
+    // Table maintenance. OpenTableInDatabase empties a table of the named
+    // database (all rows or none); the importers that refill a table empty it
+    // in the same change as the refill instead, so a failure keeps the old
+    // rows.
+    void OpenTableInDatabase(CString database, CString table);
     void ResetRuleCountTable();
     // FALSE, after saying why, when the engine refused the change.
     BOOL DeleteColumnWidth(int category, CString columnName, int view);
@@ -2280,7 +2283,7 @@ public:
     void UpdatePhoneticFeatures();
     // Builds the Audience Setup sheet for the project: a fresh object, which
     // reads the Audiences setting when it first shows.
-    void ShowAudienceSetup();
+    void CreateAudienceSetup();
     // The toolbar's Audience button: shows the sheet unless it is showing.
     void OnAudienceSetup();
     void OnUpdateAudienceSetup(CCmdUI* pCmdUI);

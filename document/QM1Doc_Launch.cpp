@@ -136,7 +136,7 @@ void CQM1Doc::LoadProject()
         CheckPreviousVerseTransferRules();
         LoadShowTargetGlosses();
         CheckMovementRuleCategories();
-        ShowAudienceSetup();
+        CreateAudienceSetup();
         if (ExportLexicalForms)
             LexicalFormsExported = WriteLexicalFormFiles();
         return;
@@ -319,7 +319,7 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 
 void CQM1Doc::UpdatePhoneticFeatures() { LoadCharacterValueTable(); }
 
-void CQM1Doc::ShowAudienceSetup()
+void CQM1Doc::CreateAudienceSetup()
 {
     // The sheet of the project loaded before goes with its window.
     AudienceSheet.reset();
@@ -331,7 +331,7 @@ void CQM1Doc::ShowAudienceSetup()
 void CQM1Doc::OnAudienceSetup()
 {
     if (!AudienceSheet)
-        ShowAudienceSetup();
+        CreateAudienceSetup();
     if (!AudienceSheet) {
         CWindowOpeners::SayMissing(OpenerWindow::AudienceSetup);
         return;

@@ -32,6 +32,9 @@ bool RulesIgnoreCategory(int ruleType)
 BOOL CQM1Doc::ReorderRules(int ruleType, int category, int groupNumber, int fromPosition, int toPosition,
                            BOOL targetSide)
 {
+    // The snapshots are held in a list that grows as needed, so a group of
+    // more than a hundred rules is reordered like any other rather than left
+    // as it is without a word.
     std::vector<std::vector<COleVariant>> rules;
     std::vector<CString> fields;
     try {

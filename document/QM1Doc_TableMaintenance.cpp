@@ -17,7 +17,7 @@ constexpr int VerbCategory = 2;
 
 }  // namespace
 
-void CQM1Doc::DeleteAllTableRows(CString database, CString table)
+void CQM1Doc::OpenTableInDatabase(CString database, CString table)
 {
     if (!OpenDatabase(database) || !OpenTableRecordset(table))
         return;

@@ -18,6 +18,7 @@
 #include "editors/Spellout/SpelloutRuleRecord.h"
 #include "shared/TextParts.h"
 #include "docshared/SemanticDomainNamesDlg.h"
+#include "shared/SelectEntriesDlg.h"
 #include "docshared/TesselUtils.h"
 #include "generator/ExecuteRules.h"
 #include "tests/support/CaptionsFit.h"
@@ -885,37 +886,84 @@ TEST_F(WordImportTest, ALinguaLinksLexiconAddsTheTickedSensesUnderFreshEntryIds)
                                                             u"/missing.rsf\".  Nothing was imported."});
     m_script.ClearMessages();
 
-    std::map<int, std::vector<CString>> offered;
-    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
-        const std::map<int, std::vector<CString>> ticks = {
-            {0, {u"stem", u"root"}}, {1, {u"noun"}}, {2, {u"noun", u"verb"}}};
-        for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row) {
-            const CString item = p.m_grid.GetGrid()->GetCellValue(row, 1);
-            offered[p.Category].push_back(item);
-            const auto tick = ticks.find(p.Category);
-            if (tick != ticks.end() && std::find(tick->second.begin(), tick->second.end(), item) != tick->second.end())
-                CGridDriver(p.m_grid).Click(row, 0);
+    // Select Entries shows the entry types, then the parts of speech of every
+    // category; Cancel at the parts of speech goes back to the entry types,
+    // which keep what was chosen.
+    const auto listed = [](CDialog& d, int id) {
+        auto* box = static_cast<CListBox*>(d.GetDlgItem(id));
+        std::vector<CString> texts;
+        for (int i = 0; i < box->GetCount(); ++i) {
+            CString text;
+            box->GetText(i, text);
+            texts.push_back(text);
         }
-        CTestScript::Click(p, IDOK);
+        return texts;
+    };
+    const auto choose = [](CDialog& d, const CString& item) {
+        auto* box = static_cast<CListBox*>(d.GetDlgItem(IDC_AVAILABLE_ENTRIES));
+        const int index = box->FindStringExact(-1, item);
+        ASSERT_GE(index, 0) << item.ToUtf8();
+        box->SetSel(index, TRUE);
+        CTestScript::Click(d, IDC_ADD_ENTRIES);
+    };
+    std::vector<CString> prompts;
+    std::vector<std::vector<CString>> available, chosen;
+    int showing = 0;
+    m_script.OnDialog<CSelectEntriesDlg>([&](CSelectEntriesDlg& d) {
+        CString prompt;
+        d.GetDlgItemText(IDC_ENTRIES_PROMPT, prompt);
+        prompts.push_back(prompt);
+        available.push_back(listed(d, IDC_AVAILABLE_ENTRIES));
+        chosen.push_back(listed(d, IDC_CHOSEN_ENTRIES));
+        switch (showing++) {
+        case 0:
+            choose(d, u"stem");
+            CTestScript::Click(d, IDOK);
+            break;
+        case 1:
+            CTestScript::Click(d, IDCANCEL);
+            break;
+        case 2:
+            choose(d, u"root");
+            CTestScript::Click(d, IDOK);
+            break;
+        default:
+            choose(d, u"noun");
+            CTestScript::Select(d, IDC_ENTRIES_CATEGORY, 1);
+            choose(d, u"verb");
+            CTestScript::Click(d, IDOK);
+            break;
+        }
     });
     m_script.AnswerFileDialog(rsf);
     m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_LINGUALINKS);
-    EXPECT_EQ(offered[0], (std::vector<CString>{u"stem", u"root"}));
-    EXPECT_EQ(offered[1], (std::vector<CString>{u"noun", u"verb"}));
+    ASSERT_EQ(showing, 4);
+    const CString typesPrompt = u"Please select the Entry Types that you want to include in the import process.  In "
+                                u"general you should include roots and stems, but not affixes, phrases, idioms, etc.";
+    const CString partsPrompt =
+        u"Please select the Parts of Speech that you want to import for each of the syntactic categories.";
+    EXPECT_EQ(prompts, (std::vector<CString>{typesPrompt, partsPrompt, typesPrompt, partsPrompt}));
+    EXPECT_EQ(available[0], (std::vector<CString>{u"root", u"stem"}));
+    EXPECT_EQ(available[1], (std::vector<CString>{u"noun", u"verb"}));
+    EXPECT_EQ(available[2], (std::vector<CString>{u"root"}));
+    EXPECT_EQ(chosen[2], (std::vector<CString>{u"stem"}));
+    EXPECT_TRUE(chosen[3].empty());
     EXPECT_EQ(m_script.MessageTexts(),
               (std::vector<CString>{u"These entries have a sense without its end marker (\\-sense), so only their "
                                     u"senses before it were imported: 'lari'.",
                                     u"Your lexicon has been imported."}));
 
     m_doc->LoadTargetLexicon();
+    // A part of speech goes to one category: the noun senses are nouns only.
     ASSERT_EQ(nouns.Count, nounsBefore + 2);
-    ASSERT_EQ(verbs.Count, verbsBefore + 3);
+    ASSERT_EQ(verbs.Count, verbsBefore + 1);
     const int dont = EntryAt(1, u"don`t");
     ASSERT_GE(dont, 0);
     EXPECT_EQ(nouns.Glosses[dont], u"  refusal");
-    EXPECT_GE(EntryAt(2, u"don`t"), 0);
+    EXPECT_LT(EntryAt(2, u"don`t"), 0);
+    EXPECT_GE(EntryAt(2, u"kamu"), 0);
     // No EntryID is given twice.
     std::vector<CString> ids;
     for (int i = 0; i < nouns.Count; ++i)

@@ -49,8 +49,8 @@ table Full
 table Empty
   ID Counter
 )");
-    doc.DeleteAllTableRows(u"Other", u"Full");
-    doc.DeleteAllTableRows(u"Other.mdb", u"Empty");
+    doc.OpenTableInDatabase(u"Other", u"Full");
+    doc.OpenTableInDatabase(u"Other.mdb", u"Empty");
     EXPECT_TRUE(Column(u"Other", u"Full", u"Word").empty());
     EXPECT_TRUE(Column(u"Other", u"Empty", u"ID").empty());
     EXPECT_TRUE(script.Messages().empty());

@@ -25,7 +25,7 @@ protected:
         RegisterComplexConceptsList();
         OpenWithCommand(0);
         ASSERT_TRUE(m_doc->SetStringProperty(16, u"1000000001001111111^Adults;"));
-        m_doc->ShowAudienceSetup();  // the sheet of a project loaded with this setting
+        m_doc->CreateAudienceSetup();  // the sheet of a project loaded with this setting
     }
     void TearDown() override
     {

@@ -449,7 +449,7 @@ TEST_F(AnalysisViewTest, TheAudienceSheetAsksAboutAnEditedVerseBeforeTheViewIsSe
     RegisterAudienceWindows();
     CUtilitiesView* view = OpenView();
     ASSERT_NE(view, nullptr);
-    m_doc->ShowAudienceSetup();
+    m_doc->CreateAudienceSetup();
     CQM1Doc& d = *m_doc;
     const CString question = u"You edited this verse.  Do you want to save it?";
     const CString clauseEnd = u"Couldn't find the end of this clause highlighted in red.";
@@ -534,7 +534,7 @@ TEST_F(AnalysisViewTest, TheAudienceSheetsOkReleasesWhatTheViewsSetUpMadeBeforeM
     RegisterAudienceWindows();
     CUtilitiesView* view = OpenView();
     ASSERT_NE(view, nullptr);
-    m_doc->ShowAudienceSetup();
+    m_doc->CreateAudienceSetup();
     for (CRichEdit3Ctrl* pane : {&view->UpperInfoPopup, &view->LowerInfoPopup})
         pane->SetTextEx(u"A panel shown before", 1200, ST_DEFAULT);
     m_frame->SendMessage(WM_COMMAND, ID_AUDIENCE_SETUP, 0);

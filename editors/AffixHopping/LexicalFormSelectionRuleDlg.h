@@ -144,7 +144,8 @@ private:
     // The Table field, or empty after a refusal.
     CString SaveTable();
     void SetTableColumn(int column);
-    void RenumberTable();
+    void RenumberTableRows();
+    void RenumberTableColumns();
     void EndCellComment(bool store);
     // Insert on a chosen heading: a new row or column before it.
     void InsertBeforeSelection();

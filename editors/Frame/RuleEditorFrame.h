@@ -180,6 +180,9 @@ protected:
     virtual CString ShownReferences();
     // Fills the References list again from ShownReferences.
     void RefillReferences();
+    // The Topics list: the topic of every key of GrammarTopics, as the rule's
+    // project (`databaseName`) names it.
+    virtual void FillTopicsCombo(const CString& databaseName);
     // After the comment box has lost the focus (the clitic editor keeps a
     // table cell's comment typed there).
     virtual void CommentFocusLost() {}
@@ -218,8 +221,7 @@ private:
     void FillGroupArea();
     // The category the editor's groups are listed and added under.
     int GroupCategory() const { return EditorKind.groupCategory ? EditorKind.groupCategory : SyntacticCategory; }
-    void FillTopics(const CString& databaseName);
-    void FillReferences();
+    void FillReferencesCombo();
     void KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member);
     void FilterMessage(CRichEdit3Ctrl& box, NMHDR* pNMHDR, LRESULT* pResult, bool comment);
     void EndTargetTyping(CRichEdit3Ctrl& box);

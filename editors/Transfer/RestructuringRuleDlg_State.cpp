@@ -94,6 +94,11 @@ void CRestructuringRuleDlg::AllocateWorkArrays()
         list->resize(TransferEntrySlots);
     ContinueSearchingFlags = IgnorePhrasalFlags = IgnoreClausalFlags = ApplyPSRsFlags = NoFlags;
     HeldPair.Empty();
+    ClearNominalIndexMarks();
+}
+
+void CRestructuringRuleDlg::ClearNominalIndexMarks()
+{
     for (int i = 0; i < TransferEntrySlots; ++i)
         NominalIndex(i) = 0;
 }

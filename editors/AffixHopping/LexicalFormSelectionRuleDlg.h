@@ -137,6 +137,10 @@ private:
     void FillLexicalFormCombo();
     void SetUpDefaultStructure();
     void LoadCurrentStructure();
+    // The Structures field into the slots (the field is emptied), and the
+    // slots that differ from the blank structure back into it.
+    void ParseStructureList();
+    void BuildStructureList();
     void ShowStructureNumber();
     void ShowKindControls(bool table);
     void ShowTable();

@@ -835,11 +835,7 @@ BOOL CSpelloutRuleStructureDlg::AddConceptsWords(ConstituentPosition& position)
     CString preselected;
     const int concepts = Document->GetSourceConceptCount(category);
     for (const CString& id : SplitList(position.TargetWords, u",")) {
-        int entry = -1;
-        if (const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category))
-            for (int e = 0; e < words->Count && e < words->EntryID.GetSize() && entry < 0; ++e)
-                if (!id.IsEmpty() && words->EntryID[e] == id)
-                    entry = e;
+        const int entry = FindEntryByEntryID(*Document, category, id);
         if (entry < 0)
             continue;
         CString number;

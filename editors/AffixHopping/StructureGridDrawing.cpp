@@ -1,5 +1,7 @@
 #include "editors/AffixHopping/StructureGridDrawing.h"
 
+#include "editors/Frame/TargetWords.h"
+
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -364,16 +366,15 @@ CString DescribeTargetWords(CQM1Doc& doc, int category, const CString& entryIds,
             break;
         }
         CString line;
-        for (int i = 0; i < count; ++i) {
-            if (doc.GetTargetEntryField(category, i, 5) != id)
-                continue;
-            CString word = doc.GetTargetStemByID(category, id);
+        if (const int i = FindEntryByEntryID(doc, category, id); i >= 0 && i < count) {
+            CString word = DescribeTargetWord(doc, category, i);
+            if (const int bracket = word.Find(u'['); bracket >= 0)
+                word = word.Left(bracket);
             line.Format(u"  %d. <TRG>", i + 1);
             line += word + u"<>";
             const CString gloss = doc.GetTargetEntryField(category, i, 1);
             if (!gloss.IsEmpty())
                 line += u"  - " + MarkGlossRuns(gloss, doc.GetTargetEntryField(category, i, 6)) + u"  ";
-            break;
         }
         text += line + u"    \r\n";
         ++shown;

@@ -31,6 +31,10 @@ public:
         UINT closedMessage = 0;  // what a modeless editor posts to its owner when it closes
         bool startsOff = false;  // Status is 0 until the rule is read or made
         int groupCategory = 0;   // the category its groups are kept under; 0: the rule's own
+        // Text put into the comment from the context menu: the target-font
+        // run covers the target text alone (otherwise it starts on the blank
+        // before it).
+        bool targetRunOnTargetText = false;
     };
     // The window a modeless editor tells that it closed.
     struct ModelessOwner {

@@ -60,7 +60,8 @@ CRestructuringRuleDlg::CRestructuringRuleDlg(int ruleKind, CWnd* owner, BOOL mod
                           .ruleType = TransferRuleKindOf(ruleKind).ruleType ? TransferRuleKindOf(ruleKind).ruleType : 10,
                           .helpTopic = TransferRuleKindOf(ruleKind).helpTopic,
                           .clitic = false,
-                          .groupCategory = 1},
+                          .groupCategory = 1,
+                          .targetRunOnTargetText = true},
           modeless ? nullptr : owner),
       RuleKind(ruleKind), m_modeless(modeless)
 {

@@ -151,10 +151,7 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     CurrentStructure = 0;
 
     if (stored) {
-        if (!StructureSlots.Parse(Structures))
-            AfxMessageBox(u"This rule holds more than ten structures.  The editor shows the first ten; the others "
-                          u"are kept as they are when you save the rule.");
-        Structures.Empty();
+        ParseStructureList();
         LoadCurrentStructure();
         FillLexicalFormCombo();
         if (RuleKind == 0) {
@@ -308,6 +305,16 @@ void CLexicalFormSelectionRuleDlg::LoadCurrentStructure()
     Redisplay();
 }
 
+void CLexicalFormSelectionRuleDlg::ParseStructureList()
+{
+    if (!StructureSlots.Parse(Structures))
+        AfxMessageBox(u"This rule holds more than ten structures.  The editor shows the first ten; the others "
+                      u"are kept as they are when you save the rule.");
+    Structures.Empty();
+}
+
+void CLexicalFormSelectionRuleDlg::BuildStructureList() { Structures = StructureSlots.Build(BlankStructure); }
+
 CString CLexicalFormSelectionRuleDlg::CountStructures() const
 {
     CString count;
@@ -410,7 +417,7 @@ void CLexicalFormSelectionRuleDlg::OnOK()
         UpdateData(FALSE);
     }
     StructureSlots.Slots[static_cast<std::size_t>(CurrentStructure)] = BuildInputStructure();
-    Structures = StructureSlots.Build(BlankStructure);
+    BuildStructureList();
     if (RuleKind == 1) {
         TableText = SaveTable();
         if (TableText.IsEmpty())

@@ -137,6 +137,10 @@ private:
     void FillLexicalFormCombo();
     void SetUpDefaultStructure();
     void LoadCurrentStructure();
+    // The Structures field into the slots (the field is emptied), and the
+    // slots that differ from the blank structure back into it.
+    void ParseStructureList();
+    void BuildStructureList();
     void ShowStructureNumber();
     void ShowKindControls(bool table);
     void ShowTable();
@@ -144,7 +148,8 @@ private:
     // The Table field, or empty after a refusal.
     CString SaveTable();
     void SetTableColumn(int column);
-    void RenumberTable();
+    void RenumberTableRows();
+    void RenumberTableColumns();
     void EndCellComment(bool store);
     // Insert on a chosen heading: a new row or column before it.
     void InsertBeforeSelection();

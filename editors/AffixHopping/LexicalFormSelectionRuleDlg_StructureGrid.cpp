@@ -148,10 +148,10 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridMouseMove(short, short, long x
     if (p.Features.IsEmpty() || category == 0)
         return;
     if (HoveredBand == 1) {
-        Tip.ShowFeatures(Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), HoveredCell.left,
+        Tip.ShowTip(Document->DescribeFeatureCodes(category, p.Features.Mid(2), DatabaseName), HoveredCell.left,
             160, 500);
     } else if (category <= 8 && !p.TargetWords.IsEmpty()) {
-        Tip.ShowTargetWords(DescribeStructureTargetWords(*Document, category, p.TargetWords, 0), TargetFontName,
+        Tip.ShowTargetWordsTip(DescribeTargetWords(*Document, category, p.TargetWords, 0), TargetFontName,
             HoveredCell.left, 240);
     }
 }
@@ -195,13 +195,17 @@ void CLexicalFormSelectionRuleDlg::OnStructureGridClick(short, long row, long co
 
 void CLexicalFormSelectionRuleDlg::OnStructureGridKeyDown(short* keyCode, short)
 {
-    if (keyCode && *keyCode == 46 && OperationMode == ModeNone) {
+    // The Delete key deletes while no button is down or while Delete is.
+    if (keyCode && *keyCode == 46 && (OperationMode == ModeNone || OperationMode == ModeDelete)) {
         const CString refusal = DeleteConstituent(Constituents, SelectedConstituent);
         if (!refusal.IsEmpty()) {
             AfxMessageBox(refusal);
             return;
         }
         ClearSelectionFlags();
+        // What followed the deleted constituent stands selected in its place.
+        if (SelectedConstituent < Constituents.Count())
+            Constituents.Mark(SelectedConstituent) = 1;
         Redisplay();
     }
 }

@@ -93,10 +93,14 @@ void CLexicalFormSelectionRuleDlg::SetTableColumn(int column)
         c.SetFont(*m_tableFont);
 }
 
-void CLexicalFormSelectionRuleDlg::RenumberTable()
+void CLexicalFormSelectionRuleDlg::RenumberTableRows()
 {
     for (int r = 0; r < Table.RowCount(); ++r)
         TableGrid.GetRows().GetItem(r).SetHeading(RowHeading(r, Table.RowLabels[static_cast<std::size_t>(r)]));
+}
+
+void CLexicalFormSelectionRuleDlg::RenumberTableColumns()
+{
     for (int c = 0; c < Table.ColumnCount(); ++c)
         TableGrid.GetColumns().GetItem(c).SetHeading(
             ColumnHeading(c, Table.ColumnLabels[static_cast<std::size_t>(c)]));
@@ -141,7 +145,8 @@ void CLexicalFormSelectionRuleDlg::ShowTable()
         const int width = Table.ColumnWidths[static_cast<std::size_t>(c)];
         TableGrid.GetColumns().GetItem(c).SetWidth(static_cast<float>(width > 0 ? width : 100));
     }
-    RenumberTable();
+    RenumberTableRows();
+    RenumberTableColumns();
     const std::vector<CString> comments =
         AffixHoppingTable::SplitComments(TableCommentsText, Table.RowCount() * Table.ColumnCount());
     CellComments.assign(AffixHoppingTable::RowLimit * AffixHoppingTable::ColumnLimit, CString());
@@ -274,7 +279,8 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDoubleClick(short, long row, long 
         return;
     }
     *label = name + u"@" + codes;
-    RenumberTable();
+    RenumberTableRows();
+    RenumberTableColumns();
 }
 
 void CLexicalFormSelectionRuleDlg::OnAddRow()
@@ -432,7 +438,7 @@ void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column
         MoveColumnInRows(Table.Cells, rows, columns, from, to);
         MoveColumnInRows(CellComments, rows, columns, from, to);
         ShowColumnWidths(columns);
-        RenumberTable();
+        RenumberTableColumns();
         MovingColumn = FALSE;
         SelectedColumn = -1;
     } else if (MovingRow && row >= 0 && row < rows) {
@@ -451,7 +457,7 @@ void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column
                 CellComments[static_cast<std::size_t>(r * columns + c)] = comments[static_cast<std::size_t>(r)];
             }
         }
-        RenumberTable();
+        RenumberTableRows();
         MovingRow = FALSE;
         SelectedRow = -1;
     } else {
@@ -522,7 +528,8 @@ void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
         TableGrid.Invalidate();
         return;
     }
-    RenumberTable();
+    RenumberTableRows();
+    RenumberTableColumns();
     TableGrid.Invalidate();
 }
 
@@ -567,7 +574,8 @@ void CLexicalFormSelectionRuleDlg::InsertBeforeSelection()
     } else {
         return;
     }
-    RenumberTable();
+    RenumberTableRows();
+    RenumberTableColumns();
 }
 
 void CLexicalFormSelectionRuleDlg::TakeColumnWidths(int columns)

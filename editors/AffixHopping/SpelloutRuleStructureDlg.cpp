@@ -89,12 +89,13 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleStructureDlg, CDialog)
     ON_BN_CLICKED(IDC_AH_ADVERB_PHRASE, &CSpelloutRuleStructureDlg::OnAdverbPhrase)
     ON_BN_CLICKED(IDC_AH_NOT_PRESENT, &CSpelloutRuleStructureDlg::OnNotPresent)
     ON_BN_CLICKED(IDC_AH_OPTIONAL, &CSpelloutRuleStructureDlg::OnOptional)
-    ON_BN_CLICKED(IDC_AH_DELETE, &CSpelloutRuleStructureDlg::OnDelete)
-    ON_BN_CLICKED(IDC_SS_TAG_DELETED, &CSpelloutRuleStructureDlg::OnTagDeleted)
+    ON_BN_CLICKED(IDC_AH_DELETE, &CSpelloutRuleStructureDlg::OnDeleteMode)
+    ON_BN_CLICKED(IDC_SS_TAG_DELETED, &CSpelloutRuleStructureDlg::OnTagConstituentToBeDeleted)
     ON_BN_CLICKED(IDC_AH_FEATURES, &CSpelloutRuleStructureDlg::OnFeatures)
     ON_BN_CLICKED(IDC_AH_INSERT_WORD, &CSpelloutRuleStructureDlg::OnInsertWord)
     ON_BN_CLICKED(IDC_AH_ADD_WORD, &CSpelloutRuleStructureDlg::OnAddWord)
-    ON_BN_CLICKED(IDC_SS_OUTPUT_FEATURES, &CSpelloutRuleStructureDlg::OnOutputFeatures)
+    ON_BN_CLICKED(IDC_SS_OUTPUT_FEATURES, &CSpelloutRuleStructureDlg::OnSetOutputFeatures)
+    ON_BN_CLICKED(IDC_SS_TRIGGER_WORD, &CSpelloutRuleStructureDlg::OnSpecifyTriggerWord)
     ON_BN_CLICKED(IDC_SS_ADD_WORDS, &CSpelloutRuleStructureDlg::OnAddWords)
 END_MESSAGE_MAP()
 
@@ -169,12 +170,9 @@ BOOL CSpelloutRuleStructureDlg::OnInitDialog()
     CurrentStructure = 0;
     CommentText = RuleEditorFrame::LeadingBlanks;
     if (!InputStructures.IsEmpty()) {
-        if (!List.Parse(InputStructures, OutputStructures))
-            AfxMessageBox(u"These structures are more than the dialog can hold.  The first 100 are shown.");
-        InputStructures.Empty();
-        OutputStructures.Empty();
+        ParseStructureLists();
         LoadCurrentStructure();
-        CommentText = RuleEditorFrame::WithLeadingBlanks(List.Slots[0].Comment);
+        LoadCurrentComment();
     }
     ShowComment();
     Redisplay();
@@ -230,6 +228,16 @@ void CSpelloutRuleStructureDlg::LoadCurrentStructure()
     Redisplay();
 }
 
+void CSpelloutRuleStructureDlg::ParseStructureLists()
+{
+    if (!List.Parse(InputStructures, OutputStructures))
+        AfxMessageBox(u"These structures are more than the dialog can hold.  The first 100 are shown.");
+    InputStructures.Empty();
+    OutputStructures.Empty();
+}
+
+void CSpelloutRuleStructureDlg::BuildStructureLists() { List.Build(BlankStructure, InputStructures, OutputStructures); }
+
 CString CSpelloutRuleStructureDlg::CountStructures() const
 {
     CString count;
@@ -249,6 +257,16 @@ CString CSpelloutRuleStructureDlg::TakeComment()
     CString text;
     CommentBox.GetText(text, 1200);
     return RuleEditorFrame::WithLeadingBlanks(text);
+}
+
+void CSpelloutRuleStructureDlg::LoadCurrentComment()
+{
+    CommentText = RuleEditorFrame::WithLeadingBlanks(List.Slots[static_cast<std::size_t>(CurrentStructure)].Comment);
+}
+
+CString CSpelloutRuleStructureDlg::EncodeCommentFonts()
+{
+    return FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Text();
 }
 
 void CSpelloutRuleStructureDlg::ShowComment()
@@ -374,7 +392,7 @@ void CSpelloutRuleStructureDlg::InsertIntoComment(const CString& text, const CSt
     UpdateData(TRUE);
     CString comment;
     CommentBox.GetText(comment, 1200);
-    CString runs = FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Text();
+    CString runs = EncodeCommentFonts();
     if (text.IsEmpty() && targetText.IsEmpty())
         return;
     // Run positions count a line break as one character, as the box does.
@@ -422,7 +440,7 @@ BOOL CSpelloutRuleStructureDlg::StoreCurrentStructure()
     slot.Input = BuildInputStructure();
     slot.Output = BuildOutputStructure();
     slot.Comment = comment;
-    slot.CommentFonts = FontRuns::Read(CommentBox, Document ? Document->SortingUnicodeFontType : 0).Text();
+    slot.CommentFonts = EncodeCommentFonts();
     return TRUE;
 }
 
@@ -450,7 +468,7 @@ BOOL CSpelloutRuleStructureDlg::KeepOrDropChanges()
 void CSpelloutRuleStructureDlg::ShowCurrentSlot()
 {
     LoadCurrentStructure();
-    CommentText = RuleEditorFrame::WithLeadingBlanks(List.Slots[static_cast<std::size_t>(CurrentStructure)].Comment);
+    LoadCurrentComment();
     ShowComment();
     ResetOperationMode();
 }
@@ -588,7 +606,7 @@ void CSpelloutRuleStructureDlg::OnOK()
         return;
     // A structure cut with Move and not inserted goes back where it was.
     List.RestoreCut();
-    List.Build(BlankStructure, InputStructures, OutputStructures);
+    BuildStructureLists();
     ReportClosed(1);
 }
 
@@ -623,7 +641,7 @@ void CSpelloutRuleStructureDlg::MakeGridFonts(CDC* dc, CFont& arial, CFont& targ
 
 static CString OutputLine(const ConstituentPosition& output)
 {
-    return output.SourceWord == u"Delete" ? CString(u"Delete") : FormatStructureLabel(output.Features);
+    return output.SourceWord == u"Delete" ? CString(u"Delete") : FormatLabel(output.Features);
 }
 
 void CSpelloutRuleStructureDlg::Redisplay()
@@ -704,20 +722,20 @@ void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, l
         return;
     const CString& output = Outputs.At(HoveredConstituent).Features;
     if (HoveredBand == 1)
-        Tip.ShowFeatures(Document->DescribeFeatureCodes(category, p.Features.Mid(2), CString()), HoveredCell.left, 70,
+        Tip.ShowTip(Document->DescribeFeatureCodes(category, p.Features.Mid(2), CString()), HoveredCell.left, 70,
             580);
     else if (HoveredBand == 3 && !output.IsEmpty())
-        Tip.ShowFeatures(Document->DescribeFeatureCodes(category, output.Mid(2), CString()), HoveredCell.left, 70,
+        Tip.ShowTip(Document->DescribeFeatureCodes(category, output.Mid(2), CString()), HoveredCell.left, 70,
             580);
     else if (HoveredBand == 2 && category <= 8 && !p.TargetWords.IsEmpty()) {
-        CString words = DescribeStructureTargetWords(*Document, category, p.TargetWords, 10);
+        CString words = DescribeTargetWords(*Document, category, p.TargetWords, 10);
         // The whole list is a right click away where the program has it.
         int lines = 0;
         if (words.Right(7) == u" ... \r\n" && CWindowOpeners::IsRegistered(OpenerWindow::WordList)) {
             words += u" Right click to see entire list.";
             lines = 13;
         }
-        Tip.ShowTargetWords(words, m_targetFontName, HoveredCell.left, 130, lines);
+        Tip.ShowTargetWordsTip(words, m_targetFontName, HoveredCell.left, 130, lines);
     }
 }
 
@@ -789,8 +807,13 @@ void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long colum
 
 void CSpelloutRuleStructureDlg::OnStructureGridKeyDown(short* keyCode, short)
 {
-    if (!keyCode || *keyCode != 46 || OperationMode != ModeNone)
+    // The Delete key deletes while no button is down or while Delete is.
+    if (!keyCode || *keyCode != 46 || (OperationMode != ModeNone && OperationMode != ModeDelete))
         return;
+    if (SelectedConstituent < 0) {
+        AfxMessageBox(u"You must select a word by clicking on it before you can delete it.");
+        return;
+    }
     const int mode = OperationMode;
     OperationMode = ModeDelete;
     ApplyOperation();
@@ -812,11 +835,7 @@ BOOL CSpelloutRuleStructureDlg::AddConceptsWords(ConstituentPosition& position)
     CString preselected;
     const int concepts = Document->GetSourceConceptCount(category);
     for (const CString& id : SplitList(position.TargetWords, u",")) {
-        int entry = -1;
-        if (const CTargetLexicon::Category* words = Document->TargetLexicon.Get(category))
-            for (int e = 0; e < words->Count && e < words->EntryID.GetSize() && entry < 0; ++e)
-                if (!id.IsEmpty() && words->EntryID[e] == id)
-                    entry = e;
+        const int entry = FindEntryByEntryID(*Document, category, id);
         if (entry < 0)
             continue;
         CString number;

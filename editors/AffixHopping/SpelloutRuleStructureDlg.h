@@ -64,6 +64,10 @@ public:
     CString BuildInputStructure() const;
     CString BuildOutputStructure() const;
     CString CountStructures() const;
+    // The two lists handed in into the slots (both members are emptied), and
+    // the slots back into them.
+    void ParseStructureLists();
+    void BuildStructureLists();
 
     void OnStructureGridClick(short button, long row, long column, long shift, long* cancel);
     void OnStructureGridMouseMove(short button, short shift, long x, long y);
@@ -98,12 +102,14 @@ protected:
     afx_msg void OnAdverbPhrase() { OnStructureButton(IDC_AH_ADVERB_PHRASE); }
     afx_msg void OnNotPresent() { OnStructureButton(IDC_AH_NOT_PRESENT); }
     afx_msg void OnOptional() { OnStructureButton(IDC_AH_OPTIONAL); }
-    afx_msg void OnDelete() { OnStructureButton(IDC_AH_DELETE); }
-    afx_msg void OnTagDeleted() { OnStructureButton(IDC_SS_TAG_DELETED); }
+    afx_msg void OnDeleteMode() { OnStructureButton(IDC_AH_DELETE); }
+    afx_msg void OnTagConstituentToBeDeleted() { OnStructureButton(IDC_SS_TAG_DELETED); }
     afx_msg void OnFeatures() { OnStructureButton(IDC_AH_FEATURES); }
     afx_msg void OnInsertWord() { OnStructureButton(IDC_AH_INSERT_WORD); }
     afx_msg void OnAddWord() { OnStructureButton(IDC_AH_ADD_WORD); }
-    afx_msg void OnOutputFeatures() { OnStructureButton(IDC_SS_OUTPUT_FEATURES); }
+    afx_msg void OnSetOutputFeatures() { OnStructureButton(IDC_SS_OUTPUT_FEATURES); }
+    // The trigger word button is kept hidden and has nothing to do.
+    afx_msg void OnSpecifyTriggerWord() {}
     afx_msg void OnAddWords() { OnStructureButton(IDC_SS_ADD_WORDS); }
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
@@ -129,6 +135,10 @@ private:
     // when the person wants to go back to them.
     BOOL KeepOrDropChanges();
     CString TakeComment();
+    // The current slot's comment (with its two leading blanks) to be shown.
+    void LoadCurrentComment();
+    // The target-font runs of the comment now in the box.
+    CString EncodeCommentFonts();
     void ShowComment();
     CString WordText(const ConstituentPosition& position) const;
     void MakeGridFonts(CDC* dc, CFont& arial, CFont& target) const;

@@ -1,5 +1,7 @@
 #include "editors/AffixHopping/StructureGridDrawing.h"
 
+#include "editors/Frame/TargetWords.h"
+
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -24,7 +26,7 @@ int TextWidth(CDC* dc, CFont& font, const CString& text)
 
 }  // namespace
 
-CString FormatStructureLabel(const CString& label)
+CString FormatLabel(const CString& label)
 {
     const int tagged = label.Find(u"~!~");
     if (tagged >= 0) {
@@ -66,7 +68,7 @@ int StructureColumnWidth(CDC* dc, CFont& arial, CFont& target, const Constituent
     const CString& wordText, const CString& outputText)
 {
     const CString word = StripOneMark(position.SourceWord);
-    const CString label = FormatStructureLabel(position.Features);
+    const CString label = FormatLabel(position.Features);
     int width = 0;
     if (word == u"|")
         width = 20;
@@ -122,7 +124,7 @@ void DrawStructureCell(CDC& dc, const CRect& cell, CFont& arial, CFont& target,
         }
         dc.FillRect(&area, &brush);
     }
-    const CString label = FormatStructureLabel(position.Features);
+    const CString label = FormatLabel(position.Features);
     CFont* oldFont = dc.SelectObject(&arial);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colour);
@@ -295,7 +297,7 @@ CRect AffixTableTipFrame(char placement, int cellLeft, int cellBottom, int w, in
     return CRect(left, top, left + w, top + h);
 }
 
-void StructureGridTip::ShowFeatures(const CString& text, int cellLeft, int bottom, int wrapWidth)
+void StructureGridTip::ShowTip(const CString& text, int cellLeft, int bottom, int wrapWidth)
 {
     if (text.IsEmpty() || !m_tip.GetSafeHwnd())
         return;
@@ -345,7 +347,7 @@ CString MarkGlossRuns(const CString& gloss, const CString& glossFonts)
     return marked + gloss.Mid(done);
 }
 
-CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines)
+CString DescribeTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines)
 {
     if (category < 1 || category > 8)
         return CString();
@@ -364,16 +366,15 @@ CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& 
             break;
         }
         CString line;
-        for (int i = 0; i < count; ++i) {
-            if (doc.GetTargetEntryField(category, i, 5) != id)
-                continue;
-            CString word = doc.GetTargetStemByID(category, id);
+        if (const int i = FindEntryByEntryID(doc, category, id); i >= 0 && i < count) {
+            CString word = DescribeTargetWord(doc, category, i);
+            if (const int bracket = word.Find(u'['); bracket >= 0)
+                word = word.Left(bracket);
             line.Format(u"  %d. <TRG>", i + 1);
             line += word + u"<>";
             const CString gloss = doc.GetTargetEntryField(category, i, 1);
             if (!gloss.IsEmpty())
                 line += u"  - " + MarkGlossRuns(gloss, doc.GetTargetEntryField(category, i, 6)) + u"  ";
-            break;
         }
         text += line + u"    \r\n";
         ++shown;
@@ -420,7 +421,7 @@ void StructureGridTip::ApplyTargetRuns(const MarkedText& marked, const CString& 
     m_tip.SetSel(-1, -1);
 }
 
-void StructureGridTip::ShowTargetWords(const CString& text, const CString& targetFont, int cellLeft, int top, int lineCount)
+void StructureGridTip::ShowTargetWordsTip(const CString& text, const CString& targetFont, int cellLeft, int top, int lineCount)
 {
     if (text.IsEmpty() || !m_tip.GetSafeHwnd())
         return;

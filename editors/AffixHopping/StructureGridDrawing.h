@@ -25,7 +25,7 @@ struct StructureCellLayout {
 std::vector<int> StructureBracketNesting(const StructurePositions& positions);
 
 // The shown form of a label ("n-,A,,BC" as "NP-AB").
-CString FormatStructureLabel(const CString& label);
+CString FormatLabel(const CString& label);
 
 // The column width of a constituent: "|" 20, a closing bracket 18, an
 // opening one its label + 18, a word its label or word text + "   ",
@@ -81,10 +81,10 @@ public:
     void Create(CWnd* parent);
     // The feature tip of a structure cell: wrapped at `wrapWidth`, as wide and
     // high as its lines, ten right of the cell and ending at `bottom`.
-    void ShowFeatures(const CString& text, int cellLeft, int bottom, int wrapWidth);
+    void ShowTip(const CString& text, int cellLeft, int bottom, int wrapWidth);
     // The word tip of a structure cell (its "<TRG>" ... "<>" parts shown in the target font), its
     // top edge at `top`; `lineCount` (when not 0) stands for the counted lines.
-    void ShowTargetWords(const CString& text, const CString& targetFont, int cellLeft, int top, int lineCount = 0);
+    void ShowTargetWordsTip(const CString& text, const CString& targetFont, int cellLeft, int top, int lineCount = 0);
     void Hide();
     bool Shown() const { return m_shown; }
     CString Text();
@@ -111,4 +111,4 @@ CString MarkGlossRuns(const CString& gloss, const CString& glossFonts);
 // position + ". <TRG>" + the word (and its constituents) + "<>  - " + its gloss;
 // a line left blank for an entry the lexicon no longer holds. At most
 // `lines` lines, then " ... " (0: all).
-CString DescribeStructureTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines);
+CString DescribeTargetWords(CQM1Doc& doc, int category, const CString& entryIds, int lines);

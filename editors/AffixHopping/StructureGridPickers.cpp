@@ -42,21 +42,30 @@ CString InsertPickedWord(CWnd* parent, CQM1Doc& doc, StructurePositions& positio
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, parent) != IDOK)
         return CString();
     if (out.kind == 2) {
-        // A new word typed with its tag: it names no entry of the lexicon.
-        const CString refusal = InsertNewWordPosition(positions, s, u"&" + out.ruleName, out.resultText, nullptr,
-            nullptr);
+        const CString refusal = InsertTaggedWord(positions, s, u"&" + out.ruleName, out.resultText);
         inserted = refusal.IsEmpty() ? 1 : 0;
         return refusal;
     }
     if (out.category < 1 || out.category > 8 || out.index < 1)
         return CString();
+    return InsertTargetWord(doc, positions, s, out.category, out.index - 1, inserted);
+}
+
+CString InsertTaggedWord(StructurePositions& positions, int s, const CString& tag, const CString& word)
+{
+    // A new word typed with its tag: it names no entry of the lexicon.
+    return InsertNewWordPosition(positions, s, tag, word, nullptr, nullptr);
+}
+
+CString InsertTargetWord(CQM1Doc& doc, StructurePositions& positions, int s, int category, int index, int& inserted)
+{
+    inserted = 0;
     CString refusal =
-        InsertWordPosition(positions, s, out.category, GetTargetEntryID(doc, out.category, out.index - 1), nullptr,
-            nullptr);
+        InsertWordPosition(positions, s, category, GetTargetEntryID(doc, category, index), nullptr, nullptr);
     if (!refusal.IsEmpty())
         return refusal;
     inserted = 1;
-    if (out.category == 7 &&
+    if (category == 7 &&
         AfxMessageBox(u"Do you want to copy a feature from the noun in the Thing List that corresponds to this "
                       u"pronoun?",
             MB_YESNO) == IDYES) {

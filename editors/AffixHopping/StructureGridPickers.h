@@ -14,6 +14,11 @@ BOOL PickLabelFeatures(CWnd* parent, CQM1Doc* doc, CString& label);
 // `inserted` gives how many constituents went in. The refusal to show, or
 // empty.
 CString InsertPickedWord(CWnd* parent, CQM1Doc& doc, StructurePositions& positions, int s, int& inserted);
+// A word naming the target word at `index` of `category` inserted at `s`
+// (a pronoun may bring a noun after it; `inserted` counts them), and a new
+// word typed with its tag ("&" and the tag). The refusal to show, or empty.
+CString InsertTargetWord(CQM1Doc& doc, StructurePositions& positions, int s, int category, int index, int& inserted);
+CString InsertTaggedWord(StructurePositions& positions, int s, const CString& tag, const CString& word);
 // A word of the constituent's category toggled in its target words; FALSE
 // when nothing was picked.
 BOOL AddPickedWord(CWnd* parent, CQM1Doc& doc, ConstituentPosition& position);

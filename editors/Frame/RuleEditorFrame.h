@@ -31,6 +31,10 @@ public:
         UINT closedMessage = 0;  // what a modeless editor posts to its owner when it closes
         bool startsOff = false;  // Status is 0 until the rule is read or made
         int groupCategory = 0;   // the category its groups are kept under; 0: the rule's own
+        // Text put into the comment from the context menu: the target-font
+        // run covers the target text alone (otherwise it starts on the blank
+        // before it).
+        bool targetRunOnTargetText = false;
     };
     // The window a modeless editor tells that it closed.
     struct ModelessOwner {
@@ -180,6 +184,9 @@ protected:
     virtual CString ShownReferences();
     // Fills the References list again from ShownReferences.
     void RefillReferences();
+    // The Topics list: the topic of every key of GrammarTopics, as the rule's
+    // project (`databaseName`) names it.
+    virtual void FillTopicsCombo(const CString& databaseName);
     // After the comment box has lost the focus (the clitic editor keeps a
     // table cell's comment typed there).
     virtual void CommentFocusLost() {}
@@ -218,8 +225,7 @@ private:
     void FillGroupArea();
     // The category the editor's groups are listed and added under.
     int GroupCategory() const { return EditorKind.groupCategory ? EditorKind.groupCategory : SyntacticCategory; }
-    void FillTopics(const CString& databaseName);
-    void FillReferences();
+    void FillReferencesCombo();
     void KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member);
     void FilterMessage(CRichEdit3Ctrl& box, NMHDR* pNMHDR, LRESULT* pResult, bool comment);
     void EndTargetTyping(CRichEdit3Ctrl& box);

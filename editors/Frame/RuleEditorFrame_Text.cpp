@@ -204,12 +204,21 @@ void RuleEditorFrame::InsertCommentText(CString text, CString targetText)
     if (text.IsEmpty() && targetText.IsEmpty())
         return;
     // Run positions are the box's: a line break (CR LF in the text) is one.
-    auto boxPosition = [this] {
+    auto boxLength = [this] {
         const int length = CurrentComment.GetLength();
-        return Decimal(length - CountLineBreaksBefore(CurrentComment, length));
+        return length - CountLineBreaksBefore(CurrentComment, length);
     };
+    auto boxPosition = [&] { return Decimal(boxLength()); };
     CString runs = CommentFonts.Text();
-    if (CurrentComment == LeadingBlanks || CurrentComment.IsEmpty()) {
+    const bool empty = CurrentComment == LeadingBlanks || CurrentComment.IsEmpty();
+    if (EditorKind.targetRunOnTargetText) {
+        // The run starts on the first target character; with no target text
+        // it marks none, and the inserted text is all Arial.
+        CurrentComment = (empty ? CString() : CurrentComment) + LeadingBlanks + text + LeadingBlanks;
+        if (empty)
+            runs.Empty();
+        runs += (runs.IsEmpty() ? CString() : CString(u",")) + Decimal(boxLength() + 1);
+    } else if (empty) {
         CurrentComment = LeadingBlanks + text + LeadingBlanks;
         runs = boxPosition();
     } else {

@@ -24,3 +24,16 @@ CString GetTargetEntryID(CQM1Doc& doc, int category, int index)
 {
     return NamesAnEntry(category, index) ? doc.GetTargetEntryField(category, index, 5) : CString();
 }
+
+int FindEntryByEntryID(CQM1Doc& doc, int category, const CString& entryId)
+{
+    const CTargetLexicon::Category* words = entryId.IsEmpty() || !NamesAnEntry(category, 0)
+        ? nullptr
+        : doc.TargetLexicon.Get(category);
+    if (!words)
+        return -1;
+    for (int e = 0; e < words->Count && e < words->EntryID.GetSize(); ++e)
+        if (words->EntryID[e] == entryId)
+            return e;
+    return -1;
+}

@@ -11,3 +11,6 @@ class CQM1Doc;
 CString DescribeTargetWord(CQM1Doc& doc, int category, int index);
 // The entry's EntryID; empty for an index below 0 or a category outside 1-8.
 CString GetTargetEntryID(CQM1Doc& doc, int category, int index);
+// The index of the first entry of the category whose EntryID is `entryId`;
+// -1 for an empty EntryID, a category outside 1-8 or an EntryID no entry has.
+int FindEntryByEntryID(CQM1Doc& doc, int category, const CString& entryId);

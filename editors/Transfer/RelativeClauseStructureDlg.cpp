@@ -13,9 +13,9 @@ BEGIN_MESSAGE_MAP(CRelativeClauseStructureDlg, CPropertyPage)
     ON_BN_CLICKED(1943, &CRelativeClauseStructureDlg::OnCircumNominal)
     ON_BN_CLICKED(1944, &CRelativeClauseStructureDlg::OnSentenceInitial)
     ON_BN_CLICKED(1945, &CRelativeClauseStructureDlg::OnSentenceFinal)
-    ON_CBN_SELCHANGE(1919, &CRelativeClauseStructureDlg::OnSelChangeValue)
-    ON_CBN_SELCHANGE(1920, &CRelativeClauseStructureDlg::OnSelChangeValue)
-    ON_CBN_SELCHANGE(1921, &CRelativeClauseStructureDlg::OnSelChangeValue)
+    ON_CBN_SELCHANGE(1919, &CRelativeClauseStructureDlg::OnSelChangeHeadNounValue)
+    ON_CBN_SELCHANGE(1920, &CRelativeClauseStructureDlg::OnSelChangeRestrictiveTraceValue)
+    ON_CBN_SELCHANGE(1921, &CRelativeClauseStructureDlg::OnSelChangeDescriptiveTraceValue)
     ON_BN_CLICKED(1010, &CRelativeClauseStructureDlg::OnFeatureSet)
 END_MESSAGE_MAP()
 
@@ -191,7 +191,9 @@ void CRelativeClauseStructureDlg::OnCircumNominal()
 
 void CRelativeClauseStructureDlg::OnSentenceInitial() { TakeAndStore(); }
 void CRelativeClauseStructureDlg::OnSentenceFinal() { TakeAndStore(); }
-void CRelativeClauseStructureDlg::OnSelChangeValue() { TakeAndStore(); }
+void CRelativeClauseStructureDlg::OnSelChangeHeadNounValue() { TakeAndStore(); }
+void CRelativeClauseStructureDlg::OnSelChangeRestrictiveTraceValue() { TakeAndStore(); }
+void CRelativeClauseStructureDlg::OnSelChangeDescriptiveTraceValue() { TakeAndStore(); }
 
 void CRelativeClauseStructureDlg::OnFeatureSet()
 {

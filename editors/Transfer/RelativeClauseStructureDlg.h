@@ -40,7 +40,9 @@ protected:
     afx_msg void OnCircumNominal();
     afx_msg void OnSentenceInitial();
     afx_msg void OnSentenceFinal();
-    afx_msg void OnSelChangeValue();
+    afx_msg void OnSelChangeHeadNounValue();
+    afx_msg void OnSelChangeRestrictiveTraceValue();
+    afx_msg void OnSelChangeDescriptiveTraceValue();
     afx_msg void OnFeatureSet();
     DECLARE_MESSAGE_MAP()
 

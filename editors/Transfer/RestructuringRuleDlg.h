@@ -149,6 +149,8 @@ public:
     // name, chosen in the word picker. FALSE when nothing was chosen.
     BOOL ChooseConceptTopic();
     afx_msg void OnTopics();
+    // A complex concept rule's topic is its concept, shown as it is stored.
+    void FillTopicsCombo(const CString& databaseName) override;
     CString GetTargetWordText(const CString& features, int index);
     int GetMarkedConceptIndex(int category, int n);
     int FindSourceConcept(int category, const CString& word);
@@ -156,6 +158,7 @@ public:
     CString DefaultTranslation(const CString& features, const CString& sourceWord);
     void ClearInputEntries();
     void ClearInputMarks();
+    void ClearNominalIndexMarks();
     void ClearOutputEntries();
     void ClearOutputMarks();
     void StartEmptyInputStructure();
@@ -180,6 +183,10 @@ public:
     // ---- Grids (without a window they do nothing) ------------------------------
     void RefreshInputGrid();
     void RefreshOutputGrid();
+    // The column count and widths of a grid for its entries (the output's
+    // marks and move and copy lines too), without the repaint.
+    void LayOutInputGrid();
+    void LayOutOutputGrid();
     // The text lines of an entry's cell, as the grid shows them.
     CString InputCellText(int i);
     CString OutputCellText(int i);
@@ -360,6 +367,19 @@ private:
     // structure is edited, or -1.
     int OutputCounterpart(int i);
     void InsertWordFromPicker(BOOL output);
+    BOOL InsertWordEntry(const CString& features, const CString& target);
+public:
+    // Input entries at SelectedEntry for a word chosen in the word picker: a
+    // target word (its category's prefix and EntryID), or a word typed with
+    // its tag (`head` "&" and the tag). FALSE when the structure is full.
+    BOOL InsertTargetWordEntry(int category, int targetIndex);
+    BOOL InsertTaggedWordEntry(const CString& head, const CString& word);
+    // Output entries: a word of a lexicon list inserted at SelectedEntry
+    // (`insert`; a source concept or a target word), or the selected entry's
+    // target word replaced by it; a word of a user-defined category.
+    void InsertLexiconWord(int category, int index, BOOL insert, BOOL sourceConcept);
+    void InsertTaggedWord(const CString& tag, const CString& word);
+private:
     void PasteCopy();
     BOOL CopyFeaturesFrom(int p);
     BOOL NewTranslation(int p);
@@ -372,6 +392,9 @@ private:
     void ToggleConcept(int i, const CString& f, const CString& w, BOOL bracketed, int counterpart);
     // The concept picker's list of concepts for an input word.
     BOOL AddWordsToInput(int i);
+    // The input structure as the concept picker shows it: every entry's source
+    // word ("" for the selected one), "~|", its features, CR LF.
+    CString BuildConceptPickerContext() const;
     // "source;category/position" CR LF per input word that lists several concepts.
     CString MultiConceptList();
 public:

@@ -596,40 +596,68 @@ void CRestructuringRuleDlg::InsertWordFromPicker(BOOL output)
                 return;
             }
     if (!output) {
-        // A word entry at the selected place, shown on the output side too
-        // while that is edited.
-        auto insertWord = [this](const CString& features, auto targetOf) {
-            if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
-                return false;
-            const int p = std::min(SelectedEntry, InputCount);
-            // No nominal index of its own, as InsertConceptEntry.
-            InsertInputEntryAt(*this, p, u"0----", features, targetOf(features), 0);
-            MirrorInputEntry(p, FALSE);
-            return true;
-        };
-        if (out.kind == 2) {
-            if (!insertWord(u"&" + out.ruleName + u"~!~" + out.resultText, [](const CString&) { return u"-4"; }))
-                return;
-        } else if (c > 0) {
-            if (out.kind == 1) {
-                if (!insertWord(TransferCategoryPrefix(c),
-                        [this, i](const CString& features) { return GetTargetWordText(features, i); }))
-                    return;
-            } else if (RoomForEntries(0, EditingOutput == 1 ? 1 : 0) && InsertConceptEntry(c, i, out.count != 0)) {
-                MirrorInputEntry(std::min(SelectedEntry, InputCount - 1), FALSE);
-            }
+        if (out.kind == 2)
+            InsertTaggedWordEntry(u"&" + out.ruleName, out.resultText);
+        else if (c > 0 && out.kind == 1)
+            InsertTargetWordEntry(c, i);
+        else if (c > 0 && RoomForEntries(0, EditingOutput == 1 ? 1 : 0) && InsertConceptEntry(c, i, out.count != 0)) {
+            MirrorInputEntry(std::min(SelectedEntry, InputCount - 1), FALSE);
+            RefreshInputGrid();
         }
-        RefreshInputGrid();
         return;
     }
-    if (out.kind == 2) {
-        InsertOutputEntry(u"Insert", out.ruleName + u"~!~" + out.resultText, u"-4");
-    } else if (i >= 0 && c > 0) {
-        const CString d = InsertedWordFeatures(c);
-        if (out.kind == 0)
+    if (out.kind == 2)
+        InsertTaggedWord(out.ruleName, out.resultText);
+    else if (i >= 0 && c > 0)
+        InsertLexiconWord(c, i, TRUE, out.kind == 0);
+}
+
+BOOL CRestructuringRuleDlg::InsertWordEntry(const CString& features, const CString& target)
+{
+    if (!RoomForEntries(1, EditingOutput == 1 ? 1 : 0))
+        return FALSE;
+    const int p = std::min(SelectedEntry, InputCount);
+    // No nominal index of its own, as InsertConceptEntry.
+    InsertInputEntryAt(*this, p, u"0----", features, target, 0);
+    MirrorInputEntry(p, FALSE);
+    RefreshInputGrid();
+    return TRUE;
+}
+
+BOOL CRestructuringRuleDlg::InsertTargetWordEntry(int category, int targetIndex)
+{
+    const CString prefix = TransferCategoryPrefix(category);
+    return InsertWordEntry(prefix, GetTargetWordText(prefix, targetIndex));
+}
+
+BOOL CRestructuringRuleDlg::InsertTaggedWordEntry(const CString& head, const CString& word)
+{
+    return InsertWordEntry(head + u"~!~" + word, u"-4");
+}
+
+void CRestructuringRuleDlg::InsertTaggedWord(const CString& tag, const CString& word)
+{
+    InsertOutputEntry(u"Insert", tag + u"~!~" + word, u"-4");
+    RefreshOutputGrid();
+}
+
+void CRestructuringRuleDlg::InsertLexiconWord(int category, int index, BOOL insert, BOOL sourceConcept)
+{
+    const int c = category, i = index;
+    const CString d = InsertedWordFeatures(c);
+    if (insert) {
+        if (sourceConcept)
             InsertOutputEntry(GetSenseLetter(c, i) + GetConceptName(c, i), d, u"Insert");
         else
             InsertOutputEntry(u"Insert", d, GetTargetWordText(d, i));
+    } else if (SelectedEntry >= 0 && SelectedEntry < OutputCount) {
+        // A new translation of the selected entry; the translation of a
+        // complex concept rule is itself a source concept.
+        CString& target = OutputTargetWords[SelectedEntry];
+        if (RuleKind == 2 || RuleKind == 3)
+            target = i >= 0 ? GetSenseLetter(c, i) + GetConceptName(c, i) : CString();
+        else
+            target = GetTargetWordText(d, i);
     }
     RefreshOutputGrid();
 }
@@ -1287,10 +1315,10 @@ BOOL CRestructuringRuleDlg::NewTranslation(int p)
     int i = out.index - 1;
     if (i < 0)
         i = -2;
-    if (RuleKind == 2 || RuleKind == 3)
-        OutputTargetWords[p] = i >= 0 ? GetSenseLetter(c, i) + GetConceptName(c, i) : CString();
-    else
-        OutputTargetWords[p] = GetTargetWordText(InsertedWordFeatures(c), i);
+    const int selected = SelectedEntry;
+    SelectedEntry = p;
+    InsertLexiconWord(c, i, FALSE, FALSE);
+    SelectedEntry = selected;
     if (OutputFeatures[p].IsEmpty())
         OutputFeatures[p] = TransferCategoryPrefix(c);
     RefreshInputGrid();
@@ -1585,6 +1613,16 @@ CString CRestructuringRuleDlg::GetNounVerbContext(int i)
     return role + InputSourceWords[verb];
 }
 
+CString CRestructuringRuleDlg::BuildConceptPickerContext() const
+{
+    // Given to the picker apart, so that the current pair's stored text is
+    // never left holding the picker's form of it.
+    CString structure;
+    for (int e = 0; e < InputCount; ++e)
+        structure += (e == SelectedEntry ? CString() : InputSourceWords[e]) + EntrySeparator + InputFeatures[e] + u"\r\n";
+    return structure;
+}
+
 BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
 {
     if (i >= InputCount)
@@ -1604,10 +1642,7 @@ BOOL CRestructuringRuleDlg::AddWordsToInput(int i)
         ownTarget = t.Find(u'^') >= 0 || t != DefaultTranslation(f, WithoutMarker(s, u"*&^"));
     }
     TextSearchRun = FALSE;
-    // The structure as the picker shows it, the edited word left blank.
-    CString structure;
-    for (int e = 0; e < InputCount; ++e)
-        structure += (e == i ? CString() : InputSourceWords[e]) + EntrySeparator + InputFeatures[e] + u"\r\n";
+    const CString structure = BuildConceptPickerContext();
     CSelectConceptsDlg picker(this);
     picker.Category = c;
     picker.Document = Document;

@@ -404,9 +404,19 @@ void CRestructuringRuleDlg::LayOutGrid(CDatatbl& grid, int count, bool output)
     }
     grid.SetAutoRedraw(TRUE);
     grid.SetRedraw(TRUE);
+}
+
+namespace {
+
+void RepaintGridNow(CDatatbl& grid)
+{
+    if (!grid.GetSafeHwnd())
+        return;
     grid.Invalidate(TRUE);
     grid.UpdateWindow();
 }
+
+}  // namespace
 
 // Whether output entry i names another target word than its input
 // counterpart: the words are compared as the lexicon finds them, so "-1" and
@@ -429,9 +439,21 @@ bool CRestructuringRuleDlg::TargetDiffers(int i, int counterpart)
            FindTargetEntryIndex(features, InputTargetWords[counterpart].SpanExcluding(u","));
 }
 
-void CRestructuringRuleDlg::RefreshInputGrid() { LayOutGrid(InputGrid, InputCount, false); }
+void CRestructuringRuleDlg::LayOutInputGrid() { LayOutGrid(InputGrid, InputCount, false); }
+
+void CRestructuringRuleDlg::RefreshInputGrid()
+{
+    LayOutInputGrid();
+    RepaintGridNow(InputGrid);
+}
 
 void CRestructuringRuleDlg::RefreshOutputGrid()
+{
+    LayOutOutputGrid();
+    RepaintGridNow(OutputGrid);
+}
+
+void CRestructuringRuleDlg::LayOutOutputGrid()
 {
     // What differs from the input is marked, the selected entry shown as such;
     // the move and copy lines are numbered per column.

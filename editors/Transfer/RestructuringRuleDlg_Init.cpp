@@ -234,6 +234,8 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         GroupName = kind.fixedGroup;
     else if (Document && WizardRuleText.IsEmpty())
         GroupName = Document->GetRuleGroupName(kind.ruleType, 1, GroupNumber, !kind.sourceSide, LanguageName);
+    // The group is known now: a complex concept rule shows its concept topic.
+    FillTopicsCombo(LanguageName);
     ApplyKindControls();
     FillCategoryCombo();
     ToolTip = std::make_unique<CToolTipCtrl>();

@@ -314,6 +314,8 @@ void CRestructuringRuleDlg::ShowPair(int pair)
     DecodeInputStructure();
     CurrentOutputStructure = OutputStructures[pair];
     DecodeOutputStructure();
+    // The pair's own indices only: a noun the pair gives none has none.
+    ClearNominalIndexMarks();
     DecodeNominalIndices();
     LoadPairComment();
     IgnorePhrasalEmbedding = PairFlag(IgnorePhrasalFlags, pair);
@@ -346,8 +348,19 @@ void CRestructuringRuleDlg::OnTopics()
     }
     if (!ChooseConceptTopic())
         return;
+    FillTopicsCombo(LanguageName);
+}
+
+void CRestructuringRuleDlg::FillTopicsCombo(const CString& databaseName)
+{
+    if ((RuleKind != 3 && RuleKind != 8) || GroupName.Left(7) != u"Complex") {
+        RuleEditorFrame::FillTopicsCombo(databaseName);
+        return;
+    }
     auto* topics = static_cast<CComboBox*>(GetDlgItem(IDC_RULE_TOPICS_COMBO));
     topics->ResetContent();
+    if (GrammarTopics.IsEmpty())
+        return;
     topics->AddString(GrammarTopics);
     TopicIndex = 0;
     UpdateData(FALSE);

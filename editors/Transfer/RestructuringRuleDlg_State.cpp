@@ -60,7 +60,8 @@ CRestructuringRuleDlg::CRestructuringRuleDlg(int ruleKind, CWnd* owner, BOOL mod
                           .ruleType = TransferRuleKindOf(ruleKind).ruleType ? TransferRuleKindOf(ruleKind).ruleType : 10,
                           .helpTopic = TransferRuleKindOf(ruleKind).helpTopic,
                           .clitic = false,
-                          .groupCategory = 1},
+                          .groupCategory = 1,
+                          .targetRunOnTargetText = true},
           modeless ? nullptr : owner),
       RuleKind(ruleKind), m_modeless(modeless)
 {
@@ -94,6 +95,11 @@ void CRestructuringRuleDlg::AllocateWorkArrays()
         list->resize(TransferEntrySlots);
     ContinueSearchingFlags = IgnorePhrasalFlags = IgnoreClausalFlags = ApplyPSRsFlags = NoFlags;
     HeldPair.Empty();
+    ClearNominalIndexMarks();
+}
+
+void CRestructuringRuleDlg::ClearNominalIndexMarks()
+{
     for (int i = 0; i < TransferEntrySlots; ++i)
         NominalIndex(i) = 0;
 }

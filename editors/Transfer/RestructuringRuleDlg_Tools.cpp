@@ -148,7 +148,7 @@ void CRestructuringRuleDlg::ComplementClauseOutput(int c, const CString& answer)
     SelectedEntry = c + 1;
     if (!complementizer.IsEmpty() && RoomForEntries(0, 1)) {
         const bool note = Document->GetDevelopmentSetup().Mid(7, 1) == u"1";
-        InsertOutputEntry(u"Insert", u"Complementizer~!~" + complementizer + (note ? u" (Complementizer)" : u""), u"-4");
+        InsertTaggedWord(u"Complementizer", complementizer + (note ? u" (Complementizer)" : u""));
         ++SelectedEntry;
     }
     int L = 0;

@@ -292,6 +292,17 @@ TEST_F(AffixHoppingEditorTest, TheDeleteKeyAndButtonKeepTheBoundaries)
     EXPECT_EQ(Field(u"Structures")[1], CString(PluralSubject) + u"-*-") << "Cancel saves nothing";
 }
 
+TEST_F(AffixHoppingEditorTest, TheDeleteKeyDeletesWhileTheDeleteButtonIsDown)
+{
+    Open(2, [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_DELETE);
+        Click(d, 2);
+        CGridDriver(d.StructureGrid).Key(Qt::Key_Delete);  // the ")" that took the word's place
+        EXPECT_EQ(d.BuildInputStructure(), u"{~|c-~|\r\n(~|v-~|\r\n}~|~|\r\n");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReportedSaved)
 {
     folder.CopyBuilt("English.mdb", "Other.mdb");

@@ -374,6 +374,25 @@ TEST_F(SpelloutStructureDlgTest, ABracketIsDeletedAloneAndAnUnpairedOneIsNotKept
     EXPECT_EQ(out.outputStructures, u"|\r\n|\r\n|\r\n-*-");
 }
 
+// The Delete key deletes while Delete is down as well as with no button
+// down, and asks for a selection first.
+TEST_F(SpelloutStructureDlgTest, TheDeleteKeyDeletesInDeleteModeAndAsksForASelection)
+{
+    script.AnswerMessageBox(IDOK);
+    Open(S1 + u"-*-", O + u"-*-", [&](Dlg& d) {
+        CGridDriver(d.StructureGrid).Key(Qt::Key_Delete);
+        EXPECT_EQ(d.BuildInputStructure(), S1);
+        CTestScript::Click(d, IDC_AH_DELETE);
+        Click(d, 2);
+        EXPECT_EQ(d.BuildInputStructure(), u"{~|c-~|\r\n(~|n-~|\r\n)~|~|\r\n}~|~|\r\n");
+        CGridDriver(d.StructureGrid).Key(Qt::Key_Delete);  // the ")" that took the word's place
+        EXPECT_EQ(d.BuildInputStructure(), u"{~|c-~|\r\n(~|n-~|\r\n}~|~|\r\n");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"You must select a word by clicking on it before you can delete it."});
+}
+
 // Tagging a bracket for deletion tags the constituent it opens, up to its
 // partner; output features given to a tagged word take the tag away, and
 // tagging the bracket again untags the whole span.

@@ -58,6 +58,16 @@ protected:
         return CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr);
     }
     std::vector<CString> Column(const CString& sql) { return TreeAndRows::Column(database, sql); }
+    // A stored noun rule of two like pairs, "man" in and out, with the pairs'
+    // nominal indices.
+    void SaveTwoPairNounRule(const CString& nominalIndices)
+    {
+        const CString input = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
+        const CString output = u"{~|c-^~|-1~|0\r\nBman~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+        doc.SaveStructureRule(-1, u"Noun Rules", 1, u"  Men", u"", input + u"-*-" + input + u"-*-",
+            output + u"-*-" + output + u"-*-", 0, nominalIndices, u"  -*-  -*-", u"-*--*-", 1, u"", u"",
+            CString(u'0', 99), CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 0, TRUE);
+    }
 
     CTestProgramFolder folder;
     CString database;
@@ -251,6 +261,15 @@ TEST_F(TransferRuleTools, AComplexConceptRuleIsFiledUnderTheConceptChosenWhenSav
     ASSERT_EQ(Open(in), IDOK);
     EXPECT_EQ(Column(u"SELECT GrammarTopics FROM Rules_ComplexConcepts ORDER BY ID").back(), u"1Bman");
     EXPECT_TRUE(script.MessageTexts().empty());
+
+    // Opened again, its Topics list names the concept as stored.
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_RULE_TOPICS_COMBO), std::vector<CString>{u"1Bman"});
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    in.rule = static_cast<int>(Column(u"SELECT ID FROM Rules_ComplexConcepts WHERE GroupName = 'Complex Concepts'").size());
+    in.inputStructure.Empty();
+    EXPECT_EQ(Open(in), IDCANCEL);
 }
 
 TEST_F(TransferRuleTools, GenerateAVerseRegeneratesTheVerseChosenInTheReferenceDialog)
@@ -330,11 +349,7 @@ TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOn
 {
     folder.CopyBuilt("Bible.mdb");
     ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
-    const CString input = u"{~|c-\r\nBman~|N-\r\n}~|\r\n";
-    const CString output = u"{~|c-^~|-1~|0\r\nBman~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
-    doc.SaveStructureRule(-1, u"Noun Rules", 1, u"  Men", u"", input + u"-*-" + input + u"-*-",
-        output + u"-*-" + output + u"-*-", 0, u"-*--*-", u"  -*-  -*-", u"-*--*-", 1, u"", u"", CString(u'0', 99),
-        CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 0, TRUE);
+    SaveTwoPairNounRule(u"-*--*-");
     TreeAndRows::Execute(database, u"UPDATE Rules_Transfer SET [References] = '4,8,1,1^|4,8,1,5^1,45,8,28^|'");
     struct Opened {
         int type, book, chapter, verse, audience;
@@ -365,6 +380,28 @@ TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOn
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+
+// A pair shows its own nominal indices: a noun of the next pair, which has
+// none, is not left with the index of the noun in the pair shown before.
+TEST_F(TransferRuleTools, EachPairShowsOnlyItsOwnNominalIndices)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    SaveTwoPairNounRule(u"2-*--*-");
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        ASSERT_EQ(e.NominalIndex(1), 2);
+        static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(1522))->ClickUp();
+        ASSERT_EQ(e.CurrentPair, 1);
+        EXPECT_EQ(e.NominalIndex(1), 0);
+        EXPECT_FALSE(dlg.GetDlgItem(1499)->IsWindowEnabled());
+        static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(1522))->ClickDown();
+        EXPECT_EQ(e.NominalIndex(1), 2);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(FirstNounRule()), IDCANCEL);
+}
 
 // A new pair, whose output is not built yet, keeps the embedding options that
 // stand when the person turns to it.

@@ -21,6 +21,8 @@
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
+#include "tests/support/TypingInBoxes.h"
+#include "document/ReferenceUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -1320,6 +1322,31 @@ TEST_F(TransferRuleWindow, OkRefusesAPairWhoseBracketsDoNotPairUp)
 }  // namespace
 
 namespace {
+
+// The current reference put into an empty comment from its menu is Arial
+// throughout: the target-font run of an insertion covers only its target text.
+TEST_F(TransferRuleWindow, TheCurrentReferenceGoesIntoTheCommentInArial)
+{
+    ASSERT_TRUE(doc.SetDevelopmentReference(1, 3, 16, doc.CurrentSourceTextType));
+    const CString reference = CReferenceUtils::FormatReference(1, 3, 16, doc.CurrentSourceTextType, &doc);
+    ASSERT_FALSE(reference.IsEmpty());
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        CTestScript::Focus(dlg, IDC_RULE_COMMENT);
+        TypingInBoxes::RightClick(e.CommentBox);
+        script.AnswerContextMenu(ID_RULE_INSERT_CURRENT_REFERENCE);
+        dlg.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(e.CommentBox.GetSafeHwnd()), 0);
+        AfxPumpMessages();
+        CString text;
+        e.CommentBox.GetText(text, 1200);
+        EXPECT_EQ(text, u"  " + reference + u"  ");
+        EXPECT_EQ(e.EncodeRichEditFonts(e.CommentBox), u"");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(script.MenusShown().size(), 1u);
+}
 
 // A complex concept library rule's topic is the concept it belongs to, chosen
 // in the word picker; any other rule's topics come from the topics picker.

@@ -73,6 +73,8 @@ public:
     void OnGridChanged(long row, long column);
     void OnGridKeyDown(short* keyCode, short shift);
     void OnGridMouseDown(short button, long row, long column, long shift, long* cancel);
+    void OnGrid1098Event50(short button, long row, long column, long shift, long* cancel);
+    void OnGrid1098Event51(short button, long row, long column, long shift, long* cancel);
     void OnGridDrawCell(short part, long row, long column, long* handled);
 
 protected:

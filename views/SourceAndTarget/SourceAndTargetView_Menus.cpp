@@ -129,7 +129,7 @@ void CSourceAndTargetView::ShowConceptChanged(int index)
         ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
 
-void CSourceAndTargetView::OnEditConceptLevel()
+void CSourceAndTargetView::OnEditConceptSemanticComplexityLevel()
 {
     const int b = BaseCategory();
     const int index = ClickedConcept();
@@ -190,7 +190,10 @@ void CSourceAndTargetView::OnFindConceptInHierarchy()
     AfxMessageBox(text, MB_OK);
 }
 
-void CSourceAndTargetView::OnSearchConcept() { OnCellDblClickGrid1000(0, ClickedRow, 1, 0, nullptr); }
+void CSourceAndTargetView::OnSearchSemanticRepresentationsForConcept()
+{
+    OnCellDblClickGrid1000(0, ClickedRow, 1, 0, nullptr);
+}
 
 void CSourceAndTargetView::OnCorrectSourceToTargetMappings()
 {
@@ -364,7 +367,7 @@ void CSourceAndTargetView::OnDeleteTargetStem()
     }
 }
 
-void CSourceAndTargetView::OnConceptOccurrences()
+void CSourceAndTargetView::OnEditConceptCollocationCorrectionRule()
 {
     const int b = BaseCategory();
     const int index = ClickedConcept();
@@ -376,7 +379,7 @@ void CSourceAndTargetView::OnConceptOccurrences()
     ShowStemRowsFrom(static_cast<int>(std::clamp<long>(top, 0, std::max(0, StemRowCount - 1))));
 }
 
-void CSourceAndTargetView::OnEditConceptGloss()
+void CSourceAndTargetView::OnEditConceptGlossCommentAndBriefGloss()
 {
     const int b = BaseCategory();
     const int i = ClickedConcept();

@@ -6,6 +6,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "lexicon/NewEntryFields.h"
 #include "openers/WindowOpeners.h"
@@ -278,6 +279,13 @@ void CSourceAndTargetView::OnEditTargetStem()
     const int result = Document->ReplaceTargetEntryStem(c, r, text, TRUE);
     const int declined = CQM1Doc::DeclinedHomographIndex(result);
     const int n = result >= 0 ? result : declined;
+    // The entry's comment says what its stem was (a declined homograph keeps
+    // the entry that was there, and its comment, as it was).
+    if (result >= 0) {
+        CUtilities utilities;
+        utilities.m_pDoc = Document;
+        utilities.AddLexiconChangeNote(c, n, old, text, FALSE);
+    }
     if (result >= 0 && CMappingsDlg::ShowsCitationForms(*Document, c))
         CMappingsDlg::EditDeepStructureForm(*Document, this, c, n);
     if (n >= 0 && result >= 0 && Document->GetLexicalFormCount(c, CString()) > 0)

@@ -358,10 +358,7 @@ void CSourceAndTargetView::OnCellChangedGrid1000(long row, long column)
     CDatatblValue value = ConceptsGrid.GetCells().GetItem(row, column).GetValue();
     value.ToString(text);
     // The ontology's own concepts are shared by every project.
-    if (!Document->IsUserSourceConcept(2, index) &&
-        AfxMessageBox(u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-                      u"Change its theta grid there for every project?",
-            MB_YESNO) != IDYES) {
+    if (!MayChangeSharedConcept(2, index, u"theta grid")) {
         UpdateConceptRow(static_cast<int>(row));
         return;
     }
@@ -386,6 +383,8 @@ void CSourceAndTargetView::OnKeyDownGrid1001(short* keyCode, short)
         DeleteCurrentTargetStem();
 }
 
+// This view shows no lexical rules dialog of its own (its rule editors are
+// opened for one question each), so no window waits here to be destroyed.
 LRESULT CSourceAndTargetView::OnLexicalRulesDlgMessage(WPARAM, LPARAM) { return 0; }
 
 void CSourceAndTargetView::OnSetup()

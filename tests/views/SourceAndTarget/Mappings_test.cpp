@@ -653,6 +653,14 @@ TEST_F(MappingsTest, PopupTextsNameFeaturesMappedStemsAndTheSourceEntry)
                          u"<>\r\n <ARI>0. <>\r\n <ARI>abc. <>");
     EXPECT_NE(entry.Find(u" <GKB> LN Gloss: <>"), -1);
     EXPECT_NE(entry.Find(u"\r\n<GKB> Note: Grammar: <>a count noun\r\n <GKB> Tag: <>"), -1);
+
+    // A note of plain text keeps its first characters.
+    m_doc->SetSourceConceptField(kNoun, conceptIndex, 3, u"Also a season; usage:in the plural");
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        entry = d.BuildPopupText(conceptIndex, 2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_NE(entry.Find(u"\r\nAlso a season; \r\n <GKB> Note: Usage: <>in the plural\r\n"), -1) << entry.ToUtf8();
 }
 
 // The pointer resting on a cell, as the window system reports it: the move

@@ -10,6 +10,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "shared/ScrolledGridRows.h"
 #include "shared/TaggedTipText.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "shared/TextParts.h"
 
 #include <QPoint>
@@ -366,15 +367,7 @@ CString CDiagnosticsView::DescribeRoot(int row)
     section(u" <GKB> " + lexicon + u"Gloss: <>" + F(1));
     section(u" <GKB> " + lexicon + u"Definition: <>" + F(2));
     section(u" <GKB> Occurrences: <>" + F(5));
-    CString note = F(3);
-    note.Replace(u"grammar:", LineEnd + u" <GKB> Note: Grammar: <>");
-    note.Replace(u"usage:", LineEnd + u" <GKB> Note: Usage: <>");
-    note.Replace(u"general:", LineEnd + u" <GKB> Note: General: <>");
-    note.Replace(u"paradigms:", LineEnd + u" <GKB> Note: Paradigms: <>");
-    // Only the line break and blank that a leading keyword brought go.
-    if (note.Left(3) == LineEnd + u" ")
-        note = note.Mid(3);
-    note = CDisplayOntologyDlg::WrapDescription(note);
+    const CString note = CDisplayOntologyDlg::WrapDescription(CMappingsDlg::ConceptNoteText(F(3)));
     if (!note.IsEmpty())
         text += note + LineEnd;
     if (T < 3)

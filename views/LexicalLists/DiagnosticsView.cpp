@@ -10,8 +10,8 @@
 #include "platform/grid/DataGridQt.h"
 #include "shared/ScrolledGridRows.h"
 #include "shared/TaggedTipText.h"
-#include "views/SourceAndTarget/MappingsDlg.h"
 #include "shared/TextParts.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 
 #include <QPoint>
 #include <QWidget>

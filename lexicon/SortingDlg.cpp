@@ -525,7 +525,7 @@ void CSortingDlg::OpenPhoneticFeatures(int mode)
     SaveSequence();
     // Made the first time, shown again after each close; an open window
     // stays as it is.
-    CWindowOpeners::Show(OpenerWindow::PhoneticFeatures, m_pPhoneticFeatures, this, [&](OpenerInputs& in) {
+    CWindowOpeners::Show(OpenerWindow::PhoneticFeatures, m_pPhoneticFeaturesDlg, this, [&](OpenerInputs& in) {
         in.doc = m_pDoc;
         in.mode = mode;
         in.text.Empty();
@@ -542,8 +542,8 @@ LRESULT CSortingDlg::OnPhoneticFeaturesClosed(WPARAM, LPARAM)
 
 void CSortingDlg::ClosePhoneticFeatures()
 {
-    if (m_pPhoneticFeatures)
-        m_pPhoneticFeatures->DestroyWindow();
+    if (m_pPhoneticFeaturesDlg)
+        m_pPhoneticFeaturesDlg->DestroyWindow();
 }
 
 void CSortingDlg::OnPhoneticFeatures() { OpenPhoneticFeatures(1); }

@@ -77,6 +77,10 @@ public:
     // where the two stems begin and end.
     void FormatLexiconChangeNote(CString oldStem, CString newStem, CString* comment, CString* commentFonts,
                                  BOOL withReference);
+    // The same note added to the stored comment of target entry `entry` of
+    // `category` (m_pDoc's lexicon and its table).
+    void AddLexiconChangeNote(int category, int entry, const CString& oldStem, const CString& newStem,
+                              BOOL withReference);
     // Keeps the form an entry (index from 0) has of its own for lexical form
     // formNumber (from 1) in the Suppletive Forms rule of the form's group in
     // Rules_Lexical: its row is changed, added, or removed (newForm " "); the

@@ -79,6 +79,18 @@ void CUtilities::FormatLexiconChangeNote(CString oldStem, CString newStem, CStri
     *commentFonts = runs;
 }
 
+void CUtilities::AddLexiconChangeNote(int category, int entry, const CString& oldStem, const CString& newStem,
+                                      BOOL withReference)
+{
+    if (!m_pDoc)
+        return;
+    CString comment = m_pDoc->GetTargetEntryField(category, entry, 2);
+    CString commentFonts = m_pDoc->GetTargetEntryField(category, entry, 7);
+    FormatLexiconChangeNote(oldStem, newStem, &comment, &commentFonts, withReference);
+    m_pDoc->SetTargetEntryField(category, entry, 2, comment);
+    m_pDoc->SetTargetEntryField(category, entry, 6, commentFonts);
+}
+
 CString CUtilities::MakeSuppletiveRow(CString entryId, CString newForm, CString modelRow)
 {
     const int cells = modelRow.Find(CellSeparator);

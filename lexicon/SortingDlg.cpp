@@ -60,7 +60,8 @@ BEGIN_EVENTSINK_MAP(CSortingDlg, CDialog)
     ON_EVENT(CSortingDlg, IDC_SEQUENCE_GRID, 6, OnGridChanged, VTS_I4 VTS_I4)
     ON_EVENT(CSortingDlg, IDC_SEQUENCE_GRID, -602, OnGridKeyDown, VTS_PI2 VTS_I2)
     ON_EVENT(CSortingDlg, IDC_SEQUENCE_GRID, 53, OnGridMouseDown, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CSortingDlg, IDC_SEQUENCE_GRID, 50, OnGridMouseDown, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSortingDlg, IDC_SEQUENCE_GRID, 50, OnGrid1098Event50, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CSortingDlg, IDC_SEQUENCE_GRID, 51, OnGrid1098Event51, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CSortingDlg, IDC_SEQUENCE_GRID, 54, OnGridDrawCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
@@ -250,6 +251,20 @@ void CSortingDlg::OnGridMouseDown(short /*button*/, long row, long column, long 
 {
     if (row >= 0)
         EditCell(row, column);
+}
+
+void CSortingDlg::OnGrid1098Event50(short button, long row, long column, long shift, long* cancel)
+{
+    OnGridMouseDown(button, row, column, shift, cancel);
+}
+
+void CSortingDlg::OnGrid1098Event51(short button, long row, long column, long shift, long* cancel)
+{
+    OnGridMouseDown(button, row, column, shift, cancel);
+    // The cells hold no text of their own (it is drawn from the sequence),
+    // so the grid's own entry after a double click would edit nothing shown.
+    if (cancel)
+        *cancel = 1;
 }
 
 void CSortingDlg::EditCell(long row, long column)
@@ -510,7 +525,7 @@ void CSortingDlg::OpenPhoneticFeatures(int mode)
     SaveSequence();
     // Made the first time, shown again after each close; an open window
     // stays as it is.
-    CWindowOpeners::Show(OpenerWindow::PhoneticFeatures, m_pPhoneticFeatures, this, [&](OpenerInputs& in) {
+    CWindowOpeners::Show(OpenerWindow::PhoneticFeatures, m_pPhoneticFeaturesDlg, this, [&](OpenerInputs& in) {
         in.doc = m_pDoc;
         in.mode = mode;
         in.text.Empty();
@@ -527,8 +542,8 @@ LRESULT CSortingDlg::OnPhoneticFeaturesClosed(WPARAM, LPARAM)
 
 void CSortingDlg::ClosePhoneticFeatures()
 {
-    if (m_pPhoneticFeatures)
-        m_pPhoneticFeatures->DestroyWindow();
+    if (m_pPhoneticFeaturesDlg)
+        m_pPhoneticFeaturesDlg->DestroyWindow();
 }
 
 void CSortingDlg::OnPhoneticFeatures() { OpenPhoneticFeatures(1); }

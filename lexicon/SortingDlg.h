@@ -60,7 +60,7 @@ public:
     BOOL Changed() const { return m_changed; }
     // The phonetic features and capitals window it keeps (modeless, one for
     // both buttons); null until one of them was pressed.
-    COpenedWindow* PhoneticFeaturesWindow() const { return m_pPhoneticFeatures.get(); }
+    COpenedWindow* PhoneticFeaturesWindow() const { return m_pPhoneticFeaturesDlg.get(); }
 
     // Rows of a sequence after row 0 (each closed by "|").
     static int CountRows(const CString& sequence);
@@ -73,6 +73,8 @@ public:
     void OnGridChanged(long row, long column);
     void OnGridKeyDown(short* keyCode, short shift);
     void OnGridMouseDown(short button, long row, long column, long shift, long* cancel);
+    void OnGrid1098Event50(short button, long row, long column, long shift, long* cancel);
+    void OnGrid1098Event51(short button, long row, long column, long shift, long* cancel);
     void OnGridDrawCell(short part, long row, long column, long* handled);
 
 protected:
@@ -120,5 +122,5 @@ private:
     CDatatbl m_grid;
     CFont m_gridFont;
     CRichEdit3Ctrl m_ignoredEdit, m_implicitMarksEdit;
-    std::unique_ptr<COpenedWindow> m_pPhoneticFeatures;
+    std::unique_ptr<COpenedWindow> m_pPhoneticFeaturesDlg;
 };

@@ -386,6 +386,8 @@ void CTargetSyntacticCategoryDlg::NewTargetWord()
         return;
     }
     // A new entry's fields start empty, so only an OK has anything to write.
+    // The stem form of the dialog: its concept form would ask for a brief
+    // gloss where a stem keeps its sample sentences.
     CNewWordGlossDlg gloss(this);
     gloss.Mode = 0;
     gloss.Document = m_pDoc;

@@ -55,8 +55,8 @@ std::unique_ptr<CThingThingRelationshipsDlg> CThingThingRelationshipsDlg::ForOwn
 
 CThingThingRelationshipsDlg::~CThingThingRelationshipsDlg()
 {
-    if (m_ruleEditor)
-        m_ruleEditor->DestroyWindow();
+    if (RelationshipRuleEditor)
+        RelationshipRuleEditor->DestroyWindow();
 }
 
 BOOL CThingThingRelationshipsDlg::Create()
@@ -344,14 +344,14 @@ void CThingThingRelationshipsDlg::OnOtherRules()
     in.rule = 1;
     in.kind = 10;
     in.ruleType = 3;
-    CWindowOpeners::Show(OpenerWindow::RestructuringRule, m_ruleEditor, this,
+    CWindowOpeners::Show(OpenerWindow::RestructuringRule, RelationshipRuleEditor, this,
         [&](OpenerInputs& inputs) { inputs = in; });
 }
 
 LRESULT CThingThingRelationshipsDlg::OnRuleEditorClosed(WPARAM, LPARAM)
 {
-    if (m_ruleEditor)
-        m_ruleEditor->DestroyWindow();
+    if (RelationshipRuleEditor)
+        RelationshipRuleEditor->DestroyWindow();
     if (Document)
         Document->CurrentHelpTopic = ThingThingHelpTopic;
     return 0;

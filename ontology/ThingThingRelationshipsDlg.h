@@ -123,5 +123,7 @@ private:
     void Close(int answer);
     // Adds the pair to a possessor's list or gives it the new code.
     static void SetPairCode(CString& list, const CString& key, TCHAR code);
-    std::unique_ptr<COpenedWindow> m_ruleEditor;
+    // The transfer rule editor "Other Relationship Rules" shows, its window
+    // made when first needed and destroyed when it closes.
+    std::unique_ptr<COpenedWindow> RelationshipRuleEditor;
 };

@@ -122,13 +122,9 @@ BOOL CSystemDevelopmentView::EditTargetEntry(int category, int entry, BOOL fromD
             // failure left the old entry as it was.
             return CQM1Doc::DeclinedHomographIndex(result) >= 0;
         index = result;
-        CString comments = doc.GetTargetEntryField(category, index, 2);
-        CString commentFonts = doc.GetTargetEntryField(category, index, 7);
         CUtilities utilities;
         utilities.m_pDoc = m_doc;
-        utilities.FormatLexiconChangeNote(editText, returned, &comments, &commentFonts, TRUE);
-        doc.SetTargetEntryField(category, index, 2, comments);
-        doc.SetTargetEntryField(category, index, 6, commentFonts);
+        utilities.AddLexiconChangeNote(category, index, editText, returned, TRUE);
     }
 
     if (citationForms) {

@@ -11,6 +11,7 @@
 #include "shared/ScrolledGridRows.h"
 #include "shared/TaggedTipText.h"
 #include "shared/TextParts.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -37,16 +38,16 @@ BEGIN_MESSAGE_MAP(CDiagnosticsView, CFormView)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CDiagnosticsView, CFormView)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 6, OnCellChangedGrid, VTS_I4 VTS_I4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 6, OnCellChangedGrid1091, VTS_I4 VTS_I4)
     ON_EVENT(CDiagnosticsView, IDC_GRID, 38, OnBeforeEditGrid, VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 51, OnCellDblClickGrid, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 41, OnScrollTop, VTS_PI4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 42, OnScrollUp, VTS_PI4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 43, OnScrollDown, VTS_PI4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 44, OnScrollThumb, VTS_PI4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 45, OnScrollRefresh, VTS_PI4)
-    ON_EVENT(CDiagnosticsView, IDC_GRID, 46, OnScrollEnd, VTS_PI4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 51, OnCellDblClickGrid1091, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, -606, OnMouseMoveGrid1091, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 41, OnScrollButton41Grid1091, VTS_PI4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 42, OnScrollButton42Grid1091, VTS_PI4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 43, OnScrollButton43Grid1091, VTS_PI4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 44, OnScrollButton44Grid1091, VTS_PI4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 45, OnScrollButton45Grid1091, VTS_PI4)
+    ON_EVENT(CDiagnosticsView, IDC_GRID, 46, OnScrollButton46Grid1091, VTS_PI4)
 END_EVENTSINK_MAP()
 
 CDiagnosticsView::CDiagnosticsView() : CFormView(IDD) {}
@@ -221,7 +222,7 @@ void CDiagnosticsView::OnSelChangeCategory()
     FillRootsGrid();
 }
 
-void CDiagnosticsView::OnCellChangedGrid(long row, long column)
+void CDiagnosticsView::OnCellChangedGrid1091(long row, long column)
 {
     CDataGrid* grid = Grid.GetGrid();
     if (!grid || !Document || !ShowingSourceRoots || column <= 1 || row < 0 || row >= EntryCount)
@@ -267,7 +268,7 @@ void CDiagnosticsView::FitGridToView(int cx, int cy)
         grid->MoveWindow(place.left, place.top, width, height);
 }
 
-void CDiagnosticsView::OnCellDblClickGrid(short, long row, long column, long, long* cancel)
+void CDiagnosticsView::OnCellDblClickGrid1091(short, long row, long column, long, long* cancel)
 {
     if (!ShowingSourceRoots || column > 0 || row < 0 || row >= EntryCount || !Document)
         return;
@@ -321,12 +322,36 @@ void CDiagnosticsView::OnMouseMove(UINT nFlags, CPoint point)
 
 // ---- Paged lists ---------------------------------------------------------------
 
-void CDiagnosticsView::OnScrollTop(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 41, EntryCount, cancel))); }
-void CDiagnosticsView::OnScrollUp(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 42, EntryCount, cancel))); }
-void CDiagnosticsView::OnScrollDown(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 43, EntryCount, cancel))); }
-void CDiagnosticsView::OnScrollThumb(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 44, EntryCount, cancel))); }
-void CDiagnosticsView::OnScrollRefresh(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 45, EntryCount, cancel))); }
-void CDiagnosticsView::OnScrollEnd(long* cancel) { FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 46, EntryCount, cancel))); }
+void CDiagnosticsView::OnScrollButton41Grid1091(long* cancel)
+{
+    FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 41, EntryCount, cancel)));
+}
+
+void CDiagnosticsView::OnScrollButton42Grid1091(long* cancel)
+{
+    FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 42, EntryCount, cancel)));
+}
+
+void CDiagnosticsView::OnScrollButton43Grid1091(long* cancel)
+{
+    FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 43, EntryCount, cancel)));
+}
+
+void CDiagnosticsView::OnScrollButton44Grid1091(long* cancel)
+{
+    FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 44, EntryCount, cancel)));
+}
+
+void CDiagnosticsView::OnScrollButton45Grid1091(long* cancel)
+{
+    FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 45, EntryCount, cancel)));
+}
+
+void CDiagnosticsView::OnScrollButton46Grid1091(long* cancel)
+{
+    FillRootRow(static_cast<int>(ScrolledGridRow(*Grid.GetGrid(), 46, EntryCount, cancel)));
+}
+
 
 // ---- The popup -----------------------------------------------------------------
 
@@ -342,15 +367,7 @@ CString CDiagnosticsView::DescribeRoot(int row)
     section(u" <GKB> " + lexicon + u"Gloss: <>" + F(1));
     section(u" <GKB> " + lexicon + u"Definition: <>" + F(2));
     section(u" <GKB> Occurrences: <>" + F(5));
-    CString note = F(3);
-    note.Replace(u"grammar:", LineEnd + u" <GKB> Note: Grammar: <>");
-    note.Replace(u"usage:", LineEnd + u" <GKB> Note: Usage: <>");
-    note.Replace(u"general:", LineEnd + u" <GKB> Note: General: <>");
-    note.Replace(u"paradigms:", LineEnd + u" <GKB> Note: Paradigms: <>");
-    // Only the line break and blank that a leading keyword brought go.
-    if (note.Left(3) == LineEnd + u" ")
-        note = note.Mid(3);
-    note = CDisplayOntologyDlg::WrapDescription(note);
+    const CString note = CDisplayOntologyDlg::WrapDescription(CMappingsDlg::ConceptNoteText(F(3)));
     if (!note.IsEmpty())
         text += note + LineEnd;
     if (T < 3)
@@ -401,7 +418,7 @@ void CDiagnosticsView::ShowHoverText(const CString& text, int, float, float cell
     HoverText.ShowWindow(SW_SHOW);
 }
 
-void CDiagnosticsView::OnMouseMoveGrid(short, short, long x, long y)
+void CDiagnosticsView::OnMouseMoveGrid1091(short, short, long x, long y)
 {
     CDataGrid* grid = Grid.GetGrid();
     if (!grid || !ShowingSourceRoots)

@@ -49,18 +49,18 @@ public:
     void HideHoverText();
 
     // The grid's events.
-    void OnCellChangedGrid(long row, long column);
+    void OnCellChangedGrid1091(long row, long column);
     void OnBeforeEditGrid(long row, long column, long* cancel);
     // A double-click on a source root copies it into a category the person
     // picks (another sense when it is the same one).
-    void OnCellDblClickGrid(short button, long row, long column, long shift, long* cancel);
-    void OnMouseMoveGrid(short button, short shift, long x, long y);
-    void OnScrollTop(long* cancel);
-    void OnScrollUp(long* cancel);
-    void OnScrollDown(long* cancel);
-    void OnScrollThumb(long* cancel);
-    void OnScrollRefresh(long* cancel);
-    void OnScrollEnd(long* cancel);
+    void OnCellDblClickGrid1091(short button, long row, long column, long shift, long* cancel);
+    void OnMouseMoveGrid1091(short button, short shift, long x, long y);
+    void OnScrollButton41Grid1091(long* cancel);
+    void OnScrollButton42Grid1091(long* cancel);
+    void OnScrollButton43Grid1091(long* cancel);
+    void OnScrollButton44Grid1091(long* cancel);
+    void OnScrollButton45Grid1091(long* cancel);
+    void OnScrollButton46Grid1091(long* cancel);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

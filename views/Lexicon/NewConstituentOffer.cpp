@@ -38,6 +38,9 @@ void OfferNewConstituentToPhraseRule(CQM1Doc& doc, CWnd* parent, const CString& 
     if (phrase.IsEmpty() || !CWindowOpeners::IsRegistered(OpenerWindow::PhraseStructureRule))
         return;
     CString name = head.Mid(1);
+    // Every owner cuts the name at its "]" (the Mappings dialog's way): a
+    // gloss typed after the tag leaves the "]" in the name, and a rule entry
+    // "&Name]" would name no category the rules know.
     const int bracket = name.Find(u']');
     if (bracket > 0)
         name = name.Left(bracket);

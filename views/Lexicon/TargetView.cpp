@@ -31,9 +31,9 @@ BEGIN_MESSAGE_MAP(CTargetView, CFormView)
     ON_BN_CLICKED(IDC_TG_DEFINE_GROUPS, &CTargetView::OnDefineGroupsOfForms)
     ON_CBN_SELCHANGE(IDC_TG_FORM_GROUP, &CTargetView::OnSelchangeFormGroup)
     ON_STN_CLICKED(IDC_TG_EXPORT_TRIGGER, &CTargetView::OnHiddenExport)
-    ON_MESSAGE(WM_USER + 13, &CTargetView::OnEditFeatureValuesClosed)
-    ON_MESSAGE(WM_USER + 14, &CTargetView::OnFeatureValuesClosed)
-    ON_MESSAGE(WM_USER + 15, &CTargetView::OnLexicalRulesClosed)
+    ON_MESSAGE(WM_USER + 13, &CTargetView::OnEditFeatureValuesDlgMessage)
+    ON_MESSAGE(WM_USER + 14, &CTargetView::OnFeatureValuesDlgMessage)
+    ON_MESSAGE(WM_USER + 15, &CTargetView::OnLexicalRulesDlgMessage)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
@@ -45,7 +45,7 @@ BEGIN_EVENTSINK_MAP(CTargetView, CFormView)
     ON_EVENT(CTargetView, IDC_TG_GRID, 45, OnGridScrollRefresh, VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 46, OnGridScrollToEnd, VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 6, OnGridCellChanged, VTS_I4 VTS_I4)
-    ON_EVENT(CTargetView, IDC_TG_GRID, 22, OnGridEditBegins, VTS_I4 VTS_I4)
+    ON_EVENT(CTargetView, IDC_TG_GRID, 22, OnGridEvent22, VTS_I4 VTS_I4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 38, OnGridBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 53, OnGridEvent53, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CTargetView, IDC_TG_GRID, 50, OnGridEvent50, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
@@ -412,7 +412,7 @@ LRESULT CTargetView::OnLexiconSetupDlgMessage(WPARAM, LPARAM)
 
 LRESULT CTargetView::OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
 
-void CTargetView::OnGridEditBegins(long /*row*/, long column)
+void CTargetView::OnGridEvent22(long /*row*/, long column)
 {
     m_pendingColumn = static_cast<int>(column);
     m_featureEditPending = TRUE;

@@ -184,9 +184,9 @@ protected:
     afx_msg LRESULT OnLexiconSetupDlgMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLexiconSetupApply(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnEditFeatureValuesClosed(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnFeatureValuesClosed(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnLexicalRulesClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEditFeatureValuesDlgMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFeatureValuesDlgMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLexicalRulesDlgMessage(WPARAM wParam, LPARAM lParam);
     // ==== letters and the wheel (TargetView_Letters.cpp) ====
     afx_msg void OnSelchangeCombo1948();
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
@@ -211,7 +211,7 @@ protected:
     void OnGridScrollToEnd(long* cancel);
     void OnGridCellChanged(long row, long column);
     void OnGridBeforeEdit(long row, long column, long* cancel);
-    void OnGridEditBegins(long row, long column);
+    void OnGridEvent22(long row, long column);
 
 private:
     // One mode command: the button pushed, the captions and the layout.

@@ -1,8 +1,9 @@
 // What a click on the grid does: the right button (event 53) edits the cell
 // it is on (the stem, the gloss dialog, the related-language stems, a
 // heading's feature or form name, the deep form and the form cells), the
-// left button (event 50) selects a row by its heading and gives the stems
-// the domain being assigned.
+// left button (event 50) edits the deep form and form cells in Forms mode
+// too, selects a row by its heading and gives the stems the domain being
+// assigned.
 #include "views/Lexicon/TargetView.h"
 #include "views/Lexicon/TargetViewColours.h"
 
@@ -126,11 +127,16 @@ void CTargetView::OnGridEvent53(short /*button*/, long row, long column, long /*
 
 // The form cells' prompt stays on the right button: a left press also
 // begins the double click that types a form in place.
-void CTargetView::OnGridEvent50(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
+void CTargetView::OnGridEvent50(short button, long row, long column, long shift, long* cancel)
 {
     if (m_category > 8) {
         if (column == 0 && row >= 0 && row < m_rowCount)
             ListRulesInsertingRow(static_cast<int>(row));
+        return;
+    }
+    // In Forms mode either button edits the deep form or form of the cell.
+    if (m_mode == ModeForms && row >= 0 && column >= 2) {
+        OnGridEvent53(button, row, column, shift, cancel);
         return;
     }
     if (row >= 0 && column < 0) {

@@ -171,7 +171,7 @@ BOOL CTargetView::ConfirmLeaving()
         m_pLexicalRulesDlg.get()});
 }
 
-LRESULT CTargetView::OnFeatureValuesClosed(WPARAM wParam, LPARAM)
+LRESULT CTargetView::OnFeatureValuesDlgMessage(WPARAM wParam, LPARAM)
 {
     if (m_pFeatureValuesDlg)
         m_pFeatureValuesDlg->DestroyWindow();
@@ -183,7 +183,7 @@ LRESULT CTargetView::OnFeatureValuesClosed(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CTargetView::OnEditFeatureValuesClosed(WPARAM wParam, LPARAM)
+LRESULT CTargetView::OnEditFeatureValuesDlgMessage(WPARAM wParam, LPARAM)
 {
     if (m_pEditFeatureValuesDlg)
         m_pEditFeatureValuesDlg->DestroyWindow();
@@ -194,7 +194,7 @@ LRESULT CTargetView::OnEditFeatureValuesClosed(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CTargetView::OnLexicalRulesClosed(WPARAM, LPARAM)
+LRESULT CTargetView::OnLexicalRulesDlgMessage(WPARAM, LPARAM)
 {
     // New or renamed forms change the columns; changed form rules change
     // the forms the entries show.

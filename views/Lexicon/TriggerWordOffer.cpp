@@ -36,11 +36,11 @@ public:
     {
     }
 
-    void RulesOfEntry(const CString& sameId)
+    void OfferStemToRulesOfEntry(const CString& sameStemEntryId)
     {
-        SpelloutRules(sameId);
-        AffixHoppingRules(sameId);
-        PhraseStructureRules(sameId);
+        SpelloutRules(sameStemEntryId);
+        AffixHoppingRules(sameStemEntryId);
+        PhraseStructureRules(sameStemEntryId);
     }
 
 private:
@@ -194,5 +194,5 @@ void OfferStemToTriggerRules(CQM1Doc& doc, CWnd* owner, int category, const CStr
     // it is passed over.
     for (int e = 0; e < lists->Count && lists->HasSlot(e); ++e)
         if (doc.GetTargetEntryField(category, e, 0) == stem)
-            offer.RulesOfEntry(doc.GetTargetEntryField(category, e, 5));
+            offer.OfferStemToRulesOfEntry(doc.GetTargetEntryField(category, e, 5));
 }

@@ -102,6 +102,9 @@ public:
     CString BuildPopupText(int index, int mode);
     // Breaks lines longer than about 120 visible characters at a space.
     static CString WrapPopupText(CString text);
+    // A concept's LN Note with a heading line per keyword ("grammar:",
+    // "usage:", "general:", "paradigms:"), not yet wrapped.
+    static CString ConceptNoteText(CString note);
     static int CountLineBreaksBefore(const CString& text, int position);
     // The visible text of a marked-up text and its spans in a rich edit's
     // positions (a CR LF counts one there). `gk`: spans open with "<GK" +

@@ -329,13 +329,14 @@ BOOL CMappingsDlg::EditConceptTexts(CQM1Doc& doc, CWnd* owner, int c, int i, CSt
             continue;
         }
         const int runs = dlg.SampleSentences.Find(u"~!~");
-        const CString third = runs < 0 ? dlg.SampleSentences : dlg.SampleSentences.Left(runs);
-        if (third.GetLength() > kMaxConceptText) {
+        // A refused brief gloss comes back as typed, as a refused comment or
+        // gloss does, so that it can be shortened rather than typed again.
+        brief = runs < 0 ? dlg.SampleSentences : dlg.SampleSentences.Left(runs);
+        if (brief.GetLength() > kMaxConceptText) {
             AfxMessageBox(u"The maximum length of a Brief Gloss is 250 characters.  Please reduce the length of the "
                           u"Brief Gloss.");
             continue;
         }
-        brief = third;
         break;
     }
     // The ontology's and the source lexicons' own concepts are shared by

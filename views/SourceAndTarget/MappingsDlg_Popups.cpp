@@ -33,6 +33,19 @@ CString ValueNameOf(const CString& values, TCHAR code)
 
 }  // namespace
 
+CString CMappingsDlg::ConceptNoteText(CString note)
+{
+    note.Replace(u"grammar:", kLineEnd + u" <GKB> Note: Grammar: <>");
+    note.Replace(u"usage:", kLineEnd + u" <GKB> Note: Usage: <>");
+    note.Replace(u"general:", kLineEnd + u" <GKB> Note: General: <>");
+    note.Replace(u"paradigms:", kLineEnd + u" <GKB> Note: Paradigms: <>");
+    // Only the line break and blank that a leading keyword brought go: a
+    // note of plain text keeps its first characters.
+    if (note.Left(3) == kLineEnd + u" ")
+        note = note.Mid(3);
+    return note;
+}
+
 CString CMappingsDlg::BuildPopupText(int index, int mode)
 {
     CString text;
@@ -75,14 +88,7 @@ CString CMappingsDlg::BuildPopupText(int index, int mode)
         text = u" <GKB> LN Gloss: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 1)) + kLineEnd;
         text += u" <GKB> LN Definition: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 2)) + kLineEnd;
         text += u" <GKB> Occurrences: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 5)) + kLineEnd;
-        CString note = m_pDoc->GetSourceConceptField(c, index, 3);
-        note.Replace(u"grammar:", kLineEnd + u" <GKB> Note: Grammar: <>");
-        note.Replace(u"usage:", kLineEnd + u" <GKB> Note: Usage: <>");
-        note.Replace(u"general:", kLineEnd + u" <GKB> Note: General: <>");
-        note.Replace(u"paradigms:", kLineEnd + u" <GKB> Note: Paradigms: <>");
-        if (note.GetLength() > 2)
-            note = note.Mid(3);
-        note = WrapPopupText(note);
+        const CString note = WrapPopupText(ConceptNoteText(m_pDoc->GetSourceConceptField(c, index, 3)));
         if (!note.IsEmpty())
             text += note + kLineEnd;
         text += u" <GKB> Tag: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 4));

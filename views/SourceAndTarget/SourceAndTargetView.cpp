@@ -23,13 +23,13 @@ BEGIN_MESSAGE_MAP(CSourceAndTargetView, CFormView)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_ST_MAP_CONCEPT, &CSourceAndTargetView::OnMapConceptToTargetEntries)
     ON_COMMAND(ID_ST_CONCEPT_MAPPINGS, &CSourceAndTargetView::OnEditConceptMappings)
-    ON_COMMAND(ID_ST_CONCEPT_OCCURRENCES, &CSourceAndTargetView::OnConceptOccurrences)
-    ON_COMMAND(ID_ST_CONCEPT_GLOSS, &CSourceAndTargetView::OnEditConceptGloss)
-    ON_COMMAND(ID_ST_CONCEPT_LEVEL, &CSourceAndTargetView::OnEditConceptLevel)
+    ON_COMMAND(ID_ST_CONCEPT_OCCURRENCES, &CSourceAndTargetView::OnEditConceptCollocationCorrectionRule)
+    ON_COMMAND(ID_ST_CONCEPT_GLOSS, &CSourceAndTargetView::OnEditConceptGlossCommentAndBriefGloss)
+    ON_COMMAND(ID_ST_CONCEPT_LEVEL, &CSourceAndTargetView::OnEditConceptSemanticComplexityLevel)
     ON_COMMAND(ID_ST_ARGUMENT_STRUCTURE, &CSourceAndTargetView::OnEditConceptArgumentStructure)
     ON_COMMAND(ID_ST_EXHAUSTIVE_LIST, &CSourceAndTargetView::OnEditConceptExhaustiveList)
     ON_COMMAND(ID_ST_FIND_IN_HIERARCHY, &CSourceAndTargetView::OnFindConceptInHierarchy)
-    ON_COMMAND(ID_ST_SEARCH_CONCEPT, &CSourceAndTargetView::OnSearchConcept)
+    ON_COMMAND(ID_ST_SEARCH_CONCEPT, &CSourceAndTargetView::OnSearchSemanticRepresentationsForConcept)
     ON_COMMAND(ID_ST_CORRECT_MAPPINGS, &CSourceAndTargetView::OnCorrectSourceToTargetMappings)
     ON_COMMAND(ID_ST_DELETE_SOURCE_WORD, &CSourceAndTargetView::OnDeleteSourceWord)
     ON_COMMAND(ID_ST_EDIT_SOURCE_WORD, &CSourceAndTargetView::OnEditSourceWord)
@@ -358,10 +358,7 @@ void CSourceAndTargetView::OnCellChangedGrid1000(long row, long column)
     CDatatblValue value = ConceptsGrid.GetCells().GetItem(row, column).GetValue();
     value.ToString(text);
     // The ontology's own concepts are shared by every project.
-    if (!Document->IsUserSourceConcept(2, index) &&
-        AfxMessageBox(u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-                      u"Change its theta grid there for every project?",
-            MB_YESNO) != IDYES) {
+    if (!MayChangeSharedConcept(2, index, u"theta grid")) {
         UpdateConceptRow(static_cast<int>(row));
         return;
     }
@@ -386,6 +383,8 @@ void CSourceAndTargetView::OnKeyDownGrid1001(short* keyCode, short)
         DeleteCurrentTargetStem();
 }
 
+// This view shows no lexical rules dialog of its own (its rule editors are
+// opened for one question each), so no window waits here to be destroyed.
 LRESULT CSourceAndTargetView::OnLexicalRulesDlgMessage(WPARAM, LPARAM) { return 0; }
 
 void CSourceAndTargetView::OnSetup()

@@ -164,13 +164,13 @@ protected:
     // The shortcut menus (SourceAndTargetView_Menus.cpp).
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditConceptMappings();
-    afx_msg void OnConceptOccurrences();
-    afx_msg void OnEditConceptGloss();
-    afx_msg void OnEditConceptLevel();
+    afx_msg void OnEditConceptCollocationCorrectionRule();
+    afx_msg void OnEditConceptGlossCommentAndBriefGloss();
+    afx_msg void OnEditConceptSemanticComplexityLevel();
     afx_msg void OnEditConceptArgumentStructure();
     afx_msg void OnEditConceptExhaustiveList();
     afx_msg void OnFindConceptInHierarchy();
-    afx_msg void OnSearchConcept();
+    afx_msg void OnSearchSemanticRepresentationsForConcept();
     afx_msg void OnCorrectSourceToTargetMappings();
     afx_msg void OnDeleteSourceWord();
     afx_msg void OnEditSourceWord();
@@ -265,6 +265,11 @@ private:
     // A stem typed and added with its dialogs; one of a set is mapped to the chosen concept.
     void AddNewStem(BOOL ofSet);
     void EnterStemOfSet();
+    // A stem typed with a new constituent: its record ("&Tag~!~phrase
+    // code~!~words") offered to the phrase's first rule, and the new entry to
+    // the rules whose trigger words name a homograph.
+    void OfferNewConstituent(const CString& record);
+    void OfferStemToTriggerRules(const CString& typedText, const CString& newEntryId);
     static CString CellValue(CDatatbl& grid, long row, long column);
     // Asks, then deletes the stems grid's current stem.
     void DeleteCurrentTargetStem();

@@ -113,13 +113,7 @@ CString CSourceAndTargetView::LexiconInformation(int row)
     const CString occurrences = field(kOccurrences);
     if (!occurrences.IsEmpty())
         section(u" <GKB> Occurrences: <>", occurrences, twoBlanks);
-    CString note = field(kLnNote);
-    note.Replace(u"grammar:", kInfoLineEnd + u" <GKB> Note: Grammar: <>");
-    note.Replace(u"usage:", kInfoLineEnd + u" <GKB> Note: Usage: <>");
-    note.Replace(u"general:", kInfoLineEnd + u" <GKB> Note: General: <>");
-    note.Replace(u"paradigms:", kInfoLineEnd + u" <GKB> Note: Paradigms: <>");
-    if (note.Left(3) == kInfoLineEnd + u" ")
-        note = note.Mid(3);
+    const CString note = CMappingsDlg::ConceptNoteText(field(kLnNote));
     if (!note.IsEmpty())
         section(CString(), note, CString());
     if (type <= 2)

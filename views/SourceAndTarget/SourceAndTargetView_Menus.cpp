@@ -6,6 +6,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/Utilities.h"
 #include "document/QM1Doc.h"
 #include "lexicon/NewEntryFields.h"
 #include "openers/WindowOpeners.h"
@@ -129,7 +130,7 @@ void CSourceAndTargetView::ShowConceptChanged(int index)
         ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
 
-void CSourceAndTargetView::OnEditConceptLevel()
+void CSourceAndTargetView::OnEditConceptSemanticComplexityLevel()
 {
     const int b = BaseCategory();
     const int index = ClickedConcept();
@@ -190,7 +191,10 @@ void CSourceAndTargetView::OnFindConceptInHierarchy()
     AfxMessageBox(text, MB_OK);
 }
 
-void CSourceAndTargetView::OnSearchConcept() { OnCellDblClickGrid1000(0, ClickedRow, 1, 0, nullptr); }
+void CSourceAndTargetView::OnSearchSemanticRepresentationsForConcept()
+{
+    OnCellDblClickGrid1000(0, ClickedRow, 1, 0, nullptr);
+}
 
 void CSourceAndTargetView::OnCorrectSourceToTargetMappings()
 {
@@ -275,6 +279,13 @@ void CSourceAndTargetView::OnEditTargetStem()
     const int result = Document->ReplaceTargetEntryStem(c, r, text, TRUE);
     const int declined = CQM1Doc::DeclinedHomographIndex(result);
     const int n = result >= 0 ? result : declined;
+    // The entry's comment says what its stem was (a declined homograph keeps
+    // the entry that was there, and its comment, as it was).
+    if (result >= 0) {
+        CUtilities utilities;
+        utilities.m_pDoc = Document;
+        utilities.AddLexiconChangeNote(c, n, old, text, FALSE);
+    }
     if (result >= 0 && CMappingsDlg::ShowsCitationForms(*Document, c))
         CMappingsDlg::EditDeepStructureForm(*Document, this, c, n);
     if (n >= 0 && result >= 0 && Document->GetLexicalFormCount(c, CString()) > 0)
@@ -364,7 +375,7 @@ void CSourceAndTargetView::OnDeleteTargetStem()
     }
 }
 
-void CSourceAndTargetView::OnConceptOccurrences()
+void CSourceAndTargetView::OnEditConceptCollocationCorrectionRule()
 {
     const int b = BaseCategory();
     const int index = ClickedConcept();
@@ -376,7 +387,7 @@ void CSourceAndTargetView::OnConceptOccurrences()
     ShowStemRowsFrom(static_cast<int>(std::clamp<long>(top, 0, std::max(0, StemRowCount - 1))));
 }
 
-void CSourceAndTargetView::OnEditConceptGloss()
+void CSourceAndTargetView::OnEditConceptGlossCommentAndBriefGloss()
 {
     const int b = BaseCategory();
     const int i = ClickedConcept();

@@ -25,6 +25,18 @@ void CSourceAndTargetView::ShowStemRow(int entry)
 
 void CSourceAndTargetView::OnNewTargetStem() { AddNewStem(FALSE); }
 
+void CSourceAndTargetView::OfferNewConstituent(const CString& record)
+{
+    if (Document && !record.IsEmpty())
+        OfferNewConstituentToPhraseRule(*Document, this, record);
+}
+
+void CSourceAndTargetView::OfferStemToTriggerRules(const CString& typedText, const CString& newEntryId)
+{
+    if (Document)
+        ::OfferStemToTriggerRules(*Document, this, BaseCategory(), typedText, newEntryId);
+}
+
 void CSourceAndTargetView::AddNewStem(BOOL ofSet)
 {
     const int c = BaseCategory();
@@ -71,11 +83,9 @@ void CSourceAndTargetView::AddNewStem(BOOL ofSet)
         StoreEntryGloss(*Document, c, i, gloss);
     ShowStemRow(i);
     // A stem typed with a new constituent offers it to the phrase's first rule.
-    const CString request = CMappingsDlg::NewConstituentRequest(text, c);
-    if (!request.IsEmpty())
-        OfferNewConstituentToPhraseRule(*Document, this, request);
+    OfferNewConstituent(CMappingsDlg::NewConstituentRequest(text, c));
     // A homograph named as a trigger word: its rules may take the new stem too.
-    OfferStemToTriggerRules(*Document, this, c, text, Document->GetTargetEntryField(c, i, 5));
+    OfferStemToTriggerRules(text, Document->GetTargetEntryField(c, i, 5));
     FillStemsGrid(CurrentCategory);
     if (ofSet)
         OnCellClickGrid1001(1, i, 0, 0, nullptr);

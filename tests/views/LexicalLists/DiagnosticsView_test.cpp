@@ -58,7 +58,7 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     ASSERT_GE(view->EntryCount, V::PagedThreshold);
     EXPECT_EQ(grid->GetScrollRows(), view->EntryCount);
     long cancel = 0;
-    view->OnScrollTop(&cancel);
+    view->OnScrollButton41Grid1091(&cancel);
     EXPECT_EQ(grid->GetCellValue(0, 1), m_doc->SourceConceptNames[1][0]);
     EXPECT_EQ(grid->GetCellValue(0, 2), m_doc->SourceConceptFeatures[1][0]);
 
@@ -68,13 +68,13 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     EXPECT_EQ(view->Category, 2);
     EXPECT_EQ(grid->GetRowCount(), view->EntryCount);
     grid->SetCellValue(0, 2, u"AP_______");
-    view->OnCellChangedGrid(0, 2);
+    view->OnCellChangedGrid1091(0, 2);
     EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), CString(u"AP_______"));
     EXPECT_EQ(m_doc->SourceConceptFeatures[2][0], CString(u"AP_______"));
     // The stem columns store nothing.
     const CString stem = m_doc->SourceConceptNames[2][0];
     grid->SetCellValue(0, 1, u"changed");
-    view->OnCellChangedGrid(0, 1);
+    view->OnCellChangedGrid1091(0, 1);
     EXPECT_EQ(m_doc->SourceConceptNames[2][0], stem);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/ontology/lexical-lists.png"));
 
@@ -88,7 +88,7 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     EXPECT_EQ(grid->GetCellValue(0, 2), verbs->EntryID[0]);
     // An edit while target roots are listed stores nothing.
     grid->SetCellValue(0, 2, u"999");
-    view->OnCellChangedGrid(0, 2);
+    view->OnCellChangedGrid1091(0, 2);
     EXPECT_EQ(m_doc->TargetLexicon.Get(2)->EntryID[0], verbs->EntryID[0]);
     CTestScript::SetCheck(*view, V::IDC_SOURCE_ROOTS, true);
     EXPECT_EQ(grid->GetColumnHeading(2), CString(u"Features"));
@@ -161,7 +161,7 @@ TEST_F(LexicalListsTest, AHebrewRootReadsRightToLeft)
     m_doc->SourceConceptNames[1].SetAt(0, ish);
     view->SourceTextType = 0;
     long cancel = 0;
-    view->OnScrollTop(&cancel);
+    view->OnScrollButton41Grid1091(&cancel);
     CDataGrid* grid = view->Grid.GetGrid();
     EXPECT_TRUE(zarn_test::DrawnRightOf(grid->GetCellValue(0, 0), u'\u05D0', u'\u05E9'));
     EXPECT_EQ(grid->GetCellValue(0, 1), ish);

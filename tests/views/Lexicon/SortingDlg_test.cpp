@@ -169,6 +169,35 @@ TEST_F(SortingFromFontsTest, CellEditsAreStoredByOkAndNotByCancel)
     EXPECT_TRUE(HasCharacterRow(*m_doc, u"a"));
 }
 
+TEST_F(SortingFromFontsTest, ADoubleClickEditsTheCellThroughThePromptAlone)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    OpenFromFonts([&](CSortingDlg& d) {
+        CDataGrid& grid = SequenceGrid(d);
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(grid.GetCellRect(1, 1, 0, &l, &t, &r, &b));
+        const QPointF at((l + r) / 2, (t + b) / 2);
+        QWidget* client = DataGridClient(grid);
+        auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(client, &e);
+        };
+        // The first press opens the prompt; the double click opens it again
+        // and not the grid's own entry, which would edit a text nobody sees.
+        AnswerCellPrompt(m_script, u"B");
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        CString shown;
+        AnswerCellPrompt(m_script, u"Bƀ", &shown);
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        EXPECT_EQ(shown, u"B");
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_EQ(d.Sequence().Left(12), u" /|a/A|b/Bƀ|");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 TEST_F(SortingFromFontsTest, AProjectWithoutAnAlphabetIsOfferedTheLatinOne)
 {
     ASSERT_NE(OpenView(), nullptr);

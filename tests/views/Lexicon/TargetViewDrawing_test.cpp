@@ -75,7 +75,7 @@ TEST_F(TargetViewTest, TheViewDrawsItsOwnCellsButLeavesTheAudioColumnToTheGrid)
     Click(grid, 3, -5);
     Screenshot(u"stems-drawn.png");
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
-    TypeInto(grid, 1, 3, u"Chilions");
+    TypeIntoByKeys(grid, 1, 3, u"Chilions");
     CTestScript::SetCheck(*view, IDC_TG_SHOW_TAGS, true);
     EXPECT_EQ(grid.GetColumnWidth(3), static_cast<float>(m_doc->GetColumnWidth(1, 4, u"Plural")));
     Screenshot(u"forms-drawn-tags.png");

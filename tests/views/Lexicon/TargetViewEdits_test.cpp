@@ -187,6 +187,17 @@ TEST_F(TargetViewTest, AFormCellsPromptStoresTheFormTypedOrMakesItAgain)
     RightClick(grid, 3, 3);
     EXPECT_EQ(m_doc->GetTargetEntryField(2, 3, 11), made);
     EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 3, 11), made);
+
+    // In this mode the left button opens the same prompts, for a form and
+    // for the stem under the forms (the entry's deep form).
+    auto left = AnswerPrompt(u"hapd");
+    Click(grid, 3, 3);
+    EXPECT_EQ(left->mode, 26);
+    EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 3, 11), u"&hapd");
+    auto deep = AnswerPrompt(u"hap");
+    Click(grid, 3, 2);
+    EXPECT_EQ(deep->mode, 26);
+    EXPECT_EQ(Reloaded()->GetTargetEntryField(2, 3, 9), u"hap");
 }
 
 // A line break typed into a gloss or form cell, or into the prompts that

@@ -141,12 +141,27 @@ protected:
     void TypeInto(CDataGrid& grid, long row, long column, const CString& text)
     {
         Click(grid, row, column, true);
+        TypeIntoOpenEntry(grid, row, column, text);
+    }
+    // The entry the grid has open gets `text` and Enter.
+    void TypeIntoOpenEntry(CDataGrid& grid, long row, long column, const CString& text)
+    {
         auto* edit = qobject_cast<QLineEdit*>(DataGridEditor(grid));
         ASSERT_NE(edit, nullptr) << "no entry opened on " << row << "," << column;
         edit->setText(QString::fromUtf16(text.GetString()));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(edit, &enter);
         QApplication::processEvents();
+    }
+    // The same typing, the cell reached by the keyboard (the cell made
+    // current, F2 opens its entry), where a click would open a prompt.
+    void TypeIntoByKeys(CDataGrid& grid, long row, long column, const CString& text)
+    {
+        grid.SetCurrentRow(row);
+        grid.SetCurrentColumn(column);
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(DataGridClient(grid), &f2);
+        TypeIntoOpenEntry(grid, row, column, text);
     }
     // Double-clicks a choice cell and picks `choice` from its list.
     void Choose(CDataGrid& grid, long row, long column, const CString& choice)

@@ -366,9 +366,10 @@ TEST_F(TargetViewTest, AFormTypedInFormsModeIsKeptAndTheFormsAfterItAreMadeAgain
     CDataGrid& grid = GridOf(*view);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FORMS, BN_CLICKED), 0);
     // "happen" (entry 3, a regular verb): Past in column 3, Third Singular in column 4.
+    // The cell is typed into from the keyboard (a click opens the form's prompt).
     ASSERT_EQ(grid.GetCellValue(3, 0), u"happen");
     ASSERT_EQ(grid.GetColumnHeading(3), u"Past");
-    TypeInto(grid, 3, 3, u"yode");
+    TypeIntoByKeys(grid, 3, 3, u"yode");
     EXPECT_EQ(m_doc->GetTargetEntryField(2, 3, 11), u"&yode");
     EXPECT_EQ(grid.GetCellValue(3, 3), u"yode");
     EXPECT_EQ(grid.GetCellBackColor(3, 3), RGB(255, 255, 255));
@@ -381,12 +382,12 @@ TEST_F(TargetViewTest, AFormTypedInFormsModeIsKeptAndTheFormsAfterItAreMadeAgain
 
     // The form list's separator is refused, and nothing changes.
     m_script.AnswerMessageBox(u"A form cannot contain the character '|'.  Nothing was changed.", IDOK);
-    TypeInto(grid, 3, 3, u"yo|de");
+    TypeIntoByKeys(grid, 3, 3, u"yo|de");
     EXPECT_EQ(m_doc->GetTargetEntryField(2, 3, 11), u"&yode");
     EXPECT_EQ(grid.GetCellValue(3, 3), u"yode");
 
     // Emptied, the form is made again and loses its white cell.
-    TypeInto(grid, 3, 3, u"");
+    TypeIntoByKeys(grid, 3, 3, u"");
     const CString made = m_doc->GetTargetEntryField(2, 3, 11);
     EXPECT_NE(made.Left(1), u"&");
     EXPECT_EQ(made, m_doc->GenerateLexicalForm(2, 1, 3, m_doc->GetLexicalFormName(2, 1, CString())));

@@ -390,6 +390,28 @@ TEST_F(MappingsTest, TheConceptsGlossIsCheckedAskedAboutAndStoredWithoutItsBlank
     EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 1), u"hunger");
     EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 2), u"lack of food");
     EXPECT_EQ(m_doc->SourceConceptGlosses[kNoun].GetAt(conceptIndex), u"hunger");
+
+    // A brief gloss over 250 characters is refused and shown again as typed.
+    const CString longBrief = u"  " + CString(u'b', 251);
+    m_script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& d) {
+        CTestScript::SetText(d, IDC_THIRD_TEXT, longBrief);
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.AnswerMessageBox(
+        u"The maximum length of a Brief Gloss is 250 characters.  Please reduce the length of the Brief Gloss.", IDOK);
+    CString briefShown;
+    m_script.OnDialogOnce<CNewWordGlossDlg>([&](CNewWordGlossDlg& d) {
+        d.GetDlgItemText(IDC_THIRD_TEXT, briefShown);
+        CTestScript::SetText(d, IDC_THIRD_TEXT, u"  scarcity");
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.AnswerMessageBox(CMappingsDlg::SharedOntologyQuestion, IDYES);
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(briefShown, longBrief);
+    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 17), u"scarcity");
 }
 
 TEST_F(MappingsTest, SearchGlossesStopsAtEachMatchAndSaysWhenThereAreNoMore)
@@ -631,6 +653,14 @@ TEST_F(MappingsTest, PopupTextsNameFeaturesMappedStemsAndTheSourceEntry)
                          u"<>\r\n <ARI>0. <>\r\n <ARI>abc. <>");
     EXPECT_NE(entry.Find(u" <GKB> LN Gloss: <>"), -1);
     EXPECT_NE(entry.Find(u"\r\n<GKB> Note: Grammar: <>a count noun\r\n <GKB> Tag: <>"), -1);
+
+    // A note of plain text keeps its first characters.
+    m_doc->SetSourceConceptField(kNoun, conceptIndex, 3, u"Also a season; usage:in the plural");
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        entry = d.BuildPopupText(conceptIndex, 2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_NE(entry.Find(u"\r\nAlso a season; \r\n <GKB> Note: Usage: <>in the plural\r\n"), -1) << entry.ToUtf8();
 }
 
 // The pointer resting on a cell, as the window system reports it: the move

@@ -1187,6 +1187,10 @@ TEST_F(SourceAndTargetViewTest, EditingAStemMovesItToItsPlaceAndItsConceptsFollo
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), position);
     EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), position);
     EXPECT_EQ(view->GetStemRowCount(), last + 1);
+    // Its comment, as stored, says what the stem was.
+    const CString comment = Reloaded()->GetTargetEntryField(1, last, 2);
+    EXPECT_NE(comment.Find(u" Stem edited from 'famine' to 'zfamine' on "), -1) << comment.ToUtf8();
+    EXPECT_EQ(comment.Right(2), u". ");
 }
 
 TEST_F(SourceAndTargetViewTest, AnEditedStemOfACitationFormCategoryAsksItsDeepStructureForm)

@@ -94,7 +94,7 @@ BOOL CVerbFormsDlg::OnInitDialog()
     }
     AllocateFormArrays();
     ArrangeControls();
-    LoadGrid();
+    FillVerbGrid();
     // The box that tells a heading's or a verb's features, hidden until the
     // pointer rests on one.
     InfoBox.Create(ES_MULTILINE | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
@@ -195,7 +195,7 @@ void CVerbFormsDlg::RestoreFormColumns()
     }
 }
 
-void CVerbFormsDlg::LoadGrid()
+void CVerbFormsDlg::FillVerbGrid()
 {
     CDataGrid* grid = m_grid.GetGrid();
     if (!grid)
@@ -363,7 +363,7 @@ void CVerbFormsDlg::OnGrid1021KeyDown(short* keyCode, short)
         return;
     // The deleted form's words go with it; the later forms move down a column.
     Forms.RemoveForm(k);
-    LoadGrid();
+    FillVerbGrid();
 }
 
 void CVerbFormsDlg::OnGrammar()
@@ -475,7 +475,7 @@ void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
         if (features.DoModal() != IDOK)
             return;
         m_grid.GetGrid()->SetCellValue(r, 2, GetCellText(r, 2).Left(100));
-        GenerateStemForms(r);
+        GenerateFormsOfVerb(r);
     } else if (column >= kFixedColumns && column < kFixedColumns + FormCount()) {
         EditForm(r, static_cast<int>(column));
     }
@@ -539,7 +539,7 @@ void CVerbFormsDlg::OnContextMenu(CWnd*, CPoint point)
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
-void CVerbFormsDlg::GenerateStemForms(int row)
+void CVerbFormsDlg::GenerateFormsOfVerb(int row)
 {
     // One generator serves every form of the verb.
     CVerbFormGenerator generator(*m_pDoc);
@@ -550,7 +550,7 @@ void CVerbFormsDlg::GenerateStemForms(int row)
 void CVerbFormsDlg::OnGenerateStemForms()
 {
     if (StemMenuRow >= 0 && StemMenuRow < VerbCount)
-        GenerateStemForms(StemMenuRow);
+        GenerateFormsOfVerb(StemMenuRow);
     StemMenuRow = -1;
 }
 

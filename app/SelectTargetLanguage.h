@@ -217,7 +217,8 @@ public:
     // ---- Word tables of lexicon definitions (steps of the lexicon table
     // import once it has recognised a table and struck its name) ----
     // "Name/L|" per ","-separated value name, each letter unique.
-    CString AssignFeatureValueLetters(CString valueNames);
+    // The names a letter is left for none of, when asked, in `leftOut`.
+    CString AssignFeatureValueLetters(CString valueNames, CStringArray* leftOut = nullptr);
     void ImportFeatureTable(const ZarnFileProcessing::DocxTable& table, int category);
     // shortName: the table's name before any ":", for the message.
     void ImportAgreementTable(const ZarnFileProcessing::DocxTable& table, int category, CString shortName);

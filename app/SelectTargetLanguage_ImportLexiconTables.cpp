@@ -57,9 +57,9 @@ CString TableRepeated(LPCTSTR text, int count)
 
 }  // namespace
 
-CString CSelectTargetLanguage::AssignFeatureValueLetters(CString valueNames)
+CString CSelectTargetLanguage::AssignFeatureValueLetters(CString valueNames, CStringArray* leftOut)
 {
-    return AssignValueLetters(valueNames);
+    return AssignValueLetters(valueNames, leftOut);
 }
 
 void CSelectTargetLanguage::ImportFeatureTable(const ZarnFileProcessing::DocxTable& table, int category)
@@ -76,7 +76,7 @@ void CSelectTargetLanguage::ImportFeatureTable(const ZarnFileProcessing::DocxTab
             continue;
         // A value that no letter is left for would be stored without one.
         CStringArray leftOut;
-        const CString values = AssignValueLetters(names, &leftOut);
+        const CString values = AssignFeatureValueLetters(names, &leftOut);
         if (leftOut.GetSize() > 0) {
             AfxMessageBox(u"In the table named '" + TableName(table) + u"', the feature '" + name +
                           u"' has more values than the 62 letters that name them.  The feature was not imported.");

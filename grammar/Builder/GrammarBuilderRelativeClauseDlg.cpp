@@ -265,28 +265,37 @@ void CGrammarBuilderRelativeClauseDlg::OnSelChangeSurfaceRealization()
     SaveSurfaceRealizationChoices();
 }
 
+// Role buttons and strategy radios share one id range: the row's role
+// button picks its features, any radio of a row stores the strategies.
 void CGrammarBuilderRelativeClauseDlg::OnRowButton(UINT id)
 {
     for (int n = 0; n < RowCount; ++n) {
         if (Rows[n].role == static_cast<int>(id)) {
-            CWordFeaturesDlg picker(this);
-            picker.Category = kNounPhrase;
-            picker.Mode = 20;
-            picker.FeatureText = m_Features[n];
-            picker.Document = m_pDoc;
-            if (picker.DoModal() == IDOK) {
-                m_Features[n] = picker.FeatureText;
-                SaveStrategies();
-            }
+            OnRoleFeatures(n);
             return;
         }
         for (int radio : Rows[n].radios)
             if (radio == static_cast<int>(id)) {
-                SaveStrategies();
+                OnStrategyClicked();
                 return;
             }
     }
 }
+
+void CGrammarBuilderRelativeClauseDlg::OnRoleFeatures(int row)
+{
+    CWordFeaturesDlg picker(this);
+    picker.Category = kNounPhrase;
+    picker.Mode = 20;
+    picker.FeatureText = m_Features[row];
+    picker.Document = m_pDoc;
+    if (picker.DoModal() == IDOK) {
+        m_Features[row] = picker.FeatureText;
+        SaveStrategies();
+    }
+}
+
+void CGrammarBuilderRelativeClauseDlg::OnStrategyClicked() { SaveStrategies(); }
 
 void CGrammarBuilderRelativeClauseDlg::OnUseRelativizer(UINT id)
 {

@@ -73,6 +73,8 @@ public:
     void FormatCommentLead();
 
     afx_msg void OnRowButton(UINT id);
+    void OnRoleFeatures(int row);
+    void OnStrategyClicked();
     afx_msg void OnUseRelativizer(UINT id);
     afx_msg void OnChangeRelativizer(UINT id);
     afx_msg void OnSelChangeSurfaceRealization();

@@ -95,8 +95,8 @@ CString CFeatureCombination::CountText(const CString& chosen)
     return text;
 }
 
-void CFeatureCombination::Build(const CString& chosen, int n, CString& verb, CString& verbPhrase, CString& clause,
-                                CString& description, const Namer& namer)
+void CFeatureCombination::BuildFeatureCombination(const CString& chosen, int n, CString& verb, CString& verbPhrase,
+                                                  CString& clause, CString& description, const Namer& namer)
 {
     const std::vector<CString> groups = Groups(chosen);
     CString* labels[] = {&verb, &verbPhrase, &clause};

@@ -23,8 +23,8 @@ public:
     // its text after the category prefix) gets the picked letter at each
     // picked position, in the label's own layout; `description` names the
     // positions where more than one value was picked, " (f=v, g=w)".
-    static void Build(const CString& chosen, int n, CString& verb, CString& verbPhrase, CString& clause,
-                      CString& description, const Namer& namer);
+    static void BuildFeatureCombination(const CString& chosen, int n, CString& verb, CString& verbPhrase,
+                                        CString& clause, CString& description, const Namer& namer);
 
     // Where the feature letters begin in a label's text after the prefix:
     // a word's complexity and sense letters come first, a noun's list index

@@ -96,6 +96,8 @@ public:
 
     // ---- Popups ----
     void HidePopup();
+    // Makes the popup window anew for each showing.
+    void CreatePopup();
     void ShowPopupText(const CString& text, int x);
     void ShowTokenHistory(int token, int category, int x, int y);
 

@@ -76,14 +76,13 @@ void CGrammarBuilderVPGenerationDlg::OnMouseMoveGrid1325(short, short, long x, l
         ShowTokenHistory(token, category, m_lastCell.left, m_lastCell.bottom);
 }
 
+void CGrammarBuilderVPGenerationDlg::CreatePopup() { RecreatePopupBox(m_popup, *this); }
+
 void CGrammarBuilderVPGenerationDlg::ShowPopupText(const CString& text, int x)
 {
     if (text.IsEmpty())
         return;
-    if (m_popup.GetSafeHwnd())
-        m_popup.DestroyWindow();
-    m_popup.Create(ES_MULTILINE | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
-    m_popup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
+    CreatePopup();
     CHARFORMAT2 arial;
     FontRuns::FaceFormat(arial, u"Arial", 200);
     m_popup.SetDefaultCharFormat(arial);
@@ -121,7 +120,8 @@ void CGrammarBuilderVPGenerationDlg::ShowTokenHistory(int token, int category, i
     // A noun's label has three codes before its features, another word's
     // two, a phrase's or clause's none.
     const int leadingCodes = category == 1 ? 3 : CGrammarIssueStructure::IsWordCategory(category) ? 2 : 0;
-    ShowHistoryBox(m_popup, *this,
+    CreatePopup();
+    ShowHistoryBox(m_popup,
                    CFormHistoryText::Build(history, CFormHistoryText::DocumentDescriber(*m_pDoc),
                                            CFormHistoryText::DocumentNamer(*m_pDoc, category), leadingCodes),
                    m_targetFontName, x + 100, 170, 800);

@@ -90,7 +90,7 @@ int CStructureParadigm::Build(CQM1Doc& doc, const CString& issue, int base, cons
                 CGrammarIssueStructure rows = stem;
                 CString verb = working.m_tokenLabels.GetAt(v), phrase = working.m_tokenLabels.GetAt(p),
                         clause = working.m_tokenLabels.GetAt(c), description;
-                CFeatureCombination::Build(chosen, n, verb, phrase, clause, description, namer);
+                CFeatureCombination::BuildFeatureCombination(chosen, n, verb, phrase, clause, description, namer);
                 rows.m_tokenLabels.SetAt(v, u"V-" + verb);
                 rows.m_tokenLabels.SetAt(p, u"v-" + phrase);
                 rows.m_tokenLabels.SetAt(c, u"c-" + clause);

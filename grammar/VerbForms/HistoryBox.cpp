@@ -5,16 +5,20 @@
 #include "shared/RichEdit3Ctrl.h"
 #include "shared/TaggedTipText.h"
 
-void ShowHistoryBox(CRichEdit3Ctrl& box, CWnd& parent, const std::vector<CFormHistoryText::Line>& lines,
-                    const CString& face, int x, int y, int right, int leftmost, COLORREF back)
+void RecreatePopupBox(CRichEdit3Ctrl& box, CWnd& parent, COLORREF back)
 {
-    CString text;
-    for (const CFormHistoryText::Line& line : lines)
-        text += line.output;
     if (box.GetSafeHwnd())
         box.DestroyWindow();
     box.Create(ES_MULTILINE | WS_BORDER, CRect(1, 1, 2, 2), &parent, 1);
     box.SetBackgroundColor(FALSE, back);
+}
+
+void ShowHistoryBox(CRichEdit3Ctrl& box, const std::vector<CFormHistoryText::Line>& lines, const CString& face, int x,
+                    int y, int right, int leftmost)
+{
+    CString text;
+    for (const CFormHistoryText::Line& line : lines)
+        text += line.output;
     CHARFORMAT2 format = TaggedTipText::FaceFormat(face, FALSE);
     box.SetDefaultCharFormat(format);
     int width = 0, height = 0, count = 0;

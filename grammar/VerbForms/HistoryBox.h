@@ -9,9 +9,12 @@
 
 class CRichEdit3Ctrl;
 
-// Shows the lines at (x, y) in the window's client coordinates, moved left
-// so that the box ends before `right`, but never left of `leftmost`, on the
-// background `back`.
-void ShowHistoryBox(CRichEdit3Ctrl& box, CWnd& parent, const std::vector<CFormHistoryText::Line>& lines,
-                    const CString& face, int x, int y, int right, int leftmost = 10,
-                    COLORREF back = RGB(254, 254, 224));
+// Destroys the box's window and makes it anew as a child of `parent`:
+// multi-line, bordered, on the pale yellow `back`.
+void RecreatePopupBox(CRichEdit3Ctrl& box, CWnd& parent, COLORREF back = RGB(254, 254, 224));
+
+// Fills the box (made anew by its window just before) with the lines and
+// shows it at (x, y) in the window's client coordinates, moved left so that
+// the box ends before `right`, but never left of `leftmost`.
+void ShowHistoryBox(CRichEdit3Ctrl& box, const std::vector<CFormHistoryText::Line>& lines, const CString& face, int x,
+                    int y, int right, int leftmost = 10);

@@ -30,7 +30,7 @@ BOOL CVerbFormArrays::Holds(int verb, int form) const
            verb < m_histories[form].GetSize();
 }
 
-BOOL CVerbFormArrays::Store(int verb, int form, const CString& text, const CString& history)
+BOOL CVerbFormArrays::StoreGeneratedForm(int verb, int form, const CString& text, const CString& history)
 {
     if (!Holds(verb, form))
         return FALSE;

@@ -15,7 +15,7 @@ public:
     int VerbCount() const { return m_verbCount; }
 
     // form is 0-based; FALSE when form or verb is outside the arrays.
-    BOOL Store(int verb, int form, const CString& text, const CString& history);
+    BOOL StoreGeneratedForm(int verb, int form, const CString& text, const CString& history);
     CString Form(int verb, int form) const;
     CString History(int verb, int form) const;
     // The form's words go; the forms after it move down one place.

@@ -95,7 +95,7 @@ int CVerbFormGenerator::GenerateColumn(const CString& definition, int form, CVer
     while (verb < total && (!progress || progress(verb, total))) {
         CString word, history;
         if (Generate(definition, verb, word, history))
-            arrays.Store(verb, form, word, history);
+            arrays.StoreGeneratedForm(verb, form, word, history);
         ++verb;
     }
     return verb;

@@ -92,15 +92,7 @@ BOOL CVerbFormsDlg::OnInitDialog()
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
-    VerbCount = verbs ? verbs->Count : 0;
-    try {
-        FormFeatures.SetSize(0);
-        FormFeatures.SetSize(50);
-    } catch (const CMemoryException&) {
-        AfxMessageBox(u"Memory exception for Form Features array.");
-    }
-    Forms.Resize(VerbCount);
+    AllocateFormArrays();
     ArrangeControls();
     FillVerbGrid();
     // The box that tells a heading's or a verb's features, hidden until the
@@ -112,6 +104,19 @@ BOOL CVerbFormsDlg::OnInitDialog()
     InfoBoxShown = FALSE;
     HistoryBoxShown = FALSE;
     return TRUE;
+}
+
+void CVerbFormsDlg::AllocateFormArrays()
+{
+    const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
+    VerbCount = verbs ? verbs->Count : 0;
+    try {
+        FormFeatures.SetSize(0);
+        FormFeatures.SetSize(50);
+    } catch (const CMemoryException&) {
+        AfxMessageBox(u"Memory exception for Form Features array.");
+    }
+    Forms.Resize(VerbCount);
 }
 
 void CVerbFormsDlg::ArrangeControls()
@@ -380,7 +385,7 @@ BOOL CVerbFormsDlg::GenerateCell(CVerbFormGenerator& generator, int row, int k)
     CString word, history;
     if (!generator.Generate(FormFeatures.GetAt(k), row, word, history))
         return FALSE;
-    Forms.Store(row, k, word, history);
+    Forms.StoreGeneratedForm(row, k, word, history);
     m_grid.GetGrid()->SetCellValue(row, k + kFixedColumns, word.Left(100));
     return TRUE;
 }
@@ -675,7 +680,8 @@ void CVerbFormsDlg::OnGrid1021MouseMove(short, short, long x, long y)
         }
         ShowInfo(text.Left(std::max(0, text.GetLength() - 2)), rect);
     } else {
-        ShowHistory(static_cast<int>(row), static_cast<int>(column), rect);
+        ShowFormHistory(GetHistoryText(static_cast<int>(row), static_cast<int>(column) - kFixedColumns + 1), rect.left,
+                        rect.bottom);
     }
 }
 
@@ -710,19 +716,28 @@ void CVerbFormsDlg::ShowInfo(const CString& text, const CRect& cell)
     InfoBoxShown = TRUE;
 }
 
-void CVerbFormsDlg::ShowHistory(int row, int column, const CRect& cell)
+CString CVerbFormsDlg::GetHistoryText(int row, int form) const
 {
-    const CString history = Forms.History(row, column - kFixedColumns);
+    if (form < 1 || form > CVerbFormArrays::MaxForms)
+        return CString();
+    return Forms.History(row, form - 1);
+}
+
+void CVerbFormsDlg::CreateHistoryPopup() { RecreatePopupBox(HistoryBox, *this); }
+
+void CVerbFormsDlg::ShowFormHistory(const CString& history, int cellLeft, int cellBottom)
+{
     if (history.IsEmpty())
         return;
     // The cell's edges as the grid gives them, the box a little below the
     // cell and never past the grid's width.
     CRect grid;
     m_grid.GetWindowRect(&grid);
-    ShowHistoryBox(HistoryBox, *this, CFormHistoryText::Build(history, CFormHistoryText::DocumentDescriber(*m_pDoc),
-                                                             CFormHistoryText::DocumentNamer(*m_pDoc)),
-                   m_pDoc->GetTargetFontName(FALSE, CString()), cell.left, cell.bottom + 25, grid.Width(), 10,
-                   RGB(254, 255, 224));
+    CreateHistoryPopup();
+    ShowHistoryBox(HistoryBox,
+                   CFormHistoryText::Build(history, CFormHistoryText::DocumentDescriber(*m_pDoc),
+                                           CFormHistoryText::DocumentNamer(*m_pDoc)),
+                   m_pDoc->GetTargetFontName(FALSE, CString()), cellLeft, cellBottom + 25, grid.Width(), 10);
     HistoryBoxShown = TRUE;
 }
 

@@ -58,6 +58,9 @@ public:
     // Every form of one verb, with one generator.
     void GenerateFormsOfVerb(int row);
     void HideHistoryPopup();
+    // The history of generated form 1-20 of a verb row; empty for any other form.
+    CString GetHistoryText(int row, int form) const;
+    void CreateHistoryPopup();
     void HidePopups();
 
     afx_msg void OnGrammar();
@@ -97,10 +100,12 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    // The verb count and the form arrays, sized to the project's verbs.
+    void AllocateFormArrays();
     void ArrangeControls();
     void SetUpFormColumn(int column, const CString& name, int width);
     void EditForm(int row, int column);
-    void ShowHistory(int row, int column, const CRect& cell);
+    void ShowFormHistory(const CString& history, int cellLeft, int cellBottom);
     void ShowInfo(const CString& text, const CRect& cell);
     void EditGlossAndComment(int row);
     void OnGridScroll(int event, long* cancel);

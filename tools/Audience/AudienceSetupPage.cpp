@@ -145,10 +145,15 @@ void CAudienceSetupPage::ShowRowEnabled(int audience)
             GetDlgItem(ids[row])->EnableWindow(enable);
 }
 
+// The page's only vertical scroller is the chosen audience's up-down control.
 void CAudienceSetupPage::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
 {
-    if (nSBCode == SB_ENDSCROLL)
-        return;
+    if (nSBCode != SB_ENDSCROLL)
+        OnCurrentAudienceArrows();
+}
+
+void CAudienceSetupPage::OnCurrentAudienceArrows()
+{
     UpdateData(TRUE);
     ChosenAudience = Arrows.GetPos();
     PaintNameBoxes(ChosenAudience, ChosenAudience == 1 ? kChosenFirstBox : kChosenBox);

@@ -72,6 +72,7 @@ protected:
     afx_msg void OnActivateAudience5() { ShowRowEnabled(5); }
     // The arrows of the chosen audience (2044).
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnCurrentAudienceArrows();
     afx_msg void OnOptionChanged();
     DECLARE_MESSAGE_MAP()
 

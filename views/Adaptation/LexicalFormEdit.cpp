@@ -5,7 +5,7 @@
 #include "generator/ExecuteRules.h"
 #include "views/Adaptation/AdaptationCursor.h"
 
-std::vector<RefreshedForm> RefreshFormsRecord(CQM1Doc& doc, int category, int form, int entry)
+std::vector<RefreshedForm> RefreshFormsRow(CQM1Doc& doc, int category, int form, int entry)
 {
     std::vector<RefreshedForm> forms;
     CTargetLexicon::Category* lists = doc.TargetLexicon.Get(category);
@@ -48,5 +48,5 @@ std::vector<RefreshedForm> CommitLexicalFormEdit(CQM1Doc& doc, const AdaptationC
     CUtilities utilities;
     utilities.m_pDoc = &doc;
     utilities.SetSuppletiveForm(c.category, c.itemIndex, c.groupNumber, loadedFirst, newText, FALSE, FALSE);
-    return RefreshFormsRecord(doc, c.category, c.groupNumber, c.itemIndex);
+    return RefreshFormsRow(doc, c.category, c.groupNumber, c.itemIndex);
 }

@@ -16,7 +16,7 @@ struct RefreshedForm {
 
 // Form `form` (from 1) of the entry and every later one not entered by hand,
 // generated afresh into the entry's stem string; gives forms form.. last.
-std::vector<RefreshedForm> RefreshFormsRecord(CQM1Doc& doc, int category, int form, int entry);
+std::vector<RefreshedForm> RefreshFormsRow(CQM1Doc& doc, int category, int form, int entry);
 
 // Stores `newText` for the cursor's entry and form (groupNumber), asking
 // nothing, then refreshes the forms; gives them for the grid row.

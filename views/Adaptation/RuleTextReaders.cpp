@@ -127,8 +127,9 @@ CString GetPhraseBuilderCells(const CString& layer)
 
 CString GetPhraseBuilderCell(const CString& ruleText, int layer, int row, int column)
 {
-    int rows = 0, columns = 0;
-    CString cells = CellsAfterLabels(GetRuleLayer(ruleText, layer), kHead, rows, columns);
+    const CString text = GetRuleLayer(ruleText, layer);
+    const int rows = GetLayerRowCount(text), columns = GetLayerColumnCount(text);
+    CString cells = GetPhraseBuilderCells(text);
     for (int i = 0; i < rows; ++i) {
         TakeRuleField(cells);
         for (int j = 0; j + 1 < columns; ++j) {

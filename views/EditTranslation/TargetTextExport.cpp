@@ -227,7 +227,7 @@ void CTargetTextExport::Sequential()
         int b = m_range.StartBook, c = m_range.StartChapter, v = m_range.StartVerse;
         for (;;) {
             ChapterMarkers(c, v);
-            VerseOfSlot(b, c, v, slot);
+            ExportTextWithNotes(b, c, v, slot);
             if (paratext)
                 Line(u"\\p");
             if (m_range.IsEnd(b, c, v) || !Step(b, c, v)) {
@@ -249,7 +249,7 @@ void CTargetTextExport::Interleaved()
         ChapterMarkers(c, v);
         for (int slot = 0; slot <= 5; ++slot)
             if (m_options.Slots[slot])
-                VerseOfSlot(b, c, v, slot);
+                ExportTextWithNotes(b, c, v, slot);
         if (m_range.IsEnd(b, c, v) || !Step(b, c, v))
             break;
         Line(CString());
@@ -275,7 +275,7 @@ void CTargetTextExport::SplitHeading(CString& text)
     }
 }
 
-void CTargetTextExport::VerseOfSlot(int book, int chapter, int verse, int slot)
+void CTargetTextExport::ExportTextWithNotes(int book, int chapter, int verse, int slot)
 {
     const CTargetTextExportOptions& o = m_options;
     const BOOL heading = m_source.BeginsWithHeading(m_type, book, chapter, verse);

@@ -110,7 +110,7 @@ private:
     // The walk from the start reference to the end reference; FALSE when a
     // step does not lead on (past the last book), so the walk ends.
     BOOL Step(int& book, int& chapter, int& verse);
-    void VerseOfSlot(int book, int chapter, int verse, int slot);
+    void ExportTextWithNotes(int book, int chapter, int verse, int slot);
     // Writes the heading that leads a verse's text and takes it off the text.
     void SplitHeading(CString& text);
     CString SlotName(int slot, const CString& language);

@@ -42,7 +42,7 @@ TEST(FeatureCombination, PlacesLettersAfterAWordsLevelAndSenseAndAtAPhrasesStart
     const CString chosen = u"ab,^^,,xyz,";
     CString verb = u"V-1ArUINAN...........", phrase = u"v-S.....", clause = u"c-IDp00NN";
     CString description;
-    CFeatureCombination::Build(chosen, 4, verb, phrase, clause, description, NameByLetter);
+    CFeatureCombination::BuildFeatureCombination(chosen, 4, verb, phrase, clause, description, NameByLetter);
     // 4: verb (4 div 1) mod 2 = 0 gives a, clause (4 div 2) mod 3 = 2 gives z.
     EXPECT_EQ(verb, CString(u"1AaUINAN..........."));
     EXPECT_EQ(phrase, CString(u"S....."));
@@ -56,7 +56,7 @@ TEST(FeatureCombination, TheFirstVerbPositionAlternatesFastest)
     CString first[4], last[4];
     for (int n = 0; n < 4; ++n) {
         CString verb = u"V-1ArUI", phrase = u"v-S", clause = u"c-IDp00NN", description;
-        CFeatureCombination::Build(chosen, n, verb, phrase, clause, description, NameByLetter);
+        CFeatureCombination::BuildFeatureCombination(chosen, n, verb, phrase, clause, description, NameByLetter);
         first[n] = verb.Mid(2, 1);
         last[n] = clause.Mid(7, 1);
     }
@@ -67,7 +67,7 @@ TEST(FeatureCombination, TheFirstVerbPositionAlternatesFastest)
 TEST(FeatureCombination, SinglePicksAreWrittenButNotNamed)
 {
     CString verb = u"V-1ArUI", phrase = u"v-S", clause = u"c-ID", description;
-    CFeatureCombination::Build(u"q,^T,^", 0, verb, phrase, clause, description, NameByLetter);
+    CFeatureCombination::BuildFeatureCombination(u"q,^T,^", 0, verb, phrase, clause, description, NameByLetter);
     EXPECT_EQ(verb, CString(u"1AqUI"));
     EXPECT_EQ(phrase, CString(u"T"));
     EXPECT_EQ(clause, CString(u"ID"));

@@ -89,7 +89,7 @@ TEST_F(VerbFormGeneration, AColumnIsGeneratedForEveryVerbAndCanBeCancelled)
     EXPECT_EQ(heard, (std::vector<int>{3, 13, 23}));
     CVerbFormArrays other;
     other.Resize(3);
-    other.Store(1, 0, u"old", u"");
+    other.StoreGeneratedForm(1, 0, u"old", u"");
     heard.clear();
     auto cancelAfterFirst = [&](int done, int total) {
         heard.push_back(done * 10 + total);
@@ -119,11 +119,11 @@ TEST(VerbFormArrays, StoresStayInsideAndADeletedFormTakesItsWords)
 {
     CVerbFormArrays arrays;
     arrays.Resize(3);
-    EXPECT_TRUE(arrays.Store(2, 0, u"walked", u"h0"));
-    EXPECT_TRUE(arrays.Store(2, 1, u"walks", u"h1"));
-    EXPECT_TRUE(arrays.Store(2, 19, u"walking", u"h19"));
+    EXPECT_TRUE(arrays.StoreGeneratedForm(2, 0, u"walked", u"h0"));
+    EXPECT_TRUE(arrays.StoreGeneratedForm(2, 1, u"walks", u"h1"));
+    EXPECT_TRUE(arrays.StoreGeneratedForm(2, 19, u"walking", u"h19"));
     for (auto [verb, form] : {std::pair{3, 0}, {-1, 0}, {0, 20}, {0, -1}})
-        EXPECT_FALSE(arrays.Store(verb, form, u"x", u"y")) << verb << "," << form;
+        EXPECT_FALSE(arrays.StoreGeneratedForm(verb, form, u"x", u"y")) << verb << "," << form;
     EXPECT_EQ(arrays.Form(5, 0), CString());
 
     // The second form goes: the third moves into its place, the last is empty.
@@ -136,7 +136,7 @@ TEST(VerbFormArrays, StoresStayInsideAndADeletedFormTakesItsWords)
     // A refill with more verbs keeps what was generated and makes room.
     arrays.Resize(5);
     EXPECT_EQ(arrays.Form(2, 0), CString(u"walks"));
-    EXPECT_TRUE(arrays.Store(4, 0, u"ran", u""));
+    EXPECT_TRUE(arrays.StoreGeneratedForm(4, 0, u"ran", u""));
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -234,7 +234,7 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         // The demo grammar changes no verb of these forms: the history of a
         // word that a rule moved and changed stands in for it.
         const int told = 0;
-        d.Forms.Store(told, 0, d.GetCellText(told, 3),
+        d.Forms.StoreGeneratedForm(told, 0, d.GetCellText(told, 3),
                       u"moved by@3@2@1@1\r\n" + d.GetCellText(told, 3) + u"@" + d.GetCellText(told, 3) + u"s@4@2@1@1");
         float l = 0, t = 0, r = 0, b = 0;
         ASSERT_TRUE(d.m_grid.GetGrid()->GetCellRect(told, 3, 2, &l, &t, &r, &b));
@@ -246,7 +246,7 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
         EXPECT_NE(shown.Find(u" > "), -1);
         // Pale yellow, 25 pixels below the cell's bottom at the cell's left
         // edge, both as the grid gives them.
-        EXPECT_EQ(d.HistoryBox.SetBackgroundColor(FALSE, RGB(254, 255, 224)), RGB(254, 255, 224));
+        EXPECT_EQ(d.HistoryBox.SetBackgroundColor(FALSE, RGB(254, 254, 224)), RGB(254, 254, 224));
         CRect box;
         d.HistoryBox.GetWindowRect(&box);
         d.ScreenToClient(&box);
@@ -270,7 +270,7 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
             EXPECT_EQ(f.Entry, 1);
             CTestScript::Click(f, IDOK);
         });
-        d.Forms.Store(1, 0, CString(), CString());
+        d.Forms.StoreGeneratedForm(1, 0, CString(), CString());
         d.OnGrid1021Event53(1, 1, 2, 0, nullptr);
         EXPECT_EQ(d.m_grid.GetGrid()->GetCellValue(1, 2), d.GetCellText(1, 2));
         EXPECT_FALSE(d.GetCellText(1, 3).IsEmpty());
@@ -298,8 +298,8 @@ TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
 
         // The stem menu: every form of that verb generated again, no other's.
         for (int k = 0; k < 2; ++k) {
-            d.Forms.Store(2, k, CString(), CString());
-            d.Forms.Store(3, k, CString(), CString());
+            d.Forms.StoreGeneratedForm(2, k, CString(), CString());
+            d.Forms.StoreGeneratedForm(3, k, CString(), CString());
         }
         d.OnGrid1021Event53(2, 2, 0, 0, nullptr);
         m_script.AnswerContextMenu(ID_VF_GENERATE_STEM_FORMS);

@@ -43,7 +43,7 @@ CString InsertPickedWord(CWnd* parent, CQM1Doc& doc, StructurePositions& positio
         return CString();
     if (out.kind == 2) {
         // A new word typed with its tag: it names no entry of the lexicon.
-        const CString refusal = InsertNewWordPosition(positions, s, u"&" + out.ruleName, out.resultText, nullptr,
+        const CString refusal = InsertNewWordConstituent(positions, s, u"&" + out.ruleName, out.resultText, nullptr,
             nullptr);
         inserted = refusal.IsEmpty() ? 1 : 0;
         return refusal;
@@ -51,7 +51,7 @@ CString InsertPickedWord(CWnd* parent, CQM1Doc& doc, StructurePositions& positio
     if (out.category < 1 || out.category > 8 || out.index < 1)
         return CString();
     CString refusal =
-        InsertWordPosition(positions, s, out.category, GetTargetEntryID(doc, out.category, out.index - 1), nullptr,
+        InsertWordConstituent(positions, s, out.category, GetTargetEntryID(doc, out.category, out.index - 1), nullptr,
             nullptr);
     if (!refusal.IsEmpty())
         return refusal;
@@ -62,7 +62,7 @@ CString InsertPickedWord(CWnd* parent, CQM1Doc& doc, StructurePositions& positio
             MB_YESNO) == IDYES) {
         // Which noun the pronoun stands for is not known here: the noun
         // names no particular word rather than an unrelated one.
-        refusal = InsertWordPosition(positions, s + 1, 1, CString(), nullptr, nullptr);
+        refusal = InsertWordConstituent(positions, s + 1, 1, CString(), nullptr, nullptr);
         if (refusal.IsEmpty())
             inserted = 2;
     }

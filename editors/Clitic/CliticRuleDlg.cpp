@@ -195,16 +195,14 @@ BOOL CCliticRuleDlg::OnInitDialog()
     // before must not come back when Table is chosen for this one.
     Table = CliticTable{};
     InitInputStructure();
-    const CString defaultStructure = WriteCliticStructureText(InputPositions);
+    const CString defaultStructure = BuildInputStructureText();
     ShowOptionalStructure(FALSE);
     if (!shown || !loaded) {
         ResetForNewRule();
     } else {
         if (CliticTable::IsTable(Clitic)) {
             CliticRuleKind = 1;
-            if (!Table.Read(Clitic))
-                AfxMessageBox(u"This rule's table holds more rows or columns than the editor can show (20 rows and "
-                              u"50 columns).  Only the first ones are shown, and saving keeps only those.");
+            ReadCliticTable(Clitic);
             for (int id : {IDC_CL_CLITIC_LABEL, IDC_CL_CLITIC, IDC_CL_GLOSS_LABEL, IDC_CL_GLOSS})
                 GetDlgItem(id)->ShowWindow(SW_HIDE);
             ShowTableControls(TRUE);
@@ -442,6 +440,18 @@ void CCliticRuleDlg::OnChangeCliticOrTag()
 
 // ---- Saving ---------------------------------------------------------------------
 
+void CCliticRuleDlg::ReadCliticTable(const CString& stored)
+{
+    if (!Table.Read(stored))
+        AfxMessageBox(u"This rule's table holds more rows or columns than the editor can show (20 rows and "
+                      u"50 columns).  Only the first ones are shown, and saving keeps only those.");
+}
+
+CString CCliticRuleDlg::WriteCliticTable()
+{
+    return Table.Write([this](const CString& m) { return !Document || Document->CheckWordCharacters(m) != 0; });
+}
+
 void CCliticRuleDlg::OnOK()
 {
     if (CellCommentMode) {
@@ -454,7 +464,7 @@ void CCliticRuleDlg::OnOK()
         return;
     CString clitic, tag, gloss;
     if (CliticRuleKind == 1) {
-        clitic = Table.Write([this](const CString& m) { return !Document || Document->CheckWordCharacters(m) != 0; });
+        clitic = WriteCliticTable();
     } else {
         CliticBox.GetText(clitic, 1200);
         if (!clitic.IsEmpty() && Document && Document->CheckWordCharacters(clitic) == 0)
@@ -494,7 +504,7 @@ void CCliticRuleDlg::OnOK()
         AfxMessageBox(unpaired);
         return;
     }
-    InputStructure = WriteCliticStructureText(InputPositions);
+    InputStructure = BuildInputStructureText();
     OfferToTurnOn();
     if (!Document)
         return;

@@ -163,7 +163,7 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
                 return;
             break;
         case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
-        case DeleteCommand: DeleteSelectedPosition(); return;
+        case DeleteCommand: DeleteInputPosition(); return;
         default: return;
         }
     }
@@ -211,7 +211,7 @@ bool CCliticRuleDlg::ApplyAddWord()
     return AddWordAt(*this, StructureTipWindow, InputPositions, SelectedPosition);
 }
 
-void CCliticRuleDlg::DeleteSelectedPosition()
+void CCliticRuleDlg::DeleteInputPosition()
 {
     if (PendingCommand != 0 && PendingCommand != DeleteCommand)
         return;

@@ -94,9 +94,19 @@ void CCliticRuleDlg::ShowTable()
 
 void CCliticRuleDlg::RenumberHeadings()
 {
+    RenumberRowHeadings();
+    RenumberColumnHeadings();
+}
+
+void CCliticRuleDlg::RenumberRowHeadings()
+{
     for (int r = 0; r < Table.RowCount(); ++r)
         TableGrid.GetRows().GetItem(r).SetHeading(
             u" " + Decimal(r + 1) + u". " + NameOf(Table.RowLabels[static_cast<std::size_t>(r)]));
+}
+
+void CCliticRuleDlg::RenumberColumnHeadings()
+{
     for (int c = 0; c < Table.ColumnCount(); ++c)
         TableGrid.GetColumns().GetItem(c).SetHeading(
             Decimal(c + 1) + u". " + NameOf(Table.Columns[static_cast<std::size_t>(c)].Label));

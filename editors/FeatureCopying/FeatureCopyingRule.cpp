@@ -43,15 +43,35 @@ void FeatureCopyingRuleLists::Clear()
     CopiedFeatureList.assign(CopiedFeatureSlots, CString());
 }
 
+// The 100th slot stays empty: the spin shows structures 1 to 99.
+static bool SplitStructures(const CString& stored, std::vector<CString>& texts)
+{
+    bool more = false;
+    texts = SplitStoredList(stored, u">|<", FeatureCopyingStructureSlots, &more);
+    return !more && texts.back().IsEmpty();
+}
+
+BOOL FeatureCopyingRuleLists::SplitInputStructures(const CString& stored)
+{
+    return SplitStructures(stored, InputStructureTexts) ? TRUE : FALSE;
+}
+
+BOOL FeatureCopyingRuleLists::SplitOutputStructures(const CString& stored)
+{
+    return SplitStructures(stored, OutputStructureTexts) ? TRUE : FALSE;
+}
+
+void FeatureCopyingRuleLists::SplitStructureComments(const CString& comment, const CString& commentFonts)
+{
+    StructureComments = SplitStoredList(comment, u"-*-", FeatureCopyingStructureSlots);
+    StructureCommentFonts = SplitStoredList(commentFonts, u"-*-", FeatureCopyingStructureSlots);
+}
+
 BOOL FeatureCopyingRuleLists::Split(const FeatureCopyingRuleFields& fields)
 {
-    bool tooMany = false, more = false;
-    InputStructureTexts = SplitStoredList(fields.Structure, u">|<", FeatureCopyingStructureSlots, &more);
-    tooMany |= more || !InputStructureTexts.back().IsEmpty();
-    OutputStructureTexts = SplitStoredList(fields.OutputStructures, u">|<", FeatureCopyingStructureSlots, &more);
-    tooMany |= more || !OutputStructureTexts.back().IsEmpty();
-    StructureComments = SplitStoredList(fields.Comment, u"-*-", FeatureCopyingStructureSlots, &more);
-    StructureCommentFonts = SplitStoredList(fields.CommentFonts, u"-*-", FeatureCopyingStructureSlots, &more);
+    bool tooMany = !SplitOutputStructures(fields.OutputStructures);
+    tooMany |= !SplitInputStructures(fields.Structure);
+    SplitStructureComments(fields.Comment, fields.CommentFonts);
 
     CopiedFeatureList.assign(CopiedFeatureSlots, CString());
     CString features = fields.SourceFeature, names = fields.NewName, defaults = fields.DefaultValue;

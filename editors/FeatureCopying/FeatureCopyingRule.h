@@ -53,6 +53,11 @@ public:
     // structures or copied features than the editor has slots for (the
     // lists then hold those that fit).
     BOOL Split(const FeatureCopyingRuleFields& fields);
+    // The parts of Split: a ">|<"-ended list of structures (FALSE when it
+    // holds more than 99) and the "-*-"-ended comments with their runs.
+    BOOL SplitInputStructures(const CString& stored);
+    BOOL SplitOutputStructures(const CString& stored);
+    void SplitStructureComments(const CString& comment, const CString& commentFonts);
 
     static CString CopiedFeatureEntry(const CString& feature, const CString& newName, const CString& defaultValue);
     static void CutCopiedFeature(const CString& entry, CString& feature, CString& newName, CString& defaultValue);

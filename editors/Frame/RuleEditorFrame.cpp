@@ -66,7 +66,7 @@ void RuleEditorFrame::Close(int how)
 void RuleEditorFrame::OnKeyDownInputGrid(short* keyCode, short)
 {
     if (keyCode && *keyCode == VK_DELETE)
-        DeleteSelectedPosition();
+        DeleteInputPosition();
 }
 
 CString RuleEditorFrame::WithLeadingBlanks(const CString& text)
@@ -114,8 +114,8 @@ BOOL RuleEditorFrame::OnInitDialog()
         GetDlgItem(IDC_RULE_STATUS_GROUP)->ShowWindow(SW_HIDE);
         GetDlgItem(IDC_RULE_STATUS)->ShowWindow(SW_HIDE);
     }
-    FillTopics(DatabaseName);
-    FillReferences();
+    FillTopicsCombo(DatabaseName);
+    FillReferencesCombo();
 
     m_repairing = TRUE;
     RulesName = WithLeadingBlanks(RulesName);
@@ -265,7 +265,7 @@ void RuleEditorFrame::OnStatus()
     StatusTouched = 1;
 }
 
-void RuleEditorFrame::FillTopics(const CString& databaseName)
+void RuleEditorFrame::FillTopicsCombo(const CString& databaseName)
 {
     CComboBox* topics = static_cast<CComboBox*>(GetDlgItem(IDC_RULE_TOPICS_COMBO));
     topics->ResetContent();
@@ -294,7 +294,7 @@ void RuleEditorFrame::OnTopics()
         return;
     // The clitic editor takes the picker's string whichever button closed it.
     GrammarTopics = picker.Selection;
-    FillTopics(CString());
+    FillTopicsCombo(CString());
 }
 
 LRESULT RuleEditorFrame::OnHelpHitTest(WPARAM, LPARAM) { return 0x20000 + EditorKind.templateId; }

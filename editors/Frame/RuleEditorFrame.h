@@ -189,7 +189,7 @@ protected:
     void Close(int how);
     // Just before the editor closes (a tip still shown is hidden).
     virtual void BeforeClose() {}
-    virtual void DeleteSelectedPosition() {}
+    virtual void DeleteInputPosition() {}
     BOOL Modeless = FALSE;
     // The rule could not be read: a modeless editor is not shown.
     BOOL Refused = FALSE;
@@ -218,8 +218,8 @@ private:
     void FillGroupArea();
     // The category the editor's groups are listed and added under.
     int GroupCategory() const { return EditorKind.groupCategory ? EditorKind.groupCategory : SyntacticCategory; }
-    void FillTopics(const CString& databaseName);
-    void FillReferences();
+    void FillTopicsCombo(const CString& databaseName);
+    void FillReferencesCombo();
     void KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member);
     void FilterMessage(CRichEdit3Ctrl& box, NMHDR* pNMHDR, LRESULT* pResult, bool comment);
     void EndTargetTyping(CRichEdit3Ctrl& box);

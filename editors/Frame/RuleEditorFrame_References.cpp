@@ -39,9 +39,9 @@ CString RuleEditorFrame::ShownReferences()
                     : CString();
 }
 
-void RuleEditorFrame::RefillReferences() { FillReferences(); }
+void RuleEditorFrame::RefillReferences() { FillReferencesCombo(); }
 
-void RuleEditorFrame::FillReferences()
+void RuleEditorFrame::FillReferencesCombo()
 {
     if (RuleNumber < 0 || !Document)
         return;

@@ -63,7 +63,9 @@ public:
     // pointer moved there (left or right half).
     void ClickInputItem(int item, bool leftHalf);
     void ClickOutputItem(int item);
-    void DeleteSelectedPosition() override;
+    // Delete in the input grid, in either structure mode.
+    void DeleteInputElement();
+    void DeleteInputPosition() override { DeleteInputElement(); }
     // The column widths as the grid's refill sets them.
     int ColumnWidth(const MovementItem& item, CDC& dc);
     // The texts a cell draws: the label line and the word line.

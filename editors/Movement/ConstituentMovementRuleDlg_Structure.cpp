@@ -359,7 +359,7 @@ void CConstituentMovementRuleDlg::ClickOutputItem(int item)
     RefreshOutputGrid();
 }
 
-void CConstituentMovementRuleDlg::DeleteSelectedPosition()
+void CConstituentMovementRuleDlg::DeleteInputElement()
 {
     // The input is only changed while it is edited: with the output shown
     // it would no longer match what the output was built from.

@@ -59,14 +59,14 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_PS_INSERT_GROUP, &CPhraseStructureRuleDlg::OnInsertGroup)
     ON_BN_CLICKED(IDC_PS_SHOW_NUMBERS, &CPhraseStructureRuleDlg::OnShowNumbers)
     ON_BN_CLICKED(IDC_PS_SHOW_NAMES, &CPhraseStructureRuleDlg::OnShowNames)
-    ON_BN_CLICKED(IDC_PS_SHOW_FEATURES, &CPhraseStructureRuleDlg::OnShowNames)
+    ON_BN_CLICKED(IDC_PS_SHOW_FEATURES, &CPhraseStructureRuleDlg::OnShowFeatures)
     ON_BN_CLICKED(IDC_PS_SHOW_RULE, &CPhraseStructureRuleDlg::OnShowRule)
     ON_BN_CLICKED(IDC_PS_SHOW_COOCCURRENCES, &CPhraseStructureRuleDlg::OnShowCooccurrences)
     ON_BN_CLICKED(IDC_PS_SHOW_STRUCTURE, &CPhraseStructureRuleDlg::OnShowStructure)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_NP, IDC_PS_ADVP, &CPhraseStructureRuleDlg::OnBracketButton)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_SUBORDINATE_CLAUSE,
         &CPhraseStructureRuleDlg::OnBracketButton)
-    ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMove)
+    ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMoveElement)
     ON_BN_CLICKED(IDC_PS_DELETE, &CPhraseStructureRuleDlg::OnDeleteElement)
     ON_BN_CLICKED(IDC_PS_NOT_PRESENT, &CPhraseStructureRuleDlg::OnNotPresent)
     ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnStructureFeatures)
@@ -299,9 +299,8 @@ void CPhraseStructureRuleDlg::LoadRule()
             NameFonts = FontRuns(nameFonts);
             GrammarTopics = topics;
             Status = status == -1 ? 1 : 0;
-            if (RuleStore == 1 && DatabaseName.IsEmpty() &&
-                !Cooccurrences.Load(Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber)))
-                AfxMessageBox(u"This rule has more than 5000 recorded cooccurrences; only the first 5000 are shown.");
+            if (RuleStore == 1 && DatabaseName.IsEmpty())
+                LoadCooccurrences();
         }
     }
     if (!ProposedRule.IsEmpty())
@@ -722,6 +721,9 @@ void CPhraseStructureRuleDlg::OnShowNames()
         Rebuild();
 }
 
+// Both radios relabel the tree (or refill the cooccurrences) from the choice.
+void CPhraseStructureRuleDlg::OnShowFeatures() { OnShowNames(); }
+
 void CPhraseStructureRuleDlg::OnShowRule()
 {
     UpdateData(TRUE);
@@ -1104,6 +1106,12 @@ void CPhraseStructureRuleDlg::OnMouseMoveCooccurrenceGrid(short, short, long x, 
     }
 }
 
+void CPhraseStructureRuleDlg::LoadCooccurrences()
+{
+    if (!Cooccurrences.Load(Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber)))
+        AfxMessageBox(u"This rule has more than 5000 recorded cooccurrences; only the first 5000 are shown.");
+}
+
 void CPhraseStructureRuleDlg::OnCellMouseDownCooccurrenceGrid(short, long row, long, long, long*)
 {
     HideInfoPopup();
@@ -1194,6 +1202,12 @@ int CPhraseStructureRuleDlg::InputCellState(int element) const
 
 void CPhraseStructureRuleDlg::RefreshInputGrid()
 {
+    FillInputStructureGrid();
+    InputDisplay.Redraw();
+}
+
+void CPhraseStructureRuleDlg::FillInputStructureGrid()
+{
     const int count = std::min(static_cast<int>(Input.Elements.size()), InputPositions.Capacity());
     InputPositions.Clear();
     for (int c = 0; c < count; ++c) {
@@ -1202,7 +1216,7 @@ void CPhraseStructureRuleDlg::RefreshInputGrid()
         InputPositions.Mark(c) = InputCellState(c);
     }
     InputPositions.SetCount(count);
-    InputDisplay.Refresh();
+    InputDisplay.Refill();
 }
 
 void CPhraseStructureRuleDlg::ResetStructureButtons()
@@ -1241,7 +1255,7 @@ void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
     UpdateShowStructureBitmap();
 }
 
-void CPhraseStructureRuleDlg::OnMove()
+void CPhraseStructureRuleDlg::OnMoveElement()
 {
     if (PendingStructureOperation == 12 || PendingStructureOperation == 13) {
         ResetStructureButtons();

@@ -78,6 +78,8 @@ public:
     int PointerInLeftHalf = 1;
     int InputCellState(int element) const;
     void RefreshInputGrid();
+    // The grid's columns, their widths and each element's cell state, without the redraw.
+    void FillInputStructureGrid();
     void OnDrawInputCell(short part, long row, long column, long* handled);
     // The pointer on an element: its concepts (top band), its features
     // (middle) or its target entries (bottom) in the information popup.
@@ -124,6 +126,8 @@ public:
     // An ontology rule's word: the concept's sense letter, then the source
     // concept at the 0-based index; empty for no such concept.
     CString SourceConceptText(int category, int index);
+    // The records the generator kept for this rule of the project.
+    void LoadCooccurrences();
     void FillCooccurrenceGrid();
     // The two cells of a row from its record.
     void FormatCooccurrenceRow(int row);
@@ -155,10 +159,11 @@ public:
     afx_msg void OnInsertGroup();
     afx_msg void OnShowNumbers();
     afx_msg void OnShowNames();
+    afx_msg void OnShowFeatures();
     afx_msg void OnShowRule();
     afx_msg void OnShowStructure();
     afx_msg void OnBracketButton(UINT id);
-    afx_msg void OnMove();
+    afx_msg void OnMoveElement();
     afx_msg void OnDeleteElement();
     afx_msg void OnNotPresent();
     afx_msg void OnStructureFeatures();

@@ -108,7 +108,7 @@ CString CWordMorphophonemicRuleDlg::StripLeadingBlanks(const CString& text)
     return text.Mid(i);
 }
 
-CString CWordMorphophonemicRuleDlg::CategoryDisplayName(int category, const CString& userDefined)
+CString CWordMorphophonemicRuleDlg::GetCategoryDisplayName(int category, const CString& userDefined)
 {
     static const char16_t* const names[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
         u"Conjunctions", u"Pronouns", u"Particles"};
@@ -262,7 +262,7 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     InfoPopup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
     InfoPopup.ShowWindow(SW_HIDE);
 
-    CategoryText = CategoryDisplayName(SyntacticCategory, UserDefinedCategory);
+    CategoryText = GetCategoryDisplayName(SyntacticCategory, UserDefinedCategory);
     ShowBox(CurrentFormBox, AffectedWordMode == 0 ? CurrentForm : CString());
     ShowBox(NewFormBox, AffectedWordMode == 0 ? NewForm : CString());
     ShowBox(EnvironmentBox, EnvironmentMode == 1 ? Environment : CString());

@@ -53,8 +53,14 @@ public:
     CRichEdit3Ctrl InfoPopup;
     int InfoPopupShown = 0;
 
+    // Column count and widths of each grid, then its redraw.
+    void FillInputGrid();
+    void FillOutputGrid();
     void RefreshInputGrid();
     void RefreshOutputGrid();
+    // InputStructure (marks left out) and OutputStructure (with them) from the items.
+    void SerializeInputStructure();
+    void SerializeOutputStructure();
     void EnableStructureButtons(BOOL enable);
     void ResetStructureButtons();
     void ReleaseStructureButtons() override { ResetStructureButtons(); }
@@ -108,6 +114,8 @@ private:
     BOOL TakeMovementFields(const MovementPreset& fields);
     void PrepareNewRule();
     void FillMovedConstituentCombo();
+    // The inserted-word labels of a category (0: the user-defined ones) into the combo.
+    void AppendInsertedWordLabels(int category);
     void SelectMovedConstituent(const CString& code);
     void ApplyInputOperation();
     void ApplyOutputOperation();

@@ -78,8 +78,13 @@ void CConstituentMovementRuleDlg::RefillGrid(CDatatbl& grid, const MovementItems
     grid.UpdateWindow();
 }
 
-void CConstituentMovementRuleDlg::RefreshInputGrid() { RefillGrid(InputGrid, Input); }
-void CConstituentMovementRuleDlg::RefreshOutputGrid() { RefillGrid(OutputGrid, Output); }
+void CConstituentMovementRuleDlg::FillInputGrid() { RefillGrid(InputGrid, Input); }
+void CConstituentMovementRuleDlg::FillOutputGrid() { RefillGrid(OutputGrid, Output); }
+void CConstituentMovementRuleDlg::RefreshInputGrid() { FillInputGrid(); }
+void CConstituentMovementRuleDlg::RefreshOutputGrid() { FillOutputGrid(); }
+
+void CConstituentMovementRuleDlg::SerializeInputStructure() { InputStructure = WriteMovementStructure(Input, false); }
+void CConstituentMovementRuleDlg::SerializeOutputStructure() { OutputStructure = WriteMovementStructure(Output, true); }
 
 void CConstituentMovementRuleDlg::DrawCell(CDatatbl& grid, const MovementItems& items, bool input, short part,
     long row, long column)
@@ -433,7 +438,7 @@ void CConstituentMovementRuleDlg::OnOutputStructure()
     for (MovementItem& i : Input)
         i.Mark = 0;
     RefreshInputGrid();
-    InputStructure = WriteMovementStructure(Input, false);
+    SerializeInputStructure();
     UpdateData(TRUE);
     StructureSide = 1;
     OutputStructure = InputStructure;

@@ -173,9 +173,9 @@ TEST(WordMorphophonemicRuleText, EntriesPositionsAndBlanks)
     EXPECT_TRUE(D::AnyFeature(p));
     D::SplitPositions(u",,^,^^^^", p);
     EXPECT_FALSE(D::AnyFeature(p)) << "commas alone are no condition";
-    EXPECT_EQ(D::CategoryDisplayName(2, u"x"), u"Verbs");
-    EXPECT_EQ(D::CategoryDisplayName(106, u"Titles"), u"Titles");
-    EXPECT_EQ(D::CategoryDisplayName(9, u"x"), u"");
+    EXPECT_EQ(D::GetCategoryDisplayName(2, u"x"), u"Verbs");
+    EXPECT_EQ(D::GetCategoryDisplayName(106, u"Titles"), u"Titles");
+    EXPECT_EQ(D::GetCategoryDisplayName(9, u"x"), u"");
 }
 
 class WordMorphophonemicEditorTest : public GrammarTreeTest {

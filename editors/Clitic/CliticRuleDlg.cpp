@@ -196,7 +196,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
     Table = CliticTable{};
     InitInputStructure();
     const CString defaultStructure = BuildInputStructureText();
-    ShowOptionalStructure(FALSE);
+    ShowStructureControls(FALSE);
     if (!shown || !loaded) {
         ResetForNewRule();
     } else {
@@ -226,7 +226,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
             GlossBox.SetTextEx(gloss, 1200, ST_DEFAULT);
         }
         HasOptionalStructure = InputStructure != defaultStructure && !InputStructure.IsEmpty() ? 1 : 0;
-        UpdateShowStructureButton();
+        UpdateShowStructureBitmap();
         if (!InputStructure.IsEmpty() && !ReadCliticStructureText(InputStructure, InputPositions))
             AfxMessageBox(u"This rule's optional structure holds more constituents than the editor can show (100).  "
                           u"Only the first 100 are shown.");
@@ -322,7 +322,7 @@ void CCliticRuleDlg::ResetForNewRule()
     InitInputStructure();
     InitOutputStructure();
     ShowTableControls(FALSE);
-    UpdateShowStructureButton();
+    UpdateShowStructureBitmap();
     PlaceClitic();
 }
 
@@ -365,12 +365,12 @@ void CCliticRuleDlg::PlaceClitic()
 
 // ---- Panels --------------------------------------------------------------------
 
-void CCliticRuleDlg::ShowOptionalStructure(BOOL show)
+void CCliticRuleDlg::ShowStructureControls(BOOL show)
 {
     for (int id : OptionalStructureControls)
         GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
     OptionalStructureShown = show ? 1 : 0;
-    UpdateShowStructureButton();
+    UpdateShowStructureBitmap();
 }
 
 void CCliticRuleDlg::ShowTableControls(BOOL show)
@@ -379,7 +379,7 @@ void CCliticRuleDlg::ShowTableControls(BOOL show)
         GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-void CCliticRuleDlg::UpdateShowStructureButton()
+void CCliticRuleDlg::UpdateShowStructureBitmap()
 {
     const UINT bitmap = ShowStructureBitmap(OptionalStructureShown != 0, HasOptionalStructure != 0);
     ShowStructureButton.LoadBitmaps(bitmap);
@@ -388,7 +388,7 @@ void CCliticRuleDlg::UpdateShowStructureButton()
 
 void CCliticRuleDlg::OnShowStructure()
 {
-    ShowOptionalStructure(OptionalStructureShown ? FALSE : TRUE);
+    ShowStructureControls(OptionalStructureShown ? FALSE : TRUE);
     if (CliticRuleKind == 1) {
         ShowTableControls(OptionalStructureShown ? FALSE : TRUE);
         if (!OptionalStructureShown) {

@@ -71,9 +71,9 @@ public:
     StructureGridDisplay LowerDisplay{StructureGridStyle::CliticLower};
     StructureGridDisplay UpperDisplay{StructureGridStyle::CliticUpper};
 
-    void ShowOptionalStructure(BOOL show);
+    void ShowStructureControls(BOOL show);
     void ShowTableControls(BOOL show);
-    void UpdateShowStructureButton();
+    void UpdateShowStructureBitmap();
     void InitInputStructure();
     void InitOutputStructure();
     void PlaceClitic();

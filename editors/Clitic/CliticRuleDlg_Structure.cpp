@@ -172,7 +172,7 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
         InputPositions.Mark(SelectedPosition) = 1;
     if (!HasOptionalStructure) {
         HasOptionalStructure = 1;
-        UpdateShowStructureButton();
+        UpdateShowStructureBitmap();
     }
 }
 
@@ -226,7 +226,7 @@ void CCliticRuleDlg::DeleteInputPosition()
         InputPositions.Mark(P) = 1;
     if (!HasOptionalStructure) {
         HasOptionalStructure = 1;
-        UpdateShowStructureButton();
+        UpdateShowStructureBitmap();
     }
     RefreshInputGrid();
 }

@@ -40,7 +40,7 @@ void CCliticRuleDlg::OnTableRule()
 {
     UpdateData(TRUE);
     if (OptionalStructureShown)
-        ShowOptionalStructure(FALSE);
+        ShowStructureControls(FALSE);
     // A new table has one row and one column.
     if (Table.RowCount() == 0 || Table.ColumnCount() == 0) {
         Table = CliticTable{};

@@ -1051,10 +1051,15 @@ void CPhraseStructureRuleDlg::OnKeyDownInputGrid(short* key, short)
 {
     if (!key || *key != VK_DELETE)
         return;
-    Refused(Input.Delete(InputSelected, PhraseType));
-    if (InputSelected >= static_cast<int>(Input.Elements.size()))
-        InputSelected = static_cast<int>(Input.Elements.size()) - 1;
+    DeleteInputElement();
     RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::DeleteInputElement()
+{
+    Refused(Input.Delete(InputSelected, PhraseType));
+    // The selection stays on the structure when its last element went.
+    InputSelected = std::min(InputSelected, static_cast<int>(Input.Elements.size()) - 1);
 }
 
 void CPhraseStructureRuleDlg::OnMouseMoveCooccurrenceGrid(short, short, long x, long y)
@@ -1290,10 +1295,10 @@ void CPhraseStructureRuleDlg::InsertWordAt(int at)
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
     if (out.category > 9)  // a whole phrase or clause: its label and its words
-        Refused(Input.InsertTargetWords(at, out.ruleName, out.resultText));
+        Refused(Input.InsertTargetWordsElement(at, out.ruleName, out.resultText));
     else if (out.category >= 1 && out.category <= 8 && out.index >= 1)
         Refused(RuleStore == 1
-                    ? Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1))
+                    ? Input.InsertWordElement(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1))
                     : Input.InsertConcept(at, out.category, SourceConceptText(out.category, out.index - 1)));
 }
 
@@ -1380,11 +1385,7 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
     case 14: InsertWordAt(InputSelected); break;
     case 15: AddWordAt(InputSelected); break;
     case 16: Input.ToggleNotPresent(InputSelected); break;
-    case 17:
-        Refused(Input.Delete(InputSelected, PhraseType));
-        // The selection stays on the structure when its last element went.
-        InputSelected = std::min(InputSelected, static_cast<int>(Input.Elements.size()) - 1);
-        break;
+    case 17: DeleteInputElement(); break;
     default:
         // A click that only selects still makes the structure the rule's own.
         Input.FromStructure = TRUE;

@@ -85,6 +85,8 @@ public:
     // (middle) or its target entries (bottom) in the information popup.
     void OnMouseMoveInputGrid(short button, short shift, long x, long y);
     void OnKeyDownInputGrid(short* key, short shift);
+    // Delete at InputSelected (the key or the armed Delete); a refusal is shown.
+    void DeleteInputElement();
     // The popup at the pointer's x, with "<TRG>"..."<>" spans in the target font.
     void ShowInfoPopup(const CString& text, float x);
     // The popup with the text broken into lines narrower than 510 pixels.

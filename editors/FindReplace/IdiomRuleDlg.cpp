@@ -346,12 +346,7 @@ void CIdiomRuleDlg::OnOK()
         RuleTypeIndex = 0;
     if (!CheckStrings())
         return;
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    OfferToTurnOn();
     const CString table = RuleTypeIndex == 1 ? Table.Text() : CString();
     CString type;
     type.Format(u"%d", RuleTypeIndex);

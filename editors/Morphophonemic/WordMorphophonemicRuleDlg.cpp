@@ -1,7 +1,6 @@
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/PromptDlg.h"
 #include "openers/WindowOpeners.h"
 
 namespace {
@@ -632,21 +631,9 @@ void CWordMorphophonemicRuleDlg::OnOK()
     }
     ExcludedMorphemes = StripLeadingBlanks(ReadBox(ExcludedMorphemesBox));
 
-    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
-        CPromptDlg prompt(this);
-        prompt.m_nMode = 1;
-        prompt.m_pDoc = Document;
-        if (prompt.DoModal() == IDOK) {
-            OnTopics();
-            return;
-        }
-    }
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    if (TopicsWanted())
+        return;
+    OfferToTurnOn();
     // The "Excluded" boxes decide the lists' leading ".".
     auto markExcluded = [](CString& words, int excluded) {
         if (words.IsEmpty())

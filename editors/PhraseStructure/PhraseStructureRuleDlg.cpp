@@ -1424,14 +1424,9 @@ void CPhraseStructureRuleDlg::OnOK()
         }
     }
     RulesFeatures = Input.RulesFeatures(PhraseType);
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    OfferToTurnOn();
     if (!Document || !Document->WritePhraseStructureRule(RuleRow, PhraseType, GroupName, RulesName, RulesFeatures,
-                         Rule, Input.Text(), CurrentComment, CommentFonts.Text(), Status, NameFonts.Text(),
+                         Rule, SerializeInputStructure(), CurrentComment, CommentFonts.Text(), Status, NameFonts.Text(),
                          GrammarTopics, RuleStore)) {
         AfxMessageBox(u"This rule could not be saved.");
         return;

@@ -78,6 +78,8 @@ public:
     int PointerInLeftHalf = 1;
     int InputCellState(int element) const;
     void RefreshInputGrid();
+    // The InputStructure text of the elements as stored.
+    CString SerializeInputStructure() const { return Input.Text(); }
     // The grid's columns, their widths and each element's cell state, without the redraw.
     void FillInputStructureGrid();
     void OnDrawInputCell(short part, long row, long column, long* handled);

@@ -63,19 +63,21 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_PS_SHOW_RULE, &CPhraseStructureRuleDlg::OnShowRule)
     ON_BN_CLICKED(IDC_PS_SHOW_COOCCURRENCES, &CPhraseStructureRuleDlg::OnShowCooccurrences)
     ON_BN_CLICKED(IDC_PS_SHOW_STRUCTURE, &CPhraseStructureRuleDlg::OnShowStructure)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_NP, IDC_PS_ADVP, &CPhraseStructureRuleDlg::OnBracketButton)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_SUBORDINATE_CLAUSE,
-        &CPhraseStructureRuleDlg::OnBracketButton)
+    ON_BN_CLICKED(IDC_PS_SUBORDINATE_CLAUSE, &CPhraseStructureRuleDlg::OnSubordinateClause)
+    ON_BN_CLICKED(IDC_PS_NP, &CPhraseStructureRuleDlg::OnNounPhrase)
+    ON_BN_CLICKED(IDC_PS_VP, &CPhraseStructureRuleDlg::OnVerbPhrase)
+    ON_BN_CLICKED(IDC_PS_ADJP, &CPhraseStructureRuleDlg::OnAdjectivePhrase)
+    ON_BN_CLICKED(IDC_PS_ADVP, &CPhraseStructureRuleDlg::OnAdverbPhrase)
     ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMoveElement)
     ON_BN_CLICKED(IDC_PS_DELETE, &CPhraseStructureRuleDlg::OnDeleteElement)
     ON_BN_CLICKED(IDC_PS_NOT_PRESENT, &CPhraseStructureRuleDlg::OnNotPresent)
-    ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnStructureFeatures)
+    ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnFeatures)
     ON_BN_CLICKED(IDC_PS_INSERT_WORD, &CPhraseStructureRuleDlg::OnInsertWord)
     ON_BN_CLICKED(IDC_PS_ADD_WORD, &CPhraseStructureRuleDlg::OnAddWord)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
-    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnStructureClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 54, OnDrawInputCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, -606, OnMouseMoveInputGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, -602, OnKeyDownInputGrid, VTS_PI2 VTS_I2)
@@ -1236,7 +1238,13 @@ void CPhraseStructureRuleDlg::ResetStructureButtons()
 
 void CPhraseStructureRuleDlg::OnShowStructure() { ShowStructureControls(!StructureShown); }
 
-void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
+void CPhraseStructureRuleDlg::OnSubordinateClause() { AddBracketPair(IDC_PS_SUBORDINATE_CLAUSE); }
+void CPhraseStructureRuleDlg::OnNounPhrase() { AddBracketPair(IDC_PS_NP); }
+void CPhraseStructureRuleDlg::OnVerbPhrase() { AddBracketPair(IDC_PS_VP); }
+void CPhraseStructureRuleDlg::OnAdjectivePhrase() { AddBracketPair(IDC_PS_ADJP); }
+void CPhraseStructureRuleDlg::OnAdverbPhrase() { AddBracketPair(IDC_PS_ADVP); }
+
+void CPhraseStructureRuleDlg::AddBracketPair(int id)
 {
     ResetStructureButtons();
     const int count = static_cast<int>(Input.Elements.size());
@@ -1278,7 +1286,7 @@ void CPhraseStructureRuleDlg::Arm(int button, int operation)
 
 void CPhraseStructureRuleDlg::OnDeleteElement() { Arm(IDC_PS_DELETE, 17); }
 void CPhraseStructureRuleDlg::OnNotPresent() { Arm(IDC_PS_NOT_PRESENT, 16); }
-void CPhraseStructureRuleDlg::OnStructureFeatures() { Arm(IDC_PS_FEATURES, 11); }
+void CPhraseStructureRuleDlg::OnFeatures() { Arm(IDC_PS_FEATURES, 11); }
 void CPhraseStructureRuleDlg::OnInsertWord() { Arm(IDC_PS_INSERT_WORD, 14); }
 void CPhraseStructureRuleDlg::OnAddWord() { Arm(IDC_PS_ADD_WORD, 15); }
 
@@ -1356,7 +1364,7 @@ void CPhraseStructureRuleDlg::EditElementFeatures(int at)
     Input.FromStructure = TRUE;
 }
 
-void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, long*)
+void CPhraseStructureRuleDlg::OnStructureClick(short, long, long column, long, long*)
 {
     HideInfoPopup();
     if (column < 0 || column >= static_cast<long>(Input.Elements.size()))

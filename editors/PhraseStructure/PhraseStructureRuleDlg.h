@@ -98,7 +98,7 @@ public:
     void ShowStructureControls(BOOL show);
     // Releases the structure buttons; a held element goes back where it was.
     void ResetStructureButtons();
-    void OnInputGridClick(short button, long row, long column, long shift, long* cancel);
+    void OnStructureClick(short button, long row, long column, long shift, long* cancel);
     // The label of the entry selected in the tree: the cooccurrences that
     // name it in square brackets are highlighted.
     CString SearchText;
@@ -166,11 +166,15 @@ public:
     afx_msg void OnShowFeatures();
     afx_msg void OnShowRule();
     afx_msg void OnShowStructure();
-    afx_msg void OnBracketButton(UINT id);
+    afx_msg void OnSubordinateClause();
+    afx_msg void OnNounPhrase();
+    afx_msg void OnVerbPhrase();
+    afx_msg void OnAdjectivePhrase();
+    afx_msg void OnAdverbPhrase();
     afx_msg void OnMoveElement();
     afx_msg void OnDeleteElement();
     afx_msg void OnNotPresent();
-    afx_msg void OnStructureFeatures();
+    afx_msg void OnFeatures();
     afx_msg void OnInsertWord();
     afx_msg void OnAddWord();
     afx_msg void OnShowCooccurrences();
@@ -197,5 +201,7 @@ private:
     void AddWordAt(int at);
     // A structure button armed for the next clicks in the input grid.
     void Arm(int button, int operation);
+    // A bracket button's pair, put before the structure's closing element(s).
+    void AddBracketPair(int id);
     void EndDragImage();
 };

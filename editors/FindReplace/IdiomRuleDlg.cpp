@@ -184,7 +184,13 @@ void CIdiomRuleDlg::LoadRule()
     OutputText = output;
     RuleTypeIndex = type.GetLength() > 9 ? 0 : _ttoi(type);
     if (RuleTypeIndex == 1)
-        Table.Load(table);
+        LoadPunctuationTable(table);
+}
+
+void CIdiomRuleDlg::LoadPunctuationTable(const CString& text)
+{
+    Table.Load(text);
+    ShowTable();
 }
 
 void CIdiomRuleDlg::LayOutRuleType()

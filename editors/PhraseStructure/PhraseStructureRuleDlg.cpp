@@ -1373,6 +1373,15 @@ void CPhraseStructureRuleDlg::OnStructureClick(short, long, long column, long, l
     const bool after = (PendingStructureOperation == 13 || PendingStructureOperation == 14) &&
                        PointedInputColumn == column && PointerInLeftHalf == 0;
     InputSelected = static_cast<int>(column) + (after ? 1 : 0);
+    InsertStructureElement();
+    RefreshInputGrid();
+    UpdateShowStructureBitmap();
+}
+
+void CPhraseStructureRuleDlg::InsertStructureElement()
+{
+    if (InputSelected < 0)
+        return;
     switch (PendingStructureOperation) {
     case 12:
         Input.Take(InputSelected);
@@ -1399,8 +1408,6 @@ void CPhraseStructureRuleDlg::OnStructureClick(short, long, long column, long, l
         Input.FromStructure = TRUE;
         break;
     }
-    RefreshInputGrid();
-    UpdateShowStructureBitmap();
 }
 
 void CPhraseStructureRuleDlg::OnOK()

@@ -98,6 +98,8 @@ public:
     void ShowStructureControls(BOOL show);
     // Releases the structure buttons; a held element goes back where it was.
     void ResetStructureButtons();
+    // The pending structure operation at InputSelected (nothing when none is selected).
+    void InsertStructureElement();
     void OnStructureClick(short button, long row, long column, long shift, long* cancel);
     // The label of the entry selected in the tree: the cooccurrences that
     // name it in square brackets are highlighted.

@@ -209,7 +209,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
             ShowTable();
             // The first cell's references (the frame filled the whole list
             // before the kind was known).
-            RefillReferences();
+            FillTableCellReferences();
         } else {
             CliticRuleKind = 0;
             ShowTableControls(FALSE);

@@ -121,6 +121,9 @@ protected:
     void BeforeClose() override;
     void DeleteInputPosition() override;
     CString ShownReferences() override;
+    // The References list of the selected cell of a Table rule (the first
+    // cell's when none is selected).
+    void FillTableCellReferences() { RefillReferences(); }
     void CommentFocusLost() override;
     BOOL OnInitDialog() override;
     void OnOK() override;

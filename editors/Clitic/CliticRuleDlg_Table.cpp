@@ -232,14 +232,14 @@ void CCliticRuleDlg::OnTableGridCellEdit(short, long row, long column, long, lon
         SelectedColumn = column;
         GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(TRUE);
         GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(FALSE);
-        RefillReferences();
+        FillTableCellReferences();
         return;
     }
     if (column < 0 && row >= 0) {
         SelectedRow = row;
         GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(TRUE);
         GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(FALSE);
-        RefillReferences();
+        FillTableCellReferences();
         return;
     }
     if (row < 0 || column < 0 || row >= Table.RowCount() || column >= Table.ColumnCount())

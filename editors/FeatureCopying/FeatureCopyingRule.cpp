@@ -106,25 +106,23 @@ void FeatureCopyingRuleLists::JoinCopyingStructures(FeatureCopyingRuleFields& ou
 {
     out.Structure.Empty();
     out.OutputStructures.Empty();
-    out.Comment.Empty();
-    out.CommentFonts.Empty();
+    std::vector<int> stored;
     for (int k = 0; k < FeatureCopyingStructureLimit; ++k) {
         const CString& text = InputStructureTexts[static_cast<std::size_t>(k)];
         if (text.IsEmpty() || text.Left(4) == u"-1**")
             continue;
         out.Structure += text + u">|<";
-        out.Comment += StructureComments[static_cast<std::size_t>(k)] + u"-*-";
-        out.CommentFonts += StructureCommentFonts[static_cast<std::size_t>(k)] + u"-*-";
+        stored.push_back(k);
     }
+    JoinStructureComments(stored, out);
 }
 
 void FeatureCopyingRuleLists::JoinSettingStructures(FeatureCopyingRuleFields& out) const
 {
     out.Structure.Empty();
     out.OutputStructures.Empty();
-    out.Comment.Empty();
-    out.CommentFonts.Empty();
     const CString empty = EmptyFeatureSettingStructure();
+    std::vector<int> stored;
     for (int k = 0; k < FeatureCopyingStructureLimit; ++k) {
         const CString& input = InputStructureTexts[static_cast<std::size_t>(k)];
         const CString& output = OutputStructureTexts[static_cast<std::size_t>(k)];
@@ -132,6 +130,16 @@ void FeatureCopyingRuleLists::JoinSettingStructures(FeatureCopyingRuleFields& ou
             continue;
         out.Structure += input + u">|<";
         out.OutputStructures += output + u">|<";
+        stored.push_back(k);
+    }
+    JoinStructureComments(stored, out);
+}
+
+void FeatureCopyingRuleLists::JoinStructureComments(const std::vector<int>& stored, FeatureCopyingRuleFields& out) const
+{
+    out.Comment.Empty();
+    out.CommentFonts.Empty();
+    for (int k : stored) {
         out.Comment += StructureComments[static_cast<std::size_t>(k)] + u"-*-";
         out.CommentFonts += StructureCommentFonts[static_cast<std::size_t>(k)] + u"-*-";
     }

@@ -68,6 +68,9 @@ public:
     // For the Feature Setting type: every slot whose input and output are
     // both not the empty structure.
     void JoinSettingStructures(FeatureCopyingRuleFields& out) const;
+    // Comment and CommentFonts: the comments of the stored structures (their
+    // slots, in order), each ended by "-*-", in step with Structure.
+    void JoinStructureComments(const std::vector<int>& stored, FeatureCopyingRuleFields& out) const;
     // The copied features that name a feature, into SourceFeature, NewName,
     // DefaultValue, ColumnWidth (the new name's width in pixels, 6 when not
     // positive) and DefaultCharacters (the default value's letter, "-" for

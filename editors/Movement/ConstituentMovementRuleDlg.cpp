@@ -337,8 +337,7 @@ void CConstituentMovementRuleDlg::OnOK()
     // A rule saved from the input side moves nothing: its output is the input.
     if (StructureSide == 0) {
         Output = Input;
-        for (MovementItem& item : Output)
-            item.Mark = 0;
+        ClearOutputMarks();
     }
     SerializeInputStructure();
     SerializeOutputStructure();

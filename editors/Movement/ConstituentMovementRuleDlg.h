@@ -59,6 +59,11 @@ public:
     void RefreshInputGrid();
     void RefreshOutputGrid();
     // InputStructure (marks left out) and OutputStructure (with them) from the items.
+    // One input item's mark (2 the selected one; the drop marks the moved
+    // constituent's output items 1), and all of a side's marks to 0.
+    void SetInputMark(int item, int value);
+    void ClearInputMarks();
+    void ClearOutputMarks();
     void SerializeInputStructure();
     void SerializeOutputStructure();
     void EnableStructureButtons(BOOL enable);

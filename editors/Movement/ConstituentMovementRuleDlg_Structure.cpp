@@ -83,6 +83,24 @@ void CConstituentMovementRuleDlg::FillOutputGrid() { RefillGrid(OutputGrid, Outp
 void CConstituentMovementRuleDlg::RefreshInputGrid() { FillInputGrid(); }
 void CConstituentMovementRuleDlg::RefreshOutputGrid() { FillOutputGrid(); }
 
+void CConstituentMovementRuleDlg::SetInputMark(int item, int value)
+{
+    if (item >= 0 && item < static_cast<int>(Input.size()))
+        Input[static_cast<size_t>(item)].Mark = value;
+}
+
+void CConstituentMovementRuleDlg::ClearInputMarks()
+{
+    for (MovementItem& i : Input)
+        i.Mark = 0;
+}
+
+void CConstituentMovementRuleDlg::ClearOutputMarks()
+{
+    for (MovementItem& i : Output)
+        i.Mark = 0;
+}
+
 void CConstituentMovementRuleDlg::SerializeInputStructure() { InputStructure = WriteMovementStructure(Input, false); }
 void CConstituentMovementRuleDlg::SerializeOutputStructure() { OutputStructure = WriteMovementStructure(Output, true); }
 
@@ -328,8 +346,7 @@ void CConstituentMovementRuleDlg::ClickInputItem(int item, bool leftHalf)
             MB_OK);
         return;
     }
-    for (MovementItem& i : Input)
-        i.Mark = 0;
+    ClearInputMarks();
     HoverItem = item;
     int position = item;
     const bool after = (PendingOperation >= 1 && PendingOperation <= 10) || PendingOperation == MovementInsertWord;
@@ -342,8 +359,7 @@ void CConstituentMovementRuleDlg::ClickInputItem(int item, bool leftHalf)
         SelectedItem = -1;
     } else {
         SelectedItem = position;
-        if (position < static_cast<int>(Input.size()))
-            Input[static_cast<size_t>(position)].Mark = 2;
+        SetInputMark(position, 2);
     }
     RefreshInputGrid();
     ApplyInputOperation();
@@ -379,10 +395,8 @@ void CConstituentMovementRuleDlg::DeleteInputElement()
         AfxMessageBox(refusal, MB_OK);
         return;
     }
-    for (MovementItem& i : Input)
-        i.Mark = 0;
-    if (SelectedItem < static_cast<int>(Input.size()))
-        Input[static_cast<size_t>(SelectedItem)].Mark = 2;
+    ClearInputMarks();
+    SetInputMark(SelectedItem, 2);
     RefreshInputGrid();
 }
 
@@ -435,8 +449,7 @@ void CConstituentMovementRuleDlg::OnOutputStructure()
 {
     if (StructureSide == 1)
         return;
-    for (MovementItem& i : Input)
-        i.Mark = 0;
+    ClearInputMarks();
     RefreshInputGrid();
     SerializeInputStructure();
     UpdateData(TRUE);
@@ -546,8 +559,7 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
     if (PendingOperation >= 1 && PendingOperation <= 10) {
         if (!ApplyMovementBracket(Input, PendingOperation, inside))
             AfxMessageBox(MovementFullMessage());
-        for (MovementItem& i : Input)
-            i.Mark = 0;
+        ClearInputMarks();
         return;
     }
     switch (PendingOperation) {

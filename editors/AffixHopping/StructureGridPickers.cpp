@@ -54,14 +54,14 @@ CString InsertPickedWord(CWnd* parent, CQM1Doc& doc, StructurePositions& positio
 CString InsertTaggedWord(StructurePositions& positions, int s, const CString& tag, const CString& word)
 {
     // A new word typed with its tag: it names no entry of the lexicon.
-    return InsertNewWordPosition(positions, s, tag, word, nullptr, nullptr);
+    return InsertNewWordConstituent(positions, s, tag, word, nullptr, nullptr);
 }
 
 CString InsertTargetWord(CQM1Doc& doc, StructurePositions& positions, int s, int category, int index, int& inserted)
 {
     inserted = 0;
     CString refusal =
-        InsertWordPosition(positions, s, category, GetTargetEntryID(doc, category, index), nullptr, nullptr);
+        InsertWordConstituent(positions, s, category, GetTargetEntryID(doc, category, index), nullptr, nullptr);
     if (!refusal.IsEmpty())
         return refusal;
     inserted = 1;
@@ -71,7 +71,7 @@ CString InsertTargetWord(CQM1Doc& doc, StructurePositions& positions, int s, int
             MB_YESNO) == IDYES) {
         // Which noun the pronoun stands for is not known here: the noun
         // names no particular word rather than an unrelated one.
-        refusal = InsertWordPosition(positions, s + 1, 1, CString(), nullptr, nullptr);
+        refusal = InsertWordConstituent(positions, s + 1, 1, CString(), nullptr, nullptr);
         if (refusal.IsEmpty())
             inserted = 2;
     }

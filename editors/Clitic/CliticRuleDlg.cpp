@@ -195,23 +195,21 @@ BOOL CCliticRuleDlg::OnInitDialog()
     // before must not come back when Table is chosen for this one.
     Table = CliticTable{};
     InitInputStructure();
-    const CString defaultStructure = WriteCliticStructureText(InputPositions);
-    ShowOptionalStructure(FALSE);
+    const CString defaultStructure = BuildInputStructureText();
+    ShowStructureControls(FALSE);
     if (!shown || !loaded) {
         ResetForNewRule();
     } else {
         if (CliticTable::IsTable(Clitic)) {
             CliticRuleKind = 1;
-            if (!Table.Read(Clitic))
-                AfxMessageBox(u"This rule's table holds more rows or columns than the editor can show (20 rows and "
-                              u"50 columns).  Only the first ones are shown, and saving keeps only those.");
+            ReadCliticTable(Clitic);
             for (int id : {IDC_CL_CLITIC_LABEL, IDC_CL_CLITIC, IDC_CL_GLOSS_LABEL, IDC_CL_GLOSS})
                 GetDlgItem(id)->ShowWindow(SW_HIDE);
             ShowTableControls(TRUE);
             ShowTable();
             // The first cell's references (the frame filled the whole list
             // before the kind was known).
-            RefillReferences();
+            FillTableCellReferences();
         } else {
             CliticRuleKind = 0;
             ShowTableControls(FALSE);
@@ -228,7 +226,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
             GlossBox.SetTextEx(gloss, 1200, ST_DEFAULT);
         }
         HasOptionalStructure = InputStructure != defaultStructure && !InputStructure.IsEmpty() ? 1 : 0;
-        UpdateShowStructureButton();
+        UpdateShowStructureBitmap();
         if (!InputStructure.IsEmpty() && !ReadCliticStructureText(InputStructure, InputPositions))
             AfxMessageBox(u"This rule's optional structure holds more constituents than the editor can show (100).  "
                           u"Only the first 100 are shown.");
@@ -324,7 +322,7 @@ void CCliticRuleDlg::ResetForNewRule()
     InitInputStructure();
     InitOutputStructure();
     ShowTableControls(FALSE);
-    UpdateShowStructureButton();
+    UpdateShowStructureBitmap();
     PlaceClitic();
 }
 
@@ -367,12 +365,12 @@ void CCliticRuleDlg::PlaceClitic()
 
 // ---- Panels --------------------------------------------------------------------
 
-void CCliticRuleDlg::ShowOptionalStructure(BOOL show)
+void CCliticRuleDlg::ShowStructureControls(BOOL show)
 {
     for (int id : OptionalStructureControls)
         GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
     OptionalStructureShown = show ? 1 : 0;
-    UpdateShowStructureButton();
+    UpdateShowStructureBitmap();
 }
 
 void CCliticRuleDlg::ShowTableControls(BOOL show)
@@ -381,7 +379,7 @@ void CCliticRuleDlg::ShowTableControls(BOOL show)
         GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-void CCliticRuleDlg::UpdateShowStructureButton()
+void CCliticRuleDlg::UpdateShowStructureBitmap()
 {
     const UINT bitmap = ShowStructureBitmap(OptionalStructureShown != 0, HasOptionalStructure != 0);
     ShowStructureButton.LoadBitmaps(bitmap);
@@ -390,7 +388,7 @@ void CCliticRuleDlg::UpdateShowStructureButton()
 
 void CCliticRuleDlg::OnShowStructure()
 {
-    ShowOptionalStructure(OptionalStructureShown ? FALSE : TRUE);
+    ShowStructureControls(OptionalStructureShown ? FALSE : TRUE);
     if (CliticRuleKind == 1) {
         ShowTableControls(OptionalStructureShown ? FALSE : TRUE);
         if (!OptionalStructureShown) {
@@ -442,6 +440,18 @@ void CCliticRuleDlg::OnChangeCliticOrTag()
 
 // ---- Saving ---------------------------------------------------------------------
 
+void CCliticRuleDlg::ReadCliticTable(const CString& stored)
+{
+    if (!Table.Read(stored))
+        AfxMessageBox(u"This rule's table holds more rows or columns than the editor can show (20 rows and "
+                      u"50 columns).  Only the first ones are shown, and saving keeps only those.");
+}
+
+CString CCliticRuleDlg::WriteCliticTable()
+{
+    return Table.Write([this](const CString& m) { return !Document || Document->CheckWordCharacters(m) != 0; });
+}
+
 void CCliticRuleDlg::OnOK()
 {
     if (CellCommentMode) {
@@ -454,7 +464,7 @@ void CCliticRuleDlg::OnOK()
         return;
     CString clitic, tag, gloss;
     if (CliticRuleKind == 1) {
-        clitic = Table.Write([this](const CString& m) { return !Document || Document->CheckWordCharacters(m) != 0; });
+        clitic = WriteCliticTable();
     } else {
         CliticBox.GetText(clitic, 1200);
         if (!clitic.IsEmpty() && Document && Document->CheckWordCharacters(clitic) == 0)
@@ -494,7 +504,7 @@ void CCliticRuleDlg::OnOK()
         AfxMessageBox(unpaired);
         return;
     }
-    InputStructure = WriteCliticStructureText(InputPositions);
+    InputStructure = BuildInputStructureText();
     OfferToTurnOn();
     if (!Document)
         return;

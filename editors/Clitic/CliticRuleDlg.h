@@ -71,14 +71,28 @@ public:
     StructureGridDisplay LowerDisplay{StructureGridStyle::CliticLower};
     StructureGridDisplay UpperDisplay{StructureGridStyle::CliticUpper};
 
-    void ShowOptionalStructure(BOOL show);
+    void ShowStructureControls(BOOL show);
     void ShowTableControls(BOOL show);
-    void UpdateShowStructureButton();
+    void UpdateShowStructureBitmap();
     void InitInputStructure();
     void InitOutputStructure();
     void PlaceClitic();
-    void RefreshInputGrid() { LowerDisplay.Refresh(); }
-    void RefreshOutputGrid() { UpperDisplay.Refresh(); }
+    // The column count and widths of the lower (optional structure) and
+    // upper (clitic) grids, without the redraw.
+    void FitInputStructureColumns() { LowerDisplay.Refill(); }
+    void FitOutputStructureColumns() { UpperDisplay.Refill(); }
+    // The optional structure as stored in InputStructure.
+    CString BuildInputStructureText() const { return WriteCliticStructureText(InputPositions); }
+    void RefreshInputGrid()
+    {
+        FitInputStructureColumns();
+        LowerDisplay.Redraw();
+    }
+    void RefreshOutputGrid()
+    {
+        FitOutputStructureColumns();
+        UpperDisplay.Redraw();
+    }
     // The clitic's column of the upper grid for the Clitic Type.
     int CliticColumn() const;
 
@@ -105,8 +119,11 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void BeforeClose() override;
-    void DeleteSelectedPosition() override;
+    void DeleteInputPosition() override;
     CString ShownReferences() override;
+    // The References list of the selected cell of a Table rule (the first
+    // cell's when none is selected).
+    void FillTableCellReferences() { RefillReferences(); }
     void CommentFocusLost() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -146,6 +163,14 @@ private:
     // The set-up every table column gets: its options and the target font.
     void SetTableColumn(int column);
     void RenumberHeadings();
+    // Every row (column) heading rewritten from its label, numbered from 1.
+    void RenumberRowHeadings();
+    void RenumberColumnHeadings();
+    // The stored Clitic text of a Table rule into the table (saying so when
+    // it holds more than the editor shows), and the table's text for saving
+    // (empty when a cell's morpheme is refused).
+    void ReadCliticTable(const CString& stored);
+    CString WriteCliticTable();
     BOOL AskLabel(CString& name, CString& condition);
     // The comment box's text as the selected cell's comment, and the rule's
     // own comment back in the box.

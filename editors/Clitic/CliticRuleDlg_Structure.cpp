@@ -163,7 +163,7 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
                 return;
             break;
         case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
-        case DeleteCommand: DeleteSelectedPosition(); return;
+        case DeleteCommand: DeleteInputPosition(); return;
         default: return;
         }
     }
@@ -172,7 +172,7 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
         InputPositions.Mark(SelectedPosition) = 1;
     if (!HasOptionalStructure) {
         HasOptionalStructure = 1;
-        UpdateShowStructureButton();
+        UpdateShowStructureBitmap();
     }
 }
 
@@ -211,7 +211,7 @@ bool CCliticRuleDlg::ApplyAddWord()
     return AddWordAt(*this, StructureTipWindow, InputPositions, SelectedPosition);
 }
 
-void CCliticRuleDlg::DeleteSelectedPosition()
+void CCliticRuleDlg::DeleteInputPosition()
 {
     if (PendingCommand != 0 && PendingCommand != DeleteCommand)
         return;
@@ -226,7 +226,7 @@ void CCliticRuleDlg::DeleteSelectedPosition()
         InputPositions.Mark(P) = 1;
     if (!HasOptionalStructure) {
         HasOptionalStructure = 1;
-        UpdateShowStructureButton();
+        UpdateShowStructureBitmap();
     }
     RefreshInputGrid();
 }

@@ -40,7 +40,7 @@ void CCliticRuleDlg::OnTableRule()
 {
     UpdateData(TRUE);
     if (OptionalStructureShown)
-        ShowOptionalStructure(FALSE);
+        ShowStructureControls(FALSE);
     // A new table has one row and one column.
     if (Table.RowCount() == 0 || Table.ColumnCount() == 0) {
         Table = CliticTable{};
@@ -94,9 +94,19 @@ void CCliticRuleDlg::ShowTable()
 
 void CCliticRuleDlg::RenumberHeadings()
 {
+    RenumberRowHeadings();
+    RenumberColumnHeadings();
+}
+
+void CCliticRuleDlg::RenumberRowHeadings()
+{
     for (int r = 0; r < Table.RowCount(); ++r)
         TableGrid.GetRows().GetItem(r).SetHeading(
             u" " + Decimal(r + 1) + u". " + NameOf(Table.RowLabels[static_cast<std::size_t>(r)]));
+}
+
+void CCliticRuleDlg::RenumberColumnHeadings()
+{
     for (int c = 0; c < Table.ColumnCount(); ++c)
         TableGrid.GetColumns().GetItem(c).SetHeading(
             Decimal(c + 1) + u". " + NameOf(Table.Columns[static_cast<std::size_t>(c)].Label));
@@ -222,14 +232,14 @@ void CCliticRuleDlg::OnTableGridCellEdit(short, long row, long column, long, lon
         SelectedColumn = column;
         GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(TRUE);
         GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(FALSE);
-        RefillReferences();
+        FillTableCellReferences();
         return;
     }
     if (column < 0 && row >= 0) {
         SelectedRow = row;
         GetDlgItem(IDC_CL_MOVE_ROW)->EnableWindow(TRUE);
         GetDlgItem(IDC_CL_MOVE_COLUMN)->EnableWindow(FALSE);
-        RefillReferences();
+        FillTableCellReferences();
         return;
     }
     if (row < 0 || column < 0 || row >= Table.RowCount() || column >= Table.ColumnCount())

@@ -386,8 +386,8 @@ CString CAgreementRuleDlg::DefaultLetter(const CString& feature, const CString& 
 {
     if (!Document)
         return u"-";
-    // The feature is looked for on the side the Feature to Copy list took it
-    // from: a source feature first, the target features after, each by name.
+    // The copied feature is kept by its name only: a source feature of that
+    // name first, then a target feature.
     for (BOOL target : {FALSE, TRUE}) {
         const int count = Document->GetFeatureCount(SourceSyntacticCategory, target, CString());
         for (int i = 1; i <= count; ++i)

@@ -76,6 +76,18 @@ public:
     void ReleaseStructureButtons() override;
     void RefreshInputGrid();
     void RefreshOutputGrid();
+    // The column count and widths of each grid, without the redraw.
+    void SetInputColumnWidths() { InputDisplay.Refill(); }
+    void SetOutputColumnWidths() { OutputDisplay.Refill(); }
+    // One position's mark (2 the selected one, drawn blue; 0 none).
+    void SetInputPositionMark(int position, int value);
+    void SetOutputPositionMark(int position, int value);
+    // Whether the output structure of a Feature Setting rule may be entered
+    // now; a refusal has been shown when it may not.
+    BOOL CanEnterOutputStructure();
+    // After an input position went while the output is edited: the same
+    // position taken out of the output structure.
+    void DeleteOutputPosition(int position);
     void ShowFeatureCopyingControls(BOOL copying);
     void FillFeatureToCopyList(int category);
     void FillDefaultValueList();
@@ -92,7 +104,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void BeforeClose() override;
-    void DeleteSelectedPosition() override;
+    void DeleteInputPosition() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

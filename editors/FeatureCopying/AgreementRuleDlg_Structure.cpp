@@ -16,8 +16,29 @@ const int StructureButtons[] = {IDC_FC_SUBORDINATE_CLAUSE, IDC_FC_NP, IDC_FC_VP,
 
 // ---- Grids ---------------------------------------------------------------------
 
-void CAgreementRuleDlg::RefreshInputGrid() { InputDisplay.Refresh(); }
-void CAgreementRuleDlg::RefreshOutputGrid() { OutputDisplay.Refresh(); }
+void CAgreementRuleDlg::RefreshInputGrid()
+{
+    SetInputColumnWidths();
+    InputDisplay.Redraw();
+}
+
+void CAgreementRuleDlg::RefreshOutputGrid()
+{
+    SetOutputColumnWidths();
+    OutputDisplay.Redraw();
+}
+
+void CAgreementRuleDlg::SetInputPositionMark(int position, int value)
+{
+    if (position >= 0 && position < InputPositions.Capacity())
+        InputPositions.Mark(position) = value;
+}
+
+void CAgreementRuleDlg::SetOutputPositionMark(int position, int value)
+{
+    if (position >= 0 && position < OutputPositions.Capacity())
+        OutputPositions.Mark(position) = value;
+}
 
 void CAgreementRuleDlg::OnDrawCellGrid1325(short part, long row, long column, long* handled)
 {
@@ -151,8 +172,7 @@ void CAgreementRuleDlg::OnClickGrid1325(short, long, long, long, long*)
     if (HoverPosition >= 0 && !HoverLeftHalf && InsertsAfterOnRightHalf(PendingCommand))
         ++HoverPosition;
     SelectedPosition = HoverPosition;
-    if (SelectedPosition >= 0 && SelectedPosition < InputPositions.Capacity())
-        InputPositions.Mark(SelectedPosition) = 2;
+    SetInputPositionMark(SelectedPosition, 2);
     RefreshInputGrid();
     if (PendingCommand > 0) {
         ApplyCommandAtPosition();
@@ -189,12 +209,12 @@ void CAgreementRuleDlg::ApplyCommandAtPosition()
     case NotPresentCommand: ToggleNotPresent(InputPositions, P); break;
     case SpecifySourceCommand: ApplySpecifySource(); break;
     case SpecifyDestinationCommand: ApplySpecifyDestination(); break;
-    case DeleteCommand: DeleteSelectedPosition(); break;
+    case DeleteCommand: DeleteInputPosition(); break;
     default: break;
     }
 }
 
-void CAgreementRuleDlg::DeleteSelectedPosition()
+void CAgreementRuleDlg::DeleteInputPosition()
 {
     if (PendingCommand != 0 && PendingCommand != DeleteCommand)
         return;
@@ -204,17 +224,20 @@ void CAgreementRuleDlg::DeleteSelectedPosition()
         AfxMessageBox(refusal);
         return;
     }
-    if (StructureSide == 1) {
-        OutputPositions.Remove(P);
-        OutputPositions.ClearMarks();
-        RefreshOutputGrid();
-    }
+    if (StructureSide == 1)
+        DeleteOutputPosition(P);
     InputPositions.ClearMarks();
     RefreshInputGrid();
     SelectedPosition = std::min(P, PositionCount() - 1);
-    if (SelectedPosition >= 0)
-        InputPositions.Mark(SelectedPosition) = 2;
+    SetInputPositionMark(SelectedPosition, 2);
     RefreshInputGrid();
+}
+
+void CAgreementRuleDlg::DeleteOutputPosition(int position)
+{
+    OutputPositions.Remove(position);
+    OutputPositions.ClearMarks();
+    RefreshOutputGrid();
 }
 
 void CAgreementRuleDlg::ApplyFeaturesCommand()
@@ -268,8 +291,8 @@ void CAgreementRuleDlg::ApplyInsertWord()
     if (!refusal.IsEmpty())
         AfxMessageBox(refusal);
     InputPositions.ClearMarks();
-    if (SelectedPosition >= 0 && SelectedPosition < PositionCount())
-        InputPositions.Mark(SelectedPosition) = 2;
+    if (SelectedPosition < PositionCount())
+        SetInputPositionMark(SelectedPosition, 2);
 }
 
 void CAgreementRuleDlg::ApplyAddWord()
@@ -284,8 +307,7 @@ void CAgreementRuleDlg::OnClickGrid1326(short, long, long, long, long*)
     StructureTipWindow.HideTip();
     OutputPositions.ClearMarks();
     SelectedPosition = HoverPosition;
-    if (SelectedPosition >= 0 && SelectedPosition < OutputPositions.Capacity())
-        OutputPositions.Mark(SelectedPosition) = 2;
+    SetOutputPositionMark(SelectedPosition, 2);
     RefreshOutputGrid();
     if (SelectedPosition < 0 || SelectedPosition >= PositionCount())
         return;
@@ -335,9 +357,7 @@ void CAgreementRuleDlg::OnOutputStructure()
 {
     if (StructureSide == 1)
         return;
-    const CString refusal = RefuseOutputStructure(InputPositions, SyntacticCategory);
-    if (!refusal.IsEmpty()) {
-        AfxMessageBox(refusal);
+    if (!CanEnterOutputStructure()) {
         StructureSide = 0;
         UpdateData(FALSE);
         return;
@@ -354,6 +374,15 @@ void CAgreementRuleDlg::OnOutputStructure()
     for (int k = 0; k < PositionCount(); ++k)
         OutputPositions.Insert(k, InputPositions.At(k));
     RefreshOutputGrid();
+}
+
+BOOL CAgreementRuleDlg::CanEnterOutputStructure()
+{
+    const CString refusal = RefuseOutputStructure(InputPositions, SyntacticCategory);
+    if (refusal.IsEmpty())
+        return TRUE;
+    AfxMessageBox(refusal);
+    return FALSE;
 }
 
 // ---- Whole structures ------------------------------------------------------------

@@ -43,15 +43,35 @@ void FeatureCopyingRuleLists::Clear()
     CopiedFeatureList.assign(CopiedFeatureSlots, CString());
 }
 
+// The 100th slot stays empty: the spin shows structures 1 to 99.
+static bool SplitStructures(const CString& stored, std::vector<CString>& texts)
+{
+    bool more = false;
+    texts = SplitStoredList(stored, u">|<", FeatureCopyingStructureSlots, &more);
+    return !more && texts.back().IsEmpty();
+}
+
+BOOL FeatureCopyingRuleLists::SplitInputStructures(const CString& stored)
+{
+    return SplitStructures(stored, InputStructureTexts) ? TRUE : FALSE;
+}
+
+BOOL FeatureCopyingRuleLists::SplitOutputStructures(const CString& stored)
+{
+    return SplitStructures(stored, OutputStructureTexts) ? TRUE : FALSE;
+}
+
+void FeatureCopyingRuleLists::SplitStructureComments(const CString& comment, const CString& commentFonts)
+{
+    StructureComments = SplitStoredList(comment, u"-*-", FeatureCopyingStructureSlots);
+    StructureCommentFonts = SplitStoredList(commentFonts, u"-*-", FeatureCopyingStructureSlots);
+}
+
 BOOL FeatureCopyingRuleLists::Split(const FeatureCopyingRuleFields& fields)
 {
-    bool tooMany = false, more = false;
-    InputStructureTexts = SplitStoredList(fields.Structure, u">|<", FeatureCopyingStructureSlots, &more);
-    tooMany |= more || !InputStructureTexts.back().IsEmpty();
-    OutputStructureTexts = SplitStoredList(fields.OutputStructures, u">|<", FeatureCopyingStructureSlots, &more);
-    tooMany |= more || !OutputStructureTexts.back().IsEmpty();
-    StructureComments = SplitStoredList(fields.Comment, u"-*-", FeatureCopyingStructureSlots, &more);
-    StructureCommentFonts = SplitStoredList(fields.CommentFonts, u"-*-", FeatureCopyingStructureSlots, &more);
+    bool tooMany = !SplitOutputStructures(fields.OutputStructures);
+    tooMany |= !SplitInputStructures(fields.Structure);
+    SplitStructureComments(fields.Comment, fields.CommentFonts);
 
     CopiedFeatureList.assign(CopiedFeatureSlots, CString());
     CString features = fields.SourceFeature, names = fields.NewName, defaults = fields.DefaultValue;
@@ -86,25 +106,23 @@ void FeatureCopyingRuleLists::JoinCopyingStructures(FeatureCopyingRuleFields& ou
 {
     out.Structure.Empty();
     out.OutputStructures.Empty();
-    out.Comment.Empty();
-    out.CommentFonts.Empty();
+    std::vector<int> stored;
     for (int k = 0; k < FeatureCopyingStructureLimit; ++k) {
         const CString& text = InputStructureTexts[static_cast<std::size_t>(k)];
         if (text.IsEmpty() || text.Left(4) == u"-1**")
             continue;
         out.Structure += text + u">|<";
-        out.Comment += StructureComments[static_cast<std::size_t>(k)] + u"-*-";
-        out.CommentFonts += StructureCommentFonts[static_cast<std::size_t>(k)] + u"-*-";
+        stored.push_back(k);
     }
+    JoinStructureComments(stored, out);
 }
 
 void FeatureCopyingRuleLists::JoinSettingStructures(FeatureCopyingRuleFields& out) const
 {
     out.Structure.Empty();
     out.OutputStructures.Empty();
-    out.Comment.Empty();
-    out.CommentFonts.Empty();
     const CString empty = EmptyFeatureSettingStructure();
+    std::vector<int> stored;
     for (int k = 0; k < FeatureCopyingStructureLimit; ++k) {
         const CString& input = InputStructureTexts[static_cast<std::size_t>(k)];
         const CString& output = OutputStructureTexts[static_cast<std::size_t>(k)];
@@ -112,6 +130,16 @@ void FeatureCopyingRuleLists::JoinSettingStructures(FeatureCopyingRuleFields& ou
             continue;
         out.Structure += input + u">|<";
         out.OutputStructures += output + u">|<";
+        stored.push_back(k);
+    }
+    JoinStructureComments(stored, out);
+}
+
+void FeatureCopyingRuleLists::JoinStructureComments(const std::vector<int>& stored, FeatureCopyingRuleFields& out) const
+{
+    out.Comment.Empty();
+    out.CommentFonts.Empty();
+    for (int k : stored) {
         out.Comment += StructureComments[static_cast<std::size_t>(k)] + u"-*-";
         out.CommentFonts += StructureCommentFonts[static_cast<std::size_t>(k)] + u"-*-";
     }

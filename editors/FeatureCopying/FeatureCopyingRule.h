@@ -53,6 +53,11 @@ public:
     // structures or copied features than the editor has slots for (the
     // lists then hold those that fit).
     BOOL Split(const FeatureCopyingRuleFields& fields);
+    // The parts of Split: a ">|<"-ended list of structures (FALSE when it
+    // holds more than 99) and the "-*-"-ended comments with their runs.
+    BOOL SplitInputStructures(const CString& stored);
+    BOOL SplitOutputStructures(const CString& stored);
+    void SplitStructureComments(const CString& comment, const CString& commentFonts);
 
     static CString CopiedFeatureEntry(const CString& feature, const CString& newName, const CString& defaultValue);
     static void CutCopiedFeature(const CString& entry, CString& feature, CString& newName, CString& defaultValue);
@@ -63,6 +68,9 @@ public:
     // For the Feature Setting type: every slot whose input and output are
     // both not the empty structure.
     void JoinSettingStructures(FeatureCopyingRuleFields& out) const;
+    // Comment and CommentFonts: the comments of the stored structures (their
+    // slots, in order), each ended by "-*-", in step with Structure.
+    void JoinStructureComments(const std::vector<int>& stored, FeatureCopyingRuleFields& out) const;
     // The copied features that name a feature, into SourceFeature, NewName,
     // DefaultValue, ColumnWidth (the new name's width in pixels, 6 when not
     // positive) and DefaultCharacters (the default value's letter, "-" for

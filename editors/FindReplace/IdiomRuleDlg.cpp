@@ -184,7 +184,13 @@ void CIdiomRuleDlg::LoadRule()
     OutputText = output;
     RuleTypeIndex = type.GetLength() > 9 ? 0 : _ttoi(type);
     if (RuleTypeIndex == 1)
-        Table.Load(table);
+        LoadPunctuationTable(table);
+}
+
+void CIdiomRuleDlg::LoadPunctuationTable(const CString& text)
+{
+    Table.Load(text);
+    ShowTable();
 }
 
 void CIdiomRuleDlg::LayOutRuleType()
@@ -346,12 +352,7 @@ void CIdiomRuleDlg::OnOK()
         RuleTypeIndex = 0;
     if (!CheckStrings())
         return;
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    OfferToTurnOn();
     const CString table = RuleTypeIndex == 1 ? Table.Text() : CString();
     CString type;
     type.Format(u"%d", RuleTypeIndex);

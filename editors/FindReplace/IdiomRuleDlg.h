@@ -55,6 +55,8 @@ private:
     void LoadRule();
     void LayOutRuleType();
     void ShowTable();
+    // A Punctuation rule's stored table into the rows (the grid shows them once it exists).
+    void LoadPunctuationTable(const CString& text);
     void Close(WPARAM how);
     BOOL CheckStrings();
 };

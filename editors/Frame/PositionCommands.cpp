@@ -33,13 +33,13 @@ CString FullStructureMessage(const StructurePositions& positions)
     return text;
 }
 
-CString InsertWordPosition(StructurePositions& positions, int at, int category, const CString& entryId,
+CString InsertWordConstituent(StructurePositions& positions, int at, int category, const CString& entryId,
     int* sourcePosition, int* destinationPosition)
 {
     return Insert(positions, at, {u"0----", WordTagPrefix(category), entryId}, sourcePosition, destinationPosition);
 }
 
-CString InsertNewWordPosition(StructurePositions& positions, int at, const CString& tag, const CString& word,
+CString InsertNewWordConstituent(StructurePositions& positions, int at, const CString& tag, const CString& word,
     int* sourcePosition, int* destinationPosition)
 {
     const CString separator = FindStructureSeparator(word);

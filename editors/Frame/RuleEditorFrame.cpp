@@ -66,7 +66,7 @@ void RuleEditorFrame::Close(int how)
 void RuleEditorFrame::OnKeyDownInputGrid(short* keyCode, short)
 {
     if (keyCode && *keyCode == VK_DELETE)
-        DeleteSelectedPosition();
+        DeleteInputPosition();
 }
 
 CString RuleEditorFrame::WithLeadingBlanks(const CString& text)

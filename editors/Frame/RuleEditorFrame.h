@@ -196,7 +196,7 @@ protected:
     void Close(int how);
     // Just before the editor closes (a tip still shown is hidden).
     virtual void BeforeClose() {}
-    virtual void DeleteSelectedPosition() {}
+    virtual void DeleteInputPosition() {}
     BOOL Modeless = FALSE;
     // The rule could not be read: a modeless editor is not shown.
     BOOL Refused = FALSE;

@@ -288,6 +288,11 @@ void StructureGridDisplay::Refill()
 void StructureGridDisplay::Refresh()
 {
     Refill();
+    Redraw();
+}
+
+void StructureGridDisplay::Redraw()
+{
     if (Grid && Grid->GetSafeHwnd()) {
         Grid->Invalidate(TRUE);
         Grid->UpdateWindow();

@@ -90,6 +90,9 @@ public:
 
     // Sets the column count and widths, then redraws the grid at once.
     void Refill();
+    // Redraws the grid window at once (invalidate, erase, update now).
+    void Redraw();
+    // Refill then Redraw.
     void Refresh();
     // The grid's owner-draw event.
     void DrawCell(short part, long row, long column, long* handled);

@@ -34,7 +34,7 @@ bool InsertPickedWord(CQM1Doc* doc, CWnd* owner, int pickerMode, StructurePositi
         CString typed = out.resultText;
         typed.Trim();
         refusal = typed.IsEmpty() ? CString(u"Please type the new word, or choose a word from the list.")
-                                  : InsertNewWordPosition(positions, at, out.ruleName, out.resultText,
+                                  : InsertNewWordConstituent(positions, at, out.ruleName, out.resultText,
                                         sourcePosition, destinationPosition);
         if (refusal.IsEmpty() && inserted)
             inserted(at);
@@ -43,7 +43,7 @@ bool InsertPickedWord(CQM1Doc* doc, CWnd* owner, int pickerMode, StructurePositi
     const int category = out.category;
     if (category <= 0 || !doc)
         return false;
-    refusal = InsertWordPosition(positions, at, category, GetTargetEntryID(*doc, category, out.index - 1),
+    refusal = InsertWordConstituent(positions, at, category, GetTargetEntryID(*doc, category, out.index - 1),
         sourcePosition, destinationPosition);
     if (refusal.IsEmpty() && inserted)
         inserted(at);
@@ -60,7 +60,7 @@ bool InsertPickedWord(CQM1Doc* doc, CWnd* owner, int pickerMode, StructurePositi
         OpenerResults noun;
         if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, nouns, noun, owner) == IDOK && noun.index >= 1) {
             ++at;
-            refusal = InsertWordPosition(positions, at, 1, GetTargetEntryID(*doc, 1, noun.index - 1), sourcePosition,
+            refusal = InsertWordConstituent(positions, at, 1, GetTargetEntryID(*doc, 1, noun.index - 1), sourcePosition,
                 destinationPosition);
             if (refusal.IsEmpty() && inserted)
                 inserted(at);

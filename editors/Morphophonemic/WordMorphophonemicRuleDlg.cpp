@@ -1,7 +1,6 @@
 #include "editors/Morphophonemic/WordMorphophonemicRuleDlg.h"
 
 #include "document/QM1Doc.h"
-#include "docshared/PromptDlg.h"
 #include "openers/WindowOpeners.h"
 
 namespace {
@@ -108,7 +107,7 @@ CString CWordMorphophonemicRuleDlg::StripLeadingBlanks(const CString& text)
     return text.Mid(i);
 }
 
-CString CWordMorphophonemicRuleDlg::CategoryDisplayName(int category, const CString& userDefined)
+CString CWordMorphophonemicRuleDlg::GetCategoryDisplayName(int category, const CString& userDefined)
 {
     static const char16_t* const names[] = {u"Nouns", u"Verbs", u"Adjectives", u"Adverbs", u"Adpositions",
         u"Conjunctions", u"Pronouns", u"Particles"};
@@ -262,7 +261,7 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     InfoPopup.SetBackgroundColor(FALSE, RGB(254, 254, 224));
     InfoPopup.ShowWindow(SW_HIDE);
 
-    CategoryText = CategoryDisplayName(SyntacticCategory, UserDefinedCategory);
+    CategoryText = GetCategoryDisplayName(SyntacticCategory, UserDefinedCategory);
     ShowBox(CurrentFormBox, AffectedWordMode == 0 ? CurrentForm : CString());
     ShowBox(NewFormBox, AffectedWordMode == 0 ? NewForm : CString());
     ShowBox(EnvironmentBox, EnvironmentMode == 1 ? Environment : CString());
@@ -632,21 +631,9 @@ void CWordMorphophonemicRuleDlg::OnOK()
     }
     ExcludedMorphemes = StripLeadingBlanks(ReadBox(ExcludedMorphemesBox));
 
-    if (GrammarTopics.IsEmpty() && Document && Document->PromptForGrammarRulesTopics) {
-        CPromptDlg prompt(this);
-        prompt.m_nMode = 1;
-        prompt.m_pDoc = Document;
-        if (prompt.DoModal() == IDOK) {
-            OnTopics();
-            return;
-        }
-    }
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    if (TopicsWanted())
+        return;
+    OfferToTurnOn();
     // The "Excluded" boxes decide the lists' leading ".".
     auto markExcluded = [](CString& words, int excluded) {
         if (words.IsEmpty())

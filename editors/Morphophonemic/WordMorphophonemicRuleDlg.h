@@ -89,7 +89,7 @@ public:
     // Bars that separate entries: none when the text starts with one.
     static int EntryCount(const CString& text);
     static CString StripLeadingBlanks(const CString& text);
-    static CString CategoryDisplayName(int category, const CString& userDefined);
+    static CString GetCategoryDisplayName(int category, const CString& userDefined);
     // The "^"-ended positions of a stored text into five entries; the rest.
     static CString SplitPositions(CString text, Positions& entries);
     static CString JoinPositions(const Positions& entries);

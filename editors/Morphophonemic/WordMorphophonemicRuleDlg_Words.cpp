@@ -271,6 +271,12 @@ void CWordMorphophonemicRuleDlg::FillEnvironmentWordList()
         words = words.Mid(1);
         EnvironmentWordsExcluded = 1;
     }
+    // Another project's EntryIDs would name this project's words: its
+    // lexicon is not loaded here, as for the trigger words.
+    if (!words.IsEmpty() && !DatabaseName.IsEmpty()) {
+        EnvironmentWordList.AddString(u" Not Available");
+        words.Empty();
+    }
     int from = 0;
     while (!words.IsEmpty() && from <= words.GetLength()) {
         const int comma = words.Find(u',', from);

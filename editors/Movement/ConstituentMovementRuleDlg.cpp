@@ -209,7 +209,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     if (existing || preset) {
         SelectMovedConstituent(MovedCode);
         StructureSide = 1;
-        InputStructure = WriteMovementStructure(Input, false);
+        SerializeInputStructure();
         UpdateData(FALSE);
         EnableStructureButtons(FALSE);
         GetDlgItem(IDC_MV_FEATURES)->EnableWindow(TRUE);
@@ -251,17 +251,21 @@ void CConstituentMovementRuleDlg::FillMovedConstituentCombo()
         MovedCombo.AddString(entry.Text);
     if (!Document)
         return;
-    for (int category : InsertedWordCategories(PhraseType)) {
-        const CString labels = category == 0 ? Document->GetUserDefinedInsertionLabels(CString())
-                                             : Document->GetInsertedWordLabels(category);
-        CString rest = labels;
-        while (!rest.IsEmpty()) {
-            const int bar = rest.Find(u'|');
-            const CString item = bar < 0 ? rest : rest.Left(bar);
-            rest = bar < 0 ? CString() : rest.Mid(bar + 1);
-            if (!item.IsEmpty())
-                MovedCombo.AddString(InsertedWordEntryText(item));
-        }
+    for (int category : InsertedWordCategories(PhraseType))
+        AppendInsertedWordLabels(category);
+}
+
+void CConstituentMovementRuleDlg::AppendInsertedWordLabels(int category)
+{
+    const CString labels = category == 0 ? Document->GetUserDefinedInsertionLabels(CString())
+                                         : Document->GetInsertedWordLabels(category);
+    CString rest = labels;
+    while (!rest.IsEmpty()) {
+        const int bar = rest.Find(u'|');
+        const CString item = bar < 0 ? rest : rest.Left(bar);
+        rest = bar < 0 ? CString() : rest.Mid(bar + 1);
+        if (!item.IsEmpty())
+            MovedCombo.AddString(InsertedWordEntryText(item));
     }
 }
 
@@ -333,11 +337,10 @@ void CConstituentMovementRuleDlg::OnOK()
     // A rule saved from the input side moves nothing: its output is the input.
     if (StructureSide == 0) {
         Output = Input;
-        for (MovementItem& item : Output)
-            item.Mark = 0;
+        ClearOutputMarks();
     }
-    InputStructure = WriteMovementStructure(Input, false);
-    OutputStructure = WriteMovementStructure(Output, true);
+    SerializeInputStructure();
+    SerializeOutputStructure();
     // The rule handed back must be one the movement rules can keep.
     const StoredMovement stored = WriteStoredMovement(Input, Output);
     if (!stored.Refusal.IsEmpty()) {

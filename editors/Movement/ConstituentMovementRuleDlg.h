@@ -53,8 +53,19 @@ public:
     CRichEdit3Ctrl InfoPopup;
     int InfoPopupShown = 0;
 
+    // Column count and widths of each grid, then its redraw.
+    void FillInputGrid();
+    void FillOutputGrid();
     void RefreshInputGrid();
     void RefreshOutputGrid();
+    // InputStructure (marks left out) and OutputStructure (with them) from the items.
+    // One input item's mark (2 the selected one; the drop marks the moved
+    // constituent's output items 1), and all of a side's marks to 0.
+    void SetInputMark(int item, int value);
+    void ClearInputMarks();
+    void ClearOutputMarks();
+    void SerializeInputStructure();
+    void SerializeOutputStructure();
     void EnableStructureButtons(BOOL enable);
     void ResetStructureButtons();
     void ReleaseStructureButtons() override { ResetStructureButtons(); }
@@ -63,7 +74,9 @@ public:
     // pointer moved there (left or right half).
     void ClickInputItem(int item, bool leftHalf);
     void ClickOutputItem(int item);
-    void DeleteSelectedPosition() override;
+    // Delete in the input grid, in either structure mode.
+    void DeleteInputElement();
+    void DeleteInputPosition() override { DeleteInputElement(); }
     // The column widths as the grid's refill sets them.
     int ColumnWidth(const MovementItem& item, CDC& dc);
     // The texts a cell draws: the label line and the word line.
@@ -106,6 +119,8 @@ private:
     BOOL TakeMovementFields(const MovementPreset& fields);
     void PrepareNewRule();
     void FillMovedConstituentCombo();
+    // The inserted-word labels of a category (0: the user-defined ones) into the combo.
+    void AppendInsertedWordLabels(int category);
     void SelectMovedConstituent(const CString& code);
     void ApplyInputOperation();
     void ApplyOutputOperation();

@@ -78,8 +78,31 @@ void CConstituentMovementRuleDlg::RefillGrid(CDatatbl& grid, const MovementItems
     grid.UpdateWindow();
 }
 
-void CConstituentMovementRuleDlg::RefreshInputGrid() { RefillGrid(InputGrid, Input); }
-void CConstituentMovementRuleDlg::RefreshOutputGrid() { RefillGrid(OutputGrid, Output); }
+void CConstituentMovementRuleDlg::FillInputGrid() { RefillGrid(InputGrid, Input); }
+void CConstituentMovementRuleDlg::FillOutputGrid() { RefillGrid(OutputGrid, Output); }
+void CConstituentMovementRuleDlg::RefreshInputGrid() { FillInputGrid(); }
+void CConstituentMovementRuleDlg::RefreshOutputGrid() { FillOutputGrid(); }
+
+void CConstituentMovementRuleDlg::SetInputMark(int item, int value)
+{
+    if (item >= 0 && item < static_cast<int>(Input.size()))
+        Input[static_cast<size_t>(item)].Mark = value;
+}
+
+void CConstituentMovementRuleDlg::ClearInputMarks()
+{
+    for (MovementItem& i : Input)
+        i.Mark = 0;
+}
+
+void CConstituentMovementRuleDlg::ClearOutputMarks()
+{
+    for (MovementItem& i : Output)
+        i.Mark = 0;
+}
+
+void CConstituentMovementRuleDlg::SerializeInputStructure() { InputStructure = WriteMovementStructure(Input, false); }
+void CConstituentMovementRuleDlg::SerializeOutputStructure() { OutputStructure = WriteMovementStructure(Output, true); }
 
 void CConstituentMovementRuleDlg::DrawCell(CDatatbl& grid, const MovementItems& items, bool input, short part,
     long row, long column)
@@ -323,8 +346,7 @@ void CConstituentMovementRuleDlg::ClickInputItem(int item, bool leftHalf)
             MB_OK);
         return;
     }
-    for (MovementItem& i : Input)
-        i.Mark = 0;
+    ClearInputMarks();
     HoverItem = item;
     int position = item;
     const bool after = (PendingOperation >= 1 && PendingOperation <= 10) || PendingOperation == MovementInsertWord;
@@ -337,8 +359,7 @@ void CConstituentMovementRuleDlg::ClickInputItem(int item, bool leftHalf)
         SelectedItem = -1;
     } else {
         SelectedItem = position;
-        if (position < static_cast<int>(Input.size()))
-            Input[static_cast<size_t>(position)].Mark = 2;
+        SetInputMark(position, 2);
     }
     RefreshInputGrid();
     ApplyInputOperation();
@@ -359,7 +380,7 @@ void CConstituentMovementRuleDlg::ClickOutputItem(int item)
     RefreshOutputGrid();
 }
 
-void CConstituentMovementRuleDlg::DeleteSelectedPosition()
+void CConstituentMovementRuleDlg::DeleteInputElement()
 {
     // The input is only changed while it is edited: with the output shown
     // it would no longer match what the output was built from.
@@ -374,10 +395,8 @@ void CConstituentMovementRuleDlg::DeleteSelectedPosition()
         AfxMessageBox(refusal, MB_OK);
         return;
     }
-    for (MovementItem& i : Input)
-        i.Mark = 0;
-    if (SelectedItem < static_cast<int>(Input.size()))
-        Input[static_cast<size_t>(SelectedItem)].Mark = 2;
+    ClearInputMarks();
+    SetInputMark(SelectedItem, 2);
     RefreshInputGrid();
 }
 
@@ -430,10 +449,9 @@ void CConstituentMovementRuleDlg::OnOutputStructure()
 {
     if (StructureSide == 1)
         return;
-    for (MovementItem& i : Input)
-        i.Mark = 0;
+    ClearInputMarks();
     RefreshInputGrid();
-    InputStructure = WriteMovementStructure(Input, false);
+    SerializeInputStructure();
     UpdateData(TRUE);
     StructureSide = 1;
     OutputStructure = InputStructure;
@@ -541,8 +559,7 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
     if (PendingOperation >= 1 && PendingOperation <= 10) {
         if (!ApplyMovementBracket(Input, PendingOperation, inside))
             AfxMessageBox(MovementFullMessage());
-        for (MovementItem& i : Input)
-            i.Mark = 0;
+        ClearInputMarks();
         return;
     }
     switch (PendingOperation) {

@@ -197,7 +197,7 @@ void PhraseStructureInput::PutBackHeld()
     m_heldFrom = -1;
 }
 
-CString PhraseStructureInput::InsertWord(int at, int category, const CString& entryId)
+CString PhraseStructureInput::InsertWordElement(int at, int category, const CString& entryId)
 {
     if (static_cast<int>(Elements.size()) >= Capacity)
         return FullStructure;
@@ -217,7 +217,7 @@ CString PhraseStructureInput::InsertConcept(int at, int category, const CString&
     return CString();
 }
 
-CString PhraseStructureInput::InsertTargetWords(int at, const CString& label, const CString& description)
+CString PhraseStructureInput::InsertTargetWordsElement(int at, const CString& label, const CString& description)
 {
     if (static_cast<int>(Elements.size()) >= Capacity)
         return FullStructure;

@@ -40,12 +40,12 @@ public:
     // clause stay.
     CString Delete(int at, int phraseType);
     // A word of a category 1-8 naming one target entry, inserted at `at`.
-    CString InsertWord(int at, int category, const CString& entryId);
+    CString InsertWordElement(int at, int category, const CString& entryId);
     // An ontology rule's word of a category 1-8 naming one source conceptText
     // (its sense letter, then the conceptText), inserted at `at`.
     CString InsertConcept(int at, int category, const CString& conceptText);
     // A phrase or clause chosen in the word picker: its label and words.
-    CString InsertTargetWords(int at, const CString& label, const CString& description);
+    CString InsertTargetWordsElement(int at, const CString& label, const CString& description);
     // Adds the entry to a word's list of entries, or takes it out when it is there.
     void ToggleWord(int at, const CString& entryId);
     // The same for an ontology rule's word and its list of source concepts.

@@ -59,23 +59,25 @@ BEGIN_MESSAGE_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
     ON_BN_CLICKED(IDC_PS_INSERT_GROUP, &CPhraseStructureRuleDlg::OnInsertGroup)
     ON_BN_CLICKED(IDC_PS_SHOW_NUMBERS, &CPhraseStructureRuleDlg::OnShowNumbers)
     ON_BN_CLICKED(IDC_PS_SHOW_NAMES, &CPhraseStructureRuleDlg::OnShowNames)
-    ON_BN_CLICKED(IDC_PS_SHOW_FEATURES, &CPhraseStructureRuleDlg::OnShowNames)
+    ON_BN_CLICKED(IDC_PS_SHOW_FEATURES, &CPhraseStructureRuleDlg::OnShowFeatures)
     ON_BN_CLICKED(IDC_PS_SHOW_RULE, &CPhraseStructureRuleDlg::OnShowRule)
     ON_BN_CLICKED(IDC_PS_SHOW_COOCCURRENCES, &CPhraseStructureRuleDlg::OnShowCooccurrences)
     ON_BN_CLICKED(IDC_PS_SHOW_STRUCTURE, &CPhraseStructureRuleDlg::OnShowStructure)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_NP, IDC_PS_ADVP, &CPhraseStructureRuleDlg::OnBracketButton)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_PS_SUBORDINATE_CLAUSE, IDC_PS_SUBORDINATE_CLAUSE,
-        &CPhraseStructureRuleDlg::OnBracketButton)
-    ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMove)
+    ON_BN_CLICKED(IDC_PS_SUBORDINATE_CLAUSE, &CPhraseStructureRuleDlg::OnSubordinateClause)
+    ON_BN_CLICKED(IDC_PS_NP, &CPhraseStructureRuleDlg::OnNounPhrase)
+    ON_BN_CLICKED(IDC_PS_VP, &CPhraseStructureRuleDlg::OnVerbPhrase)
+    ON_BN_CLICKED(IDC_PS_ADJP, &CPhraseStructureRuleDlg::OnAdjectivePhrase)
+    ON_BN_CLICKED(IDC_PS_ADVP, &CPhraseStructureRuleDlg::OnAdverbPhrase)
+    ON_BN_CLICKED(IDC_PS_MOVE, &CPhraseStructureRuleDlg::OnMoveElement)
     ON_BN_CLICKED(IDC_PS_DELETE, &CPhraseStructureRuleDlg::OnDeleteElement)
     ON_BN_CLICKED(IDC_PS_NOT_PRESENT, &CPhraseStructureRuleDlg::OnNotPresent)
-    ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnStructureFeatures)
+    ON_BN_CLICKED(IDC_PS_FEATURES, &CPhraseStructureRuleDlg::OnFeatures)
     ON_BN_CLICKED(IDC_PS_INSERT_WORD, &CPhraseStructureRuleDlg::OnInsertWord)
     ON_BN_CLICKED(IDC_PS_ADD_WORD, &CPhraseStructureRuleDlg::OnAddWord)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CPhraseStructureRuleDlg, RuleEditorFrame)
-    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnInputGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 50, OnStructureClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, 54, OnDrawInputCell, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, -606, OnMouseMoveInputGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CPhraseStructureRuleDlg, IDC_PS_INPUT_GRID, -602, OnKeyDownInputGrid, VTS_PI2 VTS_I2)
@@ -299,9 +301,8 @@ void CPhraseStructureRuleDlg::LoadRule()
             NameFonts = FontRuns(nameFonts);
             GrammarTopics = topics;
             Status = status == -1 ? 1 : 0;
-            if (RuleStore == 1 && DatabaseName.IsEmpty() &&
-                !Cooccurrences.Load(Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber)))
-                AfxMessageBox(u"This rule has more than 5000 recorded cooccurrences; only the first 5000 are shown.");
+            if (RuleStore == 1 && DatabaseName.IsEmpty())
+                LoadCooccurrences();
         }
     }
     if (!ProposedRule.IsEmpty())
@@ -722,6 +723,9 @@ void CPhraseStructureRuleDlg::OnShowNames()
         Rebuild();
 }
 
+// Both radios relabel the tree (or refill the cooccurrences) from the choice.
+void CPhraseStructureRuleDlg::OnShowFeatures() { OnShowNames(); }
+
 void CPhraseStructureRuleDlg::OnShowRule()
 {
     UpdateData(TRUE);
@@ -1049,10 +1053,15 @@ void CPhraseStructureRuleDlg::OnKeyDownInputGrid(short* key, short)
 {
     if (!key || *key != VK_DELETE)
         return;
-    Refused(Input.Delete(InputSelected, PhraseType));
-    if (InputSelected >= static_cast<int>(Input.Elements.size()))
-        InputSelected = static_cast<int>(Input.Elements.size()) - 1;
+    DeleteInputElement();
     RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::DeleteInputElement()
+{
+    Refused(Input.Delete(InputSelected, PhraseType));
+    // The selection stays on the structure when its last element went.
+    InputSelected = std::min(InputSelected, static_cast<int>(Input.Elements.size()) - 1);
 }
 
 void CPhraseStructureRuleDlg::OnMouseMoveCooccurrenceGrid(short, short, long x, long y)
@@ -1102,6 +1111,12 @@ void CPhraseStructureRuleDlg::OnMouseMoveCooccurrenceGrid(short, short, long x, 
         InfoPopupShown = 1;
         return;
     }
+}
+
+void CPhraseStructureRuleDlg::LoadCooccurrences()
+{
+    if (!Cooccurrences.Load(Document->GetPhraseStructureCooccurrences(PhraseType, GroupName, RuleNumber)))
+        AfxMessageBox(u"This rule has more than 5000 recorded cooccurrences; only the first 5000 are shown.");
 }
 
 void CPhraseStructureRuleDlg::OnCellMouseDownCooccurrenceGrid(short, long row, long, long, long*)
@@ -1194,6 +1209,12 @@ int CPhraseStructureRuleDlg::InputCellState(int element) const
 
 void CPhraseStructureRuleDlg::RefreshInputGrid()
 {
+    FillInputStructureGrid();
+    InputDisplay.Redraw();
+}
+
+void CPhraseStructureRuleDlg::FillInputStructureGrid()
+{
     const int count = std::min(static_cast<int>(Input.Elements.size()), InputPositions.Capacity());
     InputPositions.Clear();
     for (int c = 0; c < count; ++c) {
@@ -1202,7 +1223,7 @@ void CPhraseStructureRuleDlg::RefreshInputGrid()
         InputPositions.Mark(c) = InputCellState(c);
     }
     InputPositions.SetCount(count);
-    InputDisplay.Refresh();
+    InputDisplay.Refill();
 }
 
 void CPhraseStructureRuleDlg::ResetStructureButtons()
@@ -1217,7 +1238,13 @@ void CPhraseStructureRuleDlg::ResetStructureButtons()
 
 void CPhraseStructureRuleDlg::OnShowStructure() { ShowStructureControls(!StructureShown); }
 
-void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
+void CPhraseStructureRuleDlg::OnSubordinateClause() { AddBracketPair(IDC_PS_SUBORDINATE_CLAUSE); }
+void CPhraseStructureRuleDlg::OnNounPhrase() { AddBracketPair(IDC_PS_NP); }
+void CPhraseStructureRuleDlg::OnVerbPhrase() { AddBracketPair(IDC_PS_VP); }
+void CPhraseStructureRuleDlg::OnAdjectivePhrase() { AddBracketPair(IDC_PS_ADJP); }
+void CPhraseStructureRuleDlg::OnAdverbPhrase() { AddBracketPair(IDC_PS_ADVP); }
+
+void CPhraseStructureRuleDlg::AddBracketPair(int id)
 {
     ResetStructureButtons();
     const int count = static_cast<int>(Input.Elements.size());
@@ -1241,7 +1268,7 @@ void CPhraseStructureRuleDlg::OnBracketButton(UINT id)
     UpdateShowStructureBitmap();
 }
 
-void CPhraseStructureRuleDlg::OnMove()
+void CPhraseStructureRuleDlg::OnMoveElement()
 {
     if (PendingStructureOperation == 12 || PendingStructureOperation == 13) {
         ResetStructureButtons();
@@ -1259,7 +1286,7 @@ void CPhraseStructureRuleDlg::Arm(int button, int operation)
 
 void CPhraseStructureRuleDlg::OnDeleteElement() { Arm(IDC_PS_DELETE, 17); }
 void CPhraseStructureRuleDlg::OnNotPresent() { Arm(IDC_PS_NOT_PRESENT, 16); }
-void CPhraseStructureRuleDlg::OnStructureFeatures() { Arm(IDC_PS_FEATURES, 11); }
+void CPhraseStructureRuleDlg::OnFeatures() { Arm(IDC_PS_FEATURES, 11); }
 void CPhraseStructureRuleDlg::OnInsertWord() { Arm(IDC_PS_INSERT_WORD, 14); }
 void CPhraseStructureRuleDlg::OnAddWord() { Arm(IDC_PS_ADD_WORD, 15); }
 
@@ -1276,10 +1303,10 @@ void CPhraseStructureRuleDlg::InsertWordAt(int at)
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK)
         return;
     if (out.category > 9)  // a whole phrase or clause: its label and its words
-        Refused(Input.InsertTargetWords(at, out.ruleName, out.resultText));
+        Refused(Input.InsertTargetWordsElement(at, out.ruleName, out.resultText));
     else if (out.category >= 1 && out.category <= 8 && out.index >= 1)
         Refused(RuleStore == 1
-                    ? Input.InsertWord(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1))
+                    ? Input.InsertWordElement(at, out.category, GetTargetEntryID(*Document, out.category, out.index - 1))
                     : Input.InsertConcept(at, out.category, SourceConceptText(out.category, out.index - 1)));
 }
 
@@ -1337,7 +1364,7 @@ void CPhraseStructureRuleDlg::EditElementFeatures(int at)
     Input.FromStructure = TRUE;
 }
 
-void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, long*)
+void CPhraseStructureRuleDlg::OnStructureClick(short, long, long column, long, long*)
 {
     HideInfoPopup();
     if (column < 0 || column >= static_cast<long>(Input.Elements.size()))
@@ -1346,6 +1373,15 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
     const bool after = (PendingStructureOperation == 13 || PendingStructureOperation == 14) &&
                        PointedInputColumn == column && PointerInLeftHalf == 0;
     InputSelected = static_cast<int>(column) + (after ? 1 : 0);
+    InsertStructureElement();
+    RefreshInputGrid();
+    UpdateShowStructureBitmap();
+}
+
+void CPhraseStructureRuleDlg::InsertStructureElement()
+{
+    if (InputSelected < 0)
+        return;
     switch (PendingStructureOperation) {
     case 12:
         Input.Take(InputSelected);
@@ -1366,18 +1402,12 @@ void CPhraseStructureRuleDlg::OnInputGridClick(short, long, long column, long, l
     case 14: InsertWordAt(InputSelected); break;
     case 15: AddWordAt(InputSelected); break;
     case 16: Input.ToggleNotPresent(InputSelected); break;
-    case 17:
-        Refused(Input.Delete(InputSelected, PhraseType));
-        // The selection stays on the structure when its last element went.
-        InputSelected = std::min(InputSelected, static_cast<int>(Input.Elements.size()) - 1);
-        break;
+    case 17: DeleteInputElement(); break;
     default:
         // A click that only selects still makes the structure the rule's own.
         Input.FromStructure = TRUE;
         break;
     }
-    RefreshInputGrid();
-    UpdateShowStructureBitmap();
 }
 
 void CPhraseStructureRuleDlg::OnOK()
@@ -1409,14 +1439,9 @@ void CPhraseStructureRuleDlg::OnOK()
         }
     }
     RulesFeatures = Input.RulesFeatures(PhraseType);
-    if (Status == 0 && StatusTouched == 0 &&
-        AfxMessageBox(u"This rule is currently turned off.  Do you want the rule's Status set to ON?", MB_YESNO) ==
-            IDYES) {
-        Status = 1;
-        UpdateData(FALSE);
-    }
+    OfferToTurnOn();
     if (!Document || !Document->WritePhraseStructureRule(RuleRow, PhraseType, GroupName, RulesName, RulesFeatures,
-                         Rule, Input.Text(), CurrentComment, CommentFonts.Text(), Status, NameFonts.Text(),
+                         Rule, SerializeInputStructure(), CurrentComment, CommentFonts.Text(), Status, NameFonts.Text(),
                          GrammarTopics, RuleStore)) {
         AfxMessageBox(u"This rule could not be saved.");
         return;

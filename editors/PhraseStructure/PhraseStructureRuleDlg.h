@@ -78,11 +78,17 @@ public:
     int PointerInLeftHalf = 1;
     int InputCellState(int element) const;
     void RefreshInputGrid();
+    // The InputStructure text of the elements as stored.
+    CString SerializeInputStructure() const { return Input.Text(); }
+    // The grid's columns, their widths and each element's cell state, without the redraw.
+    void FillInputStructureGrid();
     void OnDrawInputCell(short part, long row, long column, long* handled);
     // The pointer on an element: its concepts (top band), its features
     // (middle) or its target entries (bottom) in the information popup.
     void OnMouseMoveInputGrid(short button, short shift, long x, long y);
     void OnKeyDownInputGrid(short* key, short shift);
+    // Delete at InputSelected (the key or the armed Delete); a refusal is shown.
+    void DeleteInputElement();
     // The popup at the pointer's x, with "<TRG>"..."<>" spans in the target font.
     void ShowInfoPopup(const CString& text, float x);
     // The popup with the text broken into lines narrower than 510 pixels.
@@ -92,7 +98,9 @@ public:
     void ShowStructureControls(BOOL show);
     // Releases the structure buttons; a held element goes back where it was.
     void ResetStructureButtons();
-    void OnInputGridClick(short button, long row, long column, long shift, long* cancel);
+    // The pending structure operation at InputSelected (nothing when none is selected).
+    void InsertStructureElement();
+    void OnStructureClick(short button, long row, long column, long shift, long* cancel);
     // The label of the entry selected in the tree: the cooccurrences that
     // name it in square brackets are highlighted.
     CString SearchText;
@@ -124,6 +132,8 @@ public:
     // An ontology rule's word: the concept's sense letter, then the source
     // concept at the 0-based index; empty for no such concept.
     CString SourceConceptText(int category, int index);
+    // The records the generator kept for this rule of the project.
+    void LoadCooccurrences();
     void FillCooccurrenceGrid();
     // The two cells of a row from its record.
     void FormatCooccurrenceRow(int row);
@@ -155,13 +165,18 @@ public:
     afx_msg void OnInsertGroup();
     afx_msg void OnShowNumbers();
     afx_msg void OnShowNames();
+    afx_msg void OnShowFeatures();
     afx_msg void OnShowRule();
     afx_msg void OnShowStructure();
-    afx_msg void OnBracketButton(UINT id);
-    afx_msg void OnMove();
+    afx_msg void OnSubordinateClause();
+    afx_msg void OnNounPhrase();
+    afx_msg void OnVerbPhrase();
+    afx_msg void OnAdjectivePhrase();
+    afx_msg void OnAdverbPhrase();
+    afx_msg void OnMoveElement();
     afx_msg void OnDeleteElement();
     afx_msg void OnNotPresent();
-    afx_msg void OnStructureFeatures();
+    afx_msg void OnFeatures();
     afx_msg void OnInsertWord();
     afx_msg void OnAddWord();
     afx_msg void OnShowCooccurrences();
@@ -188,5 +203,7 @@ private:
     void AddWordAt(int at);
     // A structure button armed for the next clicks in the input grid.
     void Arm(int button, int operation);
+    // A bracket button's pair, put before the structure's closing element(s).
+    void AddBracketPair(int id);
     void EndDragImage();
 };

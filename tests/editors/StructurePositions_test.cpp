@@ -197,11 +197,11 @@ TEST(PositionCommands, InsertAddAndDeleteKeepTheSourceAndDestinationOnTheirConst
         u"3**5**{~|c-~|\r\n.~|N-~|\r\n.~|A-~|\r\n0----~|N-~|17\r\n.~|P-~|\r\n.~|V-~|\r\n}~|~|\r\n", positions,
         source, destination));
     ASSERT_EQ(source, 3);
-    ASSERT_EQ(InsertWordPosition(positions, 2, 7, u"40", &source, &destination), u"");
+    ASSERT_EQ(InsertWordConstituent(positions, 2, 7, u"40", &source, &destination), u"");
     EXPECT_EQ(positions.At(2), (ConstituentPosition{u"0----", u"p-", u"40"}));
     EXPECT_EQ(source, 4);
     EXPECT_EQ(destination, 6);
-    ASSERT_EQ(InsertNewWordPosition(positions, 7, u"N-", u"walker", &source, &destination), u"");
+    ASSERT_EQ(InsertNewWordConstituent(positions, 7, u"N-", u"walker", &source, &destination), u"");
     EXPECT_EQ(positions.At(7), (ConstituentPosition{u"0----", u"N-~!~walker", u"-4"}));
     EXPECT_EQ(destination, 6) << "an insertion after it leaves it";
 
@@ -225,16 +225,16 @@ TEST(PositionCommands, InsertAddAndDeleteKeepTheSourceAndDestinationOnTheirConst
     // A full structure takes no word.
     StructurePositions full(2);
     InitFeatureCopyingInput(full);
-    EXPECT_EQ(InsertWordPosition(full, 1, 1, u"3", nullptr, nullptr),
+    EXPECT_EQ(InsertWordConstituent(full, 1, 1, u"3", nullptr, nullptr),
         u"This structure already holds 2 constituents, as many as it can.  Please delete one before you insert "
         u"another.");
     EXPECT_EQ(full.Count(), 2);
     // A typed word holding a separator of the stored text is refused, naming it.
     StructurePositions room(5);
     InitFeatureCopyingInput(room);
-    EXPECT_EQ(InsertNewWordPosition(room, 1, u"N-", u"big~|house", nullptr, nullptr),
+    EXPECT_EQ(InsertNewWordConstituent(room, 1, u"N-", u"big~|house", nullptr, nullptr),
         u"A word in a rule's structure can't hold \"~|\".  Please type the word without it.");
-    EXPECT_EQ(InsertNewWordPosition(room, 1, u"N-", u"two\r\nlines", nullptr, nullptr),
+    EXPECT_EQ(InsertNewWordConstituent(room, 1, u"N-", u"two\r\nlines", nullptr, nullptr),
         u"A word in a rule's structure can't hold a line break.  Please type the word without it.");
     EXPECT_EQ(room.Count(), 2);
 

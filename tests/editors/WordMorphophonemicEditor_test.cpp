@@ -173,9 +173,9 @@ TEST(WordMorphophonemicRuleText, EntriesPositionsAndBlanks)
     EXPECT_TRUE(D::AnyFeature(p));
     D::SplitPositions(u",,^,^^^^", p);
     EXPECT_FALSE(D::AnyFeature(p)) << "commas alone are no condition";
-    EXPECT_EQ(D::CategoryDisplayName(2, u"x"), u"Verbs");
-    EXPECT_EQ(D::CategoryDisplayName(106, u"Titles"), u"Titles");
-    EXPECT_EQ(D::CategoryDisplayName(9, u"x"), u"");
+    EXPECT_EQ(D::GetCategoryDisplayName(2, u"x"), u"Verbs");
+    EXPECT_EQ(D::GetCategoryDisplayName(106, u"Titles"), u"Titles");
+    EXPECT_EQ(D::GetCategoryDisplayName(9, u"x"), u"");
 }
 
 class WordMorphophonemicEditorTest : public GrammarTreeTest {
@@ -840,10 +840,11 @@ TEST_F(WordMorphophonemicEditorTest, WordListsAndFeaturesArePickedAndStored)
     EXPECT_EQ(picker.Calls.front().category, 1);
     EXPECT_EQ(picker.Calls.back().mode, 1) << "the environment word's category is chosen in the picker";
 
-    // Shown as another project's rule, its trigger words are not looked up
-    // and nothing can be picked.
+    // Shown as another project's rule, its trigger and environment words
+    // are not looked up and nothing can be picked.
     RunModal(n, [&](CWordMorphophonemicRuleDlg& d) {
         EXPECT_EQ(items(d.TriggerWordList), std::vector<CString>{u" Not Available"});
+        EXPECT_EQ(items(d.EnvironmentWordList), std::vector<CString>{u" Not Available"});
         EXPECT_FALSE(d.GetDlgItem(IDC_WM_PICK_TRIGGER_WORDS)->IsWindowEnabled());
         EXPECT_FALSE(d.GetDlgItem(IDC_WM_AFFECTED_FEATURES)->IsWindowEnabled());
         CTestScript::Click(d, IDCANCEL);

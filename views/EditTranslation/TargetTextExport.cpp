@@ -68,22 +68,8 @@ BOOL CDocumentExportSource::BeginsWithHeading(int type, int book, int chapter, i
 
 BOOL CDocumentExportSource::CarriesFootnote(int type, int book, int chapter, int verse)
 {
-    // A clause whose tag record (the last one before its lexical unit) has
-    // one of these letters at its 21st character ends in a footnote.
-    CString analysis;
-    m_doc.GetSourceVerse(analysis, book, chapter, verse, type, FALSE);
-    for (int opener = analysis.Find(u"~\\lu {"); opener >= 0; opener = analysis.Find(u"~\\lu {", opener + 1)) {
-        const CString head = analysis.Left(opener);
-        int tag = -1;
-        for (int at = head.Find(u"~\\tg "); at >= 0; at = head.Find(u"~\\tg ", at + 1))
-            tag = at;
-        if (tag < 0)
-            continue;
-        const CString record = head.Mid(tag);
-        if (record.GetLength() > 20 && CString(u"GoMCSD").Find(record[20]) >= 0)
-            return TRUE;
-    }
-    return FALSE;
+    // The footnote flag is the document's marked-clause test.
+    return m_doc.HasMarkedClause(book, chapter, verse, type) != 0;
 }
 
 CString CDocumentExportSource::TargetNotes(int book, int chapter, int verse)

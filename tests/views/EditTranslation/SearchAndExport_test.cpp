@@ -267,5 +267,34 @@ TEST(TargetTextExportPhaseOne, MyExamplesComeFromTheNamedProject)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// The footnote flag of a verse is the document's marked-clause test: a clause
+// after a tag record too short for the letter, or after no tag record, is
+// looked at as a marked one.
+TEST(TargetTextExportFootnote, AVerseCarriesAFootnoteAsItsMarkedClauseSays)
+{
+    CTestProgramFolder folder;
+    CTestScript script;
+    for (const char* name : {"Sample.mdb", "English.mdb", "Bible.mdb", "Ontology.mdb"})
+        folder.CopyBuilt(name);
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    const CString clause = u"~\\lu {~\\wd ~\\tg ~\\lu }~|";
+    const struct {
+        int verse;
+        CString analysis;
+        BOOL footnote;
+    } cases[] = {
+        {1, u"~\\wd ~\\tg c-IDpCCNNNNNNNNNNNNNN" + clause, FALSE},
+        {2, u"~\\wd ~\\tg c-IDpCCNNNNNNNNGNNNNN" + clause, TRUE},
+        {3, u"~\\wd ~\\tg c-" + clause, TRUE},
+        {4, u"~\\wd word" + clause, TRUE},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(doc.SaveAnalyzedVerse(8, 1, c.verse, 4, c.analysis, FALSE)) << c.verse;
+    CDocumentExportSource source(doc);
+    for (const auto& c : cases)
+        EXPECT_EQ(source.CarriesFootnote(4, 8, 1, c.verse), c.footnote) << c.verse;
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -345,6 +345,10 @@ void CAnalysisNotesDlg::OnKillfocusNotes()
     UseDefaultFont();
 }
 
+// Every press of Alt in the editor arrives here once, as its key event: it
+// switches the typing font and the background together. A second switch on
+// the same press, through the dialog's notification entry and message
+// pre-translation, would switch the font straight back.
 void CAnalysisNotesDlg::OnMsgfilterNotes(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const MSGFILTER* filter = reinterpret_cast<const MSGFILTER*>(pNMHDR);

@@ -102,6 +102,8 @@ void CUtilitiesView::ShowCurrentReference(BOOL record)
 
 void CUtilitiesView::GoToCurrentReference()
 {
+    // The walk is over: a stage left running would let later saves of the
+    // shown verse skip their case-frame, structure and integrity checks.
     StageRunning = FALSE;
     CurrentBook = PassageCurrentBook;
     CurrentChapter = PassageCurrentChapter;

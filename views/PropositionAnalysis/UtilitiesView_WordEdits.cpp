@@ -153,6 +153,8 @@ void CUtilitiesView::InsertWordAt(int position)
     CInsertWordDlg dialog(this);
     dialog.Document = Document;
     dialog.Mode = 1;
+    // A cancelled choice leaves the verse as it was, so leaving it does not
+    // ask to save a change that was never made.
     if (dialog.DoModal() != IDOK || dialog.ConceptIndex < 0 || dialog.Category < 1 || dialog.Category > 8)
         return;
     const int c = dialog.Category;

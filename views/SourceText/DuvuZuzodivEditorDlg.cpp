@@ -207,6 +207,8 @@ void CDuvuZuzodivEditorDlg::OnExhaustiveOccurrences()
             if (category <= 7)
                 text = StripStemMarks(text);
             text.MakeLower();
+            // Closed with a "|" too, so that the entry's last form is found
+            // like the others.
             if ((u"|" + text + u"|").Find(key) >= 0)
                 list += FindConceptsMappedToEntry(category, i);
         }

@@ -1,6 +1,6 @@
 // Exhaustive Lists and Clear Exhaustive Lists: one line per occurrence of a
-// parts in the analysed verses, kept in its "Exhaustive Examples" column;
-// and the merge of one verse's lines into one parts's list for the Word
+// concept in the analysed verses, kept in its "Exhaustive Examples" column;
+// and the merge of one verse's lines into one concept's list for the Word
 // List's Update Occurrences.
 #include "views/SourceText/EditTesselView.h"
 
@@ -111,7 +111,7 @@ void CEditTesselView::CollectVerseExamples()
     CTesselUtils utils;
     const int count = utils.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc, TRUE, FALSE, FALSE);
     const CVerseBrackets verse(*Doc, Doc->TranslationSourceWords, Doc->TranslationFeatures, count);
-    // The word with its second parts ("stem/Bother") split off.
+    // The word with its second concept ("stem/Bother") split off.
     struct Concept {
         CString stem, secondStem, secondSense;
     };

@@ -72,6 +72,8 @@ int CSourceTextSearch::SearchVerse(CString& verseText, const CString& searchText
             if (answer == IDYES) {
                 verseText = verseText.Left(pos) + verseText.Mid(pos + n);
                 changed = TRUE;
+                // Looked for again where the deleted text stood, so that a
+                // match right after it is not passed over.
                 next = pos;
             }
         } else {

@@ -92,6 +92,79 @@ TEST_F(AnalysisInputTextTest, ShowOntologyAndMapConceptOpenTheConceptList)
 }
 
 
+// OK counts the brackets (not their order) and hands back plain quotation
+// marks; a refused text keeps the dialog open.
+TEST_F(AnalysisInputTextTest, OkRefusesUnbalancedBracketsAndPlainsTypographicQuotes)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    const CString moreLeft = u"There are more left brackets '[' than right brackets ']'.  Please correct this mismatch.";
+    const CString moreRight = u"There are more right brackets ']' than left brackets '['.  Please correct this mismatch.";
+    const struct {
+        const char16_t* typed;
+        const char16_t* refusal;   // nullptr: accepted
+        const char16_t* returned;  // the text handed back
+    } cases[] = {
+        {u"a ] b [ c", nullptr, u"a ] b [ c"},
+        {u"[[a]", moreLeft, nullptr},
+        {u"a]", moreRight, nullptr},
+        {u"", nullptr, u""},
+        {u"\u2018it\u2019s\u201Cso\u201D", nullptr, u"\u2018it's\"so\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.typed).ToUtf8());
+        m_script.ClearMessages();
+        m_script.OnDialogOnce<D>([&](D& dlg) {
+            CTestScript::SetText(dlg, D::IDC_TEXT, c.typed);
+            if (c.refusal)
+                m_script.AnswerMessageBox(c.refusal, IDOK);
+            CTestScript::Click(dlg, IDOK);
+            if (c.refusal) {
+                EXPECT_TRUE(dlg.IsWindowVisible());
+                CTestScript::Click(dlg, IDCANCEL);
+            }
+        });
+        OpenerResults out;
+        out.resultText = u"unchanged";
+        EXPECT_EQ(RunModal(u"start", out), c.refusal ? IDCANCEL : IDOK);
+        EXPECT_EQ(out.resultText, CString(c.refusal ? u"unchanged" : c.returned));
+        EXPECT_EQ(m_script.MessageTexts().size(), c.refusal ? 1u : 0u);
+    }
+}
+
+// In mode 1 the range the caller names is marked bold red, and only when
+// both its ends are given.
+TEST_F(AnalysisInputTextTest, TheNamedRangeIsMarkedOnlyWithBothEnds)
+{
+    ASSERT_NE(OpenOnVerse(1), nullptr);
+    const struct {
+        int start, end;
+        bool marked;
+    } cases[] = {{6, 10, true}, {6, -1, false}, {-1, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        CHARFORMAT2 word{}, before{};
+        m_script.OnDialogOnce<D>([&](D& dlg) {
+            word.cbSize = before.cbSize = sizeof(CHARFORMAT2);
+            dlg.TextEdit.SetSel(6, 10);
+            dlg.TextEdit.GetSelectionCharFormat(word);
+            dlg.TextEdit.SetSel(0, 5);
+            dlg.TextEdit.GetSelectionCharFormat(before);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 1;
+        in.text = u"Naomi went home.";
+        in.highlightStart = c.start;
+        in.highlightEnd = c.end;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, nullptr), IDCANCEL);
+        EXPECT_EQ((word.dwEffects & CFE_BOLD) != 0, c.marked);
+        EXPECT_EQ(word.crTextColor == RGB(255, 0, 0), c.marked);
+        EXPECT_EQ(before.dwEffects & CFE_BOLD, 0u);
+    }
+}
+
 // The check behind the hidden Check Text button, shown here as a person
 // would need it: an adverbial clause bracketed on the person's Yes, the
 // closing bracket typed, and the run through to its end.

@@ -124,6 +124,26 @@ TEST(SourceAnalysisText, ARuleItemIsReplacedEverywhereAndTheSearchAlwaysEnds)
         EXPECT_EQ(CUtilitiesView::ReplaceRuleItem(c.text, c.item, c.output, nullptr), CString(c.expected)) << CString(c.text).ToUtf8();
 }
 
+// A declined word that does not stand between blanks in the entered text
+// (a mark follows it) cannot be marked there: the rest of the text to be
+// read is shown instead.
+TEST_F(SourceAnalysisTest, ADeclinedWordNotFoundInTheTextShowsTheRestOfTheVerse)
+{
+    UseWalkingLexicon();
+    m_script.AnswerMessageBox(u"Attention: the following word could not be found in either the source ontology or the "
+                              u"target lexicon: 'xyzzy'. Do you want to add this word to the ontology now?",
+                              IDNO);
+    const CString shown = u"The unrecognized word is 'xyzzy'.  But this word can't be found in the verse, so it won't "
+                          u"be highlighted in the next dialog.  However, to help you find the unrecognized word, the "
+                          u"rest of the verse is shown below.  The unrecognized word occurrs immediately before the "
+                          u"rest of the verse that's shown below.\r\n.^period";
+    m_script.AnswerMessageBox(shown, IDOK);
+    EXPECT_EQ(Analyze(u"Men walked xyzzy."), 0);
+    EXPECT_EQ(view->UnrecognizedWord, CString(u"xyzzy"));
+    EXPECT_EQ(view->UnrecognizedWordPosition, -1);
+    EXPECT_EQ(m_script.MessageTexts().size(), 2u);
+}
+
 TEST(SourceAnalysisText, AWordAndItsParenthesisedAlternativeChangePlaces)
 {
     struct Case {

@@ -416,6 +416,81 @@ TEST_F(WordEditsTest, ComplexPairingsAndReplacedWordsCarryOverToTheSameThing)
     ClickToken(4);
 }
 
+// A simple concept (level 0, 1 or 4) pairs with a noun only when it is a
+// measure, with an adjective only when it is a number; verbs and adverbs take
+// any concept.
+TEST_F(WordEditsTest, ASimpleConceptPairsOnlyAsAMeasureOrANumber)
+{
+    ASSERT_NE(Open(), nullptr);
+    const CString n = u"N-1A1SDAnK3NN........", a = u"Adj-1AN.....", at = u"A-1AN.....";
+    const CString refusal = u"The concept that you selected is semantically simple, so it won't be added to this "
+                            u"concept.";
+    // A concept of the category of its own sense alone, that the ontology
+    // (not the person) holds.
+    auto soleSense = [&](int category, const CString& avoid) {
+        const CStringArray& names = m_doc->SourceConceptNames[category];
+        const int count = m_doc->GetSourceConceptCount(category);
+        for (int i = 0; i < count; ++i)
+            if (names[i] != avoid && (i == 0 || names[i - 1] != names[i]) && (i + 1 >= count || names[i + 1] != names[i]) &&
+                !m_doc->IsUserSourceConcept(category, i))
+                return i;
+        return -1;
+    };
+    const int noun = soleSense(1, u"man");
+    const int adjective = soleSense(3, u"big");
+    ASSERT_GE(noun, 0);
+    ASSERT_GE(adjective, 0);
+    const struct {
+        int category, index;
+        const char16_t* name;   // the chosen concept's name, nullptr: as stored
+        const char16_t* level;  // stored in its Level column
+        bool paired;
+    } cases[] = {
+        {1, noun, nullptr, u"1", false},
+        {1, noun, nullptr, u"4", false},
+        {1, noun, u"cubit", u"0", true},  // a measure
+        {1, noun, nullptr, u"3", true},   // complex: any noun
+        {3, adjective, nullptr, u"0", false},
+        {3, adjective, u"12", u"1", true},  // a number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.level).ToUtf8() + (c.name ? " " + CString(c.name).ToUtf8() : std::string()));
+        CStringArray& names = m_doc->SourceConceptNames[c.category];
+        const CString stored = names[c.index];
+        const CString storedLevel = m_doc->GetSourceConceptField(c.category, c.index, 13);
+        if (c.name)
+            names.SetAt(c.index, c.name);
+        m_doc->SetSourceConceptField(c.category, c.index, 13, c.level);
+        ASSERT_EQ(m_doc->GetSourceConceptField(c.category, c.index, 13), CString(c.level));
+        const CString word = c.category == 1 ? u"man" : u"big";
+        SetVerse({c.category == 1 ? AnalysisToken{u"man", n, NounRecord(u"man", n)}
+                                  : AnalysisToken{u"big", a, u"~\\wd big~\\tg " + at + u"~\\lu big"}});
+        CTestScript::Click(*m_view, IDC_PA_COMPLEX_PAIRINGS);
+        m_script.OnDialogOnce<CSelectTargetWordDlg>([&](CSelectTargetWordDlg& d) {
+            EXPECT_EQ(d.m_mode, 4);
+            d.m_resultIndex = c.index + 1;
+            d.EndDialog(IDOK);
+        });
+        m_script.ClearMessages();
+        if (!c.paired)
+            m_script.AnswerMessageBox(refusal, IDOK);
+        else if (c.category == 1)
+            m_script.AnswerMessageBox(u"Do you want the other nouns that have the same Thing List Index value in this "
+                                      u"verse to include this complex concept?",
+                                      IDNO);
+        ClickToken(0);
+        const CString expected =
+            c.paired ? word + u"/" + m_doc->GetConceptSenseLetter(c.category, c.index) + names[c.index] : word;
+        EXPECT_EQ(m_doc->TranslationSourceWords[0], expected);
+        EXPECT_EQ(m_view->VerseEdited, c.paired ? TRUE : FALSE);
+        if (c.paired && c.category == 3) {
+            EXPECT_EQ(Record(0), u"~\\wd ~\\tg A" + a.Mid(3) + u"~\\lu " + expected);
+        }
+        names.SetAt(c.index, stored);
+        m_doc->SetSourceConceptField(c.category, c.index, 13, storedLevel);
+    }
+}
+
 TEST_F(WordEditsTest, DirectSpeechMarksTheClausesOfAQuotationInOneVerse)
 {
     ASSERT_NE(Open(), nullptr);

@@ -346,6 +346,48 @@ TEST_F(ConceptListsTest, EachKindOfWordGetsItsLineAndAnUpdateAddsOnlyNewLines)
     CWindowOpeners::Unregister(OpenerWindow::ConceptOccurrences);
 }
 
+// An adverb phrase or an adposition's phrase that stands in a verb phrase is
+// out of place: it is said, and the line is written with what was found.
+TEST_F(ConceptListsTest, APhraseOutOfPlaceIsSaidAndItsLineStillWritten)
+{
+    const CString verse =
+        u"~\\wd ~\\tg c-IDp00NNNN~\\lu {"
+        u"~\\wd ~\\tg v-S.....~\\lu (~\\wd ~\\tg d-S.....~\\lu (~\\wd there~\\tg a-1AP~\\lu there"
+        u"~\\wd ~\\tg ~\\lu )~\\wd died~\\tg V-1ArUINAN~\\lu die~\\wd ~\\tg ~\\lu )"
+        u"~\\wd ~\\tg v-S.....~\\lu (~\\wd ~\\tg n-SPNN.N~\\lu (~\\wd in~\\tg P-1A~\\lu in"
+        u"~\\wd land~\\tg N-1A2SIA~\\lu land~\\wd ~\\tg ~\\lu )~\\wd ~\\tg ~\\lu )"
+        u"~\\wd ~\\tg ~\\lu }~\\wd .~\\tg .-~\\lu .~";
+    const int type = m_doc->CurrentSourceTextType;
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(m_book, m_chapter, m_verse, type, verse, FALSE));
+    const CString key = Key();
+    // Both are said whichever concept the verse is read for.
+    const std::vector<CString> said = {
+        u"Found an embedded Adverb Phrase, but it isn't in a NP or AdjP.  Please correct this situation in " + key,
+        u"The wrong type of phrase was found: VP-S......"};
+    const struct {
+        int category;
+        const char16_t* stem;
+        CString line;
+    } cases[] = {
+        {4, u"there", key + u"P|||\r\n"},   // no clause verb: the phrase stands in another
+        {5, u"in", key + u"||landA|\r\n"},  // its object noun only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.stem).ToUtf8());
+        const int index = Concept(c.category, c.stem);
+        ASSERT_GE(index, 0);
+        m_doc->SetSourceConceptField(c.category, index, 12, CString());
+        m_script.ClearMessages();
+        for (const CString& text : said)
+            m_script.AnswerMessageBox(text, IDOK);
+        V plain;
+        plain.Doc = m_doc.get();
+        EXPECT_EQ(plain.CollectConceptOccurrences(m_book, m_chapter, m_verse, type, c.category, index), 1);
+        EXPECT_EQ(m_doc->GetSourceConceptField(c.category, index, 12), u"\r\n" + c.line);
+        EXPECT_EQ(m_script.MessageTexts(), said);
+    }
+}
+
 TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
 {
     V* view = ShowEditor();

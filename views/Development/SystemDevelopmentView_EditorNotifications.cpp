@@ -278,8 +278,10 @@ LRESULT CSystemDevelopmentView::OnAlternateAnalysesDlgClosed(WPARAM, LPARAM)
 {
     return AfterToolClosed(m_alternateAnalysesDlg, m_doc, [&](COpenedWindow*) {
         if (m_generated == 0) {
-            if (m_singleSentence)
+            if (m_singleSentence) {
                 m_sentenceIndex = -1;
+                m_doc->CurrentSentence = -1;
+            }
             ShowVerseAfresh();
         }
     });

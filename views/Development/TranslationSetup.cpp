@@ -162,6 +162,9 @@ void CTranslationSetup::OnDestroy()
     // The ontology database and the grammar are stored where they change,
     // so their flags count after Cancel too.
     CollectPageSettings();
+    // Cancel and the close box hand back what the view already had: a sheet
+    // that stored its pages' edits on Cancel would keep what the person
+    // meant to throw away.
     if (m_Cancelled) {
         m_FontSizeSettings = m_handedFontSizes;
         m_TranslationColors = m_handedColors;

@@ -44,6 +44,7 @@ BOOL CTranslationSetupFeaturesDlg::OnInitDialog()
     m_ViewSettings = DevelopmentSettings::ViewPart(m_pDocument->GetDevelopmentSetup());
     if (m_ViewSettings.IsEmpty())
         m_ViewSettings = u"00000";
+    // Only "1" is set, as the view reads the digit.
     m_HideAll = DevelopmentSettings::IsSet(m_ViewSettings, DevelopmentSettings::kHideAllDigit);
     UpdateData(FALSE);
     FillFeatureGrid();

@@ -55,6 +55,9 @@ BOOL CTranslationSetupInitialViewDlg::OnInitDialog()
         m_ViewSettings = kDefaultViewSettings;
     const int length = std::min(m_ViewSettings.GetLength(), DevelopmentSettings::kViewDigits);
     for (int i = 0; i < length; ++i) {
+        // Only "1" is set, as the view and the document read the digit: a
+        // box ticked for any other character would show an option on that
+        // the view leaves off.
         const BOOL set = DevelopmentSettings::IsSet(m_ViewSettings, i);
         switch (i) {
         case 0: m_InitialView = RadioDigit(m_ViewSettings, i, 2); break;

@@ -52,11 +52,16 @@ TEST_F(EditorNotificationsTest, ANewCliticRuleGetsItsItemUnderTheGroupItWasStart
     EXPECT_TRUE(comment.IsEmpty());
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
-    // Opening it again reuses the object and makes a new window (the group
-    // chosen afresh: closing the editor reset the selected rule).
-    Tree().SelectItem(Tree().GetParentItem(second));
+    // Closing reset the breakpoint while the group stays selected: a second
+    // double-click on it opens the editor again (its first click takes the
+    // selected item afresh), the same object with a new window.
+    EXPECT_EQ(view->m_breakpoint.group, 0);
+    EXPECT_EQ(Tree().GetSelectedItem(), second);
     DoubleClick(second);
     EXPECT_EQ(editor->Created, 2);
+    EXPECT_TRUE(editor->HasWindow());
+    EXPECT_EQ(editor->In.group, 2);
+    EXPECT_EQ(editor->In.rule, 0);
 }
 
 TEST_F(EditorNotificationsTest, CancelLeavesTheTreeAsItWasAndAsksNothing)

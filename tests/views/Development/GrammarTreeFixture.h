@@ -3,6 +3,9 @@
 // open the tree's items as a person would.
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <vector>
 
 namespace grammar_tree {
@@ -56,17 +59,27 @@ protected:
         View()->OnItemexpandedGrammarTree(&nm.hdr, &result);
         EXPECT_EQ(result, 0);
     }
-    // Double-clicks (or right-clicks) an item: the click selects it first.
+    // Double-clicks an item with the mouse, as a person does: the first
+    // click selects it (or re-applies it when it is selected already), the
+    // second opens it.
     void DoubleClick(HTREEITEM item)
     {
-        Tree().SelectItem(item);
-        NMHDR hdr;
-        hdr.code = NM_DBLCLK;
-        hdr.idFrom = IDC_DV_GRAMMAR_TREE;
-        LRESULT result = 0;
-        View()->OnDblclkGrammarTree(&hdr, &result);
-        EXPECT_EQ(result, -1);
+        ASSERT_NE(item, nullptr);
+        Tree().EnsureVisible(item);
+        CRect r;
+        ASSERT_TRUE(Tree().GetItemRect(item, &r, TRUE));
+        auto* rows = qobject_cast<QTreeWidget*>(Tree().GetWidget())->viewport();
+        const QPoint at = rows->mapFrom(Tree().GetWidget(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(rows, &e);
+        };
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+        mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, Qt::NoButton);
     }
+    // A right-click acts on the selected item, so the item is selected first.
     void RightClick(HTREEITEM item)
     {
         Tree().SelectItem(item);

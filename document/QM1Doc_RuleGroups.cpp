@@ -220,7 +220,7 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
     return TRUE;
 }
 
-BOOL CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide)
+BOOL CQM1Doc::MoveRuleGroup(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide)
 {
     // A group is the whole of its row but the counter and the rule type: its
     // name, comment and parent move together (and its category, where the

@@ -187,7 +187,23 @@ protected:
     // Lists 1146, 1449, 1451 and 1452 draw their entries: the number in
     // Arial, the word in the target font, the gloss's runs in the target font.
     afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
-    afx_msg void OnMorphemeChangeClicked();
+    // The affix and stem change choices of a Morphophonemic rule. A choice
+    // that leaves no room for epenthesis or a reduplication clears it, and
+    // the two of the affix exclude each other, so that the rule never
+    // stores a change its boxes no longer show.
+    afx_msg void OnStemChanges();
+    afx_msg void OnStemDoesntChange();
+    afx_msg void OnStemSpecifyAlphabetic();
+    afx_msg void OnStemSpecifyPhonetic();
+    afx_msg void OnAffixSpecifyAlphabetic();
+    afx_msg void OnAffixSpecifyPhonetic();
+    afx_msg void OnAffixDoesntChange();
+    afx_msg void OnEndOfAffixChanges();
+    afx_msg void OnEntireAffixChanges();
+    afx_msg void OnEpenthesis();
+    afx_msg void OnAffixReduplication();
+    afx_msg void OnStemReduplication();
+    afx_msg void OnSelchangeReduplication();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // Trigger words, tags and the pickers of the features and added words.
     afx_msg void OnTriggerWord();

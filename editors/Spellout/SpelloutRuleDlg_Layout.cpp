@@ -1034,11 +1034,100 @@ void CSpelloutRuleDlg::ShowMorphemeChangeControls()
     ShowAffixChangeCaptions();
 }
 
-void CSpelloutRuleDlg::OnMorphemeChangeClicked()
+void CSpelloutRuleDlg::OnStemChanges()
 {
     UpdateData(TRUE);
     ShowMorphemeChangeControls();
 }
+
+void CSpelloutRuleDlg::OnStemDoesntChange()
+{
+    UpdateData(TRUE);
+    StemReduplication = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnStemSpecifyAlphabetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnStemSpecifyPhonetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    FillStemChangeCells();
+}
+
+void CSpelloutRuleDlg::OnAffixSpecifyAlphabetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnAffixSpecifyPhonetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    FillAffixChangeCells();
+}
+
+void CSpelloutRuleDlg::OnAffixDoesntChange()
+{
+    UpdateData(TRUE);
+    Epenthesis = 0;
+    AffixReduplication = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnEndOfAffixChanges()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::OnEntireAffixChanges()
+{
+    // As with an affix that does not change, there is no end of it at which
+    // to insert or reduplicate; the captions follow the radio now chosen.
+    OnAffixDoesntChange();
+}
+
+void CSpelloutRuleDlg::OnEpenthesis()
+{
+    UpdateData(TRUE);
+    if (Epenthesis)
+        AffixReduplication = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+    if (Document)
+        Document->CurrentHelpTopic = Epenthesis ? 27 : 25;
+}
+
+void CSpelloutRuleDlg::OnAffixReduplication()
+{
+    UpdateData(TRUE);
+    if (AffixReduplication)
+        Epenthesis = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+    if (Document)
+        Document->CurrentHelpTopic = AffixReduplication ? 26 : 25;
+}
+
+void CSpelloutRuleDlg::OnStemReduplication()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    if (Document)
+        Document->CurrentHelpTopic = StemReduplication ? 26 : 25;
+}
+
+void CSpelloutRuleDlg::OnSelchangeReduplication() { UpdateData(TRUE); }
 
 BOOL CSpelloutRuleDlg::ReadMorphophonemicChange(MorphophonemicChange::Result& result)
 {

@@ -992,6 +992,52 @@ TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStores
     EXPECT_EQ(added.Morpheme, CString(u"PL|"));
 }
 
+// Epenthesis and the affix's reduplication exclude each other, and a choice
+// that leaves no room for them (or for the stem's reduplication) clears
+// them: what is stored is what the boxes show.
+TEST_F(SpelloutRuleDlgTest, AChangeChoiceClearsTheEpenthesisOrReduplicationItLeavesNoRoomFor)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        ASSERT_EQ(d.AffixChange, 1);
+        CTestScript::SetCheck(d, IDC_SR_EPENTHESIS, true);
+        EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(u"Characters to insert"));
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 27);
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_REDUPLICATION, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_EPENTHESIS)) << "reduplication clears epenthesis";
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_REDUPLICATION_CHOICE));
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_OUT_TEXT));
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 26);
+        CTestScript::SetCheck(d, IDC_SR_EPENTHESIS, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_AFFIX_REDUPLICATION)) << "and epenthesis reduplication";
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_REDUPLICATION_CHOICE));
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_OUT_TEXT));
+        // The entire prefix changes: there is nothing to insert any more.
+        CTestScript::SetCheck(d, IDC_SR_ENTIRE_AFFIX_CHANGES, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_EPENTHESIS));
+        EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(u"New Prefix"));
+        // The stem reduplicates, then does not change after all.
+        CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_REDUPLICATION, true);
+        CTestScript::Select(d, IDC_SR_STEM_REDUPLICATION_CHOICE, 1);
+        CTestScript::SetCheck(d, IDC_SR_STEM_DOESNT_CHANGE, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_STEM_REDUPLICATION));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_REDUPLICATION_CHOICE));
+
+        d.NameBox.SetTextEx(u"  ka to mi", 1200, ST_DEFAULT);
+        d.AffixListText = u"PL|";
+        d.AffixInTextEdit.SetTextEx(u"ka", 1200, ST_DEFAULT);
+        d.AffixOutTextEdit.SetTextEx(u"mi", 1200, ST_DEFAULT);
+        d.StemInTextEdit.SetTextEx(u"b", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    EXPECT_EQ(Stored(1, 1, u"Number", before + 1).RulesParsing, CString(u"2011ka^mi^b^"));
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,8 @@
 // and showing it) and its closing without a save.
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "editors/Spellout/SpelloutChoices.h"
@@ -1392,17 +1394,39 @@ void CSpelloutRuleDlg::OnSelchangeFeature()
 void CSpelloutRuleDlg::OnReduplication()
 {
     UpdateData(TRUE);
-    const BOOL on = Reduplication && RuleKind == Simple;
-    if (on) {
+    if (RuleKind == Table && TableGrid.GetSafeHwnd()) {
+        // A reduplicating table's cells hold codes, another's texts: neither
+        // means anything as the other, so the switch empties every cell.
+        SpelloutLayer& shown = m_shown[0];
+        std::fill(shown.Cells.begin(), shown.Cells.end(), CString());
+        ShowLayerGrid(Table);
+    }
+    ShowReduplicationControls();
+}
+
+void CSpelloutRuleDlg::ShowReduplicationControls()
+{
+    const BOOL table = RuleKind == Table;
+    const BOOL on = Reduplication && (RuleKind == Simple || table);
+    if (on && !table) {
         const int chosen = ReduplicationIndex;
         FillReduplicationCombos();
         ReduplicationIndex = chosen;
-        FillCells(IDC_SR_STEM_IN_CELLS);
     }
-    Show(IDC_SR_REDUPLICATION_CHOICE, on);
+    if (!on)
+        m_change.StemInCells = {};
+    FillCells(IDC_SR_STEM_IN_CELLS);
+    Show(IDC_SR_REDUPLICATION_CHOICE, on && !table);
     Show(IDC_SR_STEM_IN_CELLS, on);
-    Place(IDC_SR_STEM_IN_CELLS, 120, 160, 185, 24);
-    AffixTextEdit.ShowWindow(on ? SW_HIDE : SW_SHOW);
+    // A table's stem environment stands above its grid, as it opens.
+    if (table)
+        Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
+    else
+        Place(IDC_SR_STEM_IN_CELLS, 120, 160, 185, 24);
+    // A table's affixes are its cells: it has no word box.
+    AffixTextEdit.ShowWindow(on || table ? SW_HIDE : SW_SHOW);
+    if (Document)
+        Document->CurrentHelpTopic = table ? (on ? 23 : 22) : (on ? 20 : 19);
     UpdateData(FALSE);
 }
 

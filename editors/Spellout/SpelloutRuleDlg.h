@@ -183,6 +183,9 @@ protected:
     afx_msg void OnSetFeatureValue();
     afx_msg void OnSelchangeFeature();
     afx_msg void OnReduplication();
+    // The stem environment, the choice list and the word box as Reduplication
+    // (1463) has them, for a Simple or a Table rule.
+    void ShowReduplicationControls();
     afx_msg void OnStatusClicked();
     // Lists 1146, 1449, 1451 and 1452 draw their entries: the number in
     // Arial, the word in the target font, the gloss's runs in the target font.

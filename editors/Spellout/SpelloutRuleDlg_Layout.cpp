@@ -467,8 +467,9 @@ void CSpelloutRuleDlg::LayoutModification()
     StopTableReduplication();
     Reduplication = 0;
     UpdateData(FALSE);
+    // The table's cells were kept above: only the controls follow.
     if (was)
-        OnReduplication();
+        ShowReduplicationControls();
     if (ModificationKind == AddWord || ModificationKind == Circumfix || ModificationKind == Infix ||
         ModificationKind == NewTranslation) {
         // These kinds do not reduplicate.

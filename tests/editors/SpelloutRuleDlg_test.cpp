@@ -96,6 +96,30 @@ protected:
         return GenerateDemoVerse(*m_doc, m_callbacks, verse);
     }
 
+    // The demo's second plural rule as a Table of one layer of one row, one
+    // cell per column (each 100 wide), with no comments.
+    SpelloutRuleRecord DemoRuleAsTable(const CString& name, const std::vector<CString>& columns,
+                                       const std::vector<CString>& cells)
+    {
+        SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+        SpelloutLayer table;
+        table.Name = name;
+        table.General = rule.RulesParsing;
+        table.RowLabels = {u"@"};
+        table.HeadingWidth = 140;
+        table.ColumnLabels = columns;
+        table.ColumnWidths.assign(columns.size(), 100);
+        table.Cells = cells;
+        CString comments;
+        for (size_t i = 0; i < cells.size(); ++i)
+            comments += u"^";
+        rule.Kind = D::Table;
+        rule.Parsing = u"Plural";
+        rule.RulesParsing =
+            JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), comments, u"~$~"}})
+                .RulesParsing;
+        return rule;
+    }
     SpelloutRuleRecord Stored(int mode, int category, const CString& group, int rule)
     {
         SpelloutRuleRecord r;
@@ -2695,23 +2719,11 @@ TEST_F(SpelloutRuleDlgTest, AWrappedCellCommentTipKeepsItsTargetFontRuns)
 TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
 {
     OpenWithCommand(0);
-    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
-    SpelloutLayer table;
-    table.Name = u"Regular";
-    table.General = rule.RulesParsing;
-    table.RowLabels = {u"@"};
-    table.HeadingWidth = 140;
     // Every column matches, so the generator applies the last one.
-    table.ColumnLabels = {u"Other@", u"Old@", u"Empty@", u"General Form@"};
-    table.ColumnWidths = {100, 100, 100, 100};
-    table.Cells = {u"odd text", u"03", CString(), u"*01"};
-    rule.Kind = 3;
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Regular", {u"Other@", u"Old@", u"Empty@", u"General Form@"},
+                                              {u"odd text", u"03", CString(), u"*01"});
     rule.Modification = 0;
     rule.Morpheme = u"*01|||||";
-    rule.Parsing = u"Plural";
-    rule.RulesParsing =
-        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^^^", u"~$~"}})
-            .RulesParsing;
     ASSERT_TRUE(rule.Save(*m_doc, 1));
     RunEditor(1, 1, 1, 2, [&](D& d) {
         ASSERT_TRUE(d.Reduplication);
@@ -2747,6 +2759,41 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
     EXPECT_EQ(Generate(4), CString(u"The soson married Moabite women."));
 }
 
+// Reduplication switched on or off in a Table empties every cell of the
+// shown layer (codes and texts mean nothing as each other), offers the
+// cells' sentences and the stem environment only while it is on, and never
+// shows the word box a table has no use for.
+TEST_F(SpelloutRuleDlgTest, ReduplicationSwitchedInATableEmptiesItsCellsAndShowsItsStemEnvironment)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Regular", {u"Other@", u"General Form@"}, {u"ka", u"mi"});
+    rule.Modification = 0;
+    rule.Morpheme = CString();
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        ASSERT_EQ(Cell(d.TableGrid, 0, 0), CString(u"ka"));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        CTestScript::Click(d, IDC_SR_REDUPLICATION);
+        ASSERT_TRUE(d.Reduplication);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString());
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString());
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(1).Left(37),
+                  CString(u"Reduplicate first character of stem.\t"));
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 23);
+        TypeCell(d.TableGrid, 0, 1, "Reduplicate first 2 characters of stem.");
+        CTestScript::Click(d, IDC_SR_REDUPLICATION);
+        ASSERT_FALSE(d.Reduplication);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString());
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(1), CString());
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 22);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A new reduplicating Table rule stores its stem environment too; an infix
 // table whose cells copy from both sides of the place holder is warned
 // against stem features, and asks nothing when it has none.
@@ -2757,23 +2804,10 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTableStoresItsStemEnvironment)
         u"Attention: Some cells in this table copy characters from before the infix place holder, and some cells "
         u"copy characters from after the infix place holder.  When that's the case, it's best to NOT specify any "
         u"phonetic features for the environment.  Do you want to clear the phonetic features now?";
-    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
-    SpelloutLayer table;
-    table.Name = u"Infixes";
-    table.General = rule.RulesParsing;
-    table.RowLabels = {u"@"};
-    table.HeadingWidth = 140;
-    table.ColumnLabels = {u"General Form@", u"Other@"};
-    table.ColumnWidths = {100, 100};
-    table.Cells = {u"*03", u"*12"};
-    rule.Kind = 3;
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Infixes", {u"General Form@", u"Other@"}, {u"*03", u"*12"});
     rule.Modification = 2;
     rule.InfixPlaceHolder = u"x";
-    rule.Parsing = u"Plural";
     rule.GrammarTopics = u"|1|";
-    rule.RulesParsing =
-        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"}})
-            .RulesParsing;
     const struct {
         const char* name;
         CString morpheme;

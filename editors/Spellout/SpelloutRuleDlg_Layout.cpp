@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "document/QM1Doc.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -736,6 +737,18 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
                 AfxMessageBox(FormatText(u"Please select a lexical form for row %i and column %i", r + 1, c + 1),
                               MB_OK);
                 return CString();
+            }
+            // A morpheme's characters are the alphabet's: the person may
+            // define one it lacks, and a cancel stops the save. Another
+            // project's rule is not checked against this one's alphabet.
+            const BOOL morpheme = kind == Table ? AddedWordCategory <= 0 && !Reduplication && ModificationKind != SelectForm
+                                  : kind == PhraseBuilder ? c > 0
+                                                          : TRUE;
+            if (morpheme && Document && OtherLanguage.IsEmpty()) {
+                CString proper = BeforeFirst(cell, u"(");
+                proper.TrimRight(u' ');
+                if (!proper.IsEmpty() && Document->CheckWordCharacters(proper) == 0)
+                    return CString();
             }
             layer.Cells[static_cast<size_t>(r) * columns + c] = cell;
         }

@@ -2794,6 +2794,34 @@ TEST_F(SpelloutRuleDlgTest, ReduplicationSwitchedInATableEmptiesItsCellsAndShows
     });
 }
 
+// A layer's morpheme whose character the alphabet lacks is asked about at
+// OK (its gloss is not); a cancel stores nothing and keeps the editor open.
+TEST_F(SpelloutRuleDlgTest, ALayersMorphemeWithACharacterTheAlphabetLacksIsAskedAboutAtOk)
+{
+    OpenWithCommand(0);
+    m_doc->HasAlphabet = 1;
+    m_doc->WriteSortingSequence(u"a/A|e/E|k/K|r/R|w/W|", u"", 0, TRUE);
+    m_doc->LoadAlphabet(TRUE);
+    std::vector<CString> asked;
+    m_doc->UnspecifiedCharacterDialog = [&](CQM1Doc&, int, BOOL, BOOL, const CString&, const CString& character) {
+        asked.push_back(character);
+        return FALSE;
+    };
+    SpelloutRuleRecord rule =
+        DemoRuleAsTable(u"Regular", {u"Other@", u"General Form@"}, {u"ka (pl\u00f8)", u"w\u00e6re"});
+    rule.Modification = 0;
+    rule.Morpheme = CString();
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "the save stopped";
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(asked, (std::vector<CString>{u"\u00e6"}));
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+}
+
 // A new reduplicating Table rule stores its stem environment too; an infix
 // table whose cells copy from both sides of the place holder is warned
 // against stem features, and asks nothing when it has none.

@@ -725,7 +725,10 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     layer.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const CString cell = StoredCellValue(kind, grid.GetCells().GetItem(r, c).GetValue().ToString());
+            // A blank around a morpheme would stand in every word made with it.
+            CString typed = grid.GetCells().GetItem(r, c).GetValue().ToString();
+            typed.Trim(u' ');
+            const CString cell = StoredCellValue(kind, typed);
             if (const CString refused = SpelloutLayer::RefuseSeparators(cell, SpelloutLayer::TypedText::Cell);
                 !refused.IsEmpty()) {
                 AfxMessageBox(refused, MB_OK);

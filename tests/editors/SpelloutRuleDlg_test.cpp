@@ -2807,10 +2807,14 @@ TEST_F(SpelloutRuleDlgTest, ALayersMorphemeWithACharacterTheAlphabetLacksIsAsked
         asked.push_back(character);
         return FALSE;
     };
+    // Both rules are made from the demo's rule as it was.
     SpelloutRuleRecord rule =
         DemoRuleAsTable(u"Regular", {u"Other@", u"General Form@"}, {u"ka (pl\u00f8)", u"w\u00e6re"});
-    rule.Modification = 0;
-    rule.Morpheme = CString();
+    SpelloutRuleRecord blanks = DemoRuleAsTable(u"Regular", {u"Other@", u"General Form@"}, {u"  ka (pl\u00f8)", u" wer "});
+    for (SpelloutRuleRecord* r : {&rule, &blanks}) {
+        r->Modification = 0;
+        r->Morpheme = CString();
+    }
     ASSERT_TRUE(rule.Save(*m_doc, 1));
     const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
     RunEditor(1, 1, 1, 2, [&](D& d) {
@@ -2820,6 +2824,16 @@ TEST_F(SpelloutRuleDlgTest, ALayersMorphemeWithACharacterTheAlphabetLacksIsAsked
     });
     EXPECT_EQ(asked, (std::vector<CString>{u"\u00e6"}));
     EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+
+    // Known characters pass, and the blanks around a morpheme go.
+    ASSERT_TRUE(blanks.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
+              (std::vector<CString>{u"ka (pl\u00f8)", u"wer"}));
 }
 
 // A new reduplicating Table rule stores its stem environment too; an infix

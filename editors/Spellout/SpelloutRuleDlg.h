@@ -285,6 +285,16 @@ private:
     // The shown layer's grid drawn again from its working copy, and the
     // cells as typed read back into it.
     void ShowLayerGrid(int kind);
+    // The headings of the shown layer's grid, numbered from 1: a column's
+    // "n. text", a row's " n. text", the text its label's before "@". The
+    // output column of a Phrase Builder layer, and the first of a
+    // Suppletive Forms layer, keep theirs.
+    void RenumberTableColumns();
+    void RenumberTableRowLabels();
+    void RenumberPhraseBuilderColumns();
+    void RenumberPhraseBuilderRowLabels();
+    void RenumberSuppletiveColumns();
+    void RenumberHeadings(int kind, BOOL columns, int first);
     // The shown layer's own comment into the comment box.
     void ShowLayerComment(int kind);
     void ReadLayerCells(int kind);

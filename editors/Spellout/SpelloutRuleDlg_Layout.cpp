@@ -662,20 +662,36 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     grid.GetColumns().SetCount(columns > 0 ? columns : 1);
     const CString choices = kind == Table ? TableChoiceList() : CString();
     for (int c = 0; c < columns; ++c) {
-        CString heading;
-        heading.Format(u"%d. %s", c + 1, static_cast<LPCTSTR>(LabelText(shown.ColumnLabels[c])));
-        grid.GetColumns().GetItem(c).SetHeading(heading);
         if (kind == Table)
             grid.GetColumns().GetItem(c).SetChoiceList(choices);
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
             grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(shown.ColumnWidths[c]));
     }
-    for (int r = 0; r < rows; ++r) {
-        CString heading;
-        heading.Format(u" %d. %s", r + 1, static_cast<LPCTSTR>(LabelText(shown.RowLabels[r])));
-        grid.GetRows().GetItem(r).SetHeading(heading);
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
+    switch (kind) {
+    case Table:
+        RenumberTableColumns();
+        RenumberTableRowLabels();
+        break;
+    case PhraseBuilder:
+        if (columns > 0) {
+            // The output column of every layer offers what the rule's output
+            // chooses, under its heading.
+            CDatatblColumn output = grid.GetColumns().GetItem(0);
+            output.SetChoiceList(RuleOutputChoice == 1 ? GetFeatureValueColumnText() : GetOutputColumnText());
+            output.SetHeading(RuleOutputChoice == 1 ? u"1. Set a Feature Value" : u"1. Select a Lexical Form");
+        }
+        RenumberPhraseBuilderColumns();
+        RenumberPhraseBuilderRowLabels();
+        break;
+    default:
+        if (columns > 0)
+            grid.GetColumns().GetItem(0).SetHeading(u"1. " + LabelText(shown.ColumnLabels[0]));
+        RenumberSuppletiveColumns();
+        RenumberHeadings(SuppletiveForms, FALSE, 0);
+        break;
     }
     grid.SetAutoRedraw(TRUE);
     if (kind == SuppletiveForms) {
@@ -698,6 +714,27 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     }
     ShowLayerCounter(kind);
 }
+
+void CSpelloutRuleDlg::RenumberHeadings(int kind, BOOL columns, int first)
+{
+    const SpelloutLayer& shown = m_shown[kind - Table];
+    CDatatbl& grid = GridOf(kind);
+    const std::vector<CString>& labels = columns ? shown.ColumnLabels : shown.RowLabels;
+    const int count = columns ? grid.GetColumns().GetCount() : grid.GetRows().GetCount();
+    for (int i = first; i < count; ++i) {
+        const CString text = i < static_cast<int>(labels.size()) ? LabelText(labels[i]) : CString();
+        if (columns)
+            grid.GetColumns().GetItem(i).SetHeading(FormatText(u"%d. %s", i + 1, static_cast<LPCTSTR>(text)));
+        else
+            grid.GetRows().GetItem(i).SetHeading(FormatText(u" %d. %s", i + 1, static_cast<LPCTSTR>(text)));
+    }
+}
+
+void CSpelloutRuleDlg::RenumberTableColumns() { RenumberHeadings(Table, TRUE, 0); }
+void CSpelloutRuleDlg::RenumberTableRowLabels() { RenumberHeadings(Table, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderColumns() { RenumberHeadings(PhraseBuilder, TRUE, 1); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderRowLabels() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberSuppletiveColumns() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
 
 CString CSpelloutRuleDlg::SaveShownLayer(int kind)
 {

@@ -932,6 +932,13 @@ TEST_F(SpelloutRuleDlgTest, ANewPhraseBuilderRuleOffersFormsOrFeatureValuesInIts
         EXPECT_EQ(grid.GetColumnChoiceList(0),
                   CString(u" \t") + m_doc->FormatTabbedFromSlashList(1, firstFeature, FALSE));
         Screenshot(d, "phrase-builder-new");
+        // Another layer's output column offers the same, under the same heading.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"First");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        ASSERT_EQ(d.PhraseBuilderLayers.size(), 2u);
+        EXPECT_EQ(grid.GetColumnHeading(0), CString(u"1. Set a Feature Value"));
+        EXPECT_EQ(grid.GetColumnChoiceList(0),
+                  CString(u" \t") + m_doc->FormatTabbedFromSlashList(1, firstFeature, FALSE));
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -504,7 +504,7 @@ private:
     CString DescribeHeadingCodes(const CString& codes) const;
     // Lines of at most limit pixels, broken between words: the wrapped text,
     // the widest line and the number of lines.
-    static CString WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
+    static CString WrapTextLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
     void DrawLayerCell(int kind, short part, long row, long column, long* handled);
     CFont m_cellArialFont, m_cellTargetFont;
     CFont m_listArialFont, m_listTargetFont;

@@ -235,7 +235,7 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     TEXTMETRIC metrics;
     dc.GetTextMetrics(&metrics);
     int width = 0, lines = 0;
-    const CString wrapped = WrapTipLines(dc, text, 600, width, lines);
+    const CString wrapped = WrapTextLines(dc, text, 600, width, lines);
     dc.SelectObject(old);
     width += 8;
     const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;

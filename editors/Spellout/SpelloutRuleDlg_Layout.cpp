@@ -484,11 +484,14 @@ void CSpelloutRuleDlg::LayoutModification()
         for (int id : {IDC_SR_STEM_IN_CELLS, IDC_SR_REDUPLICATION_CHOICE, IDC_SR_NEW_WORD,
                  IDC_SR_ADDED_WORD_FEATURES})
             Show(id, FALSE);
-        if (!table) {
-            Show(IDC_SR_BASE_FORM_LABEL, SyntacticCategory < 9);
-            Show(IDC_SR_BASE_FORM, SyntacticCategory < 9);
-        }
     }
+    // A new translation is a word of its own; the other kinds change the
+    // base form, where the category has forms to choose from.
+    const BOOL baseForm = ModificationKind != NewTranslation && SyntacticCategory < 9;
+    Show(IDC_SR_BASE_FORM_LABEL, baseForm);
+    Show(IDC_SR_BASE_FORM, baseForm);
+    if (ModificationKind == AddWord && baseForm)
+        BaseFormIndex = 0;
     AffixTextEdit.ShowWindow(table || Reduplication ? SW_HIDE : SW_SHOW);
     Show(IDC_SR_SUFFIX_LABEL, ModificationKind == Circumfix && !table);
     Show(IDC_SR_CIRCUMFIX_SUFFIX, ModificationKind == Circumfix && !table);

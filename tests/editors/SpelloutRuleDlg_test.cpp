@@ -839,14 +839,14 @@ TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
     const struct {
         const char* name;
         const char16_t *affixLabel, *tagLabel;
-        bool affix, suffix, location, tag, reduplication;
+        bool affix, suffix, location, tag, reduplication, baseForm;
     } cases[] = {
-        {"simple-prefix", u"Prefix:", u"Prefix's Tag:", true, false, false, true, true},
-        {"simple-suffix-new", u"Suffix:", u"Suffix's Tag:", true, false, false, true, true},
-        {"simple-infix", u"Infix:", u"Infix's Tag:", true, false, true, true, false},
-        {"simple-new-translation", u"Translation:", u"", true, false, false, false, false},
-        {"simple-add-word", u"New Word:", u"Word's Tag:", true, false, false, true, false},
-        {"simple-circumfix-new", u"Prefix:", u"Circumfix's Tag:", true, true, false, true, false},
+        {"simple-prefix", u"Prefix:", u"Prefix's Tag:", true, false, false, true, true, true},
+        {"simple-suffix-new", u"Suffix:", u"Suffix's Tag:", true, false, false, true, true, true},
+        {"simple-infix", u"Infix:", u"Infix's Tag:", true, false, true, true, false, true},
+        {"simple-new-translation", u"Translation:", u"", true, false, false, false, false, false},
+        {"simple-add-word", u"New Word:", u"Word's Tag:", true, false, false, true, false, true},
+        {"simple-circumfix-new", u"Prefix:", u"Circumfix's Tag:", true, true, false, true, false, true},
     };
     RunEditor(1, 1, 1, 0, [&](D& d) {
         for (int k = 0; k < 6; ++k) {
@@ -861,9 +861,14 @@ TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
             EXPECT_EQ(Visible(d, IDC_SR_INFIX_LOCATION), c.location);
             EXPECT_EQ(Visible(d, IDC_SR_TAG), c.tag);
             EXPECT_EQ(Visible(d, IDC_SR_REDUPLICATION), c.reduplication);
+            EXPECT_EQ(Visible(d, IDC_SR_BASE_FORM), c.baseForm);
             EXPECT_EQ(BoxText(d.AffixTextEdit), CString()) << "every kind starts without a reduplication";
             Screenshot(d, c.name);
         }
+        // A new translation's hidden base form comes back with an infix.
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::NewTranslation);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Infix);
+        EXPECT_TRUE(Visible(d, IDC_SR_BASE_FORM));
         CTestScript::Click(d, IDCANCEL);
     });
 }

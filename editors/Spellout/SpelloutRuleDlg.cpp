@@ -367,7 +367,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     FillRuleKindCombo();
     FillModificationKindCombo();
     FillMorphemeTypeCombo();
-    FillOutputFeatureCombo();
+    FillFeatureCombo();
     if (category < 9)
         FillBaseFormCombo();
     // The lists are there now: the loaded choices go into them before any
@@ -766,7 +766,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         m_change.StemInCells = cells;
         Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
         Show(IDC_SR_STEM_IN_CELLS, TRUE);
-        FillCells(IDC_SR_STEM_IN_CELLS);
+        FillStemCells();
         UpdateData(FALSE);
         // Its cells show the sentences of their codes.
         ShowLayer(Table);
@@ -1065,7 +1065,7 @@ void CSpelloutRuleDlg::FillReduplicationCombos()
     stem.AddString(u"");
 }
 
-void CSpelloutRuleDlg::FillOutputFeatureCombo()
+void CSpelloutRuleDlg::FillFeatureCombo()
 {
     CComboBox& features = Combo(IDC_SR_OUTPUT_FEATURE);
     features.ResetContent();
@@ -1413,9 +1413,10 @@ void CSpelloutRuleDlg::ShowReduplicationControls()
         FillReduplicationCombos();
         ReduplicationIndex = chosen;
     }
-    if (!on)
-        m_change.StemInCells = {};
-    FillCells(IDC_SR_STEM_IN_CELLS);
+    if (on)
+        FillStemCells();
+    else
+        ResetStemCells();
     Show(IDC_SR_REDUPLICATION_CHOICE, on && !table);
     Show(IDC_SR_STEM_IN_CELLS, on);
     // A table's stem environment stands above its grid, as it opens.

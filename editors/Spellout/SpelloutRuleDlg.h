@@ -268,7 +268,7 @@ private:
     void ShowAddedWordChoice(const CString& tag);
     // The picker's description of the inserted word's features, under its heading.
     CString AddedWordFeaturesBlock();
-    void FillOutputFeatureCombo();
+    void FillFeatureCombo();
     void ShowLayerControls(int kind);
     void HideAllKindControls();
     void ShowMorphemeControls(BOOL show);
@@ -314,6 +314,10 @@ private:
     BOOL CellsReversed(int gridId) const;
     void FillCells(int gridId);
     void FillStemChangeCells();
+    // The stem environment of a reduplicating Simple or Table rule, in the
+    // order of its modification kind; emptied by a kind that has none.
+    void FillStemCells();
+    void ResetStemCells();
     void FillAffixChangeCells();
     void EditPhoneticCell(int gridId, long column);
     void ShowCellTip(int gridId, long x, long y);

@@ -113,6 +113,14 @@ void CSpelloutRuleDlg::FillCells(int gridId)
         grid->GetCells().GetItem(0, reversed ? 4 - i : i).SetValue(COleVariant(ShownCharacter(cells[i])));
 }
 
+void CSpelloutRuleDlg::FillStemCells() { FillCells(IDC_SR_STEM_IN_CELLS); }
+
+void CSpelloutRuleDlg::ResetStemCells()
+{
+    m_change.StemInCells = {};
+    FillStemCells();
+}
+
 void CSpelloutRuleDlg::FillStemChangeCells()
 {
     FillCells(IDC_SR_STEM_IN_CELLS);
@@ -140,7 +148,7 @@ void CSpelloutRuleDlg::EditPhoneticCell(int gridId, long column)
             codes.Empty();
         cell = codes;
         if (gridId == IDC_SR_STEM_IN_CELLS && Reduplication && RuleKind != Morphophonemic)
-            FillCells(IDC_SR_STEM_IN_CELLS);
+            FillStemCells();
         else if (gridId == IDC_SR_STEM_IN_CELLS || gridId == IDC_SR_STEM_OUT_CELLS)
             FillStemChangeCells();
         else

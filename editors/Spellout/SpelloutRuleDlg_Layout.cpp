@@ -479,8 +479,7 @@ void CSpelloutRuleDlg::LayoutModification()
         Show(IDC_SR_REDUPLICATION, TRUE);
     }
     if (ModificationKind == Prefix || ModificationKind == Suffix) {
-        m_change.StemInCells = {};
-        FillCells(IDC_SR_STEM_IN_CELLS);
+        ResetStemCells();
         for (int id : {IDC_SR_STEM_IN_CELLS, IDC_SR_REDUPLICATION_CHOICE, IDC_SR_NEW_WORD,
                  IDC_SR_ADDED_WORD_FEATURES})
             Show(id, FALSE);
@@ -508,8 +507,7 @@ void CSpelloutRuleDlg::LayoutModification()
     FillTagCombo();
     if (ModificationKind == Infix) {
         // An infix's stem environment is another than a prefix's or suffix's.
-        m_change.StemInCells = {};
-        FillCells(IDC_SR_STEM_IN_CELLS);
+        ResetStemCells();
         Reduplication = 0;
         Show(IDC_SR_STEM_IN_CELLS, FALSE);
     }

@@ -395,7 +395,7 @@ void CSpelloutRuleDlg::OnFeatureSet()
     if (CWindowOpeners::RunModal(OpenerWindow::FeatureSet, in, out, this) != IDOK)
         return;
     const int chosen = OutputFeatureIndex;
-    FillOutputFeatureCombo();
+    FillFeatureCombo();
     OutputFeatureIndex = chosen < Combo(IDC_SR_OUTPUT_FEATURE).GetCount() ? chosen : -1;
     UpdateData(FALSE);
     OnSelchangeFeature();

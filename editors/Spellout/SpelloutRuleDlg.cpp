@@ -256,7 +256,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     WizardRuleText = PresetRule;
     // A description stands for a whole rule: shown as handed over, saved as a new row.
     const bool handedOver = RuleNumber > 0 && !PresetRule.IsEmpty();
-    const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadRule() : LoadPresetRule();
+    const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadRule() : TakeRuleFromDescription();
     // The frame forgets the group of a handed-over rule; the opener's is kept.
     const int openerGroup = GroupNumber;
     RuleEditorFrame::OnInitDialog();
@@ -295,7 +295,35 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     Show(IDC_RULE_STATUS_GROUP, TRUE);
     Show(IDC_RULE_STATUS, TRUE);
 
-    // The rich edits made at run time.
+    CreateAndPlaceRichEdits();
+    SetUpGrids();
+    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+
+    SetUpControlsByModeAndCategory();
+    // The lists are there now: the loaded choices go into them before any
+    // layout reads the controls back.
+    if (loaded && (RuleNumber > 0 || handedOver))
+        BaseFormIndex = -1;
+    UpdateData(FALSE);
+
+    if (!loaded) {
+        // Nothing of another rule is shown, and OK cannot add one in its place.
+        InitNewRule();
+        Enable(IDOK, FALSE);
+        return TRUE;
+    }
+    if (handedOver && RuleKind == Morphophonemic && !FillGroupsWithTag(MorphemeText))
+        MorphemeText.Empty();  // no group has the tag: the person picks a group, then a tag
+    if (RuleNumber <= 0 && !handedOver)
+        InitNewRule();
+    else
+        ShowRuleFields();
+    return TRUE;
+}
+
+void CSpelloutRuleDlg::CreateAndPlaceRichEdits()
+{
+    // The rich edits made at run time, and where the target-font boxes stand.
     const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
     int y1 = 325 - height / 2;
     if (y1 < 310)
@@ -318,6 +346,12 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         for (CRichEdit3Ctrl* box : {&AffixInTextEdit, &InfixLocationEdit, &AffixOutTextEdit, &StemInTextEdit,
                  &StemOutTextEdit, &CircumfixSuffixEdit, &AffixTextEdit})
             box->SetDefaultCharFormat(target);
+    }
+}
+
+void CSpelloutRuleDlg::SetUpGrids()
+{
+    if (Document) {
         for (CDatatbl* grid : {&TableGrid, &PhraseBuilderGrid, &SuppletiveGrid}) {
             grid->ShowWindow(SW_HIDE);
             grid->MoveWindow(81, 245, 476, 105);
@@ -336,8 +370,10 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         for (int c = 0; c < 5; ++c)
             cells->GetColumns().GetItem(c).SetWidth(19.0f);  // five cells in 101 pixels
     }
-    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+}
 
+void CSpelloutRuleDlg::SetUpControlsByModeAndCategory()
+{
     // The row commands and Build Rows come with later editing commands:
     // until then their buttons are greyed, not silent.
     for (int id : {IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS})
@@ -370,25 +406,6 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     FillFeatureCombo();
     if (category < 9)
         FillBaseFormCombo();
-    // The lists are there now: the loaded choices go into them before any
-    // layout reads the controls back.
-    if (loaded && (RuleNumber > 0 || handedOver))
-        BaseFormIndex = -1;
-    UpdateData(FALSE);
-
-    if (!loaded) {
-        // Nothing of another rule is shown, and OK cannot add one in its place.
-        InitNewRule();
-        Enable(IDOK, FALSE);
-        return TRUE;
-    }
-    if (handedOver && RuleKind == Morphophonemic && !FillGroupsWithTag(MorphemeText))
-        MorphemeText.Empty();  // no group has the tag: the person picks a group, then a tag
-    if (RuleNumber <= 0 && !handedOver)
-        InitNewRule();
-    else
-        ShowLoadedRule();
-    return TRUE;
 }
 
 void CSpelloutRuleDlg::ChooseHandedOverGroup(int openerGroup)
@@ -532,7 +549,7 @@ int FieldNumber(const CString& field) { return _wtoi(field); }
 
 }  // namespace
 
-BOOL CSpelloutRuleDlg::LoadPresetRule()
+BOOL CSpelloutRuleDlg::TakeRuleFromDescription()
 {
     // name # name runs # kind # modification # base form # morpheme # parsing
     // # rules parsing # book,chapter,verse # topics # example input # example output
@@ -643,7 +660,7 @@ void CSpelloutRuleDlg::InitNewRule()
         LayoutSimpleRule();
 }
 
-void CSpelloutRuleDlg::ShowLoadedRule()
+void CSpelloutRuleDlg::ShowRuleFields()
 {
     // Kinds a category does not offer still show: the list names them.
     if (RuleKind < Simple || RuleKind > SuppletiveForms)
@@ -769,7 +786,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         FillStemCells();
         UpdateData(FALSE);
         // Its cells show the sentences of their codes.
-        ShowLayer(Table);
+        ShowTableLayer();
     }
     if (RuleKind >= Table) {
         // The comment shown is the first layer's, an empty one too; its font

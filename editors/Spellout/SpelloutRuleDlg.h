@@ -141,6 +141,14 @@ public:
     // The shown layer of a layered kind, as the grid holds it now; an empty
     // text (after saying why) when it cannot be stored.
     CString SaveShownLayer(int kind);
+    // The same for each kind: the shown layer stored into its place among
+    // the rule's layers, and a stored layer shown in its kind's grid.
+    CString SaveTableLayer() { return SaveShownLayer(Table); }
+    CString SavePhraseBuilderLayer() { return SaveShownLayer(PhraseBuilder); }
+    CString SaveSuppletiveFormsLayer() { return SaveShownLayer(SuppletiveForms); }
+    void ShowTableLayer() { ShowLayer(Table); }
+    void ShowPhraseBuilderLayer() { ShowLayer(PhraseBuilder); }
+    void ShowSuppletiveFormsLayer() { ShowLayer(SuppletiveForms); }
     // Every Phrase Builder row that spells out a morpheme has its output
     // (a feature value may be left empty when the person says No).
     BOOL CheckRowOutputs(const SpelloutLayer& layer, BOOL featureValue);
@@ -276,11 +284,15 @@ private:
     // The tag row: row 2 for a Table rule, any other for a Simple rule.
     void PositionTagControls(int row);
     BOOL LoadRule();
-    BOOL LoadPresetRule();
+    BOOL TakeRuleFromDescription();
+    // The steps of the window's set-up before the rule is shown.
+    void CreateAndPlaceRichEdits();
+    void SetUpGrids();
+    void SetUpControlsByModeAndCategory();
     // A handed-over rule chooses its group: the one the opener named, when any.
     void ChooseHandedOverGroup(int openerGroup);
     void KeepChosenGroupListed();
-    void ShowLoadedRule();
+    void ShowRuleFields();
     void ShowLayer(int kind);
     // The shown layer's grid drawn again from its working copy, and the
     // cells as typed read back into it.

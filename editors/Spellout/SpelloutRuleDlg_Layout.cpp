@@ -348,7 +348,7 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_SUFFIX_LABEL, FALSE);
     Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
     Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
-    ShowLayer(Table);
+    ShowTableLayer();
     // Lexical Form Selection calls the same list "Select Form".
     GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Base Form: ");
     SetKindWindowExtent(0, 900);
@@ -372,7 +372,7 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     ModificationKind = Prefix;
     Reduplication = 0;
     UpdateData(FALSE);
-    ShowLayer(PhraseBuilder);
+    ShowPhraseBuilderLayer();
     if (RuleOutputChoice == 0)
         OnSelectLexicalForm();
     else
@@ -408,7 +408,7 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     ModificationKind = NewTranslation;
     TriggersExcluded = 0;
     UpdateData(FALSE);
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     SetKindWindowExtent(0, 810);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 24 : 152;
@@ -925,7 +925,7 @@ void CSpelloutRuleDlg::AddSuppletiveLayer()
 {
     CommentBox.GetText(CurrentComment, 1200);
     CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(SuppletiveForms).IsEmpty())
+    if (SaveSuppletiveFormsLayer().IsEmpty())
         return;
     std::vector<StoredSpelloutLayer>& layers = LayersOf(SuppletiveForms);
     if (static_cast<int>(layers.size()) >= SpelloutLayer::SuppletiveLayerLimit) {
@@ -948,7 +948,7 @@ void CSpelloutRuleDlg::AddSuppletiveLayer()
     layers.push_back(StoredSpelloutLayer{fresh.Write(SpelloutLayerKind::Suppletive), CString(), CString()});
     CurrentLayerOf(SuppletiveForms) = static_cast<int>(layers.size()) - 1;
     SortSuppletiveFormsLayers();
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
     RefillReferences();
 }
@@ -989,7 +989,7 @@ void CSpelloutRuleDlg::DeleteSuppletiveLayer()
     FillTriggerCombo();
     if (current >= static_cast<int>(layers.size()))
         current = static_cast<int>(layers.size()) - 1;
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
     RefillReferences();
 }
@@ -1005,13 +1005,13 @@ void CSpelloutRuleDlg::OnSelchangeTrigger()
         return;
     CommentBox.GetText(CurrentComment, 1200);
     CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(SuppletiveForms).IsEmpty()) {
+    if (SaveSuppletiveFormsLayer().IsEmpty()) {
         Combo(IDC_SR_TRIGGER).SetCurSel(current);
         return;
     }
     UpdateData(TRUE);
     current = chosen;
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
     RefillReferences();
 }

@@ -1224,7 +1224,10 @@ void CSpelloutRuleDlg::ApplyMorphemeType()
     GetDlgItem(IDC_SR_ENTIRE_AFFIX_CHANGES)->SetWindowText(captions.entireChanges);
     FillReduplicationCombos();
     UpdateData(FALSE);
-    PlaceChangeCells(prefixLike);
+    if (prefixLike)
+        PlaceChangeCellsAffixLeft();
+    else
+        PlaceChangeCellsAffixRight();
     // A new type may turn the cells' reading direction.
     for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
         FillCells(id);
@@ -1234,6 +1237,9 @@ void CSpelloutRuleDlg::ApplyMorphemeType()
     if (Document)
         Document->CurrentHelpTopic = captions.helpTopic;
 }
+
+void CSpelloutRuleDlg::PlaceChangeCellsAffixLeft() { PlaceChangeCells(TRUE); }
+void CSpelloutRuleDlg::PlaceChangeCellsAffixRight() { PlaceChangeCells(FALSE); }
 
 void CSpelloutRuleDlg::PlaceChangeCells(BOOL affixLeft)
 {

@@ -94,7 +94,15 @@ public:
     void LayoutTableRule();
     void LayoutPhraseBuilderRule();
     void LayoutSuppletiveFormsRule();
+    // The layout of the modification kind chosen, and each kind's own.
     void LayoutModification();
+    void LayoutPrefixModification();
+    void LayoutSuffixModification();
+    void LayoutInfixModification();
+    void LayoutNewTranslationModification();
+    void LayoutAddWordModification();
+    void LayoutCircumfixModification();
+    void LayoutModificationKind(int kind);
     // The rule's features once a layered rule's layers are split off.
     void TakeLayeredRuleFeatures();
     void InitNewRule();
@@ -185,6 +193,8 @@ protected:
     // the stem, the groups of their choices above them, and the captions of
     // the current and new affix for the chosen change.
     void PlaceChangeCells(BOOL affixLeft);
+    void PlaceChangeCellsAffixLeft();
+    void PlaceChangeCellsAffixRight();
     void PositionAffixAndStemGroups(int placement);
     void ShowAffixChangeCaptions();
     afx_msg void OnSelectLexicalForm();

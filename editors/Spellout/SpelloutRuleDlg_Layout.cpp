@@ -438,16 +438,36 @@ void CSpelloutRuleDlg::UpdateStructuresButtonBitmap()
 void CSpelloutRuleDlg::LayoutModification()
 {
     UpdateData(TRUE);
+    switch (ModificationKind) {
+    case Prefix: LayoutPrefixModification(); break;
+    case Suffix: LayoutSuffixModification(); break;
+    case Infix: LayoutInfixModification(); break;
+    case NewTranslation: LayoutNewTranslationModification(); break;
+    case AddWord: LayoutAddWordModification(); break;
+    case Circumfix: LayoutCircumfixModification(); break;
+    case SelectForm:
+        if (RuleKind == Table)
+            LayoutSelectFormModification();
+        break;
+    default: break;
+    }
+}
+
+void CSpelloutRuleDlg::LayoutPrefixModification() { LayoutModificationKind(Prefix); }
+void CSpelloutRuleDlg::LayoutSuffixModification() { LayoutModificationKind(Suffix); }
+void CSpelloutRuleDlg::LayoutInfixModification() { LayoutModificationKind(Infix); }
+void CSpelloutRuleDlg::LayoutNewTranslationModification() { LayoutModificationKind(NewTranslation); }
+void CSpelloutRuleDlg::LayoutAddWordModification() { LayoutModificationKind(AddWord); }
+void CSpelloutRuleDlg::LayoutCircumfixModification() { LayoutModificationKind(Circumfix); }
+
+void CSpelloutRuleDlg::LayoutModificationKind(int kind)
+{
+    UpdateData(TRUE);
+    ModificationKind = kind;
     static const char16_t* const affixLabels[] = {u"Prefix:", u"Suffix:", u"Infix:", u"Translation:", u"New Word:",
         u"Prefix:"};
     static const char16_t* const tagLabels[] = {u"Prefix's Tag:", u"Suffix's Tag:", u"Infix's Tag:", u"",
         u"Word's Tag:", u"Circumfix's Tag:"};
-    if (ModificationKind == SelectForm && RuleKind == Table) {
-        LayoutSelectFormModification();
-        return;
-    }
-    if (ModificationKind < Prefix || ModificationKind > Circumfix)
-        return;
     // The tag chosen before the tag list is refilled: an added word's category.
     CString tag;
     Combo(IDC_SR_TAG).GetWindowText(tag);

@@ -1045,8 +1045,8 @@ void CSpelloutRuleDlg::ShowLayerComment(int kind)
                                              : SpelloutLayerComment{};
     CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
     CommentFonts = FontRuns(comment.Runs);
-    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-    FormatLeadingSpaces(CommentBox);
+    // With its target-font runs: the next save reads them back from the box.
+    ShowCurrentComment();
 }
 
 // ---- morphophonemic changes --------------------------------------------------------------

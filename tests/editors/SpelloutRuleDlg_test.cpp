@@ -96,10 +96,12 @@ protected:
         return GenerateDemoVerse(*m_doc, m_callbacks, verse);
     }
 
-    // The demo's second plural rule as a Table of one layer of one row, one
-    // cell per column (each 100 wide), with no comments.
+    // The demo's second plural rule as a Table of one row, one cell per
+    // column (each 100 wide), without cell comments: one such layer for each
+    // layer comment given.
     SpelloutRuleRecord DemoRuleAsTable(const CString& name, const std::vector<CString>& columns,
-                                       const std::vector<CString>& cells)
+                                       const std::vector<CString>& cells,
+                                       const std::vector<CString>& layerComments = {u"~$~"})
     {
         SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
         SpelloutLayer table;
@@ -115,9 +117,12 @@ protected:
             comments += u"^";
         rule.Kind = D::Table;
         rule.Parsing = u"Plural";
-        rule.RulesParsing =
-            JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), comments, u"~$~"}})
-                .RulesParsing;
+        std::vector<StoredSpelloutLayer> layers;
+        for (const CString& comment : layerComments)
+            layers.push_back({table.Write(SpelloutLayerKind::Table), comments, comment});
+        const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+        rule.RulesParsing = fields.RulesParsing;
+        rule.TableComments = fields.TableComments;
         return rule;
     }
     SpelloutRuleRecord Stored(int mode, int category, const CString& group, int rule)
@@ -2846,6 +2851,31 @@ TEST_F(SpelloutRuleDlgTest, ALayersMorphemeWithACharacterTheAlphabetLacksIsAsked
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
               (std::vector<CString>{u"ka (pl\u00f8)", u"wer"}));
+}
+
+// A layer comment's target-font runs are shown with it whenever its layer
+// is shown, so that a walk through the layers stores them as they were.
+TEST_F(SpelloutRuleDlgTest, ALayersCommentKeepsItsTargetFontRunsAcrossAWalkThroughTheLayers)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"DejaVu Serif", FALSE));
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Regular", {u"General Form@"}, {u"s"},
+                                              {u"first kata~$~9,12", u"second kata~$~10,13"});
+    rule.Modification = 0;
+    const CString comments = rule.TableComments;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        spin.ClickUp();
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        EXPECT_EQ(d.EncodeRichEditFonts(d.CommentBox), CString(u"10,13"));
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        EXPECT_EQ(d.EncodeRichEditFonts(d.CommentBox), CString(u"9,12"));
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).TableComments, comments);
 }
 
 // A new reduplicating Table rule stores its stem environment too; an infix

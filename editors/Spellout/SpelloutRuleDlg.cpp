@@ -798,7 +798,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
             if (layers[0].Comment.Find(u"~$~") >= 0)
                 CommentFonts = FontRuns(first.Runs);
             CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-            FormatLeadingSpaces(CommentBox);
+            SetArialFormat(CommentBox);
         }
     }
     if (RuleKind == Simple || RuleKind == Table) {

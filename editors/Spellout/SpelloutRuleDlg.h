@@ -336,6 +336,9 @@ private:
     BOOL CellsReversed(int gridId) const;
     void FillCells(int gridId);
     void FillStemChangeCells();
+    // The first of a name's or comment's two leading blanks in 2-twip Arial,
+    // the caret after both: after every replacement of the box's text.
+    void SetArialFormat(CRichEdit3Ctrl& box) { FormatLeadingSpaces(box); }
     // The stem environment of a reduplicating Simple or Table rule, in the
     // order of its modification kind; emptied by a kind that has none.
     void FillStemCells();

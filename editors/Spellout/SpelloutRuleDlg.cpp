@@ -1329,8 +1329,11 @@ void CSpelloutRuleDlg::ShowAffixChangeCaptions()
         Place(IDC_SR_CURRENT_AFFIX_LABEL, c.affixLeft, 295, c.affixWidth, 19);
         Place(IDC_SR_TAG_LABEL, c.newLeft, 322, c.newWidth, 19);
         TagLabelText = c.newAffix;
-        if (Epenthesis)
+        if (Epenthesis) {
             TagLabelText = prefixLike ? u"Characters to insert" : u"Characters to insert      ";
+            // Wider than the new affix's caption, so that it stands on one line.
+            Place(IDC_SR_TAG_LABEL, prefixLike ? 58 : 405, 322, 140, 19);
+        }
     }
     Show(IDC_SR_TAG_LABEL, AffixChange > 0 && !AffixReduplication);
     GetDlgItem(IDC_SR_TAG_LABEL)->SetWindowText(TagLabelText);

@@ -1055,6 +1055,7 @@ TEST_F(SpelloutRuleDlgTest, AChangeChoiceClearsTheEpenthesisOrReduplicationItLea
         EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_AFFIX_REDUPLICATION)) << "and epenthesis reduplication";
         EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_REDUPLICATION_CHOICE));
         EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_OUT_TEXT));
+        Screenshot(d, "morphophonemic-epenthesis");
         // The entire prefix changes: there is nothing to insert any more.
         CTestScript::SetCheck(d, IDC_SR_ENTIRE_AFFIX_CHANGES, true);
         EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_EPENTHESIS));
@@ -2800,6 +2801,7 @@ TEST_F(SpelloutRuleDlgTest, ReduplicationSwitchedInATableEmptiesItsCellsAndShows
                   CString(u"Reduplicate first character of stem.\t"));
         EXPECT_EQ(m_doc->CurrentHelpTopic, 23);
         TypeCell(d.TableGrid, 0, 1, "Reduplicate first 2 characters of stem.");
+        Screenshot(d, "table-reduplication-switched-on");
         CTestScript::Click(d, IDC_SR_REDUPLICATION);
         ASSERT_FALSE(d.Reduplication);
         EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString());

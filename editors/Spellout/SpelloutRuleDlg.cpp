@@ -630,7 +630,6 @@ void CSpelloutRuleDlg::InitNewRule()
     RuleKind = category >= 107 ? Morphophonemic : Simple;
     BaseFormIndex = 0;
     ModificationKind = category < 9 || category == 106 ? Prefix : AddWord;
-    MorphemeTypeIndex = 0;
     RuleOutputChoice = 0;
     Status = 1;
     Reduplication = 0;
@@ -650,8 +649,7 @@ void CSpelloutRuleDlg::InitNewRule()
         CurrentLayerOf(kind) = 0;
         m_shown[ShownIndex(kind)] = SpelloutLayer{};
     }
-    m_change = MorphophonemicChange{};
-    m_change.Category = category;
+    ResetPhoneticCells();
     FillTriggerCombo();
     UpdateData(FALSE);
     if (RuleKind == Morphophonemic)

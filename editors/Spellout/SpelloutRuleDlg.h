@@ -343,6 +343,8 @@ private:
     // order of its modification kind; emptied by a kind that has none.
     void FillStemCells();
     void ResetStemCells();
+    // The change choices and the empty cells a new rule starts with.
+    void ResetPhoneticCells();
     void FillAffixChangeCells();
     void EditPhoneticCell(int gridId, long column);
     void ShowCellTip(int gridId, long x, long y);

@@ -121,6 +121,21 @@ void CSpelloutRuleDlg::ResetStemCells()
     FillStemCells();
 }
 
+void CSpelloutRuleDlg::ResetPhoneticCells()
+{
+    // A new rule's prefix changes entirely, both written with letters, and
+    // its stem stays; no cell says anything yet.
+    MorphemeTypeIndex = 0;
+    AffixChange = 2;
+    AffixSpecification = 1;
+    StemChange = 0;
+    StemSpecification = 1;
+    AffixListText.Empty();
+    UpdateData(FALSE);
+    m_change = MorphophonemicChange{};
+    m_change.Category = SyntacticCategory;
+}
+
 void CSpelloutRuleDlg::FillStemChangeCells()
 {
     FillCells(IDC_SR_STEM_IN_CELLS);

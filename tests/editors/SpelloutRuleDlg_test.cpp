@@ -2880,6 +2880,37 @@ TEST_F(SpelloutRuleDlgTest, ALayersCommentKeepsItsTargetFontRunsAcrossAWalkThrou
     EXPECT_EQ(Stored(1, 1, u"Number", 2).TableComments, comments);
 }
 
+// An Add Word Table whose tag becomes a word category shows its cells
+// empty, as they are stored: nothing of the typed words is drawn any more.
+TEST_F(SpelloutRuleDlgTest, ATableWhoseTagBecomesAWordCategoryShowsItsCellsEmpty)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Words", {u"General Form@"}, {u"kata"});
+    rule.Modification = D::AddWord;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto nouns = std::find(tags.begin(), tags.end(), CString(u"Nouns"));
+        ASSERT_NE(nouns, tags.end());
+        CTestScript::Select(d, IDC_SR_TAG, static_cast<int>(nouns - tags.begin()));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString());
+        d.TableGrid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        AfxPumpMessages();
+        Screenshot(d, "table-tag-becomes-nouns");
+        // Every pixel of the cell is the table's colour.
+        QImage& image = DataGridBackingImage(*d.TableGrid.GetGrid());
+        const QRect cell = CellRectOf(d.TableGrid, 0, 0).toRect().adjusted(2, 2, -2, -2);
+        const COLORREF back = m_doc->GetTargetTableBackgroundColor(CString());
+        const QColor expected(GetRValue(back), GetGValue(back), GetBValue(back));
+        int drawn = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                drawn += image.pixelColor(x, y) != expected ? 1 : 0;
+        EXPECT_EQ(drawn, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A new reduplicating Table rule stores its stem environment too; an infix
 // table whose cells copy from both sides of the place holder is warned
 // against stem features, and asks nothing when it has none.

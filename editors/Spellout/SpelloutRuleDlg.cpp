@@ -1376,6 +1376,12 @@ CString CSpelloutRuleDlg::GetFeatureValueColumnText()
     return u" \t" + Document->FormatTabbedFromSlashList(SyntacticCategory, feature, FALSE);
 }
 
+void CSpelloutRuleDlg::SetOutputFeatureValueList()
+{
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
+}
+
 void CSpelloutRuleDlg::OnSelectLexicalForm()
 {
     if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
@@ -1394,8 +1400,8 @@ void CSpelloutRuleDlg::OnSelectLexicalForm()
 void CSpelloutRuleDlg::OnSetFeatureValue()
 {
     UpdateData(TRUE);
+    SetOutputFeatureValueList();
     if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
-        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
         PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Set a Feature Value");
         if (!FontRunsPending)
             PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
@@ -1410,7 +1416,7 @@ void CSpelloutRuleDlg::OnSelchangeFeature()
     UpdateData(TRUE);
     if (RuleOutputChoice != 1 || !PhraseBuilderGrid.GetSafeHwnd() || PhraseBuilderGrid.GetColumns().GetCount() == 0)
         return;
-    PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
+    SetOutputFeatureValueList();
     // A value of the feature chosen before means nothing for the new one.
     PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
 }

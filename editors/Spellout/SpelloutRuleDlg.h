@@ -123,6 +123,8 @@ public:
     // the category's forms, or the values of the chosen feature.
     CString GetOutputColumnText() const;
     CString GetFeatureValueColumnText();
+    // The output column offers the values of the feature chosen in list 1037.
+    void SetOutputFeatureValueList();
     // The lexical forms a Table cell may select, each followed by a tab.
     CString GetFormColumnText() const;
 

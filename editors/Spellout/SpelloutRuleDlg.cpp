@@ -256,7 +256,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     WizardRuleText = PresetRule;
     // A description stands for a whole rule: shown as handed over, saved as a new row.
     const bool handedOver = RuleNumber > 0 && !PresetRule.IsEmpty();
-    const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadRule() : TakeRuleFromDescription();
+    const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadStoredRule() : TakeRuleFromDescription();
     // The frame forgets the group of a handed-over rule; the opener's is kept.
     const int openerGroup = GroupNumber;
     RuleEditorFrame::OnInitDialog();
@@ -474,7 +474,7 @@ void CSpelloutRuleDlg::KeepChosenGroupListed()
     GroupName.Empty();
 }
 
-BOOL CSpelloutRuleDlg::LoadRule()
+BOOL CSpelloutRuleDlg::LoadStoredRule()
 {
     if (!Document)
         return FALSE;

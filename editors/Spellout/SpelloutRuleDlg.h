@@ -295,7 +295,7 @@ private:
     void ShowTranslationControls(BOOL show);
     // The tag row: row 2 for a Table rule, any other for a Simple rule.
     void PositionTagControls(int row);
-    BOOL LoadRule();
+    BOOL LoadStoredRule();
     BOOL TakeRuleFromDescription();
     // The steps of the window's set-up before the rule is shown.
     void CreateAndPlaceRichEdits();

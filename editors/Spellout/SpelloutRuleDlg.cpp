@@ -715,16 +715,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
             const bool number = digits.GetLength() == 2 && digits[0] >= u'0' && digits[0] <= u'9' &&
                                 digits[1] >= u'0' && digits[1] <= u'9';
             ReduplicationIndex = number ? (digits[0] - u'0') * 10 + (digits[1] - u'0') - 1 : -1;
-            std::array<CString, 5> cells;
-            int start = 3;
-            for (CString& cell : cells) {
-                if (start >= MorphemeText.GetLength())
-                    break;
-                const int bar = MorphemeText.Find(u'|', start);
-                cell = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
-                start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
-            }
-            m_change.StemInCells = cells;
+            TakeStemEnvironment();
         }
         if (ModificationKind == AddWord && AddedWordCategory > 0 && !Reduplication) {
             // A word of a category is chosen from its list, not typed.
@@ -772,13 +763,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
     if (RuleKind == Table && MorphemeText.Left(1) == u"*") {
         // A reduplicating Table shows the stem environment it copies.
         Reduplication = 1;
-        std::array<CString, 5> cells = m_change.StemInCells;
-        for (int start = 3, i = 0; i < 5 && start < MorphemeText.GetLength(); ++i) {
-            const int bar = MorphemeText.Find(u'|', start);
-            cells[i] = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
-            start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
-        }
-        m_change.StemInCells = cells;
+        TakeStemEnvironment();
         Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
         Show(IDC_SR_STEM_IN_CELLS, TRUE);
         FillStemCells();
@@ -823,6 +808,17 @@ void CSpelloutRuleDlg::ShowRuleFields()
         }
     }
     UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::TakeStemEnvironment()
+{
+    // "*", the two-digit count, then up to five cells each ended by "|";
+    // cells the morpheme does not reach keep what they hold.
+    for (int start = 3, i = 0; i < 5 && start < MorphemeText.GetLength(); ++i) {
+        const int bar = MorphemeText.Find(u'|', start);
+        m_change.StemInCells[i] = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
+        start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
+    }
 }
 
 // ---- entries and categories -----------------------------------------------------

@@ -347,6 +347,8 @@ private:
     void ResetStemCells();
     // The change choices and the empty cells a new rule starts with.
     void ResetPhoneticCells();
+    // The stem cells a reduplicating rule's loaded morpheme holds.
+    void TakeStemEnvironment();
     void FillAffixChangeCells();
     void EditPhoneticCell(int gridId, long column);
     void ShowCellTip(int gridId, long x, long y);

@@ -743,7 +743,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
         MorphemeTypeIndex = ModificationKind >= 0 && ModificationKind <= 5 ? ModificationKind : 0;
         m_change = MorphophonemicChange::Decode(TableLayersText, MorphemeTypeIndex, SyntacticCategory, AffixListText);
         UpdateData(FALSE);
-        ApplyMorphemeType();
+        LayoutMorphemeType();
         ShowMorphemeChange();
         break;
     case LexicalFormSelection: LayoutLexicalFormSelectionRule(); break;
@@ -1134,7 +1134,8 @@ void CSpelloutRuleDlg::OnSelchangeModificationKind()
 
 void CSpelloutRuleDlg::OnSelchangeMorphemeType()
 {
-    ApplyMorphemeType();
+    UpdateData(TRUE);
+    LayoutMorphemeType();
     // The tags listed were an affix kind's that the rule no longer follows.
     // Only a person's choice empties them: an opened rule keeps its own.
     AffixListText.Empty();
@@ -1202,6 +1203,24 @@ AffixChangeCaption AffixChangeCaptionOf(int type, bool entire)
 }
 
 }  // namespace
+
+void CSpelloutRuleDlg::LayoutMorphemeType()
+{
+    switch (MorphemeTypeIndex) {
+    case 1: LayoutInfixAsPrefix(); break;
+    case 2: LayoutInfixAsSuffix(); break;
+    case 3:
+    case 5: LayoutSuffixMorpheme(); break;
+    default: LayoutPrefixMorpheme(); break;
+    }
+}
+
+// The four share one procedure: the type's captions and help topic come
+// from its table, the cells' placement from whether it is prefix-like.
+void CSpelloutRuleDlg::LayoutPrefixMorpheme() { ApplyMorphemeType(); }
+void CSpelloutRuleDlg::LayoutInfixAsPrefix() { ApplyMorphemeType(); }
+void CSpelloutRuleDlg::LayoutInfixAsSuffix() { ApplyMorphemeType(); }
+void CSpelloutRuleDlg::LayoutSuffixMorpheme() { ApplyMorphemeType(); }
 
 void CSpelloutRuleDlg::ApplyMorphemeType()
 {

@@ -191,6 +191,12 @@ protected:
     afx_msg void OnSelchangeMorphemeType();
     // The labels, lists and cells of the chosen morpheme type.
     void ApplyMorphemeType();
+    // The layout of the morpheme type chosen, and each type's own.
+    void LayoutMorphemeType();
+    void LayoutPrefixMorpheme();
+    void LayoutInfixAsPrefix();
+    void LayoutInfixAsSuffix();
+    void LayoutSuffixMorpheme();
     // The change cells with the affix left (prefix-like types) or right of
     // the stem, the groups of their choices above them, and the captions of
     // the current and new affix for the chosen change.

@@ -308,7 +308,7 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     m_change.StemChanges = 0;
     m_change.StemAlphabetic = 1;
     UpdateData(FALSE);
-    ApplyMorphemeType();
+    LayoutPrefixMorpheme();
     ShowMorphemeChange();
     SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)

@@ -918,7 +918,9 @@ CString CSpelloutRuleDlg::GetPhraseCategoryCode() const
     case 5:
     case 6: {
         // Adpositions and conjunctions say in their features which phrase
-        // they belong to.
+        // they belong to, after the "^". Features without one name no phrase
+        // (their first characters are feature letters, not a code): the
+        // noun phrase's then.
         const int caret = TableLayersText.Find(u'^');
         const CString code = caret < 0 ? CString() : TableLayersText.Mid(caret + 1, 3);
         if (code == u"101" || code == u"102" || code == u"103" || code == u"104")

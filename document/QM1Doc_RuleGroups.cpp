@@ -281,7 +281,8 @@ BOOL CQM1Doc::MoveRuleGroup(int ruleType, int category, int fromPosition, int to
         return FALSE;
     }
     // Every row is rewritten, or none: a move that stopped half way would
-    // leave one group's name on two rows.
+    // leave one group's name on two rows. A group moved onto its own place
+    // (or to no place) rewrites nothing, so its rows stay exactly as stored.
     if (!RewriteRowsWithOneMoved(groups, fields, fromPosition, toPosition))
         return FALSE;
     MarkRulesStale(ruleType);

@@ -2043,7 +2043,7 @@ public:
     // Moves the group at one position (from 0; for type 0 a lexical form)
     // to another; each group keeps its rules, which follow it by name. TRUE
     // when the groups moved.
-    BOOL ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide);
+    BOOL MoveRuleGroup(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide);
     // Deletes the first group row of that type, category and name; its
     // rules stay.
     void DeleteRuleGroup(int ruleType, int category, CString groupName, BOOL targetSide);

@@ -128,7 +128,7 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
     for (auto group = groups.rbegin(); group != groups.rend() && !failed; ++group) {
         if (!AddRuleGroup(15, 1, *group, TRUE))
             continue;
-        ReorderRuleGroups(15, 1, GetRuleGroupCount(15, 1, TRUE, CString()) - 1, 1, TRUE);
+        MoveRuleGroup(15, 1, GetRuleGroupCount(15, 1, TRUE, CString()) - 1, 1, TRUE);
     }
     for (std::size_t i = 0; i < order.size() && !failed; ++i) {
         const ComplexConceptRule& r = rules[order[i]];

@@ -220,7 +220,7 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
     return TRUE;
 }
 
-BOOL CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide)
+BOOL CQM1Doc::MoveRuleGroup(int ruleType, int category, int fromPosition, int toPosition, BOOL targetSide)
 {
     // A group is the whole of its row but the counter and the rule type: its
     // name, comment and parent move together (and its category, where the
@@ -281,7 +281,8 @@ BOOL CQM1Doc::ReorderRuleGroups(int ruleType, int category, int fromPosition, in
         return FALSE;
     }
     // Every row is rewritten, or none: a move that stopped half way would
-    // leave one group's name on two rows.
+    // leave one group's name on two rows. A group moved onto its own place
+    // (or to no place) rewrites nothing, so its rows stay exactly as stored.
     if (!RewriteRowsWithOneMoved(groups, fields, fromPosition, toPosition))
         return FALSE;
     MarkRulesStale(ruleType);

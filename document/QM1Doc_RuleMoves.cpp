@@ -39,7 +39,7 @@ int CQM1Doc::MoveRuleToGroup(int ruleType, int category, int fromGroup, int from
         AfxMessageBox(u"You cannot move a Group Name into a set of rules.");
         return 0;
     }
-    return ReorderRuleGroups(ruleType, category, fromGroup - 2, toGroup == 1 ? 0 : toGroup - 2, projectSide) ? 1 : 0;
+    return MoveRuleGroup(ruleType, category, fromGroup - 2, toGroup == 1 ? 0 : toGroup - 2, projectSide) ? 1 : 0;
 }
 
 BOOL CQM1Doc::MoveRuleToOtherGroup(int ruleType, int category, int fromGroup, int ruleIndex, int toGroup,

@@ -2,6 +2,8 @@
 // and showing it) and its closing without a save.
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "editors/Spellout/SpelloutChoices.h"
@@ -49,18 +51,19 @@ BEGIN_MESSAGE_MAP(CSpelloutRuleDlg, RuleEditorFrame)
     ON_CBN_SELCHANGE(IDC_SR_OUTPUT_FEATURE, &CSpelloutRuleDlg::OnSelchangeFeature)
     ON_BN_CLICKED(IDC_SR_REDUPLICATION, &CSpelloutRuleDlg::OnReduplication)
     ON_BN_CLICKED(IDC_RULE_STATUS, &CSpelloutRuleDlg::OnStatusClicked)
-    ON_BN_CLICKED(IDC_SR_STEM_CHANGES, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_STEM_DOESNT_CHANGE, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_STEM_ALPHABETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_STEM_PHONETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_AFFIX_ALPHABETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_AFFIX_PHONETIC, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_AFFIX_DOESNT_CHANGE, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_END_OF_AFFIX_CHANGES, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_ENTIRE_AFFIX_CHANGES, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_EPENTHESIS, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_AFFIX_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
-    ON_BN_CLICKED(IDC_SR_STEM_REDUPLICATION, &CSpelloutRuleDlg::OnMorphemeChangeClicked)
+    ON_BN_CLICKED(IDC_SR_STEM_CHANGES, &CSpelloutRuleDlg::OnStemChanges)
+    ON_BN_CLICKED(IDC_SR_STEM_DOESNT_CHANGE, &CSpelloutRuleDlg::OnStemDoesntChange)
+    ON_BN_CLICKED(IDC_SR_STEM_ALPHABETIC, &CSpelloutRuleDlg::OnStemSpecifyAlphabetic)
+    ON_BN_CLICKED(IDC_SR_STEM_PHONETIC, &CSpelloutRuleDlg::OnStemSpecifyPhonetic)
+    ON_BN_CLICKED(IDC_SR_AFFIX_ALPHABETIC, &CSpelloutRuleDlg::OnAffixSpecifyAlphabetic)
+    ON_BN_CLICKED(IDC_SR_AFFIX_PHONETIC, &CSpelloutRuleDlg::OnAffixSpecifyPhonetic)
+    ON_BN_CLICKED(IDC_SR_AFFIX_DOESNT_CHANGE, &CSpelloutRuleDlg::OnAffixDoesntChange)
+    ON_BN_CLICKED(IDC_SR_END_OF_AFFIX_CHANGES, &CSpelloutRuleDlg::OnEndOfAffixChanges)
+    ON_BN_CLICKED(IDC_SR_ENTIRE_AFFIX_CHANGES, &CSpelloutRuleDlg::OnEntireAffixChanges)
+    ON_BN_CLICKED(IDC_SR_EPENTHESIS, &CSpelloutRuleDlg::OnEpenthesis)
+    ON_BN_CLICKED(IDC_SR_AFFIX_REDUPLICATION, &CSpelloutRuleDlg::OnAffixReduplication)
+    ON_BN_CLICKED(IDC_SR_STEM_REDUPLICATION, &CSpelloutRuleDlg::OnStemReduplication)
+    ON_CBN_SELCHANGE(IDC_SR_REDUPLICATION_CHOICE, &CSpelloutRuleDlg::OnSelchangeReduplication)
     ON_WM_VSCROLL()
     ON_BN_CLICKED(IDC_SR_STRUCTURES, &CSpelloutRuleDlg::OnStructures)
     ON_WM_DRAWITEM()
@@ -253,7 +256,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     WizardRuleText = PresetRule;
     // A description stands for a whole rule: shown as handed over, saved as a new row.
     const bool handedOver = RuleNumber > 0 && !PresetRule.IsEmpty();
-    const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadRule() : LoadPresetRule();
+    const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadStoredRule() : TakeRuleFromDescription();
     // The frame forgets the group of a handed-over rule; the opener's is kept.
     const int openerGroup = GroupNumber;
     RuleEditorFrame::OnInitDialog();
@@ -292,7 +295,35 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     Show(IDC_RULE_STATUS_GROUP, TRUE);
     Show(IDC_RULE_STATUS, TRUE);
 
-    // The rich edits made at run time.
+    CreateAndPlaceRichEdits();
+    SetUpGrids();
+    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+
+    SetUpControlsByModeAndCategory();
+    // The lists are there now: the loaded choices go into them before any
+    // layout reads the controls back.
+    if (loaded && (RuleNumber > 0 || handedOver))
+        BaseFormIndex = -1;
+    UpdateData(FALSE);
+
+    if (!loaded) {
+        // Nothing of another rule is shown, and OK cannot add one in its place.
+        InitNewRule();
+        Enable(IDOK, FALSE);
+        return TRUE;
+    }
+    if (handedOver && RuleKind == Morphophonemic && !FillGroupsWithTag(MorphemeText))
+        MorphemeText.Empty();  // no group has the tag: the person picks a group, then a tag
+    if (RuleNumber <= 0 && !handedOver)
+        InitNewRule();
+    else
+        ShowRuleFields();
+    return TRUE;
+}
+
+void CSpelloutRuleDlg::CreateAndPlaceRichEdits()
+{
+    // The rich edits made at run time, and where the target-font boxes stand.
     const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
     int y1 = 325 - height / 2;
     if (y1 < 310)
@@ -315,6 +346,12 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         for (CRichEdit3Ctrl* box : {&AffixInTextEdit, &InfixLocationEdit, &AffixOutTextEdit, &StemInTextEdit,
                  &StemOutTextEdit, &CircumfixSuffixEdit, &AffixTextEdit})
             box->SetDefaultCharFormat(target);
+    }
+}
+
+void CSpelloutRuleDlg::SetUpGrids()
+{
+    if (Document) {
         for (CDatatbl* grid : {&TableGrid, &PhraseBuilderGrid, &SuppletiveGrid}) {
             grid->ShowWindow(SW_HIDE);
             grid->MoveWindow(81, 245, 476, 105);
@@ -333,8 +370,10 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
         for (int c = 0; c < 5; ++c)
             cells->GetColumns().GetItem(c).SetWidth(19.0f);  // five cells in 101 pixels
     }
-    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+}
 
+void CSpelloutRuleDlg::SetUpControlsByModeAndCategory()
+{
     // The row commands and Build Rows come with later editing commands:
     // until then their buttons are greyed, not silent.
     for (int id : {IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS})
@@ -364,28 +403,9 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     FillRuleKindCombo();
     FillModificationKindCombo();
     FillMorphemeTypeCombo();
-    FillOutputFeatureCombo();
+    FillFeatureCombo();
     if (category < 9)
         FillBaseFormCombo();
-    // The lists are there now: the loaded choices go into them before any
-    // layout reads the controls back.
-    if (loaded && (RuleNumber > 0 || handedOver))
-        BaseFormIndex = -1;
-    UpdateData(FALSE);
-
-    if (!loaded) {
-        // Nothing of another rule is shown, and OK cannot add one in its place.
-        InitNewRule();
-        Enable(IDOK, FALSE);
-        return TRUE;
-    }
-    if (handedOver && RuleKind == Morphophonemic && !FillGroupsWithTag(MorphemeText))
-        MorphemeText.Empty();  // no group has the tag: the person picks a group, then a tag
-    if (RuleNumber <= 0 && !handedOver)
-        InitNewRule();
-    else
-        ShowLoadedRule();
-    return TRUE;
 }
 
 void CSpelloutRuleDlg::ChooseHandedOverGroup(int openerGroup)
@@ -454,7 +474,7 @@ void CSpelloutRuleDlg::KeepChosenGroupListed()
     GroupName.Empty();
 }
 
-BOOL CSpelloutRuleDlg::LoadRule()
+BOOL CSpelloutRuleDlg::LoadStoredRule()
 {
     if (!Document)
         return FALSE;
@@ -529,7 +549,7 @@ int FieldNumber(const CString& field) { return _wtoi(field); }
 
 }  // namespace
 
-BOOL CSpelloutRuleDlg::LoadPresetRule()
+BOOL CSpelloutRuleDlg::TakeRuleFromDescription()
 {
     // name # name runs # kind # modification # base form # morpheme # parsing
     // # rules parsing # book,chapter,verse # topics # example input # example output
@@ -610,7 +630,6 @@ void CSpelloutRuleDlg::InitNewRule()
     RuleKind = category >= 107 ? Morphophonemic : Simple;
     BaseFormIndex = 0;
     ModificationKind = category < 9 || category == 106 ? Prefix : AddWord;
-    MorphemeTypeIndex = 0;
     RuleOutputChoice = 0;
     Status = 1;
     Reduplication = 0;
@@ -630,8 +649,7 @@ void CSpelloutRuleDlg::InitNewRule()
         CurrentLayerOf(kind) = 0;
         m_shown[ShownIndex(kind)] = SpelloutLayer{};
     }
-    m_change = MorphophonemicChange{};
-    m_change.Category = category;
+    ResetPhoneticCells();
     FillTriggerCombo();
     UpdateData(FALSE);
     if (RuleKind == Morphophonemic)
@@ -640,7 +658,7 @@ void CSpelloutRuleDlg::InitNewRule()
         LayoutSimpleRule();
 }
 
-void CSpelloutRuleDlg::ShowLoadedRule()
+void CSpelloutRuleDlg::ShowRuleFields()
 {
     // Kinds a category does not offer still show: the list names them.
     if (RuleKind < Simple || RuleKind > SuppletiveForms)
@@ -697,16 +715,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
             const bool number = digits.GetLength() == 2 && digits[0] >= u'0' && digits[0] <= u'9' &&
                                 digits[1] >= u'0' && digits[1] <= u'9';
             ReduplicationIndex = number ? (digits[0] - u'0') * 10 + (digits[1] - u'0') - 1 : -1;
-            std::array<CString, 5> cells;
-            int start = 3;
-            for (CString& cell : cells) {
-                if (start >= MorphemeText.GetLength())
-                    break;
-                const int bar = MorphemeText.Find(u'|', start);
-                cell = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
-                start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
-            }
-            m_change.StemInCells = cells;
+            TakeStemEnvironment();
         }
         if (ModificationKind == AddWord && AddedWordCategory > 0 && !Reduplication) {
             // A word of a category is chosen from its list, not typed.
@@ -734,7 +743,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         MorphemeTypeIndex = ModificationKind >= 0 && ModificationKind <= 5 ? ModificationKind : 0;
         m_change = MorphophonemicChange::Decode(TableLayersText, MorphemeTypeIndex, SyntacticCategory, AffixListText);
         UpdateData(FALSE);
-        ApplyMorphemeType();
+        LayoutMorphemeType();
         ShowMorphemeChange();
         break;
     case LexicalFormSelection: LayoutLexicalFormSelectionRule(); break;
@@ -754,19 +763,13 @@ void CSpelloutRuleDlg::ShowLoadedRule()
     if (RuleKind == Table && MorphemeText.Left(1) == u"*") {
         // A reduplicating Table shows the stem environment it copies.
         Reduplication = 1;
-        std::array<CString, 5> cells = m_change.StemInCells;
-        for (int start = 3, i = 0; i < 5 && start < MorphemeText.GetLength(); ++i) {
-            const int bar = MorphemeText.Find(u'|', start);
-            cells[i] = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
-            start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
-        }
-        m_change.StemInCells = cells;
+        TakeStemEnvironment();
         Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
         Show(IDC_SR_STEM_IN_CELLS, TRUE);
-        FillCells(IDC_SR_STEM_IN_CELLS);
+        FillStemCells();
         UpdateData(FALSE);
         // Its cells show the sentences of their codes.
-        ShowLayer(Table);
+        ShowTableLayer();
     }
     if (RuleKind >= Table) {
         // The comment shown is the first layer's, an empty one too; its font
@@ -778,7 +781,7 @@ void CSpelloutRuleDlg::ShowLoadedRule()
             if (layers[0].Comment.Find(u"~$~") >= 0)
                 CommentFonts = FontRuns(first.Runs);
             CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-            FormatLeadingSpaces(CommentBox);
+            SetArialFormat(CommentBox);
         }
     }
     if (RuleKind == Simple || RuleKind == Table) {
@@ -805,6 +808,17 @@ void CSpelloutRuleDlg::ShowLoadedRule()
         }
     }
     UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::TakeStemEnvironment()
+{
+    // "*", the two-digit count, then up to five cells each ended by "|";
+    // cells the morpheme does not reach keep what they hold.
+    for (int start = 3, i = 0; i < 5 && start < MorphemeText.GetLength(); ++i) {
+        const int bar = MorphemeText.Find(u'|', start);
+        m_change.StemInCells[i] = bar < 0 ? MorphemeText.Mid(start) : MorphemeText.Mid(start, bar - start);
+        start = bar < 0 ? MorphemeText.GetLength() : bar + 1;
+    }
 }
 
 // ---- entries and categories -----------------------------------------------------
@@ -904,7 +918,9 @@ CString CSpelloutRuleDlg::GetPhraseCategoryCode() const
     case 5:
     case 6: {
         // Adpositions and conjunctions say in their features which phrase
-        // they belong to.
+        // they belong to, after the "^". Features without one name no phrase
+        // (their first characters are feature letters, not a code): the
+        // noun phrase's then.
         const int caret = TableLayersText.Find(u'^');
         const CString code = caret < 0 ? CString() : TableLayersText.Mid(caret + 1, 3);
         if (code == u"101" || code == u"102" || code == u"103" || code == u"104")
@@ -1062,7 +1078,7 @@ void CSpelloutRuleDlg::FillReduplicationCombos()
     stem.AddString(u"");
 }
 
-void CSpelloutRuleDlg::FillOutputFeatureCombo()
+void CSpelloutRuleDlg::FillFeatureCombo()
 {
     CComboBox& features = Combo(IDC_SR_OUTPUT_FEATURE);
     features.ResetContent();
@@ -1120,7 +1136,8 @@ void CSpelloutRuleDlg::OnSelchangeModificationKind()
 
 void CSpelloutRuleDlg::OnSelchangeMorphemeType()
 {
-    ApplyMorphemeType();
+    UpdateData(TRUE);
+    LayoutMorphemeType();
     // The tags listed were an affix kind's that the rule no longer follows.
     // Only a person's choice empties them: an opened rule keeps its own.
     AffixListText.Empty();
@@ -1189,6 +1206,24 @@ AffixChangeCaption AffixChangeCaptionOf(int type, bool entire)
 
 }  // namespace
 
+void CSpelloutRuleDlg::LayoutMorphemeType()
+{
+    switch (MorphemeTypeIndex) {
+    case 1: LayoutInfixAsPrefix(); break;
+    case 2: LayoutInfixAsSuffix(); break;
+    case 3:
+    case 5: LayoutSuffixMorpheme(); break;
+    default: LayoutPrefixMorpheme(); break;
+    }
+}
+
+// The four share one procedure: the type's captions and help topic come
+// from its table, the cells' placement from whether it is prefix-like.
+void CSpelloutRuleDlg::LayoutPrefixMorpheme() { ApplyMorphemeType(); }
+void CSpelloutRuleDlg::LayoutInfixAsPrefix() { ApplyMorphemeType(); }
+void CSpelloutRuleDlg::LayoutInfixAsSuffix() { ApplyMorphemeType(); }
+void CSpelloutRuleDlg::LayoutSuffixMorpheme() { ApplyMorphemeType(); }
+
 void CSpelloutRuleDlg::ApplyMorphemeType()
 {
     UpdateData(TRUE);
@@ -1204,7 +1239,10 @@ void CSpelloutRuleDlg::ApplyMorphemeType()
     GetDlgItem(IDC_SR_ENTIRE_AFFIX_CHANGES)->SetWindowText(captions.entireChanges);
     FillReduplicationCombos();
     UpdateData(FALSE);
-    PlaceChangeCells(prefixLike);
+    if (prefixLike)
+        PlaceChangeCellsAffixLeft();
+    else
+        PlaceChangeCellsAffixRight();
     // A new type may turn the cells' reading direction.
     for (int id : {IDC_SR_AFFIX_IN_CELLS, IDC_SR_AFFIX_OUT_CELLS, IDC_SR_STEM_IN_CELLS, IDC_SR_STEM_OUT_CELLS})
         FillCells(id);
@@ -1214,6 +1252,9 @@ void CSpelloutRuleDlg::ApplyMorphemeType()
     if (Document)
         Document->CurrentHelpTopic = captions.helpTopic;
 }
+
+void CSpelloutRuleDlg::PlaceChangeCellsAffixLeft() { PlaceChangeCells(TRUE); }
+void CSpelloutRuleDlg::PlaceChangeCellsAffixRight() { PlaceChangeCells(FALSE); }
 
 void CSpelloutRuleDlg::PlaceChangeCells(BOOL affixLeft)
 {
@@ -1303,8 +1344,11 @@ void CSpelloutRuleDlg::ShowAffixChangeCaptions()
         Place(IDC_SR_CURRENT_AFFIX_LABEL, c.affixLeft, 295, c.affixWidth, 19);
         Place(IDC_SR_TAG_LABEL, c.newLeft, 322, c.newWidth, 19);
         TagLabelText = c.newAffix;
-        if (Epenthesis)
+        if (Epenthesis) {
             TagLabelText = prefixLike ? u"Characters to insert" : u"Characters to insert      ";
+            // Wider than the new affix's caption, so that it stands on one line.
+            Place(IDC_SR_TAG_LABEL, prefixLike ? 58 : 405, 322, 140, 19);
+        }
     }
     Show(IDC_SR_TAG_LABEL, AffixChange > 0 && !AffixReduplication);
     GetDlgItem(IDC_SR_TAG_LABEL)->SetWindowText(TagLabelText);
@@ -1349,6 +1393,12 @@ CString CSpelloutRuleDlg::GetFeatureValueColumnText()
     return u" \t" + Document->FormatTabbedFromSlashList(SyntacticCategory, feature, FALSE);
 }
 
+void CSpelloutRuleDlg::SetOutputFeatureValueList()
+{
+    if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0)
+        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
+}
+
 void CSpelloutRuleDlg::OnSelectLexicalForm()
 {
     if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
@@ -1367,8 +1417,8 @@ void CSpelloutRuleDlg::OnSelectLexicalForm()
 void CSpelloutRuleDlg::OnSetFeatureValue()
 {
     UpdateData(TRUE);
+    SetOutputFeatureValueList();
     if (PhraseBuilderGrid.GetSafeHwnd() && PhraseBuilderGrid.GetColumns().GetCount() > 0) {
-        PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
         PhraseBuilderGrid.GetColumns().GetItem(0).SetHeading(u"1. Set a Feature Value");
         if (!FontRunsPending)
             PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
@@ -1383,7 +1433,7 @@ void CSpelloutRuleDlg::OnSelchangeFeature()
     UpdateData(TRUE);
     if (RuleOutputChoice != 1 || !PhraseBuilderGrid.GetSafeHwnd() || PhraseBuilderGrid.GetColumns().GetCount() == 0)
         return;
-    PhraseBuilderGrid.GetColumns().GetItem(0).SetChoiceList(GetFeatureValueColumnText());
+    SetOutputFeatureValueList();
     // A value of the feature chosen before means nothing for the new one.
     PhraseBuilderGrid.GetCells().GetItem(0, 0).SetValue(COleVariant(CString()));
 }
@@ -1391,17 +1441,40 @@ void CSpelloutRuleDlg::OnSelchangeFeature()
 void CSpelloutRuleDlg::OnReduplication()
 {
     UpdateData(TRUE);
-    const BOOL on = Reduplication && RuleKind == Simple;
-    if (on) {
+    if (RuleKind == Table && TableGrid.GetSafeHwnd()) {
+        // A reduplicating table's cells hold codes, another's texts: neither
+        // means anything as the other, so the switch empties every cell.
+        SpelloutLayer& shown = m_shown[0];
+        std::fill(shown.Cells.begin(), shown.Cells.end(), CString());
+        ShowLayerGrid(Table);
+    }
+    ShowReduplicationControls();
+}
+
+void CSpelloutRuleDlg::ShowReduplicationControls()
+{
+    const BOOL table = RuleKind == Table;
+    const BOOL on = Reduplication && (RuleKind == Simple || table);
+    if (on && !table) {
         const int chosen = ReduplicationIndex;
         FillReduplicationCombos();
         ReduplicationIndex = chosen;
-        FillCells(IDC_SR_STEM_IN_CELLS);
     }
-    Show(IDC_SR_REDUPLICATION_CHOICE, on);
+    if (on)
+        FillStemCells();
+    else
+        ResetStemCells();
+    Show(IDC_SR_REDUPLICATION_CHOICE, on && !table);
     Show(IDC_SR_STEM_IN_CELLS, on);
-    Place(IDC_SR_STEM_IN_CELLS, 120, 160, 185, 24);
-    AffixTextEdit.ShowWindow(on ? SW_HIDE : SW_SHOW);
+    // A table's stem environment stands above its grid, as it opens.
+    if (table)
+        Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
+    else
+        Place(IDC_SR_STEM_IN_CELLS, 120, 160, 185, 24);
+    // A table's affixes are its cells: it has no word box.
+    AffixTextEdit.ShowWindow(on || table ? SW_HIDE : SW_SHOW);
+    if (Document)
+        Document->CurrentHelpTopic = table ? (on ? 23 : 22) : (on ? 20 : 19);
     UpdateData(FALSE);
 }
 

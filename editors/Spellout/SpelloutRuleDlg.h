@@ -94,7 +94,15 @@ public:
     void LayoutTableRule();
     void LayoutPhraseBuilderRule();
     void LayoutSuppletiveFormsRule();
+    // The layout of the modification kind chosen, and each kind's own.
     void LayoutModification();
+    void LayoutPrefixModification();
+    void LayoutSuffixModification();
+    void LayoutInfixModification();
+    void LayoutNewTranslationModification();
+    void LayoutAddWordModification();
+    void LayoutCircumfixModification();
+    void LayoutModificationKind(int kind);
     // The rule's features once a layered rule's layers are split off.
     void TakeLayeredRuleFeatures();
     void InitNewRule();
@@ -115,6 +123,8 @@ public:
     // the category's forms, or the values of the chosen feature.
     CString GetOutputColumnText() const;
     CString GetFeatureValueColumnText();
+    // The output column offers the values of the feature chosen in list 1037.
+    void SetOutputFeatureValueList();
     // The lexical forms a Table cell may select, each followed by a tab.
     CString GetFormColumnText() const;
 
@@ -141,6 +151,14 @@ public:
     // The shown layer of a layered kind, as the grid holds it now; an empty
     // text (after saying why) when it cannot be stored.
     CString SaveShownLayer(int kind);
+    // The same for each kind: the shown layer stored into its place among
+    // the rule's layers, and a stored layer shown in its kind's grid.
+    CString SaveTableLayer() { return SaveShownLayer(Table); }
+    CString SavePhraseBuilderLayer() { return SaveShownLayer(PhraseBuilder); }
+    CString SaveSuppletiveFormsLayer() { return SaveShownLayer(SuppletiveForms); }
+    void ShowTableLayer() { ShowLayer(Table); }
+    void ShowPhraseBuilderLayer() { ShowLayer(PhraseBuilder); }
+    void ShowSuppletiveFormsLayer() { ShowLayer(SuppletiveForms); }
     // Every Phrase Builder row that spells out a morpheme has its output
     // (a feature value may be left empty when the person says No).
     BOOL CheckRowOutputs(const SpelloutLayer& layer, BOOL featureValue);
@@ -173,21 +191,48 @@ protected:
     afx_msg void OnSelchangeMorphemeType();
     // The labels, lists and cells of the chosen morpheme type.
     void ApplyMorphemeType();
+    // The layout of the morpheme type chosen, and each type's own.
+    void LayoutMorphemeType();
+    void LayoutPrefixMorpheme();
+    void LayoutInfixAsPrefix();
+    void LayoutInfixAsSuffix();
+    void LayoutSuffixMorpheme();
     // The change cells with the affix left (prefix-like types) or right of
     // the stem, the groups of their choices above them, and the captions of
     // the current and new affix for the chosen change.
     void PlaceChangeCells(BOOL affixLeft);
+    void PlaceChangeCellsAffixLeft();
+    void PlaceChangeCellsAffixRight();
     void PositionAffixAndStemGroups(int placement);
     void ShowAffixChangeCaptions();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnSetFeatureValue();
     afx_msg void OnSelchangeFeature();
     afx_msg void OnReduplication();
+    // The stem environment, the choice list and the word box as Reduplication
+    // (1463) has them, for a Simple or a Table rule.
+    void ShowReduplicationControls();
     afx_msg void OnStatusClicked();
     // Lists 1146, 1449, 1451 and 1452 draw their entries: the number in
     // Arial, the word in the target font, the gloss's runs in the target font.
     afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
-    afx_msg void OnMorphemeChangeClicked();
+    // The affix and stem change choices of a Morphophonemic rule. A choice
+    // that leaves no room for epenthesis or a reduplication clears it, and
+    // the two of the affix exclude each other, so that the rule never
+    // stores a change its boxes no longer show.
+    afx_msg void OnStemChanges();
+    afx_msg void OnStemDoesntChange();
+    afx_msg void OnStemSpecifyAlphabetic();
+    afx_msg void OnStemSpecifyPhonetic();
+    afx_msg void OnAffixSpecifyAlphabetic();
+    afx_msg void OnAffixSpecifyPhonetic();
+    afx_msg void OnAffixDoesntChange();
+    afx_msg void OnEndOfAffixChanges();
+    afx_msg void OnEntireAffixChanges();
+    afx_msg void OnEpenthesis();
+    afx_msg void OnAffixReduplication();
+    afx_msg void OnStemReduplication();
+    afx_msg void OnSelchangeReduplication();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // Trigger words, tags and the pickers of the features and added words.
     afx_msg void OnTriggerWord();
@@ -249,23 +294,37 @@ private:
     void ShowAddedWordChoice(const CString& tag);
     // The picker's description of the inserted word's features, under its heading.
     CString AddedWordFeaturesBlock();
-    void FillOutputFeatureCombo();
+    void FillFeatureCombo();
     void ShowLayerControls(int kind);
     void HideAllKindControls();
     void ShowMorphemeControls(BOOL show);
     void ShowTranslationControls(BOOL show);
     // The tag row: row 2 for a Table rule, any other for a Simple rule.
     void PositionTagControls(int row);
-    BOOL LoadRule();
-    BOOL LoadPresetRule();
+    BOOL LoadStoredRule();
+    BOOL TakeRuleFromDescription();
+    // The steps of the window's set-up before the rule is shown.
+    void CreateAndPlaceRichEdits();
+    void SetUpGrids();
+    void SetUpControlsByModeAndCategory();
     // A handed-over rule chooses its group: the one the opener named, when any.
     void ChooseHandedOverGroup(int openerGroup);
     void KeepChosenGroupListed();
-    void ShowLoadedRule();
+    void ShowRuleFields();
     void ShowLayer(int kind);
     // The shown layer's grid drawn again from its working copy, and the
     // cells as typed read back into it.
     void ShowLayerGrid(int kind);
+    // The headings of the shown layer's grid, numbered from 1: a column's
+    // "n. text", a row's " n. text", the text its label's before "@". The
+    // output column of a Phrase Builder layer, and the first of a
+    // Suppletive Forms layer, keep theirs.
+    void RenumberTableColumns();
+    void RenumberTableRowLabels();
+    void RenumberPhraseBuilderColumns();
+    void RenumberPhraseBuilderRowLabels();
+    void RenumberSuppletiveColumns();
+    void RenumberHeadings(int kind, BOOL columns, int first);
     // The shown layer's own comment into the comment box.
     void ShowLayerComment(int kind);
     void ReadLayerCells(int kind);
@@ -285,6 +344,17 @@ private:
     BOOL CellsReversed(int gridId) const;
     void FillCells(int gridId);
     void FillStemChangeCells();
+    // The first of a name's or comment's two leading blanks in 2-twip Arial,
+    // the caret after both: after every replacement of the box's text.
+    void SetArialFormat(CRichEdit3Ctrl& box) { FormatLeadingSpaces(box); }
+    // The stem environment of a reduplicating Simple or Table rule, in the
+    // order of its modification kind; emptied by a kind that has none.
+    void FillStemCells();
+    void ResetStemCells();
+    // The change choices and the empty cells a new rule starts with.
+    void ResetPhoneticCells();
+    // The stem cells a reduplicating rule's loaded morpheme holds.
+    void TakeStemEnvironment();
     void FillAffixChangeCells();
     void EditPhoneticCell(int gridId, long column);
     void ShowCellTip(int gridId, long x, long y);
@@ -475,7 +545,7 @@ private:
     CString DescribeHeadingCodes(const CString& codes) const;
     // Lines of at most limit pixels, broken between words: the wrapped text,
     // the widest line and the number of lines.
-    static CString WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
+    static CString WrapTextLines(CDC& dc, const CString& text, int limit, int& width, int& lines);
     void DrawLayerCell(int kind, short part, long row, long column, long* handled);
     CFont m_cellArialFont, m_cellTargetFont;
     CFont m_listArialFont, m_listTargetFont;

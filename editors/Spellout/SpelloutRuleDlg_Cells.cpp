@@ -113,6 +113,29 @@ void CSpelloutRuleDlg::FillCells(int gridId)
         grid->GetCells().GetItem(0, reversed ? 4 - i : i).SetValue(COleVariant(ShownCharacter(cells[i])));
 }
 
+void CSpelloutRuleDlg::FillStemCells() { FillCells(IDC_SR_STEM_IN_CELLS); }
+
+void CSpelloutRuleDlg::ResetStemCells()
+{
+    m_change.StemInCells = {};
+    FillStemCells();
+}
+
+void CSpelloutRuleDlg::ResetPhoneticCells()
+{
+    // A new rule's prefix changes entirely, both written with letters, and
+    // its stem stays; no cell says anything yet.
+    MorphemeTypeIndex = 0;
+    AffixChange = 2;
+    AffixSpecification = 1;
+    StemChange = 0;
+    StemSpecification = 1;
+    AffixListText.Empty();
+    UpdateData(FALSE);
+    m_change = MorphophonemicChange{};
+    m_change.Category = SyntacticCategory;
+}
+
 void CSpelloutRuleDlg::FillStemChangeCells()
 {
     FillCells(IDC_SR_STEM_IN_CELLS);
@@ -140,7 +163,7 @@ void CSpelloutRuleDlg::EditPhoneticCell(int gridId, long column)
             codes.Empty();
         cell = codes;
         if (gridId == IDC_SR_STEM_IN_CELLS && Reduplication && RuleKind != Morphophonemic)
-            FillCells(IDC_SR_STEM_IN_CELLS);
+            FillStemCells();
         else if (gridId == IDC_SR_STEM_IN_CELLS || gridId == IDC_SR_STEM_OUT_CELLS)
             FillStemChangeCells();
         else
@@ -235,7 +258,7 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     TEXTMETRIC metrics;
     dc.GetTextMetrics(&metrics);
     int width = 0, lines = 0;
-    const CString wrapped = WrapTipLines(dc, text, 600, width, lines);
+    const CString wrapped = WrapTextLines(dc, text, 600, width, lines);
     dc.SelectObject(old);
     width += 8;
     const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;

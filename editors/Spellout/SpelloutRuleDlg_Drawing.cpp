@@ -29,7 +29,7 @@ void DrawDropDownSign(CDC& dc, const CRect& cell)
 
 // ---- tip lines -------------------------------------------------------------------------
 
-CString CSpelloutRuleDlg::WrapTipLines(CDC& dc, const CString& text, int limit, int& width, int& lines)
+CString CSpelloutRuleDlg::WrapTextLines(CDC& dc, const CString& text, int limit, int& width, int& lines)
 {
     auto extent = [&dc](const CString& line) { return static_cast<int>(dc.GetTextExtent(line).cx); };
     CString wrapped;
@@ -207,7 +207,7 @@ void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString&
     TEXTMETRIC metrics;
     dc.GetTextMetrics(&metrics);
     int width = 0, lines = 0;
-    const CString wrapped = WrapTipLines(dc, text, limit, width, lines);
+    const CString wrapped = WrapTextLines(dc, text, limit, width, lines);
     dc.SelectObject(old);
     width += 12;
     const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "document/QM1Doc.h"
+#include "shared/TextParts.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     m_change.StemChanges = 0;
     m_change.StemAlphabetic = 1;
     UpdateData(FALSE);
-    ApplyMorphemeType();
+    LayoutPrefixMorpheme();
     ShowMorphemeChange();
     SetKindWindowExtent(InitialWindowLeft, InitialWindowRight);
     if (Document && EditorMode < 2)
@@ -347,7 +348,7 @@ void CSpelloutRuleDlg::LayoutTableRule()
     Show(IDC_SR_SUFFIX_LABEL, FALSE);
     Show(IDC_SR_INFIX_LOCATION_LABEL, ModificationKind == Infix);
     Show(IDC_SR_INFIX_LOCATION, ModificationKind == Infix);
-    ShowLayer(Table);
+    ShowTableLayer();
     // Lexical Form Selection calls the same list "Select Form".
     GetDlgItem(IDC_SR_BASE_FORM_LABEL)->SetWindowText(u"Base Form: ");
     SetKindWindowExtent(0, 900);
@@ -371,7 +372,7 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     ModificationKind = Prefix;
     Reduplication = 0;
     UpdateData(FALSE);
-    ShowLayer(PhraseBuilder);
+    ShowPhraseBuilderLayer();
     if (RuleOutputChoice == 0)
         OnSelectLexicalForm();
     else
@@ -407,7 +408,7 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     ModificationKind = NewTranslation;
     TriggersExcluded = 0;
     UpdateData(FALSE);
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     SetKindWindowExtent(0, 810);
     if (Document && EditorMode < 2)
         Document->CurrentHelpTopic = EditorMode == 0 ? 24 : 152;
@@ -437,16 +438,36 @@ void CSpelloutRuleDlg::UpdateStructuresButtonBitmap()
 void CSpelloutRuleDlg::LayoutModification()
 {
     UpdateData(TRUE);
+    switch (ModificationKind) {
+    case Prefix: LayoutPrefixModification(); break;
+    case Suffix: LayoutSuffixModification(); break;
+    case Infix: LayoutInfixModification(); break;
+    case NewTranslation: LayoutNewTranslationModification(); break;
+    case AddWord: LayoutAddWordModification(); break;
+    case Circumfix: LayoutCircumfixModification(); break;
+    case SelectForm:
+        if (RuleKind == Table)
+            LayoutSelectFormModification();
+        break;
+    default: break;
+    }
+}
+
+void CSpelloutRuleDlg::LayoutPrefixModification() { LayoutModificationKind(Prefix); }
+void CSpelloutRuleDlg::LayoutSuffixModification() { LayoutModificationKind(Suffix); }
+void CSpelloutRuleDlg::LayoutInfixModification() { LayoutModificationKind(Infix); }
+void CSpelloutRuleDlg::LayoutNewTranslationModification() { LayoutModificationKind(NewTranslation); }
+void CSpelloutRuleDlg::LayoutAddWordModification() { LayoutModificationKind(AddWord); }
+void CSpelloutRuleDlg::LayoutCircumfixModification() { LayoutModificationKind(Circumfix); }
+
+void CSpelloutRuleDlg::LayoutModificationKind(int kind)
+{
+    UpdateData(TRUE);
+    ModificationKind = kind;
     static const char16_t* const affixLabels[] = {u"Prefix:", u"Suffix:", u"Infix:", u"Translation:", u"New Word:",
         u"Prefix:"};
     static const char16_t* const tagLabels[] = {u"Prefix's Tag:", u"Suffix's Tag:", u"Infix's Tag:", u"",
         u"Word's Tag:", u"Circumfix's Tag:"};
-    if (ModificationKind == SelectForm && RuleKind == Table) {
-        LayoutSelectFormModification();
-        return;
-    }
-    if (ModificationKind < Prefix || ModificationKind > Circumfix)
-        return;
     // The tag chosen before the tag list is refilled: an added word's category.
     CString tag;
     Combo(IDC_SR_TAG).GetWindowText(tag);
@@ -467,8 +488,9 @@ void CSpelloutRuleDlg::LayoutModification()
     StopTableReduplication();
     Reduplication = 0;
     UpdateData(FALSE);
+    // The table's cells were kept above: only the controls follow.
     if (was)
-        OnReduplication();
+        ShowReduplicationControls();
     if (ModificationKind == AddWord || ModificationKind == Circumfix || ModificationKind == Infix ||
         ModificationKind == NewTranslation) {
         // These kinds do not reduplicate.
@@ -477,16 +499,18 @@ void CSpelloutRuleDlg::LayoutModification()
         Show(IDC_SR_REDUPLICATION, TRUE);
     }
     if (ModificationKind == Prefix || ModificationKind == Suffix) {
-        m_change.StemInCells = {};
-        FillCells(IDC_SR_STEM_IN_CELLS);
+        ResetStemCells();
         for (int id : {IDC_SR_STEM_IN_CELLS, IDC_SR_REDUPLICATION_CHOICE, IDC_SR_NEW_WORD,
                  IDC_SR_ADDED_WORD_FEATURES})
             Show(id, FALSE);
-        if (!table) {
-            Show(IDC_SR_BASE_FORM_LABEL, SyntacticCategory < 9);
-            Show(IDC_SR_BASE_FORM, SyntacticCategory < 9);
-        }
     }
+    // A new translation is a word of its own; the other kinds change the
+    // base form, where the category has forms to choose from.
+    const BOOL baseForm = ModificationKind != NewTranslation && SyntacticCategory < 9;
+    Show(IDC_SR_BASE_FORM_LABEL, baseForm);
+    Show(IDC_SR_BASE_FORM, baseForm);
+    if (ModificationKind == AddWord && baseForm)
+        BaseFormIndex = 0;
     AffixTextEdit.ShowWindow(table || Reduplication ? SW_HIDE : SW_SHOW);
     Show(IDC_SR_SUFFIX_LABEL, ModificationKind == Circumfix && !table);
     Show(IDC_SR_CIRCUMFIX_SUFFIX, ModificationKind == Circumfix && !table);
@@ -503,8 +527,7 @@ void CSpelloutRuleDlg::LayoutModification()
     FillTagCombo();
     if (ModificationKind == Infix) {
         // An infix's stem environment is another than a prefix's or suffix's.
-        m_change.StemInCells = {};
-        FillCells(IDC_SR_STEM_IN_CELLS);
+        ResetStemCells();
         Reduplication = 0;
         Show(IDC_SR_STEM_IN_CELLS, FALSE);
     }
@@ -660,20 +683,36 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     grid.GetColumns().SetCount(columns > 0 ? columns : 1);
     const CString choices = kind == Table ? TableChoiceList() : CString();
     for (int c = 0; c < columns; ++c) {
-        CString heading;
-        heading.Format(u"%d. %s", c + 1, static_cast<LPCTSTR>(LabelText(shown.ColumnLabels[c])));
-        grid.GetColumns().GetItem(c).SetHeading(heading);
         if (kind == Table)
             grid.GetColumns().GetItem(c).SetChoiceList(choices);
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
             grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(shown.ColumnWidths[c]));
     }
-    for (int r = 0; r < rows; ++r) {
-        CString heading;
-        heading.Format(u" %d. %s", r + 1, static_cast<LPCTSTR>(LabelText(shown.RowLabels[r])));
-        grid.GetRows().GetItem(r).SetHeading(heading);
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
+    switch (kind) {
+    case Table:
+        RenumberTableColumns();
+        RenumberTableRowLabels();
+        break;
+    case PhraseBuilder:
+        if (columns > 0) {
+            // The output column of every layer offers what the rule's output
+            // chooses, under its heading.
+            CDatatblColumn output = grid.GetColumns().GetItem(0);
+            output.SetChoiceList(RuleOutputChoice == 1 ? GetFeatureValueColumnText() : GetOutputColumnText());
+            output.SetHeading(RuleOutputChoice == 1 ? u"1. Set a Feature Value" : u"1. Select a Lexical Form");
+        }
+        RenumberPhraseBuilderColumns();
+        RenumberPhraseBuilderRowLabels();
+        break;
+    default:
+        if (columns > 0)
+            grid.GetColumns().GetItem(0).SetHeading(u"1. " + LabelText(shown.ColumnLabels[0]));
+        RenumberSuppletiveColumns();
+        RenumberHeadings(SuppletiveForms, FALSE, 0);
+        break;
     }
     grid.SetAutoRedraw(TRUE);
     if (kind == SuppletiveForms) {
@@ -696,6 +735,27 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     }
     ShowLayerCounter(kind);
 }
+
+void CSpelloutRuleDlg::RenumberHeadings(int kind, BOOL columns, int first)
+{
+    const SpelloutLayer& shown = m_shown[kind - Table];
+    CDatatbl& grid = GridOf(kind);
+    const std::vector<CString>& labels = columns ? shown.ColumnLabels : shown.RowLabels;
+    const int count = columns ? grid.GetColumns().GetCount() : grid.GetRows().GetCount();
+    for (int i = first; i < count; ++i) {
+        const CString text = i < static_cast<int>(labels.size()) ? LabelText(labels[i]) : CString();
+        if (columns)
+            grid.GetColumns().GetItem(i).SetHeading(FormatText(u"%d. %s", i + 1, static_cast<LPCTSTR>(text)));
+        else
+            grid.GetRows().GetItem(i).SetHeading(FormatText(u" %d. %s", i + 1, static_cast<LPCTSTR>(text)));
+    }
+}
+
+void CSpelloutRuleDlg::RenumberTableColumns() { RenumberHeadings(Table, TRUE, 0); }
+void CSpelloutRuleDlg::RenumberTableRowLabels() { RenumberHeadings(Table, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderColumns() { RenumberHeadings(PhraseBuilder, TRUE, 1); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderRowLabels() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberSuppletiveColumns() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
 
 CString CSpelloutRuleDlg::SaveShownLayer(int kind)
 {
@@ -723,7 +783,10 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     layer.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const CString cell = StoredCellValue(kind, grid.GetCells().GetItem(r, c).GetValue().ToString());
+            // A blank around a morpheme would stand in every word made with it.
+            CString typed = grid.GetCells().GetItem(r, c).GetValue().ToString();
+            typed.Trim(u' ');
+            const CString cell = StoredCellValue(kind, typed);
             if (const CString refused = SpelloutLayer::RefuseSeparators(cell, SpelloutLayer::TypedText::Cell);
                 !refused.IsEmpty()) {
                 AfxMessageBox(refused, MB_OK);
@@ -735,6 +798,18 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
                 AfxMessageBox(FormatText(u"Please select a lexical form for row %i and column %i", r + 1, c + 1),
                               MB_OK);
                 return CString();
+            }
+            // A morpheme's characters are the alphabet's: the person may
+            // define one it lacks, and a cancel stops the save. Another
+            // project's rule is not checked against this one's alphabet.
+            const BOOL morpheme = kind == Table ? AddedWordCategory <= 0 && !Reduplication && ModificationKind != SelectForm
+                                  : kind == PhraseBuilder ? c > 0
+                                                          : TRUE;
+            if (morpheme && Document && OtherLanguage.IsEmpty()) {
+                CString proper = BeforeFirst(cell, u"(");
+                proper.TrimRight(u' ');
+                if (!proper.IsEmpty() && Document->CheckWordCharacters(proper) == 0)
+                    return CString();
             }
             layer.Cells[static_cast<size_t>(r) * columns + c] = cell;
         }
@@ -870,7 +945,7 @@ void CSpelloutRuleDlg::AddSuppletiveLayer()
 {
     CommentBox.GetText(CurrentComment, 1200);
     CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(SuppletiveForms).IsEmpty())
+    if (SaveSuppletiveFormsLayer().IsEmpty())
         return;
     std::vector<StoredSpelloutLayer>& layers = LayersOf(SuppletiveForms);
     if (static_cast<int>(layers.size()) >= SpelloutLayer::SuppletiveLayerLimit) {
@@ -893,7 +968,7 @@ void CSpelloutRuleDlg::AddSuppletiveLayer()
     layers.push_back(StoredSpelloutLayer{fresh.Write(SpelloutLayerKind::Suppletive), CString(), CString()});
     CurrentLayerOf(SuppletiveForms) = static_cast<int>(layers.size()) - 1;
     SortSuppletiveFormsLayers();
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
     RefillReferences();
 }
@@ -934,7 +1009,7 @@ void CSpelloutRuleDlg::DeleteSuppletiveLayer()
     FillTriggerCombo();
     if (current >= static_cast<int>(layers.size()))
         current = static_cast<int>(layers.size()) - 1;
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
     RefillReferences();
 }
@@ -950,13 +1025,13 @@ void CSpelloutRuleDlg::OnSelchangeTrigger()
         return;
     CommentBox.GetText(CurrentComment, 1200);
     CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(SuppletiveForms).IsEmpty()) {
+    if (SaveSuppletiveFormsLayer().IsEmpty()) {
         Combo(IDC_SR_TRIGGER).SetCurSel(current);
         return;
     }
     UpdateData(TRUE);
     current = chosen;
-    ShowLayer(SuppletiveForms);
+    ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
     RefillReferences();
 }
@@ -970,8 +1045,8 @@ void CSpelloutRuleDlg::ShowLayerComment(int kind)
                                              : SpelloutLayerComment{};
     CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
     CommentFonts = FontRuns(comment.Runs);
-    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-    FormatLeadingSpaces(CommentBox);
+    // With its target-font runs: the next save reads them back from the box.
+    ShowCurrentComment();
 }
 
 // ---- morphophonemic changes --------------------------------------------------------------
@@ -1034,11 +1109,100 @@ void CSpelloutRuleDlg::ShowMorphemeChangeControls()
     ShowAffixChangeCaptions();
 }
 
-void CSpelloutRuleDlg::OnMorphemeChangeClicked()
+void CSpelloutRuleDlg::OnStemChanges()
 {
     UpdateData(TRUE);
     ShowMorphemeChangeControls();
 }
+
+void CSpelloutRuleDlg::OnStemDoesntChange()
+{
+    UpdateData(TRUE);
+    StemReduplication = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnStemSpecifyAlphabetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnStemSpecifyPhonetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    FillStemChangeCells();
+}
+
+void CSpelloutRuleDlg::OnAffixSpecifyAlphabetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnAffixSpecifyPhonetic()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    FillAffixChangeCells();
+}
+
+void CSpelloutRuleDlg::OnAffixDoesntChange()
+{
+    UpdateData(TRUE);
+    Epenthesis = 0;
+    AffixReduplication = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+}
+
+void CSpelloutRuleDlg::OnEndOfAffixChanges()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::OnEntireAffixChanges()
+{
+    // As with an affix that does not change, there is no end of it at which
+    // to insert or reduplicate; the captions follow the radio now chosen.
+    OnAffixDoesntChange();
+}
+
+void CSpelloutRuleDlg::OnEpenthesis()
+{
+    UpdateData(TRUE);
+    if (Epenthesis)
+        AffixReduplication = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+    if (Document)
+        Document->CurrentHelpTopic = Epenthesis ? 27 : 25;
+}
+
+void CSpelloutRuleDlg::OnAffixReduplication()
+{
+    UpdateData(TRUE);
+    if (AffixReduplication)
+        Epenthesis = 0;
+    UpdateData(FALSE);
+    ShowMorphemeChangeControls();
+    if (Document)
+        Document->CurrentHelpTopic = AffixReduplication ? 26 : 25;
+}
+
+void CSpelloutRuleDlg::OnStemReduplication()
+{
+    UpdateData(TRUE);
+    ShowMorphemeChangeControls();
+    if (Document)
+        Document->CurrentHelpTopic = StemReduplication ? 26 : 25;
+}
+
+void CSpelloutRuleDlg::OnSelchangeReduplication() { UpdateData(TRUE); }
 
 BOOL CSpelloutRuleDlg::ReadMorphophonemicChange(MorphophonemicChange::Result& result)
 {

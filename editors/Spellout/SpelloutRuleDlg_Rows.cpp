@@ -904,7 +904,7 @@ void CSpelloutRuleDlg::ShowCurrentComment()
 {
     CommentBox.SetWindowText(u"");
     CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-    FormatLeadingSpaces(CommentBox);
+    SetArialFormat(CommentBox);
     RestoreCommentFonts();
 }
 

@@ -5,6 +5,8 @@
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutChoices.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
+
+#include <algorithm>
 #include "openers/WindowOpeners.h"
 
 namespace {
@@ -182,6 +184,8 @@ void CSpelloutRuleDlg::OnSelchangeTag()
     AddedWordCategory = CategoryFromPluralName(text);
     ParsingText = text;
     auto emptyTable = [this](BOOL dropChoices) {
+        // The cells are drawn from the shown layer: it is emptied with the grid.
+        std::fill(m_shown[0].Cells.begin(), m_shown[0].Cells.end(), CString());
         CDatatbl& grid = TableGrid;
         const long rows = grid.GetRows().GetCount(), columns = grid.GetColumns().GetCount();
         for (long r = 0; r < rows; ++r)
@@ -395,7 +399,7 @@ void CSpelloutRuleDlg::OnFeatureSet()
     if (CWindowOpeners::RunModal(OpenerWindow::FeatureSet, in, out, this) != IDOK)
         return;
     const int chosen = OutputFeatureIndex;
-    FillOutputFeatureCombo();
+    FillFeatureCombo();
     OutputFeatureIndex = chosen < Combo(IDC_SR_OUTPUT_FEATURE).GetCount() ? chosen : -1;
     UpdateData(FALSE);
     OnSelchangeFeature();

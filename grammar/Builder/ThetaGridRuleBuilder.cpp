@@ -236,7 +236,7 @@ CString CThetaGridRuleBuilder::AddThetaGridRuleGroup(int kind, int first, int po
     if (m_doc.AddRuleGroup(ThetaGridRuleType, 1, name, TRUE)) {
         const int groups = m_doc.GetRuleGroupCount(ThetaGridRuleType, 1, TRUE);
         if (groups - 1 != position)
-            m_doc.ReorderRuleGroups(ThetaGridRuleType, 1, groups - 1, position, TRUE);
+            m_doc.MoveRuleGroup(ThetaGridRuleType, 1, groups - 1, position, TRUE);
     }
     return name;
 }

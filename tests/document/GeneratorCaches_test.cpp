@@ -114,7 +114,7 @@ TEST_F(GeneratorCaches, EveryWriterIsSeenByTheNextRead)
         {"group renamed", [&] { return doc.GetRuleGroupName(10, 1, cacheA, TRUE); },
          [&] { ASSERT_TRUE(doc.RenameRuleGroup(10, 1, u"Cache A", u"Cache C", TRUE)); }, u"Cache A", u"Cache C"},
         {"groups reordered", [&] { return doc.GetRuleGroupName(10, 1, cacheA, TRUE); },
-         [&] { ASSERT_TRUE(doc.ReorderRuleGroups(10, 1, cacheA, cacheA - 1, TRUE)); }, u"Cache C", u"Cache B"},
+         [&] { ASSERT_TRUE(doc.MoveRuleGroup(10, 1, cacheA, cacheA - 1, TRUE)); }, u"Cache C", u"Cache B"},
         {"group added", [&] { return doc.GetRuleGroupName(10, 1, cacheA + 2, TRUE); },
          [&] { ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Cache D", TRUE)); }, u"", u"Cache D"},
         {"first group of a family without groups",

@@ -275,7 +275,7 @@ TEST_F(RuleGroups, ARenameThatCannotBeWholeRenamesNothing)
 TEST_F(RuleGroups, MovingAGroupMovesItsNameAndComment)
 {
     doc.RestructuringRulesChanged = FALSE;
-    doc.ReorderRuleGroups(10, 1, 0, 2, TRUE);
+    doc.MoveRuleGroup(10, 1, 0, 2, TRUE);
     EXPECT_EQ(GroupNames(10, 1), (Names{u"Phrase Transfer", u"Late Transfer", u"Verb Transfer", u"Don't Move"}));
     EXPECT_TRUE(doc.RestructuringRulesChanged);
     // Comment and category go with the group; the rules still follow it by
@@ -286,13 +286,13 @@ TEST_F(RuleGroups, MovingAGroupMovesItsNameAndComment)
     EXPECT_EQ(doc.CountRulesInGroup(10, 1, doc.GetRuleGroupName(10, 1, 3, TRUE), TRUE, CString()), 2);
     // Positions outside the groups change nothing.
     for (int to : {-1, 4})
-        doc.ReorderRuleGroups(10, 1, 0, to, TRUE);
+        doc.MoveRuleGroup(10, 1, 0, to, TRUE);
     EXPECT_EQ(GroupNames(10, 1)[0], CString(u"Phrase Transfer"));
 }
 
 TEST_F(RuleGroups, MovingALexicalFormCarriesItsFieldCommentAndParent)
 {
-    doc.ReorderRuleGroups(0, 2, 0, 2, TRUE);
+    doc.MoveRuleGroup(0, 2, 0, 2, TRUE);
     EXPECT_EQ(Column(u"LexicalFormNames", u"FormName"), (Names{u"Future", u"Plural", u"Perfect", u"Past"}));
     EXPECT_EQ(Column(u"LexicalFormNames", u"FieldName"), (Names{u"Form 2", u"Form 1", u"Form 3", u"Form 1"}));
     EXPECT_EQ(Column(u"LexicalFormNames", u"Comment"), (Names{u"future comment", u"", u"", u"past comment"}));

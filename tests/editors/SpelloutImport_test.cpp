@@ -98,6 +98,12 @@ protected:
                                u"(%d, 'Fixture Values', '%s')",
                                category, FixtureValues));
         m_doc->ClearGeneratorCaches();
+        // The fixture's tables name some of their words "p1", "p2" ...: the
+        // project's alphabet has the digits, so that saving them asks nothing.
+        m_doc->WriteSortingSequence(u"a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|"
+                                    u"t/T|u/U|v/V|w/W|x/X|y/Y|z/Z|0/0|1/1|2/2|3/3|4/4|5/5|6/6|7/7|8/8|9/9|",
+                                    u"-'", 0, TRUE);
+        m_doc->LoadAlphabet(TRUE);
         // Rules without topics ask for them on OK; none are given here.
         m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
     }

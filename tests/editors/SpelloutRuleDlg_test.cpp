@@ -96,6 +96,35 @@ protected:
         return GenerateDemoVerse(*m_doc, m_callbacks, verse);
     }
 
+    // The demo's second plural rule as a Table of one row, one cell per
+    // column (each 100 wide), without cell comments: one such layer for each
+    // layer comment given.
+    SpelloutRuleRecord DemoRuleAsTable(const CString& name, const std::vector<CString>& columns,
+                                       const std::vector<CString>& cells,
+                                       const std::vector<CString>& layerComments = {u"~$~"})
+    {
+        SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+        SpelloutLayer table;
+        table.Name = name;
+        table.General = rule.RulesParsing;
+        table.RowLabels = {u"@"};
+        table.HeadingWidth = 140;
+        table.ColumnLabels = columns;
+        table.ColumnWidths.assign(columns.size(), 100);
+        table.Cells = cells;
+        CString comments;
+        for (size_t i = 0; i < cells.size(); ++i)
+            comments += u"^";
+        rule.Kind = D::Table;
+        rule.Parsing = u"Plural";
+        std::vector<StoredSpelloutLayer> layers;
+        for (const CString& comment : layerComments)
+            layers.push_back({table.Write(SpelloutLayerKind::Table), comments, comment});
+        const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+        rule.RulesParsing = fields.RulesParsing;
+        rule.TableComments = fields.TableComments;
+        return rule;
+    }
     SpelloutRuleRecord Stored(int mode, int category, const CString& group, int rule)
     {
         SpelloutRuleRecord r;
@@ -815,14 +844,14 @@ TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
     const struct {
         const char* name;
         const char16_t *affixLabel, *tagLabel;
-        bool affix, suffix, location, tag, reduplication;
+        bool affix, suffix, location, tag, reduplication, baseForm;
     } cases[] = {
-        {"simple-prefix", u"Prefix:", u"Prefix's Tag:", true, false, false, true, true},
-        {"simple-suffix-new", u"Suffix:", u"Suffix's Tag:", true, false, false, true, true},
-        {"simple-infix", u"Infix:", u"Infix's Tag:", true, false, true, true, false},
-        {"simple-new-translation", u"Translation:", u"", true, false, false, false, false},
-        {"simple-add-word", u"New Word:", u"Word's Tag:", true, false, false, true, false},
-        {"simple-circumfix-new", u"Prefix:", u"Circumfix's Tag:", true, true, false, true, false},
+        {"simple-prefix", u"Prefix:", u"Prefix's Tag:", true, false, false, true, true, true},
+        {"simple-suffix-new", u"Suffix:", u"Suffix's Tag:", true, false, false, true, true, true},
+        {"simple-infix", u"Infix:", u"Infix's Tag:", true, false, true, true, false, true},
+        {"simple-new-translation", u"Translation:", u"", true, false, false, false, false, false},
+        {"simple-add-word", u"New Word:", u"Word's Tag:", true, false, false, true, false, true},
+        {"simple-circumfix-new", u"Prefix:", u"Circumfix's Tag:", true, true, false, true, false, true},
     };
     RunEditor(1, 1, 1, 0, [&](D& d) {
         for (int k = 0; k < 6; ++k) {
@@ -837,9 +866,14 @@ TEST_F(SpelloutRuleDlgTest, EachModificationKindShowsItsOwnBoxesAndLabels)
             EXPECT_EQ(Visible(d, IDC_SR_INFIX_LOCATION), c.location);
             EXPECT_EQ(Visible(d, IDC_SR_TAG), c.tag);
             EXPECT_EQ(Visible(d, IDC_SR_REDUPLICATION), c.reduplication);
+            EXPECT_EQ(Visible(d, IDC_SR_BASE_FORM), c.baseForm);
             EXPECT_EQ(BoxText(d.AffixTextEdit), CString()) << "every kind starts without a reduplication";
             Screenshot(d, c.name);
         }
+        // A new translation's hidden base form comes back with an infix.
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::NewTranslation);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Infix);
+        EXPECT_TRUE(Visible(d, IDC_SR_BASE_FORM));
         CTestScript::Click(d, IDCANCEL);
     });
 }
@@ -908,6 +942,13 @@ TEST_F(SpelloutRuleDlgTest, ANewPhraseBuilderRuleOffersFormsOrFeatureValuesInIts
         EXPECT_EQ(grid.GetColumnChoiceList(0),
                   CString(u" \t") + m_doc->FormatTabbedFromSlashList(1, firstFeature, FALSE));
         Screenshot(d, "phrase-builder-new");
+        // Another layer's output column offers the same, under the same heading.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"First");
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        ASSERT_EQ(d.PhraseBuilderLayers.size(), 2u);
+        EXPECT_EQ(grid.GetColumnHeading(0), CString(u"1. Set a Feature Value"));
+        EXPECT_EQ(grid.GetColumnChoiceList(0),
+                  CString(u" \t") + m_doc->FormatTabbedFromSlashList(1, firstFeature, FALSE));
         CTestScript::Click(d, IDCANCEL);
     });
 }
@@ -990,6 +1031,53 @@ TEST_F(SpelloutRuleDlgTest, AMorphophonemicRulesChoicesShowTheirBoxesAndOkStores
     EXPECT_EQ(added.Modification, 0);
     EXPECT_EQ(added.RulesParsing, CString(u"0111e^^y#^i"));
     EXPECT_EQ(added.Morpheme, CString(u"PL|"));
+}
+
+// Epenthesis and the affix's reduplication exclude each other, and a choice
+// that leaves no room for them (or for the stem's reduplication) clears
+// them: what is stored is what the boxes show.
+TEST_F(SpelloutRuleDlgTest, AChangeChoiceClearsTheEpenthesisOrReduplicationItLeavesNoRoomFor)
+{
+    OpenWithCommand(0);
+    const int before = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        ASSERT_EQ(d.AffixChange, 1);
+        CTestScript::SetCheck(d, IDC_SR_EPENTHESIS, true);
+        EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(u"Characters to insert"));
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 27);
+        CTestScript::SetCheck(d, IDC_SR_AFFIX_REDUPLICATION, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_EPENTHESIS)) << "reduplication clears epenthesis";
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_REDUPLICATION_CHOICE));
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_OUT_TEXT));
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 26);
+        CTestScript::SetCheck(d, IDC_SR_EPENTHESIS, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_AFFIX_REDUPLICATION)) << "and epenthesis reduplication";
+        EXPECT_FALSE(Visible(d, IDC_SR_AFFIX_REDUPLICATION_CHOICE));
+        EXPECT_TRUE(Visible(d, IDC_SR_AFFIX_OUT_TEXT));
+        Screenshot(d, "morphophonemic-epenthesis");
+        // The entire prefix changes: there is nothing to insert any more.
+        CTestScript::SetCheck(d, IDC_SR_ENTIRE_AFFIX_CHANGES, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_EPENTHESIS));
+        EXPECT_EQ(Text(d, IDC_SR_TAG_LABEL), CString(u"New Prefix"));
+        // The stem reduplicates, then does not change after all.
+        CTestScript::SetCheck(d, IDC_SR_STEM_CHANGES, true);
+        CTestScript::SetCheck(d, IDC_SR_STEM_REDUPLICATION, true);
+        CTestScript::Select(d, IDC_SR_STEM_REDUPLICATION_CHOICE, 1);
+        CTestScript::SetCheck(d, IDC_SR_STEM_DOESNT_CHANGE, true);
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_SR_STEM_REDUPLICATION));
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_REDUPLICATION_CHOICE));
+
+        d.NameBox.SetTextEx(u"  ka to mi", 1200, ST_DEFAULT);
+        d.AffixListText = u"PL|";
+        d.AffixInTextEdit.SetTextEx(u"ka", 1200, ST_DEFAULT);
+        d.AffixOutTextEdit.SetTextEx(u"mi", 1200, ST_DEFAULT);
+        d.StemInTextEdit.SetTextEx(u"b", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString()), before + 1);
+    EXPECT_EQ(Stored(1, 1, u"Number", before + 1).RulesParsing, CString(u"2011ka^mi^b^"));
 }
 
 }  // namespace
@@ -2649,23 +2737,11 @@ TEST_F(SpelloutRuleDlgTest, AWrappedCellCommentTipKeepsItsTargetFontRuns)
 TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
 {
     OpenWithCommand(0);
-    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
-    SpelloutLayer table;
-    table.Name = u"Regular";
-    table.General = rule.RulesParsing;
-    table.RowLabels = {u"@"};
-    table.HeadingWidth = 140;
     // Every column matches, so the generator applies the last one.
-    table.ColumnLabels = {u"Other@", u"Old@", u"Empty@", u"General Form@"};
-    table.ColumnWidths = {100, 100, 100, 100};
-    table.Cells = {u"odd text", u"03", CString(), u"*01"};
-    rule.Kind = 3;
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Regular", {u"Other@", u"Old@", u"Empty@", u"General Form@"},
+                                              {u"odd text", u"03", CString(), u"*01"});
     rule.Modification = 0;
     rule.Morpheme = u"*01|||||";
-    rule.Parsing = u"Plural";
-    rule.RulesParsing =
-        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^^^", u"~$~"}})
-            .RulesParsing;
     ASSERT_TRUE(rule.Save(*m_doc, 1));
     RunEditor(1, 1, 1, 2, [&](D& d) {
         ASSERT_TRUE(d.Reduplication);
@@ -2701,6 +2777,140 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTablesCellsAreChosenFromTheirList)
     EXPECT_EQ(Generate(4), CString(u"The soson married Moabite women."));
 }
 
+// Reduplication switched on or off in a Table empties every cell of the
+// shown layer (codes and texts mean nothing as each other), offers the
+// cells' sentences and the stem environment only while it is on, and never
+// shows the word box a table has no use for.
+TEST_F(SpelloutRuleDlgTest, ReduplicationSwitchedInATableEmptiesItsCellsAndShowsItsStemEnvironment)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Regular", {u"Other@", u"General Form@"}, {u"ka", u"mi"});
+    rule.Modification = 0;
+    rule.Morpheme = CString();
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        ASSERT_EQ(Cell(d.TableGrid, 0, 0), CString(u"ka"));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        CTestScript::Click(d, IDC_SR_REDUPLICATION);
+        ASSERT_TRUE(d.Reduplication);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString());
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString());
+        EXPECT_TRUE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(1).Left(37),
+                  CString(u"Reduplicate first character of stem.\t"));
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 23);
+        TypeCell(d.TableGrid, 0, 1, "Reduplicate first 2 characters of stem.");
+        Screenshot(d, "table-reduplication-switched-on");
+        CTestScript::Click(d, IDC_SR_REDUPLICATION);
+        ASSERT_FALSE(d.Reduplication);
+        EXPECT_EQ(Cell(d.TableGrid, 0, 1), CString());
+        EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_CELLS));
+        EXPECT_FALSE(d.AffixTextEdit.IsWindowVisible());
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(1), CString());
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 22);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A layer's morpheme whose character the alphabet lacks is asked about at
+// OK (its gloss is not); a cancel stores nothing and keeps the editor open.
+TEST_F(SpelloutRuleDlgTest, ALayersMorphemeWithACharacterTheAlphabetLacksIsAskedAboutAtOk)
+{
+    OpenWithCommand(0);
+    m_doc->HasAlphabet = 1;
+    m_doc->WriteSortingSequence(u"a/A|e/E|k/K|r/R|w/W|", u"", 0, TRUE);
+    m_doc->LoadAlphabet(TRUE);
+    std::vector<CString> asked;
+    m_doc->UnspecifiedCharacterDialog = [&](CQM1Doc&, int, BOOL, BOOL, const CString&, const CString& character) {
+        asked.push_back(character);
+        return FALSE;
+    };
+    // Both rules are made from the demo's rule as it was.
+    SpelloutRuleRecord rule =
+        DemoRuleAsTable(u"Regular", {u"Other@", u"General Form@"}, {u"ka (pl\u00f8)", u"w\u00e6re"});
+    SpelloutRuleRecord blanks = DemoRuleAsTable(u"Regular", {u"Other@", u"General Form@"}, {u"  ka (pl\u00f8)", u" wer "});
+    for (SpelloutRuleRecord* r : {&rule, &blanks}) {
+        r->Modification = 0;
+        r->Morpheme = CString();
+    }
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CTestScript::Click(d, IDOK);
+        EXPECT_TRUE(d.IsWindowVisible()) << "the save stopped";
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(asked, (std::vector<CString>{u"\u00e6"}));
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+
+    // Known characters pass, and the blanks around a morpheme go.
+    ASSERT_TRUE(blanks.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(StoredLayer(Stored(1, 1, u"Number", 2), SpelloutLayerKind::Table).Cells,
+              (std::vector<CString>{u"ka (pl\u00f8)", u"wer"}));
+}
+
+// A layer comment's target-font runs are shown with it whenever its layer
+// is shown, so that a walk through the layers stores them as they were.
+TEST_F(SpelloutRuleDlgTest, ALayersCommentKeepsItsTargetFontRunsAcrossAWalkThroughTheLayers)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"DejaVu Serif", FALSE));
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Regular", {u"General Form@"}, {u"s"},
+                                              {u"first kata~$~9,12", u"second kata~$~10,13"});
+    rule.Modification = 0;
+    const CString comments = rule.TableComments;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        spin.ClickUp();
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        EXPECT_EQ(d.EncodeRichEditFonts(d.CommentBox), CString(u"10,13"));
+        spin.ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        EXPECT_EQ(d.EncodeRichEditFonts(d.CommentBox), CString(u"9,12"));
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).TableComments, comments);
+}
+
+// An Add Word Table whose tag becomes a word category shows its cells
+// empty, as they are stored: nothing of the typed words is drawn any more.
+TEST_F(SpelloutRuleDlgTest, ATableWhoseTagBecomesAWordCategoryShowsItsCellsEmpty)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Words", {u"General Form@"}, {u"kata"});
+    rule.Modification = D::AddWord;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto nouns = std::find(tags.begin(), tags.end(), CString(u"Nouns"));
+        ASSERT_NE(nouns, tags.end());
+        CTestScript::Select(d, IDC_SR_TAG, static_cast<int>(nouns - tags.begin()));
+        EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString());
+        d.TableGrid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+        AfxPumpMessages();
+        Screenshot(d, "table-tag-becomes-nouns");
+        // Every pixel of the cell is the table's colour.
+        QImage& image = DataGridBackingImage(*d.TableGrid.GetGrid());
+        const QRect cell = CellRectOf(d.TableGrid, 0, 0).toRect().adjusted(2, 2, -2, -2);
+        const COLORREF back = m_doc->GetTargetTableBackgroundColor(CString());
+        const QColor expected(GetRValue(back), GetGValue(back), GetBValue(back));
+        int drawn = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                drawn += image.pixelColor(x, y) != expected ? 1 : 0;
+        EXPECT_EQ(drawn, 0);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A new reduplicating Table rule stores its stem environment too; an infix
 // table whose cells copy from both sides of the place holder is warned
 // against stem features, and asks nothing when it has none.
@@ -2711,23 +2921,10 @@ TEST_F(SpelloutRuleDlgTest, AReduplicatingTableStoresItsStemEnvironment)
         u"Attention: Some cells in this table copy characters from before the infix place holder, and some cells "
         u"copy characters from after the infix place holder.  When that's the case, it's best to NOT specify any "
         u"phonetic features for the environment.  Do you want to clear the phonetic features now?";
-    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
-    SpelloutLayer table;
-    table.Name = u"Infixes";
-    table.General = rule.RulesParsing;
-    table.RowLabels = {u"@"};
-    table.HeadingWidth = 140;
-    table.ColumnLabels = {u"General Form@", u"Other@"};
-    table.ColumnWidths = {100, 100};
-    table.Cells = {u"*03", u"*12"};
-    rule.Kind = 3;
+    SpelloutRuleRecord rule = DemoRuleAsTable(u"Infixes", {u"General Form@", u"Other@"}, {u"*03", u"*12"});
     rule.Modification = 2;
     rule.InfixPlaceHolder = u"x";
-    rule.Parsing = u"Plural";
     rule.GrammarTopics = u"|1|";
-    rule.RulesParsing =
-        JoinSpelloutLayers(SpelloutLayerKind::Table, {{table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"}})
-            .RulesParsing;
     const struct {
         const char* name;
         CString morpheme;

@@ -162,7 +162,7 @@ TEST_F(ThetaGridBuilders, EventsGetOneRuleEachNinetyToAGroupAheadOfTheUsersGroup
 
     // A rerun, after the person has put their group first, adds nothing,
     // moves nothing and asks nothing.
-    ASSERT_TRUE(doc.ReorderRuleGroups(12, 1, 2, 0, TRUE));
+    ASSERT_TRUE(doc.MoveRuleGroup(12, 1, 2, 0, TRUE));
     CThetaGridRuleBuilder again(doc);
     again.BuildEventThetaGridRules();
     EXPECT_EQ(Groups(), (Texts{groups[2], groups[0], groups[1]}));

@@ -721,6 +721,17 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 2), CString(u"a time of daylight"));
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 3), features);
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 5), entryId);
+    // The sample sentences cell (column 4, there when the category has two
+    // forms) shows the field with its runs; typed without them the text gets
+    // its empty runs.
+    if (grid->GetColumnCount() < 5)
+        grid->SetColumnCount(5);
+    for (const auto& [typed, stored] : {std::pair<const char16_t*, const char16_t*>{u"A day.~!~3,5,", u"A day.~!~3,5,"},
+             {u"A day.", u"A day.~!~"}}) {
+        grid->SetCellValue(2, 4, typed);
+        view->OnCellChangedUpperGrid(2, 4);
+        EXPECT_EQ(m_doc->GetTargetEntryTableField(1, 2, 4), CString(stored));
+    }
     Screenshot("mode-stems");
     // A value chosen outside Features mode leaves nothing pending.
     view->OnCellEditUpperGrid(2, 3);

@@ -9,19 +9,22 @@ void CVerbFormArrays::Resize(int verbCount)
     if (verbCount < 0)
         verbCount = 0;
     m_verbCount = verbCount;
-    for (int k = 0; k < MaxForms; ++k) {
-        CString which;
+    // Each array is sized on its own: one that cannot be says so, keeps the
+    // size it had, and the others are still sized. Reads and writes check
+    // both arrays of a form, so a short one is never passed.
+    const auto size = [verbCount](CStringArray& array, LPCTSTR kind, int k) {
         try {
-            which.Format(u"Form%d", k + 1);
-            m_forms[k].SetSize(verbCount);
-            which.Format(u"History%d", k + 1);
-            m_histories[k].SetSize(verbCount);
+            array.SetSize(verbCount);
         } catch (const CMemoryException&) {
-            AfxMessageBox(u"Memory exception for " + which + u" array.");
-            m_forms[k].SetSize(0);
-            m_histories[k].SetSize(0);
+            CString which;
+            which.Format(u"Memory exception for %s%d array.", kind, k + 1);
+            AfxMessageBox(which);
         }
-    }
+    };
+    for (int k = 0; k < MaxForms; ++k)
+        size(m_forms[k], u"Form", k);
+    for (int k = 0; k < MaxForms; ++k)
+        size(m_histories[k], u"History", k);
 }
 
 BOOL CVerbFormArrays::Holds(int verb, int form) const

@@ -92,7 +92,7 @@ BOOL CVerbFormsDlg::OnInitDialog()
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    AllocateFormArrays();
+    AllocateWorkArrays();
     ArrangeControls();
     FillVerbGrid();
     // The box that tells a heading's or a verb's features, hidden until the
@@ -106,7 +106,7 @@ BOOL CVerbFormsDlg::OnInitDialog()
     return TRUE;
 }
 
-void CVerbFormsDlg::AllocateFormArrays()
+void CVerbFormsDlg::AllocateWorkArrays()
 {
     const CTargetLexicon::Category* verbs = Verbs(m_pDoc);
     VerbCount = verbs ? verbs->Count : 0;
@@ -225,6 +225,10 @@ void CVerbFormsDlg::FillVerbGrid()
     VerbCount = verbs ? verbs->Count : 0;
     // The arrays follow the lexicon, so that no row reads past them.
     Forms.Resize(VerbCount);
+    // The form columns are there before the rows are written, so a row shows
+    // the forms generated before the refill (a deleted form's words went
+    // with it, the later forms moved down a column) rather than empty cells
+    // over forms still held.
     RestoreFormColumns();
     if (VerbCount >= kScrolledFrom) {
         // A long list: rows are written one at a time as they come into view.

@@ -101,7 +101,7 @@ protected:
 
 private:
     // The verb count and the form arrays, sized to the project's verbs.
-    void AllocateFormArrays();
+    void AllocateWorkArrays();
     void ArrangeControls();
     void SetUpFormColumn(int column, const CString& name, int width);
     void EditForm(int row, int column);

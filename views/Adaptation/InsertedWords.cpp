@@ -165,6 +165,9 @@ void RenameInsertedWord(CQM1Doc& doc, const CString& categoryListText, const CSt
         const CString group = CutInsertingField(fields, u'@');
         const int n = _ttoi(fields);
         if (type == 21) {
+            // The search names the group that holds the word; only a
+            // strategy of it whose relativizer is the old word takes the
+            // new one, so the group's other relativizers stay.
             const int row = group == CString(u"Descriptive Relative Clauses") ? n + 6 : n;
             const CString text = doc.LoadRelativeClauseRules(row, CString());
             const int first = text.Find(u'^');
@@ -174,6 +177,8 @@ void RenameInsertedWord(CQM1Doc& doc, const CString& categoryListText, const CSt
             doc.SetRelativeClauseStrategies(row, text.Left(first + 1) + newWord + text.Mid(second));
             continue;
         }
+        // Movement and pronoun identification rules that insert the word
+        // take the new one too, or the word list and the rules would part.
         const int kind = StructureKindOfInsertingLine(type);
         if (kind < 0)
             continue;
@@ -188,6 +193,8 @@ void RenameInsertedWord(CQM1Doc& doc, const CString& categoryListText, const CSt
             continue;  // a write at -1 would add a copy of the rule
         BOOL changed = ReplaceEvery(output, u"^~|" + oldWord + u"~|", u"^~|" + newWord + u"~|");
         changed |= ReplaceEvery(output, u"^~|" + oldWord + u" (", u"^~|" + newWord + u" (");
+        // A rule that holds the word only among its insertions is saved too:
+        // it would go on inserting the old word.
         changed |= RenameInInsertionLines(insertions, oldWord, newWord);
         if (changed)
             doc.SaveStructureRule(row, group, category, rulesName, triggerWord, input, output, sourceLanguage, ssds,

@@ -8,11 +8,14 @@
 #include "views/Adaptation/RuleStepItems.h"
 #include "views/Adaptation/StemCommit.h"
 
-BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& c, const AdaptationEditBoxes& boxes, CWnd* owner, BOOL* rekeyed)
+BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& c, const AdaptationEditBoxes& boxes, CWnd* owner, BOOL* rekeyed,
+                    CString* stored)
 {
     if (rekeyed)
         *rekeyed = FALSE;
     const CString first = boxes.first.Left(1200);
+    if (stored)
+        *stored = first;
     const CString second = boxes.second.Left(1200);
     if (first == boxes.loadedFirst && (!boxes.secondShown || second == boxes.loadedSecond))
         return TRUE;
@@ -20,7 +23,7 @@ BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& c, const AdaptationEditBoxes
     case AdaptationStemsStep:
         return CommitStemEdit(
             doc, c, first, second, boxes.secondShown, boxes.loadedFirst, boxes.loadedSecond, owner, rekeyed);
-    case AdaptationLexicalRulesStep: return CommitLexicalRuleEdit(doc, c, first);
+    case AdaptationLexicalRulesStep: return CommitLexicalRuleEdit(doc, c, first, stored);
     case AdaptationLexicalFormsStep: CommitLexicalFormEdit(doc, c, boxes.loadedFirst, first); return TRUE;
     case AdaptationInsertedWordsStep: {
         // The word is renamed in every rule that inserts it: an empty one

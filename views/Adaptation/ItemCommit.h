@@ -18,6 +18,7 @@ struct AdaptationEditBoxes {
 // TRUE when the walk may move on: nothing changed, or the change is stored.
 // FALSE when it was refused or could not be stored (the reason has been
 // shown); the walk then stays on the item. `rekeyed`: a stem was filed anew
-// under a new key.
+// under a new key. `stored`: the first box's text as the step stored it (in
+// the lexical-rules step without the marks the box showed).
 BOOL CommitItemEdit(CQM1Doc& doc, AdaptationCursor& cursor, const AdaptationEditBoxes& boxes, CWnd* owner,
-                    BOOL* rekeyed = nullptr);
+                    BOOL* rekeyed = nullptr, CString* stored = nullptr);

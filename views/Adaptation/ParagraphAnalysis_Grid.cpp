@@ -247,7 +247,8 @@ BOOL CParagraphAnalysis::CommitItemEdit()
     const bool changed = boxes.first != LoadedFirst || (SecondBoxShown && boxes.second != LoadedSecond);
     const int entry = Cursor.itemIndex;
     BOOL rekeyed = FALSE;
-    if (!::CommitItemEdit(*Document, Cursor, boxes, this, &rekeyed))
+    CString stored;
+    if (!::CommitItemEdit(*Document, Cursor, boxes, this, &rekeyed, &stored))
         return FALSE;
     if (!changed)
         return TRUE;
@@ -264,6 +265,14 @@ BOOL CParagraphAnalysis::CommitItemEdit()
         FillEntryRow(entry);
     } else if (Cursor.step == AdaptationInsertedWordsStep) {
         FillItemGrid();
+    } else if (Cursor.step == AdaptationLexicalRulesStep) {
+        // The rule's forms are in the lexicon now: the list below shows
+        // them, and the item reads as the rule now holds it.
+        FillItemGrid();
+        ShowItemReferences();
+        const int at = LoadedFirst.IsEmpty() ? 0 : ItemText.Find(LoadedFirst);
+        if (at >= 0)
+            ItemText = ItemText.Left(at) + stored + ItemText.Mid(at + LoadedFirst.GetLength());
     }
     LoadedFirst = boxes.first;
     LoadedSecond = boxes.second;

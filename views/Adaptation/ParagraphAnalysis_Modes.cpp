@@ -130,7 +130,9 @@ void CParagraphAnalysis::OnCellChangedUpperGrid(long row, long column)
         if (column == 3)
             Document->SetTargetEntryField(category, r, 2, value);
         else if (column == 4)
-            Document->SetTargetEntryField(category, r, 11, value + u"~!~");
+            // The cell shows the field whole, runs and all: a value that
+            // still holds its "~!~" is stored as it stands.
+            Document->SetTargetEntryField(category, r, 11, value.Find(u"~!~") >= 0 ? value : value + u"~!~");
         break;
     case FormsMode: {
         if (column == 2) {

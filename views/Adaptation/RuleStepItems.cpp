@@ -226,8 +226,10 @@ BOOL CommitPronounSpelloutRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor,
     return CommitSpelloutKind(doc, cursor, newText, 14, 2);
 }
 
-BOOL CommitLexicalRuleEdit(CQM1Doc& doc, const AdaptationCursor& c, const CString& newText)
+BOOL CommitLexicalRuleEdit(CQM1Doc& doc, const AdaptationCursor& c, const CString& newText, CString* stored)
 {
+    if (stored)
+        *stored = newText;
     const CString form = doc.GetLexicalFormName(c.category, c.groupNumber, CString());
     AdaptationLexicalRow rule = AdaptationLexicalRow::Load(doc, c.category, form, c.ruleNumber);
     if (rule.position < 0)
@@ -235,11 +237,16 @@ BOOL CommitLexicalRuleEdit(CQM1Doc& doc, const AdaptationCursor& c, const CStrin
     switch (rule.kind) {
     case KindSimple:
         rule.morpheme = EditedMorpheme(rule.modification, rule.morpheme, newText, u'-', c.twoPartPending);
+        if (stored)
+            *stored = StripAffixMarks(rule.modification, newText, u'-', c.twoPartPending);
         break;
-    case KindTable:
-        rule.rulesParsing =
-            ReplaceTableCell(StripAffixMarks(rule.modification, newText, u'-', false), rule.rulesParsing, c);
+    case KindTable: {
+        const CString cell = StripAffixMarks(rule.modification, newText, u'-', false);
+        rule.rulesParsing = ReplaceTableCell(cell, rule.rulesParsing, c);
+        if (stored)
+            *stored = cell;
         break;
+    }
     case KindSuppletive:
         rule.rulesParsing = ReplaceSuppletiveForm(newText, rule.rulesParsing, c);
         if (!rule.Save(doc, c.category, form))

@@ -29,7 +29,9 @@ CString RuleStepEditText(int step, const CString& itemText);
 // edited circumfix half replaces its own half only. Nothing is written when
 // the rule cannot be read; FALSE when nothing could be stored, so that the
 // walk stays on the item.
-BOOL CommitLexicalRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText);
+// `stored`: the typed text as it went into the rule, the marks taken off.
+BOOL CommitLexicalRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText,
+                           CString* stored = nullptr);
 BOOL CommitSpelloutRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText);
 BOOL CommitPronounSpelloutRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText);
 BOOL CommitCliticRuleEdit(CQM1Doc& doc, const AdaptationCursor& cursor, const CString& newText);

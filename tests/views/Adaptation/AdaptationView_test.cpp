@@ -363,6 +363,42 @@ TEST_F(AdaptationViewTest, EachKindOfItemRetypedReachesItsTableAndTheGeneratedVe
     EXPECT_EQ(Generate(2), CString(u"Ta name was Elimelech."));
 }
 
+// A retyped lexical rule item is committed before the walk moves: the list
+// below shows the entry's form as the rule now makes it, and a suppletive
+// layer's item text reads as stored, while an affix shown with its marks
+// keeps its shown text.
+TEST_F(AdaptationViewTest, ACommittedLexicalRuleItemIsShownAsStoredBeforeTheWalkMoves)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    view->OnNextSecondary();
+    ASSERT_EQ(view->Cursor.step, 1);
+    ASSERT_EQ(view->NavigatorText, CString(u"-s"));
+    const CString suffix = view->ItemText;
+    TypeInto(*view, V::IDC_NAVIGATOR, u"-z");
+    ASSERT_TRUE(view->CommitItemEdit());
+    EXPECT_EQ(view->ItemText, suffix) << "the loaded \"-s\" is not in the shown text";
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), CString(u"-z"));
+
+    for (int guard = 0; guard < 200 && view->Cursor.step == 1 && !view->Cursor.inSuppletiveForms; ++guard)
+        view->OnNext();
+    ASSERT_TRUE(view->Cursor.inSuppletiveForms);
+    const int entry = view->Cursor.tableRow;
+    ASSERT_GE(entry, 0);
+    const CString old = view->ItemText;
+    ASSERT_FALSE(old.IsEmpty());
+    TypeInto(*view, V::IDC_NAVIGATOR, u"xyz");
+    ASSERT_TRUE(view->CommitItemEdit());
+    EXPECT_EQ(view->ItemText, CString(u"xyz"));
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), CString(u"xyz"));
+    CDataGrid* below = view->OccurrencesGrid.GetGrid();
+    ASSERT_LT(entry, below->GetRowCount());
+    EXPECT_GE(below->GetCellValue(entry, 0).Find(u"xyz"), 0) << below->GetCellValue(entry, 0).ToUtf8();
+    const AdaptationCursor at = view->Cursor;
+    const CString form = m_doc->GetLexicalFormName(at.category, at.groupNumber, CString());
+    EXPECT_GE(AdaptationLexicalRow::Load(*m_doc, at.category, form, at.ruleNumber).rulesParsing.Find(u"|xyz|~!!~"), 0);
+}
+
 // The demo has no pronoun spellout rules: with a simple rule and a table
 // rule set up, step 7 stands on the simple rule's morpheme and on each cell
 // of the table, and what is typed over them is in the rules after the
@@ -685,6 +721,17 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 2), CString(u"a time of daylight"));
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 3), features);
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 5), entryId);
+    // The sample sentences cell (column 4, there when the category has two
+    // forms) shows the field with its runs; typed without them the text gets
+    // its empty runs.
+    if (grid->GetColumnCount() < 5)
+        grid->SetColumnCount(5);
+    for (const auto& [typed, stored] : {std::pair<const char16_t*, const char16_t*>{u"A day.~!~3,5,", u"A day.~!~3,5,"},
+             {u"A day.", u"A day.~!~"}}) {
+        grid->SetCellValue(2, 4, typed);
+        view->OnCellChangedUpperGrid(2, 4);
+        EXPECT_EQ(m_doc->GetTargetEntryTableField(1, 2, 4), CString(stored));
+    }
     Screenshot("mode-stems");
     // A value chosen outside Features mode leaves nothing pending.
     view->OnCellEditUpperGrid(2, 3);

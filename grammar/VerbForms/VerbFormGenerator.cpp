@@ -79,7 +79,7 @@ BOOL CVerbFormGenerator::Generate(const CString& definition, int verb, CString& 
     m_engine->ApplyTenseAspectMoodRules(TestTokens);
     if (m_engine->RunVerbPhraseTest(TestTokens) < 0)
         return FALSE;
-    word = CVerbFormText::CleanGeneratedForm(m_doc.TranslationTargetWords.GetAt(2));
+    word = CVerbFormText::CleanGeneratedWord(m_doc.TranslationTargetWords.GetAt(2));
     history = m_doc.TranslationHistory.GetAt(2);
     return TRUE;
 }

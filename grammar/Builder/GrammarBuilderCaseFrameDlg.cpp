@@ -197,6 +197,13 @@ void CGrammarBuilderCaseFrameDlg::BuildObjectAttributeThetaGridRules()
     m_bRulesChanged = TRUE;
 }
 
+void CGrammarBuilderCaseFrameDlg::BuildObjectAttributeConversionRules()
+{
+    CThetaGridRuleBuilder builder(*m_pDoc);
+    builder.BuildObjectAttributeConversionRules();
+    m_bRulesChanged = TRUE;
+}
+
 void CGrammarBuilderCaseFrameDlg::OnBuildEventRules()
 {
     if (AfxMessageBox(u"Are you sure that you want transfer rules built for each of the events?", MB_YESNO) == IDYES)

@@ -55,9 +55,11 @@ public:
     // A hide-rules box changed or a builder ran: the grammar tree is stale.
     BOOL m_bRulesChanged = FALSE;
 
-    // The builders, on the page's document; both mark the rules changed.
+    // The builders, on the page's document; each marks the rules changed.
     void BuildEventThetaGridRules();
     void BuildObjectAttributeThetaGridRules();
+    // Offered by no command: the rules that turn object attributes into events.
+    void BuildObjectAttributeConversionRules();
     // The letters of the "Surface Realization" values after a blank entry,
     // the stored PRO character selected (the blank when it is none of them).
     void FillPROCharacterList();

@@ -14,6 +14,8 @@ constexpr int AttributeCategory = 3;
 constexpr int ThetaGridRuleType = 12;
 constexpr int ThetaGridStructureKind = 6;
 constexpr int ConceptsPerGroup = 90;
+// The conversion groups are cut one rule earlier than the theta-grid ones.
+constexpr int ConversionsPerGroup = 89;
 const LPCTSTR NoFlags = u"0000000000000000000000000";
 
 // The event's noun-phrase arguments of positions 2-7: role letter and the
@@ -469,7 +471,7 @@ void CThetaGridRuleBuilder::BuildObjectAttributeConversionRules()
                                     CString(), NoFlags, NoFlags, FALSE, NoFlags, CString(), CString(),
                                     ComplexConceptStructureKind, TRUE);
             lastEvent = eventName;
-            if (++inGroup == ConceptsPerGroup) {
+            if (++inGroup == ConversionsPerGroup) {
                 CloseConversionGroup(firstEvent, lastEvent);
                 inGroup = 0;
             }

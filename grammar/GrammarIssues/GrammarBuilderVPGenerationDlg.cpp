@@ -478,7 +478,11 @@ void CGrammarBuilderVPGenerationDlg::ApplyFontRuns()
     m_typingTargetFont = FALSE;
 }
 
-void CGrammarBuilderVPGenerationDlg::SetTypingFont(CRichEdit3Ctrl& field, BOOL target)
+void CGrammarBuilderVPGenerationDlg::SetTypingFontTarget(CRichEdit3Ctrl& field) { SetTypingFace(field, TRUE); }
+
+void CGrammarBuilderVPGenerationDlg::SetTypingFontArial(CRichEdit3Ctrl& field) { SetTypingFace(field, FALSE); }
+
+void CGrammarBuilderVPGenerationDlg::SetTypingFace(CRichEdit3Ctrl& field, BOOL target)
 {
     m_typingTargetFont = target;
     const long end = FieldLength(field);
@@ -497,7 +501,10 @@ void CGrammarBuilderVPGenerationDlg::FilterKey(CRichEdit3Ctrl& field, NMHDR* pNM
     const MSGFILTER* filter = reinterpret_cast<const MSGFILTER*>(pNMHDR);
     if (filter->msg == WM_SYSKEYDOWN && filter->wParam == VK_MENU) {
         m_keyNotified = FALSE;
-        SetTypingFont(field, !m_typingTargetFont);
+        if (m_typingTargetFont)
+            SetTypingFontArial(field);
+        else
+            SetTypingFontTarget(field);
     }
     *pResult = 0;
 }

@@ -164,7 +164,11 @@ private:
     void ArmTool(int buttonId, int tool);
     void KeepLead(CRichEdit3Ctrl& field, CString& member);
     void FilterKey(CRichEdit3Ctrl& field, NMHDR* pNMHDR, LRESULT* pResult);
-    void SetTypingFont(CRichEdit3Ctrl& field, BOOL target);
+    // What is typed next at the end of the field is in the target font (its
+    // background marks it) or in Arial.
+    void SetTypingFontTarget(CRichEdit3Ctrl& field);
+    void SetTypingFontArial(CRichEdit3Ctrl& field);
+    void SetTypingFace(CRichEdit3Ctrl& field, BOOL target);
     void ReadFields();
     void ShowFields();
     CSpinButtonCtrl* Spin(int id);

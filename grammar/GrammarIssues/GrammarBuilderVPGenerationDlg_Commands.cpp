@@ -126,6 +126,16 @@ BOOL CGrammarBuilderVPGenerationDlg::AppendDefaultStructure()
 
 void CGrammarBuilderVPGenerationDlg::OnAddStructure()
 {
+    // An issue without structures shows the default one only as a stand-in:
+    // left unnamed, it is not stored, and the added structure is the first.
+    if (StructureCount() == 0 && UpdateData(TRUE)) {
+        CString blank = m_name;
+        blank.Trim();
+        if (blank.IsEmpty()) {
+            AppendDefaultStructure();
+            return;
+        }
+    }
     // The structure shown is stored first: nothing typed into it is lost.
     if (StoreCurrentStructure())
         AppendDefaultStructure();

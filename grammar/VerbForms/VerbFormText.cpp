@@ -88,7 +88,7 @@ void CVerbFormText::BuildTestLabels(const CString& formValues, const CString& ve
     clauseLabel = u"C-" + ValueLetters(clausePart);
 }
 
-CString CVerbFormText::CleanGeneratedForm(CString text)
+CString CVerbFormText::CleanGeneratedWord(CString text)
 {
     int open = text.Find(u'[');
     while (open >= 0) {

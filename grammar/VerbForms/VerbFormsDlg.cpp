@@ -479,7 +479,7 @@ void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
         if (features.DoModal() != IDOK)
             return;
         m_grid.GetGrid()->SetCellValue(r, 2, GetCellText(r, 2).Left(100));
-        GenerateFormsOfVerb(r);
+        GenerateStemForms(r);
     } else if (column >= kFixedColumns && column < kFixedColumns + FormCount()) {
         EditForm(r, static_cast<int>(column));
     }
@@ -543,7 +543,7 @@ void CVerbFormsDlg::OnContextMenu(CWnd*, CPoint point)
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
-void CVerbFormsDlg::GenerateFormsOfVerb(int row)
+void CVerbFormsDlg::GenerateStemForms(int row)
 {
     // One generator serves every form of the verb.
     CVerbFormGenerator generator(*m_pDoc);
@@ -554,7 +554,7 @@ void CVerbFormsDlg::GenerateFormsOfVerb(int row)
 void CVerbFormsDlg::OnGenerateStemForms()
 {
     if (StemMenuRow >= 0 && StemMenuRow < VerbCount)
-        GenerateFormsOfVerb(StemMenuRow);
+        GenerateStemForms(StemMenuRow);
     StemMenuRow = -1;
 }
 
@@ -575,7 +575,7 @@ void CVerbFormsDlg::OnCopyFormsToComment()
     }
     number.Format(u",%d", comment.GetLength());
     fonts += number;
-    comment += u"  (" + CVerbFormsExport::FormatToday() + u")  ";
+    comment += u"  (" + FormatToday() + u")  ";
     m_pDoc->SetTargetEntryField(2, r, 2, comment);
     m_pDoc->SetTargetEntryField(2, r, 6, fonts);
     EditGlossAndComment(r);
@@ -747,6 +747,18 @@ void CVerbFormsDlg::ShowFormHistory(const CString& history, int cellLeft, int ce
 
 // ---- Export ---------------------------------------------------------------------------------
 
+CString CVerbFormsDlg::FormatToday()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return CVerbFormsExport::FormatDate(now);
+}
+
+CString CVerbFormsDlg::MakeExportFileName() const
+{
+    return m_pDoc->GetCurrentLanguage() + u" Verb Forms  (" + FormatToday() + u")";
+}
+
 void CVerbFormsDlg::OnExportForms()
 {
     HidePopups();
@@ -763,9 +775,7 @@ void CVerbFormsDlg::OnExportForms()
     picker.BlankLineBetweenEntries = TRUE;
     if (picker.DoModal() != IDOK)
         return;
-    const CString today = CVerbFormsExport::FormatToday();
-    const CString proposed = CVerbFormsExport::MakeExportFileName(m_pDoc->GetCurrentLanguage(), today);
-    CFileDialog files(FALSE, u"txt", proposed,
+    CFileDialog files(FALSE, u"txt", MakeExportFileName(),
                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
     if (files.DoModal() != IDOK)
         return;

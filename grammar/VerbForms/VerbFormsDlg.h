@@ -46,6 +46,11 @@ public:
     BOOL StemMenuArmed = FALSE;
 
     int FormCount() const;
+    // Today's local date as month-day-year, without leading zeros: 3-7-2024.
+    static CString FormatToday();
+    // The export's proposed file name: the target language, " Verb Forms  (",
+    // today and ")".
+    CString MakeExportFileName() const;
     CString GetCellText(int row, int column) const;
     CString FormName(int form) const;
     void FillVerbGrid();
@@ -56,7 +61,7 @@ public:
     BOOL GenerateCell(int row, int k);
     BOOL GenerateCell(CVerbFormGenerator& generator, int row, int k);
     // Every form of one verb, with one generator.
-    void GenerateFormsOfVerb(int row);
+    void GenerateStemForms(int row);
     void HideHistoryPopup();
     // The history of generated form 1-20 of a verb row; empty for any other form.
     CString GetHistoryText(int row, int form) const;

@@ -8,23 +8,11 @@ const CString kCrLf = u"\r\n";
 
 }  // namespace
 
-CString CVerbFormsExport::FormatToday(const SYSTEMTIME& today)
+CString CVerbFormsExport::FormatDate(const SYSTEMTIME& date)
 {
     CString text;
-    text.Format(u"%d-%d-%d", int(today.wMonth), int(today.wDay), int(today.wYear));
+    text.Format(u"%d-%d-%d", int(date.wMonth), int(date.wDay), int(date.wYear));
     return text;
-}
-
-CString CVerbFormsExport::FormatToday()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return FormatToday(now);
-}
-
-CString CVerbFormsExport::MakeExportFileName(const CString& language, const CString& today)
-{
-    return language + u" Verb Forms  (" + today + u")";
 }
 
 CString CVerbFormsExport::FormatVerb(int index, const Verb& verb, const std::vector<CString>& formNames,

@@ -1,7 +1,6 @@
 #pragma once
 // The verb forms export: a block of lines per verb (number and stem, gloss,
-// named feature values, the chosen forms), UTF-16LE without a mark, CR LF,
-// and the name proposed for the file.
+// named feature values, the chosen forms), UTF-16LE without a mark, CR LF.
 #include <functional>
 #include <vector>
 
@@ -20,9 +19,7 @@ public:
     using Namer = std::function<void(int position, char16_t letter, CString& feature, CString& value)>;
 
     // Month-day-year of the date, without leading zeros: 3-7-2024.
-    static CString FormatToday(const SYSTEMTIME& today);
-    static CString FormatToday();
-    static CString MakeExportFileName(const CString& language, const CString& today);
+    static CString FormatDate(const SYSTEMTIME& date);
 
     // The lines of verb `index` (0-based), with the forms whose character in
     // `chosen` is "1".

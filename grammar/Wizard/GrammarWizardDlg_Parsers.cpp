@@ -194,8 +194,8 @@ int CGrammarWizardDlg::ParseMovementRule(CString sentence, CString verb)
     }
     if (constituentCategory == 0 && !IsInsertedWordOfCategory(constituent, source))
         return RefuseCategory(u"The constituent that you want to move, '%s', could not be found in the source "
-                              u"syntactic category that you specified.  Please specify a constituent that is in the "
-                              u"source syntactic category.",
+                              u"category that you specified.  Please specify a constituent that is in the source "
+                              u"syntactic category.",
                               constituent);
     CString name = (moving ? u"  Move " : u"  Delete ") + constituent + u" from " + sourceText;
     if (moving)

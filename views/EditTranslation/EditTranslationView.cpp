@@ -396,6 +396,9 @@ void CEditTranslationView::LoadChapter()
             m_strRowText = reference + m_pDoc->GetSavedTargetVerse(saved, b, c, v, m_nSourceTextType, FALSE, TRUE);
             StoreEntry(m_pDoc->TranslationVerses, m_nRow, m_strRowText);
             FillTargetRow();
+            // The chapter's last row is aligned too, whatever the number of
+            // audiences: a last row of different heights side by side would
+            // put its grids' rows out of step.
             if (m_bShowEnglish || m_bWideScreen)
                 AlignRowHeights();
             if (range.IsEnd(b, c, v))

@@ -67,7 +67,9 @@ CWrappedComment WrapCommentText(const CString& text, int limit, const std::funct
             output(line);
             continue;
         }
-        // Word by word from the line's first character on.
+        // Word by word from the line's first character on: a long line
+        // after the first has no blank lead, so dropping that character
+        // would lose a letter of the comment.
         const std::vector<CString> words = PopupParts(line, u" ");
         CString piece = words.front();
         for (std::size_t i = 1; i < words.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "grammar/Builder/GrammarBuilderCaseFrameDlg.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -260,7 +261,7 @@ protected:
     }
 };
 
-TEST_F(ConversionBuilder, AttributesOfTheGCategoriesBecomeEventsNinetyRulesToANamedGroup)
+TEST_F(ConversionBuilder, AttributesOfTheGCategoriesBecomeEventsEightyNineRulesToANamedGroup)
 {
     std::string adjectives = "database \"Ontology.mdb\"\ntable Adjectives\n  ID Counter\n  Roots Text(255)\n"
                              "  Categories Text(255)\n  rows Roots, Categories\n";
@@ -275,13 +276,16 @@ TEST_F(ConversionBuilder, AttributesOfTheGCategoriesBecomeEventsNinetyRulesToANa
     folder.Write(adjectives);
     SetConcepts(3, attributes);
 
-    CThetaGridRuleBuilder builder(doc);
-    builder.BuildObjectAttributeConversionRules();
+    // The page builds them without a window, as a new project's set-up does.
+    CGrammarBuilderCaseFrameDlg page;
+    page.m_pDoc = &doc;
+    page.BuildObjectAttributeConversionRules();
+    EXPECT_TRUE(page.m_bRulesChanged);
     Texts groups;
     for (int n = 1; n <= doc.GetRuleGroupCount(15, 1, TRUE); ++n)
         groups.push_back(doc.GetRuleGroupName(15, 1, n, TRUE));
-    EXPECT_EQ(groups, (Texts{u"Convert Object Attributes to Events (be-aaa-A to be-adm-A)",
-                             u"Convert Object Attributes to Events (be-adn-A to be-adn-A)"}));
+    EXPECT_EQ(groups, (Texts{u"Convert Object Attributes to Events (be-aaa-A to be-adl-A)",
+                             u"Convert Object Attributes to Events (be-adm-A to be-adn-A)"}));
     auto column = [this](const CString& sql) {
         Texts values;
         EXPECT_TRUE(doc.OpenDatabase(u"English") && doc.OpenQueryRecordset(u"Rules_ComplexConcepts", sql));

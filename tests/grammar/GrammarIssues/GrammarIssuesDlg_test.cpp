@@ -107,6 +107,26 @@ TEST_F(GrammarIssuesDlgTest, AnUnnamedStructureIsNotLeftAndANamedOneComesBackAft
     });
 }
 
+// An issue without structures shows the default one only as a stand-in:
+// adding a structure to it makes that issue's first structure, not a second.
+TEST_F(GrammarIssuesDlgTest, AddingAStructureToAnIssueWithoutStructuresGivesItsFirst)
+{
+    ASSERT_EQ(m_doc->FindGrammarIssue(u"Verbs"), 0);
+    Run([&](Dlg& d) {
+        EXPECT_EQ(Counter(d), CString(u"1/1"));
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+        EXPECT_EQ(Counter(d), CString(u"1/1"));
+        EXPECT_EQ(m_doc->FindGrammarIssue(u"Verbs"), 1);
+        EXPECT_EQ(Words(d), CString(u"{ ( ) . }"));
+        Name(d, u"  first");
+    });
+    CString name;
+    Stored(0, &name);
+    EXPECT_EQ(name, CString(u"  first"));
+    EXPECT_EQ(m_doc->FindGrammarIssue(u"Verbs"), 1);
+}
+
 // The name holds 250 characters and the comment 5,000: typing stops there,
 // and a longer text (one stored before) is refused, never cut.
 TEST_F(GrammarIssuesDlgTest, ANameOrCommentPastItsLimitIsRefusedAndNothingIsStored)

@@ -32,11 +32,7 @@ void NameTargetFeature(int position, char16_t letter, CString& feature, CString&
 
 TEST(VerbFormsExport, TheFileNamesTheDayAndHoldsABlockPerVerb)
 {
-    CTestClock clock(SYSTEMTIME{2024, 3, 4, 7, 10, 0, 0, 0});
-    AfxSetClock(&clock);
-    EXPECT_EQ(CVerbFormsExport::MakeExportFileName(u"English", CVerbFormsExport::FormatToday()),
-              CString(u"English Verb Forms  (3-7-2024)"));
-    AfxSetClock(nullptr);
+    EXPECT_EQ(CVerbFormsExport::FormatDate(SYSTEMTIME{2024, 3, 4, 7, 10, 0, 0, 0}), CString(u"3-7-2024"));
 
     // Form 0 "Past" chosen, form 1 "Future" not; the third verb's
     // constituents have no "[", so only a blank follows its stem.

@@ -179,8 +179,8 @@ TEST_F(WizardParsers, RefusedSentencesSayWhyAndOpenNoEditor)
          u"The feature that you specified, 'Voice', could not be found for this syntactic category.  Please specify "
          u"one of its features and try again."},
         {20, u"delete zzz from noun phrases",
-         u"The constituent that you want to move, 'zzz', could not be found in the source syntactic category that you "
-         u"specified.  Please specify a constituent that is in the source syntactic category."},
+         u"The constituent that you want to move, 'zzz', could not be found in the source category that you specified.  "
+         u"Please specify a constituent that is in the source syntactic category."},
         {19, u"move nouns from noun phrases", interpret},
         // A "#" would split a field of the editor's text.
         {3, u"add suffix k#a-PL to nouns",

@@ -44,7 +44,7 @@ CVerbFormGenerator::~CVerbFormGenerator()
         m_doc.TranslationEntryIndexes[i] = m_savedIndexes[i];
 }
 
-void CVerbFormGenerator::SetUpVerbPhraseTest(CQM1Doc& doc, const CString& formValues, const CString& verbFeatures,
+void CVerbFormGenerator::BuildVerbTestStructure(CQM1Doc& doc, const CString& formValues, const CString& verbFeatures,
                                                 const CString& stem, int verb)
 {
     for (int i = 0; i < TestTokens; ++i) {
@@ -74,12 +74,12 @@ BOOL CVerbFormGenerator::Generate(const CString& definition, int verb, CString& 
         return FALSE;
     const int at = definition.Find(u'@');
     const CString values = at >= 0 ? definition.Mid(at + 1) : definition;
-    SetUpVerbPhraseTest(m_doc, values, verbs->Features.GetAt(verb), CTargetLexicon::StemOf(verbs->Roots.GetAt(verb)),
+    BuildVerbTestStructure(m_doc, values, verbs->Features.GetAt(verb), CTargetLexicon::StemOf(verbs->Roots.GetAt(verb)),
                            verb);
     m_engine->ApplyTenseAspectMoodRules(TestTokens);
     if (m_engine->RunVerbPhraseTest(TestTokens) < 0)
         return FALSE;
-    word = CVerbFormText::CleanGeneratedWord(m_doc.TranslationTargetWords.GetAt(2));
+    word = CVerbFormText::CleanGeneratedForm(m_doc.TranslationTargetWords.GetAt(2));
     history = m_doc.TranslationHistory.GetAt(2);
     return TRUE;
 }

@@ -35,7 +35,7 @@ public:
     int GenerateColumn(const CString& definition, int form, CVerbFormArrays& arrays, const Progress& progress = {});
 
     // Writes the test clause at positions 0 to 4.
-    static void SetUpVerbPhraseTest(CQM1Doc& doc, const CString& formValues, const CString& verbFeatures,
+    static void BuildVerbTestStructure(CQM1Doc& doc, const CString& formValues, const CString& verbFeatures,
                                        const CString& stem, int verb);
 
 private:

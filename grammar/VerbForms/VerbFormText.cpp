@@ -88,7 +88,7 @@ void CVerbFormText::BuildTestLabels(const CString& formValues, const CString& ve
     clauseLabel = u"C-" + ValueLetters(clausePart);
 }
 
-CString CVerbFormText::CleanGeneratedWord(CString text)
+CString CVerbFormText::CleanGeneratedForm(CString text)
 {
     int open = text.Find(u'[');
     while (open >= 0) {

@@ -30,5 +30,5 @@ public:
                                 CString& verbPhraseLabel, CString& verbLabel);
 
     // The generated word without its bracketed parts and "+" signs.
-    static CString CleanGeneratedWord(CString text);
+    static CString CleanGeneratedForm(CString text);
 };

@@ -479,7 +479,7 @@ void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
         if (features.DoModal() != IDOK)
             return;
         m_grid.GetGrid()->SetCellValue(r, 2, GetCellText(r, 2).Left(100));
-        GenerateStemForms(r);
+        GenerateFormsOfVerb(r);
     } else if (column >= kFixedColumns && column < kFixedColumns + FormCount()) {
         EditForm(r, static_cast<int>(column));
     }
@@ -543,7 +543,7 @@ void CVerbFormsDlg::OnContextMenu(CWnd*, CPoint point)
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
-void CVerbFormsDlg::GenerateStemForms(int row)
+void CVerbFormsDlg::GenerateFormsOfVerb(int row)
 {
     // One generator serves every form of the verb.
     CVerbFormGenerator generator(*m_pDoc);
@@ -554,7 +554,7 @@ void CVerbFormsDlg::GenerateStemForms(int row)
 void CVerbFormsDlg::OnGenerateStemForms()
 {
     if (StemMenuRow >= 0 && StemMenuRow < VerbCount)
-        GenerateStemForms(StemMenuRow);
+        GenerateFormsOfVerb(StemMenuRow);
     StemMenuRow = -1;
 }
 

@@ -61,7 +61,7 @@ public:
     BOOL GenerateCell(int row, int k);
     BOOL GenerateCell(CVerbFormGenerator& generator, int row, int k);
     // Every form of one verb, with one generator.
-    void GenerateStemForms(int row);
+    void GenerateFormsOfVerb(int row);
     void HideHistoryPopup();
     // The history of generated form 1-20 of a verb row; empty for any other form.
     CString GetHistoryText(int row, int form) const;

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(VerbFormGeneration, TheTestClauseCarriesTheFormsValuesAndTheVerbsEntry)
 {
-    CVerbFormGenerator::SetUpVerbPhraseTest(doc, u"A,,^B,^C,", u"xy", u"walk", 7);
+    CVerbFormGenerator::BuildVerbTestStructure(doc, u"A,,^B,^C,", u"xy", u"walk", 7);
     const char16_t* words[] = {u"{", u"(", u"", u")", u"}"};
     const char16_t* labels[] = {u"C-C", u"VP-B", u"V-00A.xy", u"", u""};
     for (int i = 0; i < 5; ++i) {

@@ -45,7 +45,7 @@ TEST(VerbFormText, CleaningRemovesBracketsAndPlusSignsAndEnds)
     } cases[] = {{u"[x]go+s[y]", u"gos"}, {u"ab[x]c", u"abc"}, {u"ka+ta", u"kata"},
                  {u"go[x", u"gox"},       {u"g]o[x]", u"g]o"}, {u"[[a]b]", u"b]"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CVerbFormText::CleanGeneratedWord(c.generated), CString(c.clean)) << ::testing::PrintToString(CString(c.generated));
+        EXPECT_EQ(CVerbFormText::CleanGeneratedForm(c.generated), CString(c.clean)) << ::testing::PrintToString(CString(c.generated));
 }
 
 TEST(VerbFormText, TheSettingIsReadAndWrittenEntryByEntry)

@@ -204,6 +204,45 @@ TEST_F(Morphophonemic, FailingTestsChangeNothingAndSayWhy)
     EXPECT_EQ(window.Steps[0].Message.Find(u"Rule's features are: "), 0);
 }
 
+TEST_F(Morphophonemic, WordListsFindTheEntryOfAWordWhoseAbbreviationIsLongerThanOneLetter)
+{
+    // The project abbreviates adjectives "Adj": the adjective's entry is found
+    // by its label all the same, as the affected word and as its environment.
+    doc.AllocateTargetLexicon();
+    CTargetLexicon::Category& adjectives = *doc.TargetLexicon.Get(3);
+    adjectives.Roots[0] = u"zuri";
+    adjectives.EntryID[0] = u"17";
+    adjectives.Count = 1;
+    struct Case {
+        const char* Name;
+        int Category;
+        int Position;
+        const char16_t* AffectedWords;
+        const char16_t* EnvironmentWords;
+        const char16_t* Edge;
+    } cases[] = {
+        {"affected adjective", 3, 2, u"17", u"", u"i"},
+        {"environment adjective", 1, 1, u"", u"317", u"a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LoadVerse(doc, engine,
+                  {{u"{", u"C-"}, {u"house", u"N-1A0", u"nyumba"}, {u"good", u"Adj-1A", u"zuri"}, {u"go", u"V-1A", u"enda"},
+                   {u"}"}});
+        doc.TranslationEntryIndexes[1] = -1;
+        doc.TranslationEntryIndexes[2] = 0;
+        doc.TranslationEntryIndexes[3] = -1;
+        engine.CurrentCategory = c.Category;
+        Rule rule;
+        rule.TriggerWord = c.AffectedWords;
+        rule.ExcludedWords = c.EnvironmentWords;
+        rule.Input = c.Edge;
+        rule.Output = u"o";
+        EXPECT_TRUE(Apply(c.Position, rule));
+        EXPECT_EQ(doc.TranslationTargetWords[c.Position], c.Position == 1 ? CString(u"nyumbo") : CString(u"zuro"));
+    }
+}
+
 TEST_F(Morphophonemic, StepModeAndBatchModeChangeTheVerseAlike)
 {
     Rule rule;

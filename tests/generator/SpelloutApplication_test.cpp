@@ -362,6 +362,27 @@ TEST_F(SpelloutTest, AddedWordsFollowTheWordAndTheDriverGoesOnAfterThem)
     EXPECT_EQ(doc.TranslationSourceWords[5], CString(u")"));
 }
 
+TEST_F(SpelloutTest, AWordAddedFromAnotherCategoryIsThatCategorysEntryInAProjectWithOneLetterAbbreviations)
+{
+    // The added word's label starts with the long prefix "Adj-", which the
+    // shipped projects' one-letter abbreviations do not hold.
+    SetShippedCategoryNames(doc);
+    CTargetLexicon::Category& adjectives = *doc.TargetLexicon.Get(3);
+    adjectives.Roots[0] = u"zuri";
+    adjectives.EntryID[0] = u"57";
+    adjectives.Count = 1;
+    SpelloutRuleParts rule;
+    rule.Modification = u"4";
+    rule.Morpheme = u"57";
+    rule.Parsing = u"Adjectives^";
+    EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+    ASSERT_EQ(engine.WordCount, 6);
+    EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"zuri"));
+    EXPECT_EQ(doc.TranslationFeatures[3].Left(4), CString(u"Adj-"));
+    EXPECT_EQ(engine.GetLabelCategory(doc.TranslationFeatures[3]), 3);
+    EXPECT_EQ(doc.TranslationEntryIndexes[3], 0);
+}
+
 TEST_F(SpelloutTest, MorphophonemicRulesNeedTheirAffixAndTag)
 {
     struct Case {

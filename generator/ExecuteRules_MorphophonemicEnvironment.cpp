@@ -171,7 +171,9 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
                 blueStep(wrongCategory);
                 return FALSE;
             }
-            int prefix = Document->GetCategoryAbbreviation(category).GetLength();
+            // The word's own prefix: a word a rule added carries a long one
+            // ("Adj-") where the project abbreviates with one letter.
+            int prefix = label.Find(u'-') + 1;
             if (category < 9)
                 prefix += 2;
             if (category == 1 || category == 7)

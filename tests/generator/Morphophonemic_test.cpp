@@ -5,6 +5,7 @@
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
+#include "tests/support/CategoryNameEntries.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -240,6 +241,23 @@ TEST_F(Morphophonemic, WordListsFindTheEntryOfAWordWhoseAbbreviationIsLongerThan
         rule.Output = u"o";
         EXPECT_TRUE(Apply(c.Position, rule));
         EXPECT_EQ(doc.TranslationTargetWords[c.Position], c.Position == 1 ? CString(u"nyumbo") : CString(u"zuro"));
+    }
+}
+
+TEST_F(Morphophonemic, AnEnvironmentWordThatARuleAddedIsReadAfterItsLongPrefix)
+{
+    // One-letter abbreviations, and an adjective added by a spellout rule
+    // with the long prefix "Adj-": its feature letter "x" follows "Adj-10".
+    SetShippedCategoryNames(doc);
+    for (const char16_t* label : {u"A-1Ax", u"Adj-10x"}) {
+        SCOPED_TRACE(CString(label).ToUtf8());
+        LoadVerse(doc, engine, {{u"{", u"c-"}, {u"house", u"N-1A0", u"nyumba"}, {u"---", label, u"zuri"}, {u"}"}});
+        Rule rule;
+        rule.Input = u"a";
+        rule.Output = u"o";
+        rule.EnvironmentFeatures = u"3-x,^^";
+        EXPECT_TRUE(Apply(1, rule));
+        EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"nyumbo"));
     }
 }
 

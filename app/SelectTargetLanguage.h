@@ -71,13 +71,10 @@ public:
     // Enables or greys the "&Ontology" submenu of the main window's menu.
     void EnableOntologyMenu(BOOL enable);
 
-    // Steps of a new project that other parts of the program bring; each is
-    // skipped while unset. The Grammar page builds the theta-grid adjustment
-    // rules; the project's complex concept insertion rules are built from
-    // the source concepts. (The alphabet window opens through the opener
-    // table.)
+    // A step of a new project that another part of the program brings,
+    // skipped while unset: the Grammar page builds the theta-grid adjustment
+    // rules. (The alphabet window opens through the opener table.)
     static inline std::function<void(CQM1Doc&)> BuildThetaGridRules;
-    static inline std::function<void(CQM1Doc&)> CopyComplexConceptRulesFromProject;
 
     // Where the ontology warning sends the person for help.
     static inline CString SupportContact = u"the ZARN support team";

@@ -103,8 +103,9 @@ void CSelectTargetLanguage::OnAddNewLanguage()
 
     if (BuildThetaGridRules)
         BuildThetaGridRules(doc);
-    if (CopyComplexConceptRulesFromProject)
-        CopyComplexConceptRulesFromProject(doc);
+    // The ontology's rule of every complex concept first, then its published
+    // set in their place (a project keeps the first when there is none).
+    doc.ImportComplexConceptRulesByConcept();
     doc.CopyComplexConceptRulesFromOntology();
     ChooseTargetFont();
     AskForAlphabet();

@@ -281,7 +281,8 @@ void CQM1Doc::CopyComplexConceptRulesToOntology()
     }
     transaction.reset();
 
-    // 3. The new version number, stored only when the person confirms it.
+    // 3. The new version number, stored only when the person confirms it:
+    //    Cancel in the version box keeps the number the ontology had.
     CString version;
     version.Format(u"%f", static_cast<double>(GetComplexConceptInsertionRulesVersion(OntologyDatabaseName)));
     version = version.Left(4);

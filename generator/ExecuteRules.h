@@ -1887,6 +1887,22 @@ public:
     // Whether a ","-separated position list (the found records) holds the
     // position as an item followed by its ",".
     static BOOL ListHoldsPosition(const CString& list, int position);
+    // Where a word's feature letters start in its label, given where the
+    // project's abbreviation of the category puts them (`expected`): a word a
+    // rule added carries a long prefix ("Adj-") where the project abbreviates
+    // with one letter, and its letters follow its own "-". (Phrase and clause
+    // labels always carry the project's abbreviations.)
+    static int OwnLettersStart(std::u16string_view label, int expected, int category)
+    {
+        if (category < 1 || category > 8)
+            return expected;
+        const int extra = category == 1 || category == 7 ? 3 : 2;
+        const int dash = expected - extra - 1;
+        if (dash < 0 || (static_cast<std::size_t>(dash) < label.size() && label[dash] == u'-'))
+            return expected;
+        const std::size_t own = label.find(u'-');
+        return own == std::u16string_view::npos ? expected : static_cast<int>(own) + 1 + extra;
+    }
     // GetLabelCategory without copying the label: each label prefix is asked
     // of the document once in a generator's life (the project's category
     // abbreviations do not change while a generator runs).

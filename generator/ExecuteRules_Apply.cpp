@@ -259,7 +259,8 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
     auto labelAt = [&](int at) -> const CString& {
         return static_cast<std::size_t>(at) < labelCount ? labelData[at] : labels[at];
     };
-    const std::size_t prefix = static_cast<std::size_t>(std::max(prefixLength, 0));
+    const std::size_t prefix =
+        static_cast<std::size_t>(std::max(OwnLettersStart(label, prefixLength, CheckedCategory), 0));
     const std::u16string_view own = prefix < label.size() ? label.substr(prefix) : std::u16string_view();
     const char16_t bracket = BracketOf(token);
     // Each way below writes the whole text: a buffer of about the length

@@ -152,9 +152,11 @@ void CExecuteRules::CopyPhrase(int entry, int position, CString historyLabel)
             if (conditional || code >= 0 || code == -2 || code == -10) {
                 SetTargetWord(g, q, historyLabel);
                 CString& label = doc.TranslationFeatures[q];
-                // A copied noun with a word of its own refers to no participant.
-                if ((conditional || code >= 0) && label.Left(2) == u"N-" && label.GetLength() > 4)
-                    label.SetAt(label.Find(u'-') + 3, u'0');
+                // A copied noun with a word of its own refers to no participant
+                // (a noun by the project's abbreviation, whatever its length).
+                const int pointer = label.Find(u'-') + 3;
+                if ((conditional || code >= 0) && GetLabelCategory(label) == 1 && pointer < label.GetLength())
+                    label.SetAt(pointer, u'0');
                 doc.TranslationSourceWords[q] = u"---";
             }
             const CString features = OutputFeatures[g];

@@ -296,7 +296,7 @@ int CExecuteRules::MatchInputStructure(BOOL collectAll)
     const CString& word = MatchToken(current);
 
     // 2. The verse word's grouped features.
-    const int skip = MatchPrefixSkip(category);
+    const int skip = OwnLettersStart(label.view(), MatchPrefixSkip(category), category);
     const CString& verseText = MatchTriggerFeatures;
     // Written when a first element is compared: most positions turn a rule
     // away before.

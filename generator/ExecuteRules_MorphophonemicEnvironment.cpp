@@ -16,7 +16,9 @@ BOOL CExecuteRules::MatchEnvironmentWord(CString words, int position)
         const BOOL hyphen = target.Right(1) == u"-";
         target = target.Left(bracket) + (hyphen ? u"-" : u"");
     }
-    const CString id = hasCategory && entry >= 0 ? GetTargetEntryID(entry, label) : CString();
+    // A verse label names its category by the project's abbreviation, not
+    // by a rule's two-letter prefix ("Adj-" as well as "A-").
+    const CString id = hasCategory && entry >= 0 ? GetTargetEntryIDByLabel(label, entry) : CString();
     CString rest = words;
     while (!rest.IsEmpty()) {
         const int comma = rest.Find(u',');
@@ -102,7 +104,7 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
         CString rest = excluded ? words.Mid(1) : words;
         const CString& label = doc.TranslationFeatures[env];
         const int category = GetLabelCategory(label);
-        const CString id = GetTargetEntryID(doc.TranslationEntryIndexes[env], label);
+        const CString id = GetTargetEntryIDByLabel(label, doc.TranslationEntryIndexes[env]);
         BOOL listed = FALSE;
         while (!rest.IsEmpty() && !listed) {
             const int comma = rest.Find(u',');
@@ -169,7 +171,9 @@ BOOL CExecuteRules::MatchWordMorphophonemicEnvironment(int location, CString pho
                 blueStep(wrongCategory);
                 return FALSE;
             }
-            int prefix = Document->GetCategoryAbbreviation(category).GetLength();
+            // The word's own prefix: a word a rule added carries a long one
+            // ("Adj-") where the project abbreviates with one letter.
+            int prefix = label.Find(u'-') + 1;
             if (category < 9)
                 prefix += 2;
             if (category == 1 || category == 7)

@@ -183,7 +183,12 @@ int CExecuteRules::LookUpLabelCategory(const CString& label)
         if (memo.Prefix.view() == prefix)
             return memo.Category;
     const CString abbreviation = label.Left(dash);
-    const int category = Document->GetCategoryCode(abbreviation);
+    int category = Document->GetCategoryCode(abbreviation);
+    // Words that rules add are labelled with the long prefixes ("Adj-",
+    // "Phr-") whatever the project's abbreviations: a prefix the project does
+    // not have is read as one of them, as the document reads labels.
+    if (category == 0)
+        category = Document->GetLabelCategory(label);
     if (oneLetter && category >= 0)
         OneLetterCategories[letter] = category + 1;
     if (dash == 2 && TwoLetterCategoryCount < static_cast<int>(std::size(TwoLetterCategories)))

@@ -133,7 +133,10 @@ bool CExecuteRules::SearchTurnsAway(const std::shared_ptr<const void>& loaded)
     // search's next test is its phrase level, where an element outside
     // every phrase takes no word inside one.
     const bool turnedAway =
-        FeatureLettersMatch(category, MatchTextFrom(MatchLabel(CurrentPosition), MatchPrefixSkip(category)),
+        FeatureLettersMatch(category,
+                            MatchTextFrom(MatchLabel(CurrentPosition),
+                                          OwnLettersStart(MatchLabel(CurrentPosition).view(), MatchPrefixSkip(category),
+                                                          category)),
                             MatchTextFrom(element.Features, 2)) != 1 ||
         GetPhraseDepth(CurrentPosition) >= 1;
     if (element.Features.view().find(u'?') != std::u16string_view::npos)

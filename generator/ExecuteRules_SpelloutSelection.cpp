@@ -219,8 +219,11 @@ BOOL CExecuteRules::SelectSpelloutByKind(SpelloutRun& run, BOOL featuresMatched,
     if (!headFeatures.IsEmpty()) {
         const int head = FindPhraseHead(p);
         if (head >= 0 && head < WordCount) {
-            const int from = category == 101 ? 5 : category == 102 ? 4 : 6;
-            if (!FeaturesMatch(category - 100, VerseLabels()[head].Mid(from) + u"^^", headFeatures)) {
+            // The head word's letters follow its own abbreviation, "-", the
+            // sense and (nouns) the List pointer: fixed offsets would read the
+            // wrong letters wherever the abbreviation is not "N", "V" or
+            // three letters long.
+            if (!FeaturesMatch(category - 100, GetWordFeatures(head) + u"^^", headFeatures)) {
                 SpelloutStep(u"This rule does not apply to this phrase because the rule's head word features "
                              u"DON'T MATCH the head word's features in this phrase.");
                 return FALSE;

@@ -270,6 +270,40 @@ TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheThetaGridRulesOfItsEven
     EXPECT_TRUE(m_script.MessageTexts().size() == 1) << m_script.MessageTexts().size();
 }
 
+TEST_F(SelectTargetLanguageTest, ANewProjectTakesTheOntologysRuleOfEachComplexConceptSwitchedOff)
+{
+    // An ontology that has published no set of its own: the rules a new
+    // project starts with are the ontology's rule of each complex concept.
+    {
+        CQM1Doc writer;
+        ASSERT_TRUE(writer.OpenDatabase(u"Ontology"));
+        writer.CurrentDatabase->DeleteTableDef(u"Rules_ComplexConcepts");
+    }
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    TypeNewName(u"Kala");
+    m_script.CancelFontDialog();
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+    m_script.AnswerMessageBox(u"There was an error.  The Complex Concept Insertion rules were not copied from the "
+                              u"Ontology to your project. Please try again.",
+                              IDOK);
+    m_script.AnswerMessageBox(IDOK);  // the engine's own words on the missing table
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+
+    for (int family = 1; family <= 4; ++family)
+        EXPECT_TRUE(m_doc->RuleGroupExists(15, 1, CQM1Doc::GetComplexConceptGroupName(family), TRUE)) << family;
+    CQM1Doc reader;
+    ASSERT_TRUE(reader.OpenDatabase(u"Kala"));
+    ASSERT_TRUE(reader.OpenQueryRecordset(u"Rules_ComplexConcepts", u"SELECT * FROM Rules_ComplexConcepts"));
+    std::vector<CString> keys;
+    for (CDaoRecordset& rs = *reader.CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+        keys.push_back(TextOf(rs, u"GrammarTopics"));
+        EXPECT_EQ(rs.GetFieldValue(u"Status").boolVal, 0) << keys.back().ToUtf8();
+    }
+    EXPECT_EQ(keys, (std::vector<CString>{u"1Afamine", u"1Ajudge", u"2Ajudge", u"2Arule"}));
+}
+
 TEST_F(SelectTargetLanguageTest, BrowseOpensAProjectElsewhereButNeverOneOfTheSystemsOwnDatabases)
 {
     std::filesystem::create_directories(m_folder.Path().ToUtf8() + "/elsewhere");

@@ -3,6 +3,7 @@
 #include "tests/generator/MatchFixture.h"
 
 #include "platform/testing.h"
+#include "tests/support/CategoryNameEntries.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -182,6 +183,25 @@ TEST_F(ApplyRule, PositionFeaturesAndHistorySignature)
         CString signature;
         signature.Format(u"@10@%i@Possession@2\r\n", c.Category);
         EXPECT_EQ(engine.HistorySignature, signature);
+    }
+}
+
+TEST_F(ApplyRule, AWordAddedWithALongPrefixIsTriedOnItsOwnFeatureLetters)
+{
+    // One-letter abbreviations; a spellout rule added the second adjective
+    // with the long prefix "Adj-". Both have the one feature letter "x", and
+    // a trigger that asks for it finds both.
+    SetShippedCategoryNames(doc);
+    for (const char16_t* label : {u"A-1Ax", u"Adj-10x"}) {
+        SCOPED_TRACE(CString(label).ToUtf8());
+        Verse({{u"{", u"c-D"}, {u"(", u"j-"}, {u"good", label}, {u")"}, {u"}"}});
+        engine.CurrentPosition = 2;
+        Rule(10, 3, u"Possession", 2);
+        engine.ApplyRuleAtPosition(Structural(CString(), CString(), Z24, CString(), u"0"));
+        EXPECT_EQ(engine.PositionFeatures.Left(2), CString(u"x^"));
+
+        Structure(10, 3, {{u"{", u"c-"}, {u"(", u"j-"}, {u".", u"A-x,"}, {u")"}, {u"}"}});
+        EXPECT_EQ(engine.MatchInputStructure(FALSE), 1);
     }
 }
 

@@ -46,6 +46,30 @@ TEST_F(Copying, CopiedWordsStandInTheirOrderAndACodeOfMinusTwoEmptiesThem)
     }
 }
 
+TEST_F(Copying, ACopiedNounGivenItsOwnWordRefersToNoParticipantWhateverTheNounsAbbreviation)
+{
+    doc.AllocateTargetLexicon();
+    CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    nouns.Roots[0] = u"vitabu";
+    nouns.Glosses[0] = u"books";
+    nouns.EntryID[0] = u"5";
+    nouns.Count = 1;
+    for (const char16_t* noun : {u"N", u"Nn"}) {
+        SCOPED_TRACE(CString(noun).ToUtf8());
+        doc.SyntacticNameTable.SetAt(0, u"1;Object;O;Noun;" + CString(noun) + u";");
+        const CString label = CString(noun) + u"-1A3S";
+        Verse({{u"{", u"C-"}, {u"(", u"NP-"}, {u"book", label, u"kitabu"}, {u")"}, {u"}"}});
+        Entries({{u"{"}, {u"Copy1", u"", u"-1", 1}, {u"CopyPhrase2", u"N-", u"0", 1}});
+        Found({u"0,", u"1,", u"2,", u"3,", u"4"});
+        engine.CopyPhrase(1, 4, this->label);
+        EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( book ) ( --- ) }"));
+        EXPECT_EQ(doc.TranslationTargetWords[5], CString(u"vitabu"));
+        EXPECT_EQ(doc.TranslationFeatures[5], CString(noun) + u"-1A0S");
+        // The word copied from keeps its participant.
+        EXPECT_EQ(doc.TranslationFeatures[2], label);
+    }
+}
+
 TEST_F(Copying, NothingToCopyCopiesNothing)
 {
     Verse({{u"{"}, {u"a"}, {u"}"}});

@@ -5,6 +5,7 @@
 #include "tests/generator/CategoryNamesFixture.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
+#include "tests/support/CategoryNameEntries.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -202,6 +203,62 @@ TEST_F(Morphophonemic, FailingTestsChangeNothingAndSayWhy)
     EXPECT_FALSE(Apply(1, noMatch));
     ASSERT_EQ(window.Steps.size(), 1u);
     EXPECT_EQ(window.Steps[0].Message.Find(u"Rule's features are: "), 0);
+}
+
+TEST_F(Morphophonemic, WordListsFindTheEntryOfAWordWhoseAbbreviationIsLongerThanOneLetter)
+{
+    // The project abbreviates adjectives "Adj": the adjective's entry is found
+    // by its label all the same, as the affected word and as its environment.
+    doc.AllocateTargetLexicon();
+    CTargetLexicon::Category& adjectives = *doc.TargetLexicon.Get(3);
+    adjectives.Roots[0] = u"zuri";
+    adjectives.EntryID[0] = u"17";
+    adjectives.Count = 1;
+    struct Case {
+        const char* Name;
+        int Category;
+        int Position;
+        const char16_t* AffectedWords;
+        const char16_t* EnvironmentWords;
+        const char16_t* Edge;
+    } cases[] = {
+        {"affected adjective", 3, 2, u"17", u"", u"i"},
+        {"environment adjective", 1, 1, u"", u"317", u"a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LoadVerse(doc, engine,
+                  {{u"{", u"C-"}, {u"house", u"N-1A0", u"nyumba"}, {u"good", u"Adj-1A", u"zuri"}, {u"go", u"V-1A", u"enda"},
+                   {u"}"}});
+        doc.TranslationEntryIndexes[1] = -1;
+        doc.TranslationEntryIndexes[2] = 0;
+        doc.TranslationEntryIndexes[3] = -1;
+        engine.CurrentCategory = c.Category;
+        Rule rule;
+        rule.TriggerWord = c.AffectedWords;
+        rule.ExcludedWords = c.EnvironmentWords;
+        rule.Input = c.Edge;
+        rule.Output = u"o";
+        EXPECT_TRUE(Apply(c.Position, rule));
+        EXPECT_EQ(doc.TranslationTargetWords[c.Position], c.Position == 1 ? CString(u"nyumbo") : CString(u"zuro"));
+    }
+}
+
+TEST_F(Morphophonemic, AnEnvironmentWordThatARuleAddedIsReadAfterItsLongPrefix)
+{
+    // One-letter abbreviations, and an adjective added by a spellout rule
+    // with the long prefix "Adj-": its feature letter "x" follows "Adj-10".
+    SetShippedCategoryNames(doc);
+    for (const char16_t* label : {u"A-1Ax", u"Adj-10x"}) {
+        SCOPED_TRACE(CString(label).ToUtf8());
+        LoadVerse(doc, engine, {{u"{", u"c-"}, {u"house", u"N-1A0", u"nyumba"}, {u"---", label, u"zuri"}, {u"}"}});
+        Rule rule;
+        rule.Input = u"a";
+        rule.Output = u"o";
+        rule.EnvironmentFeatures = u"3-x,^^";
+        EXPECT_TRUE(Apply(1, rule));
+        EXPECT_EQ(doc.TranslationTargetWords[1], CString(u"nyumbo"));
+    }
 }
 
 TEST_F(Morphophonemic, StepModeAndBatchModeChangeTheVerseAlike)

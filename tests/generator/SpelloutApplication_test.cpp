@@ -9,6 +9,7 @@
 
 #include "platform/testing.h"
 #include "tests/generator/CategoryNamesFixture.h"
+#include "tests/support/CategoryNameEntries.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
 #include "tests/support/ProgramFolder.h"
@@ -361,6 +362,27 @@ TEST_F(SpelloutTest, AddedWordsFollowTheWordAndTheDriverGoesOnAfterThem)
     EXPECT_EQ(doc.TranslationSourceWords[5], CString(u")"));
 }
 
+TEST_F(SpelloutTest, AWordAddedFromAnotherCategoryIsThatCategorysEntryInAProjectWithOneLetterAbbreviations)
+{
+    // The added word's label starts with the long prefix "Adj-", which the
+    // shipped projects' one-letter abbreviations do not hold.
+    SetShippedCategoryNames(doc);
+    CTargetLexicon::Category& adjectives = *doc.TargetLexicon.Get(3);
+    adjectives.Roots[0] = u"zuri";
+    adjectives.EntryID[0] = u"57";
+    adjectives.Count = 1;
+    SpelloutRuleParts rule;
+    rule.Modification = u"4";
+    rule.Morpheme = u"57";
+    rule.Parsing = u"Adjectives^";
+    EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+    ASSERT_EQ(engine.WordCount, 6);
+    EXPECT_EQ(doc.TranslationTargetWords[3], CString(u"zuri"));
+    EXPECT_EQ(doc.TranslationFeatures[3].Left(4), CString(u"Adj-"));
+    EXPECT_EQ(engine.GetLabelCategory(doc.TranslationFeatures[3]), 3);
+    EXPECT_EQ(doc.TranslationEntryIndexes[3], 0);
+}
+
 TEST_F(SpelloutTest, MorphophonemicRulesNeedTheirAffixAndTag)
 {
     struct Case {
@@ -548,6 +570,43 @@ TEST_F(SpelloutTest, APlainRuleIsTriedOnlyWhereItsFeaturesMatchTheWords)
         const bool toldDiffer = !window.Steps.empty() && window.Steps.back().Message.Left(differ.GetLength()) == differ;
         EXPECT_EQ(toldDiffer, !c.Applies);
         EXPECT_EQ(doc.TranslationTargetWords[2], CString(c.Applies ? u"new" : u"kitabu"));
+    }
+}
+
+TEST_F(SpelloutTest, APhraseRulesHeadWordFeaturesAreReadAfterTheProjectsOwnAbbreviation)
+{
+    // The shipped projects abbreviate with one letter: the head adjective of
+    // "j-" is "A-1Ab", whose one feature letter is "b".
+    const CString differ = u"This rule does not apply to this phrase because the rule's head word features DON'T "
+                           u"MATCH the head word's features in this phrase.";
+    struct Case {
+        int Category;
+        const char16_t* PhraseLabel;
+        const char16_t* HeadLabel;
+        const char16_t* HeadSpec;
+        bool Applies;
+    } cases[] = {
+        {103, u"j-x", u"A-1Ab", u"b,", true},
+        {103, u"j-x", u"A-1Ab", u"c,", false},
+        {101, u"n-x", u"N-1A0b", u"b,", true},
+        {101, u"n-x", u"N-1A0b", u"c,", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.HeadLabel).ToUtf8() + " " + CString(c.HeadSpec).ToUtf8());
+        SetUp();
+        SetShippedCategoryNames(doc);
+        LoadVerse(doc, engine, {{u"{", u"c-"}, {u"(", c.PhraseLabel}, {u"word", c.HeadLabel, u"mzuri"}, {u")"}, {u"}"}});
+        window.Steps.clear();
+        StepThrough();
+        engine.CurrentCategory = c.Category;
+        engine.CurrentPosition = 1;
+        engine.PositionFeatures = u"^x^";
+        SpelloutRuleParts rule;
+        rule.Modification = u"3";
+        rule.Morpheme = u"new";
+        rule.RulesParsing = CString(c.HeadSpec) + u"^^";
+        EXPECT_EQ(engine.ApplySpelloutRule(rule.Text()) != FALSE, c.Applies);
+        EXPECT_EQ(Shown(differ), !c.Applies);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 #include "docshared/Utilities.h"
+#include "shared/ShownMessageCounter.h"
 #include "views/GenerateText/VerseDialogText.h"
 
 #include <algorithm>
@@ -214,8 +215,23 @@ void CRegenerationDlg::OnSaveVerse()
 {
     if (!Document)
         return;
-    Document->SaveTargetVerse(RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse,
-        RegenerateAudience, SentenceOf(Document->GeneratedText), FALSE);
+    const CString sentence = SentenceOf(Document->GeneratedText);
+    BOOL reported = FALSE;
+    {
+        CShownMessageCounter shown;
+        Document->SaveTargetVerse(RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse,
+            RegenerateAudience, sentence, FALSE);
+        reported = shown.Shown > 0;
+    }
+    // A write that never reached the project (an engine failure, which has
+    // said so, or a verse its table has no row for, which has not) is no
+    // save: the dialog stays as it was rather than showing the texts as
+    // identical.
+    if (reported || SavedSentence() != sentence) {
+        if (!reported)
+            AfxMessageBox(u"The regenerated text of " + ReferenceText + u" could not be saved.");
+        return;
+    }
     VerseSaved = TRUE;
     GetDlgItem(IDC_SAVE_VERSE)->EnableWindow(FALSE);
     IdenticalText = u"Yes";

@@ -367,7 +367,7 @@ public:
     void CheckThetaGridRule(int position, int category);
     CString GetThetaGridRuleRecord(int category, int conceptRow);
     // The word category (1-8) of a token's label; 0 for anything else.
-    static int ScanCategoryOfLabel(const CString& label);
+    int ScanCategoryOfLabel(const CString& label);
     // The converter's file name in the program folder.
     static CString ConverterFileName();
     // Set when the issues file could not be written: the export stops.

@@ -58,9 +58,10 @@ int CompareVerses(int b1, int c1, int v1, int b2, int c2, int v2)
 
 int CTranslationView::ScanCategoryOfLabel(const CString& label)
 {
-    // One table reads the labels for the generator and the view; the scan
-    // wants the word categories.
-    const int category = CExecuteRules::CategoryFromFeaturePrefix(label);
+    // The verse's labels carry the project's abbreviations, and labels made
+    // in the views the long prefixes ("Adj-", "Adv-", ...): both are read,
+    // as everywhere a label's category is; the scan wants the words.
+    const int category = Document ? Document->GetLabelCategory(label) : 0;
     return category >= 1 && category <= 8 ? category : 0;
 }
 
@@ -337,8 +338,10 @@ void CTranslationView::ReportScanDialogMissing(const CString& dialogName)
 namespace {
 
 // The key (sense letter and token) of the first noun of tokens first .. last
-// that is outside every phrase and embedded clause; empty when none is.
-CString FindOuterNounKey(const CQM1Doc& doc, int first, int last)
+// that is outside every phrase and embedded clause; empty when none is. The
+// noun is told by its label's category and its sense letter stands two
+// places after the prefix's "-", whatever the prefix's length.
+CString FindOuterNounKey(CQM1Doc& doc, int first, int last)
 {
     int clauses = 0, phrases = 0;
     const int count = static_cast<int>(std::min(doc.TranslationSourceWords.GetSize(), doc.TranslationFeatures.GetSize()));
@@ -349,8 +352,8 @@ CString FindOuterNounKey(const CQM1Doc& doc, int first, int last)
             ++clauses;
         if (token == u"(")
             ++phrases;
-        if (clauses == 0 && phrases == 0 && label.Left(2) == u"N-" && label.GetLength() > 3)
-            return CString(label[3]) + token;
+        if (clauses == 0 && phrases == 0 && doc.GetLabelCategory(label) == 1 && SenseLetterOf(label))
+            return CString(SenseLetterOf(label)) + token;
         if (token == u"]")
             --clauses;
         if (token == u")")

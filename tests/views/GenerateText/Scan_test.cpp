@@ -216,6 +216,39 @@ TEST_F(ScanTest, TokenHandledAtTheStartIsNotTheEndOfTheVerse)
     EXPECT_EQ(shown, (std::vector<CString>{u"Afamine", u"Adie"}));
 }
 
+// Labels made in the views carry the long prefixes: their words are
+// unlinked concepts of their categories like any other.
+TEST_F(ScanTest, WordsLabelledWithTheLongPrefixesAreScannedToo)
+{
+    CTranslationView* view = OpenOnRuth();
+    CQM1Doc& doc = *m_doc;
+    const struct {
+        const char16_t *word, *label;
+        int category;
+    } tokens[] = {{u"good", u"Adj-1AS...", 3}, {u"quickly", u"Adv-1B...", 4}, {u"with", u"Adp-1A..", 5},
+        {u"and", u"Con-1A..", 6}, {u"he", u"Phr-1A..", 7}, {u"indeed", u"Par-1A..", 8}, {u"{", u"C-IDp00N", 0}};
+    const int count = static_cast<int>(std::size(tokens));
+    for (int i = 0; i < count; ++i) {
+        doc.TranslationSourceWords.SetAt(i, tokens[i].word);
+        doc.TranslationFeatures.SetAt(i, tokens[i].label);
+        doc.TranslationTargetWords.SetAt(i, u"???");
+    }
+    std::vector<std::pair<int, CString>> shown;
+    CScriptedOpener mappings(OpenerWindow::Mappings, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
+        shown.emplace_back(w.In.category, w.In.text);
+        return CTranslationView::ScanSkipWord;
+    });
+    view->ScanOutputMode = 0;
+    for (int start = 0, r = 0; start < count; start = r + 1) {
+        r = view->ScanVerseForUnlinkedConcepts(count, start);
+        if (r < 0)
+            break;
+    }
+    const std::vector<std::pair<int, CString>> expected = {{3, u"Agood"}, {4, u"Bquickly"}, {5, u"Awith"},
+        {6, u"Aand"}, {7, u"Ahe"}, {8, u"Aindeed"}};
+    EXPECT_EQ(shown, expected);
+}
+
 // A "-Generic Genitive" whose head noun does not yet say how it relates to
 // the modified noun gets an empty entry and the relationships dialog until
 // the relationship is given; "Skip" goes on after it.

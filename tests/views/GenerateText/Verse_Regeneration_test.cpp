@@ -111,6 +111,42 @@ TEST_F(RegenerateVerseDialog, RegeneratesComparesWithTheSavedLineAndSavesIt)
     EXPECT_EQ(doc->ReadSavedTargetVerse(EnglishBible, Ruth, 1, 1, 1, FALSE), Famine);
 }
 
+// A save that cannot reach the project says so (the engine's own message, or
+// ours where the verse table has no row for the verse) and leaves the dialog
+// ready to try again; nothing counts as saved.
+TEST_F(RegenerateVerseDialog, ASaveThatFailsIsNotShownAsSaved)
+{
+    const struct {
+        const char* name;
+        const char16_t* breakage;
+        const char16_t* message;
+    } cases[] = {
+        {"no row for the verse", u"DELETE FROM Target_EB_Ruth", u"The regenerated text of Ruth 1:1 could not be saved."},
+        {"no verse table", u"ALTER TABLE Target_EB_Ruth RENAME TO Target_EB_Ruth_Gone",
+            u"Couldn't open recordset--Exception: no such table: Target_EB_Ruth (English.mdb)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        const BOOL saved = Run(1, FALSE, [&](CRegenerationDlg& dlg) {
+            using D = CRegenerationDlg;
+            CTestScript::Click(dlg, D::IDC_REGENERATE);
+            ASSERT_EQ(Item(dlg, D::IDC_REGEN_IDENTICAL), u"No");
+            doc->CloseRecordset();
+            ASSERT_TRUE(doc->OpenDatabase(u"English"));
+            doc->CurrentDatabase->Connection().Execute(c.breakage);
+            CTestScript::Click(dlg, D::IDC_SAVE_VERSE);
+            EXPECT_EQ(Item(dlg, D::IDC_REGEN_IDENTICAL), u"No");
+            EXPECT_TRUE(dlg.GetDlgItem(D::IDC_SAVE_VERSE)->IsWindowEnabled());
+            EXPECT_EQ(RedStretches(dlg.RegeneratedTextBox),
+                (std::vector<std::pair<int, int>>{{0, Famine.GetLength() - 1}}));
+        });
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.message});
+    }
+}
+
 // A verse that outgrows the verse arrays says so and has nothing to save:
 // Save Verse stays grey and the saved line stays.
 TEST_F(RegenerateVerseDialog, AVerseStoppedByItsCapacityCannotBeSaved)

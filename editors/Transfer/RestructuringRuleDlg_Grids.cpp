@@ -464,8 +464,20 @@ void CRestructuringRuleDlg::LayOutOutputGrid()
     for (int i = 0; i < OutputCount; ++i) {
         OutputMark(i) = 0;
         const int counterpart = i - created;
-        if (OutputLink(i) > 0) {
+        // What the cell shows decides too: an inserted or copied entry stands
+        // for no input entry, and a deleted word, one the other project's
+        // lexicon must give ("Not Available") or an inserted concept is a change.
+        const TransferCell cell = OutputCell(i);
+        const bool isWord = cell.Bracket.IsEmpty();
+        const bool outputOnly = OutputLink(i) > 0 || cell.Copied ||
+            (isWord && (cell.Source.Left(6) == u"Insert" || cell.Source.Left(4) == u"Copy" || cell.Target.Left(6) == u"Insert"));
+        const bool shownChanged = isWord ? cell.Target.Left(6) == u"Delete" || cell.Target.Left(13) == u"Not Available" ||
+                                             OutputTargetWords[i] == u"Insert"
+                                       : cell.Target == u"Delete";
+        if (outputOnly) {
             ++created;
+            OutputMark(i) = 1;
+        } else if (shownChanged) {
             OutputMark(i) = 1;
         } else if (counterpart >= 0 && counterpart < InputCount &&
                    (OutputFeatures[i] != (InputFeatures[counterpart].Left(1) == u"&" ? InputFeatures[counterpart].Mid(1)

@@ -102,18 +102,7 @@ CString CSelectConceptsDlg::GetConceptInfoText(int index, int column)
     text += WrapInformationLine(definition) + kCrLf;
     text += WrapInformationLine(CString(u" <GKB> Occurrences: <>") + field(5) + u"  ") + kCrLf;
 
-    // The note's keywords start lines of their own. Only a note that began
-    // with one loses the line break and blank put before it.
-    CString note = field(3);
-    static const struct {
-        LPCTSTR keyword;
-        LPCTSTR label;
-    } keywords[] = {{u"grammar:", u"\r\n <GKB> Note: Grammar: <>"}, {u"usage:", u"\r\n <GKB> Note: Usage: <>"},
-        {u"general:", u"\r\n <GKB> Note: General: <>"}, {u"paradigms:", u"\r\n <GKB> Note: Paradigms: <>"}};
-    for (const auto& k : keywords)
-        note.Replace(k.keyword, k.label);
-    if (note.GetLength() >= 3 && note.Left(3) == u"\r\n ")
-        note = note.Mid(3);
+    CString note = ConceptNoteLines(field(3));
     note = WrapInformationLine(note);
     if (!note.IsEmpty())
         text += note + kCrLf;

@@ -163,3 +163,17 @@ CString WrapInformationColumns(CString text)
     }
     return text;
 }
+
+CString ConceptNoteLines(CString note)
+{
+    const CString lineEnd = u"\r\n";
+    note.Replace(u"grammar:", lineEnd + u" <GKB> Note: Grammar: <>");
+    note.Replace(u"usage:", lineEnd + u" <GKB> Note: Usage: <>");
+    note.Replace(u"general:", lineEnd + u" <GKB> Note: General: <>");
+    note.Replace(u"paradigms:", lineEnd + u" <GKB> Note: Paradigms: <>");
+    // Only the line break and blank that a leading keyword brought go: a
+    // note of plain text keeps its first characters.
+    if (note.Left(3) == lineEnd + u" ")
+        note = note.Mid(3);
+    return note;
+}

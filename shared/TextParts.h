@@ -43,3 +43,6 @@ CString WithoutBracketedParts(const CString& text);
 // continuation starts with two blanks before the blank that took the break.
 // A line without a blank after its first visible character stays whole.
 CString WrapInformationColumns(CString text);
+// A concept's LN Note with a heading line per keyword ("grammar:", "usage:",
+// "general:", "paradigms:"), not yet wrapped.
+CString ConceptNoteLines(CString note);

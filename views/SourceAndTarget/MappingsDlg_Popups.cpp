@@ -35,18 +35,7 @@ CString ValueNameOf(const CString& values, TCHAR code)
 
 }  // namespace
 
-CString CMappingsDlg::ConceptNoteText(CString note)
-{
-    note.Replace(u"grammar:", kPopupLineEnd + u" <GKB> Note: Grammar: <>");
-    note.Replace(u"usage:", kPopupLineEnd + u" <GKB> Note: Usage: <>");
-    note.Replace(u"general:", kPopupLineEnd + u" <GKB> Note: General: <>");
-    note.Replace(u"paradigms:", kPopupLineEnd + u" <GKB> Note: Paradigms: <>");
-    // Only the line break and blank that a leading keyword brought go: a
-    // note of plain text keeps its first characters.
-    if (note.Left(3) == kPopupLineEnd + u" ")
-        note = note.Mid(3);
-    return note;
-}
+CString CMappingsDlg::ConceptNoteText(CString note) { return ConceptNoteLines(note); }
 
 CString CMappingsDlg::BuildPopupText(int index, int mode)
 {

@@ -108,6 +108,9 @@ CString CMappingsDlg::StripPopupMarkup(const CString& text, BOOL gk, std::vector
     int controlLength = 0;
     PopupSpan open;
     bool inSpan = false;
+    // An "<ARI>" that no "<>" closes opens no span: it is shown as typed. A
+    // "<GK" run ends at its line's end, the text's end included.
+    const auto closed = [&](int from) { return text.Find(u"<>", from) >= 0; };
     for (int p = 0; p < text.GetLength();) {
         if (!inSpan && gk && text.Mid(p, 3) == u"<GK" && p + 4 < text.GetLength() && text[p + 4] == u'>') {
             open = {controlLength, controlLength, text[p + 3]};
@@ -115,7 +118,7 @@ CString CMappingsDlg::StripPopupMarkup(const CString& text, BOOL gk, std::vector
             p += 5;
             continue;
         }
-        if (!inSpan && !gk && text.Mid(p, 5) == u"<ARI>") {
+        if (!inSpan && !gk && text.Mid(p, 5) == u"<ARI>" && closed(p + 5)) {
             open = {controlLength, controlLength, u'A'};
             inSpan = true;
             p += 5;

@@ -372,8 +372,10 @@ int CRestructuringRuleDlg::CellWidth(CDC& dc, const TransferCell& cell, bool out
     if (m == u")")
         return target ? 18 + target + 7 : 18;
     int w = std::max(width(cell.SourceArial ? ArialFont : SourceFont, cell.Source + spaces), features);
+    // A nominal index is drawn in place of the target word, but the column
+    // keeps the word's width.
     if (!output && !cell.NominalLetter.IsEmpty())
-        return std::max({w, width(ArialFont, cell.NominalLetter) + 10, 18});
+        w = std::max(w, width(ArialFont, cell.NominalLetter) + 10);
     const CString shown = cell.Parenthesis.IsEmpty() ? cell.Target + spaces : cell.Target;
     const int t = width(cell.TargetArial ? ArialFont : StructureFont, shown) +
                   (cell.Parenthesis.IsEmpty() ? 0 : width(ArialFont, cell.Parenthesis + spaces));

@@ -237,6 +237,13 @@ TransferCell CRestructuringRuleDlg::InputCell(int i)
     else
         cell.Source = WordLine(body, letter, SourceTextType, &cell.SourceArial);
     cell.Features = WithSenseLetter(FormatFeatureLine(InputFeatures[i]), letter, !boundary);
+    // A word given by its target words has no sense: the place of the sense
+    // letter goes (the output grid keeps it).
+    if (cell.Source == u"---") {
+        const int dash = cell.Features.Find(u'-');
+        if (dash >= 0 && cell.Features.Mid(dash + 1, 1) == u".")
+            cell.Features = cell.Features.Left(dash + 1) + cell.Features.Mid(dash + 2);
+    }
     CString target = InputTargetWords[i];
     if (const int comma = target.Find(u','); comma >= 0)
         target = target.Left(comma);

@@ -341,6 +341,22 @@ TEST(TransferRuleOutput, AnEntryIsMarkedChangedByWhatItShows)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// A word given by its target words shows "---" and no place for a sense
+// letter in the input; the output keeps the place.
+TEST(TransferRuleOutput, AWordGivenByItsTargetWordsHasNoSensePlaceInTheInput)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure = u"{~|c-\r\n0----~|P-~|-1\r\n.~|P-\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    EXPECT_EQ(editor.InputCell(1).Source, u"---");
+    EXPECT_EQ(editor.InputCell(1).Features, u"P-");
+    EXPECT_EQ(editor.InputCell(2).Features, u"P-.");
+    editor.CurrentOutputStructure = editor.CurrentInputStructure;
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.OutputCell(1).Features, u"P-.");
+}
+
 TEST(TransferRuleOutput, AConceptInsertedInTheOutputIsNeitherCopiedNorMoved)
 {
     CTestScript script;

@@ -244,6 +244,9 @@ TransferCell CRestructuringRuleDlg::InputCell(int i)
         if (dash >= 0 && cell.Features.Mid(dash + 1, 1) == u".")
             cell.Features = cell.Features.Left(dash + 1) + cell.Features.Mid(dash + 2);
     }
+    // The tag of a word of a user-defined category is shown without its "&".
+    if (!boundary && cell.Features.Left(1) == u"&")
+        cell.Features = cell.Features.Mid(1);
     CString target = InputTargetWords[i];
     if (const int comma = target.Find(u','); comma >= 0)
         target = target.Left(comma);

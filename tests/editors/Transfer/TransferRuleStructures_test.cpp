@@ -347,11 +347,14 @@ TEST(TransferRuleOutput, AWordGivenByItsTargetWordsHasNoSensePlaceInTheInput)
 {
     CTestScript script;
     CRestructuringRuleDlg editor(0, nullptr, FALSE);
-    editor.CurrentInputStructure = u"{~|c-\r\n0----~|P-~|-1\r\n.~|P-\r\n}~|\r\n";
+    editor.CurrentInputStructure =
+        u"{~|c-\r\n0----~|P-~|-1\r\n.~|P-\r\n0----~|&Complementizer~!~that~|-4\r\n}~|\r\n";
     editor.DecodeInputStructure();
     EXPECT_EQ(editor.InputCell(1).Source, u"---");
     EXPECT_EQ(editor.InputCell(1).Features, u"P-");
     EXPECT_EQ(editor.InputCell(2).Features, u"P-.");
+    // a word of a user-defined category: its tag, without the "&"
+    EXPECT_EQ(editor.InputCell(3).Features, u"Complementizer");
     editor.CurrentOutputStructure = editor.CurrentInputStructure;
     editor.DecodeOutputStructure();
     EXPECT_EQ(editor.OutputCell(1).Features, u"P-.");

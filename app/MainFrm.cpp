@@ -269,7 +269,11 @@ void CMainFrame::SwitchToView(int viewId)
 
 BOOL CMainFrame::LeaveView()
 {
-    // A verse that could not be saved keeps the view, with its edits.
+    // A verse that could not be saved keeps the view, with its edits. The
+    // lexicon and adaptation views are reached this way too: leaving
+    // Proposition Analysis for them without the question would lose the
+    // edited verse, and without the reload they would show the data the
+    // analysis view kept in memory.
     if (!ConfirmLeavingView())
         return FALSE;
     if (ViewId == kPropositionAnalysisView)

@@ -231,6 +231,11 @@ CView* CMainFrame::ReplaceView(int viewId)
 
     SetActiveView(newView);
     newView->ShowWindow(SW_SHOW);
+    // The document sets its current view up again after an audience change:
+    // a view that goes must not stay there when the new one did not take
+    // its place.
+    if (CQM1Doc* doc = GetQM1Document(); doc && oldView && doc->CurrentView == oldView)
+        doc->CurrentView = nullptr;
     if (oldView)
         oldView->DestroyWindow();
     newView->SetDlgCtrlID(static_cast<int>(AFX_IDW_PANE_FIRST));

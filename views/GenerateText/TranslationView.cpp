@@ -189,6 +189,8 @@ void CTranslationView::OnInitialUpdate()
     if (!Document)
         return;
     Document->CurrentViewId = 12;
+    // The audience sheet's change sets this view up again through the document.
+    Document->CurrentView = this;
     Document->CurrentHelpTopic = kHelpTopic;
 
     SourceTextType = Document->CurrentSourceTextType;

@@ -274,6 +274,11 @@ void CTranslationView::DeleteFonts()
         HoverEdit.DestroyWindow();
 }
 
+void CTranslationView::RefreshText()
+{
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void CTranslationView::OnText()
 {
     UpdateData(TRUE);

@@ -24,6 +24,13 @@ TEST_F(TranslationViewTest, IsTheDocumentsCurrentViewAndAViewThatGoesIsNoLonger)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(m_doc->CurrentView, view);
     EXPECT_EQ(m_doc->CurrentViewId, 12);
+    // Apply in the audience sheet sets the view up again: it shows the range
+    // as it is stored now, in fonts made afresh.
+    m_doc->SetRangeReferences(8, 1, 5, 8, 2, 3, m_doc->CurrentSourceTextType);
+    const int audience = 1;
+    EXPECT_TRUE(m_doc->OnCmdMsg(CQM1Doc::AudienceSheetNotification, 7, const_cast<int*>(&audience), nullptr));
+    EXPECT_EQ(view->PassageText, CString(u"Ruth 1:5 - Ruth 2:3"));
+    EXPECT_NE(view->TargetFont.GetSafeHandle(), nullptr);
     // The start view records nothing: the document keeps no view that is gone.
     m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
     QApplication::processEvents();

@@ -31,6 +31,7 @@ TEST_F(TranslationViewTest, IsTheDocumentsCurrentViewAndAViewThatGoesIsNoLonger)
     EXPECT_TRUE(m_doc->OnCmdMsg(CQM1Doc::AudienceSheetNotification, 7, const_cast<int*>(&audience), nullptr));
     EXPECT_EQ(view->PassageText, CString(u"Ruth 1:5 - Ruth 2:3"));
     EXPECT_NE(view->TargetFont.GetSafeHandle(), nullptr);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/generate-text-after-audience-change.png"));
     // The start view records nothing: the document keeps no view that is gone.
     m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
     QApplication::processEvents();

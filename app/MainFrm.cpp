@@ -231,6 +231,11 @@ CView* CMainFrame::ReplaceView(int viewId)
 
     SetActiveView(newView);
     newView->ShowWindow(SW_SHOW);
+    // The document sets its current view up again after an audience change:
+    // a view that goes must not stay there when the new one did not take
+    // its place.
+    if (CQM1Doc* doc = GetQM1Document(); doc && oldView && doc->CurrentView == oldView)
+        doc->CurrentView = nullptr;
     if (oldView)
         oldView->DestroyWindow();
     newView->SetDlgCtrlID(static_cast<int>(AFX_IDW_PANE_FIRST));
@@ -269,7 +274,11 @@ void CMainFrame::SwitchToView(int viewId)
 
 BOOL CMainFrame::LeaveView()
 {
-    // A verse that could not be saved keeps the view, with its edits.
+    // A verse that could not be saved keeps the view, with its edits. The
+    // lexicon and adaptation views are reached this way too: leaving
+    // Proposition Analysis for them without the question would lose the
+    // edited verse, and without the reload they would show the data the
+    // analysis view kept in memory.
     if (!ConfirmLeavingView())
         return FALSE;
     if (ViewId == kPropositionAnalysisView)

@@ -146,15 +146,6 @@ CString CNewWordDlg::PromptOf(int mode)
     return m ? CString(m->prompt) : CString();
 }
 
-CString CNewWordDlg::TrimBlanks(CString text)
-{
-    while (text.GetLength() > 1 && text[0] == u' ')
-        text = text.Mid(1);
-    while (text.GetLength() > 1 && text[text.GetLength() - 1] == u' ')
-        text = text.Left(text.GetLength() - 1);
-    return text;
-}
-
 BOOL CNewWordDlg::Ask(CWnd* owner, CQM1Doc* doc, int mode, const CString& fontName, CString& text, int category)
 {
     CNewWordDlg prompt(owner);
@@ -251,7 +242,7 @@ CString CNewWordDlg::RefusalOf(const CString& text) const
         return u"You must enter something for the stem.  If you don't want the stem to have any visible content, "
                u"please enter a space for the stem.";
     // Mode 20 renames a concept: an empty name would leave a concept nobody can find.
-    if (Mode == 20 && TrimBlanks(text).Trim().IsEmpty())
+    if (Mode == 20 && CQM1Doc::TrimBlanks(text).Trim().IsEmpty())
         return u"You must enter a name for the concept.";
     for (const NewWordCheck& check : NewWordChecks) {
         if (std::find(check.modes.begin(), check.modes.end(), Mode) != check.modes.end()
@@ -293,7 +284,7 @@ BOOL CNewWordDlg::CharactersAccepted()
 // caller, which treats it as nothing entered.
 BOOL CNewWordDlg::StoredNameAccepted() const
 {
-    const CString text = KeepsBlanks(Mode) ? Text : TrimBlanks(Text);
+    const CString text = KeepsBlanks(Mode) ? Text : CQM1Doc::TrimBlanks(Text);
     // A replacement goes into one audience's line of a verse's target text,
     // as "Edit the Target Text" stores it: a line break would start the next
     // audience's line. An empty one deletes what was found.
@@ -343,12 +334,12 @@ void CNewWordDlg::OnOK()
     if (!StoredNameAccepted() || !CharactersAccepted())
         return;
     if (!KeepsBlanks(Mode))
-        Text = TrimBlanks(Text);
+        Text = CQM1Doc::TrimBlanks(Text);
     // The second field of mode 59 is edited too: what was typed there is returned.
     if (Mode == 59)
         GetDlgItem(IDC_NEW_WORD_SECOND_FIELD)->GetWindowText(Modifier);
     if (!Modifier.IsEmpty() && Modifier != u"[]")
-        Text += u"^" + TrimBlanks(Modifier);
+        Text += u"^" + CQM1Doc::TrimBlanks(Modifier);
     CDialog::OnOK();
 }
 

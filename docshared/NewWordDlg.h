@@ -30,9 +30,6 @@ public:
     // The caption and prompt of a mode ("" for a mode outside 1-72).
     static CString CaptionOf(int mode);
     static CString PromptOf(int mode);
-    // Blanks trimmed as the prompt returns a text: leading, then trailing
-    // ones while the text is longer than one character.
-    static CString TrimBlanks(CString text);
     // The prompt in `mode` over `text`, in font `fontName`; TRUE on OK with
     // `text` the typed one.
     static BOOL Ask(CWnd* owner, CQM1Doc* doc, int mode, const CString& fontName, CString& text, int category = 0);

@@ -77,7 +77,7 @@ public:
     int GetLexiconEntryNumber(CString word, int category, int sense, CQM1Doc* doc);
     // The target entry at a position of a category's lexicon as a concept's
     // mapping shows it: its stem and constituents; empty for no entry.
-    static CString GetSourceWordEntryText(int category, int entry, CQM1Doc* doc);
+    static CString MappedEntryText(int category, int entry, CQM1Doc* doc);
     void MarkConceptUsed(CString word, int category, int sense, CString reference, CQM1Doc* doc);
     int FindSenseCodedConceptRow(int category, CString senseCoded, CQM1Doc* doc);
     int FindClauseStart(int position, CQM1Doc* doc);

@@ -133,10 +133,10 @@ CString CTesselUtils::GetSourceWordTargetText(CString word, int category, int se
     const int position = FirstTargetPosition(doc, category, row + sense - 1);
     if (position < 0)
         return u"???";
-    return GetSourceWordEntryText(category, position, doc);
+    return MappedEntryText(category, position, doc);
 }
 
-CString CTesselUtils::GetSourceWordEntryText(int category, int entry, CQM1Doc* doc)
+CString CTesselUtils::MappedEntryText(int category, int entry, CQM1Doc* doc)
 {
     const CTargetLexicon::Category* target = doc ? doc->TargetLexicon.Get(category) : nullptr;
     if (!target || entry < 0 || entry >= target->Roots.GetSize())

@@ -32,7 +32,11 @@ constexpr LPCTSTR MemoryColumns[9] = {u"Roots",      u"Glosses",      u"Comments
                                       u"Features",   u"Constituents", u"EntryID",
                                       u"GlossFonts", u"CommentFonts", u"SemanticDomains"};
 // The columns without a list in memory: they move down with their entries.
-// The first ten are texts; the quiz marks follow.
+// The first ten are texts; the quiz marks follow. Moving the marks in the
+// same pass, inside the one transaction, stands in for reading them all into
+// ExpressionTexts (FillQuizSelectionFlags) and writing them back afterwards
+// (UpdateQuizMarks): a failure part way can no longer leave marks on the
+// wrong entries.
 constexpr int MovedTextColumns = 10;
 constexpr LPCTSTR MovedColumns[16] = {
     u"AudioFile",           u"AudioFileEnglishText",   u"AudioFileTargetText", u"SampleSentences",

@@ -282,7 +282,13 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
         CurrentHelpTopic = 10;
         break;
     case 11:
+        if (CurrentView)
+            CurrentView->OnInitialUpdate();
+        break;
     case 12:
+        // The Generate Text view lets go of its fonts before it is set up again.
+        if (auto* target = dynamic_cast<CAudienceChangeTarget*>(CurrentView))
+            target->DeleteFonts();
         if (CurrentView)
             CurrentView->OnInitialUpdate();
         break;

@@ -241,6 +241,9 @@ void CQM1Doc::RemoveFormReference(int category, int position, int book, int chap
         int end = stemSlot.Find(u'^', start);
         end = end < 0 ? stemSlot.GetLength() : end + 1;
         if (stemSlot.Mid(start, end - start) == key) {
+            // A lexicon field that no read cache keeps: the generator asks
+            // this at every form it spells out.
+            const CGeneratorCachesKept kept(*this);
             SetTargetEntryField(
                 category, position, 14, stemSlot.Left(start) + stemSlot.Mid(end) + references.Mid(bar));
             return;

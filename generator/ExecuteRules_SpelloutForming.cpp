@@ -235,8 +235,12 @@ CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& run)
             return SpelloutFormField(forms, 0);
         // Taken before the reference is written, which may read the lexicon.
         CString stem = forms.Find(u'|') < 0 ? forms : SpelloutFormField(forms, 1);
-        if (RecordLexicalFormReferences && wordCategory)
+        if (RecordLexicalFormReferences && wordCategory) {
+            // The verse moves to the form it now takes: out of the stem's
+            // slot first, then into the form's.
+            doc.RemoveFormReference(category, entry, Book, Chapter, Verse);
             doc.AddReferenceToForm(category, entry, u"Stem", Book, Chapter, Verse);
+        }
         return stem;
     }
     if (name == u"Current entry"sv)
@@ -272,6 +276,8 @@ CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& run)
         CString form = SpelloutFormField(forms, q + 1);
         if (form.Left(1) == u"&")
             form = form.Mid(1);
+        if (wordCategory && RecordLexicalFormReferences)
+            doc.RemoveFormReference(category, entry, Book, Chapter, Verse);
         if ((category == 2 && RecordVerbFormReferences) || (wordCategory && RecordLexicalFormReferences))
             doc.AddReferenceToForm(category, entry, formName, Book, Chapter, Verse);
         return form;

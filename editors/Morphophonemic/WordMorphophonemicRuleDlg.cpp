@@ -101,10 +101,12 @@ int CWordMorphophonemicRuleDlg::EntryCount(const CString& text)
 
 CString CWordMorphophonemicRuleDlg::StripLeadingBlanks(const CString& text)
 {
-    int i = 0;
-    while (i < text.GetLength() && text[i] == u' ')
-        ++i;
-    return text.Mid(i);
+    // The document's trim: blanks go at both ends, so no form keeps a blank
+    // after its last character. A text of blanks alone, which that trim
+    // keeps as one blank, is no text here: stored, the blank would be a
+    // character the word must hold.
+    const CString trimmed = CQM1Doc::TrimBlanks(text);
+    return trimmed == u" " ? CString() : trimmed;
 }
 
 CString CWordMorphophonemicRuleDlg::GetCategoryDisplayName(int category, const CString& userDefined)

@@ -88,6 +88,7 @@ public:
     static CString RemoveBars(CString text);
     // Bars that separate entries: none when the text starts with one.
     static int EntryCount(const CString& text);
+    // A typed text without its blanks at both ends; empty for blanks alone.
     static CString StripLeadingBlanks(const CString& text);
     static CString GetCategoryDisplayName(int category, const CString& userDefined);
     // The "^"-ended positions of a stored text into five entries; the rest.

@@ -6,7 +6,7 @@
 namespace {
 
 // A typed text without its surrounding blanks. A text of blanks alone is
-// empty, unlike the document's StripLeadingBlanks, which keeps one blank: a
+// empty, unlike the document's TrimBlanks, which keeps one blank: a
 // kept blank would be stored as a character that the affix or stem must
 // hold, so the rule would never apply, or would rewrite the stem's edge. Empty
 // asks the person instead, or fails the "must enter" checks.

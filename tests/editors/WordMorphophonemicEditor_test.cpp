@@ -163,7 +163,8 @@ TEST(WordMorphophonemicRuleText, EntriesPositionsAndBlanks)
     for (const Count& c : {Count{u"a", 0}, Count{u"a|b", 1}, Count{u"a|b|c", 2}, Count{u"|a|b", 0}, Count{u"", 0}})
         EXPECT_EQ(D::EntryCount(c.text), c.entries) << CString(c.text).ToUtf8();
     EXPECT_EQ(D::RemoveBars(u"a|b|"), u"ab");
-    EXPECT_EQ(D::StripLeadingBlanks(u"   ab "), u"ab ");
+    EXPECT_EQ(D::StripLeadingBlanks(u"   ab "), u"ab") << "a trailing blank is no part of a form";
+    EXPECT_EQ(D::StripLeadingBlanks(u"   "), u"");
 
     D::Positions p;
     EXPECT_EQ(D::SplitPositions(u"a^^,,b^^^x^y^", p), u"x^y^") << "what follows the fifth position is left";
@@ -402,6 +403,7 @@ TEST_F(WordMorphophonemicEditorTest, BadFormsAreRefusedWithTheirMessagesAndTheEd
             nullptr},
         {u"  n", u"a,b", u"x|y", u"c", IDYES, commas, u"a|b"},
         {u"  n", u"a,b", u"x", u"c", IDNO, commas, u"a,b"},
+        {u"  n", u" a ", u"b", u"c", 0, CString(), u"a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.current).ToUtf8() + " / " + CString(c.next).ToUtf8());
@@ -434,9 +436,10 @@ TEST_F(WordMorphophonemicEditorTest, BadFormsAreRefusedWithTheirMessagesAndTheEd
     // The saved cases are the group's last rules, in order.
     const CString group = m_doc->GetRuleGroupName(5, 1, 1, TRUE);
     const int count = m_doc->CountRulesInGroup(5, 1, group, TRUE, CString());
-    EXPECT_EQ(ReadRule(*m_doc, group, count).input, u"a,b") << "No keeps the commas";
-    EXPECT_EQ(ReadRule(*m_doc, group, count - 1).input, u"a|b") << "Yes turns them into bars";
-    EXPECT_EQ(ReadRule(*m_doc, group, count - 2).input, u"|a|b");
+    EXPECT_EQ(ReadRule(*m_doc, group, count).input, u"a") << "blanks around a form are no part of it";
+    EXPECT_EQ(ReadRule(*m_doc, group, count - 1).input, u"a,b") << "No keeps the commas";
+    EXPECT_EQ(ReadRule(*m_doc, group, count - 2).input, u"a|b") << "Yes turns them into bars";
+    EXPECT_EQ(ReadRule(*m_doc, group, count - 3).input, u"|a|b");
 }
 
 TEST_F(WordMorphophonemicEditorTest, TheDemoRuleShowsWhatItStoresAndARuleItCannotReadIsNeverWritten)

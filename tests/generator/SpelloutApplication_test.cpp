@@ -234,6 +234,49 @@ TEST_F(SpelloutTest, LexicalFormSelectionWritesTheBaseFormAndEnds)
     EXPECT_EQ(doc.TranslationTargetWords[2], CString());
 }
 
+TEST(SpelloutFormReferences, AVerseSpelledOutInAFormMovesThereFromTheStemSlot)
+{
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    CQM1Doc doc;
+    CExecuteRules engine;
+    CRecordingCallbacks window;
+    doc.AllocateTargetLexicon();
+    SetCategoryNames(doc);
+    doc.CurrentLanguage = u"English";
+    doc.CurrentSourceTextType = 4;
+    doc.ShowCitationForms = u"00000000";
+    ASSERT_GT(doc.AddLexicalFormName(1, u"Plural"), 0);
+    // John 3:16 and 3:17 were generated with the plain stem.
+    ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Nouns"));
+    doc.CurrentRecordset->AddNew();
+    doc.CurrentRecordset->SetFieldValue(u"Roots", CString(u"kitabu|kitab|vitabu|"));
+    doc.CurrentRecordset->SetFieldValue(u"FormReferences", CString(u"4,43,3,16^4,43,3,17^||"));
+    doc.CurrentRecordset->Update();
+
+    LoadVerse(doc, engine, {{u"{"}, {u"("}, {u"book", u"N-A...", u"kitabu"}, {u")"}, {u"}"}});
+    CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    nouns.Roots[0] = u"kitabu|kitab|vitabu|";
+    nouns.Count = 1;
+    doc.TranslationEntryIndexes[2] = 0;
+    engine.Window = &window;
+    AimAtRule(engine, 4, 1, u"Nouns", 1, 2);
+    engine.HistorySignature = Signature;
+    engine.RecordLexicalFormReferences = TRUE;
+    engine.Book = 43;
+    engine.Chapter = 3;
+    engine.Verse = 16;
+
+    SpelloutRuleParts rule;
+    rule.Kind = u"2";
+    rule.BaseForm = u"Plural";
+    rule.Outputs = u"Delete";
+    EXPECT_TRUE(engine.ApplySpelloutRule(rule.Text()));
+    EXPECT_EQ(doc.TranslationTargetWords[2], CString(u"vitabu"));
+    // 3:16 now stands under the plural only; 3:17 stays with the stem.
+    EXPECT_EQ(doc.GetTargetEntryTableField(1, 0, 6), CString(u"4,43,3,17^||4,43,3,16^|"));
+}
+
 TEST_F(SpelloutTest, ABaseFormWithAnAddedWordInsertsItAfterTheWordWhenThereIsRoom)
 {
     // A user-defined category's base form is the word itself.

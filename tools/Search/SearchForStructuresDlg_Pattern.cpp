@@ -50,7 +50,7 @@ CString CSearchForStructuresDlg::GetWordInfoText(const CString& word, int catego
         CString entryText;
         if (entry > 0) {
             number.Format(u"%d.", entry);
-            entryText = CTesselUtils::GetSourceWordEntryText(category, entry - 1, Doc);
+            entryText = utils.GetSourceWordTargetText(name, category, senseNumber, Doc);
             if (const int open = entryText.Find(u'['); open >= 0)
                 entryText = entryText.Left(open);
         }

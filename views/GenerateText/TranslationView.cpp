@@ -189,6 +189,8 @@ void CTranslationView::OnInitialUpdate()
     if (!Document)
         return;
     Document->CurrentViewId = 12;
+    // The audience sheet's change sets this view up again through the document.
+    Document->CurrentView = this;
     Document->CurrentHelpTopic = kHelpTopic;
 
     SourceTextType = Document->CurrentSourceTextType;
@@ -270,6 +272,11 @@ void CTranslationView::DeleteFonts()
     Fonts().DeleteAll();
     if (HoverEdit.GetSafeHwnd())
         HoverEdit.DestroyWindow();
+}
+
+void CTranslationView::RefreshText()
+{
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CTranslationView::OnText()

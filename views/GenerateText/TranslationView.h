@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/AudienceChangeTarget.h"
 #include "document/PendingJob.h"
 #include "generator/GeneratorCallbacks.h"
 #include "openers/WindowOpeners.h"
@@ -33,7 +34,7 @@ class CMultipleTextsDlg;
 class CTranslationSetupDlg;
 struct CTextViewFonts;
 
-class CTranslationView : public CFormView, public CQM1PendingJob {
+class CTranslationView : public CFormView, public CQM1PendingJob, public CAudienceChangeTarget {
     DECLARE_DYNCREATE(CTranslationView)
 public:
     CTranslationView();
@@ -106,7 +107,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnInitialUpdate() override;
-    void DeleteFonts();
+    void DeleteFonts() override;
+    // Shows the grids again at once.
+    void RefreshText() override;
     // The view's seven fonts, for making or deleting them together.
     CTextViewFonts Fonts();
     void ChangeSourceText();

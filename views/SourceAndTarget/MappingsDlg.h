@@ -194,8 +194,8 @@ public:
         u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  Change its gloss, "
         u"comment and brief gloss there for every project?";
 
-    // The remembered feature values of Man's Name (nouns) and Cardinal
-    // Number (the others), kept while the program runs.
+    // The feature values Man's Name chose for nouns and for adjectives,
+    // kept in the program-wide strings while the program runs.
     static CString& RememberedFeatures(int category);
 
 protected:

@@ -3,6 +3,8 @@
 // glosses) or on the concept's gloss, See all Occurrences and Search Glosses.
 #include "views/SourceAndTarget/MappingsDlg.h"
 
+#include "document/ProgramConstants.h"
+
 #include <algorithm>
 
 #include "document/QM1Doc.h"
@@ -210,8 +212,7 @@ void CMappingsDlg::OnNewTargetStem()
 
 CString& CMappingsDlg::RememberedFeatures(int category)
 {
-    static CString nouns, adjectives;
-    return category == 1 ? nouns : adjectives;
+    return category == 1 ? ManNameNounFeatures : ManNameAdjectiveFeatures;
 }
 
 void CMappingsDlg::OnMansName()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "docshared/NewRootFeaturesDlg.h"
+#include "document/ProgramConstants.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -532,6 +533,9 @@ TEST_F(MappingsTest, MansNameAsksForFeaturesOnceAndMapsAStemSpelledAsTyped)
     // The values are chosen once, for no entry; both stems get them.
     EXPECT_EQ(std::count(entries.begin(), entries.end(), -1), 1);
     const CString remembered = CMappingsDlg::RememberedFeatures(kNoun);
+    // Kept in the program-wide string for the rest of the run.
+    EXPECT_FALSE(ManNameNounFeatures.IsEmpty());
+    EXPECT_EQ(ManNameNounFeatures, remembered);
     for (const CString stem : {u"Ruthie", u"Ruthy"}) {
         const int e = IndexOfStem(*m_doc, kNoun, stem);
         ASSERT_GE(e, 0);

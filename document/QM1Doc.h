@@ -1783,11 +1783,6 @@ public:
     // The affix tags of the simple and table rules of a group (Rules_Spellout)
     // or, for table 1, of a lexical form (Rules_Lexical), "|"-ended.
     CString GetAffixTags(int table, int category, CString key, int modification);
-    // The tags ("|"-ended, each once) of the Simple and Table rules of one
-    // lexical form (kind 1, Rules_Lexical) or spellout group (kind 2,
-    // Rules_Spellout) with a modification kind, the Simple circumfixes too
-    // for a prefix or a suffix; empty when none.
-    CString FindFormRules(int kind, int category, CString name, int modification);
     // The words the Add Word, Add Word table and Phrase Builder rules of a
     // category add under a tag, "|"-ended, each once.
     CString GetWordsAddedByRules(int category, CString tag, BOOL cutGloss);

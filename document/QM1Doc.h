@@ -1610,12 +1610,6 @@ public:
     // structure rules and strategies, 106-109 the clitics of category kind-5,
     // up to 105 the spellout rules of that category. Current project.
     CString FindRulesInsertingWord(int kind, CString label, CString word);
-    // The words a category's Add Word spellout rules insert under a label
-    // (table 1 Rules_Spellout, else Rules_PronounSpellout), each once and
-    // followed by "|": simple rules' Morpheme and table cells as stored (a
-    // note after " (" kept), Phrase Builder cells of the label's column
-    // without their note. Current project.
-    CString FindRulesUsingMorpheme(int category, CString label, int table);
     // A User Defined spellout group is named "kind - label": the kind's code
     // ("Noun" 1 ... "Clause" 105, "Noun Phrase Clitic" 106 ... "Adverb
     // Phrase Clitic" 109, "Transfer Rules" 110, "Lexicon" 111; 0 for none)
@@ -1783,11 +1777,6 @@ public:
     // The affix tags of the simple and table rules of a group (Rules_Spellout)
     // or, for table 1, of a lexical form (Rules_Lexical), "|"-ended.
     CString GetAffixTags(int table, int category, CString key, int modification);
-    // The tags ("|"-ended, each once) of the Simple and Table rules of one
-    // lexical form (kind 1, Rules_Lexical) or spellout group (kind 2,
-    // Rules_Spellout) with a modification kind, the Simple circumfixes too
-    // for a prefix or a suffix; empty when none.
-    CString FindFormRules(int kind, int category, CString name, int modification);
     // The words the Add Word, Add Word table and Phrase Builder rules of a
     // category add under a tag, "|"-ended, each once.
     CString GetWordsAddedByRules(int category, CString tag, BOOL cutGloss);

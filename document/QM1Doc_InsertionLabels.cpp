@@ -469,7 +469,7 @@ int CQM1Doc::UserDefinedGroupKind(const CString& group, CString& label)
 CString CQM1Doc::GetUserDefinedKindWords(int kind, CString label)
 {
     if ((kind >= 1 && kind <= 8) || (kind >= 101 && kind <= 105))
-        return FindRulesUsingMorpheme(kind, label, 1);
+        return GetWordsAddedByRules(kind, label, TRUE);
     if (kind >= 106 && kind <= 109)
         return FindCliticRuleByTag(kind - 5, label);
     if (kind == 110)
@@ -477,60 +477,3 @@ CString CQM1Doc::GetUserDefinedKindWords(int kind, CString label)
     return CString();
 }
 
-CString CQM1Doc::FindRulesUsingMorpheme(int category, CString label, int table)
-{
-    CString list;
-    // A label of the lexicon view's morpheme lists may be defined by either
-    // spellout table (its combo counts both), so its words come from both;
-    // table 2 asks for the pronoun rules alone.
-    std::vector<CString> tables;
-    if (table != 2)
-        tables.push_back(u"Rules_Spellout");
-    tables.push_back(u"Rules_PronounSpellout");
-    auto add = [&list](const CString& word) {
-        if (!word.IsEmpty())
-            AddLabel(list, word);
-    };
-    for (const CString& tableName : tables) {
-        if (!OpenDatabase(CurrentLanguage) || !TableExists(tableName) ||
-            !OpenQueryRecordset(tableName, u"SELECT * FROM " + tableName + u" WHERE SyntacticCategory=?",
-                                {COleVariant(static_cast<long>(category))}))
-            continue;
-        try {
-            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-                const int type = RuleInt(u"RuleType", -1);
-                if (type == 4) {
-                    for (const CString& layer : Split(RuleText(u"RulesParsing"), u"~!!~")) {
-                        const CellTable cells = ReadPhraseBuilderLayer(layer);
-                        for (std::size_t c = 1; c < cells.labels.size(); ++c) {
-                            if (BeforeFirst(cells.labels[c], u"@") != label)
-                                continue;
-                            for (const std::vector<CString>& row : cells.cells)
-                                if (c < row.size())
-                                    add(BeforeFirst(row[c], u" ("));
-                        }
-                    }
-                    continue;
-                }
-                // The same rules the finder of inserting rules reads: Add Word
-                // rules whose parsing is the label.
-                if (RuleInt(u"Modification", -1) != 4 || RuleText(u"Parsing") != label)
-                    continue;
-                if (type == 0) {
-                    add(RuleText(u"Morpheme"));
-                } else if (type == 3) {
-                    for (const CString& layer : Split(RuleText(u"RulesParsing"), u"~!!~")) {
-                        const int head = layer.Find(CellSeparator);
-                        const CellTable cells = ReadCellTable(head < 0 ? layer : layer.Mid(head + 3), u"|");
-                        for (const std::vector<CString>& row : cells.cells)
-                            for (const CString& cell : row)
-                                add(cell);
-                    }
-                }
-            }
-        } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-        }
-    }
-    return list;
-}

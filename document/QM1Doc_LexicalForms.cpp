@@ -45,7 +45,9 @@ BOOL CQM1Doc::OpenCategoryRows(LPCTSTR table, int category, const CString& datab
     CString sql = u"SELECT * FROM " + CString(table) + u" WHERE SyntacticCategory=?";
     std::vector<COleVariant> params{COleVariant(category)};
     if (nameField) {
-        sql += u" AND " + CString(nameField) + u"=?";
+        // Names are told apart by letter case ("Past" and "past" are two
+        // forms), though SQL compares text without it.
+        sql += u" AND " + CString(nameField) + u"=? COLLATE BINARY";
         params.emplace_back(name);
     }
     return OpenQueryRecordset(table, sql, params) && CurrentRecordset;
@@ -124,10 +126,13 @@ BOOL CQM1Doc::DeleteLexicalFormDependents(int category, const CString& formName)
         CString sql;
         std::vector<COleVariant> params;
     };
+    // Only the form's own rules and width: another form may differ from it
+    // in letter case alone.
     const Dependent dependents[] = {
-        {u"Column_Widths", u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND View=? AND ColumnName=?",
+        {u"Column_Widths",
+         u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND View=? AND ColumnName=? COLLATE BINARY",
          {COleVariant(category), COleVariant(kLexiconView), COleVariant(formName)}},
-        {u"Rules_Lexical", u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND FormName=?",
+        {u"Rules_Lexical", u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND FormName=? COLLATE BINARY",
          {COleVariant(category), COleVariant(formName)}},
     };
     for (const Dependent& d : dependents) {

@@ -467,6 +467,8 @@ CString CQM1Doc::GetMappingField(int category, int row, int kind)
     static const char16_t* const fields[] = {u"", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
                                              u"Convert To Verb", u"Comment", u"Comment Fonts"};
     const COleVariant value = ReadFieldValue(*CurrentRecordset, fields[kind]);
+    // The breakpoint is stored as a number: taken for a text it would always
+    // read as the default, and a breakpoint once set could never be seen.
     if (kind == 2 && value.IsNumber())
         return Decimal(static_cast<int>(value.ToLong()));
     if (value.vt != VT_BSTR)

@@ -252,6 +252,15 @@ namespace {
 // How a count or name lookup selects the rows of a group.
 enum class RuleKey { CategoryAndGroup, GroupAlone, WholeTable, None };
 
+// The comparison of a group name. Lexical rules are grouped by their form,
+// and forms are told apart by letter case ("Past" and "past" are two forms),
+// as the rule readers tell them apart; the other groups' names are unique
+// whatever their case.
+CString LexicalGroupComparison(int ruleType)
+{
+    return ruleType == 0 ? CString(u"=? COLLATE BINARY") : CString(u"=?");
+}
+
 }  // namespace
 
 int CQM1Doc::CountRulesInGroup(int ruleType, int category, const CString& groupName, BOOL targetSide,
@@ -279,7 +288,7 @@ int CQM1Doc::CountRulesInGroup(int ruleType, int category, const CString& groupN
     CString where;
     std::vector<COleVariant> params;
     if (key == RuleKey::CategoryAndGroup) {
-        where = u"SyntacticCategory=? AND " + groupField + u"=?";
+        where = u"SyntacticCategory=? AND " + groupField + LexicalGroupComparison(ruleType);
         params = {COleVariant(category), COleVariant(groupName)};
     } else if (key == RuleKey::GroupAlone) {
         where = groupField + u"=?";
@@ -323,7 +332,7 @@ CString CQM1Doc::GetRuleName(int ruleType, int category, CString groupName, int 
         where = groupField + u"=?";
         params = {COleVariant(groupName)};
     } else {
-        where = u"SyntacticCategory=? AND " + groupField + u"=?";
+        where = u"SyntacticCategory=? AND " + groupField + LexicalGroupComparison(ruleType);
         params = {COleVariant(category), COleVariant(groupName)};
     }
     const std::vector<CachedRuleRow>* rows = CachedRuleRows(table, where, params);
@@ -344,7 +353,7 @@ int CQM1Doc::GetLexicalRuleCount(int category, CString formName, CString databas
 {
     if (!OpenDatabase(databaseName.IsEmpty() ? CurrentLanguage : databaseName))
         return 0;
-    if (!OpenQueryRecordset(u"Rules_Lexical", u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND FormName=?",
+    if (!OpenQueryRecordset(u"Rules_Lexical", u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND FormName" + LexicalGroupComparison(0),
                             {COleVariant(category), COleVariant(formName)}))
         return 0;
     try {

@@ -415,6 +415,9 @@ int CQM1Doc::LoadSourceLexiconTable(int category, int which)
 {
     if (!IsCategory(category))
         return 0;
+    // The lexicon file is looked for where it is opened from, the program
+    // folder: a count of 0 for a lexicon that loads would leave the mapping
+    // rows out of line with its concepts.
     if (!IsOntologySource() && !AfxFileExists(AfxResolveNoCase(GetProgramFolder() + GetSourceConceptDatabaseName())))
         return 0;
     const CString table = kCategories[category].table;

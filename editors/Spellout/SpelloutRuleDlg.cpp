@@ -440,7 +440,7 @@ BOOL CSpelloutRuleDlg::FillGroupsWithTag(CString tag)
     // The affixes are the spellout rules' in either spellout mode.
     for (int n = 1, count = groupCount(4); n <= count; ++n) {
         const CString name = groupName(4, n);
-        const CString tags = Document->FindFormRules(lexical ? 1 : 2, SyntacticCategory, name, modification);
+        const CString tags = Document->GetAffixTags(lexical ? 1 : 2, SyntacticCategory, name, modification);
         if ((u"|" + tags).Find(u"|" + tag + u"|") >= 0)
             groups.AddString(name);
     }

@@ -444,16 +444,16 @@ void CSpelloutRuleDlg::OnExcludedSuffixes()
         MorphemeTypeIndex >= 0 && MorphemeTypeIndex <= 5 ? modifications[MorphemeTypeIndex] : Prefix;
     CString offered;
     if (EditorMode == 0) {
-        offered = Document->FindFormRules(1, SyntacticCategory, GroupName, modification);
+        offered = Document->GetAffixTags(1, SyntacticCategory, GroupName, modification);
     } else if (SyntacticCategory == 107) {
         for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 106}) {
             const int groups = Document->GetRuleGroupCount(4, category, TRUE, CString());
             for (int n = 1; n <= groups; ++n)
-                offered += Document->FindFormRules(
+                offered += Document->GetAffixTags(
                     2, category, Document->GetRuleGroupName(4, category, n, TRUE, CString()), modification);
         }
     } else {
-        offered = Document->FindFormRules(2, SyntacticCategory, GroupName, modification);
+        offered = Document->GetAffixTags(2, SyntacticCategory, GroupName, modification);
     }
     // The tags the rule lists already are offered too, so that one can be
     // taken out again.

@@ -167,12 +167,12 @@ CGrammarWizardDlg::StepContent CGrammarWizardDlg::PrepareStep()
                 if (Mode == 2) {
                     const int count = Document->GetLexicalFormCount(Category, CString());
                     for (int n = 1; n <= count; ++n)
-                        take(Document->FindFormRules(1, Category, Document->GetLexicalFormName(Category, n, CString()),
+                        take(Document->GetAffixTags(1, Category, Document->GetLexicalFormName(Category, n, CString()),
                                                      modification));
                 } else {
                     const int count = Document->GetRuleGroupCount(4, Category, TRUE);
                     for (int n = 1; n <= count; ++n)
-                        take(Document->FindFormRules(2, Category, Document->GetRuleGroupName(4, Category, n, TRUE),
+                        take(Document->GetAffixTags(2, Category, Document->GetRuleGroupName(4, Category, n, TRUE),
                                                      modification));
                 }
             }

@@ -42,13 +42,13 @@ protected:
     CQM1Doc doc;
 };
 
-TEST_F(FormRules, TheTagsOfAGroupsOrAFormsAffixRulesOfOneModificationEachOnceInRowOrder)
+TEST_F(FormRules, TheTagsOfAGroupsOrAFormsAffixRulesOfOneModificationEachOnce)
 {
     Spellout(1, u"Boy's", 0, 1, u"PL");
     Spellout(1, u"Boy's", 3, 1, u"TBL");
     Spellout(1, u"Boy's", 0, 1, u"PL");        // listed once
     Spellout(1, u"Boy's", 0, 5, u"CIRC");      // a circumfix is also a prefix and a suffix
-    Spellout(1, u"Boy's", 3, 5, u"TCIRC");     // ... when it is a Simple rule
+    Spellout(1, u"Boy's", 3, 5, u"TCIRC");     // ... in a table too, after the table rules of the kind
     Spellout(1, u"Boy's", 0, 0, u"PRE");
     Spellout(1, u"Boy's", 0, 2, u"");          // no tag
     Spellout(1, u"Boy's", 1, 1, u"MORPH");     // not an affix rule
@@ -63,8 +63,10 @@ TEST_F(FormRules, TheTagsOfAGroupsOrAFormsAffixRulesOfOneModificationEachOnceInR
         int modification;
         const char16_t* tags;
     } cases[] = {
-        {2, 1, u"Boy's", 1, u"PL|TBL|CIRC|"},
-        {2, 1, u"Boy's", 0, u"CIRC|PRE|"},
+        // Simple rules, their circumfixes, table rules, their circumfixes.
+        {2, 1, u"Boy's", 1, u"PL|CIRC|TBL|TCIRC|"},
+        // Without table prefix rules no table circumfix is looked at.
+        {2, 1, u"Boy's", 0, u"PRE|CIRC|"},
         {2, 1, u"Boy's", 5, u"CIRC|TCIRC|"},
         {2, 1, u"Boy's", 2, u""},
         {2, 1, u"Other", 1, u"ELSEWHERE|"},
@@ -72,10 +74,10 @@ TEST_F(FormRules, TheTagsOfAGroupsOrAFormsAffixRulesOfOneModificationEachOnceInR
         {1, 2, u"Past", 1, u"PST|"},
         {1, 2, u"Past", 2, u"INF|"},
         {1, 1, u"Past", 1, u""},
-        {3, 1, u"Boy's", 1, u""},
+        {3, 1, u"Boy's", 1, u"PL|CIRC|TBL|TCIRC|"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(doc.FindFormRules(c.kind, c.category, c.name, c.modification), CString(c.tags))
+        EXPECT_EQ(doc.GetAffixTags(c.kind, c.category, c.name, c.modification), CString(c.tags))
             << c.kind << " " << CString(c.name).ToUtf8() << " " << c.modification;
     EXPECT_TRUE(script.MessageTexts().empty());
 }

@@ -208,6 +208,30 @@ TEST_F(LexicalForms, DeletingAFormTakesItsRulesAndWidthAndReloadsTheCategory)
     EXPECT_EQ(Rows(u"Rules_Lexical", {u"FormName"}).size(), 2u);
 }
 
+TEST_F(LexicalForms, FormsAndGroupsWhoseNamesDifferOnlyInCaseStayApart)
+{
+    AddForm(2, u"Past", u"Form 1");
+    AddForm(2, u"past", u"Form 2");
+    for (LPCTSTR form : {u"Past", u"past"})
+        AddRow(u"English", u"Rules_Lexical",
+               {{u"SyntacticCategory", COleVariant(short(2))}, {u"FormName", COleVariant(form)}});
+    ASSERT_TRUE(doc.SetColumnWidth(2, 2, u"Past", 90));
+    ASSERT_TRUE(doc.SetColumnWidth(2, 2, u"past", 80));
+    ASSERT_EQ(doc.AddLexicalFormGroup(2, u"Tense"), 1);
+    ASSERT_EQ(doc.AddLexicalFormGroup(2, u"tense"), 1);
+
+    doc.SetLexicalFormParentGroup(2, u"past", u"tense");
+    EXPECT_EQ(doc.GetLexicalFormGroupName(2, u"past"), u"tense");
+    EXPECT_EQ(doc.GetLexicalFormGroupName(2, u"Past"), u"");
+    EXPECT_EQ(doc.GetFormsOfGroup(2, u"Tense"), u"");
+    EXPECT_EQ(doc.GetFormFieldName(2, u"Past"), u"Form 1");
+
+    doc.DeleteLexicalForm(2, u"past");
+    EXPECT_EQ(Rows(u"LexicalFormNames", {u"FormName"}), std::vector<CString>{u"Past,"});
+    EXPECT_EQ(Rows(u"Rules_Lexical", {u"FormName"}), std::vector<CString>{u"Past,"});
+    EXPECT_EQ(Rows(u"Column_Widths", {u"ColumnName"}), std::vector<CString>{u"Past,"});
+}
+
 TEST_F(LexicalForms, AFormThatCannotGoKeepsItsRulesAndWidth)
 {
     AddRow(u"English", u"Rules_Lexical", {{u"SyntacticCategory", COleVariant(short(2))}, {u"FormName", COleVariant(u"Past")}});

@@ -40,23 +40,23 @@ TEST_F(MorphemeLists, TheWordsAnAddWordRuleInsertsUnderALabel)
     struct Case {
         int category;
         const char16_t* label;
-        int table;
         const char16_t* words;
     } cases[] = {
-        // simple rules keep their note; table cells of every layer; the
-        // Phrase Builder column of the label without its note; then the
-        // pronoun rules; each word once
-        {1, u"Det", 1, u"the|a (indef)|this|these (pl)|that|yon|this one|"},
-        {1, u"det", 1, u"an|"},  // labels compare exactly
-        {1, u"Det's", 1, u"its|"},
-        {2, u"Det", 1, u"did|"},
-        {1, u"Det", 2, u"this one|the|"},
-        {7, u"Refl", 1, u"himself|"},  // a label only the pronoun rules define
-        {1, u"Nothing", 1, u""},
-        {3, u"Det", 1, u""},
+        // Rules_Spellout then Rules_PronounSpellout, each: simple rules as
+        // stored (their note kept), the cells of every table layer (an empty
+        // cell once), the Phrase Builder column of the label without its
+        // note; each word once. The rules are selected by the database's
+        // comparison of the label, the Phrase Builder column exactly.
+        {1, u"Det", u"the|a (indef)|an|this|these (pl)|that||yon|this one|"},
+        {1, u"det", u"the|a (indef)|an|this|these (pl)|that||this one|"},
+        {1, u"Det's", u"its|"},
+        {2, u"Det", u"did|"},
+        {7, u"Refl", u"himself|"},  // a label only the pronoun rules define
+        {1, u"Nothing", u""},
+        {3, u"Det", u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(doc.FindRulesUsingMorpheme(c.category, c.label, c.table), CString(c.words))
+        EXPECT_EQ(doc.GetWordsAddedByRules(c.category, c.label, TRUE), CString(c.words))
             << c.category << " " << CString(c.label).ToUtf8();
     EXPECT_TRUE(script.Messages().empty());
 }

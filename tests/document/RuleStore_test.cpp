@@ -104,6 +104,23 @@ TEST_F(RuleStore, NamesARuleByItsPlaceInTheGroup)
     EXPECT_EQ(doc.GetRuleName(0, 0, u"", -2, TRUE, u""), CString(u" Relative Clause Strategies^"));
 }
 
+TEST_F(RuleStore, LexicalRulesOfFormsThatDifferOnlyInCaseAreCountedApart)
+{
+    // Forms "Past" and "past" are two forms of a category, each with its rules.
+    ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Rules_Lexical"));
+    doc.CurrentRecordset->AddNew();
+    doc.CurrentRecordset->SetFieldValue(u"SyntacticCategory", COleVariant(short(2)));
+    doc.CurrentRecordset->SetFieldValue(u"FormName", COleVariant(u"past"));
+    doc.CurrentRecordset->SetFieldValue(u"RulesName", COleVariant(u"lower past"));
+    doc.CurrentRecordset->Update();
+    EXPECT_EQ(doc.GetLexicalRuleCount(2, u"Past", u""), 2);
+    EXPECT_EQ(doc.GetLexicalRuleCount(2, u"past", u""), 1);
+    EXPECT_EQ(doc.CountRulesInGroup(0, 2, u"Past", TRUE, u""), 2);
+    EXPECT_EQ(doc.CountRulesInGroup(0, 2, u"past", TRUE, u""), 1);
+    EXPECT_EQ(doc.GetRuleName(0, 2, u"past", 1, TRUE, u""), CString(u"lower past^"));
+    EXPECT_EQ(doc.GetRuleName(0, 2, u"Past", 3, TRUE, u""), CString(u"^"));
+}
+
 TEST_F(RuleStore, SourceSideFollowsTheSourceTextType)
 {
     doc.CurrentSourceTextType = 2;

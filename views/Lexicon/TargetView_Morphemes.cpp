@@ -181,7 +181,7 @@ int CTargetView::BuildMorphemeList()
     else if (kind >= 106 && kind <= 109)
         list = m_pDoc->FindCliticRuleByTag(kind - 5, label);
     else if (kind > 0)
-        list = m_pDoc->FindRulesUsingMorpheme(kind, label, 1);
+        list = m_pDoc->GetWordsAddedByRules(kind, label, TRUE);
 
     std::vector<CString> items = ListItems(list, u'|');
     CStringArray& words = m_pDoc->TargetLexicon.UserDefinedCategoryList;

@@ -287,9 +287,12 @@ private:
     void FillTagCombo();
     void FillReduplicationCombos();
     void FillTriggerCombo();
-    // The category's words in list 1449, an empty entry first (so that an
-    // entry's index is the word's lexicon position).
-    void FillAddedWordCombo(int category);
+    // Kinds 1-8: the category's words, an empty entry first (so that an
+    // entry's index is the word's lexicon position). Kinds 10-14: the
+    // reduplication sentences, the empty entry last. Every entry carries its
+    // position as item data (the empty one 0): a sentence's is its
+    // ReduplicationCode.
+    void FillChoiceCombo(int listKind, CComboBox& combo);
     // Add Word: the word list and New Word when the tag names a plural category.
     void ShowAddedWordChoice(const CString& tag);
     // The picker's description of the inserted word's features, under its heading.

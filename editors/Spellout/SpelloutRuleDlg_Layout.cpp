@@ -393,6 +393,9 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     Place(IDC_SR_TRIGGER, 80, 188, 390, 20);
     Show(IDC_SR_TRIGGER_WORD, TRUE);
     Show(IDC_SR_TRIGGER, TRUE);
+    // Every layer names its own word: none is excluded, and the layer
+    // counter stands where the box would.
+    Show(IDC_SR_TRIGGERS_EXCLUDED, FALSE);
     Show(IDC_SR_STRUCTURES, FALSE);
     // Spellout rules state the words' general features too.
     if (EditorMode > 0) {
@@ -570,7 +573,7 @@ void CSpelloutRuleDlg::ShowAddedWordChoice(const CString& tag)
     if (RuleKind == Table)
         return;
     const CString word = BoxText(AffixTextEdit);
-    FillAddedWordCombo(category);
+    FillChoiceCombo(category, Combo(IDC_SR_REDUPLICATION_CHOICE));
     ReduplicationIndex = FindEntryPositionById(category, word);
     Combo(IDC_SR_REDUPLICATION_CHOICE).SetCurSel(ReduplicationIndex);
     Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);

@@ -496,6 +496,10 @@ private:
     CString TableChoiceList() const;
     // The list of cell sentences a reduplicating Table offers: 10 Prefix, 11 Suffix, 12 others.
     int CellReduplicationKind() const;
+    // Those sentences, each followed by a tab: kind 10 (a Prefix table) and
+    // 11 (Suffix) the stem's first ten, kind 12 (any other) the twenty
+    // around an infix's marker. Position k is code k.
+    static CString DescribeCellReduplication(int listKind);
     CString ShownCellValue(int kind, const CString& stored) const;
     CString StoredCellValue(int kind, const CString& shown) const;
     void SetShownCell(int kind, long row, long column, const CString& value);

@@ -393,9 +393,11 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     Place(IDC_SR_TRIGGER, 80, 188, 390, 20);
     Show(IDC_SR_TRIGGER_WORD, TRUE);
     Show(IDC_SR_TRIGGER, TRUE);
-    // Every layer names its own word: none is excluded, and the layer
-    // counter stands where the box would.
-    Show(IDC_SR_TRIGGERS_EXCLUDED, FALSE);
+    // Every layer names its own word and gives its whole forms: none is
+    // excluded and no base form is chosen (the layer counter stands where
+    // the box would, the features where the base form would).
+    for (int id : {IDC_SR_TRIGGERS_EXCLUDED, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL})
+        Show(id, FALSE);
     Show(IDC_SR_STRUCTURES, FALSE);
     // Spellout rules state the words' general features too.
     if (EditorMode > 0) {

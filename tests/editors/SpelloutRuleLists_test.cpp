@@ -454,7 +454,7 @@ TEST_F(SpelloutRuleListsTest, EveryReduplicationSentenceCarriesItsCode)
 
 // The trigger words stand as tall as the target-font boxes, the
 // reduplication lists at 20 pixels; a Suppletive Forms layer's one row
-// needs no heading, and its words are never excluded.
+// needs no heading, and its words are neither excluded nor given a base form.
 TEST_F(SpelloutRuleListsTest, TheListsAreSizedAndASuppletiveLayerShowsOnlyWhatItUses)
 {
     OpenWithCommand(0);
@@ -469,10 +469,17 @@ TEST_F(SpelloutRuleListsTest, TheListsAreSizedAndASuppletiveLayerShowsOnlyWhatIt
         }
         EXPECT_FLOAT_EQ(d.SuppletiveGrid.GetColumns().GetItem(-5).GetWidth(), 3.0f);
         EXPECT_TRUE(d.GetDlgItem(IDC_SR_TRIGGERS_EXCLUDED)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_BASE_FORM)->IsWindowVisible());
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
         EXPECT_FLOAT_EQ(d.SuppletiveGrid.GetColumns().GetItem(-5).GetWidth(), 3.0f);
-        EXPECT_FALSE(d.GetDlgItem(IDC_SR_TRIGGERS_EXCLUDED)->IsWindowVisible());
+        for (int id : {IDC_SR_TRIGGERS_EXCLUDED, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL})
+            EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
         EXPECT_TRUE(d.GetDlgItem(IDC_SR_TRIGGER)->IsWindowVisible());
+        // A word's Table of prefixes chooses its base form again.
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_BASE_FORM)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_BASE_FORM_LABEL)->IsWindowVisible());
         Screenshot(d, "suppletive-forms-new");
         CTestScript::Click(d, IDCANCEL);
     });

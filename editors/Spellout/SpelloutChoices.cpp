@@ -47,19 +47,6 @@ std::vector<CString> ReduplicationSentences(int listKind)
     return list;
 }
 
-CString DescribeCellReduplication(int listKind)
-{
-    // A Table cell offers the stem's sentences up to the entire stem (not
-    // its hyphen and space variants), or the twenty around an infix's marker.
-    std::vector<CString> sentences = ReduplicationSentences(listKind == 12 ? 14 : listKind);
-    if (listKind == 10 || listKind == 11)
-        sentences.resize(10);
-    CString text;
-    for (const CString& s : sentences)
-        text += s + u"\t";
-    return text;
-}
-
 CString WordListItem(int k, const CString& root, const CString& constituents, const CString& features)
 {
     CString item;

@@ -297,6 +297,13 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
 
     CreateAndPlaceRichEdits();
     SetUpGrids();
+    // The trigger words are drawn in the target font, as tall as its boxes.
+    Combo(IDC_SR_TRIGGER).SetItemHeight(0, Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30);
+    Combo(IDC_SR_TRIGGER).SetItemHeight(-1, 20);
+    for (int id : {IDC_SR_REDUPLICATION_CHOICE, IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE}) {
+        Combo(id).SetItemHeight(0, 20);
+        Combo(id).SetItemHeight(-1, 20);
+    }
     Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
 
     SetUpControlsByModeAndCategory();
@@ -362,6 +369,8 @@ void CSpelloutRuleDlg::SetUpGrids()
             grid->SetAutoRedraw(TRUE);
         }
     }
+    // A Suppletive Forms layer has one row of forms: its heading stays out of the way.
+    SuppletiveGrid.GetColumns().GetItem(-5).SetWidth(3.0f);
     for (CDatatbl* cells : {&StemInCells, &StemOutCells, &AffixInCells, &AffixOutCells}) {
         cells->SetBackColor(RGB(255, 255, 255));
         cells->GetRows().SetCount(1);
@@ -719,7 +728,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
         }
         if (ModificationKind == AddWord && AddedWordCategory > 0 && !Reduplication) {
             // A word of a category is chosen from its list, not typed.
-            FillAddedWordCombo(AddedWordCategory);
+            FillChoiceCombo(AddedWordCategory, Combo(IDC_SR_REDUPLICATION_CHOICE));
             ReduplicationIndex = FindEntryPositionById(AddedWordCategory, MorphemeText);
             Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);
             Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
@@ -1060,22 +1069,11 @@ void CSpelloutRuleDlg::FillTagCombo()
 
 void CSpelloutRuleDlg::FillReduplicationCombos()
 {
-    CComboBox& choice = Combo(IDC_SR_REDUPLICATION_CHOICE);
-    choice.ResetContent();
-    const int kind = ModificationKind == Prefix ? 10 : ModificationKind == Infix ? 14 : 11;
-    for (const CString& s : ReduplicationSentences(kind))
-        choice.AddString(s);
-    choice.AddString(u"");
-    CComboBox& affix = Combo(IDC_SR_AFFIX_REDUPLICATION_CHOICE);
-    affix.ResetContent();
-    for (const CString& s : ReduplicationSentences(MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex) ? 13 : 12))
-        affix.AddString(s);
-    affix.AddString(u"");
-    CComboBox& stem = Combo(IDC_SR_STEM_REDUPLICATION_CHOICE);
-    stem.ResetContent();
-    for (const CString& s : ReduplicationSentences(MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex) ? 10 : 11))
-        stem.AddString(s);
-    stem.AddString(u"");
+    FillChoiceCombo(ModificationKind == Prefix ? 10 : ModificationKind == Infix ? 14 : 11,
+                    Combo(IDC_SR_REDUPLICATION_CHOICE));
+    const BOOL prefixLike = MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex);
+    FillChoiceCombo(prefixLike ? 13 : 12, Combo(IDC_SR_AFFIX_REDUPLICATION_CHOICE));
+    FillChoiceCombo(prefixLike ? 10 : 11, Combo(IDC_SR_STEM_REDUPLICATION_CHOICE));
 }
 
 void CSpelloutRuleDlg::FillFeatureCombo()

@@ -287,9 +287,12 @@ private:
     void FillTagCombo();
     void FillReduplicationCombos();
     void FillTriggerCombo();
-    // The category's words in list 1449, an empty entry first (so that an
-    // entry's index is the word's lexicon position).
-    void FillAddedWordCombo(int category);
+    // Kinds 1-8: the category's words, an empty entry first (so that an
+    // entry's index is the word's lexicon position). Kinds 10-14: the
+    // reduplication sentences, the empty entry last. Every entry carries its
+    // position as item data (the empty one 0): a sentence's is its
+    // ReduplicationCode.
+    void FillChoiceCombo(int listKind, CComboBox& combo);
     // Add Word: the word list and New Word when the tag names a plural category.
     void ShowAddedWordChoice(const CString& tag);
     // The picker's description of the inserted word's features, under its heading.
@@ -493,6 +496,10 @@ private:
     CString TableChoiceList() const;
     // The list of cell sentences a reduplicating Table offers: 10 Prefix, 11 Suffix, 12 others.
     int CellReduplicationKind() const;
+    // Those sentences, each followed by a tab: kind 10 (a Prefix table) and
+    // 11 (Suffix) the stem's first ten, kind 12 (any other) the twenty
+    // around an infix's marker. Position k is code k.
+    static CString DescribeCellReduplication(int listKind);
     CString ShownCellValue(int kind, const CString& stored) const;
     CString StoredCellValue(int kind, const CString& shown) const;
     void SetShownCell(int kind, long row, long column, const CString& value);

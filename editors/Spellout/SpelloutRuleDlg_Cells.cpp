@@ -310,6 +310,19 @@ void SplitCellGloss(const CString& text, CString& morpheme, CString& gloss)
 
 }  // namespace
 
+CString CSpelloutRuleDlg::DescribeCellReduplication(int listKind)
+{
+    // A Table cell offers the stem's sentences up to the entire stem (not
+    // its hyphen and space variants), or the twenty around an infix's marker.
+    std::vector<CString> sentences = ReduplicationSentences(listKind == 12 ? 14 : listKind);
+    if (listKind == 10 || listKind == 11)
+        sentences.resize(10);
+    CString text;
+    for (const CString& s : sentences)
+        text += s + u"\t";
+    return text;
+}
+
 BOOL CSpelloutRuleDlg::IsChoiceCell(int kind, long column) const
 {
     if (kind == Table)

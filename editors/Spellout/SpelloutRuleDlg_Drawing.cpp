@@ -219,7 +219,9 @@ void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString&
     CRect client;
     GetClientRect(&client);
     int left = gridRect.left + x;
-    const int right = std::min(gridRect.left + limit, static_cast<int>(client.right) - 10);
+    // A Table cell's comment is wrapped narrower than its tip may stand.
+    const int placement = kind == Table ? 600 : limit;
+    const int right = std::min(gridRect.left + placement, static_cast<int>(client.right) - 10);
     if (left + width > right)
         left = right - width;
     if (left < 10) {

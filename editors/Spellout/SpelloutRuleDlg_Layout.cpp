@@ -393,6 +393,11 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     Place(IDC_SR_TRIGGER, 80, 188, 390, 20);
     Show(IDC_SR_TRIGGER_WORD, TRUE);
     Show(IDC_SR_TRIGGER, TRUE);
+    // Every layer names its own word and gives its whole forms: none is
+    // excluded and no base form is chosen (the layer counter stands where
+    // the box would, the features where the base form would).
+    for (int id : {IDC_SR_TRIGGERS_EXCLUDED, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL})
+        Show(id, FALSE);
     Show(IDC_SR_STRUCTURES, FALSE);
     // Spellout rules state the words' general features too.
     if (EditorMode > 0) {
@@ -570,7 +575,7 @@ void CSpelloutRuleDlg::ShowAddedWordChoice(const CString& tag)
     if (RuleKind == Table)
         return;
     const CString word = BoxText(AffixTextEdit);
-    FillAddedWordCombo(category);
+    FillChoiceCombo(category, Combo(IDC_SR_REDUPLICATION_CHOICE));
     ReduplicationIndex = FindEntryPositionById(category, word);
     Combo(IDC_SR_REDUPLICATION_CHOICE).SetCurSel(ReduplicationIndex);
     Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);

@@ -156,20 +156,26 @@ void CSpelloutRuleDlg::OnTriggersExcluded()
 
 // ---- the tag and the added word ------------------------------------------------------
 
-void CSpelloutRuleDlg::FillAddedWordCombo(int category)
+void CSpelloutRuleDlg::FillChoiceCombo(int listKind, CComboBox& combo)
 {
-    CComboBox& words = Combo(IDC_SR_REDUPLICATION_CHOICE);
-    words.ResetContent();
-    words.SetItemData(words.AddString(u""), 0);
+    combo.ResetContent();
+    if (listKind >= 10) {
+        const std::vector<CString> sentences = ReduplicationSentences(listKind);
+        for (std::size_t k = 0; k < sentences.size(); ++k)
+            combo.SetItemData(combo.AddString(sentences[k]), static_cast<DWORD_PTR>(k + 1));
+        combo.SetItemData(combo.AddString(u""), 0);
+        return;
+    }
+    combo.SetItemData(combo.AddString(u""), 0);
     const CTargetLexicon::Category* lexicon =
-        Document && category >= 1 && category <= 8 ? Document->TargetLexicon.Get(category) : nullptr;
+        Document && listKind >= 1 && listKind <= 8 ? Document->TargetLexicon.Get(listKind) : nullptr;
     if (!lexicon)
         return;
     for (int i = 0; i < lexicon->Count && i < lexicon->Roots.GetSize(); ++i) {
         const CString constituents = i < lexicon->Constituents.GetSize() ? lexicon->Constituents[i] : CString();
         const CString features = i < lexicon->Features.GetSize() ? lexicon->Features[i] : CString();
-        const int at = words.AddString(WordListItem(i + 1, lexicon->Roots[i], constituents, features));
-        words.SetItemData(at, static_cast<DWORD_PTR>(i + 1));
+        const int at = combo.AddString(WordListItem(i + 1, lexicon->Roots[i], constituents, features));
+        combo.SetItemData(at, static_cast<DWORD_PTR>(i + 1));
     }
 }
 
@@ -216,7 +222,7 @@ void CSpelloutRuleDlg::OnSelchangeTag()
         if (RuleKind == Table) {
             emptyTable(FALSE);
         } else if (RuleKind != PhraseBuilder) {
-            FillAddedWordCombo(AddedWordCategory);
+            FillChoiceCombo(AddedWordCategory, Combo(IDC_SR_REDUPLICATION_CHOICE));
             ReduplicationIndex = 0;
             Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, 190, 25);
             Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
@@ -313,7 +319,7 @@ void CSpelloutRuleDlg::OnNewWord()
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, this) != IDOK || out.index < 1)
         return;
     // The picker may have added the word: the list is read again.
-    FillAddedWordCombo(AddedWordCategory);
+    FillChoiceCombo(AddedWordCategory, Combo(IDC_SR_REDUPLICATION_CHOICE));
     const CString id = GetTriggerIdentifier(AddedWordCategory, out.index - 1);
     ReduplicationIndex = FindEntryPositionById(AddedWordCategory, id);
     UpdateData(FALSE);

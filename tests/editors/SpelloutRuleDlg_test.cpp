@@ -2676,6 +2676,46 @@ TEST_F(SpelloutRuleDlgTest, HoverTipsDescribeHeadingsAndCommentsAndTheWheelScrol
     });
 }
 
+// A cell comment is wrapped at 410 pixels, but its tip may stand as far as
+// 600 pixels into the grid before it is moved left.
+TEST_F(SpelloutRuleDlgTest, ACellCommentTipStandsBelowItsCellUpToTheTablesLimit)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CDatatbl& grid = d.TableGrid;
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        for (const char* name : {"Two", "Three"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([name](CWordFeaturesDlg& picker) {
+                picker.ItemName = CString::FromUtf8(name);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        }
+        ASSERT_EQ(grid.GetColumns().GetCount(), 3);
+        CGridDriver(grid).Click(0, 2, Qt::RightButton);
+        d.CommentBox.SetWindowText(u"  the plural of most nouns");
+        d.NameBox.SetFocus();
+        AfxPumpMessages();
+
+        HoverCell(grid, 0, 2);
+        ASSERT_TRUE(d.HoverTipEdit.IsWindowVisible());
+        CRect tip, table;
+        d.HoverTipEdit.GetWindowRect(&tip);
+        d.ScreenToClient(&tip);
+        grid.GetWindowRect(&table);
+        d.ScreenToClient(&table);
+        const QRectF cell = CellRectOf(grid, 0, 2);
+        const int wanted = table.left + static_cast<int>(cell.left()) + 50;
+        ASSERT_GT(wanted + tip.Width(), table.left + 410) << "the tip passes the wrapping width";
+        ASSERT_LE(wanted + tip.Width(), table.left + 600);
+        EXPECT_EQ(tip.left, wanted);
+        HoverCell(grid, 0, 0);
+        CTestScript::Click(d, IDCANCEL);  // ends the cell's comment
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A long cell comment is wrapped into the lines the tip was sized for, and
 // its target-font words stay in the target font (at 9 points) on the line
 // they were moved to.

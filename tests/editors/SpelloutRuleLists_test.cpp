@@ -420,6 +420,72 @@ TEST_F(SpelloutRuleListsTest, ALayeredRulesReferencesAreTheShownLayersAndOpenThe
             << CString(l.text).ToUtf8() << " " << l.index;
 }
 
+// A reduplication list's entries carry their codes: sentence k has item data
+// k, the blank entry (last) 0; the Morphophonemic affix and stem lists follow
+// the morpheme type.
+TEST_F(SpelloutRuleListsTest, EveryReduplicationSentenceCarriesItsCode)
+{
+    OpenWithCommand(0);
+    const auto check = [](D& d, int id, size_t sentences, int at, const char16_t* text) {
+        SCOPED_TRACE(id);
+        auto& list = *static_cast<CComboBox*>(d.GetDlgItem(id));
+        ASSERT_EQ(static_cast<size_t>(list.GetCount()), sentences + 1);
+        for (int k = 0; k < list.GetCount(); ++k)
+            EXPECT_EQ(list.GetItemData(k), static_cast<DWORD_PTR>(k < static_cast<int>(sentences) ? k + 1 : 0)) << k;
+        CString entry;
+        list.GetLBText(at, entry);
+        EXPECT_EQ(entry, CString(text));
+        list.GetLBText(list.GetCount() - 1, entry);
+        EXPECT_EQ(entry, CString());
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::SetCheck(d, IDC_SR_REDUPLICATION, true);
+        check(d, IDC_SR_REDUPLICATION_CHOICE, 12, 11, u"Reduplicate entire stem with a space.");
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 0);
+        check(d, IDC_SR_AFFIX_REDUPLICATION_CHOICE, 9, 4, u"Reduplicate last 5 characters of prefix.");
+        check(d, IDC_SR_STEM_REDUPLICATION_CHOICE, 12, 1, u"Reduplicate first 2 characters of stem.");
+        CTestScript::Select(d, IDC_SR_MORPHEME_TYPE, 3);
+        check(d, IDC_SR_AFFIX_REDUPLICATION_CHOICE, 9, 0, u"Reduplicate first character of suffix.");
+        check(d, IDC_SR_STEM_REDUPLICATION_CHOICE, 12, 0, u"Reduplicate last character of stem.");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// The trigger words stand as tall as the target-font boxes, the
+// reduplication lists at 20 pixels; a Suppletive Forms layer's one row
+// needs no heading, and its words are neither excluded nor given a base form.
+TEST_F(SpelloutRuleListsTest, TheListsAreSizedAndASuppletiveLayerShowsOnlyWhatItUses)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SetTargetEditControlHeight(40));
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        const auto combo = [&d](int id) -> CComboBox& { return *static_cast<CComboBox*>(d.GetDlgItem(id)); };
+        EXPECT_EQ(combo(IDC_SR_TRIGGER).GetItemHeight(0), 40);
+        EXPECT_EQ(combo(IDC_SR_TRIGGER).GetItemHeight(-1), 20);
+        for (int id : {IDC_SR_REDUPLICATION_CHOICE, IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE}) {
+            EXPECT_EQ(combo(id).GetItemHeight(0), 20) << id;
+            EXPECT_EQ(combo(id).GetItemHeight(-1), 20) << id;
+        }
+        EXPECT_FLOAT_EQ(d.SuppletiveGrid.GetColumns().GetItem(-5).GetWidth(), 3.0f);
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_TRIGGERS_EXCLUDED)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_BASE_FORM)->IsWindowVisible());
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        EXPECT_FLOAT_EQ(d.SuppletiveGrid.GetColumns().GetItem(-5).GetWidth(), 3.0f);
+        for (int id : {IDC_SR_TRIGGERS_EXCLUDED, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL})
+            EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_TRIGGER)->IsWindowVisible());
+        // A word's Table of prefixes chooses its base form again.
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_BASE_FORM)->IsWindowVisible());
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_BASE_FORM_LABEL)->IsWindowVisible());
+        Screenshot(d, "suppletive-forms-new");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -179,6 +179,9 @@ CString CSelectTargetLanguage::ImportComparativeMarkerTables(CString selection, 
         selection, tables, {u"Adjectival Comparative Marker", u"Adverbial Comparative Marker"},
         [&](const auto& table, const CString& name) {
             const CString marker = TableCell(table, 1, 2);
+            // A table without its marker word adds nothing: it is named among
+            // the tables not imported, so that the closing message does not
+            // call it imported.
             if (marker.IsEmpty() || RefuseStoredSeparator(name, marker, u"^|%~", u"The table")) {
                 RefusedTables.push_back(name);
                 return TRUE;

@@ -197,7 +197,9 @@ void CVocabularyQuizzerView::SetUpDirection(int direction)
 void CVocabularyQuizzerView::OnSelchangeTopic()
 {
     UpdateData(TRUE);
-    if (Topic == kQuizExpressionsTopic && Direction != 0) {
+    // The expressions are asked gloss to target only; that direction is set
+    // up afresh even when it is the one chosen.
+    if (Topic == kQuizExpressionsTopic) {
         Direction = 0;
         UpdateData(FALSE);
         OnGlossToTarget();

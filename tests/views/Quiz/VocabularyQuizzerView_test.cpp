@@ -246,6 +246,26 @@ TEST_F(VocabularyQuizzerViewTest, TypedAnswersAreGradedExactlyAndAMissedWordCome
     EXPECT_EQ(view->CurrentEntry, 2);
 }
 
+TEST_F(VocabularyQuizzerViewTest, ChoosingTheEnteredExpressionsStartsTheirQuizAfresh)
+{
+    CVocabularyQuizzerView* view = Open();
+    ASSERT_NE(view, nullptr);
+    MarkOnly(1, {2});
+    CTestScript::Select(*view, IDC_QUIZ_TOPIC, 0);
+    Type({CString()});  // the quiz cancelled at its first question
+    CTestScript::Click(*view, IDC_QUIZ_BEGIN);
+    ASSERT_FALSE(Shown(view->QuestionGrid).IsEmpty());
+    // Another word topic keeps the last question; the expressions, which are
+    // asked gloss to target only, set that direction up again, also when it
+    // is the one chosen, so no question of the nouns stays on the screen.
+    CTestScript::Select(*view, IDC_QUIZ_TOPIC, 1);
+    EXPECT_FALSE(Shown(view->QuestionGrid).IsEmpty());
+    CTestScript::Select(*view, IDC_QUIZ_TOPIC, 16);
+    EXPECT_EQ(view->IsDlgButtonChecked(IDC_QUIZ_GLOSS_TO_TARGET), BST_CHECKED);
+    EXPECT_EQ(Shown(view->QuestionGrid), CString());
+    EXPECT_EQ(view->QuestionText, CString());
+}
+
 TEST_F(VocabularyQuizzerViewTest, AFirstCorrectGlossDeselectsTheWordForThatDirectionOnly)
 {
     CVocabularyQuizzerView* view = Open();

@@ -163,7 +163,9 @@ void CQM1App::SetStartUpHooks()
         doc.SelectSourceText(type);
         if (sourceLanguageChanged) {
             doc.LoadSourceLexicons();
-            doc.LoadAlphabet(FALSE);
+            // The alphabet in memory is the project's between sorts of
+            // source words: the target lexicon and the word checks use it.
+            doc.LoadAlphabet(TRUE);
             for (int category = 1; category <= 8; ++category)
                 doc.LoadTargetMappings(category);
         }

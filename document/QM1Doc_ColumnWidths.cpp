@@ -2,6 +2,7 @@
 // column, in the table `Column_Widths`.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 namespace {
@@ -12,15 +13,26 @@ const int kUnsetWidth = 150;
 // first 255, both when stored and when looked up.
 CString StoredColumnName(const CString& name) { return name.Left(255); }
 
-// Selects the rows of one column of one grid, first in ID order. The values
-// are bound: no column name can change the query.
+// Selects the rows of one column of one grid, first in ID order, with the
+// first whose name matches exactly as the current row (EOF when none does).
+// The values are bound: no column name can change the query. The engine
+// compares names without regard to case, but "Number" and "number" may be two
+// features of one category, each with its own width.
 BOOL OpenColumnWidthRows(CQM1Doc& doc, int syntacticCategory, int view, const CString& columnName)
 {
     if (!doc.OpenDatabase(doc.CurrentLanguage))
         return FALSE;
-    return doc.OpenQueryRecordset(
-        u"Column_Widths", u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND ColumnName=? AND View=?",
-        {COleVariant(syntacticCategory), COleVariant(StoredColumnName(columnName)), COleVariant(view)});
+    const CString stored = StoredColumnName(columnName);
+    if (!doc.OpenQueryRecordset(
+            u"Column_Widths", u"SELECT * FROM Column_Widths WHERE SyntacticCategory=? AND ColumnName=? AND View=?",
+            {COleVariant(syntacticCategory), COleVariant(stored), COleVariant(view)}))
+        return FALSE;
+    try {
+        MoveToExactText(*doc.CurrentRecordset, u"ColumnName", stored);
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+    return TRUE;
 }
 
 }  // namespace
@@ -32,7 +44,6 @@ int CQM1Doc::GetColumnWidth(int syntacticCategory, int view, CString columnName)
     try {
         if (CurrentRecordset->IsEOF())
             return kUnsetWidth;
-        CurrentRecordset->MoveFirst();
         const COleVariant width = CurrentRecordset->GetFieldValue(u"ColumnWidth");
         return width.vt == VT_I4 && width.lVal != 0 ? static_cast<int>(width.lVal) : kUnsetWidth;
     } catch (const CDaoException&) {
@@ -53,7 +64,6 @@ BOOL CQM1Doc::SetColumnWidth(int syntacticCategory, int view, CString columnName
             rs.SetFieldValue(u"View", COleVariant(static_cast<short>(view)));
             rs.SetFieldValue(u"ColumnName", COleVariant(StoredColumnName(columnName)));
         } else {
-            rs.MoveFirst();
             rs.Edit();
         }
         rs.SetFieldValue(u"ColumnWidth", COleVariant(static_cast<long>(width)));

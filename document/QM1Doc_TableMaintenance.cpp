@@ -65,7 +65,8 @@ BOOL CQM1Doc::DeleteColumnWidth(int category, CString columnName, int view)
                             {COleVariant(category), COleVariant(columnName.Left(255)), COleVariant(view)}))
         return TRUE;
     try {
-        if (!CurrentRecordset->IsEOF())
+        // The width of this very column: "number" is not "Number".
+        if (MoveToExactText(*CurrentRecordset, u"ColumnName", columnName.Left(255)))
             CurrentRecordset->Delete();
         return TRUE;
     } catch (const CDaoException& e) {

@@ -53,6 +53,14 @@ BOOL MoveToRow(CDaoRecordset& rs, long position)
     }
 }
 
+BOOL MoveToExactText(CDaoRecordset& rs, LPCTSTR field, const CString& text)
+{
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (ReadText(rs, field) == text)
+            return TRUE;
+    return FALSE;
+}
+
 void CancelEdit(CDaoRecordset& rs)
 {
     try {

@@ -24,6 +24,10 @@ long RowCount(CDaoRecordset& rs);
 // Goes to the row at a 0-based position of the open recordset; FALSE, with
 // nothing said, when there is no such row or the engine failed.
 BOOL MoveToRow(CDaoRecordset& rs, long position);
+// Moves on from the current row to the first whose text field equals the
+// text exactly (the engine's own "=" ignores letter case); FALSE, at the end
+// of the rows, when none does. An engine error goes to the caller.
+BOOL MoveToExactText(CDaoRecordset& rs, LPCTSTR field, const CString& text);
 // Drops a pending AddNew or Edit; an engine error doing so is not reported,
 // as the caller is already reporting the error that brought it here.
 void CancelEdit(CDaoRecordset& rs);

@@ -271,6 +271,20 @@ TEST_F(ColumnWidths, EachColumnOfEachGridKeepsItsWidth)
     EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(ColumnWidths, NamesDifferingInCaseAreTwoColumns)
+{
+    // "Number" and "number" may be two target features of one category.
+    EXPECT_TRUE(doc.SetColumnWidth(1, 3, u"Number", 80));
+    EXPECT_TRUE(doc.SetColumnWidth(1, 3, u"number", 90));
+    EXPECT_EQ(doc.GetColumnWidth(1, 3, u"Number"), 80);
+    EXPECT_EQ(doc.GetColumnWidth(1, 3, u"number"), 90);
+    EXPECT_EQ(doc.GetColumnWidth(1, 3, u"NUMBER"), 150);
+    EXPECT_TRUE(doc.DeleteColumnWidth(1, u"number", 3));
+    EXPECT_EQ(doc.GetColumnWidth(1, 3, u"number"), 150);
+    EXPECT_EQ(doc.GetColumnWidth(1, 3, u"Number"), 80);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(ColumnWidths, NoProjectMeansTheUsualWidth)
 {
     doc.CurrentLanguage = u"";

@@ -106,11 +106,7 @@ void CTesselFilesToMDB::OnExportKvOntology()
     CString version;
     if (!PrepareNewOntology(version))
         return;
-    Document->ExportFlaggedConcepts(version);
-    Document->ShowWaitCursor();
-    const BOOL stamped = Document->WriteFirstRowField(u"Ontology.new", u"OntologyVersion", u"Version", COleVariant(version));
-    Document->ShowArrowCursor();
-    if (!stamped) {
+    if (!Document->ScanNewOntologyCategory(version)) {
         AfxMessageBox(u"The version of 'Ontology.new' could not be written, so the ontology was not exported.");
         return;
     }

@@ -893,10 +893,7 @@ public:
     void ReloadSourceLexicons();
     void UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
-    // Rewrites every concept table of "Ontology.new" with the concepts marked
-    // for the KV edition (name, gloss and level), then stamps the version;
-    // FALSE when the version could not be written.
-    BOOL ScanNewOntologyCategory(CString version);
+    void ExportFlaggedConcepts(CString version);
     // Rewrites every concept table of "Ontology.new" with the concepts of the
     // source lists (the project's own in their merged places): name, gloss
     // and level. The version is stamped only when every table was written;

@@ -444,7 +444,7 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
     }
 }
 
-BOOL CQM1Doc::ScanNewOntologyCategory(CString version)
+void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
 {
     ShowWaitCursor();
     for (int category = 1; category <= SourceCategoryCount; ++category) {
@@ -483,9 +483,7 @@ BOOL CQM1Doc::ScanNewOntologyCategory(CString version)
             CloseRecordset();
         }
     }
-    const BOOL stamped = WriteFirstRowField(NewOntologyFile, u"OntologyVersion", u"Version", COleVariant(version));
     ShowArrowCursor();
-    return stamped;
 }
 
 BOOL CQM1Doc::ImportNewOntologyRoots(CString version)

@@ -106,7 +106,11 @@ void CTesselFilesToMDB::OnExportKvOntology()
     CString version;
     if (!PrepareNewOntology(version))
         return;
-    if (!Document->ScanNewOntologyCategory(version)) {
+    Document->ExportFlaggedConcepts(version);
+    Document->ShowWaitCursor();
+    const BOOL stamped = Document->WriteFirstRowField(u"Ontology.new", u"OntologyVersion", u"Version", COleVariant(version));
+    Document->ShowArrowCursor();
+    if (!stamped) {
         AfxMessageBox(u"The version of 'Ontology.new' could not be written, so the ontology was not exported.");
         return;
     }

@@ -368,9 +368,8 @@ TEST(OntologyExport, OnlyFlaggedConceptsWithTheirLevelsAreExported)
     doc.CurrentSourceTextType = 4;
     for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
         doc.SetSourceConceptCount(category, doc.LoadSourceLexicon(category, FALSE));
-    EXPECT_TRUE(doc.ScanNewOntologyCategory(u"9"));
+    doc.ExportFlaggedConcepts(u"9");
     EXPECT_TRUE(script.Messages().empty());
-    EXPECT_EQ(Rows(folder, u"Ontology.new", u"OntologyVersion", {u"Version"}), (std::vector<CString>{u"9"}));
     EXPECT_EQ(Rows(folder, u"Ontology.new", u"Nouns", {u"Roots", u"LN Gloss", u"Level", u"Comments"}),
               (std::vector<CString>{u"day/daylight/3/~", u"man/adult male/2/~"}));
 }

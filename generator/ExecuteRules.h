@@ -472,6 +472,9 @@ public:
     // FoundInputConstituents (the verse's target words stay as they are).
     int FindStructureInVerse(int wordCount, int startPosition, int category, CString triggerWords,
                              CString inputStructure, CString nounIndexes, int displayMode);
+    // The number of the proposition whose "{" (after any "[") stands at the
+    // position, counting from the verse's start; 0 for any other token.
+    int FindClauseOfWord(int position);
 
     // Built by ApplyRuleAtPosition for the rule kinds it dispatches to.
     CString CategoryName;

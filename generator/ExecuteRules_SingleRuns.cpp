@@ -324,6 +324,22 @@ int CExecuteRules::RunFeatureAdjustmentRule(int category, CString ruleText, int 
     return appliedSomewhere ? WordCount : -1;
 }
 
+int CExecuteRules::FindClauseOfWord(int position)
+{
+    const CStringArray& words = Document->TranslationSourceWords;
+    if (position < 0 || position >= words.GetSize())
+        return 0;
+    int at = position;
+    while (at > 0 && words.GetAt(at) == u"[")
+        --at;
+    if (words.GetAt(at) != u"{")
+        return 0;
+    int clause = 0;
+    for (int i = 0; i <= at; ++i)
+        clause += words.GetAt(i) == u"{" ? 1 : 0;
+    return clause;
+}
+
 int CExecuteRules::FindStructureInVerse(int wordCount, int startPosition, int category, CString triggerWords,
                                         CString inputStructure, CString nounIndexes, int displayMode)
 {

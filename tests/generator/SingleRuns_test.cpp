@@ -158,6 +158,25 @@ TEST_F(SingleRuns, TheStructureSearchFindsTheNextMatchAndLeavesTheVerseAlone)
     EXPECT_EQ(engine.FindStructureInVerse(8, 0, 1, u"Acat,Bdog", u"{~|c-\r\n.~|N-\r\n}~|", CString(), 0), -1);
 }
 
+TEST_F(SingleRuns, TheClauseOfAFoundWordIsTheNumberOfItsOpeningBrace)
+{
+    Verse({{u"{", u"C-D"},
+           {u"dog", u"N-1AbS", u"hound"},
+           {u"}"},
+           {u"{", u"C-D"},
+           {u"[", u"C-D"},
+           {u"[", u"C-D"},
+           {u"cat", u"N-1BbS", u"puss"},
+           {u"]"},
+           {u"]"},
+           {u"}"}});
+    const struct {
+        int position, clause;
+    } cases[] = {{0, 1}, {3, 2}, {5, 2}, {1, 0}, {6, 0}, {-1, 0}, {40, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(engine.FindClauseOfWord(c.position), c.clause) << c.position;
+}
+
 // The concept selection dialog searches the demo text through the hook.
 class StructureSearchHook : public ::testing::Test {
 protected:

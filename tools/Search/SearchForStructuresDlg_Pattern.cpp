@@ -314,7 +314,9 @@ void CSearchForStructuresDlg::OnImportVerse()
     Doc->GetDevelopmentReference(&reference.Book, &reference.Chapter, &reference.Verse, reference.SourceTextType);
     if (reference.DoModal() == IDOK) {
         // The document's verse stays as it was: the import only reads the
-        // verse's analysis.
+        // verse's analysis. The view that owns the dialog still shows its own
+        // verse from these arrays, and a generation or save there would
+        // otherwise work on the imported verse under the shown reference.
         CKeptVerseArrays kept(*Doc);
         CTesselUtils utils;
         const int loaded = utils.LoadVerse(reference.Book, reference.Chapter, reference.Verse,

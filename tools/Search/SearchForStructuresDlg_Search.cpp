@@ -206,15 +206,9 @@ void CSearchForStructuresDlg::ShowFoundVerse()
 
     if (SourceTextType != 4 && SourceTextType != 6 && SourceTextType != 7)
         return;
-    // The proposition the find opens, counted by its "{"; 0 the whole verse.
-    int part = 0;
-    const CStringArray& words = Doc->TranslationSourceWords;
-    int at = std::min(ResumePosition, static_cast<int>(words.GetSize()) - 1);
-    while (at > 0 && words.GetAt(at) == u"[")
-        --at;
-    if (at >= 0 && words.GetAt(at) == u"{")
-        for (int i = 0; i <= at; ++i)
-            part += words.GetAt(i) == u"{" ? 1 : 0;
+    CExecuteRules engine;
+    engine.Document = Doc;
+    int part = engine.FindClauseOfWord(ResumePosition);
     CDocxVerseLookup lookup;
     lookup.m_pDoc = Doc;
     for (;;) {

@@ -168,13 +168,6 @@ CString CLexiconSetupDlg::FontText(const CString& face, int size)
     return text;
 }
 
-CString CLexiconSetupDlg::FormsLayoutText(int layout, int rows, int columns)
-{
-    CString text;
-    text.Format(u"%d%d|%d|", layout == 1 ? 1 : 0, rows, columns);
-    return text;
-}
-
 void CLexiconSetupDlg::ParseFormsLayout(CString text, int& layout, int& rows, int& columns)
 {
     if (text.IsEmpty())
@@ -537,12 +530,12 @@ void CLexiconSetupDlg::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* pScrol
     case IDC_SETUP_VERB_ROWS_SPIN:
     case IDC_SETUP_VERB_COLUMNS_SPIN:
         VerbFormsChanged = TRUE;
-        StoreFormsLayout(FALSE);
+        ReadFormsLayout(FALSE);
         break;
     case IDC_SETUP_NOUN_ROWS_SPIN:
     case IDC_SETUP_NOUN_COLUMNS_SPIN:
         NounFormsChanged = TRUE;
-        StoreFormsLayout(TRUE);
+        ReadFormsLayout(TRUE);
         break;
     default:
         break;
@@ -649,17 +642,16 @@ void CLexiconSetupDlg::EnableFormsGroup(BOOL noun)
             GetDlgItem(id)->EnableWindow(table);
 }
 
-void CLexiconSetupDlg::StoreFormsLayout(BOOL noun)
+void CLexiconSetupDlg::ReadFormsLayout(BOOL noun)
 {
-    // Stored at once like every other setting of the dialog.
+    // The layouts are kept in the members for whoever reads them; this
+    // dialog stores neither LexicalNounForms nor LexicalVerbForms.
     if (noun) {
         NounRows = Spin(IDC_SETUP_NOUN_ROWS_SPIN)->GetPos32();
         NounColumns = Spin(IDC_SETUP_NOUN_COLUMNS_SPIN)->GetPos32();
-        Document->SetStringProperty(8, FormsLayoutText(NounFormsLayout, NounRows, NounColumns));
     } else {
         VerbRows = Spin(IDC_SETUP_VERB_ROWS_SPIN)->GetPos32();
         VerbColumns = Spin(IDC_SETUP_VERB_COLUMNS_SPIN)->GetPos32();
-        Document->SetStringProperty(9, FormsLayoutText(VerbFormsLayout, VerbRows, VerbColumns));
     }
 }
 
@@ -668,7 +660,7 @@ void CLexiconSetupDlg::OnNounFormsRadio()
     UpdateData(TRUE);
     EnableFormsGroup(TRUE);
     NounFormsChanged = TRUE;
-    StoreFormsLayout(TRUE);
+    ReadFormsLayout(TRUE);
 }
 
 void CLexiconSetupDlg::OnVerbFormsRadio()
@@ -676,7 +668,7 @@ void CLexiconSetupDlg::OnVerbFormsRadio()
     UpdateData(TRUE);
     EnableFormsGroup(FALSE);
     VerbFormsChanged = TRUE;
-    StoreFormsLayout(FALSE);
+    ReadFormsLayout(FALSE);
 }
 
 void CLexiconSetupDlg::OnSorting()

@@ -65,8 +65,6 @@ public:
 
     // A font text: face " - " size.
     static CString FontText(const CString& face, int size);
-    // A forms layout as stored: "0" Columns or "1" Table, rows "|" columns "|".
-    static CString FormsLayoutText(int layout, int rows, int columns);
     // Reads a stored layout; an empty text reads as "01|1|".
     static void ParseFormsLayout(CString text, int& layout, int& rows, int& columns);
 
@@ -117,7 +115,7 @@ private:
     void FormatEditSample();
     void EnableCCGroup();
     void EnableFormsGroup(BOOL noun);
-    void StoreFormsLayout(BOOL noun);
+    void ReadFormsLayout(BOOL noun);
     void EnableApplyWhenChanged();
     int HelpTopic() const { return CallerKind == 1 ? 11 : 51; }
 };

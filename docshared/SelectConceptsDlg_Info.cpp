@@ -102,18 +102,7 @@ CString CSelectConceptsDlg::GetConceptInfoText(int index, int column)
     text += WrapInformationLine(definition) + kCrLf;
     text += WrapInformationLine(CString(u" <GKB> Occurrences: <>") + field(5) + u"  ") + kCrLf;
 
-    // The note's keywords start lines of their own. Only a note that began
-    // with one loses the line break and blank put before it.
-    CString note = field(3);
-    static const struct {
-        LPCTSTR keyword;
-        LPCTSTR label;
-    } keywords[] = {{u"grammar:", u"\r\n <GKB> Note: Grammar: <>"}, {u"usage:", u"\r\n <GKB> Note: Usage: <>"},
-        {u"general:", u"\r\n <GKB> Note: General: <>"}, {u"paradigms:", u"\r\n <GKB> Note: Paradigms: <>"}};
-    for (const auto& k : keywords)
-        note.Replace(k.keyword, k.label);
-    if (note.GetLength() >= 3 && note.Left(3) == u"\r\n ")
-        note = note.Mid(3);
+    CString note = ConceptNoteLines(field(3));
     note = WrapInformationLine(note);
     if (!note.IsEmpty())
         text += note + kCrLf;
@@ -135,33 +124,10 @@ CString CSelectConceptsDlg::GetConceptInfoText(int index, int column)
     return text;
 }
 
-CString CSelectConceptsDlg::WrapInformationLine(CString text)
-{
-    int c = 0;
-    for (int p = 0; p < text.GetLength(); ++p, ++c) {
-        if (text.Mid(p, 2) == kCrLf)
-            c = 0;
-        else if (text.Mid(p, 3) == u"<GK")
-            c -= 4;
-        else if (text.Mid(p, 2) == u"<>")
-            c -= 2;
-        if (c > 120 && c < 125 && text[p] == u' ') {
-            text.Insert(p, u"\r\n  ");
-            c = 0;
-        } else if (c > 125) {
-            c = p - 5;
-            for (int m = p - 5; m >= 1; --m) {
-                if (text[m] == u' ') {
-                    text.Insert(m, u"\r\n  ");
-                    c = 0;
-                    p = m;
-                    break;
-                }
-            }
-        }
-    }
-    return text;
-}
+// Breaks only at a blank after the line's first visible character: a break
+// at the blank that began the continuation would put the same run behind a
+// new break for ever.
+CString CSelectConceptsDlg::WrapInformationLine(CString text) { return WrapInformationColumns(text); }
 
 int CSelectConceptsDlg::CountLineBreaksBefore(const CString& text, int limit)
 {

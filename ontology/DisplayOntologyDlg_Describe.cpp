@@ -40,12 +40,6 @@ const char16_t* Frequency(TCHAR c)
     return c == u'_' ? u"Never" : IsLower(c) ? u"Sometimes" : u"Always";
 }
 
-CString ReplaceAll(CString text, const CString& what, const CString& with)
-{
-    text.Replace(what, with);
-    return text;
-}
-
 CString Label(const CString& name)
 {
     return u" <GKB> " + name + u": <>";
@@ -192,33 +186,9 @@ CString CDisplayOntologyDlg::ListRoleExamples(const CString& code, CString examp
     return list.Mid(2);
 }
 
-CString CDisplayOntologyDlg::WrapDescription(CString s)
-{
-    int n = 0;
-    for (int i = 0; i < s.GetLength(); ++i, ++n) {
-        if (s.Mid(i, 2) == LineEnd)
-            n = 0;
-        if (s.Mid(i, 3) == u"<GK")
-            n -= 4;
-        else if (s.Mid(i, 2) == u"<>")
-            n -= 2;
-        if (n > 120 && n < 125 && s[i] == u' ') {
-            s.Insert(i, u"\r\n  ");
-            n = 0;
-        }
-        if (n > 125) {
-            n = i - 5;
-            for (int j = i - 5; j > 0 && n > 0; --j) {
-                if (s[j] == u' ') {
-                    s.Insert(j, u"\r\n  ");
-                    n = 0;
-                    i = j;
-                }
-            }
-        }
-    }
-    return s;
-}
+// Breaks only at a blank after the line's first visible character: a break at
+// the blank that began a continuation would be made again and again.
+CString CDisplayOntologyDlg::WrapDescription(CString s) { return WrapInformationColumns(s); }
 
 CString CDisplayOntologyDlg::DescribeCell(int row, int column)
 {
@@ -254,15 +224,8 @@ CString CDisplayOntologyDlg::DescribeCell(int row, int column)
         }
         if (!F(5).IsEmpty())
             section(Label(u"Occurrences") + F(5) + u"  ");
-        CString note = F(3);
-        note = ReplaceAll(note, u"grammar:", LineEnd + Label(u"Note: Grammar"));
-        note = ReplaceAll(note, u"usage:", LineEnd + Label(u"Note: Usage"));
-        note = ReplaceAll(note, u"general:", LineEnd + Label(u"Note: General"));
-        note = ReplaceAll(note, u"paradigms:", LineEnd + Label(u"Note: Paradigms"));
-        // Only the line break and blank that a leading keyword brought are
-        // dropped: a note of plain text keeps its first characters.
-        if (note.Left(3) == LineEnd + u" ")
-            note = note.Mid(3);
+        // A note of plain text keeps its first characters.
+        CString note = ConceptNoteLines(F(3));
         note = WrapDescription(note);
         if (!note.IsEmpty())
             text += note + LineEnd;

@@ -111,3 +111,69 @@ std::vector<CString> SplitNonEmpty(const CString& text, const CString& separator
             parts.push_back(part);
     return parts;
 }
+
+CString WrapInformationColumns(CString text)
+{
+    if (text.IsEmpty())
+        return text;
+    const CString lineEnd = u"\r\n";
+    const CString brk = lineEnd + u"  ";
+    // c counts the visible columns of the line being scanned: a span opener
+    // counts one, a closer none.
+    int c = 0;
+    for (int p = 0; p < text.GetLength();) {
+        if (text.Mid(p, 2) == lineEnd)
+            c = 0;
+        if (text.Mid(p, 3) == u"<GK")
+            c -= 4;
+        else if (text.Mid(p, 2) == u"<>")
+            c -= 2;
+        if (c > 120 && c < 125 && text[p] == u' ') {
+            // The blank stays and begins the continuation after two more.
+            text.Insert(p, brk);
+            p += brk.GetLength() + 1;
+            c = 3;
+            continue;
+        }
+        if (c > 125) {
+            // Only a blank after the line's first visible character may take the
+            // break, so every break moves text up and the scan ends.
+            int lineStart = 0;
+            for (int q = p - 1; q > 0; --q)
+                if (text[q - 1] == u'\r' && text[q] == u'\n') {
+                    lineStart = q + 1;
+                    break;
+                }
+            int firstVisible = lineStart;
+            while (firstVisible < p && text[firstVisible] == u' ')
+                ++firstVisible;
+            int blank = -1;
+            for (int q = p - 5; q > firstVisible && blank < 0; --q)
+                if (text[q] == u' ')
+                    blank = q;
+            if (blank >= 0) {
+                text.Insert(blank, brk);
+                p = blank + brk.GetLength();
+                c = 0;
+                continue;
+            }
+        }
+        ++p;
+        ++c;
+    }
+    return text;
+}
+
+CString ConceptNoteLines(CString note)
+{
+    const CString lineEnd = u"\r\n";
+    note.Replace(u"grammar:", lineEnd + u" <GKB> Note: Grammar: <>");
+    note.Replace(u"usage:", lineEnd + u" <GKB> Note: Usage: <>");
+    note.Replace(u"general:", lineEnd + u" <GKB> Note: General: <>");
+    note.Replace(u"paradigms:", lineEnd + u" <GKB> Note: Paradigms: <>");
+    // Only the line break and blank that a leading keyword brought go: a
+    // note of plain text keeps its first characters.
+    if (note.Left(3) == lineEnd + u" ")
+        note = note.Mid(3);
+    return note;
+}

@@ -38,3 +38,11 @@ CString ValueNameOfCode(const CString& values, TCHAR code);
 // blanks, and every part in "[...]" or "(...)" taken out with its brackets
 // (a part ends at the first closing bracket of either kind).
 CString WithoutBracketedParts(const CString& text);
+// An information text with its lines broken at a blank where they run past
+// about 120 visible columns ("<GKx>" counts one column, "<>" none); each
+// continuation starts with two blanks before the blank that took the break.
+// A line without a blank after its first visible character stays whole.
+CString WrapInformationColumns(CString text);
+// A concept's LN Note with a heading line per keyword ("grammar:", "usage:",
+// "general:", "paradigms:"), not yet wrapped.
+CString ConceptNoteLines(CString note);

@@ -228,7 +228,11 @@ BOOL EditTranslationTable(CRestructuringRuleDlg& dlg, int mode, int category, co
 BOOL RefuseInsertedOrCopied(CRestructuringRuleDlg& dlg, int p, LPCTSTR insertedConcept, LPCTSTR insertedWord,
     LPCTSTR copiedWord)
 {
-    LPCTSTR refusal = dlg.OutputTargetWords[p] == u"-3"              ? insertedConcept
+    // An inserted source concept is stored with the target word "Insert"
+    // (entry number -3): read as a number that would be 0 and let it be
+    // copied as if it stood for an input entry.
+    const CString& target = dlg.OutputTargetWords[p];
+    LPCTSTR refusal = target == u"Insert" || _wtoi(target.GetString()) == -3 ? insertedConcept
                       : dlg.OutputSourceWords[p] == u"Insert"        ? insertedWord
                       : dlg.OutputSourceWords[p].Left(4) == u"Copy" ? copiedWord
                                                                      : nullptr;

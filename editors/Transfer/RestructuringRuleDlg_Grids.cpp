@@ -237,6 +237,16 @@ TransferCell CRestructuringRuleDlg::InputCell(int i)
     else
         cell.Source = WordLine(body, letter, SourceTextType, &cell.SourceArial);
     cell.Features = WithSenseLetter(FormatFeatureLine(InputFeatures[i]), letter, !boundary);
+    // A word given by its target words has no sense: the place of the sense
+    // letter goes (the output grid keeps it).
+    if (cell.Source == u"---") {
+        const int dash = cell.Features.Find(u'-');
+        if (dash >= 0 && cell.Features.Mid(dash + 1, 1) == u".")
+            cell.Features = cell.Features.Left(dash + 1) + cell.Features.Mid(dash + 2);
+    }
+    // The tag of a word of a user-defined category is shown without its "&".
+    if (!boundary && cell.Features.Left(1) == u"&")
+        cell.Features = cell.Features.Mid(1);
     CString target = InputTargetWords[i];
     if (const int comma = target.Find(u','); comma >= 0)
         target = target.Left(comma);
@@ -372,8 +382,10 @@ int CRestructuringRuleDlg::CellWidth(CDC& dc, const TransferCell& cell, bool out
     if (m == u")")
         return target ? 18 + target + 7 : 18;
     int w = std::max(width(cell.SourceArial ? ArialFont : SourceFont, cell.Source + spaces), features);
+    // A nominal index is drawn in place of the target word, but the column
+    // keeps the word's width.
     if (!output && !cell.NominalLetter.IsEmpty())
-        return std::max({w, width(ArialFont, cell.NominalLetter) + 10, 18});
+        w = std::max(w, width(ArialFont, cell.NominalLetter) + 10);
     const CString shown = cell.Parenthesis.IsEmpty() ? cell.Target + spaces : cell.Target;
     const int t = width(cell.TargetArial ? ArialFont : StructureFont, shown) +
                   (cell.Parenthesis.IsEmpty() ? 0 : width(ArialFont, cell.Parenthesis + spaces));
@@ -464,8 +476,20 @@ void CRestructuringRuleDlg::LayOutOutputGrid()
     for (int i = 0; i < OutputCount; ++i) {
         OutputMark(i) = 0;
         const int counterpart = i - created;
-        if (OutputLink(i) > 0) {
+        // What the cell shows decides too: an inserted or copied entry stands
+        // for no input entry, and a deleted word, one the other project's
+        // lexicon must give ("Not Available") or an inserted concept is a change.
+        const TransferCell cell = OutputCell(i);
+        const bool isWord = cell.Bracket.IsEmpty();
+        const bool outputOnly = OutputLink(i) > 0 || cell.Copied ||
+            (isWord && (cell.Source.Left(6) == u"Insert" || cell.Source.Left(4) == u"Copy" || cell.Target.Left(6) == u"Insert"));
+        const bool shownChanged = isWord ? cell.Target.Left(6) == u"Delete" || cell.Target.Left(13) == u"Not Available" ||
+                                             OutputTargetWords[i] == u"Insert"
+                                       : cell.Target == u"Delete";
+        if (outputOnly) {
             ++created;
+            OutputMark(i) = 1;
+        } else if (shownChanged) {
             OutputMark(i) = 1;
         } else if (counterpart >= 0 && counterpart < InputCount &&
                    (OutputFeatures[i] != (InputFeatures[counterpart].Left(1) == u"&" ? InputFeatures[counterpart].Mid(1)

@@ -215,12 +215,14 @@ TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
              CGridDriver(d.SourceColourGrid).Click(0, 0);
          },
          {{u"SourceTableBackgroundColor", u"1971210"}}},
+        // The forms layouts are the lexical rules' to store, not this dialog's.
         {"noun forms",
          [](CLexiconSetupDlg& d) {
              d.GetDlgItem(IDC_SETUP_NOUN_TABLE)->ShowWindow(SW_SHOW);
              CTestScript::Click(d, IDC_SETUP_NOUN_TABLE);
+             EXPECT_TRUE(d.NounFormsChanged);
          },
-         {{u"LexicalNounForms", u"11|1|"}}},
+         {}},
     };
     std::vector<PropertiesRow> changes;
     CString targetFontText;
@@ -492,7 +494,8 @@ TEST_F(LexiconSetupDlgTest, AColourChosenForAGridPaintsItStoresItAndEnablesApply
     host.DestroyWindow();
 }
 
-TEST(LexiconSetupFormsLayout, StoredTextsReadAndWriteAlike)
+// A stored layout: "0" Columns or "1" Table, rows "|" columns "|".
+TEST(LexiconSetupFormsLayout, StoredTextsAreRead)
 {
     const struct {
         const char16_t* text;
@@ -504,9 +507,6 @@ TEST(LexiconSetupFormsLayout, StoredTextsReadAndWriteAlike)
         EXPECT_EQ(layout, c.layout) << CString(c.text).ToUtf8();
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(columns, c.columns);
-        if (*c.text) {
-            EXPECT_EQ(CLexiconSetupDlg::FormsLayoutText(layout, rows, columns), c.text);
-        }
     }
 }
 

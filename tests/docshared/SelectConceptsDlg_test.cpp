@@ -459,6 +459,10 @@ TEST_F(SelectConceptsTest, LongInformationLinesBreakAtABlank)
     const CString run = CString(u'c', 50) + u" " + CString(u'd', 100);
     EXPECT_EQ(dlg.WrapInformationLine(run), CString(u'c', 50) + u"\r\n   " + CString(u'd', 100));
     EXPECT_EQ(dlg.WrapInformationLine(CString(u'e', 300)), CString(u'e', 300));
+    // A run too long for one line after the break stays whole on the
+    // continuation: the scan ends.
+    const CString longRun = CString(u'c', 50) + u" " + CString(u'd', 300);
+    EXPECT_EQ(dlg.WrapInformationLine(longRun), CString(u'c', 50) + u"\r\n   " + CString(u'd', 300));
 
     EXPECT_EQ(CSelectConceptsDlg::CountLineBreaksBefore(u"a\r\nb\r\nc", 3), 1);
     EXPECT_EQ(CSelectConceptsDlg::CountLineBreaksBefore(u"a\r\nb\r\nc", 5), 2);

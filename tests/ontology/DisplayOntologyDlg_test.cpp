@@ -257,6 +257,10 @@ TEST_F(OntologyCategoryTest, TheSensesCellDescribesTheConceptAndThePopupShowsIt)
     const CString wrapped = D::WrapDescription(comment + comment);
     EXPECT_GT(wrapped.Find(u"\r\n  "), 100);
     EXPECT_LT(wrapped.Find(u"\r\n  "), 126);
+    // A run that cannot be broken stays whole on the continuation line,
+    // and the wrapping ends.
+    const CString run = u"word " + CString(u'x', 300);
+    EXPECT_EQ(D::WrapDescription(run), CString(u"word\r\n   ") + CString(u'x', 300));
 }
 
 }  // namespace

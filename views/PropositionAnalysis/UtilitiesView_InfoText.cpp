@@ -189,14 +189,9 @@ CString CUtilitiesView::BuildConceptSummary(int category, int index)
     CString text = CMappingsDlg::WrapPopupText(u" <GKB> " + prefix + u"Gloss: <>" + d.GetSourceConceptField(category, index, 1)) + kInfoLineEnd;
     text += CMappingsDlg::WrapPopupText(u" <GKB> " + prefix + u"Definition: <>" + d.GetSourceConceptField(category, index, 2)) + kInfoLineEnd;
     text += CMappingsDlg::WrapPopupText(u" <GKB> Occurrences: <>" + d.GetSourceConceptField(category, index, 5)) + kInfoLineEnd;
-    CString note = d.GetSourceConceptField(category, index, 3);
-    note.Replace(u"grammar:", kInfoLineEnd + u" <GKB> Note: Grammar: <>");
-    note.Replace(u"usage:", kInfoLineEnd + u" <GKB> Note: Usage: <>");
-    note.Replace(u"general:", kInfoLineEnd + u" <GKB> Note: General: <>");
-    note.Replace(u"paradigms:", kInfoLineEnd + u" <GKB> Note: Paradigms: <>");
-    if (note.GetLength() > 2)
-        note = note.Mid(3);
-    note = CMappingsDlg::WrapPopupText(note);
+    // The note's keywords become headings; a note of plain text keeps its
+    // first characters (only a leading heading's line break goes).
+    const CString note = CMappingsDlg::WrapPopupText(CMappingsDlg::ConceptNoteText(d.GetSourceConceptField(category, index, 3)));
     if (!note.IsEmpty())
         text += note + kInfoLineEnd;
     if (SourceTextType < 3)

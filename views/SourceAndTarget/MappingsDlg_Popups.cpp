@@ -3,15 +3,17 @@
 // marked with "<ARI>" (Arial), "<GKx>" (another font) and "<>" (span end).
 #include "views/SourceAndTarget/MappingsDlg.h"
 
+#include "shared/TextParts.h"
+
 #include "document/QM1Doc.h"
 
 namespace {
 
-const CString kLineEnd = u"\r\n";
+const CString kPopupLineEnd = u"\r\n";
 
 CString WithoutFinalLineEnd(const CString& text)
 {
-    return text.Right(2) == kLineEnd ? text.Left(text.GetLength() - 2) : text;
+    return text.Right(2) == kPopupLineEnd ? text.Left(text.GetLength() - 2) : text;
 }
 
 // The name of the value whose code is `code` in a "name/code|" list.
@@ -33,18 +35,7 @@ CString ValueNameOf(const CString& values, TCHAR code)
 
 }  // namespace
 
-CString CMappingsDlg::ConceptNoteText(CString note)
-{
-    note.Replace(u"grammar:", kLineEnd + u" <GKB> Note: Grammar: <>");
-    note.Replace(u"usage:", kLineEnd + u" <GKB> Note: Usage: <>");
-    note.Replace(u"general:", kLineEnd + u" <GKB> Note: General: <>");
-    note.Replace(u"paradigms:", kLineEnd + u" <GKB> Note: Paradigms: <>");
-    // Only the line break and blank that a leading keyword brought go: a
-    // note of plain text keeps its first characters.
-    if (note.Left(3) == kLineEnd + u" ")
-        note = note.Mid(3);
-    return note;
-}
+CString CMappingsDlg::ConceptNoteText(CString note) { return ConceptNoteLines(note); }
 
 CString CMappingsDlg::BuildPopupText(int index, int mode)
 {
@@ -55,7 +46,7 @@ CString CMappingsDlg::BuildPopupText(int index, int mode)
         for (int p = 1; p <= features.GetLength(); ++p) {
             const CString name = m_pDoc->GetFeatureName(m_category, p, TRUE, CString());
             const CString values = m_pDoc->LookupFeatureValues(m_category, name, TRUE, CString());
-            text += u" " + name + u" = " + ValueNameOf(values, features[p - 1]) + kLineEnd;
+            text += u" " + name + u" = " + ValueNameOf(values, features[p - 1]) + kPopupLineEnd;
         }
         return WithoutFinalLineEnd(text);
     }
@@ -76,7 +67,7 @@ CString CMappingsDlg::BuildPopupText(int index, int mode)
                 if (!glosses.IsEmpty())
                     text += u" - <ARI>" + glosses + u"<>";
             }
-            text += kLineEnd;
+            text += kPopupLineEnd;
             if (comma < 0)
                 break;
             at = comma + 1;
@@ -85,12 +76,12 @@ CString CMappingsDlg::BuildPopupText(int index, int mode)
     }
     case 2: {
         const int c = m_category;
-        text = u" <GKB> LN Gloss: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 1)) + kLineEnd;
-        text += u" <GKB> LN Definition: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 2)) + kLineEnd;
-        text += u" <GKB> Occurrences: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 5)) + kLineEnd;
+        text = u" <GKB> LN Gloss: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 1)) + kPopupLineEnd;
+        text += u" <GKB> LN Definition: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 2)) + kPopupLineEnd;
+        text += u" <GKB> Occurrences: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 5)) + kPopupLineEnd;
         const CString note = WrapPopupText(ConceptNoteText(m_pDoc->GetSourceConceptField(c, index, 3)));
         if (!note.IsEmpty())
-            text += note + kLineEnd;
+            text += note + kPopupLineEnd;
         text += u" <GKB> Tag: <>" + WrapPopupText(m_pDoc->GetSourceConceptField(c, index, 4));
         return text;
     }
@@ -98,56 +89,7 @@ CString CMappingsDlg::BuildPopupText(int index, int mode)
     }
 }
 
-CString CMappingsDlg::WrapPopupText(CString text)
-{
-    if (text.IsEmpty())
-        return text;
-    const CString brk = kLineEnd + u"  ";
-    // c counts the visible columns of the line being scanned: a span opener
-    // counts one, a closer none.
-    int c = 0;
-    for (int p = 0; p < text.GetLength();) {
-        if (text.Mid(p, 2) == kLineEnd)
-            c = 0;
-        if (text.Mid(p, 3) == u"<GK")
-            c -= 4;
-        else if (text.Mid(p, 2) == u"<>")
-            c -= 2;
-        if (c > 120 && c < 125 && text[p] == u' ') {
-            // The blank stays and begins the continuation after two more.
-            text.Insert(p, brk);
-            p += brk.GetLength() + 1;
-            c = 3;
-            continue;
-        }
-        if (c > 125) {
-            // Only a blank after the line's first visible character may take the
-            // break, so every break moves text up and the scan ends.
-            int lineStart = 0;
-            for (int q = p - 1; q > 0; --q)
-                if (text[q - 1] == u'\r' && text[q] == u'\n') {
-                    lineStart = q + 1;
-                    break;
-                }
-            int firstVisible = lineStart;
-            while (firstVisible < p && text[firstVisible] == u' ')
-                ++firstVisible;
-            int blank = -1;
-            for (int q = p - 5; q > firstVisible && blank < 0; --q)
-                if (text[q] == u' ')
-                    blank = q;
-            if (blank >= 0) {
-                text.Insert(blank, brk);
-                p = blank + brk.GetLength();
-                c = 0;
-                continue;
-            }
-        }
-        ++p;
-        ++c;
-    }
-    return text;
-}
+CString CMappingsDlg::WrapPopupText(CString text) { return WrapInformationColumns(text); }
 
 // ---- Showing the pop-ups ----------------------------------------------------
 
@@ -166,6 +108,9 @@ CString CMappingsDlg::StripPopupMarkup(const CString& text, BOOL gk, std::vector
     int controlLength = 0;
     PopupSpan open;
     bool inSpan = false;
+    // An "<ARI>" that no "<>" closes opens no span: it is shown as typed. A
+    // "<GK" run ends at its line's end, the text's end included.
+    const auto closed = [&](int from) { return text.Find(u"<>", from) >= 0; };
     for (int p = 0; p < text.GetLength();) {
         if (!inSpan && gk && text.Mid(p, 3) == u"<GK" && p + 4 < text.GetLength() && text[p + 4] == u'>') {
             open = {controlLength, controlLength, text[p + 3]};
@@ -173,7 +118,7 @@ CString CMappingsDlg::StripPopupMarkup(const CString& text, BOOL gk, std::vector
             p += 5;
             continue;
         }
-        if (!inSpan && !gk && text.Mid(p, 5) == u"<ARI>") {
+        if (!inSpan && !gk && text.Mid(p, 5) == u"<ARI>" && closed(p + 5)) {
             open = {controlLength, controlLength, u'A'};
             inSpan = true;
             p += 5;

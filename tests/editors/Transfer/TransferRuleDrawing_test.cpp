@@ -174,6 +174,30 @@ TEST_F(TransferRuleDrawing, InputCellsShowTheirTagsAsHatchingAndTheChosenEntryIn
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// A noun with a nominal index shows its letter in place of its target word,
+// in a column still as wide as the word.
+TEST_F(TransferRuleDrawing, ANominalIndexTakesTheTargetLineButNotTheColumnsWidth)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        SetInput(e, {{u"{", u"c-"}, {u".", u"N-"}, {u".", u"N-"}, {u"}", u""}});
+        const CString bethlehem = doc.GetTargetEntryField(1, 0, 5);
+        ASSERT_FALSE(bethlehem.IsEmpty());
+        e.InputTargetWords[1] = e.InputTargetWords[2] = bethlehem;
+        e.NominalIndex(2) = 3;
+        e.RefreshInputGrid();
+        EXPECT_NE(e.InputCellText(1).Find(u"Bethlehem"), -1) << e.InputCellText(1).ToUtf8();
+        EXPECT_EQ(e.InputCellText(2).Right(1), u"k");
+        EXPECT_EQ(e.InputGrid.GetColumns().GetItem(2).GetWidth(), e.InputGrid.GetColumns().GetItem(1).GetWidth());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open({}), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 // The top and bottom rows of a phrase bracket's figure, in a cell of either grid.
 std::pair<int, int> BracketExtent(const QImage& shot, const Cell& c, bool opening, bool output)
 {

@@ -311,6 +311,78 @@ TEST(TransferRuleOutput, AMainClauseCopiesItselfOnlyAndCopiesPastedApartAreDelet
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// The red mark of an output entry: what it shows, and which input entry it
+// is compared with once entries made in the output stand before it.
+TEST(TransferRuleOutput, AnEntryIsMarkedChangedByWhatItShows)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    // A copy stored without its link still stands for no input entry: the
+    // verb behind it is the input's verb, unchanged.
+    editor.CurrentOutputStructure =
+        u"{~|c-^~|-1~|0\r\nCopy1~|^~|~|0\r\n.~|N-^~|~|0\r\n.~|V-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.OutputMark(1), 1);
+    EXPECT_EQ(editor.OutputMark(2), 0);
+    EXPECT_EQ(editor.OutputMark(3), 0);
+    EXPECT_EQ(editor.OutputMark(4), 0);
+
+    // A rule of another project: a word its lexicon must give shows "Not
+    // Available" and is marked, in input and output alike.
+    editor.LanguageName = u"Other";
+    editor.InputTargetWords[1] = u"12";
+    editor.CurrentOutputStructure = u"{~|c-^~|-1~|0\r\n.~|N-^~|12~|0\r\n.~|V-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.OutputCell(1).Target, u"Not Available");
+    EXPECT_EQ(editor.OutputMark(1), 1);
+    EXPECT_EQ(editor.OutputMark(2), 0);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// A word given by its target words shows "---" and no place for a sense
+// letter in the input; the output keeps the place.
+TEST(TransferRuleOutput, AWordGivenByItsTargetWordsHasNoSensePlaceInTheInput)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure =
+        u"{~|c-\r\n0----~|P-~|-1\r\n.~|P-\r\n0----~|&Complementizer~!~that~|-4\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    EXPECT_EQ(editor.InputCell(1).Source, u"---");
+    EXPECT_EQ(editor.InputCell(1).Features, u"P-");
+    EXPECT_EQ(editor.InputCell(2).Features, u"P-.");
+    // a word of a user-defined category: its tag, without the "&"
+    EXPECT_EQ(editor.InputCell(3).Features, u"Complementizer");
+    editor.CurrentOutputStructure = editor.CurrentInputStructure;
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.OutputCell(1).Features, u"P-.");
+}
+
+TEST(TransferRuleOutput, AConceptInsertedInTheOutputIsNeitherCopiedNorMoved)
+{
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    TwoClauses(editor);
+    // As Insert Word leaves a source concept: its name, the target "Insert".
+    editor.OutputSourceWords[1] = u"Aman";
+    editor.OutputTargetWords[1] = u"Insert";
+    editor.OutputLink(1) = 1;
+    editor.PendingOperation = 18;  // Copy
+    editor.ClickOutputEntry(1, TRUE);
+    EXPECT_EQ(editor.PendingOperation, 18);
+    editor.PendingOperation = 20;  // Move
+    editor.ClickOutputEntry(1, TRUE);
+    EXPECT_EQ(editor.PendingOperation, 20);
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{u"You cannot copy a source concept that has been inserted into the output structure.",
+            u"You cannot move a source concept that has been inserted into the output structure.  Please insert the "
+            u"concept in its proper location."}));
+}
+
 TEST(TransferRuleOutput, AConstituentIsNotPastedIntoItself)
 {
     CTestScript script;

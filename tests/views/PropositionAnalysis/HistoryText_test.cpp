@@ -170,6 +170,13 @@ TEST_F(HistoryTextTest, AConceptPanelShowsTheOntologyThetaGridAndSenses)
     EXPECT_EQ(text.Right(2), CString(u"\r\n"));
     EXPECT_EQ(m_view->BuildConceptInfoText(1, 2, -1, FALSE), CString());
 
+    // A note of plain text is shown whole; one that opens with a keyword
+    // starts with its heading.
+    d.SetSourceConceptField(2, verb, 3, u"Often with a goal. usage: motion");
+    EXPECT_NE(m_view->BuildConceptInfoText(1, 2, verb, FALSE).Find(u"\r\nOften with a goal. \r\n <GKB> Note: Usage: <> motion"), -1);
+    d.SetSourceConceptField(2, verb, 3, u"grammar: intransitive");
+    EXPECT_NE(m_view->BuildConceptInfoText(1, 2, verb, FALSE).Find(u"\r\n<GKB> Note: Grammar: <> intransitive"), -1);
+
     const CString shown = m_view->FormatArgumentStructureLine(u"1,40,1,1|(NPA|John|)|(VP|went|)|[P|]~John went.");
     EXPECT_NE(shown.Find(u"  ( NP-<GKB>Agent<> <GKO>John<> ) ( VP <GKO>went<> ) [ Prop-<GKB>Patient<> ]   'John went.'"), -1)
         << shown.ToUtf8();

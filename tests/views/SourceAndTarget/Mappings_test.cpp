@@ -624,6 +624,31 @@ TEST(MappingsPopupText, LongLinesBreakAtASpaceAndNothingIsLost)
     EXPECT_EQ(CMappingsDlg::WrapPopupText(CString()), u"");
 }
 
+// The markup of the pop-ups and tips: tags are taken out and their spans
+// kept in the positions of the shown text (a line break counts one).
+TEST(MappingsPopupText, SpansAreTakenOutAndAnUnclosedArialTagIsShownAsTyped)
+{
+    using Span = CMappingsDlg::PopupSpan;
+    std::vector<Span> spans;
+    EXPECT_EQ(CMappingsDlg::StripPopupMarkup(u" <ARI>1. <>go<ARI> - walk<>", FALSE, spans), u" 1. go - walk");
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[1].from, 6);
+    EXPECT_EQ(spans[1].to, 13);
+
+    // Nothing closes this one: it stays in the text and formats nothing.
+    spans.clear();
+    EXPECT_EQ(CMappingsDlg::StripPopupMarkup(u" <ARI>1. go", FALSE, spans), u" <ARI>1. go");
+    EXPECT_TRUE(spans.empty());
+
+    // A "<GK" run ends at its line's end, and at the text's end.
+    spans.clear();
+    EXPECT_EQ(CMappingsDlg::StripPopupMarkup(u"<GKB>Gloss:\r\n<GKC>box", TRUE, spans), u"Gloss:\r\nbox");
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].to, 6);
+    EXPECT_EQ(spans[1].from, 7);
+    EXPECT_EQ(spans[1].to, 10);
+}
+
 TEST_F(MappingsTest, PopupTextsNameFeaturesMappedStemsAndTheSourceEntry)
 {
     OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});

@@ -420,15 +420,7 @@ void CPhoneticFeaturesDlg::OnNewFeature()
         return;
     // The new feature's column stands at the grid's end while its values are
     // entered; the rebuild below keeps it only when the feature was stored.
-    CDatatblColumns columns = Grid.GetColumns();
-    columns.SetCount(columns.GetCount() + 1);
-    CDatatblColumn column = columns.GetItem(columns.GetCount() - 1);
-    column.SetProp20(1);
-    column.SetProp6(135);
-    column.SetHeading(name);
-    column.SetProp7(100);
-    column.SetProp13(2);
-    column.SetWidth(150.0f);
+    Grid.GetColumns().AppendFeatureColumn(name);
     OpenerInputs in;
     in.doc = Document;
     in.text = name;

@@ -95,7 +95,7 @@ void CSelectConceptsDlg::EndConceptSearch()
     CurrentBook = StartBook;
     CurrentChapter = StartChapter;
     CurrentVerse = StartVerse;
-    EnableSearchButtons(TRUE);
+    EnableSearchControls(TRUE);
     if (CWnd* start = GetDlgItem(1288))
         start->SetWindowText(u"Start Search");
 }
@@ -104,12 +104,11 @@ BOOL CSelectConceptsDlg::RunConceptSearch()
 {
     if (!Document)
         return FALSE;
-    // A range walked from its start never meets an end that lies before it.
-    if (SearchVerseKey(EndBook, EndChapter, EndVerse) < SearchVerseKey(StartBook, StartChapter, StartVerse)) {
-        AfxMessageBox(u"The search range ends before it starts.  Please choose a range whose end comes after its "
-                      u"start.");
-        return FALSE;
-    }
+    // A range that ends before its start is walked to the end of the text
+    // and on from its first verse, round once.
+    const bool endBeforeStart =
+        SearchVerseKey(EndBook, EndChapter, EndVerse) < SearchVerseKey(StartBook, StartChapter, StartVerse);
+    bool wrapped = false;
     if (!FindStructureInVerse) {
         AfxMessageBox(u"Searching the texts for a structure is not available in this version, so no concepts were "
                       u"found.");
@@ -118,7 +117,7 @@ BOOL CSelectConceptsDlg::RunConceptSearch()
     }
 
     CTesselUtils verses;
-    EnableSearchButtons(FALSE);
+    EnableSearchControls(FALSE);
     CancelRequested = FALSE;
     const CString structure = StructureText;
     SearchPosition = 0;
@@ -158,9 +157,16 @@ BOOL CSelectConceptsDlg::RunConceptSearch()
         CReferenceUtils::NextVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document);
         SearchPosition = 0;
         // An end verse the text does not have is passed over (or wrapped
-        // round) without being met: the range is done.
+        // round once too often) without being met: the range is done.
         const auto next = SearchVerseKey(CurrentBook, CurrentChapter, CurrentVerse);
-        if (next <= current || next > end) {
+        if (next <= current) {
+            if (!endBeforeStart || wrapped) {
+                EndConceptSearch();
+                return TRUE;
+            }
+            wrapped = true;
+        }
+        if ((!endBeforeStart || wrapped) && next > end) {
             EndConceptSearch();
             return TRUE;
         }

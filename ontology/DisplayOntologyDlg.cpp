@@ -22,7 +22,7 @@ BEGIN_MESSAGE_MAP(CDisplayOntologyDlg, CDialog)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CDisplayOntologyDlg, CDialog)
-    ON_EVENT(CDisplayOntologyDlg, IDC_GRID, -606, OnMouseMoveGrid, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
+    ON_EVENT(CDisplayOntologyDlg, IDC_GRID, -606, OnMouseMoveGrid1000, VTS_I2 VTS_I2 VTS_I4 VTS_I4)
     ON_EVENT(CDisplayOntologyDlg, IDC_GRID, 41, OnScrollTop, VTS_PI4)
     ON_EVENT(CDisplayOntologyDlg, IDC_GRID, 42, OnScrollUp, VTS_PI4)
     ON_EVENT(CDisplayOntologyDlg, IDC_GRID, 43, OnScrollDown, VTS_PI4)

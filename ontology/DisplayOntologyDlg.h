@@ -58,9 +58,10 @@ public:
     CString ExplainCode(const CString& code);
     void ShowHoverText(const CString& text, int column, float cellLeft, float cellBottom);
     void HideHoverText();
+    static int CountLineBreaksBefore(const CString& text, int position);
 
     // The grid's events.
-    void OnMouseMoveGrid(short button, short shift, long x, long y);
+    void OnMouseMoveGrid1000(short button, short shift, long x, long y);
     void OnScrollTop(long* cancel);
     void OnScrollUp(long* cancel);
     void OnScrollDown(long* cancel);
@@ -81,7 +82,8 @@ private:
     CDataGrid* G() const;
     std::vector<CString> RowValues(int row, bool onDemand);
     CString RoleName(TCHAR code);
-    // The cell the pointer was last found over (grid pixels); this dialog's
-    // own.
+    // The cell the pointer was last found over (grid pixels). Each dialog
+    // keeps its own: a rectangle left over from an earlier dialog would keep
+    // the first hover over the same place in a new one from showing.
     float m_cellLeft = 0, m_cellTop = 0, m_cellRight = 0, m_cellBottom = 0;
 };

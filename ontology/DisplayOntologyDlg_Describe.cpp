@@ -285,6 +285,11 @@ void CDisplayOntologyDlg::HideHoverText()
     Grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
+int CDisplayOntologyDlg::CountLineBreaksBefore(const CString& text, int position)
+{
+    return TaggedTipText::CountLineBreaksBefore(text, position);
+}
+
 void CDisplayOntologyDlg::ShowHoverText(const CString& text, int column, float cellLeft, float cellBottom)
 {
     if (!HoverText.GetSafeHwnd() || !Document)
@@ -336,7 +341,7 @@ void CDisplayOntologyDlg::ShowHoverText(const CString& text, int column, float c
     HoverText.ShowWindow(SW_SHOW);
 }
 
-void CDisplayOntologyDlg::OnMouseMoveGrid(short, short, long x, long y)
+void CDisplayOntologyDlg::OnMouseMoveGrid1000(short, short, long x, long y)
 {
     CDataGrid* grid = G();
     if (!grid)

@@ -152,6 +152,8 @@ std::vector<FeatureValueRow> CEditFeatureValuesDlg::GridRowsAsValues() const
 
 CString CEditFeatureValuesDlg::SuggestCharacter(const CString& name)
 {
+    // With every character taken nothing is suggested: a made-up character
+    // past the alphabet would only be refused by the check.
     return F::SuggestCharacter(name, GridRowsAsValues());
 }
 
@@ -310,11 +312,18 @@ FontRuns CEditFeatureValuesDlg::GetCommentFontRuns()
 void CEditFeatureValuesDlg::ApplyCommentFontRuns()
 {
     CommentEdit.SetRedraw(FALSE);
-    CommentFonts.ApplyTo(CommentEdit, TargetFontName);
+    const int length = static_cast<int>(CommentEdit.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200));
+    for (const auto& [first, end] : CommentFonts.RangesWithin(length))
+        SetTargetFontRange(first + 1, end);
     CommentFonts = FontRuns();
     SetArialInput();
     CommentEdit.SetRedraw(TRUE);
     CommentEdit.Invalidate();
+}
+
+void CEditFeatureValuesDlg::SetTargetFontRange(long start, long end)
+{
+    FontRuns::ApplyFace(CommentEdit, start - 1, end, TargetFontName);
 }
 
 void CEditFeatureValuesDlg::OnCommentChange()

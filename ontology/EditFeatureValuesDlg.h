@@ -54,6 +54,8 @@ public:
     CString SuggestCharacter(const CString& name);
     FontRuns GetCommentFontRuns();
     void ApplyCommentFontRuns();
+    // Characters start to end (both counted from 1) in the target font.
+    void SetTargetFontRange(long start, long end);
     void SetArialInput();
     void SetTargetFontInput();
     void HideLeadingBlank();

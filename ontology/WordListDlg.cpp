@@ -254,7 +254,9 @@ void CWordListDlg::ApplyCommentFonts()
 {
     CommentEdit.SetRedraw(FALSE);
     CommentFontsPending = FALSE;
-    FontRuns(CommentFonts).ApplyTo(CommentEdit, TargetFontName);
+    const int length = static_cast<int>(CommentEdit.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200));
+    for (const auto& [first, end] : FontRuns(CommentFonts).RangesWithin(length))
+        SetCommentRangeFont(first, end, CommentEdit);
     TypeCommentInArial();
     CommentEdit.SetRedraw(TRUE);
     // Called from the dialog's paint: the control paints at its own next turn.
@@ -269,6 +271,11 @@ CString CWordListDlg::GetCommentFontRuns()
     const CString runs = FontRuns::Read(CommentEdit, UnicodeFontType).Text();
     CommentEdit.SetSel(start, end);
     return runs;
+}
+
+void CWordListDlg::SetCommentRangeFont(long start, long end, CRichEdit3Ctrl& box)
+{
+    FontRuns::ApplyFace(box, start, end, TargetFontName);
 }
 
 void CWordListDlg::TypeCommentInArial()

@@ -112,6 +112,7 @@ public:
 
     // The comment.
     CString GetCommentFontRuns();
+    void SetCommentRangeFont(long start, long end, CRichEdit3Ctrl& box);
     void TypeCommentInArial();
     void TypeCommentInTargetFont();
     void HideCommentLead();
@@ -128,6 +129,7 @@ public:
     CString GetTargetEquivalentHoverText(long row);
     void ShowHoverText(const CString& text, long visibleRow, long cellBottom, long cellLeft);
     void HideHoverText();
+    static int CountLineBreaksBefore(const CString& text, int position);
     void OnMouseMoveGrid(short button, short shift, long x, long y);
     // The pointer has rested on the cell: its hover text shows.
     afx_msg void OnTimer(UINT_PTR id);

@@ -36,6 +36,20 @@ public:
         if (m_grid)
             m_grid->InsertColumn(after, where);
     }
+    // Appends the column of a feature just named: its heading, 150 wide, a
+    // value of up to 100 characters.
+    CDatatblColumn AppendFeatureColumn(const CString& heading)
+    {
+        SetCount(GetCount() + 1);
+        CDatatblColumn column = GetItem(GetCount() - 1);
+        column.SetProp20(1);
+        column.SetProp6(135);
+        column.SetHeading(heading);
+        column.SetProp7(100);
+        column.SetProp13(2);
+        column.SetWidth(150.0f);
+        return column;
+    }
     // Index 2: the first visible column.
     long GetProp20(long index) const { return m_grid ? m_grid->GetFirstVisibleColumn(index) : 0; }
     void SetProp20(long index, long value)

@@ -131,13 +131,20 @@ void FontRuns::TypeAtEnd(CRichEdit3Ctrl& box, const CString& face)
     box.SetSelectionCharFormat(format);
 }
 
-void FontRuns::ApplyTo(CRichEdit3Ctrl& box, const CString& face) const
+std::vector<std::pair<long, long>> FontRuns::RangesWithin(int length) const
 {
-    const int length = static_cast<int>(box.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200));
+    std::vector<std::pair<long, long>> ranges;
     for (const auto& [start, end] : Runs()) {
         const int first = std::clamp(start, 1, length + 1);
         const int last = std::min(end, length);
         if (last >= first)
-            ApplyFace(box, first - 1, last, face);
+            ranges.emplace_back(first - 1, last);
     }
+    return ranges;
+}
+
+void FontRuns::ApplyTo(CRichEdit3Ctrl& box, const CString& face) const
+{
+    for (const auto& [first, end] : RangesWithin(static_cast<int>(box.CRichEditCtrl::GetTextLengthEx(GTL_DEFAULT, 1200))))
+        ApplyFace(box, first, end, face);
 }

@@ -27,6 +27,10 @@ public:
     // The runs as (first, last) 1-based pairs in stored order. Reading stops
     // at a piece that is not a decimal number; a lone last number is no run.
     std::vector<std::pair<int, int>> Runs() const;
+    // The runs as 0-based [first, end) ranges of a text of the length: runs
+    // that reach past the text (another text's runs, or damaged ones) keep
+    // only what is there.
+    std::vector<std::pair<long, long>> RangesWithin(int length) const;
 
     // The runs of a text from the face of each of its characters: a run is a
     // stretch of faces other than "Arial" (compared exactly).

@@ -418,6 +418,9 @@ void CPhoneticFeaturesDlg::OnNewFeature()
     }
     if (Document->IsNewPhoneticFeatureName(name) != 1)
         return;
+    // The new feature's column stands at the grid's end while its values are
+    // entered; the rebuild below keeps it only when the feature was stored.
+    Grid.GetColumns().AppendFeatureColumn(name);
     OpenerInputs in;
     in.doc = Document;
     in.text = name;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "platform/testing.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "tests/support/ProgramFolder.h"
@@ -629,27 +630,42 @@ TEST_F(SelectConceptsSearchTest, CancelStopsAtTheNextVerseAndTheNextSearchStarts
     });
 }
 
-TEST_F(SelectConceptsSearchTest, ARangeEndingBeforeItsStartOrNoMatcherFindsNothingAndSaysSo)
+TEST_F(SelectConceptsSearchTest, ARangeEndingBeforeItsStartIsWalkedRoundTheEndOfTheText)
 {
-    script.AnswerMessageBox(IDOK);
-    script.AnswerMessageBox(IDOK);
+    // The demo text holds Ruth only: each verse of another book says so.
+    for (int i = 0; i < 3; ++i)
+        script.AnswerMessageBox(IDOK);
     WithDialog([&](Dlg& d) {
         ScriptMatcher(d);
-        d.StartVerse = d.CurrentVerse = 3;
+        const int last = CReferenceUtils::GetBookCount(d.SourceTextType, &doc);
+        const int chapter = CReferenceUtils::GetChapterCount(last, d.SourceTextType);
+        d.StartBook = d.CurrentBook = last;
+        d.StartChapter = d.CurrentChapter = chapter;
+        d.StartVerse = d.CurrentVerse = CReferenceUtils::GetVerseCount(last, chapter, d.SourceTextType, &doc);
+        d.EndBook = d.EndChapter = 1;
         d.EndVerse = 2;
-        EXPECT_FALSE(d.RunConceptSearch());
-        EXPECT_TRUE(calls.empty());
-        EXPECT_FALSE(d.SearchRun);
+        EXPECT_TRUE(d.RunConceptSearch());
+        EXPECT_TRUE(d.SearchRun);
+        EXPECT_EQ(d.SearchReference, CReferenceUtils::FormatReference(1, 1, 2, d.SourceTextType, &doc));
+        EXPECT_EQ(d.CurrentBook, last);
+        EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+    });
+    // The last verse, the first and the second: the walk went round once.
+    EXPECT_EQ(script.MessageTexts().size(), 3u);
+}
+
+TEST_F(SelectConceptsSearchTest, WithoutAMatcherTheSearchFindsNothingAndSaysSo)
+{
+    script.AnswerMessageBox(IDOK);
+    WithDialog([&](Dlg& d) {
         Dlg::FindStructureInVerse = nullptr;
         d.EndVerse = 5;
         EXPECT_TRUE(d.RunConceptSearch());
         EXPECT_FALSE(d.SearchRun);
     });
     EXPECT_EQ(script.MessageTexts(),
-              (std::vector<CString>{
-                  u"The search range ends before it starts.  Please choose a range whose end comes after its start.",
-                  u"Searching the texts for a structure is not available in this version, so no concepts were "
-                  u"found."}));
+              (std::vector<CString>{u"Searching the texts for a structure is not available in this version, so no "
+                                    u"concepts were found."}));
 }
 
 TEST_F(SelectConceptsSearchTest, AnEndVerseTheTextLacksEndsTheWalkAtTheChaptersEnd)

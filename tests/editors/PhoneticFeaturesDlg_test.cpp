@@ -211,7 +211,10 @@ TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOn
 
         // A new feature: its name, then its values in the values dialog.
         AnswerPrompt(u"Nasal");
-        m_script.OnDialogOnce<CFeatureValuesDlg>([](CFeatureValuesDlg& v) {
+        m_script.OnDialogOnce<CFeatureValuesDlg>([&](CFeatureValuesDlg& v) {
+            // While its values are entered the new feature has its column at the grid's end.
+            EXPECT_EQ(grid.GetColumnCount(), 4);
+            EXPECT_EQ(grid.GetColumnHeading(3), u"Nasal");
             v.Grid.GetGrid()->SetCellValue(0, 0, u"Yes");
             v.Grid.GetGrid()->SetCellValue(0, 1, u"Y");
             v.Grid.GetGrid()->SetCellValue(1, 0, u"No");
@@ -242,6 +245,14 @@ TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOn
         AnswerPrompt(u"Voice");
         CTestScript::Click(d, IDC_PF_NEW_FEATURE);
         EXPECT_EQ(m_script.MessageTexts().back(), u"There is already a phonetic feature named Voice.");
+        EXPECT_EQ(grid.GetColumnCount(), 4);
+        // Its values dialog cancelled, a new feature's column goes again.
+        AnswerPrompt(u"Stop");
+        m_script.OnDialogOnce<CFeatureValuesDlg>([&](CFeatureValuesDlg& v) {
+            EXPECT_EQ(grid.GetColumnCount(), 5);
+            CTestScript::Click(v, IDCANCEL);
+        });
+        CTestScript::Click(d, IDC_PF_NEW_FEATURE);
         EXPECT_EQ(grid.GetColumnCount(), 4);
 
         // Renaming from the heading: a taken name is refused, a free one stored.

@@ -220,7 +220,7 @@ TEST_F(OntologyCategoryTest, TheSensesCellDescribesTheConceptAndThePopupShowsIt)
         ASSERT_TRUE(grid->GetCellRect(happen, 4, 2, &l, &t, &r, &b));
         const QPoint at(static_cast<int>((l + r) / 2), static_cast<int>((t + b) / 2));
         QCursor::setPos(DataGridClient(*grid)->mapToGlobal(at));
-        dlg.OnMouseMoveGrid(0, 0, at.x(), at.y());
+        dlg.OnMouseMoveGrid1000(0, 0, at.x(), at.y());
         EXPECT_TRUE(dlg.HoverTextShown);
         CString shown;
         dlg.HoverText.GetText(shown, CP_UNICODE);
@@ -232,7 +232,7 @@ TEST_F(OntologyCategoryTest, TheSensesCellDescribesTheConceptAndThePopupShowsIt)
         ASSERT_TRUE(grid->GetCellRect(happen, 3, 2, &l, &t, &r, &b));
         const QPoint box(static_cast<int>((l + r) / 2), static_cast<int>((t + b) / 2));
         QCursor::setPos(DataGridClient(*grid)->mapToGlobal(box));
-        dlg.OnMouseMoveGrid(0, 0, box.x(), box.y());
+        dlg.OnMouseMoveGrid1000(0, 0, box.x(), box.y());
         EXPECT_TRUE(dlg.HoverTextShown);
         // No tag is left standing, the last line's neither.
         dlg.HoverText.GetText(shown, CP_UNICODE);

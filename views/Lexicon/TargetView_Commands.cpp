@@ -145,16 +145,7 @@ void CTargetView::AddNewFeature(const CString& name)
 {
     if (!m_pDoc->AddTargetFeature(m_category, name))
         return;
-    CDatatblColumns columns = m_grid.GetColumns();
-    const long k = columns.GetCount();
-    columns.SetCount(k + 1);
-    CDatatblColumn column = columns.GetItem(k);
-    column.SetProp20(1);
-    column.SetProp6(135);
-    column.SetHeading(name);
-    column.SetProp7(100);
-    column.SetProp13(2);
-    column.SetWidth(150.0f);
+    m_grid.GetColumns().AppendFeatureColumn(name);
     // The new feature's values are entered in its own window; the grid is
     // laid out again when that window closes.
     const int category = m_category;

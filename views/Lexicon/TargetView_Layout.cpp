@@ -276,6 +276,9 @@ CDatatblValue CTargetView::BuildRowValue(int e, bool virtualRow)
                 value.SetElement(form.Left(1) == u"&" ? form.Mid(1) : CUtilities::RemoveBracketedParts(form), k);
             }
         } else {
+            // With the tags shown the cells hold the forms as stored, as a
+            // cell edit leaves them, so that an edit in place starts from the
+            // whole form rather than from an empty cell.
             for (long k = 2; k < columnCount; ++k)
                 value.SetElement(m_pDoc->GetTargetEntryField(c, e, static_cast<int>(k) + 8), k);
         }

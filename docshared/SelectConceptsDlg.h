@@ -146,7 +146,7 @@ public:
     void CancelOtherGridHighlights(int which);
     void ClearFoundMarks();
     void ToggleListRow(CDatatbl& grid, int which, long row);
-    void EnableSearchControls(BOOL enable);
+    void EnableSearchButtons(BOOL enable);
     int GetMark(int index) const;
     void SetMark(int index, int mark);
 

@@ -355,7 +355,7 @@ BOOL CSelectConceptsDlg::OnMouseWheel(UINT, short zDelta, CPoint)
 
 // Search controls -------------------------------------------------------------
 
-void CSelectConceptsDlg::EnableSearchControls(BOOL enable)
+void CSelectConceptsDlg::EnableSearchButtons(BOOL enable)
 {
     for (int id : {IDC_SC_TEXT, IDC_SC_START_SEARCH, IDOK, IDCANCEL}) {
         if (CWnd* w = GetDlgItem(id))

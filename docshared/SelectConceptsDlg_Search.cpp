@@ -95,7 +95,7 @@ void CSelectConceptsDlg::EndConceptSearch()
     CurrentBook = StartBook;
     CurrentChapter = StartChapter;
     CurrentVerse = StartVerse;
-    EnableSearchControls(TRUE);
+    EnableSearchButtons(TRUE);
     if (CWnd* start = GetDlgItem(1288))
         start->SetWindowText(u"Start Search");
 }
@@ -117,7 +117,7 @@ BOOL CSelectConceptsDlg::RunConceptSearch()
     }
 
     CTesselUtils verses;
-    EnableSearchControls(FALSE);
+    EnableSearchButtons(FALSE);
     CancelRequested = FALSE;
     const CString structure = StructureText;
     SearchPosition = 0;

@@ -295,16 +295,10 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     Show(IDC_RULE_STATUS_GROUP, TRUE);
     Show(IDC_RULE_STATUS, TRUE);
 
+    InitWorkArrays();
     CreateAndPlaceRichEdits();
     SetUpGrids();
-    // The trigger words are drawn in the target font, as tall as its boxes.
-    Combo(IDC_SR_TRIGGER).SetItemHeight(0, Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30);
-    Combo(IDC_SR_TRIGGER).SetItemHeight(-1, 20);
-    for (int id : {IDC_SR_REDUPLICATION_CHOICE, IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE}) {
-        Combo(id).SetItemHeight(0, 20);
-        Combo(id).SetItemHeight(-1, 20);
-    }
-    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+    SetUpFontsAndCombos();
 
     SetUpControlsByModeAndCategory();
     // The lists are there now: the loaded choices go into them before any
@@ -326,6 +320,16 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     else
         ShowRuleFields();
     return TRUE;
+}
+
+void CSpelloutRuleDlg::InitWorkArrays()
+{
+    // The layer lists grow as layers come (their limits are checked where
+    // layers are split or added); only the shown copies of the layered
+    // kinds start empty, so that a window made again shows no cells of a
+    // rule the editor held before.
+    for (int kind : {Table, PhraseBuilder, SuppletiveForms})
+        m_shown[ShownIndex(kind)] = SpelloutLayer{};
 }
 
 void CSpelloutRuleDlg::CreateAndPlaceRichEdits()
@@ -379,6 +383,18 @@ void CSpelloutRuleDlg::SetUpGrids()
         for (int c = 0; c < 5; ++c)
             cells->GetColumns().GetItem(c).SetWidth(19.0f);  // five cells in 101 pixels
     }
+}
+
+void CSpelloutRuleDlg::SetUpFontsAndCombos()
+{
+    // The trigger words are drawn in the target font, as tall as its boxes.
+    Combo(IDC_SR_TRIGGER).SetItemHeight(0, Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30);
+    Combo(IDC_SR_TRIGGER).SetItemHeight(-1, 20);
+    for (int id : {IDC_SR_REDUPLICATION_CHOICE, IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE}) {
+        Combo(id).SetItemHeight(0, 20);
+        Combo(id).SetItemHeight(-1, 20);
+    }
+    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
 }
 
 void CSpelloutRuleDlg::SetUpControlsByModeAndCategory()
@@ -519,20 +535,33 @@ BOOL CSpelloutRuleDlg::LoadStoredRule()
     GrammarTopics = r.GrammarTopics;
     InputStructuresText = r.InputStructures;
     OutputStructuresText = r.OutputStructures;
-    if (RuleKind >= Table && RuleKind <= SuppletiveForms &&
-        !SplitSpelloutLayers(LayerKindOf(RuleKind), r.RulesParsing, r.TableComments, LayersOf(RuleKind))) {
+    const BOOL split = RuleKind == Table           ? SplitTableLayers(r.TableComments)
+                       : RuleKind == PhraseBuilder ? SplitPhraseBuilderLayers(r.TableComments)
+                       : RuleKind == SuppletiveForms ? SplitSuppletiveLayers(r.TableComments)
+                                                     : TRUE;
+    if (!split) {
         AfxMessageBox(u"This rule has more layers than the editor can hold.  Nothing of it is shown, and OK "
                       u"cannot save it.");
         return FALSE;
     }
     TakeLayeredRuleFeatures();
-    if (RuleKind == SuppletiveForms) {
-        // A Suppletive Forms rule's trigger words are its layers' own.
-        TriggerList.Empty();
-        for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
-            const CString id = SuppletiveTrigger(layer.Layer);
-            TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
-        }
+    return TRUE;
+}
+
+BOOL CSpelloutRuleDlg::SplitLayers(int kind, const CString& tableComments)
+{
+    return SplitSpelloutLayers(LayerKindOf(kind), TableLayersText, tableComments, LayersOf(kind));
+}
+
+BOOL CSpelloutRuleDlg::SplitSuppletiveLayers(const CString& tableComments)
+{
+    if (!SplitLayers(SuppletiveForms, tableComments))
+        return FALSE;
+    // A Suppletive Forms rule's trigger words are its layers' own.
+    TriggerList.Empty();
+    for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
+        const CString id = SuppletiveTrigger(layer.Layer);
+        TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
     }
     return TRUE;
 }
@@ -613,8 +642,7 @@ BOOL CSpelloutRuleDlg::TakeRuleFromDescription()
     }
     if (RuleKind < Simple || RuleKind > SuppletiveForms)
         RuleKind = Simple;
-    if (RuleKind >= Table && !SplitSpelloutLayers(LayerKindOf(RuleKind), TableLayersText, CString(),
-                                                  LayersOf(RuleKind)))
+    if (RuleKind >= Table && !SplitLayers(RuleKind, CString()))
         LayersOf(RuleKind).clear();
     TakeLayeredRuleFeatures();
     return TRUE;
@@ -653,11 +681,9 @@ void CSpelloutRuleDlg::InitNewRule()
     AddedWordCategory = 0;
     AddedWordFeatures.Empty();
     InputStructuresText.Empty();
-    for (int kind : {Table, PhraseBuilder, SuppletiveForms}) {
-        LayersOf(kind).assign(1, StoredSpelloutLayer{});
-        CurrentLayerOf(kind) = 0;
-        m_shown[ShownIndex(kind)] = SpelloutLayer{};
-    }
+    ResetTableLayers();
+    ResetPhraseBuilderLayers();
+    ResetSuppletiveLayers();
     ResetPhoneticCells();
     FillTriggerCombo();
     UpdateData(FALSE);
@@ -665,6 +691,14 @@ void CSpelloutRuleDlg::InitNewRule()
         LayoutMorphophonemicRule();
     else
         LayoutSimpleRule();
+}
+
+void CSpelloutRuleDlg::ResetLayers(int kind)
+{
+    // The grid takes the empty layer's shape when the kind is laid out.
+    LayersOf(kind).assign(1, StoredSpelloutLayer{});
+    CurrentLayerOf(kind) = 0;
+    m_shown[ShownIndex(kind)] = SpelloutLayer{};
 }
 
 void CSpelloutRuleDlg::ShowRuleFields()
@@ -780,19 +814,14 @@ void CSpelloutRuleDlg::ShowRuleFields()
         // Its cells show the sentences of their codes.
         ShowTableLayer();
     }
-    if (RuleKind >= Table) {
-        // The comment shown is the first layer's, an empty one too; its font
-        // runs are the rule's when the layer's comment has none of its own.
-        const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);
-        if (!layers.empty()) {
-            const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
-            CurrentComment = WithTwoBlanks(first.Text);
-            if (layers[0].Comment.Find(u"~$~") >= 0)
-                CommentFonts = FontRuns(first.Runs);
-            CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-            SetArialFormat(CommentBox);
-        }
-    }
+    InitLayers();
+    // The layered kinds the rule is not start with one empty layer each.
+    if (RuleKind != Table)
+        ResetTableLayers();
+    if (RuleKind != PhraseBuilder)
+        ResetPhraseBuilderLayers();
+    if (RuleKind != SuppletiveForms)
+        ResetSuppletiveLayers();
     if (RuleKind == Simple || RuleKind == Table) {
         const CString tag = ParsingText.Find(u'^') >= 0 ? ParsingText.Left(ParsingText.Find(u'^')) : ParsingText;
         CComboBox& tags = Combo(IDC_SR_TAG);
@@ -817,6 +846,25 @@ void CSpelloutRuleDlg::ShowRuleFields()
         }
     }
     UpdateData(FALSE);
+}
+
+void CSpelloutRuleDlg::InitLayers()
+{
+    // The layers were split by the rule's loading and the first one shown by
+    // its kind's layout.
+    if (RuleKind < Table || RuleKind > SuppletiveForms)
+        return;
+    // The comment shown is the first layer's, an empty one too; its font
+    // runs are the rule's when the layer's comment has none of its own.
+    const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);
+    if (layers.empty())
+        return;
+    const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
+    CurrentComment = WithTwoBlanks(first.Text);
+    if (layers[0].Comment.Find(u"~$~") >= 0)
+        CommentFonts = FontRuns(first.Runs);
+    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+    SetArialFormat(CommentBox);
 }
 
 void CSpelloutRuleDlg::TakeStemEnvironment()

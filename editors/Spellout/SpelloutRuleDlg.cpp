@@ -642,7 +642,12 @@ BOOL CSpelloutRuleDlg::TakeRuleFromDescription()
     }
     if (RuleKind < Simple || RuleKind > SuppletiveForms)
         RuleKind = Simple;
-    if (RuleKind >= Table && !SplitLayers(RuleKind, CString()))
+    // A Suppletive Forms description's trigger words are its layers' own,
+    // as a stored rule's are: without them its words are neither listed nor saved.
+    const BOOL split = RuleKind == SuppletiveForms ? SplitSuppletiveLayers(CString())
+                       : RuleKind >= Table         ? SplitLayers(RuleKind, CString())
+                                                   : TRUE;
+    if (!split)
         LayersOf(RuleKind).clear();
     TakeLayeredRuleFeatures();
     return TRUE;

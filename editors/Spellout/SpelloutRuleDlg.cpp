@@ -738,6 +738,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
     // A Table rule that selects lexical forms finds its kind in the list.
     if (RuleKind == Table)
         OfferSelectFormModification();
+    InitLayers();
     // The loaded members go to the controls before a layout reads them back.
     UpdateData(FALSE);
     // Simple and Table infixes keep their place holder.
@@ -819,7 +820,6 @@ void CSpelloutRuleDlg::ShowRuleFields()
         // Its cells show the sentences of their codes.
         ShowTableLayer();
     }
-    InitLayers();
     // The layered kinds the rule is not start with one empty layer each.
     if (RuleKind != Table)
         ResetTableLayers();
@@ -855,8 +855,8 @@ void CSpelloutRuleDlg::ShowRuleFields()
 
 void CSpelloutRuleDlg::InitLayers()
 {
-    // The layers were split by the rule's loading and the first one shown by
-    // its kind's layout.
+    // The layers were split by the rule's loading; its kind's layout shows
+    // the first one.
     if (RuleKind < Table || RuleKind > SuppletiveForms)
         return;
     // The comment shown is the first layer's, an empty one too; its font

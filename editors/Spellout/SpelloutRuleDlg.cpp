@@ -341,9 +341,6 @@ void CSpelloutRuleDlg::CreateAndPlaceRichEdits()
         y1 = 310;
     AffixTextEdit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(1, 1, 2, 2), this,
                          IDC_SR_AFFIX_TEXT);
-    HoverTipEdit.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
-                        IDC_SR_HOVER_TIP);
-    HoverTipEdit.ShowWindow(SW_HIDE);
     AffixTextEdit.MoveWindow(80, y1, 138, height);
     Place(IDC_SR_CIRCUMFIX_SUFFIX, 220, y1, 90, height);
     Place(IDC_SR_STEM_IN_TEXT, 179, 313 - height, 107, height);
@@ -395,6 +392,10 @@ void CSpelloutRuleDlg::SetUpFontsAndCombos()
         Combo(id).SetItemHeight(-1, 20);
     }
     Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+    // The grids' pop-up text, shown only under the pointer.
+    HoverTipEdit.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
+                        IDC_SR_HOVER_TIP);
+    HoverTipEdit.ShowWindow(SW_HIDE);
 }
 
 void CSpelloutRuleDlg::SetUpControlsByModeAndCategory()

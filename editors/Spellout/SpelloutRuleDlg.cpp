@@ -852,6 +852,8 @@ void CSpelloutRuleDlg::ShowRuleFields()
         }
     }
     UpdateData(FALSE);
+    // The verses of what the rule shows now: its first layer, row or cell.
+    ShowReferencesOfKind();
 }
 
 void CSpelloutRuleDlg::InitLayers()

@@ -295,16 +295,10 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     Show(IDC_RULE_STATUS_GROUP, TRUE);
     Show(IDC_RULE_STATUS, TRUE);
 
+    InitWorkArrays();
     CreateAndPlaceRichEdits();
     SetUpGrids();
-    // The trigger words are drawn in the target font, as tall as its boxes.
-    Combo(IDC_SR_TRIGGER).SetItemHeight(0, Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30);
-    Combo(IDC_SR_TRIGGER).SetItemHeight(-1, 20);
-    for (int id : {IDC_SR_REDUPLICATION_CHOICE, IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE}) {
-        Combo(id).SetItemHeight(0, 20);
-        Combo(id).SetItemHeight(-1, 20);
-    }
-    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+    SetUpFontsAndCombos();
 
     SetUpControlsByModeAndCategory();
     // The lists are there now: the loaded choices go into them before any
@@ -328,6 +322,16 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     return TRUE;
 }
 
+void CSpelloutRuleDlg::InitWorkArrays()
+{
+    // The layer lists grow as layers come (their limits are checked where
+    // layers are split or added); only the shown copies of the layered
+    // kinds start empty, so that a window made again shows no cells of a
+    // rule the editor held before.
+    for (int kind : {Table, PhraseBuilder, SuppletiveForms})
+        m_shown[ShownIndex(kind)] = SpelloutLayer{};
+}
+
 void CSpelloutRuleDlg::CreateAndPlaceRichEdits()
 {
     // The rich edits made at run time, and where the target-font boxes stand.
@@ -337,9 +341,6 @@ void CSpelloutRuleDlg::CreateAndPlaceRichEdits()
         y1 = 310;
     AffixTextEdit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(1, 1, 2, 2), this,
                          IDC_SR_AFFIX_TEXT);
-    HoverTipEdit.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
-                        IDC_SR_HOVER_TIP);
-    HoverTipEdit.ShowWindow(SW_HIDE);
     AffixTextEdit.MoveWindow(80, y1, 138, height);
     Place(IDC_SR_CIRCUMFIX_SUFFIX, 220, y1, 90, height);
     Place(IDC_SR_STEM_IN_TEXT, 179, 313 - height, 107, height);
@@ -379,6 +380,22 @@ void CSpelloutRuleDlg::SetUpGrids()
         for (int c = 0; c < 5; ++c)
             cells->GetColumns().GetItem(c).SetWidth(19.0f);  // five cells in 101 pixels
     }
+}
+
+void CSpelloutRuleDlg::SetUpFontsAndCombos()
+{
+    // The trigger words are drawn in the target font, as tall as its boxes.
+    Combo(IDC_SR_TRIGGER).SetItemHeight(0, Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30);
+    Combo(IDC_SR_TRIGGER).SetItemHeight(-1, 20);
+    for (int id : {IDC_SR_REDUPLICATION_CHOICE, IDC_SR_AFFIX_REDUPLICATION_CHOICE, IDC_SR_STEM_REDUPLICATION_CHOICE}) {
+        Combo(id).SetItemHeight(0, 20);
+        Combo(id).SetItemHeight(-1, 20);
+    }
+    Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
+    // The grids' pop-up text, shown only under the pointer.
+    HoverTipEdit.Create(WS_CHILD | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(1, 1, 2, 2), this,
+                        IDC_SR_HOVER_TIP);
+    HoverTipEdit.ShowWindow(SW_HIDE);
 }
 
 void CSpelloutRuleDlg::SetUpControlsByModeAndCategory()
@@ -519,20 +536,33 @@ BOOL CSpelloutRuleDlg::LoadStoredRule()
     GrammarTopics = r.GrammarTopics;
     InputStructuresText = r.InputStructures;
     OutputStructuresText = r.OutputStructures;
-    if (RuleKind >= Table && RuleKind <= SuppletiveForms &&
-        !SplitSpelloutLayers(LayerKindOf(RuleKind), r.RulesParsing, r.TableComments, LayersOf(RuleKind))) {
+    const BOOL split = RuleKind == Table           ? SplitTableLayers(r.TableComments)
+                       : RuleKind == PhraseBuilder ? SplitPhraseBuilderLayers(r.TableComments)
+                       : RuleKind == SuppletiveForms ? SplitSuppletiveLayers(r.TableComments)
+                                                     : TRUE;
+    if (!split) {
         AfxMessageBox(u"This rule has more layers than the editor can hold.  Nothing of it is shown, and OK "
                       u"cannot save it.");
         return FALSE;
     }
     TakeLayeredRuleFeatures();
-    if (RuleKind == SuppletiveForms) {
-        // A Suppletive Forms rule's trigger words are its layers' own.
-        TriggerList.Empty();
-        for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
-            const CString id = SuppletiveTrigger(layer.Layer);
-            TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
-        }
+    return TRUE;
+}
+
+BOOL CSpelloutRuleDlg::SplitLayers(int kind, const CString& tableComments)
+{
+    return SplitSpelloutLayers(LayerKindOf(kind), TableLayersText, tableComments, LayersOf(kind));
+}
+
+BOOL CSpelloutRuleDlg::SplitSuppletiveLayers(const CString& tableComments)
+{
+    if (!SplitLayers(SuppletiveForms, tableComments))
+        return FALSE;
+    // A Suppletive Forms rule's trigger words are its layers' own.
+    TriggerList.Empty();
+    for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
+        const CString id = SuppletiveTrigger(layer.Layer);
+        TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
     }
     return TRUE;
 }
@@ -613,8 +643,12 @@ BOOL CSpelloutRuleDlg::TakeRuleFromDescription()
     }
     if (RuleKind < Simple || RuleKind > SuppletiveForms)
         RuleKind = Simple;
-    if (RuleKind >= Table && !SplitSpelloutLayers(LayerKindOf(RuleKind), TableLayersText, CString(),
-                                                  LayersOf(RuleKind)))
+    // A Suppletive Forms description's trigger words are its layers' own,
+    // as a stored rule's are: without them its words are neither listed nor saved.
+    const BOOL split = RuleKind == SuppletiveForms ? SplitSuppletiveLayers(CString())
+                       : RuleKind >= Table         ? SplitLayers(RuleKind, CString())
+                                                   : TRUE;
+    if (!split)
         LayersOf(RuleKind).clear();
     TakeLayeredRuleFeatures();
     return TRUE;
@@ -653,11 +687,9 @@ void CSpelloutRuleDlg::InitNewRule()
     AddedWordCategory = 0;
     AddedWordFeatures.Empty();
     InputStructuresText.Empty();
-    for (int kind : {Table, PhraseBuilder, SuppletiveForms}) {
-        LayersOf(kind).assign(1, StoredSpelloutLayer{});
-        CurrentLayerOf(kind) = 0;
-        m_shown[ShownIndex(kind)] = SpelloutLayer{};
-    }
+    ResetTableLayers();
+    ResetPhraseBuilderLayers();
+    ResetSuppletiveLayers();
     ResetPhoneticCells();
     FillTriggerCombo();
     UpdateData(FALSE);
@@ -665,6 +697,14 @@ void CSpelloutRuleDlg::InitNewRule()
         LayoutMorphophonemicRule();
     else
         LayoutSimpleRule();
+}
+
+void CSpelloutRuleDlg::ResetLayers(int kind)
+{
+    // The grid takes the empty layer's shape when the kind is laid out.
+    LayersOf(kind).assign(1, StoredSpelloutLayer{});
+    CurrentLayerOf(kind) = 0;
+    m_shown[ShownIndex(kind)] = SpelloutLayer{};
 }
 
 void CSpelloutRuleDlg::ShowRuleFields()
@@ -699,6 +739,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
     // A Table rule that selects lexical forms finds its kind in the list.
     if (RuleKind == Table)
         OfferSelectFormModification();
+    InitLayers();
     // The loaded members go to the controls before a layout reads them back.
     UpdateData(FALSE);
     // Simple and Table infixes keep their place holder.
@@ -780,19 +821,13 @@ void CSpelloutRuleDlg::ShowRuleFields()
         // Its cells show the sentences of their codes.
         ShowTableLayer();
     }
-    if (RuleKind >= Table) {
-        // The comment shown is the first layer's, an empty one too; its font
-        // runs are the rule's when the layer's comment has none of its own.
-        const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);
-        if (!layers.empty()) {
-            const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
-            CurrentComment = WithTwoBlanks(first.Text);
-            if (layers[0].Comment.Find(u"~$~") >= 0)
-                CommentFonts = FontRuns(first.Runs);
-            CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
-            SetArialFormat(CommentBox);
-        }
-    }
+    // The layered kinds the rule is not start with one empty layer each.
+    if (RuleKind != Table)
+        ResetTableLayers();
+    if (RuleKind != PhraseBuilder)
+        ResetPhraseBuilderLayers();
+    if (RuleKind != SuppletiveForms)
+        ResetSuppletiveLayers();
     if (RuleKind == Simple || RuleKind == Table) {
         const CString tag = ParsingText.Find(u'^') >= 0 ? ParsingText.Left(ParsingText.Find(u'^')) : ParsingText;
         CComboBox& tags = Combo(IDC_SR_TAG);
@@ -817,6 +852,27 @@ void CSpelloutRuleDlg::ShowRuleFields()
         }
     }
     UpdateData(FALSE);
+    // The verses of what the rule shows now: its first layer, row or cell.
+    ShowReferencesOfKind();
+}
+
+void CSpelloutRuleDlg::InitLayers()
+{
+    // The layers were split by the rule's loading; its kind's layout shows
+    // the first one.
+    if (RuleKind < Table || RuleKind > SuppletiveForms)
+        return;
+    // The comment shown is the first layer's, an empty one too; its font
+    // runs are the rule's when the layer's comment has none of its own.
+    const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);
+    if (layers.empty())
+        return;
+    const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
+    CurrentComment = WithTwoBlanks(first.Text);
+    if (layers[0].Comment.Find(u"~$~") >= 0)
+        CommentFonts = FontRuns(first.Runs);
+    CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);
+    SetArialFormat(CommentBox);
 }
 
 void CSpelloutRuleDlg::TakeStemEnvironment()

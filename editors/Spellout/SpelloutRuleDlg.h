@@ -307,14 +307,47 @@ private:
     BOOL LoadStoredRule();
     BOOL TakeRuleFromDescription();
     // The steps of the window's set-up before the rule is shown.
+    void InitWorkArrays();
     void CreateAndPlaceRichEdits();
     void SetUpGrids();
+    void SetUpFontsAndCombos();
     void SetUpControlsByModeAndCategory();
     // A handed-over rule chooses its group: the one the opener named, when any.
     void ChooseHandedOverGroup(int openerGroup);
     void KeepChosenGroupListed();
     void ShowRuleFields();
     void ShowLayer(int kind);
+    // The stored layers of the rule's kind (TableLayersText, the RulesParsing
+    // field) and their comments split into that kind's layers; FALSE when
+    // the rule holds more than the editor can.
+    BOOL SplitLayers(int kind, const CString& tableComments);
+    BOOL SplitTableLayers(const CString& tableComments) { return SplitLayers(Table, tableComments); }
+    BOOL SplitPhraseBuilderLayers(const CString& tableComments) { return SplitLayers(PhraseBuilder, tableComments); }
+    // Also rebuilds TriggerList from the layers' trigger words.
+    BOOL SplitSuppletiveLayers(const CString& tableComments);
+    // An opened layered rule starts on its first layer's comment.
+    void InitLayers();
+    // One empty layer of a kind, shown first.
+    void ResetLayers(int kind);
+    void ResetTableLayers() { ResetLayers(Table); }
+    void ResetPhraseBuilderLayers() { ResetLayers(PhraseBuilder); }
+    void ResetSuppletiveLayers() { ResetLayers(SuppletiveForms); }
+    // The kind's grid and its shown copy in the shape of an empty layer.
+    void ShowEmptyLayer(int kind);
+    void InitTableGrid() { ShowEmptyLayer(Table); }
+    void InitSuppletiveGrid() { ShowEmptyLayer(SuppletiveForms); }
+    // The shown Phrase Builder layer emptied to its one row under the output
+    // and translation columns; its name and structures stay.
+    void FillRuleOutputGrid();
+    // The References list for the whole rule, the shown Suppletive Forms
+    // layer, a row of the shown Phrase Builder layer (which becomes the
+    // chosen row) or the chosen cell of the shown Table layer; and the one
+    // of these that the rule's kind shows.
+    void ShowRuleReferences() { RefillReferences(); }
+    void ShowSuppletiveLayerReferences() { RefillReferences(); }
+    void ShowPhraseBuilderRowReferences(int row);
+    void ShowTableCellReferences() { RefillReferences(); }
+    void ShowReferencesOfKind();
     // The shown layer's grid drawn again from its working copy, and the
     // cells as typed read back into it.
     void ShowLayerGrid(int kind);

@@ -659,6 +659,12 @@ SpelloutLayer CSpelloutRuleDlg::EmptyLayer(int kind) const
     return layer;
 }
 
+void CSpelloutRuleDlg::ShowEmptyLayer(int kind)
+{
+    m_shown[kind - Table] = EmptyLayer(kind);
+    ShowLayerGrid(kind);
+}
+
 void CSpelloutRuleDlg::ShowLayer(int kind)
 {
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
@@ -670,11 +676,19 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     if (kind == SuppletiveForms && layers.size() > 1)
         SortSuppletiveFormsLayers();
     SpelloutLayer& shown = m_shown[kind - Table];
-    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer))
-        shown = EmptyLayer(kind);
+    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer)) {
+        // A layer not yet filled in (or unreadable) starts as an empty one.
+        if (kind == Table)
+            InitTableGrid();
+        else if (kind == SuppletiveForms)
+            InitSuppletiveGrid();
+        else
+            ShowEmptyLayer(kind);
+    } else {
+        ShowLayerGrid(kind);
+    }
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
-    ShowLayerGrid(kind);
 }
 
 void CSpelloutRuleDlg::ShowLayerGrid(int kind)
@@ -910,7 +924,7 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
     ShowLayer(RuleKind);
     ShowLayerComment(RuleKind);
     // The verses listed are the shown layer's.
-    RefillReferences();
+    ShowReferencesOfKind();
     focusName();
 }
 
@@ -975,7 +989,7 @@ void CSpelloutRuleDlg::AddSuppletiveLayer()
     SortSuppletiveFormsLayers();
     ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
-    RefillReferences();
+    ShowSuppletiveLayerReferences();
 }
 
 void CSpelloutRuleDlg::DeleteSuppletiveLayer()
@@ -1016,7 +1030,7 @@ void CSpelloutRuleDlg::DeleteSuppletiveLayer()
         current = static_cast<int>(layers.size()) - 1;
     ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
-    RefillReferences();
+    ShowSuppletiveLayerReferences();
 }
 
 void CSpelloutRuleDlg::OnSelchangeTrigger()
@@ -1038,7 +1052,7 @@ void CSpelloutRuleDlg::OnSelchangeTrigger()
     current = chosen;
     ShowSuppletiveFormsLayer();
     ShowLayerComment(SuppletiveForms);
-    RefillReferences();
+    ShowSuppletiveLayerReferences();
 }
 
 void CSpelloutRuleDlg::ShowLayerComment(int kind)

@@ -289,7 +289,7 @@ void CSpelloutRuleDlg::ShowCurrentLayer(int kind)
 {
     ShowLayer(kind);
     ShowLayerComment(kind);
-    RefillReferences();
+    ShowReferencesOfKind();
 }
 
 // ---- choosing, moving and deleting Table rows and columns ----------------------------------
@@ -480,10 +480,10 @@ void CSpelloutRuleDlg::OnCellClickGrid1304(short, long row, long column, long, l
         FinishMove(Table, row, column);
     } else if (row < 0 && column >= 0 && column < columns) {
         ChooseHeading(Table, TRUE, column);
-        RefillReferences();  // the verses of the chosen column's cells
+        ShowTableCellReferences();  // the verses of the chosen column's cells
     } else if (column < 0 && row >= 0 && row < rows) {
         ChooseHeading(Table, FALSE, row);
-        RefillReferences();
+        ShowTableCellReferences();
     } else if (row >= 0 && column >= 0 && row < rows && column < columns) {
         // A choice cell is edited by the grid's own list; the tip stays.
         if (IsChoiceCell(Table, column))
@@ -524,9 +524,7 @@ void CSpelloutRuleDlg::OnCellClickGrid1305(short, long row, long column, long, l
         EditMorphemeCell(PhraseBuilder, row, column);
     }
     // The verses listed are the clicked row's.
-    if (row >= 0 && row < shown.RowCount())
-        m_currentRow = row;
-    RefillReferences();
+    ShowPhraseBuilderRowReferences(row >= 0 && row < shown.RowCount() ? row : m_currentRow);
     HideHoverTip();
 }
 
@@ -815,14 +813,35 @@ void CSpelloutRuleDlg::OnInitializeLayer()
                       u"initialize this layer?",
                       MB_YESNO) != IDYES)
         return;
-    // The grid's first shape; the layer's name and structures stay, and the
-    // emptied grid replaces the layer when it is next stored.
+    // The emptied grid replaces the layer when it is next stored.
+    FillRuleOutputGrid();
+}
+
+void CSpelloutRuleDlg::FillRuleOutputGrid()
+{
+    // The grid's first shape; the layer's name and structures stay.
     SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
     SpelloutLayer initial = EmptyLayer(PhraseBuilder);
     initial.Name = shown.Name;
     initial.General = shown.General;
     shown = initial;
     ShowLayerGrid(PhraseBuilder);
+}
+
+void CSpelloutRuleDlg::ShowPhraseBuilderRowReferences(int row)
+{
+    m_currentRow = row;
+    RefillReferences();
+}
+
+void CSpelloutRuleDlg::ShowReferencesOfKind()
+{
+    switch (RuleKind) {
+    case Table: ShowTableCellReferences(); break;
+    case PhraseBuilder: ShowPhraseBuilderRowReferences(m_currentRow); break;
+    case SuppletiveForms: ShowSuppletiveLayerReferences(); break;
+    default: ShowRuleReferences(); break;
+    }
 }
 
 // ---- Cell comments ---------------------------------------------------------------------

@@ -32,6 +32,19 @@ std::vector<CString> PickAffix(CTestScript& script, D& d, int pick, const char16
     return offered;
 }
 
+// The opener's inputs of a rule handed over as a description.
+OpenerInputs HandedOver(CQM1Doc* doc, int mode, int category, int group, const CString& description)
+{
+    OpenerInputs in;
+    in.doc = doc;
+    in.mode = mode;
+    in.category = category;
+    in.group = group;
+    in.rule = 1;
+    in.text = description;
+    return in;
+}
+
 std::vector<CString> ListEntries(CWnd& dlg, int id)
 {
     auto& list = *static_cast<CListBox*>(dlg.GetDlgItem(id));
@@ -169,13 +182,8 @@ TEST_F(SpelloutRuleListsTest, AHandedOverMorphophonemicRuleChoosesAmongTheGroups
         SCOPED_TRACE(CString(c.tag).ToUtf8() + " mode " + std::to_string(c.mode) + " type " +
                      std::to_string(c.morphemeType) + " group " + std::to_string(c.group));
         m_script.ClearMessages();
-        OpenerInputs in;
-        in.doc = m_doc.get();
-        in.mode = c.mode;
-        in.category = c.category;
-        in.group = c.group;
-        in.rule = 1;
-        in.text = u"Change##1#" + CString::FromUtf8(std::to_string(c.morphemeType)) + u"##" + c.tag + u"##2011^e^^^####";
+        const OpenerInputs in = HandedOver(m_doc.get(), c.mode, c.category, c.group,
+            u"Change##1#" + CString::FromUtf8(std::to_string(c.morphemeType)) + u"##" + c.tag + u"##2011^e^^^####");
         m_script.OnDialogOnce<D>([&](D& d) {
             EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO), c.listed);
             EXPECT_TRUE(d.GetDlgItem(IDC_RULE_GROUP_COMBO)->IsWindowVisible());
@@ -220,13 +228,7 @@ TEST_F(SpelloutRuleListsTest, AHandedOverDescriptionIsSplitAndItsCommentComposed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenerInputs in;
-        in.doc = m_doc.get();
-        in.mode = 1;
-        in.category = 1;
-        in.group = 1;
-        in.rule = 1;
-        in.text = c.description;
+        const OpenerInputs in = HandedOver(m_doc.get(), 1, 1, 1, c.description);
         m_script.OnDialogOnce<D>([&](D& d) {
             EXPECT_EQ(d.RuleKind, c.kind);
             EXPECT_EQ(d.ModificationKind, c.modification);
@@ -242,6 +244,34 @@ TEST_F(SpelloutRuleListsTest, AHandedOverDescriptionIsSplitAndItsCommentComposed
         OpenerResults out;
         CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
     }
+}
+
+// A handed-over Suppletive Forms rule lists the trigger word of its layer,
+// as a stored one does, so that its word is shown and saved with it.
+TEST_F(SpelloutRuleListsTest, AHandedOverSuppletiveRuleTakesItsTriggerWordFromItsLayer)
+{
+    OpenWithCommand(0);
+    const CString id = m_doc->TargetLexicon.Get(1)->EntryID[1];
+    SpelloutLayer layer;
+    layer.TriggerEntryId = id;
+    layer.RowLabels = {CString()};
+    layer.HeadingWidth = 140;
+    layer.ColumnLabels = {CString()};
+    layer.ColumnWidths = {150};
+    layer.Cells = {u"mice"};
+    const CString stored = layer.Write(SpelloutLayerKind::Suppletive);
+    ASSERT_LT(stored.Find(u'#'), 0);
+    const OpenerInputs in = HandedOver(m_doc.get(), 1, 1, 1, u"Mice##5#3####" + stored + u"####");
+    m_script.OnDialogOnce<D>([&](D& d) {
+        EXPECT_EQ(d.RuleKind, D::SuppletiveForms);
+        EXPECT_EQ(d.TriggerList, id + u",");
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_SR_TRIGGER).size(), 1u);
+        EXPECT_EQ(static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TRIGGER))->GetCurSel(), 0);
+        EXPECT_EQ(d.SuppletiveGrid.GetGrid()->GetCellValue(0, 0), CString(u"mice"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerResults out;
+    CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr);
 }
 
 // The pieces an owner-drawn list entry is drawn in: the number in Arial,
@@ -318,13 +348,7 @@ TEST_F(SpelloutRuleListsTest, TheTriggerListDrawsGreekAndHebrewGlossesInTheTarge
 TEST_F(SpelloutRuleListsTest, AHandedOverRuleIsSavedIntoTheGroupChosenForIt)
 {
     OpenWithCommand(0);
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.mode = 1;
-    in.category = 1;
-    in.group = -1;
-    in.rule = 1;
-    in.text = u"Plural change##1#3##Plural##2011^e^^^####";
+    OpenerInputs in = HandedOver(m_doc.get(), 1, 1, -1, u"Plural change##1#3##Plural##2011^e^^^####");
     m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
     m_script.OnDialogOnce<D>([&](D& d) {
         EXPECT_EQ(d.GroupName, CString());

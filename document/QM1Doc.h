@@ -912,9 +912,6 @@ public:
     int AddSourceLexiconRecords(int category);
 
 private:
-    // Per project, per category: the ConceptMappingRecord of each row of the
-    // project's English mapping table (fields joined by "~!~").
-    void ReadConceptMappingRecords(int category, std::vector<CString>& records);
     // Opens a blank row at a position (from 0) of the open table recordset:
     // every later row moves one row down with all its columns, and the row at
     // the position gets the defaults of a new row. A table shorter than the

@@ -261,47 +261,17 @@ void CQM1Doc::UpdateTargetDatabaseForOntology()
     for (int category = 1; category <= SourceCategoryCount; ++category)
         SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
     for (int category = 1; category <= SourceCategoryCount; ++category) {
-        std::vector<CString> records;
-        ReadConceptMappingRecords(category, records);
+        // Concepts without a mapping row carry nothing; a category without
+        // concepts has no rows to read (and nothing to complain about).
         CStringArray& mappings = SourceConceptMappings[category];
         const int count = std::min(GetSourceConceptCount(category), static_cast<int>(mappings.GetSize()));
         for (int i = 0; i < count; ++i)
-            mappings[i] = i < static_cast<int>(records.size()) ? records[i] : CString();
+            mappings[i].Empty();
+        if (count > 0)
+            LoadConceptMappings(category);
         ApplyNewOntologyToCategory(category);
     }
     SetProjectOntologyVersion(newVersion);
-}
-
-void CQM1Doc::ReadConceptMappingRecords(int category, std::vector<CString>& records)
-{
-    records.clear();
-    const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
-    if (!OpenDatabase(CurrentLanguage) || !TableExists(table) || !OpenTableRecordset(table))
-        return;
-    try {
-        // A column that an older project's table lacks holds nothing to carry.
-        CDaoRecordset& rs = *CurrentRecordset;
-        const std::size_t columns = category == 1 ? 8 : 7;
-        std::vector<BOOL> present;
-        for (std::size_t k = 0; k < columns; ++k)
-            present.push_back(HasField(rs, MappingColumns[k]));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CString record;
-            for (std::size_t k = 0; k < columns; ++k) {
-                const COleVariant value = present[k] ? rs.GetFieldValue(MappingColumns[k]) : COleVariant();
-                if (k > 0)
-                    record += MappingSeparator;
-                // The breakpoint travels as its decimal text.
-                record += k == 3 ? (value.IsNumber() ? IntegerTextOf(value) : CString(u"0")) : TextOf(value);
-            }
-            records.push_back(record);
-        }
-    } catch (const CDaoException& e) {
-        // A table that cannot be read is not rewritten.
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-        records.clear();
-        CloseRecordset();
-    }
 }
 
 void CQM1Doc::ApplyNewOntologyToCategory(int category)

@@ -229,7 +229,7 @@ int CExecuteRules::InsertOutputWord(int entry, int position, CString historyLabe
                     int pick = -1;
                     for (int t = open + 1; t < close && pick < 0; ++t)
                         if (t != position && doc.TranslationEntryIndexes[t] == -99 &&
-                            doc.TranslationFeatures[t].Left(2) == u"N-")
+                            GetLabelCategory(doc.TranslationFeatures[t]) == 1)
                             pick = t;
                     for (int t = open + 1; t < close && pick < 0; ++t)
                         if (t != position && GetLabelCategory(doc.TranslationFeatures[t]) == 1 &&

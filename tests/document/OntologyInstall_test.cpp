@@ -144,6 +144,16 @@ protected:
                      Project("Tok Pisin.mdb", "1", true, NounMappings));
         folder.CopyBuilt("Bible.mdb");
     }
+    // The update as start-up runs it (nothing asked), the backup warning
+    // answered; the messages it showed.
+    static std::vector<CString> UpdateAtStartUp()
+    {
+        CTestScript script;
+        script.AnswerMessageBox(BackupWarning, IDOK);
+        CQM1Doc doc;
+        doc.CheckForNewOntology(FALSE);
+        return script.MessageTexts();
+    }
     CTestProgramFolder folder;
 };
 
@@ -227,15 +237,23 @@ TEST_F(NewOntology, MappingTablesWithFewerColumnsCarryWhatTheyHave)
                                                 : "");
     folder.Write(project);
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "English.mdb");
-    CTestScript script;
-    script.AnswerMessageBox(BackupWarning, IDOK);
-    CQM1Doc doc;
-    doc.CheckForNewOntology(FALSE);
     // Neither "seed" nor "land - ground" had anything to lose here.
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{BackupWarning});
+    EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
     EXPECT_EQ(Rows(folder, u"Tok Pisin.mdb", u"Noun_Mappings_English", {u"Mappings", u"Thing-Thing Relationships"}),
               (std::vector<CString>{u"/", u"m-day/t-day", u"m-land1/", u"/", u"m-man/t-man", u"/"}));
     EXPECT_EQ(FirstVersion(folder, u"Tok Pisin.mdb"), CString(u"2"));
+}
+
+TEST_F(NewOntology, ABlankMappingIsNothingToLose)
+{
+    // Removing an entry's last mapping leaves one blank in the row.
+    const std::string blanks =
+        "  rows Mappings, Comment\n"
+        "    \"m-day\", \"\"\n    \"m-land1\", \"\"\n    \" \", \" \"\n    \"m-man\", \"\"\n    \" \", \"\"\n";
+    folder.Write(Project("English.mdb", "1", false, blanks));
+    EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"", u"m-day", u"m-land1", u"", u"m-man", u""}));
 }
 
 TEST(NewOntologyMatching, TwoConceptsOnOneNewConceptAreReported)
@@ -298,11 +316,7 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
     // and stamped, the installed ontology is still the old one.
     folder.Write(Project("English.mdb", "2", false, NounMappings));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
-    CTestScript script;
-    script.AnswerMessageBox(BackupWarning, IDOK);
-    CQM1Doc doc;
-    doc.CheckForNewOntology(FALSE);
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{BackupWarning});
+    EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
     EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u"m-seed"}));
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));

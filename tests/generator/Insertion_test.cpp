@@ -109,6 +109,24 @@ TEST_F(Insertion, ANewNounTakesAParticipantSlotUpToTheLast)
     EXPECT_EQ(doc.TranslationFeatures[3], CString(u"N-1B2S"));
 }
 
+TEST_F(Insertion, AComplexConceptsNounRefersToTheParticipantOfItsPhrasesOwnNounWhateverTheNounsAbbreviation)
+{
+    // The phrase's own noun (entry -99) stands after another noun that names
+    // a different participant: the inserted noun must follow the own noun.
+    for (const char16_t* noun : {u"N", u"Nn"}) {
+        SCOPED_TRACE(CString(noun).ToUtf8());
+        doc.SyntacticNameTable.SetAt(0, u"1;Object;O;Noun;" + CString(noun) + u";");
+        const CString head = CString(noun) + u"-1A";
+        Verse({{u"{"}, {u"("}, {u"crowd", head + u"7S"}, {u"man", head + u"5S"}, {u")"}, {u"}"}});
+        doc.TranslationEntryIndexes[3] = -99;
+        engine.CurrentRuleType = 15;
+        Entries({{u"{"}, {u"Bperson", u"N-S,", u"-3", 1}});
+        ASSERT_EQ(engine.InsertOutputWord(1, 4, label), 1);
+        EXPECT_EQ(doc.TranslationSourceWords[4], CString(u"person"));
+        EXPECT_EQ(doc.TranslationFeatures[4], CString(noun) + u"-1B5S");
+    }
+}
+
 TEST_F(Insertion, AFullVerseTakesNoPartOfAnEntry)
 {
     Verse({});

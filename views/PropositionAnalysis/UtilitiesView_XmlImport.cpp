@@ -116,7 +116,9 @@ CString CUtilitiesView::ImportXmlFeatures(int category, CString label, CString f
         if (CString(stored).MakeLower() != featureName)
             continue;
         const CString values = Document->FormatTabbedFromSlashList(category, stored, FALSE);
-        for (const CString& value : SplitAt(values, u"\t")) {
+        const int valueCount = CQM1Doc::CountTabFields(values);
+        for (int n = 1; n <= valueCount; ++n) {
+            const CString value = CQM1Doc::GetTabField(values, n);
             CString lower = value;
             lower.MakeLower();
             if (!value.IsEmpty() && lower == valueName)

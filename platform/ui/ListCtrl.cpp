@@ -267,6 +267,8 @@ protected:
         const HWND h = AfxHandle(this);
         m_pressRow = -1;
         m_dragged = false;
+        // A new press is a new click, whoever took the last double-click's release.
+        m_afterDouble = false;
         Batch([&] { QTreeWidget::mousePressEvent(e); });
         if (!IsWindow(h))
             return;

@@ -375,6 +375,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         FollowCursor(e);
+        // A new press is a new click: the release of a double-click can go
+        // to a box the double-click opened, and must not swallow this one.
+        m_afterDouble = false;
         setFocus(Qt::MouseFocusReason);
         const QPoint client = viewport()->mapTo(this, e->position().toPoint());
         if (e->button() != Qt::LeftButton) {

@@ -429,6 +429,17 @@ TEST_F(ControlsTest, ReportListTellsOfClicksKeysAndStateChanges)
     ASSERT_FALSE(dlg.heard.empty());
     EXPECT_EQ(dlg.heard.back(), "click -1");
 
+    // A double click whose release went to a box it opened: the next click
+    // is still heard.
+    Mouse(Rows(), QEvent::MouseButtonPress, Qt::LeftButton, RowCentre(1), Qt::LeftButton);
+    Mouse(Rows(), QEvent::MouseButtonRelease, Qt::LeftButton, RowCentre(1), Qt::NoButton);
+    Mouse(Rows(), QEvent::MouseButtonDblClick, Qt::LeftButton, RowCentre(1), Qt::LeftButton);
+    dlg.heard.clear();
+    Mouse(Rows(), QEvent::MouseButtonPress, Qt::LeftButton, RowCentre(0), Qt::LeftButton);
+    Mouse(Rows(), QEvent::MouseButtonRelease, Qt::LeftButton, RowCentre(0), Qt::NoButton);
+    ASSERT_FALSE(dlg.heard.empty());
+    EXPECT_EQ(dlg.heard.back(), "click 0");
+
     // The Delete key, as the list's parent hears it before the list acts.
     list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     dlg.heard.clear();

@@ -404,6 +404,19 @@ TEST_F(TreeCtrlTest, DoubleClickTogglesUnlessTheParentAnswersNonzero)
     EXPECT_EQ(Heard(), (Strings{"click", "dblclk", "expanding Clauses 2", "expanded Clauses 2"}));
 }
 
+// A double-click that opens a box loses its release to the box; the next
+// click is a click of its own all the same.
+TEST_F(TreeCtrlTest, AClickAfterADoubleClickWhoseReleaseWentElsewhereSelects)
+{
+    dlg.dblclkResult = 1;
+    Click(OnItem(clauses));
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, OnItem(clauses), Qt::LeftButton);
+    Heard();
+    Click(OnItem(nouns));
+    EXPECT_EQ(Tree().GetSelectedItem(), nouns);
+    EXPECT_EQ(Heard(), (Strings{"click", "selchanging Clauses>Noun Phrases 1", "selchanged Clauses>Noun Phrases 2"}));
+}
+
 // --- Keys and dragging ------------------------------------------------------------
 
 TEST_F(TreeCtrlTest, EveryKeyIsHeardModifiersAndDeleteIncluded)

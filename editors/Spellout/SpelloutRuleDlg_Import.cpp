@@ -431,6 +431,8 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
         result.Messages.push_back(message);
         return result;
     };
+    // A structure naming an unknown value would be empty and so match every
+    // phrase, as a Table label would: the import stops instead of going on.
     auto structure = [&](const CString& text, CString& into) {
         const ImportedLabelConverter::Result code = m_labels.PhraseBuilderLabel(text);
         if (!code.Found) {

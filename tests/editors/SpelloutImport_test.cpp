@@ -651,6 +651,76 @@ TEST(SpelloutImportBrackets, BracketedGroupsAreCountedBeforeAndAfterTheHead)
             << CString(c.text).ToUtf8() << c.beforeHead << c.countItems;
 }
 
+// Patterns of a Phrase Builder table give the columns of their category,
+// and the extra column before the head, once a table of an import needs
+// it, stays for the later tables of the same import.
+TEST(SpelloutImportPhraseTables, PatternsGiveTheColumnsAndCellsOfTheirCategory)
+{
+    const auto table = [](const char16_t* name, std::vector<const char16_t*> patterns) {
+        DocxTable made(1, std::vector<ZarnFileProcessing::DocxCell>(3));
+        made[0][0].text = name;
+        for (const char16_t* pattern : patterns) {
+            made.emplace_back(4);
+            made.back()[0].text = u"A big dog";
+            made.back()[1].text = pattern;
+            made.back()[3].text = u"Stem";
+        }
+        return made;
+    };
+    const struct {
+        int category;
+        const char16_t* name;
+        const char16_t* pattern;
+        Texts columns, cells;
+    } cases[] = {
+        {1, u"Phrase Builder Nouns: Suffix", u"[the] [big(dog)ness]",
+            {u"Lexical Form@", u"Pre-Nominal 2@", u"Pre-Nominal 1@", u"Noun@", u"Post-Nominal@"},
+            {u"Stem", u"the", u"big-", u"", u"-ness"}},
+        {1, u"Phrase Builder Nouns: Plain", u"[the] [(dog)]", {u"Lexical Form@", u"Pre-Nominal@", u"Noun@"},
+            {u"Stem", u"the", u""}},
+        {4, u"Phrase Builder Adverbs: Manner", u"[very (fast)] [indeed]",
+            {u"Lexical Form@", u"Pre-Adverb@", u"Adverb@", u"Post-Adverb@"}, {u"Stem", u"very", u"", u"indeed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.pattern).ToUtf8());
+        const ImportedLabelConverter labels(nullptr, c.category);
+        const ImportedLayer made = PhraseBuilderTableImport(c.category, labels).Import(table(c.name, {c.pattern}), 1, 1);
+        ASSERT_EQ(made.Result, ImportedLayer::Made) << (made.Messages.empty() ? "" : made.Messages[0].ToUtf8());
+        EXPECT_EQ(made.Layer.ColumnLabels, c.columns);
+        EXPECT_EQ(made.Layer.Cells, c.cells);
+    }
+    const ImportedLabelConverter nouns(nullptr, 1);
+    // The display text and the phrase without its brackets, with their extents.
+    const ImportedLayer suffix =
+        PhraseBuilderTableImport(1, nouns).Import(table(u"Phrase Builder Nouns: S", {u"[the] [big(dog)ness]"}), 1, 1);
+    ASSERT_EQ(suffix.Layer.RowLabels.size(), 1u);
+    EXPECT_GE(suffix.Layer.RowLabels[0].Find(u"@!@A big dog  the bigdogness@!@11,27-*-"), 0)
+        << suffix.Layer.RowLabels[0].ToUtf8();
+
+    PhraseBuilderTableImport import(1, nouns);
+    ASSERT_EQ(import.Import(table(u"Phrase Builder Nouns: Inner", {u"[big (dog)]"}), 1, 1).Result, ImportedLayer::Made);
+    const ImportedLayer later = import.Import(table(u"Phrase Builder Nouns: Later", {u"[the] [(dog)]"}), 2, 2);
+    EXPECT_EQ(later.Layer.ColumnLabels, (Texts{u"Lexical Form@", u"Pre-Nominal 2@", u"Pre-Nominal 1@", u"Noun@"}));
+    EXPECT_EQ(later.Layer.Cells, (Texts{u"Stem", u"the", u"", u""}));
+
+    // Tables left out: another category, more than 99 rows (the first included).
+    const ImportedLabelConverter other(nullptr, 107);
+    const ImportedLayer foreign =
+        PhraseBuilderTableImport(107, other).Import(table(u"Phrase Builder Nouns: X", {u"[(dog)]"}), 1, 1);
+    EXPECT_EQ(foreign.Result, ImportedLayer::Skipped);
+    EXPECT_EQ(foreign.Messages, Texts{u"Phrase Builder tables cannot be imported for this syntactic category."});
+    EXPECT_EQ(PhraseBuilderTableImport(1, nouns)
+                  .Import(table(u"Phrase Builder Nouns: Full", std::vector<const char16_t*>(98, u"[(dog)]")), 1, 1)
+                  .Layer.RowCount(),
+              98);
+    const ImportedLayer tooLong = PhraseBuilderTableImport(1, nouns).Import(
+        table(u"Phrase Builder Nouns: Long", std::vector<const char16_t*>(99, u"[(dog)]")), 1, 1);
+    EXPECT_EQ(tooLong.Result, ImportedLayer::Skipped);
+    EXPECT_EQ(tooLong.Messages, Texts{u"The table named 'Phrase Builder Nouns: Long' contains more than 99 rows.  A "
+                                      u"layer in a Phrase Builder rule may contain a maximum of 99 rows.  Please "
+                                      u"revise this table so that it contains 99 or fewer rows."});
+}
+
 // Odd tables of every shape (no rows, short and long rows, merged cells,
 // brackets, remarks, ellipses and separators anywhere): a layer made of one has a
 // cell under every row and column and reads back as it was written; a

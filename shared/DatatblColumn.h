@@ -55,3 +55,14 @@ private:
     CDataGrid* m_grid;
     long m_column;
 };
+
+// The set-up every column of a rule editor's feature table gets: the column
+// properties the tables share and the font of the words typed into it.
+inline void SetUpRuleTableColumn(CDatatblColumn column, const CDatatblFont* font)
+{
+    column.SetProp20(1);
+    column.SetProp6(135);
+    column.SetProp7(100);
+    column.SetProp21(1);
+    column.SetFont(font);
+}

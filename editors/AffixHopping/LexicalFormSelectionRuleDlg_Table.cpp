@@ -84,13 +84,7 @@ bool ConfirmedForHeading(const CString& question, const CString& label)
 
 void CLexicalFormSelectionRuleDlg::SetTableColumn(int column)
 {
-    CDatatblColumn c = TableGrid.GetColumns().GetItem(column);
-    c.SetProp20(1);
-    c.SetProp6(135);
-    c.SetProp7(100);
-    c.SetProp21(1);
-    if (m_tableFont)
-        c.SetFont(*m_tableFont);
+    SetUpRuleTableColumn(TableGrid.GetColumns().GetItem(column), m_tableFont.get());
 }
 
 void CLexicalFormSelectionRuleDlg::RenumberTableRows()

@@ -59,13 +59,7 @@ void CCliticRuleDlg::OnTableRule()
 
 void CCliticRuleDlg::SetTableColumn(int column)
 {
-    CDatatblColumn c = TableGrid.GetColumns().GetItem(column);
-    c.SetProp20(1);
-    c.SetProp6(135);
-    c.SetProp7(100);
-    c.SetProp21(1);
-    if (m_tableFont)
-        c.SetFont(*m_tableFont);
+    SetUpRuleTableColumn(TableGrid.GetColumns().GetItem(column), m_tableFont.get());
 }
 
 void CCliticRuleDlg::ShowTable()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "document/QM1Doc.h"
 #include "shared/TextParts.h"
@@ -701,7 +702,13 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     grid.GetRows().SetCount(rows > 0 ? rows : 1);
     grid.GetColumns().SetCount(columns > 0 ? columns : 1);
     const CString choices = kind == Table ? TableChoiceList() : CString();
+    // Reduplication choices and form titles are Arial text, not target words.
+    std::unique_ptr<CDatatblFont> font;
+    if (Document)
+        font = kind == Table && (Reduplication || ModificationKind == SelectForm) ? Document->CreateSourceOleFont(-1)
+                                                                                   : Document->CreateTargetOleFont();
     for (int c = 0; c < columns; ++c) {
+        SetUpRuleTableColumn(grid.GetColumns().GetItem(c), font.get());
         if (kind == Table)
             grid.GetColumns().GetItem(c).SetChoiceList(choices);
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
@@ -712,8 +719,8 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
             grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
     switch (kind) {
     case Table:
-        RenumberTableColumns();
-        RenumberTableRowLabels();
+        RenumberTableColumnHeadings();
+        RenumberTableRowHeadings();
         break;
     case PhraseBuilder:
         if (columns > 0) {
@@ -723,13 +730,13 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
             output.SetChoiceList(RuleOutputChoice == 1 ? GetFeatureValueColumnText() : GetOutputColumnText());
             output.SetHeading(RuleOutputChoice == 1 ? u"1. Set a Feature Value" : u"1. Select a Lexical Form");
         }
-        RenumberPhraseBuilderColumns();
-        RenumberPhraseBuilderRowLabels();
+        RenumberPhraseBuilderColumnHeadings();
+        RenumberPhraseBuilderRowHeadings();
         break;
     default:
         if (columns > 0)
             grid.GetColumns().GetItem(0).SetHeading(u"1. " + LabelText(shown.ColumnLabels[0]));
-        RenumberSuppletiveColumns();
+        RenumberSuppletiveColumnHeadings();
         RenumberHeadings(SuppletiveForms, FALSE, 0);
         break;
     }
@@ -770,11 +777,11 @@ void CSpelloutRuleDlg::RenumberHeadings(int kind, BOOL columns, int first)
     }
 }
 
-void CSpelloutRuleDlg::RenumberTableColumns() { RenumberHeadings(Table, TRUE, 0); }
-void CSpelloutRuleDlg::RenumberTableRowLabels() { RenumberHeadings(Table, FALSE, 0); }
-void CSpelloutRuleDlg::RenumberPhraseBuilderColumns() { RenumberHeadings(PhraseBuilder, TRUE, 1); }
-void CSpelloutRuleDlg::RenumberPhraseBuilderRowLabels() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
-void CSpelloutRuleDlg::RenumberSuppletiveColumns() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
+void CSpelloutRuleDlg::RenumberTableColumnHeadings() { RenumberHeadings(Table, TRUE, 0); }
+void CSpelloutRuleDlg::RenumberTableRowHeadings() { RenumberHeadings(Table, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderColumnHeadings() { RenumberHeadings(PhraseBuilder, TRUE, 1); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderRowHeadings() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberSuppletiveColumnHeadings() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
 
 CString CSpelloutRuleDlg::SaveShownLayer(int kind)
 {

@@ -2077,6 +2077,32 @@ TEST_F(SpelloutRuleDlgTest, ASavedTableOrPhraseBuilderRuleOffersTheConstituentsI
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{offer(u"Old")}) << "not the noun's own column";
 }
 
+// Every layer-grid column, the first one and an added one, gets the grid's
+// column set-up, whichever grid shows the layer.
+TEST_F(SpelloutRuleDlgTest, AddedLayerGridColumnsGetTheColumnSetUp)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        const auto expectSetUp = [](CDatatbl& grid, const char* which) {
+            ASSERT_EQ(grid.GetColumns().GetCount(), 2) << which;
+            for (long c = 0; c < 2; ++c)
+                for (const auto& [prop, value] : {std::pair{20L, 1L}, {6L, 135L}, {7L, 100L}, {21L, 1L}})
+                    EXPECT_EQ(grid.GetGrid()->GetColumnProp(c, prop), value) << which << " " << c << " " << prop;
+        };
+        for (const auto& [kind, grid, which] : {std::tuple{D::Table, &d.TableGrid, "table"},
+                 std::tuple{D::SuppletiveForms, &d.SuppletiveGrid, "suppletive forms"}}) {
+            CTestScript::Select(d, IDC_SR_RULE_KIND, kind);
+            m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+                picker.ItemName = u"Plural";
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+            expectSetUp(*grid, which);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A right press on a Table cell puts its comment into the comment box;
 // leaving the box stores it into that cell, once: the layer's comment that
 // comes back is never stored into a cell by a later focus loss. Cancel (or

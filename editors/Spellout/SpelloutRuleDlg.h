@@ -355,11 +355,11 @@ private:
     // "n. text", a row's " n. text", the text its label's before "@". The
     // output column of a Phrase Builder layer, and the first of a
     // Suppletive Forms layer, keep theirs.
-    void RenumberTableColumnHeadings();
-    void RenumberTableRowHeadings();
-    void RenumberPhraseBuilderColumnHeadings();
-    void RenumberPhraseBuilderRowHeadings();
-    void RenumberSuppletiveColumnHeadings();
+    void RenumberTableColumns();
+    void RenumberTableRowLabels();
+    void RenumberPhraseBuilderColumns();
+    void RenumberPhraseBuilderRowLabels();
+    void RenumberSuppletiveColumns();
     void RenumberHeadings(int kind, BOOL columns, int first);
     // The shown layer's own comment into the comment box.
     void ShowLayerComment(int kind);

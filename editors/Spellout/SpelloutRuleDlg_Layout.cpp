@@ -719,8 +719,8 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
             grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
     switch (kind) {
     case Table:
-        RenumberTableColumnHeadings();
-        RenumberTableRowHeadings();
+        RenumberTableColumns();
+        RenumberTableRowLabels();
         break;
     case PhraseBuilder:
         if (columns > 0) {
@@ -730,13 +730,13 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
             output.SetChoiceList(RuleOutputChoice == 1 ? GetFeatureValueColumnText() : GetOutputColumnText());
             output.SetHeading(RuleOutputChoice == 1 ? u"1. Set a Feature Value" : u"1. Select a Lexical Form");
         }
-        RenumberPhraseBuilderColumnHeadings();
-        RenumberPhraseBuilderRowHeadings();
+        RenumberPhraseBuilderColumns();
+        RenumberPhraseBuilderRowLabels();
         break;
     default:
         if (columns > 0)
             grid.GetColumns().GetItem(0).SetHeading(u"1. " + LabelText(shown.ColumnLabels[0]));
-        RenumberSuppletiveColumnHeadings();
+        RenumberSuppletiveColumns();
         RenumberHeadings(SuppletiveForms, FALSE, 0);
         break;
     }
@@ -777,11 +777,11 @@ void CSpelloutRuleDlg::RenumberHeadings(int kind, BOOL columns, int first)
     }
 }
 
-void CSpelloutRuleDlg::RenumberTableColumnHeadings() { RenumberHeadings(Table, TRUE, 0); }
-void CSpelloutRuleDlg::RenumberTableRowHeadings() { RenumberHeadings(Table, FALSE, 0); }
-void CSpelloutRuleDlg::RenumberPhraseBuilderColumnHeadings() { RenumberHeadings(PhraseBuilder, TRUE, 1); }
-void CSpelloutRuleDlg::RenumberPhraseBuilderRowHeadings() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
-void CSpelloutRuleDlg::RenumberSuppletiveColumnHeadings() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
+void CSpelloutRuleDlg::RenumberTableColumns() { RenumberHeadings(Table, TRUE, 0); }
+void CSpelloutRuleDlg::RenumberTableRowLabels() { RenumberHeadings(Table, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderColumns() { RenumberHeadings(PhraseBuilder, TRUE, 1); }
+void CSpelloutRuleDlg::RenumberPhraseBuilderRowLabels() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
+void CSpelloutRuleDlg::RenumberSuppletiveColumns() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
 
 CString CSpelloutRuleDlg::SaveShownLayer(int kind)
 {

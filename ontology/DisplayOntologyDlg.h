@@ -58,7 +58,6 @@ public:
     CString ExplainCode(const CString& code);
     void ShowHoverText(const CString& text, int column, float cellLeft, float cellBottom);
     void HideHoverText();
-    static int CountLineBreaksBefore(const CString& text, int position);
 
     // The grid's events.
     void OnMouseMoveGrid1000(short button, short shift, long x, long y);

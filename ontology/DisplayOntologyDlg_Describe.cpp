@@ -285,11 +285,6 @@ void CDisplayOntologyDlg::HideHoverText()
     Grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
-int CDisplayOntologyDlg::CountLineBreaksBefore(const CString& text, int position)
-{
-    return TaggedTipText::CountLineBreaksBefore(text, position);
-}
-
 void CDisplayOntologyDlg::ShowHoverText(const CString& text, int column, float cellLeft, float cellBottom)
 {
     if (!HoverText.GetSafeHwnd() || !Document)

@@ -129,7 +129,6 @@ public:
     CString GetTargetEquivalentHoverText(long row);
     void ShowHoverText(const CString& text, long visibleRow, long cellBottom, long cellLeft);
     void HideHoverText();
-    static int CountLineBreaksBefore(const CString& text, int position);
     void OnMouseMoveGrid(short button, short shift, long x, long y);
     // The pointer has rested on the cell: its hover text shows.
     afx_msg void OnTimer(UINT_PTR id);

@@ -118,11 +118,6 @@ void CWordListDlg::HideHoverText()
     HoverTextShown = FALSE;
 }
 
-int CWordListDlg::CountLineBreaksBefore(const CString& text, int position)
-{
-    return TaggedTipText::CountLineBreaksBefore(text, position);
-}
-
 void CWordListDlg::ShowHoverText(const CString& text, long visibleRow, long cellBottom, long cellLeft)
 {
     if (text.IsEmpty() || !HoverText.GetSafeHwnd())

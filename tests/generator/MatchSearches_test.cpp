@@ -302,14 +302,14 @@ TEST_F(ClauseSearch, AParticipantBoundByAGroupThatFailsStaysBound)
         bool Clause;
         const char16_t* Open;
         const char16_t* Close;
-        const char16_t* Spec;
+        const char16_t* Label;
     } const cases[] = {{false, u"(", u")", u"n-"}, {true, u"[", u"]", u"c-"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Clause ? "clause" : "phrase");
         Verse({{u"{"}, {c.Open, c.Clause ? u"C-D" : u"NP-S"}, {u"dog", u"N-1AbS"}, {c.Close}, {u"}"}});
         engine.CurrentPosition = 2;
         // The noun carries index i; the verb the group asks for is not there.
-        Structure(10, 2, {{c.Open, c.Spec}, {u".", u"N-"}, {u".", u"V-"}, {c.Close}});
+        Structure(10, 2, {{c.Open, c.Label}, {u".", u"N-"}, {u".", u"V-"}, {c.Close}});
         engine.WorkInts[251] = 1;
         EXPECT_EQ(c.Clause ? engine.MatchClauseConstituents(1, 3, 0, 3, -1, FALSE, FALSE)
                            : engine.MatchPhraseConstituents(1, 3, 0, 3, -1, FALSE, FALSE),

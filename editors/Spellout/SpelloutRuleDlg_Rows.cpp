@@ -57,6 +57,10 @@ BOOL CSpelloutRuleDlg::PickHeadingFeatures(int kind, CString& name, CString& cod
     // in, or the clause's when it names none.
     const int owner = kind == Table && SyntacticCategory == 106 ? FeatureOwnerCategory() : 0;
     const int category = kind == Table && SyntacticCategory == 106 ? (owner > 0 ? owner : 105) : SyntacticCategory;
+    // A lexical rule's headings name target features only (25), a new
+    // Suppletive Forms column's too: a double-click on its heading edits it
+    // in that mode, so a column is never given features its own heading
+    // cannot show.
     int mode = 25;
     if (EditorMode > 0) {
         if (kind == SuppletiveForms || SyntacticCategory <= 8)
@@ -617,6 +621,7 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
     const int rows = shown.RowCount(), columns = shown.ColumnCount();
     const BOOL pb = kind == PhraseBuilder;
     CDatatbl& grid = GridOf(kind);
+    int frontColumn = -1;
     if (m_currentRow >= 0 && m_currentRow < rows && kind != SuppletiveForms) {
         Enable(IDC_SR_MOVE_ROW, FALSE);
         if (pb)
@@ -675,6 +680,12 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
                     return;
                 }
                 CWaitCursor wait;
+                // The last column's neighbour comes to the front, so the
+                // person sees where the deleted column stood.
+                // After the last column goes, its neighbour stands first in
+                // view, so the person sees where it was.
+                if (kind != SuppletiveForms && c == columns - 1)
+                    frontColumn = c - 1;
                 RemoveShownLine(kind, TRUE, c);
                 grid.GetColumns().SetCount(columns - 1);
             }
@@ -704,6 +715,8 @@ void CSpelloutRuleDlg::LayerGridKey(int kind, short key)
         return;
     }
     ShowLayerGrid(kind);
+    if (frontColumn >= 0)
+        grid.GetColumns().SetProp20(2, frontColumn);
 }
 
 std::vector<StoredSpelloutLayer> CSpelloutRuleDlg::LayersToSave(int kind)

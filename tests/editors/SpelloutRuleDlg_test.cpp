@@ -1811,6 +1811,51 @@ TEST_F(SpelloutRuleDlgTest, TableRowsAndColumnsMoveAndAreDeletedFromTheirHeading
     });
 }
 
+// Deleting the last column of a Table rule brings the column before it to
+// the front of the view; deleting another leaves the view where it was.
+TEST_F(SpelloutRuleDlgTest, DeletingTheLastColumnShowsTheOneBeforeItFirst)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        for (const char* name : {"B", "C", "D", "E", "F", "G", "H", "I", "J"}) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([name](CWordFeaturesDlg& picker) {
+                picker.ItemName = CString::FromUtf8(name);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_COLUMN);
+        }
+        CDatatblColumns columns = d.TableGrid.GetColumns();
+        ASSERT_EQ(columns.GetCount(), 10);
+        const auto choose = [&](long c) {
+            columns.SetProp20(2, c);
+            ClickAt(d.TableGrid, QPointF(CellRectOf(d.TableGrid, 0, c).center().x(), 3));
+        };
+        const auto pressDelete = [&](const char* name) {
+            m_script.AnswerMessageBox(u"Do you want to delete this column? " + CString::FromUtf8(name), IDYES);
+            d.TableGrid.SetFocus();
+            CGridDriver(d.TableGrid).Key(Qt::Key_Delete);
+        };
+
+        // A column chosen, the grid scrolled back to its start: the view
+        // stays there when another column goes...
+        choose(7);
+        columns.SetProp20(2, 0);
+        pressDelete("H");
+        ASSERT_EQ(columns.GetCount(), 9);
+        EXPECT_EQ(columns.GetProp20(2), 0);
+        // ...and goes to the end, with the column before it, when the last goes.
+        choose(8);
+        columns.SetProp20(2, 0);
+        pressDelete("J");
+        ASSERT_EQ(columns.GetCount(), 8);
+        EXPECT_GT(columns.GetProp20(2), 0);
+        EXPECT_GT(CellRectOf(d.TableGrid, 0, 7).width(), 0);
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnHeading(7), CString(u"8. I"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // Move Layer cuts the shown layer and Insert Layer puts it in front of the
 // one walked to; a copy stands after its original. A save while a layer is
 // cut keeps it in its old place, and Copy Layer meanwhile does not lose it.

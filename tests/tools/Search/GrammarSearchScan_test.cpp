@@ -233,5 +233,39 @@ TEST_F(GrammarSearchScanTest, PhoneticFeaturesOfWordMorphophonemicRules)
     EXPECT_TRUE(Has(scan.SearchPhoneticFeatures(u"A,"), u"@@5@@Obed's rules@1"));
 }
 
+// The topic and target word searches walk the word morphophonemic rules a
+// second time: each such hit is in the list twice; the other searches once.
+TEST_F(GrammarSearchScanTest, WordMorphophonemicRulesAreWalkedAgainByTopicAndTargetWordSearches)
+{
+    m_doc->SetRuleTopics(u"order/1|agreement/2|");
+    ASSERT_TRUE(m_doc->AddRuleGroup(5, 1, u"Jesse's rules", TRUE));
+    auto add = [&](const CString& name, const CString& trigger, const CString& excluded, const CString& topics) {
+        ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, u"Jesse's rules", 1, name, trigger, CString(), 0,
+            CString(), u"x", u"y", CString(), CString(), 1, CString(), excluded, CString(), CString(), topics,
+            CString()));
+    };
+    add(u"  filed", u"Q17", CString(), u"2");
+    add(u"  unfiled", CString(), u".1Q40,2Q41", CString());
+    CGrammarSearchScan scan(*m_doc);
+    const auto count = [](const CString& hits, const CString& line) {
+        int n = 0;
+        for (int at = hits.Find(line + u"\r\n"); at >= 0; at = hits.Find(line + u"\r\n", at + 1))
+            ++n;
+        return n;
+    };
+    const CString filed = u"@@5@@Jesse's rules@1", unfiled = u"@@5@@Jesse's rules@2";
+    EXPECT_EQ(count(scan.SearchGrammarTopics(u"agreement"), filed), 2);
+    EXPECT_EQ(count(scan.SearchRulesWithoutGrammarTopics(), unfiled), 2);
+    EXPECT_EQ(count(scan.SearchRulesWithoutGrammarTopics(), filed), 0);
+    EXPECT_EQ(count(scan.SearchTargetWord(1, u"Q17"), filed), 2);
+    // An excluded word counts for the category its digit names.
+    EXPECT_EQ(count(scan.SearchTargetWord(2, u"Q41"), unfiled), 2);
+    EXPECT_EQ(count(scan.SearchTargetWord(1, u"Q41"), unfiled), 0);
+    EXPECT_EQ(count(scan.SearchTargetWord(1, u"Q40"), unfiled), 2);
+    // Names and comments, and references, walk every rule type once.
+    EXPECT_EQ(count(scan.SearchRuleNamesAndComments(u"filed"), filed), 1);
+    EXPECT_EQ(count(scan.SearchRulesWithoutReferences(), unfiled), 1);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

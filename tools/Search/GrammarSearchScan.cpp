@@ -6,6 +6,8 @@
 namespace {
 
 const std::vector<int> kAllSteps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+// The topic searches visit the word morphophonemic rules (step 10) twice.
+const std::vector<int> kTopicSteps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11};
 
 // The table code LoadStructureRule takes for each structure rule type.
 int StructureTableCode(int ruleType)
@@ -99,10 +101,17 @@ CString CGrammarSearchScan::Walk(const std::vector<int>& steps, BOOL filter,
     const std::function<BOOL(const GrammarSearchRule&)>& test)
 {
     CString hits;
+    BOOL morphophonemicWalked = FALSE;
     for (const int step : steps) {
         const BOOL categoryFree = step == 1 || step == 2 || step == 6 || step == 8 || step == 10 || step == 11;
-        hits += WalkType(StepRuleType(step), StepCategories(step), categoryFree, filter && IsStructureStep(step),
-            test);
+        std::vector<int> categories = StepCategories(step);
+        // Walked again, the word morphophonemic step passes category 106,
+        // which the rule store ignores for that rule type: each of its hits
+        // comes twice in the list, and the rule picker shows it once.
+        if (step == 10 && morphophonemicWalked)
+            categories = {106};
+        morphophonemicWalked = morphophonemicWalked || step == 10;
+        hits += WalkType(StepRuleType(step), categories, categoryFree, filter && IsStructureStep(step), test);
     }
     return hits;
 }
@@ -168,7 +177,7 @@ BOOL CGrammarSearchScan::ReadRule(const GrammarSearchRule& r, GrammarSearchRuleF
 CString CGrammarSearchScan::SearchGrammarTopics(const CString& topicName)
 {
     const CString code = m_doc.GetRuleTopicEntry(topicName);
-    return Walk(kAllSteps, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+    return Walk(kTopicSteps, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
         return CGrammarSearchMatcher::MatchGrammarTopic(
             m_doc.GetRuleGrammarTopics(r.RuleType, r.Category, r.Group, r.Number, TargetSide), code);
     });
@@ -176,7 +185,7 @@ CString CGrammarSearchScan::SearchGrammarTopics(const CString& topicName)
 
 CString CGrammarSearchScan::SearchRulesWithoutGrammarTopics()
 {
-    return Walk(kAllSteps, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+    return Walk(kTopicSteps, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
         const BOOL structureRule = r.RuleType == 12 || r.RuleType == 10 || r.RuleType == 7 || r.RuleType == 13;
         if (structureRule && !m_doc.GetRuleStatus(r.RuleType, r.Category, r.Group, r.Number, TargetSide))
             return FALSE;
@@ -318,7 +327,7 @@ CString CGrammarSearchScan::SearchTargetWord(int category, const CString& entryI
     auto targets = [category](const CString& structures) {
         return CGrammarSearchMatcher::FindConceptInStructure(structures, category, TRUE);
     };
-    return Walk({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
+    return Walk({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}, TRUE, [&](const GrammarSearchRule& r) -> BOOL {
         GrammarSearchRuleFields f;
         if (!ReadRule(r, f))
             return FALSE;

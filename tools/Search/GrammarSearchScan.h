@@ -53,8 +53,8 @@ public:
     BOOL TargetSide = TRUE;
     int SourceTextType = 4;
 
-    // Walks the steps (each once: a rule type is never walked twice, so no
-    // rule is tested twice) and gives the hit lines, each ended by CR LF.
+    // Walks the steps in the order given and gives the hit lines, each ended
+    // by CR LF; step 10 named twice walks the word morphophonemic rules again.
     // `filter` applies the source-language filter on the structure-rule steps.
     CString Walk(const std::vector<int>& steps, BOOL filter,
         const std::function<BOOL(const GrammarSearchRule&)>& test);

@@ -435,6 +435,10 @@ BOOL CSearchGrammarDlg::RunSearch(CString& hits)
     CString categoryText;
     if (CategoryIndex >= 0 && CategoryIndex < CategoryCombo.GetCount())
         CategoryCombo.GetLBText(CategoryIndex, categoryText);
+    // Each list entry carries its concept's 1-based number (in a lexical
+    // subset, the number of the marked concept it shows), so the concept
+    // searched is the one shown even after another search window has marked
+    // other concepts since the list was filled.
     const int entry = ResultIndex > 0 && ResultIndex < ResultList.GetCount()
                           ? static_cast<int>(ResultList.GetItemData(ResultIndex)) - 1
                           : -1;

@@ -75,7 +75,7 @@ void CBreakPointStructuralDlg::OnMouseMoveStructureGrid(short /*button*/, short 
     StructureTipLine = line;
 
     const CString label = EntryOf(ShowInputStructure ? InputFeatures : OutputFeatures, h);
-    const int category = CQM1Doc::GetFeatureLabelCategory(label);
+    const int category = GetLabelCategory(label);
     if (category <= 0)
         return;
     const BOOL word = category >= 1 && category <= 8;

@@ -233,5 +233,86 @@ TEST_F(GrammarSearchScanTest, PhoneticFeaturesOfWordMorphophonemicRules)
     EXPECT_TRUE(Has(scan.SearchPhoneticFeatures(u"A,"), u"@@5@@Obed's rules@1"));
 }
 
+// The topic and target word searches walk the word morphophonemic rules a
+// second time: each such hit is in the list twice; the other searches once.
+TEST_F(GrammarSearchScanTest, WordMorphophonemicRulesAreWalkedAgainByTopicAndTargetWordSearches)
+{
+    m_doc->SetRuleTopics(u"order/1|agreement/2|");
+    ASSERT_TRUE(m_doc->AddRuleGroup(5, 1, u"Jesse's rules", TRUE));
+    auto add = [&](const CString& name, const CString& trigger, const CString& excluded, const CString& topics) {
+        ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, u"Jesse's rules", 1, name, trigger, CString(), 0,
+            CString(), u"x", u"y", CString(), CString(), 1, CString(), excluded, CString(), CString(), topics,
+            CString()));
+    };
+    add(u"  filed", u"Q17", CString(), u"2");
+    add(u"  unfiled", CString(), u".1Q40,2Q41", CString());
+    CGrammarSearchScan scan(*m_doc);
+    const auto count = [](const CString& hits, const CString& line) {
+        int n = 0;
+        for (int at = hits.Find(line + u"\r\n"); at >= 0; at = hits.Find(line + u"\r\n", at + 1))
+            ++n;
+        return n;
+    };
+    const CString filed = u"@@5@@Jesse's rules@1", unfiled = u"@@5@@Jesse's rules@2";
+    EXPECT_EQ(count(scan.SearchGrammarTopics(u"agreement"), filed), 2);
+    EXPECT_EQ(count(scan.SearchRulesWithoutGrammarTopics(), unfiled), 2);
+    EXPECT_EQ(count(scan.SearchRulesWithoutGrammarTopics(), filed), 0);
+    EXPECT_EQ(count(scan.SearchTargetWord(1, u"Q17"), filed), 2);
+    // An excluded word counts for the category its digit names.
+    EXPECT_EQ(count(scan.SearchTargetWord(2, u"Q41"), unfiled), 2);
+    EXPECT_EQ(count(scan.SearchTargetWord(1, u"Q41"), unfiled), 0);
+    EXPECT_EQ(count(scan.SearchTargetWord(1, u"Q40"), unfiled), 2);
+    // Names and comments, and references, walk every rule type once.
+    EXPECT_EQ(count(scan.SearchRuleNamesAndComments(u"filed"), filed), 1);
+    EXPECT_EQ(count(scan.SearchRulesWithoutReferences(), unfiled), 1);
+}
+
+// Feature values and morphemes inside spellout rules' parsing and a feature
+// copying rule's source feature.
+TEST_F(GrammarSearchScanTest, SpelloutParsingAndCopiedSourceFeatures)
+{
+    const CString group = u"Ruth's forms";
+    ASSERT_TRUE(m_doc->AddRuleGroup(4, 1, group, TRUE));
+    auto spellout = [&](int kind, const CString& name, const CString& parsing) {
+        ASSERT_TRUE(m_doc->SaveSpelloutRule(-1, 1, group, kind, name, 0, parsing, CString(), CString(), CString(),
+            CString(), TRUE, CString(), CString(), CString(), CString(), CString(), CString(), CString(), CString(),
+            1, FALSE));
+    };
+    // Morphophonemic rules: d4 "0" reads P1 and P2, d3 "0" P3 and P4, five items each.
+    spellout(1, u"  first part", u"0000x|,V,|||^|||||^|||||^|||||");
+    spellout(1, u"  both off", u"0011,V,|||||^,V,|||||^,V,|||||^,V,|||||");
+    spellout(1, u"  third part", u"0001,V,|||||^,V,|||||^|||||^,V,|||||");
+    spellout(1, u"  sixth item", u"0000|||||,V,|^|||||^|||||^|||||");
+    // Phrase Builder rules: the layer's own name, at the start, is no morpheme.
+    spellout(4, u"  named after it", u"|ing|x>|<");
+    spellout(4, u"  using it", u"|layer|ing|>|<");
+    CGrammarSearchScan scan(*m_doc);
+    const CString phonetic = scan.SearchPhoneticFeatures(u",V,");
+    const struct {
+        int n;
+        bool hit;
+    } phoneticCases[] = {{1, true}, {2, false}, {3, true}, {4, false}};
+    for (const auto& c : phoneticCases) {
+        CString line;
+        line.Format(u"@@4@1@%s@%d", group, c.n);
+        EXPECT_EQ(Has(phonetic, line), c.hit) << c.n;
+    }
+    const CString morphemes = scan.SearchMorpheme(u"ing");
+    EXPECT_FALSE(Has(morphemes, u"@@4@1@" + group + u"@5"));
+    EXPECT_TRUE(Has(morphemes, u"@@4@1@" + group + u"@6"));
+
+    // A feature copying rule of nouns copies the first noun feature: found by
+    // that feature of nouns, not by a verb's feature at the same place.
+    const CString copying = u"Naomi's copies";
+    ASSERT_TRUE(m_doc->AddRuleGroup(1, 1, copying, TRUE));
+    const CString feature = m_doc->GetFeatureName(1, 1, FALSE, CString());
+    ASSERT_FALSE(feature.IsEmpty());
+    m_doc->SaveFeatureCopyingRule(-1, 1, copying, u"  copies", 1, u"x^" + feature + u"^", CString(), CString(),
+        CString(), CString(), TRUE, CString(), CString(), CString(), CString(), CString(), 0, CString());
+    EXPECT_TRUE(Has(scan.SearchSemanticFeatures(1, u"Z^^"), u"@@1@1@" + copying + u"@1"));
+    EXPECT_FALSE(Has(scan.SearchSemanticFeatures(1, u",Z^^"), u"@@1@1@" + copying + u"@1"));
+    EXPECT_FALSE(Has(scan.SearchSemanticFeatures(2, u"Z^^"), u"@@1@1@" + copying + u"@1"));
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -212,6 +212,9 @@ TEST_F(GrammarSearchDlgTest, GrammarTopicsFindTheRulesFiledUnderTheTopicChosen)
         m_doc->SaveStructureRule(-1, u"Filed rules", 1, r.name, CString(), u"{~|c-\r\n}~|", u"{~|c-\r\n}~|", -1,
             u"0000", CString(), CString(), 1, CString(), CString(), CString(), CString(), 0, CString(), CString(),
             r.topics, 0, TRUE);
+    ASSERT_TRUE(m_doc->AddRuleGroup(5, 1, u"Filed words", TRUE));
+    ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, u"Filed words", 1, u"  Agreeing", CString(), CString(), 0,
+        CString(), u"x", u"y", CString(), CString(), 1, CString(), CString(), CString(), CString(), u"2", CString()));
     Dlg* d = OpenSearch(*view);
     ASSERT_NE(d, nullptr);
     CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 1);
@@ -230,11 +233,14 @@ TEST_F(GrammarSearchDlgTest, GrammarTopicsFindTheRulesFiledUnderTheTopicChosen)
     m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
         EXPECT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_ARROW));
         listed = picker.RulesText;
+        // The word morphophonemic rule, walked twice, is listed once.
+        EXPECT_EQ(picker.RuleList.GetItemCount(), 3);
         picker.EndDialog(IDCANCEL);
     });
     CTestScript::Click(*d, Dlg::IDC_SEARCH);
     EXPECT_NE(listed.Find(u"10@@Filed rules@1\r\n"), -1) << listed.ToUtf8();
-    EXPECT_EQ(d->RulesToOpen, u"@@10@@Filed rules@1\r\n@@10@@Filed rules@3\r\n");
+    EXPECT_EQ(d->RulesToOpen, u"@@10@@Filed rules@1\r\n@@10@@Filed rules@3\r\n@@5@@Filed words@1\r\n"
+                              u"@@5@@Filed words@1\r\n");
     // Closing hands the rules found to the view.
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();

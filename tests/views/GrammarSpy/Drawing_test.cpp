@@ -304,6 +304,41 @@ TEST_F(SpyDrawingTest, AHebrewConceptInTheGridReadsRightToLeft)
     });
 }
 
+// The output side of a transfer rule as the open dialog paints it: a copy
+// line above the texts, a move line below them, hatching, and the marked
+// (deleted) clause end in red.
+TEST_F(SpyDrawingTest, TheOutputSideShowsItsCopiesMovesAndMarks)
+{
+    CBreakPointStructuralDlg dlg;
+    dlg.StepMessage = u"This structure in the rule MATCHES this clause.";
+    dlg.RuleText = Lines({u"{~|c-", u"Afamine~|N-", u"Bman~|N-", u"Aland~|N-", u"}~|"});
+    dlg.OutputText = Lines({u"{~|c-", u"Copy2~|~|", u"*Afamine~|N-", u"Aland~|N-", u"Move2!Bman~|N-",
+                            u"Insert~|N-~|Insert", u"}~|~|Delete"});
+    dlg.ShowInputStructure = FALSE;
+    dlg.TracedRuleType = 10;
+    dlg.HighlightWord = -1;
+    Run(dlg, [&](CBreakPointStructuralDlg& d) {
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-output.png"));
+        const QImage grid = DataGridClient(*d.StructureGrid.GetGrid())->grab().toImage();
+        const auto inkOf = [&](long column, QRgb colour) {
+            const CRect cell = CellRect(d.StructureGrid, 0, column);
+            int n = 0;
+            for (int y = cell.top; y < cell.bottom && y < grid.height(); ++y)
+                for (int x = cell.left; x < cell.right && x < grid.width(); ++x)
+                    n += grid.pixel(x, y) == colour;
+            return n;
+        };
+        const QRgb red = qRgb(0xFF, 0, 0), black = qRgb(0, 0, 0), grey = qRgb(0x8F, 0x8F, 0x8F);
+        EXPECT_GT(inkOf(6, red), 20);    // the deleted clause end, marked
+        EXPECT_EQ(inkOf(0, red), 0);     // the clause start is not
+        EXPECT_GT(inkOf(2, grey), 20);   // "*" hatches line 1
+        EXPECT_GT(inkOf(1, red), 5);     // the end of copy line 1
+        EXPECT_GT(inkOf(4, red), 5);     // the start of move line 1
+        EXPECT_GT(inkOf(0, black), 20);
+        CTestScript::Click(d, IDOK);
+    });
+}
+
 TEST_F(SpyDrawingTest, TheFeatureCopyingArrowPointsDownIntoTheSecondColumn)
 {
     struct Case {

@@ -348,7 +348,7 @@ CString GrammarExporter::PhrasePart(int token)
     CString features = m_view.FormatTokenFeatures(q);
     if (features.IsEmpty())
         return {};
-    return u" in" + Plural(m_view.CategoryFromFeaturePrefix(m_view.m_structureFeatureLabels.GetAt(q))) + features;
+    return u" in " + Plural(m_view.CategoryFromFeaturePrefix(m_view.m_structureFeatureLabels.GetAt(q))) + features;
 }
 
 void GrammarExporter::WriteFeatureCopying(int category, const GrammarExportRule& rule)

@@ -277,6 +277,9 @@ PhraseBuilderParse CExecuteRules::ParsePhraseBuilder(const CString& layers)
             PhraseBuilderParse::Row& row = layer.Rows.emplace_back();
             const int at = label.Find(u'@');
             row.Label = at < 0 ? label : label.Left(at);
+            // Split at "^~^" wherever it stands: a row that has output
+            // structures but no input structures holds no input structure
+            // "^~^...", and, like a row with none, applies everywhere.
             const PhraseBuilderStructures structures =
                 PhraseBuilderStructures::Parse(at < 0 ? CString() : label.Mid(at + 1));
             row.Inputs = structures.Inputs;

@@ -455,10 +455,15 @@ int CSystemDevelopmentView::FormatMorphophonemicRule(const CString& ruleText, in
     int n = 0;
     // One change "from -> to" on a row: literal parts on one cell, segment
     // cells as columns. A flag other than 0 or 1 leaves the change out.
+    // The affix's own change, written on one cell, keeps the rows below
+    // aligned under it (`affix`), so that the environment's further feature
+    // rows stand in the environment's columns.
     auto change = [&](int row, const CString& from, BOOL fromForward, const CString& to, int literal,
-                      const CString& slash) {
+                      const CString& slash, BOOL affix) {
         if (literal == 1) {
             setRow(row, u"[" + from + u"] -> [" + to + u"]" + slash + u"|");
+            if (affix)
+                FillBelow(m_exportLines, row);
             n = std::max(n, row + 1);
         } else if (literal == 0) {
             n = std::max(n, cells(from, fromForward, row));
@@ -483,7 +488,7 @@ int CSystemDevelopmentView::FormatMorphophonemicRule(const CString& ruleText, in
         b = reverse(b);
     }
     if (affixChange > 0) {
-        change(0, a, FALSE, b, literalAffix, suffix ? u" / " : u" / _ ");
+        change(0, a, FALSE, b, literalAffix, suffix ? u" / " : u" / _ ", TRUE);
         // The environment of the affix; a suffix stands after it.
         const CString after = suffix ? u" _ " : u"";
         if (literalEnvironment == 1) {
@@ -500,7 +505,7 @@ int CSystemDevelopmentView::FormatMorphophonemicRule(const CString& ruleText, in
         if (!suffix)
             ++n;
         const int s = n;
-        change(s, c, !suffix, d, literalEnvironment, u" / _ ");
+        change(s, c, !suffix, d, literalEnvironment, u" / _ ", FALSE);
         if (suffix) {
             // The affix is the stem change's environment.
             if (literalAffix == 1) {

@@ -1,8 +1,11 @@
 // Export Grammar: the whole grammar of the project as one HTML or plain-text
 // file, section by rule family, then category, group and rule, once ("by
 // Rules") or once per grammar topic ("by Topic"). Every text of the project
-// is escaped in HTML; the file is UTF-8 (the HTML declares it), written
-// whole, and a file that cannot be written is reported.
+// is escaped in HTML, so that a name or comment holding "<" or "&" cannot
+// turn into markup. The file is UTF-8 (the HTML declares it): UTF-16 without
+// a byte-order mark is read as garbage by browsers and most editors, and
+// nothing reads the export back. It is written whole, and a file that cannot
+// be written is reported.
 #include <algorithm>
 
 #include "document/QM1Doc.h"
@@ -348,7 +351,7 @@ CString GrammarExporter::PhrasePart(int token)
     CString features = m_view.FormatTokenFeatures(q);
     if (features.IsEmpty())
         return {};
-    return u" in" + Plural(m_view.CategoryFromFeaturePrefix(m_view.m_structureFeatureLabels.GetAt(q))) + features;
+    return u" in " + Plural(m_view.CategoryFromFeaturePrefix(m_view.m_structureFeatureLabels.GetAt(q))) + features;
 }
 
 void GrammarExporter::WriteFeatureCopying(int category, const GrammarExportRule& rule)

@@ -146,6 +146,23 @@ TEST_F(ExportGrammarTest, OptionsLeaveOutWhatWasNotChosen)
     EXPECT_EQ(Count(all, u"Word and Clitic Morphophonemic Rules"), 1);
 }
 
+TEST_F(ExportGrammarTest, AFeatureCopyingSummaryNamesTheTokensFeaturesAndTheirPhrase)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    // Source token 2, a plural noun in an agent noun phrase; target token 4,
+    // a verb straight in the clause.
+    m_doc->SaveFeatureCopyingRule(-1, 2, u"Subject Agreement", u"Agreement with the agent", 1, u"Number!12345^Person^",
+                                  u"2**4**{~|c-\r\n(~|n-,A,\r\n.~|N-P,\r\n)~|n-\r\n.~|V-\r\n}~|c-", u"", u"",
+                                  u"", TRUE, u"", u"", u"", u"", u"", 0, u"");
+    CString text = ExportText(*view, AllOptions(1, 1), u"agreement.txt");
+    text.Replace(u"\r\n\t\t\t\t(", u"(");  // the line is wrapped before the features
+    EXPECT_NE(text.Find(u"\t\t\t\tSummary: Verbs are marked with the Number and Person of Nouns (Noun Number = Plural)"
+                        u" in  Noun Phrases (Noun Phrase Semantic Role = Agent)\r\n"),
+              -1)
+        << text.ToUtf8();
+}
+
 TEST_F(ExportGrammarTest, ProjectTextIsEscapedAndTopicsAreNumberedAsWritten)
 {
     CSystemDevelopmentView* view = Open();

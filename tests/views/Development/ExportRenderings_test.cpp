@@ -137,6 +137,22 @@ TEST_F(ExportRenderingsTest, StructuresReadAsCategoryAndValueNames)
     EXPECT_EQ(row1, u"[Vowel]->/_[Vowel](stemchange)");
 }
 
+TEST_F(ExportRenderingsTest, AWrittenOutAffixChangeKeepsTheEnvironmentColumnsAligned)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SavePhoneticFeature(u"Voicing", u"Voiced/v|Voiceless/u|", u"", u"");
+    // A prefix change written out, before a segment described by two
+    // features: the second feature stands under the first, not under the
+    // change.
+    ASSERT_EQ(view->FormatMorphophonemicRule(u"1001a^an^V,v,||||^", 0), 2);
+    const CString row0 = view->m_exportLines.GetAt(0), row1 = view->m_exportLines.GetAt(1);
+    EXPECT_EQ(row0.Left(16), u"[a] -> [an] / _ ") << row0.ToUtf8();
+    const int vowel = row0.Find(u"[Vowel]");
+    ASSERT_GT(vowel, 0) << row0.ToUtf8();
+    EXPECT_EQ(row1.Find(u"[Voiced]"), vowel) << row0.ToUtf8() << "\n" << row1.ToUtf8();
+}
+
 TEST_F(ExportRenderingsTest, TopicKeysAndTheTopicsTheExportLists)
 {
     CSystemDevelopmentView* view = Open();

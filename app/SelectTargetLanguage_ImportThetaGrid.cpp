@@ -114,22 +114,9 @@ void CSelectTargetLanguage::FindThetaGridRuleForConcept(int category, CString co
                                                         int& ruleNumber)
 {
     groupName.Empty();
-    CString root;
-    TCHAR sense = 0;
-    if (!Document || !SplitConcept(conceptName, root, sense))
-        return;
-    const int index = Document->FindConceptIndex(category, root, sense - u'A');
+    const int index = FindTableConceptIndex(category, conceptName);
     if (index < 0)
         return;
-    // The senses of a root stand together: a letter past its last sense (or
-    // before "A") would land on another concept and rewrite that concept's
-    // rule, so it is named as missing instead.
-    const CStringArray& names = Document->SourceConceptNames[category];
-    if (sense < u'A' || index >= names.GetSize() || names.GetAt(index) != root) {
-        AfxMessageBox(u"Couldn't find " + conceptName +
-                      (category == ThetaVerbs ? u" in the verb array." : u" in the adjective array."));
-        return;
-    }
     FirstListedRule(Document->ListRulesUsingConcept(ThetaGridRules, category, index, 2), groupName, ruleNumber);
 }
 

@@ -182,6 +182,11 @@ public:
     int ProvideSourceFeature(int category, CString featureName, int highest, int lowest, CString value1,
                              CString value2, CString values, int width);
 
+    // The source concept a Word table writes as root "-" sense letter; -1
+    // (the person told, unless the concept has no "-") when the root or that
+    // sense of it is missing.
+    int FindTableConceptIndex(int category, const CString& conceptName);
+
     // Theta-grid adjustment tables: a row update takes the concept, the
     // table's name and cells 1 to 4.
     CString ImportThetaGridTable(CString selection, WordTables tables);

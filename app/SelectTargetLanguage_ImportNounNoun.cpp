@@ -216,11 +216,11 @@ CString CSelectTargetLanguage::ImportNounNounRelationshipsTable(CString selectio
                         else
                             relationship = u"Unspecified";
                     }
-                    CString root, possessumRoot;
-                    TCHAR sense = 0, possessumSense = 0;
-                    if (!SplitConcept(possessor, root, sense) || !SplitConcept(possessum, possessumRoot, possessumSense))
+                    CString possessumRoot;
+                    TCHAR possessumSense = 0;
+                    if (!SplitConcept(possessum, possessumRoot, possessumSense))
                         continue;
-                    const int index = doc.FindConceptIndex(RelationNouns, root, sense - u'A');
+                    const int index = FindTableConceptIndex(RelationNouns, possessor);
                     if (index < 0)
                         continue;
                     const CString form = CString(possessumSense) + possessumRoot;

@@ -114,11 +114,7 @@ void CSelectTargetLanguage::FindThetaGridRuleForConcept(int category, CString co
                                                         int& ruleNumber)
 {
     groupName.Empty();
-    CString root;
-    TCHAR sense = 0;
-    if (!Document || !SplitConcept(conceptName, root, sense))
-        return;
-    const int index = Document->FindConceptIndex(category, root, sense - u'A');
+    const int index = FindTableConceptIndex(category, conceptName);
     if (index < 0)
         return;
     FirstListedRule(Document->ListRulesUsingConcept(ThetaGridRules, category, index, 2), groupName, ruleNumber);

@@ -8,6 +8,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutRuleDlg_Import.h"
+#include "import/Tables/GrammarTableText.h"
 #include "import/Tables/TableSelection.h"
 
 using ZarnFileProcessing::DocxTable;
@@ -125,6 +126,27 @@ void CSelectTargetLanguage::OnImportWordDocuments()
     else
         AfxMessageBox(u"The other selected tables were imported from the Word document named '" + fileName +
                       u".'  These tables were not imported, or not completely: " + NameList(notImported) + u".");
+}
+
+int CSelectTargetLanguage::FindTableConceptIndex(int category, const CString& conceptName)
+{
+    CString root;
+    TCHAR sense = 0;
+    if (!Document || !SplitConcept(conceptName, root, sense))
+        return -1;
+    const int index = Document->FindConceptIndex(category, root, sense - u'A');
+    if (index < 0)
+        return -1;
+    // The senses of a root stand together: a letter past its last sense (or
+    // before "A") would land on another concept, whose data the table would
+    // then change.
+    const CStringArray& names = Document->SourceConceptNames[category];
+    if (sense >= u'A' && index < names.GetSize() && names.GetAt(index) == root)
+        return index;
+    static const LPCTSTR arrays[] = {u"noun",        u"verb",    u"adjective", u"adverb",
+                                     u"adposition", u"conjunction", u"pronoun", u"particle"};
+    AfxMessageBox(u"Couldn't find " + conceptName + u" in the " + arrays[category - 1] + u" array.");
+    return -1;
 }
 
 CString CSelectTargetLanguage::ImportGrammarTable(CString selection, DocxTables tables)

@@ -517,18 +517,21 @@ ImportedLayer PhraseBuilderTableImport::Import(const DocxTable& table, int posit
     };
     for (std::size_t r = 1; r < table.size(); ++r) {
         const int k = static_cast<int>(r);
+        // A heading row is told by its description alone: with a phrase
+        // beside it, it is still a heading whose cells come from the phrase.
+        CString label = CellOf(table, r, 0);
+        label.Trim(u' ');
+        const BOOL heading = IsSeparatorLabel(label);
         // What follows an ellipsis in a row's label explains it.
         CString features = CellOf(table, r, 2);
-        if (const int at = features.Find(Ellipsis); WordImport && !isSeparatorRow(r) && at >= 0)
+        if (const int at = features.Find(Ellipsis); WordImport && !heading && at >= 0)
             features = features.Left(at);
         CString code;
         if (!structure(features, code)) {
             result.Result = ImportedLayer::Stopped;
             return result;
         }
-        if (isSeparatorRow(r)) {
-            CString label = CellOf(table, r, 0);
-            label.Trim(u' ');
+        if (heading) {
             measureLabel(label);
             layer.RowLabels.push_back(label + u"@" + code + u"@!@");
             continue;

@@ -378,6 +378,8 @@ void MarkObjectComplement(CString& s, const ComplementMarking& m, const Adpositi
         const int c = s.Find(clause);
         const int agent = c < 0 ? -1 : s.Find(u"(~|n-,A,", c);
         if (agent >= 0 && ReplaceLineFeatures(s, agent, 5, u",A" + Commas(11) + m.Relation + u",^~|-1~|0")) {
+            // From the end of the agent's line as it now stands: its old end
+            // can lie past a noun line once the new features are shorter.
             if (m.Pro)
                 MarkProNoun(s, NextLineStart(s, agent), m.ProCode);
             for (const CString& form : {m.MarkingAfter, m.MarkingBefore}) {

@@ -68,7 +68,8 @@ CString GenitiveItem(int featurePosition, BOOL preHead);
 // ---- Theta-grid rules ----
 
 // An adposition form from the words on one side of a placeholder: "-" on
-// the side where it is attached, then trimmed.
+// the side where it is attached, then trimmed. Blanks alone give an empty
+// form, which the markings pass over rather than offer an empty adposition.
 CString AdpositionFormBefore(const CString& text);
 CString AdpositionFormAfter(const CString& text);
 CString AdpositionLine(const CString& entryId);

@@ -122,6 +122,22 @@ TEST_F(ImportNounNounTables, PossessorPairsGoIntoThePossessorsThingThingRelation
     EXPECT_EQ(doc.GetSourceConceptField(1, husband, 15), u"Aday^.|Afamine^p|");
 }
 
+// A possessor whose root lacks the sense is named as missing; the noun next
+// in the lexicon keeps its relationships.
+TEST_F(ImportNounNounTables, APossessorSenseTheRootLacksChangesNoOtherNoun)
+{
+    const LPCTSTR missing = u"Couldn't find husband-B in the noun array.";
+    script.AnswerMessageBox(missing, IDOK);
+    const int next = doc.FindConceptIndex(1, u"husband", 1);  // "husband" has one sense
+    ASSERT_GE(next, 0);
+    const CString before = doc.GetSourceConceptField(1, next, 15);
+    EXPECT_EQ(view.ImportNounNounRelationshipsTable(u"|Possessor|",
+                                                    Tables({{{"Possessor"}, {"husband-B", "day-A", "Kinship"}}})),
+              u"|");
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{missing});
+    EXPECT_EQ(doc.GetSourceConceptField(1, next, 15), before);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

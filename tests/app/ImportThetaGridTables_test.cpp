@@ -115,6 +115,30 @@ TEST_F(ImportThetaGridTables, ARuleFoundButNotReadIsNeverSaved)
     EXPECT_EQ(Output(3), u"old output");
 }
 
+// A sense letter the root does not have names the concept as missing; it
+// never reaches the rule of the concept that stands next in the lexicon.
+TEST_F(ImportThetaGridTables, ASenseTheRootLacksTouchesNoOtherConceptsRule)
+{
+    AddRow(u"Testlang", u"Rules_ThetaGridAdjustments",
+           {{u"SyntacticCategory", COleVariant(short(2))}, {u"GroupName", COleVariant(u"Theta Grids")},
+            {u"RulesName", COleVariant(u"  happen")}, {u"InputStructures", COleVariant(u"Ahappen~|V-^~|" + Line)},
+            {u"OutputStructures", COleVariant(u"old output")}});
+    const char* name = "Theta Grid Adjustment Rules - Verbs with Noun Phrase Arguments";
+    // "go" has one sense: "go-B" would be "happen"; "happen-@" would be "go".
+    for (const char* conceptName : {"go-B", "happen-@"}) {
+        SCOPED_TRACE(conceptName);
+        script.ClearMessages();
+        const CString missing = u"Couldn't find " + CString::FromUtf8(conceptName) + u" in the verb array.";
+        script.AnswerMessageBox(missing, IDOK);
+        EXPECT_EQ(view.ImportThetaGridTable(u"|" + CString::FromUtf8(name) + u"|",
+                                            Tables({{{name}, {conceptName, "a", "b", "[A X]", "[sX]"}}})),
+                  u"|");
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{missing});
+        EXPECT_EQ(Output(0), u"old output");
+        EXPECT_EQ(Output(4), u"old output");
+    }
+}
+
 TEST_F(ImportThetaGridTables, ObjectComplementsMarkTheClauseAndARefusedSentenceChangesNothing)
 {
     const LPCTSTR noColon = u"For the event 'judge-A', the form of the verb isn't specified.  Please correct this "

@@ -753,6 +753,13 @@ TEST_F(WordGrammarImportTest, APhraseBuilderLayersColumnsFollowItsPhrases)
                                                {u"--Plural Nouns--", u"", u"Plural", u"Plural"}}));
     EXPECT_EQ(headings.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Noun@"}));
     EXPECT_EQ(headings.Cells, (std::vector<CString>{u"Stem", u"", u"Plural", u""}));
+    // A heading with a phrase beside it stays a heading; its cells come from the phrase.
+    const SpelloutLayer headed = read(table({{u"Phrase Builder Nouns: Headed", u"", u"", u""},
+                                             {u"--Plural Nouns--", u"[The] [(dogs)]", u"Plural", u""}}));
+    ASSERT_EQ(headed.RowLabels.size(), 1u);
+    EXPECT_EQ(headed.RowLabels[0].Left(17), u"--Plural Nouns--@");
+    EXPECT_EQ(headed.RowLabels[0].Find(u"-*-"), -1) << headed.RowLabels[0].ToUtf8();
+    EXPECT_EQ(headed.Cells, (std::vector<CString>{u"Stem", u"the", u""}));
     const SpelloutLayer affixes = read(table({{u"Phrase Builder Nouns: Affixes", u"", u"", u""},
                                               {u"unhappiness", u"[The] [un(happy)ness] [indeed]", u"Singular", u""}}));
     EXPECT_EQ(affixes.ColumnLabels, (std::vector<CString>{u"Lexical Form@", u"Pre-Nominal 2@", u"Pre-Nominal 1@",

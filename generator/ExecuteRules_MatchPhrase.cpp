@@ -554,7 +554,11 @@ int CExecuteRules::SearchConstituentElement(const ConstituentSearchTexts& t, int
         int phraseDepth = 0;
         for (; i < end && !found; ++i) {
             const CString& token = MatchTextAt(*this, &CQM1Doc::TranslationSourceWords, i);
-            // Depths follow the brackets whatever the tests below decide.
+            // Depths follow the brackets whatever the tests below decide, in
+            // the clause search too, where the opener is counted before the
+            // already-found test: an already-found nested clause or phrase
+            // passed over uncounted would leave its words standing as the
+            // outer clause's own, and its closer would take the depth below 0.
             const BOOL wordCategory = !clause && category < 9;
             // A bracket is one letter: compared as one.
             const char16_t bracket = BracketOf(token);

@@ -264,6 +264,33 @@ TEST_F(ClauseSearch, AWordNotToBeFoundFailsOnlyThisClause)
     EXPECT_EQ(Found(4), (std::vector<CString>{u"1,", u"", u"3,", u"4,"}));
 }
 
+// A nested clause already found for its element still counts as nested: the
+// words inside it are not the outer clause's own.
+TEST_F(ClauseSearch, AWordInsideAFoundNestedClauseIsNotTheOuterClauses)
+{
+    struct Case {
+        const char16_t* dogAt;  // "in" the nested clause, or "after" it
+        int result;
+        const char16_t* noun;
+    } const cases[] = {{u"in", 0, u""}, {u"after", 1, u"5,"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.dogAt).ToUtf8());
+        const bool inside = CString(c.dogAt) == u"in";
+        Verse({{u"{"},
+               {u"[", u"C-D"},
+               {u"[", u"C-D"},
+               {u"run", u"V-1AP"},
+               inside ? VerseToken{u"dog", u"N-1AbS"} : VerseToken{u"]"},
+               inside ? VerseToken{u"]"} : VerseToken{u"dog", u"N-1AbS"},
+               {u"]"},
+               {u"}"}});
+        engine.CurrentPosition = 3;
+        Structure(10, 2, {{u"[", u"c-"}, {u"[", u"c-"}, {u".", u"V-"}, {u"]"}, {u".", u"N-"}, {u"]"}});
+        EXPECT_EQ(engine.MatchClauseConstituents(1, 6, 0, 5, -1, FALSE, FALSE), c.result);
+        EXPECT_EQ(engine.FoundInputConstituents[4], CString(c.noun));
+    }
+}
+
 TEST_F(ClauseSearch, APronounIdentificationRuleStopsAtAQuotationBoundary)
 {
     Verse({{u"{"}, {u"[", u"C-D"}, {u"-QuoteBegin", u"Par-1A"}, {u"he", u"Pro-1Ab"}, {u"]"}, {u"}"}});

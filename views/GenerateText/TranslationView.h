@@ -231,7 +231,10 @@ public:
     // The English project's saved text of a verse, as GetVerseText gives it.
     CString ReadEnglishVerseText(int book, int chapter, int verse);
     CString FormatGeneratedStructure(int wordCount);
-    static int CategoryFromLabel(CString label);
+    // The category of a verse label, read through the project's
+    // abbreviations (the long prefixes of words rules add accepted too);
+    // 0 without a document.
+    int CategoryFromLabel(CString label);
     // The view as the generator's window: it offers only the Cancel poll.
     class GenerationCallbacks : public GeneratorCallbacks {
     public:

@@ -568,8 +568,8 @@ CString CTranslationView::FormatGeneratedStructure(int wordCount)
 
 int CTranslationView::CategoryFromLabel(CString label)
 {
-    // The verse working arrays hold the generator's two-letter labels ("N-",
-    // "A-", "n-" for a noun phrase, "c-" for a clause): one table reads them
-    // for the generator and for this view.
-    return CExecuteRules::CategoryFromFeaturePrefix(label);
+    // Verses are loaded with the project's abbreviations, while a word an
+    // Add Word rule inserts carries a long prefix ("Adj-10"): the document
+    // reads both.
+    return Document ? Document->GetLabelCategory(label) : 0;
 }

@@ -53,8 +53,8 @@ void CVerseGrammarCommands::OpenGrammarIssues(CWnd* owner, CQM1Doc& doc)
     CWindowOpeners::RunModal(OpenerWindow::GrammarIssues, in, out, owner);
 }
 
-CString CVerseGrammarCommands::ClauseStructure(const CStringArray& tokens, const CStringArray& labels, int count,
-                                               const CString& marks, CString& sentences)
+CString CVerseGrammarCommands::ClauseStructure(CQM1Doc& doc, const CStringArray& tokens, const CStringArray& labels,
+                                               int count, const CString& marks, CString& sentences)
 {
     CString structure;
     int sentence = 0;
@@ -82,7 +82,8 @@ CString CVerseGrammarCommands::ClauseStructure(const CStringArray& tokens, const
             ++depth;
         }
         const CString& label = labels[i];
-        const int category = CTranslationView::CategoryFromLabel(label);
+        // A word an Add Word rule inserted carries a long prefix ("Adj-10").
+        const int category = doc.GetLabelCategory(label);
         const int dash = label.Find(u'-');
         // A label without "-" (the full stop's "period") is kept whole.
         CString letters = dash >= 0 ? label.Mid(dash + 1) : label;
@@ -119,7 +120,7 @@ void CVerseGrammarCommands::CopySentences(CWnd* owner, CQM1Doc& doc, int sourceT
     const int count = tessel.LoadVerse(book, chapter, verse, sourceTextType, &doc, FALSE, FALSE, FALSE);
     CString sentences;
     const CString structure =
-        ClauseStructure(doc.TranslationSourceWords, doc.TranslationFeatures, count, marks, sentences);
+        ClauseStructure(doc, doc.TranslationSourceWords, doc.TranslationFeatures, count, marks, sentences);
     if (structure.IsEmpty())
         return;
     CString name = u"  " + CReferenceUtils::FormatReferenceWithPart(book, chapter, verse, 0, sourceTextType, FALSE, &doc);

@@ -23,7 +23,8 @@ public:
     // The structure text of the chosen clauses (`marks`: "1" per chosen
     // clause, in clause order) of tokens and labels; `sentences` gets the
     // chosen clause numbers, each followed by ",".
-    static CString ClauseStructure(const CStringArray& tokens, const CStringArray& labels, int count,
+    // The labels' categories are read through the project's abbreviations.
+    static CString ClauseStructure(CQM1Doc& doc, const CStringArray& tokens, const CStringArray& labels, int count,
                                    const CString& marks, CString& sentences);
     // The notes of a verse the person names, starting from `book`:`chapter`:`verse`.
     static void OpenNotes(CWnd* owner, CQM1Doc& doc, int kind, int flag, int sourceTextType, int book, int chapter,

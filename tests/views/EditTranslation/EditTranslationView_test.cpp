@@ -961,6 +961,8 @@ TEST_F(EditTranslationViewTest, NotesButtonsOpenTheNotesOfTheViewsVerse)
 
 TEST(VerseGrammarCommands, AChosenClauseIsCopiedWholeWithTheClausesInIt)
 {
+    // No project: its labels' long prefixes name their categories.
+    CQM1Doc doc;
     CStringArray tokens, labels;
     for (const auto& [token, label] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
              {u"{", u"C-1"}, {u"Naomi", u"N-1ABCDEFGHIJKLMNOPQRSTU"}, {u"{", u"C-2"}, {u"wept", u"V-1abcdefghijklmnopqrstu"},
@@ -977,7 +979,7 @@ TEST(VerseGrammarCommands, AChosenClauseIsCopiedWholeWithTheClausesInIt)
     const Case cases[] = {{u"100", u"1,", 7}, {u"010", u"2,", 3}, {u"101", u"1,3,", 10}, {u"000", u"", 0}};
     for (const Case& c : cases) {
         CString sentences;
-        const CString structure = CVerseGrammarCommands::ClauseStructure(tokens, labels, tokens.GetSize(), c.marks, sentences);
+        const CString structure = CVerseGrammarCommands::ClauseStructure(doc, tokens, labels, tokens.GetSize(), c.marks, sentences);
         EXPECT_EQ(sentences, CString(c.sentences)) << CString(c.marks).ToUtf8();
         int lines = 0;
         for (int at = structure.Find(u"\r\n"); at >= 0; at = structure.Find(u"\r\n", at + 1))
@@ -985,7 +987,7 @@ TEST(VerseGrammarCommands, AChosenClauseIsCopiedWholeWithTheClausesInIt)
         EXPECT_EQ(lines, c.lines) << CString(c.marks).ToUtf8();
     }
     CString sentences;
-    const CString outer = CVerseGrammarCommands::ClauseStructure(tokens, labels, tokens.GetSize(), u"100", sentences);
+    const CString outer = CVerseGrammarCommands::ClauseStructure(doc, tokens, labels, tokens.GetSize(), u"100", sentences);
     EXPECT_GE(outer.Find(u"home~|N-1A~|\r\n}~|~|\r\n"), 0);
     EXPECT_GE(outer.Find(u"Naomi~|N-1ABCDEFGHIJKLMNOPQR~|"), 0);  // 19 letters kept
 }

@@ -727,18 +727,36 @@ TEST_F(LoopTest, ThePassageKindAndItsListsAreGreyWhileARunIsGoing)
         EXPECT_TRUE(Enabled(*view, id)) << id;
 }
 
-TEST(GeneratedStructure, LabelsReadAsTheGeneratorsTwoLetterPrefixes)
+// Verse labels carry the project's abbreviations, and a word an Add Word
+// rule inserts carries a long prefix ("Adj-10"): both name its category, so
+// the generated structure tags neither with its label.
+TEST_F(LoopTest, GeneratedStructureReadsProjectAndLongPrefixes)
 {
+    CTranslationView* view = OpenView();
+    ASSERT_TRUE(view);
     struct Case {
         const char16_t* label;
         int category;
     };
     const Case cases[] = {
-        {u"N-1A1SDAnK3NN", 1}, {u"V-1ArUINAN", 2}, {u"A-1AO", 3}, {u"P-1A", 5}, {u"r-1A", 8},
-        {u"n-SNN.N", 101}, {u"v-S.....", 102}, {u"c-IDp00", 105}, {u"period", 0}, {u"", 0}, {u"Adj-", 0},
+        {u"N-1A1SDAnK3NN", 1}, {u"V-1ArUINAN", 2}, {u"A-1AO", 3}, {u"a-1A", 4}, {u"P-1A", 5}, {u"r-1A", 8},
+        {u"n-SNN.N", 101}, {u"v-S.....", 102}, {u"c-IDp00", 105}, {u"Adj-10O", 3}, {u"Adv-10", 4},
+        {u"Adp-10", 5}, {u"Par-10", 8}, {u"NP-SNN.N", 101}, {u"C-IDp00", 105}, {u"period", 0}, {u"", 0},
+        {u"Adj", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CTranslationView::CategoryFromLabel(c.label), c.category) << CString(c.label).ToUtf8();
+        EXPECT_EQ(view->CategoryFromLabel(c.label), c.category) << CString(c.label).ToUtf8();
+
+    CQM1Doc& d = doc();
+    const char16_t* tokens[] = {u"(", u"good", u"man", u")", u"."};
+    const char16_t* labels[] = {u"n-SNN.N", u"Adj-10O", u"N-1A1SDAnK3NN", u"", u"period"};
+    const char16_t* targets[] = {u"", u"good", u"man", u"", u"."};
+    for (int t = 0; t < 5; ++t) {
+        d.TranslationSourceWords.SetAtGrow(t, tokens[t]);
+        d.TranslationFeatures.SetAtGrow(t, labels[t]);
+        d.TranslationTargetWords.SetAtGrow(t, targets[t]);
+    }
+    EXPECT_EQ(view->FormatGeneratedStructure(5), CString(u"(NP good man ) . "));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "app/OpenerRegistrations.h"
 #include "views/AnalysisDialogs/AnalysisNotesDlg.h"
+#include "views/GenerateText/VerseGrammarCommands.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -260,6 +261,29 @@ TEST_F(ProblemTextsTest, CopySentencesToAGrammarIssue)
                                  u")~|~|\r\n"
                                  u".~|period~|\r\n"
                                  u"}~|~|\r\n"));
+}
+
+// A word an Add Word rule inserted carries a long prefix ("Adj-10") in a
+// project that abbreviates with one letter: it is copied with its category's
+// short prefix and width, as the words of the analysis are.
+TEST_F(ProblemTextsTest, CopiedSentenceKeepsTheCategoryOfAnInsertedWord)
+{
+    OpenOnBible();
+    CStringArray tokens;
+    CStringArray labels;
+    const char16_t* words[][2] = {{u"{", u"c-IDp00"}, {u"good", u"Adj-10OOOOOOOOOOO"}, {u"man", u"N-1A1SDAnK3NN"},
+                                  {u"}", u""}};
+    for (const auto& [token, label] : words) {
+        tokens.Add(token);
+        labels.Add(label);
+    }
+    CString sentences;
+    EXPECT_EQ(CVerseGrammarCommands::ClauseStructure(*m_doc, tokens, labels, 4, u"1", sentences),
+              CString(u"{~|c-IDp00NNNNNNNNNNNNN.............~|\r\n"
+                      u"good~|A-10OOOOOO~|\r\n"
+                      u"man~|N-1A1SDAnK3NN~|\r\n"
+                      u"}~|~|\r\n"));
+    EXPECT_EQ(sentences, CString(u"1,"));
 }
 
 // Both notes commands ask for a reference, then open the notes of their kind.

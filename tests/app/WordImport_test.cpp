@@ -27,6 +27,7 @@
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/support/RuleLayers.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/WrittenDocx.h"
@@ -712,13 +713,36 @@ TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
          u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^*0Pre-Head Modifiers^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^1|^"},
         {u"5|^8|^3|^1|^", u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^8|^3|^1|^"},
     };
+    // What the rule collected where it applied: a rule that changed loses
+    // it, one that gained nothing keeps it.
+    const CString group = m_doc->GetRuleGroupName(8, 101, 1, TRUE);
+    const auto collect = [&] {
+        m_doc->SetPhraseStructureCooccurrences(101, group, 1, u"Ruth 1:1^");
+        Execute(u"UPDATE Rules_PhraseStructure SET [References] = '8,1,1' WHERE SyntacticCategory = 101");
+    };
+    const auto collected = [&] {
+        const std::vector<CString> rules = ProjectColumn(*m_doc, m_doc->CurrentLanguage, u"Rules_PhraseStructure",
+                                                         u"Rule");
+        const std::vector<CString> references = ProjectColumn(*m_doc, m_doc->CurrentLanguage,
+                                                              u"Rules_PhraseStructure", u"References");
+        const CString rule = PhraseRule(101);
+        CString shown = m_doc->GetPhraseStructureCooccurrences(101, group, 1) + u"|";
+        for (std::size_t i = 0; i < rules.size(); ++i)
+            if (rules[i] == rule)
+                shown += references[i];
+        return shown;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule.ToUtf8());
-        ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, c.rule));
+        ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, group, 1, c.rule));
+        collect();
         view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
         EXPECT_EQ(PhraseRule(101), c.result);
+        EXPECT_EQ(collected(), u"|");
+        collect();
         view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
         EXPECT_EQ(PhraseRule(101), c.result);
+        EXPECT_EQ(collected(), u"Ruth 1:1^|8,1,1");
     }
     // Only the four phrase categories have columns to add.
     const CString clause = PhraseRule(105);

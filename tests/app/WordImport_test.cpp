@@ -846,6 +846,30 @@ TEST_F(WordGrammarImportTest, EveryCategoryGetsAGroupAndOnlyReadTablesMakeARule)
     }
 }
 
+// A comparative marker whose rule the project refuses to store is undone
+// (no slot for it either) and named as not imported, after the store's own
+// message.
+TEST_F(WordGrammarImportTest, AComparativeMarkerThatCannotBeStoredIsNamedAsNotImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString path = Docx("comparative.docx", {{{u"Adjectival Comparative Marker"}, {u"", u"", u"than"}}});
+    const CString nounPhrase = PhraseRule(101);
+    const int rules = static_cast<int>(
+        ProjectColumn(*m_doc, m_doc->CurrentLanguage, u"Rules_Spellout", u"RulesName").size());
+    Execute(u"CREATE TRIGGER RefuseSpellout BEFORE INSERT ON Rules_Spellout BEGIN SELECT RAISE(ABORT, 'refused "
+            u"here'); END");
+    const std::vector<CString> messages = Import(*view, path, {u"Adjectival Comparative Marker"}, {IDOK, IDOK});
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].Find(u"refused here"), -1) << messages[0].ToUtf8();
+    EXPECT_EQ(messages[1], u"No tables were imported from the Word document named 'comparative.docx.'  These "
+                           u"tables could not be imported: 'Adjectival Comparative Marker'.");
+    EXPECT_EQ(PhraseRule(101), nounPhrase);
+    EXPECT_EQ(static_cast<int>(
+                  ProjectColumn(*m_doc, m_doc->CurrentLanguage, u"Rules_Spellout", u"RulesName").size()),
+              rules);
+}
+
 // A phrase with a bracket missing or one too many refuses its table, naming
 // the row (the header row is row 0) and the table.
 TEST_F(WordGrammarImportTest, APhraseBuilderPhraseWithBrokenBracketsRefusesItsTable)

@@ -120,7 +120,11 @@ CString CSelectTargetLanguage::ImportAdverbialClausesTable(CString selection, Wo
             InsertBeforeLabel(clause.rule, u"*0Clause Final Punctuation^",
                               AdverbialClauseItem(position, u"p", u"Postposed Adverbial Clause"));
             InsertAfterLabel(clause.rule, u"*0Clause Final Punctuation^", u"&Trailing Comma|||^");
-            clause.Write(doc);
+            if (!clause.Write(doc)) {
+                // Undone with the rule copies: half a table is not imported.
+                RefusedTables.push_back(name);
+                return TRUE;
+            }
         }
         if (!change.Commit())
             RefusedTables.push_back(name);
@@ -163,8 +167,11 @@ CString CSelectTargetLanguage::ImportRelativeClausesTable(CString selection, Wor
             FirstPhraseStructureRule clause;
             if ((relativizerUsed || used) && clause.Load(doc, ClauseCategory) &&
                 clause.rule.Find(u"&Relativizer|||^") < 0 &&
-                InsertBeforeLabel(clause.rule, u"*0Pre-Clausal Modifiers^", u"&Relativizer|||^"))
-                clause.Write(doc);
+                InsertBeforeLabel(clause.rule, u"*0Pre-Clausal Modifiers^", u"&Relativizer|||^") &&
+                !clause.Write(doc)) {
+                RefusedTables.push_back(name);
+                return TRUE;
+            }
             if (!change.Commit()) {
                 RefusedTables.push_back(name);
                 return TRUE;
@@ -221,8 +228,10 @@ CString CSelectTargetLanguage::ImportComparativeMarkerTables(CString selection, 
             FirstPhraseStructureRule nounPhrase;
             const CString item = ComparativeStandardMarkerItem(marker);
             if (nounPhrase.Load(doc, NounPhraseCategory) && nounPhrase.rule.Find(item) < 0 &&
-                InsertBeforeLabel(nounPhrase.rule, u"*0Pre-Head Modifiers^", item))
-                nounPhrase.Write(doc);
+                InsertBeforeLabel(nounPhrase.rule, u"*0Pre-Head Modifiers^", item) && !nounPhrase.Write(doc)) {
+                RefusedTables.push_back(name);
+                return TRUE;
+            }
             if (!change.Commit())
                 RefusedTables.push_back(name);
             return TRUE;

@@ -221,28 +221,34 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
             continue;
         KeepLayerLimit(layers, names, kind.Prefix, u"phrase builder rule", RefusedTables);
         const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers);
-        if (!doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
-                                  setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(),
-                                  CString(), fields.TableComments, CString(), CString(), CString(), CString(), 1,
-                                  TRUE))
+        const BOOL saved =
+            doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
+                                 setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(), CString(),
+                                 fields.TableComments, CString(), CString(), CString(), CString(), 1, TRUE);
+        if (!saved)
             RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
-        AddPhraseBuilderSlotsToPhraseStructure(category, fields.RulesParsing);
+        if (!AddPhraseBuilderSlotsToPhraseStructure(category, fields.RulesParsing) && saved) {
+            // The rule is there, but its columns are not in the phrase rule:
+            // the tables are named as not completely imported.
+            RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
+            PartlyImportedTables.insert(PartlyImportedTables.end(), names.begin(), names.end());
+        }
     }
     progress.DestroyWindow();
     return selection;
 }
 
-void CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers)
+BOOL CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers)
 {
     if (category < 1 || category > 4)
-        return;
+        return TRUE;
     CQM1Doc& doc = *Document;
     FirstPhraseStructureRule phrase;
     if (!phrase.Load(doc, category + 100))
-        return;
+        return TRUE;
     std::vector<StoredSpelloutLayer> stored;
     if (!SplitSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers, CString(), stored))
-        return;
+        return TRUE;
     const CString head = PhraseBuilderCategories[category - 1].Head;
     CString& rule = phrase.rule;
     for (const StoredSpelloutLayer& piece : stored) {
@@ -276,7 +282,7 @@ void CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category,
     // The rule is written whole, its other fields as they were; a rule that
     // changed loses where it applied and what it met there. One that gained
     // nothing is not written.
-    phrase.Write(doc);
+    return phrase.Write(doc);
 }
 
 // ---- Table spellout ------------------------------------------------------------------------

@@ -870,6 +870,28 @@ TEST_F(WordGrammarImportTest, AComparativeMarkerThatCannotBeStoredIsNamedAsNotIm
               rules);
 }
 
+// A Phrase Builder rule whose columns cannot be written into the phrase rule
+// is kept, and its table named as not completely imported.
+TEST_F(WordGrammarImportTest, APhraseBuilderTableWhosePhraseRuleCannotBeWrittenIsNamed)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const CString group = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    const CString nounPhrase = PhraseRule(101);
+    Execute(u"CREATE TRIGGER RefusePhraseRules BEFORE UPDATE ON Rules_PhraseStructure BEGIN SELECT RAISE(ABORT, "
+            u"'refused here'); END");
+    const std::vector<CString> messages = Import(*view, Fixture("phrase-builder.docx"),
+                                                 {u"Phrase Builder Nouns: Participant Tracking"}, {IDYES, IDOK, IDOK});
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[1].Find(u"refused here"), -1) << messages[1].ToUtf8();
+    EXPECT_EQ(messages[2], u"The other selected tables were imported from the Word document named "
+                           u"'phrase-builder.docx.'  These tables were not imported, or not completely: 'Phrase "
+                           u"Builder Nouns: Participant Tracking'.");
+    EXPECT_EQ(LastRule(1, group).RulesName, u"Build all NPs");
+    EXPECT_EQ(PhraseRule(101), nounPhrase);
+}
+
 // A phrase with a bracket missing or one too many refuses its table, naming
 // the row (the header row is row 0) and the table.
 TEST_F(WordGrammarImportTest, APhraseBuilderPhraseWithBrokenBracketsRefusesItsTable)

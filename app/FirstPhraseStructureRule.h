@@ -27,13 +27,16 @@ struct FirstPhraseStructureRule {
         return position >= 0;
     }
     // Writes the rule back when its text changed: an unchanged rule keeps
-    // its references.
-    void Write(CQM1Doc& doc)
+    // its references. FALSE (the document has said why) when the write
+    // failed.
+    BOOL Write(CQM1Doc& doc)
     {
         if (position < 0 || rule == loadedRule)
-            return;
-        if (doc.WritePhraseStructureRule(position, category, group, rulesName, rulesFeatures, rule, inputStructure,
-                                         comment, commentFonts, status, nameFonts, grammarTopics, 1))
-            loadedRule = rule;
+            return TRUE;
+        if (!doc.WritePhraseStructureRule(position, category, group, rulesName, rulesFeatures, rule, inputStructure,
+                                          comment, commentFonts, status, nameFonts, grammarTopics, 1))
+            return FALSE;
+        loadedRule = rule;
+        return TRUE;
     }
 };

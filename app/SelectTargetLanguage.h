@@ -130,7 +130,9 @@ public:
     // targetFont the project's target font, widened by a tenth.
     int MeasureCellText(const CString& text, BOOL targetFont);
     CString ReadSpelloutTableLayer(const ZarnFileProcessing::DocxTable& table, int& modification);
-    void AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers);
+    // FALSE when the phrase rule that gained columns could not be written
+    // back (the document has said why).
+    BOOL AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers);
     void SetPersonalPronounRealization(CString code);
     void CopyReflexivePronounRule(CString code);
     void CopyReciprocalPronounRule(CString code);

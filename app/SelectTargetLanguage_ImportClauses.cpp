@@ -22,7 +22,9 @@ constexpr int ClauseNouns = 1;
 constexpr int ClauseFeatureCount = 32;
 
 // A clause item that names the adverbial clause position at its feature
-// position.
+// position: the position the feature was given (a spare anywhere from 17 to
+// 31, or where the feature stood), as the copied rule marks the clauses
+// there; a letter at a fixed position would select by another feature.
 CString AdverbialClauseItem(int position, LPCTSTR letter, LPCTSTR name)
 {
     const int after = position < ClauseFeatureCount ? ClauseFeatureCount - position : 0;
@@ -83,8 +85,10 @@ CString CSelectTargetLanguage::ImportAdverbialClausesTable(CString selection, Wo
     CQM1Doc& doc = *Document;
     return ImportTickedTables(selection, tables, {u"Adverbial Clauses"}, [&](const auto& table, const CString& name) {
         ImportTableChange change(doc);
-        if (!change.IsOpen())
+        if (!change.IsOpen()) {
+            RefusedTables.push_back(name);
             return TRUE;
+        }
         const CString feature = u"Adverbial Clause Position";
         const int position = ProvideSourceFeature(ClauseCategory, feature, 31, 17, u"Preposed", u"Postposed",
                                                   u"Unspecified/.|Preposed/P|Postposed/p|", 170);
@@ -116,9 +120,14 @@ CString CSelectTargetLanguage::ImportAdverbialClausesTable(CString selection, Wo
             InsertBeforeLabel(clause.rule, u"*0Clause Final Punctuation^",
                               AdverbialClauseItem(position, u"p", u"Postposed Adverbial Clause"));
             InsertAfterLabel(clause.rule, u"*0Clause Final Punctuation^", u"&Trailing Comma|||^");
-            clause.Write(doc);
+            if (!clause.Write(doc)) {
+                // Undone with the rule copies: half a table is not imported.
+                RefusedTables.push_back(name);
+                return TRUE;
+            }
         }
-        change.Commit();
+        if (!change.Commit())
+            RefusedTables.push_back(name);
         return TRUE;
     });
 }
@@ -141,8 +150,10 @@ CString CSelectTargetLanguage::ImportRelativeClausesTable(CString selection, Wor
                     return TRUE;
                 }
             ImportTableChange change(doc);
-            if (!change.IsOpen())
+            if (!change.IsOpen()) {
+                RefusedTables.push_back(name);
                 return TRUE;
+            }
             const int first = name == u"Restrictive Relative Clauses" ? 0 : 6;
             BOOL used = FALSE;
             for (int r = 1; r <= rows && r <= 6; ++r) {
@@ -156,10 +167,16 @@ CString CSelectTargetLanguage::ImportRelativeClausesTable(CString selection, Wor
             FirstPhraseStructureRule clause;
             if ((relativizerUsed || used) && clause.Load(doc, ClauseCategory) &&
                 clause.rule.Find(u"&Relativizer|||^") < 0 &&
-                InsertBeforeLabel(clause.rule, u"*0Pre-Clausal Modifiers^", u"&Relativizer|||^"))
-                clause.Write(doc);
-            if (change.Commit())
-                relativizerUsed = relativizerUsed || used;
+                InsertBeforeLabel(clause.rule, u"*0Pre-Clausal Modifiers^", u"&Relativizer|||^") &&
+                !clause.Write(doc)) {
+                RefusedTables.push_back(name);
+                return TRUE;
+            }
+            if (!change.Commit()) {
+                RefusedTables.push_back(name);
+                return TRUE;
+            }
+            relativizerUsed = relativizerUsed || used;
             if (rows > 6) {
                 AfxMessageBox(u"The table named '" + name + u"' has " + Decimal(rows) +
                               u" rows of relative clauses, but there are only six of its kind.  Rows 7 to " +
@@ -188,8 +205,10 @@ CString CSelectTargetLanguage::ImportComparativeMarkerTables(CString selection, 
             }
             const BOOL adverbial = name == u"Adverbial Comparative Marker";
             ImportTableChange change(doc);
-            if (!change.IsOpen())
+            if (!change.IsOpen()) {
+                RefusedTables.push_back(name);
                 return TRUE;
+            }
             CString group = u"Generic";
             if (doc.GetRuleGroupCount(ClauseSpelloutRules, ClauseNouns, TRUE) == 0)
                 doc.AddRuleGroup(ClauseSpelloutRules, ClauseNouns, group, TRUE);
@@ -200,14 +219,21 @@ CString CSelectTargetLanguage::ImportComparativeMarkerTables(CString selection, 
             if (!doc.SaveSpelloutRule(-1, ClauseNouns, group, 0, rulesName, 4, CString(), u"Current entry", marker,
                                       u"Comparative Standard Marker", CString(), TRUE, CString(), CString(),
                                       CString(), CString(), CString(), CString(),
-                                      ComparativeStandardMarkerStructure(adverbial), CString(), 1, TRUE))
+                                      ComparativeStandardMarkerStructure(adverbial), CString(), 1, TRUE)) {
+                // The store has said why; the table is undone, and the last
+                // message must not call it imported.
+                RefusedTables.push_back(name);
                 return TRUE;
+            }
             FirstPhraseStructureRule nounPhrase;
             const CString item = ComparativeStandardMarkerItem(marker);
             if (nounPhrase.Load(doc, NounPhraseCategory) && nounPhrase.rule.Find(item) < 0 &&
-                InsertBeforeLabel(nounPhrase.rule, u"*0Pre-Head Modifiers^", item))
-                nounPhrase.Write(doc);
-            change.Commit();
+                InsertBeforeLabel(nounPhrase.rule, u"*0Pre-Head Modifiers^", item) && !nounPhrase.Write(doc)) {
+                RefusedTables.push_back(name);
+                return TRUE;
+            }
+            if (!change.Commit())
+                RefusedTables.push_back(name);
             return TRUE;
         });
 }

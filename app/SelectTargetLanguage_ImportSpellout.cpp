@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
+#include "app/FirstPhraseStructureRule.h"
 #include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutLayer.h"
@@ -48,7 +49,6 @@ const SpelloutCategory SpelloutCategories[] = {
 constexpr int PronounEntry = 6;
 constexpr int SpelloutRuleType = 4;         // groups of spellout rules
 constexpr int PronounSpelloutRuleType = 14;  // groups of pronoun spellout rules
-constexpr int PhraseStructureRuleType = 8;
 constexpr int ComplexConceptsKind = 8, LibraryKind = 3;
 const LPCTSTR CopiedGroup = u"Common Transfer Rules Copied from the Library";
 
@@ -221,33 +221,36 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
             continue;
         KeepLayerLimit(layers, names, kind.Prefix, u"phrase builder rule", RefusedTables);
         const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers);
-        if (!doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
-                                  setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(),
-                                  CString(), fields.TableComments, CString(), CString(), CString(), CString(), 1,
-                                  TRUE))
+        const BOOL saved =
+            doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
+                                 setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(), CString(),
+                                 fields.TableComments, CString(), CString(), CString(), CString(), 1, TRUE);
+        if (!saved)
             RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
-        AddPhraseBuilderSlotsToPhraseStructure(category, fields.RulesParsing);
+        if (!AddPhraseBuilderSlotsToPhraseStructure(category, fields.RulesParsing) && saved) {
+            // The rule is there, but its columns are not in the phrase rule:
+            // the tables are named as not completely imported.
+            RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
+            PartlyImportedTables.insert(PartlyImportedTables.end(), names.begin(), names.end());
+        }
     }
     progress.DestroyWindow();
     return selection;
 }
 
-void CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers)
+BOOL CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category, CString layers)
 {
     if (category < 1 || category > 4)
-        return;
+        return TRUE;
     CQM1Doc& doc = *Document;
-    const CString group = doc.GetRuleGroupName(PhraseStructureRuleType, category + 100, 1, TRUE);
-    CString rulesName, features, rule, input, comment, commentFonts, nameFonts, topics;
-    int status = 0;
-    if (doc.LoadPhraseStructureRule(category + 100, group, 1, rulesName, features, rule, input, comment, commentFonts,
-                                    status, nameFonts, topics, 1, CString()) < 0)
-        return;
+    FirstPhraseStructureRule phrase;
+    if (!phrase.Load(doc, category + 100))
+        return TRUE;
     std::vector<StoredSpelloutLayer> stored;
     if (!SplitSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers, CString(), stored))
-        return;
+        return TRUE;
     const CString head = PhraseBuilderCategories[category - 1].Head;
-    BOOL added = FALSE;
+    CString& rule = phrase.rule;
     for (const StoredSpelloutLayer& piece : stored) {
         SpelloutLayer layer;
         if (!layer.Read(SpelloutLayerKind::PhraseBuilder, piece.Layer))
@@ -274,12 +277,12 @@ void CSelectTargetLanguage::AddPhraseBuilderSlotsToPhraseStructure(int category,
                 rule.Insert(where + marker.GetLength(), u"^" + item);
             else
                 rule = item + u"^" + rule;
-            added = TRUE;
         }
     }
-    // Only the rule text changes: what the rule has collected stays.
-    if (added)
-        doc.SetPhraseStructureRuleText(category + 100, group, 1, rule);
+    // The rule is written whole, its other fields as they were; a rule that
+    // changed loses where it applied and what it met there. One that gained
+    // nothing is not written.
+    return phrase.Write(doc);
 }
 
 // ---- Table spellout ------------------------------------------------------------------------

@@ -128,6 +128,10 @@ XMLSize_t GZipBinInputStream::readBytes(XMLByte* const toFill, const XMLSize_t m
     return static_cast<XMLSize_t>(result);
 }
 
+ZarnFileProcessor::ZarnFileProcessor(const std::string& path) : ZarnFileProcessor(path, std::u16string(), CharacterMap())
+{
+}
+
 ZarnFileProcessor::ZarnFileProcessor(const std::string& path, const CharacterMap& characterMap)
     : ZarnFileProcessor(path, std::u16string(), characterMap)
 {

@@ -67,6 +67,8 @@ public:
         int m_index;
     };
 
+    // Every table, no character map.
+    explicit ZarnFileProcessor(const std::string& path);
     ZarnFileProcessor(const std::string& path, const CharacterMap& characterMap);
     ZarnFileProcessor(const std::string& path, std::u16string sectionFilter, const CharacterMap& characterMap);
     virtual ~ZarnFileProcessor() = default;

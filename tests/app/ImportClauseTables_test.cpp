@@ -147,6 +147,50 @@ TEST_F(ImportClauseTables, ComparativeMarkersAddANounSpelloutRuleEachAndOneSlot)
               u"%|Head^*0Post-Head Modifiers^&Post-Nominal||  ^*0Phrase Final Punctuation^");
 }
 
+// A table whose phrase structure rule cannot be written back is undone
+// whole (features, rule copies, relative-clause rows, spellout rule) and
+// named as not imported, after the store's message.
+TEST_F(ImportClauseTables, ATableWhosePhraseRuleCannotBeWrittenIsUndoneAndNamed)
+{
+    AddLibraryRules(18, {{17, Rule17}});
+    const std::vector<CString> strategiesBefore = Column(u"Rules_RelativeClauses", u"Strategies");
+    const std::vector<CString> spelloutBefore = Column(u"Rules_Spellout", u"RulesName");
+    using Importer = CString (CSelectTargetLanguage::*)(CString, CSelectTargetLanguage::WordTables);
+    const struct {
+        Importer import;
+        WordTableRows table;
+        int category;
+    } cases[] = {
+        {&CSelectTargetLanguage::ImportAdverbialClausesTable, {{"Adverbial Clauses"}, {"because-A", "", "", "x"}},
+         105},
+        {&CSelectTargetLanguage::ImportRelativeClausesTable,
+         {{"Restrictive Relative Clauses"}, {"Subject", "", "", "x", "", "", "", "yang"}}, 105},
+        {&CSelectTargetLanguage::ImportComparativeMarkerTables, {{"Adjectival Comparative Marker"}, {"", "", "than"}},
+         101},
+    };
+    ASSERT_TRUE(doc.OpenDatabase(u"Testlang"));
+    doc.CurrentDatabase->Connection().Execute(
+        u"CREATE TRIGGER RefusePhraseRules BEFORE UPDATE ON Rules_PhraseStructure BEGIN SELECT RAISE(ABORT, "
+        u"'refused here'); END");
+    for (const auto& c : cases) {
+        const CString name = CString::FromUtf8(c.table[0][0]);
+        SCOPED_TRACE(name.ToUtf8());
+        const CString rule = PhraseRule(c.category);
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        view.RefusedTables.clear();
+        EXPECT_EQ((view.*c.import)(u"|" + name + u"|", Tables({c.table})), u"|");
+        ASSERT_EQ(script.MessageTexts().size(), 1u);
+        EXPECT_NE(script.MessageTexts()[0].Find(u"refused here"), -1) << script.MessageTexts()[0].ToUtf8();
+        EXPECT_EQ(view.RefusedTables, std::vector<CString>{name});
+        EXPECT_EQ(PhraseRule(c.category), rule);
+    }
+    EXPECT_EQ(doc.GetFeatureName(105, 31, FALSE, CString()), u"Spare 31");
+    EXPECT_EQ(Column(u"Rules_ComplexConcepts", u"RulesName"), std::vector<CString>{});
+    EXPECT_EQ(Column(u"Rules_RelativeClauses", u"Strategies"), strategiesBefore);
+    EXPECT_EQ(Column(u"Rules_Spellout", u"RulesName"), spelloutBefore);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -27,6 +27,7 @@
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/support/RuleLayers.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/WrittenDocx.h"
@@ -712,13 +713,36 @@ TEST_F(WordGrammarImportTest, PhraseBuilderColumnsJoinThePhraseRuleAtItsMarkers)
          u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^*0Pre-Head Modifiers^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^1|^"},
         {u"5|^8|^3|^1|^", u"&Post-Nominal 2||  ^&Post-Nominal 1||  ^&Pre-Nominal 1||  ^&Pre-Nominal 2||  ^5|^8|^3|^1|^"},
     };
+    // What the rule collected where it applied: a rule that changed loses
+    // it, one that gained nothing keeps it.
+    const CString group = m_doc->GetRuleGroupName(8, 101, 1, TRUE);
+    const auto collect = [&] {
+        m_doc->SetPhraseStructureCooccurrences(101, group, 1, u"Ruth 1:1^");
+        Execute(u"UPDATE Rules_PhraseStructure SET [References] = '8,1,1' WHERE SyntacticCategory = 101");
+    };
+    const auto collected = [&] {
+        const std::vector<CString> rules = ProjectColumn(*m_doc, m_doc->CurrentLanguage, u"Rules_PhraseStructure",
+                                                         u"Rule");
+        const std::vector<CString> references = ProjectColumn(*m_doc, m_doc->CurrentLanguage,
+                                                              u"Rules_PhraseStructure", u"References");
+        const CString rule = PhraseRule(101);
+        CString shown = m_doc->GetPhraseStructureCooccurrences(101, group, 1) + u"|";
+        for (std::size_t i = 0; i < rules.size(); ++i)
+            if (rules[i] == rule)
+                shown += references[i];
+        return shown;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule.ToUtf8());
-        ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, m_doc->GetRuleGroupName(8, 101, 1, TRUE), 1, c.rule));
+        ASSERT_TRUE(m_doc->SetPhraseStructureRuleText(101, group, 1, c.rule));
+        collect();
         view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
         EXPECT_EQ(PhraseRule(101), c.result);
+        EXPECT_EQ(collected(), u"|");
+        collect();
         view->AddPhraseBuilderSlotsToPhraseStructure(1, layers);
         EXPECT_EQ(PhraseRule(101), c.result);
+        EXPECT_EQ(collected(), u"Ruth 1:1^|8,1,1");
     }
     // Only the four phrase categories have columns to add.
     const CString clause = PhraseRule(105);
@@ -827,6 +851,52 @@ TEST_F(WordGrammarImportTest, EveryCategoryGetsAGroupAndOnlyReadTablesMakeARule)
             ASSERT_EQ(Layers(last, SpelloutLayerKind::PhraseBuilder).size(), 1u);
         }
     }
+}
+
+// A comparative marker whose rule the project refuses to store is undone
+// (no slot for it either) and named as not imported, after the store's own
+// message.
+TEST_F(WordGrammarImportTest, AComparativeMarkerThatCannotBeStoredIsNamedAsNotImported)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString path = Docx("comparative.docx", {{{u"Adjectival Comparative Marker"}, {u"", u"", u"than"}}});
+    const CString nounPhrase = PhraseRule(101);
+    const int rules = static_cast<int>(
+        ProjectColumn(*m_doc, m_doc->CurrentLanguage, u"Rules_Spellout", u"RulesName").size());
+    Execute(u"CREATE TRIGGER RefuseSpellout BEFORE INSERT ON Rules_Spellout BEGIN SELECT RAISE(ABORT, 'refused "
+            u"here'); END");
+    const std::vector<CString> messages = Import(*view, path, {u"Adjectival Comparative Marker"}, {IDOK, IDOK});
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].Find(u"refused here"), -1) << messages[0].ToUtf8();
+    EXPECT_EQ(messages[1], u"No tables were imported from the Word document named 'comparative.docx.'  These "
+                           u"tables could not be imported: 'Adjectival Comparative Marker'.");
+    EXPECT_EQ(PhraseRule(101), nounPhrase);
+    EXPECT_EQ(static_cast<int>(
+                  ProjectColumn(*m_doc, m_doc->CurrentLanguage, u"Rules_Spellout", u"RulesName").size()),
+              rules);
+}
+
+// A Phrase Builder rule whose columns cannot be written into the phrase rule
+// is kept, and its table named as not completely imported.
+TEST_F(WordGrammarImportTest, APhraseBuilderTableWhosePhraseRuleCannotBeWrittenIsNamed)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const CString group = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    const CString nounPhrase = PhraseRule(101);
+    Execute(u"CREATE TRIGGER RefusePhraseRules BEFORE UPDATE ON Rules_PhraseStructure BEGIN SELECT RAISE(ABORT, "
+            u"'refused here'); END");
+    const std::vector<CString> messages = Import(*view, Fixture("phrase-builder.docx"),
+                                                 {u"Phrase Builder Nouns: Participant Tracking"}, {IDYES, IDOK, IDOK});
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_NE(messages[1].Find(u"refused here"), -1) << messages[1].ToUtf8();
+    EXPECT_EQ(messages[2], u"The other selected tables were imported from the Word document named "
+                           u"'phrase-builder.docx.'  These tables were not imported, or not completely: 'Phrase "
+                           u"Builder Nouns: Participant Tracking'.");
+    EXPECT_EQ(LastRule(1, group).RulesName, u"Build all NPs");
+    EXPECT_EQ(PhraseRule(101), nounPhrase);
 }
 
 // A phrase with a bracket missing or one too many refuses its table, naming

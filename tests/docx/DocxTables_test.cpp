@@ -267,7 +267,7 @@ std::vector<std::string> TablesInSection(const std::string& path, const std::u16
     InitializeXmlPlatform();
     std::vector<std::string> names;
     {
-        ZarnFileProcessor processor(path, filter, {});
+        ZarnFileProcessor processor = filter.empty() ? ZarnFileProcessor(path) : ZarnFileProcessor(path, filter, {});
         for (auto it = processor.begin(); it != processor.end(); ++it)
             names.push_back(Utf8((*it)[0][0].text));
     }

@@ -1354,8 +1354,9 @@ void CSpelloutRuleDlg::RenameInFirstPhraseStructureRule(const CString& old, cons
     const CString group = Document->GetRuleGroupName(8, phrase, 1, TRUE, CString());
     CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
     int status = 1;
-    if (Document->LoadPhraseStructureRule(phrase, group, 1, name, features, rule, input, comment, commentFonts,
-                                          status, nameFonts, topics, 1, CString()) < 0)
+    const int row = Document->LoadPhraseStructureRule(phrase, group, 1, name, features, rule, input, comment,
+                                                      commentFonts, status, nameFonts, topics, 1, CString());
+    if (row < 0)
         return;
     const int at = rule.Find(u"&" + old + u"|");
     if (at <= 0)
@@ -1365,7 +1366,9 @@ void CSpelloutRuleDlg::RenameInFirstPhraseStructureRule(const CString& old, cons
                              renamed + u"'?";
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
-    // Only the Rule field: what the rule has collected stays with it.
-    Document->SetPhraseStructureRuleText(phrase, group, 1,
-                                         rule.Left(at + 1) + renamed + rule.Mid(at + 1 + old.GetLength()));
+    // The rule changed, so the verses and co-occurrences it collected are
+    // stale: the whole row is written again, which empties them.
+    Document->WritePhraseStructureRule(row, phrase, group, name, features,
+                                       rule.Left(at + 1) + renamed + rule.Mid(at + 1 + old.GetLength()), input,
+                                       comment, commentFonts, status, nameFonts, topics, 1);
 }

@@ -3193,6 +3193,7 @@ TEST_F(SpelloutRuleDlgTest, ARenamedColumnIsCarriedIntoThePhrasesFirstRuleWhenAs
     m_doc->CurrentRecordset->Edit();
     m_doc->CurrentRecordset->SetFieldValue(u"References", CString(u"4,8,1,1^"));
     m_doc->CurrentRecordset->Update();
+    const COleVariant ruleName = m_doc->CurrentRecordset->GetFieldValue(u"RulesName");
     const auto storedRule = [&] {
         CString name, features, rule, input, comment, commentFonts, nameFonts, topics;
         int status = 0;
@@ -3229,11 +3230,12 @@ TEST_F(SpelloutRuleDlgTest, ARenamedColumnIsCarriedIntoThePhrasesFirstRuleWhenAs
         EXPECT_EQ(grid.GetGrid()->GetColumnHeading(2), CString(u"3. Elder"));
         CTestScript::Click(d, IDCANCEL);
     });
-    // Only the first "&Old|" changes ("&Older|" is another name), and the
-    // rule keeps the verses it was found in.
+    // Only the first "&Old|" changes ("&Older|" is another name); the rule
+    // changed, so the verses it was found in are gone with its old text.
     EXPECT_EQ(storedRule(), CString(u"5|^1&Elder|^3&Older|^"));
     ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage) && m_doc->OpenRuleRowAt(u"Rules_PhraseStructure", 0));
-    EXPECT_EQ(m_doc->CurrentRecordset->GetFieldValue(u"References"), COleVariant(u"4,8,1,1^"));
+    EXPECT_EQ(m_doc->CurrentRecordset->GetFieldValue(u"References"), COleVariant(CString()));
+    EXPECT_EQ(m_doc->CurrentRecordset->GetFieldValue(u"RulesName"), ruleName) << "its other fields stay";
 }
 
 TEST_F(SpelloutRuleDlgTest, PhraseBuilderHeadingsAreRenamedAndTakeTheirStructures)

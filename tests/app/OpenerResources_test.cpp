@@ -60,10 +60,10 @@ TEST(OpenerResources, RegisteringTheOpenersRegistersTheTemplatesOfTheirWindows)
 }
 
 // Every grid placed in a template brings the texts stored with it: they stand
-// in the grid until its window sets headings of its own. (The grids of the
-// find/replace, phrase structure, phonetic features, adaptation,
-// relationships, simple output and help video windows get theirs when those
-// windows open.)
+// in the grid until its window sets headings of its own. (The grids listed
+// without texts are those of the find/replace, phrase structure, phonetic
+// features, adaptation, relationships, simple output and help video windows,
+// which get theirs when those windows open.)
 TEST(OpenerResources, TemplateGridsCarryTheirStoredHeadings)
 {
     CQM1App::RegisterWindowResources();
@@ -107,6 +107,15 @@ TEST(OpenerResources, TemplateGridsCarryTheirStoredHeadings)
         {370, 1675, {u"Time", u"Aspect", u"Mood", u"Target Tense", u"Target Aspect", u"Target Mood"}},
         {379, 1021, {u"Stems", u"Glosses", u"Comments"}},
         {382, 1000, {u"Concept Stems", u"Senses", u"Mappings", u"English Glosses"}},
+        {186, 2095, {}},
+        {190, 1718, {}},
+        {225, 1337, {}},
+        {243, 1021, {}},
+        {243, 1024, {}},
+        {367, 1918, {}},
+        {367, 1919, {}},
+        {375, 1965, {}},
+        {395, 2063, {}},
     };
     for (const auto& g : grids) {
         SCOPED_TRACE(testing::Message() << "template " << g.templateId << ", grid " << g.gridId);
@@ -118,8 +127,11 @@ TEST(OpenerResources, TemplateGridsCarryTheirStoredHeadings)
         for (const DialogControl& c : tmpl->controls)
             if (c.id == g.gridId && c.cls == CtlClass::Datatbl)
                 grid = &c;
-        EXPECT_TRUE(grid && grid->grid);
-        if (!grid || !grid->grid)
+        EXPECT_NE(grid, nullptr);
+        if (!grid || g.headings.empty())
+            continue;
+        EXPECT_NE(grid->grid, nullptr);
+        if (!grid->grid)
             continue;
         EXPECT_EQ(grid->grid->fontName, u"MS Sans Serif");
         // a tick column before the texts has no text of its own

@@ -173,13 +173,8 @@ void CQM1App::SetStartUpHooks()
     };
 }
 
-BOOL CQM1App::InitInstance()
+void CQM1App::RegisterWindowResources()
 {
-    CWinApp::InitInstance();
-    // Until a project names it, the program's title is its edition's.
-    SetAppTitle(CQM1Doc::EditionName());
-    m_nCmdShow = SW_SHOWMAXIMIZED;
-    LoadStdProfileSettings(4);
     RegisterResources();
     RegisterGenerateTextResources();
     RegisterEditTranslationResources();
@@ -190,6 +185,16 @@ BOOL CQM1App::InitInstance()
     RegisterSourceTextResources();
     RegisterPropositionAnalysisResources();
     RegisterFeatureCopyingResources();
+}
+
+BOOL CQM1App::InitInstance()
+{
+    CWinApp::InitInstance();
+    // Until a project names it, the program's title is its edition's.
+    SetAppTitle(CQM1Doc::EditionName());
+    m_nCmdShow = SW_SHOWMAXIMIZED;
+    LoadStdProfileSettings(4);
+    RegisterWindowResources();
     SetStartUpHooks();
 
     AddDocTemplate(new CSingleDocTemplate(128, RUNTIME_CLASS(CQM1Doc), RUNTIME_CLASS(CMainFrame),

@@ -37,6 +37,9 @@ public:
     // view of this one (the launch dialog's project activation and its
     // backup-name prompt). InitInstance calls it; tests may too.
     static void SetStartUpHooks();
+    // Registers the templates, menus and pictures of every window the
+    // program has. InitInstance calls it; tests may too.
+    static void RegisterWindowResources();
 
     CQM1CommandLineInfo CommandLine;
     CQM1PendingJob* PendingJob = nullptr;

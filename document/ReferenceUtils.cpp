@@ -531,7 +531,8 @@ void CReferenceUtils::PreviousVerse(int& book, int& chapter, int& verse, int sou
         book = chapter = verse = 1;
     } else {
         // Back from the start to the last verse of the source text, the verse
-        // that NextVerse steps from to the start.
+        // that NextVerse steps from to the start. For the community texts that
+        // is 3:5:11: a fixed 3:5:10 would skip the last verse on a walk back.
         book = GetBookCount(sourceTextType, doc);
         chapter = GetChapterCount(book, sourceTextType);
         verse = GetVerseCount(book, chapter, sourceTextType, doc);

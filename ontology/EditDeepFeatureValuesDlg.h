@@ -28,7 +28,7 @@ public:
     static constexpr int IDC_FEATURE_LIST = 1204;
     static constexpr int IDC_HIDE_FEATURE = 1205;
     static constexpr int IDC_RESTORE_ORIGINAL_FEATURE = 1206;
-    static constexpr int IDC_VALUE_GRID = 1207;
+    static constexpr int IDC_VALUE_GRID = 1032;
     static constexpr int IDC_COLOR = 1208;
     static constexpr int IDC_USER_COLOR_SAMPLE = 1209;
     static constexpr int IDC_AVAILABLE_CHARACTERS = 1210;

@@ -25,7 +25,7 @@ public:
     enum { IDD = 138 };
     static constexpr UINT WM_FEATURE_VALUES_CLOSED = WM_USER + 13;
     static constexpr int IDC_FEATURE_LIST = 1381;
-    static constexpr int IDC_VALUE_GRID = 1382;
+    static constexpr int IDC_VALUE_GRID = 1032;
     static constexpr int IDC_COMMENT = 1383;
     static constexpr int IDC_FEATURE_LABEL = 1384;
     static constexpr int IDC_COMMENT_LABEL = 1385;

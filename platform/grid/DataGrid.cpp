@@ -938,6 +938,12 @@ void CDataGrid::SetCurrentCellProp(long dispid, long value)
     m_impl->currentProps[dispid] = value;
 }
 
+long CDataGrid::GetCurrentCellProp(long dispid) const
+{
+    auto it = m_impl->currentProps.find(dispid);
+    return it == m_impl->currentProps.end() ? 0 : it->second;
+}
+
 void CDataGrid::BeginEdit()
 {
     auto keep = m_impl;

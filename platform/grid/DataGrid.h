@@ -253,6 +253,7 @@ public:
     void SetEditValue(const CString& value);
     CString GetOriginalValue() const;  // the text before the entry began
     void SetCurrentCellProp(long dispid, long value);  // opaque (1 colour, 2, 3, 19)
+    long GetCurrentCellProp(long dispid) const;        // 0 unless set
     void BeginEdit();  // as F2 does
     // A key press as sent to the grid's window (virtual-key code; shift as in
     // the events): Escape cancels an entry, also while one is about to begin.

@@ -46,7 +46,6 @@ protected:
             m_grid.GetRows().Add(-2, values);
         }
         m_grid.GetColumns().GetItem(2).SetProp20(1);  // a yes/no column
-        m_grid.GetCurrentCell().SetColor(0xFFFFFF);
         m_grid.SetAutoRedraw(TRUE);
         return TRUE;
     }
@@ -226,6 +225,10 @@ TEST_F(DatatblTest, RowsAddMoveAndTheTemplateDesign)
         CDatatbl& grid = dlg.m_grid;
         EXPECT_EQ(grid.GetColumns().GetItem(0).GetHeading(), u"Word");
         EXPECT_EQ(grid.GetGrid()->GetFont().face, u"MS Sans Serif");
+        // the current-cell set-up every grid gets, without its window asking
+        EXPECT_EQ(grid.GetGrid()->GetCurrentCellProp(1), 0xFFFFFF);
+        EXPECT_EQ(grid.GetGrid()->GetCurrentCellProp(2), 0);
+        EXPECT_EQ(grid.GetGrid()->GetCurrentCellProp(3), 5);
 
         CDatatblValue first;
         first.CreateArray(3);

@@ -19,8 +19,8 @@ const DatatblDesign* OneCell()
 
 const DatatblDesign* FeatureGrid()
 {
-    static const DatatblDesign design{.cols = 4, .headings = {u"Hide", u"Category", u"Feature", u"Values"},
-        .widths = {34, 90, 140, 300}};
+    static const DatatblDesign design{.cols = 4, .headings = {u"", u"Syntactic Category", u"Feature Name", u"   Feature Values"},
+        .widths = {34, 110, 140, 300}};
     return &design;
 }
 

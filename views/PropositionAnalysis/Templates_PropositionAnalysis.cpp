@@ -20,7 +20,7 @@ const DatatblDesign* VerseGrid()
 // The thing list: the slot's noun and its label, 35 slots.
 const DatatblDesign* ThingGrid()
 {
-    static const DatatblDesign design{.rows = 35, .cols = 2};
+    static const DatatblDesign design{.rows = 35, .cols = 2, .headings = {u"Thing List", u"Sense"}};
     return &design;
 }
 

@@ -37,9 +37,9 @@ void RegisterMappingsTemplate()
 }
 
 const DatatblDesign ViewConceptsDesign{.cols = 4,
-    .headings = {u"Source Concept", u"Sense", u"Mappings", u"English Gloss"},
+    .headings = {u"Concept Stems", u"Senses", u"Mappings", u"English Glosses"},
     .widths = {150, 50, 100, 600}};
-const DatatblDesign ViewStemsDesign{.cols = 4, .headings = {u"Target Stem", u"Features", u"Glosses", u"Comments"}};
+const DatatblDesign ViewStemsDesign{.cols = 4, .headings = {u"Target Stems", u"Features", u"Glosses", u"Comments"}};
 
 // The grids and the tree are placed afresh at run time for the monitor.
 // The commands whose windows are not there yet are greyed.

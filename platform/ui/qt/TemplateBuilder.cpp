@@ -420,6 +420,12 @@ QWidget* MakeGrid(QWidget* parent, const DialogTemplate&, const DialogControl& c
             grid->SetColumnWidth(static_cast<long>(i), d->widths[i]);
         grid->SetRowCount(d->rows);
     }
+    // The current-cell set-up the program gives every grid: a white frame
+    // (unseen on white cells), properties 2 = 0 and 3 = 5. The few grids that
+    // want other values set them when their window starts.
+    grid->SetCurrentCellProp(1, 0xFFFFFF);
+    grid->SetCurrentCellProp(2, 0);
+    grid->SetCurrentCellProp(3, 5);
     Grids()[w] = grid;
     return w;
 }

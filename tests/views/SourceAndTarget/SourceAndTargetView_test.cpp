@@ -208,7 +208,7 @@ TEST_F(SourceAndTargetViewTest, EachOntologyCommandShowsItsConceptsBesideTheTarg
         long columns;
         LPCTSTR heading;
     };
-    for (const Step& s : {Step{1, 5, u"Theta Grids"}, Step{4, 5, u"Usage Info"}, Step{0, 4, u"English Gloss"}}) {
+    for (const Step& s : {Step{1, 5, u"Theta Grids"}, Step{4, 5, u"Usage Info"}, Step{0, 4, u"English Glosses"}}) {
         CTestScript::Select(*view, IDC_ST_CATEGORY, s.index);
         QApplication::processEvents();
         EXPECT_EQ(view->GetCurrentCategory(), s.index + 1);

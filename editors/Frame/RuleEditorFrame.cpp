@@ -306,6 +306,8 @@ BOOL RuleEditorFrame::TakeNameAndComment()
     NameBox.GetText(RulesName, 1200);
     CString trimmed = RulesName;
     trimmed.Trim();
+    // A name of blanks alone is no name: the lists would show the rule
+    // without one.
     if (trimmed.IsEmpty()) {
         AfxMessageBox(u"You must enter a name for this rule.");
         NameBox.SetFocus();

@@ -6,6 +6,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/PromptDlg.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "document/ReferenceUtils.h"
 #include "editors/Clitic/CliticRuleDlg.h"
 #include "editors/Frame/ShowStructureFaces.h"
 #include "editors/Frame/TargetWords.h"
@@ -589,12 +590,16 @@ TEST_F(CliticRuleEditorTest, WithGlossesHiddenTheLoadedGlossIsStoredAsItWas)
 }
 
 // A rule of another project's grammar is shown in that project's target
-// font.
+// font, with the verses that project recorded for it.
 TEST_F(CliticRuleEditorTest, AnotherProjectsRuleIsTypedInThatProjectsTargetFont)
 {
     ASSERT_NE(OpenTree(), nullptr);
     CDaoDatabase::ReleaseAllConnections();
-    std::filesystem::copy_file(Database().ToUtf8(), (m_folder.Path() + u"/Tok.mdb").ToUtf8());
+    const CString tok = m_folder.Path() + u"/Tok.mdb";
+    std::filesystem::copy_file(Database().ToUtf8(), tok.ToUtf8());
+    TreeAndRows::Execute(tok, u"UPDATE Rules_Clitic SET [References] = '4,8,1,1^'");
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET [References] = '4,8,1,2^'");
+    m_doc->MarkRulesStale(6);
     const CString tokFont = m_doc->GetTargetFontName(FALSE, u"Tok");
     ASSERT_FALSE(tokFont.IsEmpty());
     ASSERT_TRUE(m_doc->SetTargetFontName(tokFont == u"Doulos SIL" ? u"Gentium" : u"Doulos SIL", FALSE));
@@ -604,6 +609,8 @@ TEST_F(CliticRuleEditorTest, AnotherProjectsRuleIsTypedInThatProjectsTargetFont)
             CHARFORMAT2 format;
             d.CliticBox.GetDefaultCharFormat(format);
             EXPECT_EQ(CString(format.szFaceName), tokFont);
+            EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO),
+                      (std::vector<CString>{u" " + CReferenceUtils::FormatReference(8, 1, 1, 4, m_doc.get())}));
         },
         u"Tok");
 }

@@ -167,8 +167,12 @@ CPoint CWordMorphophonemicRuleDlg::InfoPopupPlace(int width, int height)
 
 int CWordMorphophonemicRuleDlg::ResolveUserDefinedCategory()
 {
-    // The label names the category its insertions were given; a clause
-    // (105) states no word or phrase features.
+    // The category comes from the rule's own label: the transfer rules
+    // insert its words as a word or phrase of one category (a clause, 105,
+    // states no word or phrase features). The rule's group position, which
+    // counting the spellout entries would take as an index into the
+    // spellout and insertion-label list, says nothing about the label (a
+    // wizard's rule has none), so it would give another category's features.
     if (!Document || UserDefinedCategory.IsEmpty())
         return 0;
     const int c = Document->GetTransferInsertionCategory(UserDefinedCategory);

@@ -89,6 +89,12 @@ void CConstituentMovementRuleDlg::SetInputMark(int item, int value)
         Input[static_cast<size_t>(item)].Mark = value;
 }
 
+void CConstituentMovementRuleDlg::SetOutputMark(int item, int value)
+{
+    if (item >= 0 && item < static_cast<int>(Output.size()))
+        Output[static_cast<size_t>(item)].Mark = value;
+}
+
 void CConstituentMovementRuleDlg::ClearInputMarks()
 {
     for (MovementItem& i : Input)

@@ -1082,6 +1082,24 @@ TEST_F(WordMorphophonemicEditorTest, EachModeAndOrderLaysOutItsBoxesGridsAndCapt
 // A rule the grammar wizard prepared: its text gives name, order, environment
 // and forms; the group is chosen from the list that stands in place of the
 // group's name, and OK asks for one until it is chosen.
+// The editor gives the pointer back, after an opener that looked the rule
+// up under the wait cursor.
+TEST_F(WordMorphophonemicEditorTest, TheEditorOpensWithTheArrowCursor)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    for (const int rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        m_doc->ShowWaitCursor();
+        ASSERT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_WAIT));
+        EXPECT_EQ(RunModal(rule,
+                      [&](CWordMorphophonemicRuleDlg& d) {
+                          EXPECT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_ARROW));
+                          CTestScript::Click(d, IDCANCEL);
+                      }),
+            IDCANCEL);
+    }
+}
+
 TEST_F(WordMorphophonemicEditorTest, AWizardRuleIsShownFromItsTextAndGoesIntoTheChosenGroup)
 {
     ASSERT_NE(OpenTree(), nullptr);

@@ -736,6 +736,74 @@ TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsHandedBackInIt)
     EXPECT_EQ(StoredPairOf(out.handedRule).OutputStructures, VerbFirst().OutputStructures);
 }
 
+// The list of constituents that may move follows the rule's phrase type,
+// each entry carrying its index, and selects the handed-over rule's code;
+// the structure texts load into the sides and read back unchanged.
+TEST_F(MovementEditorTest, TheMovedListFollowsThePhraseTypeAndTheStructureTextsLoadAndReadBack)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    const CString clause = u"{~|c-~|0\r\n}~|~|0\r\n";
+    const CString phrase = u"{~|c-~|0\r\n(~|n-~|0\r\n)~|~|0\r\n}~|~|0\r\n";
+    struct Case {
+        int phraseType;
+        const char16_t* code;
+        const char16_t* selected;
+        size_t fixedEntries;
+    } cases[] = {{102, u"6", u"Conjunctions", 2}, {105, u"105", u"Subordinate Clauses", 8},
+        {101, u"105", u"Relative Clauses", 7}, {103, u"101", u"Noun Phrases", 3}, {104, u"4", u"Adverbs", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phraseType);
+        MovementPreset fields;
+        fields.MovedCode = c.code;
+        fields.DestinationIndex = 0;
+        fields.DestinationCategory = 105;
+        fields.InputStructure = c.phraseType == 105 ? clause : phrase;
+        fields.OutputStructure = fields.InputStructure;
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 7;
+        in.category = c.phraseType;
+        in.group = 1;
+        in.rule = 1;
+        in.handedRule.name = u"  Moved";
+        in.handedRule.status = -1;
+        in.handedRule.text = WriteMovementPreset(fields);
+        m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+            CString shown;
+            ASSERT_GE(d.MovedCombo.GetCurSel(), 1);
+            d.MovedCombo.GetLBText(d.MovedCombo.GetCurSel(), shown);
+            EXPECT_EQ(shown, CString(c.selected));
+            ASSERT_GT(static_cast<size_t>(d.MovedCombo.GetCount()), c.fixedEntries);
+            for (int i = 0; i < d.MovedCombo.GetCount(); ++i)
+                EXPECT_EQ(d.MovedCombo.GetItemData(i), static_cast<DWORD_PTR>(i)) << i;
+            EXPECT_EQ(d.InputStructure, fields.InputStructure);
+            EXPECT_EQ(d.Move.DestinationIndex, 0) << "the handed-over drop survives the loading";
+            EXPECT_EQ(d.Move.DestinationCategory, 105);
+
+            // Two lines read as two items and write back as they were.
+            d.InputStructure = clause;
+            d.LoadInputStructure();
+            ASSERT_EQ(d.Input.size(), 2u);
+            EXPECT_EQ(d.Input[0].Label, u"c-");
+            d.SerializeInputStructure();
+            EXPECT_EQ(d.InputStructure, clause);
+            // An output item of the moved constituent keeps its mark.
+            d.OutputStructure = u"{~|c-~|0\r\n(~|v-~|1\r\n)~|~|1\r\n}~|~|0";
+            d.LoadOutputStructure();
+            ASSERT_EQ(d.Output.size(), 4u);
+            EXPECT_EQ(d.Output[1].Mark, 1);
+            EXPECT_EQ(d.Move.DestinationIndex, -1) << "a loaded output side has no drop yet";
+            d.SetOutputMark(3, 1);
+            d.SerializeOutputStructure();
+            EXPECT_EQ(d.OutputStructure, u"{~|c-~|0\r\n(~|v-~|1\r\n)~|~|1\r\n}~|~|1\r\n");
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
+    }
+}
+
 class MovementLexicalRulesTest : public LexicalRulesEditingTest {
 protected:
     void SetUp() override

@@ -87,11 +87,12 @@ std::vector<CString> CWordMorphophonemicRuleDlg::SplitFreeWords(const CString& w
     std::vector<CString> out;
     CString rest = words;
     while (!rest.IsEmpty()) {
-        int searchFrom = 0;
         const int open = rest.Find(u'('), close = rest.Find(u')');
-        if (open > 0 && close > open)
-            searchFrom = close;  // a comma inside the first "( )" stays in its word
-        const int comma = rest.Find(u',', searchFrom);
+        int comma = rest.Find(u',');
+        // A comma inside the first "( )" stays in its word; the next comma
+        // after the ")" ends it.
+        if (open > 0 && close > 0 && comma > open && comma < close)
+            comma = rest.Find(u',', close + 1);
         if (comma < 0) {
             out.push_back(rest);
             break;

@@ -116,10 +116,20 @@ TEST(WordMorphophonemicRuleText, WordListsCellsPiecesAndPlaces)
     EXPECT_EQ(D::ShownCell(u"*", true), u"X") << "a deleted character";
     EXPECT_EQ(D::ShownCell(u"*", false), u"*");
 
-    const std::vector<CString> words = D::SplitFreeWords(u"run (fast, far),walk");
-    ASSERT_EQ(words.size(), 2u);
-    EXPECT_EQ(words[0], u"run (fast, far)");
-    EXPECT_EQ(words[1], u"walk");
+    // A comma inside the remaining text's first "( )" stays in its word;
+    // one before that "(" still separates.
+    const struct {
+        const char16_t* words;
+        std::vector<CString> split;
+    } freeWords[] = {
+        {u"run (fast, far),walk", {u"run (fast, far)", u"walk"}},
+        {u"go,run (fast, far),walk", {u"go", u"run (fast, far)", u"walk"}},
+        {u"a,b (x,y)", {u"a", u"b (x,y)"}},
+        {u"(x,y),b", {u"(x", u"y)", u"b"}},
+        {u"a) (b,c", {u"a) (b", u"c"}},
+    };
+    for (const auto& c : freeWords)
+        EXPECT_EQ(D::SplitFreeWords(c.words), c.split) << CString(c.words).ToUtf8();
 
     struct Pieces {
         const char16_t* item;

@@ -404,7 +404,11 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMove
     EXPECT_EQ(category, u"Clauses");
     ASSERT_EQ(d->Input.size(), 2u);
 
-    // Nothing chosen to move: refused, the editor stays open.
+    // A name of the two blanks alone is refused before the constituent is
+    // looked at; nothing chosen to move is refused next. The editor stays open.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You must enter a name for this rule.");
     CTestScript::SetText(*d, IDC_RULE_NAME, u"  Verb first");
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*d, IDOK);

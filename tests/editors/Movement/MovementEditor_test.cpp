@@ -144,7 +144,10 @@ TEST(MovementStructure, NamesCodesAndPresets)
         const char16_t* in;
         const char16_t* code;
     } codes[] = {{u"Particles", u"8"}, {u"Nouns", u"1"}, {u"Noun - Relativizer", u"&Relativizer"},
-        {u"Clause - &Purpose", u"&Purpose"}, {u"Relativizer", u"&Relativizer"}};
+        {u"Clause - &Purpose", u"&Purpose"}, {u"Relativizer", u"&Relativizer"},
+        // A label and the word it inserts, as the project's label lists give
+        // them, stand for the label.
+        {u"Det - the", u"&Det"}, {u"Tag - ", u"&Tag"}};
     for (const Case& c : codes)
         EXPECT_EQ(CodeOfCategoryName(c.in), c.code);
     EXPECT_EQ(ExpandFeatureLabel(u"AdjP-ab"), u"j-a,b,");
@@ -152,6 +155,7 @@ TEST(MovementStructure, NamesCodesAndPresets)
     EXPECT_EQ(ExpandFeatureLabel(u"NP"), u"");
     EXPECT_EQ(InsertedWordEntryText(u"1^&Relativizer"), u"Noun - &Relativizer");
     EXPECT_EQ(InsertedWordEntryText(u"&Purpose"), u"Purpose");
+    EXPECT_EQ(CodeOfCategoryName(InsertedWordEntryText(u"Comp^that")), u"&Comp");
 
     const MovementPreset full = ReadMovementPreset(u"  Front#101#2#105#^^#^^a#^b^#in#out#with#hash");
     EXPECT_EQ(full.RuleName, u"  Front");
@@ -806,6 +810,35 @@ TEST_F(MovementEditorTest, TheMovedListFollowsThePhraseTypeAndTheStructureTextsL
         OpenerResults out;
         EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
     }
+}
+
+// An Add Word rule's label appears with its word in the list; choosing it
+// moves the word of that label, not a label named after the word.
+TEST_F(MovementEditorTest, AnInsertedWordsEntryMovesTheWordOfItsLabel)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Rules_Lexical (SyntacticCategory, GroupName, RulesName, Modification, ExtraMorpheme, Morpheme) "
+        u"VALUES (1, 'Articles', 'the', 4, 'Det', 'the')");
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 7;
+    in.category = 101;
+    in.group = 1;
+    in.rule = 0;
+    m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+        const std::vector<CString> entries = CTestScript::ComboEntries(d, IDC_MV_MOVED);
+        const auto det = std::find(entries.begin(), entries.end(), CString(u"Det - the"));
+        ASSERT_NE(det, entries.end());
+        CTestScript::Select(d, IDC_MV_MOVED, static_cast<int>(det - entries.begin()));
+        EXPECT_EQ(d.MovedCode, u"&Det");
+        EXPECT_NE(std::find_if(d.Input.begin(), d.Input.end(), [](const MovementItem& i) { return i.Label == u"&Det"; }),
+            d.Input.end());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
 }
 
 class MovementLexicalRulesTest : public LexicalRulesEditingTest {

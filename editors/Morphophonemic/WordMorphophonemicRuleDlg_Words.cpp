@@ -208,6 +208,9 @@ CString CWordMorphophonemicRuleDlg::GetEntryText(int category, int entry) const
     if (!words || entry < 0 || entry >= words->Count || entry >= words->Roots.GetSize())
         return CString();
     const CString& root = words->Roots[entry];
+    // The constituents as the lexicon shows them beside a stem (before their
+    // "[" label), then the gloss, which the owner-drawn lists draw after its
+    // " - " with its target-font spans.
     CString text = root.Find(u'|') < 0 ? root : root.Left(root.Find(u'|'));
     const CString constituents = entry < words->Constituents.GetSize() ? words->Constituents[entry] : CString();
     if (!constituents.IsEmpty())

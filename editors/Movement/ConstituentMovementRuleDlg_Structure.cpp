@@ -57,7 +57,11 @@ int CConstituentMovementRuleDlg::ColumnWidth(const MovementItem& item, CDC& dc)
         return width(shortLabel, ArialFont) + 18;
     if (bare == u"}" || bare == u")" || bare == u"]")
         return 18;
-    return std::max(width(shortLabel + u"   ", ArialFont), width(CellWord(item) + u"   ", TargetFont));
+    // Only the first of several words sets the width.
+    CString word = CellWord(item);
+    if (const int comma = word.Find(u','); comma >= 0)
+        word = word.Left(comma);
+    return std::max(width(shortLabel + u"   ", ArialFont), width(word + u"   ", TargetFont));
 }
 
 void CConstituentMovementRuleDlg::RefillGrid(CDatatbl& grid, const MovementItems& items)

@@ -841,6 +841,37 @@ TEST_F(MovementEditorTest, AnInsertedWordsEntryMovesTheWordOfItsLabel)
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
 }
 
+// An item naming several words is as wide as its first word needs.
+TEST_F(MovementEditorTest, OnlyTheFirstOfAnItemsWordsSetsItsColumnWidth)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    std::vector<float> widths;
+    for (const CString& words : {CString(u"so"), CString(u"so,nevertheless,notwithstanding,furthermore")}) {
+        MovementPreset fields;
+        fields.MovedCode = u"&Det";
+        fields.InputStructure = u"{~|c-~|0\r\n" + words + u"~|&Det~|0\r\n}~|~|0\r\n";
+        fields.OutputStructure = fields.InputStructure;
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 7;
+        in.category = 105;
+        in.group = 1;
+        in.rule = 1;
+        in.handedRule.name = u"  Moved";
+        in.handedRule.text = WriteMovementPreset(fields);
+        m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+            widths.push_back(d.InputGrid.GetColumns().GetItem(1).GetWidth());
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
+    }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_GT(widths[0], 0.0f);
+    EXPECT_EQ(widths[1], widths[0]);
+}
+
 class MovementLexicalRulesTest : public LexicalRulesEditingTest {
 protected:
     void SetUp() override

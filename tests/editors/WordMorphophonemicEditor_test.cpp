@@ -20,6 +20,7 @@
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/editors/StructureRuleEditorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -1108,6 +1109,23 @@ TEST_F(WordMorphophonemicEditorTest, TheEditorOpensWithTheArrowCursor)
                       }),
             IDCANCEL);
     }
+}
+
+class WordMorphophonemicWizardTest : public StructureRuleEditorTest {};
+
+// A wizard rule made from a sentence of the grammar introduction, in a
+// project that is not the English one, starts its comment with that
+// sentence as the English project has it.
+TEST_F(WordMorphophonemicWizardTest, AWizardRuleFromAnIntroductionSentenceKeepsTheSentenceInItsComment)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.ruleType = 5;
+    in.category = 1;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"  vowel after e##0#1e#a#y";
+    ExpectIntroductionSentenceInWizardComment<CWordMorphophonemicRuleDlg>(OpenerWindow::MorphophonemicRule, in);
 }
 
 TEST_F(WordMorphophonemicEditorTest, AWizardRuleIsShownFromItsTextAndGoesIntoTheChosenGroup)

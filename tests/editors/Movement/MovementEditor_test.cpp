@@ -21,6 +21,7 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
 #include "tests/support/TypingInBoxes.h"
+#include "tests/editors/StructureRuleEditorFixture.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
@@ -870,6 +871,24 @@ TEST_F(MovementEditorTest, OnlyTheFirstOfAnItemsWordsSetsItsColumnWidth)
     ASSERT_EQ(widths.size(), 2u);
     EXPECT_GT(widths[0], 0.0f);
     EXPECT_EQ(widths[1], widths[0]);
+}
+
+class MovementPresetTest : public StructureRuleEditorTest {};
+
+// A preset made from a sentence of the grammar introduction, in a project
+// that is not the English one, starts its comment with that sentence as the
+// English project has it.
+TEST_F(MovementPresetTest, APresetFromAnIntroductionSentenceKeepsTheSentenceInItsComment)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.ruleType = 7;
+    in.category = 105;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Verb first#102#0#105#^^#^^#^^#" + WriteMovementStructure(ClauseInput(), false) + u"#" +
+        WriteMovementStructure(ClauseInput(), true);
+    ExpectIntroductionSentenceInWizardComment<CConstituentMovementRuleDlg>(OpenerWindow::MovementRule, in);
 }
 
 class MovementLexicalRulesTest : public LexicalRulesEditingTest {

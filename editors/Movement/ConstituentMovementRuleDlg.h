@@ -62,8 +62,18 @@ public:
     // One input item's mark (2 the selected one; the drop marks the moved
     // constituent's output items 1), and all of a side's marks to 0.
     void SetInputMark(int item, int value);
+    void SetOutputMark(int item, int value);
     void ClearInputMarks();
     void ClearOutputMarks();
+    // Reserves the two sides' items (a failure is said and the opening goes on).
+    void AllocateStructureArrays();
+    // Empties one side; the output side's drop goes with it.
+    void ClearInputStructure();
+    void ClearOutputStructure();
+    // One side's items from InputStructure or OutputStructure, then its grid;
+    // FALSE when the text holds more items than a side can.
+    BOOL LoadInputStructure();
+    BOOL LoadOutputStructure();
     void SerializeInputStructure();
     void SerializeOutputStructure();
     void EnableStructureButtons(BOOL enable);
@@ -118,9 +128,12 @@ private:
     // saying so) when a structure holds more items than the editor shows.
     BOOL TakeMovementFields(const MovementPreset& fields);
     void PrepareNewRule();
-    void FillMovedConstituentCombo();
-    // The inserted-word labels of a category (0: the user-defined ones) into the combo.
-    void AppendInsertedWordLabels(int category);
+    // The blank entry, the phrase type's fixed entries and its inserted-word
+    // labels, each with its index as item data.
+    void FillMovedConstituentCombo(int phraseType);
+    // The inserted-word labels of a category (0: the user-defined ones) into
+    // the combo from `firstIndex` on; gives the index after the last.
+    int AppendInsertedWordLabels(int category, int firstIndex);
     void SelectMovedConstituent(const CString& code);
     void ApplyInputOperation();
     void ApplyOutputOperation();

@@ -57,7 +57,11 @@ int CConstituentMovementRuleDlg::ColumnWidth(const MovementItem& item, CDC& dc)
         return width(shortLabel, ArialFont) + 18;
     if (bare == u"}" || bare == u")" || bare == u"]")
         return 18;
-    return std::max(width(shortLabel + u"   ", ArialFont), width(CellWord(item) + u"   ", TargetFont));
+    // Only the first of several words sets the width.
+    CString word = CellWord(item);
+    if (const int comma = word.Find(u','); comma >= 0)
+        word = word.Left(comma);
+    return std::max(width(shortLabel + u"   ", ArialFont), width(word + u"   ", TargetFont));
 }
 
 void CConstituentMovementRuleDlg::RefillGrid(CDatatbl& grid, const MovementItems& items)
@@ -87,6 +91,12 @@ void CConstituentMovementRuleDlg::SetInputMark(int item, int value)
 {
     if (item >= 0 && item < static_cast<int>(Input.size()))
         Input[static_cast<size_t>(item)].Mark = value;
+}
+
+void CConstituentMovementRuleDlg::SetOutputMark(int item, int value)
+{
+    if (item >= 0 && item < static_cast<int>(Output.size()))
+        Output[static_cast<size_t>(item)].Mark = value;
 }
 
 void CConstituentMovementRuleDlg::ClearInputMarks()

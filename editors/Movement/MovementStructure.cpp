@@ -6,10 +6,27 @@
 #include "shared/TextParts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const char16_t* const PairEnd = u"-*-";
+
+// The category codes an inserted-word label may begin with, and the names
+// the moved-constituent list shows for them.
+const std::pair<const char16_t*, const char16_t*> InsertionCategoryNames[] = {{u"1", u"Noun"}, {u"2", u"Verb"},
+    {u"3", u"Adjective"}, {u"4", u"Adverb"}, {u"5", u"Adposition"}, {u"6", u"Conjunction"}, {u"7", u"Pronoun"},
+    {u"8", u"Particle"}, {u"101", u"Noun Phrase"}, {u"102", u"Verb Phrase"}, {u"103", u"Adjective Phrase"},
+    {u"104", u"Adverb Phrase"}, {u"105", u"Clause"}};
+
+// The code of a category name of that list; null for any other text.
+const char16_t* InsertionCategoryCode(const CString& name)
+{
+    for (const auto& [c, n] : InsertionCategoryNames)
+        if (name == n)
+            return c;
+    return nullptr;
+}
 
 bool IsOpening(const CString& bare) { return bare == u"{" || bare == u"(" || bare == u"["; }
 bool IsClosing(const CString& bare) { return bare == u"}" || bare == u")" || bare == u"]"; }
@@ -225,9 +242,12 @@ CString MovementKeyOfLabel(const CString& label, CString& code)
 CString CodeOfCategoryName(const CString& entryText)
 {
     const int dash = entryText.Find(u" - ");
-    if (dash >= 0) {
-        // An inserted word's entry stands for its label, not for the
-        // category named before it.
+    const CString before = dash < 0 ? entryText : entryText.Left(dash);
+    if (dash >= 0 && InsertionCategoryCode(before) != nullptr) {
+        // An entry made of a category code and a label stands for its label:
+        // the category's name alone would not say which label moves. Other
+        // entries ("Det - the", a label and its word) stand for the label
+        // before the " - ".
         CString label = entryText.Mid(dash + 3);
         if (label.Left(1) == u"&")
             label = label.Mid(1);
@@ -237,9 +257,9 @@ CString CodeOfCategoryName(const CString& entryText)
         {u"Adjectives", u"3"}, {u"Adverbs", u"4"}, {u"Adpositions", u"5"}, {u"Conjunctions", u"6"},
         {u"Pronouns", u"7"}, {u"Particles", u"8"}};
     for (const auto& [n, c] : names)
-        if (entryText == n)
+        if (before == n)
             return c;
-    return u"&" + entryText;
+    return u"&" + before;
 }
 
 CString ExpandFeatureLabel(const CString& shortLabel)
@@ -297,12 +317,8 @@ CString InsertedWordEntryText(const CString& item)
     const int caret = item.Find(u'^');
     if (caret >= 0) {
         const CString code = item.Left(caret);
-        static const std::pair<const char16_t*, const char16_t*> names[] = {{u"1", u"Noun"}, {u"2", u"Verb"},
-            {u"3", u"Adjective"}, {u"4", u"Adverb"}, {u"5", u"Adposition"}, {u"6", u"Conjunction"},
-            {u"7", u"Pronoun"}, {u"8", u"Particle"}, {u"101", u"Noun Phrase"}, {u"102", u"Verb Phrase"},
-            {u"103", u"Adjective Phrase"}, {u"104", u"Adverb Phrase"}, {u"105", u"Clause"}};
         CString name = code;
-        for (const auto& [c, n] : names)
+        for (const auto& [c, n] : InsertionCategoryNames)
             if (code == c)
                 name = n;
         text = name + u" - " + item.Mid(caret + 1);

@@ -46,8 +46,9 @@ CString MovementShortLabel(const CString& label);
 // "&" + a name (whose key is empty).
 CString MovementKeyOfLabel(const CString& label, CString& code);
 // An entry of the moved-constituent list as a code: "Nouns" "1" ...
-// "Particles" "8", an inserted word's "Noun - label" "&" + the label, any
-// other text "&" + the text.
+// "Particles" "8", an inserted word's "Noun - label" (from a category code)
+// "&" + the label, "label - word" "&" + the label, any other text "&" + the
+// text.
 CString CodeOfCategoryName(const CString& entryText);
 // "AdjP-ab" gives "j-a,b,"; an unknown abbreviation or none gives "".
 CString ExpandFeatureLabel(const CString& shortLabel);

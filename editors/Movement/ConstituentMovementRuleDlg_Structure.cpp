@@ -26,7 +26,7 @@ constexpr int LineHeight = 20;
 CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
 {
     CString w = WithoutNotPresentMark(item.Text);
-    const int category = MovementCategoryOfLabel(item.Label);
+    const int category = CategoryOfFeatureLabel(item.Label);
     if (category >= 1 && category <= 8) {
         const int comma = w.Find(u',');
         if (comma >= 0)
@@ -45,7 +45,7 @@ CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
 int CConstituentMovementRuleDlg::ColumnWidth(const MovementItem& item, CDC& dc)
 {
     const CString bare = WithoutNotPresentMark(item.Text);
-    const CString shortLabel = MovementShortLabel(item.Label);
+    const CString shortLabel = AbbreviateFeatureLabel(item.Label);
     auto width = [&](const CString& text, CFont& font) {
         CFont* old = font.GetSafeHandle() ? dc.SelectObject(&font) : nullptr;
         const int cx = static_cast<int>(dc.GetTextExtent(text).cx);
@@ -134,7 +134,7 @@ void CConstituentMovementRuleDlg::DrawCell(CDatatbl& grid, const MovementItems& 
         dc->FillRect(&cell, &hatch);
     }
     const CString w = WithoutNotPresentMark(item.Text);
-    const CString label = MovementShortLabel(item.Label);
+    const CString label = AbbreviateFeatureLabel(item.Label);
     auto line = [&](std::initializer_list<CPoint> points) {
         bool first = true;
         for (const CPoint& p : points) {
@@ -246,7 +246,7 @@ void CConstituentMovementRuleDlg::TrackPointer(bool input, long x, long y)
     if (input)
         PointerInLeftHalf = leftHalf(kept) ? 1 : 0;
     const MovementItem& item = items[static_cast<size_t>(found)];
-    const int category = MovementCategoryOfLabel(item.Label);
+    const int category = CategoryOfFeatureLabel(item.Label);
     if (item.Label.IsEmpty() || category == 0 || category == 106 || !Document)
         return;
     CClientDC dc(&InfoPopup);
@@ -522,7 +522,7 @@ void CConstituentMovementRuleDlg::OnSelchangeMovedConstituent()
 
 BOOL CConstituentMovementRuleDlg::PickFeatures(const CString& label, bool inputSide, CString& result)
 {
-    const int category = MovementCategoryOfLabel(label);
+    const int category = CategoryOfFeatureLabel(label);
     const int level = category < 9 ? 0 : category <= 104 ? 1 : 2;
     CWordFeaturesDlg picker(this);
     picker.Category = category;
@@ -613,7 +613,7 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
     case MovementAddWord: {
         if (P >= count || !Document)
             return;
-        const int category = MovementCategoryOfLabel(Input[static_cast<size_t>(P)].Label);
+        const int category = CategoryOfFeatureLabel(Input[static_cast<size_t>(P)].Label);
         if (category < 1 || category > 8) {
             RefuseArmedClick(NoWordHere);
             return;

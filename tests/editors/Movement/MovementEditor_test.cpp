@@ -152,6 +152,12 @@ TEST(MovementStructure, NamesCodesAndPresets)
     EXPECT_EQ(ExpandFeatureLabel(u"NP"), u"");
     EXPECT_EQ(InsertedWordEntryText(u"1^&Relativizer"), u"Noun - &Relativizer");
     EXPECT_EQ(InsertedWordEntryText(u"&Purpose"), u"Purpose");
+    // The grids' short labels: an inserted word's label is its name, and a
+    // label whose first letter names no category is shown as it stands.
+    const std::pair<const char16_t*, const char16_t*> labels[] = {{u"N-a,,!bc,d", u"N-abd"}, {u"c-,,,", u"C-"},
+        {u"j-x,y", u"AdjP-xy"}, {u"&Relativizer", u"Relativizer"}, {u"Zz-ab", u"Zz-ab"}, {u"", u""}};
+    for (const auto& [label, shown] : labels)
+        EXPECT_EQ(AbbreviateFeatureLabel(label), shown) << CString(label).ToUtf8();
 
     const MovementPreset full = ReadMovementPreset(u"  Front#101#2#105#^^#^^a#^b^#in#out#with#hash");
     EXPECT_EQ(full.RuleName, u"  Front");

@@ -91,6 +91,13 @@ TEST(StructureGrid, TheUpperCliticGridShowsTheCliticWithItsHyphen)
     upper.CliticHyphen = 2;
     EXPECT_EQ(upper.CellTexts(2).Word, u"-ko");
     EXPECT_EQ(upper.CellTexts(3).Label, u"---") << "only the host columns are labelled";
+    // The column is measured on the whole text, the gloss and the hyphen
+    // included, though the cell shows the clitic alone.
+    const auto width = [](const CString& text, bool) { return text.GetLength() * 10; };
+    EXPECT_EQ(upper.ColumnWidth(2, width), 110) << "\"-ko (to)   \"";
+    upper.CliticHyphen = 0;
+    EXPECT_EQ(upper.ColumnWidth(2, width), 100);
+    EXPECT_EQ(upper.ColumnWidth(3, width), 60) << "\"---   \"";
 }
 
 TEST(StructureGrid, WideTipLinesBreakAtBlanksIntoLinesThatBeginWithABlank)

@@ -584,6 +584,51 @@ TEST_F(PhraseStructureEditorTest, ANewRuleStartsInItsNameAndAMissingTargetFaceSt
     }
 }
 
+// A new rule, a rule that no row answers to, and a paragraph rule: what
+// each opens with.
+TEST_F(PhraseStructureEditorTest, ANewRuleIsOnAndAMissingRuleOpensEmptyAndOff)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    struct Case {
+        int phraseType, rule;
+        BOOL status;
+        const char16_t* category;
+        std::vector<CString> tree;
+        size_t inputElements;
+    };
+    const Case cases[] = {
+        {101, 0, TRUE, u"Noun Phrases", {u"Noun Phrase"}, 4},
+        {101, 99, FALSE, u"Noun Phrases", {u"Noun Phrase"}, 4},
+        {105, 0, TRUE, u"Clauses", {u"Clause"}, 2},
+        {107, 0, TRUE, u"Paragraphs", {u"Paragraph"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phraseType << " rule " << c.rule);
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = c.phraseType;
+        in.group = 1;
+        in.rule = c.rule;
+        in.projectSide = 1;
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&c](CPhraseStructureRuleDlg& d) {
+            EXPECT_EQ(d.IsDlgButtonChecked(IDC_RULE_STATUS), c.status ? 1u : 0u);
+            EXPECT_EQ(d.Status, c.status ? 1 : 0);
+            EXPECT_EQ(d.CategoryText, c.category);
+            EXPECT_EQ(Labels(d.Tree), c.tree);
+            EXPECT_EQ(d.Entries.ConstituentCount, 0);
+            CString name;
+            d.NameBox.GetText(name, 1200);
+            EXPECT_EQ(name, u"  ");
+            ASSERT_EQ(d.Input.Elements.size(), c.inputElements);
+            if (c.phraseType == 107)
+                EXPECT_EQ(d.Input.Elements[0].Source, u"|");
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+    }
+}
+
 // Every opener that proposes a rule with a new constituent: what the person
 // edits in the real editor (name, comment and its target-font run, status,
 // topics, input structure and the tree) is what a reload gives.

@@ -74,7 +74,7 @@ int FindTargetEntryByID(CQM1Doc& doc, int category, const CString& entryId)
     return -1;
 }
 
-CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int category)
+CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int category, bool withConstituents)
 {
     CString tip;
     CString rest = targetWords;
@@ -85,7 +85,9 @@ CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int ca
         if (index >= 0) {
             CString number;
             number.Format(u"%d", index + 1);
-            tip += u"  " + number + u". <TRG>" + Before(DescribeTargetWord(doc, category, index), u"[") + u"<>";
+            const CString entry =
+                withConstituents ? DescribeTargetWord(doc, category, index) : TargetEntryStem(doc, category, index);
+            tip += u"  " + number + u". <TRG>" + Before(entry, u"[") + u"<>";
             const CString gloss = doc.GetTargetEntryField(category, index, 1);
             if (!gloss.IsEmpty()) {
                 // The gloss's own target-font runs become tagged spans.

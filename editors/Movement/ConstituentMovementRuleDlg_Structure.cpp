@@ -23,6 +23,21 @@ constexpr int LineHeight = 20;
 
 // ---- Grids ---------------------------------------------------------------------
 
+int CConstituentMovementRuleDlg::FindTargetEntryById(int category, const CString& entryId) const
+{
+    return Document ? FindTargetEntryByID(*Document, category, entryId) : -1;
+}
+
+CString CConstituentMovementRuleDlg::TargetEntryText(int category, int index) const
+{
+    return Document ? TargetEntryStem(*Document, category, index) : CString();
+}
+
+CString CConstituentMovementRuleDlg::DescribeTargetEntries(int category, const CString& entryIds) const
+{
+    return Document ? BuildTargetEntryTipText(*Document, entryIds, category, false) : CString();
+}
+
 CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
 {
     CString w = WithoutNotPresentMark(item.Text);
@@ -31,10 +46,7 @@ CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
         const int comma = w.Find(u',');
         if (comma >= 0)
             w = w.Left(comma);
-        w = w.IsEmpty() || !Document ? CString() : Document->GetTargetStemByID(category, w);
-        const int bar = w.Find(u'|');
-        if (bar >= 0)
-            w = w.Left(bar);
+        w = TargetEntryText(category, FindTargetEntryById(category, w));
         const int bracket = w.Find(u'[');
         if (bracket >= 0)
             w = w.Left(bracket);
@@ -271,7 +283,7 @@ void CConstituentMovementRuleDlg::TrackPointer(bool input, long x, long y)
     const CString words = WithoutNotPresentMark(item.Text);
     if (category > 8 || words.IsEmpty())
         return;
-    const CString text = BuildTargetEntryTipText(*Document, words, category);
+    const CString text = DescribeTargetEntries(category, words);
     if (text.IsEmpty())
         return;
     int widest = 0, lineHeight = 0, lines = 0;

@@ -894,6 +894,39 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     EXPECT_TRUE(StoredNames().empty());
 }
 
+// A multi-word entry is named by its stem alone, in the cell and in the
+// word popup.
+TEST_F(MovementEditorTest, AWordIsNamedByItsStemWithoutTheWordsThatFollowIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    View()->BuildGrammarTree();
+    CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    ASSERT_TRUE(nouns && nouns->Count > 0);
+    const CString stem = TargetEntryStem(*m_doc, 1, 0);
+    ASSERT_FALSE(stem.IsEmpty());
+    nouns->Constituents.SetAt(0, u"of state");
+    ChooseNounPhrase();
+    OpenByKey(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);  // Nouns
+    ASSERT_EQ(d->Input[2].Label, u"N-,,,");
+    d->Input[2].Text = GetTargetEntryID(*m_doc, 1, 0);
+    d->RefreshInputGrid();
+    EXPECT_EQ(d->CellWord(d->Input[2]), stem);
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    ASSERT_EQ(d->InfoPopupShown, 1);
+    CString shown;
+    d->InfoPopup.GetText(shown, 1200);
+    EXPECT_NE(shown.Find(u"1. " + stem), -1) << shown.ToUtf8();
+    EXPECT_EQ(shown.Find(u"of state"), -1) << shown.ToUtf8();
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
+}
+
 TEST_F(MovementEditorTest, TheFeaturePickerKeepsSeveralValuesOfOneFeatureAndOffersAlpha)
 {
     ASSERT_NE(OpenTree(), nullptr);

@@ -512,6 +512,24 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMove
     EXPECT_EQ(m_script.MessageTexts().back().Left(52), u"Right now you can only modify the output structure. ");
     EXPECT_EQ(d->Input.size(), 4u);
     d->ClickOutputItem(1);
+    // Back to the input side: No keeps the output side as it was, Yes
+    // discards the output and shows the input as the rule holds it.
+    const std::vector<MovementItem> input = d->Input, output = d->Output;
+    m_script.AnswerMessageBox(IDNO);
+    CTestScript::Click(*d, IDC_MV_INPUT_SIDE);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(40), u"Warning:  If you go back and edit the in");
+    EXPECT_EQ(d->StructureSide, 1);
+    EXPECT_EQ(d->IsDlgButtonChecked(IDC_MV_OUTPUT_SIDE), 1u);
+    EXPECT_EQ(d->Output, output);
+    m_script.AnswerMessageBox(IDYES);
+    CTestScript::Click(*d, IDC_MV_INPUT_SIDE);
+    EXPECT_EQ(d->StructureSide, 0);
+    EXPECT_TRUE(d->Output.empty());
+    EXPECT_TRUE(d->OutputStructure.IsEmpty());
+    EXPECT_EQ(d->Input, input);
+    EXPECT_TRUE(d->GetDlgItem(IDC_MV_NP)->IsWindowEnabled());
+    EXPECT_TRUE(d->MovedCombo.IsWindowEnabled());
+    EXPECT_EQ(d->SelectedItem, -1);
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);

@@ -1420,5 +1420,43 @@ TEST_F(PhraseStructureEditorTest, ADoubleClickEditRelabelsOnlyItsItemAndRefusesT
     });
 }
 
+// Groups nest by their levels, every entry is the item of its index, and
+// the numbers and names of the switches label the constituents alone.
+TEST_F(PhraseStructureEditorTest, TheTreeNestsGroupsByLevelAndLabelsConstituentsByTheSwitches)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString rule = u"*0Front^1|N-|noun|Head^*1Inner^3|A-|adj|^*0Back^5|P-|adp|^";
+    OpenOn(m_doc.get(), View(), m_script, rule, 1, [&](CPhraseStructureRuleDlg& d) {
+        ASSERT_EQ(d.Entries.ConstituentCount, 6);
+        HTREEITEM root = d.Tree.GetRootItem();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(d.Tree.GetItemText(root), u"Noun Phrase");
+        EXPECT_EQ(d.Tree.GetItemData(root), 0u);
+        // entry -> the entry of its parent (0 the root)
+        const std::pair<int, int> parents[] = {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {5, 0}, {6, 5}};
+        for (const auto& [entry, parent] : parents) {
+            SCOPED_TRACE(entry);
+            HTREEITEM item = d.ItemOfEntry(entry);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(d.Tree.GetItemData(d.Tree.GetParentItem(item)), static_cast<DWORD_PTR>(parent));
+        }
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(3)), u"Inner");
+        const CString named = d.Tree.GetItemText(d.ItemOfEntry(2));
+        EXPECT_EQ(named.Right(7), u" - Head");
+        const CString unnamed = d.Tree.GetItemText(d.ItemOfEntry(4));
+
+        CTestScript::SetCheck(d, IDC_PS_SHOW_NUMBERS, true);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(2)), u"1. " + named);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(4)), u"2. " + unnamed);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(6)).Left(3), u"3. ");
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(5)), u"Back") << "groups are not numbered";
+        CTestScript::Click(d, IDC_PS_SHOW_FEATURES);
+        EXPECT_EQ(d.ShowFeatures, 1);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(2)).Find(u"Head"), -1) << "features only";
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(4)), u"2. " + unnamed);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -91,6 +91,13 @@ public:
     int ColumnWidth(const MovementItem& item, CDC& dc);
     // The texts a cell draws: the label line and the word line.
     CString CellWord(const MovementItem& item) const;
+    // The entries as this editor names them: by their stem alone, without
+    // the words that follow it in a multi-word entry. An id no entry of the
+    // category has gives -1.
+    int FindTargetEntryById(int category, const CString& entryId) const;
+    CString TargetEntryText(int category, int index) const;
+    // The word popup: one line per id, its number, stem and gloss.
+    CString DescribeTargetEntries(int category, const CString& entryIds) const;
 
     void OnDrawInputCell(short part, long row, long column, long* handled);
     void OnDrawOutputCell(short part, long row, long column, long* handled);

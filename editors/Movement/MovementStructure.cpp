@@ -2,6 +2,7 @@
 // structure pair the generator applies.
 #include "editors/Movement/MovementStructure.h"
 
+#include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/TextLines.h"
 #include "shared/TextParts.h"
 
@@ -165,7 +166,7 @@ CString WriteMovementStructure(const MovementItems& items, bool withMarks)
     return text;
 }
 
-int MovementCategoryOfLabel(const CString& label)
+int CategoryOfFeatureLabel(const CString& label)
 {
     if (label.Left(1) == u"&")
         return 106;
@@ -193,34 +194,12 @@ CString MovementTagOfCategory(int category)
     return CString();
 }
 
-CString MovementShortLabel(const CString& label)
+CString AbbreviateFeatureLabel(const CString& label)
 {
     if (label.Left(1) == u"&")
         return label.Mid(1);
-    static const char16_t* const words[] = {u"N", u"V", u"Adj", u"Adv", u"Adp", u"Con", u"Phr", u"Par"};
-    static const char16_t* const phrases[] = {u"NP", u"VP", u"AdjP", u"AdvP", u"C"};
-    const int category = MovementCategoryOfLabel(label);
-    CString name;
-    if (category >= 1 && category <= 8)
-        name = words[category - 1];
-    else if (category >= 101 && category <= 105)
-        name = phrases[category - 101];
-    else
-        return CString();
-    CString letters;
-    // The first letter of each ","-separated feature.
-    bool atStart = true;
-    for (int i = 2; i < label.GetLength(); ++i) {
-        if (label[i] == u',') {
-            atStart = true;
-            continue;
-        }
-        if (atStart && label[i] != u'!')
-            letters += label[i];
-        if (label[i] != u'!')
-            atStart = false;
-    }
-    return name + u"-" + letters;
+    // A label whose first letter names no category is shown as it stands.
+    return CompactCategoryLabel(label, false);
 }
 
 CString MovementKeyOfLabel(const CString& label, CString& code)
@@ -229,7 +208,7 @@ CString MovementKeyOfLabel(const CString& label, CString& code)
         code = label;
         return CString();
     }
-    const int category = MovementCategoryOfLabel(label);
+    const int category = CategoryOfFeatureLabel(label);
     code.Format(u"%d", category);
     const CString letters = Letters(label);
     if (category < 9)
@@ -516,7 +495,7 @@ CString DropMovementConstituent(MovementItems& output, int at, MovementMove& mov
     if (!IsOpening(R))
         return u"You must move the constituent to the beginning of a phrase or clause.";
     const CString L = output[static_cast<size_t>(at)].Label;
-    move.DestinationCategory = MovementCategoryOfLabel(L);
+    move.DestinationCategory = CategoryOfFeatureLabel(L);
     if (R == u"{") {
         move.DestinationKey = u"^^";
     } else if (R == u"[") {

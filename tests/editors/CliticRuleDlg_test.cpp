@@ -196,6 +196,13 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     CString entries = tip.Left(note);
     EXPECT_EQ(entries.Replace(u"\r\n", u""), 10) << "ten entries before the note";
     EXPECT_EQ(tip.Find(u"<TRG>"), -1) << "the markers became font runs";
+    {
+        // The cut list is given the height of 13 lines (and the edit's margin).
+        const int lineHeight = static_cast<int>(d->StructureTipWindow.MeasureLine(u"AgXy").cy);
+        CRect placed;
+        d->StructureTipWindow.Window.GetWindowRect(&placed);
+        EXPECT_EQ(placed.Height(), (lineHeight + 1) * 13 + static_cast<int>(lineHeight * 0.25) + 10);
+    }
     QApplication::processEvents();
     EXPECT_EQ(TipThatDoesNotFit(d->StructureTipWindow.Window), std::string());
     d->InputPositions.At(2).TargetWords = saved;

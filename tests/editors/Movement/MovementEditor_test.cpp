@@ -157,6 +157,12 @@ TEST(MovementStructure, NamesCodesAndPresets)
     EXPECT_EQ(InsertedWordEntryText(u"1^&Relativizer"), u"Noun - &Relativizer");
     EXPECT_EQ(InsertedWordEntryText(u"&Purpose"), u"Purpose");
     EXPECT_EQ(CodeOfCategoryName(InsertedWordEntryText(u"Comp^that")), u"&Comp");
+    // The grids' short labels: an inserted word's label is its name, and a
+    // label whose first letter names no category is shown as it stands.
+    const std::pair<const char16_t*, const char16_t*> labels[] = {{u"N-a,,!bc,d", u"N-abd"}, {u"c-,,,", u"C-"},
+        {u"j-x,y", u"AdjP-xy"}, {u"&Relativizer", u"Relativizer"}, {u"Zz-ab", u"Zz-ab"}, {u"", u""}};
+    for (const auto& [label, shown] : labels)
+        EXPECT_EQ(AbbreviateFeatureLabel(label), shown) << CString(label).ToUtf8();
 
     const MovementPreset full = ReadMovementPreset(u"  Front#101#2#105#^^#^^a#^b^#in#out#with#hash");
     EXPECT_EQ(full.RuleName, u"  Front");
@@ -515,6 +521,24 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMove
     EXPECT_EQ(m_script.MessageTexts().back().Left(52), u"Right now you can only modify the output structure. ");
     EXPECT_EQ(d->Input.size(), 4u);
     d->ClickOutputItem(1);
+    // Back to the input side: No keeps the output side as it was, Yes
+    // discards the output and shows the input as the rule holds it.
+    const std::vector<MovementItem> input = d->Input, output = d->Output;
+    m_script.AnswerMessageBox(IDNO);
+    CTestScript::Click(*d, IDC_MV_INPUT_SIDE);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(40), u"Warning:  If you go back and edit the in");
+    EXPECT_EQ(d->StructureSide, 1);
+    EXPECT_EQ(d->IsDlgButtonChecked(IDC_MV_OUTPUT_SIDE), 1u);
+    EXPECT_EQ(d->Output, output);
+    m_script.AnswerMessageBox(IDYES);
+    CTestScript::Click(*d, IDC_MV_INPUT_SIDE);
+    EXPECT_EQ(d->StructureSide, 0);
+    EXPECT_TRUE(d->Output.empty());
+    EXPECT_TRUE(d->OutputStructure.IsEmpty());
+    EXPECT_EQ(d->Input, input);
+    EXPECT_TRUE(d->GetDlgItem(IDC_MV_NP)->IsWindowEnabled());
+    EXPECT_TRUE(d->MovedCombo.IsWindowEnabled());
+    EXPECT_EQ(d->SelectedItem, -1);
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
@@ -1041,6 +1065,39 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_TRUE(StoredNames().empty());
+}
+
+// A multi-word entry is named by its stem alone, in the cell and in the
+// word popup.
+TEST_F(MovementEditorTest, AWordIsNamedByItsStemWithoutTheWordsThatFollowIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    View()->BuildGrammarTree();
+    CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    ASSERT_TRUE(nouns && nouns->Count > 0);
+    const CString stem = TargetEntryStem(*m_doc, 1, 0);
+    ASSERT_FALSE(stem.IsEmpty());
+    nouns->Constituents.SetAt(0, u"of state");
+    ChooseNounPhrase();
+    OpenByKey(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);  // Nouns
+    ASSERT_EQ(d->Input[2].Label, u"N-,,,");
+    d->Input[2].Text = GetTargetEntryID(*m_doc, 1, 0);
+    d->RefreshInputGrid();
+    EXPECT_EQ(d->CellWord(d->Input[2]), stem);
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    ASSERT_EQ(d->InfoPopupShown, 1);
+    CString shown;
+    d->InfoPopup.GetText(shown, 1200);
+    EXPECT_NE(shown.Find(u"1. " + stem), -1) << shown.ToUtf8();
+    EXPECT_EQ(shown.Find(u"of state"), -1) << shown.ToUtf8();
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
 }
 
 TEST_F(MovementEditorTest, TheFeaturePickerKeepsSeveralValuesOfOneFeatureAndOffersAlpha)

@@ -106,7 +106,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
-    afx_msg LRESULT OnAffixHoppingHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSelchangeLexicalForm();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnTableSpellout();

@@ -131,6 +131,12 @@ TEST_F(AffixHoppingEditorTest, ANewRuleOpensBlankAndIsAddedOnceWithEveryField)
         EXPECT_EQ(d.StructureGrid.GetColumns().GetCount(), 5);
         EXPECT_EQ(d.BuildInputStructure(), VerbBlank);
         EXPECT_EQ(d.SendMessage(WM_HELPHITTEST, 0, 0), 0x200BA);
+        // Centred on the monitor (it has no parent).
+        CRect window;
+        d.GetWindowRect(&window);
+        const CRect monitor = AfxGetMonitorRect();
+        EXPECT_NEAR(window.CenterPoint().x, monitor.CenterPoint().x, 8);
+        EXPECT_NEAR(window.CenterPoint().y, monitor.CenterPoint().y, 16);
 
         // The checks in their order: the name, then the form.
         CTestScript::Click(d, IDOK);
@@ -309,12 +315,21 @@ TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReporte
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
         u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) VALUES (11, 2, 'Theirs', '')");
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
-        u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, Status, RuleType, FormName) "
-        u"VALUES (2, 'Theirs', '  Their rule', -1, 0, 'Past')");
+        u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, NameFonts, Status, RuleType, "
+        u"FormName) VALUES (2, 'Theirs', '  Their rule', '3,7', -1, 0, 'Past')");
+    // Their target font is not this project's.
+    TreeAndRows::Execute(folder.Path() + u"/Other.mdb", u"UPDATE Properties SET FontName = 'Gentium'");
     const std::vector<CString> before = Field(u"RulesName");
     EXPECT_EQ(Open(1, [&](Dlg& d) {
         EXPECT_EQ(Text(d, IDC_RULE_GROUP), u"Theirs");
         EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  Their rule");
+        // The stored runs are shown in their project's target font.
+        for (const auto& [at, face] : {std::pair{4L, CString(u"Gentium")}, std::pair{9L, CString(u"Arial")}}) {
+            d.NameBox.SetSel(at, at);
+            CHARFORMAT2 format;
+            d.NameBox.GetSelectionCharFormat(format);
+            EXPECT_EQ(CString(format.szFaceName), face) << at;
+        }
         EXPECT_FALSE(d.GetDlgItem(IDC_RULE_NAME)->IsWindowEnabled());
         EXPECT_FALSE(d.GetDlgItem(IDC_AH_DELETE)->IsWindowEnabled());
         CTestScript::Click(d, IDOK);

@@ -612,6 +612,14 @@ void CSpelloutRuleStructureDlg::OnOK()
 
 void CSpelloutRuleStructureDlg::OnCancel() { ReportClosed(2); }
 
+BOOL CSpelloutRuleStructureDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // The Add Words tip follows the mouse.
+    if (ToolTip)
+        ToolTip->RelayEvent(pMsg);
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 // ---- The grid ----------------------------------------------------------------------------
 
 CString CSpelloutRuleStructureDlg::WordText(const ConstituentPosition& position) const

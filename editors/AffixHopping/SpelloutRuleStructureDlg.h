@@ -74,6 +74,7 @@ public:
     void OnStructureGridKeyDown(short* keyCode, short shift);
     void OnStructureGridDrawCell(short part, long row, long column, long* handled);
     void OnStructureGridCellMouseDown(short button, long row, long column, long shift, long* cancel);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

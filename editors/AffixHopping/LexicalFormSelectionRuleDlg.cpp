@@ -174,7 +174,7 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     // Moving waits for a heading to be chosen; the word pickers only
     // where the program has them.
     MovingRow = MovingColumn = FALSE;
-    CellCommentOpen = FALSE;
+    CellCommentOpen = CellCommentInBox = FALSE;
     EnableMoves();
     const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord);
     GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(pickers);
@@ -389,6 +389,13 @@ void CLexicalFormSelectionRuleDlg::ReportClosed(WPARAM result)
 void CLexicalFormSelectionRuleDlg::OnOK()
 {
     if (CellCommentOpen) {
+        // A cell's comment still in the box is stored as Enter stores it,
+        // so that the next OK saves the rule's own comment, not the cell's.
+        if (CellCommentInBox) {
+            EndCellComment(true);
+            if (CellCommentInBox)
+                return;  // refused: the comment stays open to be mended
+        }
         CellCommentOpen = FALSE;
         return;
     }
@@ -461,6 +468,9 @@ void CLexicalFormSelectionRuleDlg::OnOK()
 void CLexicalFormSelectionRuleDlg::OnCancel()
 {
     if (CellCommentOpen) {
+        // As Escape: the cell's comment is dropped and the rule's comes back.
+        if (CellCommentInBox)
+            EndCellComment(false);
         CellCommentOpen = FALSE;
         return;
     }

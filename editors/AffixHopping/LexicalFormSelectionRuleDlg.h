@@ -69,6 +69,9 @@ public:
     // While a cell's comment is in the comment box: the rule's comment
     // and its runs put aside.
     BOOL CellCommentOpen = FALSE;
+    // The box holds that cell's comment (until Enter, Escape, OK or Cancel
+    // gives the rule's comment back).
+    BOOL CellCommentInBox = FALSE;
     CRect TableTipRect;
     CString RuleCommentAside, RuleCommentFontsAside;
 

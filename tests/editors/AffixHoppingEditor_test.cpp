@@ -562,6 +562,40 @@ TEST_F(AffixHoppingEditorTest, TableRowsAndColumnsMoveAndGoWithTheirCellsAndComm
 
 namespace {
 
+// OK or Cancel with a cell's comment still in the comment box ends that
+// comment as Enter or Escape would: the rule keeps its own comment. Once
+// ended, a second Enter leaves the rule's comment as typed.
+TEST_F(AffixHoppingEditorTest, OkOrCancelOnAnOpenCellCommentGiveTheRuleItsCommentBack)
+{
+    for (const bool ok : {true, false}) {
+        Sql(u"UPDATE Rules_AffixHopping SET Comment = '  one', RuleType = 1, [Table] = '>|<1|1|Plural@P,^^|60|100|"
+            u"General Form@|a|', TableComments = '^' WHERE RulesName = '  First'");
+        Open(1, [&](Dlg& d) {
+            d.OnTableGridDoubleClick(1, 0, 0, 0, std::make_unique<long>(0).get());
+            d.CommentBox.SetTextEx(u"  after a plural", 1200, ST_DEFAULT);
+            CTestScript::Click(d, ok ? IDOK : IDCANCEL);
+            EXPECT_TRUE(d.IsWindowVisible());
+            EXPECT_EQ(Text(d, IDC_RULE_COMMENT), CString(u"  one")) << ok;
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(Field(u"Comment")[0], CString(u"  one")) << ok;
+        EXPECT_EQ(Field(u"TableComments")[0], CString(ok ? u"  after a plural|^" : u"^")) << ok;
+    }
+    Open(1, [&](Dlg& d) {
+        d.OnTableGridDoubleClick(1, 0, 0, 0, std::make_unique<long>(0).get());
+        d.CommentBox.SetTextEx(u"  before a plural", 1200, ST_DEFAULT);
+        CTestScript::PressKey(d, VK_RETURN);
+        d.CommentBox.SetTextEx(u"  one more", 1200, ST_DEFAULT);
+        CTestScript::Focus(d, IDC_RULE_COMMENT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), CString(u"  one more"));
+        CTestScript::Click(d, IDOK);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Field(u"Comment")[0], CString(u"  one more"));
+    EXPECT_EQ(Field(u"TableComments")[0], CString(u"  before a plural|^"));
+}
+
 TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
 {
     Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|2|Plural@P,^^|60|100|General "

@@ -316,13 +316,14 @@ TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReporte
         u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) VALUES (11, 2, 'Theirs', '')");
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
         u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, NameFonts, Status, RuleType, "
-        u"FormName) VALUES (2, 'Theirs', '  Their rule', '3,7', -1, 0, 'Past')");
+        u"FormName, [References]) VALUES (2, 'Theirs', '  Their rule', '3,7', -1, 0, 'Past', '1,40,1,2^')");
     // Their target font is not this project's.
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb", u"UPDATE Properties SET FontName = 'Gentium'");
     const std::vector<CString> before = Field(u"RulesName");
     EXPECT_EQ(Open(1, [&](Dlg& d) {
         EXPECT_EQ(Text(d, IDC_RULE_GROUP), u"Theirs");
         EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  Their rule");
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO).size(), 1u) << "their rule's verse";
         // The stored runs are shown in their project's target font.
         for (const auto& [at, face] : {std::pair{4L, CString(u"Gentium")}, std::pair{9L, CString(u"Arial")}}) {
             d.NameBox.SetSel(at, at);

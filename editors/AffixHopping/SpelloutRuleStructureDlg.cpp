@@ -604,7 +604,8 @@ void CSpelloutRuleStructureDlg::OnOK()
         return;
     if (!StoreCurrentStructure())
         return;
-    // A structure cut with Move and not inserted goes back where it was.
+    // A structure cut with Move and not inserted goes back where it was:
+    // OK must not lose a structure the person only meant to move.
     List.RestoreCut();
     BuildStructureLists();
     ReportClosed(1);

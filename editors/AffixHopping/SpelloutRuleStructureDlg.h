@@ -132,7 +132,8 @@ private:
     BOOL StoreCurrentStructure();
     // The grid or comment differ from the current slot as stored.
     bool CurrentStructureChanged();
-    // Asks whether to keep unstored changes before a list operation; FALSE
+    // Asks whether to keep unstored changes before a list operation (which
+    // shows the slot again as stored and so would drop them unasked); FALSE
     // when the person wants to go back to them.
     BOOL KeepOrDropChanges();
     CString TakeComment();

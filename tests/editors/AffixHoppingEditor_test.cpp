@@ -597,6 +597,25 @@ TEST_F(AffixHoppingEditorTest, OkOrCancelOnAnOpenCellCommentGiveTheRuleItsCommen
     EXPECT_EQ(Field(u"TableComments")[0], CString(u"  before a plural|^"));
 }
 
+// A table rule switched to Select Lexical Form keeps its table on screen
+// but stores none.
+TEST_F(AffixHoppingEditorTest, ATableRuleSwitchedToALexicalFormStoresNoTable)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, FormName = '', [Table] = '>|<1|1|Plural@P,^^|60|100|General "
+        u"Form@|a|', TableComments = 'x|^' WHERE RulesName = '  First'");
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        EXPECT_TRUE(Shown(d, IDC_AH_TABLE_GRID));
+        CTestScript::SetCheck(d, IDC_AH_SELECT_LEXICAL_FORM, true);
+        EXPECT_FALSE(Shown(d, IDC_AH_TABLE_GRID));
+        CTestScript::Select(d, IDC_AH_LEXICAL_FORM, 2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(Field(u"RuleType")[0], CString(u"0"));
+    EXPECT_EQ(Field(u"FormName")[0], CString(u"Past"));
+    EXPECT_EQ(Field(u"Table")[0], CString());
+    EXPECT_EQ(Field(u"TableComments")[0], CString());
+}
+
 TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
 {
     Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|2|Plural@P,^^|60|100|General "

@@ -286,6 +286,8 @@ private:
     void FillBaseFormCombo();
     void FillTagCombo();
     void FillReduplicationCombos();
+    // List 1449 filled with a Simple rule's reduplication choices and shown.
+    void ShowReduplicationChoice();
     void FillTriggerCombo();
     // Kinds 1-8: the category's words, an empty entry first (so that an
     // entry's index is the word's lexicon position). Kinds 10-14: the
@@ -394,6 +396,11 @@ private:
     void FillAffixChangeCells();
     void EditPhoneticCell(int gridId, long column);
     void ShowCellTip(int gridId, long x, long y);
+public:
+    // Where a five-cell grid's tip of width by height stands: from 200 (140
+    // for cells read right to left), above the change cells.
+    static void PlaceCellTip(BOOL reversed, BOOL stemEnvironment, int width, int height, int& left, int& top);
+private:
     void ResetHoverTipFormat();
     void HideHoverTip();
     CString BoxText(CRichEdit3Ctrl& box);

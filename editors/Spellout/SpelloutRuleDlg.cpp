@@ -1592,7 +1592,7 @@ BOOL CSpelloutRuleDlg::StructuresDialogStopsClosing()
 void CSpelloutRuleDlg::OnStructures()
 {
     if (!StructuresDialogOpen && Document)
-        m_savedHelpTopic = Document->CurrentHelpTopic;
+        SavedHelpTopic = Document->CurrentHelpTopic;
     // A second click brings the open dialog forward; it keeps what it holds.
     const BOOL wasOpen = m_structuresDlg && m_structuresDlg->HasWindow();
     if (wasOpen) {
@@ -1613,7 +1613,7 @@ void CSpelloutRuleDlg::OnStructures()
 LRESULT CSpelloutRuleDlg::OnStructuresDlgClosed(WPARAM wParam, LPARAM)
 {
     if (Document)
-        Document->CurrentHelpTopic = m_savedHelpTopic;
+        Document->CurrentHelpTopic = SavedHelpTopic;
     if (m_structuresDlg)
         m_structuresDlg->DestroyWindow();  // collects the lists into Out
     StructuresDialogOpen = FALSE;

@@ -451,7 +451,8 @@ private:
     // The shown Table layer's cell comments, row by row.
     std::vector<CString> TableCellComments();
     void SetTableCellComments(const std::vector<CString>& comments);
-    BOOL m_hoverTipVisible = FALSE;
+    // HoverTipEdit is shown (over a layer grid or a five-cell grid).
+    BOOL HoverTipVisible = FALSE;
     std::unique_ptr<COpenedWindow> m_structuresDlg;
     // A Table cell's comment in the comment box: the state lasts until OK
     // or Cancel ends it, but the box shows the cell's comment only until it
@@ -482,7 +483,8 @@ protected:
     // The references of the shown layer, row or cell of a layered rule.
     CString ShownReferences() override;
 public:
-    int m_savedHelpTopic = 0;
+    // The document's help topic, kept while the structures dialog has its own.
+    int SavedHelpTopic = 0;
 
     // ---- the layer grids: body cells, Phrase Builder and Suppletive Forms
     // rows and columns, Build Rows, layers chosen by their trigger words,

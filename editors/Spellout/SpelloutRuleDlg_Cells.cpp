@@ -193,9 +193,9 @@ void CSpelloutRuleDlg::OnCellEditedGrid1396(short, long, long column, long, long
 
 void CSpelloutRuleDlg::HideHoverTip()
 {
-    if (m_hoverTipVisible && HoverTipEdit.GetSafeHwnd())
+    if (HoverTipVisible && HoverTipEdit.GetSafeHwnd())
         HoverTipEdit.ShowWindow(SW_HIDE);
-    m_hoverTipVisible = FALSE;
+    HoverTipVisible = FALSE;
 }
 
 void CSpelloutRuleDlg::PlaceCellTip(BOOL reversed, BOOL stemEnvironment, int width, int height, int& left, int& top)
@@ -215,7 +215,7 @@ void CSpelloutRuleDlg::PlaceCellTip(BOOL reversed, BOOL stemEnvironment, int wid
 void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
 {
     CellRect& last = m_tipCells[TipSlot(gridId)];
-    if (m_hoverTipVisible && last.left < x && x < last.right && last.top < y && y < last.bottom)
+    if (HoverTipVisible && last.left < x && x < last.right && last.top < y && y < last.bottom)
         return;
     HideHoverTip();
     auto* grid = static_cast<CDatatbl*>(GetDlgItem(gridId));
@@ -282,7 +282,7 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     ResetHoverTipFormat();
     HoverTipEdit.SetTextEx(wrapped, 1200, ST_SELECTION);
     HoverTipEdit.ShowWindow(SW_SHOW);
-    m_hoverTipVisible = TRUE;
+    HoverTipVisible = TRUE;
 }
 
 void CSpelloutRuleDlg::OnMouseMoveGrid1391(short, short, long x, long y) { ShowCellTip(IDC_SR_STEM_IN_CELLS, x, y); }

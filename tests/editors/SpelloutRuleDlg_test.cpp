@@ -1437,15 +1437,7 @@ TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeature
 }
 
 // The pointer moved over the centre of a cell of a grid.
-void HoverCell(CDatatbl& grid, long row, long column)
-{
-    float l = 0, t = 0, r = 0, b = 0;
-    ASSERT_TRUE(grid.GetGrid()->GetCellRect(row, column, 0, &l, &t, &r, &b));
-    const QPointF at((l + r) / 2, (t + b) / 2);
-    QWidget* client = DataGridClient(*grid.GetGrid());
-    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(client, &move);
-}
+void HoverCell(CDatatbl& grid, long row, long column) { CGridDriver(grid).Hover(row, column); }
 
 // A suffix's cells read from right to left: the left-most cell is its
 // fifth character. A cell's features come from the phonetic picker, a

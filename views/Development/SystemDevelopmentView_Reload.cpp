@@ -116,8 +116,12 @@ CString CSystemDevelopmentView::GetPhraseNounKey(int open, int close)
             ++squares;
         else if (w == u"]")
             --squares;
-        else if (parens == 0 && squares == 0 && labels[i].Left(2) == u"N-" && labels[i].GetLength() > 3)
-            return CString(labels[i][3]) + w;
+        else if (parens == 0 && squares == 0 && LabelCategory(labels[i]) == 1) {
+            // The sense letter, the second after the noun's "-".
+            const int sense = labels[i].Find(u'-') + 2;
+            if (sense < labels[i].GetLength())
+                return CString(labels[i][sense]) + w;
+        }
     }
     return CString();
 }

@@ -98,6 +98,16 @@ TEST_F(DevelopmentFlowTest, AGenericGenitiveWithoutARelationshipNeedsAttention)
         view->CheckGenericGenitives();
         EXPECT_EQ(m_doc->TranslationTargetWords[4], CString(c.target)) << CString(c.relationships).ToUtf8();
     }
+    // The nouns are found by the project's own noun abbreviation.
+    CString relationships = u"Ahead^.|";
+    relationships.Replace(u"head", head);
+    m_doc->SetThingThingRelationships(1, relationships);
+    m_doc->SyntacticNameTable[0] = u"1;Entity;En;Substantive;S;";
+    SetVerse(*view, {{u"{", u"c-"}, {u"(", u"n-"}, {head, u"S-0A0"}, {u"(", u"n-"}, {u"-Generic Genitive", u"P-0A"},
+                     {possessor, u"S-0A0"}, {u")", u"n-"}, {u")", u"n-"}, {u"}", u"c-"}});
+    m_doc->TranslationTargetWords[4] = u"of";
+    view->CheckGenericGenitives();
+    EXPECT_EQ(m_doc->TranslationTargetWords[4], CString(u"???"));
 }
 
 TEST_F(DevelopmentFlowTest, ExtractSingleSentenceKeepsTheChosenClause)

@@ -253,6 +253,24 @@ TEST_F(DevelopmentFlowTest, LexemeColoursFollowTheConceptLevel)
     EXPECT_EQ(m_doc->TraceWordColors[2], 111);
 }
 
+// In a generated verse a word an Add Word rule inserted carries a long prefix
+// ("Adj-10O") beside the project's one-letter abbreviations: its category's
+// feature colour reaches it too.
+TEST_F(DevelopmentFlowTest, FeatureColoursReachAWordARuleAddedWithItsLongPrefix)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    SetVerse(*view, {{u"{", u"c-"}, {u"(", u"n-"}, {u"good", u"Adj-10O"}, {u"old", u"A-1AO"}, {u"man", u"N-0A0"},
+                     {u")", u""}, {u"}", u"c-"}});
+    for (int i = 2; i <= 4; ++i)
+        m_doc->TranslationTargetWords[i] = u"word";
+    view->m_generated = 1;
+    m_doc->SetTranslationColors(u"3|^^|111");
+    view->ApplyDisplayColors();
+    EXPECT_EQ(m_doc->TraceWordColors[2], 111);
+    EXPECT_EQ(m_doc->TraceWordColors[3], 111);
+    EXPECT_EQ(m_doc->TraceWordColors[4], 0);
+}
+
 TEST_F(DevelopmentFlowTest, TheComplexConceptListHoldsTheVersesConcepts)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);

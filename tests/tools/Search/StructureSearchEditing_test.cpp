@@ -41,6 +41,16 @@ protected:
         CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
         MainViewTest::TearDown();
     }
+    // The reference dialog of Import Verse answered with Ruth 1:2.
+    void AnswerRuth1v2()
+    {
+        m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& r) {
+            r.Book = 8;
+            r.Chapter = 1;
+            r.Verse = 2;
+            r.EndDialog(IDOK);
+        });
+    }
     // The modal dialog as the target text editor opens it; `act` works in it.
     void InDialog(int category, const std::function<void(Dlg&)>& act)
     {
@@ -281,12 +291,7 @@ TEST_F(StructureSearchEditingTest, ImportVerseAndTheInputEditorReplaceTheStructu
     InDialog(1, [&](Dlg& d) {
         // The document's verse is kept (its sentence end too).
         m_doc->TranslationSourceWords.SetAt(0, u"kept");
-        m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& r) {
-            r.Book = 8;
-            r.Chapter = 1;
-            r.Verse = 2;
-            r.EndDialog(IDOK);
-        });
+        AnswerRuth1v2();
         CTestScript::Click(d, Dlg::IDC_OBJECT_PHRASE);
         CTestScript::Click(d, Dlg::IDC_IMPORT_VERSE);
         EXPECT_EQ(m_doc->TranslationSourceWords.GetAt(0), u"kept");
@@ -328,12 +333,7 @@ TEST_F(StructureSearchEditingTest, ImportVerseReadsTheProjectsOwnAbbreviations)
 {
     SetCategoryNames(*m_doc);
     InDialog(1, [&](Dlg& d) {
-        m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& r) {
-            r.Book = 8;
-            r.Chapter = 1;
-            r.Verse = 2;
-            r.EndDialog(IDOK);
-        });
+        AnswerRuth1v2();
         CTestScript::Click(d, Dlg::IDC_IMPORT_VERSE);
         ASSERT_GT(d.Pattern.TokenCount, 4);
         EXPECT_EQ(d.Pattern.PatternLabels.GetAt(0).Left(4), u"c-I,") << Tokens(d).ToUtf8();

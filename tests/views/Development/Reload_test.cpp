@@ -269,6 +269,9 @@ TEST_F(DevelopmentFlowTest, FeatureColoursReachAWordARuleAddedWithItsLongPrefix)
     EXPECT_EQ(m_doc->TraceWordColors[2], 111);
     EXPECT_EQ(m_doc->TraceWordColors[3], 111);
     EXPECT_EQ(m_doc->TraceWordColors[4], 0);
+    view->RedisplayStructure(view->m_wordCount);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
+                                                          u"/views/development-added-word-colour.png"));
 }
 
 TEST_F(DevelopmentFlowTest, TheComplexConceptListHoldsTheVersesConcepts)

@@ -83,6 +83,8 @@ constexpr int ExpansionRuleField = 14;
 
 }  // namespace
 
+// Read while a verse is being loaded, when every label carries exactly the
+// project's abbreviation (no rule has added a word with a long prefix yet).
 int CTesselUtils::LabelCategoryCode(CQM1Doc* doc, const CString& label)
 {
     const int dash = label.Find(u'-');

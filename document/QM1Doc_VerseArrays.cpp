@@ -70,8 +70,10 @@ void CQM1Doc::AllocateWorkingArrays()
 
 int CQM1Doc::GetFeatureLabelCategory(const CString& label)
 {
-    // The fixed two-character prefixes; case matters: "A-" is an
-    // adjective, "a-" an adverb.
+    // The fixed two-character prefixes that rule texts and stored structures
+    // are written with (verse labels carry the project's abbreviations and
+    // are read by GetLabelCategory); case matters: "A-" is an adjective,
+    // "a-" an adverb.
     const std::u16string_view v = label.view();
     if (v.size() < 2 || v[1] != u'-')
         return 0;

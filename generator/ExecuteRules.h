@@ -1906,6 +1906,13 @@ public:
         const std::size_t own = label.find(u'-');
         return own == std::u16string_view::npos ? expected : static_cast<int>(own) + 1 + extra;
     }
+    // A clause label's feature letters: what follows its first "-", since the
+    // project's clause abbreviation need not be one letter ("Prop-IDp").
+    static std::u16string_view ClauseLabelLetters(std::u16string_view label)
+    {
+        const std::size_t dash = label.find(u'-');
+        return dash == std::u16string_view::npos ? std::u16string_view() : label.substr(dash + 1);
+    }
     // GetLabelCategory without copying the label: each label prefix is asked
     // of the document once in a generator's life (the project's category
     // abbreviations do not change while a generator runs).

@@ -302,10 +302,7 @@ void CExecuteRules::BuildPositionFeatures(int position, int knownCategory, CStri
         }
         StampPositionFeatures(features, *kept);
     };
-    // The label after its two-character prefix.
-    auto clauseOf = [](std::u16string_view clauseLabel) {
-        return clauseLabel.size() > 2 ? clauseLabel.substr(2) : std::u16string_view();
-    };
+    auto clauseOf = [](std::u16string_view clauseLabel) { return ClauseLabelLetters(clauseLabel); };
     if (bracket == u'(') {
         // A walk that fails leaves the look-up to report it.
         const std::u16string_view clause = walked ? clauseOf(labelAt(found.Clause).view()) : ClauseFeaturesView(position);

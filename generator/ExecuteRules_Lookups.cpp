@@ -36,11 +36,7 @@ std::u16string_view CExecuteRules::ClauseFeaturesView(int position)
         return {};
     const CStringArray& words = VerseWords();
     const CStringArray& labels = VerseLabels();
-    // The label after its two-character prefix.
-    auto features = [](const CString& label) {
-        const std::u16string_view v = label.view();
-        return v.size() > 2 ? v.substr(2) : std::u16string_view();
-    };
+    auto features = [](const CString& label) { return ClauseLabelLetters(label.view()); };
     if (IsClauseBracket(words[position]))
         return features(labels[position]);
     int embedded = 0;

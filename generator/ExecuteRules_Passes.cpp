@@ -23,7 +23,10 @@ void CExecuteRules::DeleteWordsModifyingPro()
         return;
     for (int m = 0; m < WordCount; ++m) {
         const CString& label = doc.TranslationFeatures[m];
-        if (label.GetLength() <= 11 || label[11] != marker[0] || GetLabelCategory(label) != 1)
+        // The mark stands ten places after the noun's "-" ("N-1AiSGxxxxP"),
+        // whatever the length of the project's noun abbreviation.
+        const int at = label.Find(u'-') + 10;
+        if (at < 10 || label.GetLength() <= at || label[at] != marker[0] || GetLabelCategory(label) != 1)
             continue;
         const int start = FindEmbeddingStart(m);
         int end = FindEmbeddingEnd(m, WordCount);

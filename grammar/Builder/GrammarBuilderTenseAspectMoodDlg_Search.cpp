@@ -140,6 +140,7 @@ void CGrammarBuilderTenseAspectMoodDlg::OnSearchForSpeechSituations()
         const int count = tessel.LoadVerse(book, chapter, verse, type, m_pDoc, TRUE, FALSE, TRUE);
         for (int token = 0; token < count && token < labels.GetSize() && !stop; ++token) {
             const CString label = labels[token];
+            // A verse just loaded carries exactly the project's abbreviations.
             const int dash = label.Find(u'-');
             if (dash < 0 || m_pDoc->GetCategoryCode(label.Left(dash)) != 2)
                 continue;

@@ -85,13 +85,11 @@ BOOL CStructureGeneration::CopyFromDocument(int count, CGrammarIssueStructure& r
     for (int i = 0; i < count; ++i) {
         rows.m_tokenWords.SetAt(i, m_doc.TranslationSourceWords.GetAt(i));
         const CString& feature = m_doc.TranslationFeatures.GetAt(i);
-        const int dash = feature.Find(u'-');
-        CString label = feature;
-        if (dash >= 0) {
-            const CString prefix = feature.Left(dash);
-            const CString letter = LabelLetter(m_doc.GetCategoryCode(prefix));
-            label = (letter.IsEmpty() ? prefix : letter) + u"-" + feature.Mid(dash + 1);
-        }
+        // A word an Add Word rule inserted carries a long prefix ("Adj-")
+        // whatever the project's abbreviations: the document reads both.
+        int prefixLength = 0;
+        const CString letter = LabelLetter(m_doc.GetLabelCategory(feature, &prefixLength));
+        const CString label = letter.IsEmpty() ? feature : letter + u"-" + feature.Mid(prefixLength);
         rows.m_tokenLabels.SetAt(i, label);
         rows.m_tokenTargets.SetAt(i, m_doc.TranslationTargetWords.GetAt(i));
         rows.m_tokenMarks[i] = 0;

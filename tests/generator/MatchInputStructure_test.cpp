@@ -121,6 +121,35 @@ TEST_F(InputStructure, TriggerAndClauseFailures)
               1);
 }
 
+// A project may abbreviate the clause with more than one letter: the clause's
+// features are the letters after its label's "-", for the clause step and
+// for the features a rule is tried on.
+TEST_F(InputStructure, AClauseAbbreviationOfSeveralLettersIsReadToItsDash)
+{
+    doc.SyntacticNameTable[12] = u"105;Proposition;P;Clause;Prop;";
+    auto propDogRuns = [&] {
+        DogRuns();
+        doc.TranslationFeatures[0] = u"Prop-D";
+    };
+    EXPECT_EQ(MatchBothWays([&] {
+                  propDogRuns();
+                  SubjectVerb(u"Arun", u"c-D,");
+              }),
+              1);
+    EXPECT_EQ(MatchBothWays([&] {
+                  propDogRuns();
+                  SubjectVerb(u"Arun", u"c-Q,");
+              }),
+              0);
+    propDogRuns();
+    EXPECT_EQ(engine.GetClauseFeatures(5), CString(u"D"));
+    engine.CurrentPosition = 2;
+    Structure(10, 1, {{u"{", u"c-"}, {u".", u"N-"}, {u"}"}});
+    CString features;
+    engine.BuildPositionFeatures(2, features);
+    EXPECT_EQ(features.Right(2), CString(u"^D"));
+}
+
 TEST_F(InputStructure, ATriggerItsConceptTurnsAwayStillBindsTheAgreementValueOfItsFeatures)
 {
     // The rule's later structures compare against the value bound here.

@@ -66,6 +66,18 @@ TEST_F(ProPass, TheFirstProNounDeletesASecondOneInItsPhrase)
     EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( he ) }"));
 }
 
+// A project may abbreviate the noun with more than one letter: the mark is
+// read at its place after the label's "-".
+TEST_F(ProPass, TheMarkIsReadAfterANounAbbreviationOfSeveralLetters)
+{
+    doc.SyntacticNameTable[0] = u"1;Object;O;Noun;Nn;";
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"}, {u"(", u"NP-"}, {u"big", u"Adj-1A", u"big"}, {u"he", u"Nn-1AiSGxxxxP", u"he"}, {u")"},
+               {u"}"}});
+    engine.DeleteWordsModifyingPro();
+    EXPECT_EQ(VerseWords(doc, engine), CString(u"{ ( he ) }"));
+}
+
 TEST_F(ProPass, NoNounIsProWithoutAMarkerOrAtShortLabels)
 {
     auto run = [&](const char16_t* marker) {

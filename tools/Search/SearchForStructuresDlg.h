@@ -151,9 +151,9 @@ public:
     // Import Verse, the input editor and the trigger concept list.
     // A verse's readable label ("N-AB.C") as a structure label ("N-A,B,").
     static CString ConvertVerseLabel(const CString& readable);
-    // A label as the document's verse arrays hold it ("N-1A1S.", "c-ID"),
-    // its two-character prefix kept; a readable one is converted.
-    static CString StoredVerseLabel(const CString& label);
+    // A label as the document's verse arrays hold it ("N-1A1S.", "c-ID"), read
+    // by the project's abbreviations, as a structure label ("N-1,A,1,S,").
+    static CString StoredVerseLabel(CQM1Doc& doc, const CString& label);
     void FillTriggerConceptList();
     int GetMarkedConceptIndex(int category, int n) const;
 

@@ -285,11 +285,21 @@ CString CSearchForStructuresDlg::ConvertVerseLabel(const CString& readable)
     return SpreadTags(CString(found->letter) + u"-", readable.Mid(dash + 1));
 }
 
-CString CSearchForStructuresDlg::StoredVerseLabel(const CString& label)
+CString CSearchForStructuresDlg::StoredVerseLabel(CQM1Doc& doc, const CString& label)
 {
-    if (CStructurePattern::CategoryFromTag(label) == 0 || label.GetLength() < 2 || label[1] != u'-')
-        return ConvertVerseLabel(label);
-    return SpreadTags(label.Left(2), label.Mid(2));
+    // The verse carries the project's abbreviations, which need not be the
+    // structure's tag letters ("C" may be the clause); the long prefixes
+    // ("Adj-", "NP-") are read too.
+    static constexpr char16_t words[] = u"NVAaPCpr";
+    static constexpr char16_t phrases[] = u"nvjdc";
+    int prefixLength = 0;
+    const int category = doc.GetLabelCategory(label, &prefixLength);
+    const char16_t letter = category >= 1 && category <= 8       ? words[category - 1]
+                            : category >= 101 && category <= 105 ? phrases[category - 101]
+                                                                 : u'\0';
+    if (!letter)
+        return CString();
+    return SpreadTags(CString(letter) + u"-", label.Mid(prefixLength));
 }
 
 CString CSearchForStructuresDlg::SpreadTags(const CString& prefix, CString tags)
@@ -333,7 +343,7 @@ void CSearchForStructuresDlg::OnImportVerse()
                               u"imported.");
                 break;
             }
-            CString label = StoredVerseLabel(readable);
+            CString label = StoredVerseLabel(*Doc, readable);
             CString token = word;
             const int category = CStructurePattern::CategoryFromTag(label);
             if (category >= 1 && category <= 8) {

@@ -111,7 +111,7 @@ CString CSystemDevelopmentView::BuildInputStructureFromSelection(const CString& 
     const std::vector<PickedToken> picked = PickedTokens(list);
     if (!picked.empty() && usable(picked.front().token) && picked.front().line == 1) {
         const int token = picked.front().token;
-        const int category = CategoryFromDisplayLabel(doc.TranslationFeatures[token]);
+        const int category = LabelCategory(doc.TranslationFeatures[token]);
         if (category >= 1 && category <= 8)
             trigger = senseOf(doc.TranslationFeatures[token]) + doc.TranslationSourceWords[token];
     }
@@ -123,7 +123,7 @@ CString CSystemDevelopmentView::BuildInputStructureFromSelection(const CString& 
             continue;
         const CString word = doc.TranslationSourceWords[item.token];
         const CString label = doc.TranslationFeatures[item.token];
-        const int category = CategoryFromDisplayLabel(label);
+        const int category = LabelCategory(label);
         const CString sense = senseOf(label);
         CString labelPart = FeaturePrefixFromCategory(category);
         if (category == 101)
@@ -156,7 +156,7 @@ CString CSystemDevelopmentView::BuildTestSentenceRepresentation(const CString& l
             continue;
         const CString word = doc.TranslationSourceWords[item.token];
         const CString label = doc.TranslationFeatures[item.token];
-        const int category = CategoryFromDisplayLabel(label);
+        const int category = LabelCategory(label);
         const int dash = label.Find(u'-');
         CString features = dash < 0 ? CString() : label.Mid(dash + 1);
         if (const int kept = KeptFeatureLetters(category); kept >= 0)

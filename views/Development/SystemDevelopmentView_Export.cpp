@@ -160,6 +160,8 @@ CString CSystemDevelopmentView::FormatTokenFeatures(int token)
     if (token < 0 || token >= m_structureTokenCount || token >= m_structureFeatureLabels.GetSize() || !m_doc)
         return {};
     CString label = m_structureFeatureLabels.GetAt(token);
+    // A rule's structure is written by the program with the fixed two-letter
+    // prefixes, whatever the project's abbreviations.
     int category = CategoryFromFeaturePrefix(label);
     CString description = m_doc->DescribeFeatureCodes(category, label.Mid(2), CString());
     description.Replace(u"\r\n", u"; ");

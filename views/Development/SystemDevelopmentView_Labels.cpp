@@ -45,13 +45,11 @@ CString CSystemDevelopmentView::FeaturePrefixFromCategory(int category)
     return CTranslationView::GetShortCategoryPrefix(category);
 }
 
-// The verse's labels carry the two-character prefixes of the feature labels
-// ("c-" a clause, "C-" a conjunction); a label already in display form
-// ("Adj-", "NP-") is read by its display prefix.
+// The verse's labels carry the project's abbreviations, and words a rule
+// added carry the long prefixes ("Adj-10"): the document reads both.
 int CSystemDevelopmentView::LabelCategory(const CString& label)
 {
-    const int category = CategoryFromFeaturePrefix(label);
-    return category > 0 ? category : CategoryFromDisplayLabel(label);
+    return m_doc ? m_doc->GetLabelCategory(label) : CategoryFromDisplayLabel(label);
 }
 
 CString CSystemDevelopmentView::GetDisplayLabel(const CString& featureLabel)

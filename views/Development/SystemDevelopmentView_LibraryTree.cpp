@@ -123,10 +123,8 @@ void CSystemDevelopmentView::OnDblclkLibraryTree(NMHDR*, LRESULT* pResult)
         // The first token clicked names the category.
         const int comma = list.Find(u',');
         const int token = _wtoi(comma >= 0 ? list.Left(comma) : list);
-        CString label;
         if (token >= 0 && token < m_doc->TranslationFeatures.GetSize())
-            label = GetDisplayLabel(m_doc->TranslationFeatures[token]);
-        in.category = CategoryFromDisplayLabel(label);
+            in.category = LabelCategory(m_doc->TranslationFeatures[token]);
         in.inputStructure = BuildInputStructureFromSelection(list);
     } else if (m_libraryRule == 0) {
         // A new rule: its category first.

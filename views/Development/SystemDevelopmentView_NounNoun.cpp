@@ -12,7 +12,7 @@ namespace {
 
 // The ConceptKey of the first noun at the phrase's own level between the
 // two brackets ("" when there is none).
-CString FirstTopLevelNoun(const CQM1Doc& doc, int open, int close)
+CString FirstTopLevelNoun(CQM1Doc& doc, int open, int close)
 {
     int clauses = 0, phrases = 0;
     const int last = std::min<int>(close, static_cast<int>(std::min(doc.TranslationSourceWords.GetSize(),
@@ -24,8 +24,10 @@ CString FirstTopLevelNoun(const CQM1Doc& doc, int open, int close)
         else if (word == u"(")
             ++phrases;
         const CString& label = doc.TranslationFeatures[t];
-        if (clauses == 0 && phrases == 0 && label.Left(2) == u"N-")
-            return label.Mid(3, 1) + word;
+        // A noun by the project's abbreviation; its sense letter is the
+        // second letter after its "-".
+        if (clauses == 0 && phrases == 0 && doc.GetLabelCategory(label) == 1)
+            return label.Mid(label.Find(u'-') + 2, 1) + word;
         if (word == u"]")
             --clauses;
         else if (word == u")")

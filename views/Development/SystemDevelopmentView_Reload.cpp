@@ -13,16 +13,6 @@
 
 namespace {
 
-// The category a verse label names by the project's abbreviations (the text
-// before its "-"); 0 for brackets and labels without a category.
-int VerseLabelCategory(CQM1Doc& doc, const CString& label)
-{
-    const int dash = label.Find(u'-');
-    if (dash <= 0)
-        return 0;
-    return doc.GetCategoryCode(label.Left(dash));
-}
-
 using DevelopmentViewCommon::IsWordCategory;
 
 void EnableControl(CWnd& view, UINT id, BOOL enable)
@@ -116,8 +106,12 @@ CString CSystemDevelopmentView::GetPhraseNounKey(int open, int close)
             ++squares;
         else if (w == u"]")
             --squares;
-        else if (parens == 0 && squares == 0 && labels[i].Left(2) == u"N-" && labels[i].GetLength() > 3)
-            return CString(labels[i][3]) + w;
+        else if (parens == 0 && squares == 0 && LabelCategory(labels[i]) == 1) {
+            // The sense letter, the second after the noun's "-".
+            const int sense = labels[i].Find(u'-') + 2;
+            if (sense < labels[i].GetLength())
+                return CString(labels[i][sense]) + w;
+        }
     }
     return CString();
 }
@@ -132,7 +126,7 @@ void CSystemDevelopmentView::CheckGenericGenitives()
     engine.Document = &doc;
     for (int g = 0; g < count; ++g) {
         if (doc.TranslationSourceWords[g] != u"-Generic Genitive" ||
-            VerseLabelCategory(doc, doc.TranslationFeatures[g]) != 5)
+            LabelCategory(doc.TranslationFeatures[g]) != 5)
             continue;
         const int open = engine.FindEmbeddingStart(g);
         const int close = open < 0 ? -1 : engine.FindEmbeddingEnd(g, count);
@@ -210,7 +204,7 @@ void CSystemDevelopmentView::ApplyDisplayColors()
     const int count = std::min<int>(m_wordCount, std::min<int>(kMaxTokens, doc.TranslationFeatures.GetSize()));
     std::vector<int> categories(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        categories[i] = VerseLabelCategory(doc, doc.TranslationFeatures[i]);
+        categories[i] = LabelCategory(doc.TranslationFeatures[i]);
 
     // Lexeme levels: the character after "-" becomes the conceptIndex's level.
     for (int i = 0; i < count; ++i) {

@@ -55,13 +55,13 @@ CString CSystemDevelopmentView::BuildSentenceBracketing()
         const CString t = m_doc->TranslationTargetWords.GetAt(i);
         if (!t.IsEmpty()) {
             CString element = t;
-            if (CategoryFromDisplayLabel(f) == 0 && t != u"." && t != u"," && t != u"?")
+            if (LabelCategory(f) == 0 && t != u"." && t != u"," && t != u"?")
                 element += u"[" + f + u"]";
             element.Replace(u" ", u"_");
             bracketing += element + u" ";
         } else if (s == u"(") {
             static const char16_t* const kPhrases[] = {u"NP", u"VP", u"AdjP", u"AdvP"};
-            const int category = CategoryFromDisplayLabel(f);
+            const int category = LabelCategory(f);
             if (category >= 101 && category <= 104)
                 bracketing += u"(" + CString(kPhrases[category - 101]) + u" ";
         } else if (s == u"[" || s == u"]" || s == u")") {

@@ -21,7 +21,7 @@ void CSystemDevelopmentView::OnDblClickStructureGrid(short, long, long, long, lo
     const int token = FindWordCell(point);
     if (token < 0)
         return;
-    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
     if (category < 1 || category > 8)
         return;
     const int entry = m_doc->TranslationEntryIndexes[token];
@@ -40,7 +40,7 @@ void CSystemDevelopmentView::OnEditTargetWord()
     const int token = HitTestWord();
     if (token < 0 || token >= kMaxTokens)
         return;
-    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
     if (category < 1 || category > 8) {
         AfxMessageBox(u"This option is available only for words, not phrases or clauses.");
         return;

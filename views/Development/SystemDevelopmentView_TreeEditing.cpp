@@ -208,7 +208,7 @@ void CSystemDevelopmentView::OpenTransferRuleEditor(BOOL newRule)
         const int comma = list.Find(u',');
         const int token = _wtoi((comma < 0 ? list : list.Left(comma)).GetString());
         if (token >= 0 && token < m_doc->TranslationFeatures.GetSize())
-            in.category = CategoryFromDisplayLabel(m_doc->TranslationFeatures.GetAt(token));
+            in.category = LabelCategory(m_doc->TranslationFeatures.GetAt(token));
         in.inputStructure = BuildInputStructureFromSelection(list);
     } else if (newRule) {
         CSelectSyntacticCategoryDlg picker(this);

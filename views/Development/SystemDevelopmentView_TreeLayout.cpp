@@ -206,7 +206,8 @@ CString CSystemDevelopmentView::GetAttachmentIndex(int token)
         for (int j = k + 1; j < end; ++j) {
             const CString w = TokenText(words, j);
             const CString label = TokenText(m_doc->TranslationFeatures, j);
-            if (p == 0 && e == 0 && (label.Left(2) == u"N-" || label.Left(4) == u"Phr-"))
+            const int category = p == 0 && e == 0 ? LabelCategory(label) : 0;
+            if (category == 1 || category == 7)
                 return Decimal(j);
             if (w == u"(")
                 ++p;

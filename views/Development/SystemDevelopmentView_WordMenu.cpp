@@ -93,7 +93,7 @@ void CSystemDevelopmentView::OnContextMenu(CWnd* pWnd, CPoint point)
         if (token < 0 || token >= kMaxTokens || !load(IDR_DEVELOPMENT_WORD_MENU))
             return;
         const CString conceptName = DevelopmentWords::Token(m_doc, m_doc->TranslationSourceWords, token);
-        const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+        const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
         const BOOL word = category >= 1 && category <= 8;
         const BOOL unknown = conceptName == kNotAConcept;
         const int row = word && !unknown ? m_doc->FindConceptIndex(category, conceptName, GetSenseIndex(token)) : -1;
@@ -148,7 +148,7 @@ void CSystemDevelopmentView::OnMapConceptToTargetWords()
     const int token = HitTestWord();
     if (!m_doc || token < 0)
         return;
-    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
     if (category < 1 || category > 8)
         return;
     // The Mappings window reports its closing (the verse is then shown
@@ -175,7 +175,7 @@ void CSystemDevelopmentView::OnShowConceptOccurrences()
     if (!m_doc || token < 0)
         return;
     const CString conceptName = DevelopmentWords::Token(m_doc, m_doc->TranslationSourceWords, token);
-    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
     if (category < 1 || category > 8 || conceptName == kNotAConcept)
         return;
     std::unique_ptr<COpenedWindow>& window = ToolWindow(OpenerWindow::WordList);
@@ -205,7 +205,7 @@ void CSystemDevelopmentView::OnShowConceptTransferRules()
     if (!m_doc || token < 0)
         return;
     const CString conceptName = DevelopmentWords::Token(m_doc, m_doc->TranslationSourceWords, token);
-    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
     if (category < 1 || category > 8) {
         AfxMessageBox(kWordsOnly);
         return;
@@ -239,7 +239,7 @@ void CSystemDevelopmentView::OnShowRulesApplied()
     const int token = HitTestWord();
     if (!m_doc || token < 0)
         return;
-    const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+    const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
     const CString history = GetInformationText(4, category, token);
     if (history.IsEmpty())
         return;

@@ -134,7 +134,7 @@ void CSystemDevelopmentView::OnMouseMoveStructureGrid(short, short, long x, long
     m_hoverCell = cell;
     m_hoveredLine = m_hoverCellLine = GetCellLine(cell, y);
     const int category =
-        m_doc ? CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token)) : 0;
+        m_doc ? LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token)) : 0;
     if (m_infoPanelShown)
         HideInfoPanel();
     if (category == 0 && m_hoveredLine != 3) {
@@ -157,7 +157,7 @@ void CSystemDevelopmentView::OnClickStructureGrid(short, long, long, long, long*
         return;
     if (m_selectingConstituents && m_hoveredWord >= 0) {
         const int token = m_hoveredWord;
-        const int category = CategoryFromDisplayLabel(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
+        const int category = LabelCategory(DevelopmentWords::Token(m_doc, m_doc->TranslationFeatures, token));
         if (category == 0)
             return;
         CString& list = m_selectedConstituents;

@@ -56,6 +56,26 @@ TEST_F(StructureGeneration, TheRowsEnterTheVerseWithTheProjectsAbbreviationsAndC
     EXPECT_EQ(back.m_tokenTargets.GetAt(2), CString(u"walk about"));
 }
 
+// Back from the verse, a label is read by the project's abbreviations, and a
+// word a rule added by its long prefix.
+TEST_F(StructureGeneration, LabelsComeBackInTheirOwnLettersFromEitherPrefix)
+{
+    SetShippedCategoryNames(doc);
+    const char16_t* words[] = {u"{", u"(", u"good", u"and", u"big", u")", u"}"};
+    const char16_t* labels[] = {u"c-IDp", u"n-SN", u"A-1AO", u"C-1A", u"Adj-10O", u"", u"period"};
+    for (int i = 0; i < 7; ++i) {
+        doc.TranslationSourceWords[i] = words[i];
+        doc.TranslationFeatures[i] = labels[i];
+    }
+    CStructureGeneration generation(doc);
+    CGrammarIssueStructure back;
+    EXPECT_TRUE(generation.CopyFromDocument(7, back));
+    const std::vector<CString> expected = {u"c-IDp", u"n-SN", u"A-1AO", u"C-1A", u"A-10O", u"", u"period"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(back.m_tokenLabels.GetAt(i), expected[i]) << i;
+    EXPECT_EQ(CGrammarIssueStructure::GetLabelCategory(back.m_tokenLabels.GetAt(4)), 3);
+}
+
 TEST_F(StructureGeneration, GeneratingPutsBackTheVerseThatWasInTheArrays)
 {
     doc.TranslationSourceWords[2] = u"other";

@@ -14,6 +14,7 @@
 #include "docshared/StartEndVerseDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
+#include "tests/generator/CategoryNamesFixture.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -39,6 +40,16 @@ protected:
     {
         CWindowOpeners::Unregister(OpenerWindow::SearchForStructures);
         MainViewTest::TearDown();
+    }
+    // The reference dialog of Import Verse answered with Ruth 1:2.
+    void AnswerRuth1v2()
+    {
+        m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& r) {
+            r.Book = 8;
+            r.Chapter = 1;
+            r.Verse = 2;
+            r.EndDialog(IDOK);
+        });
     }
     // The modal dialog as the target text editor opens it; `act` works in it.
     void InDialog(int category, const std::function<void(Dlg&)>& act)
@@ -271,21 +282,16 @@ TEST_F(StructureSearchEditingTest, ImportVerseAndTheInputEditorReplaceTheStructu
         {u"adj-AB", u""},  // case counts
     };
     // The document's arrays hold the stored form, whose "C" is a conjunction.
-    EXPECT_EQ(Dlg::StoredVerseLabel(u"C-AB"), u"C-A,B,");
-    EXPECT_EQ(Dlg::StoredVerseLabel(u"c-ID.p"), u"c-I,D,");
-    EXPECT_EQ(Dlg::StoredVerseLabel(u"Adj-AB"), u"A-A,B,");
+    EXPECT_EQ(Dlg::StoredVerseLabel(*m_doc, u"C-1A"), u"C-1,A,");
+    EXPECT_EQ(Dlg::StoredVerseLabel(*m_doc, u"c-ID.p"), u"c-I,D,");
+    EXPECT_EQ(Dlg::StoredVerseLabel(*m_doc, u"Adj-AB"), u"A-A,B,");
     for (const auto& c : cases)
         EXPECT_EQ(Dlg::ConvertVerseLabel(c.readable), CString(c.label)) << CString(c.readable).ToUtf8();
 
     InDialog(1, [&](Dlg& d) {
         // The document's verse is kept (its sentence end too).
         m_doc->TranslationSourceWords.SetAt(0, u"kept");
-        m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& r) {
-            r.Book = 8;
-            r.Chapter = 1;
-            r.Verse = 2;
-            r.EndDialog(IDOK);
-        });
+        AnswerRuth1v2();
         CTestScript::Click(d, Dlg::IDC_OBJECT_PHRASE);
         CTestScript::Click(d, Dlg::IDC_IMPORT_VERSE);
         EXPECT_EQ(m_doc->TranslationSourceWords.GetAt(0), u"kept");
@@ -318,6 +324,25 @@ TEST_F(StructureSearchEditingTest, ImportVerseAndTheInputEditorReplaceTheStructu
         CScriptedOpener cancelled(OpenerWindow::OutputEditor, IDCANCEL);
         CTestScript::Click(d, Dlg::IDC_INPUT_EDITOR);
         EXPECT_EQ(d.Pattern.TokenCount, 8);
+    });
+}
+
+// A project whose abbreviations are the long ones ("C" its clause, "NP" its
+// noun phrase): the imported verse is read by them.
+TEST_F(StructureSearchEditingTest, ImportVerseReadsTheProjectsOwnAbbreviations)
+{
+    SetCategoryNames(*m_doc);
+    InDialog(1, [&](Dlg& d) {
+        AnswerRuth1v2();
+        CTestScript::Click(d, Dlg::IDC_IMPORT_VERSE);
+        ASSERT_GT(d.Pattern.TokenCount, 4);
+        EXPECT_EQ(d.Pattern.PatternLabels.GetAt(0).Left(4), u"c-I,") << Tokens(d).ToUtf8();
+        EXPECT_EQ(d.Pattern.PatternLabels.GetAt(1).Left(4), u"n-S,");
+        bool elimelech = false;
+        for (int i = 0; i < d.Pattern.TokenCount; ++i)
+            elimelech = elimelech ||
+                (d.Pattern.PatternWords.GetAt(i) == u"AElimelech" && d.Pattern.PatternLabels.GetAt(i).Left(2) == u"N-");
+        EXPECT_TRUE(elimelech) << Tokens(d).ToUtf8();
     });
 }
 

@@ -49,6 +49,18 @@ TEST_F(GenitiveTest, TheHeadNounNamesTheModifiedNounOnceThePersonAgrees)
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{kAsk});
 }
 
+// The two nouns are found by the project's own noun abbreviation.
+TEST_F(GenitiveTest, TheNounsAreFoundByTheProjectsNounAbbreviation)
+{
+    doc->SyntacticNameTable[0] = u"1;Entity;En;Substantive;S;";
+    for (int t : {1, 5, 7})
+        doc->TranslationFeatures.SetAt(t, u"S" + doc->TranslationFeatures[t].Mid(1));
+    const CString before = Relationships();
+    m_script.AnswerMessageBox(kAsk, IDYES);
+    EXPECT_EQ(view->BuildGenitiveRelationship(3), man);
+    EXPECT_EQ(Relationships(), before + u"Aname^|");
+}
+
 TEST_F(GenitiveTest, NoWritesToTheSharedOntologyWithoutTheAnswerYes)
 {
     const CString before = Relationships();

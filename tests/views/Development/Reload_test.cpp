@@ -98,6 +98,16 @@ TEST_F(DevelopmentFlowTest, AGenericGenitiveWithoutARelationshipNeedsAttention)
         view->CheckGenericGenitives();
         EXPECT_EQ(m_doc->TranslationTargetWords[4], CString(c.target)) << CString(c.relationships).ToUtf8();
     }
+    // The nouns are found by the project's own noun abbreviation.
+    CString relationships = u"Ahead^.|";
+    relationships.Replace(u"head", head);
+    m_doc->SetThingThingRelationships(1, relationships);
+    m_doc->SyntacticNameTable[0] = u"1;Entity;En;Substantive;S;";
+    SetVerse(*view, {{u"{", u"c-"}, {u"(", u"n-"}, {head, u"S-0A0"}, {u"(", u"n-"}, {u"-Generic Genitive", u"P-0A"},
+                     {possessor, u"S-0A0"}, {u")", u"n-"}, {u")", u"n-"}, {u"}", u"c-"}});
+    m_doc->TranslationTargetWords[4] = u"of";
+    view->CheckGenericGenitives();
+    EXPECT_EQ(m_doc->TranslationTargetWords[4], CString(u"???"));
 }
 
 TEST_F(DevelopmentFlowTest, ExtractSingleSentenceKeepsTheChosenClause)
@@ -241,6 +251,27 @@ TEST_F(DevelopmentFlowTest, LexemeColoursFollowTheConceptLevel)
     view->ApplyDisplayColors();
     EXPECT_EQ(m_doc->TraceWordColors[1], 111);
     EXPECT_EQ(m_doc->TraceWordColors[2], 111);
+}
+
+// In a generated verse a word an Add Word rule inserted carries a long prefix
+// ("Adj-10O") beside the project's one-letter abbreviations: its category's
+// feature colour reaches it too.
+TEST_F(DevelopmentFlowTest, FeatureColoursReachAWordARuleAddedWithItsLongPrefix)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    SetVerse(*view, {{u"{", u"c-"}, {u"(", u"n-"}, {u"good", u"Adj-10O"}, {u"old", u"A-1AO"}, {u"man", u"N-0A0"},
+                     {u")", u""}, {u"}", u"c-"}});
+    for (int i = 2; i <= 4; ++i)
+        m_doc->TranslationTargetWords[i] = u"word";
+    view->m_generated = 1;
+    m_doc->SetTranslationColors(u"3|^^|111");
+    view->ApplyDisplayColors();
+    EXPECT_EQ(m_doc->TraceWordColors[2], 111);
+    EXPECT_EQ(m_doc->TraceWordColors[3], 111);
+    EXPECT_EQ(m_doc->TraceWordColors[4], 0);
+    view->RedisplayStructure(view->m_wordCount);
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() +
+                                                          u"/views/development-added-word-colour.png"));
 }
 
 TEST_F(DevelopmentFlowTest, TheComplexConceptListHoldsTheVersesConcepts)

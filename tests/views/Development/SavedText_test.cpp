@@ -60,6 +60,23 @@ TEST_F(SavedTextTest, TheBracketingListsTargetWordsAndBrackets)
     EXPECT_TRUE(m_view->BuildSentenceBracketing().IsEmpty());
 }
 
+// The demo project's one-letter abbreviations name the categories, and so
+// does the long prefix a word added by a rule carries: none is tagged.
+TEST_F(SavedTextTest, TheBracketingReadsTheProjectsAbbreviationsAndLongPrefixes)
+{
+    SetTokens({
+        {u"{", u"c-IDp", u""},
+        {u"(", u"n-SN", u""},
+        {u"good", u"A-1AO", u"good"},
+        {u"and", u"C-1A", u"and"},
+        {u"big", u"Adj-10O", u"big"},
+        {u"man", u"N-1A", u"man"},
+        {u")", u"", u""},
+        {u"}", u"", u""},
+    });
+    EXPECT_EQ(m_view->BuildSentenceBracketing(), CString(u"(NP good and big man ) "));
+}
+
 TEST_F(SavedTextTest, SaveVerseStoresThePlainTextInTheAudiencesLine)
 {
     SaveLines(u"Tokpisin", 1, u"First audience\r\n");

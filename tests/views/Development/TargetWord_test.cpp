@@ -255,6 +255,31 @@ TEST_F(TargetWordTest, EditTargetWordRefusesPhrasesAndUnmappedConcepts)
     EXPECT_EQ(Field(kFamine, 0), u"famine");
 }
 
+// A word is a word by the project's own abbreviations (the demo project's
+// "A-" adjective, "C-" conjunction, a noun abbreviated "S-" in another
+// project) and by the long prefix of a word a rule added.
+TEST_F(TargetWordTest, EditTargetWordKnowsTheWordsOfTheProjectsAbbreviations)
+{
+    CSystemDevelopmentView* view = OpenWithVerse({{u"good", u"A-1AO", -1},
+                                                  {u"and", u"C-1A", -1},
+                                                  {u"big", u"Adj-10O", -1},
+                                                  {u"man", u"S-1A.NCR", -1},
+                                                  {u"(", u"n-SN", -1}});
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    m_doc->SyntacticNameTable[0] = u"1;Entity;En;Substantive;S;";
+    for (int token = 0; token < 5; ++token) {
+        m_script.AnswerMessageBox(IDOK);
+        PressAt(view, CellPoint(token, 3));
+        view->SendMessage(WM_COMMAND, ID_DV_EDIT_TARGET_WORD);
+    }
+    const CString unmapped = u"Please map this concept to a target word.";
+    EXPECT_EQ(m_script.MessageTexts(),
+              (std::vector<CString>{unmapped, unmapped, unmapped, unmapped,
+                                    u"This option is available only for words, not phrases or clauses."}));
+}
+
 TEST_F(TargetWordTest, ALinguistEditsATargetWordOfTheDemoVerse)
 {
     CSystemDevelopmentView* view = Open();

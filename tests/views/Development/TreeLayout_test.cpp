@@ -150,6 +150,24 @@ TEST_F(DevelopmentTreeLayoutTest, WalksOverTheVerse)
     EXPECT_TRUE(view->HasNestedConstituent(0) == FALSE);
 }
 
+// A clause embedded in a phrase hangs from the phrase's head: its first noun
+// or pronoun at the phrase's own level, by the project's abbreviations ("p-"
+// a pronoun in the demo project) or the long prefix of a word a rule added.
+TEST_F(DevelopmentTreeLayoutTest, AnEmbeddedClauseHangsFromItsPhrasesHead)
+{
+    const struct {
+        const char16_t* head;
+        const char16_t* attachment;
+    } cases[] = {{u"N-1A", u"2"}, {u"p-1A", u"2"}, {u"Phr-10A", u"2"}, {u"A-1A", u"1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.head).ToUtf8());
+        // { ( he [ went ] ) }
+        SetTokens(view, {{u"{", u"c-IDp"}, {u"(", u"n-S"}, {u"he", c.head}, {u"[", u"c-R"}, {u"went", u"V-1A"},
+                         {u"]", u""}, {u")", u""}, {u"}", u""}});
+        EXPECT_EQ(view->GetAttachmentIndex(3), CString(c.attachment));
+    }
+}
+
 TEST_F(DevelopmentTreeLayoutTest, EntriesAreOrderedAfterWhatTheyName)
 {
     EXPECT_EQ(view->OrderTreeEntries(u"0////20^2/*/5//9^3///0/9^5///0/9^"),

@@ -28,7 +28,7 @@ CString AffixHoppingStructureText(const StructurePositions& positions)
 }
 
 BEGIN_MESSAGE_MAP(CLexicalFormSelectionRuleDlg, RuleEditorFrame)
-    ON_MESSAGE(WM_HELPHITTEST, &CLexicalFormSelectionRuleDlg::OnAffixHoppingHelpHitTest)
+    ON_MESSAGE(WM_HELPHITTEST, &CLexicalFormSelectionRuleDlg::OnHelpHitTest)
     ON_CBN_SELCHANGE(IDC_AH_LEXICAL_FORM, &CLexicalFormSelectionRuleDlg::OnSelchangeLexicalForm)
     ON_BN_CLICKED(IDC_AH_SELECT_LEXICAL_FORM, &CLexicalFormSelectionRuleDlg::OnSelectLexicalForm)
     ON_BN_CLICKED(IDC_AH_TABLE_SPELLOUT, &CLexicalFormSelectionRuleDlg::OnTableSpellout)
@@ -117,8 +117,12 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     // The editor has no help topic of its own: the screen behind keeps its.
     const int helpTopic = Document ? Document->CurrentHelpTopic : 0;
     RuleEditorFrame::OnInitDialog();
-    if (Document)
+    CenterWindow();
+    if (Document) {
         Document->CurrentHelpTopic = helpTopic;
+        // Another project's rule is shown in that project's target font.
+        TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
+    }
 
     SelectedRow = SelectedColumn = -1;
     SelectedConstituent = HoveredConstituent = -1;
@@ -142,6 +146,7 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
         TableGrid.SetBackColor(static_cast<long>(Document->GetTargetTableBackgroundColor(CString())));
         m_tableFont = Document->CreateTargetOleFont();
     }
+    TableGrid.GetColumns().GetItem(1).SetProp20(1);
     TableGrid.SetAutoRedraw(TRUE);
 
     Tip.Create(this);
@@ -169,7 +174,7 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     // Moving waits for a heading to be chosen; the word pickers only
     // where the program has them.
     MovingRow = MovingColumn = FALSE;
-    CellCommentOpen = FALSE;
+    CellCommentOpen = CellCommentInBox = FALSE;
     EnableMoves();
     const BOOL pickers = CWindowOpeners::IsRegistered(OpenerWindow::SelectTargetWord);
     GetDlgItem(IDC_AH_INSERT_WORD)->EnableWindow(pickers);
@@ -337,9 +342,11 @@ void CLexicalFormSelectionRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pSc
     if (!pScrollBar || pScrollBar->GetSafeHwnd() != StructureSpin.GetSafeHwnd())
         return;
     const int position = StructureSpin.GetPos();
+    // A spin at its end reports the position it already had: nothing to page.
     if (position < 1 || position > AffixHoppingStructureSlots || position - 1 == CurrentStructure)
         return;
     const CString text = BuildInputStructure();
+    // Another project's rule cannot be changed here, so it is not asked for.
     if (text == BlankStructure && !IsReadOnly())
         AfxMessageBox(u"Attention: You didn't change anything in this structure.  This structure will not be saved "
                       u"unless you specify a change in the environment.  You may specify a change by setting a "
@@ -354,6 +361,14 @@ void CLexicalFormSelectionRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pSc
 }
 
 // ---- Another project's rule ----------------------------------------------------------
+
+CString CLexicalFormSelectionRuleDlg::ShownReferences()
+{
+    // Read where the rule was read: another project's rule lists its own
+    // verses, not those of this project's rule at the same place.
+    return Document ? Document->GetRuleReferences(11, SyntacticCategory, GroupName, RuleNumber, TRUE, DatabaseName)
+                    : CString();
+}
 
 void CLexicalFormSelectionRuleDlg::MakeReadOnly()
 {
@@ -382,6 +397,13 @@ void CLexicalFormSelectionRuleDlg::ReportClosed(WPARAM result)
 void CLexicalFormSelectionRuleDlg::OnOK()
 {
     if (CellCommentOpen) {
+        // A cell's comment still in the box is stored as Enter stores it,
+        // so that the next OK saves the rule's own comment, not the cell's.
+        if (CellCommentInBox) {
+            EndCellComment(true);
+            if (CellCommentInBox)
+                return;  // refused: the comment stays open to be mended
+        }
         CellCommentOpen = FALSE;
         return;
     }
@@ -454,10 +476,14 @@ void CLexicalFormSelectionRuleDlg::OnOK()
 void CLexicalFormSelectionRuleDlg::OnCancel()
 {
     if (CellCommentOpen) {
+        // As Escape: the cell's comment is dropped and the rule's comes back.
+        if (CellCommentInBox)
+            EndCellComment(false);
         CellCommentOpen = FALSE;
         return;
     }
     ReportClosed(2);
 }
 
-LRESULT CLexicalFormSelectionRuleDlg::OnAffixHoppingHelpHitTest(WPARAM, LPARAM) { return 0x200BA; }
+// 0x20000 + 186, not + 365: the help file's topic of this editor.
+LRESULT CLexicalFormSelectionRuleDlg::OnHelpHitTest(WPARAM, LPARAM) { return 0x200BA; }

@@ -69,6 +69,9 @@ public:
     // While a cell's comment is in the comment box: the rule's comment
     // and its runs put aside.
     BOOL CellCommentOpen = FALSE;
+    // The box holds that cell's comment (until Enter, Escape, OK or Cancel
+    // gives the rule's comment back).
+    BOOL CellCommentInBox = FALSE;
     CRect TableTipRect;
     CString RuleCommentAside, RuleCommentFontsAside;
 
@@ -101,12 +104,13 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    CString ShownReferences() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
 
-    afx_msg LRESULT OnAffixHoppingHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSelchangeLexicalForm();
     afx_msg void OnSelectLexicalForm();
     afx_msg void OnTableSpellout();

@@ -246,6 +246,7 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDoubleClick(short, long row, long 
         SelectedRow = static_cast<int>(row);
         SelectedColumn = static_cast<int>(column);
         CellCommentOpen = TRUE;
+        CellCommentInBox = TRUE;
         return;
     }
     CString* label = nullptr;
@@ -346,6 +347,7 @@ void CLexicalFormSelectionRuleDlg::EndCellComment(bool store)
     CommentBox.SetTextEx(RuleCommentAside, 1200, ST_DEFAULT);
     FontRuns(RuleCommentFontsAside).ApplyTo(CommentBox, TargetFontName);
     FormatLeadingSpaces(CommentBox);
+    CellCommentInBox = FALSE;
     SelectedRow = SelectedColumn = -1;
     GetDlgItem(IDOK)->SetFocus();
 }
@@ -356,7 +358,10 @@ BOOL CLexicalFormSelectionRuleDlg::PreTranslateMessage(MSG* pMsg)
     // comment is open ends that comment; every other message goes on.
     if (CellCommentOpen && pMsg && pMsg->message == WM_KEYDOWN &&
         (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) && GetFocus() == &CommentBox) {
-        EndCellComment(pMsg->wParam == VK_RETURN);
+        // Once ended, the box holds the rule's comment again, which a
+        // second Enter must neither store in a cell nor overwrite.
+        if (CellCommentInBox)
+            EndCellComment(pMsg->wParam == VK_RETURN);
         return TRUE;
     }
     return RuleEditorFrame::PreTranslateMessage(pMsg);

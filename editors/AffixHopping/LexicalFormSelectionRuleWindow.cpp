@@ -18,7 +18,9 @@ public:
         if (!m_dialog)
             m_dialog = std::make_unique<CLexicalFormSelectionRuleDlg>(owner, false);
         m_dialog->Owner = owner;
-        // An open editor keeps showing its rule.
+        // An open editor keeps showing its rule, and keeps that rule's
+        // category, group and number: OK must rewrite the rule it shows, not
+        // store it under what a second opening names.
         if (m_dialog->GetSafeHwnd())
             return TRUE;
         Out = OpenerResults{};

@@ -604,13 +604,22 @@ void CSpelloutRuleStructureDlg::OnOK()
         return;
     if (!StoreCurrentStructure())
         return;
-    // A structure cut with Move and not inserted goes back where it was.
+    // A structure cut with Move and not inserted goes back where it was:
+    // OK must not lose a structure the person only meant to move.
     List.RestoreCut();
     BuildStructureLists();
     ReportClosed(1);
 }
 
 void CSpelloutRuleStructureDlg::OnCancel() { ReportClosed(2); }
+
+BOOL CSpelloutRuleStructureDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // The Add Words tip follows the mouse.
+    if (ToolTip)
+        ToolTip->RelayEvent(pMsg);
+    return CDialog::PreTranslateMessage(pMsg);
+}
 
 // ---- The grid ----------------------------------------------------------------------------
 

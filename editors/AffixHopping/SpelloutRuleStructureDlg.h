@@ -74,6 +74,7 @@ public:
     void OnStructureGridKeyDown(short* keyCode, short shift);
     void OnStructureGridDrawCell(short part, long row, long column, long* handled);
     void OnStructureGridCellMouseDown(short button, long row, long column, long shift, long* cancel);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -131,7 +132,8 @@ private:
     BOOL StoreCurrentStructure();
     // The grid or comment differ from the current slot as stored.
     bool CurrentStructureChanged();
-    // Asks whether to keep unstored changes before a list operation; FALSE
+    // Asks whether to keep unstored changes before a list operation (which
+    // shows the slot again as stored and so would drop them unasked); FALSE
     // when the person wants to go back to them.
     BOOL KeepOrDropChanges();
     CString TakeComment();

@@ -1,5 +1,7 @@
 #include "editors/AffixHopping/SpelloutStructureList.h"
 
+#include "editors/AffixHopping/AffixHoppingStructures.h"
+
 namespace {
 
 const char16_t* const EntryEnd = u"-*-";
@@ -146,6 +148,13 @@ void SetUpBlankSpelloutStructure(StructurePositions& inputs, int category)
     if (!phrase.IsEmpty())
         inputs.Insert(inputs.Count(), {u")", CString(), CString()});
     inputs.Insert(inputs.Count(), {u"}", CString(), CString()});
+}
+
+CString BlankSpelloutStructureText(int category)
+{
+    StructurePositions blank(AffixHoppingConstituents);
+    SetUpBlankSpelloutStructure(blank, category);
+    return SpelloutInputText(blank, 0);
 }
 
 CString SpelloutInputText(const StructurePositions& inputs, int shouldNot)

@@ -59,6 +59,8 @@ public:
 // phrase label, a word with the word label, ")", "}" (no phrase for 6, 8
 // and 105; nothing but the clause for 105 and unknown categories).
 void SetUpBlankSpelloutStructure(StructurePositions& inputs, int category);
+// The input structure text of that blank structure (SHOULD).
+CString BlankSpelloutStructureText(int category);
 
 // One structure's two texts. The outputs are kept as positions whose
 // SourceWord is the output target words ("Delete" or empty) and whose

@@ -17,6 +17,10 @@ const int OptionalStructureControls[] = {IDC_CL_FEATURES, IDC_CL_NP, IDC_CL_VP, 
     IDC_CL_SUBORDINATE_CLAUSE, IDC_CL_DELETE, IDC_CL_INSERT_WORD, IDC_CL_ADD_WORD, IDC_CL_NOT_PRESENT,
     IDC_CL_OPTIONAL_GROUP, IDC_CL_LOWER_GRID};
 
+// A stored or handed-over Clitic Type: 0 and 1 as they are, any other value
+// places the clitic as a Post-clitic.
+int KnownCliticType(int type) { return type == 0 || type == 1 ? type : 2; }
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CCliticRuleDlg, RuleEditorFrame)
@@ -112,6 +116,9 @@ BOOL CCliticRuleDlg::OnInitDialog()
         StartNewRuleTexts();
     }
     RuleEditorFrame::OnInitDialog();
+    // The clitic is typed in the target font of the rule's own project.
+    if (Document)
+        TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
     CenterWindow();
     // Clitic rules belong to phrases and clauses.
     ShowCategoryAndOwner(SyntacticCategory > 100 ? CategoryPluralName(SyntacticCategory) : CString(), u"Clitic Rule");
@@ -225,6 +232,8 @@ BOOL CCliticRuleDlg::OnInitDialog()
             // so that saving keeps it.
             GlossBox.SetTextEx(gloss, 1200, ST_DEFAULT);
         }
+        // A rule stored without an optional structure keeps the default
+        // one: an empty structure would leave nothing to click on.
         HasOptionalStructure = InputStructure != defaultStructure && !InputStructure.IsEmpty() ? 1 : 0;
         UpdateShowStructureBitmap();
         if (!InputStructure.IsEmpty() && !ReadCliticStructureText(InputStructure, InputPositions))
@@ -259,7 +268,7 @@ void CCliticRuleDlg::LoadRule()
         CString rest = WizardRuleText;
         RulesName = WithLeadingBlanks(TakePart(rest, u"#"));
         NameFonts = TakePart(rest, u"#");
-        CliticType = std::clamp(_wtoi(TakePart(rest, u"#").GetString()), 0, 2);
+        CliticType = KnownCliticType(_wtoi(TakePart(rest, u"#").GetString()));
         Clitic = TakePart(rest, u"#");
         tag = TakePart(rest, u"#");
         Features = TakePart(rest, u"#");
@@ -290,12 +299,14 @@ void CCliticRuleDlg::LoadRule()
             return;
         }
         RulesName = WithLeadingBlanks(name);
-        CliticType = std::clamp(type, 0, 2);
+        CliticType = KnownCliticType(type);
         Clitic = clitic;
         Features = features;
         CurrentComment = WithLeadingBlanks(comment);
         CommentFonts = commentFonts;
         NameFonts = nameFonts;
+        // The store gives 1 for a Status that is not a yes/no value, and the
+        // generator runs such a rule: it is shown on, as it works.
         Status = status != 0 ? 1 : 0;
         CliticAttaches = attaches != 0 ? 1 : 0;
         InputStructure = input;
@@ -337,6 +348,8 @@ void CCliticRuleDlg::InitOutputStructure()
     const CString phrase = caret < 0 ? CString() : rest.Left(caret);
     const CString clause = caret < 0 ? rest : rest.Mid(caret + 1);
     OutputPositions.At(0).Features = u"c-" + clause;
+    // A clause has no phrase bracket: its position 1 is a word place, which
+    // may hold the clitic's tag.
     if (SyntacticCategory < 105)
         OutputPositions.At(1).Features = PhraseLetter + u"-" + phrase;
 }
@@ -433,6 +446,8 @@ void CCliticRuleDlg::OnChangeCliticOrTag()
     CliticBox.GetText(clitic, 1200);
     const int at = CliticColumn();
     OutputPositions.At(at).Features = tag;
+    // A Table rule shows its first cell there; its clitic box is hidden
+    // and empty.
     if (CliticRuleKind != 1)
         OutputPositions.At(at).TargetWords = clitic;
     RefreshOutputGrid();
@@ -493,7 +508,10 @@ void CCliticRuleDlg::OnOK()
         // The gloss box keeps a loaded gloss while it is hidden, so a save
         // with glosses off keeps the gloss.
         GlossBox.GetText(gloss, 1200);
-        if (gloss.Find(u'|') >= 0) {
+        // Only a gloss the person sees is checked: a hidden one goes back as
+        // it was loaded, and a refusal could not be put right.
+        const bool glossShown = !Document || Document->ShowTargetGlosses;
+        if (glossShown && gloss.Find(u'|') >= 0) {
             AfxMessageBox(u"You may not enter a '|' in the clitic's gloss.  Please correct this situation.");
             return;
         }

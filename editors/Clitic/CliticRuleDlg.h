@@ -128,6 +128,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // Escape while a cell's comment is in the comment box lets go of the
+    // cell and puts the focus on OK.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     afx_msg void OnPreClitic();
     afx_msg void OnSecondPositionClitic();

@@ -384,6 +384,18 @@ void CCliticRuleDlg::EndCellComment()
     RestoreCommentFonts();
 }
 
+BOOL CCliticRuleDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // Before the dialog turns the key into Cancel, which then only ends the
+    // cell's comment: with no cell selected, what was typed is not kept.
+    if (CellCommentMode && pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        SelectedRow = SelectedColumn = -1;
+        if (CWnd* ok = GetDlgItem(IDOK))
+            ok->SetFocus();
+    }
+    return RuleEditorFrame::PreTranslateMessage(pMsg);
+}
+
 void CCliticRuleDlg::OnTableGridDrawCell(short part, long row, long column, long* handled)
 {
     if (row < 0 || column < 0)

@@ -27,6 +27,9 @@ int FeatureCopyingRuleFields::Load(
         loaded.DefaultCharacters, loaded.GrammarTopics, loaded.TypeOfRule, loaded.OutputStructures, databaseName);
     // A failed load never leaves another rule's values behind.
     *this = position < 0 ? FeatureCopyingRuleFields{} : loaded;
+    // The store gives 1 for a Status that is not a yes/no value, and the
+    // generator runs such a rule: saving it off would switch off a working
+    // rule unseen (the editor hides Status).
     if (position >= 0)
         Status = status != 0 ? TRUE : FALSE;
     return position;

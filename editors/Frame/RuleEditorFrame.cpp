@@ -308,6 +308,8 @@ BOOL RuleEditorFrame::TakeNameAndComment()
     // find again in the rule lists: it is refused like an empty one.
     CString trimmed = RulesName;
     trimmed.Trim();
+    // A name of blanks alone is no name: the lists would show the rule
+    // without one.
     if (trimmed.IsEmpty()) {
         AfxMessageBox(u"You must enter a name for this rule.");
         NameBox.SetFocus();

@@ -35,7 +35,10 @@ std::array<int, 4> ReferenceNumbers(const CString& item)
 
 CString RuleEditorFrame::ShownReferences()
 {
-    return Document ? Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE)
+    // A rule shown from another project's grammar lists that project's
+    // verses, not those of the rule at its place here.
+    return Document ? Document->GetRuleReferences(EditorKind.ruleType, SyntacticCategory, GroupName, RuleNumber, TRUE,
+                                                  DatabaseName)
                     : CString();
 }
 

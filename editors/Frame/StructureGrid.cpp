@@ -74,7 +74,7 @@ int FindTargetEntryByID(CQM1Doc& doc, int category, const CString& entryId)
     return -1;
 }
 
-CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int category)
+CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int category, bool withConstituents)
 {
     CString tip;
     CString rest = targetWords;
@@ -85,7 +85,9 @@ CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int ca
         if (index >= 0) {
             CString number;
             number.Format(u"%d", index + 1);
-            tip += u"  " + number + u". <TRG>" + Before(DescribeTargetWord(doc, category, index), u"[") + u"<>";
+            const CString entry =
+                withConstituents ? DescribeTargetWord(doc, category, index) : TargetEntryStem(doc, category, index);
+            tip += u"  " + number + u". <TRG>" + Before(entry, u"[") + u"<>";
             const CString gloss = doc.GetTargetEntryField(category, index, 1);
             if (!gloss.IsEmpty()) {
                 // The gloss's own target-font runs become tagged spans.
@@ -242,12 +244,18 @@ int StructureGridDisplay::ColumnWidth(int column, const std::function<int(const 
     const StructureCellTexts t = CellTexts(column);
     const CString& m = t.Marker;
     if (Style == StructureGridStyle::CliticUpper) {
+        // The clitic's column is as wide as its whole text, the gloss after
+        // " (" included, although the cell shows the clitic alone.
+        CString whole = Positions && column < Positions->Capacity() ? Positions->At(column).TargetWords : CString();
+        if (CliticHyphen != 0 && !whole.IsEmpty() && whole != u"---")
+            whole = CliticHyphen == 1 ? whole + u"-" : u"-" + whole;
         if (m == u"{")
             return width(t.Label, true) + 18;
         if (m == u"(")
             return width(t.Label, true) + 16;
         if (m == u"}" || m == u")")
             return 16;
+        return std::max(width(t.Label + ThreeSpaces, true), width(whole + ThreeSpaces, false));
     } else {
         if (IsOpening(m))
             return width(t.Label, true) + 18;
@@ -591,7 +599,8 @@ void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGri
         return;
     CString shown = text;
     std::vector<CString> lines = CrLfLines(text);
-    if (Clitic && lines.size() > 10) {
+    const bool cut = Clitic && lines.size() > 10;
+    if (cut) {
         int cut = 0;
         for (int k = 0; k < 10; ++k)
             cut = shown.Find(CrLf, cut) + 2;
@@ -605,7 +614,9 @@ void StructureTip::ShowTargetEntryTip(const CString& text, int x, bool outputGri
         lineHeight = std::max(lineHeight, static_cast<int>(size.cy));
     }
     const int W = widest + 10;
-    const int n = static_cast<int>(lines.size());
+    // A list cut short is given the height of 13 lines: the ten entries,
+    // the two lines of the note and one to spare below them.
+    const int n = cut ? 13 : static_cast<int>(lines.size());
     const int H = (lineHeight + 1) * n + static_cast<int>(lineHeight * 0.25);
     int left, top;
     if (!Clitic) {

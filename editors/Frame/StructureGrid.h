@@ -37,7 +37,8 @@ CString CompactCategoryLabel(const CString& features, bool featureCopying);
 int FindTargetEntryByID(CQM1Doc& doc, int category, const CString& entryId);
 // One line per EntryID of the target words: number, "<TRG>"-marked stem and
 // the gloss with its own target-font runs; an unknown ID gives a blank line.
-CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int category);
+// Without constituents an entry's line names its stem alone.
+CString BuildTargetEntryTipText(CQM1Doc& doc, const CString& targetWords, int category, bool withConstituents = true);
 
 struct WrappedTip {
     CString Text;

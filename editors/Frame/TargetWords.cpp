@@ -8,14 +8,20 @@ bool NamesAnEntry(int category, int index) { return index >= 0 && category >= 1 
 
 }  // namespace
 
-CString DescribeTargetWord(CQM1Doc& doc, int category, int index)
+CString TargetEntryStem(CQM1Doc& doc, int category, int index)
 {
     if (!NamesAnEntry(category, index))
         return CString();
     CString stem = doc.GetTargetEntryField(category, index, 0);
     const int bar = stem.Find(u'|');
-    if (bar >= 0)
-        stem = stem.Left(bar);
+    return bar < 0 ? stem : stem.Left(bar);
+}
+
+CString DescribeTargetWord(CQM1Doc& doc, int category, int index)
+{
+    if (!NamesAnEntry(category, index))
+        return CString();
+    const CString stem = TargetEntryStem(doc, category, index);
     const CString constituents = doc.GetTargetEntryField(category, index, 4);
     return constituents.IsEmpty() ? stem : stem + u" " + constituents;
 }

@@ -5,6 +5,9 @@
 
 class CQM1Doc;
 
+// The entry's stem (up to its first "|"); empty for an index below 0 or a
+// category outside 1-8.
+CString TargetEntryStem(CQM1Doc& doc, int category, int index);
 // The stem (up to its first "|") and, after a blank, the entry's
 // Constituents when it has any ("walk up"); empty for an index below 0 or a
 // category outside 1-8.

@@ -221,6 +221,7 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     // found by the opener's, which is the one the groups are listed under.
     const CString group = GroupName;
     RuleEditorFrame::OnInitDialog();
+    CenterWindow();
     if (WizardRuleText.IsEmpty() && RuleRow >= 0)
         GroupName = group;
     int size = 12;
@@ -285,6 +286,10 @@ BOOL CWordMorphophonemicRuleDlg::OnInitDialog()
     if (Unreadable)
         AfxMessageBox(u"This rule is stored in a form that this editor cannot read, so it is shown only as far as it "
                       u"can be read.  It will not be saved from here.");
+    // An opener that looked the rule up under the wait cursor leaves it to
+    // the editor to give the pointer back.
+    if (Document)
+        Document->ShowArrowCursor();
     return TRUE;
 }
 

@@ -87,11 +87,12 @@ std::vector<CString> CWordMorphophonemicRuleDlg::SplitFreeWords(const CString& w
     std::vector<CString> out;
     CString rest = words;
     while (!rest.IsEmpty()) {
-        int searchFrom = 0;
         const int open = rest.Find(u'('), close = rest.Find(u')');
-        if (open > 0 && close > open)
-            searchFrom = close;  // a comma inside the first "( )" stays in its word
-        const int comma = rest.Find(u',', searchFrom);
+        int comma = rest.Find(u',');
+        // A comma inside the first "( )" stays in its word; the next comma
+        // after the ")" ends it.
+        if (open > 0 && close > 0 && comma > open && comma < close)
+            comma = rest.Find(u',', close + 1);
         if (comma < 0) {
             out.push_back(rest);
             break;
@@ -167,8 +168,12 @@ CPoint CWordMorphophonemicRuleDlg::InfoPopupPlace(int width, int height)
 
 int CWordMorphophonemicRuleDlg::ResolveUserDefinedCategory()
 {
-    // The label names the category its insertions were given; a clause
-    // (105) states no word or phrase features.
+    // The category comes from the rule's own label: the transfer rules
+    // insert its words as a word or phrase of one category (a clause, 105,
+    // states no word or phrase features). The rule's group position, which
+    // counting the spellout entries would take as an index into the
+    // spellout and insertion-label list, says nothing about the label (a
+    // wizard's rule has none), so it would give another category's features.
     if (!Document || UserDefinedCategory.IsEmpty())
         return 0;
     const int c = Document->GetTransferInsertionCategory(UserDefinedCategory);
@@ -203,6 +208,9 @@ CString CWordMorphophonemicRuleDlg::GetEntryText(int category, int entry) const
     if (!words || entry < 0 || entry >= words->Count || entry >= words->Roots.GetSize())
         return CString();
     const CString& root = words->Roots[entry];
+    // The constituents as the lexicon shows them beside a stem (before their
+    // "[" label), then the gloss, which the owner-drawn lists draw after its
+    // " - " with its target-font spans.
     CString text = root.Find(u'|') < 0 ? root : root.Left(root.Find(u'|'));
     const CString constituents = entry < words->Constituents.GetSize() ? words->Constituents[entry] : CString();
     if (!constituents.IsEmpty())

@@ -7,6 +7,8 @@
 #include "editors/Frame/StructurePositions.h"
 #include "shared/CategoryNames.h"
 
+#include <new>
+
 namespace {
 
 // Movement groups are kept under category 1, not under the phrase type: a
@@ -102,18 +104,64 @@ void CConstituentMovementRuleDlg::GiveHandedOverRule(OpenerResults& out) const
 
 BOOL CConstituentMovementRuleDlg::TakeMovementFields(const MovementPreset& fields)
 {
-    bool inputTooLong = false, outputTooLong = false;
     MovedCode = fields.MovedCode;
-    Input = ReadMovementStructure(fields.InputStructure, false, &inputTooLong);
-    Output = ReadMovementStructure(fields.OutputStructure, true, &outputTooLong);
     Move = MoveOfFields(fields);
+    InputStructure = fields.InputStructure;
+    OutputStructure = fields.OutputStructure;
+    // Loading the output side empties the drop: the rule's own is put back.
+    const int destinationIndex = Move.DestinationIndex, destinationCategory = Move.DestinationCategory;
+    const BOOL inputWhole = LoadInputStructure();
+    const BOOL outputWhole = LoadOutputStructure();
+    Move.DestinationIndex = destinationIndex;
+    Move.DestinationCategory = destinationCategory;
     // Shown cut short, the rule would be handed back without its last items.
-    if (inputTooLong || outputTooLong) {
+    if (!inputWhole || !outputWhole) {
         AfxMessageBox(u"This movement rule's structures hold more items than the Constituent Movement Rule editor "
                       u"can show (50), so it cannot be shown here.");
         return FALSE;
     }
     return TRUE;
+}
+
+void CConstituentMovementRuleDlg::AllocateStructureArrays()
+{
+    try {
+        Input.reserve(MovementCapacity);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Memory exception for input source words array.");
+    }
+    try {
+        Output.reserve(MovementCapacity);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Memory exception for output source words array.");
+    }
+}
+
+void CConstituentMovementRuleDlg::ClearInputStructure() { Input.clear(); }
+
+void CConstituentMovementRuleDlg::ClearOutputStructure()
+{
+    Output.clear();
+    Move.DestinationIndex = -1;
+    Move.DestinationCategory = -1;
+}
+
+BOOL CConstituentMovementRuleDlg::LoadInputStructure()
+{
+    ClearInputStructure();
+    bool tooLong = false;
+    Input = ReadMovementStructure(InputStructure, false, &tooLong);
+    RefreshInputGrid();
+    return !tooLong;
+}
+
+BOOL CConstituentMovementRuleDlg::LoadOutputStructure()
+{
+    ClearOutputStructure();
+    bool tooLong = false;
+    Output = ReadMovementStructure(OutputStructure, true, &tooLong);
+    RefreshOutputGrid();
+    return !tooLong;
 }
 
 BOOL CConstituentMovementRuleDlg::OnInitDialog()
@@ -123,6 +171,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     InfoPopupShown = 0;
     PhraseType = SyntacticCategory >= 101 && SyntacticCategory <= 105 ? SyntacticCategory : 0;
     HandedBack = FALSE;
+    AllocateStructureArrays();
     BOOL loaded = TRUE;
     bool existing = false, preset = false;
     if (!WizardRuleText.IsEmpty()) {
@@ -198,7 +247,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
     InfoPopup.SetDefaultCharFormat(popupFormat);
     MovedCombo.SetItemHeight(0, 20);
     MovedCombo.SetItemHeight(-1, 20);
-    FillMovedConstituentCombo();
+    FillMovedConstituentCombo(PhraseType);
     ResetStructureButtons();
 
     if (!loaded) {
@@ -229,8 +278,8 @@ void CConstituentMovementRuleDlg::PrepareNewRule()
     MovedCode.Empty();
     Move = MovementMove{};
     MovedItemIndex = 0;
-    Input.clear();
-    Output.clear();
+    ClearInputStructure();
+    ClearOutputStructure();
     Input.push_back({u"{", u"c-", 0});
     if (PhraseType < 105) {
         Input.push_back({u"(", MovementTagOfCategory(PhraseType), 0});
@@ -243,30 +292,39 @@ void CConstituentMovementRuleDlg::PrepareNewRule()
     EnableStructureButtons(TRUE);
 }
 
-void CConstituentMovementRuleDlg::FillMovedConstituentCombo()
+void CConstituentMovementRuleDlg::FillMovedConstituentCombo(int phraseType)
 {
     MovedCombo.ResetContent();
-    MovedCombo.AddString(u" ");
-    for (const MovedConstituentEntry& entry : FixedMovedConstituents(PhraseType))
-        MovedCombo.AddString(entry.Text);
+    int next = 0;
+    const auto add = [this, &next](const CString& text) {
+        MovedCombo.SetItemData(MovedCombo.AddString(text), static_cast<DWORD_PTR>(next));
+        ++next;
+    };
+    add(u" ");
+    for (const MovedConstituentEntry& entry : FixedMovedConstituents(phraseType))
+        add(entry.Text);
     if (!Document)
         return;
-    for (int category : InsertedWordCategories(PhraseType))
-        AppendInsertedWordLabels(category);
+    for (int category : InsertedWordCategories(phraseType))
+        next = AppendInsertedWordLabels(category, next);
 }
 
-void CConstituentMovementRuleDlg::AppendInsertedWordLabels(int category)
+int CConstituentMovementRuleDlg::AppendInsertedWordLabels(int category, int firstIndex)
 {
     const CString labels = category == 0 ? Document->GetUserDefinedInsertionLabels(CString())
                                          : Document->GetInsertedWordLabels(category);
+    int next = firstIndex;
     CString rest = labels;
     while (!rest.IsEmpty()) {
         const int bar = rest.Find(u'|');
         const CString item = bar < 0 ? rest : rest.Left(bar);
         rest = bar < 0 ? CString() : rest.Mid(bar + 1);
-        if (!item.IsEmpty())
-            MovedCombo.AddString(InsertedWordEntryText(item));
+        if (item.IsEmpty())
+            continue;
+        MovedCombo.SetItemData(MovedCombo.AddString(InsertedWordEntryText(item)), static_cast<DWORD_PTR>(next));
+        ++next;
     }
+    return next;
 }
 
 void CConstituentMovementRuleDlg::SelectMovedConstituent(const CString& code)

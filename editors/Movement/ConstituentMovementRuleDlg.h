@@ -62,8 +62,18 @@ public:
     // One input item's mark (2 the selected one; the drop marks the moved
     // constituent's output items 1), and all of a side's marks to 0.
     void SetInputMark(int item, int value);
+    void SetOutputMark(int item, int value);
     void ClearInputMarks();
     void ClearOutputMarks();
+    // Reserves the two sides' items (a failure is said and the opening goes on).
+    void AllocateStructureArrays();
+    // Empties one side; the output side's drop goes with it.
+    void ClearInputStructure();
+    void ClearOutputStructure();
+    // One side's items from InputStructure or OutputStructure, then its grid;
+    // FALSE when the text holds more items than a side can.
+    BOOL LoadInputStructure();
+    BOOL LoadOutputStructure();
     void SerializeInputStructure();
     void SerializeOutputStructure();
     void EnableStructureButtons(BOOL enable);
@@ -81,6 +91,13 @@ public:
     int ColumnWidth(const MovementItem& item, CDC& dc);
     // The texts a cell draws: the label line and the word line.
     CString CellWord(const MovementItem& item) const;
+    // The entries as this editor names them: by their stem alone, without
+    // the words that follow it in a multi-word entry. An id no entry of the
+    // category has gives -1.
+    int FindTargetEntryById(int category, const CString& entryId) const;
+    CString TargetEntryText(int category, int index) const;
+    // The word popup: one line per id, its number, stem and gloss.
+    CString DescribeTargetEntries(int category, const CString& entryIds) const;
 
     void OnDrawInputCell(short part, long row, long column, long* handled);
     void OnDrawOutputCell(short part, long row, long column, long* handled);
@@ -118,9 +135,12 @@ private:
     // saying so) when a structure holds more items than the editor shows.
     BOOL TakeMovementFields(const MovementPreset& fields);
     void PrepareNewRule();
-    void FillMovedConstituentCombo();
-    // The inserted-word labels of a category (0: the user-defined ones) into the combo.
-    void AppendInsertedWordLabels(int category);
+    // The blank entry, the phrase type's fixed entries and its inserted-word
+    // labels, each with its index as item data.
+    void FillMovedConstituentCombo(int phraseType);
+    // The inserted-word labels of a category (0: the user-defined ones) into
+    // the combo from `firstIndex` on; gives the index after the last.
+    int AppendInsertedWordLabels(int category, int firstIndex);
     void SelectMovedConstituent(const CString& code);
     void ApplyInputOperation();
     void ApplyOutputOperation();

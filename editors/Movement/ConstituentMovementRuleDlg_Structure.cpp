@@ -23,18 +23,30 @@ constexpr int LineHeight = 20;
 
 // ---- Grids ---------------------------------------------------------------------
 
+int CConstituentMovementRuleDlg::FindTargetEntryById(int category, const CString& entryId) const
+{
+    return Document ? FindTargetEntryByID(*Document, category, entryId) : -1;
+}
+
+CString CConstituentMovementRuleDlg::TargetEntryText(int category, int index) const
+{
+    return Document ? TargetEntryStem(*Document, category, index) : CString();
+}
+
+CString CConstituentMovementRuleDlg::DescribeTargetEntries(int category, const CString& entryIds) const
+{
+    return Document ? BuildTargetEntryTipText(*Document, entryIds, category, false) : CString();
+}
+
 CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
 {
     CString w = WithoutNotPresentMark(item.Text);
-    const int category = MovementCategoryOfLabel(item.Label);
+    const int category = CategoryOfFeatureLabel(item.Label);
     if (category >= 1 && category <= 8) {
         const int comma = w.Find(u',');
         if (comma >= 0)
             w = w.Left(comma);
-        w = w.IsEmpty() || !Document ? CString() : Document->GetTargetStemByID(category, w);
-        const int bar = w.Find(u'|');
-        if (bar >= 0)
-            w = w.Left(bar);
+        w = TargetEntryText(category, FindTargetEntryById(category, w));
         const int bracket = w.Find(u'[');
         if (bracket >= 0)
             w = w.Left(bracket);
@@ -45,7 +57,7 @@ CString CConstituentMovementRuleDlg::CellWord(const MovementItem& item) const
 int CConstituentMovementRuleDlg::ColumnWidth(const MovementItem& item, CDC& dc)
 {
     const CString bare = WithoutNotPresentMark(item.Text);
-    const CString shortLabel = MovementShortLabel(item.Label);
+    const CString shortLabel = AbbreviateFeatureLabel(item.Label);
     auto width = [&](const CString& text, CFont& font) {
         CFont* old = font.GetSafeHandle() ? dc.SelectObject(&font) : nullptr;
         const int cx = static_cast<int>(dc.GetTextExtent(text).cx);
@@ -57,7 +69,11 @@ int CConstituentMovementRuleDlg::ColumnWidth(const MovementItem& item, CDC& dc)
         return width(shortLabel, ArialFont) + 18;
     if (bare == u"}" || bare == u")" || bare == u"]")
         return 18;
-    return std::max(width(shortLabel + u"   ", ArialFont), width(CellWord(item) + u"   ", TargetFont));
+    // Only the first of several words sets the width.
+    CString word = CellWord(item);
+    if (const int comma = word.Find(u','); comma >= 0)
+        word = word.Left(comma);
+    return std::max(width(shortLabel + u"   ", ArialFont), width(word + u"   ", TargetFont));
 }
 
 void CConstituentMovementRuleDlg::RefillGrid(CDatatbl& grid, const MovementItems& items)
@@ -87,6 +103,12 @@ void CConstituentMovementRuleDlg::SetInputMark(int item, int value)
 {
     if (item >= 0 && item < static_cast<int>(Input.size()))
         Input[static_cast<size_t>(item)].Mark = value;
+}
+
+void CConstituentMovementRuleDlg::SetOutputMark(int item, int value)
+{
+    if (item >= 0 && item < static_cast<int>(Output.size()))
+        Output[static_cast<size_t>(item)].Mark = value;
 }
 
 void CConstituentMovementRuleDlg::ClearInputMarks()
@@ -134,7 +156,7 @@ void CConstituentMovementRuleDlg::DrawCell(CDatatbl& grid, const MovementItems& 
         dc->FillRect(&cell, &hatch);
     }
     const CString w = WithoutNotPresentMark(item.Text);
-    const CString label = MovementShortLabel(item.Label);
+    const CString label = AbbreviateFeatureLabel(item.Label);
     auto line = [&](std::initializer_list<CPoint> points) {
         bool first = true;
         for (const CPoint& p : points) {
@@ -246,7 +268,7 @@ void CConstituentMovementRuleDlg::TrackPointer(bool input, long x, long y)
     if (input)
         PointerInLeftHalf = leftHalf(kept) ? 1 : 0;
     const MovementItem& item = items[static_cast<size_t>(found)];
-    const int category = MovementCategoryOfLabel(item.Label);
+    const int category = CategoryOfFeatureLabel(item.Label);
     if (item.Label.IsEmpty() || category == 0 || category == 106 || !Document)
         return;
     CClientDC dc(&InfoPopup);
@@ -271,7 +293,7 @@ void CConstituentMovementRuleDlg::TrackPointer(bool input, long x, long y)
     const CString words = WithoutNotPresentMark(item.Text);
     if (category > 8 || words.IsEmpty())
         return;
-    const CString text = BuildTargetEntryTipText(*Document, words, category);
+    const CString text = DescribeTargetEntries(category, words);
     if (text.IsEmpty())
         return;
     int widest = 0, lineHeight = 0, lines = 0;
@@ -522,7 +544,7 @@ void CConstituentMovementRuleDlg::OnSelchangeMovedConstituent()
 
 BOOL CConstituentMovementRuleDlg::PickFeatures(const CString& label, bool inputSide, CString& result)
 {
-    const int category = MovementCategoryOfLabel(label);
+    const int category = CategoryOfFeatureLabel(label);
     const int level = category < 9 ? 0 : category <= 104 ? 1 : 2;
     CWordFeaturesDlg picker(this);
     picker.Category = category;
@@ -613,7 +635,7 @@ void CConstituentMovementRuleDlg::ApplyInputOperation()
     case MovementAddWord: {
         if (P >= count || !Document)
             return;
-        const int category = MovementCategoryOfLabel(Input[static_cast<size_t>(P)].Label);
+        const int category = CategoryOfFeatureLabel(Input[static_cast<size_t>(P)].Label);
         if (category < 1 || category > 8) {
             RefuseArmedClick(NoWordHere);
             return;

@@ -2,14 +2,32 @@
 // structure pair the generator applies.
 #include "editors/Movement/MovementStructure.h"
 
+#include "editors/Frame/StructureGrid.h"
 #include "editors/Frame/TextLines.h"
 #include "shared/TextParts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const char16_t* const PairEnd = u"-*-";
+
+// The category codes an inserted-word label may begin with, and the names
+// the moved-constituent list shows for them.
+const std::pair<const char16_t*, const char16_t*> InsertionCategoryNames[] = {{u"1", u"Noun"}, {u"2", u"Verb"},
+    {u"3", u"Adjective"}, {u"4", u"Adverb"}, {u"5", u"Adposition"}, {u"6", u"Conjunction"}, {u"7", u"Pronoun"},
+    {u"8", u"Particle"}, {u"101", u"Noun Phrase"}, {u"102", u"Verb Phrase"}, {u"103", u"Adjective Phrase"},
+    {u"104", u"Adverb Phrase"}, {u"105", u"Clause"}};
+
+// The code of a category name of that list; null for any other text.
+const char16_t* InsertionCategoryCode(const CString& name)
+{
+    for (const auto& [c, n] : InsertionCategoryNames)
+        if (name == n)
+            return c;
+    return nullptr;
+}
 
 bool IsOpening(const CString& bare) { return bare == u"{" || bare == u"(" || bare == u"["; }
 bool IsClosing(const CString& bare) { return bare == u"}" || bare == u")" || bare == u"]"; }
@@ -148,7 +166,7 @@ CString WriteMovementStructure(const MovementItems& items, bool withMarks)
     return text;
 }
 
-int MovementCategoryOfLabel(const CString& label)
+int CategoryOfFeatureLabel(const CString& label)
 {
     if (label.Left(1) == u"&")
         return 106;
@@ -176,34 +194,12 @@ CString MovementTagOfCategory(int category)
     return CString();
 }
 
-CString MovementShortLabel(const CString& label)
+CString AbbreviateFeatureLabel(const CString& label)
 {
     if (label.Left(1) == u"&")
         return label.Mid(1);
-    static const char16_t* const words[] = {u"N", u"V", u"Adj", u"Adv", u"Adp", u"Con", u"Phr", u"Par"};
-    static const char16_t* const phrases[] = {u"NP", u"VP", u"AdjP", u"AdvP", u"C"};
-    const int category = MovementCategoryOfLabel(label);
-    CString name;
-    if (category >= 1 && category <= 8)
-        name = words[category - 1];
-    else if (category >= 101 && category <= 105)
-        name = phrases[category - 101];
-    else
-        return CString();
-    CString letters;
-    // The first letter of each ","-separated feature.
-    bool atStart = true;
-    for (int i = 2; i < label.GetLength(); ++i) {
-        if (label[i] == u',') {
-            atStart = true;
-            continue;
-        }
-        if (atStart && label[i] != u'!')
-            letters += label[i];
-        if (label[i] != u'!')
-            atStart = false;
-    }
-    return name + u"-" + letters;
+    // A label whose first letter names no category is shown as it stands.
+    return CompactCategoryLabel(label, false);
 }
 
 CString MovementKeyOfLabel(const CString& label, CString& code)
@@ -212,7 +208,7 @@ CString MovementKeyOfLabel(const CString& label, CString& code)
         code = label;
         return CString();
     }
-    const int category = MovementCategoryOfLabel(label);
+    const int category = CategoryOfFeatureLabel(label);
     code.Format(u"%d", category);
     const CString letters = Letters(label);
     if (category < 9)
@@ -225,9 +221,12 @@ CString MovementKeyOfLabel(const CString& label, CString& code)
 CString CodeOfCategoryName(const CString& entryText)
 {
     const int dash = entryText.Find(u" - ");
-    if (dash >= 0) {
-        // An inserted word's entry stands for its label, not for the
-        // category named before it.
+    const CString before = dash < 0 ? entryText : entryText.Left(dash);
+    if (dash >= 0 && InsertionCategoryCode(before) != nullptr) {
+        // An entry made of a category code and a label stands for its label:
+        // the category's name alone would not say which label moves. Other
+        // entries ("Det - the", a label and its word) stand for the label
+        // before the " - ".
         CString label = entryText.Mid(dash + 3);
         if (label.Left(1) == u"&")
             label = label.Mid(1);
@@ -237,9 +236,9 @@ CString CodeOfCategoryName(const CString& entryText)
         {u"Adjectives", u"3"}, {u"Adverbs", u"4"}, {u"Adpositions", u"5"}, {u"Conjunctions", u"6"},
         {u"Pronouns", u"7"}, {u"Particles", u"8"}};
     for (const auto& [n, c] : names)
-        if (entryText == n)
+        if (before == n)
             return c;
-    return u"&" + entryText;
+    return u"&" + before;
 }
 
 CString ExpandFeatureLabel(const CString& shortLabel)
@@ -297,12 +296,8 @@ CString InsertedWordEntryText(const CString& item)
     const int caret = item.Find(u'^');
     if (caret >= 0) {
         const CString code = item.Left(caret);
-        static const std::pair<const char16_t*, const char16_t*> names[] = {{u"1", u"Noun"}, {u"2", u"Verb"},
-            {u"3", u"Adjective"}, {u"4", u"Adverb"}, {u"5", u"Adposition"}, {u"6", u"Conjunction"},
-            {u"7", u"Pronoun"}, {u"8", u"Particle"}, {u"101", u"Noun Phrase"}, {u"102", u"Verb Phrase"},
-            {u"103", u"Adjective Phrase"}, {u"104", u"Adverb Phrase"}, {u"105", u"Clause"}};
         CString name = code;
-        for (const auto& [c, n] : names)
+        for (const auto& [c, n] : InsertionCategoryNames)
             if (code == c)
                 name = n;
         text = name + u" - " + item.Mid(caret + 1);
@@ -500,7 +495,7 @@ CString DropMovementConstituent(MovementItems& output, int at, MovementMove& mov
     if (!IsOpening(R))
         return u"You must move the constituent to the beginning of a phrase or clause.";
     const CString L = output[static_cast<size_t>(at)].Label;
-    move.DestinationCategory = MovementCategoryOfLabel(L);
+    move.DestinationCategory = CategoryOfFeatureLabel(L);
     if (R == u"{") {
         move.DestinationKey = u"^^";
     } else if (R == u"[") {

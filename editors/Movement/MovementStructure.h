@@ -35,19 +35,21 @@ CString WithoutNotPresentMark(const CString& text);
 
 // The category of a FeatureLabel by its tag ("N-" 1 ... "r-" 8, "n-" 101 ...
 // "c-" 105), 106 for "&" + a name, 0 for anything else.
-int MovementCategoryOfLabel(const CString& label);
+int CategoryOfFeatureLabel(const CString& label);
 // The tag of a category ("N-" ... "c-"), empty for others.
 CString MovementTagOfCategory(int category);
 // The label as the grids show it: the category's short name and the first
-// letter of each feature; "&" + a name gives the name.
-CString MovementShortLabel(const CString& label);
+// letter of each feature; "&" + a name gives the name, a label whose
+// first letter names no category stays as it is.
+CString AbbreviateFeatureLabel(const CString& label);
 // The key of an item's label: the letters in the three-slot form of its
 // category; `code` gets the category in decimal, or the label itself for
 // "&" + a name (whose key is empty).
 CString MovementKeyOfLabel(const CString& label, CString& code);
 // An entry of the moved-constituent list as a code: "Nouns" "1" ...
-// "Particles" "8", an inserted word's "Noun - label" "&" + the label, any
-// other text "&" + the text.
+// "Particles" "8", an inserted word's "Noun - label" (from a category code)
+// "&" + the label, "label - word" "&" + the label, any other text "&" + the
+// text.
 CString CodeOfCategoryName(const CString& entryText);
 // "AdjP-ab" gives "j-a,b,"; an unknown abbreviation or none gives "".
 CString ExpandFeatureLabel(const CString& shortLabel);

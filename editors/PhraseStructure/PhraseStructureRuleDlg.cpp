@@ -270,19 +270,51 @@ BOOL CPhraseStructureRuleDlg::OnInitDialog()
     return FALSE;
 }
 
-void CPhraseStructureRuleDlg::LoadRule()
+void CPhraseStructureRuleDlg::ResetDefaultInput()
 {
+    Input.Reset(PhraseType);
+    InputSelected = -1;
+}
+
+void CPhraseStructureRuleDlg::ClearConstituentTree()
+{
+    Entries.Load(CString());
+    SelectedEntry = 0;
+    DragSourceItem = DropTargetItem = nullptr;
+    if (Tree.GetSafeHwnd())
+        Tree.DeleteAllItems();
+}
+
+void CPhraseStructureRuleDlg::LoadInputStructure(const CString& text)
+{
+    if (!Input.Load(PhraseType, text, RulesFeatures))
+        AfxMessageBox(u"This rule's input structure holds more than 100 elements; only the first 100 are kept.");
+    if (InputGrid.GetSafeHwnd())
+        RefreshInputGrid();
+}
+
+void CPhraseStructureRuleDlg::PrepareNewRule()
+{
+    Status = 1;
     RuleRow = -1;
-    Cooccurrences.Records.clear();
-    Rule.Empty();
-    RulesFeatures.Empty();
-    CString inputText;
     RulesName = u"  ";
     CurrentComment = u"  ";
+    Rule.Empty();
+    RulesFeatures.Empty();
+    GrammarTopics.Empty();
     NameFonts = FontRuns();
     CommentFonts = FontRuns();
-    GrammarTopics.Empty();
-    Status = 1;
+    Cooccurrences.Records.clear();
+    ClearConstituentTree();
+    ResetDefaultInput();
+}
+
+void CPhraseStructureRuleDlg::LoadRule()
+{
+    ResetDefaultInput();
+    ClearConstituentTree();
+    PrepareNewRule();
+    CString inputText;
     if (Document && RuleNumber > 0) {
         GroupName = RuleStore == 1 ? Document->GetRuleGroupName(8, PhraseType, GroupNumber, TRUE, DatabaseName)
                                    : Document->GetRuleGroupName(20, PhraseType, GroupNumber, FALSE, CString());
@@ -303,6 +335,10 @@ void CPhraseStructureRuleDlg::LoadRule()
             Status = status == -1 ? 1 : 0;
             if (RuleStore == 1 && DatabaseName.IsEmpty())
                 LoadCooccurrences();
+        } else {
+            // No row answers to the rule asked for: it is shown empty and
+            // off, and OK stores it as a new rule.
+            Status = 0;
         }
     }
     if (!ProposedRule.IsEmpty())
@@ -310,8 +346,7 @@ void CPhraseStructureRuleDlg::LoadRule()
     if (!Entries.Load(Rule))
         AfxMessageBox(u"This rule holds more than 499 entries; only the first 499 are shown, and saving it would "
                       u"drop the others.");
-    if (!Input.Load(PhraseType, inputText, RulesFeatures))
-        AfxMessageBox(u"This rule's input structure holds more than 100 elements; only the first 100 are kept.");
+    LoadInputStructure(inputText);
 }
 
 CString CPhraseStructureRuleDlg::LabelOf(const CString& entry, int ordinal)

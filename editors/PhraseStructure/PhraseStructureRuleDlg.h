@@ -147,6 +147,15 @@ public:
 
     // Rebuilds the entries and the whole tree from a rule text.
     void BuildConstituentTree(const CString& ruleText);
+    // No entries and no tree items.
+    void ClearConstituentTree();
+    // The input structure a rule of the phrase type starts with.
+    void ResetDefaultInput();
+    // The input structure from its stored text, or from RulesFeatures when
+    // the text is empty.
+    void LoadInputStructure(const CString& text);
+    // The members of a rule not stored yet: on, unnamed, no entries.
+    void PrepareNewRule();
     // The tree item of an entry (0 the root), or null.
     HTREEITEM ItemOfEntry(int entry);
     // The drop of a drag: DragSourceItem onto the item; FALSE after a refusal.

@@ -786,11 +786,10 @@ void CSpelloutRuleDlg::ShowRuleFields()
         }
         if (Reduplication) {
             Show(IDC_SR_REDUPLICATION, TRUE);
-            // The stored count is chosen in the count list, so the list is
-            // filled first: an empty one would read it back as none chosen.
-            const int count = ReduplicationIndex;
+            // The list holds its sentences before the stored choice goes into
+            // it: the handler reads the choice back from the list, and an
+            // empty one would lose it (OK would then ask for it again).
             FillReduplicationCombos();
-            ReduplicationIndex = count;
             UpdateData(FALSE);
             OnReduplication();
         }
@@ -1136,11 +1135,21 @@ void CSpelloutRuleDlg::FillTagCombo()
 
 void CSpelloutRuleDlg::FillReduplicationCombos()
 {
-    FillChoiceCombo(ModificationKind == Prefix ? 10 : ModificationKind == Infix ? 14 : 11,
+    // Only a prefix and a suffix reduplicate from the stem's edge; any other
+    // kind reduplicates around the infix's marker.
+    FillChoiceCombo(ModificationKind == Prefix ? 10 : ModificationKind == Suffix ? 11 : 14,
                     Combo(IDC_SR_REDUPLICATION_CHOICE));
     const BOOL prefixLike = MorphophonemicChange::IsPrefixLike(MorphemeTypeIndex);
     FillChoiceCombo(prefixLike ? 13 : 12, Combo(IDC_SR_AFFIX_REDUPLICATION_CHOICE));
     FillChoiceCombo(prefixLike ? 10 : 11, Combo(IDC_SR_STEM_REDUPLICATION_CHOICE));
+}
+
+void CSpelloutRuleDlg::ShowReduplicationChoice()
+{
+    // The choice of a Simple rule stands where its affix box stood.
+    FillReduplicationCombos();
+    Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, ModificationKind == Infix ? 260 : 250, 25);
+    Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
 }
 
 void CSpelloutRuleDlg::FillFeatureCombo()
@@ -1522,20 +1531,21 @@ void CSpelloutRuleDlg::ShowReduplicationControls()
     const BOOL on = Reduplication && (RuleKind == Simple || table);
     if (on && !table) {
         const int chosen = ReduplicationIndex;
-        FillReduplicationCombos();
+        ShowReduplicationChoice();
         ReduplicationIndex = chosen;
+    } else {
+        Show(IDC_SR_REDUPLICATION_CHOICE, FALSE);
     }
     if (on)
         FillStemCells();
     else
         ResetStemCells();
-    Show(IDC_SR_REDUPLICATION_CHOICE, on && !table);
     Show(IDC_SR_STEM_IN_CELLS, on);
     // A table's stem environment stands above its grid, as it opens.
     if (table)
         Place(IDC_SR_STEM_IN_CELLS, 150, 157, 101, 16);
     else
-        Place(IDC_SR_STEM_IN_CELLS, 120, 160, 185, 24);
+        Place(IDC_SR_STEM_IN_CELLS, 235, 155, 101, 16);
     // A table's affixes are its cells: it has no word box.
     AffixTextEdit.ShowWindow(on || table ? SW_HIDE : SW_SHOW);
     if (Document)
@@ -1588,7 +1598,7 @@ BOOL CSpelloutRuleDlg::StructuresDialogStopsClosing()
 void CSpelloutRuleDlg::OnStructures()
 {
     if (!StructuresDialogOpen && Document)
-        m_savedHelpTopic = Document->CurrentHelpTopic;
+        SavedHelpTopic = Document->CurrentHelpTopic;
     // A second click brings the open dialog forward; it keeps what it holds.
     const BOOL wasOpen = m_structuresDlg && m_structuresDlg->HasWindow();
     if (wasOpen) {
@@ -1609,7 +1619,7 @@ void CSpelloutRuleDlg::OnStructures()
 LRESULT CSpelloutRuleDlg::OnStructuresDlgClosed(WPARAM wParam, LPARAM)
 {
     if (Document)
-        Document->CurrentHelpTopic = m_savedHelpTopic;
+        Document->CurrentHelpTopic = SavedHelpTopic;
     if (m_structuresDlg)
         m_structuresDlg->DestroyWindow();  // collects the lists into Out
     StructuresDialogOpen = FALSE;

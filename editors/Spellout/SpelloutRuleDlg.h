@@ -286,6 +286,8 @@ private:
     void FillBaseFormCombo();
     void FillTagCombo();
     void FillReduplicationCombos();
+    // List 1449 filled with a Simple rule's reduplication choices and shown.
+    void ShowReduplicationChoice();
     void FillTriggerCombo();
     // Kinds 1-8: the category's words, an empty entry first (so that an
     // entry's index is the word's lexicon position). Kinds 10-14: the
@@ -401,6 +403,11 @@ private:
     void FillAffixChangeCells();
     void EditPhoneticCell(int gridId, long column);
     void ShowCellTip(int gridId, long x, long y);
+public:
+    // Where a five-cell grid's tip of width by height stands: from 200 (140
+    // for cells read right to left), above the change cells.
+    static void PlaceCellTip(BOOL reversed, BOOL stemEnvironment, int width, int height, int& left, int& top);
+private:
     void ResetHoverTipFormat();
     void HideHoverTip();
     CString BoxText(CRichEdit3Ctrl& box);
@@ -451,7 +458,8 @@ private:
     // The shown Table layer's cell comments, row by row.
     std::vector<CString> TableCellComments();
     void SetTableCellComments(const std::vector<CString>& comments);
-    BOOL m_hoverTipVisible = FALSE;
+    // HoverTipEdit is shown (over a layer grid or a five-cell grid).
+    BOOL HoverTipVisible = FALSE;
     std::unique_ptr<COpenedWindow> m_structuresDlg;
     // A Table cell's comment in the comment box: the state lasts until OK
     // or Cancel ends it, but the box shows the cell's comment only until it
@@ -482,7 +490,8 @@ protected:
     // The references of the shown layer, row or cell of a layered rule.
     CString ShownReferences() override;
 public:
-    int m_savedHelpTopic = 0;
+    // The document's help topic, kept while the structures dialog has its own.
+    int SavedHelpTopic = 0;
 
     // ---- the layer grids: body cells, Phrase Builder and Suppletive Forms
     // rows and columns, Build Rows, layers chosen by their trigger words,

@@ -193,15 +193,29 @@ void CSpelloutRuleDlg::OnCellEditedGrid1396(short, long, long column, long, long
 
 void CSpelloutRuleDlg::HideHoverTip()
 {
-    if (m_hoverTipVisible && HoverTipEdit.GetSafeHwnd())
+    if (HoverTipVisible && HoverTipEdit.GetSafeHwnd())
         HoverTipEdit.ShowWindow(SW_HIDE);
-    m_hoverTipVisible = FALSE;
+    HoverTipVisible = FALSE;
+}
+
+void CSpelloutRuleDlg::PlaceCellTip(BOOL reversed, BOOL stemEnvironment, int width, int height, int& left, int& top)
+{
+    // Above every change cell, so that none of them is hidden: a reduplicating
+    // rule's stem environment above its row, the others above the change
+    // cells; suffix-like cells further left, and no tip past 400 pixels.
+    left = reversed ? 140 : 200;
+    if (left + width > 400)
+        left = std::max(10, 400 - width);
+    if (stemEnvironment)
+        top = 150 - height < 0 ? 180 : 150 - height;
+    else
+        top = 280 - height < 0 ? 280 : 280 - height;
 }
 
 void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
 {
     CellRect& last = m_tipCells[TipSlot(gridId)];
-    if (m_hoverTipVisible && last.left < x && x < last.right && last.top < y && y < last.bottom)
+    if (HoverTipVisible && last.left < x && x < last.right && last.top < y && y < last.bottom)
         return;
     HideHoverTip();
     auto* grid = static_cast<CDatatbl*>(GetDlgItem(gridId));
@@ -262,24 +276,13 @@ void CSpelloutRuleDlg::ShowCellTip(int gridId, long x, long y)
     dc.SelectObject(old);
     width += 8;
     const int height = lines * (static_cast<int>(metrics.tmHeight) + 2) + 6;
-    // Above the grid, from the cell under the pointer, kept inside the
-    // dialog (below the grid when there is no room above it).
-    CRect gridRect;
-    grid->GetWindowRect(&gridRect);
-    ScreenToClient(&gridRect);
-    CRect client;
-    GetClientRect(&client);
-    int left = gridRect.left + static_cast<int>(last.left);
-    if (left + width > client.right - 10)
-        left = std::max(10, static_cast<int>(client.right) - 10 - width);
-    int top = gridRect.top - height - 2;
-    if (top < 0)
-        top = gridRect.bottom + 2;
+    int left = 0, top = 0;
+    PlaceCellTip(reversed, stemEnvironment, width, height, left, top);
     HoverTipEdit.MoveWindow(left, top, width, height);
     ResetHoverTipFormat();
     HoverTipEdit.SetTextEx(wrapped, 1200, ST_SELECTION);
     HoverTipEdit.ShowWindow(SW_SHOW);
-    m_hoverTipVisible = TRUE;
+    HoverTipVisible = TRUE;
 }
 
 void CSpelloutRuleDlg::OnMouseMoveGrid1391(short, short, long x, long y) { ShowCellTip(IDC_SR_STEM_IN_CELLS, x, y); }

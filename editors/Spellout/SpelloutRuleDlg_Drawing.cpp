@@ -263,7 +263,7 @@ void CSpelloutRuleDlg::ShowGridTip(int kind, const CString& text, const CString&
         HoverTipEdit.SetSel(last, last);
     }
     HoverTipEdit.ShowWindow(SW_SHOW);
-    m_hoverTipVisible = TRUE;
+    HoverTipVisible = TRUE;
 }
 
 void CSpelloutRuleDlg::OnMouseMoveGrid1304(short, short, long x, long y)

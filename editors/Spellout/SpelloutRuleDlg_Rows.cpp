@@ -7,6 +7,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
+#include "editors/AffixHopping/SpelloutStructureList.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
 namespace {
@@ -1308,9 +1309,12 @@ void CSpelloutRuleDlg::OnBuildRows()
     if (!RoomForPhraseBuilderRow())
         return;
     CString structures, outputs;
-    if (!EditRowStructures(structures, outputs, TRUE))
+    // One structure for all the rows: no output changes are asked for.
+    if (!EditRowStructures(structures, outputs, TRUE, 1))
         return;
-    const CString structure = structures.IsEmpty() ? outputs : structures;
+    // Left untouched, the structure is the category's blank one, which the
+    // rows then carry with their features.
+    const CString structure = structures.IsEmpty() ? BlankSpelloutStructureText(SyntacticCategory) : structures;
     AfxMessageBox(u"In the next dialog, please select multiple values of one particular feature (e.g., Inceptive, "
                   u"Completive, Cessative, Continuative, etc.).  Then a row will be built for each selected value.",
                   MB_OK);

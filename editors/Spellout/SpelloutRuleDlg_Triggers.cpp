@@ -207,9 +207,7 @@ void CSpelloutRuleDlg::OnSelchangeTag()
         Show(IDC_SR_ADDED_WORD_FEATURES, FALSE);
         if (RuleKind != Table) {
             if (Reduplication) {
-                Place(IDC_SR_REDUPLICATION_CHOICE, 80, 310, ModificationKind == Infix ? 260 : 250, 25);
-                FillReduplicationCombos();
-                Show(IDC_SR_REDUPLICATION_CHOICE, TRUE);
+                ShowReduplicationChoice();
             } else {
                 AffixTextEdit.ShowWindow(SW_SHOW);
             }

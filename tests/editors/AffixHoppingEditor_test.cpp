@@ -131,6 +131,12 @@ TEST_F(AffixHoppingEditorTest, ANewRuleOpensBlankAndIsAddedOnceWithEveryField)
         EXPECT_EQ(d.StructureGrid.GetColumns().GetCount(), 5);
         EXPECT_EQ(d.BuildInputStructure(), VerbBlank);
         EXPECT_EQ(d.SendMessage(WM_HELPHITTEST, 0, 0), 0x200BA);
+        // Centred on the monitor (it has no parent).
+        CRect window;
+        d.GetWindowRect(&window);
+        const CRect monitor = AfxGetMonitorRect();
+        EXPECT_NEAR(window.CenterPoint().x, monitor.CenterPoint().x, 8);
+        EXPECT_NEAR(window.CenterPoint().y, monitor.CenterPoint().y, 16);
 
         // The checks in their order: the name, then the form.
         CTestScript::Click(d, IDOK);
@@ -309,12 +315,22 @@ TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReporte
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
         u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) VALUES (11, 2, 'Theirs', '')");
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
-        u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, Status, RuleType, FormName) "
-        u"VALUES (2, 'Theirs', '  Their rule', -1, 0, 'Past')");
+        u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, NameFonts, Status, RuleType, "
+        u"FormName, [References]) VALUES (2, 'Theirs', '  Their rule', '3,7', -1, 0, 'Past', '1,40,1,2^')");
+    // Their target font is not this project's.
+    TreeAndRows::Execute(folder.Path() + u"/Other.mdb", u"UPDATE Properties SET FontName = 'Gentium'");
     const std::vector<CString> before = Field(u"RulesName");
     EXPECT_EQ(Open(1, [&](Dlg& d) {
         EXPECT_EQ(Text(d, IDC_RULE_GROUP), u"Theirs");
         EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  Their rule");
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO).size(), 1u) << "their rule's verse";
+        // The stored runs are shown in their project's target font.
+        for (const auto& [at, face] : {std::pair{4L, CString(u"Gentium")}, std::pair{9L, CString(u"Arial")}}) {
+            d.NameBox.SetSel(at, at);
+            CHARFORMAT2 format;
+            d.NameBox.GetSelectionCharFormat(format);
+            EXPECT_EQ(CString(format.szFaceName), face) << at;
+        }
         EXPECT_FALSE(d.GetDlgItem(IDC_RULE_NAME)->IsWindowEnabled());
         EXPECT_FALSE(d.GetDlgItem(IDC_AH_DELETE)->IsWindowEnabled());
         CTestScript::Click(d, IDOK);
@@ -546,6 +562,59 @@ TEST_F(AffixHoppingEditorTest, TableRowsAndColumnsMoveAndGoWithTheirCellsAndComm
 }  // namespace
 
 namespace {
+
+// OK or Cancel with a cell's comment still in the comment box ends that
+// comment as Enter or Escape would: the rule keeps its own comment. Once
+// ended, a second Enter leaves the rule's comment as typed.
+TEST_F(AffixHoppingEditorTest, OkOrCancelOnAnOpenCellCommentGiveTheRuleItsCommentBack)
+{
+    for (const bool ok : {true, false}) {
+        Sql(u"UPDATE Rules_AffixHopping SET Comment = '  one', RuleType = 1, [Table] = '>|<1|1|Plural@P,^^|60|100|"
+            u"General Form@|a|', TableComments = '^' WHERE RulesName = '  First'");
+        Open(1, [&](Dlg& d) {
+            d.OnTableGridDoubleClick(1, 0, 0, 0, std::make_unique<long>(0).get());
+            d.CommentBox.SetTextEx(u"  after a plural", 1200, ST_DEFAULT);
+            CTestScript::Click(d, ok ? IDOK : IDCANCEL);
+            EXPECT_TRUE(d.IsWindowVisible());
+            EXPECT_EQ(Text(d, IDC_RULE_COMMENT), CString(u"  one")) << ok;
+            CTestScript::Click(d, IDOK);
+        });
+        EXPECT_EQ(Field(u"Comment")[0], CString(u"  one")) << ok;
+        EXPECT_EQ(Field(u"TableComments")[0], CString(ok ? u"  after a plural|^" : u"^")) << ok;
+    }
+    Open(1, [&](Dlg& d) {
+        d.OnTableGridDoubleClick(1, 0, 0, 0, std::make_unique<long>(0).get());
+        d.CommentBox.SetTextEx(u"  before a plural", 1200, ST_DEFAULT);
+        CTestScript::PressKey(d, VK_RETURN);
+        d.CommentBox.SetTextEx(u"  one more", 1200, ST_DEFAULT);
+        CTestScript::Focus(d, IDC_RULE_COMMENT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), CString(u"  one more"));
+        CTestScript::Click(d, IDOK);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Field(u"Comment")[0], CString(u"  one more"));
+    EXPECT_EQ(Field(u"TableComments")[0], CString(u"  before a plural|^"));
+}
+
+// A table rule switched to Select Lexical Form keeps its table on screen
+// but stores none.
+TEST_F(AffixHoppingEditorTest, ATableRuleSwitchedToALexicalFormStoresNoTable)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, FormName = '', [Table] = '>|<1|1|Plural@P,^^|60|100|General "
+        u"Form@|a|', TableComments = 'x|^' WHERE RulesName = '  First'");
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        EXPECT_TRUE(Shown(d, IDC_AH_TABLE_GRID));
+        CTestScript::SetCheck(d, IDC_AH_SELECT_LEXICAL_FORM, true);
+        EXPECT_FALSE(Shown(d, IDC_AH_TABLE_GRID));
+        CTestScript::Select(d, IDC_AH_LEXICAL_FORM, 2);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(Field(u"RuleType")[0], CString(u"0"));
+    EXPECT_EQ(Field(u"FormName")[0], CString(u"Past"));
+    EXPECT_EQ(Field(u"Table")[0], CString());
+    EXPECT_EQ(Field(u"TableComments")[0], CString());
+}
 
 TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
 {

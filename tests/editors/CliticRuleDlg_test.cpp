@@ -6,6 +6,7 @@
 #include "docshared/NewWordDlg.h"
 #include "docshared/PromptDlg.h"
 #include "docshared/WordFeaturesDlg.h"
+#include "document/ReferenceUtils.h"
 #include "editors/Clitic/CliticRuleDlg.h"
 #include "editors/Frame/ShowStructureFaces.h"
 #include "editors/Frame/TargetWords.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -41,6 +43,30 @@ protected:
     static void ClickLowerCell(CCliticRuleDlg& d, int column, bool rightHalf = false)
     {
         ClickStructureCell(d, d.LowerGrid, column, rightHalf);
+    }
+    // The demo's noun phrase clitic rule as the opener hands it over.
+    OpenerInputs StoredRule(const CString& language = CString())
+    {
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 6;
+        in.category = 101;
+        in.group = 1;
+        in.rule = 1;
+        in.language = language;
+        return in;
+    }
+    // That rule in the modal editor: `check` sees the editor and may end it;
+    // otherwise it is cancelled.
+    INT_PTR OpenStored(const std::function<void(CCliticRuleDlg&)>& check, const CString& language = CString())
+    {
+        OpenerResults out;
+        m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
+            check(d);
+            if (d.GetSafeHwnd() && !d.IsEnded())
+                CTestScript::Click(d, IDCANCEL);
+        });
+        return CWindowOpeners::RunModal(OpenerWindow::CliticRule, StoredRule(language), out, nullptr);
     }
 };
 
@@ -170,6 +196,13 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     CString entries = tip.Left(note);
     EXPECT_EQ(entries.Replace(u"\r\n", u""), 10) << "ten entries before the note";
     EXPECT_EQ(tip.Find(u"<TRG>"), -1) << "the markers became font runs";
+    {
+        // The cut list is given the height of 13 lines (and the edit's margin).
+        const int lineHeight = static_cast<int>(d->StructureTipWindow.MeasureLine(u"AgXy").cy);
+        CRect placed;
+        d->StructureTipWindow.Window.GetWindowRect(&placed);
+        EXPECT_EQ(placed.Height(), (lineHeight + 1) * 13 + static_cast<int>(lineHeight * 0.25) + 10);
+    }
     QApplication::processEvents();
     EXPECT_EQ(TipThatDoesNotFit(d->StructureTipWindow.Window), std::string());
     d->InputPositions.At(2).TargetWords = saved;
@@ -474,6 +507,9 @@ TEST_F(CliticRuleEditorTest, OkRefusesInOrderAndATableRuleIsKeptAsItStands)
         CTestScript::PressKey(d.CommentBox, VK_ESCAPE);
         AfxPumpMessages();
         EXPECT_EQ(d.CellCommentMode, 0);
+        EXPECT_EQ(d.SelectedRow, -1) << "Esc lets go of the cell";
+        EXPECT_EQ(d.SelectedColumn, -1);
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDOK));
         EXPECT_EQ(d.Table.Comment(1, 1), u"  plural nouns|") << "the cell's comment as it was";
         EXPECT_TRUE(d.IsWindowVisible());
 
@@ -497,12 +533,7 @@ TEST_F(CliticRuleEditorTest, ARuleThatIsOffIsOfferedToBeTurnedOnUnlessStatusWasT
     ASSERT_NE(OpenTree(), nullptr);
     TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Status = 0, Clitic = 'zo'");
     m_doc->PromptForGrammarRulesTopics = 0;
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.ruleType = 6;
-    in.category = 101;
-    in.group = 1;
-    in.rule = 1;
+    const OpenerInputs in = StoredRule();
     OpenerResults out;
     m_script.OnDialogOnce<CCliticRuleDlg>([&](CCliticRuleDlg& d) {
         EXPECT_EQ(d.Status, 0);
@@ -526,6 +557,69 @@ TEST_F(CliticRuleEditorTest, ARuleThatIsOffIsOfferedToBeTurnedOnUnlessStatusWasT
     EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(Stored(u"Status"), u"0");
     EXPECT_FALSE(out.ruleOn);
+}
+
+TEST_F(CliticRuleEditorTest, AClitictypeOtherThanPreOrSecondPositionPlacesAPostClitic)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const std::pair<int, int> cases[] = {{0, 2}, {1, 3}, {2, 5}, {-1, 5}, {7, 5}};
+    for (const auto& [stored, column] : cases) {
+        TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET CliticType = " + Decimal(stored));
+        m_doc->MarkRulesStale(6);
+        OpenStored([&, column = column, stored = stored](CCliticRuleDlg& d) {
+            EXPECT_EQ(d.CliticColumn(), column) << stored;
+            EXPECT_EQ(d.OutputPositions.Mark(column), 1) << stored;
+            EXPECT_EQ(d.OutputPositions.At(column).TargetWords, u"'s") << stored;
+        });
+    }
+}
+
+// While glosses are not shown the gloss box is hidden: the loaded gloss is
+// stored again as it was, with nothing to refuse in it.
+TEST_F(CliticRuleEditorTest, WithGlossesHiddenTheLoadedGlossIsStoredAsItWas)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    m_doc->ShowTargetGlosses = FALSE;
+    for (const char16_t* clitic : {u"zo (of)", u"zo (of|by)"}) {
+        TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET Clitic = '" + CString(clitic) + u"'");
+        m_doc->MarkRulesStale(6);
+        m_script.ClearMessages();
+        EXPECT_EQ(OpenStored([](CCliticRuleDlg& d) {
+            EXPECT_FALSE(d.GlossBox.IsWindowVisible());
+            CTestScript::Click(d, IDOK);
+        }),
+            IDOK)
+            << CString(clitic).ToUtf8();
+        EXPECT_TRUE(m_script.MessageTexts().empty()) << CString(clitic).ToUtf8();
+        EXPECT_EQ(Stored(u"Clitic"), clitic);
+    }
+}
+
+// A rule of another project's grammar is shown in that project's target
+// font, with the verses that project recorded for it.
+TEST_F(CliticRuleEditorTest, AnotherProjectsRuleIsTypedInThatProjectsTargetFont)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CDaoDatabase::ReleaseAllConnections();
+    const CString tok = m_folder.Path() + u"/Tok.mdb";
+    std::filesystem::copy_file(Database().ToUtf8(), tok.ToUtf8());
+    TreeAndRows::Execute(tok, u"UPDATE Rules_Clitic SET [References] = '4,8,1,1^'");
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET [References] = '4,8,1,2^'");
+    m_doc->MarkRulesStale(6);
+    const CString tokFont = m_doc->GetTargetFontName(FALSE, u"Tok");
+    ASSERT_FALSE(tokFont.IsEmpty());
+    ASSERT_TRUE(m_doc->SetTargetFontName(tokFont == u"Doulos SIL" ? u"Gentium" : u"Doulos SIL", FALSE));
+    OpenStored(
+        [&](CCliticRuleDlg& d) {
+            EXPECT_EQ(d.TargetFontName, tokFont);
+            CHARFORMAT2 format;
+            d.CliticBox.GetDefaultCharFormat(format);
+            EXPECT_EQ(CString(format.szFaceName), tokFont);
+            EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO),
+                      (std::vector<CString>{u" " + CReferenceUtils::FormatReference(8, 1, 1, 4, m_doc.get())}));
+        },
+        u"Tok");
 }
 
 TEST(CliticCellReferences, EachCellHasItsOwnListOfReferences)

@@ -584,6 +584,51 @@ TEST_F(PhraseStructureEditorTest, ANewRuleStartsInItsNameAndAMissingTargetFaceSt
     }
 }
 
+// A new rule, a rule that no row answers to, and a paragraph rule: what
+// each opens with.
+TEST_F(PhraseStructureEditorTest, ANewRuleIsOnAndAMissingRuleOpensEmptyAndOff)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    struct Case {
+        int phraseType, rule;
+        BOOL status;
+        const char16_t* category;
+        std::vector<CString> tree;
+        size_t inputElements;
+    };
+    const Case cases[] = {
+        {101, 0, TRUE, u"Noun Phrases", {u"Noun Phrase"}, 4},
+        {101, 99, FALSE, u"Noun Phrases", {u"Noun Phrase"}, 4},
+        {105, 0, TRUE, u"Clauses", {u"Clause"}, 2},
+        {107, 0, TRUE, u"Paragraphs", {u"Paragraph"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phraseType << " rule " << c.rule);
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = c.phraseType;
+        in.group = 1;
+        in.rule = c.rule;
+        in.projectSide = 1;
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&c](CPhraseStructureRuleDlg& d) {
+            EXPECT_EQ(d.IsDlgButtonChecked(IDC_RULE_STATUS), c.status ? 1u : 0u);
+            EXPECT_EQ(d.Status, c.status ? 1 : 0);
+            EXPECT_EQ(d.CategoryText, c.category);
+            EXPECT_EQ(Labels(d.Tree), c.tree);
+            EXPECT_EQ(d.Entries.ConstituentCount, 0);
+            CString name;
+            d.NameBox.GetText(name, 1200);
+            EXPECT_EQ(name, u"  ");
+            ASSERT_EQ(d.Input.Elements.size(), c.inputElements);
+            if (c.phraseType == 107)
+                EXPECT_EQ(d.Input.Elements[0].Source, u"|");
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View()), IDCANCEL);
+    }
+}
+
 // Every opener that proposes a rule with a new constituent: what the person
 // edits in the real editor (name, comment and its target-font run, status,
 // topics, input structure and the tree) is what a reload gives.
@@ -1371,6 +1416,44 @@ TEST_F(PhraseStructureEditorTest, ADoubleClickEditRelabelsOnlyItsItemAndRefusesT
         EXPECT_EQ(m_script.MessageTexts().back(),
             u"A constituent may not contain \"^\", which separates the entries of a rule.");
         EXPECT_EQ(d.Rule, u"1|N-|noun|Head^*0Group^3|A-|big|Size^");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Groups nest by their levels, every entry is the item of its index, and
+// the numbers and names of the switches label the constituents alone.
+TEST_F(PhraseStructureEditorTest, TheTreeNestsGroupsByLevelAndLabelsConstituentsByTheSwitches)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString rule = u"*0Front^1|N-|noun|Head^*1Inner^3|A-|adj|^*0Back^5|P-|adp|^";
+    OpenOn(m_doc.get(), View(), m_script, rule, 1, [&](CPhraseStructureRuleDlg& d) {
+        ASSERT_EQ(d.Entries.ConstituentCount, 6);
+        HTREEITEM root = d.Tree.GetRootItem();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(d.Tree.GetItemText(root), u"Noun Phrase");
+        EXPECT_EQ(d.Tree.GetItemData(root), 0u);
+        // entry -> the entry of its parent (0 the root)
+        const std::pair<int, int> parents[] = {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {5, 0}, {6, 5}};
+        for (const auto& [entry, parent] : parents) {
+            SCOPED_TRACE(entry);
+            HTREEITEM item = d.ItemOfEntry(entry);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(d.Tree.GetItemData(d.Tree.GetParentItem(item)), static_cast<DWORD_PTR>(parent));
+        }
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(3)), u"Inner");
+        const CString named = d.Tree.GetItemText(d.ItemOfEntry(2));
+        EXPECT_EQ(named.Right(7), u" - Head");
+        const CString unnamed = d.Tree.GetItemText(d.ItemOfEntry(4));
+
+        CTestScript::SetCheck(d, IDC_PS_SHOW_NUMBERS, true);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(2)), u"1. " + named);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(4)), u"2. " + unnamed);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(6)).Left(3), u"3. ");
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(5)), u"Back") << "groups are not numbered";
+        CTestScript::Click(d, IDC_PS_SHOW_FEATURES);
+        EXPECT_EQ(d.ShowFeatures, 1);
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(2)).Find(u"Head"), -1) << "features only";
+        EXPECT_EQ(d.Tree.GetItemText(d.ItemOfEntry(4)), u"2. " + unnamed);
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -1437,15 +1437,7 @@ TEST_F(SpelloutRuleDlgTest, FeatureSetRefillsTheOutputFeaturesAndPhoneticFeature
 }
 
 // The pointer moved over the centre of a cell of a grid.
-void HoverCell(CDatatbl& grid, long row, long column)
-{
-    float l = 0, t = 0, r = 0, b = 0;
-    ASSERT_TRUE(grid.GetGrid()->GetCellRect(row, column, 0, &l, &t, &r, &b));
-    const QPointF at((l + r) / 2, (t + b) / 2);
-    QWidget* client = DataGridClient(*grid.GetGrid());
-    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(client, &move);
-}
+void HoverCell(CDatatbl& grid, long row, long column) { CGridDriver(grid).Hover(row, column); }
 
 // A suffix's cells read from right to left: the left-most cell is its
 // fifth character. A cell's features come from the phonetic picker, a
@@ -2529,6 +2521,44 @@ TEST_F(SpelloutRuleDlgTest, BuildRowsAddsARowForEveryCombinationOfTheChosenValue
     EXPECT_EQ(editor.BuildRowLabel(u"{~|n-~|-*-(~|N-a,~|", 1, fields, counters),
               u"{~|n-~|-*-(~|N-" + features + u"~|-*-");
     EXPECT_EQ(editor.BuildRowLabel(u"(~|<det>-*-", 101, fields, counters), CString(u"(~|<det>-*-"));
+}
+
+// Build Rows on a structure left as it came: the dialog asks for no output
+// changes, and every built row carries the category's blank structure with
+// its own feature letters.
+TEST_F(SpelloutRuleDlgTest, BuildRowsOnAnUntouchedStructureGivesEveryRowTheBlankStructure)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        m_script.OnDialogOnce<CSpelloutRuleStructureDlg>([](CSpelloutRuleStructureDlg& s) {
+            for (int id : {IDC_SS_TAG_DELETED, IDC_SS_OUTPUT_FEATURES})
+                EXPECT_FALSE(s.GetDlgItem(id)->IsWindowVisible()) << id;
+            CTestScript::Click(s, IDOK);
+        });
+        m_script.AnswerMessageBox(IDNO);  // no change to make: the lists come back empty
+        m_script.AnswerMessageBox(IDOK);  // the notice before the feature picker
+        m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+            picker.FeatureText = u"SP^";
+            picker.EndDialog(IDOK);
+        });
+        CTestScript::Click(d, IDC_SR_BUILD_ROWS);
+        ASSERT_EQ(d.PhraseBuilderGrid.GetRows().GetCount(), 3);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Built");
+        ASSERT_FALSE(d.SaveShownLayer(D::PhraseBuilder).IsEmpty());
+        SpelloutLayer layer;
+        ASSERT_TRUE(layer.Read(SpelloutLayerKind::PhraseBuilder, d.PhraseBuilderLayers[0].Layer));
+        const int features = m_doc->GetFeatureCount(1, FALSE, CString()) + m_doc->GetFeatureCount(1, TRUE, CString());
+        for (int r = 1; r < 3; ++r) {
+            CString expected = CString(u"{~|c-~|\r\n(~|n-~|\r\n~|N-") + (r == 1 ? u"S" : u"P");
+            for (int i = 0; i < features; ++i)
+                expected += u",";
+            expected += u"~|\r\n)~|~|\r\n}~|~|\r\n-*-";
+            const CString& label = layer.RowLabels[r];
+            EXPECT_EQ(label.Mid(label.Find(u'@') + 1), expected) << r;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 // Suppletive Forms layers: Add Layer asks for the new layer's word (none

@@ -231,6 +231,7 @@ TEST_F(SpelloutStructureDlgTest, BuildRowsShowsOneStructureAndNoOutputButtons)
             EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
         EXPECT_TRUE(d.GetDlgItem(IDC_SS_COPY)->IsWindowVisible());
         std::filesystem::create_directories("test-output");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, u"test-output/specify-a-structure-build-rows.png"));
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SpelloutStructure, in, out, nullptr), IDCANCEL);

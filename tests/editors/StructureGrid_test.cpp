@@ -3,6 +3,9 @@
 // structure's refusals), shared by the feature copying and clitic editors.
 #include "editors/Frame/PositionCommands.h"
 #include "editors/Frame/StructureGrid.h"
+#include "platform/ui/qt/DcQt.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,119 @@ TEST(StructureGrid, TheUpperCliticGridShowsTheCliticWithItsHyphen)
     upper.CliticHyphen = 2;
     EXPECT_EQ(upper.CellTexts(2).Word, u"-ko");
     EXPECT_EQ(upper.CellTexts(3).Label, u"---") << "only the host columns are labelled";
+    // The column is measured on the whole text, the gloss and the hyphen
+    // included, though the cell shows the clitic alone.
+    const auto width = [](const CString& text, bool) { return text.GetLength() * 10; };
+    EXPECT_EQ(upper.ColumnWidth(2, width), 110) << "\"-ko (to)   \"";
+    upper.CliticHyphen = 0;
+    EXPECT_EQ(upper.ColumnWidth(2, width), 100);
+    EXPECT_EQ(upper.ColumnWidth(3, width), 60) << "\"---   \"";
+}
+
+// One cell painted into an image: the cell (10, 0)-(70, 75), so L is 14.
+QImage Painted(const StructureGridDisplay& display, int column)
+{
+    QImage image(100, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    std::unique_ptr<CDC> dc = AfxImageDC(image, nullptr);
+    display.PaintCell(*dc, CRect(10, 0, 70, 75), column);
+    dc.reset();
+    return image;
+}
+
+// Whether a pixel of the colour lies within one pixel of (x, y).
+bool ColourNear(const QImage& image, int x, int y, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.rect().contains(x + dx, y + dy) && (image.pixel(x + dx, y + dy) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+bool ColourIn(const QImage& image, const QRect& rect, QRgb colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255), Black = qRgb(0, 0, 0), Grey = qRgb(143, 143, 143);
+
+TEST(StructureGrid, TheCopyArrowRunsFromTheSourceToTheDestination)
+{
+    StructurePositions positions = Structure({{u"{", u"c-", u""}, {u"", u"N-", u""}, {u"", u"A-", u""},
+        {u"", u"A-", u""}, {u"", u"V-", u""}, {u"}", u"", u""}});
+    StructureGridDisplay copying(StructureGridStyle::FeatureCopyingInput);
+    copying.Positions = &positions;
+    int source = 1, destination = 4;
+    copying.SourcePosition = &source;
+    copying.DestinationPosition = &destination;
+    // L = 14, R = 70: stubs at x 27 from T+3 to T+20, the line along T+3.
+    struct Case {
+        int s, d, column;
+        bool stub, left, right;  // red at (27, 10), at (8, 3), at (76, 3)
+    } cases[] = {
+        {1, 4, 1, true, false, true},   // the source: a stub and on to the right
+        {1, 4, 2, false, true, true},   // between: the whole width
+        {1, 4, 4, true, true, false},   // the destination: from the left, down
+        {1, 4, 0, false, false, false}, // outside: nothing
+        {4, 1, 4, true, true, false},   // swapped: the source line runs left
+        {4, 1, 1, true, false, true},
+        {2, 2, 2, true, true, false},   // one position: its stub and a short line left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.s << "->" << c.d << " column " << c.column);
+        source = c.s;
+        destination = c.d;
+        const QImage image = Painted(copying, c.column);
+        EXPECT_EQ(ColourNear(image, 27, 10, Red), c.stub);
+        EXPECT_EQ(ColourNear(image, 8, 3, Red), c.left);
+        EXPECT_EQ(ColourNear(image, 76, 3, Red), c.right);
+    }
+    source = -1;
+    EXPECT_FALSE(ColourIn(Painted(copying, 2), QRect(0, 0, 100, 8), Red)) << "no arrow without a source";
+}
+
+TEST(StructureGrid, MarksColourAPositionAndNotPresentIsHatchedByTheGrid)
+{
+    StructurePositions positions = Structure({{u"(", u"n-", u""}, {u"*0----", u"P-", u""}});
+    // The bracket's line runs down x = L at the cell's middle.
+    struct Case {
+        StructureGridStyle style;
+        int mark;
+        QRgb colour;
+    } marks[] = {
+        {StructureGridStyle::FeatureCopyingInput, 2, Blue},
+        {StructureGridStyle::FeatureCopyingOutput, 2, Blue},
+        {StructureGridStyle::FeatureCopyingInput, 1, Black},
+        {StructureGridStyle::CliticLower, 1, Blue},
+        {StructureGridStyle::CliticLower, 2, Black},
+        {StructureGridStyle::CliticUpper, 1, Red},
+    };
+    for (const Case& c : marks) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.style) << " mark " << c.mark);
+        StructureGridDisplay display(c.style);
+        display.Positions = &positions;
+        display.RuleCategory = 101;
+        positions.Mark(0) = c.mark;
+        EXPECT_TRUE(ColourNear(Painted(display, 0), 14, 35, c.colour));
+    }
+    positions.Mark(0) = 0;
+    // A Not Present word without a word text: hatched over its whole cell
+    // (the top band included) in the feature copying and lower clitic
+    // grids, never in the upper clitic grid.
+    const std::pair<StructureGridStyle, bool> hatched[] = {{StructureGridStyle::FeatureCopyingInput, true},
+        {StructureGridStyle::CliticLower, true}, {StructureGridStyle::CliticUpper, false}};
+    for (const auto& [style, hatch] : hatched) {
+        SCOPED_TRACE(static_cast<int>(style));
+        StructureGridDisplay display(style);
+        display.Positions = &positions;
+        display.RuleCategory = 101;
+        EXPECT_EQ(ColourIn(Painted(display, 1), QRect(10, 1, 60, 14), Grey), hatch);
+    }
 }
 
 TEST(StructureGrid, WideTipLinesBreakAtBlanksIntoLinesThatBeginWithABlank)

@@ -20,6 +20,7 @@
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "tests/editors/StructureRuleEditorFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -116,10 +117,20 @@ TEST(WordMorphophonemicRuleText, WordListsCellsPiecesAndPlaces)
     EXPECT_EQ(D::ShownCell(u"*", true), u"X") << "a deleted character";
     EXPECT_EQ(D::ShownCell(u"*", false), u"*");
 
-    const std::vector<CString> words = D::SplitFreeWords(u"run (fast, far),walk");
-    ASSERT_EQ(words.size(), 2u);
-    EXPECT_EQ(words[0], u"run (fast, far)");
-    EXPECT_EQ(words[1], u"walk");
+    // A comma inside the remaining text's first "( )" stays in its word;
+    // one before that "(" still separates.
+    const struct {
+        const char16_t* words;
+        std::vector<CString> split;
+    } freeWords[] = {
+        {u"run (fast, far),walk", {u"run (fast, far)", u"walk"}},
+        {u"go,run (fast, far),walk", {u"go", u"run (fast, far)", u"walk"}},
+        {u"a,b (x,y)", {u"a", u"b (x,y)"}},
+        {u"(x,y),b", {u"(x", u"y)", u"b"}},
+        {u"a) (b,c", {u"a) (b", u"c"}},
+    };
+    for (const auto& c : freeWords)
+        EXPECT_EQ(D::SplitFreeWords(c.words), c.split) << CString(c.words).ToUtf8();
 
     struct Pieces {
         const char16_t* item;
@@ -1082,6 +1093,41 @@ TEST_F(WordMorphophonemicEditorTest, EachModeAndOrderLaysOutItsBoxesGridsAndCapt
 // A rule the grammar wizard prepared: its text gives name, order, environment
 // and forms; the group is chosen from the list that stands in place of the
 // group's name, and OK asks for one until it is chosen.
+// The editor gives the pointer back, after an opener that looked the rule
+// up under the wait cursor.
+TEST_F(WordMorphophonemicEditorTest, TheEditorOpensWithTheArrowCursor)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    for (const int rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        m_doc->ShowWaitCursor();
+        ASSERT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_WAIT));
+        EXPECT_EQ(RunModal(rule,
+                      [&](CWordMorphophonemicRuleDlg& d) {
+                          EXPECT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_ARROW));
+                          CTestScript::Click(d, IDCANCEL);
+                      }),
+            IDCANCEL);
+    }
+}
+
+class WordMorphophonemicWizardTest : public StructureRuleEditorTest {};
+
+// A wizard rule made from a sentence of the grammar introduction, in a
+// project that is not the English one, starts its comment with that
+// sentence as the English project has it.
+TEST_F(WordMorphophonemicWizardTest, AWizardRuleFromAnIntroductionSentenceKeepsTheSentenceInItsComment)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.ruleType = 5;
+    in.category = 1;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"  vowel after e##0#1e#a#y";
+    ExpectIntroductionSentenceInWizardComment<CWordMorphophonemicRuleDlg>(OpenerWindow::MorphophonemicRule, in);
+}
+
 TEST_F(WordMorphophonemicEditorTest, AWizardRuleIsShownFromItsTextAndGoesIntoTheChosenGroup)
 {
     ASSERT_NE(OpenTree(), nullptr);

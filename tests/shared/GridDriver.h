@@ -22,6 +22,8 @@ public:
         Mouse(QEvent::MouseButtonPress, at, button);
         Mouse(QEvent::MouseButtonRelease, at, button);
     }
+    // The pointer moved onto the middle of a cell, no button held.
+    void Hover(long row, long column) { Mouse(QEvent::MouseMove, CentreOf(row, column), Qt::NoButton); }
     // A key on the open entry, or on the grid when none is open.
     void Key(int key, const QString& text = QString())
     {

@@ -21,6 +21,7 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
 #include "tests/support/TypingInBoxes.h"
+#include "tests/editors/StructureRuleEditorFixture.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 #include "tests/views/LexicalRules/LexicalRulesEditingFixture.h"
 
@@ -144,7 +145,10 @@ TEST(MovementStructure, NamesCodesAndPresets)
         const char16_t* in;
         const char16_t* code;
     } codes[] = {{u"Particles", u"8"}, {u"Nouns", u"1"}, {u"Noun - Relativizer", u"&Relativizer"},
-        {u"Clause - &Purpose", u"&Purpose"}, {u"Relativizer", u"&Relativizer"}};
+        {u"Clause - &Purpose", u"&Purpose"}, {u"Relativizer", u"&Relativizer"},
+        // A label and the word it inserts, as the project's label lists give
+        // them, stand for the label.
+        {u"Det - the", u"&Det"}, {u"Tag - ", u"&Tag"}};
     for (const Case& c : codes)
         EXPECT_EQ(CodeOfCategoryName(c.in), c.code);
     EXPECT_EQ(ExpandFeatureLabel(u"AdjP-ab"), u"j-a,b,");
@@ -152,6 +156,13 @@ TEST(MovementStructure, NamesCodesAndPresets)
     EXPECT_EQ(ExpandFeatureLabel(u"NP"), u"");
     EXPECT_EQ(InsertedWordEntryText(u"1^&Relativizer"), u"Noun - &Relativizer");
     EXPECT_EQ(InsertedWordEntryText(u"&Purpose"), u"Purpose");
+    EXPECT_EQ(CodeOfCategoryName(InsertedWordEntryText(u"Comp^that")), u"&Comp");
+    // The grids' short labels: an inserted word's label is its name, and a
+    // label whose first letter names no category is shown as it stands.
+    const std::pair<const char16_t*, const char16_t*> labels[] = {{u"N-a,,!bc,d", u"N-abd"}, {u"c-,,,", u"C-"},
+        {u"j-x,y", u"AdjP-xy"}, {u"&Relativizer", u"Relativizer"}, {u"Zz-ab", u"Zz-ab"}, {u"", u""}};
+    for (const auto& [label, shown] : labels)
+        EXPECT_EQ(AbbreviateFeatureLabel(label), shown) << CString(label).ToUtf8();
 
     const MovementPreset full = ReadMovementPreset(u"  Front#101#2#105#^^#^^a#^b^#in#out#with#hash");
     EXPECT_EQ(full.RuleName, u"  Front");
@@ -404,7 +415,11 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMove
     EXPECT_EQ(category, u"Clauses");
     ASSERT_EQ(d->Input.size(), 2u);
 
-    // Nothing chosen to move: refused, the editor stays open.
+    // A name of the two blanks alone is refused before the constituent is
+    // looked at; nothing chosen to move is refused next. The editor stays open.
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*d, IDOK);
+    EXPECT_EQ(m_script.MessageTexts().back(), u"You must enter a name for this rule.");
     CTestScript::SetText(*d, IDC_RULE_NAME, u"  Verb first");
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*d, IDOK);
@@ -506,6 +521,24 @@ TEST_F(MovementEditorTest, ANewRuleBuiltWithTheControlsIsHandedBackAndStoredMove
     EXPECT_EQ(m_script.MessageTexts().back().Left(52), u"Right now you can only modify the output structure. ");
     EXPECT_EQ(d->Input.size(), 4u);
     d->ClickOutputItem(1);
+    // Back to the input side: No keeps the output side as it was, Yes
+    // discards the output and shows the input as the rule holds it.
+    const std::vector<MovementItem> input = d->Input, output = d->Output;
+    m_script.AnswerMessageBox(IDNO);
+    CTestScript::Click(*d, IDC_MV_INPUT_SIDE);
+    EXPECT_EQ(m_script.MessageTexts().back().Left(40), u"Warning:  If you go back and edit the in");
+    EXPECT_EQ(d->StructureSide, 1);
+    EXPECT_EQ(d->IsDlgButtonChecked(IDC_MV_OUTPUT_SIDE), 1u);
+    EXPECT_EQ(d->Output, output);
+    m_script.AnswerMessageBox(IDYES);
+    CTestScript::Click(*d, IDC_MV_INPUT_SIDE);
+    EXPECT_EQ(d->StructureSide, 0);
+    EXPECT_TRUE(d->Output.empty());
+    EXPECT_TRUE(d->OutputStructure.IsEmpty());
+    EXPECT_EQ(d->Input, input);
+    EXPECT_TRUE(d->GetDlgItem(IDC_MV_NP)->IsWindowEnabled());
+    EXPECT_TRUE(d->MovedCombo.IsWindowEnabled());
+    EXPECT_EQ(d->SelectedItem, -1);
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
@@ -736,6 +769,152 @@ TEST_F(MovementEditorTest, APresetRuleAsksForItsGroupAndIsHandedBackInIt)
     EXPECT_EQ(StoredPairOf(out.handedRule).OutputStructures, VerbFirst().OutputStructures);
 }
 
+// The list of constituents that may move follows the rule's phrase type,
+// each entry carrying its index, and selects the handed-over rule's code;
+// the structure texts load into the sides and read back unchanged.
+TEST_F(MovementEditorTest, TheMovedListFollowsThePhraseTypeAndTheStructureTextsLoadAndReadBack)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    const CString clause = u"{~|c-~|0\r\n}~|~|0\r\n";
+    const CString phrase = u"{~|c-~|0\r\n(~|n-~|0\r\n)~|~|0\r\n}~|~|0\r\n";
+    struct Case {
+        int phraseType;
+        const char16_t* code;
+        const char16_t* selected;
+        size_t fixedEntries;
+    } cases[] = {{102, u"6", u"Conjunctions", 2}, {105, u"105", u"Subordinate Clauses", 8},
+        {101, u"105", u"Relative Clauses", 7}, {103, u"101", u"Noun Phrases", 3}, {104, u"4", u"Adverbs", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phraseType);
+        MovementPreset fields;
+        fields.MovedCode = c.code;
+        fields.DestinationIndex = 0;
+        fields.DestinationCategory = 105;
+        fields.InputStructure = c.phraseType == 105 ? clause : phrase;
+        fields.OutputStructure = fields.InputStructure;
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 7;
+        in.category = c.phraseType;
+        in.group = 1;
+        in.rule = 1;
+        in.handedRule.name = u"  Moved";
+        in.handedRule.status = -1;
+        in.handedRule.text = WriteMovementPreset(fields);
+        m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+            CString shown;
+            ASSERT_GE(d.MovedCombo.GetCurSel(), 1);
+            d.MovedCombo.GetLBText(d.MovedCombo.GetCurSel(), shown);
+            EXPECT_EQ(shown, CString(c.selected));
+            ASSERT_GT(static_cast<size_t>(d.MovedCombo.GetCount()), c.fixedEntries);
+            for (int i = 0; i < d.MovedCombo.GetCount(); ++i)
+                EXPECT_EQ(d.MovedCombo.GetItemData(i), static_cast<DWORD_PTR>(i)) << i;
+            EXPECT_EQ(d.InputStructure, fields.InputStructure);
+            EXPECT_EQ(d.Move.DestinationIndex, 0) << "the handed-over drop survives the loading";
+            EXPECT_EQ(d.Move.DestinationCategory, 105);
+
+            // Two lines read as two items and write back as they were.
+            d.InputStructure = clause;
+            d.LoadInputStructure();
+            ASSERT_EQ(d.Input.size(), 2u);
+            EXPECT_EQ(d.Input[0].Label, u"c-");
+            d.SerializeInputStructure();
+            EXPECT_EQ(d.InputStructure, clause);
+            // An output item of the moved constituent keeps its mark.
+            d.OutputStructure = u"{~|c-~|0\r\n(~|v-~|1\r\n)~|~|1\r\n}~|~|0";
+            d.LoadOutputStructure();
+            ASSERT_EQ(d.Output.size(), 4u);
+            EXPECT_EQ(d.Output[1].Mark, 1);
+            EXPECT_EQ(d.Move.DestinationIndex, -1) << "a loaded output side has no drop yet";
+            d.SetOutputMark(3, 1);
+            d.SerializeOutputStructure();
+            EXPECT_EQ(d.OutputStructure, u"{~|c-~|0\r\n(~|v-~|1\r\n)~|~|1\r\n}~|~|1\r\n");
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
+    }
+}
+
+// An Add Word rule's label appears with its word in the list; choosing it
+// moves the word of that label, not a label named after the word.
+TEST_F(MovementEditorTest, AnInsertedWordsEntryMovesTheWordOfItsLabel)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"INSERT INTO Rules_Lexical (SyntacticCategory, GroupName, RulesName, Modification, ExtraMorpheme, Morpheme) "
+        u"VALUES (1, 'Articles', 'the', 4, 'Det', 'the')");
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 7;
+    in.category = 101;
+    in.group = 1;
+    in.rule = 0;
+    m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+        const std::vector<CString> entries = CTestScript::ComboEntries(d, IDC_MV_MOVED);
+        const auto det = std::find(entries.begin(), entries.end(), CString(u"Det - the"));
+        ASSERT_NE(det, entries.end());
+        CTestScript::Select(d, IDC_MV_MOVED, static_cast<int>(det - entries.begin()));
+        EXPECT_EQ(d.MovedCode, u"&Det");
+        EXPECT_NE(std::find_if(d.Input.begin(), d.Input.end(), [](const MovementItem& i) { return i.Label == u"&Det"; }),
+            d.Input.end());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
+}
+
+// An item naming several words is as wide as its first word needs.
+TEST_F(MovementEditorTest, OnlyTheFirstOfAnItemsWordsSetsItsColumnWidth)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    std::vector<float> widths;
+    for (const CString& words : {CString(u"so"), CString(u"so,nevertheless,notwithstanding,furthermore")}) {
+        MovementPreset fields;
+        fields.MovedCode = u"&Det";
+        fields.InputStructure = u"{~|c-~|0\r\n" + words + u"~|&Det~|0\r\n}~|~|0\r\n";
+        fields.OutputStructure = fields.InputStructure;
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 7;
+        in.category = 105;
+        in.group = 1;
+        in.rule = 1;
+        in.handedRule.name = u"  Moved";
+        in.handedRule.text = WriteMovementPreset(fields);
+        m_script.OnDialogOnce<CConstituentMovementRuleDlg>([&](CConstituentMovementRuleDlg& d) {
+            widths.push_back(d.InputGrid.GetColumns().GetItem(1).GetWidth());
+            CTestScript::Click(d, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::MovementRule, in, out, View()), IDCANCEL);
+    }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_GT(widths[0], 0.0f);
+    EXPECT_EQ(widths[1], widths[0]);
+}
+
+class MovementPresetTest : public StructureRuleEditorTest {};
+
+// A preset made from a sentence of the grammar introduction, in a project
+// that is not the English one, starts its comment with that sentence as the
+// English project has it.
+TEST_F(MovementPresetTest, APresetFromAnIntroductionSentenceKeepsTheSentenceInItsComment)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    OpenerInputs in;
+    in.ruleType = 7;
+    in.category = 105;
+    in.group = -1;
+    in.rule = 1;
+    in.text = u"Verb first#102#0#105#^^#^^#^^#" + WriteMovementStructure(ClauseInput(), false) + u"#" +
+        WriteMovementStructure(ClauseInput(), true);
+    ExpectIntroductionSentenceInWizardComment<CConstituentMovementRuleDlg>(OpenerWindow::MovementRule, in);
+}
+
 class MovementLexicalRulesTest : public LexicalRulesEditingTest {
 protected:
     void SetUp() override
@@ -886,6 +1065,39 @@ TEST_F(MovementEditorTest, TheInputStructureIsBuiltWithTheButtonsAndTheGrid)
     QApplication::processEvents();
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_TRUE(StoredNames().empty());
+}
+
+// A multi-word entry is named by its stem alone, in the cell and in the
+// word popup.
+TEST_F(MovementEditorTest, AWordIsNamedByItsStemWithoutTheWordsThatFollowIt)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(7, 1, u"Word Order", TRUE));
+    View()->BuildGrammarTree();
+    CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    ASSERT_TRUE(nouns && nouns->Count > 0);
+    const CString stem = TargetEntryStem(*m_doc, 1, 0);
+    ASSERT_FALSE(stem.IsEmpty());
+    nouns->Constituents.SetAt(0, u"of state");
+    ChooseNounPhrase();
+    OpenByKey(Group(u"Word Order"));
+    CConstituentMovementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, IDC_MV_MOVED, 1);  // Nouns
+    ASSERT_EQ(d->Input[2].Label, u"N-,,,");
+    d->Input[2].Text = GetTargetEntryID(*m_doc, 1, 0);
+    d->RefreshInputGrid();
+    EXPECT_EQ(d->CellWord(d->Input[2]), stem);
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(d->InputGrid.GetCells().GetItem(0, 2).GetRect(2, &l, &t, &r, &b));
+    d->OnMouseMoveInputGrid(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 45));
+    ASSERT_EQ(d->InfoPopupShown, 1);
+    CString shown;
+    d->InfoPopup.GetText(shown, 1200);
+    EXPECT_NE(shown.Find(u"1. " + stem), -1) << shown.ToUtf8();
+    EXPECT_EQ(shown.Find(u"of state"), -1) << shown.ToUtf8();
+    CTestScript::Click(*d, IDCANCEL);
+    QApplication::processEvents();
 }
 
 TEST_F(MovementEditorTest, TheFeaturePickerKeepsSeveralValuesOfOneFeatureAndOffersAlpha)

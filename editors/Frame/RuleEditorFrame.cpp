@@ -304,6 +304,8 @@ LRESULT RuleEditorFrame::OnHelpHitTest(WPARAM, LPARAM) { return 0x20000 + Editor
 BOOL RuleEditorFrame::TakeNameAndComment()
 {
     NameBox.GetText(RulesName, 1200);
+    // A name of blanks alone (however many) names nothing a person could
+    // find again in the rule lists: it is refused like an empty one.
     CString trimmed = RulesName;
     trimmed.Trim();
     // A name of blanks alone is no name: the lists would show the rule

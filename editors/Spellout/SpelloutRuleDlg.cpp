@@ -757,6 +757,11 @@ void CSpelloutRuleDlg::ShowRuleFields()
             SetBoxText(GlossEdit, m.Gloss);
             m_loadedGloss = m.Gloss;
             CircumfixSuffix = m.CircumfixSecond;
+        } else {
+            // The count and the stem cells, then the gloss, as the rule was saved.
+            const MorphemeAndGloss m = MorphemeAndGloss::Split(MorphemeText);
+            SetBoxText(GlossEdit, m.Gloss);
+            m_loadedGloss = m.Gloss;
         }
         LayoutSimpleRule();
         if (reduplicates) {
@@ -791,8 +796,9 @@ void CSpelloutRuleDlg::ShowRuleFields()
         break;
     }
     case Morphophonemic:
-        AffixListText = MorphemeText;
+        // The layout starts a rule without affix tags: the stored ones come after it.
         LayoutMorphophonemicRule();
+        AffixListText = MorphemeText;
         // A Morphophonemic rule keeps its morpheme type in Modification.
         MorphemeTypeIndex = ModificationKind >= 0 && ModificationKind <= 5 ? ModificationKind : 0;
         m_change = MorphophonemicChange::Decode(TableLayersText, MorphemeTypeIndex, SyntacticCategory, AffixListText);

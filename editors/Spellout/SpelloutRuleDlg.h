@@ -300,7 +300,14 @@ private:
     // The picker's description of the inserted word's features, under its heading.
     CString AddedWordFeaturesBlock();
     void FillFeatureCombo();
-    void ShowLayerControls(int kind);
+    // The group switches: a Phrase Builder rule's layer, row, column and
+    // output controls with its grid; a Suppletive Forms rule's grid, column
+    // commands and layer controls.
+    void ShowLayerControls(BOOL show);
+    void ShowTableEditButtons(BOOL show);
+    // The layer controls of a layered kind placed (and a Table's shown),
+    // the commands that wait for a chosen heading disabled.
+    void PlaceLayerControls(int kind);
     void HideAllKindControls();
     void ShowMorphemeControls(BOOL show);
     void ShowTranslationControls(BOOL show);

@@ -88,12 +88,27 @@ void CSpelloutRuleDlg::PositionTagControls(int row)
     Place(IDC_SR_ADDED_WORD_FEATURES, 280, top, 53, 20);
 }
 
-void CSpelloutRuleDlg::ShowLayerControls(int kind)
+void CSpelloutRuleDlg::ShowLayerControls(BOOL show)
 {
-    for (int id : LayerControls)
-        Show(id, FALSE);
-    if (kind < Table)
-        return;
+    // A Phrase Builder rule's layers, rows and columns, and its output.
+    for (int id : {IDC_SR_LAYER_LABEL, IDC_SR_PB_COUNTER, IDC_SR_PB_SPIN, IDC_SR_LAYER_NAME_LABEL, IDC_SR_LAYER_NAME,
+             IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER, IDC_SR_MOVE_LAYER, IDC_SR_COPY_LAYER, IDC_SR_INITIALIZE_LAYER,
+             IDC_SR_ADD_ROW, IDC_SR_ADD_COLUMN, IDC_SR_COPY_ROW, IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_BUILD_ROWS,
+             IDC_SR_IMPORT_TABLES, IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_SET_FEATURE_VALUE,
+             IDC_SR_OUTPUT_FEATURE, IDC_SR_FEATURE_SET, IDC_SR_PHRASE_BUILDER_GRID})
+        Show(id, show);
+}
+
+void CSpelloutRuleDlg::ShowTableEditButtons(BOOL show)
+{
+    // A Suppletive Forms rule's grid, its column commands and its layers.
+    for (int id : {IDC_SR_SUPPLETIVE_GRID, IDC_SR_ADD_COLUMN, IDC_SR_MOVE_COLUMN, IDC_SR_ADD_LAYER,
+             IDC_SR_DELETE_LAYER, IDC_SR_LAYER_LABEL, IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_SUPPLETIVE_SPIN})
+        Show(id, show);
+}
+
+void CSpelloutRuleDlg::PlaceLayerControls(int kind)
+{
     // Move Row, Move Column and Copy Row wait for a heading to be chosen.
     for (int id : {IDC_SR_MOVE_ROW, IDC_SR_MOVE_COLUMN, IDC_SR_COPY_ROW})
         Enable(id, FALSE);
@@ -148,6 +163,7 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
         // Import Tables stands behind Copy Layer: imports come through their own command.
         GetDlgItem(IDC_SR_IMPORT_TABLES)->SetWindowText(u"Import Layers from MS Word");
         Place(IDC_SR_IMPORT_TABLES, 830, 114, 153, 25);
+        Show(IDC_SR_IMPORT_TABLES, FALSE);
         showAt(IDC_SR_OUTPUT_GROUP, 600, 10, 225, 100);
         showAt(IDC_SR_SELECT_LEXICAL_FORM, 610, 25, 200, 20);
         showAt(IDC_SR_SET_FEATURE_VALUE, 610, 45, 130, 30);
@@ -181,7 +197,11 @@ void CSpelloutRuleDlg::ShowLayerControls(int kind)
 void CSpelloutRuleDlg::HideAllKindControls()
 {
     ShowMorphemeControls(FALSE);
-    ShowLayerControls(-1);
+    ShowLayerControls(FALSE);
+    ShowTableEditButtons(FALSE);
+    // A Table rule's own layer controls and grid too.
+    for (int id : LayerControls)
+        Show(id, FALSE);
     ShowTranslationControls(FALSE);
     Show(IDC_SR_REDUPLICATION, FALSE);
 }
@@ -300,9 +320,12 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     // stem do not change.
     RuleKind = Morphophonemic;
     MorphemeTypeIndex = 0;
+    AffixLabelText.Empty();
     m_change = MorphophonemicChange{};
     m_change.Category = SyntacticCategory;
-    m_change.AffixTags = AffixListText;
+    // The tags listed were those of an affix kind the rule may no longer
+    // follow (it starts as a prefix again).
+    AffixListText.Empty();
     // The affix's end changes and is typed, as is the stem, which stays.
     m_change.AffixChange = 1;
     m_change.AffixAlphabetic = 1;
@@ -322,7 +345,7 @@ void CSpelloutRuleDlg::LayoutTableRule()
     // A table starts without reduplication; an opened rule's is put back after.
     Reduplication = 0;
     HideAllKindControls();
-    ShowLayerControls(Table);
+    PlaceLayerControls(Table);
     Show(IDC_SR_MODIFICATION_LABEL, SyntacticCategory < 9 || SyntacticCategory == 106);
     Show(IDC_SR_MODIFICATION_KIND, SyntacticCategory < 9 || SyntacticCategory == 106);
     Show(IDC_SR_TAG_LABEL, TRUE);
@@ -361,7 +384,8 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
 {
     UpdateData(TRUE);
     HideAllKindControls();
-    ShowLayerControls(PhraseBuilder);
+    ShowLayerControls(TRUE);
+    PlaceLayerControls(PhraseBuilder);
     // The grid's output column chooses the form; the rule has no triggers.
     for (int id : {IDC_SR_MODIFICATION_LABEL, IDC_SR_MODIFICATION_KIND, IDC_SR_BASE_FORM, IDC_SR_BASE_FORM_LABEL,
              IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
@@ -372,6 +396,10 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     RuleKind = PhraseBuilder;
     ModificationKind = Prefix;
     Reduplication = 0;
+    // No word box and no tag: their labels go.
+    AffixLabelText.Empty();
+    TagLabelText.Empty();
+    Place(IDC_SR_TAG_LABEL, 1, 1, 1, 1);
     UpdateData(FALSE);
     ShowPhraseBuilderLayer();
     if (RuleOutputChoice == 0)
@@ -387,7 +415,8 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
 {
     UpdateData(TRUE);
     HideAllKindControls();
-    ShowLayerControls(SuppletiveForms);
+    ShowTableEditButtons(TRUE);
+    PlaceLayerControls(SuppletiveForms);
     Show(IDC_SR_MODIFICATION_LABEL, FALSE);
     Show(IDC_SR_MODIFICATION_KIND, FALSE);
     Place(IDC_SR_TRIGGER_WORD, 5, 188, 73, 25);
@@ -413,6 +442,9 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
     RuleKind = SuppletiveForms;
     ModificationKind = NewTranslation;
     TriggersExcluded = 0;
+    AffixLabelText.Empty();
+    TagLabelText.Empty();
+    Place(IDC_SR_TAG_LABEL, 1, 1, 1, 1);
     UpdateData(FALSE);
     ShowSuppletiveFormsLayer();
     SetKindWindowExtent(0, 810);
@@ -525,10 +557,14 @@ void CSpelloutRuleDlg::LayoutModificationKind(int kind)
     Show(IDC_SR_TAG_LABEL, ModificationKind != NewTranslation);
     Show(IDC_SR_TAG, ModificationKind != NewTranslation);
     if (table && TableGrid.GetSafeHwnd()) {
-        // The form names a Lexical Form Selection table offered go with it.
+        // The cells hold target-language text again: the target font, and
+        // none of the form names a Lexical Form Selection table offered.
         const CString choices = TableChoiceList();
-        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c)
+        const std::unique_ptr<CDatatblFont> font = Document ? Document->CreateTargetOleFont() : nullptr;
+        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c) {
+            TableGrid.GetColumns().GetItem(c).SetFont(font.get());
             TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
+        }
     }
     FillTagCombo();
     if (ModificationKind == Infix) {
@@ -609,9 +645,13 @@ void CSpelloutRuleDlg::LayoutSelectFormModification()
              IDC_SR_ADDED_WORD_FEATURES, IDC_SR_NEW_WORD})
         Show(id, FALSE);
     if (TableGrid.GetSafeHwnd()) {
+        // Form names are Arial text, not target-language words.
         const CString choices = GetFormColumnText();
-        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c)
+        const std::unique_ptr<CDatatblFont> font = Document ? Document->CreateSourceOleFont(-1) : nullptr;
+        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c) {
+            TableGrid.GetColumns().GetItem(c).SetFont(font.get());
             TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
+        }
     }
 }
 

@@ -161,16 +161,23 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
     if (simpleOrTable && AddedWordCategory > 0 && AddedWordFeatures.IsEmpty())
         return Refuse(u"Please specify the deep structure features for the word that is being added.  (Click on "
                       u"the 'Features' button near the 'Word's Tag' dropdown.)");
-    if (kind == Simple && !Reduplication) {
-        SimpleRuleMorpheme m;
-        m.Affix = morpheme;
-        m.CircumfixSecond = ModificationKind == Circumfix ? CircumfixSuffix : CString();
+    if (kind == Simple) {
         // A gloss is typed only where glosses are asked for; elsewhere the
-        // stored one stays.
-        m.Gloss = EditorMode > 0 && Document && Document->ShowTargetGlosses ? BoxText(GlossEdit) : m_loadedGloss;
-        if (!CQM1Doc::CheckTypedText(m.Gloss, u"gloss", u"\r\n", 0, FALSE))
+        // stored one stays. A reduplicating rule keeps its gloss too, after
+        // its stem cells.
+        const CString gloss =
+            EditorMode > 0 && Document && Document->ShowTargetGlosses ? BoxText(GlossEdit) : m_loadedGloss;
+        if (!CQM1Doc::CheckTypedText(gloss, u"gloss", u"\r\n", 0, FALSE))
             return FALSE;
-        morpheme = m.Stored(ModificationKind);
+        if (Reduplication) {
+            morpheme = MorphemeAndGloss{morpheme, gloss}.Joined();
+        } else {
+            SimpleRuleMorpheme m;
+            m.Affix = morpheme;
+            m.CircumfixSecond = ModificationKind == Circumfix ? CircumfixSuffix : CString();
+            m.Gloss = gloss;
+            morpheme = m.Stored(ModificationKind);
+        }
     }
     if (kind == Simple && EditorMode > 0) {
         CString features = TableLayersText;

@@ -423,13 +423,14 @@ void CSpelloutRuleDlg::OnPhoneticFeatures()
 void CSpelloutRuleDlg::ShowAffixListCaption()
 {
     // The rule applies only to the listed affixes, except in "All
-    // Categories", where it applies to every affix but them.
+    // Categories" (and the rule lists above it), where it applies to every
+    // affix but them.
     static const char16_t* const affixes[] = {u"Prefixes:", u"Infixes:", u"Infixes:", u"Suffixes:", u"Circumfixes:",
         u"Circumfixes:"};
     if (MorphemeTypeIndex < 0 || MorphemeTypeIndex > 5)
         return;
     SetDlgItemText(IDC_SR_EXCLUDED_SUFFIXES,
-                   CString(SyntacticCategory == 107 ? u"Excluded " : u"Included ") + affixes[MorphemeTypeIndex]);
+                   CString(SyntacticCategory >= 107 ? u"Excluded " : u"Included ") + affixes[MorphemeTypeIndex]);
 }
 
 void CSpelloutRuleDlg::OnExcludedSuffixes()

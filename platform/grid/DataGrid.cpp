@@ -695,6 +695,14 @@ void CDataGrid::SetColumnFont(long column, const GridFont& font)
     g.Changed();
 }
 
+GridFont CDataGrid::GetColumnFont(long column) const
+{
+    const Impl& g = *m_impl;
+    if (column < 0 || column >= static_cast<long>(g.columns.size()) || !g.columns[static_cast<std::size_t>(column)].font)
+        return g.font;
+    return *g.columns[static_cast<std::size_t>(column)].font;
+}
+
 CString CDataGrid::GetColumnChoiceList(long column) const
 {
     const Impl& g = *m_impl;

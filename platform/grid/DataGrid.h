@@ -215,6 +215,7 @@ public:
     float GetHeadingTextWidth(const CString& heading) const;
     void SetColumnWidth(long column, float width);
     void SetColumnFont(long column, const GridFont& font);
+    GridFont GetColumnFont(long column) const;  // the grid's font where the column has none of its own
     CString GetColumnChoiceList(long column) const;
     void SetColumnChoiceList(long column, const CString& tabSeparated);  // "" removes it
     std::vector<CString> GetColumnChoices(long column) const;  // what editing offers

@@ -1,0 +1,175 @@
+// The spellout editor when a person switches what a rule is: the controls of
+// each layered kind, a Table's cells after a change of modification kind,
+// a Morphophonemic rule's affix tags after a change of rule kind, and the
+// gloss of a reduplicating Simple rule.
+#include "tests/editors/SpelloutEditorFixture.h"
+
+#include "editors/Spellout/MorphophonemicChange.h"
+#include "editors/Spellout/SpelloutRuleIds.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+using D = CSpelloutRuleDlg;
+using SpelloutRuleSwitchesTest = SpelloutEditorTest;
+
+bool Visible(CWnd& dlg, int id) { return dlg.GetDlgItem(id)->IsWindowVisible(); }
+
+// Each layered kind shows its own layer controls and grid and none of the
+// others'; a Phrase Builder rule's import stays behind Copy Layer, and a
+// lexical Suppletive Forms rule has no column commands.
+TEST_F(SpelloutRuleSwitchesTest, EachLayeredKindShowsItsOwnLayerControls)
+{
+    OpenWithCommand(0);
+    const int tableOnly[] = {IDC_SR_TABLE_COUNTER, IDC_SR_TABLE_SPIN, IDC_SR_TABLE_GRID};
+    const int builderOnly[] = {IDC_SR_PB_COUNTER, IDC_SR_PB_SPIN, IDC_SR_INITIALIZE_LAYER, IDC_SR_BUILD_ROWS,
+        IDC_SR_COPY_ROW, IDC_SR_OUTPUT_GROUP, IDC_SR_SELECT_LEXICAL_FORM, IDC_SR_PHRASE_BUILDER_GRID};
+    const int suppletiveOnly[] = {IDC_SR_SUPPLETIVE_COUNTER, IDC_SR_SUPPLETIVE_SPIN, IDC_SR_SUPPLETIVE_GRID};
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        RunEditor(mode, 1, 1, 0, [&](D& d) {
+            for (int kind : {D::Table, D::PhraseBuilder, D::SuppletiveForms, D::Simple}) {
+                SCOPED_TRACE(kind);
+                CString entry;
+                static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_RULE_KIND))->GetLBText(kind, entry);
+                if (entry.Left(5) == u"-----")
+                    continue;  // a kind the list does not offer in this mode
+                CTestScript::Select(d, IDC_SR_RULE_KIND, kind);
+                for (int id : tableOnly)
+                    EXPECT_EQ(Visible(d, id), kind == D::Table) << id;
+                for (int id : builderOnly)
+                    EXPECT_EQ(Visible(d, id), kind == D::PhraseBuilder) << id;
+                for (int id : suppletiveOnly)
+                    EXPECT_EQ(Visible(d, id), kind == D::SuppletiveForms) << id;
+                const bool layered = kind != D::Simple;
+                for (int id : {IDC_SR_LAYER_LABEL, IDC_SR_ADD_LAYER, IDC_SR_DELETE_LAYER})
+                    EXPECT_EQ(Visible(d, id), layered) << id;
+                for (int id : {IDC_SR_ADD_COLUMN, IDC_SR_MOVE_COLUMN})
+                    EXPECT_EQ(Visible(d, id), layered && (kind != D::SuppletiveForms || mode > 0)) << id;
+                EXPECT_EQ(Visible(d, IDC_SR_ADD_ROW), kind == D::Table || kind == D::PhraseBuilder);
+                EXPECT_EQ(Visible(d, IDC_SR_IMPORT_TABLES), kind == D::Table);
+                EXPECT_EQ(Visible(d, IDC_SR_MOVE_LAYER), kind == D::Table || kind == D::PhraseBuilder);
+                // Commands that wait for a heading to be chosen.
+                if (layered && kind != D::SuppletiveForms) {
+                    EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+                }
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
+// A Table whose modification kind becomes Lexical Form Selection offers the
+// category's forms in Arial 10; back to Prefix its cells take target-language
+// text again, in the target font, with nothing to choose from.
+TEST_F(SpelloutRuleSwitchesTest, ATablesColumnsFollowItsModificationKind)
+{
+    OpenWithCommand(0);
+    const GridFont target = m_doc->CreateTargetOleFont()->Font();
+    const GridFont arial = m_doc->CreateSourceOleFont(-1)->Font();
+    ASSERT_FALSE(target == arial) << "the fixture must tell the two fonts apart";
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        CDataGrid& grid = *d.TableGrid.GetGrid();
+        const struct {
+            int modification;
+            GridFont font;
+            CString choices;
+        } cases[] = {
+            {D::Prefix, target, CString()},
+            {D::SelectForm, arial, d.GetFormColumnText()},
+            {D::Suffix, target, CString()},
+            {D::SelectForm, arial, d.GetFormColumnText()},
+            {D::NewTranslation, target, CString()},
+        };
+        ASSERT_FALSE(cases[1].choices.IsEmpty());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.modification);
+            CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, c.modification);
+            EXPECT_TRUE(grid.GetColumnFont(0) == c.font);
+            EXPECT_EQ(grid.GetColumnChoiceList(0), c.choices);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A Morphophonemic rule opens with its affix tags; made another kind and
+// then Morphophonemic again it starts as a prefix, without the tags of the
+// suffix it was.
+TEST_F(SpelloutRuleSwitchesTest, AMorphophonemicRuleMadeAgainStartsWithoutItsTags)
+{
+    OpenWithCommand(0);
+    MorphophonemicChange change;
+    change.MorphemeType = 3;
+    change.Category = 1;
+    change.AffixTags = u"Plural";
+    change.AffixAlphabetic = 1;
+    change.AffixChange = 2;
+    change.AffixInText = u"s";
+    change.AffixOutText = u"z";
+    change.StemAlphabetic = 1;
+    change.StemInText = u"n";
+    MorphophonemicChange::Result result;
+    ASSERT_TRUE(change.Check([](const CString&) { return 1; }, result));
+    SpelloutRuleRecord r;
+    r.Category = 1;
+    r.GroupName = u"Number";
+    r.Kind = D::Morphophonemic;
+    r.Modification = 3;
+    r.RulesName = u"  s becomes z";
+    r.Comment = u"  ";
+    r.RulesParsing = result.RulesParsing;
+    r.Morpheme = result.Morpheme;
+    r.Parsing = result.Parsing;
+    r.BaseForm = u"Current entry";
+    r.Status = TRUE;
+    ASSERT_TRUE(r.Save(*m_doc, 1));
+    const int n = m_doc->CountRulesInGroup(4, 1, u"Number", TRUE, CString());
+    RunEditor(1, 1, 1, n, [&](D& d) {
+        auto& tags = *static_cast<CListBox*>(d.GetDlgItem(IDC_SR_AFFIX_LIST));
+        ASSERT_EQ(tags.GetCount(), 1);
+        EXPECT_EQ(d.MorphemeTypeIndex, 3);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Simple);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Morphophonemic);
+        EXPECT_EQ(d.MorphemeTypeIndex, 0);
+        EXPECT_EQ(tags.GetCount(), 0);
+        EXPECT_EQ(d.AffixListText, CString());
+        EXPECT_EQ(Text(d, IDC_SR_EXCLUDED_SUFFIXES), CString(u"Included Prefixes:"));
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A reduplicating Simple rule stores the gloss typed for it after its stem
+// cells, and shows it again when opened.
+TEST_F(SpelloutRuleSwitchesTest, AReduplicatingSimpleRuleKeepsItsGloss)
+{
+    OpenWithCommand(0);
+    m_doc->ShowTargetGlosses = TRUE;
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+    const CString question = u"Attention: You haven't specified any phonetic features for the characters at the end "
+                             u"of the stem.  Do you want to do that now?";
+    m_script.AnswerMessageBox(question, IDNO);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CTestScript::SetCheck(d, IDC_SR_REDUPLICATION, true);
+        CTestScript::Select(d, IDC_SR_REDUPLICATION_CHOICE, 1);
+        ASSERT_TRUE(Visible(d, IDC_SR_GLOSS));
+        SetBox(d.GlossEdit, u"PL");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"*02||||| (PL)"));
+    m_script.AnswerMessageBox(question, IDNO);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        EXPECT_TRUE(d.Reduplication);
+        EXPECT_EQ(d.ReduplicationIndex, 1);
+        EXPECT_EQ(Text(d, IDC_SR_GLOSS), CString(u"PL"));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"*02||||| (PL)"));
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

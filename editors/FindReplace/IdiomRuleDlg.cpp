@@ -72,8 +72,11 @@ BOOL CIdiomRuleDlg::OnInitDialog()
     LoadRule();
     RuleEditorFrame::OnInitDialog();
     if (RuleStore != 1 && Document && WizardRuleText.IsEmpty()) {
+        // The frame named the project's group and listed its references:
+        // the source side's group is another, and so are its references.
         GroupName = Document->GetRuleGroupName(17, 1, GroupNumber, FALSE, CString());
         UpdateData(FALSE);
+        RefillReferences();
     }
 
     // Fonts by side: the project's target font, or Arial on the source side.
@@ -368,6 +371,13 @@ void CIdiomRuleDlg::OnOK()
 }
 
 void CIdiomRuleDlg::OnCancel() { Close(2); }
+
+CString CIdiomRuleDlg::ShownReferences()
+{
+    if (RuleStore == 1 || !Document)
+        return RuleEditorFrame::ShownReferences();
+    return Document->GetRuleReferences(17, 1, GroupName, RuleNumber, FALSE);
+}
 
 void CIdiomRuleDlg::Close(WPARAM how)
 {

@@ -46,6 +46,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // A source-side rule's references are the ontology's, under its group there.
+    CString ShownReferences() override;
 
     afx_msg void OnSelchangeRuleType();
     DECLARE_MESSAGE_MAP()

@@ -143,6 +143,7 @@ CString CPhoneticFeaturesDlg::CharacterOf(long row) const
 
 void CPhoneticFeaturesDlg::FillGrid()
 {
+    CWaitCursor wait;
     Grid.GetRows().SetCount(0);
     const int n = Mode == 1 ? FeatureCount() : 0;
     if (Mode == 1) {
@@ -368,6 +369,8 @@ void CPhoneticFeaturesDlg::OnCellChangedGrid1337(long row, long column)
         return;
     const CString text = CellText(Grid, row, column);
     if (Mode == 2) {
+        // Only the Capitals column holds capitals: the Characters column's
+        // text is the character itself, never its capital.
         if (column != 1)
             return;
         Document->CharacterValueCapitals[row + FirstEntry] = text;
@@ -453,9 +456,11 @@ void CPhoneticFeaturesDlg::OnEditFeatures()
 void CPhoneticFeaturesDlg::OnKeyDownGrid1337(short* keyCode, short shift)
 {
     (void)shift;
-    if (!keyCode || *keyCode != kDeleteKey || Mode != 1 || !Document)
+    if (!keyCode || *keyCode != kDeleteKey || !Document)
         return;
-    const int n = FeatureCount();
+    // The capitals mode shows no feature column: its Capitals heading names
+    // no feature, so every column there only gets the message.
+    const int n = Mode == 1 ? FeatureCount() : 0;
     const long c = Grid.GetCurrentCell().GetColumn();
     if (c <= 0 || c > n) {
         AfxMessageBox(u"You must select a Feature column to delete.");
@@ -469,6 +474,7 @@ void CPhoneticFeaturesDlg::OnKeyDownGrid1337(short* keyCode, short shift)
     prompt.Text = Grid.GetColumns().GetItem(c).GetHeading();
     if (prompt.DoModal() != IDOK)
         return;
+    CWaitCursor wait;
     Document->DeletePhoneticFeature(Grid.GetColumns().GetItem(c).GetHeading());
     Document->LoadCharacterValueTable();
     FillGrid();

@@ -117,6 +117,19 @@ protected:
         out = OpenerResults{};
         return CWindowOpeners::RunModal(OpenerWindow::FindReplaceRule, in, out, View());
     }
+    // Opens rule n (0: a new one) of the source side's first group, as its rule list does.
+    INT_PTR RunSourceSide(int rule)
+    {
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.ruleType = 17;
+        in.category = 1;
+        in.group = 1;
+        in.rule = rule;
+        in.projectSide = 2;
+        OpenerResults result;
+        return CWindowOpeners::RunModal(OpenerWindow::FindReplaceRule, in, result, View());
+    }
     OpenerResults out;
 };
 
@@ -396,15 +409,7 @@ TEST_F(FindReplaceEditorTest, ASourceSideRuleIsCheckedAsAStandardRuleAndStoredAs
         CTestScript::SetText(d, IDC_FR_OUTPUT, u"colour");
         CTestScript::Click(d, IDOK);
     });
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.ruleType = 17;
-    in.category = 1;
-    in.group = 1;
-    in.rule = 0;
-    in.projectSide = 2;
-    OpenerResults result;
-    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::FindReplaceRule, in, result, View()), IDOK);
+    EXPECT_EQ(RunSourceSide(0), IDOK);
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"You must enter an Input string for this rule."});
     StoredRule r;
     r.row = m_doc->LoadFindReplaceRule(u"Source Spelling", 1, &r.name, &r.type, &r.input, &r.output, &r.comment,
@@ -413,6 +418,31 @@ TEST_F(FindReplaceEditorTest, ASourceSideRuleIsCheckedAsAStandardRuleAndStoredAs
     EXPECT_EQ(r.type, u"0") << "never \"-1\"";
     EXPECT_EQ(r.input, u"color");
     EXPECT_EQ(r.output, u"colour");
+}
+
+TEST_F(FindReplaceEditorTest, ASourceSideRuleListsAndCopiesItsOwnReferences)
+{
+    RemoveShippedSourceAnalysisRules(m_folder);
+    ASSERT_NE(OpenTree(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(17, 1, u"Source Spelling", FALSE));
+    ASSERT_TRUE(m_doc->AddFindReplaceRule(-1, u"Source Spelling", u"  Colour", u"0", u"color", u"colour", u"  ",
+        CString(), 1, CString(), CString(), CString(), 2));
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Ontology.mdb");
+        db.Connection().Execute(u"UPDATE Rules_FindReplace SET [References] = '4,41,1,1^'");
+    }
+    ASSERT_EQ(m_doc->GetRuleReferences(17, 1, u"Source Spelling", 1, FALSE), u"4,41,1,1^");
+    m_script.OnDialogOnce<CIdiomRuleDlg>([&](CIdiomRuleDlg& d) {
+        const std::vector<CString> references = CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO);
+        ASSERT_EQ(references.size(), 1u);
+        EXPECT_EQ(references[0].Right(4), u" 1:1");
+        m_script.AnswerMessageBox(IDYES);
+        CTestScript::Click(d, IDC_RULE_REFERENCES);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(RunSourceSide(1), IDCANCEL);
+    EXPECT_EQ(m_doc->GetPassageList(2), u"4^41^1^1^41^1^1^1^1^1|");
 }
 
 }  // namespace

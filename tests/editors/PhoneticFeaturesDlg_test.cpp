@@ -391,6 +391,17 @@ TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInThe
         Press(grid, row, 1, false);
         EXPECT_EQ(mode, 40);
         EXPECT_EQ(grid.GetCellValue(row, 1), u"Q");
+        // No column here is a feature's: Delete only says so, on either column.
+        const size_t features = FeatureNames().size();
+        for (int column : {0, 1}) {
+            grid.SetCurrentRow(row);
+            grid.SetCurrentColumn(column);
+            m_script.AnswerMessageBox(IDOK);
+            short key = 46;
+            d.OnKeyDownGrid1337(&key, 0);
+            EXPECT_EQ(m_script.MessageTexts().back(), u"You must select a Feature column to delete.");
+        }
+        EXPECT_EQ(FeatureNames().size(), features);
         // The sentence-final characters are typed in the target face at 10 points.
         CHARFORMAT2 format;
         d.SentenceFinalEdit.GetDefaultCharFormat(format);

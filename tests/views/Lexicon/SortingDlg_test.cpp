@@ -343,6 +343,64 @@ TEST_F(SortingFromFontsTest, EveryKeyMarksTheAlphabetChangedAndSortingGoesOnByTh
     EXPECT_EQ(afterIgnored, storedIgnored);
 }
 
+// The font radios stay hidden; shown here, they set the width of a sorting
+// unit, and with it whether Enter presses OK.
+TEST_F(SortingFromFontsTest, TheHiddenFontRadiosSetTheFontTypeStoredAndTheEnterKey)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    auto storedFontType = [&] {
+        CString sequence, ignored;
+        int fontType = -1;
+        m_doc->GetSortingSequence(sequence, ignored, fontType, TRUE);
+        return fontType;
+    };
+    ASSERT_EQ(storedFontType(), 0);
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(CSortingDlg::IDC_FONT_UNICODE)->IsWindowVisible());
+        d.GetDlgItem(CSortingDlg::IDC_FONT_UNICODE)->ShowWindow(SW_SHOW);
+        CTestScript::Click(d, CSortingDlg::IDC_FONT_UNICODE);
+        EXPECT_TRUE(d.Changed());
+        // Enter belongs to an input method composing two-unit characters.
+        CTestScript::Focus(d, CSortingDlg::IDC_IGNORED_EDIT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_FALSE(d.IsEnded());
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(storedFontType(), 1);
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(CSortingDlg::IDC_FONT_UNICODE))->GetCheck(), 1);
+        d.GetDlgItem(CSortingDlg::IDC_FONT_NON_UNICODE)->ShowWindow(SW_SHOW);
+        CTestScript::Click(d, CSortingDlg::IDC_FONT_NON_UNICODE);
+        CTestScript::Focus(d, CSortingDlg::IDC_IGNORED_EDIT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(storedFontType(), 0);
+}
+
+TEST_F(SortingFromFontsTest, TheWheelMovesTheRowsByItsSteps)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    m_doc->WriteSortingSequence(CSortingDlg::LatinDefault, CString(), 0, TRUE);
+    OpenFromFonts([&](CSortingDlg& d) {
+        CDataGrid& grid = SequenceGrid(d);
+        ASSERT_EQ(grid.GetRowCount(), 36);
+        struct Step {
+            long from;
+            short delta;
+            long to;
+        };
+        for (const Step& s : {Step{0, -120, 1}, Step{0, -240, 10}, Step{30, -240, 35}, Step{0, -360, 20},
+                 Step{20, -360, 35}, Step{5, 120, 4}, Step{0, 120, 0}, Step{30, 240, 20}, Step{8, 240, 0},
+                 Step{30, 360, 10}, Step{15, 360, 0}, Step{50, 360, 10}}) {
+            grid.SetFirstVisibleRow(2, s.from);
+            d.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(s.delta)), 0);
+            EXPECT_EQ(grid.GetFirstVisibleRow(2), s.to) << s.from << " " << s.delta;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 TEST_F(TargetViewTest, TheLexiconSetupOpensTheSortingDialogBesideIt)
 {
     RegisterLexiconWindows();

@@ -54,6 +54,8 @@ BEGIN_MESSAGE_MAP(CSortingDlg, CDialog)
     ON_BN_CLICKED(IDC_FONT_CJK, &CSortingDlg::OnFontCjk)
     ON_WM_MOUSEWHEEL()
     ON_MESSAGE(PhoneticFeaturesClosedMessage, &CSortingDlg::OnPhoneticFeaturesClosed)
+    ON_MESSAGE(OfferPhoneticFeaturesMessage, &CSortingDlg::OnOfferPhoneticFeatures)
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CSortingDlg, CDialog)
@@ -190,6 +192,7 @@ BOOL CSortingDlg::OnInitDialog()
     m_implicitTextMarks = marks;
 
     GetDlgItem(IDC_SORT_ALL_WORDS)->EnableWindow(FALSE);
+    m_offerPhoneticFeatures = FALSE;
     // The phonetic features and capitals are another window's.
     const BOOL phonetic = CWindowOpeners::IsRegistered(OpenerWindow::PhoneticFeatures);
     GetDlgItem(IDC_PHONETIC_FEATURES)->EnableWindow(phonetic);
@@ -206,10 +209,16 @@ void CSortingDlg::FillGrid()
     if (m_sequence == kEmptySequence &&
         AfxMessageBox(u"Do you want the Latin alphabet entered so that you can edit it for your language?",
             MB_YESNO) == IDYES) {
-        // Taken like any other edit: stored by OK, not by Cancel.
+        // Stored at once with its capitals; Cancel does not take it back.
         m_sequence = LatinDefault;
         m_changed = TRUE;
-        m_latinCapitalsPending = TRUE;
+        m_offerPhoneticFeatures = TRUE;
+        // The hidden font radios hold the stored font type before it is read back.
+        UpdateData(FALSE);
+        SaveSequence();
+        for (TCHAR c = u'a'; c <= u'z'; ++c)
+            m_pDoc->SetCharacterCapitals(CString(c), CString(static_cast<TCHAR>(c - u'a' + u'A')));
+        m_pDoc->UpdatePhoneticFeatures();
     }
     const int rows = CountRows(m_sequence);
     m_grid.GetRows().SetCount(std::max(rows, 25));
@@ -307,6 +316,15 @@ void CSortingDlg::EditCell(long row, long column)
         AfxMessageBox(kApostropheInSequence);
         return;
     }
+    // "/" and "|" close the parts of a row: typed into a cell they would
+    // split it into rows and characters nobody typed.
+    for (const TCHAR separator : {u'/', u'|'})
+        if (typed.Find(separator) >= 0) {
+            AfxMessageBox(separator == u'/'
+                    ? u"A slash (/) isn't allowed in a cell of the sorting sequence.  Please correct this problem."
+                    : u"A vertical bar (|) isn't allowed in a cell of the sorting sequence.  Please correct this problem.");
+            return;
+        }
     typed.Remove(u' ');
     typed.Remove(u',');
     if (!beyond)
@@ -332,15 +350,13 @@ void CSortingDlg::OnGridKeyDown(short* keyCode, short /*shift*/)
 {
     if (!keyCode)
         return;
-    // Only the keys that change the rows change the alphabet.
+    // Any key counts as a change, whatever the grid made of it.
     const long row = m_grid.GetCurrentCell().GetRow();
-    if (*keyCode == 46) {
+    if (*keyCode == 46)
         DeleteSequenceRow(row);
-        MarkChanged();
-    } else if (*keyCode == 45) {
+    else if (*keyCode == 45)
         InsertSequenceRow(row);
-        MarkChanged();
-    }
+    MarkChanged();
 }
 
 void CSortingDlg::InsertSequenceRow(long row)
@@ -417,6 +433,8 @@ void CSortingDlg::OnQuickEntry()
     prompt.Document = m_pDoc;
     if (prompt.DoModal() != IDOK)
         return;
+    // As in a typed cell (blanks and commas go there too): both ways of
+    // entering the alphabet give the same rows.
     if (prompt.Text.Find(u'\'') >= 0) {
         AfxMessageBox(kApostropheInSequence);
         return;
@@ -453,21 +471,6 @@ BOOL CSortingDlg::SaveSequence()
         for (const CString& characters : m_deletedCharacters)
             m_pDoc->DeleteCharacterFeatureValues(characters);
         m_deletedCharacters.clear();
-        if (m_latinCapitalsPending) {
-            for (TCHAR c = u'a'; c <= u'z'; ++c)
-                m_pDoc->SetCharacterCapitals(CString(c), CString(static_cast<TCHAR>(c - u'a' + u'A')));
-            m_pDoc->UpdatePhoneticFeatures();
-            m_latinCapitalsPending = FALSE;
-            // A project just given the Latin letters picks its starting
-            // phonetic features for them, once, as soon as they are stored.
-            if (CWindowOpeners::IsRegistered(OpenerWindow::DefaultPhoneticFeatures)) {
-                OpenerInputs in;
-                in.doc = m_pDoc;
-                OpenerResults out;
-                CWindowOpeners::RunModal(OpenerWindow::DefaultPhoneticFeatures, in, out, this);
-                m_pDoc->CurrentHelpTopic = kHelpTopic;
-            }
-        }
         m_changed = FALSE;
     }
     return TRUE;
@@ -504,9 +507,9 @@ BOOL CSortingDlg::PreTranslateMessage(MSG* pMsg)
 
 void CSortingDlg::OnSortAllWords()
 {
-    // A sequence that cannot be stored is not sorted by.
-    if (!SaveSequence())
-        return;
+    // A refused list of ignored characters leaves the stored alphabet, which
+    // the words are then sorted by.
+    SaveSequence();
     m_pDoc->LoadAlphabet(m_targetAlphabet);
     if (m_targetAlphabet)
         m_pDoc->SortTargetLexicon();
@@ -530,6 +533,31 @@ void CSortingDlg::OpenPhoneticFeatures(int mode)
         in.mode = mode;
         in.text.Empty();
     });
+}
+
+void CSortingDlg::OnPaint()
+{
+    {
+        CPaintDC dc(this);
+    }
+    if (!m_offerPhoneticFeatures)
+        return;
+    m_offerPhoneticFeatures = FALSE;
+    PostMessage(OfferPhoneticFeaturesMessage, 0, 0);
+}
+
+LRESULT CSortingDlg::OnOfferPhoneticFeatures(WPARAM, LPARAM)
+{
+    SaveSequence();
+    // "Select the Phonetic Features that are relevant to your language".
+    if (CWindowOpeners::IsRegistered(OpenerWindow::DefaultPhoneticFeatures)) {
+        OpenerInputs in;
+        in.doc = m_pDoc;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::DefaultPhoneticFeatures, in, out, this);
+    }
+    m_pDoc->CurrentHelpTopic = kHelpTopic;
+    return 0;
 }
 
 LRESULT CSortingDlg::OnPhoneticFeaturesClosed(WPARAM, LPARAM)

@@ -10,7 +10,7 @@
 // row r shows sequence row r + 1, drawn from the text (the cells hold none).
 // Edits are stored by OK (and before Sort All Words and the phonetic
 // features), never by Cancel: the character rows of deleted alphabet rows go
-// at that moment too.
+// at that moment too. The Latin alphabet, once accepted, is stored at once.
 #include <memory>
 #include <vector>
 
@@ -40,6 +40,9 @@ public:
     static constexpr UINT ClosedMessage = WM_USER + 20;
     // The phonetic features window closing (wParam 1 OK, 2 Cancel).
     static constexpr UINT PhoneticFeaturesClosedMessage = WM_USER + 42;
+    // Posted to itself by the paint that offers the default phonetic features,
+    // so that the offer's modal loop does not run inside the paint.
+    static constexpr UINT OfferPhoneticFeaturesMessage = WM_USER + 21;
     // The Latin alphabet offered to a project without one.
     static constexpr const char16_t* LatinDefault =
         u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|y/Y|"
@@ -95,6 +98,8 @@ protected:
     afx_msg void OnFontCjk();
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     afx_msg LRESULT OnPhoneticFeaturesClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnOfferPhoneticFeatures(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
@@ -115,8 +120,8 @@ private:
     CString m_implicitTextMarks;
     int m_fontType = -1;
     BOOL m_changed = FALSE;
-    // The Latin default was taken: its capitals are recorded when it is stored.
-    BOOL m_latinCapitalsPending = FALSE;
+    // The default phonetic features are offered at the next paint.
+    BOOL m_offerPhoneticFeatures = FALSE;
     // Characters of deleted rows whose character rows go when the sequence is stored.
     std::vector<CString> m_deletedCharacters;
     CDatatbl m_grid;

@@ -42,6 +42,15 @@ void AnswerCellPrompt(CTestScript& script, const CString& answer, CString* shown
     });
 }
 
+// The dialog painted and what its paint posted handled (a second round, as
+// what is posted while events are handled waits for the next).
+void PaintAndPump(CSortingDlg& d)
+{
+    d.UpdateWindow();
+    AfxPumpMessages();
+    AfxPumpMessages();
+}
+
 CString StoredSequence(CQM1Doc& doc)
 {
     CString sequence, ignored;
@@ -142,6 +151,16 @@ TEST_F(SortingFromFontsTest, CellEditsAreStoredByOkAndNotByCancel)
         ClickCell(grid, 2, 0);
         EXPECT_EQ(m_script.MessageTexts().back(), apostrophe);
         EXPECT_EQ(d.Sequence().Left(14), u" /|a/A|b/Bƀ|c/");
+        // The separators of the stored rows are refused too, by name.
+        for (const auto& [typed, refusal] :
+            {std::pair{u"x/X", u"A slash (/) isn't allowed in a cell of the sorting sequence.  Please correct this problem."},
+                std::pair{u"x|y", u"A vertical bar (|) isn't allowed in a cell of the sorting sequence.  Please correct this problem."}}) {
+            m_script.AnswerMessageBox(refusal, IDOK);
+            AnswerCellPrompt(m_script, typed);
+            ClickCell(grid, 2, 0);
+            EXPECT_EQ(m_script.MessageTexts().back(), CString(refusal));
+            EXPECT_EQ(d.Sequence().Left(14), u" /|a/A|b/Bƀ|c/");
+        }
         // A primary typed below the last row is a new last row.
         AnswerCellPrompt(m_script, u"ŋ");
         ClickCell(grid, 40, 0);
@@ -207,10 +226,18 @@ TEST_F(SortingFromFontsTest, AProjectWithoutAnAlphabetIsOfferedTheLatinOne)
     OpenFromFonts([&](CSortingDlg& d) {
         EXPECT_EQ(SequenceGrid(d).GetRowCount(), 36);
         EXPECT_EQ(d.Sequence(), CString(CSortingDlg::LatinDefault));
+        // Taken: stored at once, with the capitals of its 26 letters.
+        EXPECT_EQ(StoredSequence(*m_doc), CString(CSortingDlg::LatinDefault));
+        for (const LPCTSTR letter : {u"a", u"q", u"z"}) {
+            const CString values = m_doc->GetCharacterFeatureValues(letter);
+            EXPECT_EQ(values.Mid(values.Find(u'^') + 1), CString(letter).MakeUpper()) << CString(letter).ToUtf8();
+        }
         CTestScript::Click(d, IDCANCEL);
     });
-    // Taken and cancelled: nothing was stored.
-    EXPECT_EQ(StoredSequence(*m_doc), u" /|");
+    // Cancel does not take it back.
+    EXPECT_EQ(StoredSequence(*m_doc), CString(CSortingDlg::LatinDefault));
+
+    m_doc->WriteSortingSequence(u" /|", CString(), 0, TRUE);
 
     m_script.AnswerMessageBox(question, IDNO);
     OpenFromFonts([&](CSortingDlg& d) {
@@ -228,19 +255,9 @@ TEST_F(SortingFromFontsTest, AProjectWithoutAnAlphabetIsOfferedTheLatinOne)
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(StoredSequence(*m_doc), u" /|α/Α|β/|γ/Γ|");
-
-    // The Latin alphabet taken and confirmed records the capitals too, also
-    // when its default phonetic features are declined.
-    m_doc->WriteSortingSequence(u" /|", CString(), 0, TRUE);
-    m_script.AnswerMessageBox(question, IDYES);
-    m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([](CNewPhoneticFeaturesDlg& d) { CTestScript::Click(d, IDCANCEL); });
-    OpenFromFonts([&](CSortingDlg& d) { CTestScript::Click(d, IDOK); });
-    EXPECT_EQ(StoredSequence(*m_doc), CString(CSortingDlg::LatinDefault));
-    const CString values = m_doc->GetCharacterFeatureValues(u"q");
-    EXPECT_EQ(values.Mid(values.Find(u'^') + 1), u"Q");
 }
 
-TEST_F(SortingFromFontsTest, TheLatinAlphabetOffersItsDefaultPhoneticFeaturesWhenStored)
+TEST_F(SortingFromFontsTest, TheLatinAlphabetOffersItsDefaultPhoneticFeaturesAtTheNextPaint)
 {
     // The program's own registration opens the offer.
     ASSERT_NE(OpenView(), nullptr);
@@ -259,17 +276,16 @@ TEST_F(SortingFromFontsTest, TheLatinAlphabetOffersItsDefaultPhoneticFeaturesWhe
         CTestScript::Click(d, IDOK);
     };
 
-    // Taken and cancelled: nothing stored, so nothing offered.
+    // Taken: offered once the dialog has painted, and kept after Cancel.
     m_script.AnswerMessageBox(question, IDYES);
     m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>(pickTypeAndVoice);
-    OpenFromFonts([&](CSortingDlg& d) { CTestScript::Click(d, IDCANCEL); });
-    EXPECT_EQ(offers, 0);
-
-    // Taken and confirmed: offered once, and its features are the project's.
-    m_script.AnswerMessageBox(question, IDYES);
     OpenFromFonts([&](CSortingDlg& d) {
         EXPECT_EQ(offers, 0);
-        CTestScript::Click(d, IDOK);
+        PaintAndPump(d);
+        EXPECT_EQ(offers, 1);
+        EXPECT_EQ(m_doc->CurrentHelpTopic, 12);
+        PaintAndPump(d);
+        CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(offers, 1);
     ASSERT_EQ(m_doc->GetPhoneticFeatureCount(CString()), 2);
@@ -280,11 +296,109 @@ TEST_F(SortingFromFontsTest, TheLatinAlphabetOffersItsDefaultPhoneticFeaturesWhe
 
     // An alphabet already there is stored again without the offer.
     OpenFromFonts([&](CSortingDlg& d) {
+        PaintAndPump(d);
         SequenceGrid(d).SetCurrentRow(0);
         CTestScript::Click(d, CSortingDlg::IDC_DELETE_ROW);
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(offers, 1);
+}
+
+TEST_F(SortingFromFontsTest, EveryKeyMarksTheAlphabetChangedAndSortingGoesOnByTheStoredOne)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    CString stored, storedIgnored;
+    int fontType = 0;
+    m_doc->GetSortingSequence(stored, storedIgnored, fontType, TRUE);
+    const CString refusal =
+        u"An apostrophe (') isn't allowed in the list of ignored characters.  Please correct this problem.";
+    OpenFromFonts([&](CSortingDlg& d) {
+        CWnd* sortAll = d.GetDlgItem(CSortingDlg::IDC_SORT_ALL_WORDS);
+        ASSERT_FALSE(sortAll->IsWindowEnabled());
+        // An arrow key in the grid counts as a change like the others.
+        GridEventArgs key;
+        key.keyCode = 40;
+        SequenceGrid(d).impl().Raise(-602, key);
+        EXPECT_TRUE(sortAll->IsWindowEnabled());
+        EXPECT_TRUE(d.Changed());
+        // Ignored characters that cannot be stored: the words are sorted by
+        // the alphabet stored before, whose ignored characters come back.
+        auto* ignored = static_cast<CRichEdit3Ctrl*>(d.GetDlgItem(CSortingDlg::IDC_IGNORED_EDIT));
+        ignored->SetTextEx(storedIgnored + u"x'", 1200, ST_DEFAULT);
+        m_script.AnswerMessageBox(refusal, IDOK);
+        CString typed;
+        ignored->GetText(typed, 1200);
+        ASSERT_EQ(typed, storedIgnored + u"x'");
+        CTestScript::Click(d, CSortingDlg::IDC_SORT_ALL_WORDS);
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+        CString shown;
+        ignored->GetText(shown, 1200);
+        EXPECT_EQ(shown, storedIgnored);
+        EXPECT_FALSE(sortAll->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CString after, afterIgnored;
+    m_doc->GetSortingSequence(after, afterIgnored, fontType, TRUE);
+    EXPECT_EQ(afterIgnored, storedIgnored);
+}
+
+// The font radios stay hidden; shown here, they set the width of a sorting
+// unit, and with it whether Enter presses OK.
+TEST_F(SortingFromFontsTest, TheHiddenFontRadiosSetTheFontTypeStoredAndTheEnterKey)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    auto storedFontType = [&] {
+        CString sequence, ignored;
+        int fontType = -1;
+        m_doc->GetSortingSequence(sequence, ignored, fontType, TRUE);
+        return fontType;
+    };
+    ASSERT_EQ(storedFontType(), 0);
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_FALSE(d.GetDlgItem(CSortingDlg::IDC_FONT_UNICODE)->IsWindowVisible());
+        d.GetDlgItem(CSortingDlg::IDC_FONT_UNICODE)->ShowWindow(SW_SHOW);
+        CTestScript::Click(d, CSortingDlg::IDC_FONT_UNICODE);
+        EXPECT_TRUE(d.Changed());
+        // Enter belongs to an input method composing two-unit characters.
+        CTestScript::Focus(d, CSortingDlg::IDC_IGNORED_EDIT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_FALSE(d.IsEnded());
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(storedFontType(), 1);
+    OpenFromFonts([&](CSortingDlg& d) {
+        EXPECT_EQ(static_cast<CButton*>(d.GetDlgItem(CSortingDlg::IDC_FONT_UNICODE))->GetCheck(), 1);
+        d.GetDlgItem(CSortingDlg::IDC_FONT_NON_UNICODE)->ShowWindow(SW_SHOW);
+        CTestScript::Click(d, CSortingDlg::IDC_FONT_NON_UNICODE);
+        CTestScript::Focus(d, CSortingDlg::IDC_IGNORED_EDIT);
+        CTestScript::PressKey(d, VK_RETURN);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(storedFontType(), 0);
+}
+
+TEST_F(SortingFromFontsTest, TheWheelMovesTheRowsByItsSteps)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    m_doc->WriteSortingSequence(CSortingDlg::LatinDefault, CString(), 0, TRUE);
+    OpenFromFonts([&](CSortingDlg& d) {
+        CDataGrid& grid = SequenceGrid(d);
+        ASSERT_EQ(grid.GetRowCount(), 36);
+        struct Step {
+            long from;
+            short delta;
+            long to;
+        };
+        for (const Step& s : {Step{0, -120, 1}, Step{0, -240, 10}, Step{30, -240, 35}, Step{0, -360, 20},
+                 Step{20, -360, 35}, Step{5, 120, 4}, Step{0, 120, 0}, Step{30, 240, 20}, Step{8, 240, 0},
+                 Step{30, 360, 10}, Step{15, 360, 0}, Step{50, 360, 10}}) {
+            grid.SetFirstVisibleRow(2, s.from);
+            d.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(s.delta)), 0);
+            EXPECT_EQ(grid.GetFirstVisibleRow(2), s.to) << s.from << " " << s.delta;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(TargetViewTest, TheLexiconSetupOpensTheSortingDialogBesideIt)

@@ -104,7 +104,8 @@ void CSelectConceptsDlg::OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     if (TreeFilling || !SelectedTreeItem)
         return;
-    // Concepts hang at every depth, those under the root at depth 0 too.
+    // Concepts hang at every depth, those under the root at depth 0 too:
+    // every concept the tree shows can be ticked, not only those in a group.
     const long data = static_cast<long>(ConceptTree.GetItemData(SelectedTreeItem));
     if (data % kLevelFactor < kConceptItemBase)
         return;

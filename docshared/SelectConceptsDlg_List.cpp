@@ -319,8 +319,11 @@ void CSelectConceptsDlg::OnCurrentVerseRadio()
 void CSelectConceptsDlg::OnSelChange1947()
 {
     UpdateData(TRUE);
-    // The letters come from the source side's sequence, and so do their
-    // variants; the rows searched are the list's own rows.
+    // The names are source words: their letters and variants come from the
+    // source side's sequence, as the letter list's do (the target's would
+    // miss them). The rows searched are the list's own rows, whose concepts
+    // are not those at the same positions of the lexicon once the list is
+    // narrowed to a verse or a search.
     CString sequence, ignored;
     int fontType = 0;
     if (Document)

@@ -138,8 +138,6 @@ public:
     void FillHierarchyTree();
     void LoadSortingSequence();
     void UpdateSearchRangeText();
-    // Shows each concept item in the colours of its mark (the tree's ticks).
-    void PaintTreeMarks();
 
     // ---- Concept lists, marks, scopes (SelectConceptsDlg_List.cpp) ---------
     void FillConceptList();
@@ -148,6 +146,8 @@ public:
     void ToggleListRow(CDatatbl& grid, int which, long row);
     void EnableSearchButtons(BOOL enable);
     int GetMark(int index) const;
+    // Whether the hierarchy tree stands in the concept list's place.
+    BOOL TreeShown() const;
     void SetMark(int index, int mark);
 
     // ---- Structure editor (SelectConceptsDlg_Structure*.cpp) ---------------
@@ -192,6 +192,7 @@ public:
     afx_msg void OnCurrentVerseRadio();
     afx_msg void OnHierarchyCheck();
     afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnSelChange1947();
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -81,9 +81,8 @@ void ShowRowState(CDatatbl& grid, long row, BOOL highlighted, COLORREF normalBac
 void CSelectConceptsDlg::CancelOtherGridHighlights(int which)
 {
     const COLORREF normal = Document ? Document->GetColorProperty(1) : RGB(255, 255, 255);
-    if (which == 1 && ShowHierarchy) {
+    if (which == 1 && TreeShown()) {
         ClearFoundMarks();
-        PaintTreeMarks();
         ConceptTree.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         return;
     }
@@ -176,6 +175,13 @@ void CSelectConceptsDlg::OnGrid1022Event54(short part, long row, long column, lo
 
 // Select, deselect -----------------------------------------------------------
 
+// "Hierarchy" stays ticked, though disabled, in the verse and search scopes,
+// where the list stands in the tree's place: there the tree's way of
+// selecting (every concept with a mark) would select every concept the verse
+// or the search found, and a click in the selected list would take them all
+// out of the list. The tree's ways hold only while the tree is shown.
+BOOL CSelectConceptsDlg::TreeShown() const { return ShowHierarchy && Scope == 0; }
+
 void CSelectConceptsDlg::KeepFirstVisibleRows(BOOL conceptList, BOOL selected, const std::function<void()>& refill)
 {
     const long conceptTop = ConceptGrid.GetRows().GetProp19(2);
@@ -190,7 +196,7 @@ void CSelectConceptsDlg::KeepFirstVisibleRows(BOOL conceptList, BOOL selected, c
 
 void CSelectConceptsDlg::OnSelectConcepts()
 {
-    if (ShowHierarchy) {
+    if (TreeShown()) {
         KeepFirstVisibleRows(FALSE, TRUE, [this] {
             const int n = Document ? Document->GetSourceConceptCount(Category) : 0;
             for (int i = 0; i < n; ++i) {
@@ -208,7 +214,7 @@ void CSelectConceptsDlg::OnSelectConcepts()
 
 void CSelectConceptsDlg::OnDeselectConcepts()
 {
-    if (ShowHierarchy)
+    if (TreeShown())
         FillHierarchyTree();
     KeepFirstVisibleRows(TRUE, TRUE, [this] { FillConceptList(); });
     GetDlgItem(IDC_SC_DESELECT)->EnableWindow(FALSE);
@@ -225,7 +231,7 @@ void CSelectConceptsDlg::OnDeselectAll()
             SetMark(i, MarkedConceptsOnly ? 1 : 0);
     }
     MarkSelectedConcepts();
-    if (ShowHierarchy)
+    if (TreeShown())
         FillHierarchyTree();
     KeepFirstVisibleRows(TRUE, FALSE, [this] { FillConceptList(); });
     GetDlgItem(IDC_SC_SELECT)->EnableWindow(FALSE);
@@ -313,8 +319,11 @@ void CSelectConceptsDlg::OnCurrentVerseRadio()
 void CSelectConceptsDlg::OnSelChange1947()
 {
     UpdateData(TRUE);
-    // The letters come from the source side's sequence, and so do their
-    // variants; the rows searched are the list's own rows.
+    // The names are source words: their letters and variants come from the
+    // source side's sequence, as the letter list's do (the target's would
+    // miss them). The rows searched are the list's own rows, whose concepts
+    // are not those at the same positions of the lexicon once the list is
+    // narrowed to a verse or a search.
     CString sequence, ignored;
     int fontType = 0;
     if (Document)

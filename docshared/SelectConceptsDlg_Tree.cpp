@@ -47,28 +47,54 @@ void CSelectConceptsDlg::FillHierarchyTree()
         }
         concepts.Insert(root, CString(), 0, TRUE);
     }
-    PaintTreeMarks();
     TreeFilling = FALSE;
+    ConceptTree.Invalidate();
 }
 
-void CSelectConceptsDlg::PaintTreeMarks()
+void CSelectConceptsDlg::OnTreeCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    // Walks every item; concept items show their tick.
-    std::vector<HTREEITEM> pending;
-    if (HTREEITEM root = ConceptTree.GetRootItem())
-        pending.push_back(root);
-    while (!pending.empty()) {
-        HTREEITEM item = pending.back();
-        pending.pop_back();
-        const long data = static_cast<long>(ConceptTree.GetItemData(item));
-        if (data % kLevelFactor >= kConceptItemBase) {
-            const BOOL ticked = GetMark(data % kLevelFactor - kConceptItemBase) >= 1;
-            ConceptTree.SetItemColors(item, ticked ? RGB(255, 255, 255) : RGB(0, 0, 0),
-                ticked ? RGB(51, 153, 255) : RGB(255, 255, 255));
-        }
-        for (HTREEITEM child = ConceptTree.GetChildItem(item); child; child = ConceptTree.GetNextSiblingItem(child))
-            pending.push_back(child);
+    if (TreeFilling)
+        return;
+    auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(pNMHDR);
+    constexpr LRESULT kDrawEachItem = CDRF_NEWFONT | CDRF_NOTIFYITEMDRAW | CDRF_NOTIFYPOSTPAINT;
+    *pResult = kDrawEachItem;
+    if (draw->nmcd.dwDrawStage != CDDS_ITEMPOSTPAINT)
+        return;
+    if (draw->nmcd.rc.bottom == 0) {
+        *pResult = CDRF_DODEFAULT;
+        return;
     }
+    const long data = static_cast<long>(draw->nmcd.lItemlParam);
+    const int depth = data / kLevelFactor;
+    const int rest = data % kLevelFactor;
+    // Groups keep the tree's own drawing; a concept is drawn over in the
+    // colours of its tick, the selected item too, so that choosing an item
+    // again shows its tick taken away.
+    if (rest < kConceptItemBase || !draw->nmcd.hdc)
+        return;
+    const BOOL ticked = GetMark(rest - kConceptItemBase) >= 1;
+    const auto item = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
+    CDC& dc = *CDC::FromHandle(draw->nmcd.hdc);
+    CRect row(draw->nmcd.rc);
+    row.left -= ConceptTree.GetScrollPos(SB_HORZ);
+    // The text starts where the tree put the item's own text, or by the
+    // depth where the tree gives no place for it.
+    CRect label;
+    if (ConceptTree.GetItemRect(item, &label, TRUE))
+        row.left = label.left;
+    else
+        row.left += depth * 20 + 16;
+    CFont* before = TreeFont.GetSafeHandle() ? dc.SelectObject(&TreeFont) : nullptr;
+    dc.FillSolidRect(&row, RGB(255, 255, 255));
+    if (ticked)
+        dc.FillSolidRect(&row, RGB(51, 153, 255));
+    dc.SetTextColor(ticked ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    CRect text(row);
+    text.top += 3;
+    dc.DrawText(ConceptTree.GetItemText(item), &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    if (before)
+        dc.SelectObject(before);
 }
 
 void CSelectConceptsDlg::OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
@@ -78,7 +104,8 @@ void CSelectConceptsDlg::OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     if (TreeFilling || !SelectedTreeItem)
         return;
-    // Concepts hang at every depth, those under the root at depth 0 too.
+    // Concepts hang at every depth, those under the root at depth 0 too:
+    // every concept the tree shows can be ticked, not only those in a group.
     const long data = static_cast<long>(ConceptTree.GetItemData(SelectedTreeItem));
     if (data % kLevelFactor < kConceptItemBase)
         return;
@@ -87,7 +114,7 @@ void CSelectConceptsDlg::OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
     GetDlgItem(IDC_SC_SELECT)->EnableWindow(TRUE);
     GetDlgItem(IDC_SC_DESELECT)->EnableWindow(FALSE);
     SetMark(p, GetMark(p) <= 0 ? 1 : 0);
-    PaintTreeMarks();
+    ConceptTree.Invalidate();
 }
 
 void CSelectConceptsDlg::OnHierarchyCheck()

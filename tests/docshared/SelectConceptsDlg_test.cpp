@@ -4,6 +4,7 @@
 // screenshots.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -284,6 +285,75 @@ TEST_F(SelectConceptsTest, TreeHangsConceptsUnderTheirGroupsAndLeavesSelectedOne
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(dlg.SelectedConcepts, u"Aman,Awoman,");
+}
+
+// The tree draws each concept over in the colours of its tick, the chosen
+// item too: choosing an item again after another takes its tick away, and
+// the person sees it go.
+TEST_F(SelectConceptsTest, TreeShowsEachTickEvenOnTheChosenItem)
+{
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"Aman", [&](CSelectConceptsDlg& d) {
+        CTestScript::Click(d, IDC_SC_ENTIRE_ONTOLOGY);
+        CTestScript::Click(d, IDC_SC_HIERARCHY);
+        CTreeCtrl& tree = d.ConceptTree;
+        const auto itemOf = [&](const CString& text) {
+            for (HTREEITEM c = tree.GetChildItem(tree.GetChildItem(tree.GetRootItem())); c;
+                 c = tree.GetNextSiblingItem(c))
+                if (tree.GetItemText(c).Left(text.GetLength()) == text)
+                    return c;
+            return HTREEITEM{};
+        };
+        const HTREEITEM woman = itemOf(u"woman-A"), judge = itemOf(u"judge-A");
+        ASSERT_TRUE(woman && judge);
+        tree.EnsureVisible(woman);
+        const auto shade = [&](HTREEITEM item) {
+            QApplication::processEvents();
+            CRect row;
+            EXPECT_TRUE(tree.GetItemRect(item, &row, FALSE));
+            auto* area = qobject_cast<QAbstractScrollArea*>(tree.GetWidget());
+            const QWidget* rows = area ? area->viewport() : tree.GetWidget();
+            const QImage shown = tree.GetWidget()->grab().toImage();
+            return shown.pixelColor(rows->mapTo(tree.GetWidget(), QPoint(row.right - 30, (row.top + row.bottom) / 2)));
+        };
+        const QColor tick(51, 153, 255), none(255, 255, 255);
+        tree.SelectItem(woman);
+        EXPECT_EQ(shade(woman), tick);
+        tree.SelectItem(judge);
+        EXPECT_EQ(shade(woman), tick);
+        EXPECT_EQ(shade(judge), tick);
+        tree.SelectItem(woman);
+        EXPECT_EQ(doc.GetOccurrenceMark(1, Row(1, u"woman")), 0);
+        EXPECT_EQ(shade(woman), none);
+        EXPECT_EQ(shade(judge), tick);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// "Hierarchy" stays ticked when the person goes on to the verse's concepts;
+// the list there selects only the rows clicked, and a click in the selected
+// list keeps the verse's other concepts in the list.
+TEST_F(SelectConceptsTest, AHiddenTreeLeavesTheVerseConceptsAsTheyAre)
+{
+    CSelectConceptsDlg dlg;
+    Run(dlg, 1, u"Awife", [&](CSelectConceptsDlg& d) {
+        CTestScript::Click(d, IDC_SC_ENTIRE_ONTOLOGY);
+        CTestScript::Click(d, IDC_SC_HIERARCHY);
+        CTestScript::Click(d, IDC_SC_CURRENT_VERSE);
+        ASSERT_TRUE(d.ShowHierarchy);
+        EXPECT_EQ(Column(d.ConceptGrid, 0), (Texts{u"famine", u"land"}));
+        CGridDriver(d.ConceptGrid).Click(0, 1);
+        CTestScript::Click(d, IDC_SC_SELECT);
+        EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"famine", u"wife"}));
+        EXPECT_EQ(Column(d.ConceptGrid, 0), (Texts{u"land"}));
+
+        CGridDriver(d.SelectedGrid).Click(1, 1);
+        CTestScript::Click(d, IDC_SC_DESELECT);
+        EXPECT_EQ(Column(d.SelectedGrid, 0), (Texts{u"famine"}));
+        EXPECT_EQ(Column(d.ConceptGrid, 0), (Texts{u"land", u"wife"}));
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(dlg.SelectedConcepts, u"Afamine,");
 }
 
 // Two concepts of one name and sense (a list out of order) give one key: a

@@ -209,6 +209,40 @@ TEST_F(RuleEditorFrameTest, TheNameKeepsItsTwoLeadingBlanksAndAltSwitchesTheTypi
     EXPECT_EQ(e.NameFonts.Text(), u"5,7");
 }
 
+// Rubbing out all that was typed in the target font leaves the two blanks:
+// the box is white again and what is typed next is Arial.
+TEST_F(RuleEditorFrameTest, ANameRubbedOutToItsBlanksGoesBackToArial)
+{
+    FrameOnlyEditor e;
+    OnDemoRule(e);
+    e.RulesName = u"";
+    Run(e, [&](FrameOnlyEditor& d) {
+        CTestScript::Focus(d, IDC_RULE_NAME);
+        d.NameBox.SetSel(2, 2);
+        CTestScript::PressKey(d, VK_MENU);
+        ASSERT_EQ(d.TargetFontTyping, 1);
+        Type(d, "ab");
+        ASSERT_EQ(d.EncodeRichEditFonts(d.NameBox), u"3,4");
+        CTestScript::PressKey(d, VK_BACK);
+        CTestScript::PressKey(d, VK_BACK);
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  ");
+        EXPECT_EQ(d.TargetFontTyping, 0);
+        EXPECT_EQ(d.NameBox.SetBackgroundColor(FALSE, RGB(255, 255, 255)), RGB(255, 255, 255)) << "no longer pink";
+        Type(d, "c");
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  c");
+        EXPECT_EQ(d.EncodeRichEditFonts(d.NameBox), u"");
+        // Alt on the bare blanks still switches to the target font.
+        CTestScript::PressKey(d, VK_BACK);
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_EQ(d.TargetFontTyping, 1);
+        Type(d, "d");
+        EXPECT_EQ(d.EncodeRichEditFonts(d.NameBox), u"3,3");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(e.RulesName, u"  d");
+    EXPECT_EQ(e.NameFonts.Text(), u"3,3");
+}
+
 TEST_F(RuleEditorFrameTest, ANameOfBlanksIsRefusedAndTheEditorStaysOpen)
 {
     FrameOnlyEditor e;

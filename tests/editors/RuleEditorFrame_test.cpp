@@ -318,6 +318,42 @@ TEST_F(RuleEditorFrameTest, AnOpenedRuleShowsItsGroupAWizardsRuleChoosesOneOrMak
     EXPECT_EQ(doc.GetRuleGroupName(1, 2, 2, TRUE), u"Object Agreement");
 }
 
+// New Group with a name the category already has: the document says so and
+// the chooser and the chosen group stay as they were; an empty name or
+// Cancel adds nothing either.
+TEST_F(RuleEditorFrameTest, ANewGroupTheDocumentRefusesLeavesTheChooserAsItWas)
+{
+    FrameOnlyEditor e;
+    OnDemoRule(e);
+    e.RuleNumber = 0;
+    e.WizardRuleText = u"Agreement#Number#1#";
+    const struct {
+        const char16_t* name;
+        int button;
+    } answers[] = {{u"Subject Agreement", IDOK}, {u"", IDOK}, {u"Object Agreement", IDCANCEL}};
+    Run(e, [&](FrameOnlyEditor& d) {
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        for (const auto& a : answers) {
+            SCOPED_TRACE(a.button);
+            script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& n) {
+                n.Text = a.name;
+                n.EndDialog(a.button);
+            });
+            if (CString(a.name) == u"Subject Agreement")
+                script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_RULE_NEW_GROUP);
+            EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO),
+                (std::vector<CString>{u"", u"Subject Agreement"}));
+            EXPECT_EQ(d.GroupName, u"Subject Agreement");
+            EXPECT_EQ(d.GroupIndex, 1);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"This syntactic category already has a group named Subject Agreement."});
+    EXPECT_EQ(doc.GetRuleGroupCount(1, 2, TRUE), 1);
+}
+
 TEST_F(RuleEditorFrameTest, TopicsCancelKeepsTheListInFeatureCopyingAndRefillsItInTheCliticEditor)
 {
     for (bool clitic : {false, true}) {

@@ -29,6 +29,7 @@
 #include "views/SourceText/EditTesselView.h"
 #include "editors/FeatureCopying/FeatureCopyingResources.h"
 #include "editors/Frame/RuleEditorFrame.h"
+#include "views/Development/SourceTextsDlg.h"
 #include "views/Development/SystemDevelopmentView.h"
 #include "views/Development/TranslationSetup.h"
 #include "views/GenerateText/TranslationView.h"
@@ -107,6 +108,14 @@ void CQM1App::SetStartUpHooks()
         dialog.Document = &doc;
         dialog.Audience = audience;
         dialog.DoModal();
+    };
+    // The "Word Docs and Source DBs" page, run alone over the editor that
+    // asked for it (command 32990 of the rule editors' comment box).
+    RuleEditorFrame::ShowSourceTextsPage = [](CWnd* owner, CQM1Doc& doc) {
+        CSourceTextsDlg page;
+        page.m_doc = &doc;
+        page.m_pParentWnd = owner;
+        page.DoModal();
     };
     CQM1PendingJob::Register = [](CQM1PendingJob* job) {
         if (auto* app = dynamic_cast<CQM1App*>(AfxGetApp()))

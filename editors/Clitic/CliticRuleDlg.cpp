@@ -236,9 +236,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
         // one: an empty structure would leave nothing to click on.
         HasOptionalStructure = InputStructure != defaultStructure && !InputStructure.IsEmpty() ? 1 : 0;
         UpdateShowStructureBitmap();
-        if (!InputStructure.IsEmpty() && !ReadCliticStructureText(InputStructure, InputPositions))
-            AfxMessageBox(u"This rule's optional structure holds more constituents than the editor can show (100).  "
-                          u"Only the first 100 are shown.");
+        LoadInputStructure(InputStructure);
         TagBox.SetWindowText(m_loadedTag);
         InitOutputStructure();
         PlaceClitic();
@@ -338,6 +336,16 @@ void CCliticRuleDlg::ResetForNewRule()
 }
 
 void CCliticRuleDlg::InitInputStructure() { InitCliticOptionalStructure(InputPositions, SyntacticCategory); }
+
+void CCliticRuleDlg::LoadInputStructure(const CString& text)
+{
+    if (text.IsEmpty())
+        InitInputStructure();
+    else if (!ReadCliticStructureText(text, InputPositions))
+        AfxMessageBox(u"This rule's optional structure holds more constituents than the editor can show (100).  "
+                      u"Only the first 100 are shown.");
+    RefreshInputGrid();
+}
 
 void CCliticRuleDlg::InitOutputStructure()
 {

@@ -76,6 +76,13 @@ public:
     void UpdateShowStructureBitmap();
     void InitInputStructure();
     void InitOutputStructure();
+    // A stored optional structure into the positions (an empty text gives
+    // the category's initial one), and the grid refreshed.
+    void LoadInputStructure(const CString& text);
+    // The marks of the optional structure's or the clitic structure's
+    // positions back to 0.
+    void ClearInputMarks() { InputPositions.ClearMarks(); }
+    void ClearOutputMarks() { OutputPositions.ClearMarks(); }
     void PlaceClitic();
     // The column count and widths of the lower (optional structure) and
     // upper (clitic) grids, without the redraw.

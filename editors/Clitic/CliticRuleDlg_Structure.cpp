@@ -105,7 +105,7 @@ void CCliticRuleDlg::ReleaseStructureButtons()
     ReleaseArmedButton();
     PendingCommand = 0;
     SelectedPosition = -1;
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     RefreshInputGrid();
 }
 
@@ -167,7 +167,7 @@ void CCliticRuleDlg::ApplyCommandAtPosition()
         default: return;
         }
     }
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     if (SelectedPosition >= 0 && SelectedPosition < InputPositions.Capacity())
         InputPositions.Mark(SelectedPosition) = 1;
     if (!HasOptionalStructure) {
@@ -221,7 +221,7 @@ void CCliticRuleDlg::DeleteInputPosition()
         AfxMessageBox(refusal);
         return;
     }
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     if (P >= 0 && P < PositionCount())
         InputPositions.Mark(P) = 1;
     if (!HasOptionalStructure) {

@@ -73,6 +73,9 @@ public:
     void LoadOutputStructure();
     void InitInputStructure();
     void ClearOutputStructure();
+    // The marks of every position of the input or the output grid back to 0.
+    void ClearInputMarks() { InputPositions.ClearMarks(); }
+    void ClearOutputMarks() { OutputPositions.ClearMarks(); }
     void ReleaseStructureButtons() override;
     void RefreshInputGrid();
     void RefreshOutputGrid();

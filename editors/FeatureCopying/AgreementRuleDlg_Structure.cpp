@@ -107,6 +107,8 @@ void CAgreementRuleDlg::StoreOutputStructure()
 void CAgreementRuleDlg::LoadInputStructure()
 {
     const CString& text = Lists.InputStructureTexts[static_cast<std::size_t>(CurrentStructure)];
+    // A structure stored empty would leave no clause to click on: it starts
+    // as a new one, "{" and "}".
     if (text.IsEmpty()) {
         InitInputStructure();
     } else if (!ReadFeatureCopyingStructureText(text, InputPositions, SourcePosition, DestinationPosition)) {
@@ -168,7 +170,7 @@ void CAgreementRuleDlg::OnSpecifySource()
 void CAgreementRuleDlg::OnClickGrid1325(short, long, long, long, long*)
 {
     StructureTipWindow.HideTip();
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     if (HoverPosition >= 0 && !HoverLeftHalf && InsertsAfterOnRightHalf(PendingCommand))
         ++HoverPosition;
     SelectedPosition = HoverPosition;
@@ -199,7 +201,7 @@ void CAgreementRuleDlg::ApplyCommandAtPosition()
             ApplyBracketCommand(OutputPositions, unused, P, nullptr, nullptr);
             RefreshOutputGrid();
         }
-        InputPositions.ClearMarks();
+        ClearInputMarks();
         return;
     }
     switch (PendingCommand) {
@@ -226,7 +228,7 @@ void CAgreementRuleDlg::DeleteInputPosition()
     }
     if (StructureSide == 1)
         DeleteOutputPosition(P);
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     RefreshInputGrid();
     SelectedPosition = std::min(P, PositionCount() - 1);
     SetInputPositionMark(SelectedPosition, 2);
@@ -236,7 +238,7 @@ void CAgreementRuleDlg::DeleteInputPosition()
 void CAgreementRuleDlg::DeleteOutputPosition(int position)
 {
     OutputPositions.Remove(position);
-    OutputPositions.ClearMarks();
+    ClearOutputMarks();
     RefreshOutputGrid();
 }
 
@@ -290,7 +292,7 @@ void CAgreementRuleDlg::ApplyInsertWord()
         return;
     if (!refusal.IsEmpty())
         AfxMessageBox(refusal);
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     if (SelectedPosition < PositionCount())
         SetInputPositionMark(SelectedPosition, 2);
 }
@@ -305,7 +307,7 @@ void CAgreementRuleDlg::ApplyAddWord()
 void CAgreementRuleDlg::OnClickGrid1326(short, long, long, long, long*)
 {
     StructureTipWindow.HideTip();
-    OutputPositions.ClearMarks();
+    ClearOutputMarks();
     SelectedPosition = HoverPosition;
     SetOutputPositionMark(SelectedPosition, 2);
     RefreshOutputGrid();
@@ -363,7 +365,7 @@ void CAgreementRuleDlg::OnOutputStructure()
         return;
     }
     UpdateData(TRUE);
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     RefreshInputGrid();
     StoreInputStructure();
     ReleaseStructureButtons();
@@ -436,9 +438,9 @@ void CAgreementRuleDlg::OnDeleteStructure()
         --CurrentStructure;
     ShowStructureComment();
     LoadInputStructure();
-    InputPositions.ClearMarks();
+    ClearInputMarks();
     LoadOutputStructure();
-    OutputPositions.ClearMarks();
+    ClearOutputMarks();
     StructureSide = Lists.OutputStructureTexts[static_cast<std::size_t>(CurrentStructure)].IsEmpty() ? 0 : 1;
     UpdateData(FALSE);
     Spin(IDC_FC_STRUCTURE_SPIN)->SetPos(CurrentStructure + 1);

@@ -129,6 +129,9 @@ public:
     // The button drawn pressed, or 0.
     int ArmedButton() const { return m_armedButton; }
     // A click where the armed command cannot act: the person is told why.
+    // Left silent, the button stays drawn pressed and the click seems lost,
+    // so every structure editor says it (a position with no features for
+    // Features, one that is not a word for Add Word).
     void RefuseArmedClick(const CString& why);
     static constexpr const char16_t* NoFeaturesHere =
         u"This item has no features to set.  Please click on a word, a phrase or a clause.";

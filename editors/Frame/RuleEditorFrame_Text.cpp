@@ -82,8 +82,10 @@ void RuleEditorFrame::KeepLeadingSpaces(CRichEdit3Ctrl& box, CString& member)
         return;
     CString text;
     box.GetText(text, 1200);
+    // A box left with its two blanks alone is set again too: typing there
+    // starts over in Arial on a white box.
     const CString repaired = RepairedLeadingSpaces(text);
-    if (repaired.IsEmpty() || repaired == text)
+    if (repaired.IsEmpty())
         return;
     // Setting the text drops its formats: the target-font runs are read
     // first and put back on the same characters, which moved by the blanks

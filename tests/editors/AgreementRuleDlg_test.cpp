@@ -6,6 +6,7 @@
 #include "app/OpenerRegistrations.h"
 #include "docshared/PromptDlg.h"
 #include "docshared/SelectRuleToEditDlg.h"
+#include "docshared/WordFeaturesDlg.h"
 #include "editors/FeatureCopying/AgreementRuleDlg.h"
 #include "generator/ExecuteRules.h"
 #include "grammar/Wizard/GrammarWizardDlg.h"
@@ -542,6 +543,82 @@ TEST_F(AgreementRuleEditorTest, APronounsNounIsChosenAmongTheNouns)
         EXPECT_EQ(d.InputPositions.At(1).TargetWords, GetTargetEntryID(*m_doc, 7, 0));
         EXPECT_EQ(d.InputPositions.At(2).TargetWords, GetTargetEntryID(*m_doc, 1, 2)) << "the noun chosen";
         EXPECT_EQ(d.SelectedPosition, 2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+}
+
+// Features asks the feature picker at the level of the position clicked: a
+// Feature Copying rule for that level's fields alone, a Feature Setting rule
+// for the three-part form, of which the position keeps its level's part.
+// With the output structure shown, an input position whose output features
+// were set apart is edited only after the Attention question, and then both
+// structures take the new features.
+TEST_F(AgreementRuleEditorTest, FeaturesAsksThePickerAtThePositionsLevel)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CScriptedOpener words(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) {
+        w.Out.category = 2;
+        w.Out.index = 1;
+        return IDOK;
+    });
+    struct Asked {
+        int category;
+        CString conditions;
+        int mode;
+        BOOL featureSet;
+        bool operator==(const Asked&) const = default;
+    };
+    std::vector<Asked> asked;
+    auto answer = [&](const CString& returned) {
+        m_script.OnDialogOnce<CWordFeaturesDlg>([&asked, returned](CWordFeaturesDlg& p) {
+            asked.push_back({p.Category, p.FeatureText, p.Mode, p.ShowFeatureSet});
+            p.FeatureText = returned;
+            p.EndDialog(IDOK);
+        });
+    };
+    const CString attention =
+        u"Attention:  You have already set some of the features for this constituent to particular values in the "
+        u"output structure.   If you edit this constituent's features in the input structure, you'll need to "
+        u"reenter the new feature values in the output structure again.  Do you want to continue?";
+    const OpenerInputs in = NewVerbRule();
+    OpenerResults out;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) {
+        CTestScript::Click(d, IDC_FC_INSERT_WORD);
+        ClickCell(d, 1);
+        d.InputPositions.At(0).Features = u"c-ab";
+        CTestScript::Click(d, IDC_FC_FEATURES);
+        answer(u"a,b,c");
+        ClickCell(d, 0);
+        answer(u"E");
+        ClickCell(d, 1);
+        EXPECT_EQ(Words(d), (std::vector<CString>{u"{|c-a,b,c", u"0----|V-E", u"}|"}));
+        EXPECT_EQ(asked, (std::vector<Asked>{{105, u"ab", 21, TRUE}, {2, u"", 19, TRUE}}));
+
+        asked.clear();
+        CTestScript::Click(d, IDC_FC_FEATURE_SETTING);
+        CTestScript::Click(d, IDC_FC_OUTPUT_STRUCTURE);
+        ASSERT_EQ(d.StructureSide, 1);
+        d.OutputPositions.At(1).Features = u"V-F";
+        CTestScript::Click(d, IDC_FC_FEATURES);
+        m_script.AnswerMessageBox(IDNO);
+        ClickCell(d, 1);
+        EXPECT_EQ(m_script.MessageTexts().back(), attention);
+        EXPECT_EQ(d.InputPositions.At(1).Features, u"V-E") << "No leaves both as they were";
+        EXPECT_EQ(d.OutputPositions.At(1).Features, u"V-F");
+        m_script.AnswerMessageBox(IDYES);
+        answer(u"G^^");
+        ClickCell(d, 1);
+        EXPECT_EQ(d.InputPositions.At(1).Features, u"V-G");
+        EXPECT_EQ(d.OutputPositions.At(1).Features, u"V-G");
+        // Output features still equal to the input's: no question.
+        const std::size_t shown = m_script.MessageTexts().size();
+        answer(u"^^x");
+        ClickCell(d, 0);
+        EXPECT_EQ(m_script.MessageTexts().size(), shown);
+        EXPECT_EQ(d.InputPositions.At(0).Features, u"c-x");
+        EXPECT_EQ(d.OutputPositions.At(0).Features, u"c-x");
+        EXPECT_EQ(asked, (std::vector<Asked>{{2, u"E", 23, TRUE}, {105, u"a,b,c", 6, TRUE}}));
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);

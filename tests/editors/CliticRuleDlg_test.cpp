@@ -310,6 +310,43 @@ TEST_F(CliticRuleEditorTest, TheDeleteKeyOnTheOptionalStructureTakesOutTheSelect
     CTestScript::Click(*d, IDCANCEL);
 }
 
+// Features on the optional structure asks the picker for the three-part form
+// at the position's level and keeps that level's part.
+TEST_F(CliticRuleEditorTest, FeaturesOnTheOptionalStructureKeepsThePositionsLevel)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const struct {
+        int column;
+        const char16_t *features, *returned, *kept;
+        int category, mode;
+    } cases[] = {
+        {0, u"c-ab", u"^^a,b", u"c-a,b", 105, 6},
+        {1, u"n-", u"^x,y^", u"n-x,y", 101, 5},
+        {2, u"N-q", u"z^^", u"N-z", 1, 23},
+        {2, u"?-q", u"w^^", u"?-w", 0, 23},
+    };
+    EXPECT_EQ(OpenStored([&](CCliticRuleDlg& d) {
+        CTestScript::Click(d, IDC_CL_SHOW_STRUCTURE);
+        ASSERT_EQ(d.PositionCount(), 5) << "{ ( N- ) }";
+        CTestScript::Click(d, IDC_CL_FEATURES);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.column);
+            d.InputPositions.At(c.column).Features = c.features;
+            m_script.OnDialogOnce<CWordFeaturesDlg>([&](CWordFeaturesDlg& p) {
+                EXPECT_EQ(p.Category, c.category);
+                EXPECT_EQ(p.FeatureText, CString(c.features).Mid(2));
+                EXPECT_EQ(p.Mode, c.mode);
+                EXPECT_TRUE(p.ShowFeatureSet);
+                p.FeatureText = c.returned;
+                p.EndDialog(IDOK);
+            });
+            ClickLowerCell(d, c.column);
+            EXPECT_EQ(d.InputPositions.At(c.column).Features, c.kept);
+            EXPECT_EQ(d.PendingCommand, 11) << "Features stays armed";
+        }
+    }), IDCANCEL);
+}
+
 // The optional structure's buttons: one armed at a time, drawn pressed; a
 // click the armed command cannot use says why; a phrase opened and never
 // closed is refused on OK, not stored.

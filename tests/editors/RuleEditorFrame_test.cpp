@@ -209,6 +209,40 @@ TEST_F(RuleEditorFrameTest, TheNameKeepsItsTwoLeadingBlanksAndAltSwitchesTheTypi
     EXPECT_EQ(e.NameFonts.Text(), u"5,7");
 }
 
+// Rubbing out all that was typed in the target font leaves the two blanks:
+// the box is white again and what is typed next is Arial.
+TEST_F(RuleEditorFrameTest, ANameRubbedOutToItsBlanksGoesBackToArial)
+{
+    FrameOnlyEditor e;
+    OnDemoRule(e);
+    e.RulesName = u"";
+    Run(e, [&](FrameOnlyEditor& d) {
+        CTestScript::Focus(d, IDC_RULE_NAME);
+        d.NameBox.SetSel(2, 2);
+        CTestScript::PressKey(d, VK_MENU);
+        ASSERT_EQ(d.TargetFontTyping, 1);
+        Type(d, "ab");
+        ASSERT_EQ(d.EncodeRichEditFonts(d.NameBox), u"3,4");
+        CTestScript::PressKey(d, VK_BACK);
+        CTestScript::PressKey(d, VK_BACK);
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  ");
+        EXPECT_EQ(d.TargetFontTyping, 0);
+        EXPECT_EQ(d.NameBox.SetBackgroundColor(FALSE, RGB(255, 255, 255)), RGB(255, 255, 255)) << "no longer pink";
+        Type(d, "c");
+        EXPECT_EQ(Text(d, IDC_RULE_NAME), u"  c");
+        EXPECT_EQ(d.EncodeRichEditFonts(d.NameBox), u"");
+        // Alt on the bare blanks still switches to the target font.
+        CTestScript::PressKey(d, VK_BACK);
+        CTestScript::PressKey(d, VK_MENU);
+        EXPECT_EQ(d.TargetFontTyping, 1);
+        Type(d, "d");
+        EXPECT_EQ(d.EncodeRichEditFonts(d.NameBox), u"3,3");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(e.RulesName, u"  d");
+    EXPECT_EQ(e.NameFonts.Text(), u"3,3");
+}
+
 TEST_F(RuleEditorFrameTest, ANameOfBlanksIsRefusedAndTheEditorStaysOpen)
 {
     FrameOnlyEditor e;
@@ -282,6 +316,42 @@ TEST_F(RuleEditorFrameTest, AnOpenedRuleShowsItsGroupAWizardsRuleChoosesOneOrMak
                                                           u"inserted by using the dropdown at the top."});
     EXPECT_EQ(e.GroupName, u"Object Agreement");
     EXPECT_EQ(doc.GetRuleGroupName(1, 2, 2, TRUE), u"Object Agreement");
+}
+
+// New Group with a name the category already has: the document says so and
+// the chooser and the chosen group stay as they were; an empty name or
+// Cancel adds nothing either.
+TEST_F(RuleEditorFrameTest, ANewGroupTheDocumentRefusesLeavesTheChooserAsItWas)
+{
+    FrameOnlyEditor e;
+    OnDemoRule(e);
+    e.RuleNumber = 0;
+    e.WizardRuleText = u"Agreement#Number#1#";
+    const struct {
+        const char16_t* name;
+        int button;
+    } answers[] = {{u"Subject Agreement", IDOK}, {u"", IDOK}, {u"Object Agreement", IDCANCEL}};
+    Run(e, [&](FrameOnlyEditor& d) {
+        CTestScript::Select(d, IDC_RULE_GROUP_COMBO, 1);
+        for (const auto& a : answers) {
+            SCOPED_TRACE(a.button);
+            script.OnDialogOnce<CNewWordDlg>([&](CNewWordDlg& n) {
+                n.Text = a.name;
+                n.EndDialog(a.button);
+            });
+            if (CString(a.name) == u"Subject Agreement")
+                script.AnswerMessageBox(IDOK);
+            CTestScript::Click(d, IDC_RULE_NEW_GROUP);
+            EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_GROUP_COMBO),
+                (std::vector<CString>{u"", u"Subject Agreement"}));
+            EXPECT_EQ(d.GroupName, u"Subject Agreement");
+            EXPECT_EQ(d.GroupIndex, 1);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"This syntactic category already has a group named Subject Agreement."});
+    EXPECT_EQ(doc.GetRuleGroupCount(1, 2, TRUE), 1);
 }
 
 TEST_F(RuleEditorFrameTest, TopicsCancelKeepsTheListInFeatureCopyingAndRefillsItInTheCliticEditor)

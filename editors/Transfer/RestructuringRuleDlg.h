@@ -409,6 +409,11 @@ private:
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);
     void InitNewRule();
+    // Copy, Copy Features, Copy/Move this Structure and New Translation for
+    // the output; Same and Different Nominal and the Input Editor for the input.
+    void EnableOutputCommands(BOOL output);
+    // Marks the concepts of the development verse (and only those) in the document.
+    void MarkDevelopmentVerseConcepts();
     // The stored rule into the editor; false when there is none to show.
     bool LoadStoredRule();
     // A complex concept's expansion rule, kept with the concept's mapping

@@ -53,6 +53,8 @@ void CRestructuringRuleDlg::OnInputStructure()
     DecodeInputStructure();
     SetCaption(1255, u"Copy");
     EnableControl(*this, 1255, FALSE);
+    // A pair held by Move this Structure stays offered for insertion under
+    // its own caption, so that it is not left out of the rule unseen.
     if (HeldPair.IsEmpty()) {
         SetCaption(1617, u"Move this Structure");
         EnableControl(*this, 1617, FALSE);
@@ -170,6 +172,9 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
         spin->SetPos(pair + 1);
     UpdateData(FALSE);
+    // The spin keeps the focus, so that the arrow keys go on through the pairs.
+    if (CWnd* spin = GetDlgItem(1522))
+        spin->SetFocus();
 }
 
 void CRestructuringRuleDlg::OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult)
@@ -461,6 +466,8 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
         if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
             spin->SetPos(CurrentPair + 1);
         UpdateData(FALSE);
+        if (CWnd* counterBox = GetDlgItem(1521))
+            counterBox->SetFocus();
     }
 }
 

@@ -275,8 +275,10 @@ TEST_F(TransferRuleTools, AComplexConceptRuleIsFiledUnderTheConceptChosenWhenSav
 TEST_F(TransferRuleTools, GenerateAVerseRegeneratesTheVerseChosenInTheReferenceDialog)
 {
     folder.CopyBuilt("Bible.mdb");
+    folder.CopyBuilt("Ontology.mdb");
     RegisterOpenerWindows();
     doc.CurrentSourceTextType = 4;
+    doc.LoadSourceLexicons();
     doc.CurrentAudience = 2;
     ASSERT_TRUE(doc.SetDevelopmentReference(8, 1, 1, 4));
     CTestScript script;

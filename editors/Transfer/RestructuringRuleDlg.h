@@ -248,7 +248,8 @@ protected:
     void OnCancel() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    afx_msg void OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    // The spin 1522 moved to another pair.
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMainProposition();
     afx_msg void OnSubordinateProposition();
     afx_msg void OnObjectPhrase();

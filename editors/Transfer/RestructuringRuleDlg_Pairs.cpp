@@ -177,11 +177,14 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
         spin->SetFocus();
 }
 
-void CRestructuringRuleDlg::OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult)
+void CRestructuringRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
 {
-    *pResult = 0;
-    const NMUPDOWN* change = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-    const int target = CurrentPair + (change ? change->iDelta : 0);
+    if (nSBCode == SB_ENDSCROLL)
+        return;
+    if (!pScrollBar || pScrollBar->GetDlgCtrlID() != 1522)
+        return;
+    // The spin has moved to the pair it names (1-99).
+    const int target = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522))->GetPos() - 1;
     if (target < 0 || target >= TransferPairSlots || target == CurrentPair)
         return;
     SwitchToPair(target);

@@ -151,6 +151,8 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     EditingOutput = OutputCount > 0 ? 1 : 0;
     ResetOperationButtons();
     SelectedEntry = -1;
+    // Copy, Copy Features and New Translation act on the output only: they
+    // are off on a pair that has none yet, as the radios leave them.
     EnableControl(*this, 1255, EditingOutput == 1);
     EnableControl(*this, 1027, EditingOutput == 1);
     EnableControl(*this, 1258, EditingOutput == 1);

@@ -1140,6 +1140,33 @@ TEST_F(TransferRuleWindow, AnotherCategoryChosenInTheListIsTheRulesCategory)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// A library rule of a complex concept group offers Block in place of Topics,
+// but only where the opener lets the library be changed.
+TEST_F(TransferRuleWindow, AComplexLibraryGroupOffersBlockOnlyWhereTheLibraryMayBeChanged)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    for (const bool mayEdit : {false, true}) {
+        SCOPED_TRACE(mayEdit);
+        CTestScript script;
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            EXPECT_EQ(static_cast<CRestructuringRuleDlg&>(dlg).GroupName, u"Complex Object Insertion Rules");
+            EXPECT_EQ(dlg.GetDlgItem(1283)->IsWindowVisible(), mayEdit);
+            EXPECT_EQ(dlg.GetDlgItem(1281)->IsWindowVisible(), !mayEdit);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = &doc;
+        in.kind = 3;
+        in.ruleType = 10;
+        in.category = 1;
+        in.group = 1;
+        in.rule = 0;
+        in.mayEdit = mayEdit ? TRUE : FALSE;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDCANCEL);
+    }
+}
+
 // Simple Output builds a verb's arguments: a theta grid rule offers it while
 // its category is Verb, also when the category is chosen after opening.
 TEST_F(TransferRuleWindow, SimpleOutputIsOfferedWhileTheCategoryIsVerb)

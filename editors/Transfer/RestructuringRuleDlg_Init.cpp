@@ -361,6 +361,9 @@ bool CRestructuringRuleDlg::LoadStoredRule()
     SplitStructures(inputs, outputs);
     SplitPairComments(comments, fonts);
     SplitNominalIndices(ssds);
+    for (int k = 0; k < TransferPairSlots; ++k)
+        if (InputStructures[static_cast<size_t>(k)].IsEmpty())
+            PairReferenceSections[static_cast<size_t>(k)] = -1;
     CurrentPair = 0;
     LoadPairComment();
     return true;
@@ -466,6 +469,7 @@ void CRestructuringRuleDlg::TakeHandOver()
         StorePair();
     CurrentPair = slot;
     InputStructures[slot] = structure;
+    PairReferenceSections[static_cast<size_t>(slot)] = -1;
     CurrentInputStructure = structure;
     DecodeInputStructure();
     if (CheckRuleCategoryInInput()) {

@@ -99,6 +99,10 @@ public:
     int CurrentPair = 0;
     CString CurrentInputStructure, CurrentOutputStructure, CurrentNominalIndices;
     CString HeldPair;
+    // Which section of the stored per-pair references belongs to each slot
+    // (-1: a pair made in this editor, which has applied nowhere yet); pairs
+    // copied, moved and deleted take their references with them.
+    std::vector<int> PairReferenceSections;
 
     // ---- Entries of the current pair ---------------------------------------------
     std::vector<CString> InputSourceWords, InputFeatures, InputTargetWords;
@@ -248,7 +252,8 @@ protected:
     void OnCancel() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    afx_msg void OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    // The spin 1522 moved to another pair.
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMainProposition();
     afx_msg void OnSubordinateProposition();
     afx_msg void OnObjectPhrase();
@@ -323,6 +328,9 @@ public:
     afx_msg void OnCollocationCorrectionRule();
     // "Generate a Verse": the verse chosen in the reference dialog, regenerated.
     void GenerateVerse();
+    // The slot's reference section taken out of the list (the later ones move
+    // up, the last slot gets none); the section it had.
+    int TakeOutReferenceSection(int pair);
     // The references list 1429 refilled for the shown pair.
     void FillPairReferences();
     // The rule's references as this kind stores them (its code and database,
@@ -409,6 +417,11 @@ private:
     void MoveOutputTo();
     void SetCaption(int id, LPCTSTR text);
     void InitNewRule();
+    // Copy, Copy Features, Copy/Move this Structure and New Translation for
+    // the output; Same and Different Nominal and the Input Editor for the input.
+    void EnableOutputCommands(BOOL output);
+    // Marks the concepts of the development verse (and only those) in the document.
+    void MarkDevelopmentVerseConcepts();
     // The stored rule into the editor; false when there is none to show.
     bool LoadStoredRule();
     // A complex concept's expansion rule, kept with the concept's mapping
@@ -427,4 +440,5 @@ private:
     // The pair taken out by Move this Structure, field by field.
     std::array<CString, 5> m_heldPairTexts;
     std::array<BOOL, 4> m_heldPairFlags{};
+    int m_heldReferenceSection = -1;
 };

@@ -2,7 +2,9 @@
 // and closing it.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
+#include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
 
@@ -12,7 +14,7 @@ BEGIN_MESSAGE_MAP(CRestructuringRuleDlg, RuleEditorFrame)
     ON_WM_KEYDOWN()
     ON_BN_CLICKED(1327, &CRestructuringRuleDlg::OnInputStructure)
     ON_BN_CLICKED(1328, &CRestructuringRuleDlg::OnOutputStructure)
-    ON_NOTIFY(UDN_DELTAPOS, 1522, &CRestructuringRuleDlg::OnPairSpin)
+    ON_WM_VSCROLL()
     ON_BN_CLICKED(1288, &CRestructuringRuleDlg::OnReferences)
     ON_CBN_SELCHANGE(1293, &CRestructuringRuleDlg::OnCategoryChange)
     ON_BN_CLICKED(1260, &CRestructuringRuleDlg::OnCopyThisStructure)
@@ -192,6 +194,10 @@ void CRestructuringRuleDlg::OnCategoryChange()
     if (CategoryIndex < 0)
         return;
     SyntacticCategory = CategoryIndex + 1 > 8 ? CategoryIndex + 93 : CategoryIndex + 1;
+    // Simple Output builds a verb's arguments: it comes and goes with the category.
+    if (RuleKind == 6)
+        if (CWnd* simple = GetDlgItem(1262))
+            simple->ShowWindow(SyntacticCategory == 2 ? SW_SHOW : SW_HIDE);
     // The trigger concept was one of the old category's.
     TriggerListFromVerses = FALSE;
     TriggerWordIndex = 0;
@@ -258,13 +264,10 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
         ShowPair(0);
         EditingOutput = 1;
         // A stored rule opens on its output: copying on, the input's aids off.
-        for (int id : {1255, 1027, 1260, 1617, 1258})
-            if (CWnd* w = GetDlgItem(id))
-                w->EnableWindow(TRUE);
-        for (int id : {1433, 1434, 1259})
-            if (CWnd* w = GetDlgItem(id))
-                w->EnableWindow(FALSE);
+        EnableOutputCommands(TRUE);
         SetDlgItemText(1521, u"1/" + CountStructurePairs());
+        // Importing the previous verse's final sentence needs a second clause.
+        UpdateImportFinalSentence();
     } else {
         const int expansionRow = RuleRow, trigger = TriggerWordIndex;
         InitNewRule();
@@ -358,6 +361,9 @@ bool CRestructuringRuleDlg::LoadStoredRule()
     SplitStructures(inputs, outputs);
     SplitPairComments(comments, fonts);
     SplitNominalIndices(ssds);
+    for (int k = 0; k < TransferPairSlots; ++k)
+        if (InputStructures[static_cast<size_t>(k)].IsEmpty())
+            PairReferenceSections[static_cast<size_t>(k)] = -1;
     CurrentPair = 0;
     LoadPairComment();
     return true;
@@ -369,6 +375,10 @@ void CRestructuringRuleDlg::InitNewRule()
     EditingOutput = 0;
     TriggerWordIndex = 0;
     TriggerListFromVerses = SyntacticCategory < 9;
+    // A new word rule is triggered by a concept of the development verse:
+    // the list offers only the concepts that verse uses.
+    if (TriggerListFromVerses && Document)
+        MarkDevelopmentVerseConcepts();
     Unnecessary = FALSE;
     ReplacePronounWithNoun = DifferentNominal = SameNominal = FALSE;
     RuleRow = -1;
@@ -383,6 +393,35 @@ void CRestructuringRuleDlg::InitNewRule()
     // The input is what a new rule edits first: the Input Editor builds it.
     if (CWnd* editor = GetDlgItem(1259))
         editor->EnableWindow(TRUE);
+}
+
+void CRestructuringRuleDlg::EnableOutputCommands(BOOL output)
+{
+    for (int id : {1255, 1027, 1260, 1617, 1258})
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(output);
+    for (int id : {1433, 1434, 1259})
+        if (CWnd* w = GetDlgItem(id))
+            w->EnableWindow(!output);
+}
+
+void CRestructuringRuleDlg::MarkDevelopmentVerseConcepts()
+{
+    Document->ClearConceptMarks();
+    int book = 1, chapter = 1, verse = 1;
+    Document->GetDevelopmentReference(&book, &chapter, &verse, SourceTextType);
+    // Without the source text installed there is no verse to offer concepts
+    // from; the views say it is missing, the editor opens without them.
+    if (!Document->MissingSourceTextDatabase(SourceTextType, book).IsEmpty()) {
+        Document->CountUserSourceConcepts();
+        return;
+    }
+    CString text;
+    Document->GetSourceVerse(text, book, chapter, verse, SourceTextType, FALSE);
+    CTesselUtils verseTokens;
+    verseTokens.MarkVerseConcepts(
+        text, CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, Document), Document);
+    Document->CountUserSourceConcepts();
 }
 
 void CRestructuringRuleDlg::TakeHandOver()
@@ -402,12 +441,7 @@ void CRestructuringRuleDlg::TakeHandOver()
         EditingOutput = 1;
         // The proposed output is edited at once: the output's commands on,
         // the input's off (its structure is kept, not copied from the input).
-        for (int id : {1255, 1027, 1260, 1617, 1258})
-            if (CWnd* w = GetDlgItem(id))
-                w->EnableWindow(TRUE);
-        for (int id : {1433, 1434, 1259})
-            if (CWnd* w = GetDlgItem(id))
-                w->EnableWindow(FALSE);
+        EnableOutputCommands(TRUE);
         Status = 1;
         SetDlgItemText(1521, u"1/1");
         return;
@@ -435,13 +469,19 @@ void CRestructuringRuleDlg::TakeHandOver()
         StorePair();
     CurrentPair = slot;
     InputStructures[slot] = structure;
+    PairReferenceSections[static_cast<size_t>(slot)] = -1;
     CurrentInputStructure = structure;
     DecodeInputStructure();
     if (CheckRuleCategoryInInput()) {
+        // The new pair's output starts as a copy of its input, also where a
+        // stored rule's first output was shown until now.
+        EditingOutput = 0;
         OnOutputStructure();
     } else {
         ClearOutputEntries();
         EditingOutput = 0;
+        // The input is edited now: the output's commands go off.
+        EnableOutputCommands(FALSE);
     }
     const CString trigger = hash < 0 ? CString() : SetupText.Left(hash);
     if (!trigger.IsEmpty() && slot == 0) {
@@ -451,6 +491,9 @@ void CRestructuringRuleDlg::TakeHandOver()
     CString counter;
     counter.Format(u"%d/%d", slot + 1, slot + 1);
     SetDlgItemText(1521, counter);
+    // The spin stands on the new pair, so that the pairs before it can be reached.
+    if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
+        spin->SetPos(slot + 1);
     CommentText = u"  ";
     CommentFonts = FontRuns();
     CurrentComment = CommentText;

@@ -53,6 +53,8 @@ void CRestructuringRuleDlg::OnInputStructure()
     DecodeInputStructure();
     SetCaption(1255, u"Copy");
     EnableControl(*this, 1255, FALSE);
+    // A pair held by Move this Structure stays offered for insertion under
+    // its own caption, so that it is not left out of the rule unseen.
     if (HeldPair.IsEmpty()) {
         SetCaption(1617, u"Move this Structure");
         EnableControl(*this, 1617, FALSE);
@@ -149,6 +151,8 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     EditingOutput = OutputCount > 0 ? 1 : 0;
     ResetOperationButtons();
     SelectedEntry = -1;
+    // Copy, Copy Features and New Translation act on the output only: they
+    // are off on a pair that has none yet, as the radios leave them.
     EnableControl(*this, 1255, EditingOutput == 1);
     EnableControl(*this, 1027, EditingOutput == 1);
     EnableControl(*this, 1258, EditingOutput == 1);
@@ -170,13 +174,19 @@ void CRestructuringRuleDlg::SwitchToPair(int pair)
     if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
         spin->SetPos(pair + 1);
     UpdateData(FALSE);
+    // The spin keeps the focus, so that the arrow keys go on through the pairs.
+    if (CWnd* spin = GetDlgItem(1522))
+        spin->SetFocus();
 }
 
-void CRestructuringRuleDlg::OnPairSpin(NMHDR* pNMHDR, LRESULT* pResult)
+void CRestructuringRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
 {
-    *pResult = 0;
-    const NMUPDOWN* change = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-    const int target = CurrentPair + (change ? change->iDelta : 0);
+    if (nSBCode == SB_ENDSCROLL)
+        return;
+    if (!pScrollBar || pScrollBar->GetDlgCtrlID() != 1522)
+        return;
+    // The spin has moved to the pair it names (1-99).
+    const int target = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522))->GetPos() - 1;
     if (target < 0 || target >= TransferPairSlots || target == CurrentPair)
         return;
     SwitchToPair(target);
@@ -201,7 +211,9 @@ void CRestructuringRuleDlg::OnCopyThisStructure()
         for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &StructureCommentFonts,
                  &NominalIndices})
             (*list)[static_cast<size_t>(k + 1)] = (*list)[static_cast<size_t>(k)];
+        PairReferenceSections[static_cast<size_t>(k + 1)] = PairReferenceSections[static_cast<size_t>(k)];
     }
+    PairReferenceSections[static_cast<size_t>(CurrentPair + 1)] = -1;
     for (CString* flags : {&ContinueSearchingFlags, &IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags}) {
         const BOOL digit = PairFlag(*flags, CurrentPair);
         while (flags->GetLength() < 99)
@@ -231,6 +243,7 @@ void CRestructuringRuleDlg::OnDeleteThisStructure()
     }
     for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &StructureCommentFonts, &NominalIndices})
         (*list)[98].Empty();
+    TakeOutReferenceSection(CurrentPair);
     for (CString* flags : {&ContinueSearchingFlags, &IgnorePhrasalFlags, &IgnoreClausalFlags, &ApplyPSRsFlags})
         *flags = WithoutDigit(*flags, CurrentPair);
     if (CurrentPair > 0)
@@ -326,14 +339,27 @@ CString CRestructuringRuleDlg::ShownReferences()
         return references.SpanExcluding(u"|");
     if (RuleKind == 3 || RuleKind == 4 || RuleKind == 5)
         return references;
-    // One "|"-ended section per pair: a section missing leaves nothing.
-    for (int pair = 0; pair < CurrentPair; ++pair) {
+    // One "|"-ended section per stored pair: a section missing leaves nothing.
+    const int section = CurrentPair >= 0 && CurrentPair < TransferPairSlots
+        ? PairReferenceSections[static_cast<size_t>(CurrentPair)]
+        : -1;
+    if (section < 0)
+        return CString();
+    for (int pair = 0; pair < section; ++pair) {
         const int end = references.Find(u'|');
         if (end < 0)
             return CString();
         references = references.Mid(end + 1);
     }
     return references.SpanExcluding(u"|");
+}
+
+int CRestructuringRuleDlg::TakeOutReferenceSection(int pair)
+{
+    const int section = PairReferenceSections[static_cast<size_t>(pair)];
+    PairReferenceSections.erase(PairReferenceSections.begin() + pair);
+    PairReferenceSections.push_back(-1);
+    return section;
 }
 
 void CRestructuringRuleDlg::FillPairReferences()
@@ -416,6 +442,7 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
                 (*list)[static_cast<size_t>(k)] = (*list)[static_cast<size_t>(k + 1)];
         for (auto* list : lists())
             (*list)[98].Empty();
+        m_heldReferenceSection = TakeOutReferenceSection(CurrentPair);
         for (CString* f : flags)
             *f = WithoutDigit(*f, CurrentPair);
         // The packed form the button shows is held; the fields are kept apart,
@@ -427,9 +454,12 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
         SetCaption(1617, u"Insert this Structure");
     } else {
         StorePair();
-        for (int k = 98; k > CurrentPair; --k)
+        for (int k = 98; k > CurrentPair; --k) {
             for (auto* list : lists())
                 (*list)[static_cast<size_t>(k)] = (*list)[static_cast<size_t>(k - 1)];
+            PairReferenceSections[static_cast<size_t>(k)] = PairReferenceSections[static_cast<size_t>(k - 1)];
+        }
+        PairReferenceSections[static_cast<size_t>(CurrentPair)] = m_heldReferenceSection;
         for (int f = 0; f < 5; ++f)
             (*lists()[static_cast<size_t>(f)])[static_cast<size_t>(CurrentPair)] = m_heldPairTexts[static_cast<size_t>(f)];
         for (int f = 0; f < 4; ++f) {
@@ -450,6 +480,8 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
         --CurrentPair;
     ShowPair(CurrentPair);
     ShowComment();
+    // The list names the verses of the pair now shown.
+    FillPairReferences();
     EditingOutput = OutputCount > 0 ? 1 : 0;
     ResetOperationButtons();
     SelectedEntry = -1;
@@ -461,6 +493,8 @@ void CRestructuringRuleDlg::OnMoveThisStructure()
         if (CSpinButtonCtrl* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(1522)))
             spin->SetPos(CurrentPair + 1);
         UpdateData(FALSE);
+        if (CWnd* counterBox = GetDlgItem(1521))
+            counterBox->SetFocus();
     }
 }
 

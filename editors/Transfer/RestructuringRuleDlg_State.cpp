@@ -90,6 +90,9 @@ void CRestructuringRuleDlg::AllocateWorkArrays()
     for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &NominalIndices})
         list->assign(TransferPairSlots, CString());
     StructureCommentFonts.resize(TransferPairSlots);
+    PairReferenceSections.resize(TransferPairSlots);
+    for (int k = 0; k < TransferPairSlots; ++k)
+        PairReferenceSections[static_cast<size_t>(k)] = k;
     for (auto* list : {&InputSourceWords, &InputFeatures, &InputTargetWords, &OutputSourceWords, &OutputFeatures,
              &CopiedFeatures, &OutputTargetWords, &MoveArray, &CopyArray})
         list->resize(TransferEntrySlots);

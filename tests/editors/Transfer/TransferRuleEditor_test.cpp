@@ -349,5 +349,102 @@ TEST_F(TransferRuleEditor, ACommentHoldingThePairSeparatorIsRefused)
 
 }  // namespace
 
+namespace {
+
+// A stored rule of one pair whose output is its input (NounClause unless given).
+void StoreNounRule(CQM1Doc& doc, const CString& input = NounClause, int includePreviousVerse = 0)
+{
+    if (doc.GetRuleGroupCount(10, 1, TRUE) == 0)
+        ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    CRestructuringRuleDlg coder(0, nullptr, FALSE);
+    coder.CurrentInputStructure = input;
+    coder.DecodeInputStructure();
+    coder.CurrentOutputStructure = input;
+    coder.DecodeOutputStructure();
+    coder.EncodeOutputStructure();
+    doc.SaveStructureRule(-1, u"Noun Rules", 1, u"  Stored", u"", input + u"-*-",
+        coder.CurrentOutputStructure + u"-*-", 0, u"-*-", u"  -*-", u"-*-", 1, u"", u"", CString(u'0', 99),
+        CString(u'0', 99), includePreviousVerse, CString(u'0', 99), CString(u'0', 99), u"", 0, TRUE);
+}
+
+OpenerInputs StoredNounRule(CQM1Doc& doc, int rule = 1)
+{
+    OpenerInputs in;
+    in.doc = &doc;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    in.rule = rule;
+    return in;
+}
+
+// A structure built from a verse and handed to a stored rule becomes its next
+// pair, whose output starts as a copy of that structure (not of the first pair's).
+TEST_F(TransferRuleEditor, AVersesStructureHandedToAStoredRuleIsItsNextPair)
+{
+    StoreNounRule(doc);
+    RegisterTransferRuleEditors();
+    const CString noun = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& editor = static_cast<CRestructuringRuleDlg&>(dlg);
+        EXPECT_EQ(editor.CurrentPair, 1);
+        EXPECT_EQ(editor.EditingOutput, 1);
+        EXPECT_EQ(editor.InputCount, 3);
+        ASSERT_EQ(editor.OutputCount, 3);
+        EXPECT_EQ(std::vector<CString>(editor.OutputSourceWords.begin(), editor.OutputSourceWords.begin() + 3),
+            (std::vector<CString>{u"{", u".", u"}"}));
+        CString counter;
+        dlg.GetDlgItemText(1521, counter);
+        EXPECT_EQ(counter, u"2/2");
+        EXPECT_TRUE(dlg.GetDlgItem(1260)->IsWindowEnabled());
+        CTestScript::Click(dlg, IDOK);
+    });
+    OpenerInputs in = StoredNounRule(doc);
+    in.inputStructure = u"#" + noun;
+    OpenerResults out;
+    ASSERT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDOK);
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+    EXPECT_EQ(Rows(u"InputStructures"), std::vector<CString>{CString(NounClause) + u"-*-" + noun + u"-*-"});
+    const std::vector<CString> outputs = Rows(u"OutputStructures");
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].Right(CString(u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-").GetLength()),
+        u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// "Import Final Sentence from Previous Verse" of a stored rule is offered only
+// when the input structure has a second clause to import into.
+TEST_F(TransferRuleEditor, AStoredRuleOffersImportingTheFinalSentenceOnlyWithTwoClauses)
+{
+    struct Case {
+        const char16_t* input;
+        bool offered;
+    };
+    const Case cases[] = {{NounClause, false}, {u"{~|c-\r\n.~|N-\r\n}~|\r\n{~|c-\r\n.~|V-\r\n}~|\r\n", true}};
+    for (const Case& c : cases)
+        StoreNounRule(doc, c.input, 1);
+    RegisterTransferRuleEditors();
+    for (int rule = 1; rule <= 2; ++rule) {
+        const Case& c = cases[rule - 1];
+        CTestScript script;
+        bool offered = !c.offered;
+        BOOL checked = FALSE;
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            offered = dlg.GetDlgItem(1826)->IsWindowEnabled();
+            checked = static_cast<CRestructuringRuleDlg&>(dlg).ImportFinalSentence;
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, StoredNounRule(doc, rule), out, nullptr),
+            IDCANCEL);
+        EXPECT_EQ(offered, c.offered) << CString(c.input).ToUtf8();
+        EXPECT_EQ(checked, c.offered ? TRUE : FALSE) << CString(c.input).ToUtf8();
+    }
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+}
+
+}  // namespace
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -275,8 +275,10 @@ TEST_F(TransferRuleTools, AComplexConceptRuleIsFiledUnderTheConceptChosenWhenSav
 TEST_F(TransferRuleTools, GenerateAVerseRegeneratesTheVerseChosenInTheReferenceDialog)
 {
     folder.CopyBuilt("Bible.mdb");
+    folder.CopyBuilt("Ontology.mdb");
     RegisterOpenerWindows();
     doc.CurrentSourceTextType = 4;
+    doc.LoadSourceLexicons();
     doc.CurrentAudience = 2;
     ASSERT_TRUE(doc.SetDevelopmentReference(8, 1, 1, 4));
     CTestScript script;
@@ -380,6 +382,42 @@ TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOn
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+
+// A pair's verses go with it when pairs are deleted, copied or moved: a copy
+// has applied nowhere yet.
+TEST_F(TransferRuleTools, APairKeepsItsOwnVersesWhenPairsAreDeletedCopiedOrMoved)
+{
+    ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
+    SaveTwoPairNounRule(u"-*--*-");
+    TreeAndRows::Execute(database, u"UPDATE Rules_Transfer SET [References] = '4,8,1,1^|4,8,1,5^1,45,8,28^|'");
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.AnswerMessageBox(u"Are you sure you want to delete this structure?", IDYES);
+    script.AnswerMessageBox(u"Are you sure you want to make a copy of this structure?", IDYES);
+    std::vector<size_t> shown;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        const auto verses = [&] { shown.push_back(CTestScript::ComboEntries(dlg, 1429).size()); };
+        verses();                         // pair 1: one verse
+        CTestScript::Click(dlg, 1716);    // pair 1 deleted: the former pair 2 shows
+        verses();
+        CTestScript::Click(dlg, 1260);    // its copy
+        ASSERT_EQ(e.CurrentPair, 1);
+        verses();
+        CTestScript::Click(dlg, 1617);    // the copy taken out: the pair before it shows
+        ASSERT_EQ(e.CurrentPair, 0);
+        verses();
+        CTestScript::Click(dlg, 1617);    // and put back before it
+        ASSERT_EQ(e.CurrentPair, 0);
+        verses();
+        static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(1522))->ClickUp();
+        verses();
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(FirstNounRule()), IDCANCEL);
+    EXPECT_EQ(shown, (std::vector<size_t>{1, 2, 0, 2, 0, 2}));
+    EXPECT_EQ(script.MessageTexts().size(), 2u);
+}
 
 // A pair shows its own nominal indices: a noun of the next pair, which has
 // none, is not left with the index of the noun in the pair shown before.

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 
 namespace {
@@ -585,6 +587,8 @@ TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
         CTestScript::Click(dlg, 1260);
         EXPECT_EQ(e.CurrentPair, 1);
         EXPECT_EQ(e.InputStructures[1], e.InputStructures[0]);
+        // The spin keeps the focus for the next pair.
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1522));
         EXPECT_TRUE(dlg.GetDlgItem(1616)->IsWindowEnabled());
         CTestScript::Click(dlg, 1616);
         ASSERT_TRUE(e.ContinueSearching);
@@ -602,6 +606,33 @@ TEST_F(TransferRuleWindow, PairsAreCopiedSwitchedAndDeletedWithTheirOwnOptions)
     ASSERT_EQ(Open(0), IDOK);
     EXPECT_EQ(Rows(u"ContinueExecution"), std::vector<CString>{u"01" + CString(u'0', 97)});
     EXPECT_EQ(script.MessageTexts().size(), 3u);
+}
+
+// A pair taken out and put back leaves the focus on the counter, which names
+// the pair now shown.
+TEST_F(TransferRuleWindow, MovingAPairLeavesTheFocusOnTheCounter)
+{
+    CTestScript script;
+    script.AnswerMessageBox(u"Are you sure you want to make a copy of this structure?", IDYES);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1260);
+        CTestScript::Click(dlg, 1617);
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1521));
+        CString counter;
+        dlg.GetDlgItemText(1521, counter);
+        EXPECT_EQ(counter, u"1/1");
+        CTestScript::Focus(dlg, IDC_RULE_COMMENT);
+        CTestScript::Click(dlg, 1617);
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1521));
+        dlg.GetDlgItemText(1521, counter);
+        EXPECT_EQ(counter, u"1/2");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
 }
 
 }  // namespace
@@ -1013,14 +1044,13 @@ namespace {
 TEST_F(TransferRuleWindow, AddWordsTakesTheConceptPickersListForAWordAndItsOutput)
 {
     // The picker reads the ontology and the English Bible's verse, whose
-    // concepts this bare document does not hold: it says so once for each
-    // word missing.
+    // concepts the document holds.
     folder.CopyBuilt("Ontology.mdb");
     folder.CopyBuilt("Bible.mdb");
     doc.CurrentSourceTextType = 4;
+    doc.LoadSourceLexicons();
     CTestScript script;
-    for (int n = 0; n < 5; ++n)
-        script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
     CString handed, context;
     script.OnDialogOnce<CSelectConceptsDlg>([&](CSelectConceptsDlg& picker) {
         handed = picker.StructureText;
@@ -1108,6 +1138,51 @@ TEST_F(TransferRuleWindow, AnotherCategoryChosenInTheListIsTheRulesCategory)
     ASSERT_EQ(Open(0), IDOK);
     EXPECT_EQ(Rows(u"SyntacticCategory"), std::vector<CString>{u"2"});
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// A library rule of a complex concept group offers Block in place of Topics,
+// but only where the opener lets the library be changed.
+TEST_F(TransferRuleWindow, AComplexLibraryGroupOffersBlockOnlyWhereTheLibraryMayBeChanged)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    for (const bool mayEdit : {false, true}) {
+        SCOPED_TRACE(mayEdit);
+        CTestScript script;
+        script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+            EXPECT_EQ(static_cast<CRestructuringRuleDlg&>(dlg).GroupName, u"Complex Object Insertion Rules");
+            EXPECT_EQ(dlg.GetDlgItem(1283)->IsWindowVisible(), mayEdit);
+            EXPECT_EQ(dlg.GetDlgItem(1281)->IsWindowVisible(), !mayEdit);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        OpenerInputs in;
+        in.doc = &doc;
+        in.kind = 3;
+        in.ruleType = 10;
+        in.category = 1;
+        in.group = 1;
+        in.rule = 0;
+        in.mayEdit = mayEdit ? TRUE : FALSE;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDCANCEL);
+    }
+}
+
+// Simple Output builds a verb's arguments: a theta grid rule offers it while
+// its category is Verb, also when the category is chosen after opening.
+TEST_F(TransferRuleWindow, SimpleOutputIsOfferedWhileTheCategoryIsVerb)
+{
+    CTestScript script;
+    std::vector<bool> shown;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        shown.push_back(dlg.GetDlgItem(1262)->IsWindowVisible());
+        CTestScript::Select(dlg, 1293, 1);  // verbs
+        shown.push_back(dlg.GetDlgItem(1262)->IsWindowVisible());
+        CTestScript::Select(dlg, 1293, 0);  // nouns again
+        shown.push_back(dlg.GetDlgItem(1262)->IsWindowVisible());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0, 6), IDCANCEL);
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace
@@ -1378,6 +1453,40 @@ TEST_F(TransferRuleWindow, TopicsOfAComplexLibraryRuleNameItsConcept)
     EXPECT_EQ(Open(0, 3), IDCANCEL);
     EXPECT_EQ(picked, 2);
     EXPECT_FALSE(expected.IsEmpty());
+}
+
+// A new noun rule is triggered by a noun of the development verse: the
+// trigger list offers the verse's nouns and nothing marked before.
+TEST_F(TransferRuleWindow, ANewRulesTriggerListHoldsTheDevelopmentVersesConcepts)
+{
+    for (const char* db : {"Ontology.mdb", "Sample.mdb", "Bible.mdb"})
+        folder.CopyBuilt(db);
+    doc.CurrentSourceTextType = 4;
+    doc.LoadSourceLexicons();
+    ASSERT_TRUE(doc.SetDevelopmentReference(8, 1, 1, 4));
+    auto row = [&](const CString& noun) {
+        for (int k = 0; k < doc.GetSourceConceptCount(1); ++k)
+            if (doc.SourceConceptNames[1].GetAt(k) == noun)
+                return k;
+        return -1;
+    };
+    ASSERT_GE(row(u"Ruth"), 0);
+    doc.SetOccurrenceMark(1, row(u"Ruth"), 1);  // left from another window
+    std::vector<CString> nouns;
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        for (const CString& entry : CTestScript::ComboEntries(dlg, 1146))
+            nouns.push_back(entry.SpanExcluding(u" "));
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(Open(0), IDCANCEL);
+    ASSERT_FALSE(nouns.empty());
+    EXPECT_EQ(nouns[0], u"");
+    for (const char16_t* noun : {u"famine", u"land"})
+        EXPECT_NE(std::find(nouns.begin(), nouns.end(), CString(noun)), nouns.end()) << CString(noun).ToUtf8();
+    EXPECT_EQ(std::find(nouns.begin(), nouns.end(), CString(u"Ruth")), nouns.end());
+    EXPECT_EQ(doc.GetOccurrenceMark(1, row(u"Ruth")), 0);
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 }  // namespace

@@ -566,6 +566,8 @@ private:
     // The comment box and the shown layer stored into the rule's layers
     // before a layer command; FALSE when the layer was refused (it said why).
     BOOL StoreShownLayer(int kind);
+    // The Table grid shown again from its first row and column.
+    void ScrollTableGridToStart();
     // FALSE, after saying so, when the rule holds the most layers it may.
     BOOL RoomForAnotherLayer(int kind);
     BOOL RoomForPhraseBuilderRow();

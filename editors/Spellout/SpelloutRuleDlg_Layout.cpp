@@ -886,9 +886,10 @@ BOOL CSpelloutRuleDlg::CheckRowOutputs(const SpelloutLayer& layer, BOOL featureV
     return TRUE;
 }
 
-void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
+void CSpelloutRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
 {
-    if (RuleKind < Table || RuleKind > SuppletiveForms || !pScrollBar)
+    // The spin's closing notification follows the move it closes: it moves nothing.
+    if (nSBCode == SB_ENDSCROLL || RuleKind < Table || RuleKind > SuppletiveForms || !pScrollBar)
         return;
     const int counter = RuleKind == Table ? IDC_SR_TABLE_COUNTER : RuleKind == PhraseBuilder
                                                                        ? IDC_SR_PB_COUNTER
@@ -920,15 +921,26 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
         return;
     }
     // The shown layer goes back into the list first; a refusal keeps it shown.
-    CommentBox.GetText(CurrentComment, 1200);
-    CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(RuleKind).IsEmpty()) {
-        ShowLayerCounter(RuleKind);
-        focusName();
-        return;
+    // Another project's rule is only looked at: nothing of it is stored.
+    if (DatabaseName.IsEmpty()) {
+        CommentBox.GetText(CurrentComment, 1200);
+        CommentFonts = EncodeRichEditFonts(CommentBox);
+        if (SaveShownLayer(RuleKind).IsEmpty()) {
+            ShowLayerCounter(RuleKind);
+            focusName();
+            return;
+        }
     }
     current = wanted;
+    // Another layer is seen from its first row and column.
+    CDatatbl& grid = GridOf(RuleKind);
+    if (RuleKind != SuppletiveForms) {
+        grid.GetRows().SetProp19(2, 0);
+        grid.GetColumns().SetProp20(2, 0);
+    }
     ShowLayer(RuleKind);
+    if (RuleKind != SuppletiveForms)
+        grid.GetRows().SetProp19(2, 0);
     ShowLayerComment(RuleKind);
     // The verses listed are the shown layer's.
     ShowReferencesOfKind();

@@ -806,6 +806,7 @@ void CSpelloutRuleDlg::OnCopyLayer()
     // A layer cut by Move Layer counts: it is still the rule's.
     if (!StoreShownLayer(kind) || !RoomForAnotherLayer(kind))
         return;
+    ScrollTableGridToStart();
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
     int& current = CurrentLayerOf(kind);
     if (current < 0 || current >= static_cast<int>(layers.size()))
@@ -817,6 +818,18 @@ void CSpelloutRuleDlg::OnCopyLayer()
     SetDlgItemText(IDC_SR_LAYER_NAME, u"Copied Layer");
     if (CWnd* box = GetDlgItem(IDC_SR_LAYER_NAME))
         box->SetFocus();
+}
+
+void CSpelloutRuleDlg::ScrollTableGridToStart()
+{
+    if (!TableGrid.GetSafeHwnd())
+        return;
+    const long column = TableGrid.GetColumns().GetProp20(2);
+    const long row = TableGrid.GetRows().GetProp19(2);
+    if (column > 0)
+        TableGrid.GetColumns().SetProp20(2, 0);
+    if (row > 0)
+        TableGrid.GetRows().SetProp19(2, 0);
 }
 
 void CSpelloutRuleDlg::OnInitializeLayer()

@@ -239,6 +239,17 @@ protected:
         });
         CTestScript::Click(d, IDC_SR_ADD_ROW);
     }
+    // Table rows added with Add Row, named "Row 1" on.
+    void AddTableRows(D& d, int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([i](CWordFeaturesDlg& picker) {
+                picker.ItemName = FormatText(u"Row %d", i);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+    }
     // The prompts the last typed cell showed: mode and the text offered.
     std::vector<std::pair<int, CString>> m_prompts;
     static CString Cell(CDatatbl& grid, long row, long column)
@@ -1613,13 +1624,7 @@ TEST_F(SpelloutRuleDlgTest, ATableLayerTakesTwentyRowsAndNoMore)
     OpenWithCommand(0);
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
-        for (int i = 1; i < 20; ++i) {
-            m_script.OnDialogOnce<CWordFeaturesDlg>([i](CWordFeaturesDlg& picker) {
-                picker.ItemName = FormatText(u"Row %d", i);
-                picker.EndDialog(IDOK);
-            });
-            CTestScript::Click(d, IDC_SR_ADD_ROW);
-        }
+        AddTableRows(d, 19);
         ASSERT_EQ(d.TableGrid.GetRows().GetCount(), 20);
         m_script.AnswerMessageBox(u"You already have the maximum number of rows in this table which is 20.  Please "
                                   u"start a new table rule.",
@@ -3472,6 +3477,81 @@ TEST_F(SpelloutRuleDlgTest, TheReferencesListFollowsTheChosenRowOrColumn)
         EXPECT_NE(secondColumn, secondRow);
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+
+// A copied Table layer, and a layer the spin shows, are seen from their first
+// row, however far down the grid was scrolled before.
+TEST_F(SpelloutRuleDlgTest, ALayerCopiedOrScrolledToIsSeenFromItsFirstRow)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        AddTableRows(d, 19);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        d.TableGrid.GetRows().SetProp19(2, 8);
+        ASSERT_EQ(d.TableGrid.GetRows().GetProp19(2), 8);
+        m_script.AnswerMessageBox(u"Are you sure you want to copy this layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_COPY_LAYER);
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        EXPECT_EQ(d.TableGrid.GetRows().GetProp19(2), 0) << "the copy";
+
+        d.TableGrid.GetRows().SetProp19(2, 8);
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN))->ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        EXPECT_EQ(d.TableGrid.GetRows().GetProp19(2), 0) << "the layer scrolled to";
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Another project's layered rule is only looked at: walking through its
+// layers stores nothing, so a layer's name emptied on the way stops no walk
+// and comes back as stored.
+TEST_F(SpelloutRuleDlgTest, AnotherProjectsLayersAreWalkedWithoutBeingStored)
+{
+    m_folder.CopyBuilt("English.mdb", "Other.mdb");
+    OpenWithCommand(0);
+    std::vector<StoredSpelloutLayer> layers;
+    for (const char16_t* name : {u"One", u"Two"}) {
+        SpelloutLayer layer;
+        layer.Name = name;
+        layer.HeadingWidth = 140;
+        layer.RowLabels = {CString()};
+        layer.ColumnLabels = {u"General Form@"};
+        layer.ColumnWidths = {100};
+        layer.Cells = {CString(name).MakeLower()};
+        layers.push_back(StoredSpelloutLayer{layer.Write(SpelloutLayerKind::Table), CString(), CString()});
+    }
+    const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Other.mdb");
+        CString parsing = fields.RulesParsing, comments = fields.TableComments;
+        parsing.Replace(u"'", u"''");
+        comments.Replace(u"'", u"''");
+        const CString update = u"UPDATE Rules_Spellout SET RuleType = 3, RulesParsing = '" + parsing +
+                               u"', TableComments = '" + comments + u"' WHERE RulesName = 'Regular plurals: -s'";
+        db.Connection().Execute(update.view());
+    }
+    RunEditor(
+        1, 1, 1, 2,
+        [&](D& d) {
+            ASSERT_EQ(d.RuleKind, D::Table);
+            ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+            ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+            auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, CString());
+            spin.ClickUp();
+            EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+            EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Two"));
+            TypeCell(d.TableGrid, 0, 0, "changed");
+            spin.ClickDown();
+            EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+            spin.ClickUp();
+            EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"two"));
+            CTestScript::Click(d, IDCANCEL);
+        },
+        u"Other");
 }
 
 }  // namespace

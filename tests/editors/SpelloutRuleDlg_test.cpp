@@ -3554,6 +3554,51 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsLayersAreWalkedWithoutBeingStored)
         u"Other");
 }
 
+
+// A layer the spin shows lists the verses of its first cell, not those of the
+// row chosen in the layer shown before.
+TEST_F(SpelloutRuleDlgTest, ALayerScrolledToListsTheReferencesOfItsFirstCell)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+    std::vector<StoredSpelloutLayer> layers;
+    for (const char16_t* name : {u"One", u"Two"}) {
+        SpelloutLayer table;
+        table.Name = name;
+        table.General = rule.RulesParsing;
+        table.RowLabels = {u"First@", u"Second@"};
+        table.HeadingWidth = 140;
+        table.ColumnLabels = {u"General Form@"};
+        table.ColumnWidths = {100};
+        table.Cells = {u"s", u"es"};
+        layers.push_back({table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"});
+    }
+    const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+    rule.Kind = D::Table;
+    rule.RulesParsing = fields.RulesParsing;
+    rule.TableComments = fields.TableComments;
+    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    for (const auto& [layer, row, verse] : std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {0, 1, 4}, {1, 0, 5}})
+        m_doc->SetTableReferences(4, 1, u"Number", 2, layer, row, 0, 8, 1, verse);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        const auto listed = [&] { return CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO); };
+        const std::vector<CString> firstCell = listed();
+        ASSERT_EQ(firstCell.size(), 1u);
+        ClickAt(d.TableGrid, QPointF(3, CellRectOf(d.TableGrid, 1, 0).center().y()));
+        const std::vector<CString> secondRow = listed();
+        ASSERT_EQ(secondRow.size(), 1u);
+        ASSERT_NE(secondRow, firstCell);
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN))->ClickUp();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Two"));
+        const std::vector<CString> secondLayer = listed();
+        ASSERT_EQ(secondLayer.size(), 1u) << "the first cell of the layer has a verse";
+        EXPECT_NE(secondLayer, firstCell);
+        EXPECT_NE(secondLayer, secondRow);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled()) << "no row of this layer is chosen";
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

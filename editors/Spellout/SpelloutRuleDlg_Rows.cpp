@@ -769,6 +769,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         current = at;
         ForgetCutLayer();
         ShowCurrentLayer(kind);
+        GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
         return;
     }
     CString name;
@@ -794,6 +795,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
     m_movingLayer = TRUE;
     SetDlgItemText(IDC_SR_MOVE_LAYER, u"Insert Layer");
     ShowCurrentLayer(kind);
+    GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
 }
 
 void CSpelloutRuleDlg::OnCopyLayer()

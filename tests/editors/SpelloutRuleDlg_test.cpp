@@ -1880,13 +1880,18 @@ TEST_F(SpelloutRuleDlgTest, TableLayersAreMovedAndCopiedAndACutLayerIsNeverLost)
         spin.ClickDown();
         ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
         m_script.AnswerMessageBox(u"Are you certain that you want to move the current layer?", IDYES);
+        // Either press leaves the focus in the shown layer's name.
+        d.TableGrid.SetFocus();
         CTestScript::Click(d, IDC_SR_MOVE_LAYER);
         EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Insert Layer"));
         EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SR_LAYER_NAME));
         spin.ClickUp();
         ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Three"));
+        d.TableGrid.SetFocus();
         CTestScript::Click(d, IDC_SR_MOVE_LAYER);
         EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Move Layer"));
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SR_LAYER_NAME));
         EXPECT_EQ(names(d.TableLayers), (std::vector<CString>{u"Two", u"One", u"Three"}));
         EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
 

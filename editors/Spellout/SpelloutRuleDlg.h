@@ -428,6 +428,10 @@ private:
     // A layer cut by Move Layer until it is inserted again, and the place it
     // came from: a save meanwhile puts it back there, so it is never lost.
     BOOL m_movingLayer = FALSE;
+    // A stored Table or Phrase Builder rule's spin runs one step past its
+    // layers and wraps there, until a layer command gives it the range of
+    // the layers alone; an empty layer set has that range from the start.
+    std::array<BOOL, 3> m_layerSpinWraps{};
     StoredSpelloutLayer m_cutLayer;
     int m_cutLayerIndex = -1;
     int m_cutLayerKind = -1;

@@ -625,11 +625,11 @@ void CSpelloutRuleDlg::ShowLayerCounter(int kind)
     CString text;
     text.Format(u"%d/%d", CurrentLayerOf(kind) + 1, count);
     GetDlgItem(counter)->SetWindowText(text);
-    // The spin runs one step past the layers where it wraps: below the first
-    // layer of a Table or Phrase Builder rule to the last, above the last
-    // layer of a Phrase Builder rule to the first.
+    // Where the spin wraps, it runs one step past the layers: below the
+    // first layer of a Table or Phrase Builder rule to the last, above the
+    // last layer of a Phrase Builder rule to the first.
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
-    if (kind == SuppletiveForms)
+    if (kind == SuppletiveForms || !m_layerSpinWraps[kind - Table])
         spin->SetRange32(1, count);
     else
         spin->SetRange32(0, kind == PhraseBuilder ? count + 1 : count);

@@ -238,6 +238,7 @@ void CSpelloutRuleDlg::OnAddLayer()
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
     layers.emplace_back();
     CurrentLayerOf(kind) = static_cast<int>(layers.size()) - 1;
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
@@ -265,6 +266,7 @@ void CSpelloutRuleDlg::OnDeleteLayer()
     layers.erase(layers.begin() + current);
     if (current >= static_cast<int>(layers.size()))
         current = static_cast<int>(layers.size()) - 1;
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
@@ -768,6 +770,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         layers.insert(layers.begin() + at, m_cutLayer);
         current = at;
         ForgetCutLayer();
+        m_layerSpinWraps[kind - Table] = FALSE;
         ShowCurrentLayer(kind);
         GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
         return;
@@ -794,6 +797,7 @@ void CSpelloutRuleDlg::OnMoveLayer()
         current = static_cast<int>(layers.size()) - 1;
     m_movingLayer = TRUE;
     SetDlgItemText(IDC_SR_MOVE_LAYER, u"Insert Layer");
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
     GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
 }
@@ -816,6 +820,7 @@ void CSpelloutRuleDlg::OnCopyLayer()
     const StoredSpelloutLayer copy = layers[current];
     layers.insert(layers.begin() + current + 1, copy);
     ++current;
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
     SetDlgItemText(IDC_SR_LAYER_NAME, u"Copied Layer");
     if (CWnd* box = GetDlgItem(IDC_SR_LAYER_NAME))

@@ -239,6 +239,33 @@ protected:
         });
         CTestScript::Click(d, IDC_SR_ADD_ROW);
     }
+    // Rule 2 of "Number" stored as a Table rule of one-column layers, each
+    // with these rows and cells.
+    BOOL StoreTableLayers(const std::vector<CString>& names, const std::vector<CString>& rows,
+                          const std::vector<CString>& cells)
+    {
+        SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+        std::vector<StoredSpelloutLayer> layers;
+        for (const CString& name : names) {
+            SpelloutLayer table;
+            table.Name = name;
+            table.General = rule.RulesParsing;
+            table.RowLabels = rows;
+            table.HeadingWidth = 140;
+            table.ColumnLabels = {u"General Form@"};
+            table.ColumnWidths = {100};
+            table.Cells = cells;
+            CString comments;
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                comments += u"^";
+            layers.push_back({table.Write(SpelloutLayerKind::Table), comments, u"~$~"});
+        }
+        const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+        rule.Kind = D::Table;
+        rule.RulesParsing = fields.RulesParsing;
+        rule.TableComments = fields.TableComments;
+        return rule.Save(*m_doc, 1);
+    }
     // Table rows added with Add Row, named "Row 1" on.
     void AddTableRows(D& d, int count)
     {
@@ -3565,24 +3592,7 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsLayersAreWalkedWithoutBeingStored)
 TEST_F(SpelloutRuleDlgTest, ALayerScrolledToListsTheReferencesOfItsFirstCell)
 {
     OpenWithCommand(0);
-    SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
-    std::vector<StoredSpelloutLayer> layers;
-    for (const char16_t* name : {u"One", u"Two"}) {
-        SpelloutLayer table;
-        table.Name = name;
-        table.General = rule.RulesParsing;
-        table.RowLabels = {u"First@", u"Second@"};
-        table.HeadingWidth = 140;
-        table.ColumnLabels = {u"General Form@"};
-        table.ColumnWidths = {100};
-        table.Cells = {u"s", u"es"};
-        layers.push_back({table.Write(SpelloutLayerKind::Table), u"^^", u"~$~"});
-    }
-    const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
-    rule.Kind = D::Table;
-    rule.RulesParsing = fields.RulesParsing;
-    rule.TableComments = fields.TableComments;
-    ASSERT_TRUE(rule.Save(*m_doc, 1));
+    ASSERT_TRUE(StoreTableLayers({u"One", u"Two"}, {u"First@", u"Second@"}, {u"s", u"es"}));
     for (const auto& [layer, row, verse] : std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {0, 1, 4}, {1, 0, 5}})
         m_doc->SetTableReferences(4, 1, u"Number", 2, layer, row, 0, 8, 1, verse);
     RunEditor(1, 1, 1, 2, [&](D& d) {
@@ -3600,6 +3610,38 @@ TEST_F(SpelloutRuleDlgTest, ALayerScrolledToListsTheReferencesOfItsFirstCell)
         EXPECT_NE(secondLayer, firstCell);
         EXPECT_NE(secondLayer, secondRow);
         EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled()) << "no row of this layer is chosen";
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+
+// An opened Table rule's spin wraps from its first layer to its last; once a
+// layer command has run, the spin keeps to the layers.
+TEST_F(SpelloutRuleDlgTest, AnOpenedRulesSpinWrapsUntilALayerCommandRuns)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(StoreTableLayers({u"One", u"Two", u"Three"}, {CString()}, {u"s"}));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        const auto range = [&] {
+            int lower = 0, upper = 0;
+            spin.GetRange(lower, upper);
+            return std::make_pair(lower, upper);
+        };
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/3"));
+        EXPECT_EQ(range(), std::make_pair(0, 3));
+        spin.ClickDown();
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"3/3"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Three"));
+
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"4/4"));
+        EXPECT_EQ(range(), std::make_pair(1, 4));
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Four");
+        for (int i = 0; i < 4; ++i)
+            spin.ClickDown();
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/4")) << "the first layer is as far as it goes";
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -281,7 +281,8 @@ BOOL CSpelloutRuleDlg::StoreShownLayer(int kind)
 
 BOOL CSpelloutRuleDlg::RoomForAnotherLayer(int kind)
 {
-    // The limit counts the layers the rule already holds, a cut one included.
+    // The limit counts the layers the rule already holds, a cut one included:
+    // otherwise Insert Layer would make a 100th layer, which no save accepts.
     if (static_cast<int>(LayersOf(kind).size()) + (m_movingLayer ? 1 : 0) < SpelloutLayer::LayerLimit)
         return TRUE;
     AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "

@@ -577,6 +577,8 @@ private:
     BOOL RoomForPhraseBuilderRow();
     // The current layer, its comment and its references shown again.
     void ShowCurrentLayer(int kind);
+    // No row or column heading of a Table or Phrase Builder layer is chosen.
+    void ForgetChosenHeading(int kind);
     // Forgets the layer Move Layer cut and gives the button its caption back.
     void ForgetCutLayer();
     // The row (38) or column (39) name prompt over `text`; TRUE on OK.

@@ -941,14 +941,7 @@ void CSpelloutRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
     ShowLayer(RuleKind);
     if (RuleKind != SuppletiveForms) {
         grid.GetRows().SetProp19(2, 0);
-        // The heading chosen (and a move armed from it) was the other
-        // layer's: this one starts at its first cell.
-        m_currentRow = m_currentColumn = -1;
-        m_movingRow = m_movingColumn = FALSE;
-        Enable(IDC_SR_MOVE_ROW, FALSE);
-        Enable(IDC_SR_MOVE_COLUMN, FALSE);
-        if (RuleKind == PhraseBuilder)
-            Enable(IDC_SR_COPY_ROW, FALSE);
+        ForgetChosenHeading(RuleKind);
     }
     ShowLayerComment(RuleKind);
     // The verses listed are the shown layer's.

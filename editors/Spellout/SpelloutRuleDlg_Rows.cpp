@@ -293,8 +293,22 @@ BOOL CSpelloutRuleDlg::RoomForAnotherLayer(int kind)
     return FALSE;
 }
 
+void CSpelloutRuleDlg::ForgetChosenHeading(int kind)
+{
+    // The heading chosen (and a move armed from it) was another layer's:
+    // the layer now shown starts at its first cell.
+    m_currentRow = m_currentColumn = -1;
+    m_movingRow = m_movingColumn = FALSE;
+    Enable(IDC_SR_MOVE_ROW, FALSE);
+    Enable(IDC_SR_MOVE_COLUMN, FALSE);
+    if (kind == PhraseBuilder)
+        Enable(IDC_SR_COPY_ROW, FALSE);
+}
+
 void CSpelloutRuleDlg::ShowCurrentLayer(int kind)
 {
+    if (kind != SuppletiveForms)
+        ForgetChosenHeading(kind);
     ShowLayer(kind);
     ShowLayerComment(kind);
     ShowReferencesOfKind();

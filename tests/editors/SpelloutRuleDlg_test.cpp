@@ -3588,7 +3588,8 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsLayersAreWalkedWithoutBeingStored)
 
 
 // A layer the spin shows lists the verses of its first cell, not those of the
-// row chosen in the layer shown before.
+// row chosen in the layer shown before, and no heading of a layer shown
+// before stays chosen.
 TEST_F(SpelloutRuleDlgTest, ALayerScrolledToListsTheReferencesOfItsFirstCell)
 {
     OpenWithCommand(0);
@@ -3610,6 +3611,12 @@ TEST_F(SpelloutRuleDlgTest, ALayerScrolledToListsTheReferencesOfItsFirstCell)
         EXPECT_NE(secondLayer, firstCell);
         EXPECT_NE(secondLayer, secondRow);
         EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled()) << "no row of this layer is chosen";
+        // Nor is a row chosen in a layer that a layer command shows.
+        ClickAt(d.TableGrid, QPointF(3, CellRectOf(d.TableGrid, 1, 0).center().y()));
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"3/3"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -118,10 +118,3 @@ std::vector<SpelloutListPiece> SpelloutListItemPieces(const CString& entry)
     return pieces;
 }
 
-int CountLineBreaksBefore(const CString& text, int limit)
-{
-    int count = 0;
-    for (int at = text.Find(u"\r\n"); at >= 0 && at < limit; at = text.Find(u"\r\n", at + 1))
-        ++count;
-    return count;
-}

@@ -22,6 +22,3 @@ CString WordListItem(int k, const CString& root, const CString& constituents, co
 // the target font.
 using SpelloutListPiece = ListItemPiece;
 std::vector<SpelloutListPiece> SpelloutListItemPieces(const CString& entry);
-// The CR LF pairs that start before `limit` in `text` (a rich edit counts
-// each as one character).
-int CountLineBreaksBefore(const CString& text, int limit);

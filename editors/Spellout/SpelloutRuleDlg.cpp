@@ -328,8 +328,10 @@ void CSpelloutRuleDlg::InitWorkArrays()
     // layers are split or added); only the shown copies of the layered
     // kinds start empty, so that a window made again shows no cells of a
     // rule the editor held before.
-    for (int kind : {Table, PhraseBuilder, SuppletiveForms})
+    for (int kind : {Table, PhraseBuilder, SuppletiveForms}) {
         m_shown[ShownIndex(kind)] = SpelloutLayer{};
+        m_layerSpinWraps[ShownIndex(kind)] = FALSE;
+    }
 }
 
 void CSpelloutRuleDlg::CreateAndPlaceRichEdits()
@@ -704,6 +706,7 @@ void CSpelloutRuleDlg::ResetLayers(int kind)
     // The grid takes the empty layer's shape when the kind is laid out.
     LayersOf(kind).assign(1, StoredSpelloutLayer{});
     CurrentLayerOf(kind) = 0;
+    m_layerSpinWraps[ShownIndex(kind)] = FALSE;
     m_shown[ShownIndex(kind)] = SpelloutLayer{};
 }
 
@@ -872,6 +875,7 @@ void CSpelloutRuleDlg::InitLayers()
     // the first one.
     if (RuleKind < Table || RuleKind > SuppletiveForms)
         return;
+    m_layerSpinWraps[RuleKind - Table] = TRUE;
     // The comment shown is the first layer's, an empty one too; its font
     // runs are the rule's when the layer's comment has none of its own.
     const std::vector<StoredSpelloutLayer>& layers = LayersOf(RuleKind);

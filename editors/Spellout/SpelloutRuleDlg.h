@@ -435,6 +435,10 @@ private:
     // A layer cut by Move Layer until it is inserted again, and the place it
     // came from: a save meanwhile puts it back there, so it is never lost.
     BOOL m_movingLayer = FALSE;
+    // A stored Table or Phrase Builder rule's spin runs one step past its
+    // layers and wraps there, until a layer command gives it the range of
+    // the layers alone; an empty layer set has that range from the start.
+    std::array<BOOL, 3> m_layerSpinWraps{};
     StoredSpelloutLayer m_cutLayer;
     int m_cutLayerIndex = -1;
     int m_cutLayerKind = -1;
@@ -573,11 +577,15 @@ private:
     // The comment box and the shown layer stored into the rule's layers
     // before a layer command; FALSE when the layer was refused (it said why).
     BOOL StoreShownLayer(int kind);
+    // The Table grid shown again from its first row and column.
+    void ScrollTableGridToStart();
     // FALSE, after saying so, when the rule holds the most layers it may.
     BOOL RoomForAnotherLayer(int kind);
     BOOL RoomForPhraseBuilderRow();
     // The current layer, its comment and its references shown again.
     void ShowCurrentLayer(int kind);
+    // No row or column heading of a Table or Phrase Builder layer is chosen.
+    void ForgetChosenHeading(int kind);
     // Forgets the layer Move Layer cut and gives the button its caption back.
     void ForgetCutLayer();
     // The row (38) or column (39) name prompt over `text`; TRUE on OK.

@@ -212,6 +212,7 @@ void CSpelloutRuleDlg::OnImportTables()
     for (const SpelloutLayer& layer : made)
         layers.push_back(StoredSpelloutLayer{layer.Write(layerKind), CString(), CString()});
     current = kind == Table ? 0 : static_cast<int>(layers.size()) - 1;
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowLayer(kind);
     ShowLayerComment(kind);
     if (kind == PhraseBuilder && setFeature) {

@@ -665,11 +665,11 @@ void CSpelloutRuleDlg::ShowLayerCounter(int kind)
     CString text;
     text.Format(u"%d/%d", CurrentLayerOf(kind) + 1, count);
     GetDlgItem(counter)->SetWindowText(text);
-    // The spin runs one step past the layers where it wraps: below the first
-    // layer of a Table or Phrase Builder rule to the last, above the last
-    // layer of a Phrase Builder rule to the first.
+    // Where the spin wraps, it runs one step past the layers: below the
+    // first layer of a Table or Phrase Builder rule to the last, above the
+    // last layer of a Phrase Builder rule to the first.
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(counter + 1));
-    if (kind == SuppletiveForms)
+    if (kind == SuppletiveForms || !m_layerSpinWraps[kind - Table])
         spin->SetRange32(1, count);
     else
         spin->SetRange32(0, kind == PhraseBuilder ? count + 1 : count);
@@ -926,9 +926,10 @@ BOOL CSpelloutRuleDlg::CheckRowOutputs(const SpelloutLayer& layer, BOOL featureV
     return TRUE;
 }
 
-void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
+void CSpelloutRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
 {
-    if (RuleKind < Table || RuleKind > SuppletiveForms || !pScrollBar)
+    // The spin's closing notification follows the move it closes: it moves nothing.
+    if (nSBCode == SB_ENDSCROLL || RuleKind < Table || RuleKind > SuppletiveForms || !pScrollBar)
         return;
     const int counter = RuleKind == Table ? IDC_SR_TABLE_COUNTER : RuleKind == PhraseBuilder
                                                                        ? IDC_SR_PB_COUNTER
@@ -960,15 +961,28 @@ void CSpelloutRuleDlg::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
         return;
     }
     // The shown layer goes back into the list first; a refusal keeps it shown.
-    CommentBox.GetText(CurrentComment, 1200);
-    CommentFonts = EncodeRichEditFonts(CommentBox);
-    if (SaveShownLayer(RuleKind).IsEmpty()) {
-        ShowLayerCounter(RuleKind);
-        focusName();
-        return;
+    // Another project's rule is only looked at: nothing of it is stored.
+    if (DatabaseName.IsEmpty()) {
+        CommentBox.GetText(CurrentComment, 1200);
+        CommentFonts = EncodeRichEditFonts(CommentBox);
+        if (SaveShownLayer(RuleKind).IsEmpty()) {
+            ShowLayerCounter(RuleKind);
+            focusName();
+            return;
+        }
     }
     current = wanted;
+    // Another layer is seen from its first row and column.
+    CDatatbl& grid = GridOf(RuleKind);
+    if (RuleKind != SuppletiveForms) {
+        grid.GetRows().SetProp19(2, 0);
+        grid.GetColumns().SetProp20(2, 0);
+    }
     ShowLayer(RuleKind);
+    if (RuleKind != SuppletiveForms) {
+        grid.GetRows().SetProp19(2, 0);
+        ForgetChosenHeading(RuleKind);
+    }
     ShowLayerComment(RuleKind);
     // The verses listed are the shown layer's.
     ShowReferencesOfKind();

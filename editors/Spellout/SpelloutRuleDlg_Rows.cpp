@@ -238,6 +238,7 @@ void CSpelloutRuleDlg::OnAddLayer()
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
     layers.emplace_back();
     CurrentLayerOf(kind) = static_cast<int>(layers.size()) - 1;
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
@@ -265,6 +266,7 @@ void CSpelloutRuleDlg::OnDeleteLayer()
     layers.erase(layers.begin() + current);
     if (current >= static_cast<int>(layers.size()))
         current = static_cast<int>(layers.size()) - 1;
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
     if (CWnd* name = GetDlgItem(IDC_SR_LAYER_NAME))
         name->SetFocus();
@@ -279,7 +281,8 @@ BOOL CSpelloutRuleDlg::StoreShownLayer(int kind)
 
 BOOL CSpelloutRuleDlg::RoomForAnotherLayer(int kind)
 {
-    // The limit counts the layers the rule already holds, a cut one included.
+    // The limit counts the layers the rule already holds, a cut one included:
+    // otherwise Insert Layer would make a 100th layer, which no save accepts.
     if (static_cast<int>(LayersOf(kind).size()) + (m_movingLayer ? 1 : 0) < SpelloutLayer::LayerLimit)
         return TRUE;
     AfxMessageBox(kind == Table ? u"This rule already has 99 layers.  That is the maximum size for table spellout "
@@ -290,8 +293,22 @@ BOOL CSpelloutRuleDlg::RoomForAnotherLayer(int kind)
     return FALSE;
 }
 
+void CSpelloutRuleDlg::ForgetChosenHeading(int kind)
+{
+    // The heading chosen (and a move armed from it) was another layer's:
+    // the layer now shown starts at its first cell.
+    m_currentRow = m_currentColumn = -1;
+    m_movingRow = m_movingColumn = FALSE;
+    Enable(IDC_SR_MOVE_ROW, FALSE);
+    Enable(IDC_SR_MOVE_COLUMN, FALSE);
+    if (kind == PhraseBuilder)
+        Enable(IDC_SR_COPY_ROW, FALSE);
+}
+
 void CSpelloutRuleDlg::ShowCurrentLayer(int kind)
 {
+    if (kind != SuppletiveForms)
+        ForgetChosenHeading(kind);
     ShowLayer(kind);
     ShowLayerComment(kind);
     ShowReferencesOfKind();
@@ -768,7 +785,9 @@ void CSpelloutRuleDlg::OnMoveLayer()
         layers.insert(layers.begin() + at, m_cutLayer);
         current = at;
         ForgetCutLayer();
+        m_layerSpinWraps[kind - Table] = FALSE;
         ShowCurrentLayer(kind);
+        GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
         return;
     }
     CString name;
@@ -793,7 +812,9 @@ void CSpelloutRuleDlg::OnMoveLayer()
         current = static_cast<int>(layers.size()) - 1;
     m_movingLayer = TRUE;
     SetDlgItemText(IDC_SR_MOVE_LAYER, u"Insert Layer");
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
+    GetDlgItem(IDC_SR_LAYER_NAME)->SetFocus();
 }
 
 void CSpelloutRuleDlg::OnCopyLayer()
@@ -806,6 +827,7 @@ void CSpelloutRuleDlg::OnCopyLayer()
     // A layer cut by Move Layer counts: it is still the rule's.
     if (!StoreShownLayer(kind) || !RoomForAnotherLayer(kind))
         return;
+    ScrollTableGridToStart();
     std::vector<StoredSpelloutLayer>& layers = LayersOf(kind);
     int& current = CurrentLayerOf(kind);
     if (current < 0 || current >= static_cast<int>(layers.size()))
@@ -813,10 +835,23 @@ void CSpelloutRuleDlg::OnCopyLayer()
     const StoredSpelloutLayer copy = layers[current];
     layers.insert(layers.begin() + current + 1, copy);
     ++current;
+    m_layerSpinWraps[kind - Table] = FALSE;
     ShowCurrentLayer(kind);
     SetDlgItemText(IDC_SR_LAYER_NAME, u"Copied Layer");
     if (CWnd* box = GetDlgItem(IDC_SR_LAYER_NAME))
         box->SetFocus();
+}
+
+void CSpelloutRuleDlg::ScrollTableGridToStart()
+{
+    if (!TableGrid.GetSafeHwnd())
+        return;
+    const long column = TableGrid.GetColumns().GetProp20(2);
+    const long row = TableGrid.GetRows().GetProp19(2);
+    if (column > 0)
+        TableGrid.GetColumns().SetProp20(2, 0);
+    if (row > 0)
+        TableGrid.GetRows().SetProp19(2, 0);
 }
 
 void CSpelloutRuleDlg::OnInitializeLayer()

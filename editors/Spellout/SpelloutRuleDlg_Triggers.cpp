@@ -112,6 +112,8 @@ void CSpelloutRuleDlg::OnTriggerWord()
         if (at < 0) {
             list += u"," + id;
         } else if (RuleKind == SuppletiveForms) {
+            // The button stays as it was: a layer still without its word may
+            // yet be given another one.
             AfxMessageBox(u"You just selected a word that is already in this list.  If you want to remove that word "
                           u"from this list, please select that word in the dropdown, and then click the 'Delete "
                           u"Layer' button.",

@@ -239,6 +239,44 @@ protected:
         });
         CTestScript::Click(d, IDC_SR_ADD_ROW);
     }
+    // Rule 2 of "Number" stored as a Table rule of one-column layers, each
+    // with these rows and cells.
+    BOOL StoreTableLayers(const std::vector<CString>& names, const std::vector<CString>& rows,
+                          const std::vector<CString>& cells)
+    {
+        SpelloutRuleRecord rule = Stored(1, 1, u"Number", 2);
+        std::vector<StoredSpelloutLayer> layers;
+        for (const CString& name : names) {
+            SpelloutLayer table;
+            table.Name = name;
+            table.General = rule.RulesParsing;
+            table.RowLabels = rows;
+            table.HeadingWidth = 140;
+            table.ColumnLabels = {u"General Form@"};
+            table.ColumnWidths = {100};
+            table.Cells = cells;
+            CString comments;
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                comments += u"^";
+            layers.push_back({table.Write(SpelloutLayerKind::Table), comments, u"~$~"});
+        }
+        const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+        rule.Kind = D::Table;
+        rule.RulesParsing = fields.RulesParsing;
+        rule.TableComments = fields.TableComments;
+        return rule.Save(*m_doc, 1);
+    }
+    // Table rows added with Add Row, named "Row 1" on.
+    void AddTableRows(D& d, int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            m_script.OnDialogOnce<CWordFeaturesDlg>([i](CWordFeaturesDlg& picker) {
+                picker.ItemName = FormatText(u"Row %d", i);
+                picker.EndDialog(IDOK);
+            });
+            CTestScript::Click(d, IDC_SR_ADD_ROW);
+        }
+    }
     // The prompts the last typed cell showed: mode and the text offered.
     std::vector<std::pair<int, CString>> m_prompts;
     static CString Cell(CDatatbl& grid, long row, long column)
@@ -1613,13 +1651,7 @@ TEST_F(SpelloutRuleDlgTest, ATableLayerTakesTwentyRowsAndNoMore)
     OpenWithCommand(0);
     RunEditor(1, 1, 1, 0, [&](D& d) {
         CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
-        for (int i = 1; i < 20; ++i) {
-            m_script.OnDialogOnce<CWordFeaturesDlg>([i](CWordFeaturesDlg& picker) {
-                picker.ItemName = FormatText(u"Row %d", i);
-                picker.EndDialog(IDOK);
-            });
-            CTestScript::Click(d, IDC_SR_ADD_ROW);
-        }
+        AddTableRows(d, 19);
         ASSERT_EQ(d.TableGrid.GetRows().GetCount(), 20);
         m_script.AnswerMessageBox(u"You already have the maximum number of rows in this table which is 20.  Please "
                                   u"start a new table rule.",
@@ -1875,13 +1907,18 @@ TEST_F(SpelloutRuleDlgTest, TableLayersAreMovedAndCopiedAndACutLayerIsNeverLost)
         spin.ClickDown();
         ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
         m_script.AnswerMessageBox(u"Are you certain that you want to move the current layer?", IDYES);
+        // Either press leaves the focus in the shown layer's name.
+        d.TableGrid.SetFocus();
         CTestScript::Click(d, IDC_SR_MOVE_LAYER);
         EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Insert Layer"));
         EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SR_LAYER_NAME));
         spin.ClickUp();
         ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Three"));
+        d.TableGrid.SetFocus();
         CTestScript::Click(d, IDC_SR_MOVE_LAYER);
         EXPECT_EQ(Text(d, IDC_SR_MOVE_LAYER), CString(u"Move Layer"));
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SR_LAYER_NAME));
         EXPECT_EQ(names(d.TableLayers), (std::vector<CString>{u"Two", u"One", u"Three"}));
         EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
 
@@ -3470,6 +3507,148 @@ TEST_F(SpelloutRuleDlgTest, TheReferencesListFollowsTheChosenRowOrColumn)
         ASSERT_EQ(secondColumn.size(), 1u);
         EXPECT_NE(secondColumn, first);
         EXPECT_NE(secondColumn, secondRow);
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+
+// A copied Table layer, and a layer the spin shows, are seen from their first
+// row, however far down the grid was scrolled before.
+TEST_F(SpelloutRuleDlgTest, ALayerCopiedOrScrolledToIsSeenFromItsFirstRow)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        AddTableRows(d, 19);
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"One");
+        d.TableGrid.GetRows().SetProp19(2, 8);
+        ASSERT_EQ(d.TableGrid.GetRows().GetProp19(2), 8);
+        m_script.AnswerMessageBox(u"Are you sure you want to copy this layer?", IDYES);
+        CTestScript::Click(d, IDC_SR_COPY_LAYER);
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        EXPECT_EQ(d.TableGrid.GetRows().GetProp19(2), 0) << "the copy";
+
+        d.TableGrid.GetRows().SetProp19(2, 8);
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN))->ClickDown();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+        EXPECT_EQ(d.TableGrid.GetRows().GetProp19(2), 0) << "the layer scrolled to";
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Another project's layered rule is only looked at: walking through its
+// layers stores nothing, so a layer's name emptied on the way stops no walk
+// and comes back as stored.
+TEST_F(SpelloutRuleDlgTest, AnotherProjectsLayersAreWalkedWithoutBeingStored)
+{
+    m_folder.CopyBuilt("English.mdb", "Other.mdb");
+    OpenWithCommand(0);
+    std::vector<StoredSpelloutLayer> layers;
+    for (const char16_t* name : {u"One", u"Two"}) {
+        SpelloutLayer layer;
+        layer.Name = name;
+        layer.HeadingWidth = 140;
+        layer.RowLabels = {CString()};
+        layer.ColumnLabels = {u"General Form@"};
+        layer.ColumnWidths = {100};
+        layer.Cells = {CString(name).MakeLower()};
+        layers.push_back(StoredSpelloutLayer{layer.Write(SpelloutLayerKind::Table), CString(), CString()});
+    }
+    const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Other.mdb");
+        CString parsing = fields.RulesParsing, comments = fields.TableComments;
+        parsing.Replace(u"'", u"''");
+        comments.Replace(u"'", u"''");
+        const CString update = u"UPDATE Rules_Spellout SET RuleType = 3, RulesParsing = '" + parsing +
+                               u"', TableComments = '" + comments + u"' WHERE RulesName = 'Regular plurals: -s'";
+        db.Connection().Execute(update.view());
+    }
+    RunEditor(
+        1, 1, 1, 2,
+        [&](D& d) {
+            ASSERT_EQ(d.RuleKind, D::Table);
+            ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
+            ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+            auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+            d.SetDlgItemText(IDC_SR_LAYER_NAME, CString());
+            spin.ClickUp();
+            EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+            EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Two"));
+            TypeCell(d.TableGrid, 0, 0, "changed");
+            spin.ClickDown();
+            EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
+            spin.ClickUp();
+            EXPECT_EQ(Cell(d.TableGrid, 0, 0), CString(u"two"));
+            CTestScript::Click(d, IDCANCEL);
+        },
+        u"Other");
+}
+
+
+// A layer the spin shows lists the verses of its first cell, not those of the
+// row chosen in the layer shown before, and no heading of a layer shown
+// before stays chosen.
+TEST_F(SpelloutRuleDlgTest, ALayerScrolledToListsTheReferencesOfItsFirstCell)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(StoreTableLayers({u"One", u"Two"}, {u"First@", u"Second@"}, {u"s", u"es"}));
+    for (const auto& [layer, row, verse] : std::vector<std::tuple<int, int, int>>{{0, 0, 1}, {0, 1, 4}, {1, 0, 5}})
+        m_doc->SetTableReferences(4, 1, u"Number", 2, layer, row, 0, 8, 1, verse);
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        const auto listed = [&] { return CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO); };
+        const std::vector<CString> firstCell = listed();
+        ASSERT_EQ(firstCell.size(), 1u);
+        ClickAt(d.TableGrid, QPointF(3, CellRectOf(d.TableGrid, 1, 0).center().y()));
+        const std::vector<CString> secondRow = listed();
+        ASSERT_EQ(secondRow.size(), 1u);
+        ASSERT_NE(secondRow, firstCell);
+        static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN))->ClickUp();
+        ASSERT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Two"));
+        const std::vector<CString> secondLayer = listed();
+        ASSERT_EQ(secondLayer.size(), 1u) << "the first cell of the layer has a verse";
+        EXPECT_NE(secondLayer, firstCell);
+        EXPECT_NE(secondLayer, secondRow);
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled()) << "no row of this layer is chosen";
+        // Nor is a row chosen in a layer that a layer command shows.
+        ClickAt(d.TableGrid, QPointF(3, CellRectOf(d.TableGrid, 1, 0).center().y()));
+        ASSERT_TRUE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"3/3"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+
+// An opened Table rule's spin wraps from its first layer to its last; once a
+// layer command has run, the spin keeps to the layers.
+TEST_F(SpelloutRuleDlgTest, AnOpenedRulesSpinWrapsUntilALayerCommandRuns)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(StoreTableLayers({u"One", u"Two", u"Three"}, {CString()}, {u"s"}));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
+        const auto range = [&] {
+            int lower = 0, upper = 0;
+            spin.GetRange(lower, upper);
+            return std::make_pair(lower, upper);
+        };
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/3"));
+        EXPECT_EQ(range(), std::make_pair(0, 3));
+        spin.ClickDown();
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"3/3"));
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"Three"));
+
+        CTestScript::Click(d, IDC_SR_ADD_LAYER);
+        ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"4/4"));
+        EXPECT_EQ(range(), std::make_pair(1, 4));
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"Four");
+        for (int i = 0; i < 4; ++i)
+            spin.ClickDown();
+        EXPECT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/4")) << "the first layer is as far as it goes";
+        EXPECT_EQ(Text(d, IDC_SR_LAYER_NAME), CString(u"One"));
         CTestScript::Click(d, IDCANCEL);
     });
 }

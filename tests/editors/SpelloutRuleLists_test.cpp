@@ -301,11 +301,12 @@ TEST(SpelloutListDrawing, AnEntryIsDrawnInItsFontsPieceByPiece)
     for (const auto& c : cases)
         EXPECT_EQ(pieces(c.entry), c.drawn) << CString(c.entry).ToUtf8();
 
-    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 4), 1);
-    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 6), 1);
-    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd\r\nef", 7), 2);
-    EXPECT_EQ(CountLineBreaksBefore(u"ab\r\ncd", 2), 0);
-    EXPECT_EQ(CountLineBreaksBefore(u"abc", 10), 0);
+    // The hover tip's count: a rich edit takes each CR LF as one character.
+    EXPECT_EQ(CSpelloutRuleDlg::CountLineBreaksBefore(u"ab\r\ncd\r\nef", 4), 1);
+    EXPECT_EQ(CSpelloutRuleDlg::CountLineBreaksBefore(u"ab\r\ncd\r\nef", 6), 1);
+    EXPECT_EQ(CSpelloutRuleDlg::CountLineBreaksBefore(u"ab\r\ncd\r\nef", 7), 2);
+    EXPECT_EQ(CSpelloutRuleDlg::CountLineBreaksBefore(u"ab\r\ncd", 2), 0);
+    EXPECT_EQ(CSpelloutRuleDlg::CountLineBreaksBefore(u"abc", 10), 0);
 }
 
 // The trigger list draws its words and their Greek and Hebrew glosses.

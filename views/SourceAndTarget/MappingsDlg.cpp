@@ -279,6 +279,10 @@ int CMappingsDlg::FindConceptIndex(const CString& name, int category, int senseO
 
 void CMappingsDlg::FillConceptGrid(int category)
 {
+    // A concept that is not found gets no row (the template's blank row
+    // would offer a Mappings cell that belongs to nothing).
+    CDatatblRows rows = m_conceptGrid.GetRows();
+    rows.RemoveAll();
     if (m_concept.IsEmpty()) {
         m_conceptIndex = -1;
         return;
@@ -297,8 +301,6 @@ void CMappingsDlg::FillConceptGrid(int category)
     } else if (m_sourceTextType == 0) {
         shown = CQM1Doc::ReversedForDrawing(shown);
     }
-    CDatatblRows rows = m_conceptGrid.GetRows();
-    rows.RemoveAll();
     CDatatblValue value;
     value.CreateArray(4);
     value.SetElement(shown, 0);

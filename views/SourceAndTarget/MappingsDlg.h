@@ -127,10 +127,12 @@ public:
     {
         return which == 0 ? m_stemPopupShown : which == 1 ? m_mappingsPopupShown : m_entryPopupShown;
     }
+    // 0 the stem pop-up, 1 the mapped stems pop-up, 2 the entry pop-up.
+    CRichEdit3Ctrl& Popup(int which) { return which == 0 ? m_stemPopup : which == 1 ? m_mappingsPopup : m_entryPopup; }
     CString PopupText(int which)
     {
         CString text;
-        (which == 0 ? m_stemPopup : which == 1 ? m_mappingsPopup : m_entryPopup).GetWindowText(text);
+        Popup(which).GetWindowText(text);
         return text;
     }
     static constexpr UINT_PTR HoverTimer = 45;

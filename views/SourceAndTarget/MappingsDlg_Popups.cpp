@@ -187,9 +187,10 @@ void CMappingsDlg::CreatePopups()
     struct {
         CRichEdit3Ctrl* edit;
         CString face;
-    } popups[] = {{&m_stemPopup, u"Arial"}, {&m_entryPopup, u"Arial"}, {&m_mappingsPopup, target}};
+        DWORD readOnly;
+    } popups[] = {{&m_stemPopup, u"Arial", ES_READONLY}, {&m_entryPopup, u"Arial", 0}, {&m_mappingsPopup, target, 0}};
     for (const auto& p : popups) {
-        p.edit->Create(ES_MULTILINE | ES_READONLY | WS_CHILD | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
+        p.edit->Create(ES_MULTILINE | p.readOnly | WS_CHILD | WS_BORDER, CRect(1, 1, 2, 2), this, 1);
         CHARFORMAT2 format = PopupFormat(p.face, FALSE, 200);
         p.edit->SetDefaultCharFormat(format);
     }

@@ -298,6 +298,8 @@ private:
     CComboBox CategoryCombo;
     CComboBox SourceLetterCombo;
     CComboBox TargetLetterCombo;
+    // Before the tree, which shows it, so that it outlives the tree.
+    CImageList TreeImages;
     CTreeCtrl ConceptTree;
     BOOL EnteringStemSet = FALSE;
     CString StemSetFeatures;

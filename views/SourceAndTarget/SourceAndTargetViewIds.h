@@ -18,6 +18,8 @@ inline constexpr int IDC_ST_TARGET_LETTER = 1948;
 inline constexpr int IDC_ST_HIERARCHY = 1966;
 inline constexpr int IDC_ST_LIST = 1967;
 inline constexpr int IDC_ST_CONCEPT_TREE = 1968;
+// The 12 x 12 picture beside each item of the concept tree.
+inline constexpr UINT IDB_ST_TREE_IMAGES = 175;
 
 // The concept and stem shortcut menus and their commands.
 inline constexpr unsigned IDR_ST_CONCEPT_MENU = 288;

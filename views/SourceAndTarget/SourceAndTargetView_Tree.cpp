@@ -125,6 +125,12 @@ void CSourceAndTargetView::MakeTreeFonts()
         AfxMessageBox(u"Unable to create target font for the concept tree.");
     ConceptTree.ReleaseDC(dc);
     ConceptTree.SetItemHeight(25);
+    if (TreeImages.GetImageCount() == 0) {
+        TreeImages.Create(12, 12, ILC_COLOR, 0, 2);
+        AfxAddBitmapToImageList(TreeImages, IDB_ST_TREE_IMAGES);
+        AfxAddBitmapToImageList(TreeImages, IDB_ST_TREE_IMAGES);
+    }
+    ConceptTree.SetImageList(&TreeImages, TVSIL_NORMAL);
 }
 
 void CSourceAndTargetView::OnCustomDrawTree(NMHDR* pNMHDR, LRESULT* pResult)

@@ -45,6 +45,10 @@ const DatatblDesign ViewStemsDesign{.cols = 4, .headings = {u"Target Stems", u"F
 // The commands whose windows are not there yet are greyed.
 void RegisterSourceAndTargetViewTemplate()
 {
+    // Other trees share this picture; whichever registered it first serves.
+    if (!AfxHasBitmap(IDB_ST_TREE_IMAGES))
+        AfxRegisterBitmap(IDB_ST_TREE_IMAGES, 12, 12,
+            [](CDC& dc, int cx, int cy) { dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255)); });
     AfxRegisterTemplate({.id = IDD_SOURCE_AND_TARGET_FORM,
         .caption = u"",
         .cx = 881,

@@ -457,6 +457,7 @@ TEST_F(MappingsTest, OpenersGetSkipAndAConceptNotFoundIsNamed)
     BOOL skipShown = FALSE;
     EXPECT_EQ(RunModal(kNoun, u"Afamine",
                   [&](CMappingsDlg& d) {
+                      EXPECT_EQ(d.ConceptGrid().GetRows().GetCount(), 1);
                       skipShown = d.GetDlgItem(CMappingsDlg::IDC_SKIP_WORD)->IsWindowVisible();
                       CTestScript::Click(d, CMappingsDlg::IDC_SKIP_WORD);
                   },
@@ -472,6 +473,9 @@ TEST_F(MappingsTest, OpenersGetSkipAndAConceptNotFoundIsNamed)
         d.GetWindowText(caption);
         stems = d.StemCount();
         EXPECT_EQ(d.ConceptIndex(), -1);
+        // No row: no Mappings cell to read or paint, no stem marked.
+        EXPECT_EQ(d.ConceptGrid().GetRows().GetCount(), 0);
+        EXPECT_TRUE(d.Mappings().IsEmpty());
         EXPECT_FALSE(d.GetDlgItem(CMappingsDlg::IDC_MANS_NAME)->IsWindowVisible());
         CTestScript::Click(d, IDCANCEL);
     });
@@ -666,6 +670,10 @@ TEST_F(MappingsTest, PopupTextsNameFeaturesMappedStemsAndTheSourceEntry)
         stems = d.BuildPopupText(conceptIndex, 1);
         entry = d.BuildPopupText(conceptIndex, 2);
         EXPECT_EQ(d.BuildPopupText(conceptIndex, 3), u"");
+        // Only the stem pop-up is read-only.
+        EXPECT_TRUE(d.Popup(0).GetStyle() & ES_READONLY);
+        EXPECT_FALSE(d.Popup(1).GetStyle() & ES_READONLY);
+        EXPECT_FALSE(d.Popup(2).GetStyle() & ES_READONLY);
         CTestScript::Click(d, IDCANCEL);
     });
     const int featureCount = m_doc->GetFeatureCount(kNoun, TRUE, CString());

@@ -307,6 +307,12 @@ TEST_F(SourceAndTargetViewTest, TheHierarchyShowsTheGroupsWithTheirConceptsAndTh
     EXPECT_FALSE(view->GetConceptsGrid().IsWindowVisible());
     for (int id : {IDC_ST_SOURCE_LETTER, IDC_ST_LEXICAL_TEXT, IDC_ST_CONCEPT_SUBSETS})
         EXPECT_FALSE(view->GetDlgItem(id)->IsWindowVisible()) << id;
+    // Rows of 25 pixels, each item with its 12 x 12 picture (the bitmap taken twice).
+    EXPECT_EQ(tree.GetItemHeight(), 25);
+    CImageList* images = tree.GetImageList(TVSIL_NORMAL);
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->GetImageCount(), 2);
+    EXPECT_EQ(images->Pixmap(0).size(), QSize(12, 12));
 
     HTREEITEM root = tree.GetRootItem();
     ASSERT_NE(root, nullptr);

@@ -167,7 +167,12 @@ void CSourceAndTargetView::DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw)
     const BOOL selected = (draw.nmcd.uItemState & CDIS_SELECTED) != 0;
     const int base = BaseCategory();
     const int level = LevelOf(SemanticLevelOf(index), Document->IsUserSourceConcept(base, index));
-    dc.SetTextColor(selected ? kSelectedText : level == 1 ? RGB(0, 0, 0) : LevelColors[level]);
+    // A level's colour is its text's, but the default settings are the pale
+    // cream of the grids' backgrounds, which cannot be read on white: a pale
+    // colour fills the row behind black text instead.
+    const COLORREF colour = level == 1 ? RGB(0, 0, 0) : LevelColors[level];
+    const BOOL pale = (GetRValue(colour) * 299 + GetGValue(colour) * 587 + GetBValue(colour) * 114) / 1000 > 200;
+    dc.SetTextColor(selected ? kSelectedText : pale ? RGB(0, 0, 0) : colour);
     dc.SetBkMode(TRANSPARENT);
     // The text starts where the tree put the item's own text.
     CRect row(draw.nmcd.rc);
@@ -177,7 +182,7 @@ void CSourceAndTargetView::DrawTreeItem(CDC& dc, const NMTVCUSTOMDRAW& draw)
     else
         row.left -= ConceptTree.GetScrollPos(SB_HORZ);
     CFont* old = dc.SelectObject(&TreeBoldFont);
-    dc.FillSolidRect(&row, selected ? kSelectedBack : kItemBack);
+    dc.FillSolidRect(&row, selected ? kSelectedBack : pale ? colour : kItemBack);
     CString text = ConceptTree.GetItemText(item);
     int start = text.Find(u"<TRG>");
     if (start < 0) {

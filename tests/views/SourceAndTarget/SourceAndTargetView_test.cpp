@@ -15,6 +15,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -368,6 +369,16 @@ TEST_F(SourceAndTargetViewTest, TheHierarchyShowsTheGroupsWithTheirConceptsAndTh
     tree.EnsureVisible(famineItem);
     QApplication::processEvents();
     Screenshot(u"source-and-target-tree.png");
+    // A concept whose level has the default pale colour is read in black on
+    // that colour: its text leaves ink.
+    HTREEITEM judgeItem = Item(tree, u"judge-A");
+    ASSERT_NE(judgeItem, nullptr);
+    tree.EnsureVisible(judgeItem);
+    QApplication::processEvents();
+    CRect label;
+    ASSERT_TRUE(tree.GetItemRect(judgeItem, &label, TRUE));
+    const QImage drawn = tree.GetWidget()->grab().toImage();
+    EXPECT_FALSE(zarn_test::InkBounds(drawn, QRect(label.left, label.top, label.Width(), label.Height())).isEmpty());
     // The switch's "Hierarchy" ends before "List" begins.
     EXPECT_EQ(CaptionsThatDoNotFit(*view), std::vector<std::string>{});
     EXPECT_EQ(ControlsOnGroupBorders(*view), std::vector<std::string>{});

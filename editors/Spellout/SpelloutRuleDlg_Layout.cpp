@@ -646,7 +646,7 @@ void CSpelloutRuleDlg::LayoutSelectFormModification()
         Show(id, FALSE);
     if (TableGrid.GetSafeHwnd()) {
         // Form names are Arial text, not target-language words.
-        const CString choices = GetFormColumnText();
+        const CString choices = GetFormColumnText(SyntacticCategory);
         const std::unique_ptr<CDatatblFont> font = Document ? Document->CreateSourceOleFont(-1) : nullptr;
         for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c) {
             TableGrid.GetColumns().GetItem(c).SetFont(font.get());

@@ -774,8 +774,11 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
         RenumberPhraseBuilderRowLabels();
         break;
     default:
+        // An empty layer's first column has no heading until it is named.
         if (columns > 0)
-            grid.GetColumns().GetItem(0).SetHeading(u"1. " + LabelText(shown.ColumnLabels[0]));
+            grid.GetColumns().GetItem(0).SetHeading(shown.ColumnLabels[0].IsEmpty()
+                                                        ? CString()
+                                                        : u"1. " + LabelText(shown.ColumnLabels[0]));
         RenumberSuppletiveColumns();
         RenumberHeadings(SuppletiveForms, FALSE, 0);
         break;

@@ -84,6 +84,24 @@ TEST_F(SpelloutStoredLayersTest, ANewPhraseBuilderLayerWaitsOnTheFirstFeature)
     });
 }
 
+// A new rule made a Suppletive Forms rule starts with one empty layer: one
+// row, one column without a heading, the counter at "1/1".
+TEST_F(SpelloutStoredLayersTest, ANewSuppletiveLayerHasOneColumnWithoutAHeading)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::SuppletiveForms);
+        CDatatbl& grid = d.SuppletiveGrid;
+        EXPECT_EQ(grid.GetRows().GetCount(), 1);
+        ASSERT_EQ(grid.GetColumns().GetCount(), 1);
+        EXPECT_EQ(grid.GetGrid()->GetColumnHeading(0), CString());
+        EXPECT_EQ(grid.GetGrid()->GetColumnWidth(0), 150.0f);
+        EXPECT_EQ(Text(d, IDC_SR_SUPPLETIVE_COUNTER), CString(u"1/1"));
+        Screenshot(d, "new-suppletive-layer");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

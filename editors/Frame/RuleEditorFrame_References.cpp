@@ -59,6 +59,8 @@ void RuleEditorFrame::FillReferencesCombo()
     const CString references =
         ShownReferences();
     for (const CString& item : ReferenceItems(references)) {
+        // An empty entry (a doubled "^") names no verse: listing it would
+        // offer a reference to nothing.
         if (item.IsEmpty())
             continue;
         const auto [t, b, c, v] = ReferenceNumbers(item);

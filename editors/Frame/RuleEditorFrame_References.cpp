@@ -19,15 +19,21 @@ std::vector<CString> ReferenceItems(const CString& references)
     return items;
 }
 
-// t, b, c, v of one reference; a missing number is 0.
+// t, b, c, v of one reference. Each of the first three is read up to its
+// ","; where no further "," follows it reads 0, and what remains is the verse.
 std::array<int, 4> ReferenceNumbers(const CString& item)
 {
     std::array<int, 4> numbers{};
     CString rest = item;
-    for (int& n : numbers) {
-        const CString piece = TakePart(rest, u",");
-        n = piece.GetLength() > 9 ? 0 : _ttoi(piece);
+    const auto number = [](const CString& piece) { return piece.GetLength() > 9 ? 0 : _ttoi(piece); };
+    for (int i = 0; i < 3; ++i) {
+        const int comma = rest.Find(u',');
+        if (comma < 0)
+            continue;
+        numbers[i] = number(rest.Left(comma));
+        rest = rest.Mid(comma + 1);
     }
+    numbers[3] = number(rest);
     return numbers;
 }
 
@@ -53,6 +59,8 @@ void RuleEditorFrame::FillReferencesCombo()
     const CString references =
         ShownReferences();
     for (const CString& item : ReferenceItems(references)) {
+        // An empty entry (a doubled "^") names no verse: listing it would
+        // offer a reference to nothing.
         if (item.IsEmpty())
             continue;
         const auto [t, b, c, v] = ReferenceNumbers(item);

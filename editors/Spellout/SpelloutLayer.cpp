@@ -357,8 +357,10 @@ CString ReduplicationSentenceToCode(const CString& sentence, int modificationKin
 
 CString SuppletiveTrigger(const CString& layer)
 {
+    // A layer that lost its head has no trigger word: "0", as the rule's
+    // trigger list holds it (a layer not yet filled in has none at all).
     const int at = layer.Find(HeadEnd);
-    return at < 0 ? layer : layer.Left(at);
+    return at >= 0 ? layer.Left(at) : layer.IsEmpty() ? CString() : CString(u"0");
 }
 
 SortedSuppletiveLayers SortSuppletiveLayers(const std::vector<StoredSpelloutLayer>& layers, BOOL excluded,

@@ -100,7 +100,8 @@ struct SortedSuppletiveLayers {
 };
 SortedSuppletiveLayers SortSuppletiveLayers(const std::vector<StoredSpelloutLayer>& layers, BOOL excluded,
                                             const std::function<int(const CString&)>& lexiconPosition);
-// The EntryID of a Suppletive Forms layer (its text before ">|<").
+// The EntryID of a Suppletive Forms layer (its text before ">|<"; "0" for a
+// layer without ">|<", empty for an empty one).
 CString SuppletiveTrigger(const CString& layer);
 
 // A Table layer's cell comments: count entries, each "text|runs" or empty,

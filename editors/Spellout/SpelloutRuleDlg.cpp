@@ -562,9 +562,10 @@ BOOL CSpelloutRuleDlg::SplitSuppletiveLayers(const CString& tableComments)
         return FALSE;
     // A Suppletive Forms rule's trigger words are its layers' own.
     TriggerList.Empty();
+    // A layer without its head has no trigger word: "0" holds its place.
     for (const StoredSpelloutLayer& layer : SuppletiveLayers) {
-        const CString id = SuppletiveTrigger(layer.Layer);
-        TriggerList += (id.IsEmpty() ? CString(u"0") : id) + u",";
+        const int head = layer.Layer.Find(u">|<");
+        TriggerList += (head < 0 ? CString(u"0") : layer.Layer.Left(head)) + u",";
     }
     return TRUE;
 }
@@ -708,6 +709,17 @@ void CSpelloutRuleDlg::ResetLayers(int kind)
     CurrentLayerOf(kind) = 0;
     m_layerSpinWraps[ShownIndex(kind)] = FALSE;
     m_shown[ShownIndex(kind)] = SpelloutLayer{};
+}
+
+void CSpelloutRuleDlg::ResetPhraseBuilderLayers()
+{
+    RuleOutputChoice = 0;
+    ResetLayers(PhraseBuilder);
+    FillFeatureCombo();
+    OutputFeatureIndex = 0;
+    Enable(IDC_SR_OUTPUT_FEATURE, FALSE);
+    Enable(IDC_SR_FEATURE_SET, FALSE);
+    UpdateData(FALSE);
 }
 
 void CSpelloutRuleDlg::ShowRuleFields()
@@ -1432,17 +1444,17 @@ void CSpelloutRuleDlg::ShowAffixChangeCaptions()
     GetDlgItem(IDC_SR_TAG_LABEL)->SetWindowText(TagLabelText);
 }
 
-CString CSpelloutRuleDlg::GetFormColumnText() const
+CString CSpelloutRuleDlg::GetFormColumnText(int category) const
 {
-    const int at = SyntacticCategory - 1;
+    const int at = category - 1;
     CString text;
     if (Document && at >= 0 && at < Document->ShowCitationForms.GetLength() && Document->ShowCitationForms[at] == u'1')
         text += u"Citation Form\t";
     text += u"Stem\t";
     if (Document) {
-        const int n = Document->GetLexicalFormCount(SyntacticCategory, CString());
+        const int n = Document->GetLexicalFormCount(category, CString());
         for (int k = 1; k <= n; ++k)
-            if (const CString name = Document->GetLexicalFormName(SyntacticCategory, k, CString()); !name.IsEmpty())
+            if (const CString name = Document->GetLexicalFormName(category, k, CString()); !name.IsEmpty())
                 text += name + u"\t";
     }
     return text;

@@ -125,8 +125,9 @@ public:
     CString GetFeatureValueColumnText();
     // The output column offers the values of the feature chosen in list 1037.
     void SetOutputFeatureValueList();
-    // The lexical forms a Table cell may select, each followed by a tab.
-    CString GetFormColumnText() const;
+    // The lexical forms a Table cell of the category may select, each
+    // followed by a tab.
+    CString GetFormColumnText(int category) const;
 
     // Entries of the target lexicon by the EntryIDs rules store. The 1-based
     // position of the entry with the id in a word category, 0 when none.
@@ -339,7 +340,9 @@ private:
     // One empty layer of a kind, shown first.
     void ResetLayers(int kind);
     void ResetTableLayers() { ResetLayers(Table); }
-    void ResetPhraseBuilderLayers() { ResetLayers(PhraseBuilder); }
+    // Also the output a new Phrase Builder layer starts with: a lexical
+    // form, the first feature ready in the disabled feature list.
+    void ResetPhraseBuilderLayers();
     void ResetSuppletiveLayers() { ResetLayers(SuppletiveForms); }
     // The kind's grid and its shown copy in the shape of an empty layer.
     void ShowEmptyLayer(int kind);
@@ -567,7 +570,9 @@ private:
     void LayerGridKey(int kind, short key);
     void AddPhraseBuilderRow();
     void AddPhraseBuilderColumn();
-    void AppendPhraseBuilderColumn(const CString& name);
+    // A column added by Add Column is 150 wide, the translation column that
+    // "New Translation" adds 100.
+    void AppendPhraseBuilderColumn(const CString& name, int width = 150);
     // The spellout structure dialog over a row's structures and output
     // changes (`layerKind` 1: the layer's own, which has no output changes).
     BOOL EditRowStructures(CString& structures, CString& outputs, BOOL buildRows, int layerKind = 0);

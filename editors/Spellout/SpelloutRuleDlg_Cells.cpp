@@ -342,7 +342,7 @@ CString CSpelloutRuleDlg::TableChoiceList() const
 {
     if (Reduplication)
         return DescribeCellReduplication(CellReduplicationKind());
-    return ModificationKind == SelectForm ? GetFormColumnText() : CString();
+    return ModificationKind == SelectForm ? GetFormColumnText(SyntacticCategory) : CString();
 }
 
 namespace {
@@ -543,7 +543,7 @@ void CSpelloutRuleDlg::OnCellChangedGrid1305(long row, long column)
                               MB_OK);
                 return;
             }
-            AppendPhraseBuilderColumn(name);
+            AppendPhraseBuilderColumn(name, 100);
             target = shown.ColumnCount() - 1;
         }
         CNewWordDlg prompt(this);

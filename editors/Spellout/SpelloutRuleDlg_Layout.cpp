@@ -646,7 +646,7 @@ void CSpelloutRuleDlg::LayoutSelectFormModification()
         Show(id, FALSE);
     if (TableGrid.GetSafeHwnd()) {
         // Form names are Arial text, not target-language words.
-        const CString choices = GetFormColumnText();
+        const CString choices = GetFormColumnText(SyntacticCategory);
         const std::unique_ptr<CDatatblFont> font = Document ? Document->CreateSourceOleFont(-1) : nullptr;
         for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c) {
             TableGrid.GetColumns().GetItem(c).SetFont(font.get());
@@ -774,8 +774,11 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
         RenumberPhraseBuilderRowLabels();
         break;
     default:
+        // An empty layer's first column has no heading until it is named.
         if (columns > 0)
-            grid.GetColumns().GetItem(0).SetHeading(u"1. " + LabelText(shown.ColumnLabels[0]));
+            grid.GetColumns().GetItem(0).SetHeading(shown.ColumnLabels[0].IsEmpty()
+                                                        ? CString()
+                                                        : u"1. " + LabelText(shown.ColumnLabels[0]));
         RenumberSuppletiveColumns();
         RenumberHeadings(SuppletiveForms, FALSE, 0);
         break;

@@ -18,7 +18,9 @@ CString CSpelloutRuleDlg::NarrowReferences(CString text, const CString& separato
 
 CString CSpelloutRuleDlg::ShownReferences()
 {
-    // Lexical rules record no verses.
+    // Lexical rules record no verses, for a layered kind neither: their
+    // rule number names a row of Rules_Lexical, and reading the spellout
+    // table's row of that number would list another rule's verses.
     if (EditorMode == 0 || RuleNumber < 1)
         return CString();
     CString text = RuleEditorFrame::ShownReferences();

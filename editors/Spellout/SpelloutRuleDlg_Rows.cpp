@@ -474,16 +474,22 @@ BOOL CSpelloutRuleDlg::FinishMove(int kind, long row, long column)
         if (kind == PhraseBuilder)
             Enable(IDC_SR_COPY_ROW, FALSE);
     }
+    // Only the moved row (column) is no longer chosen.
+    (m_movingColumn ? m_currentColumn : m_currentRow) = -1;
     m_movingColumn = m_movingRow = FALSE;
-    m_currentColumn = m_currentRow = -1;
     ShowLayerGrid(kind);
     return TRUE;
 }
 
 void CSpelloutRuleDlg::ChooseHeading(int kind, BOOL column, int at)
 {
-    m_currentColumn = column ? at : -1;
-    m_currentRow = column ? -1 : at;
+    // A Table's row and column chosen one after the other name the cell
+    // whose verses are listed: each heading click sets only its own index.
+    // The other grids forget both before every click.
+    if (column)
+        m_currentColumn = at;
+    else
+        m_currentRow = at;
     Enable(IDC_SR_MOVE_COLUMN, column);
     // A Suppletive Forms layer has one row of forms: no row is moved or copied.
     if (kind != SuppletiveForms)
@@ -887,7 +893,8 @@ void CSpelloutRuleDlg::ShowReferencesOfKind()
 {
     switch (RuleKind) {
     case Table: ShowTableCellReferences(); break;
-    case PhraseBuilder: ShowPhraseBuilderRowReferences(m_currentRow); break;
+    // A layer shown anew lists its first row's verses, and that row is the chosen one.
+    case PhraseBuilder: ShowPhraseBuilderRowReferences(0); break;
     case SuppletiveForms: ShowSuppletiveLayerReferences(); break;
     default: ShowRuleReferences(); break;
     }
@@ -1056,7 +1063,7 @@ void CSpelloutRuleDlg::AddPhraseBuilderRow()
     ScrollRowIntoView(PhraseBuilderGrid, n, 3);
 }
 
-void CSpelloutRuleDlg::AppendPhraseBuilderColumn(const CString& name)
+void CSpelloutRuleDlg::AppendPhraseBuilderColumn(const CString& name, int width)
 {
     SpelloutLayer& shown = m_shown[PhraseBuilder - Table];
     const int rows = shown.RowCount(), n = shown.ColumnCount();
@@ -1067,7 +1074,7 @@ void CSpelloutRuleDlg::AppendPhraseBuilderColumn(const CString& name)
     shown.Cells = Flat(cells);
     shown.ColumnLabels.push_back(name + u"@");
     shown.ColumnWidths.resize(n, 0);
-    shown.ColumnWidths.push_back(150);
+    shown.ColumnWidths.push_back(width);
     ShowLayerGrid(PhraseBuilder);
 }
 

@@ -1210,9 +1210,10 @@ TEST_F(SpelloutRuleDlgTest, ATableRuleOffersLexicalFormSelectionInSpelloutModeOn
         EXPECT_EQ(d.ModificationKind, D::SelectForm);
         EXPECT_FALSE(Visible(d, IDC_SR_TAG));
         EXPECT_FALSE(Visible(d, IDC_SR_REDUPLICATION));
-        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(0), d.GetFormColumnText());
-        EXPECT_GE(d.GetFormColumnText().Find(u"Stem\t"), 0);
-        EXPECT_LT(d.GetFormColumnText().Find(u"Current entry"), 0) << "the output column's list is another";
+        EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(0), d.GetFormColumnText(d.SyntacticCategory));
+        EXPECT_GE(d.GetFormColumnText(d.SyntacticCategory).Find(u"Stem\t"), 0);
+        EXPECT_LT(d.GetFormColumnText(d.SyntacticCategory).Find(u"Current entry"), 0)
+            << "the output column's list is another";
         CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Suffix);
         EXPECT_EQ(d.TableGrid.GetGrid()->GetColumnChoiceList(0), CString()) << "a suffix table's cells are typed";
         EXPECT_TRUE(Visible(d, IDC_SR_TAG));
@@ -3451,6 +3452,7 @@ TEST_F(SpelloutRuleDlgTest, NewTranslationAddsItsColumnWithinTheColumnLimit)
         TypeCell(grid, 0, 0, "New Translation");
         ASSERT_EQ(grid.GetColumns().GetCount(), 2);
         EXPECT_EQ(grid.GetGrid()->GetColumnHeading(1), CString(u"2. ") + noun);
+        EXPECT_EQ(grid.GetGrid()->GetColumnWidth(1), 100.0f) << "Add Column's are 150";
         EXPECT_EQ(Cell(grid, 0, 1), CString(u"kin"));
 
         ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
@@ -3471,9 +3473,9 @@ TEST_F(SpelloutRuleDlgTest, NewTranslationAddsItsColumnWithinTheColumnLimit)
     });
 }
 
-// The References list follows the chosen heading: a Table's row or column
-// heading lists that row's or column's verses, a Phrase Builder click the
-// clicked row's.
+// The References list follows the chosen headings: a Table's row and
+// column headings, chosen one after the other, name the cell whose verses
+// are listed (each click changes only its own index).
 TEST_F(SpelloutRuleDlgTest, TheReferencesListFollowsTheChosenRowOrColumn)
 {
     OpenWithCommand(0);
@@ -3502,7 +3504,13 @@ TEST_F(SpelloutRuleDlgTest, TheReferencesListFollowsTheChosenRowOrColumn)
         const std::vector<CString> secondRow = listed();
         ASSERT_EQ(secondRow.size(), 1u);
         EXPECT_NE(secondRow, first);
+        // Row 1 stays chosen: cell (1, 1) applied nowhere.
         ClickAt(grid, QPointF(CellRectOf(grid, 0, 1).center().x(), 3));
+        EXPECT_TRUE(listed().empty());
+        EXPECT_TRUE(d.GetDlgItem(IDC_SR_MOVE_COLUMN)->IsWindowEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_SR_MOVE_ROW)->IsWindowEnabled());
+        // Row 0 with column 1 still chosen: cell (0, 1).
+        ClickAt(grid, QPointF(3, CellRectOf(grid, 0, 0).center().y()));
         const std::vector<CString> secondColumn = listed();
         ASSERT_EQ(secondColumn.size(), 1u);
         EXPECT_NE(secondColumn, first);

@@ -79,9 +79,9 @@ TEST_F(SpelloutRuleSwitchesTest, ATablesColumnsFollowItsModificationKind)
             CString choices;
         } cases[] = {
             {D::Prefix, target, CString()},
-            {D::SelectForm, arial, d.GetFormColumnText()},
+            {D::SelectForm, arial, d.GetFormColumnText(d.SyntacticCategory)},
             {D::Suffix, target, CString()},
-            {D::SelectForm, arial, d.GetFormColumnText()},
+            {D::SelectForm, arial, d.GetFormColumnText(d.SyntacticCategory)},
             {D::NewTranslation, target, CString()},
         };
         ASSERT_FALSE(cases[1].choices.IsEmpty());

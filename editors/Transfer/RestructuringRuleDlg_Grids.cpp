@@ -112,7 +112,7 @@ int CRestructuringRuleDlg::FindTargetEntryIndex(const CString& features, const C
     return -1;
 }
 
-CString CRestructuringRuleDlg::FormatTargetLine(const CString& features, int index)
+CString CRestructuringRuleDlg::FormatTargetLine(const CString& features, int index, BOOL withGloss)
 {
     switch (index) {
     case -10: return u"Delete";
@@ -125,19 +125,28 @@ CString CRestructuringRuleDlg::FormatTargetLine(const CString& features, int ind
     }
     default: break;
     }
-    const int category = GetCategoryOfFeatures(features);
-    if (index < 0 || !Document || category < 1 || category > 8)
+    if (index < 0)
         return CString();
-    CString stem = Document->GetTargetEntryField(category, index, 0);
-    if (const int bar = stem.Find(u'|'); bar >= 0)
-        stem = stem.Left(bar);
+    const int category = GetCategoryOfFeatures(features);
+    if (!Document || category < 1 || category > 8)
+        return u"^";
+    CString line = Document->GetTargetEntryField(category, index, 0);
+    if (const int bar = line.Find(u'|'); bar >= 0)
+        line = line.Left(bar);
     const CString constituents = Document->GetTargetEntryField(category, index, 4);
     if (!constituents.IsEmpty())
-        stem += u" " + constituents;
-    for (char16_t cut : {u'[', u'^'})
-        if (const int at = stem.Find(cut); at >= 0)
-            stem = stem.Left(at);
-    return stem;
+        line += u" " + constituents;
+    line += u"^" + Document->GetTargetEntryField(category, index, 3);
+    if (withGloss)
+        line += u" - " + Document->GetTargetEntryField(category, index, 1) + u"^" +
+                Document->GetTargetEntryField(category, index, 6);
+    return line;
+}
+
+// What a cell shows of a target line: the stem and its constituents.
+static CString ShownTargetLine(const CString& line)
+{
+    return line.SpanExcluding(u"[^");
 }
 
 // The source word of a cell and the sense letter it moves to the features line.
@@ -175,6 +184,8 @@ static CString WordLine(const CString& body, CString& senseLetter, int sourceTex
     return example ? u"(" + word : word;
 }
 
+// The sense letter takes the place kept for it after the category label: a
+// label without that place (particles) keeps its first feature letter.
 static CString WithSenseLetter(const CString& line, const CString& letter, bool word)
 {
     if (!word || letter.IsEmpty())
@@ -250,7 +261,10 @@ TransferCell CRestructuringRuleDlg::InputCell(int i)
     CString target = InputTargetWords[i];
     if (const int comma = target.Find(u','); comma >= 0)
         target = target.Left(comma);
-    cell.Target = target == u"-1" ? CString() : FormatTargetLine(InputFeatures[i], FindTargetEntryIndex(InputFeatures[i], target));
+    // "-1" is no word at all, not one another project's lexicon must give.
+    cell.Target = target == u"-1" ? CString()
+                                  : ShownTargetLine(FormatTargetLine(InputFeatures[i],
+                                        FindTargetEntryIndex(InputFeatures[i], target), FALSE));
     cell.TargetArial = cell.Target.Left(13) == u"Not Available";
     SplitParenthesis(cell);
     if (GetCategoryOfFeatures(InputFeatures[i]) == 1 && NominalIndex(i) >= 1 && NominalIndex(i) <= 9)
@@ -299,7 +313,8 @@ TransferCell CRestructuringRuleDlg::OutputCell(int i)
     } else if (IsBoundary(word)) {
         cell.Bracket = word;
     } else {
-        cell.Source = WordLine(word, letter, SourceTextType, &cell.SourceArial);
+        // The output shows a word's first concept only, without the " ..." of the input.
+        cell.Source = WordLine(word.SpanExcluding(u","), letter, SourceTextType, &cell.SourceArial);
     }
     cell.Features = WithSenseLetter(FormatFeatureLine(featuresOf), letter, cell.Bracket.IsEmpty());
     if (!CopiedFeatures[i].IsEmpty() && !copy)
@@ -325,7 +340,7 @@ TransferCell CRestructuringRuleDlg::OutputCell(int i)
     if (target == u"-1")
         target.Empty();
     else if (lexiconKinds)
-        target = FormatTargetLine(featuresOf, FindTargetEntryIndex(featuresOf, target));
+        target = ShownTargetLine(FormatTargetLine(featuresOf, FindTargetEntryIndex(featuresOf, target), FALSE));
     cell.Target = target;
     cell.TargetArial = target.Left(6) == u"Delete" || target.Left(13) == u"Not Available" || storedInsert;
     SplitParenthesis(cell);

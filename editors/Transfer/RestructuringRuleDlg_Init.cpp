@@ -203,6 +203,10 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     const TransferRuleKindInfo& kind = TransferRuleKindOf(RuleKind);
     const int keptTopic = Document ? Document->CurrentHelpTopic : 0;
     AllocateWorkArrays();
+    // The object outlives its window: the options start off at each opening,
+    // before the rule's own are read.
+    ReplacePronounWithNoun = DifferentNominal = SameNominal = FALSE;
+    IgnorePhrasalEmbedding = IgnoreClausalEmbedding = ImportFinalSentence = ApplyPSRs = Unnecessary = FALSE;
     if (Document)
         SourceTextType = Document->CurrentSourceTextType;
     DatabaseName = LanguageName;

@@ -207,6 +207,10 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     // before the rule's own are read.
     ReplacePronounWithNoun = DifferentNominal = SameNominal = FALSE;
     IgnorePhrasalEmbedding = IgnoreClausalEmbedding = ImportFinalSentence = ApplyPSRs = Unnecessary = FALSE;
+    // Nothing is pending from the last opening: an entry held by Move or a
+    // concept to add belonged to the rule shown then.
+    PendingOperation = 0;
+    HeldInputPosition = -1;
     if (Document)
         SourceTextType = Document->CurrentSourceTextType;
     DatabaseName = LanguageName;

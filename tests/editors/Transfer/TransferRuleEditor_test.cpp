@@ -349,7 +349,7 @@ TEST_F(TransferRuleEditor, ACommentHoldingThePairSeparatorIsRefused)
 
 
 // The editor object outlives its window: a new rule opens with the options
-// off, whatever the rule shown before left on.
+// off and nothing pending, whatever the rule shown before left.
 TEST_F(TransferRuleEditor, ANewRuleOpensWithItsOptionsOffWhateverTheLastRuleLeftOn)
 {
     CTestScript script;
@@ -360,7 +360,10 @@ TEST_F(TransferRuleEditor, ANewRuleOpensWithItsOptionsOffWhateverTheLastRuleLeft
     editor.RuleNumber = 0;
     editor.IgnorePhrasalEmbedding = editor.IgnoreClausalEmbedding = TRUE;
     editor.ImportFinalSentence = editor.ApplyPSRs = editor.Unnecessary = TRUE;
+    // a concept handed over last time and never placed
+    editor.PendingOperation = 27;
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        EXPECT_EQ(editor.PendingOperation, 0);
         for (BOOL option : {editor.IgnorePhrasalEmbedding, editor.IgnoreClausalEmbedding, editor.ImportFinalSentence,
                  editor.ApplyPSRs, editor.Unnecessary})
             EXPECT_FALSE(option);

@@ -181,6 +181,8 @@ static CString WordLine(const CString& body, CString& senseLetter, int sourceTex
         if (sourceTextType == 0 && !arial)
             word = CQM1Doc::ReversedForDrawing(word);
     }
+    // Both grids put a remembered "(" in front of the turned word, so that an
+    // example-only concept reads alike in the input and the output.
     return example ? u"(" + word : word;
 }
 
@@ -337,6 +339,7 @@ TransferCell CRestructuringRuleDlg::OutputCell(int i)
         cell.TargetArial = true;
         return cell;
     }
+    // "-1" is no word at all, not one another project's lexicon must give.
     if (target == u"-1")
         target.Empty();
     else if (lexiconKinds)

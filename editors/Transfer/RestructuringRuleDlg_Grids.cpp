@@ -520,24 +520,30 @@ void CRestructuringRuleDlg::LayOutOutputGrid()
         CString word = OutputSourceWords[i];
         while (!word.IsEmpty() && CString(u"*&%^").Find(word[0]) >= 0)
             word = word.Mid(1);
+        // A destination or source stored at or beyond the last slot is used as
+        // stored: its line runs to the end of the lists, which take no code past it.
+        const auto append = [](std::vector<CString>& codes, int column, const CString& code) {
+            if (column >= 0 && column < TransferEntrySlots)
+                codes[static_cast<size_t>(column)] += code + u",";
+        };
         if (word.Left(4) == u"Move") {
             const int bang = word.Find(u'!');
-            const int n = std::clamp(_wtoi(word.Mid(4, bang < 0 ? -1 : bang - 4).GetString()), 0, TransferEntrySlots - 1);
+            const int n = std::max(_wtoi(word.Mid(4, bang < 0 ? -1 : bang - 4).GetString()), 0);
             const CString k = Decimal(moves++);
             if (n > i) {
-                MoveArray[i] += u"BMR" + k + u",";
-                for (int c = i + 1; c < n; ++c)
-                    MoveArray[c] += k + u",";
-                MoveArray[n] += u"EML" + k + u",";
+                append(MoveArray, i, u"BMR" + k);
+                for (int c = i + 1; c < std::min(n, TransferEntrySlots); ++c)
+                    append(MoveArray, c, k);
+                append(MoveArray, n, u"EML" + k);
             } else {
-                MoveArray[i] += u"BML" + k + u",";
+                append(MoveArray, i, u"BML" + k);
                 for (int c = i - 1; c > n; --c)
-                    MoveArray[c] += k + u",";
-                MoveArray[n] += u"EMR" + k + u",";
+                    append(MoveArray, c, k);
+                append(MoveArray, n, u"EMR" + k);
             }
         }
         if (word.Left(4) == u"Copy" && word.Left(10) != u"CopyPhrase") {
-            int n = _wtoi(word.Mid(4).GetString());
+            int n = std::max(_wtoi(word.Mid(4).GetString()), 0);
             int d = 0;
             for (int b = 0; b < i; ++b)
                 if (OutputTargetWords[b] == u"Insert" || OutputLink(b) > 0 || OutputSourceWords[b] == u"Insert")
@@ -547,18 +553,17 @@ void CRestructuringRuleDlg::LayOutOutputGrid()
                 if (OutputTargetWords[b] == u"Insert" || OutputLink(b) > 0 || OutputSourceWords[b] == u"Insert" ||
                     OutputSourceWords[b].Left(4) == u"Copy")
                     ++n;
-            n = std::clamp(n, 0, TransferEntrySlots - 1);
             const CString k = Decimal(copies++);
             if (right) {
-                CopyArray[i] += u"ECL" + k + u",";
-                for (int c = i - 1; c > n; --c)
-                    CopyArray[c] += k + u",";
-                CopyArray[n] += u"BCR" + k + u",";
+                append(CopyArray, i, u"ECL" + k);
+                for (int c = std::min(i, TransferEntrySlots) - 1; c > n; --c)
+                    append(CopyArray, c, k);
+                append(CopyArray, n, u"BCR" + k);
             } else {
-                CopyArray[i] += u"ECR" + k + u",";
-                for (int c = i + 1; c < n; ++c)
-                    CopyArray[c] += k + u",";
-                CopyArray[n] += u"BCL" + k + u",";
+                append(CopyArray, i, u"ECR" + k);
+                for (int c = i + 1; c < std::min(n, TransferEntrySlots); ++c)
+                    append(CopyArray, c, k);
+                append(CopyArray, n, u"BCL" + k);
             }
         }
     }

@@ -538,6 +538,24 @@ TEST(TransferRuleOutput, AnOutputWordShowsItsFirstConceptOnly)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+
+// A move stored with a destination past the last slot draws its line to the
+// end of the lists and puts its arrowhead nowhere else.
+TEST(TransferRuleOutput, AMoveBeyondTheLastSlotRunsToTheEndOfTheLines)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    editor.CurrentOutputStructure = u"{~|c-^~|-1~|0\r\nMove300!.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.MoveArray[1], u"BMR1,");
+    EXPECT_EQ(editor.MoveArray[2], u"1,");
+    EXPECT_EQ(editor.MoveArray[249], u"1,");
+    for (const CString& codes : editor.MoveArray)
+        EXPECT_EQ(codes.Find(u"EML"), -1);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

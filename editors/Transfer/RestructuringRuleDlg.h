@@ -14,6 +14,7 @@
 // buttons, grid clicks, pairs). Everything but _Init, _Grids and _Commands
 // works without a window, so the stored forms are tested on their own.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,9 @@ public:
     int& NominalIndex(int i) { return EntryMarks[static_cast<size_t>(750 + i)]; }
 
     void AllocateWorkArrays();
+    // Tests stand in for a list that cannot be had: true for a list's message
+    // makes sizing that list fail.
+    static std::function<BOOL(const CString& message)> WorkArrayAllocationFails;
 
     // ---- Entries and stored structures ---------------------------------------------
     void EncodeInputStructure();
@@ -217,9 +221,11 @@ public:
     CString FormatFeatureLine(const CString& features);
     // The target lexicon position of an entry's target word text (negative:
     // -10 "Delete", -3 "Insert", -2 "Delete Target Word", -4 a typed word,
-    // -5 another project's word, -1 none) and the text a cell shows for it.
+    // -5 another project's word, -1 none), and the entry it names: its stem
+    // and constituents, "^" and its features, with its gloss " - " gloss "^"
+    // runs (a cell shows what comes before "[" and "^").
     int FindTargetEntryIndex(const CString& features, const CString& text);
-    CString FormatTargetLine(const CString& features, int index);
+    CString FormatTargetLine(const CString& features, int index, BOOL withGloss);
 
     CDatatbl InputGrid, OutputGrid;
 

@@ -112,7 +112,7 @@ int CRestructuringRuleDlg::FindTargetEntryIndex(const CString& features, const C
     return -1;
 }
 
-CString CRestructuringRuleDlg::FormatTargetLine(const CString& features, int index)
+CString CRestructuringRuleDlg::FormatTargetLine(const CString& features, int index, BOOL withGloss)
 {
     switch (index) {
     case -10: return u"Delete";
@@ -125,19 +125,28 @@ CString CRestructuringRuleDlg::FormatTargetLine(const CString& features, int ind
     }
     default: break;
     }
-    const int category = GetCategoryOfFeatures(features);
-    if (index < 0 || !Document || category < 1 || category > 8)
+    if (index < 0)
         return CString();
-    CString stem = Document->GetTargetEntryField(category, index, 0);
-    if (const int bar = stem.Find(u'|'); bar >= 0)
-        stem = stem.Left(bar);
+    const int category = GetCategoryOfFeatures(features);
+    if (!Document || category < 1 || category > 8)
+        return u"^";
+    CString line = Document->GetTargetEntryField(category, index, 0);
+    if (const int bar = line.Find(u'|'); bar >= 0)
+        line = line.Left(bar);
     const CString constituents = Document->GetTargetEntryField(category, index, 4);
     if (!constituents.IsEmpty())
-        stem += u" " + constituents;
-    for (char16_t cut : {u'[', u'^'})
-        if (const int at = stem.Find(cut); at >= 0)
-            stem = stem.Left(at);
-    return stem;
+        line += u" " + constituents;
+    line += u"^" + Document->GetTargetEntryField(category, index, 3);
+    if (withGloss)
+        line += u" - " + Document->GetTargetEntryField(category, index, 1) + u"^" +
+                Document->GetTargetEntryField(category, index, 6);
+    return line;
+}
+
+// What a cell shows of a target line: the stem and its constituents.
+static CString ShownTargetLine(const CString& line)
+{
+    return line.SpanExcluding(u"[^");
 }
 
 // The source word of a cell and the sense letter it moves to the features line.
@@ -172,9 +181,13 @@ static CString WordLine(const CString& body, CString& senseLetter, int sourceTex
         if (sourceTextType == 0 && !arial)
             word = CQM1Doc::ReversedForDrawing(word);
     }
+    // Both grids put a remembered "(" in front of the turned word, so that an
+    // example-only concept reads alike in the input and the output.
     return example ? u"(" + word : word;
 }
 
+// The sense letter takes the place kept for it after the category label: a
+// label without that place (particles) keeps its first feature letter.
 static CString WithSenseLetter(const CString& line, const CString& letter, bool word)
 {
     if (!word || letter.IsEmpty())
@@ -250,7 +263,10 @@ TransferCell CRestructuringRuleDlg::InputCell(int i)
     CString target = InputTargetWords[i];
     if (const int comma = target.Find(u','); comma >= 0)
         target = target.Left(comma);
-    cell.Target = target == u"-1" ? CString() : FormatTargetLine(InputFeatures[i], FindTargetEntryIndex(InputFeatures[i], target));
+    // "-1" is no word at all, not one another project's lexicon must give.
+    cell.Target = target == u"-1" ? CString()
+                                  : ShownTargetLine(FormatTargetLine(InputFeatures[i],
+                                        FindTargetEntryIndex(InputFeatures[i], target), FALSE));
     cell.TargetArial = cell.Target.Left(13) == u"Not Available";
     SplitParenthesis(cell);
     if (GetCategoryOfFeatures(InputFeatures[i]) == 1 && NominalIndex(i) >= 1 && NominalIndex(i) <= 9)
@@ -299,7 +315,8 @@ TransferCell CRestructuringRuleDlg::OutputCell(int i)
     } else if (IsBoundary(word)) {
         cell.Bracket = word;
     } else {
-        cell.Source = WordLine(word, letter, SourceTextType, &cell.SourceArial);
+        // The output shows a word's first concept only, without the " ..." of the input.
+        cell.Source = WordLine(word.SpanExcluding(u","), letter, SourceTextType, &cell.SourceArial);
     }
     cell.Features = WithSenseLetter(FormatFeatureLine(featuresOf), letter, cell.Bracket.IsEmpty());
     if (!CopiedFeatures[i].IsEmpty() && !copy)
@@ -322,10 +339,11 @@ TransferCell CRestructuringRuleDlg::OutputCell(int i)
         cell.TargetArial = true;
         return cell;
     }
+    // "-1" is no word at all, not one another project's lexicon must give.
     if (target == u"-1")
         target.Empty();
     else if (lexiconKinds)
-        target = FormatTargetLine(featuresOf, FindTargetEntryIndex(featuresOf, target));
+        target = ShownTargetLine(FormatTargetLine(featuresOf, FindTargetEntryIndex(featuresOf, target), FALSE));
     cell.Target = target;
     cell.TargetArial = target.Left(6) == u"Delete" || target.Left(13) == u"Not Available" || storedInsert;
     SplitParenthesis(cell);
@@ -502,24 +520,30 @@ void CRestructuringRuleDlg::LayOutOutputGrid()
         CString word = OutputSourceWords[i];
         while (!word.IsEmpty() && CString(u"*&%^").Find(word[0]) >= 0)
             word = word.Mid(1);
+        // A destination or source stored at or beyond the last slot is used as
+        // stored: its line runs to the end of the lists, which take no code past it.
+        const auto append = [](std::vector<CString>& codes, int column, const CString& code) {
+            if (column >= 0 && column < TransferEntrySlots)
+                codes[static_cast<size_t>(column)] += code + u",";
+        };
         if (word.Left(4) == u"Move") {
             const int bang = word.Find(u'!');
-            const int n = std::clamp(_wtoi(word.Mid(4, bang < 0 ? -1 : bang - 4).GetString()), 0, TransferEntrySlots - 1);
+            const int n = std::max(_wtoi(word.Mid(4, bang < 0 ? -1 : bang - 4).GetString()), 0);
             const CString k = Decimal(moves++);
             if (n > i) {
-                MoveArray[i] += u"BMR" + k + u",";
-                for (int c = i + 1; c < n; ++c)
-                    MoveArray[c] += k + u",";
-                MoveArray[n] += u"EML" + k + u",";
+                append(MoveArray, i, u"BMR" + k);
+                for (int c = i + 1; c < std::min(n, TransferEntrySlots); ++c)
+                    append(MoveArray, c, k);
+                append(MoveArray, n, u"EML" + k);
             } else {
-                MoveArray[i] += u"BML" + k + u",";
+                append(MoveArray, i, u"BML" + k);
                 for (int c = i - 1; c > n; --c)
-                    MoveArray[c] += k + u",";
-                MoveArray[n] += u"EMR" + k + u",";
+                    append(MoveArray, c, k);
+                append(MoveArray, n, u"EMR" + k);
             }
         }
         if (word.Left(4) == u"Copy" && word.Left(10) != u"CopyPhrase") {
-            int n = _wtoi(word.Mid(4).GetString());
+            int n = std::max(_wtoi(word.Mid(4).GetString()), 0);
             int d = 0;
             for (int b = 0; b < i; ++b)
                 if (OutputTargetWords[b] == u"Insert" || OutputLink(b) > 0 || OutputSourceWords[b] == u"Insert")
@@ -529,18 +553,17 @@ void CRestructuringRuleDlg::LayOutOutputGrid()
                 if (OutputTargetWords[b] == u"Insert" || OutputLink(b) > 0 || OutputSourceWords[b] == u"Insert" ||
                     OutputSourceWords[b].Left(4) == u"Copy")
                     ++n;
-            n = std::clamp(n, 0, TransferEntrySlots - 1);
             const CString k = Decimal(copies++);
             if (right) {
-                CopyArray[i] += u"ECL" + k + u",";
-                for (int c = i - 1; c > n; --c)
-                    CopyArray[c] += k + u",";
-                CopyArray[n] += u"BCR" + k + u",";
+                append(CopyArray, i, u"ECL" + k);
+                for (int c = std::min(i, TransferEntrySlots) - 1; c > n; --c)
+                    append(CopyArray, c, k);
+                append(CopyArray, n, u"BCR" + k);
             } else {
-                CopyArray[i] += u"ECR" + k + u",";
-                for (int c = i + 1; c < n; ++c)
-                    CopyArray[c] += k + u",";
-                CopyArray[n] += u"BCL" + k + u",";
+                append(CopyArray, i, u"ECR" + k);
+                for (int c = i + 1; c < std::min(n, TransferEntrySlots); ++c)
+                    append(CopyArray, c, k);
+                append(CopyArray, n, u"BCL" + k);
             }
         }
     }

@@ -209,6 +209,14 @@ BOOL CRestructuringRuleDlg::OnInitDialog()
     const TransferRuleKindInfo& kind = TransferRuleKindOf(RuleKind);
     const int keptTopic = Document ? Document->CurrentHelpTopic : 0;
     AllocateWorkArrays();
+    // The object outlives its window: the options start off at each opening,
+    // before the rule's own are read.
+    ReplacePronounWithNoun = DifferentNominal = SameNominal = FALSE;
+    IgnorePhrasalEmbedding = IgnoreClausalEmbedding = ImportFinalSentence = ApplyPSRs = Unnecessary = FALSE;
+    // Nothing is pending from the last opening: an entry held by Move or a
+    // concept to add belonged to the rule shown then.
+    PendingOperation = 0;
+    HeldInputPosition = -1;
     if (Document)
         SourceTextType = Document->CurrentSourceTextType;
     DatabaseName = LanguageName;

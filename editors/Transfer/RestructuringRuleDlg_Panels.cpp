@@ -127,7 +127,7 @@ CString CRestructuringRuleDlg::BuildTargetWordText(const CString& targetWords, c
         const int h = FindTargetEntryIndex(features, item);
         if (h < 0 || !Document)
             continue;
-        const CString stem = FormatTargetLine(features, h);
+        const CString stem = FormatTargetLine(features, h, FALSE).SpanExcluding(u"^");
         const int bracket = stem.Find(u'[');
         CString line = u" " + Decimal(h + 1) + u". <GKT>" +
                        (bracket < 0 ? stem + u"<>" : stem.Left(bracket) + u"<>" + stem.Mid(bracket)) + u" - ";

@@ -3,6 +3,8 @@
 
 #include "document/QM1Doc.h"
 
+#include <new>
+
 namespace {
 
 const TransferRuleKindInfo Kinds[] = {
@@ -77,6 +79,8 @@ CRestructuringRuleDlg::~CRestructuringRuleDlg() = default;
 
 BOOL CRestructuringRuleDlg::Create() { return CDialog::Create(IDD_TRANSFER_RULE, nullptr); }
 
+std::function<BOOL(const CString& message)> CRestructuringRuleDlg::WorkArrayAllocationFails;
+
 void CRestructuringRuleDlg::AllocateWorkArrays()
 {
     TargetFontTyping = 0;
@@ -87,16 +91,46 @@ void CRestructuringRuleDlg::AllocateWorkArrays()
     SelectedEntry = -1;
     StructureEdited = FALSE;
     CurrentPair = 0;
-    for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &NominalIndices})
-        list->assign(TransferPairSlots, CString());
-    StructureCommentFonts.resize(TransferPairSlots);
+    // Each list is sized on its own: one that cannot be had is named and
+    // keeps what it held, and the others are sized all the same.
+    const struct {
+        std::vector<CString>* list;
+        int slots;
+        LPCTSTR failure;
+    } lists[] = {
+        {&InputStructures, TransferPairSlots, u"Memory exception for input structures array."},
+        {&OutputStructures, TransferPairSlots, u"Memory exception for output structures array."},
+        {&StructureComments, TransferPairSlots, u"Memory exception for comment array."},
+        {&StructureCommentFonts, TransferPairSlots, u"Memory exception for comment fonts array."},
+        {&NominalIndices, TransferPairSlots, u"Memory exception for nominal indices array."},
+        {&InputSourceWords, TransferEntrySlots, u"Memory exception for input source words array."},
+        {&OutputSourceWords, TransferEntrySlots, u"Memory exception for output source words array."},
+        {&InputTargetWords, TransferEntrySlots, u"Memory exception for input target words array."},
+        {&OutputTargetWords, TransferEntrySlots, u"Memory exception for output target words array."},
+        {&InputFeatures, TransferEntrySlots, u"Memory exception for input features array."},
+        {&OutputFeatures, TransferEntrySlots, u"Memory exception for output features array."},
+        {&CopiedFeatures, TransferEntrySlots, u"Memory exception for copied features array."},
+        {&MoveArray, TransferEntrySlots, u"Memory exception for Move array."},
+        {&CopyArray, TransferEntrySlots, u"Memory exception for Copy array."},
+    };
+    for (const auto& l : lists) {
+        try {
+            if (WorkArrayAllocationFails && WorkArrayAllocationFails(l.failure))
+                throw std::bad_alloc();
+            l.list->resize(static_cast<size_t>(l.slots));
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(l.failure);
+        }
+    }
+    // Each pair slot starts on its own stored reference section.
     PairReferenceSections.resize(TransferPairSlots);
     for (int k = 0; k < TransferPairSlots; ++k)
         PairReferenceSections[static_cast<size_t>(k)] = k;
-    for (auto* list : {&InputSourceWords, &InputFeatures, &InputTargetWords, &OutputSourceWords, &OutputFeatures,
-             &CopiedFeatures, &OutputTargetWords, &MoveArray, &CopyArray})
-        list->resize(TransferEntrySlots);
     ContinueSearchingFlags = IgnorePhrasalFlags = IgnoreClausalFlags = ApplyPSRsFlags = NoFlags;
+    // The comment fonts keep their slots: loading a rule or storing a pair writes them.
+    for (auto* list : {&InputStructures, &OutputStructures, &StructureComments, &NominalIndices})
+        for (CString& slot : *list)
+            slot.Empty();
     HeldPair.Empty();
     ClearNominalIndexMarks();
 }

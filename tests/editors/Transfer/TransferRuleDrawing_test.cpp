@@ -619,6 +619,39 @@ TEST_F(TransferRuleDrawing, ATypedTagOrWordHoldingASeparatorIsRefusedNamingIt)
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{caret, bar}));
 }
 
+
+// A target entry's line: stem and constituents, "^" and its features, the
+// gloss and its runs when asked for; a cell shows the stem part only.
+TEST_F(TransferRuleDrawing, ATargetEntrysLineCarriesItsFeaturesAndOnRequestItsGloss)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    CTestScript script;
+    CRestructuringRuleDlg e(0, nullptr, FALSE);
+    e.Document = &doc;
+    const CString id = doc.GetTargetEntryField(1, 0, 5);
+    ASSERT_FALSE(id.IsEmpty());
+    const int h = e.FindTargetEntryIndex(u"N-", id);
+    ASSERT_EQ(h, 0);
+    CString stem = doc.GetTargetEntryField(1, 0, 0).SpanExcluding(u"|");
+    if (!doc.GetTargetEntryField(1, 0, 4).IsEmpty())
+        stem += u" " + doc.GetTargetEntryField(1, 0, 4);
+    const CString line = e.FormatTargetLine(u"N-", h, FALSE);
+    EXPECT_EQ(line, stem + u"^" + doc.GetTargetEntryField(1, 0, 3));
+    EXPECT_EQ(e.FormatTargetLine(u"N-", h, TRUE),
+        line + u" - " + doc.GetTargetEntryField(1, 0, 1) + u"^" + doc.GetTargetEntryField(1, 0, 6));
+    EXPECT_NE(stem.Find(u"Bethlehem"), -1) << stem.ToUtf8();
+    // A category without a lexicon has an empty stem and features.
+    EXPECT_EQ(e.FormatTargetLine(u"c-", 0, FALSE), u"^");
+    EXPECT_EQ(e.FormatTargetLine(u"N-", -1, TRUE), u"");
+    EXPECT_EQ(e.FormatTargetLine(u"&tag~!~that", -4, FALSE), u"that");
+    SetInput(e, {{u"Aplace", u"N-"}});
+    e.InputTargetWords[0] = id;
+    EXPECT_NE(e.InputCell(0).Target.Find(u"Bethlehem"), -1);
+    EXPECT_EQ(e.InputCell(0).Target.Find(u'^'), -1);
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

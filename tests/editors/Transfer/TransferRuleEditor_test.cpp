@@ -347,6 +347,33 @@ TEST_F(TransferRuleEditor, ACommentHoldingThePairSeparatorIsRefused)
     EXPECT_TRUE(Rows(u"ID").empty());
 }
 
+
+// The editor object outlives its window: a new rule opens with the options
+// off and nothing pending, whatever the rule shown before left.
+TEST_F(TransferRuleEditor, ANewRuleOpensWithItsOptionsOffWhateverTheLastRuleLeftOn)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.Document = &doc;
+    editor.SyntacticCategory = 1;
+    editor.GroupNumber = 1;
+    editor.RuleNumber = 0;
+    editor.IgnorePhrasalEmbedding = editor.IgnoreClausalEmbedding = TRUE;
+    editor.ImportFinalSentence = editor.ApplyPSRs = editor.Unnecessary = TRUE;
+    // a concept handed over last time and never placed
+    editor.PendingOperation = 27;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        EXPECT_EQ(editor.PendingOperation, 0);
+        for (BOOL option : {editor.IgnorePhrasalEmbedding, editor.IgnoreClausalEmbedding, editor.ImportFinalSentence,
+                 editor.ApplyPSRs, editor.Unnecessary})
+            EXPECT_FALSE(option);
+        for (int check : {1499, 1500, 1826, 1889, 1075})
+            EXPECT_EQ(dlg.IsDlgButtonChecked(check), 0u) << check;
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+}
+
 }  // namespace
 
 namespace {

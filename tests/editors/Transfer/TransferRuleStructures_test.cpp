@@ -475,6 +475,87 @@ TEST(TransferRulePairs, AMovedPairGoesBackWholeAnywhereAndIsNeverSavedAway)
                                                          u"Structure) before you save this rule."});
 }
 
+
+// A list that cannot be had is named; it keeps what it held and the lists
+// after it are sized all the same, with the editing state set up as ever.
+TEST(TransferRuleState, EachWorkListIsSizedOnItsOwnAndAFailureNamesIt)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.InputStructures[3] = u"{~|c-\r\n}~|\r\n";
+    editor.StructureCommentFonts[2] = u"3,4,";
+    editor.CurrentPair = 5;
+    editor.SelectedEntry = editor.HoveredEntry = 2;
+    editor.StructureEdited = TRUE;
+    editor.HeldPair = u"held";
+    editor.NominalIndex(4) = 2;
+    editor.ContinueSearchingFlags = u"1";
+    editor.MoveArray.clear();
+    script.AnswerMessageBox(u"Memory exception for comment array.", IDOK);
+    script.AnswerMessageBox(u"Memory exception for output target words array.", IDOK);
+    CRestructuringRuleDlg::WorkArrayAllocationFails = [](const CString& message) {
+        return message == u"Memory exception for comment array." ||
+               message == u"Memory exception for output target words array.";
+    };
+    editor.AllocateWorkArrays();
+    CRestructuringRuleDlg::WorkArrayAllocationFails = nullptr;
+    EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{u"Memory exception for comment array.",
+                                         u"Memory exception for output target words array."}));
+    EXPECT_EQ(editor.StructureComments.size(), 99u);
+    EXPECT_EQ(editor.MoveArray.size(), 250u) << "a list after a failed one is sized";
+    EXPECT_EQ(editor.CopyArray.size(), 250u);
+    EXPECT_TRUE(editor.InputStructures[3].IsEmpty());
+    EXPECT_EQ(editor.StructureCommentFonts[2], u"3,4,");
+    EXPECT_EQ(editor.CurrentPair, 0);
+    EXPECT_EQ(editor.SelectedEntry, -1);
+    EXPECT_EQ(editor.HoveredEntry, -1);
+    EXPECT_FALSE(editor.StructureEdited);
+    EXPECT_TRUE(editor.HeldPair.IsEmpty());
+    EXPECT_EQ(editor.NominalIndex(4), 0);
+    EXPECT_EQ(editor.EntrySeparator, u"~|");
+    for (const CString* flags : {&editor.ContinueSearchingFlags, &editor.IgnorePhrasalFlags,
+             &editor.IgnoreClausalFlags, &editor.ApplyPSRsFlags})
+        EXPECT_EQ(*flags, u"0000000000000000000000000");
+}
+
+// The output grid shows a word's first concept alone, where the input says
+// with " ..." that it lists more.
+TEST(TransferRuleOutput, AnOutputWordShowsItsFirstConceptOnly)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.SourceTextType = 2;  // read left to right
+    editor.CurrentInputStructure =
+        u"{~|c-\r\nAman,Bwoman~|N-\r\nBdog,Acat~|N-\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    EXPECT_EQ(editor.InputCell(1).Source, u"man ...");
+    editor.CurrentOutputStructure =
+        u"{~|c-^~|-1~|0\r\nMove2!Bdog,Acat~|N-^~|~|0\r\nAman,Bwoman~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.OutputCell(1).Source, u"dog");
+    EXPECT_EQ(editor.OutputCell(2).Source, u"man");
+    EXPECT_EQ(editor.OutputCell(2).Features, u"N-A");
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+
+// A move stored with a destination past the last slot draws its line to the
+// end of the lists and puts its arrowhead nowhere else.
+TEST(TransferRuleOutput, AMoveBeyondTheLastSlotRunsToTheEndOfTheLines)
+{
+    CTestScript script;
+    CRestructuringRuleDlg editor(0, nullptr, FALSE);
+    editor.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+    editor.DecodeInputStructure();
+    editor.CurrentOutputStructure = u"{~|c-^~|-1~|0\r\nMove300!.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n";
+    editor.DecodeOutputStructure();
+    EXPECT_EQ(editor.MoveArray[1], u"BMR1,");
+    EXPECT_EQ(editor.MoveArray[2], u"1,");
+    EXPECT_EQ(editor.MoveArray[249], u"1,");
+    for (const CString& codes : editor.MoveArray)
+        EXPECT_EQ(codes.Find(u"EML"), -1);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

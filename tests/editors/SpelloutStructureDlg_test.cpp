@@ -494,6 +494,8 @@ TEST_F(SpelloutStructureDlgTest, TheWordTipShowsTheTargetScriptRunsOfEachGloss)
             CHARFORMAT2 format;
             d.Tip.Control().GetSelectionCharFormat(format);
             EXPECT_EQ(CString(format.szFaceName), face) << at;
+            if (face == u"Doulos SIL")
+                EXPECT_EQ(format.yHeight, 200) << "the target script at 10 point, " << at;
         }
         CTestScript::Click(d, IDCANCEL);
     });

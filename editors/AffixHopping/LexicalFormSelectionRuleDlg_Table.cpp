@@ -232,7 +232,10 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDoubleClick(short, long row, long 
         // The cell's comment goes into the comment box; Enter stores it.
         CString text;
         CommentBox.GetText(text, 1200);
-        if (!CellCommentOpen) {
+        // The rule's comment is put aside whenever the box holds it, also
+        // after an earlier cell comment was ended: what was typed into it
+        // since must not be lost.
+        if (!CellCommentInBox) {
             RuleCommentAside = text;
             RuleCommentFontsAside = EncodeRichEditFonts(CommentBox);
         }

@@ -670,6 +670,8 @@ TEST_F(AffixHoppingEditorTest, ACellCommentKeepsItsCellWhileTheHeadingsStillSele
         CTestScript::PressKey(d, VK_RETURN);
         table.Click(CDataGrid::HeadingRow, 1);
         EXPECT_TRUE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled()) << "a heading selects after Enter";
+        // The rule's comment typed between two cell comments is kept.
+        d.CommentBox.SetTextEx(u"  one, and more", 1200, ST_DEFAULT);
 
         // A second cell's comment still in the box when its column moves.
         d.OnTableGridDoubleClick(1, 0, 1, 0, &none);
@@ -679,7 +681,7 @@ TEST_F(AffixHoppingEditorTest, ACellCommentKeepsItsCellWhileTheHeadingsStillSele
         CTestScript::Click(d, IDC_AH_MOVE_COLUMN);
         table.Click(CDataGrid::HeadingRow, 0);
         EXPECT_EQ(d.TableGrid.GetColumns().GetItem(0).GetHeading(), u"1. Past");
-        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  one") << "the rule's comment is back";
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  one, and more") << "the rule's comment is back";
 
         table.Click(0, CDataGrid::HeadingColumn);
         ASSERT_TRUE(d.GetDlgItem(IDC_AH_MOVE_ROW)->IsWindowEnabled());
@@ -693,6 +695,7 @@ TEST_F(AffixHoppingEditorTest, ACellCommentKeepsItsCellWhileTheHeadingsStillSele
     }), IDOK);
     EXPECT_EQ(Field(u"Table")[0], u">|<1|2|Plural@P,^^|60|100|Past@^^|100|General Form@|b|a|");
     EXPECT_EQ(Field(u"TableComments")[0], u"  typed, not yet stored|^  stored with Enter|^");
+    EXPECT_EQ(Field(u"Comment")[0], u"  one, and more");
 }
 
 TEST_F(AffixHoppingEditorTest, TheTableTipsShowAColumnsFeaturesAndACellsComment)

@@ -574,6 +574,49 @@ TEST(StructureGridWordText, ThePartFromABracketFollowsInArial)
     EXPECT_EQ(zarn_test::InkBounds(cell, QRect(0, 36, after - 1, 40)), zarn_test::InkBounds(first, lower));
 }
 
+// A word's tip lists up to ten of its target words whole; an eleventh
+// gives way to " ... " and the pointer to the full list.
+TEST_F(SpelloutStructureDlgTest, TheWordTipListsTenWordsAndPointsToTheWholeList)
+{
+    CScriptedOpener list(OpenerWindow::WordList, IDOK);
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    const CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    ASSERT_GT(nouns.Count, 0);
+    const CString id = nouns.EntryID.GetAt(0);
+    for (const int count : {10, 11}) {
+        CString ids;
+        for (int k = 0; k < count; ++k)
+            ids += (k ? CString(u",") : CString()) + id;
+        Open(u"{~|c-~|\r\n0----~|N-~|" + ids + u"\r\n}~|~|\r\n-*-", CString(), [&](Dlg& d) {
+            float l = 0, t = 0, r = 0, b = 0;
+            d.StructureGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b);
+            d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
+            ASSERT_TRUE(d.Tip.Shown()) << count;
+            const CString tip = d.Tip.Text();
+            int lines = 0;
+            for (int at = tip.Find(u"\r\n"); at >= 0; at = tip.Find(u"\r\n", at + 2))
+                ++lines;
+            const CString more = u" ... \r\n Right click to see entire list.";
+            if (count == 10) {
+                EXPECT_EQ(lines, 10);
+                EXPECT_EQ(tip.Find(u" ... "), -1);
+            } else {
+                EXPECT_EQ(lines, 11);
+                EXPECT_EQ(tip.Right(more.GetLength()), more);
+                CRect frame;
+                d.Tip.Control().GetWindowRect(&frame);
+                d.ScreenToClient(&frame);
+                EXPECT_EQ(frame.top, 130);
+            }
+            CGridDriver(d.StructureGrid).Click(0, 1, Qt::RightButton);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+    ASSERT_EQ(list.Calls.size(), 2u);
+    EXPECT_EQ(list.Calls[1].text.Replace(u",", u","), 10) << "the list gets all eleven";
+}
+
 TEST_F(SpelloutStructureDlgTest, ARightClickOnAWordOpensItsWordList)
 {
     CScriptedOpener list(OpenerWindow::WordList, IDOK);

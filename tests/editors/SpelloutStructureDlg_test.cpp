@@ -552,6 +552,24 @@ TEST(StructureGridTipFrames, TipsSitWhereTheirCellAndSizeSay)
 
 // A word text with a bracketed part: the part before "(" in the target font
 // on the word line, the rest in Arial 3 pixels after it and 4 pixels lower.
+// A label is shown with its category's longer prefix and the first value
+// letter of each position; a tagged new word shows its tag.
+TEST(StructureGridLabels, ALabelShowsItsPrefixAndTheFirstLetterOfEachValue)
+{
+    const struct {
+        const char16_t *label, *shown;
+    } cases[] = {
+        {u"n-,A,,BC", u"NP-AB"}, {u"n-,A,!B,,CD", u"NP-ABC"}, {u"N-", u"N-"}, {u"c-,,,", u"C-"},
+        {u"A-,B", u"Adj-B"}, {u"a-", u"Adv-"}, {u"P-", u"Adp-"}, {u"C-", u"Con-"}, {u"p-", u"Phr-"},
+        {u"r-", u"Par-"}, {u"v-", u"VP-"}, {u"j-", u"AdjP-"}, {u"d-", u"AdvP-"}, {u"&Adv~!~quickly", u"Adv"},
+        {u"x-,A", u"x-,A"}, {u"", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatLabel(c.label), CString(c.shown)) << QString::fromUtf16(c.label).toStdString();
+    EXPECT_EQ(CategoryFromLabel(u"&Adv~!~quickly"), 0);
+    EXPECT_EQ(CategoryFromLabel(u"c-,,,"), 105);
+}
+
 TEST(StructureGridWordText, ThePartFromABracketFollowsInArial)
 {
     CFont arial, target;

@@ -49,7 +49,11 @@ bool PickLabel(CWnd* parent, CQM1Doc* doc, int category, CString& name, CString&
     picker.Document = doc;
     picker.ItemName = name;
     picker.FeatureText = codes;
+    // A table label may take "Source Not Available", a feature set and
+    // several values of a feature, as the spellout tables' labels do.
     picker.OfferSourceNotAvailable = TRUE;
+    picker.ShowFeatureSet = TRUE;
+    picker.AllowSeveralValues = TRUE;
     picker.ShowDeleteCharacter = FALSE;
     if (picker.DoModal() != IDOK)
         return false;

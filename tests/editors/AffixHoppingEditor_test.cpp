@@ -623,6 +623,9 @@ TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
     const CString names[] = {u"Perfect", u"Dual"};
     int picked = 0;
     script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        EXPECT_EQ(f.Mode, 16);
+        EXPECT_TRUE(f.GetDlgItem(IDC_FEATURES_FEATURE_SET)->IsWindowVisible()) << "a label may name a feature set";
+        EXPECT_TRUE(f.AllowSeveralValues);
         f.ItemName = names[picked++];
         f.FeatureText = u"^^";
         f.EndDialog(IDOK);

@@ -194,6 +194,8 @@ WrappedStructureTip WrapStructureTip(const CString& text, int maxWidth, const st
             add(line);
             continue;
         }
+        // The line keeps its first character: a description that does not
+        // begin with a blank would otherwise lose a letter.
         CString piece, words = line;
         while (!words.IsEmpty()) {
             const int blank = words.Find(u' ');

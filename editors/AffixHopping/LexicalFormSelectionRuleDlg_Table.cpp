@@ -140,6 +140,8 @@ void CLexicalFormSelectionRuleDlg::ShowTable()
         TableGrid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(static_cast<float>(Table.HeadingWidth));
     for (int c = 0; c < Table.ColumnCount(); ++c) {
         SetTableColumn(c);
+        // A column stored without a width (dragged shut, or no number) comes
+        // back at the new column's width, so that its cells can be seen.
         const int width = Table.ColumnWidths[static_cast<std::size_t>(c)];
         TableGrid.GetColumns().GetItem(c).SetWidth(static_cast<float>(width > 0 ? width : 100));
     }

@@ -522,7 +522,8 @@ void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column
 
 void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
 {
-    if (keyCode && (*keyCode == 45 || *keyCode == 46) && !IsReadOnly() && !StoreOpenCellComment())
+    const bool shifts = keyCode && (*keyCode == 45 || *keyCode == 46) && (SelectedRow >= 0 || SelectedColumn >= 0);
+    if (shifts && !IsReadOnly() && !StoreOpenCellComment())
         return;
     if (keyCode && *keyCode == 45 && !IsReadOnly()) {
         InsertBeforeSelection();

@@ -72,6 +72,9 @@ public:
     // The box holds that cell's comment (until Enter, Escape, OK or Cancel
     // gives the rule's comment back).
     BOOL CellCommentInBox = FALSE;
+    // The cell whose comment is in the box: Enter stores it there, whatever
+    // was clicked in the grid meanwhile.
+    int CommentRow = -1, CommentColumn = -1;
     CRect TableTipRect;
     CString RuleCommentAside, RuleCommentFontsAside;
 
@@ -155,6 +158,12 @@ private:
     void RenumberTableRows();
     void RenumberTableColumns();
     void EndCellComment(bool store);
+    // Before the rows or columns shift: a cell comment still in the box is
+    // stored at its cell first (the selection stays). FALSE when it was
+    // refused and stays in the box.
+    BOOL StoreOpenCellComment();
+    // The table tip hidden and grid 1304 redrawn at once.
+    void HideTableTip();
     // Insert on a chosen heading: a new row or column before it.
     void InsertBeforeSelection();
     void EnableMoves();

@@ -49,7 +49,11 @@ bool PickLabel(CWnd* parent, CQM1Doc* doc, int category, CString& name, CString&
     picker.Document = doc;
     picker.ItemName = name;
     picker.FeatureText = codes;
+    // A table label may take "Source Not Available", a feature set and
+    // several values of a feature, as the spellout tables' labels do.
     picker.OfferSourceNotAvailable = TRUE;
+    picker.ShowFeatureSet = TRUE;
+    picker.AllowSeveralValues = TRUE;
     picker.ShowDeleteCharacter = FALSE;
     if (picker.DoModal() != IDOK)
         return false;
@@ -136,6 +140,8 @@ void CLexicalFormSelectionRuleDlg::ShowTable()
         TableGrid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(static_cast<float>(Table.HeadingWidth));
     for (int c = 0; c < Table.ColumnCount(); ++c) {
         SetTableColumn(c);
+        // A column stored without a width (dragged shut, or no number) comes
+        // back at the new column's width, so that its cells can be seen.
         const int width = Table.ColumnWidths[static_cast<std::size_t>(c)];
         TableGrid.GetColumns().GetItem(c).SetWidth(static_cast<float>(width > 0 ? width : 100));
     }
@@ -232,7 +238,10 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDoubleClick(short, long row, long 
         // The cell's comment goes into the comment box; Enter stores it.
         CString text;
         CommentBox.GetText(text, 1200);
-        if (!CellCommentOpen) {
+        // The rule's comment is put aside whenever the box holds it, also
+        // after an earlier cell comment was ended: what was typed into it
+        // since must not be lost.
+        if (!CellCommentInBox) {
             RuleCommentAside = text;
             RuleCommentFontsAside = EncodeRichEditFonts(CommentBox);
         }
@@ -243,8 +252,8 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDoubleClick(short, long row, long 
         FontRuns(bar < 0 ? CString() : stored.Mid(bar + 1)).ApplyTo(CommentBox, TargetFontName);
         FormatLeadingSpaces(CommentBox);
         CommentBox.SetFocus();
-        SelectedRow = static_cast<int>(row);
-        SelectedColumn = static_cast<int>(column);
+        SelectedRow = CommentRow = static_cast<int>(row);
+        SelectedColumn = CommentColumn = static_cast<int>(column);
         CellCommentOpen = TRUE;
         CellCommentInBox = TRUE;
         return;
@@ -257,6 +266,9 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDoubleClick(short, long row, long 
         label = &Table.RowLabels[static_cast<std::size_t>(row)];
     else if (row >= 0 || column >= 0)
         return;
+    // The selection is gone, so neither move button has anything to move.
+    EnableMoves();
+    HideTableTip();
     if (label) {
         name = AffixHoppingTable::LabelName(*label);
         const int at = label->Find(u'@');
@@ -307,6 +319,8 @@ void CLexicalFormSelectionRuleDlg::OnAddColumn()
     CString label;
     if (!PickNewHeadingLabel(this, Document, SyntacticCategory, label))
         return;
+    if (Document)
+        Document->ShowWaitCursor();
     // The cells and comments of the old columns keep their places.
     std::vector<CString> cells(static_cast<std::size_t>(Table.RowCount() * (columns + 1)));
     std::vector<CString> comments(CellComments.size());
@@ -324,13 +338,15 @@ void CLexicalFormSelectionRuleDlg::OnAddColumn()
     SetTableColumn(columns);
     TableGrid.GetColumns().GetItem(columns).SetWidth(100.0f);
     TableGrid.GetColumns().GetItem(columns).SetHeading(ColumnHeading(columns, Table.ColumnLabels.back()));
+    if (Document)
+        Document->ShowArrowCursor();
     TableGrid.Invalidate();
 }
 
 void CLexicalFormSelectionRuleDlg::EndCellComment(bool store)
 {
-    if (store && SelectedRow >= 0 && SelectedColumn >= 0 && SelectedRow < Table.RowCount() &&
-        SelectedColumn < Table.ColumnCount()) {
+    if (store && CommentRow >= 0 && CommentColumn >= 0 && CommentRow < Table.RowCount() &&
+        CommentColumn < Table.ColumnCount()) {
         CString text;
         CommentBox.GetText(text, 1200);
         const CString separator = text.Find(u'|') >= 0 ? CString(u"|") : text.Find(u'^') >= 0 ? CString(u"^")
@@ -340,7 +356,7 @@ void CLexicalFormSelectionRuleDlg::EndCellComment(bool store)
                           u"comments as they are stored.");
             return;
         }
-        const std::size_t at = static_cast<std::size_t>(SelectedRow * Table.ColumnCount() + SelectedColumn);
+        const std::size_t at = static_cast<std::size_t>(CommentRow * Table.ColumnCount() + CommentColumn);
         if (at < CellComments.size())
             CellComments[at] = text + u"|" + EncodeRichEditFonts(CommentBox);
     }
@@ -348,8 +364,31 @@ void CLexicalFormSelectionRuleDlg::EndCellComment(bool store)
     FontRuns(RuleCommentFontsAside).ApplyTo(CommentBox, TargetFontName);
     FormatLeadingSpaces(CommentBox);
     CellCommentInBox = FALSE;
+    CommentRow = CommentColumn = -1;
     SelectedRow = SelectedColumn = -1;
     GetDlgItem(IDOK)->SetFocus();
+}
+
+BOOL CLexicalFormSelectionRuleDlg::StoreOpenCellComment()
+{
+    if (!CellCommentInBox)
+        return TRUE;
+    const int row = SelectedRow, column = SelectedColumn;
+    EndCellComment(true);
+    if (CellCommentInBox)
+        return FALSE;
+    SelectedRow = row;
+    SelectedColumn = column;
+    return TRUE;
+}
+
+void CLexicalFormSelectionRuleDlg::HideTableTip()
+{
+    if (!Tip.Shown())
+        return;
+    Tip.Hide();
+    TableGrid.Invalidate();
+    TableGrid.UpdateWindow();
 }
 
 BOOL CLexicalFormSelectionRuleDlg::PreTranslateMessage(MSG* pMsg)
@@ -375,6 +414,7 @@ void CLexicalFormSelectionRuleDlg::EnableMoves()
 
 void CLexicalFormSelectionRuleDlg::OnMoveRow()
 {
+    HideTableTip();
     MovingRow = FALSE;
     if (SelectedRow < 0 || SelectedRow >= Table.RowCount())
         return;
@@ -389,6 +429,7 @@ void CLexicalFormSelectionRuleDlg::OnMoveRow()
 
 void CLexicalFormSelectionRuleDlg::OnMoveColumn()
 {
+    HideTableTip();
     MovingColumn = FALSE;
     if (SelectedColumn < 0 || SelectedColumn >= Table.ColumnCount())
         return;
@@ -429,6 +470,10 @@ void MoveColumnInRows(std::vector<CString>& cells, int rows, int columns, int fr
 void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column, long, long*)
 {
     const int rows = Table.RowCount(), columns = Table.ColumnCount();
+    const bool moving = (MovingColumn && column >= 0 && column < columns) || (MovingRow && row >= 0 && row < rows);
+    // A comment typed for a cell stays with its cell when the cells move.
+    if (moving && !StoreOpenCellComment())
+        return;
     if (MovingColumn && column >= 0 && column < columns) {
         const int from = SelectedColumn, to = static_cast<int>(column);
         TakeColumnWidths(columns);  // the widths the person dragged move too
@@ -460,20 +505,26 @@ void CLexicalFormSelectionRuleDlg::OnTableGridClick(short, long row, long column
         MovingRow = FALSE;
         SelectedRow = -1;
     } else {
-        if (CellCommentOpen)
-            return;  // the comment being typed keeps its cell
+        // A comment open in the box keeps its own cell (Enter stores it
+        // there), so a click selects as ever.
         SelectedRow = SelectedColumn = -1;
         if (row < 0 && column >= 0 && column < columns)
             SelectedColumn = static_cast<int>(column);
         else if (column < 0 && row >= 0 && row < rows)
             SelectedRow = static_cast<int>(row);
+        HideTableTip();
     }
+    // A click on a cell or the corner selects nothing, so neither move
+    // button is left enabled with nothing to move.
     EnableMoves();
     TableGrid.Invalidate();
 }
 
 void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
 {
+    const bool shifts = keyCode && (*keyCode == 45 || *keyCode == 46) && (SelectedRow >= 0 || SelectedColumn >= 0);
+    if (shifts && !IsReadOnly() && !StoreOpenCellComment())
+        return;
     if (keyCode && *keyCode == 45 && !IsReadOnly()) {
         InsertBeforeSelection();
         TableGrid.Invalidate();
@@ -506,7 +557,11 @@ void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
         if (!ConfirmedForHeading(
                 u"Do you want to delete this column? ", Table.ColumnLabels[static_cast<std::size_t>(c)]))
             return;
+        if (Document)
+            Document->ShowWaitCursor();
         if (columns == 1) {
+            if (Document)
+                Document->ShowArrowCursor();
             AfxMessageBox(u"You must have at least one column in this table rule.");
             return;
         }
@@ -523,6 +578,8 @@ void CLexicalFormSelectionRuleDlg::OnTableGridKeyDown(short* keyCode, short)
         Table.ColumnLabels.erase(Table.ColumnLabels.begin() + c);
         Table.ColumnWidths.erase(Table.ColumnWidths.begin() + c);
         TableGrid.GetColumns().Remove(c);
+        if (Document)
+            Document->ShowArrowCursor();
     } else {
         TableGrid.Invalidate();
         return;

@@ -655,6 +655,25 @@ static CString OutputLine(const ConstituentPosition& output)
 
 void CSpelloutRuleStructureDlg::Redisplay()
 {
+    SetColumnWidths();
+    StructureGrid.Invalidate();
+    StructureGrid.UpdateWindow();
+    UpdateData(FALSE);
+}
+
+void CSpelloutRuleStructureDlg::ClearSelectionFlags() { Constituents.ClearMarks(); }
+
+void CSpelloutRuleStructureDlg::HideTip()
+{
+    if (!Tip.Shown())
+        return;
+    Tip.Hide();
+    StructureGrid.Invalidate();
+    StructureGrid.UpdateWindow();
+}
+
+void CSpelloutRuleStructureDlg::SetColumnWidths()
+{
     CDataGrid* grid = StructureGrid.GetGrid();
     if (!grid)
         return;
@@ -669,8 +688,6 @@ void CSpelloutRuleStructureDlg::Redisplay()
     if (dc)
         StructureGrid.ReleaseDC(dc);
     StructureGrid.SetAutoRedraw(TRUE);
-    StructureGrid.Invalidate();
-    StructureGrid.UpdateWindow();
 }
 
 void CSpelloutRuleStructureDlg::OnStructureGridDrawCell(short part, long row, long column, long* handled)
@@ -709,7 +726,7 @@ void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, l
         PointerInLeftHalf = x > HoveredCell.left + (HoveredCell.right - HoveredCell.left) / 2 ? 0 : 1;
     if (Tip.Shown() && inside && provisional == HoveredBand)
         return;
-    Tip.Hide();
+    HideTip();
     HoveredConstituent = -1;
     for (int i = 0; i < Constituents.Count(); ++i) {
         float l = 0, t = 0, r = 0, b = 0;
@@ -756,7 +773,7 @@ void CSpelloutRuleStructureDlg::OnStructureGridCellMouseDown(short, long, long c
     const int category = CategoryFromLabel(p.Features);
     if (category < 1 || category > 8 || p.TargetWords.IsEmpty())
         return;
-    Tip.Hide();
+    HideTip();
     OpenerInputs in;
     in.doc = Document;
     in.category = category;
@@ -768,7 +785,7 @@ void CSpelloutRuleStructureDlg::OnStructureGridCellMouseDown(short, long, long c
 
 void CSpelloutRuleStructureDlg::OnMouseMove(UINT nFlags, CPoint point)
 {
-    Tip.Hide();
+    HideTip();
     CDialog::OnMouseMove(nFlags, point);
 }
 
@@ -779,7 +796,7 @@ void CSpelloutRuleStructureDlg::ResetOperationMode()
     OperationMode = ModeNone;
     OpenedBracketAt = -1;
     SelectedConstituent = -1;
-    Constituents.ClearMarks();
+    ClearSelectionFlags();
     Redisplay();
 }
 
@@ -792,11 +809,11 @@ void CSpelloutRuleStructureDlg::OnStructureButton(UINT id)
 
 void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long column, long, long*)
 {
-    Tip.Hide();
+    HideTip();
     int at = HoveredConstituent;
     if (at < 0 && row >= 0 && column >= 0 && column < Constituents.Count())
         at = static_cast<int>(column);
-    Constituents.ClearMarks();
+    ClearSelectionFlags();
     if (at < 0) {
         SelectedConstituent = -1;
         Redisplay();
@@ -944,7 +961,7 @@ void CSpelloutRuleStructureDlg::ApplyOperation()
     } else {
         return;
     }
-    Constituents.ClearMarks();
+    ClearSelectionFlags();
     if (s < Constituents.Capacity())
         Constituents.Mark(s) = 1;
 }

@@ -122,7 +122,12 @@ private:
     void OnStructureButton(UINT id);
     void ApplyOperation();
     void ResetOperationMode();
+    // The column widths, the grid repainted at once, the SHOULD choice shown.
     void Redisplay();
+    void SetColumnWidths();
+    void ClearSelectionFlags();
+    // The tip hidden and the grid repainted at once.
+    void HideTip();
     void SetUpDefaultStructure();
     void LoadCurrentStructure();
     void ShowCurrentSlot();

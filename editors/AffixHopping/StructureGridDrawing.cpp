@@ -194,6 +194,8 @@ WrappedStructureTip WrapStructureTip(const CString& text, int maxWidth, const st
             add(line);
             continue;
         }
+        // The line keeps its first character: a description that does not
+        // begin with a blank would otherwise lose a letter.
         CString piece, words = line;
         while (!words.IsEmpty()) {
             const int blank = words.Find(u' ');
@@ -416,8 +418,17 @@ void StructureGridTip::ApplyTargetRuns(const MarkedText& marked, const CString& 
 {
     if (!m_shown)
         return;
-    for (const auto& [first, end] : marked.Runs)
-        FontRuns::ApplyFace(m_tip, first, end, targetFont);
+    // The words in the target script at 10 point, whatever size the tip's
+    // own text has.
+    CHARFORMAT2 format;
+    FontRuns::FaceFormat(format, targetFont, 200);
+    format.dwMask |= CFM_CHARSET;
+    format.bCharSet = DEFAULT_CHARSET;
+    format.bPitchAndFamily = VARIABLE_PITCH;
+    for (const auto& [first, end] : marked.Runs) {
+        m_tip.SetSel(first, end);
+        m_tip.SetSelectionCharFormat(format);
+    }
     m_tip.SetSel(-1, -1);
 }
 

@@ -623,6 +623,9 @@ TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
     const CString names[] = {u"Perfect", u"Dual"};
     int picked = 0;
     script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
+        EXPECT_EQ(f.Mode, 16);
+        EXPECT_TRUE(f.GetDlgItem(IDC_FEATURES_FEATURE_SET)->IsWindowVisible()) << "a label may name a feature set";
+        EXPECT_TRUE(f.AllowSeveralValues);
         f.ItemName = names[picked++];
         f.FeatureText = u"^^";
         f.EndDialog(IDOK);
@@ -651,6 +654,52 @@ TEST_F(AffixHoppingEditorTest, InsertOnAHeadingPutsANewRowOrColumnBeforeIt)
 }  // namespace
 
 namespace {
+
+// A cell's comment stays with its cell: after Enter, and while it is still
+// in the box, the headings select as ever and a move takes the comment
+// along; a double-click on a heading leaves no move button enabled.
+TEST_F(AffixHoppingEditorTest, ACellCommentKeepsItsCellWhileTheHeadingsStillSelect)
+{
+    Sql(u"UPDATE Rules_AffixHopping SET RuleType = 1, [Table] = '>|<1|2|Plural@P,^^|60|100|General "
+        u"Form@|100|Past@^^|a|b|', TableComments = '^^' WHERE RulesName = '  First'");
+    script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) { f.EndDialog(IDCANCEL); });
+    script.AnswerMessageBox(u"Do you want to move this column? Past", IDYES);
+    EXPECT_EQ(Open(1, [&](Dlg& d) {
+        CGridDriver table(d.TableGrid);
+        long none = 0;
+        d.OnTableGridDoubleClick(1, 0, 0, 0, &none);
+        d.CommentBox.SetTextEx(u"  stored with Enter", 1200, ST_DEFAULT);
+        CTestScript::Focus(d, IDC_RULE_COMMENT);
+        CTestScript::PressKey(d, VK_RETURN);
+        table.Click(CDataGrid::HeadingRow, 1);
+        EXPECT_TRUE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled()) << "a heading selects after Enter";
+        // The rule's comment typed between two cell comments is kept.
+        d.CommentBox.SetTextEx(u"  one, and more", 1200, ST_DEFAULT);
+
+        // A second cell's comment still in the box when its column moves.
+        d.OnTableGridDoubleClick(1, 0, 1, 0, &none);
+        d.CommentBox.SetTextEx(u"  typed, not yet stored", 1200, ST_DEFAULT);
+        table.Click(CDataGrid::HeadingRow, 1);
+        ASSERT_TRUE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled());
+        CTestScript::Click(d, IDC_AH_MOVE_COLUMN);
+        table.Click(CDataGrid::HeadingRow, 0);
+        EXPECT_EQ(d.TableGrid.GetColumns().GetItem(0).GetHeading(), u"1. Past");
+        EXPECT_EQ(Text(d, IDC_RULE_COMMENT), u"  one, and more") << "the rule's comment is back";
+
+        table.Click(0, CDataGrid::HeadingColumn);
+        ASSERT_TRUE(d.GetDlgItem(IDC_AH_MOVE_ROW)->IsWindowEnabled());
+        d.OnTableGridDoubleClick(1, 0, CDataGrid::HeadingColumn, 0, &none);  // the picker is cancelled
+        EXPECT_FALSE(d.GetDlgItem(IDC_AH_MOVE_ROW)->IsWindowEnabled());
+        table.Click(CDataGrid::HeadingRow, 0);
+        d.OnTableGridDoubleClick(1, CDataGrid::HeadingRow, 0, 0, &none);
+        EXPECT_FALSE(d.GetDlgItem(IDC_AH_MOVE_COLUMN)->IsWindowEnabled());
+        CTestScript::Click(d, IDOK);
+        CTestScript::Click(d, IDOK);
+    }), IDOK);
+    EXPECT_EQ(Field(u"Table")[0], u">|<1|2|Plural@P,^^|60|100|Past@^^|100|General Form@|b|a|");
+    EXPECT_EQ(Field(u"TableComments")[0], u"  typed, not yet stored|^  stored with Enter|^");
+    EXPECT_EQ(Field(u"Comment")[0], u"  one, and more");
+}
 
 TEST_F(AffixHoppingEditorTest, TheTableTipsShowAColumnsFeaturesAndACellsComment)
 {

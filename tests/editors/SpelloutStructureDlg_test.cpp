@@ -494,6 +494,8 @@ TEST_F(SpelloutStructureDlgTest, TheWordTipShowsTheTargetScriptRunsOfEachGloss)
             CHARFORMAT2 format;
             d.Tip.Control().GetSelectionCharFormat(format);
             EXPECT_EQ(CString(format.szFaceName), face) << at;
+            if (face == u"Doulos SIL")
+                EXPECT_EQ(format.yHeight, 200) << "the target script at 10 point, " << at;
         }
         CTestScript::Click(d, IDCANCEL);
     });
@@ -550,6 +552,24 @@ TEST(StructureGridTipFrames, TipsSitWhereTheirCellAndSizeSay)
 
 // A word text with a bracketed part: the part before "(" in the target font
 // on the word line, the rest in Arial 3 pixels after it and 4 pixels lower.
+// A label is shown with its category's longer prefix and the first value
+// letter of each position; a tagged new word shows its tag.
+TEST(StructureGridLabels, ALabelShowsItsPrefixAndTheFirstLetterOfEachValue)
+{
+    const struct {
+        const char16_t *label, *shown;
+    } cases[] = {
+        {u"n-,A,,BC", u"NP-AB"}, {u"n-,A,!B,,CD", u"NP-ABC"}, {u"N-", u"N-"}, {u"c-,,,", u"C-"},
+        {u"A-,B", u"Adj-B"}, {u"a-", u"Adv-"}, {u"P-", u"Adp-"}, {u"C-", u"Con-"}, {u"p-", u"Phr-"},
+        {u"r-", u"Par-"}, {u"v-", u"VP-"}, {u"j-", u"AdjP-"}, {u"d-", u"AdvP-"}, {u"&Adv~!~quickly", u"Adv"},
+        {u"x-,A", u"x-,A"}, {u"", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatLabel(c.label), CString(c.shown)) << QString::fromUtf16(c.label).toStdString();
+    EXPECT_EQ(CategoryFromLabel(u"&Adv~!~quickly"), 0);
+    EXPECT_EQ(CategoryFromLabel(u"c-,,,"), 105);
+}
+
 TEST(StructureGridWordText, ThePartFromABracketFollowsInArial)
 {
     CFont arial, target;
@@ -570,6 +590,49 @@ TEST(StructureGridWordText, ThePartFromABracketFollowsInArial)
     EXPECT_EQ(zarn_test::InkBounds(cell, rest), zarn_test::InkBounds(alone, lower));
     const QImage first = zarn_test::DrawnAlone(u"walk", target, cell.size(), QPoint(4, 36));
     EXPECT_EQ(zarn_test::InkBounds(cell, QRect(0, 36, after - 1, 40)), zarn_test::InkBounds(first, lower));
+}
+
+// A word's tip lists up to ten of its target words whole; an eleventh
+// gives way to " ... " and the pointer to the full list.
+TEST_F(SpelloutStructureDlgTest, TheWordTipListsTenWordsAndPointsToTheWholeList)
+{
+    CScriptedOpener list(OpenerWindow::WordList, IDOK);
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    const CTargetLexicon::Category& nouns = *doc.TargetLexicon.Get(1);
+    ASSERT_GT(nouns.Count, 0);
+    const CString id = nouns.EntryID.GetAt(0);
+    for (const int count : {10, 11}) {
+        CString ids;
+        for (int k = 0; k < count; ++k)
+            ids += (k ? CString(u",") : CString()) + id;
+        Open(u"{~|c-~|\r\n0----~|N-~|" + ids + u"\r\n}~|~|\r\n-*-", CString(), [&](Dlg& d) {
+            float l = 0, t = 0, r = 0, b = 0;
+            d.StructureGrid.GetCells().GetItem(0, 1).GetRect(2, &l, &t, &r, &b);
+            d.OnStructureGridMouseMove(0, 0, static_cast<long>(l) + 3, static_cast<long>(t) + 45);
+            ASSERT_TRUE(d.Tip.Shown()) << count;
+            const CString tip = d.Tip.Text();
+            int lines = 0;
+            for (int at = tip.Find(u"\r\n"); at >= 0; at = tip.Find(u"\r\n", at + 2))
+                ++lines;
+            const CString more = u" ... \r\n Right click to see entire list.";
+            if (count == 10) {
+                EXPECT_EQ(lines, 10);
+                EXPECT_EQ(tip.Find(u" ... "), -1);
+            } else {
+                EXPECT_EQ(lines, 11);
+                EXPECT_EQ(tip.Right(more.GetLength()), more);
+                CRect frame;
+                d.Tip.Control().GetWindowRect(&frame);
+                d.ScreenToClient(&frame);
+                EXPECT_EQ(frame.top, 130);
+            }
+            CGridDriver(d.StructureGrid).Click(0, 1, Qt::RightButton);
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+    ASSERT_EQ(list.Calls.size(), 2u);
+    EXPECT_EQ(list.Calls[1].text.Replace(u",", u","), 10) << "the list gets all eleven";
 }
 
 TEST_F(SpelloutStructureDlgTest, ARightClickOnAWordOpensItsWordList)

@@ -101,5 +101,28 @@ TEST(SpelloutStructureList, OneStructureReadsAndWritesItsFiveStrings)
     EXPECT_EQ(FindStructureListSeparator(u"  fine"), u"");
 }
 
+// The structure a new structure starts with, per rule category: the phrase
+// and word of the category inside the clause; only the clause for a clause
+// rule, a user-defined category and anything unknown.
+TEST(SpelloutStructureList, TheBlankStructureOfEachRuleCategory)
+{
+    const CString clause = u"{~|c-~|\r\n", end = u"}~|~|\r\n";
+    auto phrase = [&](const char16_t* p, const char16_t* w) {
+        return clause + u"(~|" + p + u"~|\r\n~|" + w + u"~|\r\n)~|~|\r\n" + end;
+    };
+    const struct {
+        int category;
+        CString text;
+    } cases[] = {
+        {1, phrase(u"n-", u"N-")}, {101, phrase(u"n-", u"N-")}, {2, phrase(u"v-", u"V-")},
+        {102, phrase(u"v-", u"V-")}, {3, phrase(u"j-", u"A-")}, {103, phrase(u"j-", u"A-")},
+        {4, phrase(u"d-", u"a-")}, {104, phrase(u"d-", u"a-")}, {5, phrase(u"n-", u"P-")},
+        {6, clause + u"~|C-~|\r\n" + end}, {7, phrase(u"n-", u"p-")}, {8, clause + u"~|r-~|\r\n" + end},
+        {105, clause + end}, {106, clause + end}, {107, clause + end}, {0, clause + end},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BlankSpelloutStructureText(c.category), c.text) << c.category;
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

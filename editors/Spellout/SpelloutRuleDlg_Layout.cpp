@@ -1109,6 +1109,8 @@ void CSpelloutRuleDlg::ShowLayerComment(int kind)
     const SpelloutLayerComment comment = current >= 0 && current < static_cast<int>(layers.size())
                                              ? SpelloutLayerComment::Parse(layers[current].Comment)
                                              : SpelloutLayerComment{};
+    // A comment stored without "~$~" shows its text rather than two blanks:
+    // the next save would otherwise write it back empty and lose it.
     CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
     CommentFonts = FontRuns(comment.Runs);
     // With its target-font runs: the next save reads them back from the box.

@@ -727,6 +727,11 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
             ShowEmptyLayer(kind);
     } else {
         ShowLayerGrid(kind);
+        // A stored Phrase Builder or Suppletive layer's cells take whole
+        // phrases and forms; a fresh grid starts at the Table's 100.
+        if (kind != Table)
+            for (long c = 0; c < GridOf(kind).GetColumns().GetCount(); ++c)
+                GridOf(kind).GetColumns().GetItem(c).SetProp7(500);
     }
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
@@ -747,8 +752,12 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     if (Document)
         font = kind == Table && (Reduplication || ModificationKind == SelectForm) ? Document->CreateSourceOleFont(-1)
                                                                                    : Document->CreateTargetOleFont();
+    // A Phrase Builder's output column names forms or values in Arial.
+    std::unique_ptr<CDatatblFont> arial;
+    if (Document && kind == PhraseBuilder)
+        arial = Document->CreateSourceOleFont(-1);
     for (int c = 0; c < columns; ++c) {
-        SetUpRuleTableColumn(grid.GetColumns().GetItem(c), font.get());
+        SetUpRuleTableColumn(grid.GetColumns().GetItem(c), c == 0 && arial ? arial.get() : font.get());
         if (kind == Table)
             grid.GetColumns().GetItem(c).SetChoiceList(choices);
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
@@ -769,6 +778,12 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
             CDatatblColumn output = grid.GetColumns().GetItem(0);
             output.SetChoiceList(RuleOutputChoice == 1 ? GetFeatureValueColumnText() : GetOutputColumnText());
             output.SetHeading(RuleOutputChoice == 1 ? u"1. Set a Feature Value" : u"1. Select a Lexical Form");
+            // The drop-down is as long as its values (or the category's
+            // forms) need, five lines more, fifteen at the most.
+            const int entries = RuleOutputChoice == 1
+                                    ? static_cast<int>(SplitNonEmpty(GetFeatureValueColumnText(), u"\t").size())
+                                    : (Document ? Document->GetLexicalFormCount(SyntacticCategory, DatabaseName) : 0);
+            grid.GetColumns().SetProp5(static_cast<short>(entries < 15 ? entries + 5 : 15));
         }
         RenumberPhraseBuilderColumns();
         RenumberPhraseBuilderRowLabels();

@@ -95,6 +95,47 @@ TEST_F(SpelloutRuleSwitchesTest, ATablesColumnsFollowItsModificationKind)
     });
 }
 
+// A stored Phrase Builder layer names its output forms in Arial and its
+// morphemes in the target font; its cells and a stored Suppletive Forms
+// layer's take 500 characters, a fresh grid's 100.
+TEST_F(SpelloutRuleSwitchesTest, StoredPhraseBuilderAndSuppletiveLayersSetUpTheirColumns)
+{
+    OpenWithCommand(0);
+    const GridFont target = m_doc->CreateTargetOleFont()->Font();
+    const GridFont arial = m_doc->CreateSourceOleFont(-1)->Font();
+    ASSERT_FALSE(target == arial) << "the fixture must tell the two fonts apart";
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        const struct {
+            int kind;
+            CDatatbl* table;
+            std::vector<StoredSpelloutLayer>* layers;
+            const char16_t* stored;
+            GridFont first;
+        } cases[] = {
+            {D::PhraseBuilder, &d.PhraseBuilderGrid, &d.PhraseBuilderLayers,
+                u"Plurals||>|<1|2|@>|<200|150|Lexical Form@|150|Noun@|Stem|ka|", arial},
+            {D::SuppletiveForms, &d.SuppletiveGrid, &d.SuppletiveLayers, u"7>|<1|2|>|<140|150|@|150|@|a|b|", target},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.kind);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
+            CDataGrid& grid = *c.table->GetGrid();
+            EXPECT_EQ(grid.GetColumnProp(0, 7), 100) << "a fresh grid";
+            c.layers->assign(1, StoredSpelloutLayer{c.stored, CString(), CString()});
+            if (c.kind == D::PhraseBuilder)
+                d.ShowPhraseBuilderLayer();
+            else
+                d.ShowSuppletiveFormsLayer();
+            ASSERT_EQ(grid.GetColumnCount(), 2);
+            EXPECT_TRUE(grid.GetColumnFont(0) == c.first);
+            EXPECT_TRUE(grid.GetColumnFont(1) == target);
+            for (long column : {0L, 1L})
+                EXPECT_EQ(grid.GetColumnProp(column, 7), 500) << column;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A Morphophonemic rule opens with its affix tags; made another kind and
 // then Morphophonemic again it starts as a prefix, without the tags of the
 // suffix it was.

@@ -131,6 +131,8 @@ TEST_F(SpelloutRuleSwitchesTest, StoredPhraseBuilderAndSuppletiveLayersSetUpThei
             EXPECT_TRUE(grid.GetColumnFont(1) == target);
             for (long column : {0L, 1L})
                 EXPECT_EQ(grid.GetColumnProp(column, 7), 500) << column;
+            if (c.kind == D::PhraseBuilder)
+                Screenshot(d, "phrase-builder-stored-layer");
         }
         CTestScript::Click(d, IDCANCEL);
     });

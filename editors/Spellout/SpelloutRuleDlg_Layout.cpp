@@ -763,6 +763,9 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
             grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(shown.ColumnWidths[c]));
     }
+    // A Suppletive layer's one row keeps the narrow heading it opened with.
+    if (shown.HeadingWidth > 0 && kind != SuppletiveForms)
+        grid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(static_cast<float>(shown.HeadingWidth));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
@@ -861,6 +864,12 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     }
     CDatatbl& grid = GridOf(kind);
     const int rows = layer.RowCount(), columns = layer.ColumnCount();
+    // The widths are the grid's, as the person left them, in whole pixels.
+    if (kind != SuppletiveForms)
+        layer.HeadingWidth = static_cast<int>(grid.GetColumns().GetItem(CDataGrid::HeadingColumn).GetWidth());
+    layer.ColumnWidths.resize(static_cast<size_t>(columns), 0);
+    for (int c = 0; c < columns && c < grid.GetColumns().GetCount(); ++c)
+        layer.ColumnWidths[static_cast<size_t>(c)] = static_cast<int>(grid.GetColumns().GetItem(c).GetWidth());
     layer.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {

@@ -138,6 +138,42 @@ TEST_F(SpelloutRuleSwitchesTest, StoredPhraseBuilderAndSuppletiveLayersSetUpThei
     });
 }
 
+// A layer shows with its stored widths and is saved with the widths the
+// person gave its columns.
+TEST_F(SpelloutRuleSwitchesTest, ALayerKeepsTheColumnWidthsThePersonGaveIt)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        const struct {
+            int kind;
+            CDatatbl* table;
+            std::vector<StoredSpelloutLayer>* layers;
+            const char16_t *stored, *saved;
+        } cases[] = {
+            {D::Table, &d.TableGrid, &d.TableLayers, u"L1|>|<1|1|Sing@|180|120|General Form@||",
+                u"L1|>|<1|1|Sing@|190|160|General Form@||"},
+            {D::PhraseBuilder, &d.PhraseBuilderGrid, &d.PhraseBuilderLayers,
+                u"P1||>|<1|2|@>|<180|120|Lexical Form@|120|Noun@|||", u"P1||>|<1|2|@>|<190|160|Lexical Form@|120|Noun@|||"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.kind);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
+            c.layers->assign(1, StoredSpelloutLayer{c.stored, CString(), CString()});
+            CDataGrid& grid = *c.table->GetGrid();
+            if (c.kind == D::Table)
+                d.ShowTableLayer();
+            else
+                d.ShowPhraseBuilderLayer();
+            EXPECT_FLOAT_EQ(grid.GetColumnWidth(CDataGrid::HeadingColumn), 180.0f);
+            EXPECT_FLOAT_EQ(grid.GetColumnWidth(0), 120.0f);
+            grid.SetColumnWidth(CDataGrid::HeadingColumn, 190.4f);
+            grid.SetColumnWidth(0, 160.0f);
+            EXPECT_EQ(c.kind == D::Table ? d.SaveTableLayer() : d.SavePhraseBuilderLayer(), c.saved);
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A Morphophonemic rule opens with its affix tags; made another kind and
 // then Morphophonemic again it starts as a prefix, without the tags of the
 // suffix it was.

@@ -174,6 +174,24 @@ TEST_F(SpelloutRuleSwitchesTest, ALayerKeepsTheColumnWidthsThePersonGaveIt)
     });
 }
 
+// A Table that adds words keeps its cells' EntryIDs, and an empty cell
+// empty, even with Reduplication checked.
+TEST_F(SpelloutRuleSwitchesTest, ATableThatAddsWordsIsNotCodedForReduplication)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.AddedWordCategory = 1;
+        d.Reduplication = 1;
+        d.TableLayers.assign(1, StoredSpelloutLayer{u"L1|>|<1|2|Sing@|140|100|General Form@|100|Plural@|12||",
+                                                    CString(), CString()});
+        d.ShowTableLayer();
+        const CString saved = d.SaveTableLayer();
+        EXPECT_EQ(saved.Right(5), u"|12||") << saved.ToUtf8();
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A Morphophonemic rule opens with its affix tags; made another kind and
 // then Morphophonemic again it starts as a prefix, without the tags of the
 // suffix it was.

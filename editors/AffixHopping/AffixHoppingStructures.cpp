@@ -156,6 +156,8 @@ void ToggleConstituentMark(StructurePositions& positions, int s, char16_t mark)
 {
     if (s < 0 || s >= positions.Count())
         return;
+    // The mark is looked for among all the leading marks, not only the
+    // first: "&*(" unmarked as Not Present must not become "*&*(".
     const bool remove = LeadingMarks(positions.At(s).SourceWord).Find(mark) >= 0;
     int last = s;
     if (IsOpening(Bare(positions.At(s).SourceWord))) {

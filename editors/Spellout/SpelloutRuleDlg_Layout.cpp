@@ -841,7 +841,7 @@ void CSpelloutRuleDlg::RenumberPhraseBuilderColumns() { RenumberHeadings(PhraseB
 void CSpelloutRuleDlg::RenumberPhraseBuilderRowLabels() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
 void CSpelloutRuleDlg::RenumberSuppletiveColumns() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
 
-CString CSpelloutRuleDlg::SaveShownLayer(int kind)
+CString CSpelloutRuleDlg::SaveShownLayer(int kind, BOOL nameMessage)
 {
     SpelloutLayer layer = m_shown[kind - Table];
     if (kind != SuppletiveForms) {
@@ -849,7 +849,8 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
         GetDlgItem(IDC_SR_LAYER_NAME)->GetWindowText(name);
         name.Trim(u' ');
         if (name.IsEmpty()) {
-            AfxMessageBox(u"Please enter a name for this layer.", MB_OK);
+            if (nameMessage)
+                AfxMessageBox(u"Please enter a name for this layer.", MB_OK);
             return CString();
         }
         if (const CString refused = SpelloutLayer::RefuseSeparators(name, SpelloutLayer::TypedText::LayerName);

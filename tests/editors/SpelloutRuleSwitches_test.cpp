@@ -170,6 +170,14 @@ TEST_F(SpelloutRuleSwitchesTest, ALayerKeepsTheColumnWidthsThePersonGaveIt)
             grid.SetColumnWidth(0, 160.0f);
             EXPECT_EQ(c.kind == D::Table ? d.SaveTableLayer() : d.SavePhraseBuilderLayer(), c.saved);
         }
+        // Without a name the Phrase Builder layer is refused, and says so
+        // only when asked to.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"");
+        m_script.ClearMessages();
+        EXPECT_EQ(d.SavePhraseBuilderLayer(FALSE), u"");
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+        m_script.AnswerMessageBox(u"Please enter a name for this layer.", IDOK);
+        EXPECT_EQ(d.SavePhraseBuilderLayer(TRUE), u"");
         CTestScript::Click(d, IDCANCEL);
     });
 }

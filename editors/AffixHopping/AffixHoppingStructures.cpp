@@ -103,6 +103,9 @@ CString PlaceBracket(StructurePositions& positions, int s, int& mode, int& opene
     if (positions.IsFull())
         return FullStructureMessage(positions);
     const bool opening = mode % 2 == 1;
+    // A closing bracket at or before its own opening one would leave a
+    // structure whose brackets no phrase can match; the person is told
+    // rather than the structure stored that way.
     if (!opening && openedAt >= 0 && s <= openedAt)
         return u"The closing bracket must come after its opening bracket.  Please click on a place to the right "
                u"of it.";
@@ -134,6 +137,9 @@ int MatchingBracket(const StructurePositions& positions, int s)
     if (!IsOpening(word) && !IsClosing(word))
         return -1;
     const CString partner = Partner(word);
+    // Brackets are compared without their marks: a nested bracket marked
+    // optional ("&[") still counts, or its closing bracket would end the
+    // walk early and leave the rest of the span unmarked.
     const int step = IsOpening(word) ? 1 : -1;
     int depth = 0;
     for (int k = s + step; k >= 0 && k < positions.Count(); k += step) {
@@ -150,6 +156,8 @@ void ToggleConstituentMark(StructurePositions& positions, int s, char16_t mark)
 {
     if (s < 0 || s >= positions.Count())
         return;
+    // The mark is looked for among all the leading marks, not only the
+    // first: "&*(" unmarked as Not Present must not become "*&*(".
     const bool remove = LeadingMarks(positions.At(s).SourceWord).Find(mark) >= 0;
     int last = s;
     if (IsOpening(Bare(positions.At(s).SourceWord))) {
@@ -208,10 +216,4 @@ CString DeleteConstituent(StructurePositions& positions, int s)
     // person to delete too or to pair again (OK refuses unpaired brackets).
     positions.Remove(s);
     return CString();
-}
-
-void ToggleAddedWord(ConstituentPosition& position, const CString& entryId)
-{
-    position.TargetWords = ToggleTargetEntry(position.TargetWords, entryId);
-    position.SourceWord = position.TargetWords.IsEmpty() ? CString() : CString(u"0----");
 }

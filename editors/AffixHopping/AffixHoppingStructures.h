@@ -65,11 +65,13 @@ CString PlaceBracket(StructurePositions& positions, int s, int& mode, int& opene
 int MatchingBracket(const StructurePositions& positions, int s);
 
 // Not Present ("*") or Optional ("&"): toggles the mark on `s` and, on an
-// opening bracket, on every constituent up to its closing bracket.
+// opening bracket, on every constituent up to its closing bracket. An
+// opening bracket without a partner marks itself alone: walking on to the
+// end would mark the clause boundary "}" too.
 void ToggleConstituentMark(StructurePositions& positions, int s, char16_t mark);
 
-// Deletes the constituent `s` (a bracket with its partner, so that the
-// brackets stay paired). The refusal to show, or empty.
+// Deletes the constituent `s` alone (a bracket's partner stays). The
+// refusal to show, or empty.
 CString DeleteConstituent(StructurePositions& positions, int s);
 
 // Tag Constituent to be Deleted at `s`: the output's target words become
@@ -77,7 +79,3 @@ CString DeleteConstituent(StructurePositions& positions, int s);
 // an opening bracket the same goes for every constituent up to and
 // including its closing bracket (to the end when it has none).
 void ToggleDeletionTag(const StructurePositions& constituents, StructurePositions& outputs, int s);
-
-// Toggles an EntryID in a word's target words; the word marker "0----"
-// comes with the first entry and goes with the last.
-void ToggleAddedWord(ConstituentPosition& position, const CString& entryId);

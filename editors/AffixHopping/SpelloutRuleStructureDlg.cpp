@@ -826,9 +826,12 @@ void CSpelloutRuleStructureDlg::OnStructureGridClick(short, long row, long colum
     SelectedConstituent = at;
     if (at < Constituents.Capacity())
         Constituents.Mark(at) = 1;
-    if (OperationMode > 0)
-        ApplyOperation();
+    // The place shows selected before a picker opens over it.
     Redisplay();
+    if (OperationMode > 0) {
+        ApplyOperation();
+        Redisplay();
+    }
 }
 
 void CSpelloutRuleStructureDlg::OnStructureGridKeyDown(short* keyCode, short)

@@ -16,6 +16,10 @@ BOOL PickLabelFeatures(CWnd* parent, CQM1Doc* doc, CString& label)
     picker.Document = doc;
     picker.Category = category;
     picker.Mode = category < 9 ? 23 : category < 105 ? 5 : 6;
+    // A structure's constituent may name a feature set and several values
+    // of one feature; it has no "Source Not Available" or "Alpha" value.
+    picker.ShowFeatureSet = TRUE;
+    picker.AllowSeveralValues = TRUE;
     const CString codes = label.Mid(2);
     // The picker works on all three levels; the label holds its own.
     picker.FeatureText = category < 9 ? codes + u"^^" : category < 105 ? u"^" + codes + u"^" : u"^^" + codes;
@@ -90,6 +94,8 @@ BOOL AddPickedWord(CWnd* parent, CQM1Doc& doc, ConstituentPosition& position)
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SelectTargetWord, in, out, parent) != IDOK || out.index < 1)
         return FALSE;
-    ToggleAddedWord(position, GetTargetEntryID(doc, category, out.index - 1));
+    // The source word changes only with the first entry and the last, so a
+    // word marked not present or optional keeps its mark.
+    ToggleWordEntry(position, GetTargetEntryID(doc, category, out.index - 1));
     return TRUE;
 }

@@ -151,11 +151,12 @@ public:
 
     // The shown layer of a layered kind, as the grid holds it now; an empty
     // text (after saying why) when it cannot be stored.
-    CString SaveShownLayer(int kind);
+    CString SaveShownLayer(int kind, BOOL nameMessage = TRUE);
     // The same for each kind: the shown layer stored into its place among
     // the rule's layers, and a stored layer shown in its kind's grid.
     CString SaveTableLayer() { return SaveShownLayer(Table); }
-    CString SavePhraseBuilderLayer() { return SaveShownLayer(PhraseBuilder); }
+    // nameMessage FALSE: a layer without a name is refused without a word.
+    CString SavePhraseBuilderLayer(BOOL nameMessage = TRUE) { return SaveShownLayer(PhraseBuilder, nameMessage); }
     CString SaveSuppletiveFormsLayer() { return SaveShownLayer(SuppletiveForms); }
     void ShowTableLayer() { ShowLayer(Table); }
     void ShowPhraseBuilderLayer() { ShowLayer(PhraseBuilder); }

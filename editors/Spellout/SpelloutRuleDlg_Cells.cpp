@@ -364,7 +364,8 @@ CString CSpelloutRuleDlg::ShownCellValue(int kind, const CString& stored) const
     // A reduplicating Table stores "*" and a two-digit code and shows the
     // code's sentence ("*00", none, as the list's blank); any other text
     // stays as it is.
-    if (kind != Table || !Reduplication)
+    // A Table that adds words holds EntryIDs, whatever the check box says.
+    if (kind != Table || !Reduplication || AddedWordCategory >= 1)
         return stored;
     const CString code = ReduplicationCellCode(stored);
     if (code.IsEmpty())
@@ -375,7 +376,7 @@ CString CSpelloutRuleDlg::ShownCellValue(int kind, const CString& stored) const
 
 CString CSpelloutRuleDlg::StoredCellValue(int kind, const CString& shown) const
 {
-    if (kind != Table || !Reduplication)
+    if (kind != Table || !Reduplication || AddedWordCategory >= 1)
         return shown;
     // The generator copies the stem only for a cell that begins with "*".
     if (shown.IsEmpty() || shown == u" ")

@@ -727,6 +727,11 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
             ShowEmptyLayer(kind);
     } else {
         ShowLayerGrid(kind);
+        // A stored Phrase Builder or Suppletive layer's cells take whole
+        // phrases and forms; a fresh grid starts at the Table's 100.
+        if (kind != Table)
+            for (long c = 0; c < GridOf(kind).GetColumns().GetCount(); ++c)
+                GridOf(kind).GetColumns().GetItem(c).SetProp7(500);
     }
     if (kind != SuppletiveForms)
         GetDlgItem(IDC_SR_LAYER_NAME)->SetWindowText(shown.Name);
@@ -747,13 +752,20 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
     if (Document)
         font = kind == Table && (Reduplication || ModificationKind == SelectForm) ? Document->CreateSourceOleFont(-1)
                                                                                    : Document->CreateTargetOleFont();
+    // A Phrase Builder's output column names forms or values in Arial.
+    std::unique_ptr<CDatatblFont> arial;
+    if (Document && kind == PhraseBuilder)
+        arial = Document->CreateSourceOleFont(-1);
     for (int c = 0; c < columns; ++c) {
-        SetUpRuleTableColumn(grid.GetColumns().GetItem(c), font.get());
+        SetUpRuleTableColumn(grid.GetColumns().GetItem(c), c == 0 && arial ? arial.get() : font.get());
         if (kind == Table)
             grid.GetColumns().GetItem(c).SetChoiceList(choices);
         if (c < static_cast<int>(shown.ColumnWidths.size()) && shown.ColumnWidths[c] > 0)
             grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(shown.ColumnWidths[c]));
     }
+    // A Suppletive layer's one row keeps the narrow heading it opened with.
+    if (shown.HeadingWidth > 0 && kind != SuppletiveForms)
+        grid.GetColumns().GetItem(CDataGrid::HeadingColumn).SetWidth(static_cast<float>(shown.HeadingWidth));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             grid.GetCells().GetItem(r, c).SetValue(COleVariant(ShownCellValue(kind, shown.Cell(r, c))));
@@ -769,6 +781,12 @@ void CSpelloutRuleDlg::ShowLayerGrid(int kind)
             CDatatblColumn output = grid.GetColumns().GetItem(0);
             output.SetChoiceList(RuleOutputChoice == 1 ? GetFeatureValueColumnText() : GetOutputColumnText());
             output.SetHeading(RuleOutputChoice == 1 ? u"1. Set a Feature Value" : u"1. Select a Lexical Form");
+            // The drop-down is as long as its values (or the category's
+            // forms) need, five lines more, fifteen at the most.
+            const int entries = RuleOutputChoice == 1
+                                    ? static_cast<int>(SplitNonEmpty(GetFeatureValueColumnText(), u"\t").size())
+                                    : (Document ? Document->GetLexicalFormCount(SyntacticCategory, DatabaseName) : 0);
+            grid.GetColumns().SetProp5(static_cast<short>(entries < 15 ? entries + 5 : 15));
         }
         RenumberPhraseBuilderColumns();
         RenumberPhraseBuilderRowLabels();
@@ -826,7 +844,7 @@ void CSpelloutRuleDlg::RenumberPhraseBuilderColumns() { RenumberHeadings(PhraseB
 void CSpelloutRuleDlg::RenumberPhraseBuilderRowLabels() { RenumberHeadings(PhraseBuilder, FALSE, 0); }
 void CSpelloutRuleDlg::RenumberSuppletiveColumns() { RenumberHeadings(SuppletiveForms, TRUE, 1); }
 
-CString CSpelloutRuleDlg::SaveShownLayer(int kind)
+CString CSpelloutRuleDlg::SaveShownLayer(int kind, BOOL nameMessage)
 {
     SpelloutLayer layer = m_shown[kind - Table];
     if (kind != SuppletiveForms) {
@@ -834,7 +852,8 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
         GetDlgItem(IDC_SR_LAYER_NAME)->GetWindowText(name);
         name.Trim(u' ');
         if (name.IsEmpty()) {
-            AfxMessageBox(u"Please enter a name for this layer.", MB_OK);
+            if (nameMessage)
+                AfxMessageBox(u"Please enter a name for this layer.", MB_OK);
             return CString();
         }
         if (const CString refused = SpelloutLayer::RefuseSeparators(name, SpelloutLayer::TypedText::LayerName);
@@ -849,6 +868,12 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind)
     }
     CDatatbl& grid = GridOf(kind);
     const int rows = layer.RowCount(), columns = layer.ColumnCount();
+    // The widths are the grid's, as the person left them, in whole pixels.
+    if (kind != SuppletiveForms)
+        layer.HeadingWidth = static_cast<int>(grid.GetColumns().GetItem(CDataGrid::HeadingColumn).GetWidth());
+    layer.ColumnWidths.resize(static_cast<size_t>(columns), 0);
+    for (int c = 0; c < columns && c < grid.GetColumns().GetCount(); ++c)
+        layer.ColumnWidths[static_cast<size_t>(c)] = static_cast<int>(grid.GetColumns().GetItem(c).GetWidth());
     layer.Cells.assign(static_cast<size_t>(rows) * columns, CString());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
@@ -1126,6 +1151,8 @@ void CSpelloutRuleDlg::ShowLayerComment(int kind)
     const SpelloutLayerComment comment = current >= 0 && current < static_cast<int>(layers.size())
                                              ? SpelloutLayerComment::Parse(layers[current].Comment)
                                              : SpelloutLayerComment{};
+    // A comment stored without "~$~" shows its text rather than two blanks:
+    // the next save would otherwise write it back empty and lose it.
     CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
     CommentFonts = FontRuns(comment.Runs);
     // With its target-font runs: the next save reads them back from the box.

@@ -3,6 +3,7 @@
 #include "editors/AffixHopping/AffixHoppingStructures.h"
 #include "editors/AffixHopping/AffixHoppingTable.h"
 #include "editors/Frame/StructurePositions.h"
+#include "editors/Frame/PositionCommands.h"
 #include "editors/AffixHopping/StructureGridDrawing.h"
 
 #include <gtest/gtest.h>
@@ -148,10 +149,10 @@ TEST(AffixHoppingStructures, DeletingKeepsTheBoundariesAndTakesABracketAlone)
 TEST(AffixHoppingStructures, AddWordTogglesAnEntryAndTheWordMarker)
 {
     ConstituentPosition word{CString(), u"V-", CString()};
-    ToggleAddedWord(word, u"12");
+    ToggleWordEntry(word, u"12");
     EXPECT_EQ(word.SourceWord, u"0----");
     EXPECT_EQ(word.TargetWords, u"12");
-    ToggleAddedWord(word, u"12");
+    ToggleWordEntry(word, u"12");
     EXPECT_EQ(word.SourceWord, u"");
     EXPECT_EQ(word.TargetWords, u"");
 }

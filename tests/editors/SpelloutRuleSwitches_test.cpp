@@ -95,6 +95,111 @@ TEST_F(SpelloutRuleSwitchesTest, ATablesColumnsFollowItsModificationKind)
     });
 }
 
+// A stored Phrase Builder layer names its output forms in Arial and its
+// morphemes in the target font; its cells and a stored Suppletive Forms
+// layer's take 500 characters, a fresh grid's 100.
+TEST_F(SpelloutRuleSwitchesTest, StoredPhraseBuilderAndSuppletiveLayersSetUpTheirColumns)
+{
+    OpenWithCommand(0);
+    const GridFont target = m_doc->CreateTargetOleFont()->Font();
+    const GridFont arial = m_doc->CreateSourceOleFont(-1)->Font();
+    ASSERT_FALSE(target == arial) << "the fixture must tell the two fonts apart";
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        const struct {
+            int kind;
+            CDatatbl* table;
+            std::vector<StoredSpelloutLayer>* layers;
+            const char16_t* stored;
+            GridFont first;
+        } cases[] = {
+            {D::PhraseBuilder, &d.PhraseBuilderGrid, &d.PhraseBuilderLayers,
+                u"Plurals||>|<1|2|@>|<200|150|Lexical Form@|150|Noun@|Stem|ka|", arial},
+            {D::SuppletiveForms, &d.SuppletiveGrid, &d.SuppletiveLayers, u"7>|<1|2|>|<140|150|@|150|@|a|b|", target},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.kind);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
+            CDataGrid& grid = *c.table->GetGrid();
+            EXPECT_EQ(grid.GetColumnProp(0, 7), 100) << "a fresh grid";
+            c.layers->assign(1, StoredSpelloutLayer{c.stored, CString(), CString()});
+            if (c.kind == D::PhraseBuilder)
+                d.ShowPhraseBuilderLayer();
+            else
+                d.ShowSuppletiveFormsLayer();
+            ASSERT_EQ(grid.GetColumnCount(), 2);
+            EXPECT_TRUE(grid.GetColumnFont(0) == c.first);
+            EXPECT_TRUE(grid.GetColumnFont(1) == target);
+            for (long column : {0L, 1L})
+                EXPECT_EQ(grid.GetColumnProp(column, 7), 500) << column;
+            if (c.kind == D::PhraseBuilder)
+                Screenshot(d, "phrase-builder-stored-layer");
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A layer shows with its stored widths and is saved with the widths the
+// person gave its columns.
+TEST_F(SpelloutRuleSwitchesTest, ALayerKeepsTheColumnWidthsThePersonGaveIt)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        const struct {
+            int kind;
+            CDatatbl* table;
+            std::vector<StoredSpelloutLayer>* layers;
+            const char16_t *stored, *saved;
+        } cases[] = {
+            {D::Table, &d.TableGrid, &d.TableLayers, u"L1|>|<1|1|Sing@|180|120|General Form@||",
+                u"L1|>|<1|1|Sing@|190|160|General Form@||"},
+            {D::PhraseBuilder, &d.PhraseBuilderGrid, &d.PhraseBuilderLayers,
+                u"P1||>|<1|2|@>|<180|120|Lexical Form@|120|Noun@|||", u"P1||>|<1|2|@>|<190|160|Lexical Form@|120|Noun@|||"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.kind);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, c.kind);
+            c.layers->assign(1, StoredSpelloutLayer{c.stored, CString(), CString()});
+            CDataGrid& grid = *c.table->GetGrid();
+            if (c.kind == D::Table)
+                d.ShowTableLayer();
+            else
+                d.ShowPhraseBuilderLayer();
+            EXPECT_FLOAT_EQ(grid.GetColumnWidth(CDataGrid::HeadingColumn), 180.0f);
+            EXPECT_FLOAT_EQ(grid.GetColumnWidth(0), 120.0f);
+            grid.SetColumnWidth(CDataGrid::HeadingColumn, 190.4f);
+            grid.SetColumnWidth(0, 160.0f);
+            EXPECT_EQ(c.kind == D::Table ? d.SaveTableLayer() : d.SavePhraseBuilderLayer(), c.saved);
+        }
+        // Without a name the Phrase Builder layer is refused, and says so
+        // only when asked to.
+        d.SetDlgItemText(IDC_SR_LAYER_NAME, u"");
+        m_script.ClearMessages();
+        EXPECT_EQ(d.SavePhraseBuilderLayer(FALSE), u"");
+        EXPECT_TRUE(m_script.MessageTexts().empty());
+        m_script.AnswerMessageBox(u"Please enter a name for this layer.", IDOK);
+        EXPECT_EQ(d.SavePhraseBuilderLayer(TRUE), u"");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// A Table that adds words keeps its cells' EntryIDs, and an empty cell
+// empty, even with Reduplication checked.
+TEST_F(SpelloutRuleSwitchesTest, ATableThatAddsWordsIsNotCodedForReduplication)
+{
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.AddedWordCategory = 1;
+        d.Reduplication = 1;
+        d.TableLayers.assign(1, StoredSpelloutLayer{u"L1|>|<1|2|Sing@|140|100|General Form@|100|Plural@|12||",
+                                                    CString(), CString()});
+        d.ShowTableLayer();
+        const CString saved = d.SaveTableLayer();
+        EXPECT_EQ(saved.Right(5), u"|12||") << saved.ToUtf8();
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // A Morphophonemic rule opens with its affix tags; made another kind and
 // then Morphophonemic again it starts as a prefix, without the tags of the
 // suffix it was.

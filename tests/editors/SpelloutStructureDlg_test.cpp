@@ -335,6 +335,11 @@ TEST_F(SpelloutStructureDlgTest, FeaturesAndOutputFeaturesComeFromTheFeaturePick
     std::vector<CString> answers = {u",S^^", u",A^^"};
     script.OnDialog<CWordFeaturesDlg>([&](CWordFeaturesDlg& f) {
         EXPECT_EQ(f.Mode, 23);
+        EXPECT_TRUE(f.ShowFeatureSet);
+        EXPECT_NE(f.GetDlgItem(IDC_FEATURES_FEATURE_SET)->GetStyle() & WS_VISIBLE, 0u) << "its Feature Set button";
+        EXPECT_TRUE(f.AllowSeveralValues);
+        EXPECT_FALSE(f.OfferSourceNotAvailable);
+        EXPECT_FALSE(f.OfferAlpha);
         handed.push_back(f.FeatureText);
         f.FeatureText = answers.front();
         answers.erase(answers.begin());
@@ -392,6 +397,38 @@ TEST_F(SpelloutStructureDlgTest, TheDeleteKeyDeletesInDeleteModeAndAsksForASelec
     });
     EXPECT_EQ(script.MessageTexts(),
         std::vector<CString>{u"You must select a word by clicking on it before you can delete it."});
+}
+
+// "Add Word" on a word marked not present adds a second target word and
+// takes one away again without losing the mark.
+TEST_F(SpelloutStructureDlgTest, AddWordKeepsTheMarkOfAWordThatHasWordsAlready)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    const CString first = GetTargetEntryID(doc, 1, 0), second = GetTargetEntryID(doc, 1, 1);
+    ASSERT_FALSE(first.IsEmpty());
+    ASSERT_FALSE(second.IsEmpty());
+    std::vector<int> picks = {2, 1};  // the second noun, then the first one again
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        EXPECT_EQ(w.In.mode, 3);
+        EXPECT_EQ(w.In.category, 1);
+        w.Out.category = 1;
+        w.Out.index = picks.front();
+        picks.erase(picks.begin());
+        return IDOK;
+    });
+    const CString marked = u"{~|c-~|\r\n(~|n-~|\r\n*0----~|N-~|" + first + u"\r\n)~|~|\r\n}~|~|\r\n";
+    Open(marked + u"-*-", O + u"-*-", [&](Dlg& d) {
+        CTestScript::Click(d, IDC_AH_ADD_WORD);
+        Click(d, 2);
+        EXPECT_EQ(d.Constituents.At(2).SourceWord, u"*0----");
+        EXPECT_EQ(d.Constituents.At(2).TargetWords, first + u"," + second);
+        Click(d, 2);
+        EXPECT_EQ(d.Constituents.At(2).SourceWord, u"*0----");
+        EXPECT_EQ(d.Constituents.At(2).TargetWords, second);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_TRUE(picks.empty());
 }
 
 // Tagging a bracket for deletion tags the constituent it opens, up to its

@@ -382,7 +382,9 @@ CString CSpelloutRuleDlg::StoredCellValue(int kind, const CString& shown) const
     if (shown.IsEmpty() || shown == u" ")
         return u"*00";
     // A sentence of the list, or of the shorter wording a stored layer
-    // shows again, is its code; any other text stays as typed.
+    // shows again, is its code; any other text stays as typed: a morpheme
+    // typed before Reduplication was ticked would otherwise be lost to a
+    // code that names no reduplication it asked for.
     const CString offered = DescribeCellReduplication(CellReduplicationKind());
     int position = 1;
     for (int start = 0; start < offered.GetLength(); ++position) {

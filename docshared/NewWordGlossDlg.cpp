@@ -111,6 +111,16 @@ CString CNewWordGlossDlg::CaptionOf(int mode)
     }
 }
 
+CString CNewWordGlossDlg::ThirdTextName(int mode)
+{
+    switch (mode) {
+    case 1: return u"brief gloss";
+    case 4: return u"verse comment";
+    case 5: return u"comment";
+    default: return u"sample sentence";
+    }
+}
+
 CString CNewWordGlossDlg::WithPrefix(const CString& text)
 {
     if (text.IsEmpty())
@@ -374,10 +384,17 @@ void CNewWordGlossDlg::OnOK()
     SampleFonts = GetFontRuns(SampleEdit);
     // Refused here, while the person can still mend them, rather than by
     // the store after the dialog has closed.
+    const CString thirdText = ThirdTextName(Mode);
     if (!CQM1Doc::CheckTypedText(Gloss, u"gloss", CQM1Doc::LineBreaks, 0, FALSE) ||
         !CQM1Doc::CheckTypedText(Comment, u"comment", u"", 0, FALSE) ||
-        !CQM1Doc::CheckTypedText(SampleSentences, u"sample sentence", u"", 0, FALSE))
+        !CQM1Doc::CheckTypedText(SampleSentences, thirdText, u"", 0, FALSE))
         return;
+    // The third text goes back with "~!~" before its run list: typed into
+    // the text, it would cut the text there the next time it is opened.
+    if (SampleSentences.Find(SampleFontsMark) >= 0) {
+        AfxMessageBox(u"A " + thirdText + u" may not contain \"" + SampleFontsMark + u"\".  Please change the text.");
+        return;
+    }
     SampleSentences += SampleFontsMark + SampleFonts;
     // Without the audio section its fields were never filled: the texts the
     // caller gave stay as they were, so storing them back loses nothing.

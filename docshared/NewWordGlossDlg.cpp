@@ -38,13 +38,6 @@ CString GlossFieldText(CRichEdit3Ctrl& field)
 
 void SetGlossFieldText(CRichEdit3Ctrl& field, const CString& text) { field.SetTextEx(text, 1200, ST_DEFAULT); }
 
-CString GlossNumber(long n)
-{
-    CString text;
-    text.Format(u"%d", static_cast<int>(n));
-    return text;
-}
-
 // The numbers of a run list; a piece that is not a number ends the list.
 std::vector<int> GlossRunNumbers(const CString& runs)
 {
@@ -516,16 +509,7 @@ void CNewWordGlossDlg::Insert(CRichEdit3Ctrl& field, CString& text, CString& run
     text = GlossFieldText(field);
     if (first.IsEmpty() && second.IsEmpty())
         return;
-    if (text == GlossPrefix || text.IsEmpty()) {
-        text = GlossPrefix + first + GlossPrefix;
-        runs = GlossNumber(text.GetLength());
-    } else {
-        text += GlossPrefix + first + GlossPrefix;
-        runs += (runs.IsEmpty() ? CString() : CString(u",")) + GlossNumber(text.GetLength());
-    }
-    runs += u",";
-    text += second;
-    runs += GlossNumber(text.GetLength());
+    FontRuns::AppendToComment(text, runs, first, second);
     m_repairing = TRUE;
     SetGlossFieldText(field, text);
     HidePrefix(field);

@@ -282,6 +282,10 @@ void CWordListDlg::ApplyCommentFonts()
 
 CString CWordListDlg::GetCommentFontRuns()
 {
+    // Read before the first paint, the box has not shown the stored runs
+    // yet: they are put on first, or OK would store the comment without them.
+    if (CommentFontsPending)
+        ApplyCommentFonts();
     long start = 0, end = 0;
     CommentEdit.GetSel(start, end);
     const CString runs = FontRuns::Read(CommentEdit, UnicodeFontType).Text();

@@ -840,6 +840,22 @@ TEST_F(WordListTest, TheModelessListShowsTheNextConceptWithNothingOfTheLast)
     owner.DestroyWindow();
 }
 
+// OK at once, before the dialog has painted the stored runs on its comment:
+// the comment is stored again with its runs, not without them.
+TEST_F(WordListTest, OkBeforeTheFirstPaintKeepsTheCommentsTargetFontRuns)
+{
+    Open();
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"DejaVu Serif", FALSE));
+    const int famine = ConceptIndex(1, u"famine");
+    const int row = m_doc->ToVisibleConceptIndex(1, famine);
+    m_doc->SetCollocationCorrectionRule(1, row, CString(), u"  abcdef", u"3,4");
+    RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N", [&](D& dlg) { CTestScript::Click(dlg, IDOK); });
+    CString rule, comment, fonts;
+    m_doc->GetCollocationCorrectionRule(1, row, rule, comment, fonts);
+    EXPECT_EQ(comment, CString(u"  abcdef"));
+    EXPECT_EQ(fonts, CString(u"3,4"));
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

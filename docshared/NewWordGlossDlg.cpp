@@ -38,13 +38,6 @@ CString GlossFieldText(CRichEdit3Ctrl& field)
 
 void SetGlossFieldText(CRichEdit3Ctrl& field, const CString& text) { field.SetTextEx(text, 1200, ST_DEFAULT); }
 
-CString GlossNumber(long n)
-{
-    CString text;
-    text.Format(u"%d", static_cast<int>(n));
-    return text;
-}
-
 // The numbers of a run list; a piece that is not a number ends the list.
 std::vector<int> GlossRunNumbers(const CString& runs)
 {
@@ -108,6 +101,16 @@ CString CNewWordGlossDlg::CaptionOf(int mode)
     case 5: return u"Enter a Comment for the changes you made to this rule";
     case 6: return u"Enter a comment for this Complex Concept";
     default: return CString();
+    }
+}
+
+CString CNewWordGlossDlg::ThirdTextName(int mode)
+{
+    switch (mode) {
+    case 1: return u"brief gloss";
+    case 4: return u"verse comment";
+    case 5: return u"comment";
+    default: return u"sample sentence";
     }
 }
 
@@ -374,10 +377,17 @@ void CNewWordGlossDlg::OnOK()
     SampleFonts = GetFontRuns(SampleEdit);
     // Refused here, while the person can still mend them, rather than by
     // the store after the dialog has closed.
+    const CString thirdText = ThirdTextName(Mode);
     if (!CQM1Doc::CheckTypedText(Gloss, u"gloss", CQM1Doc::LineBreaks, 0, FALSE) ||
         !CQM1Doc::CheckTypedText(Comment, u"comment", u"", 0, FALSE) ||
-        !CQM1Doc::CheckTypedText(SampleSentences, u"sample sentence", u"", 0, FALSE))
+        !CQM1Doc::CheckTypedText(SampleSentences, thirdText, u"", 0, FALSE))
         return;
+    // The third text goes back with "~!~" before its run list: typed into
+    // the text, it would cut the text there the next time it is opened.
+    if (SampleSentences.Find(SampleFontsMark) >= 0) {
+        AfxMessageBox(u"A " + thirdText + u" may not contain \"" + SampleFontsMark + u"\".  Please change the text.");
+        return;
+    }
     SampleSentences += SampleFontsMark + SampleFonts;
     // Without the audio section its fields were never filled: the texts the
     // caller gave stay as they were, so storing them back loses nothing.
@@ -499,16 +509,7 @@ void CNewWordGlossDlg::Insert(CRichEdit3Ctrl& field, CString& text, CString& run
     text = GlossFieldText(field);
     if (first.IsEmpty() && second.IsEmpty())
         return;
-    if (text == GlossPrefix || text.IsEmpty()) {
-        text = GlossPrefix + first + GlossPrefix;
-        runs = GlossNumber(text.GetLength());
-    } else {
-        text += GlossPrefix + first + GlossPrefix;
-        runs += (runs.IsEmpty() ? CString() : CString(u",")) + GlossNumber(text.GetLength());
-    }
-    runs += u",";
-    text += second;
-    runs += GlossNumber(text.GetLength());
+    FontRuns::AppendToComment(text, runs, first, second);
     m_repairing = TRUE;
     SetGlossFieldText(field, text);
     HidePrefix(field);

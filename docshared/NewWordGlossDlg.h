@@ -82,6 +82,8 @@ public:
     static CString RepairedPrefix(const CString& text);
     // The window caption of a mode ("" outside 0-6).
     static CString CaptionOf(int mode);
+    // What the third field holds in a mode, as a message names it.
+    static CString ThirdTextName(int mode);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -220,6 +220,8 @@ BOOL CWordListWindow::Create(CWnd* owner)
 {
     if (!m_dialog)
         m_dialog = CWordListDlg::ForOwner(owner);
+    // An open list keeps the concept it shows: another concept's category
+    // or list handed to it now would be stored with this one's rule on OK.
     if (m_dialog->GetSafeHwnd())
         return TRUE;
     Out = OpenerResults{};

@@ -110,7 +110,7 @@ void RegisterWordListTemplate()
             rc::PushButton(u"Cancel", IDCANCEL, 554, 283, 50, 14),
         }});
     AfxRegisterMenu({.id = D::IDR_COMMENT_MENU,
-        .items = {rc::Popup(u"Comment",
+        .items = {rc::Popup(u"Popup",
             {rc::MenuItem(u"Insert a Comment from your selected Word Document", D::ID_INSERT_WORD_DOCUMENT_COMMENT),
                 rc::MenuItem(u"Insert the Current Reference", D::ID_INSERT_CURRENT_REFERENCE)})}});
 }

@@ -107,6 +107,20 @@ BOOL CWordListDlg::OnInitDialog()
     SelectedRows.Empty();
     CollocationRules.Empty();
     RulesChanged = FALSE;
+    // The development view shows one concept after another in one instance:
+    // what the last concept left (its default word above all, which a
+    // concept without mappings does not replace) would decide this one's
+    // rows and picks.
+    ConceptIndex = -1;
+    ConceptLabel.Empty();
+    DefaultTargetEquivalent.Empty();
+    DefaultTargetEntryID.Empty();
+    Comment.Empty();
+    CommentFonts.Empty();
+    m_categories.Empty();
+    HoverTextShown = FALSE;
+    m_hoverCell = CRect(0, 0, 0, 0);
+    m_hoverRow = -1;
     if (!TargetFont.GetSafeHandle() && Document) {
         CDC* dc = Grid.GetDC();
         if (!TargetFont.CreatePointFont(Document->GetTargetFontSize(FALSE, CString()) * 10,
@@ -186,6 +200,8 @@ BOOL CWordListDlg::OnInitDialog()
         Grid.MoveWindow(11, 15, width - 70, 435);
     } else {
         Grid.MoveWindow(11, 30, width - 70, 330);
+        // Wider than the hint needs: the same label says why an empty list
+        // has no rows, in a longer sentence.
         GetDlgItem(IDC_HINT)->MoveWindow(200, 365, std::max(300, width - 300), 15);
         CommentEdit.MoveWindow(11, 380, width - 70, 70);
     }
@@ -266,6 +282,10 @@ void CWordListDlg::ApplyCommentFonts()
 
 CString CWordListDlg::GetCommentFontRuns()
 {
+    // Read before the first paint, the box has not shown the stored runs
+    // yet: they are put on first, or OK would store the comment without them.
+    if (CommentFontsPending)
+        ApplyCommentFonts();
     long start = 0, end = 0;
     CommentEdit.GetSel(start, end);
     const CString runs = FontRuns::Read(CommentEdit, UnicodeFontType).Text();

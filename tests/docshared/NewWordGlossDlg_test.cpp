@@ -387,38 +387,50 @@ TEST(NewStemGloss, ANewWordTakesTheTextsOfTheGlossDialogAndCancelLeavesThemEmpty
 
 }  // namespace
 
-// A gloss that cannot be stored as one line of valid Unicode is refused: the
-// dialog says what is wrong and stays open until it is mended. A comment may
-// keep its line breaks.
-TEST_F(NewWordGlossDlgTest, AGlossTheStoreCannotKeepIsRefusedInTheDialogItself)
+// A gloss that cannot be stored as one line of valid Unicode is refused, and
+// so is the "~!~" that ends the third text before its run list, named as
+// what the field holds in the mode: the dialog says what is wrong and stays
+// open until it is mended. A comment may keep its line breaks.
+TEST_F(NewWordGlossDlgTest, ATextTheStoreCannotKeepIsRefusedInTheDialogItself)
 {
     const struct {
+        int mode;
+        int field;
         CString typed;
         const char16_t* refusal;
     } cases[] = {
-        {CString(u"  man") + CString(u'\xDC00'),
+        {0, IDC_GLOSS_TEXT, CString(u"  man") + CString(u'\xDC00'),
          u"A gloss may not contain a character that is not valid Unicode.  Please change the text."},
-        {u"  man\r\nwoman", u"A gloss may not contain a line break.  Please change the text."},
+        {0, IDC_GLOSS_TEXT, u"  man\r\nwoman", u"A gloss may not contain a line break.  Please change the text."},
+        {0, IDC_THIRD_TEXT, u"  He said ~!~ twice.",
+         u"A sample sentence may not contain \"~!~\".  Please change the text."},
+        {1, IDC_THIRD_TEXT, u"  man ~!~", u"A brief gloss may not contain \"~!~\".  Please change the text."},
+        {4, IDC_THIRD_TEXT, u"  ~!~3,4", u"A verse comment may not contain \"~!~\".  Please change the text."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.refusal).ToUtf8());
         script.ClearMessages();
         CNewWordGlossDlg dlg;
-        Prepare(dlg, 0);
+        Prepare(dlg, c.mode);
         bool stayedOpen = false;
         script.AnswerMessageBox(IDOK);
         const INT_PTR answer = Run(dlg, [&](CNewWordGlossDlg& d) {
-            CTestScript::SetText(d, IDC_GLOSS_TEXT, c.typed);
+            CTestScript::SetText(d, c.field, c.typed);
             CTestScript::Click(d, IDOK);
             stayedOpen = d.GetSafeHwnd() != nullptr && d.IsWindowVisible();
-            CTestScript::SetText(d, IDC_GLOSS_TEXT, u"  man");
-            CTestScript::SetText(d, IDC_COMMENT_TEXT, u"  first line\r\nsecond line");
+            CTestScript::SetText(d, c.field, u"  man");
+            if (c.mode == 0)
+                CTestScript::SetText(d, IDC_COMMENT_TEXT, u"  first line\r\nsecond line");
             CTestScript::Click(d, IDOK);
         });
         EXPECT_EQ(answer, IDOK);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(script.MessageTexts(), std::vector<CString>{c.refusal});
-        EXPECT_EQ(dlg.Gloss, u"  man");
-        EXPECT_NE(dlg.Comment.Find(u"second line"), -1);
+        EXPECT_EQ(c.field == IDC_GLOSS_TEXT ? dlg.Gloss : dlg.SampleSentences,
+            c.field == IDC_GLOSS_TEXT ? u"  man" : u"  man~!~");
+        if (c.mode == 0) {
+            EXPECT_NE(dlg.Comment.Find(u"second line"), -1);
+        }
     }
 }
 

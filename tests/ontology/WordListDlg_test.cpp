@@ -788,6 +788,74 @@ TEST_F(WordListTest, TheTargetWordsAreDrawnByTheDialog)
     });
 }
 
+// The development view's one Word List shows one concept after another:
+// nothing of the last one stays behind. A concept without a target word of
+// its own has none to fall back on, so a word picked for a row becomes a
+// rule line even when it was the last concept's default.
+TEST_F(WordListTest, TheModelessListShowsTheNextConceptWithNothingOfTheLast)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    ASSERT_GE(famine, 0);
+    const int other = famine == 0 ? 1 : 0;
+    ASSERT_LT(other, m_doc->GetSourceConceptCount(1));
+    m_doc->SourceConceptMappings[1][other].Empty();
+    m_doc->SetCollocationCorrectionRule(1, m_doc->ToVisibleConceptIndex(1, famine), CString(), u"  on famine",
+        CString());
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, u"owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 100, 100), nullptr, 0));
+    std::unique_ptr<COpenedWindow> window = CWindowOpeners::Make(OpenerWindow::WordList);
+    ASSERT_NE(window, nullptr);
+    auto* list = dynamic_cast<CWordListWindow*>(window.get());
+    ASSERT_NE(list, nullptr);
+    const auto show = [&](int index) {
+        window->In.doc = m_doc.get();
+        window->In.category = 1;
+        window->In.mode = 2;
+        window->In.text = Decimal(index) + u"^4|8|1|1|happenA|N";
+        EXPECT_TRUE(window->Create(&owner));
+        return list->Dialog();
+    };
+    D* dlg = show(famine);
+    EXPECT_EQ(dlg->DefaultTargetEntryID, dlg->GetTargetEntryID(4));
+    EXPECT_FALSE(dlg->DefaultTargetEntryID.IsEmpty());
+    dlg->DestroyWindow();
+
+    dlg = show(other);
+    EXPECT_TRUE(dlg->DefaultTargetEntryID.IsEmpty());
+    EXPECT_EQ(dlg->DefaultTargetEquivalent, CString(u"???"));
+    CString comment;
+    dlg->CommentEdit.GetText(comment, CP_UNICODE);
+    EXPECT_EQ(comment, CString(u"  "));
+    // "famine" (entry 5), the last concept's default, picked for the row.
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [](COpenedWindow& w, CWnd*) -> INT_PTR {
+        w.Out.index = 5;
+        return IDOK;
+    });
+    CGridDriver(dlg->Grid).Click(0, 2);
+    EXPECT_EQ(Row(*dlg, 0)[2], CString(u"famine"));
+    EXPECT_FALSE(dlg->CollocationRules.IsEmpty());
+    dlg->DestroyWindow();
+    window.reset();
+    owner.DestroyWindow();
+}
+
+// OK at once, before the dialog has painted the stored runs on its comment:
+// the comment is stored again with its runs, not without them.
+TEST_F(WordListTest, OkBeforeTheFirstPaintKeepsTheCommentsTargetFontRuns)
+{
+    Open();
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"DejaVu Serif", FALSE));
+    const int famine = ConceptIndex(1, u"famine");
+    const int row = m_doc->ToVisibleConceptIndex(1, famine);
+    m_doc->SetCollocationCorrectionRule(1, row, CString(), u"  abcdef", u"3,4");
+    RunModal(1, 2, Decimal(famine) + u"^4|8|1|1|happenA|N", [&](D& dlg) { CTestScript::Click(dlg, IDOK); });
+    CString rule, comment, fonts;
+    m_doc->GetCollocationCorrectionRule(1, row, rule, comment, fonts);
+    EXPECT_EQ(comment, CString(u"  abcdef"));
+    EXPECT_EQ(fonts, CString(u"3,4"));
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

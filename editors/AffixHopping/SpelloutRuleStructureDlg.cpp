@@ -682,9 +682,14 @@ void CSpelloutRuleStructureDlg::SetColumnWidths()
     CDC* dc = StructureGrid.GetDC();
     CFont arial, target;
     MakeGridFonts(dc, arial, target);
-    for (int i = 0; i < Constituents.Count(); ++i)
+    // A column is as wide as its output target words and its output
+    // features' label, each of which it may show.
+    for (int i = 0; i < Constituents.Count(); ++i) {
+        const ConstituentPosition& output = Outputs.At(i);
         grid->SetColumnWidth(i, static_cast<float>(StructureColumnWidth(dc, arial, target, Constituents.At(i),
-                                    WordText(Constituents.At(i)), OutputLine(Outputs.At(i)))));
+                                    WordText(Constituents.At(i)), output.SourceWord,
+                                    output.Features.IsEmpty() ? CString() : FormatLabel(output.Features))));
+    }
     if (dc)
         StructureGrid.ReleaseDC(dc);
     StructureGrid.SetAutoRedraw(TRUE);

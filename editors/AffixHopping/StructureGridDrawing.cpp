@@ -65,7 +65,7 @@ CString FormatLabel(const CString& label)
 }
 
 int StructureColumnWidth(CDC* dc, CFont& arial, CFont& target, const ConstituentPosition& position,
-    const CString& wordText, const CString& outputText)
+    const CString& wordText, const CString& outputText, const CString& outputLabel)
 {
     const CString word = StripOneMark(position.SourceWord);
     const CString label = FormatLabel(position.Features);
@@ -81,6 +81,8 @@ int StructureColumnWidth(CDC* dc, CFont& arial, CFont& target, const Constituent
             TextWidth(dc, wordText.Left(3) == u"???" ? arial : target, wordText + u"   "));
     if (!outputText.IsEmpty())
         width = std::max(width, TextWidth(dc, arial, outputText + u"   "));
+    if (!outputLabel.IsEmpty())
+        width = std::max(width, TextWidth(dc, arial, outputLabel + u"   "));
     return width;
 }
 

@@ -29,9 +29,10 @@ CString FormatLabel(const CString& label);
 
 // The column width of a constituent: "|" 20, a closing bracket 18, an
 // opening one its label + 18, a word its label or word text + "   ",
-// whichever is wider (and the output text when there is one).
+// whichever is wider (and the output target words and the output features'
+// label, each when there is one).
 int StructureColumnWidth(CDC* dc, CFont& arial, CFont& target, const ConstituentPosition& position,
-    const CString& wordText, const CString& outputText);
+    const CString& wordText, const CString& outputText, const CString& outputLabel = CString());
 
 // Draws the constituent into its cell (the cell rectangle as the grid gives
 // it; the painted area is widened by 4 left and right and 3 below).

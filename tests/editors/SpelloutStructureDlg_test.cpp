@@ -150,6 +150,26 @@ TEST_F(SpelloutStructureDlgTest, TwoStructuresPageAndComeBackAsTheyWere)
     EXPECT_EQ(out.outputStructures, O + u"-*-" + O + u"-*-");
 }
 
+// A stored constituent that is deleted and also given output features
+// gets a column as wide as the wider of the two.
+TEST_F(SpelloutStructureDlgTest, AColumnIsAsWideAsItsOutputWordsAndItsOutputFeatures)
+{
+    const CString longLabel = u"N-,A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W";
+    const CString deleted = u"|\r\n|\r\nDelete|\r\n|\r\n|\r\n";
+    const CString both = u"|\r\n|\r\nDelete|" + longLabel + u"\r\n|\r\n|\r\n";
+    float deletedWidth = 0, bothWidth = 0;
+    Open(S1 + u"-*-", deleted + u"-*-", [&](Dlg& d) {
+        deletedWidth = d.StructureGrid.GetGrid()->GetColumnWidth(2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    Open(S1 + u"-*-", both + u"-*-", [&](Dlg& d) {
+        bothWidth = d.StructureGrid.GetGrid()->GetColumnWidth(2);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_GT(deletedWidth, 0.0f);
+    EXPECT_GT(bothWidth, deletedWidth + 50) << "the output label (N-ABC...W) widens the column";
+}
+
 TEST_F(SpelloutStructureDlgTest, EditsAreStoredWithTheirOutputsAndCommentsRefuseSeparators)
 {
     script.AnswerMessageBox(IDOK);

@@ -635,7 +635,8 @@ CString CSpelloutRuleStructureDlg::WordText(const ConstituentPosition& position)
         const int bracket = text.Find(u'[');
         if (bracket >= 0)
             text = text.Left(bracket);
-        return comma < 0 || text.IsEmpty() ? text : text + u" ...";
+        // Several words show " ..." even when the first is gone from the lexicon.
+        return comma < 0 ? text : text + u" ...";
     }
     const int tagged = position.Features.Find(u"~!~");
     return tagged >= 0 ? position.Features.Mid(tagged + 3) : CString();

@@ -109,6 +109,33 @@ TEST_F(SpelloutStructureDlgTest, AnUntouchedStructureAsksAndReturnsEmptyLists)
     EXPECT_EQ(out.outputStructures, u"");
 }
 
+// A word of several target words shows " ..." on its word line even when
+// the first of them is gone from the lexicon.
+TEST_F(SpelloutStructureDlgTest, SeveralWordsShowTheirDotsWhenTheFirstIsGone)
+{
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    const CString second = GetTargetEntryID(doc, 1, 1);
+    ASSERT_FALSE(second.IsEmpty());
+    const auto wordLineInk = [&](const CString& targetWords) {
+        QRect ink;
+        Open(u"{~|c-~|\r\n(~|n-~|\r\n0----~|N-~|" + targetWords + u"\r\n)~|~|\r\n}~|~|\r\n-*-", O + u"-*-",
+            [&](Dlg& d) {
+                QApplication::processEvents();
+                CDataGrid& grid = *d.StructureGrid.GetGrid();
+                const QImage shot = DataGridClient(grid)->grab().toImage();
+                float l = 0, t = 0, r = 0, b = 0;
+                EXPECT_TRUE(grid.GetCellRect(0, 2, 0, &l, &t, &r, &b));
+                // Below the label line: the word line.
+                ink = zarn_test::InkBounds(shot, QRect(QPoint(int(l) + 2, int(t) + 30), QPoint(int(r) - 2, int(b))));
+                CTestScript::Click(d, IDCANCEL);
+            });
+        return ink;
+    };
+    const QRect one = wordLineInk(u"999999"), several = wordLineInk(u"999999," + second);
+    EXPECT_GT(several.width(), one.width()) << "the dots follow what the first word leaves";
+}
+
 // A noun phrase inside a noun phrase is drawn inside it, its brackets
 // shorter by a step at top and bottom, as the structure is stored.
 TEST_F(SpelloutStructureDlgTest, ANestedPhraseIsDrawnInsideItsPhrase)

@@ -6,7 +6,6 @@
 #include "docshared/MultipleTextsDlg.h"
 
 #include "document/QM1Doc.h"
-#include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"
 
@@ -303,11 +302,7 @@ void CSelectConceptsDlg::OnCurrentVerseRadio()
     if (Document) {
         int book = 1, chapter = 1, verse = 1;
         Document->GetDevelopmentReference(&book, &chapter, &verse, SourceTextType);
-        CString text;
-        Document->GetSourceVerse(text, book, chapter, verse, SourceTextType, FALSE);
-        CTesselUtils verseTokens;
-        verseTokens.MarkVerseConcepts(
-            text, CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, Document), Document);
+        CTesselUtils::MarkConceptsOfVerse(book, chapter, verse, SourceTextType, Document);
     }
     MarkSelectedConcepts();
     FillConceptList();

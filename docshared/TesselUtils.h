@@ -62,6 +62,8 @@ public:
     CString GetVerseText(CString project, int example, CQM1Doc* doc);
     // Marks every concept the verse uses (its noun list too) as used.
     void MarkVerseConcepts(CString verseText, CString reference, CQM1Doc* doc);
+    // The same for the stored verse at a reference of a source text.
+    static void MarkConceptsOfVerse(int book, int chapter, int verse, int sourceTextType, CQM1Doc* doc);
     int FindNextClauseStart(int start, int end, CQM1Doc* doc);
     // The records of a verse text as the loader cuts them: before each
     // "~\wd"; the last record loses its last character (withLastCharacter

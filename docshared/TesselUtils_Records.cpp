@@ -3,6 +3,7 @@
 #include "docshared/TesselUtils.h"
 
 #include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 
 namespace {
 
@@ -183,6 +184,15 @@ CString CTesselUtils::GetVerseWords(int book, int chapter, int verse, int source
 CString CTesselUtils::GetVerseText(CString project, int example, CQM1Doc* doc)
 {
     return doc->GetMyExample(project, example, TRUE);
+}
+
+void CTesselUtils::MarkConceptsOfVerse(int book, int chapter, int verse, int sourceTextType, CQM1Doc* doc)
+{
+    CString text;
+    doc->GetSourceVerse(text, book, chapter, verse, sourceTextType, FALSE);
+    CTesselUtils verseTokens;
+    verseTokens.MarkVerseConcepts(
+        text, CReferenceUtils::FormatReference(book, chapter, verse, sourceTextType, doc), doc);
 }
 
 void CTesselUtils::MarkVerseConcepts(CString verseText, CString reference, CQM1Doc* doc)

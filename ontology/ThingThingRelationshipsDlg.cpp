@@ -148,11 +148,7 @@ BOOL CThingThingRelationshipsDlg::OnInitDialog()
     CurrentTextOnly = TRUE;
     if (Document) {
         Document->ClearConceptMarks();
-        CString text;
-        Document->GetSourceVerse(text, Book, Chapter, Verse, SourceTextType, FALSE);
-        CTesselUtils verseTokens;
-        verseTokens.MarkVerseConcepts(
-            text, CReferenceUtils::FormatReference(Book, Chapter, Verse, SourceTextType, Document), Document);
+        CTesselUtils::MarkConceptsOfVerse(Book, Chapter, Verse, SourceTextType, Document);
         Document->CountUserSourceConcepts();
     }
     FillPossessorList();

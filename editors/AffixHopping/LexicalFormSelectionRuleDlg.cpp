@@ -362,14 +362,6 @@ void CLexicalFormSelectionRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pSc
 
 // ---- Another project's rule ----------------------------------------------------------
 
-CString CLexicalFormSelectionRuleDlg::ShownReferences()
-{
-    // Read where the rule was read: another project's rule lists its own
-    // verses, not those of this project's rule at the same place.
-    return Document ? Document->GetRuleReferences(11, SyntacticCategory, GroupName, RuleNumber, TRUE, DatabaseName)
-                    : CString();
-}
-
 void CLexicalFormSelectionRuleDlg::MakeReadOnly()
 {
     // Nothing typed here could be saved: the controls that edit are off,

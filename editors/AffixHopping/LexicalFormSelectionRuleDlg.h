@@ -107,7 +107,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    CString ShownReferences() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;

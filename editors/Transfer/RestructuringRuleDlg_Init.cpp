@@ -4,7 +4,6 @@
 
 #include "docshared/TesselUtils.h"
 #include "document/QM1Doc.h"
-#include "document/ReferenceUtils.h"
 #include "openers/WindowOpeners.h"
 #include "shared/TextParts.h"
 
@@ -424,11 +423,7 @@ void CRestructuringRuleDlg::MarkDevelopmentVerseConcepts()
         Document->CountUserSourceConcepts();
         return;
     }
-    CString text;
-    Document->GetSourceVerse(text, book, chapter, verse, SourceTextType, FALSE);
-    CTesselUtils verseTokens;
-    verseTokens.MarkVerseConcepts(
-        text, CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType, Document), Document);
+    CTesselUtils::MarkConceptsOfVerse(book, chapter, verse, SourceTextType, Document);
     Document->CountUserSourceConcepts();
 }
 

@@ -453,6 +453,8 @@ private:
     // forms: their modification list gets that seventh entry, once.
     void OfferSelectFormModification();
     void LayoutSelectFormModification();
+    // Every Table column in one font with one choice list.
+    void SetTableColumns(std::unique_ptr<CDatatblFont> font, const CString& choices);
     // A modification kind other than Add Word adds no word: the added word's
     // category, features and list go (a Table's word cells with them).
     void ForgetAddedWord();

@@ -559,12 +559,7 @@ void CSpelloutRuleDlg::LayoutModificationKind(int kind)
     if (table && TableGrid.GetSafeHwnd()) {
         // The cells hold target-language text again: the target font, and
         // none of the form names a Lexical Form Selection table offered.
-        const CString choices = TableChoiceList();
-        const std::unique_ptr<CDatatblFont> font = Document ? Document->CreateTargetOleFont() : nullptr;
-        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c) {
-            TableGrid.GetColumns().GetItem(c).SetFont(font.get());
-            TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
-        }
+        SetTableColumns(Document ? Document->CreateTargetOleFont() : nullptr, TableChoiceList());
     }
     FillTagCombo();
     if (ModificationKind == Infix) {
@@ -646,12 +641,15 @@ void CSpelloutRuleDlg::LayoutSelectFormModification()
         Show(id, FALSE);
     if (TableGrid.GetSafeHwnd()) {
         // Form names are Arial text, not target-language words.
-        const CString choices = GetFormColumnText(SyntacticCategory);
-        const std::unique_ptr<CDatatblFont> font = Document ? Document->CreateSourceOleFont(-1) : nullptr;
-        for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c) {
-            TableGrid.GetColumns().GetItem(c).SetFont(font.get());
-            TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
-        }
+        SetTableColumns(Document ? Document->CreateSourceOleFont(-1) : nullptr, GetFormColumnText(SyntacticCategory));
+    }
+}
+
+void CSpelloutRuleDlg::SetTableColumns(std::unique_ptr<CDatatblFont> font, const CString& choices)
+{
+    for (long c = 0; c < TableGrid.GetColumns().GetCount(); ++c) {
+        TableGrid.GetColumns().GetItem(c).SetFont(font.get());
+        TableGrid.GetColumns().GetItem(c).SetChoiceList(choices);
     }
 }
 
@@ -1000,15 +998,13 @@ void CSpelloutRuleDlg::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar)
         }
     }
     current = wanted;
-    // Another layer is seen from its first row and column.
-    CDatatbl& grid = GridOf(RuleKind);
+    ShowLayer(RuleKind);
+    // Another layer is seen from its first row and column, with nothing of
+    // the last one's chosen.
     if (RuleKind != SuppletiveForms) {
+        CDatatbl& grid = GridOf(RuleKind);
         grid.GetRows().SetProp19(2, 0);
         grid.GetColumns().SetProp20(2, 0);
-    }
-    ShowLayer(RuleKind);
-    if (RuleKind != SuppletiveForms) {
-        grid.GetRows().SetProp19(2, 0);
         ForgetChosenHeading(RuleKind);
     }
     ShowLayerComment(RuleKind);

@@ -20,6 +20,12 @@ namespace {
 // database of the process.
 std::atomic<std::uint64_t> AllChanges{0};
 
+std::function<void(sqlite3*)>& OpenObserver()
+{
+    static std::function<void(sqlite3*)> observer;
+    return observer;
+}
+
 // Statements kept per connection; beyond this the idle ones are dropped (query
 // texts with literals in them are each a statement of their own).
 constexpr std::size_t kStatementCacheLimit = 400;
@@ -366,6 +372,22 @@ void CDaoConnection::OpenHandle(bool create)
     }
     m_db = db;
     m_readOnly = readOnly;
+    if (OpenObserver())
+        OpenObserver()(db);
+}
+
+void CDaoConnection::SetOpenObserver(std::function<void(sqlite3*)> observer)
+{
+    OpenObserver() = std::move(observer);
+}
+
+void CDaoConnection::ForEachOpenHandle(const std::function<void(sqlite3*)>& visit)
+{
+    for (auto& [key, connection] : ThePool().byKey) {
+        (void)key;
+        if (connection->m_db)
+            visit(connection->m_db);
+    }
 }
 
 void CDaoConnection::CloseHandle()

@@ -131,6 +131,11 @@ public:
     Keys TableKeys(const Table& table);
     // The same count over every connection of the process.
     static std::uint64_t AllChangeCount();
+    // Kill tests watch every database a change reaches, those it opens
+    // later too: the observer is called with each handle as it is opened
+    // (an empty one stops that), and ForEachOpenHandle visits the open ones.
+    static void SetOpenObserver(std::function<void(sqlite3*)> observer);
+    static void ForEachOpenHandle(const std::function<void(sqlite3*)>& visit);
 
     // Rows that keyed recordsets fetched one at a time, by table (quoted) and
     // key, kept for the next recordset that reads the same row (a reader that

@@ -20,6 +20,8 @@
 #include <vector>
 #include <algorithm>
 
+#include "platform/dao/DaoConnection.h"
+
 extern char** environ;
 
 namespace killed_child {
@@ -85,6 +87,34 @@ private:
         static_cast<ChangeCounter*>(self)->Count();
         return 0;
     }
+};
+
+// Watches every database connection of the program, those opened while it
+// watches too, with one count: a change that spans databases (the ontology
+// and each project, a project and its lexicon file) dies before any one of
+// its row changes or commits, whichever database it is in. A commit is
+// counted where the engine makes it, so a savepoint's release that ends the
+// outermost transaction is a kill point as well as a plain statement's own.
+struct EveryConnection {
+    ChangeCounter counter;
+
+    explicit EveryConnection(long dieAt)
+    {
+        counter.killAt = dieAt;
+        CDaoConnection::ForEachOpenHandle([this](sqlite3* handle) { Hook(handle); });
+        CDaoConnection::SetOpenObserver([this](sqlite3* handle) { Hook(handle); });
+    }
+    ~EveryConnection()
+    {
+        CDaoConnection::SetOpenObserver(nullptr);
+        CDaoConnection::ForEachOpenHandle([](sqlite3* handle) { ChangeCounter::Unwatch(handle); });
+    }
+    long Changes() const { return counter.changes; }
+    EveryConnection(const EveryConnection&) = delete;
+    EveryConnection& operator=(const EveryConnection&) = delete;
+
+private:
+    void Hook(sqlite3* handle) { counter.Watch(handle, counter.killAt); }
 };
 
 // What a child reported: its program folder on the first line, the number
@@ -161,6 +191,23 @@ inline void RunWatched(const char* killVariable, const char* reportVariable, con
     ChangeCounter::Unwatch(handle);
     std::ofstream(report + ".after") << read(folder);
     std::ofstream(report, std::ios::app) << counter.changes << "\n";
+}
+
+// As RunWatched, with every connection watched (EveryConnection).
+inline void RunWatchedEverywhere(const char* killVariable, const char* reportVariable, const std::string& folder,
+    const std::function<std::string(const std::string& folder)>& read, const std::function<void()>& change)
+{
+    const std::string report = std::getenv(reportVariable);
+    std::ofstream(report) << folder << "\n";
+    std::ofstream(report + ".before") << read(folder);
+    long changes = 0;
+    {
+        EveryConnection watched(std::atol(std::getenv(killVariable)));
+        change();
+        changes = watched.Changes();
+    }
+    std::ofstream(report + ".after") << read(folder);
+    std::ofstream(report, std::ios::app) << changes << "\n";
 }
 
 // What the whole change did, as its child told.

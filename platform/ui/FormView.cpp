@@ -10,6 +10,7 @@
 #include "platform/ui/qt/WindowData.h"
 #include "platform/ui/qt/WindowWidget.h"
 
+#include <QChildEvent>
 #include <QColor>
 #include <QEvent>
 #include <QPalette>
@@ -88,6 +89,86 @@ private:
     QWidget* m_label;
     HWND m_form;
 };
+
+// The right and bottom edges of the controls a form shows.
+QSize ControlsExtent(QWidget* form)
+{
+    QSize extent(0, 0);
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!CWnd::FromWidget(child) || !child->isVisibleTo(form))
+            continue;
+        const QRect r = child->geometry();
+        extent = extent.expandedTo(QSize(r.x() + r.width(), r.y() + r.height()));
+    }
+    return extent;
+}
+
+// Most forms place their controls for the screen, away from where the
+// template put them: the form then scrolls over the controls it shows and
+// no further, never onto the blank rest of its template. It follows every
+// move, resize, show and hide of its controls, once the event queue is empty
+// again, until the view sets its scroll sizes itself.
+class FollowControls : public QObject {
+public:
+    explicit FollowControls(QWidget* form) : QObject(form), m_form(form)
+    {
+        setObjectName(Name);
+        for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->installEventFilter(this);
+    }
+    static constexpr const char* Name = "zarnFollowControls";
+    static void Stop(QWidget* form)
+    {
+        if (QObject* follow = form->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+            static_cast<FollowControls*>(follow)->m_stopped = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (m_stopped)
+            return false;
+        if (watched == m_form) {
+            if (e->type() == QEvent::ChildAdded) {
+                if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) {
+                    child->installEventFilter(this);
+                    Schedule();
+                }
+            } else if (e->type() == QEvent::ChildRemoved) {
+                Schedule();
+            }
+            return false;
+        }
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            Schedule();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Schedule()
+    {
+        if (m_scheduled)
+            return;
+        m_scheduled = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_scheduled = false;
+            if (!m_stopped)
+                m_form->setMinimumSize(ControlsExtent(m_form));
+        }, Qt::QueuedConnection);
+    }
+
+    QWidget* m_form;
+    bool m_scheduled = false;
+    bool m_stopped = false;
+};
 }  // namespace
 
 CFormView::CFormView(UINT nIDTemplate) : m_nIDHelp(nIDTemplate) {}
@@ -124,6 +205,7 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
             child->installEventFilter(new StaticColours(child, m_hWnd));
     area->setWidget(w);
     w->installEventFilter(new FollowVisibility(w, area));
+    w->installEventFilter(new FollowControls(w));
     SetOuterWidget(area);
     if (SendMessage(WM_CREATE, 0, 0) == -1) {
         DestroyWindow();
@@ -173,30 +255,29 @@ BOOL CFormView::OnEraseBkgnd(CDC*)
 void CFormView::SetScrollSizes(int, SIZE sizeTotal)
 {
     m_totalSize = CSize(sizeTotal.cx, sizeTotal.cy);
-    if (QWidget* w = GetWidget())
+    if (QWidget* w = GetWidget()) {
+        FollowControls::Stop(w);
         w->setMinimumSize(static_cast<int>(sizeTotal.cx), static_cast<int>(sizeTotal.cy));
+    }
 }
 
 CSize CFormView::GetControlsExtent() const
 {
-    CSize extent(0, 0);
     QWidget* form = GetWidget();
     if (!form)
-        return extent;
-    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!CWnd::FromWidget(child) || !child->isVisibleTo(form))
-            continue;
-        const QRect r = child->geometry();
-        extent.cx = std::max(extent.cx, static_cast<LONG>(r.x() + r.width()));
-        extent.cy = std::max(extent.cy, static_cast<LONG>(r.y() + r.height()));
-    }
-    return extent;
+        return CSize(0, 0);
+    const QSize extent = ControlsExtent(form);
+    return CSize(extent.width(), extent.height());
 }
 
 CSize CFormView::GetTotalSize() const
 {
     if (m_totalSize.cx > 0 || m_totalSize.cy > 0)
         return m_totalSize;
+    if (QWidget* form = GetWidget()) {
+        const QSize size = form->minimumSize();
+        return CSize(size.width(), size.height());
+    }
     const DialogTemplate* tmpl = AfxFindTemplate(m_nIDHelp);
     if (!tmpl)
         return CSize(0, 0);

@@ -20,9 +20,9 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     UINT GetTemplateID() const { return m_nIDHelp; }
-    // The form's size in pixels (the template's unless set), and the
-    // position scrolled to. A form that places its controls itself sets the
-    // size they take, so that it scrolls only when they do not fit.
+    // The form's size in pixels, and the position scrolled to. The form
+    // scrolls over the controls it shows (it follows them as they move, show
+    // and hide), unless the view sets the size itself.
     CSize GetTotalSize() const;
     void SetScrollSizes(int nMapMode, SIZE sizeTotal);
     // The right and bottom edges of the controls the form shows: the size to

@@ -285,8 +285,6 @@ void CEditTranslationView::ApplySetup(CString setup)
         grid.SetAutoRedraw(TRUE);
     });
     m_nTextWidth = EditTranslationLayout::TextWidth(s, CSize(W, H));
-    // The grids are placed for the monitor, not where the template ends.
-    SetScrollSizes(MM_TEXT, GetControlsExtent());
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
 }
 

@@ -23,8 +23,11 @@ AfxBitmapPainter SetupFace(COLORREF face, COLORREF ink, bool corners)
             dc.Polygon(bottomRight, 3);
             dc.SelectObject(oldBrush);
         }
+        // Bold and a size larger than the form's text: on the coloured faces
+        // a small regular "e" closes up into a "c".
         CFont font;
-        font.CreatePointFont(80, u"Arial");
+        font.CreateFont(-15, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, u"Arial");
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(ink);

@@ -67,6 +67,9 @@ public:
     int CurrentRow = 0, TopRow = 0;
     int GridCount = 1;
     int OutputMode = 0;             // 0 save, 1 compare, 2 demonstration
+    // The screen is too narrow for the scan button at the end of the first
+    // row of buttons: it ends the second, and the grids start lower.
+    BOOL ScanButtonBelow = FALSE;
     int SelectedListRow = -1;
     int MissingConceptCount = 0;
     int SetupAudience = 0;

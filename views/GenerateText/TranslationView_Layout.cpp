@@ -15,6 +15,9 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 // The rows' first-visible-row property is read and written at this index.
 constexpr long kFirstRowIndex = 2;
 constexpr int kScrollBarWidth = 20;
+// The scan button's places: the end of the first row, and the end of the
+// second; it keeps this far from the screen's right edge.
+constexpr int kScanFirstRowX = 1030, kScanSecondRowX = 875, kScanWidth = 180, kScanMargin = 10;
 
 void ShowItem(CWnd& view, int id, BOOL show)
 {
@@ -107,6 +110,11 @@ void CTranslationView::ArrangeGrids(CString settings)
     }
 
     const BOOL compare = OutputMode == 1;
+    // The scan button ends the first row of buttons; on a screen too narrow
+    // for it there, it ends the second row, as in compare mode, and what
+    // lies below moves down as far as compare mode moves it. Either way it
+    // stays within the screen's right edge.
+    ScanButtonBelow = !compare && kScanFirstRowX + kScanWidth > W - kScanMargin;
     int T = 50;
     for (int id : {IDC_TV_DIFFERENCES, IDC_TV_LOAD_DIFFERENCES, IDC_TV_LOAD_RESIDUE, IDC_TV_EXPORT_IMPORT})
         ShowItem(*this, id, compare);
@@ -115,22 +123,26 @@ void CTranslationView::ArrangeGrids(CString settings)
         const CString language = Document->GetCurrentLanguage();
         SetDlgItemText(IDC_TV_TARGET_LABEL, u"New " + language);
         SetDlgItemText(IDC_TV_SAVED_LABEL, u"Saved " + language);
-        PlaceItem(*this, IDC_TV_SCAN, 875, 36, 180, 23);
+    }
+    if (compare || ScanButtonBelow) {
+        PlaceItem(*this, IDC_TV_SCAN, std::min(kScanSecondRowX, W - kScanMargin - kScanWidth), 36, kScanWidth, 23);
         T = 75;
     } else {
-        PlaceItem(*this, IDC_TV_SCAN, 1030, 8, 180, 23);
+        PlaceItem(*this, IDC_TV_SCAN, kScanFirstRowX, 8, kScanWidth, 23);
     }
     TextRightEdge = W - 48;
 
     if (GridCount == 1) {
-        PlaceVerseGrid(TargetGrid, 10, 40, W - 20, H - 180);
+        const int below = ScanButtonBelow ? T - 50 : 0;
+        PlaceVerseGrid(TargetGrid, 10, 40 + below, W - 20, H - 180 - below);
     } else if (GridCount == 2) {
         // Side by side, the target text always on the right.
         const int B = (W - 30) / 2;
         const int G = H - T - 140;
         if (ShowEnglishAudience) {
-            PlaceLabel(*this, IDC_TV_ENGLISH_LABEL, 15, 35, B - 15, 15);
-            PlaceVerseGrid(EnglishGrid, 10, 50, B, G);
+            // T is 50 here unless the scan button moved below the first row.
+            PlaceLabel(*this, IDC_TV_ENGLISH_LABEL, 15, T - 15, B - 15, 15);
+            PlaceVerseGrid(EnglishGrid, 10, T, B, G);
         } else {
             PlaceLabel(*this, IDC_TV_SAVED_LABEL, 15, T - 15, B - 15, 15);
             PlaceVerseGrid(SavedTargetGrid, 10, T, B, G);
@@ -167,7 +179,7 @@ void CTranslationView::PlaceGrid(int kind, int position, int count)
     int W = 1024, H = 768;
     Document->GetMonitorSize(W, H);
     int A = H - 10, Y0 = 55;
-    if (OutputMode == 1) {
+    if (OutputMode == 1 || ScanButtonBelow) {
         Y0 = 80;
         A = H - 35;
     }

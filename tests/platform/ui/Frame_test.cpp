@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "platform/ui/qt/MessageQueue.h"
@@ -59,7 +60,7 @@ void RegisterResources()
             rc::LText(u"Form A", IDC_STATIC, 7, 7, 100, 8),
             rc::EditText(IDC_A_NAME, 7, 20, 120, 14),
         }});
-    // Larger than the frame's client area: the form scrolls.
+    // Its controls reach past the frame's client area: the form scrolls.
     AfxRegisterTemplate({.id = IDD_FORM_B,
         .caption = u"",
         .cx = 800,
@@ -68,6 +69,7 @@ void RegisterResources()
         .style = WS_CHILD,
         .controls = {
             rc::LText(u"Form B", IDC_B_LABEL, 7, 7, 100, 8),
+            rc::LText(u"The end", IDC_B_LABEL + 1, 700, 580, 60, 8),
         }});
     AfxRegisterMenu({.id = IDR_TESTFRAME,
         .items = {
@@ -402,6 +404,43 @@ TEST_F(FrameTest, MenuCommandSwapsTheViewAndTheOldOneGoes)
     Item(viewMenu, u"Form &A")->trigger();
     Pump();
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, png));
+}
+
+// A form scrolls over the controls it shows, following them as they move or
+// hide, and never onto the blank rest of its template; a size the view sets
+// itself holds.
+TEST_F(FrameTest, AFormScrollsOverTheControlsItShowsAndNoFurther)
+{
+    Item(Popup(*m_frame, u"&View"), u"Form &B")->trigger();
+    Pump();
+    auto* view = dynamic_cast<CFormB*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* area = qobject_cast<QScrollArea*>(view->GetOuterWidget());
+    ASSERT_NE(area, nullptr);
+    CWnd* end = view->GetDlgItem(IDC_B_LABEL + 1);
+    ASSERT_NE(end, nullptr);
+    CRect r;
+    end->GetWindowRect(&r);
+    view->ScreenToClient(&r);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), r.right - area->viewport()->width());
+    EXPECT_EQ(view->GetTotalSize(), CSize(r.right, r.bottom));
+
+    end->MoveWindow(10, 40, 60, 13);
+    Pump();
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    end->MoveWindow(1500, 40, 60, 13);
+    Pump();
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 1560 - area->viewport()->width());
+    end->ShowWindow(SW_HIDE);
+    Pump();
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+
+    view->SetScrollSizes(MM_TEXT, CSize(2000, 100));
+    end->ShowWindow(SW_SHOW);
+    Pump();
+    EXPECT_EQ(view->GetTotalSize(), CSize(2000, 100));
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 2000 - area->viewport()->width());
 }
 
 TEST_F(FrameTest, PlainViewDrawsThroughOnDraw)

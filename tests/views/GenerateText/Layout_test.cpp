@@ -1,6 +1,12 @@
 // Grid arrangement from the settings string, row counts, row measuring and
 // the passage description with its two check boxes.
+#include <algorithm>
+
+#include <QImage>
+#include <QWidget>
+
 #include "document/ReferenceUtils.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "tests/views/GenerateText/ViewControls.h"
 
@@ -11,54 +17,93 @@ TEST_F(TranslationViewTest, ArrangeGridsPlacesTheGridsTheSettingsAskFor)
 {
     CTranslationView* view = Open();
     ASSERT_NE(view, nullptr);
-    const int W = 1024, H = 768;  // the test monitor
-    const int B = (W - 30) / 2;
-    struct Case {
-        const char16_t* settings;
-        int grids;
-        UINT bitmap;
-        int textRightEdge;
-        CRect target;
-        bool savedShown, englishShown;
+    // A wide screen holds the scan button at the end of the first row; on
+    // 1024 x 768 it ends the second row, and outside compare mode the grids
+    // start that much lower (`b`), ending where they did.
+    struct Screen {
+        int W, H, b;
     };
-    const Case cases[] = {
-        // Save mode, no English audience: the target grid alone, no label.
-        {u"000000000000000", 1, 436, W - 48, CRect(10, 40, W - 10, H - 140), false, false},
-        // Demonstration: the same grid, the plain bitmap.
-        {u"020000000000000", 1, 291, W - 48, CRect(10, 40, W - 10, H - 140), false, false},
-        // Compare without English: saved left, target right.
-        {u"010000000000000", 2, 291, B - 35, CRect(B + 20, 75, 2 * B + 20, H - 140), true, false},
-        // Save with English: English left, target right.
-        {u"000000100000000", 2, 436, B - 35, CRect(B + 20, 50, 2 * B + 20, H - 50 - 140 + 50), false, true},
-        // Recording references in rules.
-        {u"001000000000000", 1, 290, W - 48, CRect(10, 40, W - 10, H - 140), false, false},
-        // Preparing an adaptation also records references in rules.
-        {u"010000000000010", 2, 439, B - 35, CRect(B + 20, 75, 2 * B + 20, H - 140), true, false},
-        // The English box set but no audience chosen: no English grid.
-        {u"00000010000000-1", 1, 436, W - 48, CRect(10, 40, W - 10, H - 140), false, false},
-    };
-    for (const Case& c : cases) {
-        const std::string name = CString(c.settings).ToUtf8();
-        view->ArrangeGrids(c.settings);
-        EXPECT_EQ(view->GridCount, c.grids) << name;
-        EXPECT_EQ(view->SetupButton.GetShownBitmap(), c.bitmap) << name;
-        EXPECT_EQ(view->TextRightEdge, c.textRightEdge) << name;
-        EXPECT_EQ(PlaceOf(*view, view->TargetGrid), c.target) << name;
-        EXPECT_EQ(Visible(*view, IDC_TV_SAVED_TARGET_GRID), c.savedShown) << name;
-        EXPECT_EQ(Visible(*view, IDC_TV_SAVED_LABEL), c.savedShown) << name;
-        EXPECT_EQ(Visible(*view, IDC_TV_ENGLISH_GRID), c.englishShown) << name;
-        EXPECT_EQ(Visible(*view, IDC_TV_TARGET_LABEL), c.grids > 1) << name;
-        EXPECT_EQ(Visible(*view, IDC_TV_DIFFERENCES), view->OutputMode == 1) << name;
-        EXPECT_EQ(Visible(*view, IDC_TV_EXPORT_IMPORT), view->OutputMode == 1) << name;
-        if (c.grids == 2) {
-            CWnd& left = c.englishShown ? static_cast<CWnd&>(view->EnglishGrid) : view->SavedTargetGrid;
-            EXPECT_EQ(PlaceOf(*view, left).left, 10) << name;
-            EXPECT_EQ(PlaceOf(*view, left).Width(), B) << name;
+    for (const Screen screen : {Screen{1280, 1024, 0}, Screen{1024, 768, 25}}) {
+        const int W = screen.W, H = screen.H, b = screen.b;
+        AfxSetMonitorSize(W, H);
+        const int B = (W - 30) / 2;
+        struct Case {
+            const char16_t* settings;
+            int grids;
+            UINT bitmap;
+            int textRightEdge;
+            CRect target;
+            bool savedShown, englishShown;
+        };
+        const Case cases[] = {
+            // Save mode, no English audience: the target grid alone, no label.
+            {u"000000000000000", 1, 436, W - 48, CRect(10, 40 + b, W - 10, H - 140), false, false},
+            // Demonstration: the same grid, the plain bitmap.
+            {u"020000000000000", 1, 291, W - 48, CRect(10, 40 + b, W - 10, H - 140), false, false},
+            // Compare without English: saved left, target right.
+            {u"010000000000000", 2, 291, B - 35, CRect(B + 20, 75, 2 * B + 20, H - 140), true, false},
+            // Save with English: English left, target right.
+            {u"000000100000000", 2, 436, B - 35, CRect(B + 20, 50 + b, 2 * B + 20, H - 140), false, true},
+            // Recording references in rules.
+            {u"001000000000000", 1, 290, W - 48, CRect(10, 40 + b, W - 10, H - 140), false, false},
+            // Preparing an adaptation also records references in rules.
+            {u"010000000000010", 2, 439, B - 35, CRect(B + 20, 75, 2 * B + 20, H - 140), true, false},
+            // The English box set but no audience chosen: no English grid.
+            {u"00000010000000-1", 1, 436, W - 48, CRect(10, 40 + b, W - 10, H - 140), false, false},
+        };
+        for (const Case& c : cases) {
+            const std::string name = CString(c.settings).ToUtf8() + " on " + std::to_string(W);
+            view->ArrangeGrids(c.settings);
+            const bool compare = view->OutputMode == 1;
+            EXPECT_EQ(view->GridCount, c.grids) << name;
+            EXPECT_EQ(view->SetupButton.GetShownBitmap(), c.bitmap) << name;
+            EXPECT_EQ(view->TextRightEdge, c.textRightEdge) << name;
+            EXPECT_EQ(PlaceOf(*view, view->TargetGrid), c.target) << name;
+            EXPECT_EQ(Visible(*view, IDC_TV_SAVED_TARGET_GRID), c.savedShown) << name;
+            EXPECT_EQ(Visible(*view, IDC_TV_SAVED_LABEL), c.savedShown) << name;
+            EXPECT_EQ(Visible(*view, IDC_TV_ENGLISH_GRID), c.englishShown) << name;
+            EXPECT_EQ(Visible(*view, IDC_TV_TARGET_LABEL), c.grids > 1) << name;
+            EXPECT_EQ(Visible(*view, IDC_TV_DIFFERENCES), compare) << name;
+            EXPECT_EQ(Visible(*view, IDC_TV_EXPORT_IMPORT), compare) << name;
+            if (c.grids == 2) {
+                CWnd& left = c.englishShown ? static_cast<CWnd&>(view->EnglishGrid) : view->SavedTargetGrid;
+                EXPECT_EQ(PlaceOf(*view, left).left, 10) << name;
+                EXPECT_EQ(PlaceOf(*view, left).Width(), B) << name;
+                EXPECT_EQ(PlaceOf(*view, left).top, PlaceOf(*view, view->TargetGrid).top) << name;
+            }
+            // The scan button: the first row's end where the screen has room,
+            // else the second row's, within the screen either way.
+            const CRect scan = PlaceOf(*view, *view->GetDlgItem(IDC_TV_SCAN));
+            const CRect expected = !compare && b == 0 ? CRect(1030, 8, 1210, 31)
+                                                      : CRect(std::min(875, W - 190), 36, std::min(875, W - 190) + 180, 59);
+            EXPECT_EQ(scan, expected) << name;
+            EXPECT_LE(scan.right, W - 10) << name;
         }
     }
+    AfxSetMonitorSize(1024, 768);
+    const int H = 768;
     view->ArrangeGrids(u"010000000000010");
     EXPECT_TRUE(view->RecordReferencesInRules);
     EXPECT_EQ(PlaceOf(*view, *view->GetDlgItem(IDC_TV_ACCESS_CODE)), CRect(0, H - 150, 9, H - 141));
+}
+
+// The Setup button's word reads whole and large enough to tell its "e" from
+// a "c": taller ink than the form's small text gives, and not cut.
+TEST_F(TranslationViewTest, TheSetupButtonsWordIsDrawnLegibly)
+{
+    CTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->ArrangeGrids(u"020000000000000");  // the black-on-white face
+    ASSERT_EQ(view->SetupButton.GetShownBitmap(), 291u);
+    QApplication::processEvents();
+    const QImage face = view->SetupButton.GetWidget()->grab().toImage();
+    const QRect inside = face.rect().adjusted(3, 3, -3, -3);
+    const QRect ink = zarn_test::InkBounds(face, inside);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.height(), 11) << "the word stands " << ink.height() << " pixels high";
+    EXPECT_GT(ink.left(), inside.left()) << "cut at the left";
+    EXPECT_LT(ink.right(), inside.right()) << "cut at the right";
+    face.save(CString(CTestEnvironment::OutputFolder() + u"/views/generate-text-setup-button.png").ToUtf8().c_str());
 }
 
 TEST_F(TranslationViewTest, ThreeGridsStackInEqualBands)

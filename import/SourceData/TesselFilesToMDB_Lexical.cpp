@@ -3,6 +3,7 @@
 // concepts of "HebrewLexicon.mdb".
 #include "import/SourceData/TesselFilesToMDB.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -43,7 +44,9 @@ void CTesselFilesToMDB::CollectLexicalUnits(CStringArray lists[], std::vector<CS
         return Document->CompareStems(entry, unit, FALSE);
     };
     const CString database = u"HebrewOT.mdb";
-    for (int book = 1; book <= CReferenceUtils::GetBookCount(HebrewOldTestament, Document); ++book) {
+    // The verses that Convert Tessel Files converts, and no others.
+    const int books = std::min(TaggedTextBooks, CReferenceUtils::GetBookCount(HebrewOldTestament, Document));
+    for (int book = 1; book <= books; ++book) {
         // A book without its table has no verses to read.
         if (!Document->OpenDatabase(database)
             || !HasTable(*Document, CReferenceUtils::GetBookName(book, HebrewOldTestament, Document)))
@@ -57,7 +60,7 @@ void CTesselFilesToMDB::CollectLexicalUnits(CStringArray lists[], std::vector<CS
                         Document->SourceLexiconCapacity[category], compare)
                     == CLexicalDataTables::full)
                     ++full[static_cast<std::size_t>(category)];
-        });
+        }, TaggedTextChapters);
     }
     for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
         if (full[static_cast<std::size_t>(category)] > 0) {

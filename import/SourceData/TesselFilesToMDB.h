@@ -99,12 +99,14 @@ public:
     BOOL AskEnglishBibleRange(CStartEndBookDlg& range, const CString& wrongText);
     // The lexical units of the stored Hebrew verses that Convert Tessel Files
     // converts into sorted lists per category (1-8), each within its
-    // capacity; a full list is named in messages.
-    void CollectLexicalUnits(CStringArray lists[], std::vector<CString>& messages);
-    // The category tables of "HebrewLexicon.mdb" rewritten in one
-    // transaction: one row per unit of its list, in order; FALSE with the
-    // reason, the file then as it was.
-    BOOL WriteLexiconRoots(const CStringArray lists[], CString& error);
+    // capacity; full counts per category the units a full list left out.
+    void CollectLexicalUnits(CStringArray lists[], std::vector<int>& full);
+    // The units of the lists that the category tables of "HebrewLexicon.mdb"
+    // have no row for added after their rows, in order, in one transaction;
+    // the rows there are not changed. A table at its category's capacity
+    // takes no more (counted in full). FALSE with the reason, the file then
+    // as it was.
+    BOOL WriteLexiconRoots(const CStringArray lists[], std::vector<int>& full, CString& error);
     // The start of both ontology exports: the new version asked for and
     // "Ontology.mdb" copied over "Ontology.new"; FALSE (after saying why on
     // a failed copy) when the export ends there. The wait cursor stays on.

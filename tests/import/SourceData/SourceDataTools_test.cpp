@@ -720,9 +720,12 @@ TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWher
         CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
 }
 
-// The units of the verses Convert Tessel Files converts, Genesis 1: a
-// verse of chapter 2 adds nothing.
-TEST_F(SourceDataToolsTest, BuildLexicalDataTablesReadsTheVersesOfGenesis1)
+// The units of the verses Convert Tessel Files converts, Genesis 1, that
+// the lexicon lacks are added after its rows, in the Hebrew alphabet's
+// order; every row it had stays where it was with all its fields, so the
+// projects' mappings, which go by row, stay on their concepts. A verse of
+// chapter 2 adds nothing.
+TEST_F(SourceDataToolsTest, BuildLexicalDataTablesAddsTheNewUnitsOfGenesis1AndKeepsEveryRow)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -732,15 +735,30 @@ TEST_F(SourceDataToolsTest, BuildLexicalDataTablesReadsTheVersesOfGenesis1)
     ASSERT_EQ(m_script.Messages().size(), 1u);
     EXPECT_EQ(m_script.Messages()[0].text, CString(u"This option is only available for the Hebrew OT."));
 
+    const std::string lexicon = (m_folder.Path() + u"/HebrewLexicon.mdb").ToUtf8();
+    const auto stored = [&](const char* table) {
+        return killed_child::Query(lexicon, (std::string("SELECT quote(ID) || ' ' || quote(Roots) || ' ' || "
+            "quote(\"LN Gloss\") || ' ' || quote(\"LN Sense\") || ' ' || quote(Categories) || ' ' || "
+            "quote(ParentID) || ' ' || quote(\"Brief Gloss\") FROM ") + table + " ORDER BY ID").c_str());
+    };
+    const std::string nounsBefore = stored("Nouns"), verbsBefore = stored("Verbs");
+    const std::string adjectivesBefore = stored("Adjectives");
+    const std::vector<std::pair<CString, CString>> nounRows = Rows(*m_doc, u"HebrewLexicon", u"Nouns");
+
     const int genesis = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Genesis");
     WriteBook("HebrewOT.mdb", u"Genesis", 56);
+    const CString land = u"\u05D0\u05B6\u05E8\u05B6\u05E5", be = u"\u05D4\u05B8\u05D9\u05B8\u05D4";
+    const CString man = u"\u05D0\u05B4\u05D9\u05E9\u05C1", light = u"\u05D0\u05D5\u05B9\u05E8";
+    const CString heavens = u"\u05E9\u05C1\u05B8\u05DE\u05B7\u05D9\u05B4\u05DD";
+    // Units the lexicon has (one of two senses), new ones, and a word
+    // without a category.
     m_doc->SaveAnalyzedVerse(genesis, 1, 1, HebrewOldTestament,
-        u"~\\wd a~\\tg N-1ASADR~\\lu \u05D0\u05B6\u05E8\u05B6\u05E5~\\wd b~\\tg V-1A103sqiIAP00~\\lu "
-        u"\u05D4\u05B8\u05D9\u05B8\u05D4~||||||||||",
+        u"~\\wd a~\\tg N-1ASADR~\\lu " + heavens + u"~\\wd b~\\tg V-1A103sqiIAP00~\\lu " + be + u"~\\wd c~\\tg N-1ASADR~\\lu "
+            + land + u"~||||||||||",
         TRUE);
-    // A word without a category adds nothing.
     m_doc->SaveAnalyzedVerse(genesis, 1, 2, HebrewOldTestament,
-        u"~\\wd c~\\tg D~\\lu \u05DC\u05B9\u05D0~\\wd d~\\tg N-1ASADR~\\lu \u05D0\u05B4\u05D9\u05E9\u05C1~||||||||||",
+        u"~\\wd c~\\tg D~\\lu \u05DC\u05B9\u05D0~\\wd d~\\tg N-1ASADR~\\lu " + man + u"~\\wd e~\\tg N-1ASADR~\\lu " + light
+            + u"~||||||||||",
         TRUE);
     m_doc->SaveAnalyzedVerse(genesis, 2, 1, HebrewOldTestament, u"~\\wd e~\\tg A-AXDP~\\lu \u05D8\u05D5\u05D1~||||||||||",
         TRUE);
@@ -748,15 +766,49 @@ TEST_F(SourceDataToolsTest, BuildLexicalDataTablesReadsTheVersesOfGenesis1)
     view->SourceTextType = HebrewOldTestament;
     ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
     EXPECT_TRUE(m_script.Messages().empty());
-    // Sorted in the Hebrew alphabet; a unit that had its row keeps its gloss,
-    // and no row of the old list is left behind.
-    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"),
-        (std::vector<std::pair<CString, CString>>{{u"\u05D0\u05B4\u05D9\u05E9\u05C1", u"adult male person"},
-            {u"\u05D0\u05B6\u05E8\u05B6\u05E5", u"country, territory"}}));
-    ASSERT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs").size(), 1u);
-    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs")[0].first, CString(u"\u05D4\u05B8\u05D9\u05B8\u05D4"));
-    EXPECT_TRUE(Rows(*m_doc, u"HebrewLexicon", u"Adjectives").empty());
     EXPECT_EQ(m_doc->CurrentSourceTextType, EnglishBible);
+
+    const std::string nounsAfter = stored("Nouns");
+    ASSERT_EQ(nounsAfter.substr(0, nounsBefore.size()), nounsBefore);
+    std::vector<std::pair<CString, CString>> expected = nounRows;
+    expected.emplace_back(light, CString());
+    expected.emplace_back(heavens, CString());
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"), expected);
+    // Units no verse of Genesis 1 gives keep their rows, a category of
+    // which it gives none included.
+    EXPECT_EQ(stored("Verbs"), verbsBefore);
+    EXPECT_EQ(stored("Adjectives"), adjectivesBefore);
+
+    // On the Hebrew text, "land" keeps the English word the project mapped it to.
+    m_doc->CurrentSourceTextType = HebrewOldTestament;
+    m_doc->LoadSourceLexicons();
+    m_doc->LoadTargetMappings(1);
+    const CStringArray& nouns = m_doc->SourceConceptNames[1];
+    int at = 0;
+    while (at < m_doc->GetSourceConceptCount(1) && nouns[at] != land)
+        ++at;
+    ASSERT_LT(at, m_doc->GetSourceConceptCount(1));
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][at], CString(u"9"));
+    EXPECT_EQ(m_doc->GetSourceConceptCount(1), static_cast<int>(expected.size()));
+    m_doc->CurrentSourceTextType = EnglishBible;
+
+    // A category with room for one more row takes the first new unit, and
+    // the one left out is named.
+    const int capacity = m_doc->SourceLexiconCapacity[1];
+    m_doc->SourceLexiconCapacity[1] = static_cast<int>(expected.size()) + 1;
+    const CString water = u"\u05DE\u05B7\u05D9\u05B4\u05DD", evening = u"\u05E2\u05B6\u05E8\u05B6\u05D1";
+    m_doc->SaveAnalyzedVerse(genesis, 1, 3, HebrewOldTestament,
+        u"~\\wd f~\\tg N-1ASADR~\\lu " + evening + u"~\\wd g~\\tg N-1ASADR~\\lu " + water + u"~||||||||||", TRUE);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
+    m_doc->SourceLexiconCapacity[1] = capacity;
+    CString full;
+    full.Format(u"The Nouns list is full (%d entries), so 1 lexical units were left out.",
+        static_cast<int>(expected.size()) + 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+    expected.emplace_back(water, CString());
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"), expected);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -34,6 +34,19 @@ CString LinguaLinksRefusal(const CString& baseForm, const CString& problem)
     return u"'" + name + u"': " + (request == std::u16string::npos ? problem : problem.Left(static_cast<int>(request)));
 }
 
+// A file whose lines end inside an entry was cut short (a copy or a download
+// that stopped): it is refused whole, so that no part of it is taken for the
+// lexicon it held.
+BOOL WholeLinguaLinksFile(const CString& path, const LinguaLinksFile& file)
+{
+    if (!file.EndsInsideEntry)
+        return TRUE;
+    AfxMessageBox(u"The file \"" + path +
+                  u"\" ends inside an entry (its last \\major has no \\-major), so it may have been cut short.  "
+                  u"Nothing was imported.");
+    return FALSE;
+}
+
 }  // namespace
 
 void CSelectTargetLanguage::OnImportLinguaLinksLexicon()
@@ -45,7 +58,7 @@ void CSelectTargetLanguage::OnImportLinguaLinksLexicon()
         !ReadImportFile(path, text, FALSE))
         return;
     LinguaLinksFile file;
-    if (!ReadWithinMemory(path, [&] { file = ReadLinguaLinksFile(text); }))
+    if (!ReadWithinMemory(path, [&] { file = ReadLinguaLinksFile(text); }) || !WholeLinguaLinksFile(path, file))
         return;
     const auto items = [](const std::vector<CString>& values) {
         CString list;
@@ -118,7 +131,7 @@ BOOL CSelectTargetLanguage::ImportLinguaLinksLexicon(CString path, CString entry
     std::vector<CString> defective;
     std::vector<CString> refused;
     LinguaLinksFile file;
-    if (!ReadWithinMemory(path, [&] { file = ReadLinguaLinksFile(text); }))
+    if (!ReadWithinMemory(path, [&] { file = ReadLinguaLinksFile(text); }) || !WholeLinguaLinksFile(path, file))
         return FALSE;
     for (const CString& record : file.Records) {
         const LinguaLinksEntry entry = ParseLinguaLinksEntry(record);

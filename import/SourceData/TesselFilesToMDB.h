@@ -73,16 +73,23 @@ public:
     BOOL GetSourceFilesFolder(CString& folder);
     static void ForgetSourceFilesFolder();
     // Each verse of a book of SourceTextType in turn as Book, Chapter,
-    // Verse, shown in "Current Verse:" before step runs.
-    void WalkBook(int book, const std::function<void()>& step);
+    // Verse, shown in "Current Verse:" before step runs; with lastChapter
+    // above 0 the walk ends after that chapter.
+    void WalkBook(int book, const std::function<void()>& step, int lastChapter = 0);
+    // Convert Tessel Files is a developer's aid that converts the first
+    // chapter of the first book of the source text (Matthew 1, Genesis 1),
+    // and Build Lexical Data Tables reads the verses it converted.
+    static constexpr int TaggedTextBooks = 1;
+    static constexpr int TaggedTextChapters = 1;
     // The walk of the conversion tools: the text of each book of
     // SourceTextType whose file (UTF-16LE, the book's name and extension in
     // that folder of the source files) can be read, handed to convert; the
     // books without one and the messages collected meanwhile are shown once
     // at the end. When none had a file the folder is asked for again next time.
     // The file is read as UTF-8 when it has no mark and is valid UTF-8.
+    // With books above 0 only the first books are read.
     void ConvertBookFiles(const CString& subfolder, const CString& extension,
-        const std::function<void(int book, const CString& text)>& convert);
+        const std::function<void(int book, const CString& text)>& convert, int books = 0);
     // Says (among the collected messages) how many verses of the book its
     // file did not hold, whose stored texts were kept; nothing for none.
     void SayKeptVerses(int book, int kept);
@@ -90,13 +97,16 @@ public:
     // range not kept) after the check that the view is on the English Bible;
     // Book, Chapter, Verse at its start. FALSE after wrongText or Cancel.
     BOOL AskEnglishBibleRange(CStartEndBookDlg& range, const CString& wrongText);
-    // The lexical units of every stored Hebrew verse into sorted lists per
-    // category (1-8), each within its capacity; a full list is named in messages.
-    void CollectLexicalUnits(CStringArray lists[], std::vector<CString>& messages);
-    // The category tables of "HebrewLexicon.mdb" rewritten in one
-    // transaction: one row per unit of its list, in order; FALSE with the
-    // reason, the file then as it was.
-    BOOL WriteLexiconRoots(const CStringArray lists[], CString& error);
+    // The lexical units of the stored Hebrew verses that Convert Tessel Files
+    // converts into sorted lists per category (1-8), each within its
+    // capacity; full counts per category the units a full list left out.
+    void CollectLexicalUnits(CStringArray lists[], std::vector<int>& full);
+    // The units of the lists that the category tables of "HebrewLexicon.mdb"
+    // have no row for added after their rows, in order, in one transaction;
+    // the rows there are not changed. A table at its category's capacity
+    // takes no more (counted in full). FALSE with the reason, the file then
+    // as it was.
+    BOOL WriteLexiconRoots(const CStringArray lists[], std::vector<int>& full, CString& error);
     // The start of both ontology exports: the new version asked for and
     // "Ontology.mdb" copied over "Ontology.new"; FALSE (after saying why on
     // a failed copy) when the export ends there. The wait cursor stays on.

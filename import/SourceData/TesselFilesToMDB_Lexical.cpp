@@ -1,9 +1,10 @@
 // Build Lexical Data Tables: the lexical units of the converted Hebrew
-// verses, sorted per category in the Hebrew alphabet's order, become the
-// concepts of "HebrewLexicon.mdb".
+// verses, sorted per category in the Hebrew alphabet's order, that
+// "HebrewLexicon.mdb" lacks become concepts of it.
 #include "import/SourceData/TesselFilesToMDB.h"
 
-#include <map>
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -13,9 +14,6 @@
 namespace {
 
 const char16_t* const kHebrewLexicon = u"HebrewLexicon.mdb";
-
-// The fields of a row other than its counter, by name.
-using RowFields = std::vector<std::pair<CString, COleVariant>>;
 
 // Whether the open database has the table, asked without the message that
 // a missing table gives elsewhere: most books have no table in a test text.
@@ -36,14 +34,16 @@ BOOL HasTable(CQM1Doc& doc, const CString& table)
 
 }  // namespace
 
-void CTesselFilesToMDB::CollectLexicalUnits(CStringArray lists[], std::vector<CString>& messages)
+void CTesselFilesToMDB::CollectLexicalUnits(CStringArray lists[], std::vector<int>& full)
 {
-    std::vector<int> full(CQM1Doc::SourceCategoryCount + 1, 0);
+    full.assign(CQM1Doc::SourceCategoryCount + 1, 0);
     const auto compare = [this](const CString& entry, const CString& unit) {
         return Document->CompareStems(entry, unit, FALSE);
     };
     const CString database = u"HebrewOT.mdb";
-    for (int book = 1; book <= CReferenceUtils::GetBookCount(HebrewOldTestament, Document); ++book) {
+    // The verses that Convert Tessel Files converts, and no others.
+    const int books = std::min(TaggedTextBooks, CReferenceUtils::GetBookCount(HebrewOldTestament, Document));
+    for (int book = 1; book <= books; ++book) {
         // A book without its table has no verses to read.
         if (!Document->OpenDatabase(database)
             || !HasTable(*Document, CReferenceUtils::GetBookName(book, HebrewOldTestament, Document)))
@@ -57,26 +57,18 @@ void CTesselFilesToMDB::CollectLexicalUnits(CStringArray lists[], std::vector<CS
                         Document->SourceLexiconCapacity[category], compare)
                     == CLexicalDataTables::full)
                     ++full[static_cast<std::size_t>(category)];
-        });
+        }, TaggedTextChapters);
     }
-    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
-        if (full[static_cast<std::size_t>(category)] > 0) {
-            CString message;
-            message.Format(u"The %s list is full (%d entries), so %d lexical units were left out.",
-                static_cast<LPCTSTR>(CQM1Doc::GetSourceConceptTableName(category)),
-                Document->SourceLexiconCapacity[category], full[static_cast<std::size_t>(category)]);
-            messages.push_back(message);
-        }
 }
 
-BOOL CTesselFilesToMDB::WriteLexiconRoots(const CStringArray lists[], CString& error)
+BOOL CTesselFilesToMDB::WriteLexiconRoots(const CStringArray lists[], std::vector<int>& full, CString& error)
 {
     if (!Document->OpenDatabase(kHebrewLexicon)) {
         error = u"HebrewLexicon.mdb couldn't be opened.";
         return FALSE;
     }
     try {
-        // Every table is rewritten, or none.
+        // Every table takes its new units, or none does.
         CDaoTransaction transaction(*Document->CurrentDatabase);
         for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category) {
             const CString table = CQM1Doc::GetSourceConceptTableName(category);
@@ -84,40 +76,29 @@ BOOL CTesselFilesToMDB::WriteLexiconRoots(const CStringArray lists[], CString& e
                 error = u"HebrewLexicon.mdb has no table " + table + u".";
                 return FALSE;
             }
+            // A row is its concept's place in the category, and the projects'
+            // mapping rows go by that place: the rows there stay as they are
+            // (the units no verse gives too), and a unit without a row gets
+            // one after them, while the category has room.
             CDaoRecordset& rs = *Document->CurrentRecordset;
-            // A unit that had its row keeps the rest of that row, so that no
-            // gloss or comment moves to another unit.
-            std::map<CString, RowFields> kept;
-            const short fields = rs.GetFieldCount();
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                RowFields row;
-                CString root;
-                for (short i = 0; i < fields; ++i) {
-                    CDaoFieldInfo info;
-                    rs.GetFieldInfo(i, info);
-                    if (info.m_lAttributes & dbAutoIncrField)
-                        continue;
-                    const COleVariant value = rs.GetFieldValue(i);
-                    if (info.m_strName == u"Roots")
-                        root = value.IsText() ? CString(value.bstrVal) : CString();
-                    else
-                        row.emplace_back(info.m_strName, value);
-                }
-                kept.emplace(root, std::move(row));
-            }
-            if (!rs.IsEOF() || !rs.IsBOF())
-                rs.MoveFirst();
-            while (!rs.IsEOF()) {
-                rs.Delete();
-                rs.MoveNext();
+            std::set<CString> stored;
+            long rows = 0;
+            for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
+                const COleVariant root = rs.GetFieldValue(u"Roots");
+                if (root.IsText())
+                    stored.insert(CString(root.bstrVal));
             }
             for (INT_PTR k = 0; k < lists[category].GetSize(); ++k) {
+                if (stored.count(lists[category][k]))
+                    continue;
+                if (rows >= Document->SourceLexiconCapacity[category]) {
+                    ++full[static_cast<std::size_t>(category)];
+                    continue;
+                }
                 rs.AddNew();
-                if (const auto found = kept.find(lists[category][k]); found != kept.end())
-                    for (const auto& [name, value] : found->second)
-                        rs.SetFieldValue(name, value);
                 rs.SetFieldValue(u"Roots", COleVariant(lists[category][k]));
                 rs.Update();
+                ++rows;
             }
         }
         transaction.Commit();
@@ -145,13 +126,22 @@ void CTesselFilesToMDB::OnBuildLexicalDataTables()
     Document->CurrentSourceTextType = HebrewOldTestament;
     Document->LoadAlphabet(FALSE);
     CStringArray lists[CQM1Doc::SourceCategoryCount + 1];
+    std::vector<int> full;
     std::vector<CString> messages;
     CString error;
     BOOL written = FALSE;
     {
         CCollectedMessages batch;
-        CollectLexicalUnits(lists, messages);
-        written = WriteLexiconRoots(lists, error);
+        CollectLexicalUnits(lists, full);
+        written = WriteLexiconRoots(lists, full, error);
+        for (int category = 1; written && category <= CQM1Doc::SourceCategoryCount; ++category)
+            if (full[static_cast<std::size_t>(category)] > 0) {
+                CString message;
+                message.Format(u"The %s list is full (%d entries), so %d lexical units were left out.",
+                    static_cast<LPCTSTR>(CQM1Doc::GetSourceConceptTableName(category)),
+                    Document->SourceLexiconCapacity[category], full[static_cast<std::size_t>(category)]);
+                messages.push_back(message);
+            }
         for (const CString& text : batch.Texts())
             messages.push_back(text);
     }

@@ -39,12 +39,13 @@ void CTesselFilesToMDB::ForgetSourceFilesFolder()
 }
 
 void CTesselFilesToMDB::ConvertBookFiles(const CString& subfolder, const CString& extension,
-    const std::function<void(int book, const CString& text)>& convert)
+    const std::function<void(int book, const CString& text)>& convert, int firstBooks)
 {
     CString folder;
     if (!GetSourceFilesFolder(folder))
         return;
-    const int books = CReferenceUtils::GetBookCount(SourceTextType, Document);
+    const int all = CReferenceUtils::GetBookCount(SourceTextType, Document);
+    const int books = firstBooks > 0 ? std::min(firstBooks, all) : all;
     Document->ShowWaitCursor();
     CString missing;
     int missingCount = 0;
@@ -112,10 +113,11 @@ BOOL CTesselFilesToMDB::AskEnglishBibleRange(CStartEndBookDlg& range, const CStr
     return TRUE;
 }
 
-void CTesselFilesToMDB::WalkBook(int book, const std::function<void()>& step)
+void CTesselFilesToMDB::WalkBook(int book, const std::function<void()>& step, int lastChapter)
 {
     Book = book;
-    const int chapters = CReferenceUtils::GetChapterCount(book, SourceTextType);
+    const int all = CReferenceUtils::GetChapterCount(book, SourceTextType);
+    const int chapters = lastChapter > 0 ? std::min(lastChapter, all) : all;
     for (int chapter = 1; chapter <= chapters; ++chapter) {
         const int verses = CReferenceUtils::GetVerseCount(book, chapter, SourceTextType, Document);
         for (int verse = 1; verse <= verses; ++verse) {

@@ -1,6 +1,6 @@
-// Convert Tessel Files to MDB: the tagged words of every verse of the book
-// files (tagged Greek ".Tes", or BHS Hebrew for the Hebrew Old Testament)
-// into the Verse field of the view's source text.
+// Convert Tessel Files to MDB: the tagged words of the verses of the first
+// chapter of the first book (tagged Greek ".Tes", or BHS Hebrew for the
+// Hebrew Old Testament) into the Verse field of the view's source text.
 #include "import/SourceData/TesselFilesToMDB.h"
 
 #include <map>
@@ -63,7 +63,7 @@ void CTesselFilesToMDB::OnConvertTesselFiles()
                 }
             }
             Document->SaveAnalyzedVerse(Book, Chapter, Verse, type, converted, TRUE);
-        });
+        }, TaggedTextChapters);
         SayKeptVerses(book, kept);
-    });
+    }, TaggedTextBooks);
 }

@@ -131,6 +131,7 @@ LinguaLinksFile ReadLinguaLinksFile(const CString& text)
             record.Empty();
         }
     }
+    file.EndsInsideEntry = inside;
     return file;
 }
 

@@ -16,6 +16,9 @@ struct LinguaLinksFile {
     // Distinct values in order of first appearance, over the whole file.
     std::vector<CString> EntryTypes;
     std::vector<CString> PartsOfSpeech;
+    // The last "\major" had no "\-major" before the lines ended: the file
+    // was cut short, and that entry is not among the Records.
+    bool EndsInsideEntry = false;
 };
 
 LinguaLinksFile ReadLinguaLinksFile(const CString& text);

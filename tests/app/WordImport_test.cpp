@@ -1108,6 +1108,40 @@ TEST_F(WordImportTest, AnEntryWithoutItsEndMarkerIsClosedByTheNextMajorLine)
     EXPECT_NE(nouns.find("\nmarabi\n"), std::string::npos) << nouns;
 }
 
+// A file whose lines end inside an entry was cut short: it is refused
+// before anything is offered or stored, whether its last entry lacks only
+// its "\\-major" or stops half way through a sense.
+TEST_F(WordImportTest, AFileThatEndsInsideAnEntryImportsNothing)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->GetDlgItem(IDC_TL_IMPORT_LINGUALINKS)->ShowWindow(SW_SHOW);
+    const std::string whole = "\\_sh v3.0 LinguaLinks export\r\n\\major\r\n\\entryTyp stem\r\n\\base kunda\r\n"
+                              "\\sense \r\n\\pos noun\r\n\\gloss one\r\n\\-sense \r\n\\-major\r\n";
+    const std::string last = "\\major\r\n\\entryTyp stem\r\n\\base marabi\r\n\\sense \r\n\\pos noun\r\n";
+    const std::string project = (m_folder.Path() + u"/English.mdb").ToUtf8();
+    const std::string nounsBefore = killed_child::Query(project, "SELECT quote(Roots) FROM Nouns ORDER BY rowid");
+    const CString path = m_folder.Path() + u"/cut.rsf";
+    const CString refusal = u"The file \"" + path +
+                            u"\" ends inside an entry (its last \\major has no \\-major), so it may have been cut "
+                            u"short.  Nothing was imported.";
+    for (const std::string& end : {last + "\\gloss two\r\n\\-sense \r\n", last + "\\glo"}) {
+        SCOPED_TRACE(end);
+        std::ofstream(path.ToUtf8(), std::ios::binary | std::ios::trunc) << whole + end;
+        m_script.AnswerMessageBox(IDOK);
+        EXPECT_FALSE(view->ImportLinguaLinksLexicon(path, u"stem^", u"noun^", u"", u"", u"", u"", u"", u"", u""));
+        // The command says so before Select Entries is shown.
+        m_script.AnswerFileDialog(path);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, IDC_TL_IMPORT_LINGUALINKS);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{refusal, refusal}));
+        m_script.ClearMessages();
+        EXPECT_EQ(killed_child::Query(project, "SELECT quote(Roots) FROM Nouns ORDER BY rowid"), nounsBefore);
+        m_doc->LoadTargetLexicon();
+        EXPECT_EQ(EntryAt(1, u"kunda"), -1);
+    }
+}
+
 constexpr const char* LinguaLinksKillAt = "ZARN_TEST_LINGUALINKS_KILL_AT";
 constexpr const char* LinguaLinksReport = "ZARN_TEST_LINGUALINKS_REPORT";
 

@@ -1,6 +1,7 @@
 #include "tools/Search/GrammarSearchMatcher.h"
 
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "docshared/SelectConceptsDlg.h"
 
@@ -19,41 +20,33 @@ CString CutBefore(CString& text, const CString& separator)
     return before;
 }
 
-// One feature position of a FeatureSpec: its value letters, each with
-// whether a "!" before it excludes the value.
-using FeaturePosition = std::vector<std::pair<char16_t, bool>>;
-
 // Every position of a FeatureSpec, the one after its last comma included
 // (the picker ends each position with ",", but hand-written and imported
-// specs often leave the last one open).
-std::vector<FeaturePosition> ReadPositions(const CString& pattern)
+// specs often leave the last one open). A position is its characters as they
+// stand: the "!" of an excluded value is one of them, not read as "not", so
+// a search for a value finds the conditions that exclude it too.
+std::vector<std::u16string_view> ReadPositions(const CString& pattern)
 {
-    std::vector<FeaturePosition> positions(1);
-    bool excluded = false;
-    for (int i = 0; i < pattern.GetLength(); ++i) {
-        const char16_t c = pattern[i];
-        if (c == u',') {
-            positions.emplace_back();
-            excluded = false;
-        } else if (c == u'!') {
-            excluded = true;
-        } else {
-            positions.back().emplace_back(c, excluded);
-            excluded = false;
-        }
+    std::vector<std::u16string_view> positions;
+    const std::u16string_view text = pattern.view();
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(u',', from);
+        const bool last = comma == std::u16string_view::npos;
+        positions.push_back(text.substr(from, last ? std::u16string_view::npos : comma - from));
+        if (last)
+            return positions;
+        from = comma + 1;
     }
-    return positions;
 }
 
 BOOL PositionsMeet(const CString& candidate, const CString& wanted)
 {
-    const std::vector<FeaturePosition> have = ReadPositions(candidate);
-    const std::vector<FeaturePosition> want = ReadPositions(wanted);
+    const std::vector<std::u16string_view> have = ReadPositions(candidate);
+    const std::vector<std::u16string_view> want = ReadPositions(wanted);
     for (std::size_t j = 0; j < have.size() && j < want.size(); ++j)
-        for (const auto& value : have[j])
-            for (const auto& w : want[j])
-                if (value == w)
-                    return TRUE;
+        for (const char16_t value : have[j])
+            if (want[j].find(value) != std::u16string_view::npos)
+                return TRUE;
     return FALSE;
 }
 

@@ -20,8 +20,8 @@ public:
 
     // Candidate and wanted are "word^phrase^clause" feature triples. TRUE when
     // at one level and one feature position a value of the candidate is one
-    // the wanted triple names: an allowed letter matches an allowed letter,
-    // an excluded one ("!" and the letter) an excluded one.
+    // the wanted triple names, compared character by character ("!"
+    // included, not read as an exclusion).
     static BOOL MatchFeatureList(const CString& candidate, const CString& wanted);
     // Any line of any of the "-*-"-joined structures whose category is
     // Category, with its word, phrase and clause labels, against `wanted`.

@@ -246,13 +246,19 @@ void CTargetTextExport::Interleaved()
 
 void CTargetTextExport::SplitHeading(CString& text)
 {
-    // A verse flagged with a heading but without a "." in its text has no
-    // heading to take off: the text stays whole.
-    const int dot = text.Find(u'.');
+    // The heading ends at the first "." that a line end follows ("Mr." in a
+    // heading ends nothing). A verse flagged with a heading but without such
+    // a "." has no heading to take off: the text stays whole.
+    int dot = -1;
+    for (int at = text.Find(u'.'); at >= 0 && dot < 0; at = text.Find(u'.', at + 1))
+        if (at + 1 < text.GetLength() && (text[at + 1] == u'\r' || text[at + 1] == u'\n'))
+            dot = at;
     if (dot < 0)
         return;
     const CString heading = text.Left(dot + 1);
-    text = text.Mid(dot + 2);
+    // CR LF is one line end, as a lone CR or LF is.
+    const int lineEnd = text.Mid(dot + 1, 2) == u"\r\n" ? 2 : 1;
+    text = text.Mid(dot + 1 + lineEnd);
     if (m_options.Format == CTargetTextExportOptions::Paratext) {
         Line(u"\\s " + heading);
         Line(u"\\p");

@@ -7,8 +7,10 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -45,15 +47,19 @@ protected:
         SourceDataViewFixture::TearDown();
         m_app.reset();
     }
-    // A database with one book table of `rows` rows whose Verse and KJV are "old".
-    void WriteBook(const char* database, const CString& book, int rows)
+    // A database with book tables of so many rows whose Verse and KJV are "old".
+    void WriteBooks(const char* database, std::initializer_list<std::pair<CString, int>> books)
     {
-        std::string text = std::string("database \"") + database + "\"\ntable \""
-            + CQM1Doc::NormaliseTableName(book).ToUtf8() + "\"\n" + kVerseFields + "  rows Verse, KJV\n";
-        for (int i = 0; i < rows; ++i)
-            text += "    \"old\", \"old\"\n";
+        std::string text = std::string("database \"") + database + "\"\n";
+        for (const auto& [book, rows] : books) {
+            text += "table \"" + CQM1Doc::NormaliseTableName(book).ToUtf8() + "\"\n" + kVerseFields
+                + "  rows Verse, KJV\n";
+            for (int i = 0; i < rows; ++i)
+                text += "    \"old\", \"old\"\n";
+        }
         m_folder.Write(text);
     }
+    void WriteBook(const char* database, const CString& book, int rows) { WriteBooks(database, {{book, rows}}); }
     void WriteSource(const CString& relative, const CString& text)
     {
         const CString path = m_sources + u"/" + relative;
@@ -91,31 +97,40 @@ protected:
     CString m_sources;
 };
 
-// Word n of a verse in a tagged Greek book: its reference and record lines.
-CString TaggedWord(int chapter, int verse, int word, const char16_t* surface, const char16_t* tag)
+// Word n of a verse in a tagged Greek book (Matthew's unless another is
+// named): its reference and record lines.
+CString TaggedWord(int chapter, int verse, int word, const char16_t* surface, const char16_t* tag, int book = 1)
 {
     CString line;
-    line.Format(u"\\rf 17-%03d-%03d-%03d~\r\n", chapter, verse, word);
+    line.Format(u"\\rf %02d-%03d-%03d-%03d~\r\n", book, chapter, verse, word);
     return line + u"\\wd " + surface + u"\r\n\\wu x\r\n\\tg " + tag + u"\r\n\\lu " + surface + u"\r\n\\eg gloss\r\n";
 }
 
-TEST_F(SourceDataToolsTest, ConvertTesselFilesReadsEveryChapterOfTheBooksInTheChosenFolder)
+// The conversion covers the first chapter of the first book: Matthew 1.
+// The rest of Matthew and the other books keep what they hold, whatever
+// their files give.
+TEST_F(SourceDataToolsTest, ConvertTesselFilesConvertsTheFirstChapterOfTheFirstBookInTheChosenFolder)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
+    const int matthew = CReferenceUtils::GetBookNumber(GreekNewTestament, u"Matthew");
     const int titus = CReferenceUtils::GetBookNumber(GreekNewTestament, u"Titus");
-    WriteBook("GreekNT.mdb", u"Titus", 46);
-    WriteSource(u"Surface/Titus.Tes", TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(1, 1, 2, u"doulos", u"T-NSM")
-        + TaggedWord(2, 1, 1, u"su", u"P-2NS") + TaggedWord(3, 15, 1, u"aspazontai", u"V-PNI-3P"));
+    ASSERT_EQ(matthew, 1);
+    const int verses = CReferenceUtils::GetVerseCount(matthew, 1, GreekNewTestament, m_doc.get());
+    WriteBooks("GreekNT.mdb", {{u"Matthew", verses + 5}, {u"Titus", 46}});
+    WriteSource(u"Surface/Matthew.Tes", TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(1, 1, 2, u"doulos", u"T-NSM")
+        + TaggedWord(1, verses, 1, u"su", u"P-2NS") + TaggedWord(2, 1, 1, u"aspazontai", u"V-PNI-3P"));
+    WriteSource(u"Surface/Titus.Tes", TaggedWord(1, 1, 1, u"Paulos", u"N-NSM", titus));
     view->SourceTextType = GreekNewTestament;
 
     // No folder yet: asked for, and Cancel converts nothing.
     m_script.CancelFileDialog();
     ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
-    EXPECT_EQ(Stored(titus, 1, 1, GreekNewTestament), CString(u"old"));
+    EXPECT_EQ(Stored(matthew, 1, 1, GreekNewTestament), CString(u"old"));
 
     // Each verse is shown in "Current Verse:" and its text in the display
     // while the tool runs, before the next verse is read.
+    const CString last = u"Matthew 1:" + CString::FromUtf8(std::to_string(verses));
     std::vector<std::pair<CString, CString>> shown;
     bool pictured = false;
     {
@@ -133,7 +148,7 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesReadsEveryChapterOfTheBooksInTheCh
         const QMetaObject::Connection taken = QObject::connect(display, &QTextEdit::textChanged, [&] {
             CString reference;
             view->CurrentReferenceEdit.GetWindowText(reference);
-            if (reference == u"Titus 2:1" && !display->toPlainText().isEmpty() && !pictured) {
+            if (reference == last && !display->toPlainText().isEmpty() && !pictured) {
                 pictured = true;
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     *view, CTestEnvironment::OutputFolder() + u"/sourcedata/tessel-running.png"));
@@ -145,26 +160,26 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesReadsEveryChapterOfTheBooksInTheCh
         QObject::disconnect(taken);
     }
     EXPECT_TRUE(pictured);
-    ASSERT_EQ(shown.size(), 46u);  // the verses of Titus, one by one
-    EXPECT_EQ(shown[0], std::make_pair(CString(u"Titus 1:1"), Stored(titus, 1, 1, GreekNewTestament)));
-    EXPECT_EQ(shown[1], std::make_pair(CString(u"Titus 1:2"), CString(u"!!!!!!!!!!")));
-    EXPECT_EQ(shown[16], std::make_pair(CString(u"Titus 2:1"), Stored(titus, 2, 1, GreekNewTestament)));
-    EXPECT_EQ(Stored(titus, 1, 1, GreekNewTestament),
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(verses));  // the verses of Matthew 1, one by one
+    EXPECT_EQ(shown[0], std::make_pair(CString(u"Matthew 1:1"), Stored(matthew, 1, 1, GreekNewTestament)));
+    EXPECT_EQ(shown[1], std::make_pair(CString(u"Matthew 1:2"), CString(u"!!!!!!!!!!")));
+    EXPECT_EQ(shown.back(), std::make_pair(last, Stored(matthew, 1, verses, GreekNewTestament)));
+    EXPECT_EQ(Stored(matthew, 1, 1, GreekNewTestament),
         CString(u"~\\wd Paulos~\\wu x~\\tg N-1ANSM~\\lu Paulos~\\eg gloss~\\wd doulos~\\wu x~\\tg T-NSM~\\lu doulos"
                 u"~\\eg gloss~!!!!!!!!!!"));
-    EXPECT_EQ(Stored(titus, 2, 1, GreekNewTestament),
+    EXPECT_EQ(Stored(matthew, 1, verses, GreekNewTestament),
         CString(u"~\\wd su~\\wu x~\\tg P-A-2NS~\\lu su~\\eg gloss~!!!!!!!!!!"));
-    EXPECT_EQ(Stored(titus, 3, 15, GreekNewTestament),
-        CString(u"~\\wd aspazontai~\\wu x~\\tg V-1A-PNI-3P~\\lu aspazontai~\\eg gloss~!!!!!!!!!!"));
-    // A verse the file lacks keeps the verse stored for it.
-    EXPECT_EQ(Stored(titus, 1, 2, GreekNewTestament), CString(u"old"));
-    EXPECT_EQ(view->CurrentReference, CString(u"Titus 3:15"));
+    // A verse the file lacks keeps the verse stored for it; chapter 2 and
+    // the other books are not converted.
+    EXPECT_EQ(Stored(matthew, 1, 2, GreekNewTestament), CString(u"old"));
+    EXPECT_EQ(Stored(matthew, 2, 1, GreekNewTestament), CString(u"old"));
+    EXPECT_EQ(Stored(titus, 1, 1, GreekNewTestament), CString(u"old"));
+    EXPECT_EQ(view->CurrentReference, last);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*view, CTestEnvironment::OutputFolder() + u"/sourcedata/tessel-end.png"));
-    // One box names the books without a file, whatever the number of verses.
+    // One box, naming the verses of the chapter the file lacks.
     ASSERT_EQ(m_script.Messages().size(), 1u);
-    EXPECT_EQ(m_script.Messages()[0].text.Find(u"These book files couldn't be opened"), 0);
-    EXPECT_NE(m_script.Messages()[0].text.Find(m_sources + u"/Surface/Matthew.Tes"), -1);
-    EXPECT_EQ(m_script.Messages()[0].text.Find(u"Titus.Tes"), -1);
+    EXPECT_EQ(m_script.Messages()[0].text, CString::FromUtf8(std::to_string(verses - 2))
+        + u" verses of Matthew are not in its book file, so the texts stored for them were kept.");
 
     // The folder is kept: the next run asks for nothing.
     m_script.ClearMessages();
@@ -188,63 +203,72 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesOfAFolderWithoutBookFilesAsksForTh
     EXPECT_TRUE(m_app->GetProfileString(u"Source Data", u"Source Files Folder").IsEmpty());
 }
 
-TEST_F(SourceDataToolsTest, ConvertTesselFilesOfTheHebrewTextReadsBhsVersesByChapter)
+// Genesis 1 from its BHS file, where chapter 2 starts as the verse numbers
+// start again; chapter 2 and the other books are not converted.
+TEST_F(SourceDataToolsTest, ConvertTesselFilesOfTheHebrewTextReadsTheBhsVersesOfGenesis1)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
+    const int genesis = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Genesis");
     const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
-    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    ASSERT_EQ(genesis, 1);
+    WriteBooks("HebrewOT.mdb", {{u"Genesis", 56}, {u"Ruth", 85}});
     const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEBx");
     const CString other = CString(u"bime\uFFEDyom\uFFEBNcmp\uFFEBx");
-    // Chapter 2 starts where the verse numbers start again.
-    ConvertBookFile(
-        *view, u"BHS/Ruth.txt", u"1 " + word + u"#\r\n2 " + other + u"#\r\n1 " + other + u"#\r\n", HebrewOldTestament);
-    EXPECT_EQ(Stored(ruth, 1, 1, HebrewOldTestament),
+    const CString lines = u"1 " + word + u"#\r\n2 " + other + u"#\r\n1 " + other + u"#\r\n";
+    WriteSource(u"BHS/Ruth.txt", lines);
+    ConvertBookFile(*view, u"BHS/Genesis.txt", lines, HebrewOldTestament);
+    EXPECT_EQ(Stored(genesis, 1, 1, HebrewOldTestament),
         CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
-    EXPECT_EQ(Stored(ruth, 2, 1, HebrewOldTestament), CString(u"~\\wd bime~\\tg N-1ApADR~\\lu yom~||||||||||"));
-    EXPECT_EQ(Stored(ruth, 1, 3, HebrewOldTestament), CString(u"old"));
+    EXPECT_EQ(Stored(genesis, 1, 2, HebrewOldTestament), CString(u"~\\wd bime~\\tg N-1ApADR~\\lu yom~||||||||||"));
+    EXPECT_EQ(Stored(genesis, 1, 3, HebrewOldTestament), CString(u"old"));
+    EXPECT_EQ(Stored(genesis, 2, 1, HebrewOldTestament), CString(u"old"));
+    EXPECT_EQ(Stored(ruth, 1, 1, HebrewOldTestament), CString(u"old"));
 }
 
-TEST_F(SourceDataToolsTest, ConvertTesselFilesNamesEachChapterTheTaggedFileLacksOnce)
+TEST_F(SourceDataToolsTest, ConvertTesselFilesNamesTheChapterTheTaggedFileLacksOnce)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
-    const int titus = CReferenceUtils::GetBookNumber(GreekNewTestament, u"Titus");
-    WriteBook("GreekNT.mdb", u"Titus", 46);
-    ConvertBookFile(*view, u"Surface/Titus.Tes",
-        TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(3, 1, 1, u"su", u"P-2NS"), GreekNewTestament);
+    const int matthew = CReferenceUtils::GetBookNumber(GreekNewTestament, u"Matthew");
+    WriteBook("GreekNT.mdb", u"Matthew", 48);
+    ConvertBookFile(*view, u"Surface/Matthew.Tes", TaggedWord(2, 1, 1, u"su", u"P-2NS"), GreekNewTestament);
     ASSERT_EQ(m_script.Messages().size(), 1u);
     const CString& shown = m_script.Messages()[0].text;
-    EXPECT_NE(shown.Find(u"Chapter Titus 2:1 couldn't be found."), -1) << shown.ToUtf8();
-    // Once for the chapter, not for each of its verses, and not for the
-    // chapters the file holds.
-    EXPECT_EQ(shown.Find(u"Titus 2:2"), -1);
-    EXPECT_EQ(shown.Find(u"Chapter Titus 1:1"), -1);
-    EXPECT_EQ(shown.Find(u"Chapter Titus 3:1"), -1);
-    EXPECT_EQ(Stored(titus, 2, 1, GreekNewTestament), CString(u"old"));
-    EXPECT_EQ(Stored(titus, 3, 1, GreekNewTestament), CString(u"~\\wd su~\\wu x~\\tg P-A-2NS~\\lu su~\\eg gloss~!!!!!!!!!!"));
+    EXPECT_NE(shown.Find(u"Chapter Matthew 1:1 couldn't be found."), -1) << shown.ToUtf8();
+    // Once for the chapter, not for each of its verses.
+    EXPECT_EQ(shown.Find(u"Matthew 1:2"), -1);
+    EXPECT_EQ(Stored(matthew, 1, 1, GreekNewTestament), CString(u"old"));
+    EXPECT_EQ(Stored(matthew, 2, 1, GreekNewTestament), CString(u"old"));
 }
 
 TEST_F(SourceDataToolsTest, ConvertTesselFilesShowsAHebrewVerseAsTheBhsFileGivesIt)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
-    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
-    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    const int genesis = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Genesis");
+    WriteBook("HebrewOT.mdb", u"Genesis", 56);
     const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEB");
-    // One verse in each of chapters 1-3, then the whole of chapter 4, whose
-    // last verse is the one left in the display.
-    CString text = u"1 " + word + u"x#\r\n1 " + word + u"x#\r\n1 " + word + u"x#\r\n";
-    for (int verse = 1; verse <= CReferenceUtils::GetVerseCount(ruth, 4, HebrewOldTestament, m_doc.get()); ++verse) {
+    // The whole of chapter 1, whose last verse is the one left in the
+    // display, then a verse of chapter 2, which is not read.
+    const int verses = CReferenceUtils::GetVerseCount(genesis, 1, HebrewOldTestament, m_doc.get());
+    CString text;
+    for (int verse = 1; verse <= verses; ++verse) {
         CString line;
         line.Format(u"%d %sx#\r\n", verse, static_cast<LPCTSTR>(word));
         text += line;
     }
-    ConvertBookFile(*view, u"BHS/Ruth.txt", text, HebrewOldTestament);
+    text += u"1 bime\uFFEDyom\uFFEBNcmp\uFFEBx#\r\n";
+    // Every verse of the chapter is in the file: nothing to say.
+    WriteSource(u"BHS/Genesis.txt", text);
+    m_app->WriteProfileString(u"Source Data", u"Source Files Folder", m_sources);
+    view->SourceTextType = HebrewOldTestament;
+    ClickHidden(*view, V::IDC_CONVERT_TESSEL_FILES);
+    EXPECT_TRUE(m_script.Messages().empty());
     CString displayed;
     view->TextDisplay.GetWindowText(displayed);
     EXPECT_EQ(displayed, word + u"x");
-    EXPECT_EQ(Stored(ruth, 4, CReferenceUtils::GetVerseCount(ruth, 4, HebrewOldTestament, m_doc.get()), HebrewOldTestament), CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
+    EXPECT_EQ(Stored(genesis, 1, verses, HebrewOldTestament), CString(u"~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||"));
 }
 
 TEST_F(SourceDataToolsTest, ConvertKjvFilesFillsTheBooksWithAFileAndLeavesTheOthers)
@@ -309,31 +333,29 @@ TEST_F(SourceDataToolsTest, BookFilesInUtf8AreReadAndAVerseTheFileLacksKeepsItsT
             + u" are not in its book file, so the texts stored for them were kept.";
     };
 
-    // Hebrew: two verses of chapter 1; the rest of Ruth keeps "old".
-    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
-    WriteBook("HebrewOT.mdb", u"Ruth", 85);
+    // Hebrew: two verses of Genesis 1; the rest of the chapter keeps "old".
+    WriteBook("HebrewOT.mdb", u"Genesis", 56);
     const CString word = CString(u"wayhi\uFFEDhyh\uFFEBVqw3ms\uFFEBx");
-    writeBytes(u"BHS/Ruth.txt", (u"1 " + word + u"#\r\n2 " + word + u"#\r\n").ToUtf8());
+    writeBytes(u"BHS/Genesis.txt", (u"1 " + word + u"#\r\n2 " + word + u"#\r\n").ToUtf8());
     convert(HebrewOldTestament, V::IDC_CONVERT_TESSEL_FILES);
-    EXPECT_EQ(storedAfresh("HebrewOT.mdb", "Ruth"),
+    EXPECT_EQ(storedAfresh("HebrewOT.mdb", "Genesis"),
         "~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||\n"
         "~\\wd wayhi~\\tg V-1A103sqiIAP00~\\lu hyh~||||||||||\nold\n");
     ASSERT_EQ(m_script.Messages().size(), 1u);
-    EXPECT_NE(m_script.Messages()[0].text.Find(keptMessage("Ruth", 83)), -1) << m_script.Messages()[0].text.ToUtf8();
-    EXPECT_EQ(Stored(ruth, 4, 1, HebrewOldTestament), CString(u"old"));
+    EXPECT_NE(m_script.Messages()[0].text.Find(keptMessage("Genesis", 29)), -1) << m_script.Messages()[0].text.ToUtf8();
 
     // Greek: the chapter is found and no verse is overwritten with nothing.
-    WriteBook("GreekNT.mdb", u"Titus", 46);
-    writeBytes(u"Surface/Titus.Tes",
+    WriteBook("GreekNT.mdb", u"Matthew", 48);
+    writeBytes(u"Surface/Matthew.Tes",
         (TaggedWord(1, 1, 1, u"Paulos", u"N-NSM") + TaggedWord(1, 2, 1, u"ep", u"P-G")).ToUtf8());
     convert(GreekNewTestament, V::IDC_CONVERT_TESSEL_FILES);
-    EXPECT_EQ(storedAfresh("GreekNT.mdb", "Titus"),
+    EXPECT_EQ(storedAfresh("GreekNT.mdb", "Matthew"),
         "~\\wd Paulos~\\wu x~\\tg N-1ANSM~\\lu Paulos~\\eg gloss~!!!!!!!!!!\n"
         "~\\wd ep~\\wu x~\\tg P-A-G~\\lu ep~\\eg gloss~!!!!!!!!!!\nold\n");
     ASSERT_EQ(m_script.Messages().size(), 1u);
-    EXPECT_EQ(m_script.Messages()[0].text.Find(u"Chapter Titus 1:1 couldn't be found."), -1)
+    EXPECT_EQ(m_script.Messages()[0].text.Find(u"Chapter Matthew 1:1 couldn't be found."), -1)
         << m_script.Messages()[0].text.ToUtf8();
-    EXPECT_NE(m_script.Messages()[0].text.Find(keptMessage("Titus", 44)), -1) << m_script.Messages()[0].text.ToUtf8();
+    EXPECT_NE(m_script.Messages()[0].text.Find(keptMessage("Matthew", 23)), -1) << m_script.Messages()[0].text.ToUtf8();
 
     // KJV: a UTF-8 line is read; the verses it lacks keep their English.
     const int englishRuth = CReferenceUtils::GetBookNumber(EnglishBible, u"Ruth");
@@ -348,14 +370,14 @@ TEST_F(SourceDataToolsTest, BookFilesInUtf8AreReadAndAVerseTheFileLacksKeepsItsT
     EXPECT_EQ(text, before2);
     EXPECT_FALSE(before2 == u"Ruth 1:2 ");
 
-    // Neither UTF-8 nor UTF-16 (an odd number of bytes): refused, Ruth kept.
-    writeBytes(u"BHS/Ruth.txt", "1 caf\xE9\n");
+    // Neither UTF-8 nor UTF-16 (an odd number of bytes): refused, Genesis kept.
+    writeBytes(u"BHS/Genesis.txt", "1 caf\xE9\n");
     convert(HebrewOldTestament, V::IDC_CONVERT_TESSEL_FILES);
     ASSERT_EQ(m_script.Messages().size(), 1u);
-    EXPECT_NE(m_script.Messages()[0].text.Find(u"The file " + m_sources + u"/BHS/Ruth.txt cannot be read as text, "
+    EXPECT_NE(m_script.Messages()[0].text.Find(u"The file " + m_sources + u"/BHS/Genesis.txt cannot be read as text, "
                                                u"so nothing was read from it."), -1)
         << m_script.Messages()[0].text.ToUtf8();
-    EXPECT_EQ(storedAfresh("HebrewOT.mdb", "Ruth").substr(0, 20), "~\\wd wayhi~\\tg V-1A1");
+    EXPECT_EQ(storedAfresh("HebrewOT.mdb", "Genesis").substr(0, 20), "~\\wd wayhi~\\tg V-1A1");
 }
 
 TEST_F(SourceDataToolsTest, ExportAndImportSrRestoreTheVersesAndNameWhatTheyCannotCarry)
@@ -698,7 +720,12 @@ TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWher
         CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
 }
 
-TEST_F(SourceDataToolsTest, BuildLexicalDataTablesRewritesTheHebrewLexiconWholeFromEveryChapter)
+// The units of the verses Convert Tessel Files converts, Genesis 1, that
+// the lexicon lacks are added after its rows, in the Hebrew alphabet's
+// order; every row it had stays where it was with all its fields, so the
+// projects' mappings, which go by row, stay on their concepts. A verse of
+// chapter 2 adds nothing.
+TEST_F(SourceDataToolsTest, BuildLexicalDataTablesAddsTheNewUnitsOfGenesis1AndKeepsEveryRow)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -708,29 +735,80 @@ TEST_F(SourceDataToolsTest, BuildLexicalDataTablesRewritesTheHebrewLexiconWholeF
     ASSERT_EQ(m_script.Messages().size(), 1u);
     EXPECT_EQ(m_script.Messages()[0].text, CString(u"This option is only available for the Hebrew OT."));
 
-    const int ruth = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Ruth");
-    WriteBook("HebrewOT.mdb", u"Ruth", 85);
-    m_doc->SaveAnalyzedVerse(ruth, 1, 1, HebrewOldTestament,
-        u"~\\wd a~\\tg N-1ASADR~\\lu \u05D0\u05B6\u05E8\u05B6\u05E5~\\wd b~\\tg V-1A103sqiIAP00~\\lu "
-        u"\u05D4\u05B8\u05D9\u05B8\u05D4~||||||||||",
+    const std::string lexicon = (m_folder.Path() + u"/HebrewLexicon.mdb").ToUtf8();
+    const auto stored = [&](const char* table) {
+        return killed_child::Query(lexicon, (std::string("SELECT quote(ID) || ' ' || quote(Roots) || ' ' || "
+            "quote(\"LN Gloss\") || ' ' || quote(\"LN Sense\") || ' ' || quote(Categories) || ' ' || "
+            "quote(ParentID) || ' ' || quote(\"Brief Gloss\") FROM ") + table + " ORDER BY ID").c_str());
+    };
+    const std::string nounsBefore = stored("Nouns"), verbsBefore = stored("Verbs");
+    const std::string adjectivesBefore = stored("Adjectives");
+    const std::vector<std::pair<CString, CString>> nounRows = Rows(*m_doc, u"HebrewLexicon", u"Nouns");
+
+    const int genesis = CReferenceUtils::GetBookNumber(HebrewOldTestament, u"Genesis");
+    WriteBook("HebrewOT.mdb", u"Genesis", 56);
+    const CString land = u"\u05D0\u05B6\u05E8\u05B6\u05E5", be = u"\u05D4\u05B8\u05D9\u05B8\u05D4";
+    const CString man = u"\u05D0\u05B4\u05D9\u05E9\u05C1", light = u"\u05D0\u05D5\u05B9\u05E8";
+    const CString heavens = u"\u05E9\u05C1\u05B8\u05DE\u05B7\u05D9\u05B4\u05DD";
+    // Units the lexicon has (one of two senses), new ones, and a word
+    // without a category.
+    m_doc->SaveAnalyzedVerse(genesis, 1, 1, HebrewOldTestament,
+        u"~\\wd a~\\tg N-1ASADR~\\lu " + heavens + u"~\\wd b~\\tg V-1A103sqiIAP00~\\lu " + be + u"~\\wd c~\\tg N-1ASADR~\\lu "
+            + land + u"~||||||||||",
         TRUE);
-    // A later chapter counts too; a word without a category adds nothing.
-    m_doc->SaveAnalyzedVerse(ruth, 2, 1, HebrewOldTestament,
-        u"~\\wd c~\\tg D~\\lu \u05DC\u05B9\u05D0~\\wd d~\\tg N-1ASADR~\\lu \u05D0\u05B4\u05D9\u05E9\u05C1~||||||||||",
+    m_doc->SaveAnalyzedVerse(genesis, 1, 2, HebrewOldTestament,
+        u"~\\wd c~\\tg D~\\lu \u05DC\u05B9\u05D0~\\wd d~\\tg N-1ASADR~\\lu " + man + u"~\\wd e~\\tg N-1ASADR~\\lu " + light
+            + u"~||||||||||",
+        TRUE);
+    m_doc->SaveAnalyzedVerse(genesis, 2, 1, HebrewOldTestament, u"~\\wd e~\\tg A-AXDP~\\lu \u05D8\u05D5\u05D1~||||||||||",
         TRUE);
     m_script.ClearMessages();
     view->SourceTextType = HebrewOldTestament;
     ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
     EXPECT_TRUE(m_script.Messages().empty());
-    // Sorted in the Hebrew alphabet; a unit that had its row keeps its gloss,
-    // and no row of the old list is left behind.
-    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"),
-        (std::vector<std::pair<CString, CString>>{{u"\u05D0\u05B4\u05D9\u05E9\u05C1", u"adult male person"},
-            {u"\u05D0\u05B6\u05E8\u05B6\u05E5", u"country, territory"}}));
-    ASSERT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs").size(), 1u);
-    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Verbs")[0].first, CString(u"\u05D4\u05B8\u05D9\u05B8\u05D4"));
-    EXPECT_TRUE(Rows(*m_doc, u"HebrewLexicon", u"Adjectives").empty());
     EXPECT_EQ(m_doc->CurrentSourceTextType, EnglishBible);
+
+    const std::string nounsAfter = stored("Nouns");
+    ASSERT_EQ(nounsAfter.substr(0, nounsBefore.size()), nounsBefore);
+    std::vector<std::pair<CString, CString>> expected = nounRows;
+    expected.emplace_back(light, CString());
+    expected.emplace_back(heavens, CString());
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"), expected);
+    // Units no verse of Genesis 1 gives keep their rows, a category of
+    // which it gives none included.
+    EXPECT_EQ(stored("Verbs"), verbsBefore);
+    EXPECT_EQ(stored("Adjectives"), adjectivesBefore);
+
+    // On the Hebrew text, "land" keeps the English word the project mapped it to.
+    m_doc->CurrentSourceTextType = HebrewOldTestament;
+    m_doc->LoadSourceLexicons();
+    m_doc->LoadTargetMappings(1);
+    const CStringArray& nouns = m_doc->SourceConceptNames[1];
+    int at = 0;
+    while (at < m_doc->GetSourceConceptCount(1) && nouns[at] != land)
+        ++at;
+    ASSERT_LT(at, m_doc->GetSourceConceptCount(1));
+    EXPECT_EQ(m_doc->SourceConceptMappings[1][at], CString(u"9"));
+    EXPECT_EQ(m_doc->GetSourceConceptCount(1), static_cast<int>(expected.size()));
+    m_doc->CurrentSourceTextType = EnglishBible;
+
+    // A category with room for one more row takes the first new unit, and
+    // the one left out is named.
+    const int capacity = m_doc->SourceLexiconCapacity[1];
+    m_doc->SourceLexiconCapacity[1] = static_cast<int>(expected.size()) + 1;
+    const CString water = u"\u05DE\u05B7\u05D9\u05B4\u05DD", evening = u"\u05E2\u05B6\u05E8\u05B6\u05D1";
+    m_doc->SaveAnalyzedVerse(genesis, 1, 3, HebrewOldTestament,
+        u"~\\wd f~\\tg N-1ASADR~\\lu " + evening + u"~\\wd g~\\tg N-1ASADR~\\lu " + water + u"~||||||||||", TRUE);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_BUILD_LEXICAL_DATA_TABLES);
+    m_doc->SourceLexiconCapacity[1] = capacity;
+    CString full;
+    full.Format(u"The Nouns list is full (%d entries), so 1 lexical units were left out.",
+        static_cast<int>(expected.size()) + 1);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+    expected.emplace_back(water, CString());
+    EXPECT_EQ(Rows(*m_doc, u"HebrewLexicon", u"Nouns"), expected);
 }
 
 }  // namespace ZARN_UNITY_ID

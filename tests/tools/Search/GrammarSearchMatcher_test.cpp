@@ -18,10 +18,11 @@ TEST(GrammarSearchMatcherTest, FeatureListsMeetAtTheSameLevelAndPosition)
         {u"^^,,B,", u"^^,,B,", TRUE},        // the clause level
         {u",,C,^^", u",,C^^", TRUE},         // a last wanted position that no comma closes
         {u",,C^^", u",,C^^", TRUE},          // ... nor the candidate's
-        {u"!A,^^", u"A,^^", FALSE},          // an excluded value is not the value
-        {u"!A,^^", u"!A,^^", TRUE},          // ... but matches the same exclusion
-        {u"A!B,^^", u"B,^^", FALSE},
-        {u"A!B,^^", u"A,^^", TRUE},
+        {u"!A,^^", u"A,^^", TRUE},           // the "!" of an excluded value is not read
+        {u"A!B,^^", u"B,^^", TRUE},
+        {u"!A,^^", u"B,^^", FALSE},
+        {u"!A,^^", u"!B,^^", TRUE},          // ... it is a character like the letters
+        {u",!A,^^", u"A,^^", FALSE},         // ... and keeps its position
         {u"", u"A,^^", FALSE},               // empty candidate
         {u"A,^^", u",^^", FALSE},            // empty wanted position
         {u"AB", u"^^B,", TRUE},              // without "^" the whole text is the clause part

@@ -182,6 +182,32 @@ TEST_F(GrammarSearchDlgTest, ConceptsAreListedWithSenseLettersAndTheFoundRulesRe
     EXPECT_TRUE(again->RulesToOpen.IsEmpty());
 }
 
+// A search for a value finds the rules whose conditions name it, those that
+// name it as excluded ("!A") too: the "!" is not read.
+TEST_F(GrammarSearchDlgTest, SemanticFeaturesFindTheConditionsThatNameTheValueExcludedToo)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    AddTransferRule(u"Ruth's rules", u"  not this value", u"{~|c-\r\nfamine~|N-!A,~|\r\n}~|");
+    AddTransferRule(u"Ruth's rules", u"  another value", u"{~|c-\r\nfamine~|N-B,~|\r\n}~|");
+    Dlg* d = OpenSearch(*view);
+    ASSERT_NE(d, nullptr);
+    CTestScript::Select(*d, Dlg::IDC_SEARCH_TYPE, 4);  // Semantic Representation Features
+    CTestScript::Select(*d, Dlg::IDC_CATEGORY, 1);     // Nouns
+    m_script.OnDialogOnce<CWordFeaturesDlg>([](CWordFeaturesDlg& picker) {
+        picker.FeatureText = u"A,^^";
+        picker.EndDialog(IDOK);
+    });
+    CTestScript::Click(*d, Dlg::IDC_FEATURES);
+    CString listed;
+    m_script.OnDialogOnce<CSelectRuleToEditDlg>([&](CSelectRuleToEditDlg& picker) {
+        listed = picker.RulesText;
+        picker.EndDialog(IDCANCEL);
+    });
+    CTestScript::Click(*d, Dlg::IDC_SEARCH);
+    EXPECT_NE(listed.Find(u"10@@Ruth's rules@1\r\n"), -1) << listed.ToUtf8();
+    EXPECT_EQ(listed.Find(u"10@@Ruth's rules@2\r\n"), -1) << listed.ToUtf8();
+}
+
 TEST_F(GrammarSearchDlgTest, TopicsAreSortedWithoutTouchingTheQuizExpressions)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);

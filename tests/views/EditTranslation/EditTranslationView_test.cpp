@@ -848,8 +848,9 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     std::stringstream bytes;
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str().substr(0, 3), std::string("\xEF\xBB\xBF"));
-    // The demo's Ruth 1:1 begins with a heading: its text up to the full stop.
-    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\nVerse 1 second.\r\n1. \r\n"
+    // The demo's Ruth 1:1 is flagged as beginning with a heading, but no full
+    // stop of its text ends a line: there is no heading to take off.
+    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\n1. Verse 1 second.\r\n"
                                      "2. Verse 2 second.\r\n3. Verse 3 second.\r\n4. Verse 4 second.\r\n"
                                      "5. Verse 5 second.\r\n\r\n\r\n");
     EXPECT_EQ(m_doc->GetStringProperty(14), CString(u"Chapter"));

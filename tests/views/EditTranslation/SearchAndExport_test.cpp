@@ -146,11 +146,12 @@ protected:
         table.Saved[{1, 1}] = u"|Naomi |went.~!~a_note\r\n|Naomi |left.\r\n";
         table.Saved[{1, 2}] = u"|Her |name.\r\n|Her |name |too.\r\n";
         table.Saved[{1, 3}] = u"|Elimelech |died.\r\n\r\n";
-        table.Saved[{2, 1}] = u"|Heading |words. |Ruth |gleaned. Footnote: |barley\r\n\r\n";
-        table.Saved[{2, 2}] = u"|Boaz |came\r\n\r\n";
+        // The heading ends with a full stop and a line end within the line.
+        table.Saved[{2, 1}] = u"|Heading |words.\r|Ruth |gleaned. Footnote: |barley\r\n\r\n";
+        table.Saved[{2, 2}] = u"|Mr. |Boaz |came\r\n\r\n";
         table.Heading[{2, 1}] = TRUE;
         table.Footnote[{2, 1}] = TRUE;
-        table.Heading[{2, 2}] = TRUE;  // flagged, but its text has no "."
+        table.Heading[{2, 2}] = TRUE;  // flagged, but no "." of its text ends a line
         table.English[{1, 2}] = u"Ruth 1:2 Her name.~!~x\r\nSecond line\r\n";
         table.Notes[{1, 3}] = u"check the name";
     }
@@ -187,7 +188,7 @@ TEST_F(TargetTextExportTest, FullReferencesSequentialWithNotesAndEnglish)
     EXPECT_EQ(Export(o, {8, 1, 2, 8, 1, 2}), english);
 }
 
-TEST_F(TargetTextExportTest, PublishableHeadingsFootnotesAndAHeadingWithoutAFullStop)
+TEST_F(TargetTextExportTest, PublishableHeadingsFootnotesAndAHeadingWithoutAFullStopAtALineEnd)
 {
     CTargetTextExportOptions o;
     o.Slots[1] = TRUE;
@@ -196,8 +197,30 @@ TEST_F(TargetTextExportTest, PublishableHeadingsFootnotesAndAHeadingWithoutAFull
     const CString expected = Lines({u"Kewa-Elders", u"", u"Rut", u"",
         u"3. Elimelech died.", u"",
         u"Chapter 2", u"Heading words.", u"1. Ruth gleaned. ", u"Footnote: barley",
-        u"2. Boaz came", u"", u""});
+        u"2. Mr. Boaz came", u"", u""});
     EXPECT_EQ(Export(o, {8, 1, 3, 8, 2, 2}), expected);
+
+    // Any line end closes the heading; a "." before it that ends no line
+    // stays in the heading.
+    o.Format = CTargetTextExportOptions::FullReference;
+    const struct {
+        const char16_t* saved;
+        const char16_t* heading;
+        const char16_t* line;
+    } cases[] = {
+        {u"|Heading.\n|Ruth |gleaned.", u"Heading.", u"Ruth 2:1 Ruth gleaned."},
+        {u"|Mr. |Boaz's |field.\r\n", u"", u"Ruth 2:1 Mr. Boaz's field."},
+        {u"|Mr. |Boaz's |field.\r|Ruth |gleaned.", u"Mr. Boaz's field.", u"Ruth 2:1 Ruth gleaned."},
+        {u"|Ruth |gleaned", u"", u"Ruth 2:1 Ruth gleaned"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.saved).ToUtf8());
+        table.Saved[{2, 1}] = CString(c.saved) + u"\r\n";
+        table.Footnote[{2, 1}] = FALSE;
+        const CString text = Export(o, {8, 2, 1, 8, 2, 1});
+        const CString heading = *c.heading ? CString(c.heading) + u"\r\n" : CString();
+        EXPECT_EQ(text, Lines({u"Kewa-Elders", u"", u"Rut", u""}) + heading + Lines({c.line, u"", u""}));
+    }
 }
 
 TEST_F(TargetTextExportTest, MarkersAndInterleavedAudiences)
@@ -227,7 +250,7 @@ TEST_F(TargetTextExportTest, AnyLineFitsAndTheWalkEndsOnAnEndItNeverReaches)
     // An end reference past the book's last verse: the walk stops when it
     // comes round to its start.
     const CString all = Export(o, {8, 1, 1, 8, 9, 9});
-    EXPECT_GE(all.Find(u"Ruth 2:2 Boaz came"), 0);
+    EXPECT_GE(all.Find(u"Ruth 2:2 Mr. Boaz came"), 0);
     EXPECT_EQ(all.Find(u"Ruth 1:1", all.Find(u"Ruth 2:2")), -1);
 }
 

@@ -820,6 +820,9 @@ public:
     // A rule item's text: "n. ", the input category's label for a source
     // analysis rule, the name and "  OFF" for a rule that is off.
     CString RuleItemText(int type, int category, const CString& groupName, int rule, CString name, BOOL on);
+    // The selected rule's name, read from the rule store, into the box
+    // beside the tree (empty for a kind, category or group).
+    void ShowSelectedRuleName();
     HTREEITEM SelectedTreeItem = nullptr;
     // A rule name as the tree shows it, cut: the text before the first "^",
     // without two leading blanks; and its end form, without one final "^".

@@ -53,7 +53,9 @@ int CUtilitiesView::CheckVerseStructure()
 {
     const CQM1Doc& d = *Document;
     const int count = std::min(WordCount, kMaxTokens);
-    if (count <= 1)
+    // One token is a verse of its own, unless it is a lone bracket: a clause
+    // or phrase that never ends.
+    if (count <= 0 || (count == 1 && !IsBracket(d.TranslationSourceWords.GetAt(0))))
         return 1;
     CStringArray& scratch = LowerSourceWords;
     if (scratch.GetSize() < count)

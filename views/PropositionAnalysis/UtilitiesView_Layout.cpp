@@ -58,7 +58,8 @@ int CUtilitiesView::HitTestWord(BOOL upper, POINT point) const
 void CUtilitiesView::ColorMatchingBoundaries()
 {
     const int count = std::min(WordCount, kMaxTokens);
-    if (count <= 1 || SingleSentenceMode)
+    // A lone opening is an open clause like any other, and is said so.
+    if (count <= 0 || SingleSentenceMode)
         return;
     int code = 1;
     for (int i = 0; i < count; ++i) {

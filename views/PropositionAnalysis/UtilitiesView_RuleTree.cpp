@@ -122,6 +122,11 @@ void CUtilitiesView::OnSelchangedRuleTree(NMHDR*, LRESULT* result)
         return;
     }
     TakeRuleTreeItem(selected);
+    ShowSelectedRuleName();
+}
+
+void CUtilitiesView::ShowSelectedRuleName()
+{
     InfoLineText.Empty();
     if (SelectedRule >= 1) {
         CQM1Doc& doc = *Document;
@@ -274,6 +279,8 @@ LRESULT CUtilitiesView::RuleEditorClosed(int ruleType, WPARAM wParam)
     } else {
         RuleTree.SetItemText(SelectedTreeItem,
                              RuleItemText(ruleType, category, groupName, SelectedRule, name, editor.Out.ruleOn));
+        // The box beside the tree names the selected rule as it is now stored.
+        ShowSelectedRuleName();
     }
     return 0;
 }

@@ -553,6 +553,10 @@ void CUtilitiesView::RedrawVerse()
         WordClipboard = TokenEntries{};
         EditMode = 2;
     }
+    // So does the opening click of a bracket: its bracket went with that
+    // verse, and the closing click would put an end to nothing here.
+    if (EditMode >= 5 && EditMode <= 15 && EditMode % 2 == 1)
+        --EditMode;
     FillThingListGrid();
     VerseEdited = FALSE;
     if (UpperGrid.GetSafeHwnd())

@@ -180,15 +180,21 @@ void CUtilitiesView::OnImportXML()
                       u"left as it was.",
                       lineNumber, tag);
     };
-    // "~" begins each marker of a stored analysis record: a word or value
-    // holding one would be read back as records of its own.
-    auto holdsMarker = [&](const CString& value) {
-        if (value.Find(u'~') < 0)
-            return FALSE;
-        damage.Format(u"The file could not be imported: line %i holds \"~\", which cannot be part of an analysis.  "
-                      u"The verse shown was left as it was.",
-                      lineNumber);
-        return TRUE;
+    // The separators of a stored analysis: "~" begins each marker of a
+    // record, "|" parts the thing list after the records (and a Stage-1
+    // form's word from its label), "^" ends each noun pair recorded with a
+    // noun. A word or value holding one would be read back as fields or
+    // records that were never in the file.
+    auto holdsSeparator = [&](const CString& value) {
+        for (const char16_t separator : {u'~', u'|', u'^'}) {
+            if (value.Find(separator) < 0)
+                continue;
+            damage.Format(u"The file could not be imported: line %i holds \"%s\", which cannot be part of an "
+                          u"analysis.  The verse shown was left as it was.",
+                          lineNumber, CString(separator).GetString());
+            return TRUE;
+        }
+        return FALSE;
     };
     // A noun's place in the thing list is one character of its label: a
     // longer index would be written over the feature letters after it, and
@@ -273,7 +279,7 @@ void CUtilitiesView::OnImportXML()
                     missingEnd(u"</value>");
                     break;
                 }
-                if (holdsMarker(featureValue))
+                if (holdsSeparator(featureValue))
                     break;
                 if (overlongNounIndex(featureValue))
                     break;
@@ -300,7 +306,7 @@ void CUtilitiesView::OnImportXML()
                 } else if (const int hyphen = conceptText.Find(u'-'); hyphen >= 0 && last >= 0) {
                     CString stem = conceptText.Left(hyphen);
                     stem.Trim();
-                    if (!holdsMarker(stem))
+                    if (!holdsSeparator(stem))
                         words[last] = stem;
                 }
             }
@@ -315,6 +321,14 @@ void CUtilitiesView::OnImportXML()
         AfxMessageBox(damage);
         return;
     }
+    // Too many constituents: said as a damaged file is, with the verse shown
+    // kept, so that saving it cannot store an empty analysis over it.
+    if (tooMany) {
+        AfxMessageBox(u"This file contains more than 300 constituents.  Constituents are defined as opening and "
+                      u"closing clause boundaries, opening and closing phrase boundaries, and concepts. Please "
+                      u"reduce the number of constituents in this file to less than 300.");
+        return;
+    }
     for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
         for (CStringArray* a : {&d.TranslationSourceWords, &d.TranslationFeatures, &d.TranslationTargetWords,
                                 &d.TranslationAnalysis, &d.TranslationHistory, &d.TranslationSurfaceForms,
@@ -326,20 +340,6 @@ void CUtilitiesView::OnImportXML()
     for (int i = 0; i < kThingSlots && i < d.TranslationNounBuffer.GetSize(); ++i)
         d.TranslationNounBuffer.SetAt(i, CString());
 
-    if (tooMany) {
-        for (int i = 0; i < CQM1Doc::MaxVerseTokens; ++i) {
-            d.TranslationSourceWords.SetAt(i, CString());
-            d.TranslationFeatures.SetAt(i, CString());
-        }
-        WordCount = 0;
-        LayOutVerse(0);
-        ResetVerseGridRows();
-        FillThingListGrid();
-        AfxMessageBox(u"This file contains more than 300 constituents.  Constituents are defined as opening and "
-                      u"closing clause boundaries, opening and closing phrase boundaries, and concepts. Please "
-                      u"reduce the number of constituents in this file to less than 300.");
-        return;
-    }
     WordCount = last + 1;
     for (int i = 0; i < WordCount; ++i) {
         d.TranslationSourceWords.SetAt(i, words[i]);

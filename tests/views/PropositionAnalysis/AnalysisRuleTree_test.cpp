@@ -286,5 +286,34 @@ TEST_F(AnalysisRuleTreeTest, ASavedRuleShowsItsNameWithoutTheStoredFormsTail)
     EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
 }
 
+// The box beside the tree names the selected rule: once an editor's OK has
+// stored a new name, it shows that name.
+TEST_F(AnalysisRuleTreeTest, TheBoxBesideTheTreeShowsARenamedRulesStoredName)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Set Number", FALSE));
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Set Number", u"Plural after many", u"many", 1, 0, 2, u"", u"",
+                                              u"", TRUE));
+    view->FillRuleTree();
+    HTREEITEM rule = Find(1800101001);
+    ASSERT_NE(rule, nullptr);
+    Notify(rule, NM_DBLCLK);
+    ASSERT_EQ(view->InfoLineText, CString(u"Plural after many"));
+    CWnd* editor = EditorWindow(18);
+    ASSERT_NE(editor, nullptr);
+    CTestScript::SetText(*editor, IDC_SA_RULE_NAME, u"Plural after several");
+    CTestScript::Click(*editor, IDOK);
+    QApplication::processEvents();
+    ASSERT_EQ(m_doc->GetRuleName(18, 1, u"Set Number", 1, FALSE, CString()).Left(20),
+              CString(u"Plural after several"));
+    EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Plural after several"));
+    EXPECT_EQ(view->InfoLineText, CString(u"Plural after several"));
+    CString shown;
+    view->GetDlgItem(IDC_PA_INFO_LINE)->GetWindowText(shown);
+    EXPECT_EQ(shown, CString(u"Plural after several"));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/analysis/renamed-rule.png"));
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -34,7 +34,9 @@ TEST_F(VerseStructureCheckTest, BracketsMustNestFromAMainClause)
     };
     const Case cases[] = {
         {u"{ ( a ) [ b ( c ) ] }", 1, {}, -1},
-        {u"(", 1, {}, -1},  // one token is not checked
+        {u"a", 1, {}, -1},  // one token is not checked, unless it is a lone bracket
+        {u"(", 0, begin, -1},
+        {u"{", 0, clauseEnd, 0},
         {u"( a )", 0, begin, -1},
         {u"+ | { a }", 1, {}, -1},
         {u"| + { a }", 0, begin, -1},

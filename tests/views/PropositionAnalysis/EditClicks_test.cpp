@@ -196,6 +196,74 @@ TEST_F(EditClicksTest, ARangeHalfMarkedInOneVerseIsForgottenWithTheVerse)
     EXPECT_EQ(Stored(2), second);
 }
 
+// The first click of a two-click bracket belongs to the verse it was made
+// in: in the verse shown next, the next click opens the bracket again.
+TEST_F(EditClicksTest, AHalfMadeBracketIsForgottenWithTheVerse)
+{
+    ASSERT_NE(Open(), nullptr);
+    const CString second = Stored(2);
+    const CString question = u"You edited this verse.  Do you want to save it?";
+    struct Case {
+        int button, opening;
+        const char16_t* open;
+    };
+    for (const Case& c : {Case{IDC_PA_PROPOSITION, 4, u"{"}, Case{IDC_PA_NP, 6, u"("},
+                          Case{IDC_PA_SUBORDINATE_PROP, 14, u"["}}) {
+        SCOPED_TRACE(c.opening);
+        m_script.ClearMessages();
+        CTestScript::Click(*m_view, c.button);
+        ClickToken(1);
+        ASSERT_EQ(m_view->EditMode, c.opening + 1);
+        m_script.AnswerMessageBox(question, IDNO);
+        CTestScript::Click(*m_view, IDC_PA_NEXT);
+        ASSERT_EQ(m_view->CurrentVerse, 2);
+        EXPECT_EQ(m_view->EditMode, c.opening);
+        EXPECT_TRUE(Pushed(c.button));
+        const int count = m_view->WordCount;
+        ClickToken(3);
+        EXPECT_EQ(m_view->WordCount, count + 1);
+        EXPECT_EQ(m_doc->TranslationSourceWords[3], CString(c.open));
+        EXPECT_EQ(m_view->EditMode, c.opening + 1);
+        m_script.AnswerMessageBox(question, IDNO);
+        CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+        ASSERT_EQ(m_view->CurrentVerse, 1);
+        EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, question}));
+    }
+    EXPECT_EQ(Stored(2), second);
+}
+
+// A verse whose every token was deleted is saved only when the person says
+// the stored analysis may go.
+TEST_F(EditClicksTest, SavingAVerseWithEveryTokenDeletedAsksBeforeTheStoredAnalysisGoes)
+{
+    ASSERT_NE(Open(), nullptr);
+    const CString before = Stored(1);
+    ASSERT_FALSE(before.IsEmpty());
+    SetWords(3);
+    CTestScript::Click(*m_view, IDC_PA_DELETE_WORDS);
+    ClickToken(0, true);
+    m_script.AnswerMessageBox(u"Confirm deleting these words.", IDOK);
+    ClickToken(2, true);
+    ASSERT_EQ(m_view->WordCount, 0);
+    ASSERT_TRUE(m_view->VerseEdited);
+    const CString question = u"Every constituent of this verse has been removed.  Saving it will erase the analysis "
+                             u"stored for Ruth 1:1.  Do you want to save the empty analysis?";
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_EQ(Stored(1), before);
+    EXPECT_TRUE(m_view->VerseEdited);
+    m_script.AnswerMessageBox(question, IDYES);
+    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_EQ(Stored(1), CString());
+    EXPECT_FALSE(m_view->VerseEdited);
+    // Nothing stored is nothing to ask about.
+    m_script.ClearMessages();
+    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+}
+
 TEST_F(EditClicksTest, CopiedWordsPasteAgainAndAgainAndOutsideAtTheStart)
 {
     ASSERT_NE(Open(), nullptr);

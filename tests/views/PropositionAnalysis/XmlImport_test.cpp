@@ -11,6 +11,11 @@
 namespace {
 namespace ZARN_UNITY_ID {
 
+const CString kTooManyConstituents =
+    u"This file contains more than 300 constituents.  Constituents are defined as opening and closing clause "
+    u"boundaries, opening and closing phrase boundaries, and concepts. Please reduce the number of constituents in "
+    u"this file to less than 300.";
+
 class XmlImportTest : public OpenedAnalysisViewTest {
 protected:
     void SetUp() override
@@ -68,7 +73,9 @@ TEST_F(XmlImportTest, TheButtonStaysHiddenAndReadsClausesPhrasesAndWords)
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
-TEST_F(XmlImportTest, ThreeHundredAndOneTokensPassAndOneMoreEmptiesTheVerse)
+// A file of too many constituents is refused with its message; the verse
+// shown stays, so that a later save cannot store an empty analysis.
+TEST_F(XmlImportTest, ThreeHundredAndOneTokensPassAndOneMoreLeavesTheVerse)
 {
     std::string body;
     for (int i = 0; i < 298; ++i)
@@ -78,11 +85,11 @@ TEST_F(XmlImportTest, ThreeHundredAndOneTokensPassAndOneMoreEmptiesTheVerse)
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
     m_script.AnswerMessageBox(IDOK);
-    Import(WriteFile("<CL>\n" + body + "<N>\n</CL>\n"));  // the closing tag makes 302
-    EXPECT_EQ(m_view->WordCount, 0);
-    EXPECT_EQ(m_doc->TranslationSourceWords[0], CString());
-    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
-    EXPECT_EQ(m_script.MessageTexts()[0].Left(48), CString(u"This file contains more than 300 constituents.  "));
+    Import(WriteFile("<CL>\n<V>\n" + body + "</CL>\n"));  // the closing tag makes 302
+    EXPECT_EQ(m_view->WordCount, 301);
+    EXPECT_EQ(m_doc->TranslationSourceWords[0], CString(u"{"));
+    EXPECT_EQ(m_doc->TranslationFeatures[1], CString(u"N-1A1SGAnK3NN........"));
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{kTooManyConstituents});
 }
 
 TEST_F(XmlImportTest, AFileThatCannotBeOpenedOrIsCutOffOrACancelLeavesTheVerse)
@@ -195,6 +202,54 @@ TEST_F(XmlImportTest, ANounListIndexLongerThanItsPlaceIsRefusedAndSaveStoresNoth
     }
     // The service itself never shifts the letters either.
     EXPECT_EQ(m_view->ImportXmlFeatures(1, u"N-1A1SGAnK3NN........", u"noun list index", u"12"), CString());
+}
+
+// Save after an import that was refused or left a clause open stores
+// nothing new: a file of too many constituents and one whose concept or
+// value holds a separator of the stored record are refused by line, the
+// shown verse stays; a lone clause opening is shown as any open clause is,
+// and the save refuses it.
+TEST_F(XmlImportTest, AfterARefusedOrUnclosedImportSaveLeavesTheStoredVerse)
+{
+    const std::string database = (m_folder.Path() + u"/" + m_doc->EnglishBibleDatabaseName).ToUtf8();
+    const auto storedAfresh = [&] { return killed_child::Query(database, "SELECT AnalyzedVerse FROM Ruth WHERE ID = 1"); };
+    const std::string before = storedAfresh();
+    ASSERT_NE(before, "<cannot read>");
+    ASSERT_FALSE(before.empty());
+    std::string many = "<CL>\n";
+    for (int i = 0; i < 300; ++i)
+        many += "<N>\n";
+    const auto holds = [](int line, const char16_t* separator) {
+        return u"The file could not be imported: line " + CString::FromUtf8(std::to_string(line)) + u" holds \"" +
+               CString(separator) + u"\", which cannot be part of an analysis.  The verse shown was left as it was.";
+    };
+    const struct {
+        std::string file;
+        std::vector<CString> importSays, saveSays;
+    } cases[] = {
+        {many + "</CL>\n", {kTooManyConstituents}, {}},
+        {"<CL>\n<N>\n<concept>man|boy-A</concept>\n</CL>\n", {holds(3, u"|")}, {}},
+        {"<CL>\n<N>\n<concept>man^-A</concept>\n</CL>\n", {holds(3, u"^")}, {}},
+        {"<CL>\n<N>\n<features>\n<name>noun list index</name>\n<value>|</value>\n</features>\n</CL>\n",
+         {holds(5, u"|")}, {}},
+        // Last: the lone opening stays shown.
+        {"<CL>\n", {u"Error:  Couldn't find the end of this clause."},
+         {u"Couldn't find the end of this clause highlighted in red."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.substr(0, 40));
+        m_script.ClearMessages();
+        for (std::size_t i = 0; i < c.importSays.size(); ++i)
+            m_script.AnswerMessageBox(IDOK);
+        Import(WriteFile(c.file));
+        EXPECT_EQ(m_script.MessageTexts(), c.importSays);
+        m_script.ClearMessages();
+        for (std::size_t i = 0; i < c.saveSays.size(); ++i)
+            m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+        EXPECT_EQ(m_script.MessageTexts(), c.saveSays);
+        EXPECT_EQ(storedAfresh(), before);
+    }
 }
 
 // Features a file cannot set are said once after the import: one alone in

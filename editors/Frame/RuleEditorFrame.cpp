@@ -63,6 +63,17 @@ void RuleEditorFrame::Close(int how)
     EndDialog(how == 1 ? IDOK : IDCANCEL);
 }
 
+UINT RuleEditorFrame::EnterOrEscapeInBoxes(const MSG* pMsg) const
+{
+    if (!pMsg || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_KEYUP && pMsg->message != WM_CHAR))
+        return 0;
+    if (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE)
+        return 0;
+    if (!pMsg->hwnd || (pMsg->hwnd != NameBox.GetSafeHwnd() && pMsg->hwnd != CommentBox.GetSafeHwnd()))
+        return 0;
+    return static_cast<UINT>(pMsg->wParam);
+}
+
 void RuleEditorFrame::OnKeyDownInputGrid(short* keyCode, short)
 {
     if (keyCode && *keyCode == VK_DELETE)

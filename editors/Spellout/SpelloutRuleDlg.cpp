@@ -1600,6 +1600,23 @@ void CSpelloutRuleDlg::OnCancel()
     Close(2);
 }
 
+BOOL CSpelloutRuleDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // Enter neither saves nor breaks the line, Escape does not close the
+    // editor. Over a Table cell's comment Escape gives the box the rule's
+    // comment back: what was typed there is dropped, the cell keeps what it
+    // had, and the focus leaving the box then stores nothing.
+    if (EnterOrEscapeInBoxes(pMsg)) {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_editingCellComment && m_cellCommentShown) {
+            ShowSavedRuleComment();
+            if (CWnd* ok = GetDlgItem(IDOK))
+                ok->SetFocus();
+        }
+        return TRUE;
+    }
+    return RuleEditorFrame::PreTranslateMessage(pMsg);
+}
+
 BOOL CSpelloutRuleDlg::StructuresDialogStopsClosing()
 {
     // What the structures dialog holds is taken over only when it closes.

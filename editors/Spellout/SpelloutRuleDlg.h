@@ -182,6 +182,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // Enter and Escape typed in the name or comment box stay there.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
     void OnCancel() override;
     // OK and Cancel wait while the structures dialog is open: TRUE after

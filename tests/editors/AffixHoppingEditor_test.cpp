@@ -338,6 +338,34 @@ TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReporte
     EXPECT_EQ(Field(u"RulesName"), before);
 }
 
+// Enter and Escape typed in the name or comment box, with no cell's comment
+// open, neither save nor close the editor, nor break the comment's line:
+// what was typed stays.
+TEST_F(AffixHoppingEditorTest, EnterAndEscapeInTheNameAndCommentBoxesNeitherSaveNorClose)
+{
+    const std::vector<CString> names = Field(u"RulesName"), comments = Field(u"Comment");
+    EXPECT_EQ(Open(2, [&](Dlg& d) {
+        for (const auto& [id, box] : {std::pair{IDC_RULE_NAME, &d.NameBox}, std::pair{IDC_RULE_COMMENT, &d.CommentBox}})
+            for (const UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+                SCOPED_TRACE(testing::Message() << id << " key " << key);
+                CTestScript::Focus(d, id);
+                box->SetSel(-1, -1);
+                TypingInBoxes::Type(d, "xy");
+                const CString typed = Text(d, id);
+                ASSERT_EQ(typed.Right(2), CString(u"xy"));
+                CTestScript::PressKey(d, key);
+                QApplication::processEvents();
+                ASSERT_FALSE(d.IsEnded());
+                EXPECT_TRUE(d.IsWindowVisible());
+                EXPECT_EQ(Text(d, id), typed);
+            }
+        CTestScript::Click(d, IDCANCEL);
+    }), IDCANCEL);
+    EXPECT_EQ(Field(u"RulesName"), names);
+    EXPECT_EQ(Field(u"Comment"), comments);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{});
+}
+
 TEST_F(AffixHoppingEditorTest, ATableRuleStoresItsRowsColumnsAndMorphemes)
 {
     // The pickers name a row and a column; the prompt types a morpheme.

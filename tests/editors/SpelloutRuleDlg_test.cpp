@@ -26,6 +26,7 @@
 #include "tests/support/LexiconWindowsRegistered.h"
 #include "lexicon/SelectTargetWordDlg.h"
 #include "tests/support/DemoVerse.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -761,6 +762,59 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownButNeverWritten)
     SpelloutRuleRecord other;
     ASSERT_GE(other.Load(*m_doc, 1, 1, u"Number", 2, u"Other"), 0);
     EXPECT_EQ(other.Morpheme, CString(u"z"));
+}
+
+// Enter and Escape typed in the name or comment box stay there: neither
+// saves nor closes the editor, nor breaks the comment's line, and what was
+// typed is kept. Over a Table cell's comment Escape gives the box the
+// layer's comment back: the cell keeps what it had, and the first Cancel
+// then only ends the cell's comment.
+TEST_F(SpelloutRuleDlgTest, EnterAndEscapeInTheNameAndCommentBoxesNeitherSaveNorClose)
+{
+    OpenWithCommand(0);
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(RunEditor(1, 1, 1, 2,
+                  [&](D& d) {
+                      for (const auto& [id, box] : {std::pair{IDC_RULE_NAME, &d.NameBox},
+                               std::pair{IDC_RULE_COMMENT, &d.CommentBox}}) {
+                          for (const UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+                              SCOPED_TRACE(testing::Message() << id << " key " << key);
+                              CTestScript::Focus(d, id);
+                              box->SetSel(-1, -1);
+                              TypingInBoxes::Type(d, "xy");
+                              const CString typed = BoxText(*box);
+                              ASSERT_EQ(typed.Right(2), CString(u"xy"));
+                              CTestScript::PressKey(d, key);
+                              AfxPumpMessages();
+                              ASSERT_FALSE(d.IsEnded());
+                              EXPECT_TRUE(d.IsWindowVisible());
+                              EXPECT_EQ(BoxText(*box), typed);
+                          }
+                      }
+                      CTestScript::Click(d, IDCANCEL);
+                  }),
+        IDCANCEL);
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.CommentBox.SetTextEx(u"  layer note", 1200, ST_DEFAULT);
+        CGridDriver(d.TableGrid).Click(0, 0, Qt::RightButton);
+        ASSERT_TRUE(d.EditingCellComment());
+        TypingInBoxes::Type(d, "dropped");
+        CTestScript::PressKey(d, VK_ESCAPE);
+        AfxPumpMessages();
+        ASSERT_FALSE(d.IsEnded());
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  layer note"));
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDOK));
+        EXPECT_EQ(d.TableLayers[0].CellComments.Find(u"dropped"), -1) << "the cell keeps what it had";
+        EXPECT_TRUE(d.EditingCellComment());
+        CTestScript::Click(d, IDCANCEL);
+        EXPECT_FALSE(d.EditingCellComment());
+        ASSERT_FALSE(d.IsEnded());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
 }
 
 // The demo's regular plural stored as a Table rule and as a Suppletive Forms

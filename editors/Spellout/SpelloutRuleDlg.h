@@ -426,6 +426,8 @@ private:
     void StopTableReduplication();
 
     MorphophonemicChange m_change;
+    // The modification kind whose tags the tag list holds (-1 none yet).
+    int m_tagListKind = -1;
     CString m_loadedGloss;  // kept when the gloss is not asked for
     SpelloutLayer m_shown[3];
     int m_dialogWidth = 0;

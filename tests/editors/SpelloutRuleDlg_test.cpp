@@ -817,6 +817,42 @@ TEST_F(SpelloutRuleDlgTest, EnterAndEscapeInTheNameAndCommentBoxesNeitherSaveNor
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
 }
 
+// A new modification kind starts without a tag: the first Prefix tag picked
+// does not become the first Suffix tag by its place in the list, nor does a
+// tag typed for the old kind stay. The same kind's list laid out for another
+// rule kind keeps its tag.
+TEST_F(SpelloutRuleDlgTest, ANewModificationKindStartsWithoutATag)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord prefix = Stored(1, 1, u"Number", 2);
+    prefix.Position = -1;
+    prefix.Modification = D::Prefix;
+    prefix.Parsing = u"PFXB";
+    ASSERT_TRUE(prefix.Save(*m_doc, 1));
+    const auto shownTag = [](D& d) {
+        CString tag;
+        d.GetDlgItem(IDC_SR_TAG)->GetWindowText(tag);
+        return tag;
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        ASSERT_EQ(d.ModificationKind, D::Prefix);
+        ASSERT_EQ(CTestScript::ComboEntries(d, IDC_SR_TAG).front(), CString(u"PFXB"));
+        CTestScript::Select(d, IDC_SR_TAG, 0);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        EXPECT_EQ(shownTag(d), CString(u"PFXB")) << "still a prefix";
+
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Suffix);
+        ASSERT_EQ(CTestScript::ComboEntries(d, IDC_SR_TAG).front(), CString(u"Plural"));
+        EXPECT_EQ(shownTag(d), CString());
+        EXPECT_EQ(d.ParsingText, CString());
+
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"SFX");
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        EXPECT_EQ(shownTag(d), CString());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // The demo's regular plural stored as a Table rule and as a Suppletive Forms
 // rule of "son" (EntryID 17): a cell typed in the editor's grid and saved
 // with OK is the word the generator makes.

@@ -111,7 +111,8 @@ BOOL RuleEditorFrame::OnInitDialog()
     CommentBox.SetEventMask(CommentBox.GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS | ENM_MOUSEEVENTS);
     NameBox.SetEventMask(NameBox.GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS);
     if (Document) {
-        TargetFontName = Document->GetTargetFontName(FALSE, CString());
+        // Another project's rule is shown in that project's target font.
+        TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
         UnicodeFontType = Document->SortingUnicodeFontType;
         Document->CurrentHelpTopic = EditorKind.helpTopic;
     }

@@ -26,6 +26,7 @@
 #include "tests/support/LexiconWindowsRegistered.h"
 #include "lexicon/SelectTargetWordDlg.h"
 #include "tests/support/DemoVerse.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/support/TypingInBoxes.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
@@ -851,6 +852,61 @@ TEST_F(SpelloutRuleDlgTest, ANewModificationKindStartsWithoutATag)
         EXPECT_EQ(shownTag(d), CString());
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+// Another project's rule is shown in that project's target face: the
+// target boxes, the name's runs and the cells of its layers, whatever face
+// the open project types in.
+TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownInItsOwnTargetFace)
+{
+    m_folder.CopyBuilt("English.mdb", "Other.mdb");
+    OpenWithCommand(0);
+    ASSERT_EQ(m_doc->GetTargetFontName(FALSE, CString()), CString(u"Arial"));
+    SpelloutRuleRecord table = DemoRuleAsTable(u"Regular", {u"General Form@"}, {u"iiiiii"});
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Other.mdb");
+        db.Connection().Execute(u"UPDATE Properties SET FontName = 'Courier New'");
+        const CString sql = u"UPDATE Rules_Spellout SET RuleType = 3, NameFonts = '3,5', RulesParsing = '" +
+                            table.RulesParsing + u"', TableComments = '" + table.TableComments +
+                            u"' WHERE RulesName = 'Regular plurals: -s'";
+        db.Connection().Execute(static_cast<LPCTSTR>(sql));
+    }
+    RunEditor(
+        1, 1, 1, 2,
+        [&](D& d) {
+            ASSERT_EQ(d.RuleKind, D::Table);
+            EXPECT_EQ(d.TargetFontName, CString(u"Courier New"));
+            for (CRichEdit3Ctrl* box : {&d.AffixInTextEdit, &d.InfixLocationEdit, &d.AffixOutTextEdit,
+                     &d.StemInTextEdit, &d.StemOutTextEdit, &d.CircumfixSuffixEdit, &d.AffixTextEdit}) {
+                CHARFORMAT2 format;
+                box->GetDefaultCharFormat(format);
+                EXPECT_EQ(CString(format.szFaceName), CString(u"Courier New")) << box->GetDlgCtrlID();
+            }
+            d.NameBox.SetSel(4, 4);
+            CHARFORMAT2 run;
+            d.NameBox.GetSelectionCharFormat(run);
+            EXPECT_EQ(CString(run.szFaceName), CString(u"Courier New"));
+
+            // The cell's word is as wide as it is in their face, not in Arial.
+            CDataGrid& grid = *d.TableGrid.GetGrid();
+            float l = 0, t = 0, r = 0, b = 0;
+            ASSERT_TRUE(grid.GetCellRect(0, 0, 0, &l, &t, &r, &b));
+            const QImage shot = d.TableGrid.GetWidget()->grab().toImage();
+            const int drawn =
+                zarn_test::InkBounds(shot, QRect(QPoint(int(l) + 1, int(t) + 1), QPoint(int(r) - 2, int(b) - 2)))
+                    .width();
+            const auto alone = [](const char16_t* face) {
+                CFont font;
+                font.CreatePointFont(120, face);
+                const QImage image = zarn_test::DrawnAlone(u"iiiiii", font, QSize(200, 40));
+                return zarn_test::InkBounds(image, image.rect()).width();
+            };
+            EXPECT_NEAR(drawn, alone(u"Courier New"), 2);
+            EXPECT_GT(alone(u"Courier New"), alone(u"Arial") + 10);
+            CTestScript::Click(d, IDCANCEL);
+        },
+        u"Other");
 }
 
 // The demo's regular plural stored as a Table rule and as a Suppletive Forms

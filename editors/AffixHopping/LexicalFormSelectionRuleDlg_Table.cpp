@@ -191,7 +191,7 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDrawCell(short part, long row, lon
     dc->SaveDC();
     dc->FillSolidRect(&cell, Document ? Document->GetTargetTableBackgroundColor(CString()) : RGB(255, 255, 255));
     CFont target;
-    target.CreatePointFont(Document ? Document->GetTargetFontSize(FALSE, CString()) * 10 : 100,
+    target.CreatePointFont(Document ? Document->GetTargetFontSize(FALSE, DatabaseName) * 10 : 100,
         TargetFontName.IsEmpty() ? u"Arial" : TargetFontName, dc);
     CFont* old = dc->SelectObject(&target);
     dc->SetBkMode(TRANSPARENT);

@@ -118,11 +118,8 @@ BOOL CLexicalFormSelectionRuleDlg::OnInitDialog()
     const int helpTopic = Document ? Document->CurrentHelpTopic : 0;
     RuleEditorFrame::OnInitDialog();
     CenterWindow();
-    if (Document) {
+    if (Document)
         Document->CurrentHelpTopic = helpTopic;
-        // Another project's rule is shown in that project's target font.
-        TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
-    }
 
     SelectedRow = SelectedColumn = -1;
     SelectedConstituent = HoveredConstituent = -1;

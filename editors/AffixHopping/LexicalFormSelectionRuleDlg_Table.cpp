@@ -191,7 +191,7 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDrawCell(short part, long row, lon
     dc->SaveDC();
     dc->FillSolidRect(&cell, Document ? Document->GetTargetTableBackgroundColor(CString()) : RGB(255, 255, 255));
     CFont target;
-    target.CreatePointFont(Document ? Document->GetTargetFontSize(FALSE, CString()) * 10 : 100,
+    target.CreatePointFont(Document ? Document->GetTargetFontSize(FALSE, DatabaseName) * 10 : 100,
         TargetFontName.IsEmpty() ? u"Arial" : TargetFontName, dc);
     CFont* old = dc->SelectObject(&target);
     dc->SetBkMode(TRANSPARENT);
@@ -393,14 +393,14 @@ void CLexicalFormSelectionRuleDlg::HideTableTip()
 
 BOOL CLexicalFormSelectionRuleDlg::PreTranslateMessage(MSG* pMsg)
 {
-    // Only a key press of Enter or Escape in the comment box while a cell's
-    // comment is open ends that comment; every other message goes on.
-    if (CellCommentOpen && pMsg && pMsg->message == WM_KEYDOWN &&
-        (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) && GetFocus() == &CommentBox) {
+    // Enter and Escape typed in the name or comment box neither save nor
+    // close the editor, nor break the comment's line. While a cell's comment
+    // is open they end it, Enter storing it and Escape dropping it.
+    if (const UINT key = EnterOrEscapeInBoxes(pMsg)) {
         // Once ended, the box holds the rule's comment again, which a
         // second Enter must neither store in a cell nor overwrite.
-        if (CellCommentInBox)
-            EndCellComment(pMsg->wParam == VK_RETURN);
+        if (pMsg->message == WM_KEYDOWN && CellCommentOpen && CellCommentInBox)
+            EndCellComment(key == VK_RETURN);
         return TRUE;
     }
     return RuleEditorFrame::PreTranslateMessage(pMsg);

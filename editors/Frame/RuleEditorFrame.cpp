@@ -63,6 +63,17 @@ void RuleEditorFrame::Close(int how)
     EndDialog(how == 1 ? IDOK : IDCANCEL);
 }
 
+UINT RuleEditorFrame::EnterOrEscapeInBoxes(const MSG* pMsg) const
+{
+    if (!pMsg || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_KEYUP && pMsg->message != WM_CHAR))
+        return 0;
+    if (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE)
+        return 0;
+    if (!pMsg->hwnd || (pMsg->hwnd != NameBox.GetSafeHwnd() && pMsg->hwnd != CommentBox.GetSafeHwnd()))
+        return 0;
+    return static_cast<UINT>(pMsg->wParam);
+}
+
 void RuleEditorFrame::OnKeyDownInputGrid(short* keyCode, short)
 {
     if (keyCode && *keyCode == VK_DELETE)
@@ -100,7 +111,8 @@ BOOL RuleEditorFrame::OnInitDialog()
     CommentBox.SetEventMask(CommentBox.GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS | ENM_MOUSEEVENTS);
     NameBox.SetEventMask(NameBox.GetEventMask() | ENM_CHANGE | ENM_KEYEVENTS);
     if (Document) {
-        TargetFontName = Document->GetTargetFontName(FALSE, CString());
+        // Another project's rule is shown in that project's target font.
+        TargetFontName = Document->GetTargetFontName(FALSE, DatabaseName);
         UnicodeFontType = Document->SortingUnicodeFontType;
         Document->CurrentHelpTopic = EditorKind.helpTopic;
     }

@@ -57,6 +57,13 @@ public:
 
     const Kind EditorKind;
 
+    // Enter or Escape typed in the name or comment box; 0 for any other
+    // message. Both boxes tell the editor of every key they get, but only
+    // after the key has passed PreTranslateMessage: an editor that keeps
+    // the two keys in its boxes asks this before the dialog manager turns
+    // them into OK and Cancel.
+    UINT EnterOrEscapeInBoxes(const MSG* pMsg) const;
+
     // Set by the opener.
     int SyntacticCategory = 0;
     int GroupNumber = 0;

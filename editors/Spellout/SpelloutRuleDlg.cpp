@@ -256,6 +256,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     WizardRuleText = PresetRule;
     // A description stands for a whole rule: shown as handed over, saved as a new row.
     const bool handedOver = RuleNumber > 0 && !PresetRule.IsEmpty();
+    m_tagListKind = -1;
     const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadStoredRule() : TakeRuleFromDescription();
     // The frame forgets the group of a handed-over rule; the opener's is kept.
     const int openerGroup = GroupNumber;
@@ -757,6 +758,9 @@ void CSpelloutRuleDlg::ShowRuleFields()
     InitLayers();
     // The loaded members go to the controls before a layout reads them back.
     UpdateData(FALSE);
+    // The layouts fill the tag list for the rule's own modification kind:
+    // the loaded tag is put back into it below.
+    m_tagListKind = ModificationKind;
     // Simple and Table infixes keep their place holder.
     if (RuleKind == Simple || RuleKind == Table)
         SetBoxText(InfixLocationEdit, InfixPlaceHolderText);
@@ -1125,10 +1129,21 @@ void CSpelloutRuleDlg::FillBaseFormCombo()
 
 void CSpelloutRuleDlg::FillTagCombo()
 {
+    // A new modification kind starts without a tag: neither one typed nor
+    // the entry standing where the old kind's list had the one picked. The
+    // same kind's list filled again (for another rule kind) keeps its tag.
     CComboBox& tags = Combo(IDC_SR_TAG);
-    CString typed;
-    tags.GetWindowText(typed);
+    CString kept;
+    if (ModificationKind == m_tagListKind)
+        tags.GetWindowText(kept);
+    else if (EditorMode == 1 && ModificationKind != AddWord) {
+        ParsingText.Empty();
+        AddedWordCategory = 0;
+    }
+    m_tagListKind = ModificationKind;
     tags.ResetContent();
+    tags.SetWindowText(CString());
+    TagIndex = -1;
     if (Document && ModificationKind >= 0) {
         // A lexical rule's tags are the lexical rules' own.
         CString list = EditorMode == 0 ? Document->GetExtraMorphemeForms(SyntacticCategory, ModificationKind,
@@ -1146,7 +1161,10 @@ void CSpelloutRuleDlg::FillTagCombo()
             start = bar < 0 ? list.GetLength() : bar + 1;
         }
     }
-    tags.SetWindowText(typed);
+    if (!kept.IsEmpty()) {
+        TagIndex = tags.FindStringExact(-1, kept);
+        tags.SetWindowText(kept);
+    }
 }
 
 void CSpelloutRuleDlg::FillReduplicationCombos()
@@ -1598,6 +1616,23 @@ void CSpelloutRuleDlg::OnCancel()
     if (StructuresDialogStopsClosing())
         return;
     Close(2);
+}
+
+BOOL CSpelloutRuleDlg::PreTranslateMessage(MSG* pMsg)
+{
+    // Enter neither saves nor breaks the line, Escape does not close the
+    // editor. Over a Table cell's comment Escape gives the box the rule's
+    // comment back: what was typed there is dropped, the cell keeps what it
+    // had, and the focus leaving the box then stores nothing.
+    if (EnterOrEscapeInBoxes(pMsg)) {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_editingCellComment && m_cellCommentShown) {
+            ShowSavedRuleComment();
+            if (CWnd* ok = GetDlgItem(IDOK))
+                ok->SetFocus();
+        }
+        return TRUE;
+    }
+    return RuleEditorFrame::PreTranslateMessage(pMsg);
 }
 
 BOOL CSpelloutRuleDlg::StructuresDialogStopsClosing()

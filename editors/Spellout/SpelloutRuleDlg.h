@@ -182,6 +182,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // Enter and Escape typed in the name or comment box stay there.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
     void OnCancel() override;
     // OK and Cancel wait while the structures dialog is open: TRUE after
@@ -424,6 +426,8 @@ private:
     void StopTableReduplication();
 
     MorphophonemicChange m_change;
+    // The modification kind whose tags the tag list holds (-1 none yet).
+    int m_tagListKind = -1;
     CString m_loadedGloss;  // kept when the gloss is not asked for
     SpelloutLayer m_shown[3];
     int m_dialogWidth = 0;

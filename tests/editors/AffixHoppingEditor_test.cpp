@@ -338,6 +338,64 @@ TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReporte
     EXPECT_EQ(Field(u"RulesName"), before);
 }
 
+// Enter and Escape typed in the name or comment box, with no cell's comment
+// open, neither save nor close the editor, nor break the comment's line:
+// what was typed stays.
+TEST_F(AffixHoppingEditorTest, EnterAndEscapeInTheNameAndCommentBoxesNeitherSaveNorClose)
+{
+    const std::vector<CString> names = Field(u"RulesName"), comments = Field(u"Comment");
+    EXPECT_EQ(Open(2, [&](Dlg& d) {
+        for (const auto& [id, box] : {std::pair{IDC_RULE_NAME, &d.NameBox}, std::pair{IDC_RULE_COMMENT, &d.CommentBox}})
+            for (const UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+                SCOPED_TRACE(testing::Message() << id << " key " << key);
+                CTestScript::Focus(d, id);
+                box->SetSel(-1, -1);
+                TypingInBoxes::Type(d, "xy");
+                const CString typed = Text(d, id);
+                ASSERT_EQ(typed.Right(2), CString(u"xy"));
+                CTestScript::PressKey(d, key);
+                QApplication::processEvents();
+                ASSERT_FALSE(d.IsEnded());
+                EXPECT_TRUE(d.IsWindowVisible());
+                EXPECT_EQ(Text(d, id), typed);
+            }
+        CTestScript::Click(d, IDCANCEL);
+    }), IDCANCEL);
+    EXPECT_EQ(Field(u"RulesName"), names);
+    EXPECT_EQ(Field(u"Comment"), comments);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{});
+}
+
+// Another project's table cells are drawn in that project's target font,
+// at its size too.
+TEST_F(AffixHoppingEditorTest, AnotherProjectsTableIsDrawnInItsOwnTargetFont)
+{
+    folder.CopyBuilt("English.mdb", "Other.mdb");
+    const CString other = folder.Path() + u"/Other.mdb";
+    TreeAndRows::Execute(other,
+        u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) VALUES (11, 2, 'Theirs', '')");
+    TreeAndRows::Execute(other,
+        u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, Status, RuleType, FormName, "
+        u"[Table], TableComments) VALUES (2, 'Theirs', '  Their table', -1, 1, '', "
+        u"'>|<1|1|Plural@P,^^|60|200|General Form@|------|', '^')");
+    TreeAndRows::Execute(other, u"UPDATE Properties SET FontName = 'Courier New', FontSize = 20");
+    ASSERT_NE(doc.GetTargetFontSize(FALSE, CString()), 20);
+    Open(1, [&](Dlg& d) {
+        ASSERT_TRUE(Shown(d, IDC_AH_TABLE_GRID));
+        float l = 0, t = 0, r = 0, b = 0;
+        ASSERT_TRUE(d.TableGrid.GetGrid()->GetCellRect(0, 0, 0, &l, &t, &r, &b));
+        const QImage shot = d.TableGrid.GetWidget()->grab().toImage();
+        const QRect ink =
+            zarn_test::InkBounds(shot, QRect(QPoint(int(l) + 1, int(t) + 1), QPoint(int(r) - 2, int(b) - 2)));
+        CFont theirs;
+        theirs.CreatePointFont(200, u"Courier New");
+        // Hyphens, which the row (as high as the open project's rows) does not cut.
+        const QImage alone = zarn_test::DrawnAlone(u"------", theirs, QSize(300, 60));
+        EXPECT_NEAR(ink.width(), zarn_test::InkBounds(alone, alone.rect()).width(), 2);
+        CTestScript::Click(d, IDCANCEL);
+    }, u"Other");
+}
+
 TEST_F(AffixHoppingEditorTest, ATableRuleStoresItsRowsColumnsAndMorphemes)
 {
     // The pickers name a row and a column; the prompt types a morpheme.

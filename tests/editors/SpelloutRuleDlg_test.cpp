@@ -26,6 +26,8 @@
 #include "tests/support/LexiconWindowsRegistered.h"
 #include "lexicon/SelectTargetWordDlg.h"
 #include "tests/support/DemoVerse.h"
+#include "tests/support/DrawnInk.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -761,6 +763,150 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownButNeverWritten)
     SpelloutRuleRecord other;
     ASSERT_GE(other.Load(*m_doc, 1, 1, u"Number", 2, u"Other"), 0);
     EXPECT_EQ(other.Morpheme, CString(u"z"));
+}
+
+// Enter and Escape typed in the name or comment box stay there: neither
+// saves nor closes the editor, nor breaks the comment's line, and what was
+// typed is kept. Over a Table cell's comment Escape gives the box the
+// layer's comment back: the cell keeps what it had, and the first Cancel
+// then only ends the cell's comment.
+TEST_F(SpelloutRuleDlgTest, EnterAndEscapeInTheNameAndCommentBoxesNeitherSaveNorClose)
+{
+    OpenWithCommand(0);
+    const SpelloutRuleRecord before = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(RunEditor(1, 1, 1, 2,
+                  [&](D& d) {
+                      for (const auto& [id, box] : {std::pair{IDC_RULE_NAME, &d.NameBox},
+                               std::pair{IDC_RULE_COMMENT, &d.CommentBox}}) {
+                          for (const UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+                              SCOPED_TRACE(testing::Message() << id << " key " << key);
+                              CTestScript::Focus(d, id);
+                              box->SetSel(-1, -1);
+                              TypingInBoxes::Type(d, "xy");
+                              const CString typed = BoxText(*box);
+                              ASSERT_EQ(typed.Right(2), CString(u"xy"));
+                              CTestScript::PressKey(d, key);
+                              AfxPumpMessages();
+                              ASSERT_FALSE(d.IsEnded());
+                              EXPECT_TRUE(d.IsWindowVisible());
+                              EXPECT_EQ(BoxText(*box), typed);
+                          }
+                      }
+                      CTestScript::Click(d, IDCANCEL);
+                  }),
+        IDCANCEL);
+    EXPECT_EQ(Fields(Stored(1, 1, u"Number", 2)), Fields(before));
+
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        d.CommentBox.SetTextEx(u"  layer note", 1200, ST_DEFAULT);
+        CGridDriver(d.TableGrid).Click(0, 0, Qt::RightButton);
+        ASSERT_TRUE(d.EditingCellComment());
+        TypingInBoxes::Type(d, "dropped");
+        CTestScript::PressKey(d, VK_ESCAPE);
+        AfxPumpMessages();
+        ASSERT_FALSE(d.IsEnded());
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  layer note"));
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDOK));
+        EXPECT_EQ(d.TableLayers[0].CellComments.Find(u"dropped"), -1) << "the cell keeps what it had";
+        EXPECT_TRUE(d.EditingCellComment());
+        CTestScript::Click(d, IDCANCEL);
+        EXPECT_FALSE(d.EditingCellComment());
+        ASSERT_FALSE(d.IsEnded());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+
+// A new modification kind starts without a tag: the first Prefix tag picked
+// does not become the first Suffix tag by its place in the list, nor does a
+// tag typed for the old kind stay. The same kind's list laid out for another
+// rule kind keeps its tag.
+TEST_F(SpelloutRuleDlgTest, ANewModificationKindStartsWithoutATag)
+{
+    OpenWithCommand(0);
+    SpelloutRuleRecord prefix = Stored(1, 1, u"Number", 2);
+    prefix.Position = -1;
+    prefix.Modification = D::Prefix;
+    prefix.Parsing = u"PFXB";
+    ASSERT_TRUE(prefix.Save(*m_doc, 1));
+    const auto shownTag = [](D& d) {
+        CString tag;
+        d.GetDlgItem(IDC_SR_TAG)->GetWindowText(tag);
+        return tag;
+    };
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        ASSERT_EQ(d.ModificationKind, D::Prefix);
+        ASSERT_EQ(CTestScript::ComboEntries(d, IDC_SR_TAG).front(), CString(u"PFXB"));
+        CTestScript::Select(d, IDC_SR_TAG, 0);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        EXPECT_EQ(shownTag(d), CString(u"PFXB")) << "still a prefix";
+
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Suffix);
+        ASSERT_EQ(CTestScript::ComboEntries(d, IDC_SR_TAG).front(), CString(u"Plural"));
+        EXPECT_EQ(shownTag(d), CString());
+        EXPECT_EQ(d.ParsingText, CString());
+
+        static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"SFX");
+        CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+        EXPECT_EQ(shownTag(d), CString());
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
+// Another project's rule is shown in that project's target face: the
+// target boxes, the name's runs and the cells of its layers, whatever face
+// the open project types in.
+TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownInItsOwnTargetFace)
+{
+    m_folder.CopyBuilt("English.mdb", "Other.mdb");
+    OpenWithCommand(0);
+    ASSERT_EQ(m_doc->GetTargetFontName(FALSE, CString()), CString(u"Arial"));
+    SpelloutRuleRecord table = DemoRuleAsTable(u"Regular", {u"General Form@"}, {u"iiiiii"});
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/Other.mdb");
+        db.Connection().Execute(u"UPDATE Properties SET FontName = 'Courier New'");
+        const CString sql = u"UPDATE Rules_Spellout SET RuleType = 3, NameFonts = '3,5', RulesParsing = '" +
+                            table.RulesParsing + u"', TableComments = '" + table.TableComments +
+                            u"' WHERE RulesName = 'Regular plurals: -s'";
+        db.Connection().Execute(static_cast<LPCTSTR>(sql));
+    }
+    RunEditor(
+        1, 1, 1, 2,
+        [&](D& d) {
+            ASSERT_EQ(d.RuleKind, D::Table);
+            EXPECT_EQ(d.TargetFontName, CString(u"Courier New"));
+            for (CRichEdit3Ctrl* box : {&d.AffixInTextEdit, &d.InfixLocationEdit, &d.AffixOutTextEdit,
+                     &d.StemInTextEdit, &d.StemOutTextEdit, &d.CircumfixSuffixEdit, &d.AffixTextEdit}) {
+                CHARFORMAT2 format;
+                box->GetDefaultCharFormat(format);
+                EXPECT_EQ(CString(format.szFaceName), CString(u"Courier New")) << box->GetDlgCtrlID();
+            }
+            d.NameBox.SetSel(4, 4);
+            CHARFORMAT2 run;
+            d.NameBox.GetSelectionCharFormat(run);
+            EXPECT_EQ(CString(run.szFaceName), CString(u"Courier New"));
+
+            // The cell's word is as wide as it is in their face, not in Arial.
+            CDataGrid& grid = *d.TableGrid.GetGrid();
+            float l = 0, t = 0, r = 0, b = 0;
+            ASSERT_TRUE(grid.GetCellRect(0, 0, 0, &l, &t, &r, &b));
+            const QImage shot = d.TableGrid.GetWidget()->grab().toImage();
+            const int drawn =
+                zarn_test::InkBounds(shot, QRect(QPoint(int(l) + 1, int(t) + 1), QPoint(int(r) - 2, int(b) - 2)))
+                    .width();
+            const auto alone = [](const char16_t* face) {
+                CFont font;
+                font.CreatePointFont(120, face);
+                const QImage image = zarn_test::DrawnAlone(u"iiiiii", font, QSize(200, 40));
+                return zarn_test::InkBounds(image, image.rect()).width();
+            };
+            EXPECT_NEAR(drawn, alone(u"Courier New"), 2);
+            EXPECT_GT(alone(u"Courier New"), alone(u"Arial") + 10);
+            CTestScript::Click(d, IDCANCEL);
+        },
+        u"Other");
 }
 
 // The demo's regular plural stored as a Table rule and as a Suppletive Forms

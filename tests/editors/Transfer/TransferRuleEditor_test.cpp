@@ -207,6 +207,51 @@ TEST_F(TransferRuleEditor, TheWindowOpensThroughTheOpenerTableSavesAndReopensThe
 
 namespace {
 
+// Another project's rule shows the runs of its name and comment in that
+// project's target face, not in the open project's.
+TEST_F(TransferRuleEditor, AnotherProjectsRuleShowsItsRunsInItsOwnTargetFace)
+{
+    folder.CopyBuilt("English.mdb", "Other.mdb");
+    const CString other = folder.Path() + u"/Other.mdb";
+    TreeAndRows::Execute(other, u"UPDATE Properties SET FontName = 'Courier New'");
+    TreeAndRows::Execute(other, u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) "
+                                u"VALUES (10, 1, 'Their Rules', '')");
+    TreeAndRows::Execute(other,
+        CString(u"INSERT INTO Rules_Transfer (SyntacticCategory, GroupName, RulesName, NameFonts, Status, Comment, "
+                u"CommentFonts, InputStructures, OutputStructures) VALUES (1, 'Their Rules', '  Their rule', '3,7', "
+                u"-1, '  their note', '3,7', '") +
+            NounClause + u"-*-', '{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n.~|V-^~|~|0\r\n}~|^~|-1~|0\r\n-*-')");
+    ASSERT_NE(doc.GetTargetFontName(FALSE, CString()), CString(u"Courier New"));
+    RegisterTransferRuleEditors();
+    CTestScript script;
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [](CDialog& dlg) {
+        auto& editor = static_cast<CRestructuringRuleDlg&>(dlg);
+        dlg.UpdateWindow();
+        AfxPumpMessages();
+        ASSERT_EQ(editor.RulesName, u"  Their rule");
+        for (CRichEdit3Ctrl* box : {&editor.NameBox, &editor.CommentBox})
+            for (const auto& [at, face] : {std::pair{4L, CString(u"Courier New")}, std::pair{9L, CString(u"Arial")}}) {
+                box->SetSel(at, at);
+                CHARFORMAT2 format;
+                box->GetSelectionCharFormat(format);
+                EXPECT_EQ(CString(format.szFaceName), face) << box->GetDlgCtrlID() << " at " << at;
+            }
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = &doc;
+    in.kind = 0;
+    in.ruleType = 10;
+    in.category = 1;
+    in.group = 1;
+    in.rule = 1;
+    in.language = u"Other";
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::RestructuringRule, in, out, nullptr), IDCANCEL);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
+}
+
 TEST_F(TransferRuleEditor, TheGeneratorAppliesTheSavedRuleToAVerse)
 {
     CTestScript script;

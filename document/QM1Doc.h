@@ -2084,7 +2084,7 @@ public:
     // clauses). Book, chapter and verse 0 empty the rule's references.
     void SetRuleReferences(int referenceCode, int category, CString groupName, int ruleNumber, int book,
                            int chapter, int verse, int structureNumber, BOOL targetSide);
-    void ClearReferencesOfAllRules(BOOL targetSide);
+    BOOL ClearReferencesOfAllRules(BOOL targetSide);
     // Stores the numbers of restructuring and descriptive rules with
     // references in the first free RuleCount row (a row is added when none
     // is free).

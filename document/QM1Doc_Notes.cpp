@@ -2,6 +2,8 @@
 // a text column named after each topic and its "Fonts" column beside it.
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "platform/ui.h"
 
 namespace {
@@ -56,15 +58,16 @@ void CQM1Doc::AddNotesTopicFields(CString topic, BOOL projectSide)
         }
     }
     CloseRecordset();
-    if (!CreateField(topic, dbMemo, 0, dbVariableField))
+    // Both columns or neither: without its "Fonts" column the topic would
+    // shift every later topic onto an odd column.
+    const std::unique_ptr<CDaoTransaction> change = BeginChange(u"Couldn't create field--Exception: ");
+    if (!change || !CreateField(topic, dbMemo, 0, dbVariableField) ||
+        !CreateField(fontsName, dbMemo, 0, dbVariableField))
         return;
-    if (!CreateField(fontsName, dbMemo, 0, dbVariableField)) {
-        // Without its "Fonts" column the topic would shift every later topic
-        // onto an odd column: take it away again.
-        try {
-            table.DeleteField(topic);
-        } catch (const CDaoException&) {
-        }
+    try {
+        change->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't create field--Exception: ", e);
     }
 }
 
@@ -73,6 +76,10 @@ void CQM1Doc::SaveNotesTopic(CString topic, BOOL projectSide, CString text, CStr
     if (topic.IsEmpty())
         return;
     if (!OpenDatabase(projectSide ? CurrentLanguage : OntologyDatabaseName) || !TableExists(u"General_Notes"))
+        return;
+    // A new topic's columns come with its text, or not at all.
+    const std::unique_ptr<CDaoTransaction> change = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!change)
         return;
     AddNotesTopicFields(topic, projectSide);
     if (!TableExists(u"General_Notes"))
@@ -107,6 +114,11 @@ void CQM1Doc::SaveNotesTopic(CString topic, BOOL projectSide, CString text, CStr
                 CurrentRecordset->CancelUpdate();
             CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
             return;
+        }
+        try {
+            change->Commit();
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
         }
         CloseDatabase();
         return;

@@ -2,6 +2,7 @@
 // which rules applied (References), and the rule counts per chapter.
 #include "document/QM1Doc.h"
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -226,7 +227,7 @@ void CQM1Doc::SetRuleReferences(int referenceCode, int category, CString groupNa
     }
 }
 
-void CQM1Doc::ClearReferencesOfAllRules(BOOL targetSide)
+BOOL CQM1Doc::ClearReferencesOfAllRules(BOOL targetSide)
 {
     static const LPCTSTR targetTables[] = {
         u"Rules_FeatureCopying", u"Rules_Spellout", u"Rules_WordMorphophonemic", u"Rules_Clitic",
@@ -237,12 +238,19 @@ void CQM1Doc::ClearReferencesOfAllRules(BOOL targetSide)
     static const LPCTSTR sourceTables[] = {u"Rules_FeatureSetting", u"Rules_DeleteAmbiguousPOSTags",
                                            u"Rules_PhraseStructure", u"Rules_FindReplace", u"Rules_SourceAnalyzing"};
     if (!OpenDatabase(targetSide ? CurrentLanguage : OntologyDatabaseName))
-        return;
+        return FALSE;
     std::vector<CString> tables;
     if (targetSide)
         tables.assign(std::begin(targetTables), std::end(targetTables));
     else
         tables.assign(std::begin(sourceTables), std::end(sourceTables));
+    // Every table is cleared in one change: a kill half way leaves every
+    // rule's references, never some tables cleared and others not. A table
+    // that fails says so and keeps its references; the others are cleared.
+    const std::unique_ptr<CDaoTransaction> all = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!all)
+        return FALSE;
+    BOOL cleared = TRUE;
     for (const CString& table : tables) {
         if (!OpenQueryRecordset(table, u"SELECT * FROM " + QuotedName(table)))
             continue;
@@ -259,8 +267,16 @@ void CQM1Doc::ClearReferencesOfAllRules(BOOL targetSide)
             transaction.Commit();
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            cleared = FALSE;
         }
     }
+    try {
+        all->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
+    }
+    return cleared;
 }
 
 void CQM1Doc::CountNewRulesPerChapter(CString chapterText)

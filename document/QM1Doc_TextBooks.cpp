@@ -3,6 +3,8 @@
 // rows per book ("Target_TLText_" + the book's name).
 #include "document/QM1Doc.h"
 
+#include <memory>
+
 #include "platform/ui.h"
 
 namespace {
@@ -57,22 +59,35 @@ int CQM1Doc::AddTargetTextBook(CString name)
     for (int i = 0; i < names.GetSize(); ++i)
         if (names.GetAt(i) == name)
             return -1;
-    // The table first: a name is listed only once its book can hold rows. A
-    // name that maps onto an existing book's table fails here and is not listed.
-    if (!CreateTargetTextBookTable(name))
+    // The table, its first row and the name in the list are one change: a
+    // kill or a failure half way leaves no table that the list does not
+    // name (which would refuse the name ever after). A name that maps onto
+    // an existing book's table fails here and is not listed.
+    const std::unique_ptr<CDaoTransaction> change = BeginChange(u"Couldn't create table--Exception: ");
+    if (!change)
         return -1;
-    if (!list.IsEmpty() && list.Right(1) != u"^")
-        list += u"^";
-    list += name + u"^";
-    if (!OpenTargetBookList() || !WriteCurrentTexts({{u"BookNames", list}})) {
-        // The book could not be listed: take its table away again.
+    const auto undo = [&] {
         CloseTableDef();
         CloseRecordset();
         try {
-            CurrentDatabase->DeleteTableDef(NormaliseTableName(BookTablePrefix + name));
+            change->Rollback();
         } catch (const CDaoException&) {
+            // The engine ends an unreleased savepoint with the connection.
         }
         return -1;
+    };
+    if (!CreateTargetTextBookTable(name))
+        return undo();
+    if (!list.IsEmpty() && list.Right(1) != u"^")
+        list += u"^";
+    list += name + u"^";
+    if (!OpenTargetBookList() || !WriteCurrentTexts({{u"BookNames", list}}))
+        return undo();
+    try {
+        change->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return undo();
     }
     return static_cast<int>(names.GetSize()) + 1;
 }

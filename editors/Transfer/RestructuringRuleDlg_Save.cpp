@@ -239,20 +239,23 @@ int CRestructuringRuleDlg::SaveRule()
         SetupText = u"1\r\n" + triggerWords + u"\r\n" + ssds + u"\r\n" + ContinueSearchingFlags + u"\r\n" +
             IgnorePhrasalFlags + u"\r\n" + IgnoreClausalFlags + u"\r\n" + inputs + u"~~~" + outputs + u"~~~0";
     } else if (Document) {
-        CShownMessageCounter shown;
-        const int before = RuleRow;
-        Document->SaveStructureRule(RuleRow, GroupName, SyntacticCategory, RulesName, triggerWords, inputs, outputs,
-            sourceLanguage, ssds, comments, commentFonts, Status, NameFonts.Text(), UserDefinedInsertions,
-            IgnorePhrasalFlags, IgnoreClausalFlags, ImportFinalSentence, ContinueSearchingFlags, ApplyPSRsFlags,
-            GrammarTopics, RuleKind, TRUE);
-        failureSaid = shown.Shown > 0;
-        written = !failureSaid;
-        int category = 0, status = 0, lang = 0, previous = 0;
-        CString s[14];
-        auto rowOf = [&](int n) {
-            return Document->LoadStructureRule(GroupName, n, &category, &s[0], &s[1], &s[2], &s[3], &lang, &s[4],
-                &s[5], &s[6], &status, &s[7], &s[8], &s[9], &s[10], &previous, &s[11], &s[12], &s[13], RuleKind,
-                LanguageName);
+        // A theta grid rule and its "unnecessary" mark are one change: a kill
+        // between them would leave the new rule with the old mark.
+        const auto store = [&]() -> BOOL {
+            CShownMessageCounter shown;
+            const int before = RuleRow;
+            Document->SaveStructureRule(RuleRow, GroupName, SyntacticCategory, RulesName, triggerWords, inputs, outputs,
+                sourceLanguage, ssds, comments, commentFonts, Status, NameFonts.Text(), UserDefinedInsertions,
+                IgnorePhrasalFlags, IgnoreClausalFlags, ImportFinalSentence, ContinueSearchingFlags, ApplyPSRsFlags,
+                GrammarTopics, RuleKind, TRUE);
+            failureSaid = shown.Shown > 0;
+            written = !failureSaid;
+            int category = 0, status = 0, lang = 0, previous = 0;
+            CString s[14];
+            auto rowOf = [&](int n) {
+                return Document->LoadStructureRule(GroupName, n, &category, &s[0], &s[1], &s[2], &s[3], &lang, &s[4],
+                    &s[5], &s[6], &status, &s[7], &s[8], &s[9], &s[10], &previous, &s[11], &s[12], &s[13], RuleKind,
+                    LanguageName);
         };
         // A row that was not there any more is written nowhere: not a save.
         if (written && before >= 0 && RuleNumber > 0 && rowOf(RuleNumber) != before)
@@ -267,8 +270,24 @@ int CRestructuringRuleDlg::SaveRule()
                 RuleNumber = n;
             }
         }
-        if (written && RuleKind == 6)
+        if (written && RuleKind == 6) {
             Document->SetThetaGridRuleUnnecessary(RuleRow, Unnecessary);
+            failureSaid = shown.Shown > 0;
+            written = !failureSaid;
+        }
+        return written;
+        };
+        if (RuleKind == 6) {
+            const int row = RuleRow, number = RuleNumber;
+            if (!Document->ChangeProjectAtOnce(store)) {
+                // Nothing was kept: a new rule is still new.
+                RuleRow = row;
+                RuleNumber = number;
+                written = FALSE;
+            }
+        } else {
+            store();
+        }
     } else {
         written = FALSE;
     }

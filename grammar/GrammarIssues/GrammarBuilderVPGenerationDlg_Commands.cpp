@@ -101,10 +101,13 @@ void CGrammarBuilderVPGenerationDlg::OnEditGrammarIssueName()
     prompt.Text = m_issueName;
     if (prompt.DoModal() != IDOK || prompt.Text.IsEmpty() || prompt.Text == m_issueName)
         return;
-    // The document refuses a name that another issue has.
-    if (!m_pDoc->RenameGrammarIssue(m_issueName, prompt.Text))
+    // The document refuses a name that another issue has. The issue and the
+    // setting naming the open issue are renamed in one change, so that a
+    // kill between them never leaves the setting naming no issue.
+    if (!m_pDoc->ChangeProjectAtOnce([&] {
+            return m_pDoc->RenameGrammarIssue(m_issueName, prompt.Text) && m_pDoc->SetStringProperty(25, prompt.Text);
+        }))
         return;
-    m_pDoc->SetStringProperty(25, prompt.Text);
     m_issueName = prompt.Text;
     FillGrammarIssueList();
 }

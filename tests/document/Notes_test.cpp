@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <sstream>
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -122,6 +125,42 @@ TEST_F(NotesTopics, NamesThatWouldBreakThePairsAreRefused)
     // later topics still take their pair of columns
     doc.SaveNotesTopic(u"Nouns", TRUE, u"n", u"1,2");
     EXPECT_EQ(Values(u"English"), (Texts{u"", u"a", u"  ", u"v", u"  ", u"n", u"1,2"}));
+}
+
+constexpr const char* NewTopicKillAt = "ZARN_TEST_NEW_NOTES_TOPIC_KILL_AT";
+constexpr const char* NewTopicReport = "ZARN_TEST_NEW_NOTES_TOPIC_REPORT";
+
+// The project's notes: each column with its value.
+std::string StoredNotes(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    std::istringstream columns(
+        killed_child::Query(project, "SELECT name FROM pragma_table_info('General_Notes') ORDER BY cid"));
+    std::string all;
+    for (std::string column; std::getline(columns, column);)
+        all += column + "=" + killed_child::Query(project, ("SELECT quote(\"" + column + "\") FROM General_Notes").c_str());
+    return all;
+}
+
+// The child's half (the parent's below): a new topic's text stored, watched
+// at every change.
+TEST_F(NotesTopics, NewTopicKilledChild)
+{
+    if (!std::getenv(NewTopicKillAt))
+        GTEST_SKIP() << "run by the test below";
+    killed_child::RunWatchedEverywhere(NewTopicKillAt, NewTopicReport, folder.Path().ToUtf8(), &StoredNotes,
+        [&] { doc.SaveNotesTopic(u"Verbs", TRUE, u"Verbs take tense.", u"1,5"); });
+}
+
+// A new topic killed at any change is there with both its columns and its
+// text, or not at all: never a text column without its fonts beside it.
+TEST(NewNotesTopicKill, AKillLeavesNoTopicOrTheTopicWithItsText)
+{
+    if (std::getenv(NewTopicKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "NotesTopics.NewTopicKilledChild", NewTopicKillAt, NewTopicReport, 4, &StoredNotes);
+    EXPECT_NE(whole.after.find("Verbs='Verbs take tense.'\nVerbsFonts='1,5'"), std::string::npos) << whole.after;
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -153,6 +157,41 @@ TEST_F(TextBooks, WithoutAListRowNothingIsAdded)
 }
 
 }  // namespace
+
+constexpr const char* AddBookKillAt = "ZARN_TEST_ADD_TEXT_BOOK_KILL_AT";
+constexpr const char* AddBookReport = "ZARN_TEST_ADD_TEXT_BOOK_REPORT";
+
+// The list of books, the books' tables and the rows of the one added.
+std::string StoredBooks(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT BookNames FROM Target_TLText_BookNames") +
+           killed_child::Query(project, "SELECT name FROM sqlite_master WHERE name LIKE 'Target_TLText_%' ORDER BY name") +
+           killed_child::Query(project, "SELECT count(*) FROM Target_TLText_Luke");
+}
+
+// The child's half (the parent's below): a second book added, watched at
+// every change.
+TEST_F(TextBooks, AddKilledChild)
+{
+    if (!std::getenv(AddBookKillAt))
+        GTEST_SKIP() << "run by the test below";
+    FromTemplate();
+    ASSERT_EQ(doc.AddTargetTextBook(u"Acts"), 1);
+    killed_child::RunWatchedEverywhere(AddBookKillAt, AddBookReport, folder.Path().ToUtf8(), &StoredBooks,
+        [&] { EXPECT_EQ(doc.AddTargetTextBook(u"Luke"), 2); });
+}
+
+// A book added and killed at any change is listed with its table and first
+// row, or is not there at all (so its name can be added again).
+TEST(TextBookAddKill, AKillLeavesNoBookOrTheBookListedWithItsTable)
+{
+    if (std::getenv(AddBookKillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("TextBooks.AddKilledChild", AddBookKillAt, AddBookReport, 6, &StoredBooks);
+    EXPECT_EQ(whole.after, "Acts^Luke^\nTarget_TLText_Acts\nTarget_TLText_BookNames\nTarget_TLText_Luke\n1\n");
+}
 
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -593,6 +593,18 @@ void CAnalysisNotesDlg::OnNewTopic()
     SelectTopic(name);
 }
 
+BOOL CAnalysisNotesDlg::HasTopicColumns(const CString& topic)
+{
+    return (u"|" + Document->GetNotesTopics(TargetSide)).Find(u"|" + topic + u"|") >= 0;
+}
+
+BOOL CAnalysisNotesDlg::ChangeTopicsAtOnce(const std::function<BOOL()>& change)
+{
+    const int failures = CQM1Doc::EngineFailuresShown;
+    return Document->ChangeDatabaseAtOnce(TargetSide ? Document->CurrentLanguage : Document->OntologyDatabaseName,
+        [&]() -> BOOL { return change() && CQM1Doc::EngineFailuresShown == failures; });
+}
+
 void CAnalysisNotesDlg::OnRenameTopic()
 {
     if (!Document || CurrentTopic.IsEmpty())
@@ -614,14 +626,24 @@ void CAnalysisNotesDlg::OnRenameTopic()
                                                                         : problem);
         return;
     }
-    Document->RenameNotesTopic(CurrentTopic, name, TargetSide);
-    if (Mode == 4) {
-        const CString list = u"|" + Document->GetRuleTopics();
-        const CString entry = u"|" + CurrentTopic + u"/";
-        const int at = list.Find(entry);
-        if (at >= 0)
-            Document->SetRuleTopics((list.Left(at) + u"|" + name + u"/" + list.Mid(at + entry.GetLength())).Mid(1));
-    }
+    // The columns and the list of grammar topics change together: a kill or
+    // a refusal between them would leave the list naming a topic that has
+    // no columns.
+    const BOOL renamed = ChangeTopicsAtOnce([&]() -> BOOL {
+        Document->RenameNotesTopic(CurrentTopic, name, TargetSide);
+        if (!HasTopicColumns(name))
+            return FALSE;
+        if (Mode == 4) {
+            const CString list = u"|" + Document->GetRuleTopics();
+            const CString entry = u"|" + CurrentTopic + u"/";
+            const int at = list.Find(entry);
+            if (at >= 0)
+                Document->SetRuleTopics((list.Left(at) + u"|" + name + u"/" + list.Mid(at + entry.GetLength())).Mid(1));
+        }
+        return TRUE;
+    });
+    if (!renamed)
+        return;
     TopicsChanged = TRUE;
     FillTopicList();
     SelectTopic(name);
@@ -648,15 +670,24 @@ void CAnalysisNotesDlg::OnDeleteTopic()
         if (!question.IsEmpty() && AfxMessageBox(question, MB_YESNO) == IDNO)
             return;
     }
-    Document->DeleteNotesTopicField(CurrentTopic, TargetSide);
-    if (Mode == 4) {
-        Document->RemoveGrammarTopicFromRules(CurrentTopic + u"/" + number);
-        const CString list = u"|" + Document->GetRuleTopics();
-        const CString entry = u"|" + CurrentTopic + u"/" + number + u"|";
-        const int at = list.Find(entry);
-        if (at >= 0)
-            Document->SetRuleTopics((list.Left(at + 1) + list.Mid(at + entry.GetLength())).Mid(1));
-    }
+    // The columns, the rules' keys and the list of grammar topics go
+    // together, so that no rule or list entry names a topic that is gone.
+    const BOOL deleted = ChangeTopicsAtOnce([&]() -> BOOL {
+        Document->DeleteNotesTopicField(CurrentTopic, TargetSide);
+        if (HasTopicColumns(CurrentTopic))
+            return FALSE;
+        if (Mode == 4) {
+            Document->RemoveGrammarTopicFromRules(CurrentTopic + u"/" + number);
+            const CString list = u"|" + Document->GetRuleTopics();
+            const CString entry = u"|" + CurrentTopic + u"/" + number + u"|";
+            const int at = list.Find(entry);
+            if (at >= 0)
+                Document->SetRuleTopics((list.Left(at + 1) + list.Mid(at + entry.GetLength())).Mid(1));
+        }
+        return TRUE;
+    });
+    if (!deleted)
+        return;
     TopicsChanged = TRUE;
     FillTopicList();
     SelectedTopic = 0;

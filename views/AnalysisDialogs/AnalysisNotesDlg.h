@@ -11,6 +11,7 @@
 // Modal for most openers; the development view keeps a modeless one, which
 // posts WM_USER+24 to its owner (wParam 1 OK, 2 Cancel) and leaves its
 // window to it.
+#include <functional>
 #include <memory>
 
 #include "platform/afx.h"
@@ -130,6 +131,11 @@ private:
     void ShowNote(const CString& text, const CString& runs);
     // FALSE when the verse's note could not be stored: the text stays shown.
     BOOL StoreShownNote();
+    // Whether this side's notes table holds the topic's columns.
+    BOOL HasTopicColumns(const CString& topic);
+    // Runs a change of this side's topics as one change of its database;
+    // FALSE (and nothing kept) when a step refused or failed.
+    BOOL ChangeTopicsAtOnce(const std::function<BOOL()>& change);
     void StepVerse(BOOL forward);
     // Strips a grammar-introduction marker ("  *k...") and gives its kind.
     static CString StripIntroductionMarker(const CString& text, int& kind);

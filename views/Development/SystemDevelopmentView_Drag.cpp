@@ -441,12 +441,22 @@ void CSystemDevelopmentView::CopyComplexConceptToThetaGrid(int targetGroup)
     const int storedCategory = r.category;
     r.rulesName = u"Copied from the Complex Concept Rules: " + r.rulesName;
     r.status = 1;
-    r.Save(*m_doc, thetaGroup, ProjectStructureKind(12), TRUE);
-    if (m_doc->CountRulesInGroup(12, 1, thetaGroup, kProjectSide, CString()) != n + 1)
+    // The copy, the rule switched off and the copy put first are one change:
+    // a kill between them would leave both rules on, or the copy last.
+    const int failures = CQM1Doc::EngineFailuresShown;
+    const BOOL copied = m_doc->ChangeProjectAtOnce([&]() -> BOOL {
+        r.Save(*m_doc, thetaGroup, ProjectStructureKind(12), TRUE);
+        if (m_doc->CountRulesInGroup(12, 1, thetaGroup, kProjectSide, CString()) != n + 1)
+            return FALSE;
+        // The copy stands in for the rule: that one is switched off.
+        if (!m_doc->SetRuleStatus(15, storedCategory, groupName, m_breakpoint.rule, 0, kProjectSide))
+            return FALSE;
+        if (n > 0 && !m_doc->ReorderRules(12, storedCategory, targetGroup, n, 0, kProjectSide))
+            return FALSE;
+        return CQM1Doc::EngineFailuresShown == failures;
+    });
+    if (!copied)
         return;
-    // The copy stands in for the rule: that one is switched off.
-    m_doc->SetRuleStatus(15, storedCategory, groupName, m_breakpoint.rule, 0, kProjectSide);
-    m_doc->ReorderRules(12, storedCategory, targetGroup, n, 0, kProjectSide);
     m_dropTarget = nullptr;
     m_currentTreeItem = nullptr;
     BuildGrammarTree();

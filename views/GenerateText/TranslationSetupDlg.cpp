@@ -266,10 +266,17 @@ void CTranslationSetupDlg::OnClearAdaptationData()
     AskAndClear(u"Are you sure that you want to clear all of the adaptation data?  This will clear the references "
                 u"from the rules and from the target word forms, and also reset the adaptation process status.",
         [this] {
-            Document->ClearReferencesOfAllRules(TRUE);
-            Document->ClearTargetFormReferences();
-            Document->SetStringProperty(19, u"0|0|0|0");
-            Document->SetStringProperty(15, CString());
+            // One change of the project: a kill or a failure half way leaves
+            // the references and the process status as they were, never the
+            // status of a process whose references are gone.
+            Document->ChangeProjectAtOnce([this]() -> BOOL {
+                const int failures = CQM1Doc::EngineFailuresShown;
+                if (!Document->ClearReferencesOfAllRules(TRUE))
+                    return FALSE;
+                Document->ClearTargetFormReferences();
+                return CQM1Doc::EngineFailuresShown == failures && Document->SetStringProperty(19, u"0|0|0|0") &&
+                       Document->SetStringProperty(15, CString());
+            });
         });
 }
 

@@ -295,6 +295,9 @@ public:
     // The new text of row `row` becomes the saved text of the current entry's
     // audience; its residue line is emptied; the saved row shows it.
     void ReplaceSavedTextOfRow(int row);
+    // The current entry's saved text of its audience becomes `text` and its
+    // residue line is emptied, both or neither; FALSE (said) on failure.
+    BOOL StoreSavedTextWithoutResidue(const CString& text);
     // The steps after the entry is selected of "Remove this Reference".
     void RemoveSelectedReference(int row);
     // Removes the entries of the shown list whose saved line (or residue

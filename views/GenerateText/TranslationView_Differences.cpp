@@ -331,6 +331,19 @@ void CTranslationView::OnRemoveReference()
         RemoveSelectedReference(r);
 }
 
+BOOL CTranslationView::StoreSavedTextWithoutResidue(const CString& text)
+{
+    CQM1Doc& doc = *Document;
+    // One change of the verse's row: a kill between the two fields would
+    // leave the new text with the old text's residue mark.
+    const int failures = CQM1Doc::EngineFailuresShown;
+    return doc.ChangeProjectAtOnce([&]() -> BOOL {
+        doc.SaveTargetVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, EntryAudience, text, FALSE);
+        doc.SaveTargetVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, EntryAudience, CString(), TRUE);
+        return CQM1Doc::EngineFailuresShown == failures;
+    });
+}
+
 void CTranslationView::ReplaceSavedTextOfRow(int row)
 {
     CQM1Doc& doc = *Document;
@@ -338,9 +351,8 @@ void CTranslationView::ReplaceSavedTextOfRow(int row)
         return;
     CurrentRow = row;
     NewTargetText = doc.TranslationVerses.GetAt(row);
-    const CString text = AfterTilde(NewTargetText);
-    doc.SaveTargetVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, EntryAudience, text, FALSE);
-    doc.SaveTargetVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, EntryAudience, CString(), TRUE);
+    if (!StoreSavedTextWithoutResidue(AfterTilde(NewTargetText)))
+        return;
     SavedTargetText = NewTargetText;
     doc.TranslationOldTargetVerses.SetAt(row, SavedTargetText);
     SavedTargetGrid.GetRows().GetItem(row).SetHeight(TargetGrid.GetRows().GetItem(row).GetHeight());

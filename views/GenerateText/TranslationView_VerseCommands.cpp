@@ -211,8 +211,8 @@ void CTranslationView::OnEraseSavedText()
     if (!SelectDifferenceEntry(r))
         return;
     CQM1Doc& doc = *Document;
-    doc.SaveTargetVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, EntryAudience, CString(), FALSE);
-    doc.SaveTargetVerse(SourceTextType, CurrentBook, CurrentChapter, CurrentVerse, EntryAudience, CString(), TRUE);
+    if (!StoreSavedTextWithoutResidue(CString()))
+        return;
     const CString old = doc.TranslationOldTargetVerses.GetAt(r);
     const CString reference = old.Left(old.Find(u'~') + 1);
     doc.TranslationOldTargetVerses.SetAt(r, reference);

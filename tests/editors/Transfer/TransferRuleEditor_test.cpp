@@ -8,10 +8,14 @@
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/generator/VerseFixture.h"
 #include "tests/generator/CategoryNamesFixture.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -392,6 +396,42 @@ TEST_F(TransferRuleEditor, ACommentHoldingThePairSeparatorIsRefused)
     EXPECT_TRUE(Rows(u"ID").empty());
 }
 
+
+constexpr const char* ThetaSaveKillAt = "ZARN_TEST_THETA_GRID_SAVE_KILL_AT";
+constexpr const char* ThetaSaveReport = "ZARN_TEST_THETA_GRID_SAVE_REPORT";
+
+// The theta grid rules as stored, each with its "unnecessary" mark.
+std::string StoredThetaGridRules(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT RulesName || '|' || Unnecessary FROM Rules_ThetaGridAdjustments ORDER BY ID");
+}
+
+// The child's half (the parent's below): a new theta grid rule marked
+// unnecessary, saved and watched at every change.
+TEST_F(TransferRuleEditor, ThetaGridSaveKilledChild)
+{
+    if (!std::getenv(ThetaSaveKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestScript script;
+    CRestructuringRuleDlg editor(6, nullptr, FALSE);
+    FillRule(editor, NounClause);
+    editor.Unnecessary = TRUE;
+    killed_child::RunWatchedEverywhere(ThetaSaveKillAt, ThetaSaveReport, folder.Path().ToUtf8(),
+        &StoredThetaGridRules, [&] { EXPECT_EQ(editor.SaveRule(), 1); });
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// A theta grid rule saved and killed at any change is not there, or is
+// there with its mark: never the new rule without the mark it was saved with.
+TEST(ThetaGridSaveKill, AKillLeavesNoRuleOrTheRuleWithItsMark)
+{
+    if (std::getenv(ThetaSaveKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "TransferRuleEditor.ThetaGridSaveKilledChild", ThetaSaveKillAt, ThetaSaveReport, 4, &StoredThetaGridRules);
+    EXPECT_NE(whole.after.find("  Possessor first|-1"), std::string::npos) << whole.after;
+}
 
 // The editor object outlives its window: a new rule opens with the options
 // off and nothing pending, whatever the rule shown before left.

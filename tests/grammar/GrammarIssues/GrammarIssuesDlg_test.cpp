@@ -420,15 +420,47 @@ TEST_F(GrammarIssuesDlgTest, AddIssueKilledChild)
     });
 }
 
+// The child's half: the open issue renamed, counting (and at the chosen one
+// dying at) the project's changes.
+TEST_F(GrammarIssuesDlgTest, RenameIssueKilledChild)
+{
+    if (!std::getenv(AddIssueKillAt))
+        GTEST_SKIP() << "run by the test below";
+    Run([&](Dlg& d) {
+        Name(d, u"  first");
+        CTestScript::Click(d, IDC_GI_ADD_STRUCTURE);
+        Name(d, u"  second");
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) {
+            p.Text = u"Clauses";
+            p.EndDialog(IDOK);
+        });
+        killed_child::RunWatchedEverywhere(AddIssueKillAt, AddIssueReport, m_folder.Path().ToUtf8(), &StoredIssues,
+            [&] { CTestScript::Click(d, IDC_GI_RENAME_ISSUE); });
+        EXPECT_EQ(d.m_issueName, CString(u"Clauses"));
+    });
+}
+
 // An issue added and killed at any change is not there, or is there with
-// its first structure and current; never an issue without a structure.
+// its first structure and current; never an issue without a structure. An
+// issue renamed is renamed with its structures and as the current issue, or
+// not at all; never a current issue that no structure belongs to.
 TEST(GrammarIssueAddKill, AKillLeavesNoIssueOrTheIssueWithItsStructure)
 {
     if (std::getenv(AddIssueKillAt))
         return;
-    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
-        "GrammarIssuesDlgTest.AddIssueKilledChild", AddIssueKillAt, AddIssueReport, 10, &StoredIssues);
-    EXPECT_NE(whole.after.find("'Clauses' "), std::string::npos) << whole.after;
+    const struct {
+        const char* child;
+        const char* after;
+    } changes[] = {
+        {"GrammarIssuesDlgTest.AddIssueKilledChild", "'Clauses' "},
+        {"GrammarIssuesDlgTest.RenameIssueKilledChild", "'Clauses|' 'Clauses'\n'Clauses' "},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.child);
+        const killed_child::WholeChange whole =
+            killed_child::ExpectOldOrNew(c.child, AddIssueKillAt, AddIssueReport, 10, &StoredIssues);
+        EXPECT_NE(whole.after.find(c.after), std::string::npos) << whole.after;
+    }
 }
 
 TEST_F(GrammarIssuesDlgTest, TheToolsInsertBracketsAndWordsAndStopAtTheRowsCapacity)

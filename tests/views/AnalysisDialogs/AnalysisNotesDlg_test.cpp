@@ -13,9 +13,11 @@
 #include "platform/dao.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/TreeAndRows.h"
 #include "docshared/AccessCode.h"
 #include "docshared/NewWordDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
+#include "tests/views/KilledCommands.h"
 #include "views/AnalysisDialogs/AnalysisNotesDlg.h"
 #include "views/Development/DevelopmentIds.h"
 
@@ -503,6 +505,39 @@ TEST_F(AnalysisNotesTest, DeletingATopicThatRulesCarryAsksFirst)
     EXPECT_EQ(m_doc->CountRulesWithTopic(u"1"), 0);
     EXPECT_EQ(m_doc->CountRulesWithTopic(u"13"), 1);
 }
+
+// The children of kill tests (killed_commands): a grammar topic that a
+// rule carries, renamed or deleted in the Target Notes window, watched at
+// every change.
+class AnalysisNotesKilledChild : public AnalysisNotesTest {
+protected:
+    void Run(int prompt, const CString& answer, int button, int warningAnswer)
+    {
+        if (!killed_commands::InChild())
+            GTEST_SKIP() << "run by the table of killed commands";
+        ASSERT_NE(OpenOnVerse(1), nullptr);
+        m_doc->SetRuleTopics(u"Agreement/1|Word Order/3|");
+        m_doc->SaveNotesTopic(u"Agreement", TRUE, u"  Marked on the verb.", u"");
+        TreeAndRows::Execute(m_folder.Path() + u"/English.mdb",
+            u"INSERT INTO Rules_Transfer (SyntacticCategory, GroupName, RulesName, NameFonts, Status, GrammarTopics) "
+            u"VALUES (1, 'Verbs', 'Subject last', '', -1, '1|3')");
+        m_doc->ClearGeneratorCaches();
+        m_script.OnDialogOnce<D>([&](D& dlg) {
+            ASSERT_EQ(dlg.CurrentTopic, CString(u"Agreement"));
+            if (warningAnswer)
+                m_script.AnswerMessageBox(warningAnswer);
+            AnswerPrompt(prompt, answer);
+            killed_child::RunWatchedEverywhere(killed_commands::KillAt, killed_commands::Report,
+                m_folder.Path().ToUtf8(), &killed_commands::Topics, [&] { CTestScript::Click(dlg, button); });
+            CTestScript::Click(dlg, IDOK);
+        });
+        m_doc->OnTargetNotes();
+    }
+};
+
+TEST_F(AnalysisNotesKilledChild, RenameTopic) { Run(11, u"Aspect", D::IDC_RENAME_TOPIC, 0); }
+
+TEST_F(AnalysisNotesKilledChild, DeleteTopic) { Run(10, u"Agreement", D::IDC_DELETE_TOPIC, IDYES); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/ui/WindowRegistry.h"
 #include "docshared/AccessCode.h"
+#include "tests/views/KilledCommands.h"
 
 #include <QCursor>
 
@@ -190,6 +191,32 @@ TEST_F(DragTest, AComplexConceptRuleGoesFirstIntoAThetaGridGroupAndIsSwitchedOff
                                      u"GroupName='Theta' ORDER BY ID"),
         (std::vector<CString>{u"Copied from the Complex Concept Rules: Cause to die|1", u"Theta 1|1"}));
     EXPECT_EQ(doc->GetRuleStatus(15, 1, u"Complex Events", 1, TRUE), 0);
+}
+
+// The child of a kill test (killed_commands): a complex concept rule
+// dropped on a theta grid group of one rule, watched at every change.
+TEST_F(DragTest, ComplexConceptToThetaGridKilledChild)
+{
+    if (!killed_commands::InChild())
+        GTEST_SKIP() << "run by the table of killed commands";
+    ASSERT_TRUE(doc->AddRuleGroup(15, 1, u"Complex Events", TRUE));
+    doc->SaveStructureRule(-1, u"Complex Events", 1, u"Cause to die", u"", u"in", u"out", 2, u"", u"", u"", 1, u"",
+        u"", u"", u"", 0, u"", u"", u"", 8, FALSE);
+    ASSERT_TRUE(doc->AddRuleGroup(12, 1, u"Theta", TRUE));
+    Execute(u"English.mdb", u"INSERT INTO Rules_ThetaGridAdjustments (GroupName, RulesName, SyntacticCategory, "
+                            u"Status) VALUES ('Theta', 'Theta 1', 1, 1)");
+    CTreeCtrl& g = Grammar();
+    const HTREEITEM cc = Add(g, u"Complex Concept Insertion Rules", TVI_ROOT, GrammarTreeItemData::Make(15, 0, 0, 0));
+    const HTREEITEM ccGroup = Add(g, u"Complex Events", cc, GrammarTreeItemData::Make(15, 1, 1, 0));
+    const HTREEITEM ccRule = Add(g, u"1. Cause to die", ccGroup, GrammarTreeItemData::Make(15, 1, 1, 1));
+    const HTREEITEM theta = Add(g, u"Theta Grid Adjustment Rules", TVI_ROOT, GrammarTreeItemData::Make(12, 0, 0, 0));
+    const HTREEITEM thetaGroup = Add(g, u"Theta", theta, GrammarTreeItemData::Make(12, 1, 1, 0));
+    g.Expand(cc, TVE_EXPAND);
+    g.Expand(ccGroup, TVE_EXPAND);
+    g.Expand(theta, TVE_EXPAND);
+    BeginDrag(g, ccRule);
+    killed_child::RunWatchedEverywhere(killed_commands::KillAt, killed_commands::Report, m_folder.Path().ToUtf8(),
+        &killed_commands::ThetaGridCopy, [&] { DragTo(g, thetaGroup); });
 }
 
 TEST_F(DragTest, AGrammarRuleGoesIntoTheLibraryOnlyWhenItIsUnlocked)

@@ -2,7 +2,10 @@
 // stored list and the residue list, replacing saved texts by new ones, and
 // taking entries off the list, driven through the view's commands on the
 // demo project (Ruth 1:1-5 of the English Bible, text type 4, book 8).
+#include <functional>
+
 #include "tests/views/GenerateText/DifferencesFixture.h"
+#include "tests/views/KilledCommands.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -185,6 +188,41 @@ TEST_F(DifferencesTest, AudienceLines)
     };
     for (const auto& c : cases)
         EXPECT_EQ(view->GetAudienceLine(c.text, c.audience), c.line) << CString(c.text).ToUtf8();
+}
+
+// The children of kill tests (killed_commands): the saved text of Ruth 1:2
+// replaced by the new one, or erased, watched at every change; either way
+// its residue line goes with the old text.
+class DifferencesKilledChild : public DifferencesTest {
+protected:
+    void Run(const std::function<void(CTranslationView&)>& command)
+    {
+        if (!killed_commands::InChild())
+            GTEST_SKIP() << "run by the table of killed commands";
+        Store({u"4:8:1:2:1"}, {u"New two."});
+        SaveLines(2, FALSE, u"Old two.\r\n");
+        SaveLines(2, TRUE, u"Res two.\r\n");
+        CTranslationView* view = OpenList();
+        killed_child::RunWatchedEverywhere(killed_commands::KillAt, killed_commands::Report, m_folder.Path().ToUtf8(),
+            &killed_commands::SavedVerse, [&] { command(*view); });
+    }
+};
+
+TEST_F(DifferencesKilledChild, ReplaceSavedText)
+{
+    Run([&](CTranslationView& view) {
+        view.SelectedTargetRow = 0;
+        Command(ID_REPLACE_SAVED_TEXT);
+    });
+}
+
+TEST_F(DifferencesKilledChild, EraseSavedText)
+{
+    Run([&](CTranslationView& view) {
+        view.SelectedSavedRow = 0;
+        m_script.AnswerMessageBox(IDYES);
+        Command(ID_ERASE_SAVED_TEXT);
+    });
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -6,6 +6,8 @@
 #include "docshared/AccessCode.h"
 #include "docshared/NewWordDlg.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "tests/views/KilledCommands.h"
+#include "tests/support/TreeAndRows.h"
 #include "views/GenerateText/RuleCountDlg.h"
 #include "views/GenerateText/TranslationSetupDlg.h"
 #include "views/GenerateText/TranslationSetupString.h"
@@ -179,6 +181,35 @@ TEST_F(SetupDialogTest, TheAccessCodeShowsTheComplexConceptSwitch)
 }
 
 }  // namespace
+
+// The children of kill tests (killed_commands): references recorded in rules
+// of several families and in target words, and the adaptation under way,
+// cleared by the dialog's buttons, watched at every change.
+class SetupClearKilledChild : public SetupDialogTest {
+protected:
+    void Run(int button)
+    {
+        if (!killed_commands::InChild())
+            GTEST_SKIP() << "run by the table of killed commands";
+        CTranslationSetupDlg& dlg = OpenSetup(CTranslationSetupString::Default);
+        const CString project = m_folder.Path() + u"/English.mdb";
+        for (LPCTSTR table : {u"Rules_Spellout", u"Rules_PhraseStructure", u"Rules_Transfer"})
+            TreeAndRows::Execute(project, u"UPDATE " + CString(table) + u" SET [References] = '4,8,1,1^'");
+        for (const CString& table : TreeAndRows::Column(project,
+                 u"SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%FormReferences%'"))
+            TreeAndRows::Execute(project, u"UPDATE \"" + table + u"\" SET FormReferences = '4,8,1,1^|'");
+        ASSERT_TRUE(m_doc->SetStringProperty(19, u"2|1|0|0"));
+        ASSERT_TRUE(m_doc->SetStringProperty(15, u"Kelan"));
+        m_doc->ClearGeneratorCaches();
+        m_script.AnswerMessageBox(IDYES);
+        killed_child::RunWatchedEverywhere(killed_commands::KillAt, killed_commands::Report, m_folder.Path().ToUtf8(),
+            &killed_commands::References, [&] { CTestScript::Click(dlg, button); });
+    }
+};
+
+TEST_F(SetupClearKilledChild, ClearAdaptationData) { Run(IDC_TS_CLEAR_ADAPTATION); }
+
+TEST_F(SetupClearKilledChild, ClearRuleReferences) { Run(IDC_TS_CLEAR_RULE_REFS); }
 
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -3,6 +3,8 @@
 #include "editors/Clitic/CliticRuleDlg.h"
 #include "editors/Frame/ShowStructureFaces.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "editors/Frame/StructurePositions.h"
 #include "shared/CategoryNames.h"
@@ -191,6 +193,7 @@ BOOL CCliticRuleDlg::OnInitDialog()
         GetDlgItem(IDC_CL_GLOSS_LABEL)->ShowWindow(SW_HIDE);
         GlossBox.ShowWindow(SW_HIDE);
     }
+    PlaceOptionalStructure();
     m_tableFont = Document ? Document->CreateTargetOleFont() : nullptr;
     SelectedRow = SelectedColumn = 0;
     MoveRowPending = MoveColumnPending = 0;
@@ -392,6 +395,33 @@ void CCliticRuleDlg::ShowStructureControls(BOOL show)
         GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
     OptionalStructureShown = show ? 1 : 0;
     UpdateShowStructureBitmap();
+}
+
+void CCliticRuleDlg::PlaceOptionalStructure()
+{
+    const auto placed = [this](int id) {
+        CRect r;
+        GetDlgItem(id)->GetWindowRect(&r);
+        ScreenToClient(&r);
+        return r;
+    };
+    // The group's caption starts below the upper grid and the gloss (shown
+    // or not: glosses can be switched on while the editor is open); its
+    // buttons keep their places in it, and the lower grid stays below them.
+    const int top = std::max<int>(placed(IDC_CL_UPPER_GRID).bottom, placed(IDC_CL_GLOSS).bottom) + 3;
+    const int down = top - placed(IDC_CL_OPTIONAL_GROUP).top;
+    for (int id : OptionalStructureControls) {
+        if (id == IDC_CL_LOWER_GRID)
+            continue;
+        CRect r = placed(id);
+        r.OffsetRect(0, down);
+        GetDlgItem(id)->MoveWindow(&r);
+    }
+    CRect lower = placed(IDC_CL_LOWER_GRID);
+    const int below = placed(IDC_CL_NP).bottom + 4;
+    if (lower.top < below)
+        lower.OffsetRect(0, below - lower.top);
+    LowerGrid.MoveWindow(&lower);
 }
 
 void CCliticRuleDlg::ShowTableControls(BOOL show)

@@ -73,6 +73,9 @@ public:
 
     void ShowStructureControls(BOOL show);
     void ShowTableControls(BOOL show);
+    // The optional structure's group and buttons below the clitic's place
+    // and its gloss, whose heights follow the target font.
+    void PlaceOptionalStructure();
     void UpdateShowStructureBitmap();
     void InitInputStructure();
     void InitOutputStructure();

@@ -46,7 +46,7 @@ void RegisterCliticResources()
             rc::PushButton(u"Show Structure", IDC_CL_SHOW_STRUCTURE, 7, 152, 70, 14),
 
             rc::GroupBox(u"Optional Structure", IDC_CL_OPTIONAL_GROUP, 80, 142, 393, 92),
-            rc::PushButton(u"Subordinate Clause", IDC_CL_SUBORDINATE_CLAUSE, 86, 153, 66, 13),
+            rc::PushButton(u"Subordinate Clause", IDC_CL_SUBORDINATE_CLAUSE, 86, 153, 68, 13),
             rc::PushButton(u"NP", IDC_CL_NP, 155, 153, 26, 13),
             rc::PushButton(u"VP", IDC_CL_VP, 184, 153, 26, 13),
             rc::PushButton(u"AdjP", IDC_CL_ADJP, 213, 153, 28, 13),

@@ -11,6 +11,9 @@
 
 namespace {
 
+// A Phrase Builder rule's window: as wide as a 1024-pixel screen allows.
+constexpr int PhraseBuilderWidth = 1000;
+
 const int MorphemeControls[] = {IDC_SR_MORPHEME_TYPE, IDC_SR_MORPHEME_TYPE_LABEL, IDC_SR_AFFIX_GROUP,
     IDC_SR_STEM_GROUP, IDC_SR_CURRENT_AFFIX_LABEL, IDC_SR_CURRENT_STEM_LABEL, IDC_SR_NEW_STEM_LABEL,
     IDC_SR_AFFIX_DOESNT_CHANGE, IDC_SR_END_OF_AFFIX_CHANGES, IDC_SR_ENTIRE_AFFIX_CHANGES, IDC_SR_AFFIX_PHONETIC,
@@ -72,12 +75,16 @@ void CSpelloutRuleDlg::ShowTranslationControls(BOOL show)
     Show(IDC_SR_GLOSS, show && glossesAsked);
     Place(IDC_SR_FEATURES_TEXT, 81, 244, 475, 63);
     Place(IDC_SR_FEATURES, 5, 250, 71, 22);
-    // The comment starts below the word row (and the gloss, when asked for).
+    // The comment starts below the word row (and the gloss and its label,
+    // when asked for).
     const int h = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
     const int wordRow = std::max(325 - h / 2, 310);
-    const int top = wordRow + h + (glossesAsked ? 24 : 0);
+    const int glossRows = glossesAsked ? 28 : 0;
+    const int top = wordRow + h + glossRows;
+    // The gloss's label ends where its box begins.
+    Place(IDC_SR_GLOSS_LABEL, 47, wordRow + h + 9, 33, 18);
     Place(IDC_RULE_COMMENT_LABEL, 5, top, 55, 15);
-    Place(IDC_RULE_COMMENT, 5, top + 15, 552, 180 - h - (glossesAsked ? 24 : 0));
+    Place(IDC_RULE_COMMENT, 5, top + 15, 552, 180 - h - glossRows);
 }
 
 void CSpelloutRuleDlg::PositionTagControls(int row)
@@ -140,7 +147,7 @@ void CSpelloutRuleDlg::PlaceLayerControls(int kind)
         Place(IDC_SR_IMPORT_TABLES, 570, 216, 210, 25);
         Show(IDC_SR_IMPORT_TABLES, SyntacticCategory < 9);
         Place(IDC_SR_TABLE_GRID, 81, 275, 795, 160);
-        Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 15);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 14);
         Place(IDC_RULE_COMMENT, 5, 444, 870, 60);
         break;
     case PhraseBuilder:
@@ -169,9 +176,10 @@ void CSpelloutRuleDlg::PlaceLayerControls(int kind)
         showAt(IDC_SR_SET_FEATURE_VALUE, 610, 45, 130, 30);
         showAt(IDC_SR_OUTPUT_FEATURE, 610, 77, 205, 22);
         showAt(IDC_SR_FEATURE_SET, 745, 50, 70, 22);
-        Place(IDC_SR_PHRASE_BUILDER_GRID, 100, 143, 985, 255);
+        // The grid and the comment end where the window does, within the screen.
+        Place(IDC_SR_PHRASE_BUILDER_GRID, 100, 143, PhraseBuilderWidth - 110, 255);
         Place(IDC_RULE_COMMENT_LABEL, 8, 400, 55, 14);
-        Place(IDC_RULE_COMMENT, 5, 414, 1080, 90);
+        Place(IDC_RULE_COMMENT, 5, 414, PhraseBuilderWidth - 15, 90);
         break;
     default:
         // Suppletive Forms: a layer per trigger word; lexical rules have no
@@ -187,7 +195,7 @@ void CSpelloutRuleDlg::PlaceLayerControls(int kind)
         showAt(IDC_SR_DELETE_LAYER, 705, 188, 80, 25);
         Place(IDC_SR_SUPPLETIVE_GRID, 81, 225, 705,
               (Document ? Document->GetTargetTableRowHeight(CString()) : 20) + 23);
-        Place(IDC_RULE_COMMENT_LABEL, 8, 330, 55, 15);
+        Place(IDC_RULE_COMMENT_LABEL, 8, 330, 55, 14);
         Place(IDC_RULE_COMMENT, 5, 344, 780, 160);
         break;
     }
@@ -224,7 +232,8 @@ void CSpelloutRuleDlg::LayoutSimpleRule()
         }
         Place(IDC_SR_TRIGGER_WORD, 5, 185, 73, 25);
         Place(IDC_SR_TRIGGER, 80, 185, 410, 20);
-        Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 188, 80, 20);
+        // (75 wide: the editor's client area ends at 570.)
+        Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 188, 75, 20);
         for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
             Show(id, TRUE);
         Enable(IDC_SR_TRIGGER_WORD, TRUE);
@@ -309,7 +318,7 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     Show(IDC_SR_GLOSS, FALSE);
     Place(IDC_SR_TRIGGER_WORD, 5, 405, 73, 23);
     Place(IDC_SR_TRIGGER, 80, 405, 410, 20);
-    Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 407, 80, 20);
+    Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 407, 75, 20);
     // (Only word categories have words to pick.)
     for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, SyntacticCategory < 9 || SyntacticCategory == 106);
@@ -406,7 +415,7 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
         OnSelectLexicalForm();
     else
         OnSetFeatureValue();
-    SetKindWindowExtent(100, 1210);
+    SetKindWindowExtent(100, 100 + PhraseBuilderWidth);
     if (Document)
         Document->CurrentHelpTopic = 153;
 }
@@ -454,12 +463,16 @@ void CSpelloutRuleDlg::LayoutSuppletiveFormsRule()
 
 void CSpelloutRuleDlg::SetKindWindowExtent(int left, int right)
 {
-    // The kind's width; the window keeps its top and bottom and is centred again.
+    // The kind's width; the window keeps its top and its height (its client
+    // area's: the frame is not added again) and is centred again, on the
+    // screen.
     if (right <= left)
         return;
-    CRect window;
+    CRect window, client;
     GetWindowRect(&window);
-    MoveWindow(left, window.top, right - left, window.Height());
+    GetClientRect(&client);
+    MoveWindow(left, window.top, right - left, client.Height());
+    FitToMonitor();
     CWnd* owner = GetOwner();
     CenterWindow(owner && owner->IsWindowVisible() ? owner : nullptr);
 }

@@ -40,7 +40,7 @@ constexpr int FrameAllowanceY = 31;
 // by what is cut off, those across the middle give it up from their own size;
 // one that cannot spare it (a button's caption would be cut) moves in
 // instead, as far as it must.
-QSize FitToMonitor(QWidget* dialog, QSize client)
+QSize FitChildrenToMonitor(QWidget* dialog, QSize client)
 {
     const CRect monitor = AfxGetMonitorRect();
     const int cutX = std::max(0, client.width() - (monitor.Width() - FrameAllowanceX));
@@ -196,21 +196,25 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd, BOOL modal)
     SendMessage(WM_INITDIALOG);
     // A dialog that sized itself for the monitor as it started is left as it
     // made itself; one still larger than the monitor is fitted to it.
-    if (m_hWnd && !(tmpl->style & WS_CHILD)) {
-        if (QWidget* shown = GetWidget()) {
-            const QSize size = shown->size();
-            const QSize fitted = FitToMonitor(shown, size);
-            if (fitted != size) {
-                if (tmpl->style & WS_THICKFRAME)
-                    shown->resize(fitted);
-                else
-                    shown->setFixedSize(fitted);
-                if (tmpl->x == 0 && tmpl->y == 0)
-                    CenterWindow();
-            }
-        }
-    }
+    if (m_hWnd && !(tmpl->style & WS_CHILD) && FitToMonitor() && tmpl->x == 0 && tmpl->y == 0)
+        CenterWindow();
     return m_hWnd != nullptr;
+}
+
+BOOL CDialog::FitToMonitor()
+{
+    QWidget* shown = GetWidget();
+    if (!shown || !shown->isWindow())
+        return FALSE;
+    const QSize size = shown->size();
+    const QSize fitted = FitChildrenToMonitor(shown, size);
+    if (fitted == size)
+        return FALSE;
+    if (GetStyle() & WS_THICKFRAME)
+        shown->resize(fitted);
+    else
+        shown->setFixedSize(fitted);
+    return TRUE;
 }
 
 INT_PTR CDialog::DoModal()

@@ -44,6 +44,10 @@ public:
     void GotoDlgCtrl(CWnd* pWndCtrl);
     // Dialog units to pixels with this dialog's font.
     void MapDialogRect(LPRECT lpRect) const;
+    // A dialog larger than the monitor is made as large as the monitor
+    // allows, its controls following, as at its creation; a dialog that
+    // changes its own size calls it after. TRUE when the dialog was fitted.
+    BOOL FitToMonitor();
 
     UINT GetTemplateID() const { return m_nIDHelp; }
     BOOL IsModal() const { return m_bModal; }

@@ -230,7 +230,15 @@ void CFormView::OnActivateView(BOOL bActivate, CView*, CView*)
 {
     if (!bActivate || !m_hWnd)
         return;
+    // The control that had the focus when the window was left gets it back:
+    // while the window is being activated the focus is nowhere yet, and the
+    // window names the control it will give it to.
     CWnd* focus = GetFocus();
+    if (!focus || !IsChild(focus)) {
+        const QWidget* top = GetWidget()->window();
+        if (const QWidget* last = top ? top->focusWidget() : nullptr)
+            focus = FromHandle(AfxWindowFromWidget(last));
+    }
     if (focus && IsChild(focus))
         return;
     if (CWnd* first = GetNextDlgTabItem(nullptr))

@@ -14,6 +14,7 @@
 #include "shared/TextParts.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/DrawnInk.h"
+#include "tests/support/LayoutFits.h"
 #include "tests/editors/StructureRuleEditorFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/support/TreeAndRows.h"
@@ -238,6 +239,32 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
 
 // The development view keeps one clitic editor for every opening: a rule of
 // one kind shows nothing of the other kind's clitic of the rule before.
+// Show Structure opens the optional structure below the clitic's place and
+// its gloss: the group's caption uncovered, every control inside the window
+// and its group, the window on the screen; with the structure hidden again too.
+TEST_F(CliticRuleEditorTest, TheOptionalStructureStandsClearOfTheGlossAndThePlaceOfTheClitic)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    HTREEITEM group = Child(Tree(), OpenCliticNounPhrases(), u"Possessive");
+    ASSERT_NE(group, nullptr);
+    Expand(group);
+    DoubleClick(Tree().GetChildItem(group));
+    CCliticRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->GetDlgItem(IDC_CL_GLOSS)->IsWindowVisible());
+    for (const char* state : {"shown", "hidden"}) {
+        SCOPED_TRACE(state);
+        CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
+        QApplication::processEvents();
+        EXPECT_EQ(d->GetDlgItem(IDC_CL_OPTIONAL_GROUP)->IsWindowVisible(), std::string(state) == "shown");
+        EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{});
+        EXPECT_EQ(ControlsOnGroupBorders(*d), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{});
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            *d, CTestEnvironment::OutputFolder() + u"/editors/clitic-rule-structure-" + CString::FromUtf8(state) + u".png"));
+    }
+}
+
 TEST_F(CliticRuleEditorTest, AReopenedEditorKeepsNoCliticOfTheRuleShownBefore)
 {
     ASSERT_NE(OpenTree(), nullptr);

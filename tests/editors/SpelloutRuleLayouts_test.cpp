@@ -9,6 +9,8 @@
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/LayoutFits.h"
 
+#include <map>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -51,7 +53,7 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
         {D::Morphophonemic, {25, 148, 25}, 0, false},
         {D::LexicalFormSelection, {21, 150, unchanged}, 0, true},
         {D::Table, {22, 151, unchanged}, 900, true},
-        {D::PhraseBuilder, {153, 153, 153}, 1110, false},
+        {D::PhraseBuilder, {153, 153, 153}, 1000, false},
         {D::SuppletiveForms, {24, 152, unchanged}, 810, false},
     };
     for (int mode : {0, 1, 2}) {
@@ -574,6 +576,173 @@ TEST_F(SpelloutRuleLayoutsTest, ASuppletiveRulesFeaturesAreShownAndSavedInItsPar
     const SpelloutRuleRecord saved = Stored(1, 1, u"Number", 2);
     EXPECT_EQ(saved.Parsing, CString());
     EXPECT_EQ(saved.RulesParsing, layers.RulesParsing);
+}
+
+
+// The controls a window shows (group boxes too), by id, in its client area.
+std::map<int, CRect> ShownRects(CWnd& dlg)
+{
+    std::map<int, CRect> rects;
+    QWidget* root = dlg.GetWidget();
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        CWnd* control = CWnd::FromWidget(w);
+        const bool group = qobject_cast<QGroupBox*>(w) && control && w->isVisibleTo(root);
+        if (!group && !layout_fits::IsShownControl(w, root))
+            continue;
+        const QPoint at = w->mapTo(root, QPoint(0, 0));
+        rects[control->GetDlgCtrlID()] = CRect(at.x(), at.y(), at.x() + w->width(), at.y() + w->height());
+    }
+    return rects;
+}
+
+std::vector<std::string> Describe(const std::map<int, CRect>& rects)
+{
+    std::vector<std::string> lines;
+    for (const auto& [id, r] : rects)
+        lines.push_back(std::to_string(id) + " " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+                        std::to_string(r.Width()) + "x" + std::to_string(r.Height()));
+    return lines;
+}
+
+// A stored rule of each kind, opened from the grammar tree, is laid out as
+// a new rule switched to that kind: the same controls at the same places,
+// each inside the window, the window inside the screen.
+TEST_F(SpelloutRuleLayoutsTest, EachKindHasOneLayoutHoweverTheRuleIsOpened)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+    const SpelloutRuleRecord plural = Stored(1, 1, u"Number", 2);
+    const auto layered = [](SpelloutLayerKind kind, SpelloutLayer layer) {
+        return JoinSpelloutLayers(kind, {{layer.Write(kind), kind == SpelloutLayerKind::Table
+                                                                  ? JoinCellComments({CString()})
+                                                                  : CString(),
+                                             u"~$~"}});
+    };
+    SpelloutLayer table;
+    table.Name = u"Forms";
+    table.RowLabels = {CString()};
+    table.HeadingWidth = 140;
+    table.ColumnLabels = {u"General Form@"};
+    table.ColumnWidths = {100};
+    table.Cells = {CString()};
+    SpelloutLayer phrase = table;
+    phrase.HeadingWidth = 200;
+    phrase.RowLabels = {u"@"};
+    phrase.ColumnLabels = {u"Lexical Form@", u"Nouns@"};
+    phrase.ColumnWidths = {150, 150};
+    phrase.Cells = {CString(), CString()};
+    SpelloutLayer suppletive;
+    suppletive.TriggerEntryId = u"17";
+    suppletive.RowLabels = {u"Forms@"};
+    suppletive.HeadingWidth = 140;
+    suppletive.ColumnLabels = {u"Plural@"};
+    suppletive.ColumnWidths = {100};
+    suppletive.Cells = {u"children"};
+    MorphophonemicChange change;
+    change.Category = 1;
+    change.AffixTags = u"Plural";
+    change.AffixChange = change.AffixAlphabetic = change.StemAlphabetic = 1;
+    change.AffixInText = u"s";
+    change.AffixOutText = u"z";
+    MorphophonemicChange::Result changed;
+    m_script.AnswerMessageBox(
+        u"You haven't specified any characters for the stem.  Do you want this rule to apply to all stems?", IDYES);
+    ASSERT_TRUE(change.Check([](const CString&) { return 1; }, changed));
+
+    const auto stored = [&](int kind, const char16_t* name) {
+        SpelloutRuleRecord r = plural;
+        r.Position = -1;
+        r.RulesName = CString(u"  ") + name;
+        r.Kind = kind;
+        r.Modification = D::Prefix;
+        r.Morpheme = u"ka";
+        r.Parsing = u"PL";
+        r.TargetWord.Empty();
+        SpelloutLayerFields fields;
+        switch (kind) {
+        case D::Morphophonemic:
+            r.RulesParsing = changed.RulesParsing;
+            r.Morpheme = changed.Morpheme;
+            r.Parsing = changed.Parsing;
+            r.InfixPlaceHolder.Empty();
+            break;
+        case D::Table: fields = layered(SpelloutLayerKind::Table, table); break;
+        case D::PhraseBuilder:
+            fields = layered(SpelloutLayerKind::PhraseBuilder, phrase);
+            r.Morpheme = u"0";
+            break;
+        case D::SuppletiveForms:
+            fields = layered(SpelloutLayerKind::Suppletive, suppletive);
+            r.Modification = D::NewTranslation;
+            r.TargetWord = u"17,";
+            break;
+        default: break;
+        }
+        if (!fields.RulesParsing.IsEmpty()) {
+            r.RulesParsing = fields.RulesParsing;
+            r.TableComments = fields.TableComments;
+        }
+        return r;
+    };
+    const struct {
+        int kind;
+        const char16_t* name;
+    } kinds[] = {
+        {D::Simple, u"Simple layout"},
+        {D::Morphophonemic, u"Morphophonemic layout"},
+        {D::LexicalFormSelection, u"Lexical Form Selection layout"},
+        {D::Table, u"Table layout"},
+        {D::PhraseBuilder, u"Phrase Builder layout"},
+        {D::SuppletiveForms, u"Suppletive Forms layout"},
+    };
+    for (const auto& k : kinds)
+        ASSERT_TRUE(stored(k.kind, k.name).Save(*m_doc, 1));
+
+    HTREEITEM spellout = Child(Tree(), Synthesis(), u"Spellout Rules");
+    Expand(spellout);
+    HTREEITEM nouns = Child(Tree(), spellout, u"Nouns");
+    Expand(nouns);
+    HTREEITEM number = Child(Tree(), nouns, u"Number");
+    ASSERT_NE(number, nullptr);
+    Expand(number);
+    const auto editor = [this] { return EditorIn(View()->ToolWindow(OpenerWindow::SpelloutRule)); };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(CString(k.name).ToUtf8());
+        // Switched: a new rule of the group.
+        Tree().SelectItem(nullptr);
+        DoubleClick(number);
+        D* d = editor();
+        ASSERT_NE(d, nullptr);
+        CTestScript::Select(*d, IDC_SR_RULE_KIND, k.kind);
+        const std::map<int, CRect> switched = ShownRects(*d);
+        CRect switchedWindow;
+        d->GetWindowRect(&switchedWindow);
+        EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{}) << "switched";
+        EXPECT_EQ(ControlsOnGroupBorders(*d), std::vector<std::string>{}) << "switched";
+        CTestScript::Click(*d, IDCANCEL);
+        ASSERT_EQ(editor(), nullptr);
+
+        // Stored: the rule of that kind.
+        HTREEITEM rule = nullptr;
+        for (HTREEITEM c = Tree().GetChildItem(number); c && !rule; c = Tree().GetNextSiblingItem(c))
+            if (Tree().GetItemText(c).Find(k.name) >= 0)
+                rule = c;
+        ASSERT_NE(rule, nullptr);
+        DoubleClick(rule);
+        d = editor();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->RuleKind, k.kind);
+        EXPECT_EQ(Describe(ShownRects(*d)), Describe(switched));
+        CRect window;
+        d->GetWindowRect(&window);
+        EXPECT_EQ(window.Size(), switchedWindow.Size());
+        EXPECT_EQ(LayoutProblems(*d), std::vector<std::string>{}) << "stored";
+        EXPECT_EQ(ControlsOnGroupBorders(*d), std::vector<std::string>{}) << "stored";
+        EXPECT_EQ(CaptionsThatDoNotFit(*d), std::vector<std::string>{}) << "stored";
+        Screenshot(*d, (CString(u"stored-") + k.name).ToUtf8().c_str());
+        CTestScript::Click(*d, IDCANCEL);
+        ASSERT_EQ(editor(), nullptr);
+    }
 }
 
 }  // namespace

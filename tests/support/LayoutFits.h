@@ -82,8 +82,9 @@ inline std::vector<std::string> LayoutProblems(CWnd& window, int screenWidth = 1
 // The shown controls of `window` that stand on the border of one of its
 // shown group boxes: a control that a group's frame line or caption crosses,
 // and a group box that runs into another without holding it. The frame line
-// runs through the middle of the caption; a group too low to hold its own
-// caption is reported too.
+// runs through the middle of the caption, and a control over the caption's
+// upper half hides it as well; a group too low to hold its own caption is
+// reported too.
 inline std::vector<std::string> ControlsOnGroupBorders(CWnd& window)
 {
     using namespace layout_fits;
@@ -121,7 +122,9 @@ inline std::vector<std::string> ControlsOnGroupBorders(CWnd& window)
         const QRect title(g.rect.left() + 8, g.rect.top(), metrics.horizontalAdvance(captions_fit::Drawn(caption)) + 4,
             metrics.height());
         for (const Shown& c : all) {
-            if (c.widget == g.widget || !c.rect.intersects(frame))
+            // A control that covers the caption above the frame line hides it too.
+            if (c.widget == g.widget ||
+                (!c.rect.intersects(frame) && (caption.isEmpty() || !c.rect.intersects(title))))
                 continue;
             const bool isGroup = qobject_cast<QGroupBox*>(c.widget) != nullptr;
             // A group lying within another is held by it; one holding it is not on it.

@@ -39,6 +39,7 @@ END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CParagraphAnalysis, CFormView)
     ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 22, OnCellEditUpperGrid, VTS_I4 VTS_I4)
+    ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 38, OnBeforeEditUpperGrid, VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 6, OnCellChangedUpperGrid, VTS_I4 VTS_I4)
     ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 41, OnScrollButton41UpperGrid, VTS_PI4)
     ON_EVENT(CParagraphAnalysis, IDC_ITEM_GRID, 42, OnScrollButton42UpperGrid, VTS_PI4)
@@ -166,6 +167,16 @@ void CParagraphAnalysis::OnInitialUpdate()
         Enable(IDC_NEXT_STEP, FALSE);
         Enable(IDC_NEXT, FALSE);
     }
+    // The first run's prompt has closed; the person types into the box.
+    FocusWalkBox();
+}
+
+void CParagraphAnalysis::FocusWalkBox()
+{
+    // The window comes to the front too: with no window manager, nothing
+    // else gives it back the keys when a dialog over it goes.
+    if (NavigatorBox.GetSafeHwnd() && NavigatorBox.IsWindowVisible())
+        NavigatorBox.SetFocus();
 }
 
 void CParagraphAnalysis::RestoreCursor()
@@ -261,6 +272,7 @@ LRESULT CParagraphAnalysis::OnFeatureValuesClosed(WPARAM wParam, LPARAM)
         FillItemGrid();
         KeepTypedEdits(typed);
     }
+    FocusWalkBox();
     return 0;
 }
 
@@ -279,6 +291,7 @@ LRESULT CParagraphAnalysis::OnLexicalRulesClosed(WPARAM, LPARAM)
         GrammarBrowser->DestroyWindow();
     }
     Document->CurrentHelpTopic = 17;
+    FocusWalkBox();
     return 0;
 }
 
@@ -311,6 +324,7 @@ LRESULT CParagraphAnalysis::OnLexiconSetupClosed(WPARAM, LPARAM)
     CategoryIndex = Cursor.category - 1;
     UpdateData(FALSE);
     KeepTypedEdits(typed);
+    FocusWalkBox();
     return 0;
 }
 
@@ -352,4 +366,5 @@ void CParagraphAnalysis::OnDisplayGrammar()
     in.category = lexical ? Cursor.category : 0;
     OpenerResults out;
     CWindowOpeners::RunModal(OpenerWindow::LexicalRules, in, out, this);
+    FocusWalkBox();
 }

@@ -167,6 +167,8 @@ public:
     afx_msg void OnEdit();
     afx_msg void OnShowTags();
     void OnCellEditUpperGrid(long row, long column);
+    // A cell opens for typing only on the entry the walk stands on.
+    void OnBeforeEditUpperGrid(long row, long column, long* cancel);
     void OnCellChangedUpperGrid(long row, long column);
     void OnScrollButton41UpperGrid(long* cancel);
     void OnScrollButton42UpperGrid(long* cancel);
@@ -207,6 +209,8 @@ private:
     void TakeInsertedWord();
     void ShowEntry();
     void ShowLandingItem();
+    // The keys go to the walk's box (a dialog of the walk has closed).
+    void FocusWalkBox();
 };
 
 void RegisterAdaptationResources();

@@ -111,6 +111,15 @@ void CParagraphAnalysis::OnCellEditUpperGrid(long, long column)
     FeatureEditColumn = static_cast<int>(column);
 }
 
+void CParagraphAnalysis::OnBeforeEditUpperGrid(long row, long, long* cancel)
+{
+    // What is typed over another entry's row would be dropped by the next
+    // move of the walk, and the grid would scroll away from the walk's row.
+    const bool entries = Cursor.step == AdaptationStemsStep || Cursor.step == AdaptationLexicalFormsStep;
+    if (cancel && (!entries || row != Cursor.itemIndex))
+        *cancel = 1;
+}
+
 void CParagraphAnalysis::OnCellChangedUpperGrid(long row, long column)
 {
     CDataGrid* grid = ItemGrid.GetGrid();

@@ -303,6 +303,11 @@ void CSystemDevelopmentView::AddGrammarGroup()
     HTREEITEM item = tree.InsertItem(name, selected, TVI_LAST);
     tree.SetItemData(item, GrammarTreeItemData::Make(b.ruleType, TreeCategoryIndex(b.category), count, 0));
     tree.SetFocus();
+    // The expansion below tells the view nothing: the category's other
+    // groups get their rules here, as an opening by the person gives them.
+    m_fillingTree = 1;
+    AddRuleTreeItems(b.ruleType, b.category, selected);
+    m_fillingTree = 0;
     tree.Expand(selected, TVE_EXPAND);
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTextEdit>
 #include <QImage>
 #include <QWidget>
 
@@ -27,6 +29,8 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/TypingInBoxes.h"
+#include "tests/shared/GridDriver.h"
 #include "views/Adaptation/AdaptationRuleRows.h"
 #include "views/Adaptation/CellPieces.h"
 #include "views/GenerateText/TLSentenceDlg.h"
@@ -1259,6 +1263,81 @@ TEST_F(AdaptationViewTest, AnInsertedWordRetypedReachesTheRuleThatInsertsIt)
     // Back into the step: the word as retyped.
     view->OnPreviousSecondary();
     EXPECT_EQ(view->NavigatorText, CString(u"ke"));
+}
+
+
+// A press of the left button in the middle of the walk's box, as the mouse
+// gives it.
+void ClickInto(CWnd& box)
+{
+    auto* edit = qobject_cast<QTextEdit*>(box.GetWidget());
+    ASSERT_NE(edit, nullptr);
+    QWidget* viewport = edit->viewport();
+    const QPointF at(viewport->width() - 5, viewport->height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    }
+}
+
+// After the Setup dialog (and the other dialogs of the walk) closes, the keys
+// go to the walk's box, and ">" commits what was typed there; the item grid
+// opens no cell edit on a row the walk does not stand on.
+TEST_F(AdaptationViewTest, AfterADialogOfTheWalkClosesTheKeysGoToTheWalksBox)
+{
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    CDataGrid* grid = view->ItemGrid.GetGrid();
+    const long top = grid->GetFirstVisibleRow(2);
+    const CString firstRow = grid->GetCellValue(0, 0);
+
+    CTestScript::Click(*view, V::IDC_SETUP);
+    ASSERT_TRUE(view->SetupDialog->GetSafeHwnd());
+    CTestScript::Click(*view->SetupDialog, IDCANCEL);
+    QApplication::processEvents();
+    ASSERT_FALSE(view->SetupDialog->GetSafeHwnd());
+    ClickInto(view->NavigatorBox);
+    TypingInBoxes::Type(*m_frame, "q");
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), CString(u"famineq"));
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->GetCellValue(0, 0), firstRow);
+    EXPECT_EQ(grid->GetFirstVisibleRow(2), top);
+    CTestScript::Click(*view, V::IDC_NEXT);
+    EXPECT_GE(EntryIndex(1, u"famineq"), 0) << "committed at \">\"";
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+
+    // The browser of Display Grammar, closed: the keys go to the box again.
+    RegisterLexicalRulesTool();
+    m_script.OnDialogOnce<CLexicalRulesDlg>(
+        std::function<void(CLexicalRulesDlg&)>([](CLexicalRulesDlg& d) { d.EndDialog(IDCANCEL); }));
+    view->NavigationShown = TRUE;
+    view->ArrangeControls();
+    view->OnNextSecondary();
+    CTestScript::Click(*view, V::IDC_DISPLAY_GRAMMAR);
+    const CString item = Text(*view, V::IDC_NAVIGATOR);
+    TypingInBoxes::Type(*m_frame, "q");
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR).GetLength(), item.GetLength() + 1);
+
+    // A key on the item grid: no entry opens on another row than the walk's.
+    view->OnNextSecondary();
+    ASSERT_EQ(view->Cursor.step, 2);
+    while (view->Cursor.itemIndex < 3)
+        view->OnNext();
+    const int walked = view->Cursor.itemIndex;
+    for (const auto& [row, opens] : {std::pair<long, bool>{walked + 1, false}, {walked, true}}) {
+        SCOPED_TRACE(row);
+        view->ItemGrid.SetFocus();
+        grid->SetCurrentRow(row);
+        grid->SetCurrentColumn(1);
+        TypingInBoxes::Type(*m_frame, "q");
+        EXPECT_EQ(grid->IsEditing(), opens);
+        CGridDriver(view->ItemGrid).Key(Qt::Key_Escape);
+    }
+    EXPECT_EQ(view->Cursor.itemIndex, walked);
 }
 
 // "Display Grammar" opens the grammar browser over the view: the lexical

@@ -388,6 +388,63 @@ TEST_F(GrammarTreeTest, ADoubleClickOnACategoryAddsAGroupAfterTheStoreTookIt)
     EXPECT_EQ(ChildCount(tree, complex), before + 1);
 }
 
+// A group added on a category that was never opened: the category's old
+// groups keep their rules, each reachable, and a double-click on one opens
+// that stored rule in its editor.
+TEST_F(GrammarTreeTest, AGroupAddedOnACategoryNeverOpenedLeavesTheOldGroupsTheirRules)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    CTreeCtrl& tree = Tree();
+    const struct {
+        const char16_t* family;
+        int ruleType;
+        OpenerWindow editor;
+    } families[] = {
+        {u"Spellout Rules", 4, OpenerWindow::SpelloutRule},
+        {u"Feature Copying and Setting Rules", 1, OpenerWindow::AgreementRule},
+    };
+    for (const auto& f : families) {
+        SCOPED_TRACE(CString(f.family).ToUtf8());
+        HTREEITEM family = Child(tree, Synthesis(), f.family);
+        ASSERT_NE(family, nullptr);
+        Expand(family);
+        HTREEITEM verbs = Child(tree, family, u"Verbs");
+        ASSERT_NE(verbs, nullptr);
+        const int groups = m_doc->GetRuleGroupCount(f.ruleType, 2, TRUE);
+        ASSERT_GT(groups, 0);
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
+            CTestScript::SetText(dlg, IDC_NEW_WORD_ENTRY, u"Aspect");
+            CTestScript::Click(dlg, IDOK);
+        });
+        DoubleClick(verbs);
+        ASSERT_EQ(ChildCount(tree, verbs), groups + 1);
+        EXPECT_TRUE(tree.GetItemState(verbs, TVIS_EXPANDED) & TVIS_EXPANDED);
+        HTREEITEM opened = nullptr;
+        int openedGroup = 0;
+        HTREEITEM item = tree.GetChildItem(verbs);
+        for (int g = 1; g <= groups; ++g, item = tree.GetNextSiblingItem(item)) {
+            const CString name = m_doc->GetRuleGroupName(f.ruleType, 2, g, TRUE);
+            ASSERT_EQ(tree.GetItemText(item), name);
+            EXPECT_EQ(ChildCount(tree, item), m_doc->CountRulesInGroup(f.ruleType, 2, name, TRUE, CString()))
+                << name.ToUtf8();
+            if (!opened && tree.GetChildItem(item)) {
+                opened = tree.GetChildItem(item);
+                openedGroup = g;
+            }
+        }
+        EXPECT_EQ(ChildCount(tree, item), 0) << "the new group";
+        ASSERT_NE(opened, nullptr);
+        Expand(tree.GetParentItem(opened));
+        DoubleClick(opened);
+        QApplication::processEvents();
+        std::unique_ptr<COpenedWindow>& editor = View()->ToolWindow(f.editor);
+        ASSERT_TRUE(editor && editor->HasWindow());
+        EXPECT_EQ(editor->In.group, openedGroup);
+        EXPECT_EQ(editor->In.rule, 1) << "the stored rule, not a new one";
+        editor->DestroyWindow();
+    }
+}
+
 TEST_F(GrammarTreeTest, ARightClickRenamesTheSelectedGroup)
 {
     ASSERT_NE(Open(), nullptr);

@@ -1804,15 +1804,19 @@ public:
     // Every rule changes or none: FALSE, after saying why, when one of them
     // could not be rewritten (the rules then hold what they held).
     BOOL UpdateRulesForFeatureListChange(int category, BOOL added, int position);
-    // The phonetic feature at a 1-based position is gone: the word
-    // morphophonemic rules' per-character codes lose that field, so that
-    // the later fields keep naming their features. FALSE, after saying why,
-    // when a rule could not be rewritten (then none is).
+    // The phonetic feature at a 1-based position is gone: the codes of the
+    // spellout, pronoun spellout and word morphophonemic rules lose that
+    // field, so that the later fields keep naming their features. FALSE,
+    // after saying why, when a rule could not be rewritten (then none is).
     BOOL UpdateRulesForPhoneticFeatureDeletion(int position);
-    // One character's codes ("," between the features' fields) without the
+    // One character's codes (each feature's field closed by ",") without the
     // field at a 1-based position; "*" (a deleted character) and texts
     // without that field stay as they are.
     static CString WithoutPhoneticField(const CString& codes, int position);
+    // The rules whose codes put a condition or a change on the phonetic
+    // feature at a 1-based position, each as a line naming its kind, name
+    // and group; deleting the feature would take that from them.
+    std::vector<CString> ListRulesUsingPhoneticFeature(int position);
     // A word morphophonemic rule's Input, Output or PhoneticFeatures with
     // every phonetic position's codes rewritten; letters stay as they are.
     static CString RewritePhoneticPositions(LPCTSTR field, const CString& text, const CString& input,

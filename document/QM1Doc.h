@@ -1848,9 +1848,14 @@ public:
     int RenameLexicalForm(int category, CString oldName, CString newName);
     // Saved target texts of the English-based source texts ("Target_EB_",
     // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
-    // the program folder, copied into this project row by row.
+    // the program folder or of one chosen by its full path, copied into
+    // this project row by row.
     // FALSE when something could not be copied (it has said what).
     BOOL CopySavedTexts(CString sourceDatabase);
+    // A project to take components from: a database of the program folder by
+    // the name the project list gives it, or the full path of one chosen with
+    // Browse, never the open project nor one of the system's own databases.
+    static BOOL IsComponentSource(const CString& source, const CString& currentLanguage);
     void CopyTargetNotes(CString sourceDatabase);
     // Every target entry's stem (without bracketed parts and "&") into its
     // RelatedLanguageStems column. FALSE (the engine's failure shown) when a

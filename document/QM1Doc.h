@@ -1886,7 +1886,8 @@ public:
     // Replaces the project's "Complex" groups and their rules by the
     // ontology's rules, all off, and takes over the ontology's version. The
     // ontology is read whole first: when it cannot be, nothing changes.
-    void CopyComplexConceptRulesFromOntology();
+    // FALSE when nothing was copied (the reason has been shown).
+    BOOL CopyComplexConceptRulesFromOntology();
     // Every complex concept's rule on or off for the current audience.
     void UpdateComplexConceptRules();
     // key: a concept key, or "9" and a trigger word; digit k for audience k.

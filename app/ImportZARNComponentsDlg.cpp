@@ -73,6 +73,12 @@ void CImportZARNComponentsDlg::OnBrowse()
                       u"different database.");
         return;
     }
+    // Browse reaches any file: the system's own databases hold no project.
+    if (!CQM1Doc::IsComponentSource(path, CurrentLanguage)) {
+        AfxMessageBox(u"\"" + path + u"\" is not the database of another language project.  Please select a "
+                      u"different database.");
+        return;
+    }
     LanguageList.ResetContent();
     LanguageList.AddString(path);
     m_onlyPlaceholder = FALSE;

@@ -1,5 +1,6 @@
 // Import Components: the chosen components of another project are copied
-// into the open one, each store reloaded after its copy.
+// into the open one as one change; the stores are reloaded once it is kept.
+#include "app/ImportTableChange.h"
 #include "app/ImportZARNComponentsDlg.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
@@ -17,52 +18,53 @@ void CSelectTargetLanguage::OnImportComponents()
     const CString source = dialog.SourceLanguage;
     doc.ShowWaitCursor();
 
-    // What failed is named at the end; a failed copy is never reported as
-    // imported.
-    CStringArray failed;
-    int imported = 0;
-    auto note = [&](BOOL done, LPCTSTR what) {
-        if (done)
-            ++imported;
-        else
-            failed.Add(what);
-    };
-    if (dialog.ImportAlphabet) {
-        const BOOL done = doc.CopyAlphabetTables(source);
-        if (done) {
-            doc.LoadAlphabet(TRUE);
-            doc.UpdatePhoneticFeatures();
+    // The chosen components are one change of the project: a part that
+    // fails leaves every part as it was, and memory is read again only from
+    // what was kept.
+    const BOOL lexicon = dialog.LexiconChoice >= 0 && dialog.LexiconChoice < 4;
+    CString failed;
+    {
+        ImportTableChange change(doc);
+        if (!change.IsOpen()) {
+            doc.ShowArrowCursor();
+            return;
         }
-        note(done, u"the alphabet, phonetic features and sentence final characters");
+        if (dialog.ImportAlphabet && !doc.CopyAlphabetTables(source))
+            failed = u"the alphabet, phonetic features and sentence final characters";
+        if (failed.IsEmpty() && lexicon) {
+            const int choice = dialog.LexiconChoice;
+            const BOOL forms = choice == 0 || choice == 3;
+            const BOOL features = choice != 1;
+            const BOOL mappings = choice == 3 ? FALSE : dialog.ImportMappings;
+            if (!doc.ImportLexiconFromDatabase(source, forms, features, mappings))
+                failed = u"the lexicon";
+        }
+        if (failed.IsEmpty() && dialog.ImportSavedTexts && !doc.CopySavedTexts(source))
+            failed = u"the saved target language texts";
+        if (failed.IsEmpty() && !change.Commit())
+            failed = u"the items you selected";
     }
-    if (dialog.LexiconChoice >= 0 && dialog.LexiconChoice < 4) {
-        const int choice = dialog.LexiconChoice;
-        const BOOL forms = choice == 0 || choice == 3;
-        const BOOL features = choice != 1;
-        const BOOL mappings = choice == 3 ? FALSE : dialog.ImportMappings;
-        const BOOL done = doc.ImportLexiconFromDatabase(source, forms, features, mappings);
-        if (done)
-            doc.LoadTargetLexicon();
-        note(done, u"the lexicon");
+    if (!failed.IsEmpty()) {
+        doc.ShowArrowCursor();
+        AfxMessageBox(u"These items could not be imported from " + source + u": " + failed +
+                      u".  Nothing in this project was changed.");
+        return;
     }
-    if (dialog.ImportSavedTexts)
-        note(doc.CopySavedTexts(source), u"the saved target language texts");
+    if (dialog.ImportAlphabet) {
+        doc.LoadAlphabet(TRUE);
+        doc.UpdatePhoneticFeatures();
+    }
+    if (lexicon)
+        doc.LoadTargetLexicon();
+    const BOOL others = dialog.ImportAlphabet || lexicon || dialog.ImportSavedTexts;
     if (dialog.ImportNotes) {
         // Copying the notes is not built: it says so, and nothing is copied.
         doc.CopyTargetNotes(source);
-        note(FALSE, u"the target notes");
-    }
-    doc.ShowArrowCursor();
-
-    if (failed.GetSize() == 0) {
-        AfxMessageBox(u"The items you selected have been imported from the specified language database.");
+        doc.ShowArrowCursor();
+        AfxMessageBox(u"These items could not be imported from " + source + u": the target notes." +
+                      (others ? u"  The other items you selected have been imported." : u""));
         return;
     }
-    CString message = u"These items could not be imported from " + source + u": ";
-    for (int i = 0; i < failed.GetSize(); ++i)
-        message += (i ? u"; " : u"") + failed[i];
-    message += u".";
-    if (imported > 0)
-        message += u"  The other items you selected have been imported.";
-    AfxMessageBox(message);
+    doc.ShowArrowCursor();
+    AfxMessageBox(u"The items you selected have been imported from the specified language database.");
 }

@@ -381,8 +381,24 @@ void CSemanticDomainNamesDlg::OnUpdateComplexConceptRules()
         Document->CopyComplexConceptRulesToOntology();
         return;
     }
-    Document->CopyComplexConceptRulesFromOntology();
+    // The copied rules (all off) and their statuses are one change: stopped
+    // between the two, the project would hold the new version with every
+    // rule off, and the button would not come back to mend it.
+    if (!Document->OpenDatabase(Document->CurrentLanguage))
+        return;
+    std::unique_ptr<CDaoTransaction> change = Document->BeginChange(u"Couldn't update the record--Exception: ");
+    // A copy that failed has said so; the button stays for another try.
+    if (!change || !Document->CopyComplexConceptRulesFromOntology())
+        return;
     Document->UpdateComplexConceptRules();
+    try {
+        change->Commit();
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        change.reset();
+        Document->MarkRulesStale(15);
+        return;
+    }
     Changed = TRUE;
     GetDlgItem(IDC_PICKER_UPDATE_RULES)->ShowWindow(SW_HIDE);
     AfxMessageBox(u"Your Complex Concept Insertion rules have been updated.");

@@ -1804,15 +1804,19 @@ public:
     // Every rule changes or none: FALSE, after saying why, when one of them
     // could not be rewritten (the rules then hold what they held).
     BOOL UpdateRulesForFeatureListChange(int category, BOOL added, int position);
-    // The phonetic feature at a 1-based position is gone: the word
-    // morphophonemic rules' per-character codes lose that field, so that
-    // the later fields keep naming their features. FALSE, after saying why,
-    // when a rule could not be rewritten (then none is).
+    // The phonetic feature at a 1-based position is gone: the codes of the
+    // spellout, pronoun spellout and word morphophonemic rules lose that
+    // field, so that the later fields keep naming their features. FALSE,
+    // after saying why, when a rule could not be rewritten (then none is).
     BOOL UpdateRulesForPhoneticFeatureDeletion(int position);
-    // One character's codes ("," between the features' fields) without the
+    // One character's codes (each feature's field closed by ",") without the
     // field at a 1-based position; "*" (a deleted character) and texts
     // without that field stay as they are.
     static CString WithoutPhoneticField(const CString& codes, int position);
+    // The rules whose codes put a condition or a change on the phonetic
+    // feature at a 1-based position, each as a line naming its kind, name
+    // and group; deleting the feature would take that from them.
+    std::vector<CString> ListRulesUsingPhoneticFeature(int position);
     // A word morphophonemic rule's Input, Output or PhoneticFeatures with
     // every phonetic position's codes rewritten; letters stay as they are.
     static CString RewritePhoneticPositions(LPCTSTR field, const CString& text, const CString& input,
@@ -1844,9 +1848,14 @@ public:
     int RenameLexicalForm(int category, CString oldName, CString newName);
     // Saved target texts of the English-based source texts ("Target_EB_",
     // "Target_ED_", "Target_EnglishGrammar_" tables) of another project in
-    // the program folder, copied into this project row by row.
+    // the program folder or of one chosen by its full path, copied into
+    // this project row by row.
     // FALSE when something could not be copied (it has said what).
     BOOL CopySavedTexts(CString sourceDatabase);
+    // A project to take components from: a database of the program folder by
+    // the name the project list gives it, or the full path of one chosen with
+    // Browse, never the open project nor one of the system's own databases.
+    static BOOL IsComponentSource(const CString& source, const CString& currentLanguage);
     void CopyTargetNotes(CString sourceDatabase);
     // Every target entry's stem (without bracketed parts and "&") into its
     // RelatedLanguageStems column. FALSE (the engine's failure shown) when a
@@ -1877,7 +1886,8 @@ public:
     // Replaces the project's "Complex" groups and their rules by the
     // ontology's rules, all off, and takes over the ontology's version. The
     // ontology is read whole first: when it cannot be, nothing changes.
-    void CopyComplexConceptRulesFromOntology();
+    // FALSE when nothing was copied (the reason has been shown).
+    BOOL CopyComplexConceptRulesFromOntology();
     // Every complex concept's rule on or off for the current audience.
     void UpdateComplexConceptRules();
     // key: a concept key, or "9" and a trigger word; digit k for audience k.

@@ -337,8 +337,13 @@ void CQM1Doc::CopyReferencesToOntology()
 
     if (!OpenDatabase(OntologyDatabaseName))
         return;
+    // Every rule's references go over, or none do.
+    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!transaction)
+        return;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!OpenQueryRecordset(u"Rules_Transfer", u"SELECT * FROM Rules_Transfer WHERE GrammarTopics=?",
+        if (!OpenDatabase(OntologyDatabaseName) ||
+            !OpenQueryRecordset(u"Rules_Transfer", u"SELECT * FROM Rules_Transfer WHERE GrammarTopics=?",
                                 {COleVariant(keys[i])}))
             continue;
         try {
@@ -356,6 +361,12 @@ void CQM1Doc::CopyReferencesToOntology()
             ShowEngineError(u"Couldn't update the record--Exception: ", e);
             return;
         }
+    }
+    CloseRecordset();
+    try {
+        transaction->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
 
-void CQM1Doc::CopyComplexConceptRulesFromOntology()
+BOOL CQM1Doc::CopyComplexConceptRulesFromOntology()
 {
     const CString notCopied =
         u"There was an error.  The Complex Concept Insertion rules were not copied from the Ontology to your "
@@ -24,7 +24,7 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
         rules.reserve(MaxComplexConceptRules);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Memory exception while declaring an array, so the user-defined concepts were not copied.");
-        return;
+        return FALSE;
     }
     ShowWaitCursor();
 
@@ -34,7 +34,7 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
         !OpenQueryRecordset(ComplexConceptsTable, u"SELECT * FROM Rules_ComplexConcepts")) {
         ShowArrowCursor();
         AfxMessageBox(notCopied);
-        return;
+        return FALSE;
     }
     std::vector<std::size_t> groupOfRule;
     try {
@@ -59,7 +59,7 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
                                    u"they were not copied to your project.",
                                    MaxComplexConceptGroups);
                     AfxMessageBox(message);
-                    return;
+                    return FALSE;
                 }
                 groups.push_back(group);
                 found = groups.end() - 1;
@@ -71,7 +71,7 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
                                u"copied to your project.",
                                MaxComplexConceptRules);
                 AfxMessageBox(message);
-                return;
+                return FALSE;
             }
             ComplexConceptRule rule;
             ReadComplexConceptRule(rule);
@@ -87,9 +87,10 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
         CloseRecordset();
         ShowArrowCursor();
         AfxMessageBox(notCopied);
-        return;
+        return FALSE;
     }
     CloseRecordset();
+    const float ontologyVersion = GetComplexConceptInsertionRulesVersion(OntologyDatabaseName);
     // The rules go in group by group, in the order the groups were met.
     std::vector<std::size_t> order(rules.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -100,7 +101,7 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
     // 2. Replace the project's copy, all or nothing.
     if (!OpenDatabase(CurrentLanguage)) {
         ShowArrowCursor();
-        return;
+        return FALSE;
     }
     std::unique_ptr<CDaoTransaction> transaction;
     try {
@@ -109,7 +110,7 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
         ShowEngineError(u"Couldn't open database--Exception: ", e);
         ShowArrowCursor();
         AfxMessageBox(notCopied);
-        return;
+        return FALSE;
     }
     const int rowsBefore = CountTableRows(CurrentLanguage, ComplexConceptsTable);
     int removed = 0;
@@ -142,6 +143,11 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
     if (!failed)
         failed = CountTableRows(CurrentLanguage, ComplexConceptsTable) !=
                  rowsBefore - removed + static_cast<int>(rules.size());
+    // The project takes the ontology's version with its rules, in the same
+    // change: a copy stopped half way keeps the old version and is offered
+    // again.
+    if (!failed)
+        SetComplexConceptInsertionRulesVersion(ontologyVersion, CurrentLanguage);
     CloseRecordset();
     CloseTableDef();
     try {
@@ -158,13 +164,11 @@ void CQM1Doc::CopyComplexConceptRulesFromOntology()
     if (failed) {
         ShowArrowCursor();
         AfxMessageBox(notCopied);
-        return;
+        return FALSE;
     }
 
-    // 3. The project now has the ontology's version of the rules.
-    SetComplexConceptInsertionRulesVersion(GetComplexConceptInsertionRulesVersion(OntologyDatabaseName),
-                                           CurrentLanguage);
     ShowArrowCursor();
+    return TRUE;
 }
 
 int CQM1Doc::DeleteComplexConceptGroupRules(const CString& groupName)

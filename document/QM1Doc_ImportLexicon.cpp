@@ -189,8 +189,8 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     notRead.Format(u"The lexicon of '%s' could not be read.  Nothing in this project was changed.",
                    otherDatabase.GetString());
     // The other project is a database of the program folder, named as the
-    // project list gives it.
-    if (!IsPlainDatabaseName(otherDatabase)) {
+    // project list gives it, or one browsed to by its full path.
+    if (!IsComponentSource(otherDatabase, CurrentLanguage)) {
         AfxMessageBox(notRead, MB_OK);
         return FALSE;
     }

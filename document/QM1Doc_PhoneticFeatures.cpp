@@ -3,6 +3,7 @@
 #include "document/QM1Doc.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
@@ -39,6 +40,58 @@ int FindCharacterRow(CQM1Doc& doc, const CString& characters)
 // Writes one field of a character's row, making the row when it has none.
 void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text);
 
+// Rewrites the Values of every character's row through `rewrite`, inside the
+// caller's change; an engine failure reaches the caller. FALSE when the rows
+// cannot be opened (the opener has said why).
+BOOL RewriteCharacterValueRows(CQM1Doc& doc, const std::function<CString(const CString&)>& rewrite)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage) || !doc.OpenTableRecordset(u"CharacterFeatureValues"))
+        return FALSE;
+    CDaoRecordset& rs = *doc.CurrentRecordset;
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const CString values = ReadText(rs, u"Values");
+            const CString changed = rewrite(values);
+            if (changed == values)
+                continue;
+            rs.Edit();
+            rs.SetFieldValue(u"Values", changed);
+            rs.Update();
+        }
+    } catch (const CDaoException&) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        doc.CloseRecordset();
+        throw;
+    }
+    doc.CloseRecordset();
+    return TRUE;
+}
+
+// The loaded characters' values through the same rewrite.
+void RewriteLoadedCharacterValues(CQM1Doc& doc, const std::function<CString(const CString&)>& rewrite)
+{
+    for (int i = 0; i < doc.CharacterValueCount && i < doc.CharacterValueValues.GetSize(); ++i)
+        doc.CharacterValueValues[i] = rewrite(doc.CharacterValueValues[i]);
+}
+
+// The 1-based position of the feature of exactly this name; 0 when none has
+// it, -1 when the rows cannot be read.
+int PhoneticFeaturePosition(CQM1Doc& doc, const CString& name)
+{
+    if (!doc.OpenDatabase(doc.CurrentLanguage) || !doc.OpenTableRecordset(u"PhoneticFeatures"))
+        return -1;
+    try {
+        for (int position = 1; !doc.CurrentRecordset->IsEOF(); doc.CurrentRecordset->MoveNext(), ++position)
+            if (ReadText(*doc.CurrentRecordset, u"FeatureName") == name)
+                return position;
+    } catch (const CDaoException&) {
+        doc.CloseRecordset();
+        return -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int CQM1Doc::IsNewPhoneticFeatureName(CString name)
@@ -62,6 +115,9 @@ void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString c
         !CheckGivenName(name, u"phonetic feature name", u"", u"PhoneticFeatures", u"FeatureName") ||
         !OpenTableRecordset(u"PhoneticFeatures"))
         return;
+    const int slash = featureValues.Find(u'/');
+    const CString code = slash >= 0 && slash + 1 < featureValues.GetLength() ? featureValues.Mid(slash + 1, 1) : CString();
+    const auto withCode = [&code](const CString& values) { return values + code; };
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             if (ReadText(*CurrentRecordset, u"FeatureName") == name) {
@@ -73,20 +129,28 @@ void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString c
                 return;
             }
         }
+        // The new feature and its code in every character's values are
+        // stored together, or neither is.
+        CDaoTransaction transaction(*CurrentDatabase);
         CurrentRecordset->AddNew();
         CurrentRecordset->SetFieldValue(u"FeatureName", name);
         CurrentRecordset->SetFieldValue(u"FeatureValues", featureValues);
         CurrentRecordset->SetFieldValue(u"Comment", comment);
         CurrentRecordset->SetFieldValue(u"CommentFonts", commentFonts);
         CurrentRecordset->Update();
+        CloseRecordset();
+        if (!code.IsEmpty() && !RewriteCharacterValueRows(*this, withCode))
+            return;
+        transaction.Commit();
     } catch (const CDaoException& e) {
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't add a new record--Exception: ", e);
         CloseRecordset();
         return;
     }
-    const int slash = featureValues.Find(u'/');
-    if (slash >= 0 && slash + 1 < featureValues.GetLength())
-        SetCharacterFeatureValues(featureValues[slash + 1]);
+    if (!code.IsEmpty())
+        RewriteLoadedCharacterValues(*this, withCode);
 }
 
 int CQM1Doc::RenamePhoneticFeature(CString oldName, CString newName)
@@ -132,31 +196,33 @@ int CQM1Doc::RenamePhoneticFeature(CString oldName, CString newName)
 
 void CQM1Doc::DeletePhoneticFeature(CString name)
 {
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"PhoneticFeatures"))
+    const int position = PhoneticFeaturePosition(*this, name);
+    if (position < 1)
         return;
+    const auto withoutCode = [position](const CString& values) { return WithoutPosition(values, position); };
+    // The rules' codes, the feature's row and the characters' values change
+    // together: a failure or a stop half way leaves every letter and every
+    // rule naming the features it named.
     try {
-        for (int position = 1; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext(), ++position) {
-            if (ReadText(*CurrentRecordset, u"FeatureName") == name) {
-                CloseRecordset();
-                // The rules' codes first: a feature whose rules cannot follow
-                // it stays, and every letter keeps its meaning.
-                if (!UpdateRulesForPhoneticFeatureDeletion(position))
-                    return;
-                if (!OpenTableRecordset(u"PhoneticFeatures"))
-                    return;
-                for (int p = 1; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext(), ++p)
-                    if (p == position) {
-                        CurrentRecordset->Delete();
-                        break;
-                    }
-                CloseRecordset();
-                RemoveCharacterFeatureColumn(position);
-                return;
+        CDaoTransaction transaction(*CurrentDatabase);
+        if (!UpdateRulesForPhoneticFeatureDeletion(position) || !OpenDatabase(CurrentLanguage) ||
+            !OpenTableRecordset(u"PhoneticFeatures"))
+            return;
+        for (int p = 1; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext(), ++p)
+            if (p == position) {
+                CurrentRecordset->Delete();
+                break;
             }
-        }
-    } catch (const CDaoException&) {
         CloseRecordset();
+        if (!RewriteCharacterValueRows(*this, withoutCode))
+            return;
+        transaction.Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+        CloseRecordset();
+        return;
     }
+    RewriteLoadedCharacterValues(*this, withoutCode);
 }
 
 CString CQM1Doc::GetPhoneticFeatureValues(CString name)
@@ -187,54 +253,40 @@ CString CQM1Doc::GetDefaultPhoneticFeatureCodes()
 
 void CQM1Doc::SetCharacterFeatureValues(TCHAR code)
 {
-    auto addToMemory = [this, code] {
-        for (int i = 0; i < CharacterValueCount && i < CharacterValueValues.GetSize(); ++i)
-            CharacterValueValues[i] += code;
-    };
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues")) {
-        addToMemory();
+    const auto withCode = [code](const CString& values) { return values + code; };
+    if (!OpenDatabase(CurrentLanguage)) {
+        RewriteLoadedCharacterValues(*this, withCode);
         return;
     }
     try {
         // Every character gets the new column, or none does.
         CDaoTransaction transaction(*CurrentDatabase);
-        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            const CString values = ReadText(*CurrentRecordset, u"Values") + code;
-            CurrentRecordset->Edit();
-            CurrentRecordset->SetFieldValue(u"Values", values);
-            CurrentRecordset->Update();
-        }
+        if (!RewriteCharacterValueRows(*this, withCode))
+            return;
         transaction.Commit();
-    } catch (const CDaoException&) {
-        CloseRecordset();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return;
     }
-    addToMemory();
+    RewriteLoadedCharacterValues(*this, withCode);
 }
 
 void CQM1Doc::RemoveCharacterFeatureColumn(int position)
 {
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues") ||
-        CurrentRecordset->IsEOF())
+    const auto withoutCode = [position](const CString& values) { return WithoutPosition(values, position); };
+    if (!OpenDatabase(CurrentLanguage))
         return;
     try {
         // Every character loses the column, or none does.
         CDaoTransaction transaction(*CurrentDatabase);
-        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            const CString values = ReadText(*CurrentRecordset, u"Values");
-            if (values.GetLength() < position)
-                continue;
-            CurrentRecordset->Edit();
-            CurrentRecordset->SetFieldValue(u"Values", WithoutPosition(values, position));
-            CurrentRecordset->Update();
-        }
+        if (!RewriteCharacterValueRows(*this, withoutCode))
+            return;
         transaction.Commit();
-    } catch (const CDaoException&) {
-        CloseRecordset();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return;
     }
-    for (int i = 0; i < CharacterValueCount && i < CharacterValueValues.GetSize(); ++i)
-        CharacterValueValues[i] = WithoutPosition(CharacterValueValues[i], position);
+    RewriteLoadedCharacterValues(*this, withoutCode);
 }
 
 std::vector<CString> CQM1Doc::CutAlphabetCharacters(const CString& text, int unicodeFontType)

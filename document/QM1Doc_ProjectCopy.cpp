@@ -23,6 +23,19 @@ BOOL IsCopiedSavedTextTable(const CString& name)
 
 }  // namespace
 
+BOOL CQM1Doc::IsComponentSource(const CString& source, const CString& currentLanguage)
+{
+    if (source.Find(u'/') < 0)
+        return IsPlainDatabaseName(source);
+    // A path is one chosen with Browse: whole, from the root.
+    if (source.Left(1) != u"/")
+        return FALSE;
+    const CString file = ProjectDatabaseFile(source);
+    if (!currentLanguage.IsEmpty() && file == ProjectDatabaseFile(currentLanguage))
+        return FALSE;
+    return IsTargetProjectFileName(file.Mid(file.ReverseFind(u'/') + 1), TRUE);
+}
+
 BOOL CQM1Doc::CopySavedTexts(CString sourceDatabase)
 {
     std::vector<CString> verses;
@@ -35,11 +48,11 @@ BOOL CQM1Doc::CopySavedTexts(CString sourceDatabase)
     }
     if (sourceDatabase.Right(4) != u".mdb")
         sourceDatabase += u".mdb";
-    // The other project is one of the program folder's databases, never a
-    // path that leads elsewhere.
-    if (!IsPlainDatabaseName(sourceDatabase)) {
+    // The other project is one of the program folder's databases or one
+    // browsed to, never this project nor one of the system's own.
+    if (!IsComponentSource(sourceDatabase, CurrentLanguage)) {
         CString message;
-        message.Format(u"Couldn't open database--%s is not a database of the program folder.",
+        message.Format(u"Couldn't open database--%s is not the database of another language project.",
             sourceDatabase.GetString());
         AfxMessageBox(message);
         return FALSE;

@@ -7,6 +7,7 @@
 // (References, Cooccurrences and the rest) keep what they hold.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -299,8 +300,9 @@ CString CQM1Doc::WithoutPhoneticField(const CString& codes, int position)
     const int end = codes.Find(u',', start);
     if (end >= 0)
         return codes.Left(start) + codes.Mid(end + 1);
-    // The last field of the text: its comma before goes with it.
-    return start > 0 ? codes.Left(start - 1) : CString();
+    // The text's unclosed tail: the comma before it closes the field before,
+    // which is matched only while it is closed, so the comma stays.
+    return codes.Left(start);
 }
 
 CString CQM1Doc::RewritePhoneticPositions(LPCTSTR field, const CString& text, const CString& input,
@@ -372,25 +374,81 @@ CString CQM1Doc::RewriteSpelloutPhoneticCells(const CString& rulesParsing,
     return out;
 }
 
+namespace {
+
+// Hands every code text of the rules that name phonetic features by position
+// (the spellout and pronoun spellout rules' morphophonemic cells, the word
+// morphophonemic rules' per-character codes) to `codes`, with the rule's
+// type, and stores what it gives back; the rule types changed are added.
+void RewritePhoneticFeatureCodes(CQM1Doc& doc, const std::function<CString(int ruleType, const CString&)>& codes,
+                                 std::vector<int>& changedTypes)
+{
+    const auto codesOf = [&codes](int ruleType) {
+        return [&codes, ruleType](const CString& entry) { return codes(ruleType, entry); };
+    };
+    // The morphophonemic spellout rules (kind 1) and their cells.
+    if (RewriteRuleRows(doc, u"Rules_Spellout", u"RuleType=1 AND " + InGroupsOf(4, 0), {u"RulesParsing"},
+            [&](LPCTSTR, const CString& text) { return CQM1Doc::RewriteSpelloutPhoneticCells(text, codesOf(4)); }))
+        changedTypes.push_back(4);
+    // The pronoun spellout rules keep their cells the same way.
+    if (RewriteRuleRows(doc, u"Rules_PronounSpellout", u"RuleType=1 AND " + InGroupsOf(14, 0), {u"RulesParsing"},
+            [&](LPCTSTR, const CString& text) { return CQM1Doc::RewriteSpelloutPhoneticCells(text, codesOf(14)); }))
+        changedTypes.push_back(14);
+    if (RewriteRuleRows(doc, u"Rules_WordMorphophonemic", InGroupsOf(5, 0), {u"Input", u"Output", u"PhoneticFeatures"},
+            [&](LPCTSTR field, const CString& text) {
+                return CQM1Doc::RewritePhoneticPositions(field, text, doc.RuleText(u"Input"), doc.RuleText(u"Output"),
+                                                         codesOf(5));
+            }))
+        changedTypes.push_back(5);
+}
+
+// The field at a 1-based position of one character's codes; empty (no
+// condition) for "*" and for a text without that field.
+CString PhoneticFieldAt(const CString& codes, int position)
+{
+    return codes == u"*" || position < 1 ? CString() : ItemAt(codes, u',', position - 1);
+}
+
+}  // namespace
+
 BOOL CQM1Doc::UpdateRulesForPhoneticFeatureDeletion(int position)
 {
-    const auto codes = [position](const CString& entry) { return WithoutPhoneticField(entry, position); };
     return RewriteAtOnce(*this, [&](std::vector<int>& changedTypes) {
-        // The morphophonemic spellout rules (kind 1) and their cells.
-        if (RewriteRuleRows(*this, u"Rules_Spellout", u"RuleType=1 AND " + InGroupsOf(4, 0), {u"RulesParsing"},
-                [&](LPCTSTR, const CString& text) { return RewriteSpelloutPhoneticCells(text, codes); }))
-            changedTypes.push_back(4);
-        // The pronoun spellout rules keep their cells the same way.
-        if (RewriteRuleRows(*this, u"Rules_PronounSpellout", u"RuleType=1 AND " + InGroupsOf(14, 0),
-                {u"RulesParsing"},
-                [&](LPCTSTR, const CString& text) { return RewriteSpelloutPhoneticCells(text, codes); }))
-            changedTypes.push_back(14);
-        if (RewriteRuleRows(*this, u"Rules_WordMorphophonemic", InGroupsOf(5, 0),
-                {u"Input", u"Output", u"PhoneticFeatures"}, [&](LPCTSTR field, const CString& text) {
-                    return RewritePhoneticPositions(field, text, RuleText(u"Input"), RuleText(u"Output"), codes);
-                }))
-            changedTypes.push_back(5);
+        RewritePhoneticFeatureCodes(*this, [position](int, const CString& entry) {
+            return WithoutPhoneticField(entry, position);
+        }, changedTypes);
     });
+}
+
+std::vector<CString> CQM1Doc::ListRulesUsingPhoneticFeature(int position)
+{
+    std::vector<CString> rules;
+    if (position < 1 || !OpenDatabase(CurrentLanguage))
+        return rules;
+    std::vector<int> unchanged;
+    try {
+        RewritePhoneticFeatureCodes(*this, [&](int ruleType, const CString& entry) {
+            if (PhoneticFieldAt(entry, position).IsEmpty())
+                return entry;
+            CString family;
+            switch (ruleType) {
+            case 4: family = u"Spellout rule"; break;
+            case 14: family = u"Pronoun spellout rule"; break;
+            default: family = u"Word morphophonemic rule"; break;
+            }
+            CString name = RuleText(u"RulesName");
+            name.Trim();
+            const CString line = family + u" \"" + name + u"\" (group " + RuleText(u"GroupName") + u")";
+            if (std::find(rules.begin(), rules.end(), line) == rules.end())
+                rules.push_back(line);
+            // Given back unchanged, nothing is written.
+            return entry;
+        }, unchanged);
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+    } catch (const RewriteRefused&) {
+    }
+    return rules;
 }
 
 BOOL CQM1Doc::UpdateDependentRules(int category, CString group, CString ruleName, CString oldList, CString newList)

@@ -46,6 +46,21 @@ int CountItems(const CString& list)
     return list[list.GetLength() - 1] == u'^' ? count : count + 1;
 }
 
+CString ItemAt(const CString& list, TCHAR separator, int index)
+{
+    if (index < 0)
+        return CString();
+    int start = 0;
+    for (int i = 0; i < index; ++i) {
+        const int found = list.Find(separator, start);
+        if (found < 0)
+            return CString();
+        start = found + 1;
+    }
+    const int end = list.Find(separator, start);
+    return end < 0 ? list.Mid(start) : list.Mid(start, end - start);
+}
+
 std::vector<int> CaretNumbers(const CString& text, int count)
 {
     std::vector<int> numbers(static_cast<std::size_t>(count), 0);

@@ -23,6 +23,8 @@ std::vector<CString> SplitNonEmpty(const CString& text, const CString& separator
 CString BeforeFirst(const CString& text, LPCTSTR mark);
 // The items of a list separated by "^" (a last "^" may end it); 0 for "".
 int CountItems(const CString& list);
+// Item `index` (from 0) of a list separated by `separator`; empty past its end.
+CString ItemAt(const CString& list, TCHAR separator, int index);
 // The number in decimal.
 CString Decimal(int value);
 // The first `count` "^"-separated numbers of a text (a passage entry's

@@ -90,6 +90,16 @@ void CNewPhoneticFeaturesDlg::OnOK()
         return;
     }
     Document->ShowWaitCursor();
+    // The features picked, their widths and the characters' values are one
+    // change: stopped half way, some features would stand with the
+    // characters' values of others.
+    std::unique_ptr<CDaoTransaction> change;
+    if (Document->OpenDatabase(Document->CurrentLanguage))
+        change = Document->BeginChange(u"Couldn't add a new record--Exception: ");
+    if (!change) {
+        Document->ShowArrowCursor();
+        return;
+    }
     // Each character starts from the values it holds: empty in a project
     // that has just received its alphabet, one letter per feature otherwise,
     // so that every value text keeps one letter per stored feature.
@@ -118,6 +128,14 @@ void CNewPhoneticFeaturesDlg::OnOK()
             Document->CharacterValueValues[i + 1] = CharacterValues[i];
             Document->SetCharacterValues(Document->CharacterValueCharacters[i + 1], CharacterValues[i]);
         }
+    }
+    try {
+        change->Commit();
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+        change.reset();
+        // Memory followed the rows that were undone.
+        Document->LoadCharacterValueTable();
     }
     Document->ShowArrowCursor();
     EndDialog(IDOK);

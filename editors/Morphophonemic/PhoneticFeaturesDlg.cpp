@@ -466,6 +466,19 @@ void CPhoneticFeaturesDlg::OnKeyDownGrid1337(short* keyCode, short shift)
         AfxMessageBox(u"You must select a Feature column to delete.");
         return;
     }
+    // Column c shows feature c. Its deletion would take the feature out of
+    // the rules that use it, leaving them without the condition or change
+    // they were written with: it waits until no rule uses it.
+    const std::vector<CString> users = Document->ListRulesUsingPhoneticFeature(static_cast<int>(c));
+    if (!users.empty()) {
+        CString message = u"The phonetic feature " + Grid.GetColumns().GetItem(c).GetHeading() +
+                          u" cannot be deleted, since these rules use it:\r\n";
+        for (const CString& rule : users)
+            message += u"\r\n" + rule;
+        message += u"\r\n\r\nTake the feature out of these rules first (or delete them), then delete it.";
+        AfxMessageBox(message);
+        return;
+    }
     CNewWordDlg prompt(this);
     prompt.Mode = 6;
     prompt.Document = Document;

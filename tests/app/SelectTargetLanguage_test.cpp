@@ -18,6 +18,8 @@
 #include "tests/shared/GridDriver.h"
 #include "document/RecordsetValues.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
 
@@ -401,47 +403,136 @@ protected:
     {
         return m_doc->GetCharacterTablesFromDatabase(project, u"Sorting_Sequence");
     }
+    // The demo project outside the program folder, with a saved verse.
+    CString FarProject()
+    {
+        std::filesystem::create_directories(m_folder.Path().ToUtf8() + "/elsewhere");
+        const CString far = m_folder.Path() + u"/elsewhere/Far.mdb";
+        EXPECT_TRUE(CopyFile(m_folder.Path() + u"/English.mdb", far, TRUE));
+        CDaoDatabase db;
+        db.Open(far, TRUE, FALSE, u"");
+        db.Connection().Execute(u"UPDATE Target_EB_Ruth SET Verse='A famine came.' WHERE ID=1");
+        db.Close();
+        return far;
+    }
+    // The next Import Components dialog: `path` browsed to, the alphabet,
+    // the whole lexicon and the saved texts ticked, OK.
+    void ImportEverythingFrom(const CString& path)
+    {
+        m_script.AnswerFileDialog(path);
+        m_script.OnDialogOnce<CImportZARNComponentsDlg>([path](CImportZARNComponentsDlg& dlg) {
+            CTestScript::Click(dlg, IDC_TL_BROWSE);
+            EXPECT_EQ(dlg.SourceLanguage, path);
+            CTestScript::SetCheck(dlg, IDC_IMPORT_ALPHABET, true);
+            CTestScript::SetCheck(dlg, IDC_IMPORT_SAVED_TEXTS, true);
+            CTestScript::Click(dlg, IDOK);
+        });
+    }
+public:
+    // What the import changes in Kala: its phonetic features, the number of
+    // its nouns, its alphabet and its first saved verse of Ruth.
+    static std::string StoredImport(const std::string& folder)
+    {
+        const std::string kala = folder + "/Kala.mdb";
+        return killed_child::Query(kala, "SELECT count(*) FROM PhoneticFeatures") +
+               killed_child::Query(kala, "SELECT count(*) FROM Nouns") +
+               killed_child::Query(kala, "SELECT Sequence FROM Sorting_Sequence") +
+               killed_child::Query(kala, "SELECT quote(Verse) FROM Target_EB_Ruth WHERE ID=1");
+    }
 };
 
-TEST_F(ImportComponentsTest, ChosenComponentsAreCopiedAndAFailedOneIsNamedNotReportedAsImported)
+TEST_F(ImportComponentsTest, APartThatFailsLeavesEveryPartAsItWasAndIsNamed)
 {
     CSelectTargetLanguage* view = Open(u"Kala");
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
     const CString alphabetBefore = Sequence(u"Kala");
     ASSERT_NE(alphabetBefore, Sequence(u"English"));
+    const auto import = [&](int project) {
+        m_script.OnDialogOnce<CImportZARNComponentsDlg>([project](CImportZARNComponentsDlg& dlg) {
+            EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST),
+                (std::vector<CString>{u"English", u"Other"}));
+            EXPECT_EQ(dlg.LexiconChoice, 0);
+            CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, project);
+            CTestScript::SetCheck(dlg, IDC_IMPORT_ALPHABET, true);
+            EXPECT_TRUE(CTestScript::SaveScreenshot(dlg,
+                CTestEnvironment::OutputFolder() + u"/app/import-components-dialog.png"));
+            CTestScript::Click(dlg, IDOK);
+        });
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    };
 
-    m_script.OnDialogOnce<CImportZARNComponentsDlg>([](CImportZARNComponentsDlg& dlg) {
-        EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST),
-            (std::vector<CString>{u"English", u"Other"}));
-        EXPECT_EQ(dlg.LexiconChoice, 0);
-        CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, 1);
-        CTestScript::SetCheck(dlg, IDC_IMPORT_ALPHABET, true);
-        EXPECT_TRUE(CTestScript::SaveScreenshot(dlg,
-            CTestEnvironment::OutputFolder() + u"/app/import-components-dialog.png"));
-        CTestScript::Click(dlg, IDOK);
-    });
-    m_script.AnswerMessageBox(IDOK);
-    m_script.AnswerMessageBox(IDOK);
-    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
-
-    // The lexicon came over and is loaded; the alphabet stayed as it was.
-    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, [&] {
-        CQM1Doc english;
-        english.CurrentLanguage = u"English";
-        english.LoadTargetLexicon();
-        return english.TargetLexicon.Get(1)->Count;
-    }());
-    EXPECT_GT(m_doc->TargetLexicon.Get(1)->Count, 0);
-    EXPECT_EQ(Sequence(u"Kala"), alphabetBefore);
+    // The alphabet cannot be read: the lexicon is not taken either.
+    import(1);
     EXPECT_EQ(m_script.MessageTexts(),
         (std::vector<CString>{u"Couldn't open recordset--Exception: no such table: PhoneticFeatures (Other.mdb)",
             u"These items could not be imported from Other: the alphabet, phonetic features and sentence final "
-            u"characters.  The other items you selected have been imported."}));
+            u"characters.  Nothing in this project was changed."}));
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
+    EXPECT_EQ(Sequence(u"Kala"), alphabetBefore);
+
+    // The alphabet is taken, then the lexicon cannot be written: the
+    // alphabet stays as it was too.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"Kala"));
+    RefuseChanges(*m_doc->CurrentDatabase, u"Nouns");
+    import(0);
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't"), 0) << m_script.MessageTexts()[0].ToUtf8();
+    EXPECT_EQ(m_script.MessageTexts()[1],
+        u"These items could not be imported from English: the lexicon.  Nothing in this project was changed.");
+    EXPECT_EQ(Sequence(u"Kala"), alphabetBefore);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
+    EXPECT_EQ(m_doc->GetPhoneticFeatureCount(CString()), 0);
+}
+
+// A project browsed to outside the program folder gives its alphabet, its
+// lexicon and its saved texts.
+TEST_F(ImportComponentsTest, ABrowsedProjectElsewhereGivesEveryComponentChosen)
+{
+    const CString far = FarProject();
+    CSelectTargetLanguage* view = Open(u"Kala");
+    ASSERT_NE(view, nullptr);
+    ImportEverythingFrom(far);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+        std::vector<CString>{u"The items you selected have been imported from the specified language database."});
+    EXPECT_EQ(Sequence(u"Kala"), Sequence(u"English"));
+    EXPECT_EQ(m_doc->GetPhoneticFeatureName(1, CString()), u"Syllabic");
+    EXPECT_EQ(m_doc->SortingUnitCount, 26);
+    CQM1Doc english;
+    english.CurrentLanguage = u"English";
+    english.LoadTargetLexicon();
+    EXPECT_GT(m_doc->TargetLexicon.Get(1)->Count, 0);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, english.TargetLexicon.Get(1)->Count);
+    EXPECT_EQ(StoredImport(m_folder.Path().ToUtf8()).substr(0, 1), "1");
+    EXPECT_NE(StoredImport(m_folder.Path().ToUtf8()).find("A famine came."), std::string::npos);
+}
+
+constexpr const char* ImportKillAt = "ZARN_TEST_IMPORT_COMPONENTS_KILL_AT";
+constexpr const char* ImportReport = "ZARN_TEST_IMPORT_COMPONENTS_REPORT";
+
+// The child's half (the parent's below): the import from a browsed project,
+// counting (and at the chosen one dying at) the changes of every database.
+TEST_F(ImportComponentsTest, ImportKilledChild)
+{
+    if (!std::getenv(ImportKillAt))
+        GTEST_SKIP() << "run by the test below";
+    const CString far = FarProject();
+    CSelectTargetLanguage* view = Open(u"Kala");
+    ASSERT_NE(view, nullptr);
+    ImportEverythingFrom(far);
+    m_script.AnswerMessageBox(IDOK);
+    killed_child::RunWatchedEverywhere(ImportKillAt, ImportReport, m_folder.Path().ToUtf8(), &StoredImport,
+        [&] { CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS); });
 }
 
 TEST_F(ImportComponentsTest, NoSourceOrNothingChosenKeepsTheDialogOpenAndImportsNothing)
 {
+    const CString far = FarProject();
     // Only the open project: the list holds "none", which is no source.
     for (const char* name : {"English.mdb", "Other.mdb"})
         ASSERT_TRUE(DeleteFile(m_folder.Path() + u"/" + CString::FromUtf8(name)));
@@ -451,7 +542,9 @@ TEST_F(ImportComponentsTest, NoSourceOrNothingChosenKeepsTheDialogOpenAndImports
         EXPECT_EQ(CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST), std::vector<CString>{u"none"});
         CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, 0);
         CTestScript::Click(dlg, IDOK);
-        // Browsing to the open project is refused too.
+        // Browsing to the open project, or to one of the system's own
+        // databases, is refused too.
+        CTestScript::Click(dlg, IDC_TL_BROWSE);
         CTestScript::Click(dlg, IDC_TL_BROWSE);
         EXPECT_EQ(dlg.SourceLanguage, u"");
         // A project chosen, but nothing to take from it.
@@ -460,15 +553,18 @@ TEST_F(ImportComponentsTest, NoSourceOrNothingChosenKeepsTheDialogOpenAndImports
         CTestScript::Click(dlg, IDOK);
         CTestScript::Click(dlg, IDCANCEL);
     });
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         m_script.AnswerMessageBox(IDOK);
     m_script.AnswerFileDialog(m_folder.Path() + u"/Kala.mdb");
     m_script.AnswerFileDialog(m_folder.Path() + u"/Sample.mdb");
+    m_script.AnswerFileDialog(far);
     CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
     EXPECT_EQ(m_script.MessageTexts(),
         (std::vector<CString>{u"Please select the language that you want to import the data from.",
             u"You cannot import data from the same database that is currently selected.  Please select a "
             u"different database.",
+            u"\"" + m_folder.Path() + u"/Sample.mdb\" is not the database of another language project.  Please "
+            u"select a different database.",
             u"Please select what you want to import from that language."}));
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 0);
 }
@@ -476,6 +572,17 @@ TEST_F(ImportComponentsTest, NoSourceOrNothingChosenKeepsTheDialogOpenAndImports
 }  // namespace
 
 namespace {
+
+// An import killed at any change leaves the project as it was or with every
+// component chosen.
+TEST(ImportComponentsKill, AKillLeavesTheOldProjectOrEveryComponentImported)
+{
+    if (std::getenv(ImportKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "ImportComponentsTest.ImportKilledChild", ImportKillAt, ImportReport, 10, &ImportComponentsTest::StoredImport);
+    EXPECT_NE(whole.after.find("A famine came."), std::string::npos);
+}
 
 TEST_F(ImportComponentsTest, AnotherOntologyVersionIsAskedAboutOnlyWhenMappingsWouldComeOver)
 {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -362,6 +364,105 @@ TEST_F(ActivationMode, Screenshots)
 }
 
 }  // namespace
+
+// Another project takes the ontology's complex concept rules with the
+// update button: a copy that fails says so and keeps the button for another
+// try; one that succeeds says so once and hides it.
+class ComplexConceptUpdate : public ActivationMode {
+protected:
+    void SetUp() override
+    {
+        ActivationMode::SetUp();
+        folder.CopyBuilt("English.mdb", "Kala.mdb");
+        doc.CurrentLanguage = u"Kala";
+        // The project's version differs from the ontology's, and famine's
+        // rule is on for every audience.
+        doc.SetComplexConceptInsertionRulesVersion(0.5f, u"Kala");
+        doc.SetMappingField(1, Row(1, u"famine"), 1, u"11111");
+    }
+    // The update button pressed in the activation dialog; whether it is
+    // still shown afterwards.
+    bool PressUpdate()
+    {
+        bool shown = false;
+        Activation dlg;
+        Run(dlg, [&](Activation& d) {
+            EXPECT_TRUE(d.GetDlgItem(IDC_PICKER_UPDATE_RULES)->IsWindowVisible());
+            CTestScript::Click(d, IDC_PICKER_UPDATE_RULES);
+            shown = d.GetDlgItem(IDC_PICKER_UPDATE_RULES)->IsWindowVisible();
+            CTestScript::Click(d, IDCANCEL);
+        });
+        return shown;
+    }
+    void RenameOntologyTable(const CString& from, const CString& to)
+    {
+        CDaoDatabase::ReleaseAllConnections();
+        CDaoDatabase ontology;
+        ontology.Open(folder.Path() + u"/Ontology.mdb", TRUE, FALSE, u"");
+        ontology.Connection().Execute((u"ALTER TABLE " + from + u" RENAME TO " + to).view());
+        ontology.Close();
+        CDaoDatabase::ReleaseAllConnections();
+    }
+public:
+    // The project's complex concept rules with their status, and its version.
+    static std::string StoredRules(const std::string& folder)
+    {
+        const std::string kala = folder + "/Kala.mdb";
+        return killed_child::Query(kala, "SELECT GroupName || '|' || RulesName || '|' || Status FROM "
+                                         "Rules_ComplexConcepts ORDER BY ID") +
+               killed_child::Query(kala, "SELECT ComplexConceptInsertionRulesVersion FROM Properties");
+    }
+};
+
+TEST_F(ComplexConceptUpdate, AFailedCopyKeepsTheButtonAndASuccessfulOneSaysSoOnce)
+{
+    const std::string before = StoredRules(folder.Path().ToUtf8());
+    const CString notCopied = u"There was an error.  The Complex Concept Insertion rules were not copied from the "
+                              u"Ontology to your project. Please try again.";
+    RenameOntologyTable(u"Rules_ComplexConcepts", u"Kept");
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(PressUpdate());
+    ASSERT_EQ(script.MessageTexts().size(), 2u);
+    EXPECT_EQ(script.MessageTexts()[0].Find(u"Couldn't open recordset--Exception: "), 0);
+    EXPECT_EQ(script.MessageTexts()[1], notCopied);
+    EXPECT_EQ(StoredRules(folder.Path().ToUtf8()), before);
+
+    RenameOntologyTable(u"Kept", u"Rules_ComplexConcepts");
+    script.ClearMessages();
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(PressUpdate());
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Your Complex Concept Insertion rules have been updated."});
+    EXPECT_EQ(doc.GetComplexConceptInsertionRulesVersion(u"Kala"),
+              doc.GetComplexConceptInsertionRulesVersion(u"Ontology"));
+    EXPECT_NE(StoredRules(folder.Path().ToUtf8()).find("|-1\n"), std::string::npos) << "famine's rule is on";
+}
+
+constexpr const char* UpdateKillAt = "ZARN_TEST_COMPLEX_UPDATE_KILL_AT";
+constexpr const char* UpdateReport = "ZARN_TEST_COMPLEX_UPDATE_REPORT";
+
+// The child's half (the parent's below): the update, counting (and at the
+// chosen one dying at) the changes of every database.
+TEST_F(ComplexConceptUpdate, KilledChild)
+{
+    if (!std::getenv(UpdateKillAt))
+        GTEST_SKIP() << "run by the test below";
+    script.AnswerMessageBox(IDOK);
+    killed_child::RunWatchedEverywhere(UpdateKillAt, UpdateReport, folder.Path().ToUtf8(), &StoredRules,
+        [&] { PressUpdate(); });
+}
+
+// An update killed at any change leaves the old rules and version, or the
+// ontology's rules with their statuses and its version: never the new
+// version with rules that were not yet switched on.
+TEST(ComplexConceptUpdateKill, AKillLeavesTheOldRulesOrTheNewOnesWithTheirStatus)
+{
+    if (std::getenv(UpdateKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "ComplexConceptUpdate.KilledChild", UpdateKillAt, UpdateReport, 10, &ComplexConceptUpdate::StoredRules);
+    EXPECT_NE(whole.after.find("|-1\n"), std::string::npos);
+}
 
 }  // namespace ZARN_UNITY_ID
 }  // namespace

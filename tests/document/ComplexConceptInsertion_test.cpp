@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
 #include "docshared/NewWordDlg.h"
 #include "tests/document/ComplexConceptTables.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -270,6 +272,45 @@ TEST_F(ComplexConceptInsertion, ReferencesGoToTheOntologyOrAreErased)
         project.push_back(r.references);
     EXPECT_EQ(project, (std::vector<CString>{u"lead", u"no bar", u"", u"", u""}));
     EXPECT_TRUE(script.Messages().empty());
+}
+
+constexpr const char* ReferencesKillAt = "ZARN_TEST_CC_REFERENCES_KILL_AT";
+constexpr const char* ReferencesReport = "ZARN_TEST_CC_REFERENCES_REPORT";
+
+std::string OntologyReferences(const std::string& folder)
+{
+    return killed_child::Query(folder + "/Ontology.mdb", "SELECT quote([References]) FROM Rules_Transfer ORDER BY ID");
+}
+
+// The child's half (the parent's below): three rules' references copied,
+// counting (and at the chosen one dying at) the changes of every database.
+TEST_F(ComplexConceptInsertion, ReferencesKilledChild)
+{
+    if (!std::getenv(ReferencesKillAt))
+        GTEST_SKIP() << "run by the test below";
+    folder.Write("database \"English.mdb\"\n" +
+        StructureTable("Rules_ComplexConcepts", R"(  rows GroupName, GrammarTopics, References
+    "Complex Object Insertion Rules", "1Afamine", "|4,8,1,1^"
+    "Complex Object Insertion Rules", "1Ajudge", "|4,8,1,2^"
+    "Complex Object Insertion Rules", "1Aland", "|4,8,1,3^")") +
+        "database \"Ontology.mdb\"\n" +
+        StructureTable("Rules_Transfer", R"(  rows GroupName, GrammarTopics, References
+    "Complex Object Insertion Rules", "1Afamine", "old"
+    "Complex Object Insertion Rules", "1Ajudge", "old"
+    "Complex Object Insertion Rules", "1Aland", "old")"));
+    killed_child::RunWatchedEverywhere(ReferencesKillAt, ReferencesReport, folder.Path().ToUtf8(),
+        &OntologyReferences, [&] { doc.CopyReferencesToOntology(); });
+}
+
+// Copying the references killed at any change leaves the ontology's old
+// references or every rule's new ones.
+TEST(ComplexConceptReferencesKill, AKillLeavesTheOldReferencesOrAllTheNewOnes)
+{
+    if (std::getenv(ReferencesKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "ComplexConceptInsertion.ReferencesKilledChild", ReferencesKillAt, ReferencesReport, 10, &OntologyReferences);
+    EXPECT_EQ(whole.after, "'4,8,1,1^'\n'4,8,1,2^'\n'4,8,1,3^'\n");
 }
 
 TEST_F(ComplexConceptInsertion, VersionsDifferOnlyWithPublishedRules)

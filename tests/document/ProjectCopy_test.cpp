@@ -88,14 +88,21 @@ TEST_F(ProjectCopy, SavedTextsOfTheEnglishSourcesAreCopiedRowByRow)
     EXPECT_EQ(Column(doc, u"English", u"Target_OT_Genesis", u"Verse"), std::vector<CString>{u"keep1"});
 }
 
-TEST_F(ProjectCopy, TheOtherProjectIsNamedInTheProgramFolder)
+TEST_F(ProjectCopy, TheOtherProjectIsNamedInTheProgramFolderOrByItsWholePath)
 {
-    // A name that leads out of the program folder is refused before anything is opened.
-    script.AnswerMessageBox(IDOK);
-    EXPECT_FALSE(doc.CopySavedTexts(u"../Other"));
-    ASSERT_EQ(script.MessageTexts().size(), 1u);
-    EXPECT_EQ(script.MessageTexts()[0],
-        CString(u"Couldn't open database--../Other.mdb is not a database of the program folder."));
+    // A name that leads out of the program folder is refused before anything
+    // is opened; so is a path that is not whole, or that names one of the
+    // system's own databases.
+    for (const CString& name : {CString(u"../Other"), CString(u"sub/Other"), folder.Path() + u"/Sample.mdb"}) {
+        script.ClearMessages();
+        script.AnswerMessageBox(IDOK);
+        EXPECT_FALSE(doc.CopySavedTexts(name));
+        ASSERT_EQ(script.MessageTexts().size(), 1u);
+        EXPECT_EQ(script.MessageTexts()[0], u"Couldn't open database--" + name +
+                                                (name.Right(4) == u".mdb" ? u"" : u".mdb") +
+                                                u" is not the database of another language project.");
+    }
+    EXPECT_EQ(Column(doc, u"English", u"Target_EB_Genesis", u"Verse"), Texts(u"c", 1, 25));
 
     // ".mdb" is added unless the name ends with it exactly, so "Other.MDB"
     // names no database.

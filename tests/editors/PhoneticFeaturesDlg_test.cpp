@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <cstdlib>
 #include <functional>
 
 #include "docshared/NewWordDlg.h"
@@ -22,6 +23,7 @@
 #include "lexicon/SortingDlg.h"
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 
 namespace {
@@ -682,6 +684,38 @@ TEST_F(DefaultPhoneticFeaturesTest, ARefusedFeatureLeavesNoLetterBehind)
     // Nothing picked: nothing written.
     EXPECT_EQ(Pick({}), IDOK);
     EXPECT_EQ(FeatureNames().size(), 2u);
+}
+
+constexpr const char* DefaultsKillAt = "ZARN_TEST_DEFAULT_PHONETIC_KILL_AT";
+constexpr const char* DefaultsReport = "ZARN_TEST_DEFAULT_PHONETIC_REPORT";
+
+std::string StoredFeaturesAndValues(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT FeatureName FROM PhoneticFeatures ORDER BY ID") +
+           killed_child::Query(project, "SELECT Characters || '=' || [Values] FROM CharacterFeatureValues ORDER BY ID");
+}
+
+// The child's half (the parent's below): two features picked, counting (and
+// at the chosen one dying at) the changes of every database.
+TEST_F(DefaultPhoneticFeaturesTest, KilledChild)
+{
+    if (!std::getenv(DefaultsKillAt))
+        GTEST_SKIP() << "run by the test below";
+    killed_child::RunWatchedEverywhere(DefaultsKillAt, DefaultsReport, m_folder.Path().ToUtf8(),
+        &StoredFeaturesAndValues, [&] { EXPECT_EQ(Pick({1, 4}), IDOK); });
+}
+
+// Picked features killed at any change: none of them, or all of them with
+// every character's values.
+TEST(DefaultPhoneticFeaturesKill, AKillLeavesNoPickedFeatureOrAllWithTheirValues)
+{
+    if (std::getenv(DefaultsKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "DefaultPhoneticFeaturesTest.KilledChild", DefaultsKillAt, DefaultsReport, 10, &StoredFeaturesAndValues);
+    EXPECT_NE(whole.after.find("Voice\nNasal\n"), std::string::npos);
+    EXPECT_NE(whole.after.find("m=YY\n"), std::string::npos);
 }
 
 }  // namespace

@@ -874,7 +874,7 @@ TEST_F(WordMorphophonemicEditorTest, DeletingAPhoneticFeatureKeepsTheRulesCodesO
         int position;
         const char16_t* result;
     };
-    for (const Field& f : {Field{u"a,b,c", 1, u"b,c"}, Field{u"a,b,c", 2, u"a,c"}, Field{u"a,b,c", 3, u"a,b"},
+    for (const Field& f : {Field{u"a,b,c", 1, u"b,c"}, Field{u"a,b,c", 2, u"a,c"}, Field{u"a,b,c", 3, u"a,b,"}, Field{u"V,", 2, u"V,"},
              Field{u",,N", 1, u",N"}, Field{u"a", 1, u""}, Field{u"a,b", 4, u"a,b"}, Field{u"*", 1, u"*"},
              Field{u"", 1, u""}})
         EXPECT_EQ(CQM1Doc::WithoutPhoneticField(f.codes, f.position), CString(f.result))

@@ -9,6 +9,7 @@
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
+#include "shared/TextParts.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationView_Common.h"
 
@@ -82,17 +83,7 @@ BOOL CTranslationView::SelectDifferenceEntry(int row)
 
 CString CTranslationView::GetDifferenceEntryText(int row)
 {
-    if (row < 0)
-        return CString();
-    int start = 0;
-    for (int i = 0; i < row; ++i) {
-        const int comma = DifferenceEntries.Find(u',', start);
-        if (comma < 0)
-            return CString();
-        start = comma + 1;
-    }
-    const int comma = DifferenceEntries.Find(u',', start);
-    return comma < 0 ? DifferenceEntries.Mid(start) : DifferenceEntries.Mid(start, comma - start);
+    return ItemAt(DifferenceEntries, u',', row);
 }
 
 void CTranslationView::SyncSpinWithTargetGrid()

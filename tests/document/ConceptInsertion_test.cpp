@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -412,6 +413,92 @@ TEST(ConceptInsertionKill, AKillLeavesEachDatabaseWholeAndTheNextRunCompletesIt)
     std::filesystem::remove_all(scratch);
 }
 
+
+constexpr const char* InsertionKillAt = "ZARN_TEST_INSERTION_KILL_AT";
+constexpr const char* InsertionReport = "ZARN_TEST_INSERTION_REPORT";
+constexpr const char* InsertionStartFolder = "ZARN_TEST_INSERTION_START_FOLDER";
+constexpr const char* InsertionOpenFolder = "ZARN_TEST_INSERTION_OPEN_FOLDER";
+
+// The child's half (the parent's below): "wheat" inserted among the demo
+// nouns, before "wife", "woman" and "year", with two projects to follow it.
+TEST(ConceptInsertionAcrossProjects, KilledChild)
+{
+    if (!std::getenv(InsertionKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    Answer(script, u"cereal grain", u"");
+    killed_child::RunWatchedEverywhere(
+        InsertionKillAt, InsertionReport, folder.Path().ToUtf8(),
+        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        [&] { doc.InsertSourceConcept(1, u"wheat"); });
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// The next start on the folder a killed child left.
+TEST(ConceptInsertionAcrossProjects, NextStartChild)
+{
+    const char* left = std::getenv(InsertionStartFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    {
+        CTestScript script;
+        const std::unique_ptr<CQM1Doc> doc = spanning_kill::StartProgram(script, left);
+        EXPECT_EQ(doc->CurrentLanguage, u"English");
+        spanning_kill::ExpectOwnMappings(*doc, "wheat");
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// The project opened (switched to) on a folder a kill left half done.
+TEST(ConceptInsertionAcrossProjects, OpenedProjectChild)
+{
+    const char* left = std::getenv(InsertionOpenFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    SetCurrentDirectory(CString::FromUtf8(left));
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        spanning_kill::ExpectOwnMappings(doc, "wheat");
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A kill before any row change or commit of the ontology or either project
+// leaves each database as it was or with the whole change. A project opened
+// while only some databases have it shows every concept with its own
+// mapping, and the next start leaves every project's mappings beside their
+// concepts (the new one with an empty mapping).
+TEST(ConceptInsertionAcrossProjects, AKillAnywhereIsFinishedWhenAProjectIsOpenedOrTheProgramStarts)
+{
+    if (std::getenv(InsertionKillAt) || std::getenv(InsertionStartFolder) || std::getenv(InsertionOpenFolder))
+        return;
+    spanning_kill::Test test;
+    test.childName = "ConceptInsertionAcrossProjects.KilledChild";
+    test.killVariable = InsertionKillAt;
+    test.reportVariable = InsertionReport;
+    test.laterName = "ConceptInsertionAcrossProjects.NextStartChild";
+    test.laterVariable = InsertionStartFolder;
+    test.read = spanning_kill::NounContents;
+    test.wrongAfterStart = [](const std::string& folder) { return spanning_kill::MisplacedMappings(folder, "wheat"); };
+    test.halfDone = [](const std::string& copy) {
+        const std::string log = copy + ".log";
+        const int opened = killed_child::Run("ConceptInsertionAcrossProjects.OpenedProjectChild",
+                                             "ZARN_TEST_SPANNING_UNUSED", 0, InsertionOpenFolder, copy, log);
+        EXPECT_TRUE(WIFEXITED(opened) && WEXITSTATUS(opened) == 0) << "the opened project:\n" << killed_child::Bytes(log);
+        EXPECT_EQ(spanning_kill::MisplacedMappings(copy, "wheat"), "");
+    };
+    spanning_kill::ExpectWholeAfterEveryKill(test);
+}
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
 #include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
@@ -491,13 +492,103 @@ TEST(ConceptInsertionAcrossProjects, AKillAnywhereIsFinishedWhenAProjectIsOpened
     test.read = spanning_kill::NounContents;
     test.wrongAfterStart = [](const std::string& folder) { return spanning_kill::MisplacedMappings(folder, "wheat"); };
     test.halfDone = [](const std::string& copy) {
+        // A blank row added since at the end of a project's table (as a sort
+        // or an ontology update adds them) does not count as the new row.
+        const std::string padded = copy + "-padded";
+        std::filesystem::copy(copy, padded);
+        for (const std::string& project : spanning_kill::Projects())
+            spanning_kill::Execute(padded + "/" + project, "INSERT INTO Noun_Mappings_English (Mappings) VALUES ('')");
         const std::string log = copy + ".log";
         const int opened = killed_child::Run("ConceptInsertionAcrossProjects.OpenedProjectChild",
                                              "ZARN_TEST_SPANNING_UNUSED", 0, InsertionOpenFolder, copy, log);
         EXPECT_TRUE(WIFEXITED(opened) && WEXITSTATUS(opened) == 0) << "the opened project:\n" << killed_child::Bytes(log);
         EXPECT_EQ(spanning_kill::MisplacedMappings(copy, "wheat"), "");
+        const int started = killed_child::Run("ConceptInsertionAcrossProjects.NextStartChild",
+                                              "ZARN_TEST_SPANNING_UNUSED", 0, InsertionStartFolder, padded, log);
+        EXPECT_TRUE(WIFEXITED(started) && WEXITSTATUS(started) == 0) << "the padded start:\n" << killed_child::Bytes(log);
+        EXPECT_EQ(spanning_kill::MisplacedMappings(padded, "wheat"), "");
+        std::filesystem::remove_all(padded);
     };
     spanning_kill::ExpectWholeAfterEveryKill(test);
+}
+
+// A project that cannot take a change (here its noun mappings refuse every
+// write) says so and keeps it pending, with every later change behind it; once
+// it can, the next start gives it the insertion and then the sort, in that
+// order, so that it ends as the project that took both at once.
+TEST(ConceptInsertionAcrossProjects, AProjectThatCannotTakeAChangeTakesItAndTheLaterOnesInOrder)
+{
+    if (std::getenv(InsertionKillAt) || std::getenv(InsertionStartFolder) || std::getenv(InsertionOpenFolder))
+        return;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("zarn-insertion-order-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string(), log = (scratch / "child.log").string();
+    // The insertion killed once the ontology has the concept and Aari not.
+    std::string left;
+    for (long at = 1; at < 100 && left.empty(); ++at) {
+        const int killed = killed_child::Run("ConceptInsertionAcrossProjects.KilledChild", InsertionKillAt, at,
+                                             InsertionReport, report, log);
+        ASSERT_TRUE(WIFSIGNALED(killed)) << killed_child::Bytes(log);
+        const std::string folder = killed_child::ReadReport(report).folder;
+        const spanning_kill::Contents now = spanning_kill::NounContents(folder);
+        if (now.at("Ontology.mdb").find("wheat|") != std::string::npos &&
+            spanning_kill::Lines(now.at("Aari.mdb")).size() == 22)
+            left = folder;
+        else
+            std::filesystem::remove_all(folder);
+    }
+    ASSERT_FALSE(left.empty());
+    // "wife" becomes "wyfe", which the sort puts after "woman"; its label
+    // goes with it.
+    spanning_kill::Execute(left + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    for (const std::string& project : spanning_kill::Projects())
+        spanning_kill::Execute(left + "/" + project, "UPDATE "
+                               "Noun_Mappings_English SET Mappings='m-wyfe|married woman' WHERE Mappings='m-wife|married woman'");
+    const std::string aari = left + "/Aari.mdb";
+    const char* const triggers[] = {"INSERT", "UPDATE", "DELETE"};
+    for (const char* change : triggers)
+        spanning_kill::Execute(aari, ("CREATE TRIGGER refuse_" + std::string(change) + " BEFORE " + change +
+                                      " ON Noun_Mappings_English BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                         .c_str());
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    std::vector<CString> said;
+    {
+        ::setenv("ZARN_HOME", left.c_str(), 1);
+        SetCurrentDirectory(CString::FromUtf8(left));
+        CTestScript script;
+        CQM1Doc doc;
+        {
+            CCollectedMessages batch;
+            spanning_kill::OpenProject(doc);
+            doc.LoadAlphabet(FALSE);
+            doc.SortSourceLexicon();
+            said = batch.Texts();
+        }
+        EXPECT_TRUE(script.Messages().empty());
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    ASSERT_FALSE(said.empty());
+    for (const CString& text : said)
+        EXPECT_NE(text.Find(u"refused"), -1) << text.ToUtf8();
+    // English took both; Aari neither, for now.
+    EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(left, "Aari.mdb")).size(), 22u);
+    for (const char* change : triggers)
+        spanning_kill::Execute(aari, ("DROP TRIGGER refuse_" + std::string(change)).c_str());
+
+    const int started = killed_child::Run("ConceptInsertionAcrossProjects.NextStartChild", "ZARN_TEST_SPANNING_UNUSED",
+                                          0, InsertionStartFolder, left, log);
+    EXPECT_TRUE(WIFEXITED(started) && WEXITSTATUS(started) == 0) << killed_child::Bytes(log);
+    EXPECT_EQ(spanning_kill::MisplacedMappings(left, "wheat"), "");
+    if (home)
+        ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    else
+        ::unsetenv("ZARN_HOME");
+    SetCurrentDirectory(oldFolder);
+    std::filesystem::remove_all(left);
+    std::filesystem::remove_all(scratch);
 }
 }  // namespace
 

@@ -913,6 +913,11 @@ public:
     // group name (category -1: of every category). FALSE when the table
     // cannot be opened; an engine error propagates.
     BOOL RenameRulesOfGroup(const CString& table, long category, const CString& oldName, const CString& newName);
+    // The new ontology's mark that its installation began (the person agreed
+    // and projects may follow it already), kept in its pending table; FALSE
+    // after a message when it cannot be written.
+    BOOL HasOntologyInstallMark(const CString& database);
+    BOOL SetOntologyInstallMark(const CString& database, BOOL begun);
 
     // A new ontology ("Ontology.new" in the program folder). The installed
     // "Ontology.mdb" is replaced only once every project has followed it,

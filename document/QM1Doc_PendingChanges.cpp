@@ -28,6 +28,9 @@ const char16_t* const MarkTable = u"AppliedChanges";
 // table had before.
 const char16_t* const EarlierPendingTable = u"PendingMappingRows";
 
+// The kind of a pending row that marks a new ontology whose installation began.
+const char16_t* const InstallBegun = u"InstallOntology";
+
 const char16_t* const UpdateFailure = u"Couldn't update the record--Exception: ";
 
 // A database a pending change has still to reach. A line taken over from the
@@ -529,4 +532,44 @@ BOOL CQM1Doc::CompletePendingChanges()
         }
     }
     return changed;
+}
+
+BOOL CQM1Doc::HasOntologyInstallMark(const CString& database)
+{
+    if (!AfxFileExists(AfxResolveNoCase(GetProgramFolder() + database)) || !OpenDatabase(database) ||
+        !HasTable(*CurrentDatabase, PendingTable))
+        return FALSE;
+    try {
+        CDaoRecordset rs(CurrentDatabase.get());
+        rs.Open(dbOpenSnapshot, u"SELECT * FROM PendingChanges WHERE Kind=?", {COleVariant(CString(InstallBegun))});
+        return !rs.IsEOF();
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+BOOL CQM1Doc::SetOntologyInstallMark(const CString& database, BOOL begun)
+{
+    if (!begun && !HasOntologyInstallMark(database))
+        return TRUE;
+    return ChangeDatabaseAtOnce(database, [&] {
+        try {
+            if (begun) {
+                SpanningChange mark;
+                mark.kind = InstallBegun;
+                mark.token = NewToken();
+                AddPendingRow(*CurrentDatabase, mark, {});
+            } else {
+                CDaoRecordset rs(CurrentDatabase.get());
+                rs.Open(dbOpenDynaset, u"SELECT * FROM PendingChanges WHERE Kind=?",
+                        {COleVariant(CString(InstallBegun))});
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    rs.Delete();
+            }
+            return TRUE;
+        } catch (const CDaoException& e) {
+            ShowEngineError(UpdateFailure, e);
+        }
+        return FALSE;
+    });
 }

@@ -822,6 +822,8 @@ public:
     int HasUserSourceWords(int category);
     // Stores every concept's mapping text of the category in the project.
     void SaveCategoryMappings(int category);
+    // Its writes, inside the caller's transaction.
+    void WriteCategoryMappings(int category);
     // Adds or removes the "be-" events of the attributes that convert to verbs.
     void AddUserDefinedEventsToOntology();
     // Removes a user concept from the lists and its Source_Users row.

@@ -237,6 +237,27 @@ TEST_F(ConceptInsertion, AConceptTableThatCannotBeReachedAsksNothingAndTouchesNo
     EXPECT_EQ(script.MessageTexts().size(), 1u);
 }
 
+// Rows that an earlier version kept in "PendingMappingRows" (a project file
+// and the row count its table had before) are still finished: a project
+// whose table has grown since has its row, the other gets it; the table goes.
+TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
+{
+    const std::string ontology = folder.Path().ToUtf8() + "/Ontology.mdb";
+    spanning_kill::Execute(ontology, "CREATE TABLE PendingMappingRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "Category SMALLINT, Position INTEGER, Projects LONGTEXT);"
+                                     "INSERT INTO PendingMappingRows (Category, Position, Projects) "
+                                     "VALUES (1, 1, 'English.mdb\t3\nAari.mdb\t4\n')");
+    EXPECT_TRUE(doc.CompletePendingChanges());
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man"}));
+    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-day", u"", u"m-land1", u"m-land2", u"m-man"}));
+    EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingMappingRows"), "<cannot read>");
+    EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingChanges"), "0\n");
+    EXPECT_FALSE(doc.CompletePendingChanges());
+}
+
 // The Hebrew lexicon of the program folder: its own alphabet places the
 // lemma, and the project's Hebrew mappings open their row.
 TEST(ConceptInsertionHebrew, TheLemmaGoesToItsPlaceByTheLexiconsAlphabet)

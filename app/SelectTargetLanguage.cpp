@@ -181,6 +181,9 @@ void CSelectTargetLanguage::ActivateProject()
                       u".");
     }
     doc.ShowWaitCursor();
+    // What a stopped change of the ontology or a lexicon left half done is
+    // finished before the project's mappings are read.
+    doc.CompletePendingChanges();
     doc.LoadTargetFontNames();
     TitleBarName = doc.GetNameInTitleBar();
     MainImagePath = doc.GetMainImagePath();

@@ -822,6 +822,8 @@ public:
     int HasUserSourceWords(int category);
     // Stores every concept's mapping text of the category in the project.
     void SaveCategoryMappings(int category);
+    // Its writes, inside the caller's transaction.
+    void WriteCategoryMappings(int category);
     // Adds or removes the "be-" events of the attributes that convert to verbs.
     void AddUserDefinedEventsToOntology();
     // Removes a user concept from the lists and its Source_Users row.
@@ -850,28 +852,17 @@ public:
     // table; nothing else is ever opened for writing.
     static BOOL IsTargetProjectFileName(const CString& fileName, BOOL forOntology);
     static BOOL IsProjectDatabaseFile(const CString& fileName);
+    // The project files of the program folder that a walk visits, in the
+    // order the folder lists them, each as "<name>.mdb".
+    static std::vector<CString> FindProjectFiles(BOOL forOntology);
     // Opens an empty mapping at a row (from 0) of the category's mapping
     // table in every project, the later mappings one row down.
     // Each project's row is one transaction of its own.
     void UpdateAllTargetDatabases(int category, int position);
     // FALSE after a message when the row could not be opened.
     BOOL InsertMappingRow(CString databaseFile, int category, int position);
-    // The projects an inserted concept still has to reach, kept in the
-    // concept database ("PendingMappingRows") in the same transaction as
-    // the concept's row: each line a project file, a tab and the row count
-    // its mapping table had before. The table is made when missing; FALSE
-    // after a message when it cannot be.
-    BOOL PreparePendingMappingRows();
-    CString PendingMappingProjects(int category);
-    // Adds the pending row inside the concept row's transaction; FALSE (the
-    // engine error shown) when it could not be written.
-    BOOL AddPendingMappingRows(int category, int position, const CString& projects);
-    // Opens the pending mapping rows in every project still without them,
-    // each project in one transaction, and forgets each as it is done: what
-    // a run stopped half way (killed, or the machine gone) left is finished
-    // by the next insertion. A project whose mapping table grew since the
-    // concept was added already has its row.
-    void CompleteSourceConceptInsertions();
+    // The same in a named table of the open database (its Mappings empty).
+    BOOL InsertMappingRowOfTable(const CString& table, long position);
     // Runs a write on the open recordset; an engine failure cancels the
     // edit, shows leadIn and the engine's text, closes the recordset and
     // gives FALSE.
@@ -881,6 +872,54 @@ public:
     BOOL ChangeDatabaseAtOnce(const CString& database, const std::function<BOOL()>& change);
     // Brings every project to "Ontology.new"; the current language is kept.
     void UpdateAllTargetDatabasesForOntology();
+
+    // ---- Changes that span databases ---------------------------------------
+    // A change of the ontology (or of a Hebrew or Greek lexicon) that other
+    // databases must follow cannot be one transaction. The first database's
+    // transaction keeps, in its table "PendingChanges", what each other
+    // database still needs; each other database takes the change in one
+    // transaction of its own together with its mark ("AppliedChanges", by the
+    // change's token), so that a repeat never applies it twice; the pending
+    // row is forgotten once every database has it. Whatever opens a project
+    // completes what is pending first, in the order the changes were made.
+    struct SpanningChange {
+        CString kind;        // SpanningInsertRow, SpanningPermuteRows or SpanningRenameRules
+        CString table;       // the table it changes in every other database
+        long position = 0;   // a row opened (from 0)
+        long category = -1;  // the rules' category, -1 for every category
+        CString rowOrder;    // the old row of each new row, comma-separated
+        CString oldName, newName;
+        CString token;       // set when the change is made
+    };
+    static constexpr const char16_t* SpanningInsertRow = u"InsertRow";
+    static constexpr const char16_t* SpanningPermuteRows = u"PermuteRows";
+    static constexpr const char16_t* SpanningRenameRules = u"RenameRules";
+    // Writes `first` (writeFirst, which may fill in the change) and every
+    // other database in open transactions, then commits `first` with the
+    // pending row and each other database with its mark, and forgets what
+    // is done. A database without the change's table has nothing to do. A
+    // write that fails undoes everything (FALSE after its message); a kill
+    // leaves what the next CompletePendingChanges finishes.
+    BOOL RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
+                           SpanningChange change, const std::vector<CString>& others);
+    // Applies whatever is pending in the ontology and the lexicons to every
+    // database still without it; TRUE when any database was changed. What
+    // cannot be applied now (said) is tried again next time, and no later
+    // change reaches that database before it.
+    BOOL CompletePendingChanges();
+    // The rows of a table of the open recordset in a new order: row k gets
+    // old row order[k]; a table shorter than the order first gets blank rows.
+    // An engine error propagates.
+    static void PermuteTableRows(CDaoRecordset& rs, const std::vector<int>& order);
+    // Gives the rules of a group in a rule table of the open database the new
+    // group name (category -1: of every category). FALSE when the table
+    // cannot be opened; an engine error propagates.
+    BOOL RenameRulesOfGroup(const CString& table, long category, const CString& oldName, const CString& newName);
+    // The new ontology's mark that its installation began (the person agreed
+    // and projects may follow it already), kept in its pending table; FALSE
+    // after a message when it cannot be written.
+    BOOL HasOntologyInstallMark(const CString& database);
+    BOOL SetOntologyInstallMark(const CString& database, BOOL begun);
 
     // A new ontology ("Ontology.new" in the program folder). The installed
     // "Ontology.mdb" is replaced only once every project has followed it,

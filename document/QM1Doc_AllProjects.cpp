@@ -4,12 +4,8 @@
 #include "document/QM1Doc.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
-#include <utility>
 
 #include "platform/ui.h"
-#include "shared/TextParts.h"
 
 namespace {
 
@@ -23,23 +19,21 @@ const char16_t* const ReferenceDatabaseNames[] = {u"GreekLexicon.mdb", u"GreekNT
 
 const CString NoTargetFiles = u"No target mdb files found to update.";
 
-// The project files of the program folder that a walk visits, in the order
-// the folder lists them.
-std::vector<CString> FindProjectFiles(BOOL forOntology)
+}  // namespace
+
+std::vector<CString> CQM1Doc::FindProjectFiles(BOOL forOntology)
 {
     CStringArray names;
     AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", names);
     std::vector<CString> projects;
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString& name = names.GetAt(i);
-        if (CQM1Doc::IsTargetProjectFileName(name, forOntology) && CQM1Doc::IsProjectDatabaseFile(name))
+        if (IsTargetProjectFileName(name, forOntology) && IsProjectDatabaseFile(name))
             // Opened as "<name>.mdb", which finds "X.MDB" as well.
             projects.push_back(name.Left(name.GetLength() - 4) + u".mdb");
     }
     return projects;
 }
-
-}  // namespace
 
 BOOL CQM1Doc::IsTargetProjectFileName(const CString& fileName, BOOL forOntology)
 {
@@ -89,8 +83,18 @@ BOOL CQM1Doc::InsertMappingRow(CString databaseFile, int category, int position)
     const CString table = GetMappingTableName(category);
     CString failure;
     failure.Format(u"Couldn't update this table: %s.", table.GetString());
-    if (table.IsEmpty() || position < 0 || !OpenDatabase(databaseFile) || !TableExists(table) ||
-        !OpenTableRecordset(table)) {
+    if (table.IsEmpty() || position < 0 || !OpenDatabase(databaseFile) || !TableExists(table)) {
+        AfxMessageBox(failure);
+        return FALSE;
+    }
+    return InsertMappingRowOfTable(table, position);
+}
+
+BOOL CQM1Doc::InsertMappingRowOfTable(const CString& table, long position)
+{
+    if (!OpenTableRecordset(table)) {
+        CString failure;
+        failure.Format(u"Couldn't update this table: %s.", table.GetString());
         AfxMessageBox(failure);
         return FALSE;
     }
@@ -119,168 +123,6 @@ BOOL CQM1Doc::WriteOpenRecordset(LPCTSTR leadIn, const std::function<void(CDaoRe
         CloseRecordset();
     }
     return FALSE;
-}
-
-namespace {
-
-const char16_t* const PendingMappingTable = u"PendingMappingRows";
-
-// The lines of a pending row's project list: file and row count before.
-std::vector<std::pair<CString, long>> PendingProjectLines(const CString& projects)
-{
-    std::vector<std::pair<CString, long>> lines;
-    for (const CString& line : SplitAt(projects, u"\n")) {
-        const int tab = line.Find(u'\t');
-        if (tab <= 0)
-            continue;
-        lines.emplace_back(line.Left(tab), std::strtol(line.Mid(tab + 1).ToUtf8().c_str(), nullptr, 10));
-    }
-    return lines;
-}
-
-CString PendingProjectText(const std::vector<std::pair<CString, long>>& lines)
-{
-    CString text;
-    for (const auto& [file, count] : lines)
-        text += file + u"\t" + CString::FromUtf8(std::to_string(count)) + u"\n";
-    return text;
-}
-
-}  // namespace
-
-BOOL CQM1Doc::PreparePendingMappingRows()
-{
-    if (!OpenDatabase(GetSourceConceptDatabaseName()))
-        return FALSE;
-    if (CurrentDatabase->Connection().FindTable(PendingMappingTable))
-        return TRUE;
-    try {
-        CDaoTableDef def(CurrentDatabase.get());
-        def.Create(PendingMappingTable);
-        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
-        def.CreateField(u"Category", dbInteger, 2);
-        def.CreateField(u"Position", dbLong, 4);
-        def.CreateField(u"Projects", dbMemo, 0);
-        def.Append();
-        return TRUE;
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't create table--Exception: ", e);
-    }
-    return FALSE;
-}
-
-CString CQM1Doc::PendingMappingProjects(int category)
-{
-    std::vector<std::pair<CString, long>> lines;
-    const CString table = GetMappingTableName(category);
-    for (const CString& file : FindProjectFiles(FALSE)) {
-        long count = -1;  // no table: the row cannot be opened there later either
-        if (!table.IsEmpty() && OpenDatabase(file) && TableExists(table) && OpenTableRecordset(table)) {
-            count = CurrentRecordset->GetRecordCount();
-            CloseRecordset();
-        }
-        lines.emplace_back(file, count);
-    }
-    return PendingProjectText(lines);
-}
-
-BOOL CQM1Doc::AddPendingMappingRows(int category, int position, const CString& projects)
-{
-    if (projects.IsEmpty())
-        return TRUE;
-    if (!OpenDatabase(GetSourceConceptDatabaseName()) || !OpenTableRecordset(PendingMappingTable))
-        return FALSE;
-    return WriteOpenRecordset(u"Couldn't add a new record--Exception: ", [&](CDaoRecordset& rs) {
-        rs.AddNew();
-        rs.SetFieldValue(u"Category", COleVariant(static_cast<long>(category)));
-        rs.SetFieldValue(u"Position", COleVariant(static_cast<long>(position)));
-        rs.SetFieldValue(u"Projects", projects);
-        rs.Update();
-        CloseRecordset();
-    });
-}
-
-void CQM1Doc::CompleteSourceConceptInsertions()
-{
-    const CString source = GetSourceConceptDatabaseName();
-    if (!OpenDatabase(source) || !CurrentDatabase->Connection().FindTable(PendingMappingTable))
-        return;
-    struct Pending {
-        COleVariant id;
-        int category = 0;
-        long position = 0;
-        std::vector<std::pair<CString, long>> projects;
-    };
-    std::vector<Pending> pending;
-    if (!OpenTableRecordset(PendingMappingTable))
-        return;
-    try {
-        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            Pending p;
-            p.id = rs.GetFieldValue(u"ID");
-            p.category = static_cast<int>(rs.GetFieldValue(u"Category").ToLong());
-            p.position = rs.GetFieldValue(u"Position").ToLong();
-            p.projects = PendingProjectLines(rs.GetFieldValue(u"Projects").ToString());
-            pending.push_back(std::move(p));
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't read the record--Exception: ", e);
-        CloseRecordset();
-        return;
-    }
-    CloseRecordset();
-    // In the order they were added: a later one counts rows with the
-    // earlier one's in place. The project's own mappings are read again
-    // for every category that got a row.
-    std::vector<int> reached;
-    const auto reload = [&] {
-        for (int category : reached)
-            LoadTargetMappings(category);
-    };
-    for (Pending& p : pending) {
-        if (std::find(reached.begin(), reached.end(), p.category) == reached.end())
-            reached.push_back(p.category);
-        const CString table = GetMappingTableName(p.category);
-        while (!p.projects.empty()) {
-            const auto [file, before] = p.projects.front();
-            long now = -1;
-            if (!table.IsEmpty() && OpenDatabase(file) && TableExists(table) && OpenTableRecordset(table)) {
-                now = CurrentRecordset->GetRecordCount();
-                CloseRecordset();
-            }
-            if (before >= 0 && now >= 0 && now <= before &&
-                !ChangeDatabaseAtOnce(file, [&] { return InsertMappingRow(file, p.category, p.position); })) {
-                reload();
-                return;  // said; tried again next time
-            }
-            p.projects.erase(p.projects.begin());
-            // The project is done: it is forgotten, or the whole row with the last.
-            const BOOL forgotten = ChangeDatabaseAtOnce(source, [&] {
-                if (!OpenTableRecordset(PendingMappingTable))
-                    return FALSE;
-                return WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {
-                    for (; !rs.IsEOF(); rs.MoveNext()) {
-                        if (rs.GetFieldValue(u"ID").ToLong() != p.id.ToLong())
-                            continue;
-                        if (p.projects.empty()) {
-                            rs.Delete();
-                        } else {
-                            rs.Edit();
-                            rs.SetFieldValue(u"Projects", PendingProjectText(p.projects));
-                            rs.Update();
-                        }
-                        break;
-                    }
-                    CloseRecordset();
-                });
-            });
-            if (!forgotten) {
-                reload();
-                return;
-            }
-        }
-    }
-    reload();
 }
 
 BOOL CQM1Doc::InsertBlankRow(CDaoRecordset& rs, long position)

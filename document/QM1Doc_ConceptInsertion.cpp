@@ -24,9 +24,12 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
         return;
     }
     ShowWaitCursor();
-    // What an earlier insertion left undone comes first, so that positions
-    // count the rows it added.
-    CompleteSourceConceptInsertions();
+    // What an earlier change left undone comes first, so that the project's
+    // mappings count the rows it added.
+    if (CompletePendingChanges() && OpenDatabase(CurrentLanguage))
+        for (int c = 1; c <= SourceCategoryCount; ++c)
+            if (OpenDatabase(CurrentLanguage) && CurrentDatabase->Connection().FindTable(GetMappingTableName(c).view()))
+                LoadTargetMappings(c);
 
     // The place among the names of the category by the source side's
     // alphabet: behind every name that sorts alike (a new sense goes last).
@@ -75,21 +78,25 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
     if (gloss.Left(2) == u"  ")
         gloss = gloss.Mid(2);
 
-    // The projects to reach and their mapping rows now, kept with the
-    // concept's row in one change of the concept database: a run stopped
-    // before every project has its row is finished by the next one.
-    const CString projects = PendingMappingProjects(category);
+    // The concept's row and an empty mapping row at its place in every
+    // project: a kill between their commits is finished when a project is
+    // next opened.
+    const std::vector<CString> projects = FindProjectFiles(FALSE);
     const CString database = GetSourceConceptDatabaseName();
-    const BOOL added = PreparePendingMappingRows() && ChangeDatabaseAtOnce(database, [&] {
+    SpanningChange change;
+    change.kind = SpanningInsertRow;
+    change.table = GetMappingTableName(category);
+    const BOOL added = RunSpanningChange(database, [&](SpanningChange& made) {
         if (!OpenDatabase(database) || !TableExists(table) || !OpenTableRecordset(table))
             return FALSE;
         // Every column of every later row moves down with its concept (its
         // parent group, brief gloss and edition flag too); the new row starts
         // from a new row's defaults.
         row = std::min<long>(row, CurrentRecordset->GetRecordCount());
+        made.position = row;
         if (!InsertBlankRow(*CurrentRecordset, row))
             return FALSE;
-        const BOOL written = WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {
+        return WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {
             rs.SetAbsolutePosition(row);
             rs.Edit();
             rs.SetFieldValue(u"Roots", name);
@@ -99,10 +106,7 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
             rs.Update();
             CloseRecordset();
         });
-        if (!written)
-            return FALSE;
-        return AddPendingMappingRows(category, static_cast<int>(row), projects);
-    });
+    }, change, projects);
     if (!added) {
         LoadAlphabet(TRUE);
         ShowArrowCursor();
@@ -110,10 +114,8 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
     }
 
     SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
-    if (projects.IsEmpty())
+    if (projects.empty())
         UpdateAllTargetDatabases(category, static_cast<int>(row));  // says that there is no project
-    else
-        CompleteSourceConceptInsertions();
     LoadTargetMappings(category);
     LoadAlphabet(TRUE);
     ShowArrowCursor();

@@ -65,6 +65,9 @@ void CQM1Doc::LoadProject()
             AfxPostQuitMessage(0);
             return;
         }
+        // A change of the ontology or a lexicon that a stopped run left
+        // half done is finished before anything is shown or installed.
+        CompletePendingChanges();
         // Installing a new ontology changes every project: in export mode
         // nobody is there to agree to it, so it waits for the next start.
         if (!ExportLexicalForms)
@@ -114,6 +117,8 @@ void CQM1Doc::LoadProject()
 
         LoadSourceDatabaseNames();
         UpgradeDatabase();
+        // The project may name another ontology than the one finished above.
+        CompletePendingChanges();
         CurrentAudience = GetIntProperty(5);
         LoadSourceTextSettings();
         LoadSourceLexicons();

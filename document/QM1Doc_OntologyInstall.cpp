@@ -147,18 +147,29 @@ BOOL SameConceptOrder(const CString& first, const CString& second)
 
 void CQM1Doc::CheckForNewOntology(BOOL ask)
 {
+    // A mark left in the installed ontology (stopped right after its rename)
+    // goes, so that no copy of it passes for a begun installation.
+    SetOntologyInstallMark(InstalledOntologyFile, FALSE);
     if (!ProgramFileExists(NewOntologyFile))
         return;
-    if (ask &&
+    // An installation that was stopped (killed) after it began has projects
+    // that follow the new ontology already: it is finished without asking
+    // again, since a No now would leave those projects beside concepts of
+    // the old ontology.
+    const BOOL begun = HasOntologyInstallMark(NewOntologyFile);
+    if (ask && !begun &&
         AfxMessageBox(u"A new ontology has been found.  Do you want all of your target language databases to be "
                       u"automatically updated now in order to accommodate this new ontology?",
                       MB_YESNO) != IDYES)
         return;
     CloseDatabase();
-    if (AfxMessageBox(u"All of your target language databases will now be automatically updated.  You may want to "
+    if (!begun &&
+        AfxMessageBox(u"All of your target language databases will now be automatically updated.  You may want to "
                       u"make backup copies of all your target language databases (such as English.mdb) and of your "
                       u"Ontology.mdb by using Windows' Explorer at this time (before you click the OK button).",
                       MB_OKCANCEL) != IDOK)
+        return;
+    if (!begun && !SetOntologyInstallMark(NewOntologyFile, TRUE))
         return;
 
     // The ontology is the concept source while the projects are brought up
@@ -176,8 +187,12 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     // ontology is still there, and the new one is offered again (the projects
     // that already follow it are then left as they are).
     CloseDatabase();
-    if (!MoveFileEx(GetProgramFolder() + NewOntologyFile, GetProgramFolder() + InstalledOntologyFile,
-                    MOVEFILE_REPLACE_EXISTING)) {
+    const BOOL installed = MoveFileEx(GetProgramFolder() + NewOntologyFile, GetProgramFolder() + InstalledOntologyFile,
+                                      MOVEFILE_REPLACE_EXISTING);
+    // The installed ontology keeps no mark: a copy of it may be the next new one.
+    if (installed)
+        SetOntologyInstallMark(InstalledOntologyFile, FALSE);
+    if (!installed) {
         AfxMessageBox(u"The new ontology could not be installed: Ontology.new could not take the place of "
                       u"Ontology.mdb.  Your Ontology.mdb has not been changed, and the new ontology will be offered "
                       u"again at the next start.");

@@ -26,6 +26,23 @@ bool GroupRulesIgnoreCategory(int ruleType)
     return CodeIn(ruleType, {2, 3, 5, 7, 9, 10, 12, 13, 15, 17});
 }
 
+// Gives every row of an open recordset the group name; an engine error
+// cancels the edit and propagates.
+void RenameOpenRows(CDaoRecordset& rs, const CString& newName)
+{
+    try {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            rs.Edit();
+            rs.SetFieldValue(u"GroupName", newName);
+            rs.Update();
+        }
+    } catch (const CDaoException&) {
+        if (rs.GetEditMode() != dbEditNone)
+            rs.CancelUpdate();
+        throw;
+    }
+}
+
 const int WordAndPhraseCategories[] = {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104, 105};
 
 // The rows of Rules_Groups that list the groups of a family, as kept by the
@@ -164,52 +181,53 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
     }
     // The group and its rules are renamed together or not at all: a group
     // renamed without its rules would leave them in no group.
-    auto renameRows = [&](CDaoRecordset& rs) {
-        try {
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                rs.Edit();
-                rs.SetFieldValue(u"GroupName", newName);
-                rs.Update();
-            }
-        } catch (const CDaoException&) {
-            if (rs.GetEditMode() != dbEditNone)
-                rs.CancelUpdate();
-            throw;
-        }
-    };
-    BOOL renamed = FALSE;
-    try {
-        CDaoTransaction transaction(*CurrentDatabase);
-        if (!OpenQueryRecordset(
+    auto renameGroups = [&] {
+        if (!OpenRuleDatabase(targetSide) ||
+            !OpenQueryRecordset(
                 u"Rules_Groups", u"SELECT * FROM Rules_Groups WHERE RuleType=? AND SyntacticCategory=? AND GroupName=?",
                 {COleVariant(ruleType), COleVariant(category), COleVariant(oldName)}))
             return FALSE;
-        renameRows(*CurrentRecordset);
-        // The rules follow, where they are kept (on a Hebrew or Greek text
-        // some families of source analysis keep theirs in the ontology, so
-        // that database's change is ended together with the groups').
-        if (!OpenRuleDatabaseOf(ruleType, targetSide))
+        RenameOpenRows(*CurrentRecordset, newName);
+        return TRUE;
+    };
+    // Every family whose rules carry a group name.
+    // Lexical rules are grouped by lexical forms (renamed with the form),
+    // and speech style and tense/aspect/mood rules are not grouped.
+    const CString table = ruleType == 0 || ruleType == 16 || ruleType == 21 ? CString() : RuleTableName(ruleType);
+    const long rulesCategory = GroupRulesIgnoreCategory(ruleType) ? -1 : category;
+    // On a Hebrew or Greek text some families of source analysis keep their
+    // rules in the ontology and their groups in the lexicon: the lexicon
+    // keeps the rename pending until the ontology's rules have it.
+    if (!targetSide && ruleType >= 17 && ruleType <= 20 &&
+        SourceRuleDatabaseName().CompareNoCase(OntologyDatabaseName) != 0) {
+        if (table.IsEmpty() || !OpenRuleDatabaseOf(ruleType, targetSide) || !TableExists(table))
             return FALSE;
-        CDaoTransaction rulesTransaction(*CurrentDatabase);
-        // Every family whose rules carry a group name.
-        // Lexical rules are grouped by lexical forms (renamed with the form),
-        // and speech style and tense/aspect/mood rules are not grouped.
-        const CString table = ruleType == 0 || ruleType == 16 || ruleType == 21 ? CString() : RuleTableName(ruleType);
-        BOOL opened = FALSE;
-        if (table.IsEmpty())
-            opened = FALSE;
-        else if (GroupRulesIgnoreCategory(ruleType))
-            opened = OpenQueryRecordset(table, u"SELECT * FROM \"" + table + u"\" WHERE GroupName=?",
-                                        {COleVariant(oldName)});
-        else
-            opened = OpenQueryRecordset(table,
-                u"SELECT * FROM \"" + table + u"\" WHERE SyntacticCategory=? AND GroupName=?",
-                {COleVariant(category), COleVariant(oldName)});
-        if (opened)
-            renameRows(*CurrentRecordset);
-        rulesTransaction.Commit();
+        SpanningChange change;
+        change.kind = SpanningRenameRules;
+        change.table = table;
+        change.category = rulesCategory;
+        change.oldName = oldName;
+        change.newName = newName;
+        const BOOL renamed = RunSpanningChange(SourceRuleDatabaseName(), [&](SpanningChange&) {
+            try {
+                return renameGroups();
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            }
+            return FALSE;
+        }, change, {OntologyDatabaseName});
+        if (!renamed)
+            return FALSE;
+        MarkRulesStale(ruleType);
+        return TRUE;
+    }
+    BOOL renamed = FALSE;
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        if (!renameGroups() || !OpenRuleDatabaseOf(ruleType, targetSide))
+            return FALSE;
+        renamed = !table.IsEmpty() && RenameRulesOfGroup(table, rulesCategory, oldName, newName);
         transaction.Commit();
-        renamed = opened;
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return FALSE;
@@ -217,6 +235,21 @@ BOOL CQM1Doc::RenameRuleGroup(int ruleType, int category, CString oldName, CStri
     if (!renamed)
         return FALSE;
     MarkRulesStale(ruleType);
+    return TRUE;
+}
+
+BOOL CQM1Doc::RenameRulesOfGroup(const CString& table, long category, const CString& oldName, const CString& newName)
+{
+    const CString quoted = QuotedTableName(NormaliseTableName(table));
+    BOOL opened = FALSE;
+    if (category < 0)
+        opened = OpenQueryRecordset(table, u"SELECT * FROM " + quoted + u" WHERE GroupName=?", {COleVariant(oldName)});
+    else
+        opened = OpenQueryRecordset(table, u"SELECT * FROM " + quoted + u" WHERE SyntacticCategory=? AND GroupName=?",
+                                    {COleVariant(static_cast<int>(category)), COleVariant(oldName)});
+    if (!opened)
+        return FALSE;
+    RenameOpenRows(*CurrentRecordset, newName);
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <utility>
 
 #include "document/RecordsetValues.h"
@@ -431,21 +432,26 @@ int CQM1Doc::SortExpressions(BOOL byExpression, int count)
     return 1;
 }
 
+void CQM1Doc::PermuteTableRows(CDaoRecordset& rs, const std::vector<int>& order)
+{
+    // A mapping table shorter than the concept table gets the empty rows of
+    // the concepts it lacks, so that every row moves.
+    for (long rows = rs.GetRecordCount(); rows < static_cast<long>(order.size()); ++rows) {
+        rs.AddNew();
+        rs.Update();
+    }
+    if (order.empty())
+        return;
+    rs.MoveFirst();
+    PermuteRows(rs, order);
+}
+
 void CQM1Doc::SortSourceLexicon()
 {
     ShowWaitCursor();
     const CString database = GetSourceConceptDatabaseName();
     // The projects whose mapping rows follow the concept rows.
-    std::vector<CString> projects;
-    {
-        CStringArray names;
-        AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", names);
-        for (int i = 0; i < names.GetSize(); ++i) {
-            const CString& name = names.GetAt(i);
-            if (IsTargetProjectFileName(name, FALSE) && IsProjectDatabaseFile(name))
-                projects.push_back(name.Left(name.GetLength() - 4) + u".mdb");
-        }
-    }
+    const std::vector<CString> projects = FindProjectFiles(FALSE);
     auto progress = std::make_unique<CProgressDlg>();
     progress->Create();
     for (int category = 1; category <= SourceCategoryCount; ++category) {
@@ -469,39 +475,31 @@ void CQM1Doc::SortSourceLexicon()
             moved = order[k] != static_cast<int>(k);
         if (!moved)
             continue;
-        // The concept rows and every project's mapping rows of the category
-        // change together or not at all: a concept never loses its mappings.
-        std::vector<std::unique_ptr<CDaoTransaction>> transactions;
-        try {
+        // The concept rows of the category and every project's mapping rows
+        // change together: a kill between their commits is finished when a
+        // project is next opened, so a concept never loses its mappings.
+        SpanningChange change;
+        change.kind = SpanningPermuteRows;
+        change.table = GetMappingTableName(category);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            change.rowOrder += (k ? u"," : u"") + CString::FromUtf8(std::to_string(order[k]));
+        const BOOL sorted = RunSpanningChange(database, [&](SpanningChange&) {
             if (!OpenDatabase(database) || !OpenTableRecordset(table))
-                throw CDaoException();
-            transactions.push_back(std::make_unique<CDaoTransaction>(*CurrentDatabase));
-            PermuteRows(*CurrentRecordset, order);
-            const CString mappingTable = GetMappingTableName(category);
-            for (const CString& project : projects) {
-                if (!OpenDatabase(project) || !TableExists(mappingTable) || !OpenTableRecordset(mappingTable))
-                    continue;
-                transactions.push_back(std::make_unique<CDaoTransaction>(*CurrentDatabase));
-                CDaoRecordset& rs = *CurrentRecordset;
-                // A mapping table shorter than the concept table gets the
-                // empty rows of the concepts it lacks, so that every row moves.
-                for (long rows = rs.GetRecordCount(); rows < static_cast<long>(order.size()); ++rows) {
-                    rs.AddNew();
-                    rs.Update();
-                }
-                PermuteRows(rs, order);
-            }
-            for (auto& transaction : transactions)
-                transaction->Commit();
-        } catch (const CDaoException& e) {
-            CloseRecordset();
-            CloseTableDef();
-            transactions.clear();
-            // An open that failed has said why already.
-            if (e.m_pErrorInfo)
+                return FALSE;
+            try {
+                PermuteRows(*CurrentRecordset, order);
+                CloseRecordset();
+                return TRUE;
+            } catch (const CDaoException& e) {
+                if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+                    CurrentRecordset->CancelUpdate();
+                CloseRecordset();
                 ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            }
+            return FALSE;
+        }, change, projects);
+        if (!sorted)
             break;
-        }
     }
     progress->DestroyWindow();
     progress.reset();

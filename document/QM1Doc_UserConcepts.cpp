@@ -105,6 +105,24 @@ void CQM1Doc::SaveCategoryMappings(int category)
 {
     if (category < 1 || category > SourceCategoryCount || !OpenDatabase(CurrentLanguage))
         return;
+    // The concept table's rows and the project's own concepts' rows are one
+    // change: a kill leaves all the old mappings or all the new. Rows written
+    // before one the engine refuses are kept, as they always were.
+    std::unique_ptr<CDaoTransaction> whole = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!whole)
+        return;
+    WriteCategoryMappings(category);
+    try {
+        whole->Commit();
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+}
+
+void CQM1Doc::WriteCategoryMappings(int category)
+{
+    if (!OpenDatabase(CurrentLanguage))
+        return;
     const int count = std::min<int>(GetSourceConceptCount(category), SourceConceptMappings[category].GetSize());
     const CString mappingTable = GetMappingTableName(category);
     if (!TableExists(mappingTable) || !OpenTableRecordset(mappingTable))

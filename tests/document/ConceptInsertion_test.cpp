@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
+#include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -235,6 +237,27 @@ TEST_F(ConceptInsertion, AConceptTableThatCannotBeReachedAsksNothingAndTouchesNo
     EXPECT_EQ(script.MessageTexts().size(), 1u);
 }
 
+// Rows that an earlier version kept in "PendingMappingRows" (a project file
+// and the row count its table had before) are still finished: a project
+// whose table has grown since has its row, the other gets it; the table goes.
+TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
+{
+    const std::string ontology = folder.Path().ToUtf8() + "/Ontology.mdb";
+    spanning_kill::Execute(ontology, "CREATE TABLE PendingMappingRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "Category SMALLINT, Position INTEGER, Projects LONGTEXT);"
+                                     "INSERT INTO PendingMappingRows (Category, Position, Projects) "
+                                     "VALUES (1, 1, 'English.mdb\t3\nAari.mdb\t4\n')");
+    EXPECT_TRUE(doc.CompletePendingChanges());
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man"}));
+    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+              (std::vector<CString>{u"m-day", u"", u"m-land1", u"m-land2", u"m-man"}));
+    EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingMappingRows"), "<cannot read>");
+    EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingChanges"), "0\n");
+    EXPECT_FALSE(doc.CompletePendingChanges());
+}
+
 // The Hebrew lexicon of the program folder: its own alphabet places the
 // lemma, and the project's Hebrew mappings open their row.
 TEST(ConceptInsertionHebrew, TheLemmaGoesToItsPlaceByTheLexiconsAlphabet)
@@ -412,6 +435,182 @@ TEST(ConceptInsertionKill, AKillLeavesEachDatabaseWholeAndTheNextRunCompletesIt)
     std::filesystem::remove_all(scratch);
 }
 
+
+constexpr const char* InsertionKillAt = "ZARN_TEST_INSERTION_KILL_AT";
+constexpr const char* InsertionReport = "ZARN_TEST_INSERTION_REPORT";
+constexpr const char* InsertionStartFolder = "ZARN_TEST_INSERTION_START_FOLDER";
+constexpr const char* InsertionOpenFolder = "ZARN_TEST_INSERTION_OPEN_FOLDER";
+
+// The child's half (the parent's below): "wheat" inserted among the demo
+// nouns, before "wife", "woman" and "year", with two projects to follow it.
+TEST(ConceptInsertionAcrossProjects, KilledChild)
+{
+    if (!std::getenv(InsertionKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    Answer(script, u"cereal grain", u"");
+    killed_child::RunWatchedEverywhere(
+        InsertionKillAt, InsertionReport, folder.Path().ToUtf8(),
+        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        [&] { doc.InsertSourceConcept(1, u"wheat"); });
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// The next start on the folder a killed child left.
+TEST(ConceptInsertionAcrossProjects, NextStartChild)
+{
+    const char* left = std::getenv(InsertionStartFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    {
+        CTestScript script;
+        const std::unique_ptr<CQM1Doc> doc = spanning_kill::StartProgram(script, left);
+        EXPECT_EQ(doc->CurrentLanguage, u"English");
+        spanning_kill::ExpectOwnMappings(*doc, "wheat");
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// The project opened (switched to) on a folder a kill left half done.
+TEST(ConceptInsertionAcrossProjects, OpenedProjectChild)
+{
+    const char* left = std::getenv(InsertionOpenFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    SetCurrentDirectory(CString::FromUtf8(left));
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        spanning_kill::ExpectOwnMappings(doc, "wheat");
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A kill before any row change or commit of the ontology or either project
+// leaves each database as it was or with the whole change. A project opened
+// while only some databases have it shows every concept with its own
+// mapping, and the next start leaves every project's mappings beside their
+// concepts (the new one with an empty mapping).
+TEST(ConceptInsertionAcrossProjects, AKillAnywhereIsFinishedWhenAProjectIsOpenedOrTheProgramStarts)
+{
+    if (std::getenv(InsertionKillAt) || std::getenv(InsertionStartFolder) || std::getenv(InsertionOpenFolder))
+        return;
+    spanning_kill::Test test;
+    test.childName = "ConceptInsertionAcrossProjects.KilledChild";
+    test.killVariable = InsertionKillAt;
+    test.reportVariable = InsertionReport;
+    test.laterName = "ConceptInsertionAcrossProjects.NextStartChild";
+    test.laterVariable = InsertionStartFolder;
+    test.read = spanning_kill::NounContents;
+    test.wrongAfterStart = [](const std::string& folder) { return spanning_kill::MisplacedMappings(folder, "wheat"); };
+    test.halfDone = [](const std::string& copy) {
+        // A blank row added since at the end of a project's table (as a sort
+        // or an ontology update adds them) does not count as the new row.
+        const std::string padded = copy + "-padded";
+        std::filesystem::copy(copy, padded);
+        for (const std::string& project : spanning_kill::Projects())
+            spanning_kill::Execute(padded + "/" + project, "INSERT INTO Noun_Mappings_English (Mappings) VALUES ('')");
+        const std::string log = copy + ".log";
+        const int opened = killed_child::Run("ConceptInsertionAcrossProjects.OpenedProjectChild",
+                                             "ZARN_TEST_SPANNING_UNUSED", 0, InsertionOpenFolder, copy, log);
+        EXPECT_TRUE(WIFEXITED(opened) && WEXITSTATUS(opened) == 0) << "the opened project:\n" << killed_child::Bytes(log);
+        EXPECT_EQ(spanning_kill::MisplacedMappings(copy, "wheat"), "");
+        const int started = killed_child::Run("ConceptInsertionAcrossProjects.NextStartChild",
+                                              "ZARN_TEST_SPANNING_UNUSED", 0, InsertionStartFolder, padded, log);
+        EXPECT_TRUE(WIFEXITED(started) && WEXITSTATUS(started) == 0) << "the padded start:\n" << killed_child::Bytes(log);
+        EXPECT_EQ(spanning_kill::MisplacedMappings(padded, "wheat"), "");
+        std::filesystem::remove_all(padded);
+    };
+    spanning_kill::ExpectWholeAfterEveryKill(test);
+}
+
+// A project that cannot take a change (here its noun mappings refuse every
+// write) says so and keeps it pending, with every later change behind it; once
+// it can, the next start gives it the insertion and then the sort, in that
+// order, so that it ends as the project that took both at once.
+TEST(ConceptInsertionAcrossProjects, AProjectThatCannotTakeAChangeTakesItAndTheLaterOnesInOrder)
+{
+    if (std::getenv(InsertionKillAt) || std::getenv(InsertionStartFolder) || std::getenv(InsertionOpenFolder))
+        return;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("zarn-insertion-order-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string(), log = (scratch / "child.log").string();
+    // The insertion killed once the ontology has the concept and Aari not.
+    std::string left;
+    for (long at = 1; at < 100 && left.empty(); ++at) {
+        const int killed = killed_child::Run("ConceptInsertionAcrossProjects.KilledChild", InsertionKillAt, at,
+                                             InsertionReport, report, log);
+        ASSERT_TRUE(WIFSIGNALED(killed)) << killed_child::Bytes(log);
+        const std::string folder = killed_child::ReadReport(report).folder;
+        const spanning_kill::Contents now = spanning_kill::NounContents(folder);
+        if (now.at("Ontology.mdb").find("wheat|") != std::string::npos &&
+            spanning_kill::Lines(now.at("Aari.mdb")).size() == 22)
+            left = folder;
+        else
+            std::filesystem::remove_all(folder);
+    }
+    ASSERT_FALSE(left.empty());
+    // "wife" becomes "wyfe", which the sort puts after "woman"; its label
+    // goes with it.
+    spanning_kill::Execute(left + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    for (const std::string& project : spanning_kill::Projects())
+        spanning_kill::Execute(left + "/" + project, "UPDATE "
+                               "Noun_Mappings_English SET Mappings='m-wyfe|married woman' WHERE Mappings='m-wife|married woman'");
+    const std::string aari = left + "/Aari.mdb";
+    const char* const triggers[] = {"INSERT", "UPDATE", "DELETE"};
+    for (const char* change : triggers)
+        spanning_kill::Execute(aari, ("CREATE TRIGGER refuse_" + std::string(change) + " BEFORE " + change +
+                                      " ON Noun_Mappings_English BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                         .c_str());
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    std::vector<CString> said;
+    {
+        ::setenv("ZARN_HOME", left.c_str(), 1);
+        SetCurrentDirectory(CString::FromUtf8(left));
+        CTestScript script;
+        CQM1Doc doc;
+        {
+            CCollectedMessages batch;
+            spanning_kill::OpenProject(doc);
+            doc.LoadAlphabet(FALSE);
+            doc.SortSourceLexicon();
+            said = batch.Texts();
+        }
+        EXPECT_TRUE(script.Messages().empty());
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    ASSERT_FALSE(said.empty());
+    for (const CString& text : said)
+        EXPECT_NE(text.Find(u"refused"), -1) << text.ToUtf8();
+    // English took both; Aari neither, for now.
+    EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(left, "Aari.mdb")).size(), 22u);
+    for (const char* change : triggers)
+        spanning_kill::Execute(aari, ("DROP TRIGGER refuse_" + std::string(change)).c_str());
+
+    const int started = killed_child::Run("ConceptInsertionAcrossProjects.NextStartChild", "ZARN_TEST_SPANNING_UNUSED",
+                                          0, InsertionStartFolder, left, log);
+    EXPECT_TRUE(WIFEXITED(started) && WEXITSTATUS(started) == 0) << killed_child::Bytes(log);
+    EXPECT_EQ(spanning_kill::MisplacedMappings(left, "wheat"), "");
+    if (home)
+        ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    else
+        ::unsetenv("ZARN_HOME");
+    SetCurrentDirectory(oldFolder);
+    std::filesystem::remove_all(left);
+    std::filesystem::remove_all(scratch);
+}
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/document/SpanningKill.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -349,6 +351,111 @@ TEST_F(NewOntology, AMasterCopyReplacesTheNewOntologyOnlyWhenItsConceptsStandInT
                               u"ontology."));
         }
     }
+}
+
+constexpr const char* InstallKillAt = "ZARN_TEST_INSTALL_KILL_AT";
+constexpr const char* InstallReport = "ZARN_TEST_INSTALL_REPORT";
+constexpr const char* InstallStartFolder = "ZARN_TEST_INSTALL_START_FOLDER";
+
+// The version and noun mappings of each project the installation changes,
+// and the version of the installed ontology.
+spanning_kill::Contents InstallContents(const std::string& folder)
+{
+    spanning_kill::Contents contents;
+    for (const char* project : {"English.mdb", "Aari.mdb"})
+        contents[project] =
+            killed_child::Query(folder + "/" + project, "SELECT Version FROM OntologyVersion") +
+            killed_child::Query(folder + "/" + project,
+                                "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID");
+    contents["Ontology.mdb"] = killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion");
+    return contents;
+}
+
+// What each project lost, as the installation reports it.
+void AnswerLossReports(CTestScript& script)
+{
+    for (const char* project : {"English.mdb", "Aari.mdb"})
+        script.AnswerMessageBox(CString::FromUtf8(project) + u":\n\n" + RemovedLand + u"\n\n" + RemovedSeed, IDOK);
+}
+
+// The child's half (the parent's below): the new ontology installed over
+// two projects (and an archived one, which keeps its mappings).
+TEST_F(NewOntology, KilledInstallChild)
+{
+    if (!std::getenv(InstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    folder.Write(Project("Aari.mdb", "1", false, NounMappings));
+    CTestScript script;
+    script.AnswerMessageBox(BackupWarning, IDOK);
+    AnswerLossReports(script);
+    CQM1Doc doc;
+    killed_child::RunWatchedEverywhere(InstallKillAt, InstallReport, folder.Path().ToUtf8(),
+        [](const std::string& f) { return spanning_kill::Joined(InstallContents(f)); },
+        [&] { doc.CheckForNewOntology(FALSE); });
+}
+
+// The next start, where the person would decline the new ontology.
+TEST(NewOntologyInstallKill, NextStartChild)
+{
+    const char* left = std::getenv(InstallStartFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    {
+        CTestScript script;
+        script.AnswerMessageBox(AskToUpdate, IDNO);
+        AnswerLossReports(script);
+        CQM1Doc doc;
+        doc.CheckForNewOntology(TRUE);
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// Once the person agreed and a project follows the new ontology, a kill
+// before the ontology took its place is finished by the next start without
+// asking again: every project then follows the installed ontology. (A kill
+// inside one project's update is that update's own matter and not judged
+// here.)
+TEST(NewOntologyInstallKill, AnInstallationBegunIsFinishedByTheNextStartWithoutAskingAgain)
+{
+    if (std::getenv(InstallKillAt) || std::getenv(InstallStartFolder))
+        return;
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / ("zarn-install-kill-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    const std::string report = (scratch / "report").string(), log = (scratch / "child.log").string();
+    const int whole = killed_child::Run("NewOntology.KilledInstallChild", InstallKillAt, 0, InstallReport, report, log);
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << killed_child::Bytes(log);
+    const long changes = killed_child::ReadReport(report).changes;
+    const spanning_kill::Contents before = spanning_kill::Split(killed_child::Bytes(report + ".before"));
+    const spanning_kill::Contents after = spanning_kill::Split(killed_child::Bytes(report + ".after"));
+    ASSERT_NE(before.at("English.mdb"), after.at("English.mdb"));
+    int betweenProjects = 0;
+    for (long at = 1; at <= changes; ++at) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
+        const int killed = killed_child::Run("NewOntology.KilledInstallChild", InstallKillAt, at, InstallReport, report, log);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
+        const std::string left = killed_child::ReadReport(report).folder;
+        const spanning_kill::Contents now = InstallContents(left);
+        bool whole = true, someNew = false;
+        for (const char* project : {"English.mdb", "Aari.mdb"}) {
+            whole = whole && (now.at(project) == before.at(project) || now.at(project) == after.at(project));
+            someNew = someNew || now.at(project) == after.at(project);
+        }
+        if (whole) {
+            betweenProjects += someNew && now.at("Ontology.mdb") == before.at("Ontology.mdb");
+            const int later = killed_child::Run("NewOntologyInstallKill.NextStartChild", "ZARN_TEST_SPANNING_UNUSED",
+                                                0, InstallStartFolder, left, log);
+            EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << killed_child::Bytes(log);
+            const spanning_kill::Contents started = InstallContents(left);
+            const spanning_kill::Contents& expected =
+                started.at("Ontology.mdb") == after.at("Ontology.mdb") ? after : before;
+            EXPECT_EQ(started, expected);
+        }
+        fs::remove_all(left);
+    }
+    EXPECT_GT(betweenProjects, 0);
+    fs::remove_all(scratch);
 }
 
 TEST(OntologyVersions, AreComparedAsWholeNumbersWithoutTheirDots)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/document/SpanningKill.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -323,6 +324,81 @@ TEST_F(RuleGroups, DeletingRemovesTheOlderOfTwoRowsOfTheSameCategoryOnly)
     EXPECT_EQ(GroupNames(10, 1).size(), 3u);
     // The rules stay.
     EXPECT_EQ(Column(u"Rules_Transfer", u"GroupName").size(), 3u);
+}
+
+constexpr const char* GroupRenameKillAt = "ZARN_TEST_GROUP_RENAME_KILL_AT";
+constexpr const char* GroupRenameReport = "ZARN_TEST_GROUP_RENAME_REPORT";
+constexpr const char* GroupRenameStartFolder = "ZARN_TEST_GROUP_RENAME_START_FOLDER";
+
+// The Hebrew lexicon's find/replace groups and the group of each of the
+// rules, which the ontology keeps for a Hebrew text.
+spanning_kill::Contents GroupRenameContents(const std::string& folder)
+{
+    return {{"HebrewLexicon.mdb", killed_child::Query(folder + "/HebrewLexicon.mdb",
+                                                      "SELECT GroupName FROM Rules_Groups WHERE RuleType=17 ORDER BY ID")},
+            {"Ontology.mdb",
+             killed_child::Query(folder + "/Ontology.mdb", "SELECT GroupName FROM Rules_FindReplace ORDER BY ID")}};
+}
+
+// The child's half (the parent's below): on a Hebrew text the find/replace
+// group "Punctuation" of the source side is renamed.
+TEST(RuleGroupRenameAcrossDatabases, KilledChild)
+{
+    if (!std::getenv(GroupRenameKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    spanning_kill::Execute(dir + "/HebrewLexicon.mdb",
+                           "INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) VALUES "
+                           "(17, 1, 'Punctuation'), (17, 1, 'Articles')");
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    doc.CurrentSourceTextType = 0;
+    killed_child::RunWatchedEverywhere(
+        GroupRenameKillAt, GroupRenameReport, dir,
+        [](const std::string& f) { return spanning_kill::Joined(GroupRenameContents(f)); },
+        [&] { EXPECT_TRUE(doc.RenameRuleGroup(17, 1, u"Punctuation", u"Commas and periods", FALSE)); });
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST(RuleGroupRenameAcrossDatabases, NextStartChild)
+{
+    const char* left = std::getenv(GroupRenameStartFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    {
+        CTestScript script;
+        const std::unique_ptr<CQM1Doc> doc = spanning_kill::StartProgram(script, left);
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A kill anywhere in the rename leaves each database old or new, and after
+// the next start the rules stand in the group of the lexicon's name.
+TEST(RuleGroupRenameAcrossDatabases, AKillAnywhereIsFinishedByTheNextStart)
+{
+    if (std::getenv(GroupRenameKillAt) || std::getenv(GroupRenameStartFolder))
+        return;
+    spanning_kill::Test test;
+    test.childName = "RuleGroupRenameAcrossDatabases.KilledChild";
+    test.killVariable = GroupRenameKillAt;
+    test.reportVariable = GroupRenameReport;
+    test.laterName = "RuleGroupRenameAcrossDatabases.NextStartChild";
+    test.laterVariable = GroupRenameStartFolder;
+    test.read = GroupRenameContents;
+    test.wrongAfterStart = [](const std::string& folder) -> std::string {
+        const spanning_kill::Contents now = GroupRenameContents(folder);
+        const std::vector<std::string> groups = spanning_kill::Lines(now.at("HebrewLexicon.mdb"));
+        if (groups.size() != 2 || groups[1] != "Articles")
+            return "the groups: " + now.at("HebrewLexicon.mdb");
+        const std::string rules = groups[0] + "\n" + groups[0] + "\nArticles\nArticles\n";
+        return now.at("Ontology.mdb") == rules ? "" : "the group " + groups[0] + ", the rules:\n" + now.at("Ontology.mdb");
+    };
+    spanning_kill::ExpectWholeAfterEveryKill(test);
 }
 
 TEST(RuleGroupsOfTheBuiltDatabases, EveryRuleDatabaseHasTheGroupTable)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/document/SpanningKill.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -406,6 +407,66 @@ TEST(SortSourceLexicon, ConceptsComeInNameOrderAndEveryProjectsMappingRowsMoveWi
     }
     EXPECT_EQ(doc.SourceConceptNames[1].GetAt(static_cast<int>(last)), u"zzz");
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+constexpr const char* SourceSortKillAt = "ZARN_TEST_SOURCE_SORT_KILL_AT";
+constexpr const char* SourceSortReport = "ZARN_TEST_SOURCE_SORT_REPORT";
+constexpr const char* SourceSortStartFolder = "ZARN_TEST_SOURCE_SORT_START_FOLDER";
+
+// The child's half (the parent's below): "wife" renamed "wyfe" so that the
+// sort puts it after "woman", in the demo ontology with two projects.
+TEST(SortSourceLexiconAcrossProjects, KilledChild)
+{
+    if (!std::getenv(SourceSortKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::LabelNounMappings(dir);
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    doc.WriteSortingSequence(StarterSequence, u"", 0, FALSE);
+    doc.LoadAlphabet(FALSE);
+    killed_child::RunWatchedEverywhere(
+        SourceSortKillAt, SourceSortReport, dir,
+        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        [&] { doc.SortSourceLexicon(); });
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST(SortSourceLexiconAcrossProjects, NextStartChild)
+{
+    const char* left = std::getenv(SourceSortStartFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    {
+        CTestScript script;
+        const std::unique_ptr<CQM1Doc> doc = spanning_kill::StartProgram(script, left);
+        spanning_kill::ExpectOwnMappings(*doc, "");
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A kill before any row change or commit of the sort leaves each database
+// as it was or sorted, and the next start puts every project's mapping rows
+// beside their concepts again.
+TEST(SortSourceLexiconAcrossProjects, AKillAnywhereIsFinishedByTheNextStart)
+{
+    if (std::getenv(SourceSortKillAt) || std::getenv(SourceSortStartFolder))
+        return;
+    spanning_kill::Test test;
+    test.childName = "SortSourceLexiconAcrossProjects.KilledChild";
+    test.killVariable = SourceSortKillAt;
+    test.reportVariable = SourceSortReport;
+    test.laterName = "SortSourceLexiconAcrossProjects.NextStartChild";
+    test.laterVariable = SourceSortStartFolder;
+    test.read = spanning_kill::NounContents;
+    test.wrongAfterStart = [](const std::string& folder) { return spanning_kill::MisplacedMappings(folder, ""); };
+    spanning_kill::ExpectWholeAfterEveryKill(test);
 }
 
 TEST(SortExpressions, SortsBothListsTogetherAndRefusesGlossesForTheOriginalTexts)

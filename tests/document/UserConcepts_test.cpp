@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -172,6 +174,40 @@ TEST_F(UserConcepts, MappingsGoBackToTheRowsTheyCameFrom)
     EXPECT_EQ(Column(u"Noun_Mappings_Hebrew", u"Mappings"), (std::vector<CString>{u"h1", u"h2"}));
     EXPECT_EQ(Column(u"Source_UsersNouns", u"Mappings"), (std::vector<CString>{u"u1", u"u2", u"30", u"40"}));
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+constexpr const char* MappingSaveKillAt = "ZARN_TEST_MAPPING_SAVE_KILL_AT";
+constexpr const char* MappingSaveReport = "ZARN_TEST_MAPPING_SAVE_REPORT";
+
+// The noun mappings of the ontology's concepts and of the project's own.
+std::string NounMappingsOfBoth(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb", "SELECT Mappings FROM Noun_Mappings_English ORDER BY ID") +
+           killed_child::Query(folder + "/English.mdb", "SELECT Mappings FROM Source_UsersNouns ORDER BY ID");
+}
+
+// The child's half (the parent's below): new mappings for the ontology's
+// nouns and the project's own ones, saved.
+TEST_F(UserConcepts, SaveKilledChild)
+{
+    if (!std::getenv(MappingSaveKillAt))
+        GTEST_SKIP() << "run by the test below";
+    doc.LoadTargetMappings(1);
+    for (int i = 0; i < 6; ++i)
+        doc.SourceConceptMappings[1].SetAt(i, CString::FromUtf8(std::to_string(10 * (i + 1))));
+    killed_child::RunWatchedEverywhere(MappingSaveKillAt, MappingSaveReport, folder.Path().ToUtf8(),
+        NounMappingsOfBoth,
+        [&] { doc.SaveCategoryMappings(1); });
+}
+
+// A kill anywhere in the save leaves the old mappings or the new ones, of
+// the ontology's concepts and the project's own together.
+TEST(UserConceptMappingSave, AKillLeavesTheOldMappingsOrTheNew)
+{
+    if (std::getenv(MappingSaveKillAt))
+        return;
+    killed_child::ExpectOldOrNew("UserConcepts.SaveKilledChild", MappingSaveKillAt, MappingSaveReport, 100,
+        NounMappingsOfBoth);
 }
 
 TEST_F(UserConcepts, DerivedEventsFollowTheAttributesOwnSettings)

@@ -1,0 +1,278 @@
+#pragma once
+// Kill tests of changes that span databases (the ontology or a lexicon and
+// every project): the change runs in a child that dies before one of its row
+// changes or commits in any database; each database must then hold its old
+// rows or its new ones, and after the next start (another child) every
+// reference must point where it pointed. The demo folder labels every noun
+// mapping row with its concept, so that a mapping beside another concept
+// shows at once.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/SelectTargetLanguage.h"
+#include "document/QM1Doc.h"
+#include "platform/testing.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace spanning_kill {
+
+// What each database a change touches holds, by file name.
+using Contents = std::map<std::string, std::string>;
+
+inline std::string Joined(const Contents& contents)
+{
+    std::string text;
+    for (const auto& [file, rows] : contents)
+        text += "==== " + file + "\n" + rows;
+    return text;
+}
+
+inline Contents Split(const std::string& joined)
+{
+    Contents contents;
+    std::string* current = nullptr;
+    std::size_t start = 0;
+    while (start < joined.size()) {
+        std::size_t end = joined.find('\n', start);
+        if (end == std::string::npos)
+            end = joined.size();
+        const std::string line = joined.substr(start, end - start);
+        if (line.rfind("==== ", 0) == 0)
+            current = &contents[line.substr(5)];
+        else if (current)
+            *current += line + "\n";
+        start = end + 1;
+    }
+    return contents;
+}
+
+// The projects of the demo folder: the demo project and a copy of the
+// reference database.
+inline const std::vector<std::string>& Projects()
+{
+    static const std::vector<std::string> projects{"English.mdb", "Aari.mdb"};
+    return projects;
+}
+
+// Each noun concept of the ontology as "root|gloss", one a line.
+inline std::string Nouns(const std::string& folder)
+{
+    return killed_child::Query(folder + "/Ontology.mdb",
+                               "SELECT Roots || '|' || coalesce(\"LN Gloss\", '') FROM Nouns ORDER BY ID");
+}
+
+inline std::string NounMappings(const std::string& folder, const std::string& project)
+{
+    return killed_child::Query(folder + "/" + project,
+                               "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID");
+}
+
+// The ontology's nouns and both projects' noun mappings.
+inline Contents NounContents(const std::string& folder)
+{
+    Contents contents{{"Ontology.mdb", Nouns(folder)}};
+    for (const std::string& project : Projects())
+        contents[project] = NounMappings(folder, project);
+    return contents;
+}
+
+// The mapping that labels a concept ("root|gloss").
+inline std::string Label(const std::string& conceptText) { return "m-" + conceptText; }
+
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Every noun mapping row of both projects labelled with its concept.
+inline void LabelNounMappings(const std::string& dir)
+{
+    const std::vector<std::string> nouns = Lines(Nouns(dir));
+    for (const std::string& project : Projects()) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir + "/" + project).c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* ids = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ID FROM Noun_Mappings_English ORDER BY ID", -1, &ids, nullptr),
+                  SQLITE_OK);
+        std::vector<sqlite3_int64> rows;
+        while (sqlite3_step(ids) == SQLITE_ROW)
+            rows.push_back(sqlite3_column_int64(ids, 0));
+        sqlite3_finalize(ids);
+        ASSERT_GE(rows.size(), nouns.size());
+        for (std::size_t k = 0; k < nouns.size(); ++k) {
+            sqlite3_stmt* set = nullptr;
+            sqlite3_prepare_v2(db, "UPDATE Noun_Mappings_English SET Mappings=? WHERE ID=?", -1, &set, nullptr);
+            const std::string label = Label(nouns[k]);
+            sqlite3_bind_text(set, 1, label.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(set, 2, rows[k]);
+            EXPECT_EQ(sqlite3_step(set), SQLITE_DONE);
+            sqlite3_finalize(set);
+        }
+        sqlite3_close(db);
+    }
+}
+
+// Runs SQL on a database of a folder (a test's set-up).
+inline void Execute(const std::string& database, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// The demo databases the program starts on and a second project, their
+// noun mappings labelled.
+inline void MakeDemoFolder(const CTestProgramFolder& folder)
+{
+    for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                             "Sample.mdb"})
+        folder.CopyBuilt(name);
+    folder.CopyBuilt("Sample.mdb", "Aari.mdb");
+    LabelNounMappings(folder.Path().ToUtf8());
+}
+
+// Where a project's noun mappings do not stand beside their concepts ("" when
+// every one does): each row holds its concept's label, a concept named
+// `added` an empty mapping.
+inline std::string MisplacedMappings(const std::string& folder, const std::string& added)
+{
+    const std::vector<std::string> nouns = Lines(Nouns(folder));
+    std::string wrong;
+    for (const std::string& project : Projects()) {
+        const std::vector<std::string> mappings = Lines(NounMappings(folder, project));
+        for (std::size_t k = 0; k < nouns.size(); ++k) {
+            const std::string expected = nouns[k].rfind(added + "|", 0) == 0 ? "" : Label(nouns[k]);
+            const std::string found = k < mappings.size() ? mappings[k] : "<no row>";
+            if (found != expected)
+                wrong += project + " row " + std::to_string(k) + " (" + nouns[k] + "): " + found + "\n";
+        }
+    }
+    return wrong;
+}
+
+// The same in the document's lists, as the project shows them.
+inline void ExpectOwnMappings(CQM1Doc& doc, const std::string& added)
+{
+    const int count = doc.GetSourceConceptCount(1);
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        if (doc.GetUserConceptMark(1, i))
+            continue;
+        const std::string conceptText =
+            doc.SourceConceptNames[1][i].ToUtf8() + "|" + doc.SourceConceptGlosses[1][i].ToUtf8();
+        const std::string expected = conceptText.rfind(added + "|", 0) == 0 ? "" : Label(conceptText);
+        EXPECT_EQ(doc.SourceConceptMappings[1][i].ToUtf8(), expected) << conceptText;
+    }
+}
+
+// The demo project loaded as the program loads a project chosen in the
+// launch dialog or switched to.
+inline void OpenProject(CQM1Doc& doc)
+{
+    doc.WriteCurrentLanguage(u"English");
+    CSelectTargetLanguage loader;
+    loader.Document = &doc;
+    loader.ActivateProject();
+}
+
+// The next start of the program on a folder, as a person starts it: the
+// launch dialog's OK loads the project last worked in.
+inline std::unique_ptr<CQM1Doc> StartProgram(CTestScript& script, const std::string& folder)
+{
+    ::setenv("ZARN_HOME", folder.c_str(), 1);
+    SetCurrentDirectory(CString::FromUtf8(folder));
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDOK); });
+    return std::unique_ptr<CQM1Doc>(CQM1Doc::CreateDocument());
+}
+
+struct Test {
+    // The child that makes the change in a demo folder of its own, through
+    // killed_child::RunWatchedEverywhere with these variables and Joined(read).
+    const char* childName;
+    const char* killVariable;
+    const char* reportVariable;
+    // The child that starts the program on the folder named by laterVariable.
+    const char* laterName;
+    const char* laterVariable;
+    std::function<Contents(const std::string& folder)> read;
+    // What is wrong in the folder after the next start ("" when nothing).
+    std::function<std::string(const std::string& folder)> wrongAfterStart;
+    // Run on a copy of each folder a kill left with some databases changed
+    // and some not, before any start.
+    std::function<void(const std::string& copy)> halfDone;
+};
+
+// The change whole, then killed at every one of its changes, each followed by
+// the next start.
+inline void ExpectWholeAfterEveryKill(const Test& t)
+{
+    namespace fs = std::filesystem;
+    const fs::path scratch =
+        fs::temp_directory_path() / ("zarn-spanning-" + std::string(t.killVariable) + "-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    const std::string report = (scratch / "report").string();
+    const std::string log = (scratch / "child.log").string();
+    const int whole = killed_child::Run(t.childName, t.killVariable, 0, t.reportVariable, report, log);
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << "the whole change failed:\n" << killed_child::Bytes(log);
+    const long changes = killed_child::ReadReport(report).changes;
+    const Contents before = Split(killed_child::Bytes(report + ".before"));
+    const Contents after = Split(killed_child::Bytes(report + ".after"));
+    ASSERT_GT(changes, 0);
+    int changed = 0;
+    for (const auto& [file, rows] : before)
+        changed += after.count(file) && after.at(file) != rows;
+    ASSERT_GT(changed, 1) << "the change reached one database only";
+    int halfDone = 0;
+    for (long at = 1; at <= changes; ++at) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
+        const int killed = killed_child::Run(t.childName, t.killVariable, at, t.reportVariable, report, log);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << "not killed:\n" << killed_child::Bytes(log);
+        const std::string left = killed_child::ReadReport(report).folder;
+        const Contents now = t.read(left);
+        bool someOld = false, someNew = false;
+        for (const auto& [file, rows] : now) {
+            const bool old = rows == before.at(file), made = rows == after.at(file);
+            EXPECT_TRUE(old || made) << file << " holds a mix:\n" << rows;
+            someOld = someOld || (old && !made);
+            someNew = someNew || (made && !old);
+        }
+        if (someOld && someNew && t.halfDone) {
+            ++halfDone;
+            const fs::path copy = scratch / "copy";
+            fs::remove_all(copy);
+            fs::copy(left, copy);
+            t.halfDone(copy.string());
+            fs::remove_all(copy);
+        }
+        const int later = killed_child::Run(t.laterName, "ZARN_TEST_SPANNING_UNUSED", 0, t.laterVariable, left, log);
+        EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << "the next start:\n" << killed_child::Bytes(log);
+        EXPECT_EQ(t.wrongAfterStart(left), "");
+        fs::remove_all(left);
+    }
+    if (t.halfDone) {
+        EXPECT_GT(halfDone, 0) << "no kill fell between the databases' commits";
+    }
+    fs::remove_all(scratch);
+}
+
+}  // namespace spanning_kill

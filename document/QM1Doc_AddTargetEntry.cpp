@@ -270,14 +270,14 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
         return finish(TargetEntryFailed);
     };
 
-    if (!OpenTargetTable(category))
-        return undo();
+    // The table and the concepts' lists past the new entry change together:
+    // a failure or a kill leaves every concept pointing at its word.
     std::vector<int> emptyStemRows;
-    {
-        std::unique_ptr<CDaoTransaction> transaction;
+    const BOOL added = ChangeMappedEntriesWhole(category, u"Couldn't update the record--Exception: ", [&] {
+        if (!OpenTargetTable(category))
+            return FALSE;
         CDaoRecordset& rs = *CurrentRecordset;
         try {
-            transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
             try {
                 rs.AddNew();
                 rs.Update();
@@ -285,9 +285,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
                 if (rs.GetEditMode() != dbEditNone)
                     rs.CancelUpdate();
                 ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-                CloseRecordset();
-                transaction.reset();
-                return undo();
+                return FALSE;
             }
             const auto memoryIndexes = ColumnIndexes(rs, MemoryColumns);
             const auto movedIndexes = ColumnIndexes(rs, MovedColumns);
@@ -351,21 +349,20 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
                 }
                 rs.Update();
             }
-            transaction->Commit();
         } catch (const CDaoException& e) {
-            if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
-                CurrentRecordset->CancelUpdate();
+            if (rs.GetEditMode() != dbEditNone)
+                rs.CancelUpdate();
             ShowEngineError(u"Couldn't update the record--Exception: ", e);
-            CloseRecordset();
-            transaction.reset();
-            return undo();
+            return FALSE;
         } catch (const std::bad_alloc&) {
             AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
-            CloseRecordset();
-            transaction.reset();
-            return undo();
+            return FALSE;
         }
-    }
+        ShiftTargetEntryReferences(category, place, MappingEntryInserted);
+        return TRUE;
+    });
+    if (!added)
+        return undo();
     for (auto k = emptyStemRows.rbegin(); k != emptyStemRows.rend(); ++k) {
         CString row;
         row.Format(u"%d", *k + 1);
@@ -373,8 +370,6 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
                       row + u".  Please delete that empty stem.  If you see this warning often, please send an "
                       u"email to " + SupportEmailAddress + u".  We need to find out how this error is occurring.");
     }
-
-    ShiftTargetEntryReferences(category, place, MappingEntryInserted);
     return finish(place);
 }
 

@@ -141,22 +141,19 @@ std::vector<int> CQM1Doc::AddTargetEntriesWithFields(int category, const std::ve
         SortOldPositions.resize(static_cast<std::size_t>(count), 0);
     for (int k = 0; k < count; ++k)
         SortOldPositions[static_cast<std::size_t>(k)] = oldRow[static_cast<std::size_t>(k)] + 1;
-    const std::vector<CString> mappingsBefore(SourceConceptMappings[category].GetData(),
-                                              SourceConceptMappings[category].GetData() +
-                                                  SourceConceptMappings[category].GetSize());
-    RemapConceptMappings(category);
-    const int written = WriteSortedCategoryTable(category, count);
-    if (written <= 0) {
+    // The table, the concepts' lists and every stored list that points into
+    // the table change together, or none of them does.
+    int written = 0;
+    const BOOL stored = ChangeMappedEntriesWhole(category, u"Couldn't update the record--Exception: ", [&] {
+        written = StoreSortedCategory(category, count);
+        return written > 0;
+    });
+    if (!stored) {
         // Nothing was stored: memory reads back what the table holds.
-        for (std::size_t k = 0; k < mappingsBefore.size(); ++k)
-            SourceConceptMappings[category].SetAt(static_cast<INT_PTR>(k), mappingsBefore[k]);
-        lists->Count = LoadTargetCategory(category);
-        LoadTargetMappings(category);
+        ReadTargetCategoryAgain(category);
         ShowArrowCursor();
         return std::vector<int>(entries.size(), -1);
     }
-    SaveCategoryMappings(category);
-    RefreshCategoryAfterSort(category);
     if (IsOntologySource() && LoadSourceLexiconTable(category, 2) > 0)
         SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
     if (written != 1)

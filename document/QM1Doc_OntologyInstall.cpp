@@ -260,18 +260,25 @@ void CQM1Doc::UpdateTargetDatabaseForOntology()
         return;
     for (int category = 1; category <= SourceCategoryCount; ++category)
         SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
-    for (int category = 1; category <= SourceCategoryCount; ++category) {
-        // Concepts without a mapping row carry nothing; a category without
-        // concepts has no rows to read (and nothing to complain about).
-        CStringArray& mappings = SourceConceptMappings[category];
-        const int count = std::min(GetSourceConceptCount(category), static_cast<int>(mappings.GetSize()));
-        for (int i = 0; i < count; ++i)
-            mappings[i].Empty();
-        if (count > 0)
-            LoadConceptMappings(category);
-        ApplyNewOntologyToCategory(category);
-    }
-    SetProjectOntologyVersion(newVersion);
+    // Every mapping row of the project and the version that marks it as
+    // following the new ontology change together: a kill leaves the old rows
+    // with the old version (the next start installs it whole) or the new
+    // rows with the new one (the next start leaves them).
+    ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            // Concepts without a mapping row carry nothing; a category without
+            // concepts has no rows to read (and nothing to complain about).
+            CStringArray& mappings = SourceConceptMappings[category];
+            const int count = std::min(GetSourceConceptCount(category), static_cast<int>(mappings.GetSize()));
+            for (int i = 0; i < count; ++i)
+                mappings[i].Empty();
+            if (count > 0)
+                LoadConceptMappings(category);
+            ApplyNewOntologyToCategory(category);
+        }
+        SetProjectOntologyVersion(newVersion);
+        return TRUE;
+    });
 }
 
 void CQM1Doc::ApplyNewOntologyToCategory(int category)

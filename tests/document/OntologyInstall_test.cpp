@@ -469,44 +469,27 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
 {
     if (std::getenv(InstallKillAt) || std::getenv(InstallLaterFolder))
         return;
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("zarn-kill-ontology-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
-    const std::string report = (scratch / "report").string();
-    const std::string log = (scratch / "child.log").string();
     auto split = [](const std::string& state) {
         std::vector<std::string> projects;
         for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
             projects.push_back(state.substr(start, end - start));
         return projects;
     };
-    const int whole = killed_child::Run("NewOntologyKill.KilledChild", InstallKillAt, 0, InstallReport, report, log);
-    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << killed_child::Bytes(log);
-    const long changes = killed_child::ReadReport(report).changes;
-    const std::vector<std::string> before = split(killed_child::Bytes(report + ".before"));
-    const std::vector<std::string> after = split(killed_child::Bytes(report + ".after"));
-    ASSERT_EQ(before.size(), 2u);
+    const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("NewOntologyKill.KilledChild",
+        InstallKillAt, InstallReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 30, &InstallState,
+        [&](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
+            const std::vector<std::string> before = split(whole.before), after = split(whole.after), now = split(left);
+            ASSERT_EQ(now.size(), 2u);
+            for (std::size_t p = 0; p < 2; ++p)
+                EXPECT_TRUE(now[p] == before[p] || now[p] == after[p]) << InstallProjects[p] << ":\n" << now[p];
+            EXPECT_EQ(InstallState(folder), whole.after);
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Ontology.new"));
+            EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
+        });
+    const std::vector<std::string> after = split(whole.after);
     ASSERT_EQ(after.size(), 2u);
-    ASSERT_NE(before[0], after[0]);
-    ASSERT_EQ(after[0].substr(0, 2), "2\n");
-    for (const long at : killed_child::KillPoints(changes, 30)) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
-        const int killed = killed_child::Run("NewOntologyKill.KilledChild", InstallKillAt, at, InstallReport, report, log);
-        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
-        const std::string left = killed_child::ReadReport(report).folder;
-        const std::vector<std::string> now = split(InstallState(left));
-        ASSERT_EQ(now.size(), 2u);
-        for (std::size_t p = 0; p < 2; ++p)
-            EXPECT_TRUE(now[p] == before[p] || now[p] == after[p]) << InstallProjects[p] << ":\n" << now[p];
-        const int later = killed_child::Run(
-            "NewOntologyKillLater.LaterRunChild", "ZARN_TEST_ONTOLOGY_UNUSED", 0, InstallLaterFolder, left, log);
-        EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << killed_child::Bytes(log);
-        EXPECT_EQ(split(InstallState(left)), after);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(left) / "Ontology.new"));
-        EXPECT_EQ(killed_child::Query(left + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
-        std::filesystem::remove_all(left);
-    }
-    std::filesystem::remove_all(scratch);
+    EXPECT_EQ(after[0].substr(0, 2), "2\n");
+    EXPECT_EQ(after[1], after[0]);
 }
 
 }  // namespace

@@ -2890,6 +2890,10 @@ public:
     // ==== end of rule copies ====
 
     // ---- Changes made whole -------------------------------------------------
+    // The hint of UpdateAllViews after the words of a lexicon were sorted:
+    // every view that shows words or concepts by their places reads them
+    // again.
+    static constexpr LPARAM WordsSortedHint = 0x534F5254;
     // One change a person makes, run as one transaction of the project's
     // database: `change` runs inside it, and what it wrote is kept when it
     // returns TRUE and no engine failure was shown on the way; otherwise

@@ -2899,6 +2899,8 @@ public:
     // returns TRUE and no engine failure was shown on the way; otherwise
     // everything it wrote is undone. TRUE when the change was kept.
     BOOL ChangeProjectWhole(LPCTSTR failureLeadIn, const std::function<BOOL()>& change);
+    // The same for a change of another database (as OpenDatabase names it).
+    BOOL ChangeDatabaseWhole(const CString& database, LPCTSTR failureLeadIn, const std::function<BOOL()>& change);
     // ChangeProjectWhole for a change of a category's entries and of the
     // concepts' lists that point at them: when it is undone the concepts'
     // lists in memory are put back as they were.

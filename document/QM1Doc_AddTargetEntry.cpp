@@ -375,19 +375,29 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
 
 CString CQM1Doc::AddTargetWordWithGloss(int category, CString stem)
 {
-    const int index = AddTargetEntry(category, stem, TRUE);
-    if (index < 0)
+    // The word and the texts given for it are one change: a kill never
+    // leaves the word without them.
+    int index = TargetEntryFailed;
+    const BOOL stored = ChangeMappedEntriesWhole(category, u"Couldn't update the record--Exception: ", [&] {
+        index = AddTargetEntry(category, stem, TRUE);
+        if (index < 0)
+            return TRUE;  // nothing added
+        NewStemTexts texts;
+        if (NewStemGlossDialog && NewStemGlossDialog(*this, texts)) {
+            SetTargetEntryField(category, index, 1, texts.gloss);
+            SetTargetEntryField(category, index, 2, texts.comment);
+            SetTargetEntryField(category, index, 5, texts.glossFonts);
+            SetTargetEntryField(category, index, 6, texts.commentFonts);
+            SetTargetEntryField(category, index, 11, texts.sampleSentence);
+            for (int kind : {8, 9, 10, 12, 13, 14, 15, 16, 17})
+                SetTargetEntryField(category, index, kind, CString());
+        }
+        return TRUE;
+    });
+    if (!stored && index >= 0)
+        ReadTargetCategoryAgain(category);
+    if (!stored || index < 0)
         return CString();
-    NewStemTexts texts;
-    if (NewStemGlossDialog && NewStemGlossDialog(*this, texts)) {
-        SetTargetEntryField(category, index, 1, texts.gloss);
-        SetTargetEntryField(category, index, 2, texts.comment);
-        SetTargetEntryField(category, index, 5, texts.glossFonts);
-        SetTargetEntryField(category, index, 6, texts.commentFonts);
-        SetTargetEntryField(category, index, 11, texts.sampleSentence);
-        for (int kind : {8, 9, 10, 12, 13, 14, 15, 16, 17})
-            SetTargetEntryField(category, index, kind, CString());
-    }
     return category == 5 ? TargetLexicon.Get(category)->EntryID.GetAt(index) : CString();
 }
 

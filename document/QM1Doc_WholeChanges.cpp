@@ -11,7 +11,12 @@
 
 BOOL CQM1Doc::ChangeProjectWhole(LPCTSTR failureLeadIn, const std::function<BOOL()>& change)
 {
-    if (!OpenDatabase(CurrentLanguage))
+    return ChangeDatabaseWhole(CurrentLanguage, failureLeadIn, change);
+}
+
+BOOL CQM1Doc::ChangeDatabaseWhole(const CString& database, LPCTSTR failureLeadIn, const std::function<BOOL()>& change)
+{
+    if (!OpenDatabase(database))
         return FALSE;
     const std::unique_ptr<CDaoTransaction> transaction = BeginChange(failureLeadIn);
     if (!transaction)

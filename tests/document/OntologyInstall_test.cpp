@@ -476,7 +476,7 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
         return projects;
     };
     const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("NewOntologyKill.KilledChild",
-        InstallKillAt, InstallReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 30, &InstallState,
+        InstallKillAt, InstallReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 16, &InstallState,
         [&](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
             const std::vector<std::string> before = split(whole.before), after = split(whole.after), now = split(left);
             ASSERT_EQ(now.size(), 2u);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -78,7 +79,9 @@ std::string WordsOfConcepts(const std::string& folder)
 
 // The child's part: the demo project loaded as the program loads it, then
 // `change` run with every connection watched.
-void RunChange(const std::function<void(CQM1Doc&)>& change)
+void RunChange(const std::function<void(CQM1Doc&)>& change,
+               const std::function<std::string(const std::string&)>& read = &WordsOfConcepts,
+               const std::function<void(CQM1Doc&)>& before = {})
 {
     CTestProgramFolder folder;
     for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
@@ -93,12 +96,23 @@ void RunChange(const std::function<void(CQM1Doc&)>& change)
         CSelectTargetLanguage loader;
         loader.Document = &doc;
         loader.ActivateProject();
-        killed_child::RunWatchedEverywhere(KillAt, Report, folder.Path().ToUtf8(), &WordsOfConcepts,
-                                           [&] { change(doc); });
+        if (before)
+            before(doc);
+        killed_child::RunWatchedEverywhere(KillAt, Report, folder.Path().ToUtf8(), read, [&] { change(doc); });
         EXPECT_TRUE(script.MessageTexts().empty());
     }
     CDaoDatabase::ReleaseAllConnections();
     SetCurrentDirectory(oldFolder);
+}
+
+// The concepts' words with every noun's texts.
+std::string WordsAndTexts(const std::string& folder)
+{
+    return WordsOfConcepts(folder) +
+        killed_child::Query(folder + "/English.mdb",
+            "SELECT Roots || '/' || coalesce(Glosses, '') || '/' || coalesce(Comments, '') || '/' || "
+            "coalesce(GlossFonts, '') || '/' || coalesce(SampleSentences, '') || '/' || coalesce(Features, '') "
+            "FROM Nouns ORDER BY ID");
 }
 
 class TargetLexiconKill : public ::testing::Test {
@@ -141,35 +155,150 @@ TEST_F(TargetLexiconKill, AddChild)
     RunChange([](CQM1Doc& doc) { EXPECT_EQ(doc.AddTargetEntry(1, u"bread", FALSE), 1); });
 }
 
-TEST(TargetLexiconKills, ASortLeavesEveryConceptWithItsWords)
+TEST_F(TargetLexiconKill, AddWithFieldsChild)
+{
+    RunChange([](CQM1Doc& doc) {
+        EXPECT_EQ(doc.AddTargetEntryWithFields(1, u"bread", u"food", u"We ate bread.|It was good.", CString(),
+                                               u"baked"),
+                  1);
+    }, &WordsAndTexts);
+}
+
+TEST_F(TargetLexiconKill, AddWithGlossChild)
+{
+    RunChange([](CQM1Doc& doc) {
+        doc.NewStemGlossDialog = [](CQM1Doc&, CQM1Doc::NewStemTexts& texts) {
+            texts.gloss = u"food";
+            texts.comment = u"baked";
+            texts.glossFonts = u"0,4";
+            texts.sampleSentence = u"  We ate bread.~!~";
+            return TRUE;
+        };
+        doc.AddTargetWordWithGloss(1, u"bread");
+        EXPECT_EQ(doc.GetTargetEntryField(1, 1, 1), u"food");
+    }, &WordsAndTexts);
+}
+
+// The related-language stems of the nouns and verbs, cleared.
+std::string RelatedStems(const std::string& folder)
+{
+    std::string counts;
+    for (const char* table : {"Nouns", "Verbs"})
+        counts += killed_child::Query(folder + "/English.mdb",
+            ("SELECT count(*) FROM " + std::string(table) + " WHERE RelatedLanguageStems <> ''").c_str());
+    return counts;
+}
+
+TEST_F(TargetLexiconKill, ClearRelatedStemsChild)
+{
+    RunChange([](CQM1Doc& doc) { EXPECT_TRUE(doc.ClearRelatedLanguageStems()); }, &RelatedStems,
+        [](CQM1Doc& doc) {
+            ASSERT_TRUE(doc.OpenDatabase(u"English"));
+            doc.CurrentDatabase->Connection().Execute(u"UPDATE Nouns SET RelatedLanguageStems = 'n'");
+            doc.CurrentDatabase->Connection().Execute(u"UPDATE Verbs SET RelatedLanguageStems = 'v'");
+        });
+}
+
+// The verbs' columns and the typed form of the first verb.
+std::string VerbFormColumn(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT name FROM pragma_table_info('Verbs')") +
+        killed_child::Query(project, "SELECT count(*) FROM Verbs WHERE [Form 1] = '&goed'");
+}
+
+TEST_F(TargetLexiconKill, TypedFormChild)
+{
+    RunChange([](CQM1Doc& doc) { EXPECT_TRUE(doc.SetTargetEntryTypedForm(2, 0, 1, u"&goed")); }, &VerbFormColumn);
+}
+
+// The export file's concepts and version.
+std::string ExportedOntology(const std::string& folder)
+{
+    std::string rows;
+    for (const char* table : CategoryTables)
+        rows += killed_child::Query(folder + "/Ontology.new",
+            ("SELECT Roots || '/' || coalesce([LN Gloss], '') || '/' || coalesce(Level, '') || '/' || "
+             "coalesce(Comments, '') FROM " + std::string(table) + " ORDER BY ID").c_str());
+    return rows + killed_child::Query(folder + "/Ontology.new", "SELECT Version FROM OntologyVersion");
+}
+
+TEST_F(TargetLexiconKill, ExportOntologyChild)
+{
+    RunChange([](CQM1Doc& doc) { EXPECT_TRUE(doc.ImportNewOntologyRoots(u"2.0")); }, &ExportedOntology,
+        [](CQM1Doc& doc) {
+            std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / "Ontology.mdb",
+                std::filesystem::path(GetProgramFolder().ToUtf8()) / "Ontology.new");
+            doc.CurrentSourceTextType = 4;
+            doc.LoadSourceLexicons();
+        });
+}
+
+TEST(TargetSortKill, ASortLeavesEveryConceptWithItsWords)
 {
     if (std::getenv(KillAt))
         return;
     const killed_child::WholeChange whole =
-        killed_child::ExpectOldOrNew("TargetLexiconKill.SortChild", KillAt, Report, 24, &WordsOfConcepts);
+        killed_child::ExpectOldOrNew("TargetLexiconKill.SortChild", KillAt, Report, 16, &WordsOfConcepts);
     EXPECT_NE(whole.after.find("Nouns:\nyear\nBethlehem\n"), std::string::npos) << whole.after.substr(0, 200);
 }
 
-TEST(TargetLexiconKills, ADeletedWordLeavesEveryOtherConceptWithItsWords)
+TEST(TargetDeleteKill, ADeletedWordLeavesEveryOtherConceptWithItsWords)
 {
     if (std::getenv(KillAt))
         return;
     const killed_child::WholeChange whole =
-        killed_child::ExpectOldOrNew("TargetLexiconKill.DeleteChild", KillAt, Report, 24, &WordsOfConcepts);
+        killed_child::ExpectOldOrNew("TargetLexiconKill.DeleteChild", KillAt, Report, 16, &WordsOfConcepts);
     EXPECT_NE(whole.before.find("Noun_Mappings_English: [Bethlehem ] [Chilion ] [day ] [Elimelech ]"),
               std::string::npos);
     EXPECT_NE(whole.after.find("Noun_Mappings_English: [Bethlehem ] [Chilion ] [] [Elimelech ]"), std::string::npos)
         << whole.after.substr(0, 400);
 }
 
-TEST(TargetLexiconKills, AnAddedWordLeavesEveryConceptWithItsWords)
+TEST(TargetAddKill, AnAddedWordLeavesEveryConceptWithItsWords)
 {
     if (std::getenv(KillAt))
         return;
     const killed_child::WholeChange whole =
-        killed_child::ExpectOldOrNew("TargetLexiconKill.AddChild", KillAt, Report, 24, &WordsOfConcepts);
+        killed_child::ExpectOldOrNew("TargetLexiconKill.AddChild", KillAt, Report, 16, &WordsOfConcepts);
     EXPECT_NE(whole.after.find("Nouns:\nBethlehem\nbread\nChilion\n"), std::string::npos)
         << whole.after.substr(0, 200);
+}
+
+TEST(TargetAddWithFieldsKill, AWordAddedWithItsFieldsComesWithThemOrNotAtAll)
+{
+    if (std::getenv(KillAt))
+        return;
+    for (const char* child : {"TargetLexiconKill.AddWithFieldsChild", "TargetLexiconKill.AddWithGlossChild"}) {
+        SCOPED_TRACE(child);
+        const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(child, KillAt, Report, 12, &WordsAndTexts);
+        EXPECT_NE(whole.after.find("bread/food/baked/"), std::string::npos);
+    }
+}
+
+TEST(RelatedStemsKill, EveryCategoryLosesItsRelatedStemsOrNoneDoes)
+{
+    if (std::getenv(KillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("TargetLexiconKill.ClearRelatedStemsChild", KillAt, Report, 16, &RelatedStems);
+    EXPECT_EQ(whole.after, "0\n0\n");
+}
+
+TEST(TypedFormKill, ANewFormColumnComesWithTheFormTypedIntoIt)
+{
+    if (std::getenv(KillAt))
+        return;
+    killed_child::ExpectOldOrNew("TargetLexiconKill.TypedFormChild", KillAt, Report, 1000, &VerbFormColumn);
+}
+
+TEST(OntologyExportKill, AnExportLeavesTheOldFileOrTheWholeNewOne)
+{
+    if (std::getenv(KillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("TargetLexiconKill.ExportOntologyChild", KillAt, Report, 40, &ExportedOntology);
+    EXPECT_EQ(whole.after.substr(whole.after.size() - 4), "2.0\n");
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -76,10 +76,44 @@ void CSelectTargetLanguage::OnAddNewLanguage()
         AfxMessageBox(exists);
         return;
     }
-    if (!CopyFile(GetProgramFolder() + u"Sample.mdb", file, TRUE)) {
-        AfxMessageBox(AfxFileExists(file) ? exists
-                                          : u"The database of the new language could not be made: \"Sample.mdb\" "
-                                            u"could not be copied to \"" + name + u".mdb\".");
+    const CString notMade = u"The database of the new language could not be made: \"Sample.mdb\" could not be "
+                            u"copied to \"" + name + u".mdb\".";
+    // The project is set up whole under a name that no list offers (a
+    // leading "."), and only then takes its own name: a kill on the way
+    // leaves no project that the program would open half set up. What such
+    // a kill left behind is replaced here.
+    const CString building = u"." + name;
+    const CString buildingFile = GetProgramFolder() + building + u".mdb";
+    for (const char16_t* side : {u"", u"-wal", u"-shm", u"-journal"})
+        if (AfxFileExists(buildingFile + side))
+            DeleteFile(buildingFile + side);
+    if (!CopyFile(GetProgramFolder() + u"Sample.mdb", buildingFile, TRUE)) {
+        AfxMessageBox(notMade);
+        return;
+    }
+    const CString previous = doc.CurrentLanguage;
+    doc.SetOntologyVersion(doc.ReadOntologyVersion(u"Ontology.mdb"), building);
+    // The new project starts with the first audience; the project open
+    // until now keeps its own.
+    doc.WriteFirstRowField(building, u"Properties", u"CurrentAudience", COleVariant(static_cast<short>(1)));
+    // Its set-up reads the project as it is loaded; nothing names it in the
+    // settings file until it is whole.
+    doc.CurrentLanguage = building;
+    ActivateProject();
+    if (BuildThetaGridRules)
+        BuildThetaGridRules(doc);
+    // The ontology's rule of every complex concept first, then its published
+    // set in their place (a project keeps the first when there is none).
+    doc.ImportComplexConceptRulesByConcept();
+    doc.CopyComplexConceptRulesFromOntology();
+    doc.CloseDatabase();
+    if (!MoveFileEx(buildingFile, file, 0)) {
+        DeleteFile(buildingFile);
+        AfxMessageBox(AfxFileExists(file) ? exists : notMade);
+        // The project open before comes back.
+        doc.CurrentLanguage = previous;
+        if (!previous.IsEmpty())
+            ActivateProject();
         return;
     }
 
@@ -92,21 +126,11 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     }
     if (GetSafeHwnd())
         UpdateData(FALSE);
-    doc.SetOntologyVersion(doc.ReadOntologyVersion(u"Ontology.mdb"), name);
-    // The new project starts with the first audience; the project open
-    // until now keeps its own.
-    doc.WriteFirstRowField(name, u"Properties", u"CurrentAudience", COleVariant(static_cast<short>(1)));
     OpenLanguage(name);
     // What follows sets up the new project, never the one open before.
     if (CurrentLanguage != name || doc.CurrentLanguage != name)
         return;
 
-    if (BuildThetaGridRules)
-        BuildThetaGridRules(doc);
-    // The ontology's rule of every complex concept first, then its published
-    // set in their place (a project keeps the first when there is none).
-    doc.ImportComplexConceptRulesByConcept();
-    doc.CopyComplexConceptRulesFromOntology();
     ChooseTargetFont();
     AskForAlphabet();
 

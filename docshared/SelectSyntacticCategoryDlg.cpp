@@ -47,6 +47,10 @@ END_MESSAGE_MAP()
 
 BOOL CSelectSyntacticCategoryDlg::IsLanguageFileName(const CString& fileName)
 {
+    // No project is given a name that begins with ".": such a file is a new
+    // project still being set up.
+    if (fileName.Left(1) == u".")
+        return FALSE;
     for (const char16_t* part : NonProjectNameParts)
         if (fileName.Find(part) >= 0)
             return FALSE;

@@ -108,6 +108,7 @@
 //   Grammar Spy (display)                QM1Doc_GrammarSpyDisplay.cpp
 //   Rule copies between groups and       QM1Doc_RuleCopy.cpp
 //     projects
+//   Changes made whole                   QM1Doc_WholeChanges.cpp
 //
 // A new role gets its own QM1Doc_<role>.cpp and its line here.
 #include <array>
@@ -1379,6 +1380,11 @@ private:
     // -1 when a row could not be written (after a message; nothing of the
     // table changed).
     int WriteSortedCategoryTable(int category, int count);
+    // A category sorted in memory (its SortOldPositions filled) stored: its
+    // concepts' lists renumbered, its table rewritten and every stored list
+    // that points into it renumbered; WriteSortedCategoryTable's result. The
+    // caller makes it one change (ChangeProjectWhole).
+    int StoreSortedCategory(int category, int count);
 
 public:
     // ---- Adding and deleting target entries ---------------------------------
@@ -1404,7 +1410,7 @@ public:
     // the alphabet: a new EntryID and the category's default features; the
     // table's rows from the new place on are rewritten, every column moving
     // with its entry (quiz marks included; the new row gets a fresh row's
-    // marks), all in one transaction; then the mapping lists are shifted.
+    // marks), and the mapping lists shifted past it, all in one transaction.
     // Interactive: the homograph question may be asked. The warning that the
     // category is nearly full is left out when `growing` is FALSE (an entry
     // that was taken out is added back under a new stem).
@@ -1436,9 +1442,10 @@ public:
 
     // Removes an entry of a category 1-8 from memory and its row from the
     // table, renumbers the mapping lists and drops the suppletive-form layers
-    // named by its EntryID. An index outside the entries changes nothing; a
-    // row that cannot be deleted leaves the entry in memory too; a table
-    // shorter than the lexicon loses no other entry's row.
+    // named by its EntryID, all in one transaction. An index outside the
+    // entries changes nothing; a row that cannot be deleted leaves the entry
+    // in memory too; a table shorter than the lexicon loses no other entry's
+    // row.
     void DeleteTargetEntry(int category, int index);
 
 public:
@@ -2930,6 +2937,27 @@ public:
     // is not a number counts as 0); empty stays empty.
     static CString ShiftFontRuns(const CString& runs, int shift);
     // ==== end of rule copies ====
+
+    // ---- Changes made whole -------------------------------------------------
+    // The hint of UpdateAllViews after the words of a lexicon were sorted:
+    // every view that shows words or concepts by their places reads them
+    // again.
+    static constexpr LPARAM WordsSortedHint = 0x534F5254;
+    // One change a person makes, run as one transaction of the project's
+    // database: `change` runs inside it, and what it wrote is kept when it
+    // returns TRUE and no engine failure was shown on the way; otherwise
+    // everything it wrote is undone. TRUE when the change was kept.
+    BOOL ChangeProjectWhole(LPCTSTR failureLeadIn, const std::function<BOOL()>& change);
+    // The same for a change of another database (as OpenDatabase names it).
+    BOOL ChangeDatabaseWhole(const CString& database, LPCTSTR failureLeadIn, const std::function<BOOL()>& change);
+    // ChangeProjectWhole for a change of a category's entries and of the
+    // concepts' lists that point at them: when it is undone the concepts'
+    // lists in memory are put back as they were.
+    BOOL ChangeMappedEntriesWhole(int category, LPCTSTR failureLeadIn, const std::function<BOOL()>& change);
+    // A category's entries and its concepts' lists read back from the
+    // project, after a change that was undone; the highest EntryID given out
+    // stays used.
+    void ReadTargetCategoryAgain(int category);
 };
 
 // The program folder with its closing "/", where every database lies.

@@ -270,14 +270,14 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
         return finish(TargetEntryFailed);
     };
 
-    if (!OpenTargetTable(category))
-        return undo();
+    // The table and the concepts' lists past the new entry change together:
+    // a failure or a kill leaves every concept pointing at its word.
     std::vector<int> emptyStemRows;
-    {
-        std::unique_ptr<CDaoTransaction> transaction;
+    const BOOL added = ChangeMappedEntriesWhole(category, u"Couldn't update the record--Exception: ", [&] {
+        if (!OpenTargetTable(category))
+            return FALSE;
         CDaoRecordset& rs = *CurrentRecordset;
         try {
-            transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
             try {
                 rs.AddNew();
                 rs.Update();
@@ -285,9 +285,7 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
                 if (rs.GetEditMode() != dbEditNone)
                     rs.CancelUpdate();
                 ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-                CloseRecordset();
-                transaction.reset();
-                return undo();
+                return FALSE;
             }
             const auto memoryIndexes = ColumnIndexes(rs, MemoryColumns);
             const auto movedIndexes = ColumnIndexes(rs, MovedColumns);
@@ -351,21 +349,20 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
                 }
                 rs.Update();
             }
-            transaction->Commit();
         } catch (const CDaoException& e) {
-            if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
-                CurrentRecordset->CancelUpdate();
+            if (rs.GetEditMode() != dbEditNone)
+                rs.CancelUpdate();
             ShowEngineError(u"Couldn't update the record--Exception: ", e);
-            CloseRecordset();
-            transaction.reset();
-            return undo();
+            return FALSE;
         } catch (const std::bad_alloc&) {
             AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
-            CloseRecordset();
-            transaction.reset();
-            return undo();
+            return FALSE;
         }
-    }
+        ShiftTargetEntryReferences(category, place, MappingEntryInserted);
+        return TRUE;
+    });
+    if (!added)
+        return undo();
     for (auto k = emptyStemRows.rbegin(); k != emptyStemRows.rend(); ++k) {
         CString row;
         row.Format(u"%d", *k + 1);
@@ -373,26 +370,34 @@ int CQM1Doc::AddTargetEntry(int category, CString entry, BOOL interactive, BOOL 
                       row + u".  Please delete that empty stem.  If you see this warning often, please send an "
                       u"email to " + SupportEmailAddress + u".  We need to find out how this error is occurring.");
     }
-
-    ShiftTargetEntryReferences(category, place, MappingEntryInserted);
     return finish(place);
 }
 
 CString CQM1Doc::AddTargetWordWithGloss(int category, CString stem)
 {
-    const int index = AddTargetEntry(category, stem, TRUE);
-    if (index < 0)
+    // The word and the texts given for it are one change: a kill never
+    // leaves the word without them.
+    int index = TargetEntryFailed;
+    const BOOL stored = ChangeMappedEntriesWhole(category, u"Couldn't update the record--Exception: ", [&] {
+        index = AddTargetEntry(category, stem, TRUE);
+        if (index < 0)
+            return TRUE;  // nothing added
+        NewStemTexts texts;
+        if (NewStemGlossDialog && NewStemGlossDialog(*this, texts)) {
+            SetTargetEntryField(category, index, 1, texts.gloss);
+            SetTargetEntryField(category, index, 2, texts.comment);
+            SetTargetEntryField(category, index, 5, texts.glossFonts);
+            SetTargetEntryField(category, index, 6, texts.commentFonts);
+            SetTargetEntryField(category, index, 11, texts.sampleSentence);
+            for (int kind : {8, 9, 10, 12, 13, 14, 15, 16, 17})
+                SetTargetEntryField(category, index, kind, CString());
+        }
+        return TRUE;
+    });
+    if (!stored && index >= 0)
+        ReadTargetCategoryAgain(category);
+    if (!stored || index < 0)
         return CString();
-    NewStemTexts texts;
-    if (NewStemGlossDialog && NewStemGlossDialog(*this, texts)) {
-        SetTargetEntryField(category, index, 1, texts.gloss);
-        SetTargetEntryField(category, index, 2, texts.comment);
-        SetTargetEntryField(category, index, 5, texts.glossFonts);
-        SetTargetEntryField(category, index, 6, texts.commentFonts);
-        SetTargetEntryField(category, index, 11, texts.sampleSentence);
-        for (int kind : {8, 9, 10, 12, 13, 14, 15, 16, 17})
-            SetTargetEntryField(category, index, kind, CString());
-    }
     return category == 5 ? TargetLexicon.Get(category)->EntryID.GetAt(index) : CString();
 }
 

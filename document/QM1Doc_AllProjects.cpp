@@ -37,6 +37,10 @@ std::vector<CString> CQM1Doc::FindProjectFiles(BOOL forOntology)
 
 BOOL CQM1Doc::IsTargetProjectFileName(const CString& fileName, BOOL forOntology)
 {
+    // A new project still being set up (its name begins with ".") is no
+    // project yet.
+    if (fileName.Left(1) == u".")
+        return FALSE;
     for (const char16_t* part : forOntology ? OntologyWalkNameParts : MappingWalkNameParts)
         if (fileName.Find(part) >= 0)
             return FALSE;

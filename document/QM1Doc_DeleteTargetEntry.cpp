@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 void CQM1Doc::DeleteTargetEntry(int category, int index)
@@ -19,47 +20,37 @@ void CQM1Doc::DeleteTargetEntry(int category, int index)
     }
     const CString entryId = lists->EntryID.GetAt(index);
 
-    // The row and the layers that name it go first, together: when they
-    // cannot, memory keeps the entry too.
-    if (!OpenTargetTable(category)) {
-        ShowArrowCursor();
-        return;
-    }
-    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't delete the record--Exception: ");
-    if (!transaction || !OpenTargetTable(category)) {
-        ShowArrowCursor();
-        return;
-    }
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        // A table shorter than the lexicon has no row for this entry: no
-        // other entry's row is taken in its place.
-        if (!rs.IsEOF()) {
-            rs.MoveLast();
-            if (index <= rs.GetAbsolutePosition()) {
+    // The row, the layers that name it and the concepts' lists past it
+    // change together: when they cannot, memory keeps the entry and every
+    // concept its list.
+    const BOOL deleted = ChangeMappedEntriesWhole(category, u"Couldn't delete the record--Exception: ", [&] {
+        if (!OpenTargetTable(category))
+            return FALSE;
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            // A table shorter than the lexicon has no row for this entry: no
+            // other entry's row is taken in its place.
+            if (index < RowCount(rs)) {
                 rs.SetAbsolutePosition(index);
                 rs.Delete();
             }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't delete the record--Exception: ", e);
+            return FALSE;
         }
-        if (!RemoveSuppletiveLayers(category, entryId)) {
-            ShowArrowCursor();
-            return;
+        if (!RemoveSuppletiveLayers(category, entryId))
+            return FALSE;
+        ShiftTargetEntryReferences(category, index, MappingEntryRemoved);
+        return TRUE;
+    });
+    if (deleted) {
+        const int count = lists->Count;
+        for (CStringArray* list : lists->Lists()) {
+            for (int k = index; k < count - 1; ++k)
+                list->ElementAt(k) = std::move(list->ElementAt(k + 1));
+            list->ElementAt(count - 1).Empty();
         }
-        transaction->Commit();
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't delete the record--Exception: ", e);
-        ShowArrowCursor();
-        return;
+        lists->Count = count - 1;
     }
-
-    const int count = lists->Count;
-    for (CStringArray* list : lists->Lists()) {
-        for (int k = index; k < count - 1; ++k)
-            list->ElementAt(k) = std::move(list->ElementAt(k + 1));
-        list->ElementAt(count - 1).Empty();
-    }
-    lists->Count = count - 1;
-
-    ShiftTargetEntryReferences(category, index, MappingEntryRemoved);
     ShowArrowCursor();
 }

@@ -76,90 +76,98 @@ void CQM1Doc::ImportNewFeaturesFromSample()
     // is enough.
     const BOOL ready = OpenDatabase(u"Sample.mdb") && TableExists(u"Features_Source") &&
                        OpenDatabase(CurrentLanguage) && TableExists(u"Features_Source");
-    for (int category : SourceCategories) {
-        if (!ready)
-            break;
-        // Sample.mdb is only read.
-        if (!OpenDatabase(u"Sample.mdb") || !ReadCategory(*this, category, reference) || reference.empty())
-            continue;
-        if (!OpenDatabase(CurrentLanguage) ||
-            !OpenQueryRecordset(u"Features_Source", u"SELECT * FROM Features_Source WHERE SyntacticCategory=?",
-                {COleVariant(static_cast<long>(category))}))
-            continue;
-        renames.clear();
-        CDaoRecordset& rs = *CurrentRecordset;
-        try {
-            for (std::size_t p = 0; !rs.IsEOF() && p < reference.size(); ++p, rs.MoveNext()) {
-                const SourceFeatureRow& ref = reference[p];
-                // A position the reference keeps free for a later feature.
-                if (ref.name.Left(5) == u"Spare")
-                    continue;
-                const SourceFeatureRow row = ReadRow(rs);
-                if (ref.originalName == row.originalName && ref.originalValues == row.originalValues &&
-                    ref.originalExamples == row.originalExamples)
-                    continue;
-                CString mergedValues, mergedExamples;
-                const BOOL placeholder = row.name.Left(5) == u"Spare";
-                const BOOL ownValues = row.values != row.originalValues;
-                if (!placeholder && ownValues)
-                    MergeImportedFeatureValue(category, ref.name, ref.values, ref.examples, row.values,
-                        row.originalValues, row.examples, mergedValues, mergedExamples);
-                rs.Edit();
-                if (placeholder) {
-                    rs.SetFieldValue(u"FeatureName", ref.name);
-                    rs.SetFieldValue(u"OriginalName", ref.originalName);
-                    rs.SetFieldValue(u"FeatureValues", ref.values);
-                    rs.SetFieldValue(u"OriginalValues", ref.originalValues);
-                    rs.SetFieldValue(u"FeatureExamples", ref.examples);
-                    rs.SetFieldValue(u"OriginalExamples", ref.originalExamples);
-                    rs.SetFieldValue(u"ColumnWidth", COleVariant(ref.width));
-                } else {
-                    // A name the person chose stays; a delivered one follows
-                    // the reference everywhere it is used, once the rows are
-                    // written.
-                    if (row.name == row.originalName && row.name != ref.name)
-                        renames.emplace_back(row.name, ref.name);
-                    rs.SetFieldValue(u"OriginalName", ref.originalName);
-                    rs.SetFieldValue(u"OriginalValues", ref.originalValues);
-                    rs.SetFieldValue(u"OriginalExamples", ref.originalExamples);
-                    if (!ownValues) {
+    if (!ready) {
+        ShowArrowCursor();
+        return;
+    }
+    // The rows are brought up before the renames that they no longer show:
+    // both are one change, or a later run would find the rows up to date
+    // and never make the renames (or keep the interim names).
+    ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+        for (int category : SourceCategories) {
+            // Sample.mdb is only read.
+            if (!OpenDatabase(u"Sample.mdb") || !ReadCategory(*this, category, reference) || reference.empty())
+                continue;
+            if (!OpenDatabase(CurrentLanguage) ||
+                !OpenQueryRecordset(u"Features_Source", u"SELECT * FROM Features_Source WHERE SyntacticCategory=?",
+                    {COleVariant(static_cast<long>(category))}))
+                continue;
+            renames.clear();
+            CDaoRecordset& rs = *CurrentRecordset;
+            try {
+                for (std::size_t p = 0; !rs.IsEOF() && p < reference.size(); ++p, rs.MoveNext()) {
+                    const SourceFeatureRow& ref = reference[p];
+                    // A position the reference keeps free for a later feature.
+                    if (ref.name.Left(5) == u"Spare")
+                        continue;
+                    const SourceFeatureRow row = ReadRow(rs);
+                    if (ref.originalName == row.originalName && ref.originalValues == row.originalValues &&
+                        ref.originalExamples == row.originalExamples)
+                        continue;
+                    CString mergedValues, mergedExamples;
+                    const BOOL placeholder = row.name.Left(5) == u"Spare";
+                    const BOOL ownValues = row.values != row.originalValues;
+                    if (!placeholder && ownValues)
+                        MergeImportedFeatureValue(category, ref.name, ref.values, ref.examples, row.values,
+                            row.originalValues, row.examples, mergedValues, mergedExamples);
+                    rs.Edit();
+                    if (placeholder) {
+                        rs.SetFieldValue(u"FeatureName", ref.name);
+                        rs.SetFieldValue(u"OriginalName", ref.originalName);
                         rs.SetFieldValue(u"FeatureValues", ref.values);
+                        rs.SetFieldValue(u"OriginalValues", ref.originalValues);
                         rs.SetFieldValue(u"FeatureExamples", ref.examples);
+                        rs.SetFieldValue(u"OriginalExamples", ref.originalExamples);
                         rs.SetFieldValue(u"ColumnWidth", COleVariant(ref.width));
                     } else {
-                        rs.SetFieldValue(u"FeatureValues", mergedValues);
-                        rs.SetFieldValue(u"FeatureExamples", mergedExamples);
-                        if (row.width < ref.width)
+                        // A name the person chose stays; a delivered one follows
+                        // the reference everywhere it is used, once the rows are
+                        // written.
+                        if (row.name == row.originalName && row.name != ref.name)
+                            renames.emplace_back(row.name, ref.name);
+                        rs.SetFieldValue(u"OriginalName", ref.originalName);
+                        rs.SetFieldValue(u"OriginalValues", ref.originalValues);
+                        rs.SetFieldValue(u"OriginalExamples", ref.originalExamples);
+                        if (!ownValues) {
+                            rs.SetFieldValue(u"FeatureValues", ref.values);
+                            rs.SetFieldValue(u"FeatureExamples", ref.examples);
                             rs.SetFieldValue(u"ColumnWidth", COleVariant(ref.width));
+                        } else {
+                            rs.SetFieldValue(u"FeatureValues", mergedValues);
+                            rs.SetFieldValue(u"FeatureExamples", mergedExamples);
+                            if (row.width < ref.width)
+                                rs.SetFieldValue(u"ColumnWidth", COleVariant(ref.width));
+                        }
                     }
+                    rs.Update();
                 }
-                rs.Update();
+            } catch (const CDaoException& e) {
+                if (rs.GetEditMode() != dbEditNone)
+                    rs.CancelUpdate();
+                ShowEngineError(u"Couldn't update the record--Exception: ", e);
             }
-        } catch (const CDaoException& e) {
-            if (rs.GetEditMode() != dbEditNone)
-                rs.CancelUpdate();
-            ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        }
-        CloseRecordset();
-        // Renames are made by name. Where a new name is one that another
-        // rename still has to move (two names swapped, or shifted along),
-        // renaming in order would catch the wrong feature and merge their
-        // uses in the rules, so every name first goes to a name of its own.
-        BOOL chained = FALSE;
-        for (const auto& a : renames)
-            for (const auto& b : renames)
-                chained = chained || a.second == b.first;
-        if (chained) {
-            for (std::size_t i = 0; i < renames.size(); ++i) {
-                CString interim;
-                interim.Format(u"%s~!~%d", renames[i].first.GetString(), static_cast<int>(i));
-                RenameFeature(category, renames[i].first, interim, FALSE);
-                renames[i].first = interim;
+            CloseRecordset();
+            // Renames are made by name. Where a new name is one that another
+            // rename still has to move (two names swapped, or shifted along),
+            // renaming in order would catch the wrong feature and merge their
+            // uses in the rules, so every name first goes to a name of its own.
+            BOOL chained = FALSE;
+            for (const auto& a : renames)
+                for (const auto& b : renames)
+                    chained = chained || a.second == b.first;
+            if (chained) {
+                for (std::size_t i = 0; i < renames.size(); ++i) {
+                    CString interim;
+                    interim.Format(u"%s~!~%d", renames[i].first.GetString(), static_cast<int>(i));
+                    RenameFeature(category, renames[i].first, interim, FALSE);
+                    renames[i].first = interim;
+                }
             }
+            for (const auto& [oldName, newName] : renames)
+                RenameFeature(category, oldName, newName, FALSE);
         }
-        for (const auto& [oldName, newName] : renames)
-            RenameFeature(category, oldName, newName, FALSE);
-    }
+        return TRUE;
+    });
     ShowArrowCursor();
 }
 

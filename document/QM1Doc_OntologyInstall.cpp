@@ -96,6 +96,25 @@ std::vector<int> MatchConcepts(const std::vector<CString>& names, const std::vec
     return counterpart;
 }
 
+// Every row of an open concept table of the export file replaced by one
+// row per concept with its name, gloss and level; an engine error reaches
+// the caller.
+void ReplaceConceptRows(CDaoRecordset& rs, const std::vector<CString>& names, const std::vector<CString>& glosses,
+                        const std::vector<CString>& levels)
+{
+    while (!rs.IsEOF()) {
+        rs.Delete();
+        rs.MoveNext();
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        rs.AddNew();
+        rs.SetFieldValue(u"Roots", names[k]);
+        rs.SetFieldValue(u"LN Gloss", glosses[k]);
+        rs.SetFieldValue(u"Level", COleVariant(ToShort(CappedLeadingNumber(levels[k]))));
+        rs.Update();
+    }
+}
+
 // Whether a mapping record holds anything a person entered (a breakpoint of
 // 0 is what every untouched row holds).
 BOOL MappingRecordHasData(const CString& record)
@@ -275,18 +294,25 @@ void CQM1Doc::UpdateTargetDatabaseForOntology()
         return;
     for (int category = 1; category <= SourceCategoryCount; ++category)
         SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
-    for (int category = 1; category <= SourceCategoryCount; ++category) {
-        // Concepts without a mapping row carry nothing; a category without
-        // concepts has no rows to read (and nothing to complain about).
-        CStringArray& mappings = SourceConceptMappings[category];
-        const int count = std::min(GetSourceConceptCount(category), static_cast<int>(mappings.GetSize()));
-        for (int i = 0; i < count; ++i)
-            mappings[i].Empty();
-        if (count > 0)
-            LoadConceptMappings(category);
-        ApplyNewOntologyToCategory(category);
-    }
-    SetProjectOntologyVersion(newVersion);
+    // Every mapping row of the project and the version that marks it as
+    // following the new ontology change together: a kill leaves the old rows
+    // with the old version (the next start installs it whole) or the new
+    // rows with the new one (the next start leaves them).
+    ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            // Concepts without a mapping row carry nothing; a category without
+            // concepts has no rows to read (and nothing to complain about).
+            CStringArray& mappings = SourceConceptMappings[category];
+            const int count = std::min(GetSourceConceptCount(category), static_cast<int>(mappings.GetSize()));
+            for (int i = 0; i < count; ++i)
+                mappings[i].Empty();
+            if (count > 0)
+                LoadConceptMappings(category);
+            ApplyNewOntologyToCategory(category);
+        }
+        SetProjectOntologyVersion(newVersion);
+        return TRUE;
+    });
 }
 
 void CQM1Doc::ApplyNewOntologyToCategory(int category)
@@ -432,42 +458,36 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
 void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
 {
     ShowWaitCursor();
-    for (int category = 1; category <= SourceCategoryCount; ++category) {
-        const CString table = GetSourceConceptTableName(category);
-        // The flagged concepts are read before anything of the export file
-        // is emptied.
-        std::vector<CString> names, glosses, levels;
-        const int count =
-            std::min(GetSourceConceptCount(category), static_cast<int>(SourceConceptNames[category].GetSize()));
-        for (int i = 0; i < count; ++i) {
-            if (GetSourceConceptField(category, i, 18) != u"1")
+    // Every table of the export file is rewritten in one change: a refused
+    // row or a kill leaves the file as it was, never a table emptied.
+    ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            const CString table = GetSourceConceptTableName(category);
+            // The flagged concepts are read before anything of the export file
+            // is emptied.
+            std::vector<CString> names, glosses, levels;
+            const int count =
+                std::min(GetSourceConceptCount(category), static_cast<int>(SourceConceptNames[category].GetSize()));
+            for (int i = 0; i < count; ++i) {
+                if (GetSourceConceptField(category, i, 18) != u"1")
+                    continue;
+                names.push_back(SourceConceptNames[category][i]);
+                glosses.push_back(SourceConceptGlosses[category][i]);
+                levels.push_back(GetSourceConceptField(category, i, 13));
+            }
+            if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table))
                 continue;
-            names.push_back(SourceConceptNames[category][i]);
-            glosses.push_back(SourceConceptGlosses[category][i]);
-            levels.push_back(GetSourceConceptField(category, i, 13));
-        }
-        if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table))
-            continue;
-        CDaoRecordset& rs = *CurrentRecordset;
-        try {
-            while (!rs.IsEOF()) {
-                rs.Delete();
-                rs.MoveNext();
+            CDaoRecordset& rs = *CurrentRecordset;
+            try {
+                ReplaceConceptRows(rs, names, glosses, levels);
+            } catch (const CDaoException& e) {
+                CancelEdit(rs);
+                ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+                return FALSE;
             }
-            for (std::size_t k = 0; k < names.size(); ++k) {
-                rs.AddNew();
-                rs.SetFieldValue(u"Roots", names[k]);
-                rs.SetFieldValue(u"LN Gloss", glosses[k]);
-                rs.SetFieldValue(u"Level", COleVariant(ToShort(CappedLeadingNumber(levels[k]))));
-                rs.Update();
-            }
-        } catch (const CDaoException& e) {
-            if (rs.GetEditMode() != dbEditNone)
-                rs.CancelUpdate();
-            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-            CloseRecordset();
         }
-    }
+        return TRUE;
+    });
     ShowArrowCursor();
 }
 
@@ -511,48 +531,41 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
         }
     }
 
-    // A table that could not be rewritten in full makes the export
-    // incomplete: it keeps no version, so that it is never taken for a whole
-    // ontology.
+    // A table that cannot be reached makes the export incomplete: it keeps
+    // no new version, so that it is never taken for a whole ontology. The
+    // tables and the version are one change of the file: a row the engine
+    // refuses, or a kill, leaves the file as it was, never a table emptied.
     BOOL complete = TRUE;
-    for (int category = 1; category <= SourceCategoryCount; ++category) {
-        const CString table = GetSourceConceptTableName(category);
-        const Concepts& concepts = categories[static_cast<std::size_t>(category)];
-        if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table)) {
-            complete = FALSE;
-            continue;
-        }
-        CDaoRecordset& rs = *CurrentRecordset;
-        try {
-            while (!rs.IsEOF()) {
-                rs.Delete();
-                rs.MoveNext();
+    const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            const CString table = GetSourceConceptTableName(category);
+            const Concepts& concepts = categories[static_cast<std::size_t>(category)];
+            if (!OpenDatabase(NewOntologyFile) || !TableExists(table) || !OpenTableRecordset(table)) {
+                complete = FALSE;
+                continue;
             }
-            for (std::size_t k = 0; k < concepts.names.size(); ++k) {
-                rs.AddNew();
-                rs.SetFieldValue(u"Roots", concepts.names[k]);
-                rs.SetFieldValue(u"LN Gloss", concepts.glosses[k]);
-                rs.SetFieldValue(u"Level", COleVariant(ToShort(CappedLeadingNumber(concepts.levels[k]))));
-                rs.Update();
+            CDaoRecordset& rs = *CurrentRecordset;
+            try {
+                ReplaceConceptRows(rs, concepts.names, concepts.glosses, concepts.levels);
+            } catch (const CDaoException& e) {
+                CancelEdit(rs);
+                ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+                CloseRecordset();
+                complete = FALSE;
+            } catch (const std::bad_alloc&) {
+                AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+                CloseRecordset();
+                complete = FALSE;
             }
-        } catch (const CDaoException& e) {
-            if (rs.GetEditMode() != dbEditNone)
-                rs.CancelUpdate();
-            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-            CloseRecordset();
-            complete = FALSE;
-        } catch (const std::bad_alloc&) {
-            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
-            CloseRecordset();
-            complete = FALSE;
         }
-    }
-    // The stamp of SetOntologyVersion, with its outcome: one that cannot be
-    // written leaves the export incomplete as well.
-    if (complete)
-        complete = WriteFirstRowField(NewOntologyFile, u"OntologyVersion", u"Version", COleVariant(version));
+        // The stamp of SetOntologyVersion, with its outcome: one that cannot be
+        // written leaves the export incomplete as well.
+        if (complete)
+            complete = WriteFirstRowField(NewOntologyFile, u"OntologyVersion", u"Version", COleVariant(version));
+        return TRUE;
+    });
     ShowArrowCursor();
-    return complete;
+    return stored && complete;
 }
 
 int CQM1Doc::LoadEnglishLexicon(int category)

@@ -218,6 +218,14 @@ void CQM1Doc::UpgradeDatabase()
                 stop();
                 return;
             }
+            // The field and its value are one change: a field that a later
+            // run finds is never added again, so it must never be found
+            // without the value it came with.
+            const std::unique_ptr<CDaoTransaction> fieldChange = BeginChange(u"Couldn't create field--Exception: ");
+            if (!fieldChange) {
+                stop();
+                return;
+            }
             try {
                 CDaoFieldInfo info = field;
                 CurrentTableDef->CreateField(info);
@@ -230,24 +238,31 @@ void CQM1Doc::UpgradeDatabase()
                 stop();
                 return;
             }
-            projectFields.push_back(field.m_strName);
-            if (value.IsNull())
-                continue;
-            if (!OpenExactRows(*this, t.name)) {
-                stop();
-                return;
+            if (!value.IsNull()) {
+                if (!OpenExactRows(*this, t.name)) {
+                    stop();
+                    return;
+                }
+                try {
+                    if (!CurrentRecordset->IsEOF()) {
+                        CurrentRecordset->Edit();
+                        CurrentRecordset->SetFieldValue(field.m_strName, value);
+                        CurrentRecordset->Update();
+                    }
+                } catch (const CDaoException& e) {
+                    ShowEngineError(u"Couldn't update the record--Exception: ", e);
+                    stop();
+                    return;
+                }
             }
             try {
-                if (!CurrentRecordset->IsEOF()) {
-                    CurrentRecordset->Edit();
-                    CurrentRecordset->SetFieldValue(field.m_strName, value);
-                    CurrentRecordset->Update();
-                }
+                fieldChange->Commit();
             } catch (const CDaoException& e) {
-                ShowEngineError(u"Couldn't update the record--Exception: ", e);
+                ShowEngineError(u"Couldn't create field--Exception: ", e);
                 stop();
                 return;
             }
+            projectFields.push_back(field.m_strName);
         }
 
         // Missing rows: the project lacks Sample.mdb's last rows. Each is

@@ -342,51 +342,57 @@ int CQM1Doc::WriteSortedCategoryTable(int category, int count)
     return inStep ? 1 : 2;
 }
 
+int CQM1Doc::StoreSortedCategory(int category, int count)
+{
+    RemapConceptMappings(category);
+    const int written = WriteSortedCategoryTable(category, count);
+    if (written > 0) {
+        SaveCategoryMappings(category);
+        RefreshCategoryAfterSort(category);
+    }
+    return written;
+}
+
 void CQM1Doc::SortTargetLexicon()
 {
     ShowWaitCursor();
     auto progress = std::make_unique<CProgressDlg>();
     progress->Create();
-    bool failed = false;
     // The categories whose sorted lists are not what the table now holds.
     std::vector<bool> reload(CTargetLexicon::CategoryCount + 1, false);
-    for (int category = 1; category <= CTargetLexicon::CategoryCount && !failed; ++category) {
-        progress->SetTitle(SortTitles[category - 1]);
-        const int count = SortTargetCategory(category, progress.get());
-        RemapConceptMappings(category);
-        const int written = WriteSortedCategoryTable(category, count);
-        if (written < 0) {
-            // The table keeps its old order and so do its mapping lists;
-            // nothing more is sorted, and the reload shows what is stored.
-            failed = true;
-            break;
+    // Every sorted table, every list that points into it and the alphabet
+    // are one change of the project: a failure or a kill leaves all of them
+    // in their old order (the reload below then shows what is stored).
+    const BOOL stored = ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+        for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
+            progress->SetTitle(SortTitles[category - 1]);
+            const int written = StoreSortedCategory(category, SortTargetCategory(category, progress.get()));
+            if (written < 0)
+                return FALSE;
+            if (written != 1)
+                reload[static_cast<std::size_t>(category)] = true;
         }
-        if (written != 1)
-            reload[static_cast<std::size_t>(category)] = true;
-        if (written == 0)
-            continue;
-        SaveCategoryMappings(category);
-        RefreshCategoryAfterSort(category);
-    }
+        // Without an alphabet in memory there is nothing to store: writing it
+        // would wipe the project's stored sequence and character rows.
+        if (SortingUnitCount > 0) {
+            CString sequence;
+            const int units = static_cast<int>(std::min<INT_PTR>(SortingUnitCount,
+                std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
+            for (int u = 0; u < units; ++u)
+                sequence += SortingPrimaryCharacters.GetAt(u) + u"/" + SortingEquivalentCharacters.GetAt(u) + u"|";
+            WriteSortingSequence(sequence, SortingIgnoredCharacters, static_cast<short>(SortingUnicodeFontType), TRUE);
+        }
+        return TRUE;
+    });
     progress->DestroyWindow();
     progress.reset();
 
-    // Without an alphabet in memory there is nothing to store: writing it
-    // would wipe the project's stored sequence and character rows.
-    if (!failed && SortingUnitCount > 0) {
-        CString sequence;
-        const int units = static_cast<int>(std::min<INT_PTR>(
-            SortingUnitCount, std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
-        for (int u = 0; u < units; ++u)
-            sequence += SortingPrimaryCharacters.GetAt(u) + u"/" + SortingEquivalentCharacters.GetAt(u) + u"|";
-        WriteSortingSequence(sequence, SortingIgnoredCharacters, static_cast<short>(SortingUnicodeFontType), TRUE);
-    }
     LoadSourceLexicons();
     LoadAlphabet(TRUE);
     // A category written from lists that were in step with its table holds
     // what a reload would read: only its mapping lists are read again (they
     // were written apart). A failure reads everything back as stored.
-    if (failed || !OpenDatabase(CurrentLanguage)) {
+    if (!stored || !OpenDatabase(CurrentLanguage)) {
         LoadTargetLexicon();
     } else {
         for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c) {

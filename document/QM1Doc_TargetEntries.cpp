@@ -30,21 +30,34 @@ CString PackedNumber(const COleVariant& value)
 int CQM1Doc::AddTargetEntryWithFields(int category, CString stem, CString gloss, CString sampleSentences,
                                       CString features, CString comment)
 {
-    const int added = AddTargetEntry(category, stem, TRUE);
+    // The entry and its fields are one change: a kill never leaves the word
+    // without what came with it.
+    int added = TargetEntryFailed;
+    const BOOL stored = ChangeMappedEntriesWhole(category, u"Couldn't update the record--Exception: ", [&] {
+        added = AddTargetEntry(category, stem, TRUE);
+        if (added < 0)
+            return TRUE;  // nothing added
+        SetTargetEntryField(category, added, 1, gloss);
+        SetTargetEntryField(category, added, 2, comment);
+        SetTargetEntryField(category, added, 3, features);
+        for (int kind : {5, 6, 7, 8, 9, 10})
+            SetTargetEntryField(category, added, kind, CString());
+        SetTargetEntryField(category, added, 11, StoredSampleSentences(sampleSentences));
+        for (int kind : {12, 13, 14, 15, 16, 17})
+            SetTargetEntryField(category, added, kind, CString());
+        return TRUE;
+    });
+    if (!stored) {
+        if (added >= 0)
+            ReadTargetCategoryAgain(category);
+        return -1;
+    }
     if (added == TargetEntryFullOrCancelled || added == TargetEntryFailed)
         return -1;
     // The person kept an existing entry of that stem: its position, and none
     // of its fields change (entry 0 included).
     if (added < 0)
         return DeclinedHomographIndex(added);
-    SetTargetEntryField(category, added, 1, gloss);
-    SetTargetEntryField(category, added, 2, comment);
-    SetTargetEntryField(category, added, 3, features);
-    for (int kind : {5, 6, 7, 8, 9, 10})
-        SetTargetEntryField(category, added, kind, CString());
-    SetTargetEntryField(category, added, 11, StoredSampleSentences(sampleSentences));
-    for (int kind : {12, 13, 14, 15, 16, 17})
-        SetTargetEntryField(category, added, kind, CString());
     return added;
 }
 
@@ -141,22 +154,19 @@ std::vector<int> CQM1Doc::AddTargetEntriesWithFields(int category, const std::ve
         SortOldPositions.resize(static_cast<std::size_t>(count), 0);
     for (int k = 0; k < count; ++k)
         SortOldPositions[static_cast<std::size_t>(k)] = oldRow[static_cast<std::size_t>(k)] + 1;
-    const std::vector<CString> mappingsBefore(SourceConceptMappings[category].GetData(),
-                                              SourceConceptMappings[category].GetData() +
-                                                  SourceConceptMappings[category].GetSize());
-    RemapConceptMappings(category);
-    const int written = WriteSortedCategoryTable(category, count);
-    if (written <= 0) {
+    // The table, the concepts' lists and every stored list that points into
+    // the table change together, or none of them does.
+    int written = 0;
+    const BOOL stored = ChangeMappedEntriesWhole(category, u"Couldn't update the record--Exception: ", [&] {
+        written = StoreSortedCategory(category, count);
+        return written > 0;
+    });
+    if (!stored) {
         // Nothing was stored: memory reads back what the table holds.
-        for (std::size_t k = 0; k < mappingsBefore.size(); ++k)
-            SourceConceptMappings[category].SetAt(static_cast<INT_PTR>(k), mappingsBefore[k]);
-        lists->Count = LoadTargetCategory(category);
-        LoadTargetMappings(category);
+        ReadTargetCategoryAgain(category);
         ShowArrowCursor();
         return std::vector<int>(entries.size(), -1);
     }
-    SaveCategoryMappings(category);
-    RefreshCategoryAfterSort(category);
     if (IsOntologySource() && LoadSourceLexiconTable(category, 2) > 0)
         SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
     if (written != 1)
@@ -189,14 +199,16 @@ BOOL CQM1Doc::EditRowsInOneChange(int maxRows, const std::function<void(CDaoReco
 
 BOOL CQM1Doc::ClearEntryTableField(LPCTSTR field)
 {
-    // A category's entries are cleared together or not at all.
-    for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
-        const int count = TargetLexicon.Get(category)->Count;
-        if (count > 0 && OpenTargetTable(category) &&
-            !EditRowsInOneChange(count, [field](CDaoRecordset& rs, int) { rs.SetFieldValue(field, CString()); }))
-            return FALSE;
-    }
-    return TRUE;
+    // Every category's entries are cleared together or none are.
+    return ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+        for (int category = 1; category <= CTargetLexicon::CategoryCount; ++category) {
+            const int count = TargetLexicon.Get(category)->Count;
+            if (count > 0 && OpenTargetTable(category) &&
+                !EditRowsInOneChange(count, [field](CDaoRecordset& rs, int) { rs.SetFieldValue(field, CString()); }))
+                return FALSE;
+        }
+        return TRUE;
+    });
 }
 
 BOOL CQM1Doc::ClearRelatedLanguageStems()

@@ -502,27 +502,32 @@ BOOL CQM1Doc::SetTargetEntryTypedForm(int category, int index, int n, CString fo
     const CString table = GetTargetTableName(category);
     if (field.IsEmpty() || !OpenDatabase(CurrentLanguage) || !TableExists(table))
         return FALSE;
-    BOOL hasColumn = FALSE;
-    try {
-        hasColumn = TableDefHasField(field);
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    // A new form column and the form typed into it are one change.
+    const BOOL stored = ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+        BOOL hasColumn = FALSE;
+        try {
+            hasColumn = TableExists(table) && TableDefHasField(field);
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            return FALSE;
+        }
+        // The form columns are text fields, as another project's lexicon brings them.
+        if (!hasColumn && !CreateField(field, dbText, 255, dbVariableField))
+            return FALSE;
+        if (!OpenTableRecordset(table))
+            return FALSE;
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            WriteRowField(rs, index, field, form);
+        } catch (const CDaoException& e) {
+            CancelEdit(rs);
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            return FALSE;
+        }
+        return TRUE;
+    });
+    if (!stored)
         return FALSE;
-    }
-    // The form columns are text fields, as another project's lexicon brings them.
-    if (!hasColumn && !CreateField(field, dbText, 255, dbVariableField))
-        return FALSE;
-    if (!OpenTableRecordset(table))
-        return FALSE;
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        WriteRowField(rs, index, field, form);
-    } catch (const CDaoException& e) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        return FALSE;
-    }
     // The stem string's field n + 1 is form n; its fields each end in "|".
     const CString old = lists->Roots.GetAt(index);
     std::vector<CString> segments;

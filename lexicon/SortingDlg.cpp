@@ -515,6 +515,9 @@ void CSortingDlg::OnSortAllWords()
         m_pDoc->SortTargetLexicon();
     else
         m_pDoc->SortSourceLexicon();
+    // The views open behind this dialog show words and concepts by their
+    // places, which the sort has changed.
+    m_pDoc->UpdateAllViews(nullptr, CQM1Doc::WordsSortedHint);
     CString scratch, ignored;
     m_pDoc->GetSortingSequence(scratch, ignored, m_fontType, m_targetAlphabet);
     FillGrid();

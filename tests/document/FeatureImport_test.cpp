@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -311,12 +314,8 @@ table Rules_FeatureCopying
 
 namespace {
 
-TEST(FeatureImportRenames, SwappedNamesTrade)
-{
-    CTestProgramFolder folder;
-    CTestScript script;
-    CQM1Doc doc;
-    folder.Write("database \"Sample.mdb\"" + FeatureTable + R"(
+// A reference that swaps two delivered names of the project's.
+const std::string SwappedNames = "database \"Sample.mdb\"" + FeatureTable + R"(
   rows SyntacticCategory, FeatureName, OriginalName, FeatureValues, OriginalValues
     3, "Degree", "Degree", "More/M|", "More/M|"
     3, "Size", "Size", "Big/B|", "Big/B|"
@@ -330,7 +329,14 @@ table Rules_FeatureCopying
   SourceFeature           Memo
   rows SourceSyntacticCategory, SourceFeature
     3, "Size^Degree^"
-)");
+)";
+
+TEST(FeatureImportRenames, SwappedNamesTrade)
+{
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+    folder.Write(SwappedNames);
     doc.ImportNewFeaturesFromSample();
     const std::vector<FeatureRow> rows = ReadFeatures(doc, 3);
     ASSERT_EQ(rows.size(), 2u);
@@ -340,6 +346,68 @@ table Rules_FeatureCopying
     EXPECT_EQ(rows[1].values, CString(u"Big/B|"));
     EXPECT_EQ(Column(doc, u"Rules_FeatureCopying", u"SourceFeature"), std::vector<CString>{u"Degree^Size^"});
     EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+
+constexpr const char* ImportKillAt = "ZARN_TEST_FEATURE_IMPORT_KILL_AT";
+constexpr const char* ImportReport = "ZARN_TEST_FEATURE_IMPORT_REPORT";
+constexpr const char* ImportLaterFolder = "ZARN_TEST_FEATURE_IMPORT_LATER_FOLDER";
+
+// The project's features with their delivered names and values, and the
+// rules that name them.
+std::string FeaturesAndRules(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT FeatureName || '/' || OriginalName || '/' || FeatureValues || '/' || "
+                                        "OriginalValues FROM Features_Source ORDER BY ID") +
+        killed_child::Query(project, "SELECT SourceFeature FROM Rules_FeatureCopying ORDER BY ID");
+}
+
+// The child's half (the parent's below): the swapped names taken over,
+// counting (and at the chosen one dying at) the changes of every database.
+TEST(FeatureImportKill, KilledChild)
+{
+    if (!std::getenv(ImportKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    folder.Write(SwappedNames);
+    CTestScript script;
+    CQM1Doc doc;
+    killed_child::RunWatchedEverywhere(ImportKillAt, ImportReport, folder.Path().ToUtf8(), &FeaturesAndRules,
+                                       [&] { doc.ImportNewFeaturesFromSample(); });
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// The next opening's upgrade, in the folder a killed child left.
+TEST(FeatureImportKill, LaterRunChild)
+{
+    const char* left = std::getenv(ImportLaterFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        doc.ImportNewFeaturesFromSample();
+        EXPECT_TRUE(script.MessageTexts().empty());
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A kill anywhere leaves the old features and rules or the new ones, and the
+// next import then ends where one whole import ends: no rename lost, no
+// interim name kept.
+TEST(FeatureImportKill, AKillLeavesOldOrNewAndTheNextImportCompletesIt)
+{
+    if (std::getenv(ImportKillAt) || std::getenv(ImportLaterFolder))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("FeatureImportKill.KilledChild",
+        ImportKillAt, ImportReport, "FeatureImportKill.LaterRunChild", ImportLaterFolder, 1000, &FeaturesAndRules,
+        [](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
+            EXPECT_TRUE(left == whole.before || left == whole.after) << left;
+            EXPECT_EQ(FeaturesAndRules(folder), whole.after);
+        });
+    EXPECT_EQ(whole.after, "Degree/Degree/More/M|/More/M|\nSize/Size/Big/B|/Big/B|\nDegree^Size^\n");
 }
 
 }  // namespace

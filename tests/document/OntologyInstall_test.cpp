@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
 #include "tests/document/SpanningKill.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -493,6 +495,107 @@ TEST(OntologyExport, OnlyFlaggedConceptsWithTheirLevelsAreExported)
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(Rows(folder, u"Ontology.new", u"Nouns", {u"Roots", u"LN Gloss", u"Level", u"Comments"}),
               (std::vector<CString>{u"day/daylight/3/~", u"man/adult male/2/~"}));
+}
+
+
+constexpr const char* InstallKillAt = "ZARN_TEST_ONTOLOGY_KILL_AT";
+constexpr const char* InstallReport = "ZARN_TEST_ONTOLOGY_REPORT";
+constexpr const char* InstallLaterFolder = "ZARN_TEST_ONTOLOGY_LATER_FOLDER";
+const char* const InstallProjects[] = {"English.mdb", "Aari.mdb"};
+
+// A project's ontology version and every column of its noun mapping rows.
+std::string ProjectState(const std::string& folder, const char* project)
+{
+    const std::string file = folder + "/" + project;
+    return killed_child::Query(file, "SELECT Version FROM OntologyVersion ORDER BY ID") +
+        killed_child::Query(file,
+            "SELECT coalesce(Mappings, '') || '/' || coalesce([Expansion Rule], '') || '/' || "
+            "coalesce([Expansion Rule Status], '') || '/' || coalesce([Expansion Rule BreakPoint], '') || '/' || "
+            "coalesce([Collocation Correction Rule], '') || '/' || coalesce(Comment, '') || '/' || "
+            "coalesce([Comment Fonts], '') || '/' || coalesce([Thing-Thing Relationships], '') "
+            "FROM Noun_Mappings_English ORDER BY ID");
+}
+
+std::string InstallState(const std::string& folder)
+{
+    std::string state;
+    for (const char* project : InstallProjects)
+        state += ProjectState(folder, project) + "=====\n";
+    return state;
+}
+
+// The start-up installation, its questions answered: the backup warning and
+// what each project loses.
+void InstallAtStartUp()
+{
+    CTestScript script;
+    script.AnswerMessageBox(BackupWarning, IDOK);
+    for (const char* project : InstallProjects)
+        script.AnswerMessageBox(CString::FromUtf8(project) + u":\n\n" + RemovedLand + u"\n\n" + RemovedSeed, IDOK);
+    CQM1Doc doc;
+    doc.CheckForNewOntology(FALSE);
+}
+
+class NewOntologyKill : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write(Ontology("Ontology.mdb", "1", InstalledNouns) + Ontology("Ontology.new", "2", NewNouns) +
+                     Project("English.mdb", "1", false, NounMappings) + Project("Aari.mdb", "1", false, NounMappings));
+        folder.CopyBuilt("Bible.mdb");
+    }
+    CTestProgramFolder folder;
+};
+
+// The child's half (the parent's below): the installation, counting (and at
+// the chosen one dying at) the changes of every database.
+TEST_F(NewOntologyKill, KilledChild)
+{
+    if (!std::getenv(InstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    killed_child::RunWatchedEverywhere(InstallKillAt, InstallReport, folder.Path().ToUtf8(), &InstallState,
+                                       [] { InstallAtStartUp(); });
+}
+
+// The next start, in the folder a killed child left.
+TEST(NewOntologyKillLater, LaterRunChild)
+{
+    const char* left = std::getenv(InstallLaterFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    InstallAtStartUp();
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A kill anywhere in the installation leaves each project with its old rows
+// and version or with the new ones, and the next start then gives every
+// project the rows of one whole installation, never moved twice.
+TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItOnce)
+{
+    if (std::getenv(InstallKillAt) || std::getenv(InstallLaterFolder))
+        return;
+    auto split = [](const std::string& state) {
+        std::vector<std::string> projects;
+        for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
+            projects.push_back(state.substr(start, end - start));
+        return projects;
+    };
+    const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("NewOntologyKill.KilledChild",
+        InstallKillAt, InstallReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 16, &InstallState,
+        [&](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
+            const std::vector<std::string> before = split(whole.before), after = split(whole.after), now = split(left);
+            ASSERT_EQ(now.size(), 2u);
+            for (std::size_t p = 0; p < 2; ++p)
+                EXPECT_TRUE(now[p] == before[p] || now[p] == after[p]) << InstallProjects[p] << ":\n" << now[p];
+            EXPECT_EQ(InstallState(folder), whole.after);
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Ontology.new"));
+            EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
+        });
+    const std::vector<std::string> after = split(whole.after);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].substr(0, 2), "2\n");
+    EXPECT_EQ(after[1], after[0]);
 }
 
 }  // namespace

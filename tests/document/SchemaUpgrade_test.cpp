@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -439,6 +442,89 @@ table Words
     EXPECT_FLOAT_EQ(doc.GetDatabaseVersion(u"English"), 3.0f);
     // The other tables were still brought up.
     EXPECT_TRUE(Shapes(folder, u"English.mdb").count(u"Features_Source"));
+}
+
+
+constexpr const char* UpgradeKillAt = "ZARN_TEST_UPGRADE_KILL_AT";
+constexpr const char* UpgradeReport = "ZARN_TEST_UPGRADE_REPORT";
+constexpr const char* UpgradeLaterFolder = "ZARN_TEST_UPGRADE_LATER_FOLDER";
+
+// A settings row that gains two fields with the reference's values.
+const std::string UpgradedSettings = R"(database "Sample.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.9
+table Settings
+  ID Counter
+  Name Text(50)
+  Flag YesNo
+  Size Integer default 12
+  row Name="reference", Flag=true, Size=20
+database "English.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.5
+table Settings
+  ID Counter
+  Size Integer
+  row Size=14
+)";
+
+std::string SettingsAndStamp(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT quote(Name) || '/' || quote(Flag) || '/' || quote(Size) FROM Settings") +
+        killed_child::Query(project, "SELECT Version FROM Database_Version");
+}
+
+void Upgrade()
+{
+    CTestScript script;
+    script.AnswerMessageBox(Warning, IDOK);
+    script.AnswerMessageBox(Completed, IDOK);
+    script.AnswerMessageBox(u"Failed to open table 'Features_Source'.", IDOK);
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    doc.UpgradeDatabase();
+    EXPECT_EQ(script.MessageTexts().back(), Completed);
+}
+
+// The child's half (the parent's below).
+TEST(SchemaUpgradeKill, KilledChild)
+{
+    if (!std::getenv(UpgradeKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    folder.Write(UpgradedSettings);
+    killed_child::RunWatchedEverywhere(UpgradeKillAt, UpgradeReport, folder.Path().ToUtf8(), &SettingsAndStamp,
+                                       [] { Upgrade(); });
+}
+
+// The next opening, in the folder a killed child left.
+TEST(SchemaUpgradeKill, LaterRunChild)
+{
+    const char* left = std::getenv(UpgradeLaterFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    Upgrade();
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// Killed at any change, the upgrade is completed by the next opening: every
+// new field with the value it came with, and the new stamp.
+TEST(SchemaUpgradeKill, TheNextOpeningCompletesAnUpgradeKilledAnywhere)
+{
+    if (std::getenv(UpgradeKillAt) || std::getenv(UpgradeLaterFolder))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("SchemaUpgradeKill.KilledChild",
+        UpgradeKillAt, UpgradeReport, "SchemaUpgradeKill.LaterRunChild", UpgradeLaterFolder, 1000, &SettingsAndStamp,
+        [](const killed_child::WholeChange& whole, const std::string& folder, const std::string&) {
+            EXPECT_EQ(SettingsAndStamp(folder), whole.after);
+        });
+    EXPECT_EQ(whole.after.substr(0, 21), "'reference'/-1/14\n3.9");
 }
 
 }  // namespace

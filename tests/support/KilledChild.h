@@ -251,4 +251,47 @@ inline WholeChange ExpectOldOrNew(const char* childName, const char* killVariabl
     return whole;
 }
 
+// A change with a later run: the child test `childName` runs whole, then is
+// killed at the first and last of its changes and about `between` more; after
+// each kill the test `laterName` runs as the next start in the folder the
+// kill left (named by `laterVariable`). `judge` gets the whole change, that
+// folder, and what `read` read there right after the kill, and checks it.
+inline WholeChange ExpectCompletedLater(const char* childName, const char* killVariable, const char* reportVariable,
+    const char* laterName, const char* laterVariable, long between,
+    const std::function<std::string(const std::string& folder)>& read,
+    const std::function<void(const WholeChange& whole, const std::string& folder, const std::string& leftByKill)>&
+        judge)
+{
+    WholeChange whole;
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
+        ("zarn-kill-" + std::string(killVariable) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string();
+    const std::string log = (scratch / "child.log").string();
+    const int status = Run(childName, killVariable, 0, reportVariable, report, log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the whole change failed:\n" << Bytes(log);
+    whole.changes = ReadReport(report).changes;
+    whole.before = Bytes(report + ".before");
+    whole.after = Bytes(report + ".after");
+    EXPECT_GT(whole.changes, 0) << Bytes(log);
+    EXPECT_NE(whole.before, whole.after) << "the change changed nothing";
+    for (const long at : whole.changes > 0 ? KillPoints(whole.changes, between) : std::vector<long>()) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
+        const int killed = Run(childName, killVariable, at, reportVariable, report, log);
+        if (!WIFSIGNALED(killed) || WTERMSIG(killed) != SIGKILL) {
+            ADD_FAILURE() << "not killed:\n" << Bytes(log);
+            break;
+        }
+        const std::string folder = ReadReport(report).folder;
+        const std::string left = read(folder);
+        const std::string unused = std::string(killVariable) + "_UNUSED";
+        const int later = Run(laterName, unused.c_str(), 0, laterVariable, folder, log);
+        EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << "the later run failed:\n" << Bytes(log);
+        judge(whole, folder, left);
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::remove_all(scratch);
+    return whole;
+}
+
 }  // namespace killed_child

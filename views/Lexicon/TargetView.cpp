@@ -410,6 +410,26 @@ LRESULT CTargetView::OnLexiconSetupDlgMessage(WPARAM, LPARAM)
     return 0;
 }
 
+void CTargetView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (lHint != CQM1Doc::WordsSortedHint || !m_pDoc || !m_grid.GetSafeHwnd()) {
+        CFormView::OnUpdate(pSender, lHint, pHint);
+        return;
+    }
+    // A row stands for the entry at its place, and so does a subset's flag:
+    // after a sort the rows are read again and the subset, which would now
+    // name other words, ends.
+    HidePopup();
+    m_subsetActive = FALSE;
+    m_selectedRow = -1;
+    const long top = m_grid.GetRows().GetProp19(2);
+    m_grid.SetAutoRedraw(FALSE);
+    FillGrid(m_category);
+    m_grid.GetRows().SetProp19(2, top);
+    m_grid.SetAutoRedraw(TRUE);
+    FillLetterCombo();
+}
+
 LRESULT CTargetView::OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
 
 void CTargetView::OnGridEvent22(long /*row*/, long column)

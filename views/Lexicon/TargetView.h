@@ -47,6 +47,8 @@ public:
     BOOL ConfirmLeaving() override;
 
     void OnInitialUpdate() override;
+    // After a sort (CQM1Doc::WordsSortedHint) every row is read again.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
     // ==== layout and fill (TargetView_Layout.cpp) ====
     void SetupColumns(int category);

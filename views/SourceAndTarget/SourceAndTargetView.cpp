@@ -428,4 +428,17 @@ LRESULT CSourceAndTargetView::OnLexiconSetupDlgApply(WPARAM, LPARAM)
     return 0;
 }
 
+void CSourceAndTargetView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (lHint != CQM1Doc::WordsSortedHint || !Document || !ConceptsGrid.GetSafeHwnd()) {
+        CFormView::OnUpdate(pSender, lHint, pHint);
+        return;
+    }
+    // Concepts and stems are shown by their places and the mappings by the
+    // stems' places: after a sort both grids are read again, and what was
+    // picked out by place (the chosen concept, a subset) goes.
+    ResetSelectedConcept();
+    OnSelchangeCategory();
+}
+
 LRESULT CSourceAndTargetView::OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }

@@ -29,6 +29,8 @@ public:
     ~CSourceAndTargetView() override;
 
     void OnInitialUpdate() override;
+    // After a sort (CQM1Doc::WordsSortedHint) both grids are read again.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ==== grids (SourceAndTargetView_Grids.cpp) ====

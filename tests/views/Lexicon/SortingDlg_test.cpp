@@ -429,5 +429,36 @@ TEST_F(TargetViewTest, TheLexiconSetupOpensTheSortingDialogBesideIt)
     CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
 }
 
+TEST_F(TargetViewTest, AfterASortFromItsSetupTheLexiconViewShowsAndOpensTheWordsInTheirNewPlaces)
+{
+    RegisterLexiconWindows();
+    UseYearFirstAlphabet();
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    ASSERT_EQ(grid.GetCellValue(0, 0), u"Bethlehem");
+    ASSERT_EQ(grid.GetCellValue(19, 0), u"year");
+    const CString yearGloss = grid.GetCellValue(19, 1);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_SETUP, BN_CLICKED), 0);
+    CLexiconSetupDlg& setup = TargetViewTestAccess::Setup(*view);
+    SortAllWordsFromSetup(setup);
+    ASSERT_EQ(m_doc->GetTargetEntryField(1, 0, 0), u"year");
+
+    // Every row shows the word now at its place, and a right click opens it.
+    for (long row = 0; row < 20; ++row)
+        EXPECT_EQ(grid.GetCellValue(row, 0), m_doc->GetTargetEntryField(1, static_cast<int>(row), 0)) << row;
+    EXPECT_EQ(grid.GetCellValue(0, 1), yearGloss);
+    EXPECT_EQ(grid.GetCellValue(1, 0), u"Bethlehem");
+    for (long row : {0L, 19L}) {
+        auto prompt = AnswerPrompt(CString(), IDCANCEL);
+        RightClick(grid, row, 0);
+        EXPECT_EQ(prompt->shown, grid.GetCellValue(row, 0)) << row;
+    }
+    CTestScript::Click(setup, IDCANCEL);
+    CWindowOpeners::Unregister(OpenerWindow::Sorting);
+    CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
+}
+
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "docshared/StartEndBookDlg.h"
 #include "platform/afx/TextFile.h"
 #include "shared/SourceTextType.h"
+#include "shared/TextParts.h"
 
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
@@ -40,6 +41,7 @@ public:
         v.RangeEndVerse = to;
     }
     static void SetSourceTextType(CSourceAndTargetView& v, int type) { v.SourceTextType = type; }
+    static CLexiconSetupDlg& Setup(CSourceAndTargetView& v) { return *v.LexiconSetupDlg; }
 };
 
 namespace {
@@ -1470,6 +1472,39 @@ TEST_F(SourceAndTargetViewTest, AConceptThatNoRuleNamesSaysSoForItsTransferAndTh
         m_frame->DestroyWindow();
         m_frame = nullptr;
     }
+}
+
+TEST_F(SourceAndTargetViewTest, AfterASortFromItsSetupTheMappingsNameTheSameWords)
+{
+    RegisterLexiconWindows();
+    UseYearFirstAlphabet();
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
+    CDataGrid& stems = *view->GetStemsGrid().GetGrid();
+    // The words that the numbers each concept row shows name.
+    auto wordsOfRows = [&] {
+        std::vector<CString> words;
+        for (long row = 0; row < concepts.GetRowCount(); ++row) {
+            CString named;
+            for (const CString& item : SplitAt(concepts.GetCellValue(row, 2), u","))
+                named += m_doc->GetTargetEntryField(1, _wtoi(item) - 1, 0) + u" ";
+            words.push_back(named);
+        }
+        return words;
+    };
+    const std::vector<CString> before = wordsOfRows();
+    ASSERT_EQ(stems.GetCellValue(0, 0), u"Bethlehem");
+    ASSERT_FALSE(before.empty());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ST_SETUP, BN_CLICKED), 0);
+    CLexiconSetupDlg& setup = SourceAndTargetViewTestAccess::Setup(*view);
+    SortAllWordsFromSetup(setup);
+    ASSERT_EQ(m_doc->GetTargetEntryField(1, 0, 0), u"year");
+    EXPECT_EQ(stems.GetCellValue(0, 0), u"year");
+    EXPECT_EQ(wordsOfRows(), before);
+    CTestScript::Click(setup, IDCANCEL);
+    CWindowOpeners::Unregister(OpenerWindow::Sorting);
+    CWindowOpeners::Unregister(OpenerWindow::TargetAlphabet);
 }
 
 }  // namespace ZARN_UNITY_ID

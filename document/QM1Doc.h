@@ -872,7 +872,9 @@ public:
     // ChangeProjectAtOnce does for the project.
     BOOL ChangeDatabaseAtOnce(const CString& database, const std::function<BOOL()>& change);
     // Brings every project to "Ontology.new"; the current language is kept.
-    void UpdateAllTargetDatabasesForOntology();
+    // FALSE when a project could not be brought to it (said; it keeps its
+    // old mappings, so the new ontology must not be installed yet).
+    BOOL UpdateAllTargetDatabasesForOntology();
 
     // ---- Changes that span databases ---------------------------------------
     // A change of the ontology (or of a Hebrew or Greek lexicon) that other
@@ -931,7 +933,8 @@ public:
     CString ReadOntologyVersion(CString database);
     CString GetProjectOntologyVersion();
     void ReloadSourceLexicons();
-    void UpdateTargetDatabaseForOntology();
+    // FALSE when the project's update was undone by a failure (said).
+    BOOL UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
     void ExportFlaggedConcepts(CString version);
     // Rewrites every concept table of "Ontology.new" with the concepts of the

@@ -189,19 +189,23 @@ BOOL CQM1Doc::InsertBlankRow(CDaoRecordset& rs, long position)
     return FALSE;
 }
 
-void CQM1Doc::UpdateAllTargetDatabasesForOntology()
+BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology()
 {
     const std::vector<CString> projects = FindProjectFiles(TRUE);
     if (projects.empty()) {
         AfxMessageBox(NoTargetFiles);
-        return;
+        return TRUE;
     }
     // Each project is updated as the current one; the language the person
-    // works in comes back afterwards.
+    // works in comes back afterwards. A project that fails does not stop
+    // the others: they are whole either way, and the next try skips them.
     const CString language = CurrentLanguage;
+    BOOL all = TRUE;
     for (const CString& file : projects) {
         CurrentLanguage = file;
-        UpdateTargetDatabaseForOntology();
+        if (!UpdateTargetDatabaseForOntology())
+            all = FALSE;
     }
     CurrentLanguage = language;
+    return all;
 }

@@ -200,7 +200,17 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     OntologyDatabaseName = InstalledOntologyFile;
 
     ReloadSourceLexicons();
-    UpdateAllTargetDatabasesForOntology();
+    if (!UpdateAllTargetDatabasesForOntology()) {
+        // A project that kept its old mappings would stand beside the new
+        // ontology's concepts: the new one waits, its installation begun,
+        // and the next start brings the rest of the projects to it.
+        AfxMessageBox(u"The new ontology has not been installed yet, because not every target language database "
+                      u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed at "
+                      u"the next start.");
+        CurrentSourceTextType = sourceTextType;
+        OntologyDatabaseName = ontologyDatabase;
+        return;
+    }
 
     // One rename puts the new file in place of the old: when it fails the old
     // ontology is still there, and the new one is offered again (the projects
@@ -281,24 +291,24 @@ void CQM1Doc::ReloadSourceLexicons()
     }
 }
 
-void CQM1Doc::UpdateTargetDatabaseForOntology()
+BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
 {
     if (GetFlagProperty(3))
-        return;
+        return TRUE;
     // A project that already follows the new ontology (an installation that
     // could not rename its file is offered again) keeps its mappings: they
     // would otherwise be moved a second time.
     const CString newVersion = ReadOntologyVersion(NewOntologyFile);
     if (!newVersion.IsEmpty() && GetProjectOntologyVersion() == newVersion &&
         ReadOntologyVersion(InstalledOntologyFile) != newVersion)
-        return;
+        return TRUE;
     for (int category = 1; category <= SourceCategoryCount; ++category)
         SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
     // Every mapping row of the project and the version that marks it as
     // following the new ontology change together: a kill leaves the old rows
     // with the old version (the next start installs it whole) or the new
     // rows with the new one (the next start leaves them).
-    ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+    return ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             // Concepts without a mapping row carry nothing; a category without
             // concepts has no rows to read (and nothing to complain about).

@@ -12,6 +12,7 @@
 #include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -326,6 +327,61 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
 }
 
+// A project whose update fails keeps its old mappings: the new ontology is
+// then not installed, since that project would stand beside its concepts,
+// and the next start finishes the installation begun.
+TEST_F(NewOntology, AProjectThatCannotBeUpdatedKeepsTheOldOntologyUntilTheNextStartUpdatesIt)
+{
+    std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
+    const std::vector<CString> before = Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"});
+    {
+        CDaoDatabase english;
+        english.Open(folder.Path() + u"/English.mdb");
+        RefuseChanges(english, u"Noun_Mappings_English");
+        english.Close();
+    }
+    {
+        CTestScript script;
+        script.AnswerMessageBox(BackupWarning, IDOK);
+        // What English.mdb would lose, the engine's refusal, the ontology not installed.
+        for (int i = 0; i < 3; ++i)
+            script.AnswerMessageBox(IDOK);
+        CQM1Doc doc;
+        doc.CheckForNewOntology(FALSE);
+        ASSERT_EQ(script.MessageTexts().size(), 4u);
+        EXPECT_EQ(script.MessageTexts().back(),
+                  CString(u"The new ontology has not been installed yet, because not every target language database "
+                          u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed "
+                          u"at the next start."));
+        CDaoDatabase::ReleaseAllConnections();
+    }
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
+    EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
+    EXPECT_TRUE(Exists(folder, "Ontology.new"));
+    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"1"));
+
+    // Once the project takes changes again, the next start completes the
+    // installation without asking again whether to make it.
+    {
+        CDaoDatabase english;
+        english.Open(folder.Path() + u"/English.mdb");
+        for (const char16_t* change : {u"INSERT", u"UPDATE", u"DELETE"})
+            english.Connection().Execute((CString(u"DROP TRIGGER \"refuse_Noun_Mappings_English_") + change + u"\"").str());
+        english.Close();
+    }
+    {
+        CTestScript script;
+        script.AnswerMessageBox(IDOK);  // what English.mdb lost
+        CQM1Doc doc;
+        doc.CheckForNewOntology(TRUE);
+        EXPECT_EQ(script.MessageTexts().size(), 1u);
+        CDaoDatabase::ReleaseAllConnections();
+    }
+    EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"2"));
+    EXPECT_FALSE(Exists(folder, "Ontology.new"));
+    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
+}
+
 TEST_F(NewOntology, AMasterCopyReplacesTheNewOntologyOnlyWhenItsConceptsStandInTheSameOrder)
 {
     for (bool sameOrder : {true, false}) {
@@ -498,8 +554,8 @@ TEST(OntologyExport, OnlyFlaggedConceptsWithTheirLevelsAreExported)
 }
 
 
-constexpr const char* InstallKillAt = "ZARN_TEST_ONTOLOGY_KILL_AT";
-constexpr const char* InstallReport = "ZARN_TEST_ONTOLOGY_REPORT";
+constexpr const char* RemapKillAt = "ZARN_TEST_ONTOLOGY_KILL_AT";
+constexpr const char* RemapReport = "ZARN_TEST_ONTOLOGY_REPORT";
 constexpr const char* InstallLaterFolder = "ZARN_TEST_ONTOLOGY_LATER_FOLDER";
 const char* const InstallProjects[] = {"English.mdb", "Aari.mdb"};
 
@@ -551,9 +607,9 @@ protected:
 // the chosen one dying at) the changes of every database.
 TEST_F(NewOntologyKill, KilledChild)
 {
-    if (!std::getenv(InstallKillAt))
+    if (!std::getenv(RemapKillAt))
         GTEST_SKIP() << "run by the test below";
-    killed_child::RunWatchedEverywhere(InstallKillAt, InstallReport, folder.Path().ToUtf8(), &InstallState,
+    killed_child::RunWatchedEverywhere(RemapKillAt, RemapReport, folder.Path().ToUtf8(), &InstallState,
                                        [] { InstallAtStartUp(); });
 }
 
@@ -573,7 +629,7 @@ TEST(NewOntologyKillLater, LaterRunChild)
 // project the rows of one whole installation, never moved twice.
 TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItOnce)
 {
-    if (std::getenv(InstallKillAt) || std::getenv(InstallLaterFolder))
+    if (std::getenv(RemapKillAt) || std::getenv(InstallLaterFolder))
         return;
     auto split = [](const std::string& state) {
         std::vector<std::string> projects;
@@ -582,7 +638,7 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
         return projects;
     };
     const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("NewOntologyKill.KilledChild",
-        InstallKillAt, InstallReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 16, &InstallState,
+        RemapKillAt, RemapReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 16, &InstallState,
         [&](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
             const std::vector<std::string> before = split(whole.before), after = split(whole.after), now = split(left);
             ASSERT_EQ(now.size(), 2u);

@@ -1805,8 +1805,8 @@ public:
     // could not be rewritten (the rules then hold what they held).
     BOOL UpdateRulesForFeatureListChange(int category, BOOL added, int position);
     // The phonetic feature at a 1-based position is gone: the codes of the
-    // spellout, pronoun spellout and word morphophonemic rules lose that
-    // field, so that the later fields keep naming their features. FALSE,
+    // spellout, pronoun spellout, lexical form and word morphophonemic rules
+    // lose that field, so that the later fields keep naming their features. FALSE,
     // after saying why, when a rule could not be rewritten (then none is).
     BOOL UpdateRulesForPhoneticFeatureDeletion(int position);
     // One character's codes (each feature's field closed by ",") without the
@@ -1815,7 +1815,8 @@ public:
     static CString WithoutPhoneticField(const CString& codes, int position);
     // The rules whose codes put a condition or a change on the phonetic
     // feature at a 1-based position, each as a line naming its kind, name
-    // and group; deleting the feature would take that from them.
+    // and group (a lexical form rule's form); deleting the feature would
+    // take that from them.
     std::vector<CString> ListRulesUsingPhoneticFeature(int position);
     // A word morphophonemic rule's Input, Output or PhoneticFeatures with
     // every phonetic position's codes rewritten; letters stay as they are.

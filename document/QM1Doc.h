@@ -187,6 +187,10 @@ public:
     // How many engine failures have been shown: a change of many steps that
     // each show their own failure learns from it that one of them failed.
     static inline int EngineFailuresShown = 0;
+    // A write of the current recordset the engine refused: the edit or
+    // addition it holds is ended, the failure shown and the recordset
+    // closed. FALSE, for the caller to give back.
+    BOOL AbandonRecordsetWrite(LPCTSTR leadIn, const CDaoException& e);
 
     void ShowWaitCursor();
     void ShowArrowCursor();
@@ -955,7 +959,10 @@ public:
     // and 0 for whatever cannot be read. Stores the font type in memory too.
     void GetSortingSequence(CString& sequence, CString& ignoredCharacters, int& unicodeFontType, BOOL target);
     void LoadAlphabet(BOOL target);
-    void WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
+    // Stores the first Sorting_Sequence row and, for the project, brings its
+    // character rows in line, as one change; FALSE, after saying why, when
+    // it could not be stored (then nothing is, and the old alphabet is loaded).
+    BOOL WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
     // Replaces the project's alphabet tables by another project's; the
     // project's tables change only once the other project has been read.
     // FALSE when nothing was copied (a failure to write has been shown).
@@ -990,8 +997,10 @@ public:
     CString GetCharacterFeatureValues(CString characters);
     // Brings the character rows in line with the project's alphabet: rows
     // of characters that left it go, new characters get the default codes.
-    void UpdateCharacterFeatureValues();
-    void AddCharacterFeatureValues(CString characters, CString values);
+    // FALSE, after saying why, when a row could not be written (then none is).
+    BOOL UpdateCharacterFeatureValues();
+    // FALSE, after saying why, when the row could not be written.
+    BOOL AddCharacterFeatureValues(CString characters, CString values);
     void SetCharacterCapitals(CString characters, CString capitals);
     void DeleteCharacterFeatureValues(CString characters);
     CString GetCharacterComments(CString characters);

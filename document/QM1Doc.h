@@ -188,6 +188,10 @@ public:
     // How many engine failures have been shown: a change of many steps that
     // each show their own failure learns from it that one of them failed.
     static inline int EngineFailuresShown = 0;
+    // A write of the current recordset the engine refused: the edit or
+    // addition it holds is ended, the failure shown and the recordset
+    // closed. FALSE, for the caller to give back.
+    BOOL AbandonRecordsetWrite(LPCTSTR leadIn, const CDaoException& e);
 
     void ShowWaitCursor();
     void ShowArrowCursor();
@@ -998,7 +1002,10 @@ public:
     // and 0 for whatever cannot be read. Stores the font type in memory too.
     void GetSortingSequence(CString& sequence, CString& ignoredCharacters, int& unicodeFontType, BOOL target);
     void LoadAlphabet(BOOL target);
-    void WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
+    // Stores the first Sorting_Sequence row and, for the project, brings its
+    // character rows in line, as one change; FALSE, after saying why, when
+    // it could not be stored (then nothing is, and the old alphabet is loaded).
+    BOOL WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
     // Replaces the project's alphabet tables by another project's; the
     // project's tables change only once the other project has been read.
     // FALSE when nothing was copied (a failure to write has been shown).
@@ -1033,8 +1040,10 @@ public:
     CString GetCharacterFeatureValues(CString characters);
     // Brings the character rows in line with the project's alphabet: rows
     // of characters that left it go, new characters get the default codes.
-    void UpdateCharacterFeatureValues();
-    void AddCharacterFeatureValues(CString characters, CString values);
+    // FALSE, after saying why, when a row could not be written (then none is).
+    BOOL UpdateCharacterFeatureValues();
+    // FALSE, after saying why, when the row could not be written.
+    BOOL AddCharacterFeatureValues(CString characters, CString values);
     void SetCharacterCapitals(CString characters, CString capitals);
     void DeleteCharacterFeatureValues(CString characters);
     CString GetCharacterComments(CString characters);
@@ -1854,8 +1863,8 @@ public:
     // could not be rewritten (the rules then hold what they held).
     BOOL UpdateRulesForFeatureListChange(int category, BOOL added, int position);
     // The phonetic feature at a 1-based position is gone: the codes of the
-    // spellout, pronoun spellout and word morphophonemic rules lose that
-    // field, so that the later fields keep naming their features. FALSE,
+    // spellout, pronoun spellout, lexical form and word morphophonemic rules
+    // lose that field, so that the later fields keep naming their features. FALSE,
     // after saying why, when a rule could not be rewritten (then none is).
     BOOL UpdateRulesForPhoneticFeatureDeletion(int position);
     // One character's codes (each feature's field closed by ",") without the
@@ -1864,7 +1873,8 @@ public:
     static CString WithoutPhoneticField(const CString& codes, int position);
     // The rules whose codes put a condition or a change on the phonetic
     // feature at a 1-based position, each as a line naming its kind, name
-    // and group; deleting the feature would take that from them.
+    // and group (a lexical form rule's form); deleting the feature would
+    // take that from them.
     std::vector<CString> ListRulesUsingPhoneticFeature(int position);
     // A word morphophonemic rule's Input, Output or PhoneticFeatures with
     // every phonetic position's codes rewritten; letters stay as they are.

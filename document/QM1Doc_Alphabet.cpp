@@ -83,37 +83,44 @@ void CQM1Doc::LoadAlphabet(BOOL target)
     SortingIgnoredCharacters = ignored;
 }
 
-void CQM1Doc::WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target)
+BOOL CQM1Doc::WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target)
 {
-    if (!OpenDatabase(SortingSequenceDatabase(target)) || !OpenTableRecordset(u"Sorting_Sequence"))
-        return;
-    try {
-        if (CurrentRecordset->IsEOF()) {
-            try {
-                CurrentRecordset->AddNew();
-                CurrentRecordset->Update();
-                CurrentRecordset->MoveFirst();
-            } catch (const CDaoException& e) {
-                ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-                CloseRecordset();
-                return;
+    const CString database = SortingSequenceDatabase(target);
+    // The sequence and the project's character rows that follow it are one
+    // change: a failure or a stop half way leaves the old alphabet with its
+    // old rows.
+    const BOOL stored = ChangeDatabaseAtOnce(database, [&]() -> BOOL {
+        if (!OpenDatabase(database) || !OpenTableRecordset(u"Sorting_Sequence"))
+            return FALSE;
+        try {
+            if (CurrentRecordset->IsEOF()) {
+                try {
+                    CurrentRecordset->AddNew();
+                    CurrentRecordset->Update();
+                    CurrentRecordset->MoveFirst();
+                } catch (const CDaoException& e) {
+                    return AbandonRecordsetWrite(u"Couldn't add a new record--Exception: ", e);
+                }
             }
+            CurrentRecordset->Edit();
+            CurrentRecordset->SetFieldValue(u"Sequence", sequence);
+            CurrentRecordset->SetFieldValue(u"IgnoredCharacters", ignoredCharacters);
+            CurrentRecordset->SetFieldValue(u"UnicodeFontType", COleVariant(unicodeFontType));
+            CurrentRecordset->Update();
+        } catch (const CDaoException& e) {
+            return AbandonRecordsetWrite(u"Couldn't save the sorting sequence--Exception: ", e);
         }
-        CurrentRecordset->Edit();
-        CurrentRecordset->SetFieldValue(u"Sequence", sequence);
-        CurrentRecordset->SetFieldValue(u"IgnoredCharacters", ignoredCharacters);
-        CurrentRecordset->SetFieldValue(u"UnicodeFontType", COleVariant(unicodeFontType));
-        CurrentRecordset->Update();
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't save the sorting sequence--Exception: ", e);
-        CloseRecordset();
-        return;
-    }
-    // The project's character table follows its alphabet (and reloads it).
-    if (target)
-        UpdateCharacterFeatureValues();
-    else
+        // The project's character table follows its alphabet (and reloads it).
+        return target ? UpdateCharacterFeatureValues() : TRUE;
+    });
+    if (stored && !target)
         LoadAlphabet(FALSE);
+    if (!stored && target) {
+        // What was loaded from the undone rows is loaded again from the old.
+        LoadAlphabet(TRUE);
+        LoadCharacterValueTable();
+    }
+    return stored;
 }
 
 BOOL CQM1Doc::CopyAlphabetTables(CString otherProject)

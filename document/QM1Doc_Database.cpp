@@ -1,12 +1,22 @@
 // The document's one current database, table definition and recordset.
 #include "document/QM1Doc.h"
 
+#include "document/RecordsetValues.h"
 #include "platform/ui.h"
 
 void CQM1Doc::ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
 {
     ++EngineFailuresShown;
     AfxMessageBox(CString(leadIn) + (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
+}
+
+BOOL CQM1Doc::AbandonRecordsetWrite(LPCTSTR leadIn, const CDaoException& e)
+{
+    if (CurrentRecordset)
+        CancelEdit(*CurrentRecordset);
+    ShowEngineError(leadIn, e);
+    CloseRecordset();
+    return FALSE;
 }
 
 CString GetProgramFolder()

@@ -466,11 +466,7 @@ BOOL CQM1Doc::SaveFeature(int category, CString featureName, CString values, CSt
             return TRUE;
         }
     } catch (const CDaoException& e) {
-        if (CurrentRecordset->GetEditMode() != dbEditNone)
-            CurrentRecordset->CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        CloseRecordset();
-        return FALSE;
+        return AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
     }
     try {
         CurrentRecordset->AddNew();

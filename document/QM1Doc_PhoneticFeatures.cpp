@@ -396,18 +396,18 @@ CString CQM1Doc::GetCharacterFeatureValues(CString characters)
     return defaults;
 }
 
-void CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
+BOOL CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
 {
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues") ||
         CurrentRecordset->IsEOF())
-        return;
+        return TRUE;
     try {
         for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
             if (ReadText(*CurrentRecordset, u"Characters") == characters) {
                 CurrentRecordset->Edit();
                 CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
                 CurrentRecordset->Update();
-                return;
+                return TRUE;
             }
         }
         CurrentRecordset->AddNew();
@@ -416,12 +416,12 @@ void CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
         CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-        CloseRecordset();
+        return AbandonRecordsetWrite(u"Couldn't add a new record--Exception: ", e);
     }
+    return TRUE;
 }
 
-void CQM1Doc::UpdateCharacterFeatureValues()
+BOOL CQM1Doc::UpdateCharacterFeatureValues()
 {
     ShowWaitCursor();
     const CString defaults = GetDefaultPhoneticFeatureCodes();
@@ -430,16 +430,16 @@ void CQM1Doc::UpdateCharacterFeatureValues()
     // may come back on, and the rows hold the person's values.
     // The rows are marked, re-marked and swept as one change: stopped half
     // way, the sweep would otherwise find the person's rows still unmarked.
-    std::unique_ptr<CDaoTransaction> change;
-    if (HasAlphabet && OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues") &&
-        !CurrentRecordset->IsEOF() && (change = BeginChange(u"Couldn't update the record--Exception: "))) {
+    // A row that cannot be written stops it, and none of it is kept.
+    const auto resync = [&](CDaoTransaction& change) -> BOOL {
         try {
             for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
                 CurrentRecordset->Edit();
                 CurrentRecordset->SetFieldValue(u"Valid", COleVariant(0L, VT_BOOL));
                 CurrentRecordset->Update();
             }
-        } catch (const CDaoException&) {
+        } catch (const CDaoException& e) {
+            return AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
         }
         CProgressDlg progress;
         progress.Create();
@@ -448,42 +448,48 @@ void CQM1Doc::UpdateCharacterFeatureValues()
         for (int n = 0; n < units; ++n) {
             progress.SetPos(static_cast<int>(n * 100.0 / units));
             const CString& primary = SortingPrimaryCharacters[n];
-            AddCharacterFeatureValues(primary, defaults);
+            if (!AddCharacterFeatureValues(primary, defaults))
+                return FALSE;
             // The primary character's capitals are described on its row.
             const CString& equivalents = SortingEquivalentCharacters[n];
             if (!primary.IsEmpty() && equivalents.CompareNoCase(primary) == 0)
                 continue;
             for (const CString& c : CutAlphabetCharacters(equivalents, SortingUnicodeFontType))
-                if (primary.IsEmpty() || c.CompareNoCase(primary) != 0)
-                    AddCharacterFeatureValues(c, defaults);
+                if ((primary.IsEmpty() || c.CompareNoCase(primary) != 0) && !AddCharacterFeatureValues(c, defaults))
+                    return FALSE;
         }
         for (const CString& c : CutAlphabetCharacters(SortingIgnoredCharacters, SortingUnicodeFontType))
-            AddCharacterFeatureValues(c, defaults);
+            if (!AddCharacterFeatureValues(c, defaults))
+                return FALSE;
         progress.DestroyWindow();
-        if (OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues")) {
-            try {
-                for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-                    COleVariant valid = CurrentRecordset->GetFieldValue(u"Valid");
-                    if (!(valid.vt == VT_BOOL && valid.boolVal)) {
-                        CurrentRecordset->Delete();
-                    } else if (ReadText(*CurrentRecordset, u"Values").IsEmpty()) {
-                        CurrentRecordset->Edit();
-                        CurrentRecordset->SetFieldValue(u"Values", defaults);
-                        CurrentRecordset->Update();
-                    }
-                }
-            } catch (const CDaoException&) {
-                CloseRecordset();
-            }
-        }
+        if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues"))
+            return FALSE;
         try {
-            change->Commit();
+            for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+                COleVariant valid = CurrentRecordset->GetFieldValue(u"Valid");
+                if (!(valid.vt == VT_BOOL && valid.boolVal)) {
+                    CurrentRecordset->Delete();
+                } else if (ReadText(*CurrentRecordset, u"Values").IsEmpty()) {
+                    CurrentRecordset->Edit();
+                    CurrentRecordset->SetFieldValue(u"Values", defaults);
+                    CurrentRecordset->Update();
+                }
+            }
+            change.Commit();
         } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            return AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
         }
+        return TRUE;
+    };
+    BOOL kept = TRUE;
+    if (HasAlphabet && OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues") &&
+        !CurrentRecordset->IsEOF()) {
+        const std::unique_ptr<CDaoTransaction> change = BeginChange(u"Couldn't update the record--Exception: ");
+        kept = change && resync(*change);
     }
     LoadCharacterValueTable();
     ShowArrowCursor();
+    return kept;
 }
 
 void CQM1Doc::SetCharacterCapitals(CString characters, CString capitals)

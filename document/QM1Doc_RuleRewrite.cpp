@@ -129,11 +129,13 @@ struct RewriteRefused {};
 // A row that cannot be written stops the walk: the engine's failure (or
 // RewriteRefused, after a message) reaches the caller, whose transaction
 // then undoes every row. TRUE when any row changed.
+// `groups` is the table whose rows the condition names the rules' groups by.
 BOOL RewriteRuleRows(CQM1Doc& doc, LPCTSTR table, const CString& where, std::initializer_list<LPCTSTR> fields,
-                     const std::function<CString(LPCTSTR field, const CString& text)>& rewrite)
+                     const std::function<CString(LPCTSTR field, const CString& text)>& rewrite,
+                     LPCTSTR groups = u"Rules_Groups")
 {
     if (!doc.OpenDatabase(doc.CurrentLanguage) || !HasTable(*doc.CurrentDatabase, table) ||
-        !HasTable(*doc.CurrentDatabase, u"Rules_Groups"))
+        !HasTable(*doc.CurrentDatabase, groups))
         return FALSE;
     if (!doc.OpenQueryRecordset(table, u"SELECT * FROM " + CString(table) + u" WHERE " + where))
         return FALSE;
@@ -328,6 +330,55 @@ CString CQM1Doc::RewritePhoneticPositions(LPCTSTR field, const CString& text, co
     return phonetic ? entries(text) : text;
 }
 
+namespace {
+
+// A group of phonetic cells, each ended by "|"; the empty cells, "#" (a word
+// boundary) and "*" (a deleted character) hold no codes.
+CString RewritePhoneticCellGroup(const CString& group, const std::function<CString(const CString&)>& codes)
+{
+    CString out, rest = group;
+    while (true) {
+        const int bar = rest.Find(u'|');
+        const CString cell = bar < 0 ? rest : rest.Left(bar);
+        out += cell.IsEmpty() || cell == u"#" || cell == u"*" ? cell : codes(cell);
+        if (bar < 0)
+            return out;
+        out += u"|";
+        rest = rest.Mid(bar + 1);
+    }
+}
+
+// A reduplicating Simple or Table rule's Morpheme: "*", the two-digit
+// reduplication code, then the stem's five cells each ended by "|"; what
+// follows the cells (a Simple rule's gloss) is no code and stays.
+CString RewriteReduplicatedStemCells(const CString& morpheme, const std::function<CString(const CString&)>& codes)
+{
+    if (morpheme.GetLength() < 3)
+        return morpheme;
+    int end = 3;
+    for (int cell = 0; cell < 5; ++cell) {
+        const int bar = morpheme.Find(u'|', end);
+        if (bar < 0)
+            break;
+        end = bar + 1;
+    }
+    return morpheme.Left(3) + RewritePhoneticCellGroup(morpheme.Mid(3, end - 3), codes) + morpheme.Mid(end);
+}
+
+// The codes of a rule of the spellout families (spellout, pronoun spellout
+// and lexical form rules, the current row): a Morphophonemic rule's cells in
+// RulesParsing, a reduplicating rule's stem cells in Morpheme.
+CString RewriteSpelloutFamilyCodes(CQM1Doc& doc, LPCTSTR field, const CString& text,
+                                   const std::function<CString(const CString&)>& codes)
+{
+    const int kind = doc.RuleInt(u"RuleType", 0);
+    if (CString(field) == u"RulesParsing")
+        return kind == 1 ? CQM1Doc::RewriteSpelloutPhoneticCells(text, codes) : text;
+    return (kind == 0 || kind == 3) && text.Left(1) == u"*" ? RewriteReduplicatedStemCells(text, codes) : text;
+}
+
+}  // namespace
+
 CString CQM1Doc::RewriteSpelloutPhoneticCells(const CString& rulesParsing,
     const std::function<CString(const CString&)>& codes)
 {
@@ -349,18 +400,7 @@ CString CQM1Doc::RewriteSpelloutPhoneticCells(const CString& rulesParsing,
     s = s.Mid(4);
     const bool cellGroups[4] = {!affixLetters, !affixLetters && !epenthesis && !affixReduplication, !stemLetters,
         !stemLetters && !stemReduplication};
-    const auto cells = [&codes](const CString& group) {
-        CString out, rest = group;
-        while (true) {
-            const int bar = rest.Find(u'|');
-            const CString cell = bar < 0 ? rest : rest.Left(bar);
-            out += cell.IsEmpty() || cell == u"#" || cell == u"*" ? cell : codes(cell);
-            if (bar < 0)
-                return out;
-            out += u"|";
-            rest = rest.Mid(bar + 1);
-        }
-    };
+    const auto cells = [&codes](const CString& group) { return RewritePhoneticCellGroup(group, codes); };
     CString out = head;
     for (int g = 0; g < 4; ++g) {
         const int caret = g < 3 ? s.Find(u'^') : -1;
@@ -377,23 +417,32 @@ CString CQM1Doc::RewriteSpelloutPhoneticCells(const CString& rulesParsing,
 namespace {
 
 // Hands every code text of the rules that name phonetic features by position
-// (the spellout and pronoun spellout rules' morphophonemic cells, the word
-// morphophonemic rules' per-character codes) to `codes`, with the rule's
-// type, and stores what it gives back; the rule types changed are added.
+// (the morphophonemic cells and reduplicated stem cells of the spellout,
+// pronoun spellout and lexical form rules, the word morphophonemic rules'
+// per-character codes) to `codes`, with the rule's type, and stores what it
+// gives back; the rule types changed are added.
 void RewritePhoneticFeatureCodes(CQM1Doc& doc, const std::function<CString(int ruleType, const CString&)>& codes,
                                  std::vector<int>& changedTypes)
 {
     const auto codesOf = [&codes](int ruleType) {
         return [&codes, ruleType](const CString& entry) { return codes(ruleType, entry); };
     };
-    // The morphophonemic spellout rules (kind 1) and their cells.
-    if (RewriteRuleRows(doc, u"Rules_Spellout", u"RuleType=1 AND " + InGroupsOf(4, 0), {u"RulesParsing"},
-            [&](LPCTSTR, const CString& text) { return CQM1Doc::RewriteSpelloutPhoneticCells(text, codesOf(4)); }))
-        changedTypes.push_back(4);
-    // The pronoun spellout rules keep their cells the same way.
-    if (RewriteRuleRows(doc, u"Rules_PronounSpellout", u"RuleType=1 AND " + InGroupsOf(14, 0), {u"RulesParsing"},
-            [&](LPCTSTR, const CString& text) { return CQM1Doc::RewriteSpelloutPhoneticCells(text, codesOf(14)); }))
-        changedTypes.push_back(14);
+    // Morphophonemic (1), Simple (0) and Table (3) rules hold cells.
+    const CString cellKinds = u"RuleType IN (0,1,3) AND ";
+    for (const auto& [ruleType, table] : {std::pair{4, u"Rules_Spellout"}, std::pair{14, u"Rules_PronounSpellout"}})
+        if (RewriteRuleRows(doc, table, cellKinds + InGroupsOf(ruleType, 0), {u"RulesParsing", u"Morpheme"},
+                [&, ruleType = ruleType](LPCTSTR field, const CString& text) {
+                    return RewriteSpelloutFamilyCodes(doc, field, text, codesOf(ruleType));
+                }))
+            changedTypes.push_back(ruleType);
+    // The lexical form rules, whose groups are their category's forms.
+    if (RewriteRuleRows(doc, u"Rules_Lexical",
+            cellKinds + u"FormName IN (SELECT FormName FROM LexicalFormNames WHERE "
+                        u"LexicalFormNames.SyntacticCategory=Rules_Lexical.SyntacticCategory)",
+            {u"RulesParsing", u"Morpheme"},
+            [&](LPCTSTR field, const CString& text) { return RewriteSpelloutFamilyCodes(doc, field, text, codesOf(0)); },
+            u"LexicalFormNames"))
+        changedTypes.push_back(0);
     if (RewriteRuleRows(doc, u"Rules_WordMorphophonemic", InGroupsOf(5, 0), {u"Input", u"Output", u"PhoneticFeatures"},
             [&](LPCTSTR field, const CString& text) {
                 return CQM1Doc::RewritePhoneticPositions(field, text, doc.RuleText(u"Input"), doc.RuleText(u"Output"),
@@ -432,13 +481,16 @@ std::vector<CString> CQM1Doc::ListRulesUsingPhoneticFeature(int position)
                 return entry;
             CString family;
             switch (ruleType) {
+            case 0: family = u"Lexical form rule"; break;
             case 4: family = u"Spellout rule"; break;
             case 14: family = u"Pronoun spellout rule"; break;
             default: family = u"Word morphophonemic rule"; break;
             }
             CString name = RuleText(u"RulesName");
             name.Trim();
-            const CString line = family + u" \"" + name + u"\" (group " + RuleText(u"GroupName") + u")";
+            const CString group = ruleType == 0 ? u"(form " + RuleText(u"FormName") + u")"
+                                                : u"(group " + RuleText(u"GroupName") + u")";
+            const CString line = family + u" \"" + name + u"\" " + group;
             if (std::find(rules.begin(), rules.end(), line) == rules.end())
                 rules.push_back(line);
             // Given back unchanged, nothing is written.

@@ -137,6 +137,51 @@ TEST_F(PhoneticFeatureDeletionTest, AFeatureARuleUsesIsNotDeletedAndTheRuleKeeps
     EXPECT_EQ(Generate(1), RuthOne);
 }
 
+TEST_F(PhoneticFeatureDeletionTest, LexicalFormRulesAndReduplicatingRulesKeepTheFeaturesTheirConditionsName)
+{
+    // Three features: Syllabic, Voice and Nasal.
+    m_doc->SavePhoneticFeature(u"Voice", u"Yes/Y|No/N|", CString(), CString());
+    m_doc->SavePhoneticFeature(u"Nasal", u"Nasal/M|Oral/O|", CString(), CString());
+    m_doc->LoadCharacterValueTable();
+    const auto lexical = [&](LPCTSTR form, int kind, LPCTSTR name, LPCTSTR rulesParsing, LPCTSTR morpheme) {
+        const int category = CString(form) == u"Plural" ? 1 : 2;
+        ASSERT_TRUE(m_doc->SaveLexicalRule(-1, category, form, kind, name, 1, rulesParsing, u"Stem", morpheme, u"PL",
+            u"  ", TRUE, u"", u"", u"", u"", u"", u""));
+    };
+    // On Voice: a morphophonemic plural, and a spellout rule that copies a
+    // voiced first letter. On Nasal only: a morphophonemic plural and a
+    // past that copies a nasal last letter (its gloss after the cells).
+    lexical(u"Plural", 1, u"  voiced plural", u"0100|,Y,,||||^^#|||||^*||||,,,|", u"PL|");
+    lexical(u"Plural", 1, u"  oral plural", u"0100|,,O,||||^^#|||||^*||||,,,|", u"PL|");
+    lexical(u"Past", 0, u"  nasal past", u"", u"*01,,M,||||| (copy)");
+    const CString spellout = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    ASSERT_TRUE(m_doc->SaveSpelloutRule(-1, 1, spellout, 0, u"  voiced copy", 0, u"", u"Current entry",
+        u"*01,Y,,|||||", u"PL", u"  ", TRUE, u"", u"", u"", u"", u"", u"", u"", u"", 1, TRUE));
+    const std::string project = m_folder.Path().ToUtf8() + "/English.mdb";
+    const auto stored = [&](const char* name) {
+        return killed_child::Query(project, (std::string("SELECT RulesParsing || '~' || Morpheme FROM Rules_Lexical "
+                                                         "WHERE RulesName='  ") + name + "'").c_str());
+    };
+
+    InPhoneticFeatures([&](D& d) {
+        m_script.AnswerMessageBox(IDOK);
+        PressDelete(d, 2);
+        EXPECT_EQ(m_script.MessageTexts().back(),
+            Refusal(u"Voice", u"Spellout rule \"voiced copy\" (group " + spellout +
+                                  u")\r\nLexical form rule \"voiced plural\" (form Plural)"));
+        m_doc->DeleteRule(4, 1, spellout, m_doc->CountRulesInGroup(4, 1, spellout, TRUE, CString()), TRUE);
+        m_doc->DeleteRule(0, 1, u"Plural", m_doc->GetLexicalRuleCount(1, u"Plural", CString()) - 1, TRUE);
+        AnswerDeletePrompt();
+        PressDelete(d, 2);
+        EXPECT_EQ(d.Grid.GetGrid()->GetColumnCount(), 4);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(FeatureNames(), (std::vector<CString>{u"Syllabic", u"Nasal"}));
+    // Read afresh: the conditions name Nasal, now the second feature.
+    EXPECT_EQ(stored("oral plural"), "0100|,O,||||^^#|||||^*||||,,|~PL|\n");
+    EXPECT_EQ(stored("nasal past"), "~*01,M,||||| (copy)\n");
+}
+
 // Kill tests: the child adds or deletes a feature, dying at the chosen
 // change; the project read afresh holds the old state or the new one.
 constexpr const char* KillAt = "ZARN_TEST_PHONETIC_KILL_AT";
@@ -148,7 +193,8 @@ std::string StoredPhonetics(const std::string& folder)
     return killed_child::Query(project, "SELECT FeatureName || '=' || FeatureValues FROM PhoneticFeatures ORDER BY ID") +
            killed_child::Query(project, "SELECT Characters || '=' || [Values] FROM CharacterFeatureValues ORDER BY ID") +
            killed_child::Query(project, "SELECT PhoneticFeatures || Input || Output FROM Rules_WordMorphophonemic ORDER BY ID") +
-           killed_child::Query(project, "SELECT RulesParsing FROM Rules_Spellout WHERE RuleType=1 ORDER BY ID");
+           killed_child::Query(project, "SELECT RulesParsing || '~' || ifnull(Morpheme, '') FROM Rules_Spellout ORDER BY ID") +
+           killed_child::Query(project, "SELECT ifnull(RulesParsing, '') || '~' || ifnull(Morpheme, '') FROM Rules_Lexical ORDER BY ID");
 }
 
 TEST_F(PhoneticFeatureDeletionTest, AddKilledChild)
@@ -169,6 +215,10 @@ TEST_F(PhoneticFeatureDeletionTest, DeleteKilledChild)
     m_doc->SavePhoneticFeature(u"Voice", u"Yes/Y|No/N|", CString(), CString());
     ASSERT_TRUE(m_doc->SaveWordMorphophonemicRule(-1, m_doc->GetRuleGroupName(5, 1, 1, TRUE), 1, u"  voiced", u"",
         u"", 0, u"0,Y^^^^^", u"a", u"an", u"  ", u"", -1, u"", u"", u"", u"", u"", u""));
+    ASSERT_TRUE(m_doc->SaveLexicalRule(-1, 1, u"Plural", 1, u"  voiced plural", 1, u"0100|,Y,||||^^#|||||^*||||,,|",
+        u"Stem", u"PL|", u"PL", u"  ", TRUE, u"", u"", u"", u"", u"", u""));
+    ASSERT_TRUE(m_doc->SaveSpelloutRule(-1, 1, m_doc->GetRuleGroupName(4, 1, 1, TRUE), 0, u"  voiced copy", 0, u"",
+        u"Current entry", u"*01,Y,|||||", u"PL", u"  ", TRUE, u"", u"", u"", u"", u"", u"", u"", u"", 1, TRUE));
     killed_child::RunWatchedEverywhere(KillAt, Report, m_folder.Path().ToUtf8(), &StoredPhonetics, [&] {
         m_doc->DeletePhoneticFeature(u"Syllabic");
     });
@@ -194,6 +244,8 @@ TEST(PhoneticFeatureKill, ADeletedFeatureGoesFromTheRulesTheRowAndTheCharactersT
     EXPECT_EQ(whole.after.find("Syllabic"), std::string::npos);
     EXPECT_NE(whole.after.find("a=Y\n"), std::string::npos);
     EXPECT_NE(whole.after.find("0Y^^^^^aan"), std::string::npos);
+    EXPECT_NE(whole.after.find("0100|Y,||||^^#|||||^*||||,|~PL|\n"), std::string::npos);
+    EXPECT_NE(whole.after.find("~*01Y,|||||\n"), std::string::npos);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -466,7 +466,10 @@ BOOL CSortingDlg::SaveSequence()
     if (m_changed) {
         while (m_sequence.Find(u"|/|") >= 0)
             m_sequence.Replace(u"|/|", u"|");
-        m_pDoc->WriteSortingSequence(m_sequence, ignored, static_cast<short>(std::max(0, m_fontType)), m_targetAlphabet);
+        // A refused write (said) keeps the dialog and the person's edits.
+        if (!m_pDoc->WriteSortingSequence(m_sequence, ignored, static_cast<short>(std::max(0, m_fontType)),
+                m_targetAlphabet))
+            return FALSE;
         m_ignoredCharacters = ignored;
         for (const CString& characters : m_deletedCharacters)
             m_pDoc->DeleteCharacterFeatureValues(characters);

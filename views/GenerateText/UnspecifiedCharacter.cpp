@@ -298,7 +298,9 @@ void CUnspecifiedCharacter::OnOK()
         const BOOL hasSlash = sequence.Mid(start, bar - start).Find(u'/') >= 0;
         sequence.Insert(bar, hasSlash ? Character : u"/" + Character);
     }
-    Document->WriteSortingSequence(sequence, ignored, static_cast<short>(UnicodeFontType), TargetSide);
+    // A refused write (said) leaves the dialog open, the character not added.
+    if (!Document->WriteSortingSequence(sequence, ignored, static_cast<short>(UnicodeFontType), TargetSide))
+        return;
     EndDialog(IDOK);
 }
 

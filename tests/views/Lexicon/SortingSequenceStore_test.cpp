@@ -52,8 +52,10 @@ protected:
     }
     // In the target alphabet's dialog: "z" (the last row) deleted, "ŋ"
     // typed below the last row, and OK pressed.
-    void DropZAddEngma()
+    // Whether the dialog was still open after its OK (then cancelled).
+    bool DropZAddEngma()
     {
+        bool stayed = false;
         m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& d) {
             CDataGrid& grid = *static_cast<CDatatbl*>(d.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID))->GetGrid();
             grid.SetCurrentRow(25);
@@ -69,10 +71,14 @@ protected:
             grid.impl().Raise(50, click);
             ASSERT_EQ(d.Sequence().Right(8), u"|y/Y|ŋ/|");
             CTestScript::Click(d, IDOK);
+            stayed = d.IsWindowVisible() != FALSE;
+            if (stayed)
+                CTestScript::Click(d, IDCANCEL);
         });
         CSortingDlg sorting(nullptr);
         sorting.m_pDoc = m_doc.get();
         sorting.DoModal();
+        return stayed;
     }
     std::string Stored() { return StoredAlphabet(m_folder.Path().ToUtf8()); }
 };
@@ -86,7 +92,7 @@ TEST_F(SortingSequenceStoreTest, ACharacterRowTheEngineRefusesLeavesTheOldAlphab
     ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
     RefuseChanges(*m_doc->CurrentDatabase, u"CharacterFeatureValues");
     m_script.AnswerMessageBox(IDOK);
-    DropZAddEngma();
+    EXPECT_TRUE(DropZAddEngma()) << "the dialog closed as though the alphabet were stored";
     EXPECT_EQ(m_script.MessageTexts().back(), u"Couldn't update the record--Exception: refused by the test (English.mdb)");
     EXPECT_EQ(Stored(), before);
     // What is shown is what is stored.

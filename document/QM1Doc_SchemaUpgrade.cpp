@@ -97,6 +97,9 @@ std::vector<CString> FieldNames(CDaoTableDef& table)
 
 void CQM1Doc::UpgradeDatabase()
 {
+    // Every opening of a project comes here first: a form or group a rule
+    // suggestion made for a rule that was never stored goes.
+    RemoveTentativeAdditions();
     const float projectVersion = GetDatabaseVersion(CurrentLanguage);
     const float sampleVersion = GetDatabaseVersion(u"Sample.mdb");
     // Only an older (or unstamped) project is brought up: one made with a

@@ -503,6 +503,9 @@ public:
     // nothing and says so; the writers give FALSE whenever nothing was written.
     static constexpr int MaxAnalyzedVerseLength = 15000;
     BOOL SaveAnalyzedVerse(int book, int chapter, int verse, int sourceTextType, CString text, BOOL intoVerse);
+    // The verse's edited analysis stored and the analyser's best analysis
+    // beside it cleared, in one change of the verse's database.
+    BOOL SaveEditedAnalysis(int book, int chapter, int verse, int sourceTextType, const CString& text);
     // The person's own examples in Source_My_Examples of a named project
     // (example n in row n - 1, 1-500).
     CString GetMyExample(CString project, int example, BOOL fromVerse);

@@ -96,29 +96,35 @@ void CNewPhoneticFeaturesDlg::OnOK()
     const int characters = std::max(0, std::min(Characters, Document->CharacterValueCount - 1));
     for (int i = 0; i < Characters; ++i)
         CharacterValues[i] = i < characters ? Document->CharacterValueValues[i + 1] : CString();
-    for (int j = 0; j < FeatureCount; ++j) {
-        CString picked;
-        CDatatblValue(Grid.GetCells().GetItem(j, 0).GetValue()).ToString(picked);
-        if (picked != u"1")
-            continue;
-        const DefaultFeature& feature = DefaultPhoneticFeatures[j];
-        // The name is checked before any letter is added, so that a refused
-        // feature leaves no letter of its own in the characters' values.
-        if (Document->IsNewPhoneticFeatureName(feature.name) != 1)
-            continue;
-        for (int i = 0; i < Characters; ++i)
-            CharacterValues[i] += CString(feature.defaultLetter);
-        for (const char16_t* list : feature.lists)
-            SetLetterForCharacters(list);
-        Document->SavePhoneticFeature(feature.name, feature.values, CString(), CString());
-        Document->SetColumnWidth(0, 0, feature.name, feature.width);
-        // Characters beyond the Latin ones keep the default letter the
-        // document gave them with the new feature.
-        for (int i = 0; i < characters; ++i) {
-            Document->CharacterValueValues[i + 1] = CharacterValues[i];
-            Document->SetCharacterValues(Document->CharacterValueCharacters[i + 1], CharacterValues[i]);
+    // The features and the characters' values (one letter per feature, by
+    // place) are one change: a feature stored without its letters would
+    // shift every later feature's letters onto it.
+    Document->ChangeProjectAtOnce([&]() -> BOOL {
+        for (int j = 0; j < FeatureCount; ++j) {
+            CString picked;
+            CDatatblValue(Grid.GetCells().GetItem(j, 0).GetValue()).ToString(picked);
+            if (picked != u"1")
+                continue;
+            const DefaultFeature& feature = DefaultPhoneticFeatures[j];
+            // The name is checked before any letter is added, so that a refused
+            // feature leaves no letter of its own in the characters' values.
+            if (Document->IsNewPhoneticFeatureName(feature.name) != 1)
+                continue;
+            for (int i = 0; i < Characters; ++i)
+                CharacterValues[i] += CString(feature.defaultLetter);
+            for (const char16_t* list : feature.lists)
+                SetLetterForCharacters(list);
+            Document->SavePhoneticFeature(feature.name, feature.values, CString(), CString());
+            Document->SetColumnWidth(0, 0, feature.name, feature.width);
+            // Characters beyond the Latin ones keep the default letter the
+            // document gave them with the new feature.
+            for (int i = 0; i < characters; ++i) {
+                Document->CharacterValueValues[i + 1] = CharacterValues[i];
+                Document->SetCharacterValues(Document->CharacterValueCharacters[i + 1], CharacterValues[i]);
+            }
         }
-    }
+        return TRUE;
+    });
     Document->ShowArrowCursor();
     EndDialog(IDOK);
 }

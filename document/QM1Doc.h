@@ -508,6 +508,9 @@ public:
     // nothing and says so; the writers give FALSE whenever nothing was written.
     static constexpr int MaxAnalyzedVerseLength = 15000;
     BOOL SaveAnalyzedVerse(int book, int chapter, int verse, int sourceTextType, CString text, BOOL intoVerse);
+    // The verse's edited analysis stored and the analyser's best analysis
+    // beside it cleared, in one change of the verse's database.
+    BOOL SaveEditedAnalysis(int book, int chapter, int verse, int sourceTextType, const CString& text);
     // The person's own examples in Source_My_Examples of a named project
     // (example n in row n - 1, 1-500).
     CString GetMyExample(CString project, int example, BOOL fromVerse);
@@ -1205,6 +1208,18 @@ public:
     int GetLexicalFormCount(int category, CString database);
     int AddLexicalFormName(int category, CString formName);
     void DeleteLexicalForm(int category, CString formName);
+    // A form or a rule group (ruleType above 0) made for a rule not stored
+    // yet, as Suggest Rule makes one before its rule editor opens: the row
+    // and a note of it (table "TentativeAdditions") are one change. FALSE,
+    // after a message, when nothing was added.
+    BOOL AddTentativeLexicalForm(int category, const CString& formName);
+    BOOL AddTentativeRuleGroup(int ruleType, int category, const CString& groupName);
+    // The rule was stored: what was made for it stays, the notes go.
+    void KeepTentativeAdditions();
+    // Takes back every noted form or group that holds no rule, each with
+    // its note in one change; run when the editor is cancelled and whenever
+    // a project is opened (the program may have ended inside the editor).
+    void RemoveTentativeAdditions();
     int AddLexicalFormGroup(int category, CString groupName);
     void SetLexicalFormParentGroup(int category, CString formName, CString groupName);
     void SetLexicalFormComment(int category, CString formName, CString comment, CString commentFonts);

@@ -65,6 +65,22 @@ BOOL CQM1Doc::SaveAnalyzedVerse(int book, int chapter, int verse, int sourceText
     return WriteCurrentTexts({{intoVerse ? u"Verse" : u"AnalyzedVerse", text}});
 }
 
+BOOL CQM1Doc::SaveEditedAnalysis(int book, int chapter, int verse, int sourceTextType, const CString& text)
+{
+    const CString database = SourceTextDatabase(sourceTextType, book);
+    if (database.IsEmpty())
+        return FALSE;
+    // A best analysis left beside the new one would be taken for the
+    // verse's and hide its differences.
+    const int failures = EngineFailuresShown;
+    return ChangeDatabaseAtOnce(database, [&]() -> BOOL {
+        if (!SaveAnalyzedVerse(book, chapter, verse, sourceTextType, text, FALSE))
+            return FALSE;
+        SetAnalyzersBestAnalysis(book, chapter, verse, sourceTextType, CString());
+        return EngineFailuresShown == failures;
+    });
+}
+
 CString CQM1Doc::GetMyExample(CString project, int example, BOOL fromVerse)
 {
     // The examples' project is named, never a path to another file.

@@ -175,6 +175,23 @@ BOOL WriteField(CDaoRecordset& rs, LPCTSTR field, const COleVariant& value)
     }
 }
 
+// Blank rows at the end of a mapping-like table of the project until it has
+// the row (from 0); FALSE, after the engine's message, when one could not be
+// added.
+BOOL AddBlankRowsUpTo(CQM1Doc& doc, const CString& table, int row)
+{
+    if (table.IsEmpty() || row < 0 || !doc.OpenDatabase(doc.CurrentLanguage) || !doc.TableExists(table) ||
+        !doc.OpenTableRecordset(table) || !doc.CurrentRecordset)
+        return FALSE;
+    return doc.WriteOpenRecordset(u"Couldn't add a new record--Exception: ", [&](CDaoRecordset& rs) {
+        for (long rows = RowCount(rs); rows <= row; ++rows) {
+            rs.AddNew();
+            rs.SetFieldValue(u"Mappings", CString());
+            rs.Update();
+        }
+    });
+}
+
 }  // namespace
 
 CDaoRecordset* CQM1Doc::OpenMappingsToLoad(int category, int& concepts)
@@ -232,7 +249,13 @@ void CQM1Doc::LoadTargetMappings(int category)
         }
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+        return;
     }
+    // Concepts past the table's last row (appended to the source lexicon
+    // since) have no mapping yet, whatever the lists held before.
+    for (; j < count && j < slots; ++j)
+        if (GetUserConceptMark(category, j) != 1)
+            SourceConceptMappings[category].SetAt(j, CString());
 }
 
 void CQM1Doc::LoadConceptMappings(int category)
@@ -300,8 +323,15 @@ void CQM1Doc::SetConceptMappings(int category, int conceptIndex, CString list)
     CString table;
     int row = -1;
     ResolveMappingRow(category, conceptIndex, table, row);
+    // A concept past the table's last row (appended to the source lexicon
+    // since the table was made) gets its row now; the rows before it belong
+    // to no concept and are opened blank, in the same change as the list.
+    const BOOL stored = ChangeProjectAtOnce([&]() -> BOOL {
+        return (OpenMappingRow(table, row) || (AddBlankRowsUpTo(*this, table, row) && OpenMappingRow(table, row))) &&
+               WriteField(*CurrentRecordset, u"Mappings", COleVariant(list));
+    });
     // The copy in memory follows the stored list only once it is stored.
-    if (OpenMappingRow(table, row) && WriteField(*CurrentRecordset, u"Mappings", COleVariant(list)))
+    if (stored)
         SourceConceptMappings[category].SetAt(conceptIndex, list);
 }
 

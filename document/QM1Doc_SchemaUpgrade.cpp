@@ -97,6 +97,9 @@ std::vector<CString> FieldNames(CDaoTableDef& table)
 
 void CQM1Doc::UpgradeDatabase()
 {
+    // Every opening of a project comes here first: a form or group a rule
+    // suggestion made for a rule that was never stored goes.
+    RemoveTentativeAdditions();
     const float projectVersion = GetDatabaseVersion(CurrentLanguage);
     const float sampleVersion = GetDatabaseVersion(u"Sample.mdb");
     // Only an older (or unstamped) project is brought up: one made with a
@@ -136,112 +139,112 @@ void CQM1Doc::UpgradeDatabase()
         return;
     }
 
-    // Missing tables come first, with only their counter; their fields and
-    // rows are added with every other table's below.
-    if (!OpenDatabase(CurrentLanguage))
-        return;
-    BOOL complete = TRUE;
-    try {
-        const std::vector<CString> projectTables = UserTableNames(*CurrentDatabase);
-        for (const SampleTable& t : sample) {
-            if (Contains(projectTables, t.name))
-                continue;
-            CreateExactTable(t.name);
-            // A table that failed to append is no table of the database.
-            CloseTableDef();
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't create table--Exception: ", e);
-        return;
-    }
-
-    CProgressDlg progress;
-    progress.Create();
-    progress.SetTitle(u"Updating " + CurrentLanguage + u".mdb ...");
-    // Ends the run early: the stamp stays as it was, so the next opening of
-    // the project tries again.
-    auto stop = [&] {
-        CloseRecordset();
-        progress.DestroyWindow();
-    };
-
-    int count = 0;
-    for (const SampleTable& t : sample) {
-        progress.SetPos(sampleTableCount > 0 ? count * 100 / sampleTableCount : 0);
-        ++count;
-        if (!OpenDatabase(CurrentLanguage)) {
-            stop();
-            return;
-        }
-        if (!OpenExactTable(*this, t.name)) {
-            message.Format(u"Something went wrong.  The table %s doesn't exist in this target db.", t.name.GetString());
-            AfxMessageBox(message);
-            complete = FALSE;
-            continue;
-        }
-
-        // New fields. Only where both sides hold a table's single row (the
-        // settings row, a stamp) does Sample.mdb's value mean something for
-        // the project's row; a field of a list of rows gets its default.
-        long projectRows = 0;
-        std::vector<CString> projectFields;
+    // The whole upgrade, the stamp included, is one change of the project
+    // (its new tables and fields too): a failure or a kill part way leaves
+    // the old project, which the next opening upgrades again, never a new
+    // field whose value a later run would skip because the field is there.
+    BOOL complete = TRUE, stamped = FALSE;
+    const BOOL kept = ChangeProjectAtOnce([&]() -> BOOL {
+        // Missing tables come first, with only their counter; their fields
+        // and rows are added with every other table's below.
+        if (!OpenDatabase(CurrentLanguage))
+            return FALSE;
         try {
-            projectRows = CurrentTableDef->GetRecordCount();
-            projectFields = FieldNames(*CurrentTableDef);
+            const std::vector<CString> projectTables = UserTableNames(*CurrentDatabase);
+            for (const SampleTable& t : sample) {
+                if (Contains(projectTables, t.name))
+                    continue;
+                CreateExactTable(t.name);
+                // A table that failed to append is no table of the database.
+                CloseTableDef();
+            }
         } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-            stop();
-            return;
+            ShowEngineError(u"Couldn't create table--Exception: ", e);
+            return FALSE;
         }
-        for (const CDaoFieldInfo& field : t.fields) {
-            if (Contains(projectFields, field.m_strName))
+
+        CProgressDlg progress;
+        progress.Create();
+        progress.SetTitle(u"Updating " + CurrentLanguage + u".mdb ...");
+        // Ends the run early: what was written is undone and the stamp stays
+        // as it was, so the next opening of the project tries again.
+        auto stop = [&] {
+            CloseRecordset();
+            progress.DestroyWindow();
+        };
+
+        int count = 0;
+        for (const SampleTable& t : sample) {
+            progress.SetPos(sampleTableCount > 0 ? count * 100 / sampleTableCount : 0);
+            ++count;
+            if (!OpenDatabase(CurrentLanguage)) {
+                stop();
+                return FALSE;
+            }
+            if (!OpenExactTable(*this, t.name)) {
+                message.Format(u"Something went wrong.  The table %s doesn't exist in this target db.",
+                    t.name.GetString());
+                AfxMessageBox(message);
+                complete = FALSE;
                 continue;
-            COleVariant value = COleVariant::Null();
-            if (t.rows == 1 && projectRows == 1) {
-                if (!OpenDatabase(u"Sample.mdb") || !OpenExactRows(*this, t.name)) {
+            }
+
+            // New fields. Only where both sides hold a table's single row (the
+            // settings row, a stamp) does Sample.mdb's value mean something for
+            // the project's row; a field of a list of rows gets its default.
+            long projectRows = 0;
+            std::vector<CString> projectFields;
+            try {
+                projectRows = CurrentTableDef->GetRecordCount();
+                projectFields = FieldNames(*CurrentTableDef);
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+                stop();
+                return FALSE;
+            }
+            for (const CDaoFieldInfo& field : t.fields) {
+                if (Contains(projectFields, field.m_strName))
+                    continue;
+                COleVariant value = COleVariant::Null();
+                if (t.rows == 1 && projectRows == 1) {
+                    if (!OpenDatabase(u"Sample.mdb") || !OpenExactRows(*this, t.name)) {
+                        stop();
+                        return FALSE;
+                    }
+                    try {
+                        if (!CurrentRecordset->IsEOF()) {
+                            const COleVariant first = CurrentRecordset->GetFieldValue(field.m_strName);
+                            if (first.IsText() || first.vt == VT_BOOL)
+                                value = first;
+                        }
+                    } catch (const CDaoException& e) {
+                        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+                        stop();
+                        return FALSE;
+                    }
+                }
+                if (!OpenDatabase(CurrentLanguage) || !OpenExactTable(*this, t.name)) {
                     stop();
-                    return;
+                    return FALSE;
                 }
                 try {
-                    if (!CurrentRecordset->IsEOF()) {
-                        const COleVariant first = CurrentRecordset->GetFieldValue(field.m_strName);
-                        if (first.IsText() || first.vt == VT_BOOL)
-                            value = first;
-                    }
+                    CDaoFieldInfo info = field;
+                    CurrentTableDef->CreateField(info);
                 } catch (const CDaoException& e) {
-                    ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+                    ShowEngineError(u"Couldn't create field--Exception: ", e);
                     stop();
-                    return;
+                    return FALSE;
+                } catch (const std::bad_alloc&) {
+                    AfxMessageBox(u"Failed to create field--Memory exception thrown.");
+                    stop();
+                    return FALSE;
                 }
-            }
-            if (!OpenDatabase(CurrentLanguage) || !OpenExactTable(*this, t.name)) {
-                stop();
-                return;
-            }
-            // The field and its value are one change: a field that a later
-            // run finds is never added again, so it must never be found
-            // without the value it came with.
-            const std::unique_ptr<CDaoTransaction> fieldChange = BeginChange(u"Couldn't create field--Exception: ");
-            if (!fieldChange) {
-                stop();
-                return;
-            }
-            try {
-                CDaoFieldInfo info = field;
-                CurrentTableDef->CreateField(info);
-            } catch (const CDaoException& e) {
-                ShowEngineError(u"Couldn't create field--Exception: ", e);
-                stop();
-                return;
-            } catch (const std::bad_alloc&) {
-                AfxMessageBox(u"Failed to create field--Memory exception thrown.");
-                stop();
-                return;
-            }
-            if (!value.IsNull()) {
+                projectFields.push_back(field.m_strName);
+                if (value.IsNull())
+                    continue;
                 if (!OpenExactRows(*this, t.name)) {
                     stop();
-                    return;
+                    return FALSE;
                 }
                 try {
                     if (!CurrentRecordset->IsEOF()) {
@@ -252,84 +255,78 @@ void CQM1Doc::UpgradeDatabase()
                 } catch (const CDaoException& e) {
                     ShowEngineError(u"Couldn't update the record--Exception: ", e);
                     stop();
-                    return;
+                    return FALSE;
                 }
             }
-            try {
-                fieldChange->Commit();
-            } catch (const CDaoException& e) {
-                ShowEngineError(u"Couldn't create field--Exception: ", e);
+
+            // Missing rows: the project lacks Sample.mdb's last rows. Each is
+            // added whole, its values going to the fields of the same name, so
+            // an interrupted run never leaves a row half filled.
+            if (projectRows >= t.rows)
+                continue;
+            std::vector<std::vector<std::pair<CString, COleVariant>>> rows;
+            if (!OpenDatabase(u"Sample.mdb") || !OpenExactRows(*this, t.name)) {
                 stop();
-                return;
+                return FALSE;
             }
-            projectFields.push_back(field.m_strName);
+            try {
+                CDaoRecordset& rs = *CurrentRecordset;
+                if (!rs.IsEOF())
+                    rs.SetAbsolutePosition(projectRows);
+                for (; !rs.IsEOF(); rs.MoveNext()) {
+                    std::vector<std::pair<CString, COleVariant>> row;
+                    for (const CDaoFieldInfo& field : t.fields)
+                        if (!(field.m_lAttributes & dbAutoIncrField))
+                            row.emplace_back(field.m_strName, rs.GetFieldValue(field.m_strName));
+                    rows.push_back(std::move(row));
+                }
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+                stop();
+                return FALSE;
+            } catch (const std::bad_alloc&) {
+                AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+                stop();
+                return FALSE;
+            }
+            if (!OpenDatabase(CurrentLanguage) || !OpenExactRows(*this, t.name)) {
+                stop();
+                return FALSE;
+            }
+            try {
+                CDaoRecordset& rs = *CurrentRecordset;
+                for (const auto& row : rows) {
+                    rs.AddNew();
+                    for (const auto& [name, value] : row)
+                        if (!value.IsNull() && Contains(projectFields, name))
+                            rs.SetFieldValue(name, value);
+                    rs.Update();
+                }
+            } catch (const CDaoException& e) {
+                if (CurrentRecordset->GetEditMode() != dbEditNone)
+                    CurrentRecordset->CancelUpdate();
+                ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+                stop();
+                return FALSE;
+            } catch (const std::bad_alloc&) {
+                AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
+                stop();
+                return FALSE;
+            }
         }
+        CloseRecordset();
+        progress.DestroyWindow();
 
-        // Missing rows: the project lacks Sample.mdb's last rows. Each is
-        // added whole, its values going to the fields of the same name, so
-        // an interrupted run never leaves a row half filled.
-        if (projectRows >= t.rows)
-            continue;
-        std::vector<std::vector<std::pair<CString, COleVariant>>> rows;
-        if (!OpenDatabase(u"Sample.mdb") || !OpenExactRows(*this, t.name)) {
-            stop();
-            return;
-        }
-        try {
-            CDaoRecordset& rs = *CurrentRecordset;
-            if (!rs.IsEOF())
-                rs.SetAbsolutePosition(projectRows);
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                std::vector<std::pair<CString, COleVariant>> row;
-                for (const CDaoFieldInfo& field : t.fields)
-                    if (!(field.m_lAttributes & dbAutoIncrField))
-                        row.emplace_back(field.m_strName, rs.GetFieldValue(field.m_strName));
-                rows.push_back(std::move(row));
-            }
-        } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-            stop();
-            return;
-        } catch (const std::bad_alloc&) {
-            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
-            stop();
-            return;
-        }
-        if (!OpenDatabase(CurrentLanguage) || !OpenExactRows(*this, t.name)) {
-            stop();
-            return;
-        }
-        try {
-            CDaoRecordset& rs = *CurrentRecordset;
-            for (const auto& row : rows) {
-                rs.AddNew();
-                for (const auto& [name, value] : row)
-                    if (!value.IsNull() && Contains(projectFields, name))
-                        rs.SetFieldValue(name, value);
-                rs.Update();
-            }
-        } catch (const CDaoException& e) {
-            if (CurrentRecordset->GetEditMode() != dbEditNone)
-                CurrentRecordset->CancelUpdate();
-            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
-            stop();
-            return;
-        } catch (const std::bad_alloc&) {
-            AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
-            stop();
-            return;
-        }
-    }
-    CloseRecordset();
-    progress.DestroyWindow();
-
-    ImportNewFeaturesFromSample();
-    // A table that could not be made is still missing: the old stamp stays
-    // so that the next opening tries again, and nothing claims success.
-    if (!complete)
-        return;
-    SetDatabaseVersion(sampleVersion);
-    if (GetDatabaseVersion(CurrentLanguage) != sampleVersion)
+        ImportNewFeaturesFromSample();
+        // A table that could not be made is still missing: the old stamp stays
+        // so that the next opening tries again, and nothing claims success.
+        if (!complete)
+            return TRUE;
+        SetDatabaseVersion(sampleVersion);
+        stamped = GetDatabaseVersion(CurrentLanguage) == sampleVersion;
+        return TRUE;
+    });
+    if (!kept || !stamped)
         return;
     message.Format(u"The automatic upgrade for %s has been completed successfully.",
         (CurrentLanguage + u".mdb").GetString());

@@ -240,16 +240,20 @@ void CRestructuringRuleDlg::OnCopyRuleToStructuralAdjustments()
                       u"Please move some of the rules from that group to another group.");
         return;
     }
-    CShownMessageCounter shown;
-    Document->SaveStructureRule(-1, group, category, u"Copied from the Relative Clause Rules: " + name, trigger, inputs,
-        outputs, language, ssds, comment, commentFonts, 1, nameFonts, insertions, phrasal, clausal, previous,
-        continuing, psrs, topics, 0, TRUE);
-    // The original goes off only once its copy is there.
-    if (shown.Shown > 0)
+    // The copy and the original switched off (code 16 sets the relative
+    // clause rules' Status) are one change: a kill between them would leave
+    // both rules on, and the clause restructured twice.
+    const BOOL copied = Document->ChangeProjectAtOnce([&]() -> BOOL {
+        CShownMessageCounter shown;
+        Document->SaveStructureRule(-1, group, category, u"Copied from the Relative Clause Rules: " + name, trigger,
+            inputs, outputs, language, ssds, comment, commentFonts, 1, nameFonts, insertions, phrasal, clausal,
+            previous, continuing, psrs, topics, 0, TRUE);
+        return shown.Shown == 0 && Document->SetRuleStatus(16, 1, u"Generic", 1, 0, TRUE);
+    });
+    if (!copied)
         return;
     Status = 0;
     UpdateData(FALSE);
-    Document->SetRuleStatus(22, 1, u"Generic", 1, 0, TRUE);
 }
 
 void CRestructuringRuleDlg::OnCollocationCorrectionRule()

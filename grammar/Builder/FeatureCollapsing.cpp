@@ -192,14 +192,20 @@ BOOL DeleteValue(CQM1Doc& doc, int category, const CString& featureName, const C
     char16_t code = 0;
     if (!RemoveValue(values, examples, name, &code))
         return FALSE;
-    if (!doc.SaveFeature(category, featureName, values, CString(), CString(), FALSE))
-        return FALSE;
-    doc.SetFeatureExamples(category, featureName, examples);
-    const CString rule = doc.GetFeatureCollapsingRules(category, featureName, CString());
-    const CString kept = WithoutCode(rule, code);
-    if (kept != rule)
-        doc.SetFeatureCollapsingRules(category, featureName, kept);
-    return TRUE;
+    // The values, their examples (by position) and the rule's entries (by
+    // code) change together: cut short, the examples would stand beside the
+    // wrong values and the rule name a code no value has.
+    const int failures = CQM1Doc::EngineFailuresShown;
+    return doc.ChangeProjectAtOnce([&]() -> BOOL {
+        if (!doc.SaveFeature(category, featureName, values, CString(), CString(), FALSE))
+            return FALSE;
+        doc.SetFeatureExamples(category, featureName, examples);
+        const CString rule = doc.GetFeatureCollapsingRules(category, featureName, CString());
+        const CString kept = WithoutCode(rule, code);
+        if (kept != rule)
+            doc.SetFeatureCollapsingRules(category, featureName, kept);
+        return CQM1Doc::EngineFailuresShown == failures;
+    });
 }
 
 CString TreeValues(CQM1Doc& doc, int category, const CString& featureName)
@@ -322,21 +328,25 @@ BOOL ApplyDefaultRule(CQM1Doc& doc, int category, const CString& featureName)
         if (AfxMessageBox(question, MB_YESNO) != IDYES)
             return FALSE;
     }
-    if (category == 2) {
-        CString added;
-        const char16_t past = AddPresetValue(doc, category, featureName, u"Past", u'Y', rule, added);
-        const char16_t future = AddPresetValue(doc, category, featureName, u"Future", u'Z', rule, added);
-        if (past == 0 || future == 0)
-            return FALSE;
-        for (int i = 0; i < rule.GetLength(); i += 3) {
-            if (rule[i] == u'Y')
-                rule.SetAt(i, past);
-            else if (rule[i] == u'Z')
-                rule.SetAt(i, future);
+    // The values the preset adds and the rule that names them are one change.
+    const int failures = CQM1Doc::EngineFailuresShown;
+    return doc.ChangeProjectAtOnce([&]() -> BOOL {
+        if (category == 2) {
+            CString added;
+            const char16_t past = AddPresetValue(doc, category, featureName, u"Past", u'Y', rule, added);
+            const char16_t future = AddPresetValue(doc, category, featureName, u"Future", u'Z', rule, added);
+            if (past == 0 || future == 0)
+                return FALSE;
+            for (int i = 0; i < rule.GetLength(); i += 3) {
+                if (rule[i] == u'Y')
+                    rule.SetAt(i, past);
+                else if (rule[i] == u'Z')
+                    rule.SetAt(i, future);
+            }
         }
-    }
-    doc.SetFeatureCollapsingRules(category, featureName, rule);
-    return TRUE;
+        doc.SetFeatureCollapsingRules(category, featureName, rule);
+        return CQM1Doc::EngineFailuresShown == failures;
+    });
 }
 
 }  // namespace FeatureCollapsing

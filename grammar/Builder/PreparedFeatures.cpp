@@ -89,22 +89,31 @@ std::vector<int> SetTicked(CQM1Doc& doc, int row, BOOL ticked)
     // feature the analysis never fills.
     if (ticked && !HasRule(doc, row))
         return unticked;
-    if (ticked) {
-        const Conversion& c = ConversionAt(row);
-        if (c.category != 0 && doc.GetFeatureName(c.category, c.position, FALSE, CString()) == c.spareName) {
-            doc.RenameFeature(c.category, c.spareName, c.newName, FALSE);
-            doc.SetFeatureColumnWidth(c.category, c.newName, c.columnWidth);
-            doc.SaveFeature(c.category, c.newName, c.values, CString(), CString(), FALSE);
-            if (c.examples)
-                doc.SetFeatureExamples(c.category, c.newName, c.examples);
-            doc.SetSourceFeatureHidden(c.category, c.newName, FALSE);
+    // The conversion and the switches are one change: a conversion cut short
+    // after the rename would never be made again (the spare's name is gone),
+    // leaving the feature without its values.
+    const int failures = CQM1Doc::EngineFailuresShown;
+    const BOOL kept = doc.ChangeProjectAtOnce([&]() -> BOOL {
+        if (ticked) {
+            const Conversion& c = ConversionAt(row);
+            if (c.category != 0 && doc.GetFeatureName(c.category, c.position, FALSE, CString()) == c.spareName) {
+                doc.RenameFeature(c.category, c.spareName, c.newName, FALSE);
+                doc.SetFeatureColumnWidth(c.category, c.newName, c.columnWidth);
+                doc.SaveFeature(c.category, c.newName, c.values, CString(), CString(), FALSE);
+                if (c.examples)
+                    doc.SetFeatureExamples(c.category, c.newName, c.examples);
+                doc.SetSourceFeatureHidden(c.category, c.newName, FALSE);
+            }
+            for (int other : c.untickedRows) {
+                SwitchRule(doc, other, FALSE);
+                unticked.push_back(other);
+            }
         }
-        for (int other : c.untickedRows) {
-            SwitchRule(doc, other, FALSE);
-            unticked.push_back(other);
-        }
-    }
-    SwitchRule(doc, row, ticked);
+        SwitchRule(doc, row, ticked);
+        return CQM1Doc::EngineFailuresShown == failures;
+    });
+    if (!kept)
+        unticked.clear();
     return unticked;
 }
 

@@ -153,17 +153,18 @@ void CGrammarBuilderAnalyzerDlg::SuggestRule()
     const CString when = u" when " + m_strFeatureName + u" is " + value;
     CString name, runs, condition;
     int number = 0, editorMode = 1;
-    // What this suggestion made, taken back if the editor is cancelled.
-    CString createdForm, createdGroup;
+    // What this suggestion makes is noted, and taken back unless the editor
+    // stores the rule (also at the next opening of the project, should the
+    // program end while the editor is open).
     if (affixFlag) {
         const int count = m_pDoc->GetLexicalFormCount(m_nCategory, CString());
         for (int n = 1; n <= count && number == 0; ++n)
             if (m_pDoc->GetLexicalFormName(m_nCategory, n, CString()) == value)
                 number = n;
         if (number == 0) {
-            m_pDoc->AddLexicalFormName(m_nCategory, value);
+            if (!m_pDoc->AddTentativeLexicalForm(m_nCategory, value))
+                return;
             number = count + 1;
-            createdForm = value;
         }
         name = (modification == u"0" ? u"  Add prefix " : u"  Add suffix ") + affix + u"-" + m_strFeatureLabel + when;
         runs = u"14,L" + Decimal(affix.GetLength() + 13);
@@ -181,10 +182,9 @@ void CGrammarBuilderAnalyzerDlg::SuggestRule()
             if (m_pDoc->GetRuleGroupName(4, m_nCategory, n, TRUE) == m_strFeatureName)
                 number = n;
         if (number == 0) {
-            if (!m_pDoc->AddRuleGroup(4, m_nCategory, m_strFeatureName, TRUE))
+            if (!m_pDoc->AddTentativeRuleGroup(4, m_nCategory, m_strFeatureName))
                 return;
             number = groups + 1;
-            createdGroup = m_strFeatureName;
         }
         if (ruleKind == u"2")
             name = u"  Select " + formName + u" form" + when;
@@ -206,12 +206,10 @@ void CGrammarBuilderAnalyzerDlg::SuggestRule()
               rendering;
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, this) != IDOK) {
-        if (!createdForm.IsEmpty())
-            m_pDoc->DeleteLexicalForm(m_nCategory, createdForm);
-        if (!createdGroup.IsEmpty())
-            m_pDoc->DeleteRuleGroup(4, m_nCategory, createdGroup, TRUE);
+        m_pDoc->RemoveTentativeAdditions();
         return;
     }
+    m_pDoc->KeepTentativeAdditions();
     if (affixFlag)
         m_pDoc->TargetLexicon.Get(m_nCategory)->Count = m_pDoc->LoadTargetCategory(m_nCategory);
     else

@@ -497,12 +497,13 @@ void CVerbFormsDlg::EditGlossAndComment(int r)
     dialog.SampleSentences = m_pDoc->GetTargetEntryTableField(2, r, 4);
     if (dialog.DoModal() != IDOK)
         return;
-    m_pDoc->SetTargetEntryField(2, r, 1, dialog.Gloss);
+    // One update of the row: fonts stored apart from their texts would mark
+    // characters of the old ones.
+    if (!m_pDoc->SetTargetEntryFields(2, r,
+            {{1, dialog.Gloss}, {5, dialog.GlossFonts}, {2, dialog.Comment}, {6, dialog.CommentFonts},
+                {11, dialog.SampleSentences}}))
+        return;
     m_grid.GetGrid()->SetCellValue(r, 1, dialog.Gloss.Left(100));
-    m_pDoc->SetTargetEntryField(2, r, 5, dialog.GlossFonts);
-    m_pDoc->SetTargetEntryField(2, r, 2, dialog.Comment);
-    m_pDoc->SetTargetEntryField(2, r, 6, dialog.CommentFonts);
-    m_pDoc->SetTargetEntryField(2, r, 11, dialog.SampleSentences);
 }
 
 void CVerbFormsDlg::OnGrid1021Event50(short button, long row, long column, long shift, long* cancel)
@@ -576,8 +577,8 @@ void CVerbFormsDlg::OnCopyFormsToComment()
     number.Format(u",%d", comment.GetLength());
     fonts += number;
     comment += u"  (" + FormatToday() + u")  ";
-    m_pDoc->SetTargetEntryField(2, r, 2, comment);
-    m_pDoc->SetTargetEntryField(2, r, 6, fonts);
+    if (!m_pDoc->SetTargetEntryFields(2, r, {{2, comment}, {6, fonts}}))
+        return;
     EditGlossAndComment(r);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -226,7 +227,7 @@ TEST_F(SchemaUpgrade, AProjectFromBeforeTheEnglishGrammarSideOfMyExamplesGainsIt
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
-TEST_F(SchemaUpgrade, AFailureKeepsTheOldStampAndTheNextRunAddsOnlyWhatIsStillMissing)
+TEST_F(SchemaUpgrade, AFailureLeavesTheOldProjectAndTheNextRunUpgradesItWhole)
 {
     folder.CopyBuilt("Sample.mdb");
     // The settings row cannot be added: the reference's setting does not fit
@@ -247,6 +248,10 @@ table Properties
     EXPECT_EQ(script.MessageTexts()[0], Warning);
     EXPECT_EQ(script.MessageTexts()[1].Left(38), CString(u"Couldn't add a new record--Exception: "));
     EXPECT_FLOAT_EQ(doc.GetDatabaseVersion(u"English"), 3.5f);
+    // The tables and fields made before the failure are gone again.
+    const auto failed = Shapes(folder, u"English.mdb");
+    EXPECT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed.at(u"Properties").fields, (std::vector<CString>{u"ID", u"AlternateTargetGrammar"}));
 
     // The person mends the field; the next opening finishes the work.
     doc.CloseDatabase();
@@ -525,6 +530,152 @@ TEST(SchemaUpgradeKill, TheNextOpeningCompletesAnUpgradeKilledAnywhere)
             EXPECT_EQ(SettingsAndStamp(folder), whole.after);
         });
     EXPECT_EQ(whole.after.substr(0, 21), "'reference'/-1/14\n3.9");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* UpgradeKillAt = "ZARN_TEST_UPGRADE_KILL_AT";
+constexpr const char* UpgradeReport = "ZARN_TEST_UPGRADE_REPORT";
+constexpr const char* UpgradeLaterFolder = "ZARN_TEST_UPGRADE_LATER_FOLDER";
+
+// A small reference and an older project: a table to add, new fields of the
+// settings row that take the reference's values, new fields and missing
+// rows of a list, and features to bring up.
+const std::string UpgradeFixture = R"(database "Sample.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.9
+table Features_Source
+  ID Counter
+  SyntacticCategory Integer
+  FeatureName Text(50)
+  rows SyntacticCategory, FeatureName
+    1, "Number"
+    1, "Person"
+table Settings
+  ID Counter
+  Name Text(50)
+  Flag YesNo
+  Size Integer default 12
+  row Name="reference", Flag=true, Size=20
+table Entries
+  ID Counter
+  Word Text(50)
+  Count Long default 7
+  rows Word, Count
+    "alpha", 1
+    "beta", 2
+    "gamma", 3
+database "English.mdb"
+table Database_Version
+  ID Counter
+  Version Single
+  row Version=3.0
+table Settings
+  ID Counter
+  Size Integer
+  row Size=14
+table Entries
+  ID Counter
+  Word Text(50)
+  rows Word
+    "mine"
+)";
+
+// Every table of a project: its definition and its rows, each value quoted.
+std::string WholeProject(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    std::istringstream tables(
+        killed_child::Query(project, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    std::string all;
+    for (std::string table; std::getline(tables, table);) {
+        std::istringstream columns(killed_child::Query(
+            project, ("SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid").c_str()));
+        std::string values;
+        for (std::string column; std::getline(columns, column);)
+            values += (values.empty() ? "" : " || '|' || ") + std::string("quote(\"") + column + "\")";
+        all += killed_child::Query(project, ("SELECT sql FROM sqlite_master WHERE name = '" + table + "'").c_str());
+        if (!values.empty())
+            all += killed_child::Query(project,
+                ("SELECT " + values + " FROM \"" + table + "\" ORDER BY rowid").c_str());
+    }
+    return all;
+}
+
+void AnswerUpgradeMessages(CTestScript& script)
+{
+    script.AnswerMessageBox(Warning, IDOK);
+    script.AnswerMessageBox(Completed, IDOK);
+}
+
+// The child's half (the parent's below): the older project upgraded,
+// watched at every change of every database.
+TEST_F(SchemaUpgrade, KilledChild)
+{
+    if (!std::getenv(UpgradeKillAt))
+        GTEST_SKIP() << "run by the test below";
+    folder.Write(UpgradeFixture);
+    AnswerUpgradeMessages(script);
+    killed_child::RunWatchedEverywhere(UpgradeKillAt, UpgradeReport, folder.Path().ToUtf8(), &WholeProject,
+        [&] { doc.UpgradeDatabase(); });
+}
+
+// The next start, in the folder a killed child left: the project is opened
+// (and so upgraded) again.
+TEST(SchemaUpgradeKill, NextStartChild)
+{
+    const char* left = std::getenv(UpgradeLaterFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        AnswerUpgradeMessages(script);
+        doc.UpgradeDatabase();
+        EXPECT_EQ(doc.GetDatabaseVersion(u"English"), doc.GetDatabaseVersion(u"Sample.mdb"));
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A kill at any change leaves the project as it was or upgraded whole, and
+// the next start makes it the project an upgrade without a kill makes.
+TEST(SchemaUpgradeKill, AKillLeavesTheOldProjectOrTheNewAndTheNextStartCompletesIt)
+{
+    if (std::getenv(UpgradeKillAt) || std::getenv(UpgradeLaterFolder))
+        return;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("zarn-kill-upgrade-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string();
+    const std::string log = (scratch / "child.log").string();
+
+    const int whole = killed_child::Run("SchemaUpgrade.KilledChild", UpgradeKillAt, 0, UpgradeReport, report, log);
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << killed_child::Bytes(log);
+    const long changes = killed_child::ReadReport(report).changes;
+    const std::string before = killed_child::Bytes(report + ".before");
+    const std::string after = killed_child::Bytes(report + ".after");
+    ASSERT_GT(changes, 0) << killed_child::Bytes(log);
+    ASSERT_NE(after.find("14|'reference'|-1"), std::string::npos) << after;
+    std::filesystem::remove_all(killed_child::ReadReport(report).folder);
+    for (long at = 1; at <= changes; ++at) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
+        const int killed = killed_child::Run("SchemaUpgrade.KilledChild", UpgradeKillAt, at, UpgradeReport, report, log);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
+        const std::string left = killed_child::ReadReport(report).folder;
+        const std::string now = WholeProject(left);
+        EXPECT_TRUE(now == before || now == after) << now;
+        const int later = killed_child::Run(
+            "SchemaUpgradeKill.NextStartChild", "ZARN_TEST_UPGRADE_UNUSED", 0, UpgradeLaterFolder, left, log);
+        EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << killed_child::Bytes(log);
+        EXPECT_EQ(WholeProject(left), after);
+        std::filesystem::remove_all(left);
+    }
+    std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

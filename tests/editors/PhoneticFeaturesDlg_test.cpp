@@ -670,6 +670,39 @@ TEST_F(DefaultPhoneticFeaturesTest, PickedFeaturesGiveEveryLatinCharacterItsValu
     EXPECT_EQ(doc->GetColumnWidth(0, 0, u"Point of Articulation"), 130);
 }
 
+constexpr const char* DefaultFeaturesKillAt = "ZARN_TEST_DEFAULT_PHONETIC_KILL_AT";
+constexpr const char* DefaultFeaturesReport = "ZARN_TEST_DEFAULT_PHONETIC_REPORT";
+
+// The project's phonetic features and every character's values.
+std::string FeaturesAndLetters(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT FeatureName FROM PhoneticFeatures ORDER BY ID") +
+           killed_child::Query(project, "SELECT quote(\"Values\") FROM CharacterFeatureValues ORDER BY ID");
+}
+
+// The child's half (the parent's below): Voice and Nasal added, watched at
+// every change.
+TEST_F(DefaultPhoneticFeaturesTest, AddKilledChild)
+{
+    if (!std::getenv(DefaultFeaturesKillAt))
+        GTEST_SKIP() << "run by the test below";
+    killed_child::RunWatchedEverywhere(DefaultFeaturesKillAt, DefaultFeaturesReport, m_folder.Path().ToUtf8(),
+        &FeaturesAndLetters, [&] { EXPECT_EQ(Pick({1, 4}), IDOK); });
+}
+
+// A kill at any change leaves no new feature and the old letters, or both
+// features with every character's two letters.
+TEST(DefaultPhoneticFeaturesKill, AKillLeavesNoFeatureOrEachWithItsLetters)
+{
+    if (std::getenv(DefaultFeaturesKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "DefaultPhoneticFeaturesTest.AddKilledChild", DefaultFeaturesKillAt, DefaultFeaturesReport, 10,
+        &FeaturesAndLetters);
+    EXPECT_NE(whole.after.find("Voice\nNasal\n"), std::string::npos) << whole.after;
+}
+
 TEST_F(DefaultPhoneticFeaturesTest, ARefusedFeatureLeavesNoLetterBehind)
 {
     // "Voice" is already the project's: only Nasal is added, after it.

@@ -114,9 +114,7 @@ int CUtilitiesView::ValidateAndSaveVerse()
     if (myExample) {
         stored = d.SaveMyExample(d.MyExamplesProject, CurrentVerse, text, FALSE);
     } else {
-        stored = d.SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, text, FALSE);
-        if (stored)
-            d.SetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, CString());
+        stored = d.SaveEditedAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, text);
     }
     if (!stored)
         return 0;

@@ -9,6 +9,7 @@
 #include "views/GenerateText/RegenerationDlg.h"
 #include "platform/testing.h"
 #include "tests/generator/CategoryNamesFixture.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "shared/TextParts.h"
@@ -184,8 +185,9 @@ TEST_F(TransferRuleTools, TheRelativeClauseRuleIsCopiedOnlyOnceSavedAndThenTurne
     // A stored rule is copied, switched on, and the original goes off.
     const CString input = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
     doc.SaveStructureRule(-1, u"Generic", 1, u"  Relatives", u"", input + u"-*-",
-        u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-", 0, u"-*-", u"  -*-", u"-*-", 0, u"", u"",
+        u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-", 0, u"-*-", u"  -*-", u"-*-", 1, u"", u"",
         CString(u'0', 99), CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 11, TRUE);
+    ASSERT_EQ(Column(u"SELECT Status FROM Rules_RelativizationRestructuring ORDER BY ID"), std::vector<CString>{u"1"});
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
         auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
         CTestScript::Click(dlg, 1263);
@@ -201,6 +203,54 @@ TEST_F(TransferRuleTools, TheRelativeClauseRuleIsCopiedOnlyOnceSavedAndThenTurne
     EXPECT_EQ(Column(u"SELECT InputStructures FROM Rules_Transfer ORDER BY ID").back(), input + u"-*-");
     EXPECT_EQ(Column(u"SELECT Status FROM Rules_Transfer ORDER BY ID").back(), u"1");
     EXPECT_EQ(Column(u"SELECT Status FROM Rules_RelativizationRestructuring ORDER BY ID"), std::vector<CString>{u"0"});
+}
+
+constexpr const char* CopyKillAt = "ZARN_TEST_RELATIVE_COPY_KILL_AT";
+constexpr const char* CopyReport = "ZARN_TEST_RELATIVE_COPY_REPORT";
+
+// The structural adjustment group's rules with their statuses, and the
+// relative clause rule's status.
+std::string RelativeClauseCopy(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT RulesName || '|' || (Status<>0) FROM Rules_Transfer WHERE GroupName = "
+                                        "'Initialize All Contextual Features' ORDER BY ID") +
+           killed_child::Query(project, "SELECT Status<>0 FROM Rules_RelativizationRestructuring ORDER BY ID");
+}
+
+// The child's half (the parent's below): the stored relative clause rule
+// copied from its editor, watched at every change.
+TEST_F(TransferRuleTools, RelativeClauseCopyKilledChild)
+{
+    if (!std::getenv(CopyKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestScript script;
+    script.AnswerMessageBox(u"Do you want to copy this Relative Clause rule to the Structural Adjustment rules?", IDYES);
+    doc.SaveStructureRule(-1, u"Generic", 1, u"  Relatives", u"", u"{~|c-\r\n.~|N-\r\n}~|\r\n-*-",
+        u"{~|c-^~|-1~|0\r\n.~|N-^~|~|0\r\n}~|^~|-1~|0\r\n-*-", 0, u"-*-", u"  -*-", u"-*-", 1, u"", u"",
+        CString(u'0', 99), CString(u'0', 99), 0, CString(u'0', 99), CString(u'0', 99), u"", 11, TRUE);
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        killed_child::RunWatchedEverywhere(CopyKillAt, CopyReport, folder.Path().ToUtf8(), &RelativeClauseCopy,
+            [&] { CTestScript::Click(dlg, 1263); });
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.kind = 11;
+    in.category = 1;
+    in.rule = 1;
+    EXPECT_EQ(Open(in), IDCANCEL);
+}
+
+// A kill at any change of the copy leaves the relative clause rule on and
+// no copy, or the copy on and the rule off: never both on.
+TEST(RelativeClauseCopyKill, AKillLeavesTheRuleOrItsCopyOnNeverBoth)
+{
+    if (std::getenv(CopyKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "TransferRuleTools.RelativeClauseCopyKilledChild", CopyKillAt, CopyReport, 6, &RelativeClauseCopy);
+    EXPECT_NE(whole.after.find("Copied from the Relative Clause Rules:   Relatives|1\n0\n"), std::string::npos)
+        << whole.after;
 }
 
 TEST_F(TransferRuleTools, ACollocationCorrectionRuleListsTheOccurrencesOfEachWordOfItsCategory)

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -166,6 +169,48 @@ TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesAfterAskingAndTakesFr
     EXPECT_EQ(rule.Left(9), u"1D,1A,1a,");
     EXPECT_EQ(rule.Find(u"Y"), -1);
     EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule)[0], u"Past, Distant");
+}
+
+constexpr const char* DeleteValueKillAt = "ZARN_TEST_COLLAPSED_VALUE_KILL_AT";
+constexpr const char* DeleteValueReport = "ZARN_TEST_COLLAPSED_VALUE_REPORT";
+
+// The noun feature Count: its values, their examples and its collapsing rule.
+std::string CountFeature(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT FeatureValues || '#' || FeatureExamples FROM Features_Source WHERE "
+                                        "SyntacticCategory = 1 AND FeatureName = 'Count'") +
+           killed_child::Query(project, "SELECT group_concat(coalesce(Rules, ''), ';') FROM Rules_FeatureCollapsing "
+                                        "WHERE SyntacticCategory = 1 AND FeatureName = 'Count'");
+}
+
+// The child's half (the parent's below): Plural, which the rule keeps for
+// Dual and Trial, deleted; watched at every change.
+TEST(FeatureCollapsingStore, DeleteValueKilledChild)
+{
+    if (!std::getenv(DeleteValueKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    folder.CopyBuilt("Sample.mdb", "English.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    doc.CurrentLanguage = u"English";
+    ASSERT_TRUE(doc.SaveFeature(1, u"Count", Number, CString(), CString(), FALSE));
+    doc.SetFeatureExamples(1, u"Count", u"one|two|a pair|three|four|");
+    doc.SetFeatureCollapsingRules(1, u"Count", u"PD,PT,SQ,");
+    killed_child::RunWatchedEverywhere(DeleteValueKillAt, DeleteValueReport, folder.Path().ToUtf8(), &CountFeature,
+        [&] { EXPECT_TRUE(FeatureCollapsing::DeleteValue(doc, 1, u"Count", u"Plural")); });
+}
+
+// A kill at any change of a deletion leaves the value with its example and
+// the rule's entries, or all three without it.
+TEST(CollapsedValueDeleteKill, AKillLeavesTheValueItsExampleAndTheRuleTogether)
+{
+    if (std::getenv(DeleteValueKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "FeatureCollapsingStore.DeleteValueKilledChild", DeleteValueKillAt, DeleteValueReport, 6, &CountFeature);
+    EXPECT_EQ(whole.after, "Singular/S|Dual/D|Trial/T|Quadrial/Q|#one|a pair|three|four|\nSQ,\n");
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -68,6 +71,42 @@ TEST_F(PreparedFeaturesTest, TickingVoiceConvertsItsSpareAndSwitchesTheRulesItUn
     PreparedFeatures::SetTicked(doc, 5, TRUE);
     EXPECT_TRUE(PreparedFeatures::IsOn(doc, 5));
     EXPECT_TRUE(script.Messages().empty());
+}
+
+constexpr const char* TickKillAt = "ZARN_TEST_PREPARED_TICK_KILL_AT";
+constexpr const char* TickReport = "ZARN_TEST_PREPARED_TICK_REPORT";
+
+// The clause features at Voice's place and the preprocessor rules' statuses.
+std::string VoiceAndRules(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project,
+               "SELECT FeatureName || '|' || coalesce(FeatureValues, '') || '|' || coalesce(FeatureExamples, '') || "
+               "'|' || coalesce(ColumnWidth, '') || '|' || (coalesce(HideFeature, 0)<>0) FROM Features_Source "
+               "WHERE SyntacticCategory = 105 ORDER BY ID LIMIT 1 OFFSET 28") +
+           killed_child::Query(project, "SELECT Status<>0 FROM Rules_TextPreprocessing ORDER BY ID");
+}
+
+// The child's half (the parent's below): Voice ticked, watched at every change.
+TEST_F(PreparedFeaturesTest, VoiceTickKilledChild)
+{
+    if (!std::getenv(TickKillAt))
+        GTEST_SKIP() << "run by the test below";
+    ASSERT_TRUE(PreparedFeatures::SetTicked(doc, 3, TRUE).size() == 2);
+    killed_child::RunWatchedEverywhere(TickKillAt, TickReport, folder.Path().ToUtf8(), &VoiceAndRules,
+        [&] { EXPECT_EQ(PreparedFeatures::SetTicked(doc, 2, TRUE), std::vector<int>{3}); });
+}
+
+// A kill at any change of a tick leaves the spare and the rules as they were,
+// or Voice converted whole with its rule on and the one it unticks off.
+TEST(PreparedFeatureTickKill, AKillLeavesTheSpareOrTheWholeFeature)
+{
+    if (std::getenv(TickKillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("PreparedFeaturesTest.VoiceTickKilledChild", TickKillAt, TickReport, 8,
+            &VoiceAndRules);
+    EXPECT_EQ(whole.after.substr(0, 20), "Voice|Active/A|Passi") << whole.after;
 }
 
 }  // namespace ZARN_UNITY_ID

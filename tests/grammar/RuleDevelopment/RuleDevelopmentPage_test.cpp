@@ -1,11 +1,20 @@
 // The "Automatic Rule Development" page, opened by its key as a sheet: the
 // examples by feature value, the walk from value to value, and the rule that
 // "Suggest Rule" hands the spellout editor.
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/SelectTargetLanguage.h"
 #include "docshared/EntryDialogWindows.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "editors/Spellout/SpelloutResources.h"
+#include "editors/Spellout/SpelloutRuleDlg.h"
 #include "grammar/RuleDevelopment/GrammarBuilderAnalyzerDlg.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/grammar/Wizard/WizardFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -246,6 +255,109 @@ TEST_F(RuleDevelopmentPage, RenderingsThatSuggestNoRuleSayWhy)
     });
     EXPECT_TRUE(spellout.Calls.empty());
     EXPECT_EQ(doc.TargetLexicon.Get(1)->Count, nouns);
+}
+
+constexpr const char* SuggestKillCase = "ZARN_TEST_SUGGEST_KILL_CASE";
+constexpr const char* SuggestReport = "ZARN_TEST_SUGGEST_REPORT";
+constexpr const char* SuggestLaterFolder = "ZARN_TEST_SUGGEST_LATER_FOLDER";
+
+// The project's lexical forms and rule groups, and the notes beside them.
+std::string FormsAndGroups(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    std::string notes = killed_child::Query(project, "SELECT count(*) FROM TentativeAdditions");
+    if (notes == "<cannot read>")
+        notes = "0\n";
+    return killed_child::Query(project, "SELECT SyntacticCategory || '|' || FormName FROM LexicalFormNames ORDER BY ID") +
+           killed_child::Query(
+               project, "SELECT RuleType || '|' || SyntacticCategory || '|' || GroupName FROM Rules_Groups ORDER BY ID") +
+           "notes " + notes;
+}
+
+// The child's half (the parent's below): a suggestion that makes a form
+// (case 1) or a group (case 2), the program killed while its rule editor
+// is open.
+TEST_F(RuleDevelopmentPage, SuggestionKilledInTheEditorChild)
+{
+    const char* which = std::getenv(SuggestKillCase);
+    if (!which)
+        GTEST_SKIP() << "run by the test below";
+    // The next start reads the reference database.
+    folder.CopyBuilt("Sample.mdb");
+    const std::string folderPath = folder.Path().ToUtf8();
+    const std::string report = std::getenv(SuggestReport);
+    std::ofstream(report) << folderPath << "\n";
+    std::ofstream(report + ".before") << FormsAndGroups(folderPath);
+    RegisterSpelloutRuleEditors();
+    script.OnDialogOnce<CSpelloutRuleDlg>([&](CSpelloutRuleDlg&) {
+        std::ofstream(report + ".open") << FormsAndGroups(folderPath);
+        std::raise(SIGKILL);
+    });
+    OnPage([&](Page& page) {
+        if (std::atoi(which) == 1) {
+            Choose(page, 0, 0, 1);
+            Type(page, u"day", u"dayka");
+        } else {
+            Choose(page, 0, 2, 1);
+            Type(page, u"day", u"na day");
+        }
+        CTestScript::Click(page, IDC_RD_SUGGEST_RULE);
+    });
+    ADD_FAILURE() << "the editor was not opened";
+}
+
+// The next start, in the folder the killed child left: the project opened.
+TEST(SuggestionKill, NextStartChild)
+{
+    const char* left = std::getenv(SuggestLaterFolder);
+    if (!left)
+        GTEST_SKIP() << "run by the test below";
+    ::setenv("ZARN_HOME", left, 1);
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        doc.m_bAutoDelete = FALSE;
+        doc.WriteCurrentLanguage(u"English");
+        CSelectTargetLanguage loader;
+        loader.Document = &doc;
+        loader.ActivateProject();
+        EXPECT_TRUE(script.Messages().empty()) << script.Messages()[0].text.ToUtf8();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// A form or group made for a suggested rule, the program killed while the
+// editor is open: the next start takes it back, and nothing else.
+TEST(SuggestionKill, WhatASuggestionMadeForARuleNeverStoredGoesAtTheNextStart)
+{
+    if (std::getenv(SuggestKillCase) || std::getenv(SuggestLaterFolder))
+        return;
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("zarn-kill-suggest-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string report = (scratch / "report").string();
+    const std::string log = (scratch / "child.log").string();
+    const struct {
+        long which;
+        const char* made;
+    } cases[] = {{1, "1|Dual\n"}, {2, "4|1|Polarity\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.made);
+        const int killed = killed_child::Run(
+            "RuleDevelopmentPage.SuggestionKilledInTheEditorChild", SuggestKillCase, c.which, SuggestReport, report, log);
+        ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
+        const std::string left = killed_child::ReadReport(report).folder;
+        const std::string before = killed_child::Bytes(report + ".before");
+        // While the editor was open the form or group was there.
+        EXPECT_NE(killed_child::Bytes(report + ".open").find(c.made), std::string::npos);
+        EXPECT_EQ(before.find(c.made), std::string::npos);
+        const int later = killed_child::Run(
+            "SuggestionKill.NextStartChild", "ZARN_TEST_SUGGEST_UNUSED", 0, SuggestLaterFolder, left, log);
+        EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << killed_child::Bytes(log);
+        EXPECT_EQ(FormsAndGroups(left), before);
+        std::filesystem::remove_all(left);
+    }
+    std::filesystem::remove_all(scratch);
 }
 
 }  // namespace ZARN_UNITY_ID

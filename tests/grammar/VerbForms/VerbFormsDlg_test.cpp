@@ -3,6 +3,7 @@
 // renamed, deleted and corrected, and the paradigms exported.
 #include "grammar/VerbForms/VerbFormsDlg.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/grammar/GrammarIssuesWindowFixture.h"
+#include "tests/support/KilledChild.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -474,6 +476,49 @@ TEST_F(VerbFormsDlgTest, ALongVerbListIsWrittenRowByRowAsItScrolls)
         EXPECT_TRUE(
             CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-issues/verb-grid-scrolled.png"));
     });
+}
+
+constexpr const char* GlossEditKillAt = "ZARN_TEST_VERB_GLOSS_KILL_AT";
+constexpr const char* GlossEditReport = "ZARN_TEST_VERB_GLOSS_REPORT";
+
+// The first verb's gloss and comment with their fonts, and its sample sentences.
+std::string FirstVerbTexts(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT quote(Glosses) || '#' || quote(GlossFonts) || '#' || quote(Comments) || '#' || quote(CommentFonts) "
+        "|| '#' || quote(SampleSentences) FROM Verbs ORDER BY ID LIMIT 1");
+}
+
+// The child's half (the parent's below): the first verb's gloss and comment
+// edited from its Glosses cell, watched at every change.
+TEST_F(VerbFormsDlgTest, GlossEditKilledChild)
+{
+    if (!std::getenv(GlossEditKillAt))
+        GTEST_SKIP() << "run by the test below";
+    Run([&](CVerbFormsDlg& d) {
+        m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& g) {
+            g.Gloss = u"  to stroll";
+            g.GlossFonts = u"2,4";
+            g.Comment = u"  a slow walk";
+            g.CommentFonts = u"2,8";
+            g.SampleSentences = u"  They strolled.";
+            g.EndDialog(IDOK);
+        });
+        killed_child::RunWatchedEverywhere(GlossEditKillAt, GlossEditReport, m_folder.Path().ToUtf8(),
+            &FirstVerbTexts, [&] { d.OnGrid1021Event53(1, 0, 1, 0, nullptr); });
+        EXPECT_EQ(d.GetCellText(0, 1), u"  to stroll");
+    });
+}
+
+// A kill at any change of the edit leaves the old texts with their fonts or
+// the new ones with theirs.
+TEST(VerbGlossEditKill, AKillLeavesEachTextWithItsOwnFonts)
+{
+    if (std::getenv(GlossEditKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "VerbFormsDlgTest.GlossEditKilledChild", GlossEditKillAt, GlossEditReport, 6, &FirstVerbTexts);
+    EXPECT_EQ(whole.after, "'  to stroll'#'2,4'#'  a slow walk'#'2,8'#'  They strolled.'\n");
 }
 
 }  // namespace ZARN_UNITY_ID

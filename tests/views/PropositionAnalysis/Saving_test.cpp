@@ -1,6 +1,7 @@
 // Saving the analysis of a verse of the demo passage (Ruth 1:1-5 of the
 // English Bible): the renewed tags, the checks before it and the write.
 #include "docshared/TesselUtils.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
 
@@ -165,6 +166,42 @@ TEST_F(AnalysisSavingTest, AGenericGenitiveRecordsItsNounPairOnce)
     m_view->StageRunning = TRUE;
     m_view->CheckGenericGenitives();
     EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+}
+
+constexpr const char* VerseSaveKillAt = "ZARN_TEST_VERSE_SAVE_KILL_AT";
+constexpr const char* VerseSaveReport = "ZARN_TEST_VERSE_SAVE_REPORT";
+
+// Ruth 1:2's analysis and the analyser's best analysis beside it.
+std::string AnalysisAndBest(const std::string& folder)
+{
+    return killed_child::Query(folder + "/Bible.mdb",
+        "SELECT quote(AnalyzedVerse) || '#' || quote(AnalyzersBestAnalysis) FROM Ruth WHERE ID = 2");
+}
+
+// The child's half (the parent's below): Ruth 1:2 saved over a best analysis
+// of its own, watched at every change.
+TEST_F(AnalysisSavingTest, SaveOverABestAnalysisKilledChild)
+{
+    if (!std::getenv(VerseSaveKillAt))
+        GTEST_SKIP() << "run by the test below";
+    m_doc->SetAnalyzersBestAnalysis(kRuth, 1, 2, kEnglishBible, u"~\\wd best");
+    Load(2);
+    m_view->StageRunning = TRUE;
+    m_view->WordCount = 1;
+    killed_child::RunWatchedEverywhere(VerseSaveKillAt, VerseSaveReport, m_folder.Path().ToUtf8(), &AnalysisAndBest,
+        [&] { EXPECT_EQ(m_view->ValidateAndSaveVerse(), 1); });
+}
+
+// A kill at any change of the save leaves the old analysis with its best
+// one, or the new analysis with none: never the new beside the old best.
+TEST(VerseSaveKill, AKillLeavesTheOldAnalysisWithItsBestOrTheNewWithout)
+{
+    if (std::getenv(VerseSaveKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "AnalysisSavingTest.SaveOverABestAnalysisKilledChild", VerseSaveKillAt, VerseSaveReport, 4, &AnalysisAndBest);
+    EXPECT_NE(whole.before.find("'~\\wd best'"), std::string::npos) << whole.before;
+    EXPECT_NE(whole.after.find("#''"), std::string::npos) << whole.after;
 }
 
 }  // namespace ZARN_UNITY_ID

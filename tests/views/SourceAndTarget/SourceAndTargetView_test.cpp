@@ -1051,6 +1051,38 @@ TEST_F(SourceAndTargetViewTest, EditingAConceptsMappingsTakesOnlyAListOfItsStems
     EXPECT_EQ(Reloaded()->SourceConceptMappings[1].GetAt(famine), u"");
 }
 
+// Concepts appended to the source lexicon after the project's mapping table
+// was made have no row there yet: they read as unmapped, and a mapping typed
+// for one is stored on its own row, the rows before it opened blank.
+TEST_F(SourceAndTargetViewTest, AMappingTypedForAConceptPastTheMappingTablesEndIsStoredOnItsOwnRow)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int year = NounIndex(u"year"), woman = NounIndex(u"woman");
+    ASSERT_EQ(year, m_doc->GetSourceConceptCount(1) - 1);
+    ASSERT_EQ(woman, year - 1);
+    std::vector<CString> before;
+    for (int c = 0; c < woman; ++c)
+        before.push_back(m_doc->SourceConceptMappings[1].GetAt(c));
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    m_doc->CurrentDatabase->Connection().Execute(u"DELETE FROM Noun_Mappings_English WHERE ID > 20");
+    m_doc->LoadTargetMappings(1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(woman), u"");
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(year), u"");
+
+    view->GetConceptsGrid().GetRows().SetProp19(2, woman);
+    auto prompt = AnswerPrompt(u"3");
+    ChooseFromMenu(*view->GetConceptsGrid().GetGrid(), year, 3, ID_ST_CONCEPT_MAPPINGS);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(year), u"3");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    const std::unique_ptr<CQM1Doc> reloaded = Reloaded();
+    EXPECT_EQ(reloaded->SourceConceptMappings[1].GetAt(year), u"3");
+    EXPECT_EQ(reloaded->SourceConceptMappings[1].GetAt(woman), u"");
+    for (int c = 0; c < woman; ++c)
+        EXPECT_EQ(reloaded->SourceConceptMappings[1].GetAt(c), before[static_cast<std::size_t>(c)]) << c;
+}
+
 TEST_F(SourceAndTargetViewTest, FindInHierarchyNamesTheConceptsPathAndABrokenChainSaysSo)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -536,9 +536,9 @@ TEST(SchemaUpgradeKill, TheNextOpeningCompletesAnUpgradeKilledAnywhere)
 
 namespace {
 
-constexpr const char* UpgradeKillAt = "ZARN_TEST_UPGRADE_KILL_AT";
-constexpr const char* UpgradeReport = "ZARN_TEST_UPGRADE_REPORT";
-constexpr const char* UpgradeLaterFolder = "ZARN_TEST_UPGRADE_LATER_FOLDER";
+constexpr const char* WholeUpgradeKillAt = "ZARN_TEST_WHOLE_UPGRADE_KILL_AT";
+constexpr const char* WholeUpgradeReport = "ZARN_TEST_WHOLE_UPGRADE_REPORT";
+constexpr const char* WholeUpgradeLaterFolder = "ZARN_TEST_WHOLE_UPGRADE_LATER_FOLDER";
 
 // A small reference and an older project: a table to add, new fields of the
 // settings row that take the reference's values, new fields and missing
@@ -616,11 +616,11 @@ void AnswerUpgradeMessages(CTestScript& script)
 // watched at every change of every database.
 TEST_F(SchemaUpgrade, KilledChild)
 {
-    if (!std::getenv(UpgradeKillAt))
+    if (!std::getenv(WholeUpgradeKillAt))
         GTEST_SKIP() << "run by the test below";
     folder.Write(UpgradeFixture);
     AnswerUpgradeMessages(script);
-    killed_child::RunWatchedEverywhere(UpgradeKillAt, UpgradeReport, folder.Path().ToUtf8(), &WholeProject,
+    killed_child::RunWatchedEverywhere(WholeUpgradeKillAt, WholeUpgradeReport, folder.Path().ToUtf8(), &WholeProject,
         [&] { doc.UpgradeDatabase(); });
 }
 
@@ -628,7 +628,7 @@ TEST_F(SchemaUpgrade, KilledChild)
 // (and so upgraded) again.
 TEST(SchemaUpgradeKill, NextStartChild)
 {
-    const char* left = std::getenv(UpgradeLaterFolder);
+    const char* left = std::getenv(WholeUpgradeLaterFolder);
     if (!left)
         GTEST_SKIP() << "run by the test below";
     ::setenv("ZARN_HOME", left, 1);
@@ -646,7 +646,7 @@ TEST(SchemaUpgradeKill, NextStartChild)
 // the next start makes it the project an upgrade without a kill makes.
 TEST(SchemaUpgradeKill, AKillLeavesTheOldProjectOrTheNewAndTheNextStartCompletesIt)
 {
-    if (std::getenv(UpgradeKillAt) || std::getenv(UpgradeLaterFolder))
+    if (std::getenv(WholeUpgradeKillAt) || std::getenv(WholeUpgradeLaterFolder))
         return;
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("zarn-kill-upgrade-" + std::to_string(::getpid()));
@@ -654,7 +654,7 @@ TEST(SchemaUpgradeKill, AKillLeavesTheOldProjectOrTheNewAndTheNextStartCompletes
     const std::string report = (scratch / "report").string();
     const std::string log = (scratch / "child.log").string();
 
-    const int whole = killed_child::Run("SchemaUpgrade.KilledChild", UpgradeKillAt, 0, UpgradeReport, report, log);
+    const int whole = killed_child::Run("SchemaUpgrade.KilledChild", WholeUpgradeKillAt, 0, WholeUpgradeReport, report, log);
     ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << killed_child::Bytes(log);
     const long changes = killed_child::ReadReport(report).changes;
     const std::string before = killed_child::Bytes(report + ".before");
@@ -664,13 +664,13 @@ TEST(SchemaUpgradeKill, AKillLeavesTheOldProjectOrTheNewAndTheNextStartCompletes
     std::filesystem::remove_all(killed_child::ReadReport(report).folder);
     for (long at = 1; at <= changes; ++at) {
         SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
-        const int killed = killed_child::Run("SchemaUpgrade.KilledChild", UpgradeKillAt, at, UpgradeReport, report, log);
+        const int killed = killed_child::Run("SchemaUpgrade.KilledChild", WholeUpgradeKillAt, at, WholeUpgradeReport, report, log);
         ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << killed_child::Bytes(log);
         const std::string left = killed_child::ReadReport(report).folder;
         const std::string now = WholeProject(left);
         EXPECT_TRUE(now == before || now == after) << now;
         const int later = killed_child::Run(
-            "SchemaUpgradeKill.NextStartChild", "ZARN_TEST_UPGRADE_UNUSED", 0, UpgradeLaterFolder, left, log);
+            "SchemaUpgradeKill.NextStartChild", "ZARN_TEST_UPGRADE_UNUSED", 0, WholeUpgradeLaterFolder, left, log);
         EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << killed_child::Bytes(log);
         EXPECT_EQ(WholeProject(left), after);
         std::filesystem::remove_all(left);

@@ -258,7 +258,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void HidePopupsOfRow(long row);
 
     // Current cell and editing.
-    bool MoveCurrent(long row, long column, bool byUser);  // true when it raised 16
+    // true when it raised 16; `scroll`: the row is brought into view
+    bool MoveCurrent(long row, long column, bool byUser, bool scroll = true);
     void EnsureVisible(long row);
     void BeginEdit(const QString* typed);
     void EndEdit(bool store);

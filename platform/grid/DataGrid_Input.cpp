@@ -78,7 +78,22 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     long wasRow = curRow, wasCol = curCol;  // a handler may move the current cell itself
     GridEventArgs a = MouseArgs(e, button, row, column);
     Raise(button == 1 ? 50 : 53, a);
-    if (a.cancel || !ValidCell(row, column))
+    if (a.cancel)
+        return;
+    // A left click on a row's number or a column's heading makes that row
+    // or column current, the other half of the current cell kept: the
+    // owner's Delete key then acts on what was clicked.
+    if (button == 1 && !ValidCell(row, column) && !rows.empty() && !columns.empty()) {
+        const long keptRow = std::clamp(curRow, 0L, static_cast<long>(rows.size()) - 1);
+        const long keptCol = std::clamp(curCol, 0L, static_cast<long>(columns.size()) - 1);
+        // The rows stay where they are: the clicked heading is in view.
+        if (column == CDataGrid::HeadingColumn && row >= 0 && row < static_cast<long>(rows.size()))
+            MoveCurrent(row, keptCol, true, false);
+        else if (row == CDataGrid::HeadingRow && column >= 0 && column < static_cast<long>(columns.size()))
+            MoveCurrent(keptRow, column, true, false);
+        return;
+    }
+    if (!ValidCell(row, column))
         return;
     if (!MoveCurrent(row, column, true) && (row != wasRow || column != wasCol)) {
         GridEventArgs moved;
@@ -364,7 +379,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     return false;
 }
 
-bool CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser)
+bool CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser, bool scroll)
 {
     if (edit == Edit::Open)
         EndEdit(true);
@@ -379,7 +394,8 @@ bool CDataGrid::Impl::MoveCurrent(long row, long column, bool byUser)
     bool moved = row != curRow || column != curCol;
     curRow = row;
     curCol = column;
-    EnsureVisible(row);
+    if (scroll)
+        EnsureVisible(row);
     Changed();
     if (moved) {
         GridEventArgs a;

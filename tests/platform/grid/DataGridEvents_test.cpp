@@ -232,10 +232,13 @@ TEST_F(Events, HeadingClicksKeysAndColumnResizing)
 
     Mouse(QEvent::MouseButtonPress, QPointF(120, head / 2));
     Mouse(QEvent::MouseButtonRelease, QPointF(120, head / 2));
-    ASSERT_EQ(Ids(), (Seq{50}));
+    ASSERT_EQ(Ids(), (Seq{50, 16}));
     EXPECT_EQ(events[0].args.row, CDataGrid::HeadingRow);
     EXPECT_EQ(events[0].args.column, 1);
-    EXPECT_EQ(grid.GetCurrentRow(), 0);  // a heading is never the current cell
+    // A heading is never the current cell: its column becomes current, the
+    // row stays (a row's number makes its row current, below).
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
+    EXPECT_EQ(grid.GetCurrentColumn(), 1);
 
     // Delete reaches the program as key code 46; a handler may swallow a key
     events.clear();
@@ -262,6 +265,19 @@ TEST_F(Events, HeadingClicksKeysAndColumnResizing)
     EXPECT_EQ(Ids(), (Seq{11}));
     EXPECT_EQ(events[0].args.column, 0);
     EXPECT_EQ(grid.GetColumnWidth(0), 110.0f);
+
+    // a row's number: that row becomes current in the current column
+    for (long r = 0; r < 3; ++r)
+        grid.SetRowHeading(r, u"9.");
+    events.clear();
+    const QPointF number(grid.GetColumnWidth(CDataGrid::HeadingColumn) / 2, head + grid.GetRowHeight(0) * 2.5f);
+    Mouse(QEvent::MouseButtonPress, number);
+    Mouse(QEvent::MouseButtonRelease, number);
+    ASSERT_EQ(Ids(), (Seq{50, 16}));
+    EXPECT_EQ(events[0].args.row, 2);
+    EXPECT_EQ(events[0].args.column, CDataGrid::HeadingColumn);
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+    EXPECT_EQ(grid.GetCurrentColumn(), 1);
 }
 
 }  // namespace

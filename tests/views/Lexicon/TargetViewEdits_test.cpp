@@ -502,6 +502,45 @@ TEST_F(TargetViewTest, NewFormsAndFeaturesGetTheirColumns)
     CWindowOpeners::Unregister(OpenerWindow::FeatureValues);
 }
 
+TEST_F(TargetViewTest, TheDeleteKeyAsksAboutTheRowOrColumnWhoseHeadingWasClicked)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    const int before = m_doc->TargetLexicon.Get(1)->Count;
+    struct Case {
+        int modeButton;
+        long row, column;
+        int promptMode;
+        LPCTSTR shown;
+    };
+    const Case cases[] = {
+        {IDC_TG_STEMS, 4, CDataGrid::HeadingColumn, 4, u"famine"},
+        {IDC_TG_STEMS, 11, CDataGrid::HeadingColumn, 4, u"Moab"},
+        {IDC_TG_FEATURES, CDataGrid::HeadingRow, 3, 6, u"Noun Type"},
+    };
+    for (const Case& c : cases) {
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(c.modeButton, BN_CLICKED), 0);
+        Click(grid, c.row, c.column);
+        if (c.row >= 0) {
+            // The row clicked shows as selected at once.
+            float l = 0, t = 0, r = 0, b = 0;
+            ASSERT_TRUE(grid.GetCellRect(c.row, 1, 0, &l, &t, &r, &b));
+            const QImage shown = DataGridClient(grid)->grab().toImage();
+            EXPECT_EQ(QColor(shown.pixel(static_cast<int>(r) - 3, static_cast<int>(b) - 3)), QColor(Qt::black))
+                << c.row;
+        }
+        auto prompt = AnswerPrompt(c.shown, IDCANCEL);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(DataGridClient(grid), &key);
+        QApplication::processEvents();
+        EXPECT_EQ(prompt->mode, c.promptMode) << c.row << "," << c.column;
+        EXPECT_EQ(prompt->shown, CString(c.shown)) << c.row << "," << c.column;
+    }
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, before);
+    EXPECT_EQ(Reloaded()->GetFeatureCount(1, TRUE, CString()), 3);
+}
+
 TEST_F(TargetViewTest, TheDeleteKeyTakesAStemFormOrFeatureAfterAsking)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);

@@ -1224,6 +1224,33 @@ TEST_F(AdaptationViewTest, AfterASortFromTheSetupTheWalkStandsOnTheSameWord)
     EXPECT_GE(EntryIndex(1, u"year"), 0);
 }
 
+// In the lexical forms step too the walk stays on its entry's form.
+TEST_F(AdaptationViewTest, AfterASortTheFormsStepStandsOnTheSameEntry)
+{
+    CLexiconWindowsRegistered lexicon;
+    words_sorted::UseYearFirstAlphabet();
+    OpenWithCommand(0, u"English");
+    const int famine = EntryIndex(1, u"famine");
+    ASSERT_GT(famine, 0);
+    CString status;
+    status.Format(u"2|1|1|0|0|%d|", famine);
+    m_doc->SetStringProperty(19, status);
+    V* view = OpenAdaptation(nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Cursor.itemIndex, famine);
+    const CString form = view->NavigatorText;
+    CTestScript::Click(*view, V::IDC_SETUP);
+    words_sorted::SortAllWordsFromSetup(*view->SetupDialog);
+    view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+    const int sorted = EntryIndex(1, u"famine");
+    ASSERT_NE(sorted, famine);
+    EXPECT_EQ(view->Cursor.itemIndex, sorted);
+    EXPECT_EQ(view->Cursor.groupNumber, 1);
+    EXPECT_EQ(view->NavigatorText, form);
+    EXPECT_EQ(view->ItemGrid.GetGrid()->GetCellValue(sorted, 0), u"famine");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
 // What is typed over a stem outlives every refill of the grid or the boxes
 // that leaves the walk where it is: closing the setup dialog (a setting
 // changed or not, after "Apply" too), the feature-values editor and the form

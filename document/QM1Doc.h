@@ -832,6 +832,12 @@ public:
     void SaveCategoryMappings(int category);
     // Its writes, inside the caller's transaction.
     void WriteCategoryMappings(int category);
+    // The writes of the given lists; FALSE when a row was refused (said why).
+    BOOL WriteCategoryMappings(int category, const CStringArray& lists);
+    // Stores the given lists as the category's mappings, one transaction,
+    // and only then makes them the lists in memory; FALSE (the project and
+    // memory as they were) when the store failed.
+    BOOL StoreCategoryMappings(int category, const CStringArray& lists);
     // Adds or removes the "be-" events of the attributes that convert to verbs.
     void AddUserDefinedEventsToOntology();
     // Removes a user concept from the lists and its Source_Users row.

@@ -459,42 +459,50 @@ void CQM1Doc::UpdateQuizMarks(int category, BOOL showProgress)
         progress.Create();
         progress.SetTitle(u"Updating " + GetTargetTableName(category) + u"...");
     }
-    CDaoRecordset& rs = *CurrentRecordset;
-    try {
-        int k = 0;
-        for (rs.MoveFirst(); !rs.IsEOF() && k < count; rs.MoveNext(), ++k) {
-            if (showProgress)
-                progress.SetPos(static_cast<int>(k * 100.0 / count));
-            const CString& text = ExpressionTexts.GetAt(k);
-            bool editing = false;
-            for (int c = 0; c < 6 && c < text.GetLength(); ++c) {
-                const bool wanted = text[c] == u'1';
-                const COleVariant v = rs.GetFieldValue(QuizColumns[c].name);
-                COleVariant value;
-                if (QuizColumns[c].difficulty) {
-                    const bool set = v.vt == VT_I2 && v.iVal != 0;
-                    if (set == wanted)
-                        continue;
-                    value = COleVariant(short(wanted ? 1 : 0));
-                } else {
-                    const bool set = v.vt != VT_BOOL || v.boolVal;
-                    if (set == wanted)
-                        continue;
-                    value = COleVariant(short(wanted ? -1 : 0), VT_BOOL);
+    // The marks of every row are one change: a refusal or a kill part way
+    // leaves each entry its old marks, never some rows written and others not.
+    ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&]() -> BOOL {
+        if (!OpenTargetTable(category))
+            return FALSE;
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            int k = 0;
+            for (rs.MoveFirst(); !rs.IsEOF() && k < count; rs.MoveNext(), ++k) {
+                if (showProgress)
+                    progress.SetPos(static_cast<int>(k * 100.0 / count));
+                const CString& text = ExpressionTexts.GetAt(k);
+                bool editing = false;
+                for (int c = 0; c < 6 && c < text.GetLength(); ++c) {
+                    const bool wanted = text[c] == u'1';
+                    const COleVariant v = rs.GetFieldValue(QuizColumns[c].name);
+                    COleVariant value;
+                    if (QuizColumns[c].difficulty) {
+                        const bool set = v.vt == VT_I2 && v.iVal != 0;
+                        if (set == wanted)
+                            continue;
+                        value = COleVariant(short(wanted ? 1 : 0));
+                    } else {
+                        const bool set = v.vt != VT_BOOL || v.boolVal;
+                        if (set == wanted)
+                            continue;
+                        value = COleVariant(short(wanted ? -1 : 0), VT_BOOL);
+                    }
+                    if (!editing)
+                        rs.Edit();
+                    editing = true;
+                    rs.SetFieldValue(QuizColumns[c].name, value);
                 }
-                if (!editing)
-                    rs.Edit();
-                editing = true;
-                rs.SetFieldValue(QuizColumns[c].name, value);
+                if (editing)
+                    rs.Update();
             }
-            if (editing)
-                rs.Update();
+        } catch (const CDaoException& e) {
+            if (rs.GetEditMode() != dbEditNone)
+                rs.CancelUpdate();
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            return FALSE;
         }
-    } catch (const CDaoException& e) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
+        return TRUE;
+    });
     if (showProgress)
         progress.DestroyWindow();
 }

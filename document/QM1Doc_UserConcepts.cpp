@@ -121,12 +121,31 @@ void CQM1Doc::SaveCategoryMappings(int category)
 
 void CQM1Doc::WriteCategoryMappings(int category)
 {
+    if (category >= 1 && category <= SourceCategoryCount)
+        WriteCategoryMappings(category, SourceConceptMappings[category]);
+}
+
+BOOL CQM1Doc::StoreCategoryMappings(int category, const CStringArray& lists)
+{
+    if (category < 1 || category > SourceCategoryCount)
+        return FALSE;
+    // The file first: the lists in memory become the new ones only once
+    // every row is stored, so that what is shown is what the project holds.
+    if (!ChangeProjectWhole(u"Couldn't update the record--Exception: ",
+            [&] { return WriteCategoryMappings(category, lists); }))
+        return FALSE;
+    SourceConceptMappings[category] = lists;
+    return TRUE;
+}
+
+BOOL CQM1Doc::WriteCategoryMappings(int category, const CStringArray& lists)
+{
     if (!OpenDatabase(CurrentLanguage))
-        return;
-    const int count = std::min<int>(GetSourceConceptCount(category), SourceConceptMappings[category].GetSize());
+        return FALSE;
+    const int count = std::min<int>(GetSourceConceptCount(category), lists.GetSize());
     const CString mappingTable = GetMappingTableName(category);
     if (!TableExists(mappingTable) || !OpenTableRecordset(mappingTable))
-        return;
+        return TRUE;
     const bool ontology = IsOntologySource();
     {
         CDaoRecordset& rs = *CurrentRecordset;
@@ -134,10 +153,10 @@ void CQM1Doc::WriteCategoryMappings(int category)
         try {
             rows = RowCount(rs);
         } catch (const CDaoException&) {
-            return;
+            return TRUE;
         }
         if (rows == 0)
-            return;
+            return TRUE;
         // Rows of the mapping table follow the concept table: user concepts
         // before an ontology concept do not count.
         long row = 0;
@@ -147,35 +166,36 @@ void CQM1Doc::WriteCategoryMappings(int category)
         for (int index = 0; index < count; ++index) {
             if (ontology && GetUserConceptMark(category, index) == 1)
                 continue;
-            if (row < rows && !WriteMappingsAt(rs, row, SourceConceptMappings[category].GetAt(index))) {
+            if (row < rows && !WriteMappingsAt(rs, row, lists.GetAt(index))) {
                 transaction.Commit();
-                return;
+                return FALSE;
             }
             ++row;
         }
         transaction.Commit();
     }
     if (!ontology)
-        return;
+        return TRUE;
     const CString userTable = GetUserConceptTableName(category);
     for (int index = 0; index < count; ++index) {
         if (GetUserConceptMark(category, index) != 1)
             continue;
         const int row = FindUserConceptRow(category, index);
         if (!OpenDatabase(CurrentLanguage) || !TableExists(userTable) || !OpenTableRecordset(userTable))
-            return;
+            return TRUE;
         CDaoRecordset& rs = *CurrentRecordset;
         long rows = 0;
         try {
             rows = RowCount(rs);
         } catch (const CDaoException&) {
-            return;
+            return TRUE;
         }
         if (rows == 0)
-            return;
-        if (row >= 0 && row < rows && !WriteMappingsAt(rs, row, SourceConceptMappings[category].GetAt(index)))
-            return;
+            return TRUE;
+        if (row >= 0 && row < rows && !WriteMappingsAt(rs, row, lists.GetAt(index)))
+            return FALSE;
     }
+    return TRUE;
 }
 
 CString CQM1Doc::GetConvertToVerbSetting(int index)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -437,6 +438,79 @@ TEST_F(AddTargetEntry, QuizMarksWrittenFromTheirTextsKeepADifficultyDegree)
     EXPECT_EQ(doc.ExpressionTexts.GetAt(0), u"100000");
     EXPECT_EQ(doc.ExpressionTexts.GetAt(1), u"001101");
     EXPECT_EQ(doc.ExpressionTexts.GetAt(2), u"010010");
+}
+
+// The quiz marks the walk below writes: every noun's marks turned over.
+void TurnQuizMarksOver(CQM1Doc& doc)
+{
+    doc.FillQuizSelectionFlags(1);
+    for (int k = 0; k < doc.TargetLexicon.Get(1)->Count; ++k) {
+        CString text = doc.ExpressionTexts.GetAt(k);
+        for (int c = 0; c < text.GetLength(); ++c)
+            text.SetAt(c, text[c] == u'1' ? u'0' : u'1');
+        doc.ExpressionTexts.SetAt(k, text);
+    }
+}
+
+std::string StoredQuizMarks(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb",
+        "SELECT VocabularyQuizzerDifficultTarget || VocabularyQuizzerTarget || VocabularyQuizzerAudio || "
+        "VocabularyQuizzerDifficultAudio || VocabularyQuizzerGloss || VocabularyQuizzerDifficultGloss "
+        "FROM Nouns ORDER BY ID");
+}
+
+// A row refused part way: the rows before it keep their old marks too, and
+// the refusal is said.
+TEST_F(AddTargetEntry, QuizMarksARowRefusesLeaveEveryRowItsOldMarks)
+{
+    AddSilently(1, {u"ba", u"ma", u"ta"});
+    const std::string before = StoredQuizMarks(folder.Path().ToUtf8());
+    TurnQuizMarksOver(doc);
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(
+        u"CREATE TRIGGER refuse_third BEFORE UPDATE ON Nouns WHEN OLD.ID = "
+        u"(SELECT ID FROM Nouns ORDER BY ID LIMIT 1 OFFSET 2) BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    CTestScript script;
+    script.AnswerMessageBox(IDOK);
+    doc.UpdateQuizMarks(1, FALSE);
+    EXPECT_EQ(script.MessageTexts(),
+        std::vector<CString>{u"Couldn't update the record--Exception: refused by the test (English.mdb)"});
+    EXPECT_EQ(StoredQuizMarks(folder.Path().ToUtf8()), before);
+
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(u"DROP TRIGGER refuse_third");
+    doc.UpdateQuizMarks(1, FALSE);
+    doc.FillQuizSelectionFlags(1);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(doc.ExpressionTexts.GetAt(k), u"100101") << k;
+}
+
+constexpr const char* QuizMarksKillAt = "ZARN_TEST_QUIZ_MARKS_KILL_AT";
+constexpr const char* QuizMarksReport = "ZARN_TEST_QUIZ_MARKS_REPORT";
+
+// The child's half (the parent's below): every mark of six nouns turned
+// over, every change counted (and at the chosen one the child dies).
+TEST_F(AddTargetEntry, QuizMarksKilledChild)
+{
+    if (!std::getenv(QuizMarksKillAt))
+        GTEST_SKIP() << "run by the test below";
+    AddSilently(1, {u"ba", u"da", u"ka", u"ma", u"sa", u"ta"});
+    TurnQuizMarksOver(doc);
+    CTestScript script;
+    killed_child::RunWatchedEverywhere(QuizMarksKillAt, QuizMarksReport, folder.Path().ToUtf8(), &StoredQuizMarks,
+        [&] { doc.UpdateQuizMarks(1, FALSE); });
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+// A kill at any change leaves every noun its old marks or every noun its new.
+TEST(QuizMarksKill, AKillLeavesTheOldMarksOrTheNewOnEveryRow)
+{
+    if (std::getenv(QuizMarksKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "AddTargetEntry.QuizMarksKilledChild", QuizMarksKillAt, QuizMarksReport, 64, &StoredQuizMarks);
+    EXPECT_GT(whole.changes, 6);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "views/Adaptation/AdaptationStatusText.h"
 #include "views/Adaptation/ItemCommit.h"
 #include "views/Adaptation/RuleStepItems.h"
+#include "views/Adaptation/RuleStepMoves.h"
+#include "views/Adaptation/RuleTextReaders.h"
 #include "views/LexicalRules/LexicalRulesDlg.h"
 
 IMPLEMENT_DYNCREATE(CParagraphAnalysis, CFormView)
@@ -326,6 +328,55 @@ LRESULT CParagraphAnalysis::OnLexiconSetupClosed(WPARAM, LPARAM)
     KeepTypedEdits(typed);
     FocusWalkBox();
     return 0;
+}
+
+void CParagraphAnalysis::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (lHint != CQM1Doc::WordsSortedHint || !Document || !ItemGrid.GetSafeHwnd()) {
+        CFormView::OnUpdate(pSender, lHint, pHint);
+        return;
+    }
+    FollowSortedWords();
+}
+
+void CParagraphAnalysis::FollowSortedWords()
+{
+    // The item grid, the lexical rules' list of forms and the cursor's item
+    // index all name entries by their places, which the sort has changed.
+    const bool entrySteps = Cursor.step == AdaptationStemsStep || Cursor.step == AdaptationLexicalFormsStep;
+    if (!entrySteps && Cursor.step != AdaptationLexicalRulesStep)
+        return;
+    HideEntryPopup();
+    const TypedEdits typed = ReadTypedEdits();
+    bool lost = false;
+    if (entrySteps) {
+        const int found = FindTargetEntryById(Document->TargetLexicon, Cursor.category, WalkedEntryID);
+        if (found >= 0) {
+            Cursor.itemIndex = found;
+        } else if (GetCategoryEntryCount(*Document, Cursor.category) > 0) {
+            // An entry without an EntryID cannot be found again: what was
+            // typed over it must not go to whichever word took its place.
+            lost = true;
+            Cursor.itemIndex = 0;
+            if (Cursor.step == AdaptationStemsStep)
+                Cursor.groupNumber = 0;
+        }
+    }
+    FillItemGrid();
+    if (entrySteps) {
+        ShowEntry();
+        FillLetterCombo();
+    }
+    ShowItemReferences();
+    if (lost)
+        LoadItemEdit();
+    else
+        KeepTypedEdits(typed);
+    if (entrySteps)
+        SaveProgress();
+    if (lost)
+        AfxMessageBox(u"The words have been sorted, and the word being adapted could not be found again.  The "
+                      u"adaptation goes on from the first word of this category.");
 }
 
 void CParagraphAnalysis::ShowNavigationControls(BOOL show)

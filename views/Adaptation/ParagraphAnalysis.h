@@ -60,6 +60,9 @@ public:
     CParagraphAnalysis();
     ~CParagraphAnalysis() override;
     void OnInitialUpdate() override;
+    // After the words were sorted (the setup dialog's sorting) the walk
+    // stands on the word it stood on, found again by its EntryID.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL ConfirmLeaving() override;
 
     // Controls and state (the walk's fields are the cursor's).
@@ -92,6 +95,9 @@ public:
     // What the edit boxes were loaded with: an untouched item is never
     // written back.
     CString LoadedFirst, LoadedSecond;
+    // The EntryID of the entry the walk stands on in the stems and forms
+    // steps, taken when the boxes are loaded: a sort moves the entries.
+    CString WalkedEntryID;
 
     // The walk cursor's six-field text is written, then the status line.
     void SaveProgress();
@@ -209,6 +215,7 @@ private:
     void TakeInsertedWord();
     void ShowEntry();
     void ShowLandingItem();
+    void FollowSortedWords();
     // The keys go to the walk's box (a dialog of the walk has closed).
     void FocusWalkBox();
 };

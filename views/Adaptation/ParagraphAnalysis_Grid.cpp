@@ -206,6 +206,12 @@ void CParagraphAnalysis::LoadItemEdit()
         NavigatorText.Empty();
     LoadedFirst = NavigatorText;
     LoadedSecond = SecondNavigatorText;
+    const CTargetLexicon::Category* lists =
+        ListsEntries(Cursor.step) ? Document->TargetLexicon.Get(Cursor.category) : nullptr;
+    const int index = Cursor.itemIndex;
+    WalkedEntryID = lists && index >= 0 && index < lists->Count && lists->HasSlot(index)
+        ? lists->EntryID.GetAt(index)
+        : CString();
     GetDlgItem(IDC_SECOND_NAVIGATOR)->ShowWindow(SecondBoxShown ? SW_SHOW : SW_HIDE);
     UpdateData(FALSE);
 }

@@ -219,7 +219,9 @@ void CSourceAndTargetView::OnCorrectSourceToTargetMappings()
     }
     const int direction = values[0], s = values[1], e = values[2], k = values[3];
     const int b = BaseCategory();
-    CStringArray& lists = Document->SourceConceptMappings[b];
+    // The lists are corrected in a copy: the document takes them once they
+    // are stored, so a failed store leaves the view and memory as the file.
+    CStringArray lists = Document->SourceConceptMappings[b];
     const int n = std::min<int>(Document->GetSourceConceptCount(b), static_cast<int>(lists.GetSize()));
     // Concept r is the r-th (1-based); rows moved past either end of the category are dropped, never written.
     auto set = [&](int r, const CString& list) {
@@ -240,7 +242,7 @@ void CSourceAndTargetView::OnCorrectSourceToTargetMappings()
         for (int r = e - k + 1; r <= e; ++r)
             set(r, CString());
     }
-    Document->SaveCategoryMappings(b);
+    Document->StoreCategoryMappings(b, lists);
     FillConceptsGrid(CurrentCategory);
 }
 

@@ -27,9 +27,11 @@
 #include "resources/ResourceIds.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/LexiconWindowsRegistered.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TypingInBoxes.h"
+#include "tests/support/WordsSortedFromSetup.h"
 #include "tests/shared/GridDriver.h"
 #include "views/Adaptation/AdaptationRuleRows.h"
 #include "views/Adaptation/CellPieces.h"
@@ -1156,6 +1158,97 @@ TEST_F(AdaptationViewTest, TheItemGridShowsTheEntryTheWalkStandsOnAlsoWhenOpened
         EXPECT_EQ(grid->GetCellValue(12, 0), m_doc->GetTargetEntryField(1, 12, 0));
         Screenshot(forms ? "reopened-forms-row" : "reopened-stems-row");
     }
+}
+
+// Sort All Words from the view's Setup moves the entries: the walk stays on
+// the word it stood on, in the grid and in the saved position, and what was
+// typed over it is stored on that word by ">", no other word touched. A word
+// that cannot be found again (it has no EntryID) sends the walk to the first
+// word of the category, with a message, and what was typed is dropped.
+TEST_F(AdaptationViewTest, AfterASortFromTheSetupTheWalkStandsOnTheSameWord)
+{
+    CLexiconWindowsRegistered lexicon;
+    words_sorted::UseYearFirstAlphabet();
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 4; ++i)
+        view->OnNext();
+    ASSERT_EQ(view->NavigatorText, CString(u"famine"));
+    const int unsorted = view->Cursor.itemIndex;
+    TypeInto(*view, V::IDC_NAVIGATOR, u"hunger");
+    CTestScript::Click(*view, V::IDC_SETUP);
+    words_sorted::SortAllWordsFromSetup(*view->SetupDialog);
+    ASSERT_EQ(m_doc->GetTargetEntryField(1, 0, 0), u"year");
+    const int famine = EntryIndex(1, u"famine");
+    ASSERT_NE(famine, unsorted);
+    // The word that took famine's old place.
+    const CString other = m_doc->GetTargetEntryField(1, unsorted, 0);
+    EXPECT_EQ(view->Cursor.itemIndex, famine);
+    EXPECT_EQ(view->ItemGrid.GetGrid()->GetCellValue(famine, 0), u"famine");
+    EXPECT_EQ(view->ItemGrid.GetGrid()->GetCellValue(0, 0), u"year");
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), CString(u"hunger"));
+    CString saved;
+    saved.Format(u"0|1|0|0|0|%d|", famine);
+    EXPECT_EQ(m_doc->GetStringProperty(19), saved);
+    view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+
+    view->OnNext();
+    EXPECT_EQ(EntryIndex(1, u"famine"), -1);
+    EXPECT_GE(EntryIndex(1, u"hunger"), 0);
+    EXPECT_GE(EntryIndex(1, other), 0);
+    EXPECT_EQ(view->Cursor.itemIndex, famine + 1);
+
+    // An entry without an EntryID, stood on and typed over, then sorted.
+    view->OnNext();
+    const int stoodOn = view->Cursor.itemIndex;
+    const CString word = view->NavigatorText;
+    m_doc->TargetLexicon.Get(1)->EntryID.SetAt(stoodOn, CString());
+    view->OnPrevious();
+    view->OnNext();
+    ASSERT_EQ(view->Cursor.itemIndex, stoodOn);
+    TypeInto(*view, V::IDC_NAVIGATOR, u"lost");
+    const CString moved = u"The words have been sorted, and the word being adapted could not be found again.  The "
+                          u"adaptation goes on from the first word of this category.";
+    m_script.AnswerMessageBox(moved, IDOK);
+    CTestScript::Click(*view, V::IDC_SETUP);
+    words_sorted::SortAllWordsFromSetup(*view->SetupDialog);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{moved});
+    EXPECT_EQ(view->Cursor.itemIndex, 0);
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), CString(u"year"));
+    EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"0|1|0|0|0|0|"));
+    view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+    view->OnNext();
+    EXPECT_EQ(EntryIndex(1, u"lost"), -1);
+    EXPECT_GE(EntryIndex(1, word), 0);
+    EXPECT_GE(EntryIndex(1, u"year"), 0);
+}
+
+// In the lexical forms step too the walk stays on its entry's form.
+TEST_F(AdaptationViewTest, AfterASortTheFormsStepStandsOnTheSameEntry)
+{
+    CLexiconWindowsRegistered lexicon;
+    words_sorted::UseYearFirstAlphabet();
+    OpenWithCommand(0, u"English");
+    const int famine = EntryIndex(1, u"famine");
+    ASSERT_GT(famine, 0);
+    CString status;
+    status.Format(u"2|1|1|0|0|%d|", famine);
+    m_doc->SetStringProperty(19, status);
+    V* view = OpenAdaptation(nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Cursor.itemIndex, famine);
+    const CString form = view->NavigatorText;
+    CTestScript::Click(*view, V::IDC_SETUP);
+    words_sorted::SortAllWordsFromSetup(*view->SetupDialog);
+    view->SendMessage(CLexiconSetupDlg::CloseMessage, 0, 0);
+    const int sorted = EntryIndex(1, u"famine");
+    ASSERT_NE(sorted, famine);
+    EXPECT_EQ(view->Cursor.itemIndex, sorted);
+    EXPECT_EQ(view->Cursor.groupNumber, 1);
+    EXPECT_EQ(view->NavigatorText, form);
+    EXPECT_EQ(view->ItemGrid.GetGrid()->GetCellValue(sorted, 0), u"famine");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 // What is typed over a stem outlives every refill of the grid or the boxes

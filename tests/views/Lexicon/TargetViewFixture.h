@@ -18,6 +18,7 @@
 #include "lexicon/SortingDlg.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/WordsSortedFromSetup.h"
 #include "views/Lexicon/TargetView.h"
 #include "views/Lexicon/TargetViewIds.h"
 
@@ -35,40 +36,10 @@ public:
 
 class TargetViewTest : public MainViewTest {
 protected:
-    // The alphabet with "y" first: a sort moves "year" to the top of the
-    // demo's nouns.
-    static constexpr const char16_t* YearFirstAlphabet =
-        u" /|y/Y|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|"
-        u"z/Z|'/|-/|";
-    // The demo project given that alphabet, before it is opened.
-    static void UseYearFirstAlphabet()
-    {
-        CQM1Doc writer;
-        writer.m_bAutoDelete = FALSE;
-        writer.CurrentLanguage = u"English";
-        writer.SetFlagProperty(19, TRUE);
-        writer.WriteSortingSequence(YearFirstAlphabet, CString(), 0, TRUE);
-    }
-    // Sort All Words pressed in the sorting dialog that a view's Setup opens
-    // (the lexicon windows registered) on the alphabet stored, the dialog
-    // then closed with Cancel.
-    static void SortAllWordsFromSetup(CLexiconSetupDlg& setup)
-    {
-        CTestScript::Click(setup, IDC_SETUP_SORTING);
-        auto* window = dynamic_cast<CSortingWindow*>(setup.SortingWindow.get());
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->HasWindow());
-        CSortingDlg& sorting = *window->Dialog();
-        // The person moves through the alphabet with an arrow key, which
-        // offers the sort.
-        GridEventArgs key;
-        key.keyCode = 40;
-        static_cast<CDatatbl*>(sorting.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID))->GetGrid()->impl().Raise(-602, key);
-        ASSERT_TRUE(sorting.GetDlgItem(CSortingDlg::IDC_SORT_ALL_WORDS)->IsWindowEnabled());
-        CTestScript::Click(sorting, CSortingDlg::IDC_SORT_ALL_WORDS);
-        CTestScript::Click(sorting, IDCANCEL);
-        QApplication::processEvents();
-    }
+    // The alphabet with "y" first, and the sort from a view's Setup.
+    static constexpr const char16_t* YearFirstAlphabet = words_sorted::YearFirstAlphabet;
+    static void UseYearFirstAlphabet() { words_sorted::UseYearFirstAlphabet(); }
+    static void SortAllWordsFromSetup(CLexiconSetupDlg& setup) { words_sorted::SortAllWordsFromSetup(setup); }
     CTargetView* OpenLexicon(UINT command = ID_LEXICON_NOUNS)
     {
         auto* view = dynamic_cast<CTargetView*>(OpenWithCommand(command));

@@ -17,6 +17,7 @@
 #include "docshared/NewRootFeaturesDlg.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/DrawnInk.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -170,6 +171,47 @@ protected:
         auto* view = dynamic_cast<CSourceAndTargetView*>(OpenWithCommand(command));
         EXPECT_NE(view, nullptr);
         return view;
+    }
+    // "Correct Source to Target Mappings" from the concepts' menu, the
+    // warning answered Yes and the rows typed into its dialog.
+    void CorrectMappings(CSourceAndTargetView& view, int direction, int start, int end, int rows)
+    {
+        const int n = m_doc->GetSourceConceptCount(BaseCategoryOf(view));
+        m_script.AnswerMessageBox(IDYES);
+        m_script.OnDialogOnce<CCorrectOntologyLinkingsDlg>([=](CCorrectOntologyLinkingsDlg& d) {
+            EXPECT_EQ(d.MaxRow, n);
+            CTestScript::SetCheck(d, direction == 1 ? CCorrectOntologyLinkingsDlg::IDC_DOWN
+                                                    : CCorrectOntologyLinkingsDlg::IDC_UP, true);
+            auto type = [&d](int id, int value) {
+                CString text;
+                text.Format(u"%d", value);
+                CTestScript::SetText(d, id, text);
+            };
+            type(CCorrectOntologyLinkingsDlg::IDC_START, start);
+            type(CCorrectOntologyLinkingsDlg::IDC_END, end);
+            type(CCorrectOntologyLinkingsDlg::IDC_ROWS, rows);
+            CTestScript::Click(d, IDOK);
+        });
+        ChooseFromMenu(*view.GetConceptsGrid().GetGrid(), 0, 3, ID_ST_CORRECT_MAPPINGS);
+    }
+    static int BaseCategoryOf(CSourceAndTargetView& view)
+    {
+        const int category = view.GetCurrentCategory();
+        return category > 10 ? category - 10 : category;
+    }
+    std::vector<CString> NounMappings(CQM1Doc& doc)
+    {
+        std::vector<CString> lists;
+        for (int i = 0; i < doc.GetSourceConceptCount(1); ++i)
+            lists.push_back(doc.SourceConceptMappings[1].GetAt(i));
+        return lists;
+    }
+    std::vector<CString> NounMappingCells(CSourceAndTargetView& view)
+    {
+        std::vector<CString> cells;
+        for (int i = 0; i < view.GetConceptRowCount(); ++i)
+            cells.push_back(CellText(view.GetConceptsGrid(), i, 2));
+        return cells;
     }
 };
 
@@ -1115,40 +1157,92 @@ TEST_F(SourceAndTargetViewTest, CorrectingTheMappingsMovesThemDownOrUpByRows)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
     ASSERT_NE(view, nullptr);
-    const int n = m_doc->GetSourceConceptCount(1);
-    std::vector<CString> before;
-    for (int i = 0; i < n; ++i)
-        before.push_back(m_doc->SourceConceptMappings[1].GetAt(i));
-    auto correct = [&](int direction, int start, int end, int rows) {
-        m_script.AnswerMessageBox(IDYES);
-        m_script.OnDialogOnce<CCorrectOntologyLinkingsDlg>([=](CCorrectOntologyLinkingsDlg& d) {
-            EXPECT_EQ(d.MaxRow, n);
-            CTestScript::SetCheck(d, direction == 1 ? CCorrectOntologyLinkingsDlg::IDC_DOWN
-                                                    : CCorrectOntologyLinkingsDlg::IDC_UP, true);
-            auto type = [&d](int id, int value) {
-                CString text;
-                text.Format(u"%d", value);
-                CTestScript::SetText(d, id, text);
-            };
-            type(CCorrectOntologyLinkingsDlg::IDC_START, start);
-            type(CCorrectOntologyLinkingsDlg::IDC_END, end);
-            type(CCorrectOntologyLinkingsDlg::IDC_ROWS, rows);
-            CTestScript::Click(d, IDOK);
-        });
-        ChooseFromMenu(*view->GetConceptsGrid().GetGrid(), 0, 3, ID_ST_CORRECT_MAPPINGS);
-    };
+    const std::vector<CString> before = NounMappings(*m_doc);
     // Rows 1-2 down by one: row 1 empties, 2 and 3 take the lists of 1 and 2.
-    correct(1, 1, 2, 1);
+    CorrectMappings(*view, 1, 1, 2, 1);
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(0), u"");
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(1), before[0]);
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(2), before[1]);
     EXPECT_EQ(Reloaded()->SourceConceptMappings[1].GetAt(2), before[1]);
     // Rows 2-3 up by one: back where they were, row 3 empty.
-    correct(0, 2, 3, 1);
+    CorrectMappings(*view, 0, 2, 3, 1);
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(0), before[0]);
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(1), before[1]);
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(2), u"");
     EXPECT_EQ(CellText(view->GetConceptsGrid(), 1, 2), before[1]);
+}
+
+// A correction whose last row the engine refuses stores nothing: the rows
+// written before it are undone, and the view and the document go on showing
+// the mappings the project holds, after saying why.
+TEST_F(SourceAndTargetViewTest, ACorrectionThatCannotBeStoredLeavesTheMappingsShownAndStored)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const CString table = m_doc->GetMappingTableName(1);
+    const std::vector<CString> before = NounMappings(*m_doc);
+    ASSERT_GE(before.size(), 4u);
+    ASSERT_NE(before[0], before[1]);
+    ASSERT_EQ(NounMappingCells(*view), before);
+    // The third row, the last that rows 1-2 moved down by one write.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    const CString refusal = u"CREATE TRIGGER refuse_third BEFORE UPDATE ON \"" + table +
+                            u"\" WHEN OLD.ID = (SELECT ID FROM \"" + table + u"\" ORDER BY ID LIMIT 1 OFFSET 2) "
+                            u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END";
+    m_doc->CurrentDatabase->Connection().Execute(refusal.str());
+    m_script.ClearMessages();
+    const CString refused = u"Couldn't update the record--Exception: refused by the test (English.mdb)";
+    m_script.AnswerMessageBox(refused, IDOK);
+    CorrectMappings(*view, 1, 1, 2, 1);
+    const std::vector<CString> shown = m_script.MessageTexts();
+    ASSERT_EQ(shown.size(), 2u);  // the warning, then the refusal
+    EXPECT_EQ(shown[1], refused);
+    EXPECT_EQ(NounMappings(*m_doc), before);
+    EXPECT_EQ(NounMappingCells(*view), before);
+    EXPECT_EQ(NounMappings(*Reloaded()), before);
+
+    // The same correction once the row is free again is stored whole.
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    m_doc->CurrentDatabase->Connection().Execute(u"DROP TRIGGER refuse_third");
+    CorrectMappings(*view, 1, 1, 2, 1);
+    const std::vector<CString> after = NounMappings(*m_doc);
+    EXPECT_EQ(after[0], u"");
+    EXPECT_EQ(after[2], before[1]);
+    EXPECT_EQ(NounMappingCells(*view), after);
+    EXPECT_EQ(NounMappings(*Reloaded()), after);
+}
+
+constexpr const char* CorrectionKillAt = "ZARN_TEST_CORRECTION_KILL_AT";
+constexpr const char* CorrectionReport = "ZARN_TEST_CORRECTION_REPORT";
+
+std::string StoredNounMappings(const std::string& folder)
+{
+    return killed_child::Query(folder + "/English.mdb", "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID");
+}
+
+// The child's half (the parent's below): rows 1-3 of the nouns' mappings
+// moved down by two from the view, with every change counted (and at the
+// chosen one the child dies).
+TEST_F(SourceAndTargetViewTest, CorrectionKilledChild)
+{
+    if (!std::getenv(CorrectionKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    killed_child::RunWatchedEverywhere(CorrectionKillAt, CorrectionReport, m_folder.Path().ToUtf8(),
+        &StoredNounMappings, [&] { CorrectMappings(*view, 1, 1, 3, 2); });
+}
+
+// A kill anywhere in a correction leaves every mapping row as it was or the
+// whole correction, never some rows moved and others not.
+TEST(SourceAndTargetCorrectionKill, AKillLeavesTheOldMappingsOrTheWholeCorrection)
+{
+    if (std::getenv(CorrectionKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "SourceAndTargetViewTest.CorrectionKilledChild", CorrectionKillAt, CorrectionReport, 64, &StoredNounMappings);
+    EXPECT_EQ(whole.after.substr(0, 2), "\n\n") << whole.after;
+    EXPECT_GT(whole.changes, 2);
 }
 
 TEST_F(SourceAndTargetViewTest, TheStemMenuEditsAGlossWithinItsLimitAndListsTheConceptsOfAStem)

@@ -69,11 +69,12 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     HitTest(pos, &row, &column);
     if (row == -1 || column == -1)
         return;
-    // The left button clicks (50), the right one presses (53, which the
-    // program takes for its context menus and its second kind of edit); a
-    // handler may refuse either, and otherwise the cell becomes current.
+    // The left button clicks (50); the others press (53, which the program
+    // takes for its context menus and its second kind of edit, and which
+    // hides the tips shown, whichever button it was); a handler may refuse
+    // either, and otherwise the cell becomes current.
     short button = ButtonOf(e->button());
-    if (button != 1 && button != 2)
+    if (button == 0)
         return;
     long wasRow = curRow, wasCol = curCol;  // a handler may move the current cell itself
     GridEventArgs a = MouseArgs(e, button, row, column);

@@ -71,6 +71,11 @@
 // the program sets up its yes/no columns) shows cells holding "1" or "0" as a
 // check box; a left click toggles them (see the press order above).
 //
+// Hidden rows: a row lower than two pixels (the program hides a row by
+// making it one pixel high) takes no room on the screen: nothing of it is
+// drawn, HitTest and GetCellRect never give it, and the arrow and page keys
+// step over it. GetRowHeight still gives the height set.
+//
 // Program-scrolled mode: ScrollRows(n) gives the grid n rows over which it
 // scrolls and ends when the rows are removed or counted anew. The scroll bar's
 // actions are then raised as events instead of moving the view: 41 to the top,

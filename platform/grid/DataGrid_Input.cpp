@@ -276,7 +276,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     switch (vk) {
     case 37: MoveCurrent(r, std::max(0L, c - 1), true); return true;
     case 39: MoveCurrent(r, std::min(nCols - 1, c + 1), true); return true;
-    case 38: MoveCurrent(std::max(0L, r - 1), c, true); return true;
+    case 38: MoveCurrent(KeyStepRow(r, -1), c, true); return true;
     case 40:
         if ((shift & 4) && ChoiceColumn(c)) {
             // Alt+Down opens the cell's list, as on a drop-down list.
@@ -285,10 +285,10 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
             DropEditorList();
             return true;
         }
-        MoveCurrent(std::min(nRows - 1, r + 1), c, true);
+        MoveCurrent(KeyStepRow(r, 1), c, true);
         return true;
-    case 33: MoveCurrent(std::max(0L, r - page), c, true); return true;
-    case 34: MoveCurrent(std::min(nRows - 1, r + page), c, true); return true;
+    case 33: MoveCurrent(KeyStepRow(r, -page), c, true); return true;
+    case 34: MoveCurrent(KeyStepRow(r, page), c, true); return true;
     case 36: MoveCurrent(r, 0, true); return true;
     case 35: MoveCurrent(r, nCols - 1, true); return true;
     case 9:
@@ -405,7 +405,7 @@ void CDataGrid::Impl::EnsureVisible(long row)
     double used = 0;
     long first = row + 1;
     while (first > 0) {
-        double rh = RowHeight(first - 1);
+        double rh = ShownHeight(first - 1);
         if (used + rh > avail && first <= row)
             break;
         used += rh;
@@ -549,8 +549,8 @@ bool CDataGrid::Impl::EditorKey(QKeyEvent* e)
             long r = editRow, c = editCol;
             EndEdit(true);
             if (edit == Edit::None) {
-                long next = vk == 38 ? r - 1 : r + 1;
-                if (next >= 0 && next < static_cast<long>(rows.size()))
+                const long next = KeyStepRow(r, vk == 38 ? -1 : 1);
+                if (next != r)
                     MoveCurrent(next, c, true);
             }
             return true;

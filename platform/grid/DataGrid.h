@@ -49,6 +49,10 @@
 // - Left button press on a cell or heading: 50 (cancel: the click is refused;
 //   the current cell stays), then on a body cell the current cell moves (16
 //   when it changed); on a tick cell the grid then toggles "1"/"0" and raises 6.
+//   A cell of a column with a choice list shows a drop-down arrow at its
+//   right end; a left press on the arrow then opens the cell's entry as
+//   in-place editing does (38, 10, 22; each may still refuse it) and drops
+//   its list. Double click, F2, F4 and Alt+Down open the list too.
 // - Right button press: 53 (the program's context menus and second kind of
 //   edit hang on it; cancel refuses it), then the current cell moves as for
 //   the left button. A left click raises no 53 and a right one no 50, so

@@ -251,6 +251,13 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void EditorFocusLost();
     // A column whose cells are entered from a list of choices.
     bool ChoiceColumn(long column) const;
+    // Whether the cell shows the drop-down arrow of its list (a cell of a
+    // choice column whose entry is not open), and where the arrow stands in
+    // a cell's rectangle: at its right end, at most a third of its width;
+    // empty where the cell is too narrow for one.
+    bool ShowsChoiceArrow(long row, long column) const;
+    static QRectF ChoiceArrowRect(const QRectF& cell);
+    void DrawChoiceArrow(QPainter& p, const QRectF& cell);
     // Opens the list of the drop-down entry open in a cell.
     void DropEditorList();
     void ScrollBarAction(int action);

@@ -76,6 +76,11 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     short button = ButtonOf(e->button());
     if (button == 0)
         return;
+    // A left press on the arrow of a cell that offers a list opens the list
+    // once the click is through, as on a drop-down list.
+    QRectF cell;
+    const bool onArrow = button == 1 && ShowsChoiceArrow(row, column) && CellRect(row, column, &cell) &&
+                         ChoiceArrowRect(cell).contains(pos);
     long wasRow = curRow, wasCol = curCol;  // a handler may move the current cell itself
     GridEventArgs a = MouseArgs(e, button, row, column);
     Raise(button == 1 ? 50 : 53, a);
@@ -89,6 +94,12 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     }
     if (button == 1 && IsTickColumn(column) && ValidCell(row, column))
         ToggleTick(row, column);
+    // Opened only where the click left the cell current and its list is
+    // still there; the editing events that follow may still refuse it.
+    if (onArrow && edit == Edit::None && curRow == row && curCol == column && ChoiceColumn(column)) {
+        BeginEdit(nullptr);
+        DropEditorList();
+    }
 }
 
 void CDataGrid::Impl::MouseMove(QMouseEvent* e)

@@ -816,8 +816,12 @@ void CDataGrid::Impl::Render()
             continue;
         for (const auto& [c, cx] : cols) {
             QRectF cell(cx.left(), ry.top(), cx.width(), ry.height());
-            if (meets(cell) && !ownerDraw(r, c, cell))
+            if (!meets(cell))
+                continue;
+            if (!ownerDraw(r, c, cell))
                 DrawCell(p, r, c, cell);
+            else if (ShowsChoiceArrow(r, c))
+                DrawChoiceArrow(p, cell);  // whoever draws it, the cell offers its list
         }
     }
 
@@ -887,14 +891,23 @@ void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF&
                                QPointF(box.left() + side * 0.8, box.top() + side * 0.25));
                 }
             }
-        } else if (!t.empty()) {
-            // Cell property 3 is the text colour (black unless set).
-            p.setPen(ToQColor(static_cast<COLORREF>(cell.color3)));
-            p.setFont(FontFor(row, column));
-            p.save();
-            p.setClipRect(r, Qt::IntersectClip);
-            p.drawText(r.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, CellText(cell.text));
-            p.restore();
+        } else {
+            // The text stops short of the arrow of a cell that offers a list.
+            const bool arrow = ShowsChoiceArrow(row, column);
+            const QRectF arrowRect = arrow ? ChoiceArrowRect(r) : QRectF();
+            if (!t.empty()) {
+                const QRectF shown =
+                    arrowRect.isEmpty() ? r : QRectF(r.left(), r.top(), arrowRect.left() - r.left(), r.height());
+                // Cell property 3 is the text colour (black unless set).
+                p.setPen(ToQColor(static_cast<COLORREF>(cell.color3)));
+                p.setFont(FontFor(row, column));
+                p.save();
+                p.setClipRect(shown, Qt::IntersectClip);
+                p.drawText(shown.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, CellText(cell.text));
+                p.restore();
+            }
+            if (arrow)
+                DrawChoiceArrow(p, r);
         }
     }
 
@@ -905,6 +918,46 @@ void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF&
         p.setPen(QPen(ToQColor(frame), 1, Qt::DotLine));
         p.drawRect(r.adjusted(1.5, 1.5, -2.5, -2.5));
     }
+}
+
+bool CDataGrid::Impl::ShowsChoiceArrow(long row, long column) const
+{
+    const bool editing = (edit == Edit::Open || edit == Edit::Ending) && row == editRow && column == editCol;
+    return !editing && ValidCell(row, column) && ChoiceColumn(column) && !IsTickColumn(column);
+}
+
+QRectF CDataGrid::Impl::ChoiceArrowRect(const QRectF& cell)
+{
+    // Inside the cell's right and bottom lines; never over the middle of
+    // the cell, where a click makes it current.
+    const double width = std::min(16.0, std::floor(cell.width() / 3));
+    const double height = cell.height() - 1;
+    if (width < 8 || height < 6)
+        return QRectF();
+    return QRectF(cell.right() - 1 - width, cell.top(), width, height);
+}
+
+void CDataGrid::Impl::DrawChoiceArrow(QPainter& p, const QRectF& cell)
+{
+    const QRectF button = ChoiceArrowRect(cell);
+    if (button.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(cell, Qt::IntersectClip);
+    p.fillRect(button, kHeadingFace);
+    p.setPen(kHeadingLine);
+    p.drawLine(QPointF(button.left() + 0.5, button.top()), QPointF(button.left() + 0.5, button.bottom()));
+    // A small black triangle pointing down, in the middle of the button.
+    const QPointF centre = button.center();
+    const double half = std::min(3.5, (button.width() - 4) / 2);
+    const QPointF triangle[] = {QPointF(centre.x() - half, centre.y() - half / 2),
+                                QPointF(centre.x() + half, centre.y() - half / 2),
+                                QPointF(centre.x(), centre.y() + half / 2 + 0.5)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawPolygon(triangle, 3);
+    p.restore();
 }
 
 QPainter* CDataGrid::Impl::BeginExternal()

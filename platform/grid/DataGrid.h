@@ -48,7 +48,8 @@
 // Order of a user's gestures:
 // - Left button press on a cell or heading: 50 (cancel: the click is refused;
 //   the current cell stays), then on a body cell the current cell moves (16
-//   when it changed); on a tick cell the grid then toggles "1"/"0" and raises 6.
+//   when it changed), on a row heading it moves to that row in the column it
+//   was in; on a tick cell the grid then toggles "1"/"0" and raises 6.
 //   A cell of a column with a choice list shows a drop-down arrow at its
 //   right end; a left press on the arrow then opens the cell's entry as
 //   in-place editing does (38, 10, 22; each may still refuse it) and drops

@@ -84,7 +84,14 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     long wasRow = curRow, wasCol = curCol;  // a handler may move the current cell itself
     GridEventArgs a = MouseArgs(e, button, row, column);
     Raise(button == 1 ? 50 : 53, a);
-    if (a.cancel || !ValidCell(row, column))
+    if (a.cancel)
+        return;
+    // A row's heading is the row's: the current cell moves to that row, in
+    // the column it was in (and ticks nothing there).
+    const bool rowHeading = column == CDataGrid::HeadingColumn && row >= 0;
+    if (rowHeading && !columns.empty())
+        column = std::clamp(curCol, 0L, static_cast<long>(columns.size()) - 1);
+    if (!ValidCell(row, column))
         return;
     if (!MoveCurrent(row, column, true) && (row != wasRow || column != wasCol)) {
         GridEventArgs moved;
@@ -92,7 +99,7 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
         moved.column = column;
         Raise(16, moved);
     }
-    if (button == 1 && IsTickColumn(column) && ValidCell(row, column))
+    if (button == 1 && !rowHeading && IsTickColumn(column) && ValidCell(row, column))
         ToggleTick(row, column);
     // Opened only where the click left the cell current and its list is
     // still there; the editing events that follow may still refuse it.

@@ -233,6 +233,16 @@ void CFormView::OnActivateView(BOOL bActivate, CView*, CView*)
     CWnd* focus = GetFocus();
     if (focus && IsChild(focus))
         return;
+    // The control that had the focus when the window was last active (or
+    // that a click into the inactive window gave it) gets it back, as the
+    // dialog manager restores it: only a view without one starts at its
+    // first control.
+    QWidget* form = GetWidget();
+    QWidget* last = form ? form->window()->focusWidget() : nullptr;
+    if (last && form->isAncestorOf(last) && last->isVisible() && last->isEnabled()) {
+        last->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
     if (CWnd* first = GetNextDlgTabItem(nullptr))
         first->SetFocus();
     else

@@ -292,6 +292,37 @@ TEST_F(Events, ClickOnATickCellRaisesClickBeforeTheTickChanges)
     EXPECT_EQ(grid.GetCurrentRow(), 0);
 }
 
+// A row's heading stands for its row: a click there makes the row current in
+// the column the current cell was in and ticks nothing; a refused one moves
+// nothing.
+TEST_F(Events, AClickOnARowHeadingMakesThatRowCurrent)
+{
+    Fill(3, 2);
+    grid.SetColumnTicks(0, TRUE);
+    for (long r = 0; r < 3; ++r) {
+        grid.SetRowHeading(r, Text(r, 0));
+        grid.SetCellValue(r, 0, u"0");
+    }
+    events.clear();
+    Click(2, CDataGrid::HeadingColumn);
+    EXPECT_EQ(Ids(), (Seq{50, 16}));
+    EXPECT_EQ(events[0].args.column, CDataGrid::HeadingColumn);
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+    EXPECT_EQ(grid.GetCurrentColumn(), 0);
+    EXPECT_EQ(grid.GetCellValue(2, 0), u"0");
+
+    grid.SetCurrentColumn(1);
+    handlers[50] = [](GridEventArgs& a) { a.cancel = 1; };
+    events.clear();
+    Click(1, CDataGrid::HeadingColumn);
+    EXPECT_EQ(Ids(), (Seq{50}));
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+    handlers.clear();
+    Click(1, CDataGrid::HeadingColumn);
+    EXPECT_EQ(grid.GetCurrentRow(), 1);
+    EXPECT_EQ(grid.GetCurrentColumn(), 1);
+}
+
 TEST_F(Events, HeadingClicksKeysAndColumnResizing)
 {
     Fill(3, 2);

@@ -818,7 +818,10 @@ void CDataGrid::Impl::Render()
             QRectF cell(cx.left(), ry.top(), cx.width(), ry.height());
             if (!meets(cell))
                 continue;
-            if (!ownerDraw(r, c, cell))
+            // The cell under an open entry is the grid's own: nothing an
+            // owner draws there shows round the entry.
+            const bool entryOpen = (edit == Edit::Open || edit == Edit::Ending) && r == editRow && c == editCol;
+            if (entryOpen || !ownerDraw(r, c, cell))
                 DrawCell(p, r, c, cell);
             else if (ShowsChoiceArrow(r, c))
                 DrawChoiceArrow(p, cell);  // whoever draws it, the cell offers its list

@@ -7,6 +7,7 @@
 #include "document/ReferenceUtils.h"
 #include "docshared/TesselUtils.h"
 
+#include <map>
 #include <tuple>
 
 namespace {
@@ -117,6 +118,9 @@ BOOL CSelectConceptsDlg::RunConceptSearch()
     }
 
     CTesselUtils verses;
+    // A book the text does not hold has no verses to search; a walk round
+    // the whole text passes over many, quietly.
+    std::map<int, BOOL> booksStored;
     EnableSearchButtons(FALSE);
     CancelRequested = FALSE;
     const CString structure = StructureText;
@@ -128,8 +132,12 @@ BOOL CSelectConceptsDlg::RunConceptSearch()
             edit->SetWindowText(SearchReference);
             edit->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         }
-        const int tokens =
-            verses.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document, FALSE, FALSE, FALSE);
+        auto stored = booksStored.find(CurrentBook);
+        if (stored == booksStored.end())
+            stored = booksStored.emplace(CurrentBook, Document->SourceBookStored(CurrentBook, SourceTextType)).first;
+        const int tokens = !stored->second ? 0
+                                           : verses.LoadVerse(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType,
+                                                 Document, FALSE, FALSE, FALSE);
         // A verse with no tokens has nothing to match.
         while (tokens > 0) {
             const int p = FindStructureInVerse(*Document, tokens, SearchPosition, Category, CString(), structure,

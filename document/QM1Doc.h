@@ -441,6 +441,9 @@ public:
     // verse in ID order, a verse found by its position (VerseRow). Readers give
     // the empty text for whatever cannot be read; writers then write nothing.
     void GetSourceVerse(CString& text, int book, int chapter, int verse, int sourceTextType, BOOL plain);
+    // Whether the source text holds a table for the book (a walk over the
+    // whole text passes quietly over the books it lacks).
+    BOOL SourceBookStored(int book, int sourceTextType);
     void GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde);
     void StoreKJVText(int book, int chapter, int verse, CString text);
     void GetVerseComments(CString& text, int book, int chapter, int verse);

@@ -124,6 +124,16 @@ void CQM1Doc::GetSourceVerse(CString& text, int book, int chapter, int verse, in
     CloseDatabase();
 }
 
+BOOL CQM1Doc::SourceBookStored(int book, int sourceTextType)
+{
+    if (sourceTextType < 0 || sourceTextType > 7)
+        return FALSE;
+    const CString database = SourceTextDatabase(sourceTextType, book);
+    // Asked quietly: a missing book is an answer here, not a failure.
+    return !database.IsEmpty() && AfxFileExists(DatabaseFilePath(database)) && OpenDatabase(database) &&
+           CurrentDatabase->Connection().FindTable(NormaliseTableName(BookTable(book, sourceTextType, this)).str());
+}
+
 void CQM1Doc::GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde)
 {
     text.Empty();

@@ -198,7 +198,7 @@ void CDataGrid::Impl::RowsChangedFrom(long row)
     double y = HeadingRowHeight();
     const int height = std::max(ClientHeight(), image.height());
     for (long r = top; r < row && y < height; ++r)
-        y += RowHeight(r);
+        y += ShownHeight(r);
     const int from = static_cast<int>(std::floor(y));
     if (from < height)
         AreaChanged(QRect(0, from, std::max(ClientWidth(), image.width()), height - from));

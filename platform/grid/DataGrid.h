@@ -48,7 +48,12 @@
 // Order of a user's gestures:
 // - Left button press on a cell or heading: 50 (cancel: the click is refused;
 //   the current cell stays), then on a body cell the current cell moves (16
-//   when it changed); on a tick cell the grid then toggles "1"/"0" and raises 6.
+//   when it changed), on a row heading it moves to that row in the column it
+//   was in; on a tick cell the grid then toggles "1"/"0" and raises 6.
+//   A cell of a column with a choice list shows a drop-down arrow at its
+//   right end; a left press on the arrow then opens the cell's entry as
+//   in-place editing does (38, 10, 22; each may still refuse it) and drops
+//   its list. Double click, F2, F4 and Alt+Down open the list too.
 // - Right button press: 53 (the program's context menus and second kind of
 //   edit hang on it; cancel refuses it), then the current cell moves as for
 //   the left button. A left click raises no 53 and a right one no 50, so
@@ -70,6 +75,11 @@
 // set to 1 on a column with no choice list and no property 6 of 135, the way
 // the program sets up its yes/no columns) shows cells holding "1" or "0" as a
 // check box; a left click toggles them (see the press order above).
+//
+// Hidden rows: a row lower than two pixels (the program hides a row by
+// making it one pixel high) takes no room on the screen: nothing of it is
+// drawn, HitTest and GetCellRect never give it, and the arrow and page keys
+// step over it. GetRowHeight still gives the height set.
 //
 // Program-scrolled mode: ScrollRows(n) gives the grid n rows over which it
 // scrolls and ends when the rows are removed or counted anew. The scroll bar's

@@ -174,7 +174,17 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     QFont HeadingFont() const;
     float HeadingRowHeight() const;
     float RowHeadingWidth() const;
-    float RowHeight(long row) const;
+    // The room a row takes on the screen: its height (the heading row's for
+    // HeadingRow), or none for a row too low to hold anything inside its
+    // line, which is hidden: nothing of it is drawn, hit or stepped onto.
+    float ShownHeight(long row) const;
+    bool RowHidden(long row) const;
+    // The nearest row from `from` on in direction `step` (+1 or -1) that is
+    // not hidden; -1 when there is none that way.
+    long ShownRowFrom(long from, long step) const;
+    // Where the keys move the current row from `row` by `by` rows: over the
+    // hidden rows, and no further than the rows go.
+    long KeyStepRow(long row, long by) const;
     long VisibleRowsFrom(long first) const;  // rows that fit whole from first (at least 1)
     long MaxTop() const;
     long MaxFirstColumn() const;
@@ -241,6 +251,13 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void EditorFocusLost();
     // A column whose cells are entered from a list of choices.
     bool ChoiceColumn(long column) const;
+    // Whether the cell shows the drop-down arrow of its list (a cell of a
+    // choice column whose entry is not open), and where the arrow stands in
+    // a cell's rectangle: at its right end, at most a third of its width;
+    // empty where the cell is too narrow for one.
+    bool ShowsChoiceArrow(long row, long column) const;
+    static QRectF ChoiceArrowRect(const QRectF& cell);
+    void DrawChoiceArrow(QPainter& p, const QRectF& cell);
     // Opens the list of the drop-down entry open in a cell.
     void DropEditorList();
     void ScrollBarAction(int action);

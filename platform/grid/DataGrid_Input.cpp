@@ -69,12 +69,18 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     HitTest(pos, &row, &column);
     if (row == -1 || column == -1)
         return;
-    // The left button clicks (50), the right one presses (53, which the
-    // program takes for its context menus and its second kind of edit); a
-    // handler may refuse either, and otherwise the cell becomes current.
+    // The left button clicks (50); the others press (53, which the program
+    // takes for its context menus and its second kind of edit, and which
+    // hides the tips shown, whichever button it was); a handler may refuse
+    // either, and otherwise the cell becomes current.
     short button = ButtonOf(e->button());
-    if (button != 1 && button != 2)
+    if (button == 0)
         return;
+    // A left press on the arrow of a cell that offers a list opens the list
+    // once the click is through, as on a drop-down list.
+    QRectF cell;
+    const bool onArrow = button == 1 && ShowsChoiceArrow(row, column) && CellRect(row, column, &cell) &&
+                         ChoiceArrowRect(cell).contains(pos);
     long wasRow = curRow, wasCol = curCol;  // a handler may move the current cell itself
     GridEventArgs a = MouseArgs(e, button, row, column);
     Raise(button == 1 ? 50 : 53, a);
@@ -103,6 +109,12 @@ void CDataGrid::Impl::MousePress(QMouseEvent* e)
     }
     if (button == 1 && IsTickColumn(column) && ValidCell(row, column))
         ToggleTick(row, column);
+    // Opened only where the click left the cell current and its list is
+    // still there; the editing events that follow may still refuse it.
+    if (onArrow && edit == Edit::None && curRow == row && curCol == column && ChoiceColumn(column)) {
+        BeginEdit(nullptr);
+        DropEditorList();
+    }
 }
 
 void CDataGrid::Impl::MouseMove(QMouseEvent* e)
@@ -290,7 +302,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     switch (vk) {
     case 37: MoveCurrent(r, std::max(0L, c - 1), true); return true;
     case 39: MoveCurrent(r, std::min(nCols - 1, c + 1), true); return true;
-    case 38: MoveCurrent(std::max(0L, r - 1), c, true); return true;
+    case 38: MoveCurrent(KeyStepRow(r, -1), c, true); return true;
     case 40:
         if ((shift & 4) && ChoiceColumn(c)) {
             // Alt+Down opens the cell's list, as on a drop-down list.
@@ -299,10 +311,10 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
             DropEditorList();
             return true;
         }
-        MoveCurrent(std::min(nRows - 1, r + 1), c, true);
+        MoveCurrent(KeyStepRow(r, 1), c, true);
         return true;
-    case 33: MoveCurrent(std::max(0L, r - page), c, true); return true;
-    case 34: MoveCurrent(std::min(nRows - 1, r + page), c, true); return true;
+    case 33: MoveCurrent(KeyStepRow(r, -page), c, true); return true;
+    case 34: MoveCurrent(KeyStepRow(r, page), c, true); return true;
     case 36: MoveCurrent(r, 0, true); return true;
     case 35: MoveCurrent(r, nCols - 1, true); return true;
     case 9:
@@ -420,7 +432,7 @@ void CDataGrid::Impl::EnsureVisible(long row)
     double used = 0;
     long first = row + 1;
     while (first > 0) {
-        double rh = RowHeight(first - 1);
+        double rh = ShownHeight(first - 1);
         if (used + rh > avail && first <= row)
             break;
         used += rh;
@@ -564,8 +576,8 @@ bool CDataGrid::Impl::EditorKey(QKeyEvent* e)
             long r = editRow, c = editCol;
             EndEdit(true);
             if (edit == Edit::None) {
-                long next = vk == 38 ? r - 1 : r + 1;
-                if (next >= 0 && next < static_cast<long>(rows.size()))
+                const long next = KeyStepRow(r, vk == 38 ? -1 : 1);
+                if (next != r)
                     MoveCurrent(next, c, true);
             }
             return true;

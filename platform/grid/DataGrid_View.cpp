@@ -127,13 +127,43 @@ float CDataGrid::Impl::RowHeadingWidth() const
     return cachedRowHeadingWidth;
 }
 
-float CDataGrid::Impl::RowHeight(long row) const
+bool CDataGrid::Impl::RowHidden(long row) const
+{
+    // A row lower than two pixels is all line: the program makes rows it
+    // means to hide one pixel high.
+    return row >= 0 && row < static_cast<long>(rows.size()) && rows[static_cast<std::size_t>(row)].height < 2.0f;
+}
+
+float CDataGrid::Impl::ShownHeight(long row) const
 {
     if (row == CDataGrid::HeadingRow)
         return HeadingRowHeight();
-    if (row < 0 || row >= static_cast<long>(rows.size()))
+    if (row < 0 || row >= static_cast<long>(rows.size()) || RowHidden(row))
         return 0.0f;
     return rows[static_cast<std::size_t>(row)].height;
+}
+
+long CDataGrid::Impl::ShownRowFrom(long from, long step) const
+{
+    const long n = static_cast<long>(rows.size());
+    for (long r = from; r >= 0 && r < n; r += step)
+        if (!RowHidden(r))
+            return r;
+    return -1;
+}
+
+long CDataGrid::Impl::KeyStepRow(long row, long by) const
+{
+    const long n = static_cast<long>(rows.size());
+    if (n == 0 || by == 0)
+        return row;
+    const long step = by < 0 ? -1 : 1;
+    const long target = std::clamp(row + by, 0L, n - 1);
+    long r = ShownRowFrom(target, step);
+    // Past the last row shown that way: the last one before it.
+    if (r < 0)
+        r = ShownRowFrom(target, -step);
+    return r < 0 || (r - row) * step < 0 ? row : r;
 }
 
 long CDataGrid::Impl::VisibleRowsFrom(long first) const
@@ -143,7 +173,7 @@ long CDataGrid::Impl::VisibleRowsFrom(long first) const
     long count = 0;
     double y = 0;
     for (long r = std::max(0L, first); r < n; ++r) {
-        y += RowHeight(r);
+        y += ShownHeight(r);
         if (y > avail)
             break;
         ++count;
@@ -162,7 +192,7 @@ long CDataGrid::Impl::MaxTop() const
     double used = 0;
     long first = n;
     while (first > 0) {
-        double h = RowHeight(first - 1);
+        double h = ShownHeight(first - 1);
         if (used + h > avail)
             break;
         used += h;
@@ -204,14 +234,15 @@ bool CDataGrid::Impl::RowRect(long row, double* y, double* h) const
     double pos = head;
     double limit = ClientHeight();
     for (long r = top; r < row; ++r) {
-        pos += RowHeight(r);
+        pos += ShownHeight(r);
         if (pos >= limit)
             return false;
     }
     *y = pos;
-    *h = RowHeight(row);
-    // a row counts as shown when it is shown whole, or is the top row
-    return pos < limit && (pos + *h <= limit || row == top);
+    *h = ShownHeight(row);
+    // a row counts as shown when it is shown whole, or is the top row; a
+    // hidden one is nowhere on the screen
+    return pos < limit && *h > 0 && (pos + *h <= limit || row == top);
 }
 
 bool CDataGrid::Impl::ColumnRect(long column, double* x, double* w) const
@@ -258,7 +289,7 @@ void CDataGrid::Impl::HitTest(QPointF p, long* row, long* column) const
     } else {
         double y = head;
         for (long r = top; r < static_cast<long>(rows.size()) && y < ClientHeight(); ++r) {
-            double h = RowHeight(r);
+            double h = ShownHeight(r);
             if (p.y() >= y && p.y() < y + h) {
                 *row = r;
                 break;
@@ -429,7 +460,7 @@ bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
         return false;
     double shift = 0;
     for (long r = oldTop; r < newTop; ++r)
-        shift += RowHeight(r);
+        shift += ShownHeight(r);
     const int height = image.height();
     // Whole pixels only: a picture moved by a fraction would not be what
     // painting the rows at their new places gives.
@@ -442,7 +473,7 @@ bool CDataGrid::Impl::ScrollPicture(long oldTop, long newTop)
     const long nRows = static_cast<long>(rows.size());
     double y = 0;
     for (long r = oldTop; r < nRows && y < height; ++r) {
-        const double h = RowHeight(r);
+        const double h = ShownHeight(r);
         if (y + h > height && r != oldTop)
             break;
         y += h;
@@ -539,7 +570,7 @@ void CDataGrid::Impl::FillVisibleRows()
             scrollPos = saved;
         }
         if (r < static_cast<long>(rows.size()))
-            y += RowHeight(r);
+            y += ShownHeight(r);
     }
     fillRunning = false;
 }
@@ -755,7 +786,10 @@ void CDataGrid::Impl::Render()
     {
         double y = head;
         for (long r = top; r < nRows && y < height; ++r) {
-            double h = RowHeight(r);
+            double h = ShownHeight(r);
+            // Nothing of a hidden row is painted, not even its line.
+            if (h <= 0)
+                continue;
             rws.emplace_back(r, QRectF(0, y, 0, h));
             y += h;
         }
@@ -782,8 +816,15 @@ void CDataGrid::Impl::Render()
             continue;
         for (const auto& [c, cx] : cols) {
             QRectF cell(cx.left(), ry.top(), cx.width(), ry.height());
-            if (meets(cell) && !ownerDraw(r, c, cell))
+            if (!meets(cell))
+                continue;
+            // The cell under an open entry is the grid's own: nothing an
+            // owner draws there shows round the entry.
+            const bool entryOpen = (edit == Edit::Open || edit == Edit::Ending) && r == editRow && c == editCol;
+            if (entryOpen || !ownerDraw(r, c, cell))
                 DrawCell(p, r, c, cell);
+            else if (ShowsChoiceArrow(r, c))
+                DrawChoiceArrow(p, cell);  // whoever draws it, the cell offers its list
         }
     }
 
@@ -853,14 +894,23 @@ void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF&
                                QPointF(box.left() + side * 0.8, box.top() + side * 0.25));
                 }
             }
-        } else if (!t.empty()) {
-            // Cell property 3 is the text colour (black unless set).
-            p.setPen(ToQColor(static_cast<COLORREF>(cell.color3)));
-            p.setFont(FontFor(row, column));
-            p.save();
-            p.setClipRect(r, Qt::IntersectClip);
-            p.drawText(r.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, CellText(cell.text));
-            p.restore();
+        } else {
+            // The text stops short of the arrow of a cell that offers a list.
+            const bool arrow = ShowsChoiceArrow(row, column);
+            const QRectF arrowRect = arrow ? ChoiceArrowRect(r) : QRectF();
+            if (!t.empty()) {
+                const QRectF shown =
+                    arrowRect.isEmpty() ? r : QRectF(r.left(), r.top(), arrowRect.left() - r.left(), r.height());
+                // Cell property 3 is the text colour (black unless set).
+                p.setPen(ToQColor(static_cast<COLORREF>(cell.color3)));
+                p.setFont(FontFor(row, column));
+                p.save();
+                p.setClipRect(shown, Qt::IntersectClip);
+                p.drawText(shown.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, CellText(cell.text));
+                p.restore();
+            }
+            if (arrow)
+                DrawChoiceArrow(p, r);
         }
     }
 
@@ -871,6 +921,46 @@ void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF&
         p.setPen(QPen(ToQColor(frame), 1, Qt::DotLine));
         p.drawRect(r.adjusted(1.5, 1.5, -2.5, -2.5));
     }
+}
+
+bool CDataGrid::Impl::ShowsChoiceArrow(long row, long column) const
+{
+    const bool editing = (edit == Edit::Open || edit == Edit::Ending) && row == editRow && column == editCol;
+    return !editing && ValidCell(row, column) && ChoiceColumn(column) && !IsTickColumn(column);
+}
+
+QRectF CDataGrid::Impl::ChoiceArrowRect(const QRectF& cell)
+{
+    // Inside the cell's right and bottom lines; never over the middle of
+    // the cell, where a click makes it current.
+    const double width = std::min(16.0, std::floor(cell.width() / 3));
+    const double height = cell.height() - 1;
+    if (width < 8 || height < 6)
+        return QRectF();
+    return QRectF(cell.right() - 1 - width, cell.top(), width, height);
+}
+
+void CDataGrid::Impl::DrawChoiceArrow(QPainter& p, const QRectF& cell)
+{
+    const QRectF button = ChoiceArrowRect(cell);
+    if (button.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(cell, Qt::IntersectClip);
+    p.fillRect(button, kHeadingFace);
+    p.setPen(kHeadingLine);
+    p.drawLine(QPointF(button.left() + 0.5, button.top()), QPointF(button.left() + 0.5, button.bottom()));
+    // A small black triangle pointing down, in the middle of the button.
+    const QPointF centre = button.center();
+    const double half = std::min(3.5, (button.width() - 4) / 2);
+    const QPointF triangle[] = {QPointF(centre.x() - half, centre.y() - half / 2),
+                                QPointF(centre.x() + half, centre.y() - half / 2),
+                                QPointF(centre.x(), centre.y() + half / 2 + 0.5)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawPolygon(triangle, 3);
+    p.restore();
 }
 
 QPainter* CDataGrid::Impl::BeginExternal()

@@ -230,17 +230,20 @@ void CFormView::OnActivateView(BOOL bActivate, CView*, CView*)
 {
     if (!bActivate || !m_hWnd)
         return;
-    // The control that had the focus when the window was left gets it back:
-    // while the window is being activated the focus is nowhere yet, and the
-    // window names the control it will give it to.
     CWnd* focus = GetFocus();
-    if (!focus || !IsChild(focus)) {
-        const QWidget* top = GetWidget()->window();
-        if (const QWidget* last = top ? top->focusWidget() : nullptr)
-            focus = FromHandle(AfxWindowFromWidget(last));
-    }
     if (focus && IsChild(focus))
         return;
+    // The control that had the focus when the window was last active (or
+    // that a click into the inactive window gave it) gets it back, as the
+    // dialog manager restores it: while the window is being activated the
+    // focus is nowhere yet, and the window names the control it will give
+    // it to. Only a view without one starts at its first control.
+    QWidget* form = GetWidget();
+    QWidget* last = form ? form->window()->focusWidget() : nullptr;
+    if (last && form->isAncestorOf(last) && last->isVisible() && last->isEnabled()) {
+        last->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
     if (CWnd* first = GetNextDlgTabItem(nullptr))
         first->SetFocus();
     else

@@ -632,9 +632,9 @@ TEST_F(SelectConceptsSearchTest, CancelStopsAtTheNextVerseAndTheNextSearchStarts
 
 TEST_F(SelectConceptsSearchTest, ARangeEndingBeforeItsStartIsWalkedRoundTheEndOfTheText)
 {
-    // The demo text holds Ruth only: each verse of another book says so.
-    for (int i = 0; i < 3; ++i)
-        script.AnswerMessageBox(IDOK);
+    // The demo text holds Ruth only: the walk passes quietly over the other
+    // books, from the last verse of the text round to Ruth 1:2.
+    matches[2] = {{0, u"0"}};
     WithDialog([&](Dlg& d) {
         ScriptMatcher(d);
         const int last = CReferenceUtils::GetBookCount(d.SourceTextType, &doc);
@@ -642,16 +642,18 @@ TEST_F(SelectConceptsSearchTest, ARangeEndingBeforeItsStartIsWalkedRoundTheEndOf
         d.StartBook = d.CurrentBook = last;
         d.StartChapter = d.CurrentChapter = chapter;
         d.StartVerse = d.CurrentVerse = CReferenceUtils::GetVerseCount(last, chapter, d.SourceTextType, &doc);
-        d.EndBook = d.EndChapter = 1;
+        d.EndBook = RuthBook;
+        d.EndChapter = 1;
         d.EndVerse = 2;
         EXPECT_TRUE(d.RunConceptSearch());
         EXPECT_TRUE(d.SearchRun);
-        EXPECT_EQ(d.SearchReference, CReferenceUtils::FormatReference(1, 1, 2, d.SourceTextType, &doc));
+        EXPECT_EQ(d.SearchReference, CReferenceUtils::FormatReference(RuthBook, 1, 2, d.SourceTextType, &doc));
         EXPECT_EQ(d.CurrentBook, last);
         EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+        EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {2, 1}}));
+        EXPECT_EQ(d.GetMark(d.FindConceptByKey(1, u"Awoman")), 1);
     });
-    // The last verse, the first and the second: the walk went round once.
-    EXPECT_EQ(script.MessageTexts().size(), 3u);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{});
 }
 
 TEST_F(SelectConceptsSearchTest, WithoutAMatcherTheSearchFindsNothingAndSaysSo)

@@ -276,6 +276,35 @@ TEST_F(PickerTest, VerbFeaturesComeInCaretGroupsWithAnEmptyGroupForACategoryWith
     EXPECT_EQ(dlg.Selection, u"11^^10");
 }
 
+TEST_F(PickerTest, TheSpareFeaturesRowsShowNothingAndAClickThereTicksTheNextRow)
+{
+    AddSourceFeature(2, u"Tense");
+    AddSourceFeature(2, u"Spare 1");
+    AddSourceFeature(2, u"Aspect");
+    AddSourceFeature(105, u"Mood");
+    for (int mode : {8, 11}) {
+        Dlg dlg;
+        Run(dlg, mode, [&](Dlg& d) {
+            ASSERT_EQ(Column(d, 1), (Texts{u"Verb - Tense", u"Verb - Spare 1", u"Verb - Aspect", u"Clause - Mood"}));
+            CDatatblCells cells = d.m_grid.GetCells();
+            float l = 0, t = 0, r = 0, b = 0, above = 0, below = 0;
+            EXPECT_FALSE(cells.GetItem(1, 1).GetRect(0, &l, &t, &r, &b));
+            ASSERT_TRUE(cells.GetItem(0, 0).GetRect(0, &l, &t, &r, &above));
+            ASSERT_TRUE(cells.GetItem(2, 0).GetRect(0, &l, &below, &r, &b));
+            EXPECT_FLOAT_EQ(below, above) << "Aspect follows Tense";
+            short part = 0;
+            long row = -1, column = -1;
+            cells.HitTest((l + r) / 2, above, &part, &row, &column);
+            EXPECT_EQ(row, 2);
+            QApplication::processEvents();
+            CString shot;
+            shot.Format(u"/shared/list-picker-verb-features-%d.png", mode);
+            EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + shot));
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
 TEST_F(PickerTest, ColumnWidthGrowsForShortLists)
 {
     struct WidthCase {

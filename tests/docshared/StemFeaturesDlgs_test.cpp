@@ -55,6 +55,21 @@ void Choose(CDatatbl& grid, long row, long column, const CString& value)
     person.Key(Qt::Key_Return);
 }
 
+// The list of the drop-down entry open in the grid: `value` picked in it,
+// then the entry stored with Enter.
+void PickInOpenList(CDatatbl& grid, const CString& value)
+{
+    auto* box = qobject_cast<QComboBox*>(DataGridEditor(*grid.GetGrid()));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->view()->isVisible());
+    box->view()->setCurrentIndex(box->model()->index(box->findText(QString::fromUtf16(value.GetString())), 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QApplication::sendEvent(box->view(), &enter);
+    EXPECT_FALSE(box->view()->isVisible());
+    QKeyEvent store(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QApplication::sendEvent(box, &store);
+}
+
 void MoveMouse(CDatatbl& grid, QPointF at)
 {
     QWidget* client = DataGridClient(*grid.GetGrid());
@@ -231,19 +246,37 @@ TEST_F(StemFeaturesTest, AFeatureCellsListOpensOnItsArrowAndTheValuePickedIsStor
                       QMouseEvent press(QEvent::MouseButtonPress, arrow, box->mapToGlobal(arrow), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
                       QApplication::sendEvent(box, &press);
-                      ASSERT_TRUE(box->view()->isVisible());
-                      box->view()->setCurrentIndex(box->model()->index(box->findText(u"Neuter"_qs), 0));
-                      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
-                      QApplication::sendEvent(box->view(), &enter);
-                      EXPECT_FALSE(box->view()->isVisible());
-                      QKeyEvent store(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
-                      QApplication::sendEvent(box, &store);
+                      PickInOpenList(d.Grid, u"Neuter");
                       EXPECT_EQ(GridCell(d.Grid, 0, 0), u"Neuter");
                       EXPECT_EQ(d.Features.Left(1), u"N");
                       CTestScript::Click(d, IDOK);
                   }),
         IDOK);
     EXPECT_EQ(doc.GetTargetEntryField(Nouns, Naomi, 3).Left(1), u"N");
+}
+
+// A feature cell shows the arrow of its list, and one click on it drops the
+// list (the new stem's Plural Form).
+TEST_F(StemFeaturesTest, OneClickOnTheArrowOfAFeatureCellDropsItsList)
+{
+    CNewRootFeaturesDlg dlg;
+    dlg.Category = Nouns;
+    dlg.Entry = Naomi;
+    EXPECT_EQ(RunFeatures(dlg,
+                  [&](CNewRootFeaturesDlg& d) {
+                      ASSERT_EQ(d.Grid.GetColumns().GetItem(2).GetHeading(), u"Plural Form");
+                      EXPECT_TRUE(CTestScript::SaveScreenshot(
+                          d, CTestEnvironment::OutputFolder() + u"/shared/stem-features-arrows.png"));
+                      CGridDriver(d.Grid).ClickArrow(0, 2);
+                      EXPECT_TRUE(CTestScript::SaveScreenshot(
+                          d, CTestEnvironment::OutputFolder() + u"/shared/stem-features-list.png"));
+                      PickInOpenList(d.Grid, u"Irregular");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 2), u"Irregular");
+                      EXPECT_EQ(d.Features, u"FPI");
+                      CTestScript::Click(d, IDOK);
+                  }),
+        IDOK);
+    EXPECT_EQ(doc.GetTargetEntryField(Nouns, Naomi, 3), u"FPI");
 }
 
 TEST_F(StemFeaturesTest, WithoutAnEntryTheFeaturesStartAtEachFirstValueAndNothingIsStored)

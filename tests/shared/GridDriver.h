@@ -22,6 +22,15 @@ public:
         Mouse(QEvent::MouseButtonPress, at, button);
         Mouse(QEvent::MouseButtonRelease, at, button);
     }
+    // A click on the drop-down arrow at the right end of a cell that offers a list.
+    void ClickArrow(long row, long column)
+    {
+        float l = 0, t = 0, r = 0, b = 0;
+        EXPECT_TRUE(m_grid.GetCellRect(row, column, 0, &l, &t, &r, &b)) << row << "," << column;
+        const QPointF at(r - 5, (t + b) / 2);
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
     // The pointer moved onto the middle of a cell, no button held.
     void Hover(long row, long column) { Mouse(QEvent::MouseMove, CentreOf(row, column), Qt::NoButton); }
     // A key on the open entry, or on the grid when none is open.

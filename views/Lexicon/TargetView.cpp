@@ -436,4 +436,7 @@ void CTargetView::OnGridEvent22(long /*row*/, long column)
 {
     m_pendingColumn = static_cast<int>(column);
     m_featureEditPending = TRUE;
+    // The pointer's pop-up of the cell would stand over the rows below the
+    // entry as a second copy of its text until the mouse moved again.
+    HidePopup();
 }

@@ -156,6 +156,8 @@ public:
     CString LayoutPopupText(const CString& textAndRuns, int& width, int& height);
     // One line per "type,book,chapter,verse" reference of a "^" list.
     CString LayoutReferenceList(const CString& list, int& width, int& height);
+    // Selects the font the pop-up shows its text in; gives the one it replaced.
+    CFont* MeasureInPopupFont(CDC* dc);
     static CString AppendShiftedRuns(const CString& runs, int offset);
     static CString ShiftRunsAfterBreak(const CString& runs, int position);
     static int CountLineBreaksBefore(const CString& text, int position);

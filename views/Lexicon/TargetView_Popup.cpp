@@ -177,12 +177,20 @@ CString CTargetView::PopupTextOf(long row, long column)
     return CString();
 }
 
+CFont* CTargetView::MeasureInPopupFont(CDC* dc)
+{
+    // The pop-up shows its text in 10-point Arial: measured in the window's
+    // own font it came out too narrow and cut its lines.
+    return dc ? dc->SelectObject(&m_arialFont) : nullptr;
+}
+
 CString CTargetView::LayoutReferenceList(const CString& list, int& width, int& height)
 {
     CString lines;
     width = 0;
     int count = 0;
     CDC* dc = m_popupEdit.GetSafeHwnd() ? m_popupEdit.GetDC() : m_grid.GetDC();
+    CFont* oldFont = MeasureInPopupFont(dc);
     int at = 0;
     while (at < list.GetLength()) {
         int caret = list.Find(u'^', at);
@@ -211,6 +219,7 @@ CString CTargetView::LayoutReferenceList(const CString& list, int& width, int& h
     int lineHeight = 16;
     if (dc) {
         lineHeight = dc->GetTextExtent(CString(u"Ag")).cy;
+        dc->SelectObject(oldFont);
         (m_popupEdit.GetSafeHwnd() ? static_cast<CWnd&>(m_popupEdit) : static_cast<CWnd&>(m_grid)).ReleaseDC(dc);
     }
     width += 10;
@@ -225,6 +234,7 @@ CString CTargetView::LayoutPopupText(const CString& textAndRuns, int& width, int
     CString runs = bar < 0 ? CString() : textAndRuns.Mid(bar + 1);
     CWnd& measured = m_popupEdit.GetSafeHwnd() ? static_cast<CWnd&>(m_popupEdit) : static_cast<CWnd&>(m_grid);
     CDC* dc = measured.GetDC();
+    CFont* oldFont = MeasureInPopupFont(dc);
     auto widthOf = [&](const CString& s) { return dc ? static_cast<int>(dc->GetTextExtent(s).cx) : s.GetLength() * 7; };
     CString out;
     int lines = 0, widest = 0;
@@ -266,8 +276,10 @@ CString CTargetView::LayoutPopupText(const CString& textAndRuns, int& width, int
         at = end + 2;
     }
     const int lineHeight = dc ? static_cast<int>(dc->GetTextExtent(CString(u"Ag")).cy) : 16;
-    if (dc)
+    if (dc) {
+        dc->SelectObject(oldFont);
         measured.ReleaseDC(dc);
+    }
     height = static_cast<int>((lineHeight + 2) * lines * 1.2);
     width = static_cast<int>(widest * 1.2);
     return out + u"|" + runs;

@@ -4,6 +4,7 @@
 #include "views/Lexicon/TargetView.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "document/ReferenceUtils.h"
@@ -68,31 +69,42 @@ void CTargetView::MarkVerseRangeConcepts(int startBook, int startChapter, int st
     m_pDoc->ShowWaitCursor();
     m_pDoc->ClearConceptMarks();
     const auto end = std::make_tuple(endBook, endChapter, endVerse);
-    // An end before the start marks nothing, rather than walking round the
-    // whole text to reach it.
-    if (std::make_tuple(startBook, startChapter, startVerse) <= end) {
-        CTesselUtils tokens;
-        int book = startBook, chapter = startChapter, verse = startVerse;
-        for (int walked = 0;; ++walked) {
+    // An end before the start is reached by walking on past the last book
+    // and from the first verse again, round once.
+    const bool endBeforeStart = end < std::make_tuple(startBook, startChapter, startVerse);
+    bool wrapped = false;
+    CTesselUtils tokens;
+    int book = startBook, chapter = startChapter, verse = startVerse;
+    // A book the text does not hold has no verses to mark (a walk round the
+    // whole text passes over many).
+    std::map<int, BOOL> stored;
+    for (int walked = 0;; ++walked) {
+        auto known = stored.find(book);
+        if (known == stored.end())
+            known = stored.emplace(book, m_pDoc->SourceBookStored(book, sourceTextType)).first;
+        if (known->second) {
             CString text;
             m_pDoc->GetSourceVerse(text, book, chapter, verse, sourceTextType, FALSE);
             tokens.MarkVerseConcepts(
                 text, CReferenceUtils::FormatReference(book, chapter, verse, sourceTextType, m_pDoc), m_pDoc);
-            if (std::make_tuple(book, chapter, verse) == end)
-                break;
-            const auto before = std::make_tuple(book, chapter, verse);
-            CReferenceUtils::NextVerse(book, chapter, verse, sourceTextType, m_pDoc);
-            const auto now = std::make_tuple(book, chapter, verse);
-            // A verse the text does not have is passed over: the walk ends
-            // at the first verse after it.
-            if (now > end && now > before)
-                break;
-            if (now <= before || walked >= kLongestWalk) {
-                AfxMessageBox(u"The end of the text was reached before the last verse you chose: the subset holds "
-                              u"the words of the verses up to there.");
-                break;
-            }
         }
+        if (std::make_tuple(book, chapter, verse) == end)
+            break;
+        const auto before = std::make_tuple(book, chapter, verse);
+        CReferenceUtils::NextVerse(book, chapter, verse, sourceTextType, m_pDoc);
+        const auto now = std::make_tuple(book, chapter, verse);
+        const bool wentRound = now <= before;
+        if (wentRound && endBeforeStart && !wrapped) {
+            wrapped = true;
+        } else if (wentRound || walked >= kLongestWalk) {
+            AfxMessageBox(u"The end of the text was reached before the last verse you chose: the subset holds "
+                          u"the words of the verses up to there.");
+            break;
+        }
+        // A verse the text does not have is passed over: the walk ends at
+        // the first verse after it.
+        if ((!endBeforeStart || wrapped) && now > end)
+            break;
     }
     m_pDoc->CountUserSourceConcepts();
     m_pDoc->ShowArrowCursor();

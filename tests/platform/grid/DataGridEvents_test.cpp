@@ -1,6 +1,8 @@
 // The order of the grid's events for the user's gestures, and what their flags do.
 #include "tests/platform/grid/GridTestSupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWheelEvent>
@@ -54,6 +56,73 @@ TEST_F(EditEvents, StoredEntryRaisesItsEventsInOrder)
 }
 
 // Rows change by key only where the owner allows it; 20 may keep the row.
+// A cell of a column with a choice list shows the arrow of its list at its
+// right end, and a click on the arrow drops the list once the click went
+// through; a refused click or entry, a click beside the arrow and a cell
+// without a list open nothing.
+TEST_F(EditEvents, AClickOnTheArrowOfAChoiceCellDropsItsList)
+{
+    grid.SetColumnChoiceList(1, u"a\tb\tc");
+    auto arrow = [&](long row, long column) {
+        float l, t, r, b;
+        EXPECT_TRUE(grid.GetCellRect(row, column, 0, &l, &t, &r, &b));
+        return QPointF(r - 9, t + 9.5);
+    };
+    auto press = [&](QPointF at) {
+        events.clear();
+        Mouse(QEvent::MouseButtonPress, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+    };
+    auto list = [&] { return qobject_cast<QComboBox*>(DataGridEditor(grid)); };
+    const QImage shot = Grab();
+    for (long column : {0L, 1L, 2L}) {
+        const QPointF at = arrow(0, column);
+        const bool choice = column == 1;
+        EXPECT_EQ(shot.pixelColor(at.toPoint()), choice ? QColor(Qt::black) : QColor(Qt::white)) << column;
+        EXPECT_EQ(shot.pixelColor((at + QPointF(5, -6)).toPoint()), choice ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::white))
+            << column;
+    }
+
+    press(arrow(1, 1));
+    EXPECT_EQ(Ids(), (Seq{50, 16, 38, 10, 22}));
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(list()->view()->isVisible());
+    EXPECT_EQ(grid.GetCurrentRow(), 1);
+    list()->hidePopup();
+    grid.SendKey(27);
+    ASSERT_EQ(list(), nullptr);
+
+    struct Case {
+        const char* what;
+        QPointF at;
+        int refused;  // the event whose handler refuses, or 0
+        Seq raised;
+    };
+    float l, t, r, b;
+    grid.GetCellRect(2, 1, 0, &l, &t, &r, &b);
+    const Case cases[] = {
+        {"beside the arrow", QPointF((l + r) / 2, (t + b) / 2), 0, {50, 16}},
+        {"a cell without a list", arrow(2, 2), 0, {50, 16}},
+        {"a refused click", arrow(0, 1), 50, {50}},
+        {"a refused entry", arrow(0, 1), 38, {50, 16, 38}},
+    };
+    for (const Case& c : cases) {
+        handlers.clear();
+        if (c.refused)
+            handlers[c.refused] = [](GridEventArgs& a) { a.cancel = 1; };
+        press(c.at);
+        EXPECT_EQ(Ids(), c.raised) << c.what;
+        EXPECT_EQ(DataGridEditor(grid), nullptr) << c.what;
+    }
+    handlers.clear();
+
+    // Without its list the column shows no arrow and a click there opens nothing.
+    grid.SetColumnChoiceList(1, CString());
+    EXPECT_EQ(Grab().pixelColor(arrow(1, 1).toPoint()), QColor(Qt::white));
+    press(arrow(1, 1));
+    EXPECT_EQ(DataGridEditor(grid), nullptr);
+}
+
 TEST_F(EditEvents, DeleteAndInsertKeysChangeRowsWhereAllowed)
 {
     Key(Qt::Key_Delete, QString(), DataGridWidget(grid));
@@ -221,6 +290,37 @@ TEST_F(Events, ClickOnATickCellRaisesClickBeforeTheTickChanges)
     Mouse(QEvent::MouseButtonPress, CentreOf(2, 1), Qt::RightButton);
     EXPECT_EQ(Ids(), (Seq{53}));
     EXPECT_EQ(grid.GetCurrentRow(), 0);
+}
+
+// A row's heading stands for its row: a click there makes the row current in
+// the column the current cell was in and ticks nothing; a refused one moves
+// nothing.
+TEST_F(Events, AClickOnARowHeadingMakesThatRowCurrent)
+{
+    Fill(3, 2);
+    grid.SetColumnTicks(0, TRUE);
+    for (long r = 0; r < 3; ++r) {
+        grid.SetRowHeading(r, Text(r, 0));
+        grid.SetCellValue(r, 0, u"0");
+    }
+    events.clear();
+    Click(2, CDataGrid::HeadingColumn);
+    EXPECT_EQ(Ids(), (Seq{50, 16}));
+    EXPECT_EQ(events[0].args.column, CDataGrid::HeadingColumn);
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+    EXPECT_EQ(grid.GetCurrentColumn(), 0);
+    EXPECT_EQ(grid.GetCellValue(2, 0), u"0");
+
+    grid.SetCurrentColumn(1);
+    handlers[50] = [](GridEventArgs& a) { a.cancel = 1; };
+    events.clear();
+    Click(1, CDataGrid::HeadingColumn);
+    EXPECT_EQ(Ids(), (Seq{50}));
+    EXPECT_EQ(grid.GetCurrentRow(), 2);
+    handlers.clear();
+    Click(1, CDataGrid::HeadingColumn);
+    EXPECT_EQ(grid.GetCurrentRow(), 1);
+    EXPECT_EQ(grid.GetCurrentColumn(), 1);
 }
 
 TEST_F(Events, HeadingClicksKeysAndColumnResizing)

@@ -423,5 +423,58 @@ TEST_F(Paint, HiddenAndZeroWidthColumnsShowNothingAndTakeNoRoom)
         EXPECT_NE(shot.pixelColor(x, y), QColor(Qt::black)) << x;
 }
 
+// A row made one pixel high is hidden, as the program means it: it shows no
+// strip of its text, headings or lines, a click or the keys never land on it,
+// and it keeps its height for showing again.
+TEST_F(Paint, RowsOnePixelHighShowNothingAndCannotBeReached)
+{
+    Fill(5, 2);
+    grid.SetColumnTicks(0, TRUE);
+    for (long r = 0; r < 5; ++r) {
+        grid.SetCellValue(r, 0, u"0");
+        grid.SetCellValue(r, 1, u"\u2588\u2588\u2588\u2588\u2588\u2588");
+        grid.SetRowHeading(r, Text(r, 0));
+    }
+    grid.SetRowHeight(1, 1.0f);
+    grid.SetRowHeight(2, 0.0f);
+    const QImage hidden = Grab();
+    float l, t, r, b, l0, t0, r0, b0;
+    ASSERT_TRUE(grid.GetCellRect(0, 1, 0, &l0, &t0, &r0, &b0));
+    for (long row : {1L, 2L})
+        EXPECT_FALSE(grid.GetCellRect(row, 1, 0, &l, &t, &r, &b)) << row;
+    ASSERT_TRUE(grid.GetCellRect(3, 1, 0, &l, &t, &r, &b));
+    EXPECT_FLOAT_EQ(t, b0) << "the fourth row follows the first";
+    EXPECT_EQ(grid.GetRowHeight(1), 1.0f);
+
+    // The same picture as with the two rows gone (row headings included).
+    const std::vector<CString> kept1 = {u"0", u"\u2588"}, kept2 = kept1;
+    grid.RemoveRow(2);
+    grid.RemoveRow(1);
+    EXPECT_TRUE(Grab() == hidden);
+    grid.AddRow(1, kept1);
+    grid.AddRow(1, kept2);
+    grid.SetRowHeight(1, 1.0f);
+    grid.SetRowHeight(2, 0.0f);
+
+    // The first pixel below the first row is the fourth row's: a click
+    // there ticks it, and the keys step over the hidden rows both ways.
+    Mouse(QEvent::MouseButtonPress, QPointF((l0 + r0) / 2 - 80, b0));
+    Mouse(QEvent::MouseButtonRelease, QPointF((l0 + r0) / 2 - 80, b0));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].dispid, 50);
+    EXPECT_EQ(events[0].args.row, 3);
+    EXPECT_EQ(grid.GetCellValue(3, 0), u"1");
+    for (long row : {1L, 2L})
+        EXPECT_EQ(grid.GetCellValue(row, 0), u"0") << row;
+    Key(Qt::Key_Up);
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(grid.GetCurrentRow(), 3);
+    // Hidden rows at the end: Down stays on the last row shown.
+    grid.SetRowHeight(4, 1.0f);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(grid.GetCurrentRow(), 3);
+}
+
 }  // namespace ZARN_UNITY_ID
 }  // namespace

@@ -605,6 +605,42 @@ TEST_F(TargetViewTest, TheDeleteKeyTakesAStemFormOrFeatureAfterAsking)
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, before - 1);
 }
 
+// A click anywhere on a row makes it the row Delete acts on: on its number,
+// and on its gloss when that click brings the window back after a prompt
+// (the keys stay with the grid, not with the view's first box).
+TEST_F(TargetViewTest, DeleteAsksAboutTheRowClickedOnItsNumberOrItsGloss)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    QWidget* window = DataGridClient(grid)->window();
+    auto pressDelete = [&] {
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(keys, &key);
+        QApplication::processEvents();
+    };
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(grid.GetRowHeading(8), u"9.");
+    ASSERT_EQ(grid.GetCellValue(8, 0), u"land");
+    Click(grid, 8, -5);
+    EXPECT_EQ(TargetViewTestAccess::SelectedRow(*view), 8);
+    auto number = AnswerPrompt(u"", IDCANCEL);
+    pressDelete();
+    EXPECT_EQ(number->mode, 4);
+    EXPECT_EQ(number->shown, u"land");
+
+    // The prompt had the window's activation; the click brings it back.
+    Click(grid, 4, 1);
+    QApplication::setActiveWindow(window);
+    auto gloss = AnswerPrompt(u"", IDCANCEL);
+    pressDelete();
+    EXPECT_EQ(gloss->mode, 4);
+    EXPECT_EQ(gloss->shown, u"famine");
+    EXPECT_EQ(IndexOfStem(*m_doc, 1, u"famine"), 4);
+}
+
 TEST_F(TargetViewTest, EditSaysWhatIsMissingOrOpensTheEditorsOnce)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_ADVERBS);

@@ -32,6 +32,7 @@ public:
     static int SelectedRow(CTargetView& v) { return v.m_selectedRow; }
     static BOOL Assigning(CTargetView& v) { return v.m_assigningDomain; }
     static COpenedWindow* LexicalRules(CTargetView& v) { return v.m_pLexicalRulesDlg.get(); }
+    static CRichEdit3Ctrl& Popup(CTargetView& v) { return v.m_popupEdit; }
 };
 
 class TargetViewTest : public MainViewTest {

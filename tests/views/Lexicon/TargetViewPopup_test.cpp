@@ -1,6 +1,11 @@
 // The pop-up over the lexicon grid: what it says for a stem (its gloss runs
 // moved to their place in the pop-up), for headings and for glosses, and
 // that it comes and goes with the mouse as the person moves it.
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include "tests/support/DrawnInk.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
 namespace {
@@ -64,6 +69,63 @@ TEST_F(TargetViewTest, ThePopUpShowsWhatACellCannotAndFollowsTheMouse)
     CString comment, runs;
     m_doc->GetFeatureComment(1, u"Gender", comment, runs, TRUE);
     EXPECT_EQ(view->PopupTextOf(-4, 2), comment.IsEmpty() || comment == u"  " ? CString() : comment + u"|" + runs);
+}
+
+// A gloss typed in its cell shows its text once: the pointer's pop-up of the
+// cell goes when the entry opens (it stood over the next row as a second
+// copy, until the mouse moved again), nothing the view draws shows round the
+// entry, and after Enter the rows look as before.
+TEST_F(TargetViewTest, AGlossTypedInItsCellShowsItsTextOnce)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    QWidget* client = DataGridClient(grid);
+    QWidget* window = client->window();
+    auto shot = [&] {
+        QApplication::processEvents();
+        return window->grab().toImage();
+    };
+    // Rows 2 and 3 from the gloss column on, in the window's pixels.
+    float l = 0, t = 0, r = 0, b = 0, l3 = 0, t3 = 0, r3 = 0, b3 = 0;
+    ASSERT_TRUE(grid.GetCellRect(2, 1, 0, &l, &t, &r, &b));
+    ASSERT_TRUE(grid.GetCellRect(3, 3, 0, &l3, &t3, &r3, &b3));
+    const QRect below(client->mapTo(window, QPoint(static_cast<int>(l), static_cast<int>(t))),
+        client->mapTo(window, QPoint(static_cast<int>(r3) - 1, static_cast<int>(b3) - 1)));
+    const QImage before = shot();
+
+    MoveTo(grid, 1, 1);
+    ASSERT_TRUE(view->PopupShown());
+    EXPECT_EQ(view->PopupText().Left(26), u"son of Elimelech and Naomi");
+    // The pop-up is wide enough for the gloss on the one line it was laid
+    // out in (it wrapped, and so cut, what it is there to show whole).
+    auto* area = qobject_cast<QTextEdit*>(TargetViewTestAccess::Popup(*view).GetWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->document()->firstBlock().layout()->lineCount(), 1);
+    Click(grid, 1, 1, true);
+    QWidget* entry = DataGridEditor(grid);
+    ASSERT_NE(entry, nullptr);
+    const QImage typing = shot();
+    Screenshot(u"gloss-typing.png");
+    EXPECT_FALSE(view->PopupShown());
+    EXPECT_TRUE(typing.copy(below) == before.copy(below));
+    // Round the entry, up to its cell's edges: no ink.
+    ASSERT_TRUE(grid.GetCellRect(1, 1, 0, &l, &t, &r, &b));
+    const QRect cell(client->mapTo(window, QPoint(static_cast<int>(l), static_cast<int>(t))),
+        QSize(static_cast<int>(r - l), static_cast<int>(b - t)));
+    const QRect inside(entry->mapTo(window, QPoint(0, 0)), entry->size());
+    for (const QRect& strip : {QRect(cell.topLeft(), QPoint(cell.right(), inside.top() - 1)),
+             QRect(QPoint(inside.right() + 1, cell.top()), cell.bottomRight()),
+             QRect(QPoint(cell.left(), inside.bottom() + 1), cell.bottomRight()),
+             QRect(cell.topLeft(), QPoint(inside.left() - 1, cell.bottom()))})
+        EXPECT_TRUE(zarn_test::InkBounds(typing, strip).isEmpty());
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(entry, &enter);
+    const QImage after = shot();
+    EXPECT_EQ(DataGridEditor(grid), nullptr);
+    EXPECT_TRUE(after.copy(below) == before.copy(below));
+    Screenshot(u"gloss-typed.png");
 }
 
 }  // namespace ZARN_UNITY_ID

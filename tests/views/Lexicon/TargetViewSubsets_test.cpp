@@ -24,16 +24,22 @@ TEST_F(TargetViewTest, TextSubsetShowsTheWordsOfTheVersesChosen)
     CTargetView* view = OpenLexicon();
     ASSERT_NE(view, nullptr);
     CDataGrid& grid = GridOf(*view);
-    auto chooseVerses = [this](int startVerse, int endVerse, int button = IDOK) {
+    auto chooseRange = [this](int startBook, int startChapter, int startVerse, int endBook, int endChapter,
+                           int endVerse, int button = IDOK) {
         m_script.OnDialogOnce<CStartEndBookDlg>([=](CStartEndBookDlg& d) {
             EXPECT_TRUE(d.ChooseSourceText);
             d.SourceText = EnglishBible;
-            d.StartBook = d.EndBook = 8;
-            d.StartChapter = d.EndChapter = 1;
+            d.StartBook = startBook;
+            d.StartChapter = startChapter;
             d.StartVerse = startVerse;
+            d.EndBook = endBook;
+            d.EndChapter = endChapter;
             d.EndVerse = endVerse;
             d.EndDialog(button);
         });
+    };
+    auto chooseVerses = [&](int startVerse, int endVerse, int button = IDOK) {
+        chooseRange(8, 1, startVerse, 8, 1, endVerse, button);
     };
     ASSERT_TRUE(view->GetDlgItem(IDC_TG_SUBSET)->IsWindowEnabled());
     // Ruth 1:1, "A famine happened in the land.": its nouns, by their numbers.
@@ -48,10 +54,16 @@ TEST_F(TargetViewTest, TextSubsetShowsTheWordsOfTheVersesChosen)
     CTestScript::Click(*view, IDC_TG_SUBSET);
     EXPECT_EQ(Stems(grid), (std::vector<CString>{u"Elimelech", u"famine", u"land", u"name"}));
 
-    // An end before the start marks nothing; Cancel ends the subset.
+    // An end before the start walks on past the last book and round to the
+    // end verse: every verse of the text, as the whole Bible gives.
+    chooseRange(1, 1, 1, 66, 22, 21);
+    CTestScript::Click(*view, IDC_TG_SUBSET);
+    const std::vector<CString> whole = Stems(grid);
+    ASSERT_GT(whole.size(), 4u);
     chooseVerses(2, 1);
     CTestScript::Click(*view, IDC_TG_SUBSET);
-    EXPECT_EQ(grid.GetRowCount(), 0);
+    EXPECT_EQ(Stems(grid), whole);
+    // Cancel ends the subset.
     chooseVerses(1, 1, IDCANCEL);
     CTestScript::Click(*view, IDC_TG_SUBSET);
     EXPECT_EQ(grid.GetRowCount(), 20);

@@ -2,11 +2,13 @@
 // menu, its modes, rows filled at once or as they scroll into view, and the
 // cells typed in place, checked in the project read afresh.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
 #include <map>
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/LayoutFits.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "shared/TextParts.h"
@@ -357,6 +359,29 @@ TEST_F(TargetViewTest, AFeatureValueChosenInItsColumnIsStoredAndTheFormsFollow)
     view->FillGrid(1);
     Choose(grid, 5, 4, u"Regular");
     EXPECT_EQ(m_doc->GetTargetEntryField(1, 5, 3), u"M-R");
+}
+
+// A feature cell shows the arrow of its list and one click there drops it;
+// the same click at the end of a gloss cell opens nothing.
+TEST_F(TargetViewTest, OneClickOnTheArrowOfAFeatureCellDropsItsList)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_FEATURES, BN_CLICKED), 0);
+    Screenshot(u"features-arrows.png");
+    CGridDriver person(view->Grid());
+    person.ClickArrow(2, 1);
+    EXPECT_EQ(DataGridEditor(grid), nullptr);
+    person.ClickArrow(2, 4);
+    auto* list = qobject_cast<QComboBox*>(DataGridEditor(grid));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->view()->isVisible());
+    list->hidePopup();
+    list->setCurrentIndex(list->findText(u"Irregular"_qs));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 3), u"NCI");
 }
 
 TEST_F(TargetViewTest, AFormTypedInFormsModeIsKeptAndTheFormsAfterItAreMadeAgain)

@@ -203,7 +203,7 @@ TEST_F(SourceAndTargetInfoTest, RestingOnACellShowsItsInformationAndMovingAwayHi
     EXPECT_EQ(view->GetCellInformation(famine, 2), u"");
 }
 
-TEST_F(SourceAndTargetInfoTest, APressOfEitherButtonInAGridHidesTheTipsShown)
+TEST_F(SourceAndTargetInfoTest, APressOfAnyButtonInAGridHidesTheTipsShown)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
     ASSERT_NE(view, nullptr);
@@ -212,17 +212,18 @@ TEST_F(SourceAndTargetInfoTest, APressOfEitherButtonInAGridHidesTheTipsShown)
     stems.GetRows().SetProp19(2, 0);
     concepts.GetRows().SetProp19(2, 0);
     int rested = 0;
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    const std::pair<Qt::MouseButton, const char*> buttons[] = {
+        {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+    for (const auto& [button, name] : buttons) {
         for (CDatatbl* grid : {&stems, &concepts}) {
-            SCOPED_TRACE(std::string(button == Qt::LeftButton ? "left on " : "right on ") +
-                (grid == &stems ? "stems" : "concepts"));
+            SCOPED_TRACE(std::string(name) + " on " + (grid == &stems ? "stems" : "concepts"));
             // A tip comes again only over another cell.
             RestOn(stems, rested++ % 2, 1);
             ASSERT_TRUE(view->IsTipShown(0));
             // No concept is selected, so a press on a stem maps nothing; the
             // sense letter of a concept selects nothing.
             Press(*grid, 0, grid == &stems ? 0 : 1, button);
-            EXPECT_FALSE(view->IsTipShown(0)) << (button == Qt::LeftButton ? "left" : "right");
+            EXPECT_FALSE(view->IsTipShown(0));
         }
     }
 }

@@ -887,6 +887,12 @@ public:
     // Runs writes of many rows of one database as one transaction, as
     // ChangeProjectAtOnce does for the project.
     BOOL ChangeDatabaseAtOnce(const CString& database, const std::function<BOOL()>& change);
+    // The one transaction behind ChangeDatabaseAtOnce and ChangeDatabaseWhole:
+    // kept when `change` returns TRUE (and, with undoOnShownFailure, showed
+    // no engine failure); otherwise undone, and what memory keeps of rules
+    // is read again.
+    BOOL RunAsOneChange(const CString& database, LPCTSTR failureLeadIn, BOOL undoOnShownFailure,
+        const std::function<BOOL()>& change);
     // Brings every project to "Ontology.new"; the current language is kept.
     // FALSE when a project could not be brought to it (said; it keeps its
     // old mappings, so the new ontology must not be installed yet).

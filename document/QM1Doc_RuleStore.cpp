@@ -31,17 +31,26 @@ BOOL CQM1Doc::ChangeProjectAtOnce(const std::function<BOOL()>& change)
 
 BOOL CQM1Doc::ChangeDatabaseAtOnce(const CString& database, const std::function<BOOL()>& change)
 {
+    return RunAsOneChange(database, u"Couldn't update the record--Exception: ", FALSE, change);
+}
+
+BOOL CQM1Doc::RunAsOneChange(const CString& database, LPCTSTR failureLeadIn, BOOL undoOnShownFailure,
+    const std::function<BOOL()>& change)
+{
     if (!OpenDatabase(database))
         return FALSE;
-    std::unique_ptr<CDaoTransaction> transaction = BeginChange(u"Couldn't update the record--Exception: ");
+    std::unique_ptr<CDaoTransaction> transaction = BeginChange(failureLeadIn);
     if (!transaction)
         return FALSE;
-    BOOL kept = change();
+    // A step that meets a refusal may say so and carry on: with
+    // undoOnShownFailure the refusal it showed is what undoes the change.
+    const int failuresBefore = EngineFailuresShown;
+    BOOL kept = change() && (!undoOnShownFailure || EngineFailuresShown == failuresBefore);
     if (kept) {
         try {
             transaction->Commit();
         } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            ShowEngineError(failureLeadIn, e);
             kept = FALSE;
         }
     }
@@ -51,6 +60,7 @@ BOOL CQM1Doc::ChangeDatabaseAtOnce(const CString& database, const std::function<
         } catch (const CDaoException&) {
             // The engine ends an unreleased savepoint with the connection.
         }
+        CloseRecordset();
         // What the writers kept in memory is read again from the old rows.
         MarkRulesStale(2);
         MarkRulesStale(12);

@@ -5,7 +5,6 @@
 #include "document/QM1Doc.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/ui.h"
 
@@ -16,27 +15,7 @@ BOOL CQM1Doc::ChangeProjectWhole(LPCTSTR failureLeadIn, const std::function<BOOL
 
 BOOL CQM1Doc::ChangeDatabaseWhole(const CString& database, LPCTSTR failureLeadIn, const std::function<BOOL()>& change)
 {
-    if (!OpenDatabase(database))
-        return FALSE;
-    const std::unique_ptr<CDaoTransaction> transaction = BeginChange(failureLeadIn);
-    if (!transaction)
-        return FALSE;
-    // A step that meets a refusal says so and carries on as it always did:
-    // the refusal it showed is what undoes the whole change.
-    const int failuresBefore = EngineFailuresShown;
-    BOOL kept = change() && EngineFailuresShown == failuresBefore;
-    try {
-        if (kept)
-            transaction->Commit();
-        else
-            transaction->Rollback();
-    } catch (const CDaoException& e) {
-        ShowEngineError(failureLeadIn, e);
-        kept = FALSE;
-    }
-    if (!kept)
-        CloseRecordset();
-    return kept;
+    return RunAsOneChange(database, failureLeadIn, TRUE, change);
 }
 
 BOOL CQM1Doc::ChangeMappedEntriesWhole(int category, LPCTSTR failureLeadIn, const std::function<BOOL()>& change)

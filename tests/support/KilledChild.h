@@ -216,51 +216,12 @@ struct WholeChange {
     long changes = 0;
 };
 
-// The parent's side: runs the child test `childName` once whole, then
-// killed at the first and last of its changes and about `between` more,
-// and expects every kill to leave what `read` reads as before or after.
-inline WholeChange ExpectOldOrNew(const char* childName, const char* killVariable, const char* reportVariable,
-    long between, const std::function<std::string(const std::string& folder)>& read)
-{
-    WholeChange whole;
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
-        ("zarn-kill-" + std::string(killVariable) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(scratch);
-    const std::string report = (scratch / "report").string();
-    const std::string log = (scratch / "child.log").string();
-    const int status = Run(childName, killVariable, 0, reportVariable, report, log);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the whole change failed:\n" << Bytes(log);
-    whole.changes = ReadReport(report).changes;
-    whole.before = Bytes(report + ".before");
-    whole.after = Bytes(report + ".after");
-    EXPECT_GT(whole.changes, 0) << Bytes(log);
-    EXPECT_NE(whole.before, whole.after) << "the change changed nothing";
-    for (const long at : whole.changes > 0 ? KillPoints(whole.changes, between) : std::vector<long>()) {
-        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(whole.changes));
-        const int killed = Run(childName, killVariable, at, reportVariable, report, log);
-        if (!WIFSIGNALED(killed) || WTERMSIG(killed) != SIGKILL) {
-            ADD_FAILURE() << "not killed:\n" << Bytes(log);
-            break;
-        }
-        const Report left = ReadReport(report);
-        const std::string now = read(left.folder);
-        EXPECT_TRUE(now == whole.before || now == whole.after) << now.substr(0, 600);
-        std::filesystem::remove_all(left.folder);
-    }
-    std::filesystem::remove_all(scratch);
-    return whole;
-}
-
-// A change with a later run: the child test `childName` runs whole, then is
-// killed at the first and last of its changes and about `between` more; after
-// each kill the test `laterName` runs as the next start in the folder the
-// kill left (named by `laterVariable`). `judge` gets the whole change, that
-// folder, and what `read` read there right after the kill, and checks it.
-inline WholeChange ExpectCompletedLater(const char* childName, const char* killVariable, const char* reportVariable,
-    const char* laterName, const char* laterVariable, long between,
-    const std::function<std::string(const std::string& folder)>& read,
-    const std::function<void(const WholeChange& whole, const std::string& folder, const std::string& leftByKill)>&
-        judge)
+// The parent's side of both forms below: runs the child test `childName`
+// once whole, then killed at the first and last of its changes and about
+// `between` more; `afterKill` gets the whole change and the folder each
+// kill left, which is removed afterwards.
+inline WholeChange KillAtEachPoint(const char* childName, const char* killVariable, const char* reportVariable,
+    long between, const std::function<void(const WholeChange& whole, const std::string& folder)>& afterKill)
 {
     WholeChange whole;
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
@@ -283,14 +244,45 @@ inline WholeChange ExpectCompletedLater(const char* childName, const char* killV
             break;
         }
         const std::string folder = ReadReport(report).folder;
-        const std::string left = read(folder);
-        const std::string unused = std::string(killVariable) + "_UNUSED";
-        const int later = Run(laterName, unused.c_str(), 0, laterVariable, folder, log);
-        EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << "the later run failed:\n" << Bytes(log);
-        judge(whole, folder, left);
+        afterKill(whole, folder);
         std::filesystem::remove_all(folder);
     }
     std::filesystem::remove_all(scratch);
+    return whole;
+}
+
+// Expects every kill to leave what `read` reads as before or after.
+inline WholeChange ExpectOldOrNew(const char* childName, const char* killVariable, const char* reportVariable,
+    long between, const std::function<std::string(const std::string& folder)>& read)
+{
+    return KillAtEachPoint(childName, killVariable, reportVariable, between,
+        [&](const WholeChange& whole, const std::string& folder) {
+            const std::string now = read(folder);
+            EXPECT_TRUE(now == whole.before || now == whole.after) << now.substr(0, 600);
+        });
+}
+
+// A change with a later run: after each kill the test `laterName` runs as
+// the next start in the folder the kill left (named by `laterVariable`).
+// `judge` gets the whole change, that folder, and what `read` read there
+// right after the kill, and checks it.
+inline WholeChange ExpectCompletedLater(const char* childName, const char* killVariable, const char* reportVariable,
+    const char* laterName, const char* laterVariable, long between,
+    const std::function<std::string(const std::string& folder)>& read,
+    const std::function<void(const WholeChange& whole, const std::string& folder, const std::string& leftByKill)>&
+        judge)
+{
+    const std::string log = (std::filesystem::temp_directory_path() /
+        ("zarn-later-" + std::string(killVariable) + "-" + std::to_string(::getpid()) + ".log")).string();
+    const WholeChange whole = KillAtEachPoint(childName, killVariable, reportVariable, between,
+        [&](const WholeChange& change, const std::string& folder) {
+            const std::string left = read(folder);
+            const std::string unused = std::string(killVariable) + "_UNUSED";
+            const int later = Run(laterName, unused.c_str(), 0, laterVariable, folder, log);
+            EXPECT_TRUE(WIFEXITED(later) && WEXITSTATUS(later) == 0) << "the later run failed:\n" << Bytes(log);
+            judge(change, folder, left);
+        });
+    std::filesystem::remove(log);
     return whole;
 }
 

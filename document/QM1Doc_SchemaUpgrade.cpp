@@ -102,9 +102,10 @@ void CQM1Doc::UpgradeDatabase()
     RemoveTentativeAdditions();
     const float projectVersion = GetDatabaseVersion(CurrentLanguage);
     const float sampleVersion = GetDatabaseVersion(u"Sample.mdb");
-    // Only an older (or unstamped) project is brought up: one made with a
-    // newer Sample.mdb already has this schema, and its stamp never goes down.
-    if (!(projectVersion < sampleVersion))
+    // Any other stamp, older, newer or unreadable, is brought to this
+    // Sample.mdb: the upgrade only adds, so a project made with a newer one
+    // loses nothing, and it gains whatever this schema has that it lacks.
+    if (projectVersion == sampleVersion)
         return;
 
     CString message;

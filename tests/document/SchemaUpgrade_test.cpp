@@ -279,20 +279,34 @@ table Properties
     EXPECT_EQ(Column(doc, u"Properties", u"AlternateTargetGrammar"), std::vector<CString>{u"English"});
 }
 
-TEST_F(SchemaUpgrade, AnEqualOrNewerStampLeavesTheProjectAlone)
+// Only an equal stamp leaves the project alone; a newer one is upgraded as an
+// older one is, warned and reported, and takes Sample.mdb's stamp.
+TEST_F(SchemaUpgrade, OnlyAnEqualStampLeavesTheProjectAlone)
 {
     folder.CopyBuilt("Sample.mdb");
+    const float sampleVersion = doc.GetDatabaseVersion(u"Sample.mdb");
     for (const char* version : {"3.91", "9.25"}) {
         folder.Write(std::string(R"(database "English.mdb"
 table Database_Version
   ID Counter
   Version Single
   row Version=)") + version + "\n");
-        const float stamp = doc.GetDatabaseVersion(u"English");
+        const bool equal = doc.GetDatabaseVersion(u"English") == sampleVersion;
+        if (!equal) {
+            script.AnswerMessageBox(IDOK);
+            script.AnswerMessageBox(IDOK);
+        }
         doc.UpgradeDatabase();
-        EXPECT_TRUE(script.MessageTexts().empty()) << version;
-        EXPECT_EQ(doc.GetDatabaseVersion(u"English"), stamp) << version;
-        EXPECT_EQ(Shapes(folder, u"English.mdb").size(), 1u) << version;
+        EXPECT_EQ(script.MessageTexts(), equal ? std::vector<CString>{} : (std::vector<CString>{Warning, Completed}))
+            << version;
+        EXPECT_EQ(doc.GetDatabaseVersion(u"English"), sampleVersion) << version;
+        const auto project = Shapes(folder, u"English.mdb");
+        if (equal)
+            EXPECT_EQ(project.size(), 1u) << version;
+        else
+            for (const auto& [name, shape] : Shapes(folder, u"Sample.mdb"))
+                EXPECT_TRUE(Find(project, name)) << version << " " << name.ToUtf8();
+        script.ClearMessages();
         doc.CloseDatabase();
         CDaoDatabase::ReleaseAllConnections();
         std::remove((folder.Path() + u"/English.mdb").ToUtf8().c_str());

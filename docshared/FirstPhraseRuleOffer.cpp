@@ -8,9 +8,11 @@ void OfferConstituentToFirstPhraseRule(CQM1Doc& doc, int phrase, const CString& 
 {
     static const LPCTSTR phraseNames[] = {u"Noun Phrase", u"Verb Phrase", u"Adjective Phrase", u"Adverb Phrase",
                                           u"Clause"};
-    if (phrase < 101 || phrase > 105)
+    if (phrase <= 0)
         return;
-    const CString phraseName = phraseNames[phrase - 101];
+    // A phrase number of no named phrase still has its rules: it is asked
+    // about with an empty name.
+    const CString phraseName = phrase >= 101 && phrase <= 105 ? CString(phraseNames[phrase - 101]) : CString();
     const CString group = doc.GetRuleGroupName(8, phrase, 1, TRUE);
     CString rulesName, rulesFeatures, rule, inputStructure, comment, commentFonts, nameFonts, grammarTopics;
     int status = 0;

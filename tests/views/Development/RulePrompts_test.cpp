@@ -120,6 +120,17 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
     m_script.AnswerMessageBox(IDYES);
     view->OfferConstituentToPhraseRule(u"Adverbs~!~101~!~");
     EXPECT_EQ(NounPhraseStructure(), u"4||  ^2||  Possessor%3,11^" + original);
+
+    // A phrase number of no named phrase is asked about with an empty name.
+    ASSERT_TRUE(m_doc->AddRuleGroup(8, 106, u"Other Order", TRUE));
+    ASSERT_TRUE(m_doc->WritePhraseStructureRule(-1, 106, u"Other Order", u"first", CString(), u"5|^", CString(),
+                                                CString(), CString(), 1, CString(), CString(), 1));
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDNO);
+    view->OfferConstituentToPhraseRule(u"Verbs~!~106~!~Possessor");
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"You've just entered a new constituent into s called 'verb'.  Do you want to edit "
+                                   u"your first  phrase structure rule?"});
 }
 
 }  // namespace ZARN_UNITY_ID

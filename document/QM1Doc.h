@@ -2968,9 +2968,9 @@ public:
     // category: the trees number them with two digits.
     static constexpr int MaxRulesInGroup = 99;
     static constexpr int MaxRuleGroups = 99;
-    // Whether one of the groups, as they are numbered, has exactly this name
-    // (case and blanks count).
-    BOOL HasExactRuleGroup(int ruleType, int category, const CString& groupName, BOOL targetSide);
+    // The stored name of the group whose name is this one but for letter case
+    // (as group names are compared when a group is added); empty when none.
+    CString FindRuleGroupName(int ruleType, int category, const CString& groupName, BOOL targetSide);
     // Writes the copy with every other field of the rule as it is stored
     // (fields the destination table lacks are left out), all or nothing.
     // The copy's place in its group (from 1); 0, after saying why where there

@@ -27,13 +27,15 @@ bool IsReferenceField(const CString& field, int ruleType)
 
 }  // namespace
 
-BOOL CQM1Doc::HasExactRuleGroup(int ruleType, int category, const CString& groupName, BOOL targetSide)
+CString CQM1Doc::FindRuleGroupName(int ruleType, int category, const CString& groupName, BOOL targetSide)
 {
     const int groups = GetRuleGroupCount(ruleType, category, targetSide);
-    for (int n = 1; n <= groups; ++n)
-        if (GetRuleGroupName(ruleType, category, n, targetSide) == groupName)
-            return TRUE;
-    return FALSE;
+    for (int n = 1; n <= groups; ++n) {
+        const CString stored = GetRuleGroupName(ruleType, category, n, targetSide);
+        if (stored.CompareNoCase(groupName) == 0)
+            return stored;
+    }
+    return CString();
 }
 
 CString CQM1Doc::ShiftFontRuns(const CString& runs, int shift)
@@ -124,17 +126,28 @@ int CQM1Doc::CopyRuleRow(const RuleCopyRequest& r)
         ClearGeneratorCaches();
         return 0;
     };
-    if (r.addDestinationGroup && !HasExactRuleGroup(r.ruleType, r.category, r.destinationGroup, r.destinationTargetSide)) {
-        if (GetRuleGroupCount(r.ruleType, r.category, r.destinationTargetSide) >= MaxRuleGroups) {
-            AfxMessageBox(u"There are already 99 groups of these rules in this category.  Please delete a group or "
-                          u"move its rules into another group, and then copy the rule again.");
-            return undo();
+    // A group of the name in another letter case is that group (adding one
+    // would be refused): the copy goes into it under its stored name.
+    CString destinationGroup = r.destinationGroup;
+    if (r.addDestinationGroup) {
+        const CString existing = FindRuleGroupName(r.ruleType, r.category, destinationGroup, r.destinationTargetSide);
+        if (!existing.IsEmpty()) {
+            destinationGroup = existing;
+            for (auto& [field, value] : values)
+                if (field.CompareNoCase(groupField) == 0)
+                    value = COleVariant(destinationGroup);
+        } else {
+            if (GetRuleGroupCount(r.ruleType, r.category, r.destinationTargetSide) >= MaxRuleGroups) {
+                AfxMessageBox(u"There are already 99 groups of these rules in this category.  Please delete a group "
+                              u"or move its rules into another group, and then copy the rule again.");
+                return undo();
+            }
+            if (!AddRuleGroup(r.ruleType, r.category, destinationGroup, r.destinationTargetSide))
+                return undo();
         }
-        if (!AddRuleGroup(r.ruleType, r.category, r.destinationGroup, r.destinationTargetSide))
-            return undo();
     }
     const int count =
-        CountRulesInGroup(r.ruleType, r.category, r.destinationGroup, r.destinationTargetSide, CString());
+        CountRulesInGroup(r.ruleType, r.category, destinationGroup, r.destinationTargetSide, CString());
     if (count >= MaxRulesInGroup) {
         AfxMessageBox(u"This group already has the maximum number of rules.  Please move of some of the rules from "
                       u"this group to another group, or start a new group.");
@@ -170,7 +183,7 @@ int CQM1Doc::CopyRuleRow(const RuleCopyRequest& r)
         // The group is named by its number: it must be the group written to.
         const CString numbered = GetRuleGroupName(r.ruleType, r.category, r.destinationGroupNumber,
             r.destinationTargetSide, CString());
-        if (numbered != r.destinationGroup) {
+        if (numbered != destinationGroup) {
             AfxMessageBox(u"The copy could not be put in its place.  Nothing was copied.");
             return undo();
         }

@@ -249,6 +249,26 @@ TEST_F(LexicalRulesCopying, RulesOfAnotherGrammarGoIntoOneGroupNamedAfterIt)
     EXPECT_TRUE(dlg.m_bComplexConceptCopied);
 }
 
+// The group renamed in another letter case is still the group of the copies.
+TEST_F(LexicalRulesCopying, TheGroupOfCopiesIsFoundInAnyLetterCase)
+{
+    Execute(u"English.mdb", u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName) "
+                            u"VALUES (4, 1, 'RULES COPIED FROM tok''pisin')");
+    CLexicalRulesDlg& dlg = Open(5, 0, kOther);
+    const Group number = AddGrammarGroup(nullptr, 4, 1, 1, {u"Irregular plurals"});
+    Select(number.rules[0]);
+    Answer({IDYES});
+    CopyKey();
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_TRUE(dlg.m_bRulesCopied);
+    EXPECT_EQ(Column(u"English.mdb", u"SELECT GroupName FROM Rules_Groups WHERE RuleType=4 AND "
+                                     u"SyntacticCategory=1 AND GroupName LIKE 'rules copied*'"),
+        (Texts{u"RULES COPIED FROM tok'pisin"}));
+    EXPECT_EQ(Column(u"English.mdb", u"SELECT GroupName || '|' || RulesName FROM Rules_Spellout WHERE "
+                                     u"RulesName LIKE '  Copy of:*'"),
+        (Texts{u"RULES COPIED FROM tok'pisin|  Copy of:Irregular plurals"}));
+}
+
 TEST_F(LexicalRulesCopying, AFullFamilyOfGroupsTakesNoNewGroup)
 {
     Execute(u"English.mdb", u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 97) "

@@ -293,8 +293,9 @@ public:
     // The raw text of entry `row` (without its comma); empty when none.
     CString GetDifferenceEntryText(int row);
     // The new text of row `row` becomes the saved text of the current entry's
-    // audience; its residue line is emptied; the saved row shows it.
-    void ReplaceSavedTextOfRow(int row);
+    // audience; its residue line is emptied; the saved row shows it. FALSE
+    // when nothing was stored.
+    BOOL ReplaceSavedTextOfRow(int row);
     // The current entry's saved text of its audience becomes `text` and its
     // residue line is emptied, both or neither; FALSE (said) on failure.
     BOOL StoreSavedTextWithoutResidue(const CString& text);

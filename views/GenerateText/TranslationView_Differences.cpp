@@ -306,8 +306,12 @@ void CTranslationView::RemoveDifferenceEntry(CString referenceText)
 
 void CTranslationView::RemoveSelectedReference(int row)
 {
-    // The verse's comment stays: taking a verse off the list is no reason to
-    // lose what the translator wrote about it.
+    // A verse taken off the list has been dealt with: its comment goes with
+    // it. When the comment could not be cleared (the document said why) the
+    // verse stays on the list.
+    Document->CurrentSourceTextType = SourceTextType;
+    if (!Document->SaveVerseNote(CurrentBook, CurrentChapter, CurrentVerse, TRUE, CString(), CString()))
+        return;
     SelectedListRow = row;
     RemoveDifferenceEntry(
         CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, Document));
@@ -335,20 +339,21 @@ BOOL CTranslationView::StoreSavedTextWithoutResidue(const CString& text)
     });
 }
 
-void CTranslationView::ReplaceSavedTextOfRow(int row)
+BOOL CTranslationView::ReplaceSavedTextOfRow(int row)
 {
     CQM1Doc& doc = *Document;
     if (row < 0 || row >= doc.TranslationVerses.GetSize())
-        return;
+        return FALSE;
     CurrentRow = row;
     NewTargetText = doc.TranslationVerses.GetAt(row);
     if (!StoreSavedTextWithoutResidue(AfterTilde(NewTargetText)))
-        return;
+        return FALSE;
     SavedTargetText = NewTargetText;
     doc.TranslationOldTargetVerses.SetAt(row, SavedTargetText);
     SavedTargetGrid.GetRows().GetItem(row).SetHeight(TargetGrid.GetRows().GetItem(row).GetHeight());
     RedrawSavedTargetGrid();
     RedrawTargetGrid();
+    return TRUE;
 }
 
 void CTranslationView::OnReplaceSavedText()
@@ -364,8 +369,9 @@ void CTranslationView::OnReplaceSavedTextAndRemove()
     const int r = SelectedTargetRow;
     if (!SelectDifferenceEntry(r))
         return;
-    ReplaceSavedTextOfRow(r);
-    RemoveSelectedReference(r);
+    // A new text that was not stored stays on the list.
+    if (ReplaceSavedTextOfRow(r))
+        RemoveSelectedReference(r);
 }
 
 void CTranslationView::OnReplaceSavedTextForAll()
@@ -373,11 +379,6 @@ void CTranslationView::OnReplaceSavedTextForAll()
     CQM1Doc& doc = *Document;
     CString rest = PopNextReference(DifferenceEntries);
     if (CurrentBook == 0)
-        return;
-    // Every listed verse's saved text is overwritten: ask first.
-    if (AfxMessageBox(u"Are you sure that you want to replace the saved text of all of these verses with the new "
-                      u"text?",
-            MB_YESNO) != IDYES)
         return;
     PrepareListRows(TRUE);
     EnableControls(FALSE);

@@ -10,7 +10,7 @@
 namespace {
 namespace ZARN_UNITY_ID {
 
-TEST_F(DifferencesTest, LoadsTheStoredListAndRemovesTheMiddleRowKeepingItsComment)
+TEST_F(DifferencesTest, LoadsTheStoredListAndRemovesTheMiddleRowWithItsComment)
 {
     Store({u"4:8:1:1:1", u"4:8:1:2:1", u"4:8:1:3:1"}, {u"One.~!~(NP One ) ", u"Two.", u"Three."});
     m_doc->CurrentSourceTextType = 4;
@@ -35,11 +35,31 @@ TEST_F(DifferencesTest, LoadsTheStoredListAndRemovesTheMiddleRowKeepingItsCommen
     EXPECT_EQ(view->DifferenceEntries, u"4:8:1:1:1,4:8:1:3:1,");
     EXPECT_EQ(m_doc->TranslationVerses[1], Row(3, u"Three."));
     EXPECT_EQ(view->SelectedTargetRow, -1);
-    // Taking a verse off the list keeps what the translator wrote about it.
+    // The verse taken off the list loses its comment; the others keep theirs.
     CString notes, fonts;
     m_doc->GetVerseNotes(8, 1, 2, TRUE, notes, fonts);
-    EXPECT_EQ(notes, u"  Check the name.");
-    EXPECT_EQ(fonts, u"3,7");
+    EXPECT_EQ(notes + u"|" + fonts, u"  |");  // no note reads as two blanks
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+TEST_F(DifferencesTest, ReplacingAndRemovingStoresTheTextAndClearsTheComment)
+{
+    Store({u"4:8:1:1:1", u"4:8:1:3:1"}, {u"New one.", u"New three."});
+    m_doc->CurrentSourceTextType = 4;
+    m_doc->SaveVerseNote(8, 1, 1, TRUE, u"  Keep this.", u"3,5");
+    m_doc->SaveVerseNote(8, 1, 3, TRUE, u"  Check the name.", u"3,7");
+    CTranslationView* view = OpenList();
+    view->SelectedTargetRow = 1;
+    Command(ID_REPLACE_SAVED_TEXT_AND_REMOVE);
+    EXPECT_EQ(m_doc->ReadSavedTargetVerse(4, 8, 1, 3, 1, FALSE), u"New three.");
+    EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"4:8:1:1:1,");
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:1:1,");
+    CString notes, fonts;
+    m_doc->GetVerseNotes(8, 1, 3, TRUE, notes, fonts);
+    EXPECT_EQ(notes + u"|" + fonts, u"  |");  // no note reads as two blanks
+    m_doc->GetVerseNotes(8, 1, 1, TRUE, notes, fonts);
+    EXPECT_EQ(notes + u"|" + fonts, u"  Keep this.|3,5");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(DifferencesTest, EntriesWithoutAVerseAndShortEntriesAreSafe)
@@ -72,7 +92,7 @@ TEST_F(DifferencesTest, ReplacingOneVerseWritesOnlyTheEntrysAudienceAndClearsIts
     EXPECT_EQ(view->SelectedTargetRow, -1);
 }
 
-TEST_F(DifferencesTest, ReplacingAllVersesAsksFirstAndLeavesTheResidueLines)
+TEST_F(DifferencesTest, ReplacingAllVersesAsksNothingAndLeavesTheResidueLines)
 {
     Store({u"4:8:1:1:1", u"4:8:1:2:2"}, {u"New one.", u"New two."});
     SaveLines(1, FALSE, u"Old one.\r\n");
@@ -80,15 +100,8 @@ TEST_F(DifferencesTest, ReplacingAllVersesAsksFirstAndLeavesTheResidueLines)
     SaveLines(2, TRUE, u"\r\nRes B.\r\n");
     CTranslationView* view = OpenList();
 
-    m_script.AnswerMessageBox(IDNO);
     Command(ID_REPLACE_SAVED_TEXT_FOR_ALL);
-    EXPECT_EQ(m_script.MessageTexts(),
-        std::vector<CString>{u"Are you sure that you want to replace the saved text of all of these verses with the "
-                             u"new text?"});
-    EXPECT_EQ(SavedField(1, FALSE), u"Old one.\r\n");
-
-    m_script.AnswerMessageBox(IDYES);
-    Command(ID_REPLACE_SAVED_TEXT_FOR_ALL);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(SavedField(1, FALSE), u"New one.\r\n");
     EXPECT_EQ(SavedField(2, FALSE), u"Old A.\r\nNew two.\r\n");
     EXPECT_EQ(SavedField(2, TRUE), u"\r\nRes B.\r\n");

@@ -681,7 +681,6 @@ TEST_F(LoopTest, CancelDuringAVerseInCompareModeListsTheVersesBeforeItOnTheirOwn
     EXPECT_EQ(doc().TranslationVerses[3], CString());
     EXPECT_EQ(ComboItems(*view), std::vector<CString>({Listed(1), Listed(2), Listed(3)}));
 
-    m_script.AnswerMessageBox(IDYES);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(ID_REPLACE_SAVED_TEXT_FOR_ALL, 0), 0);
     for (int verse = 1; verse <= 3; ++verse)
         EXPECT_EQ(Sentence(u"~" + SavedLine(verse)), DemoSentences[verse - 1]) << verse;

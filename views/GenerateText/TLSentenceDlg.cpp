@@ -368,10 +368,7 @@ void CTLSentenceDlg::OnOK()
     // into one audience's line would be stored over the next audience's.
     if ((Mode == EditSavedVerse || Mode == EditNewVerse) && !CQM1Doc::CheckTypedLine(Text, u"target text", FALSE))
         return;
-    // Only a gloss that the person types is required; in the verse modes the
-    // gloss box shows the English project's line, which may be missing.
-    const BOOL glossTyped = Mode == EnterExampleSentence || Mode == EnterExpression;
-    if (glossTyped && Gloss.IsEmpty()) {
+    if (Gloss.IsEmpty()) {
         AfxMessageBox(u"Please enter a gloss for this sentence.");
         return;
     }

@@ -272,38 +272,27 @@ TEST_F(VerseSentenceDialog, AnUnclosedMarkEndsTheMarkingOfItsKind)
     });
 }
 
-TEST_F(VerseSentenceDialog, OkGivesBackTheEditedTextAndAsksForATypedGlossOnly)
+// In every mode with an OK button an empty gloss box is refused and the
+// dialog stays open; the verse modes start from the English project's line,
+// which audience 3 lacks.
+TEST_F(VerseSentenceDialog, OkGivesBackTheEditedTextAndAsksForAGloss)
 {
-    // Modes where the person types the gloss: an empty one is refused.
     m_script.AnswerMessageBox(u"Please enter a gloss for this sentence.", IDOK);
-    for (SentenceDlgMode mode : {EnterExampleSentence, EnterExpression}) {
-        CString text, gloss;
+    for (SentenceDlgMode mode : {EnterExampleSentence, EnterExpression, EditSavedVerse, EditNewVerse}) {
+        CString text = u"Generated.", gloss;
         m_script.ClearMessages();
-        const int result = Run(mode, 1, [&](D& dlg) {
+        const int result = Run(mode, 3, [&](D& dlg) {
+            EXPECT_EQ(Shown(dlg.GlossBox), u"");
             CTestScript::SetText(dlg, D::IDC_SENTENCE_TEXT, u"Ko ta.");
             CTestScript::Click(dlg, IDOK);
             EXPECT_TRUE(dlg.IsWindowVisible());
             CTestScript::SetText(dlg, D::IDC_SENTENCE_GLOSS, u"He went.");
             CTestScript::Click(dlg, IDOK);
         }, &text, &gloss);
-        EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Please enter a gloss for this sentence."});
-        EXPECT_EQ(text, u"Ko ta.");
-        EXPECT_EQ(gloss, u"He went.");
-    }
-    // The verse modes show the English project's line as the gloss; an
-    // audience without one still saves its edit.
-    for (SentenceDlgMode mode : {EditSavedVerse, EditNewVerse}) {
-        CString text = u"Generated.";
-        m_script.ClearMessages();
-        const int result = Run(mode, 3, [&](D& dlg) {
-            EXPECT_EQ(Shown(dlg.GlossBox), u"");
-            CTestScript::SetText(dlg, D::IDC_SENTENCE_TEXT, u"Edited line.");
-            CTestScript::Click(dlg, IDOK);
-        }, &text);
         EXPECT_EQ(result, IDOK) << mode;
-        EXPECT_TRUE(m_script.Messages().empty());
-        EXPECT_EQ(text, u"Edited line.");
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Please enter a gloss for this sentence."}) << mode;
+        EXPECT_EQ(text, u"Ko ta.") << mode;
+        EXPECT_EQ(gloss, u"He went.") << mode;
     }
 }
 

@@ -105,7 +105,6 @@ void CEditTranslationView::OnPrintText()
     const BOOL hasPrinter = defaults.GetDefaults();
     CPrinterDlg dlg(this);
     PrepareTextDialog(dlg, TRUE);
-    dlg.GreyUnusedPrintOptions = TRUE;
     dlg.DeviceName = hasPrinter ? defaults.GetDeviceName() : CString();
     dlg.PrinterName = dlg.DeviceName;
     dlg.ShowDoubleSpace = m_nAudienceCount == 1;

@@ -191,13 +191,6 @@ BOOL CPrinterDlg::OnInitDialog()
     FillOtherLanguageList();
     FootnoteWord = Document->GetStringProperty(20);
     UpdateData(FALSE);
-    if (GreyUnusedPrintOptions) {
-        for (int id : AudienceCheckIds)
-            EnableControl(id, FALSE);
-        for (int id : {IDC_PD_PHASE1, IDC_PD_INCLUDE_NOTES, IDC_PD_INCLUDE_ENGLISH, IDC_PD_ENGLISH_AUDIENCES,
-                 IDC_PD_ROW_PER_SENTENCE, IDC_PD_NOTES_COLUMN, IDC_PD_FOOTNOTE_WORD, IDC_PD_FOOTNOTE_LABEL})
-            EnableControl(id, FALSE);
-    }
     return TRUE;
 }
 
@@ -399,9 +392,7 @@ void CPrinterDlg::OnOK()
     // stays open so that nothing is cut.
     if (!UpdateData(TRUE))
         return;
-    if (GreyUnusedPrintOptions)
-        EndDialog(IDOK);
-    else if (!Audience1 && !Audience2 && !Audience3 && !Audience4 && !Audience5 && !ExportPhase1Text)
+    if (!Audience1 && !Audience2 && !Audience3 && !Audience4 && !Audience5 && !ExportPhase1Text)
         AfxMessageBox(u"Please select at least one audience.");
     else if (IncludeEnglishAudience && EnglishAudience < 1)
         AfxMessageBox(u"You checked the 'Include an English Audience' box, so please select an English audience.");

@@ -99,9 +99,6 @@ public:
     BOOL ShowNist = FALSE;
     BOOL ExportForNist = FALSE;
     BOOL ShowReferenceFormat = TRUE;
-    // A print that uses only the range, "Double Space" and the printer: the
-    // options it would not use are greyed, and OK needs no audience.
-    BOOL GreyUnusedPrintOptions = FALSE;
     CQM1Doc* Document = nullptr;
     CString AccessWord;
 

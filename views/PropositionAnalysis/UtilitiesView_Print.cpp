@@ -52,7 +52,6 @@ void CUtilitiesView::PrintAnalyses()
                          &dlg.EndVerse, SourceTextType);
     dlg.DeviceName = hasPrinter ? defaults.GetDeviceName() : CString();
     dlg.PrinterName = dlg.DeviceName;
-    dlg.GreyUnusedPrintOptions = TRUE;
     dlg.ShowDoubleSpace = FALSE;
     dlg.ShowNotes = FALSE;
     dlg.ShowOtherLanguage = FALSE;

@@ -176,11 +176,17 @@ TEST_F(EditTranslationViewTest, PrintTextGoesToAPdfFileInEitherLayoutAndSaysWhyF
         };
         // The hidden button's command, shown here to be pressed.
         view->GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
-        m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) {
+        m_script.OnDialogOnce<CPrinterDlg>([&](CPrinterDlg& dlg) {
             EXPECT_TRUE(dlg.PrintMode);
-            // What the print does not use is greyed.
-            EXPECT_FALSE(dlg.GetDlgItem(IDC_PD_AUDIENCE1)->IsWindowEnabled());
-            EXPECT_FALSE(dlg.GetDlgItem(IDC_PD_INCLUDE_NOTES)->IsWindowEnabled());
+            // Printing checks the choices as exporting does: an audience first.
+            for (int id : {IDC_PD_AUDIENCE1, IDC_PD_ROW_PER_SENTENCE, IDC_PD_NOTES_COLUMN, IDC_PD_FOOTNOTE_WORD})
+                EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
+            m_script.AnswerMessageBox(IDOK);
+            CTestScript::Click(dlg, IDOK);
+            EXPECT_TRUE(dlg.IsWindowVisible());
+            EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Please select at least one audience."});
+            m_script.ClearMessages();
+            CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE1, true);
             CTestScript::Click(dlg, IDOK);
         });
         const CString pdf = m_folder.Path() + u"/" + p.file;

@@ -33,7 +33,10 @@ protected:
     PdfText::Document PrintToPdf(CEditTranslationView& view, const CString& name)
     {
         view.GetDlgItem(IDC_ET_PRINT_TEXT)->ShowWindow(SW_SHOW);
-        m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) { CTestScript::Click(dlg, IDOK); });
+        m_script.OnDialogOnce<CPrinterDlg>([](CPrinterDlg& dlg) {
+            CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE1, true);
+            CTestScript::Click(dlg, IDOK);
+        });
         const CString pdf = m_folder.Path() + u"/" + name;
         m_script.AnswerFileDialog(pdf);
         CTestScript::Click(view, IDC_ET_PRINT_TEXT);

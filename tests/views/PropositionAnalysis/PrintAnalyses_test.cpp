@@ -30,6 +30,7 @@ protected:
             dlg.EndChapter = endChapter;
             dlg.EndVerse = endVerse;
             dlg.UpdateData(FALSE);
+            CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE1, true);
             CTestScript::Click(dlg, IDOK);
         });
         if (!pdf.IsEmpty())

@@ -407,8 +407,9 @@ void CLexicalRulesDlg::OpenCollocationCorrection()
 
 void CLexicalRulesDlg::OpenOtherLanguageLexicalRule()
 {
-    // Another project's lexicon is shown, not written: only its rules open.
-    if (m_nGroup == 0 || m_nRule == 0) {
+    // A form opens the editor on a new rule of that form (the editor shows
+    // another project's rules and writes none of them).
+    if (m_nGroup == 0) {
         AfxMessageBox(u"You must select a rule.", MB_OK);
         return;
     }

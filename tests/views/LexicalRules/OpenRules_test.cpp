@@ -232,20 +232,29 @@ TEST_F(LexicalRulesEditingTest, CollocationCorrectionAsksForAConceptUntilOneIsCh
     EXPECT_EQ(lists.Calls.size(), 1u);
 }
 
-TEST_F(LexicalRulesEditingTest, OtherProjectsLexiconOpensOnlyItsRules)
+TEST_F(LexicalRulesEditingTest, OtherProjectsLexiconOpensItsFormsAndRules)
 {
     CFakeToolRegistration spellout(OpenerWindow::SpelloutRule);
     CLexicalRulesDlg& dlg = OpenEmpty(7, 2, u"Spanish");
     AcceptMessages({u"You must select a rule."});
-    DoubleClick(Add(u"Past", 100));
     DoubleClick(Add(u"Verbs", 0));
-    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"You must select a rule.", u"You must select a rule."}));
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{u"You must select a rule."}));
     EXPECT_EQ(dlg.m_pSpelloutRuleDlg ? dlg.m_pSpelloutRuleDlg->HasWindow() : FALSE, FALSE);
 
-    DoubleClick(Add(u"1. Add -ed", 101));
+    // A form: a new rule of that form.
+    DoubleClick(Add(u"Past", 200));
     ASSERT_NE(dlg.m_pSpelloutRuleDlg, nullptr);
+    EXPECT_TRUE(dlg.m_pSpelloutRuleDlg->HasWindow());
+    EXPECT_EQ(std::vector<int>({dlg.m_pSpelloutRuleDlg->In.mode, dlg.m_pSpelloutRuleDlg->In.category,
+                  dlg.m_pSpelloutRuleDlg->In.group, dlg.m_pSpelloutRuleDlg->In.rule}),
+        std::vector<int>({0, 2, 2, 0}));
     EXPECT_EQ(dlg.m_pSpelloutRuleDlg->In.language, CString(u"Spanish"));
+
+    DoubleClick(Add(u"1. Add -ed", 101));
+    EXPECT_EQ(dlg.m_pSpelloutRuleDlg->In.language, CString(u"Spanish"));
+    EXPECT_EQ(dlg.m_pSpelloutRuleDlg->In.group, 1);
     EXPECT_EQ(dlg.m_pSpelloutRuleDlg->In.rule, 1);
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
 }
 
 TEST_F(LexicalRulesEditingTest, SourceTransferRulesAskForACategoryFirst)

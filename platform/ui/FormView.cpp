@@ -108,13 +108,19 @@ QSize ControlsExtent(QWidget* form)
 // no further, never onto the blank rest of its template. It follows every
 // move, resize, show and hide of its controls, once the event queue is empty
 // again, until the view sets its scroll sizes itself.
+// When the window around it changes size the form first takes the window's
+// size, so that a view that fits its controls to its size (a grid filling
+// it) fits them to the new size; only then is the form held at what those
+// controls need. Held at the old extent, the form would shrink by no more
+// than the view's margin on each pass.
 class FollowControls : public QObject {
 public:
-    explicit FollowControls(QWidget* form) : QObject(form), m_form(form)
+    FollowControls(QWidget* form, QWidget* container) : QObject(form), m_form(form), m_container(container)
     {
         setObjectName(Name);
         for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->installEventFilter(this);
+        container->installEventFilter(this);
     }
     static constexpr const char* Name = "zarnFollowControls";
     static void Stop(QWidget* form)
@@ -128,6 +134,13 @@ protected:
     {
         if (m_stopped)
             return false;
+        if (watched == m_container) {
+            if (e->type() == QEvent::Resize) {
+                m_form->setMinimumSize(0, 0);
+                Schedule();
+            }
+            return false;
+        }
         if (watched == m_form) {
             if (e->type() == QEvent::ChildAdded) {
                 if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) {
@@ -166,6 +179,7 @@ private:
     }
 
     QWidget* m_form;
+    QWidget* m_container;
     bool m_scheduled = false;
     bool m_stopped = false;
 };
@@ -205,7 +219,7 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
             child->installEventFilter(new StaticColours(child, m_hWnd));
     area->setWidget(w);
     w->installEventFilter(new FollowVisibility(w, area));
-    w->installEventFilter(new FollowControls(w));
+    w->installEventFilter(new FollowControls(w, area));
     SetOuterWidget(area);
     if (SendMessage(WM_CREATE, 0, 0) == -1) {
         DestroyWindow();

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -253,6 +255,35 @@ TEST_F(LexicalListsTest, SortSourceWordsOpensTheSourceSidesSequence)
     CTestScript::Click(*view, V::IDC_SORT_SOURCE_WORDS);
     EXPECT_TRUE(shown);
     EXPECT_EQ(view->Grid.GetGrid()->GetScrollRows(), view->EntryCount);
+}
+
+// The grid fills the view at every size: made smaller, the form follows the
+// window at once and stays there, with no scroll bar over a grid that would
+// otherwise keep the form at its old size.
+TEST_F(LexicalListsTest, TheFormFollowsTheWindowAtOnceWhenItIsMadeSmaller)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    auto* area = qobject_cast<QScrollArea*>(view->GetOuterWidget());
+    ASSERT_NE(area, nullptr);
+    QWidget* form = view->GetWidget();
+    QWidget* top = m_frame->GetWidget()->window();
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{1400, 1000}, Size{900, 650}, Size{1000, 700}, Size{820, 600}}) {
+        top->resize(size.w, size.h);
+        for (int pass = 0; pass < 6; ++pass) {
+            QApplication::processEvents();
+            EXPECT_EQ(form->size(), area->viewport()->size()) << size.w << " x " << size.h << ", pass " << pass;
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << size.w << ", pass " << pass;
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << size.h << ", pass " << pass;
+        }
+        CRect grid;
+        view->GetDlgItem(V::IDC_GRID)->GetWindowRect(&grid);
+        view->ScreenToClient(&grid);
+        EXPECT_EQ(form->width() - grid.right, grid.left) << size.w;
+    }
 }
 
 }  // namespace

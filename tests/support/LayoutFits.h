@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRect>
 #include <QWidget>
 
@@ -45,6 +46,18 @@ inline bool IsShownControl(QWidget* w, QWidget* root)
         if (CWnd::FromWidget(up) && !qobject_cast<QGroupBox*>(up))
             return false;
     return true;
+}
+
+// The frame line of a shown group box, in the coordinates of `rect` (where
+// the box stands): the layer's group box runs it through the middle of the
+// caption; the style's own puts it under the caption, around its contents.
+inline QRect GroupFrame(QWidget* group, const QRect& rect)
+{
+    const QFontMetrics metrics = group->fontMetrics();
+    if (group->property("afxCaptionOnFrame").toBool())
+        return rect.adjusted(0, metrics.height() / 2, 0, 0);
+    const QRect contents = group->contentsRect().translated(rect.topLeft());
+    return QRect(rect.left(), contents.top() - 1, rect.width(), rect.bottom() - contents.top() + 2);
 }
 
 }  // namespace layout_fits
@@ -109,14 +122,10 @@ inline std::vector<std::string> ControlsOnGroupBorders(CWnd& window)
     for (const Shown& g : groups) {
         const QFontMetrics metrics = g.widget->fontMetrics();
         const QString caption = static_cast<QGroupBox*>(g.widget)->title();
-        // The layer's group box runs its frame line through the middle of the
-        // caption; the style's own puts it under the caption, around its contents.
         const bool onFrame = g.widget->property("afxCaptionOnFrame").toBool();
-        const QRect contents = g.widget->contentsRect().translated(g.rect.topLeft());
-        const QRect frame = onFrame ? g.rect.adjusted(0, metrics.height() / 2, 0, 0)
-                                    : QRect(g.rect.left(), contents.top() - 1, g.rect.width(),
-                                          g.rect.bottom() - contents.top() + 2);
-        const QRect inside = onFrame ? frame.adjusted(1, 1, -1, -1) : contents;
+        const QRect frame = GroupFrame(g.widget, g.rect);
+        const QRect inside = onFrame ? frame.adjusted(1, 1, -1, -1)
+                                     : g.widget->contentsRect().translated(g.rect.topLeft());
         if (frame.height() < metrics.height())
             problems.push_back("group " + Name(g.widget) + " at " + Describe(g.rect) + " is too low for its caption");
         const QRect title(g.rect.left() + 8, g.rect.top(), metrics.horizontalAdvance(captions_fit::Drawn(caption)) + 4,
@@ -133,6 +142,41 @@ inline std::vector<std::string> ControlsOnGroupBorders(CWnd& window)
             if (!inside.contains(c.rect) || (!caption.isEmpty() && c.rect.intersects(title)))
                 problems.push_back(Name(c.widget) + " at " + Describe(c.rect) + " is on the border of group " +
                                    Name(g.widget) + " at " + Describe(g.rect));
+        }
+    }
+    return problems;
+}
+
+// The static texts of `window` that lie in one of its shown group boxes and
+// whose drawn text (as the label aligns and wraps it, in its own font) comes
+// within `clearance` pixels of the box's frame line: a text that reaches the
+// line reads as cut by it.
+inline std::vector<std::string> TextsOnGroupBorders(CWnd& window, int clearance = 2)
+{
+    using namespace layout_fits;
+    std::vector<std::string> problems;
+    QWidget* root = window.GetWidget();
+    if (!root)
+        return {"no window"};
+    std::vector<std::pair<QWidget*, QRect>> groups;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (qobject_cast<QGroupBox*>(w) && CWnd::FromWidget(w) && w->isVisibleTo(root))
+            groups.emplace_back(w, GroupFrame(w, QRect(w->mapTo(root, QPoint(0, 0)), w->size())));
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!IsShownControl(label, root) || label->text().isEmpty())
+            continue;
+        const QRect place(label->mapTo(root, QPoint(0, 0)), label->size());
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = label->fontMetrics()
+                               .boundingRect(label->contentsRect(), flags, captions_fit::Drawn(label->text()))
+                               .translated(place.topLeft());
+        for (const auto& [group, frame] : groups) {
+            if (!frame.contains(place.center()))
+                continue;
+            const QRect room = frame.adjusted(1 + clearance, 1 + clearance, -1 - clearance, -1 - clearance);
+            if (!room.contains(text))
+                problems.push_back(Name(label) + " drawn at " + Describe(text) + " on the border of group " +
+                                   Name(group) + " at " + Describe(frame));
         }
     }
     return problems;

@@ -107,6 +107,8 @@ TEST_F(AudienceSetupTest, OptionsOfEveryPageReachTheSettingAndTheChosenAudienceT
     EXPECT_TRUE(Enabled(*sheet, ID_APPLY_NOW));
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/types.png"));
     EXPECT_EQ(ControlsOnGroupBorders(types), std::vector<std::string>{});
+    EXPECT_EQ(TextsOnGroupBorders(types), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(types), std::vector<std::string>{});
 
     // Audience 2's activation travelled to the next page.
     CPropertyPage& implicit = Page(*sheet, 1);
@@ -115,6 +117,8 @@ TEST_F(AudienceSetupTest, OptionsOfEveryPageReachTheSettingAndTheChosenAudienceT
     CTestScript::SetCheck(implicit, 1890, true);
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/implicit.png"));
     EXPECT_EQ(ControlsOnGroupBorders(implicit), std::vector<std::string>{});
+    EXPECT_EQ(TextsOnGroupBorders(implicit), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(implicit), std::vector<std::string>{});
 
     CPropertyPage& options = Page(*sheet, 2);
     CTestScript::SetCheck(options, 2110, true);  // audience 1: only the primary alternate
@@ -126,11 +130,15 @@ TEST_F(AudienceSetupTest, OptionsOfEveryPageReachTheSettingAndTheChosenAudienceT
     Arrows(options).ClickUp();
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/options.png"));
     EXPECT_EQ(ControlsOnGroupBorders(options), std::vector<std::string>{});
+    EXPECT_EQ(TextsOnGroupBorders(options), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(options), std::vector<std::string>{});
     CPropertyPage& footnotes = Page(*sheet, 3);
     EXPECT_EQ(NameColour(footnotes, 2), RGB(251, 255, 179));
     CTestScript::SetCheck(footnotes, 1914, false);  // audience 1: no Hebrew name footnotes
     EXPECT_TRUE(CTestScript::SaveScreenshot(*sheet, CTestEnvironment::OutputFolder() + u"/audience/footnotes.png"));
     EXPECT_EQ(ControlsOnGroupBorders(footnotes), std::vector<std::string>{});
+    EXPECT_EQ(TextsOnGroupBorders(footnotes), std::vector<std::string>{});
+    EXPECT_EQ(CaptionsThatDoNotFit(footnotes), std::vector<std::string>{});
 
     Press(*sheet, IDOK);
     EXPECT_FALSE(IsOpen());

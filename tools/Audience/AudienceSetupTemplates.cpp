@@ -88,10 +88,14 @@ void RegisterPage(const AudiencePageLayout& layout)
         if (framed && column.heading != previousHeading)
             c.push_back(rc::GroupBox(column.heading, IDC_STATIC, x + 1, 2, headingSpan - 2, kFrameHeight));
         previousHeading = column.heading;
+        // A framed label keeps clear of its frame's line, which a label
+        // filling its column would reach.
+        const int inset = framed ? 3 : 2;
         for (size_t b = 0; b < column.labels.size(); ++b) {
             const CString label =
                 framed || column.heading.IsEmpty() ? column.labels[b] : column.heading + u" " + column.labels[b];
-            c.push_back(rc::CText(label, IDC_STATIC, x + width * static_cast<int>(b) + 2, 11, width - 4, 33));
+            c.push_back(
+                rc::CText(label, IDC_STATIC, x + width * static_cast<int>(b) + inset, 11, width - 2 * inset, 33));
         }
         x += span;
     }

@@ -283,6 +283,8 @@ TEST_F(LexicalListsTest, TheFormFollowsTheWindowAtOnceWhenItIsMadeSmaller)
         view->GetDlgItem(V::IDC_GRID)->GetWindowRect(&grid);
         view->ScreenToClient(&grid);
         EXPECT_EQ(form->width() - grid.right, grid.left) << size.w;
+        if (size.w == 900)
+            EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/lexical-lists-smaller.png"));
     }
 }
 

@@ -550,7 +550,8 @@ void CPhoneticFeaturesDlg::EditCapital(long row)
 
 void CPhoneticFeaturesDlg::OnCellMouseDownGrid1337(short button, long row, long column, long x, long* y)
 {
-    (void)button;
+    if (button == 4)
+        return;  // a middle press is no right click
     (void)x;
     (void)y;
     if (!Document)

@@ -81,6 +81,10 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
 {
     CenterWindow();
     CDialog::OnInitDialog();
+    // The first column names the character: it is stored by the alphabet,
+    // never typed here.
+    if (CDataGrid* grid = Grid.GetGrid())
+        grid->SetEntryCells([](long, long column) { return column >= 1; });
     if (!Document)
         return TRUE;
     Grid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(Document->CurrentLanguage)));

@@ -444,8 +444,10 @@ void CWordFeaturesDlg::OnGridClick(short, long row, long column, long, long* can
     // The grid turns the clicked mark itself.
 }
 
-void CWordFeaturesDlg::OnGridRightClick(short, long row, long column, long, long* cancel)
+void CWordFeaturesDlg::OnGridRightClick(short button, long row, long column, long, long* cancel)
 {
+    if (button == 4)
+        return;  // a middle press is no right click
     if (row < 0 || column < 0 || column % 2 == 1)
         return;
     if (CellText(row, column + 1).IsEmpty()) {

@@ -137,6 +137,9 @@ BOOL CSortingDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindow();
+    // The cells are drawn from the sequence and edited through their prompt.
+    if (CDataGrid* grid = m_grid.GetGrid())
+        grid->SetEntryCells([](long, long) { return false; });
     if (!m_pDoc) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -256,8 +259,10 @@ void CSortingDlg::OnGridDrawCell(short part, long row, long column, long* handle
     *handled = 1;
 }
 
-void CSortingDlg::OnGridMouseDown(short /*button*/, long row, long column, long /*shift*/, long* /*cancel*/)
+void CSortingDlg::OnGridMouseDown(short button, long row, long column, long /*shift*/, long* /*cancel*/)
 {
+    if (button == 4)
+        return;  // a middle press is no right click
     if (row >= 0)
         EditCell(row, column);
 }

@@ -105,6 +105,12 @@ BOOL CThingThingRelationshipsDlg::OnInitDialog()
     RowCommentFonts.assign(20, CString());
     CDataGrid* relationships = RelationshipGrid.GetGrid();
     CDataGrid* possessums = PossessumGrid.GetGrid();
+    // The names are chosen in the second column; the first is stored from
+    // the concepts, never typed.
+    for (CDataGrid* grid : {relationships, possessums}) {
+        if (grid)
+            grid->SetEntryCells([](long, long column) { return column == 1; });
+    }
     if (relationships && possessums && Document) {
         relationships->SetRowCount(Rows);
         auto font = Document->CreateSourceOleFont(SourceTextType);

@@ -162,8 +162,10 @@ void CWordListDlg::OnRegenerate()
 
 // The grid raises this for the right button only (a left click chooses rows
 // and picks words).
-void CWordListDlg::OnCellMouseDown(short, long row, long, long, long*)
+void CWordListDlg::OnCellMouseDown(short button, long row, long, long, long*)
 {
+    if (button == 4)
+        return;  // a middle press is no right click
     if (Mode != 2 || row < 0)
         return;
     OpenerInputs in;

@@ -81,6 +81,10 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
 {
     CenterWindow();
     CDialog::OnInitDialog();
+    // The first column names the character: it is stored by the alphabet,
+    // never typed here.
+    if (CDataGrid* grid = Grid.GetGrid())
+        grid->SetEntryCells([](long, long column) { return column >= 1; });
     if (!Document)
         return TRUE;
     Grid.GetRows().SetHeight(static_cast<float>(Document->GetTargetTableRowHeight(Document->CurrentLanguage)));
@@ -550,7 +554,8 @@ void CPhoneticFeaturesDlg::EditCapital(long row)
 
 void CPhoneticFeaturesDlg::OnCellMouseDownGrid1337(short button, long row, long column, long x, long* y)
 {
-    (void)button;
+    if (button == 4)
+        return;  // a middle press is no right click
     (void)x;
     (void)y;
     if (!Document)

@@ -56,6 +56,9 @@ void CGrammarBuilderComplxConDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CGrammarBuilderComplxConDlg::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    // Only the two tick columns change here; the other cells show the concepts.
+    if (CDataGrid* grid = m_Grid.GetGrid())
+        grid->SetEntryCells([](long, long) { return false; });
     if (!m_pDoc)
         return TRUE;
     const int textType = m_pDoc->CurrentSourceTextType;
@@ -177,8 +180,10 @@ void CGrammarBuilderComplxConDlg::OnCellChangedGrid1716(long row, long column)
 // A press of any button on a row opens its rule; the grid gives the left
 // button's press as a click (event 50), which the status and Grammar Spy
 // cells keep for turning.
-void CGrammarBuilderComplxConDlg::OnCellMouseDownGrid1716(short, long row, long, long, long*)
+void CGrammarBuilderComplxConDlg::OnCellMouseDownGrid1716(short button, long row, long, long, long*)
 {
+    if (button == 4)
+        return;  // a middle press is no right click
     const int conceptIndex = RowConcept(row);
     if (conceptIndex < 0)
         return;

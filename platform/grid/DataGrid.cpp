@@ -222,6 +222,37 @@ void CDataGrid::SetEventSink(EventSink sink)
     m_impl->sink = std::move(sink);
 }
 
+void CDataGrid::SetEntryOwner(EntryOwner handles)
+{
+    m_impl->entryOwner = std::move(handles);
+    m_impl->Changed();
+}
+
+void CDataGrid::SetEntryCells(EntryCells cells)
+{
+    m_impl->entryCells = std::move(cells);
+    m_impl->Changed();
+}
+
+bool CDataGrid::TakesEntryAt(long row, long column) const
+{
+    return m_impl->TakesEntryAt(row, column);
+}
+
+bool CDataGrid::Impl::TakesEntryAt(long row, long column) const
+{
+    if (!ValidCell(row, column) || IsTickColumn(column))
+        return false;
+    if (entryOwner) {
+        bool handled = false;
+        for (int dispid : {38, 10, 22, 25, 6})
+            handled = handled || entryOwner(dispid);
+        if (!handled)
+            return false;
+    }
+    return !entryCells || entryCells(row, column);
+}
+
 COLORREF CDataGrid::GetBackColor() const
 {
     return m_impl->backColor;

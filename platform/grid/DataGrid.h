@@ -168,6 +168,19 @@ public:
     using EventSink = std::function<void(int dispid, GridEventArgs&)>;
     void SetEventSink(EventSink sink);
 
+    // Where an in-place entry opens (double click, F2, typing, a list's
+    // arrow). The window that holds the grid answers whether its owner
+    // handles an event: an owner that handles none of the entry events
+    // (38, 10, 22, 25, 6) would drop what was typed, so its cells take no
+    // entry and show no list arrow. A cell filter narrows that further, for
+    // owners whose cells open only at times (the arrow follows it too). A
+    // grid with neither (one made in code) takes entries everywhere.
+    using EntryOwner = std::function<bool(int dispid)>;
+    void SetEntryOwner(EntryOwner handles);
+    using EntryCells = std::function<bool(long row, long column)>;
+    void SetEntryCells(EntryCells cells);
+    bool TakesEntryAt(long row, long column) const;
+
     // The grid.
     COLORREF GetBackColor() const;
     void SetBackColor(COLORREF colour);

@@ -100,6 +100,9 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
 
     // Events.
     EventSink sink;
+    EntryOwner entryOwner;
+    EntryCells entryCells;
+    bool TakesEntryAt(long row, long column) const;
     bool inVisibleAreaEvent = false;
     // The cell whose owner-draw event is being raised, with its whole
     // rectangle (a row cut by the grid's edge included).

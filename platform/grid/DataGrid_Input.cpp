@@ -459,7 +459,7 @@ void CDataGrid::Impl::BeginEdit(const QString* typed)
     if (edit != Edit::None || !view || !ValidCell(curRow, curCol))
         return;
     long r = curRow, c = curCol;
-    if (IsTickColumn(c))
+    if (!TakesEntryAt(r, c))
         return;
     GridEventArgs before;
     before.row = r;

@@ -926,7 +926,7 @@ void CDataGrid::Impl::DrawCell(QPainter& p, long row, long column, const QRectF&
 bool CDataGrid::Impl::ShowsChoiceArrow(long row, long column) const
 {
     const bool editing = (edit == Edit::Open || edit == Edit::Ending) && row == editRow && column == editCol;
-    return !editing && ValidCell(row, column) && ChoiceColumn(column) && !IsTickColumn(column);
+    return !editing && ChoiceColumn(column) && TakesEntryAt(row, column);
 }
 
 QRectF CDataGrid::Impl::ChoiceArrowRect(const QRectF& cell)

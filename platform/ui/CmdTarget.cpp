@@ -50,6 +50,11 @@ BOOL CCmdTarget::OnEvent(UINT idCtrl, UINT dispid, AfxEventArgs& args)
     return e->pfn(this, call);
 }
 
+BOOL CCmdTarget::HandlesEvent(UINT idCtrl, UINT dispid) const
+{
+    return AfxFindMessageEntry(GetEventSinkMap(), AfxSig::Event, 0, dispid, idCtrl) != nullptr;
+}
+
 BOOL CCmdTarget::DispatchEntry(AfxSig sig, AfxMsgCall& call)
 {
     const AFX_MSGMAP_ENTRY* e = AfxFindMessageEntry(GetMessageMap(), sig, call.message, call.code, call.id);

@@ -21,6 +21,8 @@ public:
     // Gives a control event (control id, event number, arguments) to this
     // object's event sink map. TRUE when a handler took it.
     virtual BOOL OnEvent(UINT idCtrl, UINT dispid, AfxEventArgs& args);
+    // Whether this object's event sink map has a handler for that event.
+    BOOL HandlesEvent(UINT idCtrl, UINT dispid) const;
 
     // The wait cursor while a long step runs.
     void BeginWaitCursor();

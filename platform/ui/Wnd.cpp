@@ -1276,6 +1276,18 @@ BOOL CWnd::FireEvent(UINT dispid, AfxEventArgs& args)
     return FALSE;
 }
 
+BOOL CWnd::EventHasHandler(UINT dispid) const
+{
+    const UINT id = static_cast<UINT>(GetDlgCtrlID());
+    if (CWnd* parent = GetParent(); parent && parent->HandlesEvent(id, dispid))
+        return TRUE;
+    if (WindowData* d = AfxWindowData(m_hWnd); d && d->owner) {
+        if (CWnd* owner = FromHandle(d->owner))
+            return owner->HandlesEvent(id, dispid);
+    }
+    return FALSE;
+}
+
 const MSG* CWnd::GetCurrentMessage()
 {
     AfxCurrentMessage* top = AfxTopMessage();

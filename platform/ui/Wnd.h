@@ -171,6 +171,8 @@ public:
     // For control wrappers: sends an event of this control to its parent's
     // event sink map (and the owner's when the parent has no handler).
     BOOL FireEvent(UINT dispid, AfxEventArgs& args);
+    // Whether FireEvent would find a handler for that event of this control.
+    BOOL EventHasHandler(UINT dispid) const;
     static const MSG* GetCurrentMessage();
 
     // Data exchange.

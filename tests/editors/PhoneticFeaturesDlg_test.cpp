@@ -204,6 +204,9 @@ TEST_F(PhoneticFeaturesDlgTest, ValuesAndFeaturesAreEditedInTheGridAndStoredAtOn
         EXPECT_EQ(grid.GetColumnHeading(2), u"Comments");
         EXPECT_EQ(grid.GetRowCount(), doc->CharacterValueCount - First());
         EXPECT_EQ(grid.GetCellValue(row, 1), u"Yes");
+        // The character itself is not typed over here.
+        EXPECT_FALSE(grid.TakesEntryAt(row, 0));
+        EXPECT_TRUE(grid.TakesEntryAt(row, 2));
 
         // A value picked from the feature's list is its letter in the character's values.
         Choose(grid, row, 1, u"No");
@@ -388,6 +391,7 @@ TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInThe
         CDataGrid& grid = Grid(d);
         ASSERT_EQ(grid.GetColumnCount(), 2);
         EXPECT_EQ(grid.GetColumnHeading(1), u"Capitals");
+        EXPECT_FALSE(grid.TakesEntryAt(row, 0));
         int mode = 0;
         AnswerPrompt(u"Q", &mode);
         Press(grid, row, 1, false);

@@ -109,6 +109,8 @@ void CParagraphAnalysis::DoDataExchange(CDataExchange* pDX)
 void CParagraphAnalysis::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
+    if (CDataGrid* grid = ItemGrid.GetGrid())
+        grid->SetEntryCells([this](long row, long) { return ItemRowTakesEntries(row); });
     Document = dynamic_cast<CQM1Doc*>(GetDocument());
     if (!Document)
         return;

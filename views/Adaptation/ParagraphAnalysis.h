@@ -175,6 +175,7 @@ public:
     void OnCellEditUpperGrid(long row, long column);
     // A cell opens for typing only on the entry the walk stands on.
     void OnBeforeEditUpperGrid(long row, long column, long* cancel);
+    bool ItemRowTakesEntries(long row) const;
     void OnCellChangedUpperGrid(long row, long column);
     void OnScrollButton41UpperGrid(long* cancel);
     void OnScrollButton42UpperGrid(long* cancel);

@@ -111,12 +111,19 @@ void CParagraphAnalysis::OnCellEditUpperGrid(long, long column)
     FeatureEditColumn = static_cast<int>(column);
 }
 
+// What is typed over another entry's row would be dropped by the next move
+// of the walk, and the grid would scroll away from the walk's row: only the
+// walk's row takes entries (and shows its lists' arrows), in the steps that
+// edit entries.
+bool CParagraphAnalysis::ItemRowTakesEntries(long row) const
+{
+    const bool entries = Cursor.step == AdaptationStemsStep || Cursor.step == AdaptationLexicalFormsStep;
+    return entries && row == Cursor.itemIndex;
+}
+
 void CParagraphAnalysis::OnBeforeEditUpperGrid(long row, long, long* cancel)
 {
-    // What is typed over another entry's row would be dropped by the next
-    // move of the walk, and the grid would scroll away from the walk's row.
-    const bool entries = Cursor.step == AdaptationStemsStep || Cursor.step == AdaptationLexicalFormsStep;
-    if (cancel && (!entries || row != Cursor.itemIndex))
+    if (cancel && !ItemRowTakesEntries(row))
         *cancel = 1;
 }
 

@@ -128,6 +128,12 @@ void CSourceAndTargetView::DoDataExchange(CDataExchange* pDX)
 void CSourceAndTargetView::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
+    // Only the cells whose change is stored take typing: a verb concept's
+    // theta grid and a stem's gloss.
+    if (CDataGrid* concepts = ConceptsGrid.GetGrid())
+        concepts->SetEntryCells([this](long, long column) { return column == 3 && BaseCategory() == 2; });
+    if (CDataGrid* stems = StemsGrid.GetGrid())
+        stems->SetEntryCells([this](long row, long column) { return column == 1 && row < StemRowCount; });
     Document = dynamic_cast<CQM1Doc*>(GetDocument());
     if (!Document)
         return;

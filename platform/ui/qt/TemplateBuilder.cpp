@@ -455,6 +455,10 @@ void AttachGrid(QWidget* w)
         if (IsWindow(h))
             FireGridEvent(h, dispid, args);
     });
+    grid->SetEntryOwner([h](int dispid) {
+        CWnd* wnd = IsWindow(h) ? CWnd::FromHandle(h) : nullptr;
+        return wnd && wnd->EventHasHandler(static_cast<UINT>(dispid));
+    });
 }
 
 QWidget* MakeCustom(QWidget* parent, const DialogTemplate&, const DialogControl&)

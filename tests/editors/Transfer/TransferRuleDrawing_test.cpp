@@ -540,6 +540,21 @@ TEST_F(TransferRuleDrawing, RestingOnAWordShowsWhatItStandsFor)
         const Cell noun = CellOf(e.InputGrid, 1);
         const QPointF at((noun.l + noun.r) / 2.0, noun.t + 5);
         QWidget* client = DataGridClient(*e.InputGrid.GetGrid());
+        // The middle button (the paste gesture) lists nothing; nor does a
+        // double click open an entry over the drawn cell.
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent m(type, at, client->mapToGlobal(at), Qt::MiddleButton,
+                type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(client, &m);
+        }
+        EXPECT_EQ(lists, 0);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                 QEvent::MouseButtonRelease}) {
+            QMouseEvent m(type, at, client->mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(client, &m);
+        }
+        EXPECT_FALSE(e.InputGrid.GetGrid()->IsEditing());
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent m(type, at, client->mapToGlobal(at), Qt::RightButton,
                 type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);

@@ -466,12 +466,117 @@ TEST_F(DialogTest, CtrlEnterInAMultiLineRichEditStartsANewLine)
     EXPECT_EQ(typed, CString(u"a\nb"));
 }
 
+// An owner that stores what is typed into its grid (it handles the change).
+class CGridEntriesDlg : public CEverythingDlg {
+public:
+    std::vector<std::string> changed;
+    bool onlyFirstRow = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CEverythingDlg::OnInitDialog();
+        if (onlyFirstRow) {
+            if (CDataGrid* grid = AfxGetDataGrid(GetDlgItem(IDC_GRID)->GetSafeHwnd()))
+                grid->SetEntryCells([](long row, long) { return row == 0; });
+        }
+        return TRUE;
+    }
+    void OnCellChangedGrid(long row, long col)
+    {
+        changed.push_back(std::to_string(row) + " " + std::to_string(col));
+    }
+    DECLARE_EVENTSINK_MAP()
+};
+
+BEGIN_EVENTSINK_MAP(CGridEntriesDlg, CEverythingDlg)
+    ON_EVENT(CGridEntriesDlg, IDC_GRID, 6, OnCellChangedGrid, VTS_I4 VTS_I4)
+END_EVENTSINK_MAP()
+
+// A cell entry opens only where the owner takes what is typed: a grid whose
+// owner handles no entry event keeps its cells (a double click, F2, typing
+// and a list's arrow open nothing), and an owner's cell filter narrows it.
+TEST_F(DialogTest, AGridEntryOpensOnlyWhereTheOwnerTakesIt)
+{
+    struct Case {
+        const char* name;
+        bool taking;
+        bool onlyFirstRow;
+        long row;
+        bool opens;
+    };
+    for (const Case& c : {Case{"no entry events", false, false, 1, false}, Case{"stored", true, false, 1, true},
+             Case{"filtered out", true, true, 1, false}, Case{"filtered in", true, true, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        CTestScript script;
+        bool doubleClickOpened = true, f2Opened = true, typingOpened = true, arrowShown = true;
+        CString cell, before;
+        auto check = [&](CDialog& dlg) {
+            CDataGrid* grid = AfxGetDataGrid(dlg.GetDlgItem(IDC_GRID)->GetSafeHwnd());
+            ASSERT_NE(grid, nullptr);
+            before = grid->GetCellValue(c.row, 0);
+            grid->SetColumnChoiceList(1, u"x\ty");
+            arrowShown = grid->TakesEntryAt(c.row, 1);
+            float l = 0, t = 0, r = 0, b = 0;
+            ASSERT_TRUE(grid->GetCellRect(c.row, 0, 0, &l, &t, &r, &b));
+            QWidget* client = DataGridClient(*grid);
+            const QPointF p((l + r) / 2, (t + b) / 2);
+            for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                     QEvent::MouseButtonRelease}) {
+                const bool down = type != QEvent::MouseButtonRelease;
+                QMouseEvent e(type, p, client->mapToGlobal(p), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+                QApplication::sendEvent(client, &e);
+            }
+            doubleClickOpened = grid->IsEditing();
+            auto key = [&](int k, const QString& text = QString()) {
+                QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+                QWidget* to = DataGridEditor(*grid) ? DataGridEditor(*grid) : DataGridWidget(*grid);
+                QApplication::sendEvent(to, &e);
+            };
+            auto close = [&] {
+                if (grid->IsEditing())
+                    key(Qt::Key_Escape);
+            };
+            close();
+            grid->SetCurrentRow(c.row);
+            grid->SetCurrentColumn(0);
+            key(Qt::Key_F2);
+            f2Opened = grid->IsEditing();
+            close();
+            key(Qt::Key_Q, QStringLiteral("q"));
+            typingOpened = grid->IsEditing();
+            if (typingOpened)
+                key(Qt::Key_Return);
+            cell = grid->GetCellValue(c.row, 0);
+            CTestScript::Click(dlg, IDCANCEL);
+        };
+        if (c.taking) {
+            script.OnDialog<CGridEntriesDlg>([&](CGridEntriesDlg& dlg) { check(dlg); });
+            CGridEntriesDlg dlg;
+            dlg.onlyFirstRow = c.onlyFirstRow;
+            dlg.DoModal();
+            EXPECT_EQ(dlg.changed, c.opens ? std::vector<std::string>{std::to_string(c.row) + " 0"}
+                                           : std::vector<std::string>{});
+        } else {
+            script.OnDialog<CEverythingDlg>([&](CEverythingDlg& dlg) { check(dlg); });
+            CEverythingDlg dlg;
+            dlg.DoModal();
+        }
+        EXPECT_EQ(doubleClickOpened, c.opens);
+        EXPECT_EQ(f2Opened, c.opens);
+        EXPECT_EQ(typingOpened, c.opens);
+        EXPECT_EQ(arrowShown, c.opens);
+        EXPECT_EQ(cell, c.opens ? CString(u"q") : before);
+    }
+}
+
 TEST_F(DialogTest, EnterAndEscapeInAGridEntryAreTheGrids)
 {
     for (const UINT key : {VK_RETURN, VK_ESCAPE}) {
         SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
         CTestScript script;
-        script.OnDialog<CEverythingDlg>([key](CEverythingDlg& dlg) {
+        script.OnDialog<CGridEntriesDlg>([key](CGridEntriesDlg& dlg) {
             CDataGrid* grid = AfxGetDataGrid(dlg.GetDlgItem(IDC_GRID)->GetSafeHwnd());
             ASSERT_NE(grid, nullptr);
             dlg.GetDlgItem(IDC_GRID)->SetFocus();
@@ -487,7 +592,7 @@ TEST_F(DialogTest, EnterAndEscapeInAGridEntryAreTheGrids)
             CTestScript::PressKey(dlg, key);  // with no entry open, the dialog's again
             EXPECT_TRUE(dlg.IsEnded());
         });
-        CEverythingDlg dlg;
+        CGridEntriesDlg dlg;
         EXPECT_EQ(dlg.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
     }
 }

@@ -774,6 +774,11 @@ TEST_F(AdaptationViewTest, GridModesAndCellEditsWriteWhatTheCellShows)
     }
     EXPECT_FALSE(view->GetDlgItem(V::IDC_SHOW_TAGS)->IsWindowVisible());
     Screenshot("mode-features");
+    // A list's arrow stands where a click opens the list: on the walk's row.
+    const long walk = view->Cursor.itemIndex;
+    ASSERT_TRUE(view->ItemRowTakesEntries(walk));
+    for (long row = 0; row < std::min(grid->GetRowCount(), 8L); ++row)
+        EXPECT_EQ(grid->TakesEntryAt(row, 2), row == walk) << row;
     // A row the grid shows cut by its edge keeps its stem: the grid paints
     // such a cell itself, from the value the row was written with.
     long cut = 1;

@@ -460,6 +460,50 @@ TEST_F(EditTranslationViewTest, TheVerseMenuEditsTheSavedTextOfThePressedRowAndA
     EXPECT_GE(m_doc->TranslationVerses.GetAt(2).Find(u"\r\n|Naomi |stayed."), 0);
 }
 
+// The verses are edited through the row's menu only: a double click and
+// typing on a row open no entry box over it, and nothing is stored.
+TEST_F(EditTranslationViewTest, ADoubleClickOrTypingOnAVerseRowOpensNoEntry)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CDataGrid* grid = view->m_gridTarget[0].GetGrid();
+    ASSERT_NE(grid, nullptr);
+    const CString before = grid->GetCellValue(2, 0);
+    QWidget* client = DataGridClient(*grid);
+    float l = 0, t = 0, r = 0, b = 0;
+    ASSERT_TRUE(view->m_gridTarget[0].GetCells().GetItem(2, 0).GetRect(2, &l, &t, &r, &b));
+    const QPointF at(l + 10, (t + b) / 2);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+             QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, client->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &e);
+    }
+    EXPECT_FALSE(grid->IsEditing());
+    for (const QString& text : {QStringLiteral("M"), QStringLiteral("r")}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, text);
+        QApplication::sendEvent(DataGridWidget(*grid), &key);
+    }
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->GetCellValue(2, 0), before);
+    EXPECT_EQ(SavedLine(3, 1), CString(u"|Verse |3 |first."));
+    // A middle press is no right click: no row is taken for the verse menu.
+    auto press = [&](int n, Qt::MouseButton button) {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(view->m_gridTarget[n].GetCells().GetItem(3, 0).GetRect(2, &left, &top, &right, &bottom));
+        QWidget* on = DataGridClient(*view->m_gridTarget[n].GetGrid());
+        const QPointF p(left + 10, (top + bottom) / 2);
+        QMouseEvent e(QEvent::MouseButtonPress, p, on->mapToGlobal(p), button, button, Qt::NoModifier);
+        QApplication::sendEvent(on, &e);
+        QMouseEvent up(QEvent::MouseButtonRelease, p, on->mapToGlobal(p), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(on, &up);
+    };
+    press(0, Qt::RightButton);
+    EXPECT_EQ(view->m_nPressedGrid, 0);
+    press(1, Qt::MiddleButton);
+    EXPECT_EQ(view->m_nPressedGrid, 0);
+}
+
 // A line break pasted into one audience's line would be stored as two
 // lines, the second over the next audience's: it is refused.
 TEST_F(EditTranslationViewTest, EditingTheSavedTextRefusesALineBreak)

@@ -286,6 +286,8 @@ TEST_F(SourceAndTargetViewTest, AThetaGridTypedForAnOntologyVerbIsWrittenOnlyAft
     ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
     const CString before = m_doc->GetSourceConceptField(2, 0, 10);
     CDataGrid& grid = *view->GetConceptsGrid().GetGrid();
+    EXPECT_TRUE(grid.TakesEntryAt(0, 3));
+    EXPECT_FALSE(grid.TakesEntryAt(0, 1));
 
     m_script.AnswerMessageBox(IDNO);
     TypeInto(grid, 0, 3, u"AP");
@@ -744,6 +746,9 @@ TEST_F(SourceAndTargetViewTest, ADoubleClickOnASenseLetterOpensTheTextSearchForI
     });
     Click(*view->GetConceptsGrid().GetGrid(), 2, 1, true);
     CWindowOpeners::Unregister(OpenerWindow::SearchText);
+    // The sense letter is not typed over afterwards, nor is a noun's fourth cell.
+    EXPECT_FALSE(view->GetConceptsGrid().GetGrid()->IsEditing());
+    EXPECT_FALSE(view->GetConceptsGrid().GetGrid()->TakesEntryAt(2, 3));
     ASSERT_GE(index, 0);
     EXPECT_EQ(stem, m_doc->SourceConceptNames[1].GetAt(index));
     EXPECT_EQ(senses, m_doc->GetConceptSenseLetter(1, index));

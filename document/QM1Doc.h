@@ -1034,7 +1034,8 @@ public:
     // a feature's position is the position of its code in every character's
     // value text. Names are compared exactly.
     int IsNewPhoneticFeatureName(CString name);
-    void SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts);
+    // FALSE when the feature was not stored (the reason has been shown).
+    BOOL SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts);
     int RenamePhoneticFeature(CString oldName, CString newName);
     void DeletePhoneticFeature(CString name);
     CString GetPhoneticFeatureValues(CString name);
@@ -1067,7 +1068,8 @@ public:
     CString GetCharacterComments(CString characters);
     // Store one character's codes or comment in its first row (matched
     // exactly); a character without a row gets none.
-    void SetCharacterValues(CString characters, CString values);
+    // FALSE when the row refused the values (the reason has been shown).
+    BOOL SetCharacterValues(CString characters, CString values);
     void SetCharacterComments(CString characters, CString comments);
 
     // Readers of the phonetic features of a language's project (the current

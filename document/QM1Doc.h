@@ -819,7 +819,9 @@ public:
     int CountConstituentTags(int category);
     int CountCategoryEntriesMatching(int category, CString text);
     // Appends a value code to every target entry's features, stored too.
-    void AppendConceptFeatureValue(int category, TCHAR valueCode);
+    // FALSE when the entries' rows refused the code (said); memory then
+    // keeps the old codes.
+    BOOL AppendConceptFeatureValue(int category, TCHAR valueCode);
     // Over the target entries of all categories, each item followed by "|":
     // the distinct names whose key is the key; every distinct key; the sum
     // of the categories' distinct key counts. The texts are not consulted.

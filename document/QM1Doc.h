@@ -563,7 +563,8 @@ public:
     // book) and the Duvu Zuzodiv verses.
     CString GetDifferenceVerse(CString& text, int index, int listKind, int sourceTextType);
     void RemoveDifference(int index, int listKind, int sourceTextType);
-    void SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text);
+    // FALSE when the verse's row was not written.
+    BOOL SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text);
     CString GetAlternativeAnalyses(CString& text, int book, int chapter, int verse, int unused);
     void SetAlternativeAnalyses(int book, int chapter, int verse, int unused, CString text);
     // FALSE when the verse could not be written (no such verse or database).

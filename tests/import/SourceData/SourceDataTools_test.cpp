@@ -511,7 +511,7 @@ void AnswerVersion(CTestScript& script, const CString& version, int answer, cons
     });
 }
 
-TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConceptsOnlyWhenAsked)
+TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConcepts)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -522,25 +522,27 @@ TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConc
     AnswerVersion(m_script, u"2.0", IDCANCEL);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     EXPECT_FALSE(AfxFileExists(newOntology));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
 
-    // Exported, and the project keeps its concepts when the answer is No.
+    // Exported without a question, the project's own concepts going with it.
     AnswerVersion(m_script, u"2.0", IDOK);
     m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
-    m_script.AnswerMessageBox(IDNO);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     ASSERT_TRUE(AfxFileExists(newOntology));
     EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.0"));
     EXPECT_EQ(RowCount(*m_doc, u"Ontology.new", u"Nouns"), m_doc->GetSourceConceptCount(1));
-    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
-    ASSERT_EQ(m_script.Messages().size(), 2u);
+    const auto nouns = Rows(*m_doc, u"Ontology.new", u"Nouns");
+    EXPECT_NE(std::find(nouns.begin(), nouns.end(), std::make_pair(CString(u"zebu"), CString(u"humped cattle"))),
+        nouns.end());
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
 
-    // A second export replaces the file; Yes empties the project's tables.
+    // A second export replaces the file (the answer by text stands).
     AnswerVersion(m_script, u"2.1", IDOK);
-    m_script.AnswerMessageBox(IDYES);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.1"));
-    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
-    EXPECT_EQ(m_script.Messages().size(), 4u);
+    EXPECT_EQ(m_script.MessageTexts().size(), 2u) << ::testing::PrintToString(m_script.MessageTexts());
 }
 
 TEST_F(SourceDataToolsTest, AnExportedOntologyIsInstalledWhenAnotherInstallationStarts)
@@ -551,7 +553,6 @@ TEST_F(SourceDataToolsTest, AnExportedOntologyIsInstalledWhenAnotherInstallation
     m_doc->LoadSourceLexicons();
     AnswerVersion(m_script, u"3.0", IDOK);
     m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
-    m_script.AnswerMessageBox(IDNO);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     m_doc->CloseDatabase();
     CDaoDatabase::ReleaseAllConnections();

@@ -872,6 +872,10 @@ public:
     // table; nothing else is ever opened for writing.
     static BOOL IsTargetProjectFileName(const CString& fileName, BOOL forOntology);
     static BOOL IsProjectDatabaseFile(const CString& fileName);
+    // Removes what a new project stopped while being set up left in the
+    // program folder (its file under a leading ".", with the engine's side
+    // files), so that no list offers it and its name is free again.
+    static void RemoveUnfinishedNewProjects();
     // The project files of the program folder that a walk visits, in the
     // order the folder lists them, each as "<name>.mdb".
     static std::vector<CString> FindProjectFiles(BOOL forOntology);

@@ -83,12 +83,12 @@ void CQM1Doc::CopyUserConceptsToAnalyzer(CString sourceDatabase)
             }
         } catch (const CDaoException& e) {
             // Nothing of this category has been appended yet; the rest would
-            // meet the same database.
+            // meet the same database, so the copy ends with what it refused.
             ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
-            return;
+            break;
         } catch (const std::bad_alloc&) {
             AfxMessageBox(u"Memory exception while declaring an array, so the user-defined concepts were not copied.");
-            return;
+            break;
         }
 
         CurrentLanguage = AnalyzerLanguage;

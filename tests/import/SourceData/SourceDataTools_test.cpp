@@ -19,6 +19,7 @@
 #include "document/ReferenceUtils.h"
 #include "import/SourceData/OntologyText.h"
 #include "platform/afx/TextFile.h"
+#include "platform/dao/DaoConnection.h"
 #include "tests/import/SourceData/SourceDataViewFixture.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/PaintWatch.h"
@@ -719,6 +720,36 @@ TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWher
     ASSERT_EQ(m_script.Messages().size(), 2u);
     EXPECT_EQ(m_script.Messages()[0].text,
         CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
+}
+
+// A concept the Analyzer project refuses is named once the copy is over;
+// the concepts after it are copied all the same.
+TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerGoesOnPastARefusedConceptAndNamesIt)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    V* view = OpenView(u"Analyzer");
+    ASSERT_NE(view, nullptr);
+    m_folder.CopyBuilt("English.mdb", "Kope.mdb");
+    m_doc->CurrentLanguage = u"Kope";
+    for (const char16_t* root : {u"graze", u"glean", u"thresh"})
+        ASSERT_EQ(m_doc->AddSourceUserWord(2, root, u"", u"1"), 1);
+    m_doc->CurrentLanguage = u"Analyzer";
+    ASSERT_TRUE(m_doc->OpenDatabase(u"Analyzer"));
+    m_doc->CurrentDatabase->Connection().Execute(u"CREATE TRIGGER refuse_glean BEFORE INSERT ON Source_UsersVerbs "
+                                                 u"WHEN NEW.Roots = 'glean' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    m_doc->CloseDatabase();
+
+    m_script.AnswerMessageBox(IDYES);
+    m_script.AnswerFileDialog(m_folder.Path() + u"/Kope.mdb");
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER);
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+    const CString named = u"\r\nThese user-defined concepts were not copied to the Analyzer project: glean.";
+    EXPECT_EQ(m_script.Messages()[1].text.Right(named.GetLength()), named);
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(RowCount(*m_doc, u"Analyzer", u"Source_UsersVerbs"), 2);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    EXPECT_EQ(AfxGetCursorId(), 32512u);
 }
 
 // The units of the verses Convert Tessel Files converts, Genesis 1, that

@@ -191,6 +191,7 @@ BOOL CMultipleNewTranslationsDlg::OnInitDialog()
         CString message;
         message.Format(u"This table can hold at most %d input words; the rule has %d.", Capacity,
             static_cast<int>(lines.size()));
+        Document->ShowArrowCursor();
         Refuse(message);
         return TRUE;
     }
@@ -264,6 +265,7 @@ BOOL CMultipleNewTranslationsDlg::OnInitDialog()
 
     if (Table.Find(u';') >= 0) {
         if (!FillGrid()) {
+            Document->ShowArrowCursor();
             Refuse(u"This table can hold at most 250 rows; the stored table has more, so it is left as it is.");
             return TRUE;
         }
@@ -288,6 +290,7 @@ BOOL CMultipleNewTranslationsDlg::OnInitDialog()
     Grid.SetAutoRedraw(TRUE);
     Grid.Invalidate(TRUE);
     Grid.UpdateWindow();
+    Document->ShowArrowCursor();
     return TRUE;
 }
 

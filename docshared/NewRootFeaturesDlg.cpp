@@ -209,6 +209,7 @@ BOOL CNewRootFeaturesDlg::OnInitDialog()
     Grid.SetAutoRedraw(TRUE);
 
     UpdateData(FALSE);
+    Document->ShowArrowCursor();
     BringWindowToTop();
     return TRUE;
 }

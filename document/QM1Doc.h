@@ -563,7 +563,8 @@ public:
     // book) and the Duvu Zuzodiv verses.
     CString GetDifferenceVerse(CString& text, int index, int listKind, int sourceTextType);
     void RemoveDifference(int index, int listKind, int sourceTextType);
-    void SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text);
+    // FALSE when the verse's row was not written.
+    BOOL SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text);
     CString GetAlternativeAnalyses(CString& text, int book, int chapter, int verse, int unused);
     void SetAlternativeAnalyses(int book, int chapter, int verse, int unused, CString text);
     // FALSE when the verse could not be written (no such verse or database).
@@ -819,7 +820,9 @@ public:
     int CountConstituentTags(int category);
     int CountCategoryEntriesMatching(int category, CString text);
     // Appends a value code to every target entry's features, stored too.
-    void AppendConceptFeatureValue(int category, TCHAR valueCode);
+    // FALSE when the entries' rows refused the code (said); memory then
+    // keeps the old codes.
+    BOOL AppendConceptFeatureValue(int category, TCHAR valueCode);
     // Over the target entries of all categories, each item followed by "|":
     // the distinct names whose key is the key; every distinct key; the sum
     // of the categories' distinct key counts. The texts are not consulted.
@@ -869,6 +872,10 @@ public:
     // table; nothing else is ever opened for writing.
     static BOOL IsTargetProjectFileName(const CString& fileName, BOOL forOntology);
     static BOOL IsProjectDatabaseFile(const CString& fileName);
+    // Removes what a new project stopped while being set up left in the
+    // program folder (its file under a leading ".", with the engine's side
+    // files), so that no list offers it and its name is free again.
+    static void RemoveUnfinishedNewProjects();
     // The project files of the program folder that a walk visits, in the
     // order the folder lists them, each as "<name>.mdb".
     static std::vector<CString> FindProjectFiles(BOOL forOntology);
@@ -1034,7 +1041,8 @@ public:
     // a feature's position is the position of its code in every character's
     // value text. Names are compared exactly.
     int IsNewPhoneticFeatureName(CString name);
-    void SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts);
+    // FALSE when the feature was not stored (the reason has been shown).
+    BOOL SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts);
     int RenamePhoneticFeature(CString oldName, CString newName);
     void DeletePhoneticFeature(CString name);
     CString GetPhoneticFeatureValues(CString name);
@@ -1067,7 +1075,8 @@ public:
     CString GetCharacterComments(CString characters);
     // Store one character's codes or comment in its first row (matched
     // exactly); a character without a row gets none.
-    void SetCharacterValues(CString characters, CString values);
+    // FALSE when the row refused the values (the reason has been shown).
+    BOOL SetCharacterValues(CString characters, CString values);
     void SetCharacterComments(CString characters, CString comments);
 
     // Readers of the phonetic features of a language's project (the current

@@ -53,6 +53,19 @@ BOOL CQM1Doc::IsTargetProjectFileName(const CString& fileName, BOOL forOntology)
     return TRUE;
 }
 
+void CQM1Doc::RemoveUnfinishedNewProjects()
+{
+    CStringArray names;
+    AfxFindFiles(AfxGetProgramFolder(), u".*.mdb*", names);
+    for (int i = 0; i < names.GetSize(); ++i) {
+        const CString& name = names.GetAt(i);
+        const int end = name.Find(u".mdb");
+        const CString side = name.Mid(end + 4);
+        if (end > 1 && (side.IsEmpty() || side == u"-wal" || side == u"-shm" || side == u"-journal"))
+            DeleteFile(AfxPathJoin(AfxGetProgramFolder(), name));
+    }
+}
+
 BOOL CQM1Doc::IsProjectDatabaseFile(const CString& fileName)
 {
     // Looked at through a database of its own, read-only and without any

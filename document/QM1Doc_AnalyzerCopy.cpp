@@ -2,11 +2,13 @@
 // project, and the root of one of them changed.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
+#include "platform/ui/CollectedMessages.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void CQM1Doc::CopyUserConceptsToAnalyzer(CString sourceDatabase)
     ShowWaitCursor();
     CurrentLanguageRestorer restorer(*this, CurrentLanguage);
     const CString projectLanguage = CurrentLanguage;
+    std::vector<CString> notCopied, reasons;
     for (int category = 1; category <= SourceCategoryCount; ++category) {
         const CString table = GetUserConceptTableName(category);
         roots.clear();
@@ -80,24 +83,39 @@ void CQM1Doc::CopyUserConceptsToAnalyzer(CString sourceDatabase)
             }
         } catch (const CDaoException& e) {
             // Nothing of this category has been appended yet; the rest would
-            // meet the same database.
+            // meet the same database, so the copy ends with what it refused.
             ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
-            return;
+            break;
         } catch (const std::bad_alloc&) {
             AfxMessageBox(u"Memory exception while declaring an array, so the user-defined concepts were not copied.");
-            return;
+            break;
         }
 
         CurrentLanguage = AnalyzerLanguage;
         for (std::size_t k = 0; k < roots.size(); ++k) {
-            // A concept that cannot be appended has been reported; the ones
-            // after it would fail alike (no Analyzer project, no table), so
-            // the copy ends rather than repeating the message for each.
-            if (AddSourceUserWord(category, roots[k], glosses[k], levels[k]) != 1)
-                return;
+            // A concept the Analyzer project refuses is named at the end and
+            // the copy goes on with the next; its reason is kept once.
+            CCollectedMessages batch;
+            if (AddSourceUserWord(category, roots[k], glosses[k], levels[k]) == 1)
+                continue;
+            notCopied.push_back(roots[k]);
+            for (const CString& text : batch.Texts())
+                if (std::find(reasons.begin(), reasons.end(), text) == reasons.end())
+                    reasons.push_back(text);
         }
         CurrentLanguage = projectLanguage;
     }
+    if (notCopied.empty())
+        return;
+    CurrentLanguage = projectLanguage;
+    ShowArrowCursor();
+    CString message;
+    for (const CString& reason : reasons)
+        message += reason + u"\r\n";
+    CString names;
+    for (const CString& root : notCopied)
+        names += (names.IsEmpty() ? u"" : u", ") + root;
+    AfxMessageBox(message + u"These user-defined concepts were not copied to the Analyzer project: " + names + u".");
 }
 
 void CQM1Doc::SetUserSourceRoot(int category, int row, CString root)

@@ -247,6 +247,13 @@ void CQM1Doc::CopyComplexConceptRulesToOntology()
         }
     }
 
+    // Replacing the ontology's rules with none would lose them all.
+    if (rows.empty()) {
+        AfxMessageBox(u"Your project has no Complex Concept Insertion rules, so none were copied to the Ontology.  "
+                      u"The Ontology keeps the rules it had.");
+        return;
+    }
+
     // 2. The ontology's published rules replaced in one transaction: a
     //    failure leaves the ones it had.
     if (!OpenDatabase(OntologyDatabaseName) || !TableExists(ComplexConceptsTable) ||

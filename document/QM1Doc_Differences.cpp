@@ -97,20 +97,20 @@ void CQM1Doc::RemoveDifference(int index, int listKind, int sourceTextType)
     }
 }
 
-void CQM1Doc::SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text)
+BOOL CQM1Doc::SetAnalyzersBestAnalysis(int book, int chapter, int verse, int sourceTextType, CString text)
 {
     const int type = sourceTextType;
     if ((type != 0 && type != 1 && type != 4 && type != 6 && type != 7) || (type == 6 && book > 11))
-        return;
+        return FALSE;
     if (book < 1 || book > CReferenceUtils::GetBookCount(type, this) || chapter < 1 ||
         chapter > CReferenceUtils::GetChapterCount(book, type) || verse < 1 ||
         verse > CReferenceUtils::GetVerseCount(book, chapter, type, this))
-        return;
+        return FALSE;
     CString table = CReferenceUtils::GetBookName(book, type, this);
     if (CurrentSourceTextType == 6 && table == u"My Examples")
         table = u"Target_EnglishGrammar_My_Examples";
-    if (OpenVerseRow(SourceTextDatabase(type, book), table, GetVerseRow(book, chapter, verse, type)))
-        WriteCurrentTexts({{u"AnalyzersBestAnalysis", text}});
+    return OpenVerseRow(SourceTextDatabase(type, book), table, GetVerseRow(book, chapter, verse, type)) &&
+           WriteCurrentTexts({{u"AnalyzersBestAnalysis", text}});
 }
 
 CString CQM1Doc::GetAlternativeAnalyses(CString& text, int book, int chapter, int verse, int /*unused*/)

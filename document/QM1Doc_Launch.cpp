@@ -65,8 +65,11 @@ void CQM1Doc::LoadProject()
             AfxPostQuitMessage(0);
             return;
         }
-        // A change of the ontology or a lexicon that a stopped run left
-        // half done is finished before anything is shown or installed.
+        // A new project a stopped run left half set up goes, and a change
+        // of the ontology or a lexicon it left half done is finished,
+        // before anything is shown or installed.
+        if (firstPass)
+            RemoveUnfinishedNewProjects();
         CompletePendingChanges();
         // Installing a new ontology changes every project: in export mode
         // nobody is there to agree to it, so it waits for the next start.

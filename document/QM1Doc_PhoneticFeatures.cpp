@@ -38,7 +38,8 @@ int FindCharacterRow(CQM1Doc& doc, const CString& characters)
 }
 
 // Writes one field of a character's row, making the row when it has none.
-void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text);
+// FALSE when the row could not be read or refused the field (said).
+BOOL WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text);
 
 // Rewrites the Values of every character's row through `rewrite`, inside the
 // caller's change; an engine failure reaches the caller. FALSE when the rows
@@ -109,12 +110,12 @@ int CQM1Doc::IsNewPhoneticFeatureName(CString name)
     return 1;
 }
 
-void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts)
+BOOL CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString comment, CString commentFonts)
 {
     if (!OpenDatabase(CurrentLanguage) ||
         !CheckGivenName(name, u"phonetic feature name", u"", u"PhoneticFeatures", u"FeatureName") ||
         !OpenTableRecordset(u"PhoneticFeatures"))
-        return;
+        return FALSE;
     const int slash = featureValues.Find(u'/');
     const CString code = slash >= 0 && slash + 1 < featureValues.GetLength() ? featureValues.Mid(slash + 1, 1) : CString();
     const auto withCode = [&code](const CString& values) { return values + code; };
@@ -126,7 +127,7 @@ void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString c
                 CurrentRecordset->SetFieldValue(u"Comment", comment);
                 CurrentRecordset->SetFieldValue(u"CommentFonts", commentFonts);
                 CurrentRecordset->Update();
-                return;
+                return TRUE;
             }
         }
         // The new feature and its code in every character's values are
@@ -140,17 +141,18 @@ void CQM1Doc::SavePhoneticFeature(CString name, CString featureValues, CString c
         CurrentRecordset->Update();
         CloseRecordset();
         if (!code.IsEmpty() && !RewriteCharacterValueRows(*this, withCode))
-            return;
+            return FALSE;
         transaction.Commit();
     } catch (const CDaoException& e) {
         if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
             CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't add a new record--Exception: ", e);
         CloseRecordset();
-        return;
+        return FALSE;
     }
     if (!code.IsEmpty())
         RewriteLoadedCharacterValues(*this, withCode);
+    return TRUE;
 }
 
 int CQM1Doc::RenamePhoneticFeature(CString oldName, CString newName)
@@ -518,7 +520,7 @@ CString CQM1Doc::GetCharacterComments(CString characters)
 namespace {
 
 // Writes one text field of the character's first row.
-void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text)
+BOOL WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text)
 {
     // A row is made only for a character of the loaded alphabet, and not
     // for one whose other case has a row (it is that row's capital).
@@ -528,9 +530,10 @@ void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field,
     const CString defaults = listed ? doc.GetDefaultPhoneticFeatureCodes() : CString();
     const int found = FindCharacterRow(doc, characters);
     if (found < 0 || characters.IsEmpty())
-        return;
+        return FALSE;
+    // A character outside the alphabet, or a capital, has no row to write.
     if (found == 0 && (!listed || doc.CurrentRecordset->GetRecordCount() > 0))
-        return;
+        return TRUE;
     try {
         if (found == 0) {
             // A character of the alphabet that was never given values gets
@@ -544,11 +547,13 @@ void WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field,
         }
         doc.CurrentRecordset->SetFieldValue(field, text);
         doc.CurrentRecordset->Update();
+        return TRUE;
     } catch (const CDaoException& e) {
         if (doc.CurrentRecordset->GetEditMode() != dbEditNone)
             doc.CurrentRecordset->CancelUpdate();
         CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
         doc.CloseRecordset();
+        return FALSE;
     }
 }
 
@@ -579,9 +584,9 @@ CString EntryValues(const CString& entry)
 
 }  // namespace
 
-void CQM1Doc::SetCharacterValues(CString characters, CString values)
+BOOL CQM1Doc::SetCharacterValues(CString characters, CString values)
 {
-    WriteCharacterField(*this, characters, u"Values", values);
+    return WriteCharacterField(*this, characters, u"Values", values);
 }
 
 void CQM1Doc::SetCharacterComments(CString characters, CString comments)

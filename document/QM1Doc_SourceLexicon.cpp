@@ -818,17 +818,46 @@ int CQM1Doc::CountCategoryEntriesMatching(int category, CString /*text*/)
     return CountConstituentTags(category);
 }
 
-void CQM1Doc::AppendConceptFeatureValue(int category, TCHAR valueCode)
+BOOL CQM1Doc::AppendConceptFeatureValue(int category, TCHAR valueCode)
 {
     CTargetLexicon::Category* entries = TargetLexicon.Get(category);
     if (!entries)
-        return;
+        return FALSE;
     const int count = std::min<int>(entries->Count, entries->Features.GetSize());
-    for (int i = 0; i < count; ++i) {
-        const CString features = entries->Features.GetAt(i) + CString(valueCode);
-        entries->Features.SetAt(i, features);
-        SetTargetEntryField(category, i, 3, features);
+    std::vector<CString> features;
+    features.reserve(count);
+    for (int i = 0; i < count; ++i)
+        features.push_back(entries->Features.GetAt(i) + CString(valueCode));
+    // Every entry takes the code in one change, or none does: a code on some
+    // entries only would shift every code after it. Memory follows once the
+    // rows hold the codes; an entry without a row lives in memory alone.
+    if (!OpenDatabase(CurrentLanguage))
+        return FALSE;
+    std::unique_ptr<CDaoTransaction> change = BeginChange(u"Couldn't update the record--Exception: ");
+    if (!change)
+        return FALSE;
+    if (OpenTargetTable(category)) {
+        CDaoRecordset& rs = *CurrentRecordset;
+        try {
+            for (int i = 0; !rs.IsEOF() && i < count; rs.MoveNext(), ++i) {
+                rs.Edit();
+                rs.SetFieldValue(u"Features", features[i]);
+                rs.Update();
+            }
+            CloseRecordset();
+            change->Commit();
+        } catch (const CDaoException& e) {
+            if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+                CurrentRecordset->CancelUpdate();
+            CloseRecordset();
+            change.reset();
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            return FALSE;
+        }
     }
+    for (int i = 0; i < count; ++i)
+        entries->Features.SetAt(i, features[i]);
+    return TRUE;
 }
 
 CString CQM1Doc::FindConceptsByKey(CString key)

@@ -106,7 +106,8 @@ void CNewPhoneticFeaturesDlg::OnOK()
     const int characters = std::max(0, std::min(Characters, Document->CharacterValueCount - 1));
     for (int i = 0; i < Characters; ++i)
         CharacterValues[i] = i < characters ? Document->CharacterValueValues[i + 1] : CString();
-    for (int j = 0; j < FeatureCount; ++j) {
+    BOOL stored = TRUE;
+    for (int j = 0; j < FeatureCount && stored; ++j) {
         CString picked;
         CDatatblValue(Grid.GetCells().GetItem(j, 0).GetValue()).ToString(picked);
         if (picked != u"1")
@@ -120,23 +121,34 @@ void CNewPhoneticFeaturesDlg::OnOK()
             CharacterValues[i] += CString(feature.defaultLetter);
         for (const char16_t* list : feature.lists)
             SetLetterForCharacters(list);
-        Document->SavePhoneticFeature(feature.name, feature.values, CString(), CString());
-        Document->SetColumnWidth(0, 0, feature.name, feature.width);
+        // A feature, width or character the project refuses ends the whole
+        // change: a letter without its feature would give every later
+        // feature its neighbour's letter.
+        stored = Document->SavePhoneticFeature(feature.name, feature.values, CString(), CString()) &&
+                 Document->SetColumnWidth(0, 0, feature.name, feature.width);
         // Characters beyond the Latin ones keep the default letter the
         // document gave them with the new feature.
-        for (int i = 0; i < characters; ++i) {
-            Document->CharacterValueValues[i + 1] = CharacterValues[i];
-            Document->SetCharacterValues(Document->CharacterValueCharacters[i + 1], CharacterValues[i]);
+        for (int i = 0; i < characters && stored; ++i)
+            stored = Document->SetCharacterValues(Document->CharacterValueCharacters[i + 1], CharacterValues[i]);
+    }
+    if (stored) {
+        try {
+            change->Commit();
+        } catch (const CDaoException& e) {
+            CQM1Doc::ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+            stored = FALSE;
         }
     }
-    try {
-        change->Commit();
-    } catch (const CDaoException& e) {
-        CQM1Doc::ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+    if (!stored) {
+        // Nothing was added; the dialog stays for another try or Cancel.
         change.reset();
-        // Memory followed the rows that were undone.
         Document->LoadCharacterValueTable();
+        Document->ShowArrowCursor();
+        return;
     }
+    // Memory takes the characters' values once they are stored.
+    for (int i = 0; i < characters; ++i)
+        Document->CharacterValueValues[i + 1] = CharacterValues[i];
     Document->ShowArrowCursor();
     EndDialog(IDOK);
 }

@@ -191,11 +191,24 @@ void CFeatureValuesDlg::OnOK()
         if (Category == 0) {
             Document->SavePhoneticFeature(FeatureName, values, Comment, CommentFonts);
         } else {
-            // The values first: the words get the first value only once the
-            // feature holds it.
-            if (!Document->SaveFeature(Category, FeatureName, values, Comment, CommentFonts, TRUE))
+            // The feature's values and every word's code for it are one
+            // change: a refusal or a stop half way leaves neither, and the
+            // dialog stays for another try.
+            std::unique_ptr<CDaoTransaction> change;
+            if (Document->OpenDatabase(Document->CurrentLanguage))
+                change = Document->BeginChange(u"Couldn't update the record--Exception: ");
+            if (!change || !Document->SaveFeature(Category, FeatureName, values, Comment, CommentFonts, TRUE) ||
+                !Document->AppendConceptFeatureValue(Category, first))
                 return;
-            Document->AppendConceptFeatureValue(Category, first);
+            try {
+                change->Commit();
+            } catch (const CDaoException& e) {
+                CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+                change.reset();
+                // The words' codes in memory follow the rows undone.
+                Document->TargetLexicon.Get(Category)->Count = Document->LoadTargetCategory(Category);
+                return;
+            }
         }
     }
     SavedValues = values;

@@ -71,18 +71,13 @@ void CTesselFilesToMDB::OnExportOntology()
                       u"user-defined concepts were left in this project.");
         return;
     }
-    AfxMessageBox(kExported);
-    // The project's own concepts are now part of the new ontology, but only
-    // when the lists exported were the ontology's; they go from the project
-    // only when the person agrees.
-    if (!Document->IsOntologySource())
-        return;
-    if (AfxMessageBox(u"The user-defined concepts of this project are now in 'Ontology.new'.  Do you want to remove "
-                      u"them from this project?",
-            MB_YESNO) != IDYES)
-        return;
+    // The project's own concepts are now part of the new ontology and go
+    // from the project; only the ontology's lists carry them, so after an
+    // export of another source's lists they stay, not being in the file.
     CString failed;
-    if (!EmptyUserConceptTables(failed))
+    const BOOL emptied = !Document->IsOntologySource() || EmptyUserConceptTables(failed);
+    AfxMessageBox(kExported);
+    if (!emptied)
         AfxMessageBox(u"The table " + failed + u" could not be emptied, so it and the ones after it keep their "
             u"user-defined concepts.");
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QComboBox>
 #include <algorithm>
@@ -255,6 +257,24 @@ TEST_F(LaunchTest, WithoutASettingsFileEnglishIsOfferedAndLoaded)
     CQM1Doc reader;
     reader.ReadCurrentLanguage();
     EXPECT_EQ(reader.CurrentLanguage, u"English");
+}
+
+// What a new project stopped before it took its name left (its file under a
+// leading "." and the engine's side files) is gone after the next start;
+// other files are left alone.
+TEST_F(LaunchTest, ANewProjectLeftHalfSetUpIsRemovedAtTheNextStart)
+{
+    folder.CopyBuilt("English.mdb", ".Kala.mdb");
+    for (const char* side : {".Kala.mdb-wal", ".Kala.mdb-shm", ".Kala.mdbs", "Kala.notes"})
+        std::ofstream((folder.Path() + u"/").ToUtf8() + side) << "left";
+    OnLaunch(IDOK);
+    auto doc = Load();
+    EXPECT_EQ(doc->CurrentLanguage, u"English");
+    for (const char16_t* gone : {u".Kala.mdb", u".Kala.mdb-wal", u".Kala.mdb-shm"})
+        EXPECT_FALSE(AfxFileExists(folder.Path() + u"/" + gone)) << CString(gone).ToUtf8();
+    for (const char16_t* kept : {u".Kala.mdbs", u"Kala.notes", u"English.mdb"})
+        EXPECT_TRUE(AfxFileExists(folder.Path() + u"/" + kept)) << CString(kept).ToUtf8();
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(LaunchTest, ALanguageWhoseDatabaseIsGoneLeavesTheFirstProjectChosen)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "platform/dao/DaoConnection.h"
 #include "platform/testing.h"
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -128,6 +129,32 @@ TEST_F(ActivationMode, AHeadingClickTicksTheColumnAndLeavingTheCategoryStoresItE
     EXPECT_EQ(doc.GetMappingField(1, judge, 1), u"00010");
     EXPECT_EQ(doc.GetComplexConceptActivationComment(1), u"  drought words^");
     EXPECT_TRUE(dlg.Changed);
+}
+
+// In a project with no complex concept rules the copy says so and the
+// ontology keeps its rules.
+TEST_F(ActivationMode, CopyingNoRulesToTheOntologyKeepsItsRules)
+{
+    const std::string ontology = folder.Path().ToUtf8() + "/Ontology.mdb";
+    const char* rulesQuery = "SELECT GroupName || '|' || RulesName FROM Rules_ComplexConcepts ORDER BY ID";
+    const std::string before = killed_child::Query(ontology, rulesQuery);
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Rules_ComplexConcepts");
+    script.AnswerMessageBox(IDOK);
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        CString caption;
+        d.GetDlgItem(IDC_PICKER_UPDATE_RULES)->GetWindowText(caption);
+        EXPECT_EQ(caption, u"Copy Complex Concept Rules to Ontology");
+        CTestScript::Click(d, IDC_PICKER_UPDATE_RULES);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Your project has no Complex Concept Insertion rules, so "
+                                                          u"none were copied to the Ontology.  The Ontology keeps "
+                                                          u"the rules it had."});
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(killed_child::Query(ontology, rulesQuery), before);
 }
 
 TEST_F(ActivationMode, HeadingClicksChangeNothingOutsideTheFirstFourCategories)

@@ -622,6 +622,41 @@ TEST_F(StemFeaturesTest, TheTranslationTableRefusesMoreThanItsCapacity)
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{tooManyRows, storedTooLong, tooManyWords}));
 }
 
+// Both dialogs are set up under the wait cursor and show the arrow once
+// they are ready, also when the table is refused.
+TEST_F(StemFeaturesTest, TheArrowCursorIsBackOnceEachDialogIsSetUp)
+{
+    std::vector<UINT> shown;
+    CNewRootFeaturesDlg features;
+    features.Category = Nouns;
+    features.Entry = Naomi;
+    features.FontName = u"Arial";
+    RunFeatures(features, [&](CNewRootFeaturesDlg& d) {
+        shown.push_back(AfxGetCursorId());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    CMultipleNewTranslationsDlg table;
+    Prepare(table, 1, u"18");
+    RunTranslations(table, [&](CMultipleNewTranslationsDlg& d) {
+        shown.push_back(AfxGetCursorId());
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(shown, (std::vector<UINT>{32512u, 32512u}));
+
+    CString words;
+    for (int i = 1; i <= 251; ++i) {
+        CString line;
+        line.Format(u"Ago,Bgo;2/%d\r\n", i);
+        words += line;
+    }
+    CMultipleNewTranslationsDlg wide;
+    Prepare(wide, 2, u"kept");
+    wide.InputWords = words;
+    script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(wide.DoModal(), IDCANCEL);
+    EXPECT_EQ(AfxGetCursorId(), 32512u);
+}
+
 TEST_F(StemFeaturesTest, FeaturesPerConceptAreCodedWithTheirOwnSidesValues)
 {
     // Source "Number" and target "Gender": the target column is the second

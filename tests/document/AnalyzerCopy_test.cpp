@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/dao.h"
+#include "platform/dao/DaoConnection.h"
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
 
@@ -100,16 +102,43 @@ TEST_F(AnalyzerCopy, MoreThan500ConceptsOfACategoryAreCopiedWhole)
     EXPECT_EQ(verbs.back(), u"walk//1");
 }
 
-TEST_F(AnalyzerCopy, AFailedAppendIsReportedOnceAndTheProjectStaysCurrent)
+TEST_F(AnalyzerCopy, AConceptTheAnalyzerRefusesIsNamedAndTheCopyGoesOn)
 {
-    // An Analyzer project without the user concept tables: the first failure
-    // ends the copy instead of one message per concept.
+    {
+        CDaoDatabase analyzer;
+        analyzer.Open(folder.Path() + u"/Analyzer.mdb", FALSE, FALSE, u"");
+        analyzer.Connection().Execute(u"CREATE TRIGGER refuse_kinsman BEFORE INSERT ON Source_UsersNouns WHEN "
+                                      u"NEW.Roots = 'kinsman' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        analyzer.Close();
+    }
+    CTestScript script;
+    AnswerMissingTables(script);
+    script.AnswerMessageBox(IDOK);
+    doc.CopyUserConceptsToAnalyzer(u"Kope");
+    ASSERT_EQ(script.MessageTexts().size(), 6u);
+    const CString last = script.MessageTexts().back();
+    EXPECT_EQ(last.Find(u"Couldn't add a new record--Exception: "), 0) << last.ToUtf8();
+    const CString named = u"\r\nThese user-defined concepts were not copied to the Analyzer project: kinsman.";
+    EXPECT_EQ(last.Right(named.GetLength()), named) << last.ToUtf8();
+    // The rest of the category and the later ones are copied.
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersNouns"), RowList{u"glean-field//0"});
+    EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersAdjectives"), RowList{u"barley-ripe/ready for harvest/3"});
+    EXPECT_EQ(doc.CurrentLanguage, u"English");
+    EXPECT_EQ(AfxGetCursorId(), 32512u) << "the arrow cursor is back";
+}
+
+TEST_F(AnalyzerCopy, AnAnalyzerWithoutTheTablesNamesEachReasonOnceAndEveryConcept)
+{
     folder.Write("database \"Analyzer.mdb\"\ntable Properties\n  ID Counter\n");
     CTestScript script;
-    const CString missing = u"Failed to open table 'Source_UsersNouns'.";
-    script.AnswerMessageBox(missing, IDOK);
+    AnswerMissingTables(script);
+    script.AnswerMessageBox(IDOK);
     doc.CopyUserConceptsToAnalyzer(u"Kope");
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{missing});
+    ASSERT_EQ(script.MessageTexts().size(), 6u);
+    EXPECT_EQ(script.MessageTexts().back(),
+        u"Failed to open table 'Source_UsersNouns'.\r\nFailed to open table 'Source_UsersAdjectives'.\r\n"
+        u"These user-defined concepts were not copied to the Analyzer project: kinsman, glean-field, barley-ripe.");
     EXPECT_EQ(doc.CurrentLanguage, u"English");
 }
 

@@ -16,6 +16,7 @@
 #include "editors/RuleDialogs/RuleDialogIds.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/TypingInBoxes.h"
 
@@ -167,6 +168,76 @@ TEST_F(FeatureValuesTest, EachRefusalSaysWhyAndCancelLeavesNoHalfMadeFeature)
         EXPECT_FALSE(FeatureExists());
         ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
     }
+}
+
+// A verb whose row refuses the new code undoes the values and every
+// verb's code: the words keep their codes in the table and in memory, and
+// the dialog stays open.
+TEST_F(FeatureValuesTest, AVerbThatRefusesTheCodeLeavesEveryVerbAndTheValuesAsTheyWere)
+{
+    ASSERT_GE(m_verbFeatures.size(), 3u);
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"CREATE TRIGGER refuse_third_verb BEFORE UPDATE ON Verbs WHEN OLD.ID = "
+        u"(SELECT ID FROM Verbs ORDER BY ID LIMIT 1 OFFSET 2) BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    m_script.AnswerMessageBox(IDOK);
+    const INT_PTR answer = Run([](D& dlg) {
+        Type(dlg, 0, 0, "Perfective");
+        Type(dlg, 1, 0, "Imperfective");
+        CTestScript::Click(dlg, IDOK);
+        EXPECT_FALSE(dlg.IsEnded());
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
+    for (int i = 0; i < verbs->Count; ++i)
+        EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)]) << i;
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_TRUE(Stored().IsEmpty());
+    verbs->Count = m_doc->LoadTargetCategory(Verbs);
+    for (int i = 0; i < verbs->Count; ++i)
+        EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)]) << i;
+}
+
+constexpr const char* ValuesKillAt = "ZARN_TEST_FEATURE_VALUES_KILL_AT";
+constexpr const char* ValuesReport = "ZARN_TEST_FEATURE_VALUES_REPORT";
+
+// The new feature's values and every verb's codes, as stored.
+std::string ValuesAndVerbCodes(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT quote(FeatureValues) FROM Features_Target WHERE FeatureName = "
+                                        "'Aspect'") +
+           killed_child::Query(project, "SELECT quote(Features) FROM Verbs ORDER BY ID");
+}
+
+// The child's half (the parent's below): two values given and OK, watched
+// at every change.
+TEST_F(FeatureValuesTest, KilledChild)
+{
+    if (!std::getenv(ValuesKillAt))
+        GTEST_SKIP() << "run by the test below";
+    killed_child::RunWatchedEverywhere(ValuesKillAt, ValuesReport, m_folder.Path().ToUtf8(), &ValuesAndVerbCodes, [&] {
+        EXPECT_EQ(Run([](D& dlg) {
+            Type(dlg, 0, 0, "Perfective");
+            Type(dlg, 1, 0, "Imperfective");
+            CTestScript::Click(dlg, IDOK);
+        }),
+            IDOK);
+    });
+}
+
+// A kill before any write or commit leaves the feature without values and
+// every verb's old codes, or the values with every verb's new code.
+TEST(FeatureValuesKill, AKillLeavesNoCodeOrEveryVerbsCodeWithTheValues)
+{
+    if (std::getenv(ValuesKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "FeatureValuesTest.KilledChild", ValuesKillAt, ValuesReport, 1000, &ValuesAndVerbCodes);
+    EXPECT_NE(whole.after.find("'Perfective/P|Imperfective/I|'"), std::string::npos) << whole.after;
 }
 
 TEST_F(FeatureValuesTest, SeparatorsInAValueNameAreRefusedAtOnce)

@@ -723,6 +723,42 @@ TEST_F(DefaultPhoneticFeaturesTest, ARefusedFeatureLeavesNoLetterBehind)
     EXPECT_EQ(FeatureNames().size(), 2u);
 }
 
+// A feature the project refuses to store undoes the whole change: no
+// feature picked is added, no character takes a letter, and the dialog
+// stays open for Cancel.
+TEST_F(DefaultPhoneticFeaturesTest, AFeatureTheProjectRefusesUndoesTheWholeChange)
+{
+    ASSERT_TRUE(doc->OpenDatabase(u"English"));
+    doc->CurrentDatabase->Connection().Execute(
+        u"CREATE TRIGGER refuse_nasal BEFORE INSERT ON PhoneticFeatures WHEN NEW.FeatureName = 'Nasal' "
+        u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const std::vector<CString> features = FeatureNames();
+    const CString m = StoredValues(u"m");
+    const CString inMemory = doc->CharacterValueValues[RowOf(u"m") + 1];
+    const int width = doc->GetColumnWidth(0, 0, u"Voice");
+    bool stayedOpen = false;
+    m_script.AnswerMessageBox(IDOK);
+    m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([&](CNewPhoneticFeaturesDlg& d) {
+        for (int j : {1, 4})
+            d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
+        CTestScript::Click(d, IDOK);
+        stayedOpen = d.IsWindowVisible() != FALSE;
+        CTestScript::Click(d, IDCANCEL);
+    });
+    OpenerInputs in;
+    in.doc = doc;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::DefaultPhoneticFeatures, in, out, nullptr), IDCANCEL);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't add a new record--Exception: "), 0);
+    EXPECT_EQ(doc->CharacterValueValues[RowOf(u"m") + 1], inMemory);
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(FeatureNames(), features);
+    EXPECT_EQ(StoredValues(u"m"), m);
+    EXPECT_EQ(doc->GetColumnWidth(0, 0, u"Voice"), width);
+}
+
 constexpr const char* DefaultsKillAt = "ZARN_TEST_DEFAULT_PHONETIC_KILL_AT";
 constexpr const char* DefaultsReport = "ZARN_TEST_DEFAULT_PHONETIC_REPORT";
 

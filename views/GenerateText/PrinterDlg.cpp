@@ -5,6 +5,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/AccessCode.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 
@@ -12,20 +13,6 @@ namespace {
 
 constexpr int AudienceCheckIds[] = {
     IDC_PD_AUDIENCE1, IDC_PD_AUDIENCE2, IDC_PD_AUDIENCE3, IDC_PD_AUDIENCE4, IDC_PD_AUDIENCE5};
-
-// The program folder's databases that are not projects.
-bool IsOtherLanguageCandidate(const CString& name)
-{
-    for (LPCTSTR part : {u"Bible", u"GrammarIntroduction", u"CommunityDevelopmentTexts", u"Ontology",
-             u"MissionsDocuments", u"VideoSubtitles"})
-        if (name.Find(part) >= 0)
-            return false;
-    for (LPCTSTR whole : {u"GreekLexicon.mdb", u"GreekNT.mdb", u"Sample.mdb", u"HebrewLexicon.mdb", u"HebrewOT.mdb",
-             u"GreekGrammarIntroduction.mdb"})
-        if (name == whole)
-            return false;
-    return true;
-}
 
 // The names of the program folder's "*.mdb" files, the extension matched
 // without regard to case as the original file system did.
@@ -244,7 +231,9 @@ void CPrinterDlg::FillOtherLanguageList()
     } else {
         BOOL added = FALSE;
         for (const CString& name : files) {
-            if (!IsOtherLanguageCandidate(name))
+            // The projects the launch dialog lists: no system database, no
+            // new project still being set up, no file that holds no project.
+            if (!CSelectSyntacticCategoryDlg::IsLanguageFileName(name) || !CQM1Doc::IsProjectDatabaseFile(name))
                 continue;
             const CString language = name.Left(name.GetLength() - 4);
             if (language == Document->CurrentLanguage || language == u"English")

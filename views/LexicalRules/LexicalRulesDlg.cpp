@@ -1,5 +1,6 @@
 #include "views/LexicalRules/LexicalRulesDlg.h"
 #include "document/QM1Doc.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "platform/afx/FileSystem.h"
 
 using D = CLexicalRulesDlg;
@@ -300,21 +301,13 @@ void CLexicalRulesDlg::DestroyRuleEditors()
 
 BOOL CLexicalRulesDlg::IsOtherProjectFile(const CString& fileName, const CString& currentLanguage)
 {
-    // The system's own databases; a project whose name merely contains one
-    // of these words (say "BibleStudy") is still a project.
-    static const LPCTSTR systemFiles[] = {u"Bible.mdb", u"Bible - DuvuZuzodiv.mdb", u"GrammarIntroduction.mdb",
-        u"GreekGrammarIntroduction.mdb", u"CommunityDevelopmentTexts.mdb", u"Ontology.mdb",
-        u"MissionsDocuments.mdb", u"VideoSubtitles.mdb", u"GreekLexicon.mdb", u"GreekNT.mdb", u"Sample.mdb",
-        u"HebrewLexicon.mdb", u"HebrewOT.mdb"};
-    if (fileName.GetLength() <= 4 || fileName.Right(4).CompareNoCase(u".mdb") != 0)
+    // The projects the launch dialog lists: no system database and no new
+    // project still being set up.
+    if (fileName.GetLength() <= 4 || fileName.Right(4).CompareNoCase(u".mdb") != 0 ||
+        !CSelectSyntacticCategoryDlg::IsLanguageFileName(fileName))
         return FALSE;
     // Files are found ignoring letter case, so names are compared so too.
-    if (fileName.CompareNoCase(currentLanguage + u".mdb") == 0)
-        return FALSE;
-    for (LPCTSTR system : systemFiles)
-        if (fileName.CompareNoCase(system) == 0)
-            return FALSE;
-    return TRUE;
+    return fileName.CompareNoCase(currentLanguage + u".mdb") != 0;
 }
 
 void CLexicalRulesDlg::FillOtherLanguageList()
@@ -328,7 +321,7 @@ void CLexicalRulesDlg::FillOtherLanguageList()
     const CString current = m_pDoc ? m_pDoc->CurrentLanguage : CString();
     for (int i = 0; i < files.GetSize(); ++i) {
         const CString& file = files.GetAt(i);
-        if (!IsOtherProjectFile(file, current))
+        if (!IsOtherProjectFile(file, current) || !CQM1Doc::IsProjectDatabaseFile(file))
             continue;
         m_LanguageCombo.AddString(file.Left(file.GetLength() - 4));
         ++count;

@@ -467,7 +467,12 @@ void CUtilitiesView::OnSaveAsAnalyzersBestAnalysis()
     CString verse;
     if (!SelectedDifference(verse))
         return;
-    Document->SetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, verse);
+    // The row goes only once the analysis is stored as the best one.
+    if (!Document->SetAnalyzersBestAnalysis(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, verse)) {
+        AfxMessageBox(u"This analysis could not be saved as \"Analyzer's Best Analysis\", so the verse stays in the "
+                      u"list.");
+        return;
+    }
     OnRemoveVerseFromDifferencesList();
 }
 

@@ -108,6 +108,7 @@ void CUtilitiesView::FillRuleTree()
         }
     }
     FillingRuleTree = FALSE;
+    d.ShowArrowCursor();
 }
 
 void CUtilitiesView::OnSelchangedRuleTree(NMHDR*, LRESULT* result)

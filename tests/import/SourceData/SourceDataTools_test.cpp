@@ -19,6 +19,7 @@
 #include "document/ReferenceUtils.h"
 #include "import/SourceData/OntologyText.h"
 #include "platform/afx/TextFile.h"
+#include "platform/dao/DaoConnection.h"
 #include "tests/import/SourceData/SourceDataViewFixture.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/PaintWatch.h"
@@ -511,7 +512,7 @@ void AnswerVersion(CTestScript& script, const CString& version, int answer, cons
     });
 }
 
-TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConceptsOnlyWhenAsked)
+TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConcepts)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -522,25 +523,27 @@ TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConc
     AnswerVersion(m_script, u"2.0", IDCANCEL);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     EXPECT_FALSE(AfxFileExists(newOntology));
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
 
-    // Exported, and the project keeps its concepts when the answer is No.
+    // Exported without a question, the project's own concepts going with it.
     AnswerVersion(m_script, u"2.0", IDOK);
     m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
-    m_script.AnswerMessageBox(IDNO);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     ASSERT_TRUE(AfxFileExists(newOntology));
     EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.0"));
     EXPECT_EQ(RowCount(*m_doc, u"Ontology.new", u"Nouns"), m_doc->GetSourceConceptCount(1));
-    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
-    ASSERT_EQ(m_script.Messages().size(), 2u);
+    const auto nouns = Rows(*m_doc, u"Ontology.new", u"Nouns");
+    EXPECT_NE(std::find(nouns.begin(), nouns.end(), std::make_pair(CString(u"zebu"), CString(u"humped cattle"))),
+        nouns.end());
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
+    ASSERT_EQ(m_script.Messages().size(), 1u);
 
-    // A second export replaces the file; Yes empties the project's tables.
+    // A second export replaces the file (the answer by text stands).
     AnswerVersion(m_script, u"2.1", IDOK);
-    m_script.AnswerMessageBox(IDYES);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.1"));
-    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
-    EXPECT_EQ(m_script.Messages().size(), 4u);
+    EXPECT_EQ(m_script.MessageTexts().size(), 2u) << ::testing::PrintToString(m_script.MessageTexts());
 }
 
 TEST_F(SourceDataToolsTest, AnExportedOntologyIsInstalledWhenAnotherInstallationStarts)
@@ -551,7 +554,6 @@ TEST_F(SourceDataToolsTest, AnExportedOntologyIsInstalledWhenAnotherInstallation
     m_doc->LoadSourceLexicons();
     AnswerVersion(m_script, u"3.0", IDOK);
     m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
-    m_script.AnswerMessageBox(IDNO);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     m_doc->CloseDatabase();
     CDaoDatabase::ReleaseAllConnections();
@@ -718,6 +720,36 @@ TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerReadsTheChosenDatabaseWher
     ASSERT_EQ(m_script.Messages().size(), 2u);
     EXPECT_EQ(m_script.Messages()[0].text,
         CString(u"Do you want to copy the user-defined concepts in a database to the Analyzer project?"));
+}
+
+// A concept the Analyzer project refuses is named once the copy is over;
+// the concepts after it are copied all the same.
+TEST_F(SourceDataToolsTest, CopyUserConceptsToAnalyzerGoesOnPastARefusedConceptAndNamesIt)
+{
+    m_folder.CopyBuilt("Analyzer.mdb");
+    V* view = OpenView(u"Analyzer");
+    ASSERT_NE(view, nullptr);
+    m_folder.CopyBuilt("English.mdb", "Kope.mdb");
+    m_doc->CurrentLanguage = u"Kope";
+    for (const char16_t* root : {u"graze", u"glean", u"thresh"})
+        ASSERT_EQ(m_doc->AddSourceUserWord(2, root, u"", u"1"), 1);
+    m_doc->CurrentLanguage = u"Analyzer";
+    ASSERT_TRUE(m_doc->OpenDatabase(u"Analyzer"));
+    m_doc->CurrentDatabase->Connection().Execute(u"CREATE TRIGGER refuse_glean BEFORE INSERT ON Source_UsersVerbs "
+                                                 u"WHEN NEW.Roots = 'glean' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    m_doc->CloseDatabase();
+
+    m_script.AnswerMessageBox(IDYES);
+    m_script.AnswerFileDialog(m_folder.Path() + u"/Kope.mdb");
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view, V::IDC_COPY_USER_CONCEPTS_TO_ANALYZER);
+    ASSERT_EQ(m_script.Messages().size(), 2u);
+    const CString named = u"\r\nThese user-defined concepts were not copied to the Analyzer project: glean.";
+    EXPECT_EQ(m_script.Messages()[1].text.Right(named.GetLength()), named);
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(RowCount(*m_doc, u"Analyzer", u"Source_UsersVerbs"), 2);
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    EXPECT_EQ(AfxGetCursorId(), 32512u);
 }
 
 // The units of the verses Convert Tessel Files converts, Genesis 1, that

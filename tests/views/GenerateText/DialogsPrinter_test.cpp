@@ -203,6 +203,8 @@ TEST_F(PrinterDlgTest, OtherLanguagesAreTheOtherProjectsOfTheProgramFolder)
 
     m_folder.CopyBuilt("English.mdb", "Tokpisin.mdb");
     m_folder.CopyBuilt("English.mdb", "BibleStudies.mdb");
+    // A new project stopped before it took its name is no language yet.
+    m_folder.CopyBuilt("English.mdb", ".Kala.mdb");
     CPrinterDlg dlg;
     Run(dlg, [&](CPrinterDlg& d) {
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_PD_OTHER_LANGUAGES), (std::vector<CString>{u"", u"Tokpisin"}));

@@ -23,11 +23,14 @@ protected:
 TEST_F(LexicalRulesOtherLanguage, OffersEveryOtherProjectButNotTheSystemsDatabases)
 {
     // Copies of the demo project under project names and system names.
+    // The projects the launch dialog offers: not a name with a system
+    // database's word in it, nor a new project stopped before it took its
+    // name.
     for (const char* name : {"Tagalog.mdb", "BibleStudy.mdb", "Old Ontology Notes.mdb", "GrammarIntroduction.mdb",
-             "VideoSubtitles.mdb", "GreekNT.mdb", "HebrewOT.mdb", "MissionsDocuments.mdb"})
+             "VideoSubtitles.mdb", "GreekNT.mdb", "HebrewOT.mdb", "MissionsDocuments.mdb", ".Kala.mdb", "Kope.mdb"})
         AddProject(name);
     OpenDialog(5);
-    EXPECT_EQ(Entries(), (std::vector<CString>{u"BibleStudy", u"Old Ontology Notes", u"Tagalog"}));
+    EXPECT_EQ(Entries(), (std::vector<CString>{u"Kope", u"Tagalog"}));
     EXPECT_TRUE(m_dlg->GetDlgItem(IDC_LR_LANGUAGE_COMBO)->IsWindowVisible());
     EXPECT_TRUE(m_dlg->GetDlgItem(IDC_LR_COPY_HINT)->IsWindowVisible());
     CString hint;
@@ -41,7 +44,8 @@ TEST_F(LexicalRulesOtherLanguage, OffersEveryOtherProjectButNotTheSystemsDatabas
         BOOL offered;
     };
     for (const Case& c : {Case{u"Tagalog.mdb", TRUE}, Case{u"English.mdb", FALSE}, Case{u"english.mdb", FALSE},
-             Case{u"Bible.mdb", FALSE}, Case{u"Bible - DuvuZuzodiv.mdb", FALSE}, Case{u"MyBible.mdb", TRUE},
+             Case{u"Bible.mdb", FALSE}, Case{u"Bible - DuvuZuzodiv.mdb", FALSE}, Case{u"MyBible.mdb", FALSE},
+             Case{u".Kala.mdb", FALSE}, Case{u"GreekGrammarIntroduction.mdb", FALSE},
              Case{u"Sample.mdb", FALSE}, Case{u"Ontology.mdb", FALSE}, Case{u"CommunityDevelopmentTexts.mdb", FALSE},
              Case{u"Notes.txt", FALSE}})
         EXPECT_EQ(CLexicalRulesDlg::IsOtherProjectFile(c.file, u"English"), c.offered) << CString(c.file).ToUtf8();

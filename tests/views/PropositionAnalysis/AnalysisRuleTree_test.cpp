@@ -201,6 +201,8 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     QApplication::processEvents();
     ASSERT_NE(Find(1800101002), nullptr);
     EXPECT_EQ(Tree().GetItemText(Find(1800101002)), CString(u"2. Plural after few"));
+    // The tree is filled under the wait cursor; the arrow comes back.
+    EXPECT_EQ(AfxGetCursorId(), 32512u);
 }
 
 TEST_F(AnalysisRuleTreeTest, AnEditedRuleIsAskedAboutBeforeTheViewGoesOrTheProgramEnds)

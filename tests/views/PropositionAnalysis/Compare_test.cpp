@@ -1,6 +1,7 @@
 // New analyses compared with the saved ones: the hidden "Compare" check box,
 // the list of differing verses in combo 1290 and the lower grid's menu.
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "tests/support/RefusedWrites.h"
 #include "tools/Audience/AudienceWindows.h"
 #include "tools/Audience/CompareDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -293,6 +294,29 @@ TEST_F(CompareTest, ReplaceStoresTheNewAnalysisAndBestAnalysisKeepsTheSavedOne)
     EXPECT_EQ(Stored(3), savedThree);
     EXPECT_TRUE(ComboItems().empty());
     EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// A best analysis the source text refuses is said, and the verse stays in
+// the list with the best analysis it had.
+TEST_F(CompareTest, ABestAnalysisThatCannotBeStoredKeepsTheVerseInTheList)
+{
+    const CString before = m_doc->GetAnalyzersBestAnalysis(kRuth, 1, 3, kEnglishBible);
+    AddDifference(0, 3, Changed(3, u"Elimelech", u"Orpah"));
+    TickCompare(true);
+    Choose(0);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->EnglishBibleDatabaseName));
+    RefuseChanges(*m_doc->CurrentDatabase, u"Ruth");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    Menu(ID_PA_SAVE_AS_BEST_ANALYSIS);
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(m_script.MessageTexts()[1], u"This analysis could not be saved as \"Analyzer's Best Analysis\", so the "
+                                          u"verse stays in the list.");
+    EXPECT_EQ(ComboItems(), (std::vector<CString>{u"Ruth 1:3"}));
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(m_doc->GetAnalyzersBestAnalysis(kRuth, 1, 3, kEnglishBible), before);
+    EXPECT_EQ(m_doc->GetDifferenceReferences(4, kEnglishBible).IsEmpty(), FALSE);
 }
 
 TEST_F(CompareTest, ASingleWordSaveKeepsTheLeadingFeaturesOfItsLabel)

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/GridScrollTarget.h"
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorCallbacks.h"
 #include "platform/afx.h"
@@ -52,7 +53,8 @@ struct DevelopmentBreakpoint {
 class CSystemDevelopmentView : public CFormView,
                                public GeneratorCallbacks,
                                public CModelessWindowsOwner,
-                               public CSearchHitOwner {
+                               public CSearchHitOwner,
+                               public CGridScrollTarget {
     DECLARE_DYNCREATE(CSystemDevelopmentView)
 public:
     CSystemDevelopmentView();
@@ -231,7 +233,7 @@ public:
     void HighlightWord(int token, int kind, BOOL scroll) override;
     void ClearWordHighlights() override;
     void ScrollToWord(int token) override;
-    void ResetGridScroll();
+    void ResetGridScroll() override;
     int HitTestWord();
     // The fonts of the current view (linear or tree).
     CFont& SourceFont();

@@ -187,6 +187,10 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Plural after many"));
     EXPECT_FALSE(view->FeatureSettingRuleEditor->HasWindow());
+    // The new rule is the one selected: the next key acts on it.
+    EXPECT_EQ(Tree().GetSelectedItem(), rule);
+    EXPECT_EQ(view->SelectedRule, 1);
+    EXPECT_EQ(view->InfoLineText, CString(u"Plural after many"));
 
     // Saved while the tree was filled anew (its items gone with the one the
     // editor was opened from): the tree shows the rule from the store.

@@ -321,6 +321,9 @@ public:
     // Every entry of m_clauseStarts -1, then 0 (collapsed) for each bracket
     // that holds a nested constituent; MarkClauseStarts expands them again.
     void CollapseAllConstituents();
+    // Its counterpart: 1 (expanded) for each such bracket, -1 for every other
+    // token of the verse; TRUE when an entry changed.
+    BOOL ExpandAllConstituents();
     void ApplyCollapseStates(int wordCount);
     void DrawConnectorLine(CDC& dc, int x, int y);
     void DrawTreeConnector(CDC& dc, int x, int y, int width, int state, BOOL fromLeft, BOOL fromAbove,
@@ -387,6 +390,9 @@ public:
     void OnShowMorphemes();
     void OnShowTree();
     void OnSingleSentence();
+    // Reads the options from the controls again, resets the selection and
+    // loads the verse.
+    void OnGrammarOptionsChanged();
     void OnEmbedGlosses();
     void OnShowGrammarLibrary();
     void OnSetup();

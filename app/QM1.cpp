@@ -1,5 +1,7 @@
 #include "app/QM1.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -284,8 +286,11 @@ BOOL CQM1App::OnIdle(LONG lCount)
         m_inJobStep = TRUE;
         PendingJob->GeneratePassage();
         m_inJobStep = FALSE;
+        // A message every verse repeats (a database that will not open) is
+        // said once.
         for (const CString& text : step.Texts())
-            m_jobMessages.push_back(text);
+            if (std::find(m_jobMessages.begin(), m_jobMessages.end(), text) == m_jobMessages.end())
+                m_jobMessages.push_back(text);
     }
     if (!PendingJob) {
         if (mainWnd && mainWnd->m_hWnd)

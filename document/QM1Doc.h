@@ -161,10 +161,6 @@ public:
     BOOL OpenQueryRecordset(CString table, CString sql, const std::vector<COleVariant>& params = {});
     // Opens the table definition of a table of the current database.
     BOOL TableExists(CString table);
-    // The databases (by their paths) whose failed open was said: one that
-    // stays missing or damaged is said once, not at every later attempt, by
-    // any document, until it opens again.
-    static inline std::set<std::u16string> ReportedOpenFailures;
     BOOL CreateField(CString name, short type, long size, long attributes);
     // Whether the open table definition has the field; the engine's failure
     // is thrown.

@@ -95,11 +95,11 @@ BOOL CQM1Doc::OpenDatabase(const CString& given)
     }
     try {
         CurrentDatabase->Open(name, TRUE, FALSE, u"");
-        ReportedOpenFailures.erase(name.str());
         return TRUE;
     } catch (const CDaoException& e) {
-        if (ReportedOpenFailures.insert(name.str()).second)
-            ShowEngineError(u"Couldn't open database--Exception: ", e);
+        // Said at every failed attempt: each command that needs the
+        // database says why it did nothing.
+        ShowEngineError(u"Couldn't open database--Exception: ", e);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Failed to open database--Memory exception thrown.");
     }

@@ -3,6 +3,7 @@
 // sheet's notifications.
 #include "document/QM1Doc.h"
 #include "document/AudienceChangeTarget.h"
+#include "document/GridScrollTarget.h"
 #include "document/PropositionAnalysisLeaving.h"
 
 #include "document/RecordsetValues.h"
@@ -292,6 +293,9 @@ BOOL CQM1Doc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
     case 11:
         if (CurrentView)
             CurrentView->OnInitialUpdate();
+        // The verse shown afresh starts at the grid's top left corner.
+        if (auto* grid = dynamic_cast<CGridScrollTarget*>(CurrentView))
+            grid->ResetGridScroll();
         break;
     case 12:
         // The Generate Text view lets go of its fonts before it is set up again.

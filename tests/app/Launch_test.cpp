@@ -145,6 +145,34 @@ TEST(IdleTest, AJobRunsOneStepPerIdleCallAndItsCaptionComesBack)
     frame->DestroyWindow();
 }
 
+// A database that fails to open says so at every verse of the passage: the
+// passage shows it once, with the other verses' messages.
+TEST(IdleTest, AMessageEveryStepRepeatsIsShownOnceAtTheEnd)
+{
+    CTestScript script;
+    CQM1App app;
+    CTestProgramFolder folder;
+    CQM1Doc doc;
+    struct MissingDatabaseJob : FakeJob {
+        MissingDatabaseJob(CQM1App& app, CQM1Doc& doc) : FakeJob(app, 3), document(doc) {}
+        void GeneratePassage() override
+        {
+            document.OpenDatabase(u"Missing");
+            FakeJob::GeneratePassage();
+        }
+        CQM1Doc& document;
+    } job(app, doc);
+    app.SetPendingJob(&job);
+    script.AnswerMessageBox(IDOK);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_TRUE(app.OnIdle(step));
+    ASSERT_EQ(script.MessageTexts().size(), 1u);
+    const CString shown = script.MessageTexts()[0];
+    const CString failure = shown.Left(shown.Find(u"\n\n"));
+    EXPECT_EQ(failure.Left(35), CString(u"Couldn't open database--Exception: "));
+    EXPECT_EQ(shown, failure + u"\n\nVerse 1 has a problem.\n\nVerse 2 has a problem.\n\nVerse 3 has a problem.");
+}
+
 // A run cleared between its steps (Cancel between verses, its view left)
 // shows what it kept at the next idle time; the next run shows only its own.
 TEST(IdleTest, TheBoxesOfARunClearedBetweenStepsShowAtTheNextIdleTimeAndOnlyThere)

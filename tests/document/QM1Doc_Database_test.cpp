@@ -80,6 +80,11 @@ TEST_F(DocumentDatabase, AFailedOpenSaysSoAndLeavesNothingOpen)
     ASSERT_EQ(script.MessageTexts().size(), 1u);
     EXPECT_EQ(script.MessageTexts()[0].Left(35), CString(u"Couldn't open database--Exception: "));
     EXPECT_GT(script.MessageTexts()[0].GetLength(), 35);
+    // Each later command that needs it says so again.
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.OpenDatabase(u"Missing"));
+    ASSERT_EQ(script.MessageTexts().size(), 2u);
+    EXPECT_EQ(script.MessageTexts()[1], script.MessageTexts()[0]);
 }
 
 TEST_F(DocumentDatabase, TableNamesAreNormalisedOnce)

@@ -91,10 +91,12 @@ TEST_F(SourceTextChoice, TheTitleNamesLanguageAudienceAndTitleName)
     doc.LoadSourceTextSettings();
     EXPECT_EQ(doc.GetTitle(), u"English - Tok Pisin");
     doc.CurrentLanguage = u"Nowhere";
-    // The missing database is said once, not at each of the three reads.
-    script.AnswerMessageBox(IDOK);
+    // The missing database is said at each of the three reads.
+    for (int read = 0; read < 3; ++read)
+        script.AnswerMessageBox(IDOK);
     doc.LoadSourceTextSettings();
-    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>(3, u"Couldn't open database--Exception: unable to open "
+                                                             u"database file (Nowhere.mdb)"));
     EXPECT_EQ(doc.GetTitle(), u"Nowhere");
     EXPECT_EQ(doc.CurrentSourceTextType, 5);
 }

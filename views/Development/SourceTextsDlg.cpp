@@ -171,7 +171,9 @@ void CSourceTextsDlg::OnSelchangeBookCombo()
 
 CString CSourceTextsDlg::BrowseForWordDocument()
 {
-    CString folder = AfxGetCurrentDirectory();
+    // The project's working folder, where the dialog leaves the current
+    // folder too.
+    CString folder = m_doc && !m_doc->WorkingFolder.IsEmpty() ? m_doc->WorkingFolder : AfxGetCurrentDirectory();
     CFileDialog dialog(TRUE, u"docx", nullptr, OFN_HIDEREADONLY,
                        u"MS Word Files (*.docx)|*.docx|All Files (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)

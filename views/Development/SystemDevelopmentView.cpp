@@ -330,6 +330,10 @@ void CSystemDevelopmentView::OnInitialUpdate()
             window->DestroyWindow();
         window = CWindowOpeners::Make(sheet);
     }
+    // The project's files are found from its working folder, whatever a
+    // file dialog made the current folder since.
+    if (!m_doc->WorkingFolder.IsEmpty())
+        SetCurrentDirectory(m_doc->WorkingFolder.Left(1000));
     // The selection of the generated text is followed (copying, ignoring).
     m_targetTextEdit.SetEventMask(m_targetTextEdit.GetEventMask() | ENM_SELCHANGE);
     InitializeView();
@@ -444,11 +448,11 @@ void CSystemDevelopmentView::InitializeView()
             OnAnalysisNotes();
     }
 
-    // The sentence mode's handler loads the verse and shows it: loading it
-    // before as well would read it twice and say each of its problems twice.
+    // The options' handler loads the verse and shows it: loading it before
+    // as well would read it twice and say each of its problems twice.
     m_singleSentence = m_doc->SingleSentenceMode ? 1 : 0;
     UpdateData(FALSE);
-    OnSingleSentence();
+    OnGrammarOptionsChanged();
     GreyMissingTools();
 }
 

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/GridScrollTarget.h"
 #include "generator/ExecuteRules.h"
 #include "generator/GeneratorCallbacks.h"
 #include "platform/afx.h"
@@ -52,7 +53,8 @@ struct DevelopmentBreakpoint {
 class CSystemDevelopmentView : public CFormView,
                                public GeneratorCallbacks,
                                public CModelessWindowsOwner,
-                               public CSearchHitOwner {
+                               public CSearchHitOwner,
+                               public CGridScrollTarget {
     DECLARE_DYNCREATE(CSystemDevelopmentView)
 public:
     CSystemDevelopmentView();
@@ -231,7 +233,7 @@ public:
     void HighlightWord(int token, int kind, BOOL scroll) override;
     void ClearWordHighlights() override;
     void ScrollToWord(int token) override;
-    void ResetGridScroll();
+    void ResetGridScroll() override;
     int HitTestWord();
     // The fonts of the current view (linear or tree).
     CFont& SourceFont();
@@ -319,6 +321,9 @@ public:
     // Every entry of m_clauseStarts -1, then 0 (collapsed) for each bracket
     // that holds a nested constituent; MarkClauseStarts expands them again.
     void CollapseAllConstituents();
+    // Its counterpart: 1 (expanded) for each such bracket, -1 for every other
+    // token of the verse; TRUE when an entry changed.
+    BOOL ExpandAllConstituents();
     void ApplyCollapseStates(int wordCount);
     void DrawConnectorLine(CDC& dc, int x, int y);
     void DrawTreeConnector(CDC& dc, int x, int y, int width, int state, BOOL fromLeft, BOOL fromAbove,
@@ -385,6 +390,9 @@ public:
     void OnShowMorphemes();
     void OnShowTree();
     void OnSingleSentence();
+    // Reads the options from the controls again, resets the selection and
+    // loads the verse.
+    void OnGrammarOptionsChanged();
     void OnEmbedGlosses();
     void OnShowGrammarLibrary();
     void OnSetup();

@@ -11,6 +11,27 @@ namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kHatch = 0x8F8F8F;
 constexpr COLORREF kSelectedBackground = 0xF999FB;
+
+// A bracket token's list of bound pieces as drawn: cut after each "-"; the
+// "|" between its markers is not drawn.
+std::vector<CString> DrawnBoundPieces(const CString& list)
+{
+    std::vector<CString> pieces;
+    CString piece;
+    for (int i = 0; i < list.GetLength(); ++i) {
+        const char16_t c = list[i];
+        if (c == u'|')
+            continue;
+        piece += c;
+        if (c == u'-') {
+            pieces.push_back(piece);
+            piece.Empty();
+        }
+    }
+    if (!piece.IsEmpty())
+        pieces.push_back(piece);
+    return pieces;
+}
 }  // namespace
 
 void CSystemDevelopmentView::TracePen::Select(CDC& dc, COLORREF c)
@@ -100,14 +121,12 @@ int CSystemDevelopmentView::DrawBoundPieces(CDC& dc, int x, int top, const CStri
 {
     const int y = top + m_sourceLineHeight + m_labelLineHeight;
     const int glossY = y + m_targetLineHeight;
-    int from = 0;
-    for (int bar = 0; bar >= 0 && from <= list.GetLength(); from = bar + 1) {
-        bar = list.Find(u'|', from);
-        const CString piece = bar < 0 ? list.Mid(from) : list.Mid(from, bar - from);
-        if (piece.IsEmpty())
-            continue;
+    for (const CString& piece : DrawnBoundPieces(list)) {
         const int bracket = piece.Find(u'[');
-        const CString word = bracket < 0 ? piece : piece.Left(bracket);
+        CString word = bracket < 0 ? piece : piece.Left(bracket);
+        // Without the morphemes a bound piece still shows it is bound.
+        if (!m_showMorphemes && bracket >= 0)
+            word += u"-";
         DrawText(dc, m_targetLinearFont, x, y, word, clip);
         int width = TextWidth(dc, m_targetLinearFont, word) + 5;
         if (m_showMorphemes && bracket >= 0) {

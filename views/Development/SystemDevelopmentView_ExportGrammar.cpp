@@ -647,7 +647,8 @@ LRESULT CSystemDevelopmentView::OnExportGrammar(WPARAM code, LPARAM)
     if (code != 2 && haveOptions && m_doc) {
         const BOOL html = options.FileFormat == 0;
         CString proposed = m_doc->CurrentLanguage + (html ? u" Grammar.html" : u" Grammar.txt");
-        CString folder = AfxGetCurrentDirectory();
+        // The dialog moves the current folder; the working folder comes back.
+        const CString folder = m_doc->WorkingFolder.IsEmpty() ? AfxGetCurrentDirectory() : m_doc->WorkingFolder;
         CFileDialog dialog(FALSE, html ? u"html" : u"txt", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                            html ? u"HTML Files (*.html)|*.html|All Files (*.*)|*.*||"
                                 : u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||",

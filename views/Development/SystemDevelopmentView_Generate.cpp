@@ -97,10 +97,10 @@ void CSystemDevelopmentView::OnGenerate()
         ClearStructureGrid();
     }
     ResetGridScroll();
+    // The run starts without the source's colours, the word chosen for
+    // Grammar Spy kept red; the colours of the generated verse are worked
+    // out when it ends.
     ClearWordHighlights();
-    // The run starts without the source's colours; the colours of the
-    // generated verse are worked out when it ends.
-    std::fill(doc.TraceWordColors, doc.TraceWordColors + CQM1Doc::MaxVerseTokens, 0);
     if (m_showTree == 1 && MarkClauseStarts()) {
         RedisplayStructure(m_wordCount);
         ClearStructureGrid();

@@ -341,12 +341,24 @@ void CSystemDevelopmentView::OnShowTree()
     }
 }
 
+void CSystemDevelopmentView::OnGrammarOptionsChanged()
+{
+    UpdateData(TRUE);
+    ResetSelection();
+    // The sentence mode's handler sets the sentence controls up and loads
+    // the verse.
+    OnSingleSentence();
+}
+
 void CSystemDevelopmentView::OnSingleSentence()
 {
     UpdateData(TRUE);
     if (m_doc)
         m_doc->SetFlagProperty(8, m_singleSentence);
     ShowSpinControls();
+    // The sentence edit and spin work in the mode, however it was entered;
+    // the spin's range is set again from the verse as it is loaded.
+    EnableSentenceSpin();
     m_sentenceIndex = -1;
     if (m_doc)
         m_doc->CurrentSentence = -1;

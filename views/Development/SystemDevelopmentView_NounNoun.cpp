@@ -78,17 +78,6 @@ int CSystemDevelopmentView::BuildGenitiveRelationship(int token)
     const CString list = doc.GetSourceConceptField(1, index, 15);
     if ((CString(u"|") + list).Find(CString(u"|") + modifiedKey + u"^") >= 0)
         return index;
-    // The ontology is shared by every project: the new relationship is
-    // written only when the person agrees.
-    CString question;
-    question.Format(u"'%s' and '%s' are not yet listed as related nouns in the ontology.  Do you want to add '%s' "
-                    u"to the thing-thing relationships of '%s' in the ontology?",
-                    (headKey.Mid(1) + u"-" + headKey.Left(1)).GetString(),
-                    (modifiedKey.Mid(1) + u"-" + modifiedKey.Left(1)).GetString(),
-                    (modifiedKey.Mid(1) + u"-" + modifiedKey.Left(1)).GetString(),
-                    (headKey.Mid(1) + u"-" + headKey.Left(1)).GetString());
-    if (AfxMessageBox(question, MB_YESNO) != IDYES)
-        return -1;
     doc.SetSourceConceptField(1, index, 15, list + modifiedKey + u"^|");
     return index;
 }

@@ -285,6 +285,21 @@ void CSystemDevelopmentView::CollapseAllConstituents()
     }
 }
 
+BOOL CSystemDevelopmentView::ExpandAllConstituents()
+{
+    if (!m_doc)
+        return FALSE;
+    const auto before = m_clauseStarts;
+    // Every bracket with a nested constituent open, every other token -1.
+    MarkClauseStarts();
+    const CStringArray& words = m_doc->TranslationSourceWords;
+    const int count = std::min<int>(m_wordCount, std::min<int>(kMaxTokens, words.GetSize()));
+    for (int i = 0; i < count; ++i)
+        if (m_clauseStarts[i] != 1)
+            m_clauseStarts[i] = -1;
+    return before != m_clauseStarts ? TRUE : FALSE;
+}
+
 void CSystemDevelopmentView::ApplyCollapseStates(int wordCount)
 {
     if (!m_doc)

@@ -217,7 +217,7 @@ void CSystemDevelopmentView::OnShowConceptTransferRules()
     const int row = m_doc->FindConceptIndex(category, conceptName, GetSenseIndex(token));
     const CString list = GetInformationText(5, category, row);
     if (list.IsEmpty()) {
-        AfxMessageBox(u"There are no transfer rules associated with this conceptName.");
+        AfxMessageBox(u"There are no transfer rules associated with this concept.");
         return;
     }
     HighlightWord(token, 2, TRUE);
@@ -486,4 +486,8 @@ void CSystemDevelopmentView::OnCopySentencesToMyExamples()
     ShowTargetText();
     if (m_structureGrid.GetSafeHwnd())
         m_structureGrid.GetRows().SetProp19(2, 0);
+    // The new example has no notes yet.
+    m_notesBitmap = IDB_DV_NO_NOTES;
+    if (auto* notes = dynamic_cast<CBitmapButton*>(GetDlgItem(IDC_DV_ANALYSIS_NOTES)))
+        notes->LoadBitmaps(IDB_DV_NO_NOTES);
 }

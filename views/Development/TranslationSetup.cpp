@@ -77,7 +77,6 @@ BOOL CTranslationSetup::OnInitDialog()
     const BOOL result = InitDialogAsModal();
     if (CWnd* help = GetDlgItem(IDHELP))
         help->ShowWindow(SW_HIDE);
-    m_Cancelled = FALSE;
     m_closingByPerson = FALSE;
     m_GrammarTreeChanged = FALSE;
     m_OntologyDatabaseChanged = FALSE;
@@ -91,15 +90,7 @@ BOOL CTranslationSetup::OnInitDialog()
     m_FontSizeSettings = m_pFontsPage->m_FontSizeSettings;
     m_ViewSettings = m_pViewsPage->m_ViewSettings;
     m_TranslationColors = m_pColorsPage->m_TranslationColors;
-    RememberHandedOver();
     return result;
-}
-
-void CTranslationSetup::RememberHandedOver()
-{
-    m_handedFontSizes = m_FontSizeSettings;
-    m_handedColors = m_TranslationColors;
-    m_handedView = m_ViewSettings;
 }
 
 void CTranslationSetup::CollectPageSettings()
@@ -123,7 +114,6 @@ void CTranslationSetup::OnApplyNow()
     for (int i = 0; i < GetPageCount(); ++i)
         GetPage(i)->SetModified(FALSE);
     CollectPageSettings();
-    RememberHandedOver();
     if (OnCollected)
         OnCollected();
     if (m_pOwnerView && m_pOwnerView->GetSafeHwnd())
@@ -132,7 +122,6 @@ void CTranslationSetup::OnApplyNow()
 
 void CTranslationSetup::OnOK()
 {
-    m_Cancelled = FALSE;
     m_closingByPerson = TRUE;
     CPropertySheet::OnOK();
     if (m_hWnd)
@@ -141,13 +130,10 @@ void CTranslationSetup::OnOK()
 
 void CTranslationSetup::OnCancel()
 {
-    m_Cancelled = TRUE;
     m_closingByPerson = TRUE;
     CPropertySheet::OnCancel();
-    if (m_hWnd) {
+    if (m_hWnd)
         m_closingByPerson = FALSE;
-        m_Cancelled = FALSE;
-    }
 }
 
 void CTranslationSetup::OnDestroy()
@@ -159,20 +145,8 @@ void CTranslationSetup::OnDestroy()
     if (!m_closingByPerson)
         return;
     m_closingByPerson = FALSE;
-    // The ontology database and the grammar are stored where they change,
-    // so their flags count after Cancel too.
+    // OK, Cancel and the close box all hand over what the pages hold.
     CollectPageSettings();
-    // Cancel and the close box hand back what the view already had: a sheet
-    // that stored its pages' edits on Cancel would keep what the person
-    // meant to throw away.
-    if (m_Cancelled) {
-        m_FontSizeSettings = m_handedFontSizes;
-        m_TranslationColors = m_handedColors;
-        m_ViewSettings = m_handedView;
-        // The target-gloss flag follows the stored digit again.
-        if (m_pDocument)
-            m_pDocument->LoadShowTargetGlosses();
-    }
     if (OnCollected)
         OnCollected();
     if (m_pOwnerView && m_pOwnerView->GetSafeHwnd())

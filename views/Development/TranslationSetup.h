@@ -54,9 +54,6 @@ public:
     void SetDocument(CQM1Doc* document);
     // Called after each collection, before the message is posted.
     std::function<void()> OnCollected;
-    // TRUE when the last closing was a Cancel (or the close box).
-    BOOL m_Cancelled = FALSE;
-
     BOOL OnInitDialog() override;
     afx_msg void OnApplyNow();
     afx_msg void OnDestroy();
@@ -68,13 +65,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The strings last handed to the view: Cancel gives these back.
-    CString m_handedFontSizes, m_handedColors, m_handedView;
     // Set while the person closes the sheet: only then is the view told.
     BOOL m_closingByPerson = FALSE;
     std::function<BOOL()> m_grammarTreeChanged;
     std::unique_ptr<CPropertyPage> m_grammarPageOwned;
-    void RememberHandedOver();
 };
 
 class COpenedWindow;

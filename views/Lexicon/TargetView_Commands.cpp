@@ -355,6 +355,8 @@ void CTargetView::OnShowTags()
         columns.GetItem(k).SetWidth(
             static_cast<float>(m_pDoc->GetColumnWidth(m_category, v, columns.GetItem(k).GetHeading())));
     FillGrid(m_category);
+    // The stored widths bring back columns the selected form group hides.
+    OnSelchangeFormGroup();
     m_settingUpColumns = FALSE;
 }
 

@@ -276,6 +276,9 @@ LRESULT CUtilitiesView::RuleEditorClosed(int ruleType, WPARAM wParam)
                                              SelectedTreeItem);
         RuleTree.SetItemData(item, base + static_cast<DWORD_PTR>(SelectedRuleGroup) * kGroupUnit +
                                        static_cast<DWORD_PTR>(n));
+        // The next key acts on the new rule, not on its group.
+        if (ruleType == 18 || ruleType == 19)
+            RuleTree.SelectItem(item);
         RuleTree.SetFocus();
     } else {
         RuleTree.SetItemText(SelectedTreeItem,

@@ -84,9 +84,6 @@ void CUtilitiesView::OnRecordReferencesInRules() { UpdateData(TRUE); }
 
 void CUtilitiesView::OnClearReferencesInRules()
 {
-    // One click would otherwise empty five tables beyond recall.
-    if (AfxMessageBox(u"Do you want to clear the references of all the source analysis rules?", MB_YESNO) != IDYES)
-        return;
     CWaitCursor wait;
     Document->ClearReferencesOfAllRules(FALSE);
 }

@@ -153,9 +153,10 @@ void CUtilitiesView::InsertWordAt(int position)
     CInsertWordDlg dialog(this);
     dialog.Document = Document;
     dialog.Mode = 1;
-    // A cancelled choice leaves the verse as it was, so leaving it does not
-    // ask to save a change that was never made.
-    if (dialog.DoModal() != IDOK || dialog.ConceptIndex < 0 || dialog.Category < 1 || dialog.Category > 8)
+    // Leaving the verse asks about it whether a word went in or not.
+    const INT_PTR answer = dialog.DoModal();
+    VerseEdited = TRUE;
+    if (answer != IDOK || dialog.ConceptIndex < 0 || dialog.Category < 1 || dialog.Category > 8)
         return;
     const int c = dialog.Category;
     const CString stem = Document->SourceConceptNames[c].GetAt(dialog.ConceptIndex);

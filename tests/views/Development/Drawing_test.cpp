@@ -122,6 +122,29 @@ TEST_F(DevelopmentDrawingTest, TheCliticsOfABracketTokenShowTheirGlossesUnderThe
                                                           u"/views/development-clitic-glosses.png"));
 }
 
+// A bracket token's bound pieces are cut after each "-"; without the
+// morphemes a piece cut before its "[" still ends in "-".
+TEST_F(DevelopmentDrawingTest, BoundPiecesAreCutAfterEachDash)
+{
+    view->m_showTree = 0;
+    view->m_showMorphemes = FALSE;
+    m_doc->ShowTargetGlosses = FALSE;
+    view->ComputeGridLayout();
+    const int count = SetTokens(view, {{u"{", u"C-AB"}, {u"a", u"N-1A"}, {u"}", u""}});
+    // The target line of the bracket token, left of the bracket.
+    auto targetLine = [&](const CString& target) {
+        m_doc->TranslationTargetWords[0] = target;
+        view->RedisplayStructure(count);
+        const QImage image = Shot();
+        const CRect cell = view->m_wordCells[0];
+        const int y = cell.top + view->m_sourceLineHeight + view->m_labelLineHeight;
+        return image.copy(QRect(cell.left, y, 60, view->m_targetLineHeight));
+    };
+    EXPECT_EQ(targetLine(u"|ab-cd-"), targetLine(u"|ab-|cd-"));
+    EXPECT_EQ(targetLine(u"|ab[x]-"), targetLine(u"|ab-"));
+    EXPECT_NE(targetLine(u"|ab[x]-"), targetLine(u"|ab"));
+}
+
 TEST_F(DevelopmentDrawingTest, TheTreeViewDrawsItsRows)
 {
     view->m_showTree = 1;

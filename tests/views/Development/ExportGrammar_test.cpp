@@ -1,5 +1,6 @@
 // Export Grammar: the options window reports back (WM_USER+46), the person
 // picks a file, and the whole grammar is written as HTML or plain text.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -124,6 +125,21 @@ TEST_F(ExportGrammarTest, TheDemoGrammarExportsAsTheExpectedHtmlAndText)
     ExpectSameAsFile(text, "DemoGrammar.txt");
     EXPECT_TRUE(m_script.Messages().empty());
     EXPECT_EQ(m_doc->CurrentHelpTopic, 61);
+}
+
+// The file dialog moves the current folder to the export's; the project's
+// working folder is current again afterwards.
+TEST_F(ExportGrammarTest, TheWorkingFolderIsCurrentAfterTheExport)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->WorkingFolder = m_folder.Path();
+    const CString out = m_folder.Path() + u"/out";
+    std::filesystem::create_directories(out.ToUtf8());
+    ASSERT_TRUE(SetCurrentDirectory(out));
+    Export(*view, AllOptions(1, 1), out + u"/English Grammar.txt");
+    EXPECT_FALSE(ReadBytes(out + u"/English Grammar.txt").empty());
+    EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
 }
 
 TEST_F(ExportGrammarTest, OptionsLeaveOutWhatWasNotChosen)

@@ -45,6 +45,29 @@ TEST_F(DevelopmentFlowTest, GenerateRunsEveryStageAndShowsTheFinishedVerse)
     EXPECT_FALSE(IsEnabled(*view, IDC_DV_SAVE_VERSE));
 }
 
+// The word chosen with "Invoke Grammar Spy on this Word" keeps its red
+// mark through the run.
+TEST_F(DevelopmentFlowTest, TheGrammarSpyWordStaysRedThroughGenerate)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    view->m_selectedWord = view->m_savedSelectedWord = 2;
+    view->ClearWordHighlights();
+    ASSERT_EQ(m_doc->TraceWordColors[2], 0x0000FF);
+    const CString chosen = m_doc->TranslationSourceWords[2];
+    m_doc->TraceWordColors[1] = 0xFF0000;  // a colour of the source display
+    CTestScript::Click(*view, IDC_DV_GENERATE);
+    EXPECT_EQ(view->m_generated, 1);
+    EXPECT_EQ(view->m_selectedWord, 2);
+    // The mark moves with its word as the rules insert words before it.
+    std::vector<CString> red;
+    for (int i = 0; i < view->m_wordCount; ++i)
+        if (m_doc->TraceWordColors[i] == 0x0000FF)
+            red.push_back(m_doc->TranslationSourceWords[i]);
+    EXPECT_EQ(red, std::vector<CString>{chosen});
+    EXPECT_NE(m_doc->TraceWordColors[1], 0xFF0000);
+}
+
 TEST_F(DevelopmentFlowTest, ABreakpointRuleStopsTheRunWhereTheRuleIsTried)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);

@@ -158,6 +158,35 @@ TEST_F(DevelopmentLayoutTest, SentencesToCopyAreBlueUpToTheirEnd)
     EXPECT_EQ(m_doc->TraceWordColors[0], 0);
 }
 
+// The audience sheet's Apply sets the view up again with its grid back at
+// the first row and column: the tree of a long verse, scrolled sideways.
+TEST_F(DevelopmentLayoutTest, AnAudienceChangeScrollsTheGridBack)
+{
+    ASSERT_EQ(m_doc->CurrentViewId, 11);
+    const CString setup = m_doc->GetDevelopmentSetup();
+    ASSERT_TRUE(m_doc->SetDevelopmentSetup(u"1" + setup.Mid(1)));
+    const CString word = m_doc->SourceConceptNames[1][0];
+    CString verse;
+    for (int i = 0; i < 150; ++i)
+        verse += u"~\\wd " + word + u"~\\tg N-1A1SIAnK3NN........~\\lu " + word;
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(view->m_book, view->m_chapter, view->m_verse, view->m_sourceTextType,
+                                         verse + u"~|", FALSE));
+    view->m_showTree = 1;
+    view->ReloadVerse();
+    QApplication::processEvents();
+    CDatatblRows rows = view->m_structureGrid.GetRows();
+    CDatatblColumns columns = view->m_structureGrid.GetColumns();
+    ASSERT_EQ(columns.GetCount(), 20);
+    columns.SetProp20(2, 3);
+    rows.SetProp19(2, 2);
+    ASSERT_GT(columns.GetProp20(2), 0);
+    const int audience = m_doc->CurrentAudience;
+    EXPECT_TRUE(m_doc->OnCmdMsg(CQM1Doc::AudienceSheetNotification, 7, const_cast<int*>(&audience), nullptr));
+    EXPECT_EQ(view->m_showTree, 1);
+    EXPECT_EQ(columns.GetProp20(2), 0);
+    EXPECT_EQ(rows.GetProp19(2), 0);
+}
+
 TEST_F(DevelopmentLayoutTest, ScrollingBringsAWordsRowIntoView)
 {
     const int count = LongVerse(30, CString(u'W', 120));

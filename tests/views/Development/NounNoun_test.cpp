@@ -1,16 +1,11 @@
-// A double click on a generic genitive relates its two nouns in the ontology,
-// and only when the person agrees.
+// A double click on a generic genitive relates its two nouns in the ontology
+// and opens the relationships window on the head noun.
 #include "tests/views/Development/InfoFixture.h"
+
+#include <QCursor>
 
 namespace {
 namespace ZARN_UNITY_ID {
-
-namespace {
-
-const CString kAsk = u"'man-A' and 'name-A' are not yet listed as related nouns in the ontology.  Do you want to add "
-                     u"'name-A' to the thing-thing relationships of 'man-A' in the ontology?";
-
-}  // namespace
 
 class GenitiveTest : public InfoViewTest {
 protected:
@@ -36,17 +31,28 @@ protected:
     int man = -1;
 };
 
-TEST_F(GenitiveTest, TheHeadNounNamesTheModifiedNounOnceThePersonAgrees)
+// A double click on the genitive's first line: the head noun's list gains
+// the modified noun, without a question, and the relationships window opens
+// on the head noun.
+TEST_F(GenitiveTest, ADoubleClickListsTheModifiedNounAndOpensTheRelationships)
 {
+    for (int t = 0; t < view->m_wordCount; ++t)
+        view->m_wordCells[t] = CRect(100 * t, 10, 100 * t + 90, 70);
+    view->m_sourceLineHeight = view->m_labelLineHeight = view->m_targetLineHeight = 20;
+    CRect grid;
+    view->m_structureGrid.GetWindowRect(&grid);
     const CString before = Relationships();
-    m_script.AnswerMessageBox(kAsk, IDYES);
-    // The noun inside the embedded clause is passed over: man is the head.
-    EXPECT_EQ(view->BuildGenitiveRelationship(3), man);
-    EXPECT_EQ(Relationships(), before + u"Aname^|");
-    // Once listed, the relationship is neither asked for nor added again.
-    EXPECT_EQ(view->BuildGenitiveRelationship(3), man);
-    EXPECT_EQ(Relationships(), before + u"Aname^|");
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{kAsk});
+    for (int time = 0; time < 2; ++time) {
+        QCursor::setPos(grid.left + 345, grid.top + 20);
+        view->OnDblClickStructureGrid(1, 0, 0, 0, nullptr);
+        const auto& relationships = view->ToolWindow(OpenerWindow::ThingThingRelationships);
+        ASSERT_TRUE(relationships && relationships->HasWindow());
+        EXPECT_EQ(relationships->In.conceptIndex, man);
+        // The noun inside the embedded clause is passed over: man is the
+        // head. Once listed, the relationship is not added again.
+        EXPECT_EQ(Relationships(), before + u"Aname^|");
+    }
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 // The two nouns are found by the project's own noun abbreviation.
@@ -56,17 +62,8 @@ TEST_F(GenitiveTest, TheNounsAreFoundByTheProjectsNounAbbreviation)
     for (int t : {1, 5, 7})
         doc->TranslationFeatures.SetAt(t, u"S" + doc->TranslationFeatures[t].Mid(1));
     const CString before = Relationships();
-    m_script.AnswerMessageBox(kAsk, IDYES);
     EXPECT_EQ(view->BuildGenitiveRelationship(3), man);
     EXPECT_EQ(Relationships(), before + u"Aname^|");
-}
-
-TEST_F(GenitiveTest, NoWritesToTheSharedOntologyWithoutTheAnswerYes)
-{
-    const CString before = Relationships();
-    m_script.AnswerMessageBox(kAsk, IDNO);
-    EXPECT_EQ(view->BuildGenitiveRelationship(3), -1);
-    EXPECT_EQ(Relationships(), before);
 }
 
 TEST_F(GenitiveTest, AGenitiveWithoutItsNounsSaysWhatIsMissing)

@@ -1,6 +1,6 @@
 // Opening the development view on a project whose source-text database is
-// missing, or beside a damaged ontology: the database is said once, not once
-// per attempt.
+// missing, or beside a damaged ontology: each attempt that needs the
+// database says why it failed; the words it leaves missing are said once.
 #include <fstream>
 #include <map>
 
@@ -33,34 +33,33 @@ protected:
         EXPECT_NE(View(), nullptr);
         return shown.Texts();
     }
-    // Each database that fails to open is said once.
-    static void ExpectEachOnce(const std::vector<CString>& texts, const char* what)
+    // How often a database's failed open was said.
+    static int OpenFailures(const std::vector<CString>& texts)
     {
-        EXPECT_FALSE(texts.empty()) << what;
+        int failures = 0;
         for (const auto& [text, count] : Counted(texts))
-            if (text.Left(34) == u"Couldn't open database--Exception:") {
-                EXPECT_EQ(count, 1) << what << ": " << text.ToUtf8();
-            }
+            if (text.Left(34) == u"Couldn't open database--Exception:")
+                failures += count;
+        return failures;
     }
 };
 
-TEST_F(OptionalDatabasesTest, ANewProjectWithoutTheVideoSubtitlesSaysSoOnce)
+TEST_F(OptionalDatabasesTest, ANewProjectWithoutTheVideoSubtitlesSaysSo)
 {
     // A new project has chosen no source text: it reads the video subtitles,
     // whose database the program folder does not have.
     m_folder.CopyBuilt("Sample.mdb", "Kikuyu.mdb");
-    ExpectEachOnce(OpenView(u"Kikuyu"), "new project");
+    EXPECT_GE(OpenFailures(OpenView(u"Kikuyu")), 1);
 }
 
-TEST_F(OptionalDatabasesTest, ADamagedOntologyIsSaidOnce)
+TEST_F(OptionalDatabasesTest, ADamagedOntologyIsSaidAtEachAttempt)
 {
     std::ofstream(m_folder.Path().ToUtf8() + "/Ontology.mdb", std::ios::trunc) << "not a database";
-    const std::map<CString, int> counts = Counted(OpenView(u"English"));
-    int ontology = 0;
-    for (const auto& [text, count] : counts)
-        if (text.Left(34) == u"Couldn't open database--Exception:")
-            ontology += count;
-    EXPECT_EQ(ontology, 1);
+    EXPECT_GT(OpenFailures(OpenView(u"English")), 1);
+    // A later command that needs it says so again.
+    CCollectedMessages later;
+    m_doc->OpenDatabase(m_doc->OntologyDatabaseName);
+    EXPECT_EQ(OpenFailures(later.Texts()), 1);
 }
 
 TEST_F(OptionalDatabasesTest, OpeningTheViewLoadsTheVerseOnceAndSaysEachMissingWordOnce)
@@ -86,10 +85,6 @@ TEST_F(OptionalDatabasesTest, TheAnalyzerSaysAMissingTableOncePerDatabase)
     const std::map<CString, int> counts = Counted(OpenView(u"Analyzer"));
     ASSERT_EQ(counts.count(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 1u);
     EXPECT_EQ(counts.at(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 2);
-    for (const auto& [text, count] : counts)
-        if (text.Left(34) == u"Couldn't open database--Exception:") {
-            EXPECT_EQ(count, 1) << text.ToUtf8();
-        }
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -1,6 +1,9 @@
 // Reloading the verse, the source-side checks of the reload, sentence
 // extraction and the display colours.
 #include "tests/views/Development/DevelopmentFlowFixture.h"
+#include "views/Development/SourceTextsDlg.h"
+
+#include <filesystem>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -181,6 +184,87 @@ TEST_F(DevelopmentFlowTest, TheSentenceSpinStartsAtTheFirstOfTheVersesClauses)
     EXPECT_FALSE(IsEnabled(*view, IDC_DV_SENTENCE_EDIT));
     EXPECT_FALSE(IsEnabled(*view, IDC_DV_SENTENCE_SPIN));
     EXPECT_EQ(view->m_sentenceIndex, 2);
+}
+
+// Single Sentence mode, entered before the view opens or by its check box:
+// the sentence edit and spin work and step through the verse's sentences.
+TEST_F(DevelopmentFlowTest, TheSentenceControlsWorkInSingleSentenceModeHoweverItIsEntered)
+{
+    const CString clause = u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {";
+    const CString verse = clause + u"~\\wd famine~\\tg N-1A1SIAnK3NN........~\\lu famine~\\wd ~\\tg ~\\lu }" + clause +
+                          u"~\\wd died~\\tg V-1ArUINAN...........~\\lu die~\\wd ~\\tg ~\\lu }~|Afamine|";
+    auto controlsWork = [&](CSystemDevelopmentView& view, bool work) {
+        EXPECT_EQ(IsEnabled(view, IDC_DV_SENTENCE_EDIT), work);
+        EXPECT_EQ(IsEnabled(view, IDC_DV_SENTENCE_SPIN), work);
+        if (!work)
+            return;
+        auto* spin = static_cast<CSpinButtonCtrl*>(view.GetDlgItem(IDC_DV_SENTENCE_SPIN));
+        int lower = -1, upper = -1;
+        spin->GetRange32(lower, upper);
+        EXPECT_EQ(upper, 2);
+        EXPECT_EQ(view.m_sentenceIndex, 1);
+        spin->ClickUp();
+        EXPECT_EQ(view.m_sentenceIndex, 2);
+        EXPECT_EQ(Words(view), (std::vector<std::string>{"{", "die", "}"}));
+    };
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "on when opened" : "ticked");
+        OpenWithCommand(0);
+        m_doc->SelectSourceText(kBibleText);
+        m_doc->SetDevelopmentReference(kRuth, 1, 1, kBibleText);
+        ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 1, kBibleText, verse, FALSE));
+        m_doc->SetFlagProperty(8, before ? 1 : 0);
+        m_doc->SingleSentenceMode = before;
+        m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+        QApplication::processEvents();
+        CSystemDevelopmentView* view = View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->m_singleSentence, before ? 1 : 0);
+        if (!before) {
+            controlsWork(*view, false);
+            CTestScript::SetCheck(*view, IDC_DV_SINGLE_SENTENCE, true);
+        }
+        controlsWork(*view, true);
+        CTestScript::SetCheck(*view, IDC_DV_SINGLE_SENTENCE, false);
+        controlsWork(*view, false);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
+}
+
+// The view makes the project's working folder the current folder, and the
+// Word document browser leaves it there.
+TEST_F(DevelopmentFlowTest, TheWorkingFolderIsTheCurrentFolder)
+{
+    OpenWithCommand(0);
+    // The folder the program started in, as the project's loading keeps it.
+    const CString working = AfxGetCurrentDirectory();
+    m_doc->WorkingFolder = working;
+    const CString elsewhere = m_folder.Path() + u"/elsewhere";
+    std::filesystem::create_directories(elsewhere.ToUtf8());
+    ASSERT_TRUE(SetCurrentDirectory(elsewhere));
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    QApplication::processEvents();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(AfxGetCurrentDirectory(), working);
+
+    // A file dialog moved the current folder: the browser still keeps a
+    // document of the working folder relative to it, and leaves the
+    // working folder current.
+    ASSERT_TRUE(SetCurrentDirectory(elsewhere));
+    m_script.OnDialogOnce<CSourceTextsDlg>([&](CSourceTextsDlg& page) {
+        CTestScript::Select(page, IDC_ST_BOOK_COMBO, kRuth);
+        m_script.AnswerFileDialog(working + u"/Ruth.docx");
+        CTestScript::Click(page, IDC_ST_BROWSE);
+        CString shown;
+        page.GetDlgItemText(IDC_ST_DOCUMENT_PATH, shown);
+        EXPECT_EQ(shown, u"Ruth.docx");
+        page.EndDialog(IDCANCEL);
+    });
+    CSourceTextsDlg page;
+    page.m_doc = m_doc.get();
+    page.DoModal();
+    EXPECT_EQ(AfxGetCurrentDirectory(), working);
 }
 
 TEST_F(DevelopmentFlowTest, MarkClauseStartsReportsOnlyChanges)

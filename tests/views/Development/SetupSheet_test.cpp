@@ -1,6 +1,6 @@
 // The development setup sheet: opened from the view's "Setup" button, it
-// hands the pages' settings strings to the view on Apply and on OK; Cancel
-// hands back what the view already had.
+// hands the pages' settings strings to the view on Apply, on OK, on Cancel
+// and at the close box.
 #include <QTabBar>
 #include <algorithm>
 
@@ -94,16 +94,14 @@ TEST_F(SetupSheetTest, ApplyHandsTheStringsOverAndKeepsTheSheetOpen)
     EXPECT_EQ(m_view->m_showTree, 1);
 }
 
-// Cancel and the close box undo what the pages hold only in their strings;
-// what a page stored at once (the category names, the embedded-gloss size)
-// stays stored.
-TEST_F(SetupSheetTest, CancelAndTheCloseBoxStoreNothingFromThePagesStrings)
+// Cancel and the close box store what the pages hold, as OK does.
+TEST_F(SetupSheetTest, CancelAndTheCloseBoxStoreWhatThePagesHoldAsOkDoes)
 {
-    for (const bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+    std::vector<std::pair<CString, CString>> stored;
+    for (const int closing : {PSBTN_OK, PSBTN_CANCEL, -1}) {
+        SCOPED_TRACE(closing);
         CTranslationSetup* sheet = OpenSheet(u"000000100#", u"1|W1|255#");
         ASSERT_NE(sheet, nullptr);
-        const CString setup = m_doc->GetDevelopmentSetup();
         const BOOL syntactic = m_doc->AlwaysUseSyntacticNames;
         m_doc->ShowTargetGlosses = FALSE;
 
@@ -115,23 +113,24 @@ TEST_F(SetupSheetTest, CancelAndTheCloseBoxStoreNothingFromThePagesStrings)
         CTestScript::Click(views, IDC_DS_TREE_VIEW);
         CTestScript::Click(views, IDC_DS_TARGET_GLOSSES);
         CTestScript::Click(views, syntactic ? IDC_DS_SEMANTIC_NAMES : IDC_DS_SYNTACTIC_NAMES);
-        EXPECT_TRUE(m_doc->ShowTargetGlosses);
         auto& colors = Show(*sheet, sheet->m_pColorsPage);
         CTestScript::Click(colors, IDC_DS_CLEAR_COLOR);
         auto& features = Show(*sheet, sheet->m_pFeaturesPage);
         CTestScript::Click(features, IDC_DS_HIDE_ALL);
 
-        if (closeBox)
+        if (closing < 0)
             sheet->SendMessage(WM_CLOSE);
         else
-            sheet->PressButton(PSBTN_CANCEL);
+            sheet->PressButton(closing);
         QApplication::processEvents();
         EXPECT_FALSE(sheet->GetSafeHwnd());
-        EXPECT_EQ(m_doc->GetDevelopmentSetup(), setup);
-        EXPECT_EQ(m_doc->GetTranslationColors(), u"1|W1|255#");
-        EXPECT_EQ(m_view->m_showTree, 0);
-        EXPECT_EQ(m_view->m_fullCategoryNames, 0);
-        EXPECT_FALSE(m_doc->ShowTargetGlosses);  // follows the stored digit again
+        EXPECT_EQ(DevelopmentSettings::ViewPart(m_doc->GetDevelopmentSetup()), u"100010110");
+        EXPECT_NE(m_doc->GetTranslationColors(), u"1|W1|255#");
+        stored.emplace_back(m_doc->GetDevelopmentSetup(), m_doc->GetTranslationColors());
+        EXPECT_EQ(stored.back(), stored.front());
+        EXPECT_EQ(m_view->m_showTree, 1);
+        EXPECT_EQ(m_view->m_fullCategoryNames, 1);
+        EXPECT_TRUE(m_doc->ShowTargetGlosses);
         EXPECT_EQ(m_doc->AlwaysUseSyntacticNames, syntactic ? FALSE : TRUE);
         EXPECT_EQ(m_doc->GetIntProperty(1), glossSize);
         m_frame->DestroyWindow();

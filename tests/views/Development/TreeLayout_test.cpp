@@ -122,6 +122,13 @@ TEST_F(DevelopmentTreeLayoutTest, CollapsingAndExpandingConstituents)
     view->m_clauseStarts[0] = 1;
     view->ApplyCollapseStates(count);
     EXPECT_EQ(States(count), (std::vector<int>{1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    // Expanding all opens every bracket with a nested constituent and shows
+    // every token; done again it changes nothing.
+    view->CollapseAllConstituents();
+    view->ApplyCollapseStates(count);
+    EXPECT_TRUE(view->ExpandAllConstituents());
+    EXPECT_EQ(States(count), (std::vector<int>{1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_FALSE(view->ExpandAllConstituents());
 
     // { ( a ( b ) [ c ] d ) }: a collapsed phrase keeps its own words only.
     count = SetTokens(view, {{u"{", u"C-AB"}, {u"(", u"NP-A"}, {u"a", u"N-1A"}, {u"(", u"NP-A"}, {u"b", u"N-1A"},

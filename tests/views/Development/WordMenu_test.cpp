@@ -196,6 +196,7 @@ TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
     };
     command(0, ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
     command(1, ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
+    command(2, ID_DV_SHOW_CONCEPT_TRANSFER_RULES);
     command(2, ID_DV_SHOW_DESCRIPTIVE_RULES);
     command(2, ID_DV_SHOW_RULES_APPLIED);
     command(3, ID_DV_EDIT_VERB_THETA_GRID_RULE);
@@ -203,6 +204,7 @@ TEST_F(WordMenuTest, WordCommandsSayWhyTheyCannotRun)
               (std::vector<CString>{
                   u"This option is available only for words, not phrases or clauses.",
                   u"This option is available only for concepts in the ontology, not for target words.",
+                  u"There are no transfer rules associated with this concept.",
                   u"Not yet available.",
                   u"You must generate the verse before you can see a list of rules that affected this word.",
                   u"There isn't a Theta Grid Adjustment rule for this verb.",
@@ -277,8 +279,15 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
     EXPECT_EQ(kept, u"{an older example}");
     EXPECT_EQ(view->m_book, 8);
 
+    // The verse left had notes; the new example has none yet.
+    auto* notes = dynamic_cast<CBitmapButton*>(view->GetDlgItem(IDC_DV_ANALYSIS_NOTES));
+    ASSERT_NE(notes, nullptr);
+    notes->LoadBitmaps(IDB_DV_HAS_NOTES);
+    view->m_notesBitmap = IDB_DV_HAS_NOTES;
     m_script.AnswerMessageBox(IDYES);
     RightClick(view, CellPoint(4, 3), ID_DV_COPY_TO_MY_EXAMPLES);
+    EXPECT_EQ(notes->GetShownBitmap(), IDB_DV_NO_NOTES);
+    EXPECT_EQ(view->m_notesBitmap, IDB_DV_NO_NOTES);
     ASSERT_EQ(copier.Calls.size(), 2u);
     EXPECT_EQ(copier.Calls[1].mode, 1);  // the last sentence of the verse
     EXPECT_EQ(copier.Calls[1].token, 3);

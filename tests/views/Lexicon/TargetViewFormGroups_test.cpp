@@ -40,6 +40,10 @@ TEST_F(TargetViewTest, AGroupOfFormsShowsOnlyItsFormsAndAHeadingAssignsAFormToAG
     CTestScript::Select(*view, IDC_TG_FORM_GROUP, 0);
     EXPECT_EQ(grid.GetColumnWidth(2), 1.0f);  // no citation forms: the stem shows once
     EXPECT_EQ(grid.GetColumnWidth(4), thirdWidth);
+    for (bool tags : {true, false}) {
+        CTestScript::SetCheck(*view, IDC_TG_SHOW_TAGS, tags);
+        EXPECT_EQ(grid.GetColumnWidth(2), 1.0f) << tags;
+    }
 
     // The stem's form column belongs to no group (its heading, one unit wide
     // here, is double-clicked as the grid reports it).

@@ -187,6 +187,10 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(Tree().GetItemText(rule), CString(u"1. Plural after many"));
     EXPECT_FALSE(view->FeatureSettingRuleEditor->HasWindow());
+    // The new rule is the one selected: the next key acts on it.
+    EXPECT_EQ(Tree().GetSelectedItem(), rule);
+    EXPECT_EQ(view->SelectedRule, 1);
+    EXPECT_EQ(view->InfoLineText, CString(u"Plural after many"));
 
     // Saved while the tree was filled anew (its items gone with the one the
     // editor was opened from): the tree shows the rule from the store.
@@ -203,6 +207,25 @@ TEST_F(AnalysisRuleTreeTest, ADoubleClickAddsAGroupAndOpensEachFamilysEditorWhos
     EXPECT_EQ(Tree().GetItemText(Find(1800101002)), CString(u"2. Plural after few"));
     // The tree is filled under the wait cursor; the arrow comes back.
     EXPECT_EQ(AfxGetCursorId(), 32512u);
+
+    // A new part-of-speech rule saved is the selected item too.
+    HTREEITEM tried = Find(1900101000);
+    ASSERT_NE(tried, nullptr);
+    Tree().SelectItem(tried);
+    Notify(tried, NM_DBLCLK);
+    editor = EditorWindow(19);
+    ASSERT_NE(editor, nullptr);
+    CTestScript::SetText(*editor, IDC_SA_RULE_NAME, u"bank");
+    CTestScript::Select(*editor, IDC_SA_FIRST_CATEGORY, 1);
+    CTestScript::Select(*editor, IDC_SA_SECOND_CATEGORY, 2);
+    CTestScript::Click(*editor, IDOK);
+    QApplication::processEvents();
+    ASSERT_EQ(m_doc->CountRulesInGroup(19, 1, u"Tried", FALSE, CString()), 1);
+    HTREEITEM bank = Find(1900101001);
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(Tree().GetSelectedItem(), bank);
+    EXPECT_EQ(view->SelectedRuleType, 19);
+    EXPECT_EQ(view->SelectedRule, 1);
 }
 
 TEST_F(AnalysisRuleTreeTest, AnEditedRuleIsAskedAboutBeforeTheViewGoesOrTheProgramEnds)

@@ -12,6 +12,7 @@
 #include "lexicon/TargetSyntacticCategoryDlg.h"
 #include "views/GenerateText/TLSentenceDlg.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
+#include "tests/support/ProjectRows.h"
 #include "tools/Search/SearchGrammarDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
 
@@ -80,7 +81,8 @@ TEST_F(WordEditsTest, InsertedNounsShareTheirThingAndCancelChangesNothing)
     m_script.OnDialogOnce<CInsertWordDlg>([](CInsertWordDlg& d) { CTestScript::Click(d, IDCANCEL); });
     ClickToken(1);
     EXPECT_EQ(Words(), CString(u"w0 w1"));
-    EXPECT_FALSE(m_view->VerseEdited);  // nothing inserted: nothing to ask about
+    EXPECT_TRUE(m_view->VerseEdited);  // leaving the verse still asks to save it
+    m_view->VerseEdited = FALSE;
 
     CString chosen;
     for (int time = 0; time < 2; ++time) {
@@ -565,13 +567,19 @@ TEST_F(WordEditsTest, TheAccessCodeGrammarSearchAndHiddenControlsOfTheAnalysis)
     CTestScript::Click(*m_view, IDC_PA_SEARCH_GRAMMAR);
     EXPECT_TRUE(semanticOnly);
 
-    // Clear References asks first; No keeps the references.
+    // Clear References empties the source analysis rules' references at
+    // once, without a question.
     CWnd* clear = m_view->GetDlgItem(IDC_PA_CLEAR_REFERENCES);
     clear->ShowWindow(SW_SHOW);
-    m_script.AnswerMessageBox(u"Do you want to clear the references of all the source analysis rules?", IDNO);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->OntologyDatabaseName));
+    m_doc->CurrentDatabase->Connection().Execute(u"UPDATE Rules_FindReplace SET [References] = '4,8,1,1^'");
+    const std::vector<CString> before = ProjectColumn(*m_doc, m_doc->OntologyDatabaseName, u"Rules_FindReplace", u"References");
+    ASSERT_FALSE(before.empty());
+    const size_t shown = m_script.MessageTexts().size();
     CTestScript::Click(*m_view, IDC_PA_CLEAR_REFERENCES);
-    EXPECT_EQ(m_script.MessageTexts().back(),
-              CString(u"Do you want to clear the references of all the source analysis rules?"));
+    EXPECT_EQ(m_script.MessageTexts().size(), shown);
+    EXPECT_EQ(ProjectColumn(*m_doc, m_doc->OntologyDatabaseName, u"Rules_FindReplace", u"References"),
+              std::vector<CString>(before.size()));
 
     // The hidden Generator choice goes back to the development view.
     m_view->GetDlgItem(IDC_PA_GENERATOR)->ShowWindow(SW_SHOW);

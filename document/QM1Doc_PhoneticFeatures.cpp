@@ -370,6 +370,32 @@ void CQM1Doc::LoadCharacterValueTable()
     ShowArrowCursor();
 }
 
+int CQM1Doc::FindCharacterValueEntry(const CString& unit, BOOL* capital) const
+{
+    if (capital)
+        *capital = FALSE;
+    if (unit.IsEmpty())
+        return -1;
+    const int count = std::min({CharacterValueCount, static_cast<int>(CharacterValueCharacters.GetSize()),
+                                static_cast<int>(CharacterValueValues.GetSize())});
+    for (int i = 0; i < count; ++i)
+        if (CharacterValueCharacters[i] == unit)
+            return i;
+    // A capital is described on its letter's row: named there as its
+    // capital, or the letter of the other case.
+    const int capitals = std::min(count, static_cast<int>(CharacterValueCapitals.GetSize()));
+    int found = -1;
+    for (int i = 0; i < capitals && found < 0; ++i)
+        if (CharacterValueCapitals[i] == unit)
+            found = i;
+    for (int i = 0; i < count && found < 0; ++i)
+        if (CharacterValueCharacters[i].CompareNoCase(unit) == 0)
+            found = i;
+    if (found >= 0 && capital)
+        *capital = TRUE;
+    return found;
+}
+
 CString CQM1Doc::GetCharacterFeatureValues(CString characters)
 {
     const CString defaults = GetDefaultPhoneticFeatureCodes();
@@ -421,6 +447,25 @@ BOOL CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
     return TRUE;
 }
 
+BOOL CQM1Doc::KeepCharacterFeatureRow(CString characters)
+{
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues"))
+        return TRUE;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            if (ReadText(*CurrentRecordset, u"Characters") == characters) {
+                CurrentRecordset->Edit();
+                CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
+                CurrentRecordset->Update();
+                return TRUE;
+            }
+        }
+    } catch (const CDaoException& e) {
+        return AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
+    }
+    return TRUE;
+}
+
 BOOL CQM1Doc::UpdateCharacterFeatureValues()
 {
     ShowWaitCursor();
@@ -451,12 +496,14 @@ BOOL CQM1Doc::UpdateCharacterFeatureValues()
             if (!AddCharacterFeatureValues(primary, defaults))
                 return FALSE;
             // The primary character's capitals are described on its row.
+            // A row the project already holds for a capital stays: only no
+            // new one is made.
             const CString& equivalents = SortingEquivalentCharacters[n];
-            if (!primary.IsEmpty() && equivalents.CompareNoCase(primary) == 0)
-                continue;
-            for (const CString& c : CutAlphabetCharacters(equivalents, SortingUnicodeFontType))
-                if ((primary.IsEmpty() || c.CompareNoCase(primary) != 0) && !AddCharacterFeatureValues(c, defaults))
+            for (const CString& c : CutAlphabetCharacters(equivalents, SortingUnicodeFontType)) {
+                const BOOL capital = !primary.IsEmpty() && c.CompareNoCase(primary) == 0;
+                if (capital ? !KeepCharacterFeatureRow(c) : !AddCharacterFeatureValues(c, defaults))
                     return FALSE;
+            }
         }
         for (const CString& c : CutAlphabetCharacters(SortingIgnoredCharacters, SortingUnicodeFontType))
             if (!AddCharacterFeatureValues(c, defaults))

@@ -384,16 +384,21 @@ int CQM1Doc::FindCharacterValueEntry(const CString& unit, BOOL* capital) const
     // A capital is described on its letter's row: named there as its
     // capital, or the letter of the other case.
     const int capitals = std::min(count, static_cast<int>(CharacterValueCapitals.GetSize()));
-    int found = -1;
-    for (int i = 0; i < capitals && found < 0; ++i)
-        if (CharacterValueCapitals[i] == unit)
-            found = i;
-    for (int i = 0; i < count && found < 0; ++i)
-        if (CharacterValueCharacters[i].CompareNoCase(unit) == 0)
-            found = i;
-    if (found >= 0 && capital)
-        *capital = TRUE;
-    return found;
+    for (int i = 0; i < capitals; ++i)
+        if (CharacterValueCapitals[i] == unit) {
+            if (capital)
+                *capital = TRUE;
+            return i;
+        }
+    for (int i = 0; i < count; ++i)
+        if (CharacterValueCharacters[i].CompareNoCase(unit) == 0) {
+            // Found through the other case: a capital when the unit is not
+            // written small.
+            if (capital)
+                *capital = CString(unit).MakeLower() != unit;
+            return i;
+        }
+    return -1;
 }
 
 CString CQM1Doc::GetCharacterFeatureValues(CString characters)

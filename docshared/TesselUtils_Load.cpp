@@ -324,8 +324,10 @@ void CTesselUtils::CheckVerseFeatures(int count, CQM1Doc* doc)
 {
     if (doc->GetFlagProperty(3))
         return;
-    // One warning for the verse, however many of its tokens are short: a
-    // passage generated in idle time must not stop on a box per word.
+    // A verse the person loads warns once per short token; a batch (a
+    // passage generated in idle time, a walk over texts) keeps one warning
+    // for the verse, so that it does not collect a box per word.
+    const BOOL batch = dynamic_cast<CCollectedMessages*>(AfxGetMessageSink()) != nullptr;
     for (int k = 0; k < count && k < CQM1Doc::MaxVerseTokens; ++k) {
         const CString& label = doc->TranslationFeatures[k];
         const int dash = label.Find(u'-');
@@ -338,7 +340,8 @@ void CTesselUtils::CheckVerseFeatures(int count, CQM1Doc* doc)
                           u"'Save Analysis' button in the upper left corner, and you'll be instructed how to correct "
                           u"this problem.  This verse will not generate properly until this problem has been corrected.",
                           MB_OK);
-            return;
+            if (batch)
+                return;
         }
     }
 }

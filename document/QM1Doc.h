@@ -1052,6 +1052,10 @@ public:
     CStringArray CharacterValueValues;
     CStringArray CharacterValueCapitals;
     int CharacterValueCount = 0;
+    // The entry of the table that holds a character's values: its own, or,
+    // for a capital, its letter's (the pair shares one row). -1 when none;
+    // `capital` tells which was found.
+    int FindCharacterValueEntry(const CString& unit, BOOL* capital = nullptr) const;
     // Appends a feature's code to every character's values, stored and loaded.
     void SetCharacterFeatureValues(TCHAR code);
     // Removes the code at a 1-based position from every character's values.
@@ -1066,6 +1070,8 @@ public:
     BOOL UpdateCharacterFeatureValues();
     // FALSE, after saying why, when the row could not be written.
     BOOL AddCharacterFeatureValues(CString characters, CString values);
+    // Marks the character's row valid when it has one; adds none.
+    BOOL KeepCharacterFeatureRow(CString characters);
     void SetCharacterCapitals(CString characters, CString capitals);
     void DeleteCharacterFeatureValues(CString characters);
     CString GetCharacterComments(CString characters);

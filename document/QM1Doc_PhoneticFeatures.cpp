@@ -372,6 +372,37 @@ void CQM1Doc::LoadCharacterValueTable()
     ShowArrowCursor();
 }
 
+int CQM1Doc::FindCharacterValueEntry(const CString& unit, BOOL* capital) const
+{
+    if (capital)
+        *capital = FALSE;
+    if (unit.IsEmpty())
+        return -1;
+    const int count = std::min({CharacterValueCount, static_cast<int>(CharacterValueCharacters.GetSize()),
+                                static_cast<int>(CharacterValueValues.GetSize())});
+    for (int i = 0; i < count; ++i)
+        if (CharacterValueCharacters[i] == unit)
+            return i;
+    // A capital is described on its letter's row: named there as its
+    // capital, or the letter of the other case.
+    const int capitals = std::min(count, static_cast<int>(CharacterValueCapitals.GetSize()));
+    for (int i = 0; i < capitals; ++i)
+        if (CharacterValueCapitals[i] == unit) {
+            if (capital)
+                *capital = TRUE;
+            return i;
+        }
+    for (int i = 0; i < count; ++i)
+        if (CharacterValueCharacters[i].CompareNoCase(unit) == 0) {
+            // Found through the other case: a capital when the unit is not
+            // written small.
+            if (capital)
+                *capital = CString(unit).MakeLower() != unit;
+            return i;
+        }
+    return -1;
+}
+
 CString CQM1Doc::GetCharacterFeatureValues(CString characters)
 {
     const CString defaults = GetDefaultPhoneticFeatureCodes();
@@ -423,6 +454,25 @@ BOOL CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
     return TRUE;
 }
 
+BOOL CQM1Doc::KeepCharacterFeatureRow(CString characters)
+{
+    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues"))
+        return TRUE;
+    try {
+        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
+            if (ReadText(*CurrentRecordset, u"Characters") == characters) {
+                CurrentRecordset->Edit();
+                CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
+                CurrentRecordset->Update();
+                return TRUE;
+            }
+        }
+    } catch (const CDaoException& e) {
+        return AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
+    }
+    return TRUE;
+}
+
 BOOL CQM1Doc::UpdateCharacterFeatureValues()
 {
     ShowWaitCursor();
@@ -453,12 +503,14 @@ BOOL CQM1Doc::UpdateCharacterFeatureValues()
             if (!AddCharacterFeatureValues(primary, defaults))
                 return FALSE;
             // The primary character's capitals are described on its row.
+            // A row the project already holds for a capital stays: only no
+            // new one is made.
             const CString& equivalents = SortingEquivalentCharacters[n];
-            if (!primary.IsEmpty() && equivalents.CompareNoCase(primary) == 0)
-                continue;
-            for (const CString& c : CutAlphabetCharacters(equivalents, SortingUnicodeFontType))
-                if ((primary.IsEmpty() || c.CompareNoCase(primary) != 0) && !AddCharacterFeatureValues(c, defaults))
+            for (const CString& c : CutAlphabetCharacters(equivalents, SortingUnicodeFontType)) {
+                const BOOL capital = !primary.IsEmpty() && c.CompareNoCase(primary) == 0;
+                if (capital ? !KeepCharacterFeatureRow(c) : !AddCharacterFeatureValues(c, defaults))
                     return FALSE;
+            }
         }
         for (const CString& c : CutAlphabetCharacters(SortingIgnoredCharacters, SortingUnicodeFontType))
             if (!AddCharacterFeatureValues(c, defaults))

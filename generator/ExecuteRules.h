@@ -1154,6 +1154,9 @@ public:
 
     // 1 when every token of the phrase opened at `phrase` has lost its target.
     int AreAllPhraseWordsDeleted(int phrase);
+    // The same for the phrase or clause ("{", "[") opening at `position`; a
+    // unit without its closing bracket counts as holding no word.
+    int AllTargetWordsDeleted(int position);
 
     // Pronoun number and person of the tokens of a comma list.
     CString AccumulatePronounNumber(const CString& list);

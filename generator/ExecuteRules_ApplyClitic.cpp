@@ -127,7 +127,7 @@ BOOL CExecuteRules::ApplyCliticRuleAtPosition(const CString& ruleText)
         }
         clitic = GetTableCell(cells, row, column, rowCount, columnCount);
     }
-    if (AreAllPhraseWordsDeleted(CurrentPosition)) {
+    if (AllTargetWordsDeleted(CurrentPosition)) {
         GrammarSpyTexts[0] = u"X";
         ShowApplyStep(u"This rule doesn't apply to this phrase because all of the words in this phrase have been "
                       u"deleted.");

@@ -218,7 +218,9 @@ int CExecuteRules::InsertOutputWord(int entry, int position, CString historyLabe
     if (code == u"-3") {
         SetLabelCharacterAfterDash(label, 2, sourceWord.IsEmpty() ? u'.' : sourceWord[0]);
         doc.TranslationFeatures[position] = label;
-        VerseWordList += token + u",";
+        // The verse's word list holds each concept with its sense letter, as
+        // trigger words name it: the output source word as it stands.
+        VerseWordList += sourceWord + u",";
         if (GetLabelCategory(label) == 1) {
             const int open = position > 0 ? FindEmbeddingStart(position - 1) : -1;
             const int close = FindEmbeddingEnd(position, WordCount);

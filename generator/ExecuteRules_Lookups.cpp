@@ -350,6 +350,19 @@ int CExecuteRules::IsSpecificTargetWord(CString list, int word)
     return 0;
 }
 
+int CExecuteRules::AllTargetWordsDeleted(int position)
+{
+    if (position < 0 || position >= WordCount)
+        return 1;
+    const CString& bracket = Document->TranslationSourceWords[position];
+    const int end = bracket == u"{" || bracket == u"[" ? FindPhraseOrClauseEnd(position, WordCount)
+                                                       : FindEmbeddingEnd(position, WordCount);
+    for (int p = position + 1; p < end; ++p)
+        if (!Document->TranslationTargetWords[p].IsEmpty())
+            return 0;
+    return 1;
+}
+
 int CExecuteRules::AreAllPhraseWordsDeleted(int phrase)
 {
     const int end = FindEmbeddingEnd(phrase, WordCount);

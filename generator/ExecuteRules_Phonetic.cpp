@@ -25,13 +25,11 @@ CString CExecuteRules::GetCharacterFeatureValues(CString word, int position)
         return CString();
     const CString unit = word.Mid(start, twoUnits ? 2 : 1);
     auto lookUp = [&](CString& codes) {
-        const int count = std::min(doc.CharacterValueCount, static_cast<int>(doc.CharacterValueCharacters.GetSize()));
-        for (int i = 0; i < count; ++i)
-            if (doc.CharacterValueCharacters[i] == unit) {
-                codes = doc.CharacterValueValues[i] + u"^^";
-                return TRUE;
-            }
-        return FALSE;
+        const int i = doc.FindCharacterValueEntry(unit);
+        if (i < 0)
+            return FALSE;
+        codes = doc.CharacterValueValues[i] + u"^^";
+        return TRUE;
     };
     CString codes;
     if (lookUp(codes))
@@ -127,10 +125,19 @@ CString CExecuteRules::ApplyMorphophonemicChanges(int fromStart, CString word, C
                 codes += !value.IsEmpty() && letters.Find(value) >= 0 ? value : letters.Left(1);
             codes += u",";
         }
-        if (MatchPhoneticSpecification(codes + u"^^^^^", ch, 0))
+        if (MatchPhoneticSpecification(codes + u"^^^^^", ch, 0)) {
             output += ch;
-        else
-            output += FindCharacterByFeatureValues(codes);
+        } else {
+            // A capital changed by a rule stays a capital.
+            BOOL capital = FALSE;
+            if (Document && !ch.IsEmpty())
+                Document->FindCharacterValueEntry(ch, &capital);
+            const CString changed = FindCharacterByFeatureValues(codes);
+            const int entry = capital ? Document->FindCharacterValueEntry(changed) : -1;
+            const CStringArray& capitals = capital ? Document->CharacterValueCapitals : CStringArray();
+            output += entry >= 0 && entry < capitals.GetSize() && !capitals[entry].IsEmpty() ? capitals[entry]
+                                                                                            : changed;
+        }
     }
     CString rest = text.Mid(next);
     if (fromStart)

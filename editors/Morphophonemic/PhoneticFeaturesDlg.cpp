@@ -116,9 +116,9 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
     FillGrid();
     if (!NewCharacter.IsEmpty()) {
         SetWindowText(u"Specify the features for this new character");
-        for (int i = 0; i < Document->CharacterValueCount; ++i) {
-            if (Document->CharacterValueCharacters[i] != NewCharacter)
-                continue;
+        // A capital's values are its letter's: the letter's row is shown.
+        const int i = Document->FindCharacterValueEntry(NewCharacter);
+        if (i >= 0) {
             // A leading blank has no row of its own.
             Grid.GetRows().SetProp19(2, std::max(i - FirstEntry, 0));
             if (i >= FirstEntry) {
@@ -126,7 +126,6 @@ BOOL CPhoneticFeaturesDlg::OnInitDialog()
                 Grid.GetCurrentCell().SetColumn(0);
                 Grid.GetCells().GetItem(i - FirstEntry, 0).SetBackColor(RGB(0, 255, 64));
             }
-            break;
         }
     }
     return TRUE;

@@ -628,25 +628,27 @@ TEST_F(Tessel, OversizedVersesStopAtTheArraysWithOneWarning)
     EXPECT_EQ(doc.TranslationSourceWords[CQM1Doc::MaxVerseTokens - 3], CString(u"["));
 }
 
-TEST_F(Tessel, MissingFeaturesWarnOncePerVerseAndAreCollectedInABatch)
+TEST_F(Tessel, MissingFeaturesWarnPerShortWordAndOncePerVerseInABatch)
 {
     const std::string shortNoun = Rec("(", NounPhrase) + Rec("famine", "N-1A1SDAnK3NN....") + Rec(")");
     UseVerses({Rec("{", ClauseTag()) + shortNoun + shortNoun + Rec(".", ".-", ".") + Rec("}")});
     // 15 letters after "N-" and the entry's three target codes: short of 19.
     script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
     Load(1);
-    ASSERT_EQ(script.Messages().size(), 1u);
-    EXPECT_EQ(script.MessageTexts()[0].Left(53), CString(u"Warning: Some features are missing for a word in this"));
+    ASSERT_EQ(script.Messages().size(), 2u);
+    for (const CString& text : script.MessageTexts())
+        EXPECT_EQ(text.Left(53), CString(u"Warning: Some features are missing for a word in this"));
     {
         CCollectedMessages batch;
         for (int verse = 0; verse < 3; ++verse)
             Load(1);
         EXPECT_EQ(batch.Messages().size(), 3u);
     }
-    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages().size(), 2u);
     SetProjectFlag(u"ArchivedSourceDBs", TRUE);
     Load(1);
-    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages().size(), 2u);
 }
 
 }  // namespace

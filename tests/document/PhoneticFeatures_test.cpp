@@ -326,6 +326,18 @@ TEST_F(CharacterValues, WritingTheSequenceResynchronisesTheRows)
     EXPECT_EQ(Rows(), (std::vector<CString>{u"a=VY", u"b=CY"}));
 }
 
+// A row a project holds for a capital is the person's: writing the
+// sequence keeps it, though it makes none for a capital.
+TEST_F(CharacterValues, WritingTheSequenceKeepsTheRowsOfCapitals)
+{
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    doc.CurrentDatabase->Connection().Execute(
+        u"INSERT INTO CharacterFeatureValues (Characters, [Values], Valid) VALUES ('B', 'CN', 0)");
+    doc.WriteSortingSequence(u"a/A|b/B|", u"", 0, TRUE);
+    EXPECT_EQ(Rows(), (std::vector<CString>{u"b=CY", u"a=VY", u"B=CN"}));
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"b=CY^"}));
+}
+
 TEST_F(CharacterValues, ResyncWithoutAnAlphabetKeepsEveryRow)
 {
     doc.HasAlphabet = 0;

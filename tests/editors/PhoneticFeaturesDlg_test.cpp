@@ -483,24 +483,29 @@ TEST_F(PhoneticFeaturesDlgTest, TheAlphabetDialogKeepsOneModelessDialogForBothBu
     EXPECT_TRUE(ran);
 }
 
+// A new character is shown on its row; a capital on its letter's, which
+// holds its values.
 TEST_F(PhoneticFeaturesDlgTest, ANewCharacterIsShownForItsFeatures)
 {
     const CString c = doc->CharacterValueCharacters[3];
-    m_script.OnDialogOnce<D>([&](D& d) {
-        CString caption;
-        d.GetWindowText(caption);
-        EXPECT_EQ(caption, u"Specify the features for this new character");
-        EXPECT_EQ(Grid(d).GetCurrentRow(), RowOf(c));
-        EXPECT_EQ(d.Grid.GetRows().GetProp19(2), RowOf(c)) << "its row is the top row";
-        EXPECT_EQ(d.Grid.GetCells().GetItem(RowOf(c), 0).GetBackColor(), static_cast<long>(RGB(0, 255, 64)));
-        CTestScript::Click(d, IDOK);
-    });
-    OpenerInputs in;
-    in.doc = doc;
-    in.mode = 1;
-    in.text = c;
-    OpenerResults out;
-    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, nullptr), IDOK);
+    for (const CString& shown : {c, CString(c).MakeUpper()}) {
+        SCOPED_TRACE(shown.ToUtf8());
+        m_script.OnDialogOnce<D>([&](D& d) {
+            CString caption;
+            d.GetWindowText(caption);
+            EXPECT_EQ(caption, u"Specify the features for this new character");
+            EXPECT_EQ(Grid(d).GetCurrentRow(), RowOf(c));
+            EXPECT_EQ(d.Grid.GetRows().GetProp19(2), RowOf(c)) << "its row is the top row";
+            EXPECT_EQ(d.Grid.GetCells().GetItem(RowOf(c), 0).GetBackColor(), static_cast<long>(RGB(0, 255, 64)));
+            CTestScript::Click(d, IDOK);
+        });
+        OpenerInputs in;
+        in.doc = doc;
+        in.mode = 1;
+        in.text = shown;
+        OpenerResults out;
+        EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::PhoneticFeatures, in, out, nullptr), IDOK);
+    }
 }
 
 // With 25 characters or more the rows are written as the grid scrolls to

@@ -263,6 +263,34 @@ TEST_F(PhraseRules, ASimpleCliticIsAttachedUnlessEveryWordOfThePhraseWasDeleted)
     EXPECT_EQ(window.Steps.back().GrammarSpyTexts[0], CString(u"X"));
 }
 
+// A clause takes its clitic unless every word in it lost its target word;
+// the words are looked for up to the clause's own closing bracket.
+TEST_F(PhraseRules, AClauseCliticIsAttachedUnlessEveryWordOfTheClauseWasDeleted)
+{
+    const CString clause = u"{~|c-\r\n}~|";
+    Verse(6, 105, 0);
+    engine.ApplyRuleAtPosition(CliticRule(u"ka (Q)", clause));
+    EXPECT_TRUE(engine.RuleApplied);
+    EXPECT_EQ(doc.TranslationTargetWords[8], CString(u"-ka[Poss]|"));
+    EXPECT_EQ(doc.TranslationTargetGlosses[8], CString(u"Q"));
+
+    // One word left in the second phrase is enough.
+    Verse(6, 105, 0);
+    for (int word : {2, 3})
+        doc.TranslationTargetWords[word].Empty();
+    engine.ApplyRuleAtPosition(CliticRule(u"ka (Q)", clause));
+    EXPECT_TRUE(engine.RuleApplied);
+
+    Verse(6, 105, 0);
+    for (int word : {2, 3, 6})
+        doc.TranslationTargetWords[word].Empty();
+    engine.ApplyRuleAtPosition(CliticRule(u"ka (Q)", clause));
+    EXPECT_FALSE(engine.RuleApplied);
+    EXPECT_EQ(Messages().back(), CString(u"This rule doesn't apply to this phrase because all of the words in this "
+                                         u"phrase have been deleted."));
+    EXPECT_EQ(doc.TranslationTargetWords[8], CString());
+}
+
 TEST_F(PhraseRules, ACliticRuleTriedAtThePhraseAndThenAtTheClauseSpeaksOfEach)
 {
     // The rule is taken apart once while it is tried from unit to unit; its

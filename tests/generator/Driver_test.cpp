@@ -285,6 +285,21 @@ TEST_F(Driver, DefaultFeatureCharactersGoToEveryWordOfTheRulesCategory)
     EXPECT_EQ(doc.TranslationFeatures[3], CString(u"N-1AS3"));
 }
 
+// A clitic rule of the clause category, stored as its editor stores it,
+// goes into the generated text at the clause's end.
+TEST_F(Driver, AClauseCliticIsPlacedInTheGeneratedText)
+{
+    Group(6, 105, u"Questions");
+    doc.WriteCliticRule(-1, 105, u"Questions", u"question particle", 2, u"ka (Q)", u"Q", u"", u"", u"", u"", TRUE,
+                        FALSE, u"{~|c-\r\n}~|", u"", FALSE);
+    LoadVerse(doc, engine,
+              {{u"{", u"C-"}, {u"(", u"NP-"}, {u"dog", u"N-1A", u"dog"}, {u")"}, {u"(", u"VP-"},
+               {u"run", u"V-1A", u"runs"}, {u")"}, {u"}"}});
+    Run(0);
+    EXPECT_EQ(doc.GeneratedText, CString(u"dog runs ka"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
 }  // namespace
 
 namespace {

@@ -109,6 +109,21 @@ TEST_F(Insertion, ANewNounTakesAParticipantSlotUpToTheLast)
     EXPECT_EQ(doc.TranslationFeatures[3], CString(u"N-1B2S"));
 }
 
+// A concept inserted into the verse triggers the rules that name it, as a
+// concept the verse held from the start does.
+TEST_F(Insertion, AnInsertedConceptJoinsTheVerseWordListWithItsSenseLetter)
+{
+    Verse({{u"{"}, {u"("}, {u")"}, {u"}"}});
+    engine.BuildVerseWordList();
+    Entries({{u"{"}, {u"Bman", u"N-S,", u"-3", 1}});
+    ASSERT_EQ(engine.InsertOutputWord(1, 2, label), 1);
+    EXPECT_TRUE(engine.HasTriggerWordInVerse(u"Bman"));
+    EXPECT_FALSE(engine.HasTriggerWordInVerse(u"man"));
+    const CString list = engine.VerseWordList;
+    engine.BuildVerseWordList();
+    EXPECT_EQ(list, engine.VerseWordList);
+}
+
 TEST_F(Insertion, AComplexConceptsNounRefersToTheParticipantOfItsPhrasesOwnNounWhateverTheNounsAbbreviation)
 {
     // The phrase's own noun (entry -99) stands after another noun that names

@@ -123,6 +123,37 @@ TEST_F(Morphophonemic, TheEnvironmentChangesTooAndAnEmptiedWordGivesItsGloss)
     EXPECT_EQ(doc.TranslationHistory[2], u"eat@Eat" + Signature);
 }
 
+// The demo's "a becomes an before a vowel": a name's capital has the
+// values of its letter, which the pair's one row holds.
+TEST_F(Morphophonemic, AnEnvironmentByPhoneticFeaturesReadsACapitalThroughItsLetter)
+{
+    const std::pair<const char16_t*, const char16_t*> table[] = {{u"a", u"V"}, {u"o", u"V"}, {u"r", u"C"}};
+    for (CStringArray* list : {&doc.CharacterValueCharacters, &doc.CharacterValueValues, &doc.CharacterValueCapitals})
+        list->SetSize(CQM1Doc::MaxSortingUnits);
+    int n = 0;
+    for (const auto& [letter, codes] : table) {
+        doc.CharacterValueCharacters[n] = letter;
+        doc.CharacterValueValues[n] = codes;
+        doc.CharacterValueCapitals[n] = CString(letter).MakeUpper();
+        ++n;
+    }
+    doc.CharacterValueCount = n;
+    Rule rule;
+    rule.Environment = u"0V,^^^^^";
+    rule.Input = u"a";
+    rule.Output = u"an";
+    struct Case {
+        const char16_t* next;
+        const char16_t* verse;
+    } cases[] = {{u"Orpah", u"_ an Orpah _"}, {u"orpah", u"_ an orpah _"}, {u"Ruth", u"_ a Ruth _"}};
+    for (const Case& c : cases) {
+        LoadVerse(doc, engine, {{u"{", u"C-"}, {u"a", u"r-1A", u"a"}, {c.next, u"N-1A", c.next}, {u"}"}});
+        engine.CurrentCategory = 8;
+        Apply(1, rule);
+        EXPECT_EQ(Targets(), CString(c.verse)) << CString(c.next).ToUtf8();
+    }
+}
+
 TEST_F(Morphophonemic, EnvironmentStringsWithWordBoundaries)
 {
     Rule rule;

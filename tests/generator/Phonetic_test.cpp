@@ -83,6 +83,23 @@ TEST_F(PhoneticTest, ChangesRewriteTheEdgeAndSkipTagsAndJoints)
     EXPECT_EQ(engine.ApplyMorphophonemicChanges(1, u"a[SG", u"^^C,u,"), CString(u"a[SGap"));
 }
 
+// A capital has its letter's codes, whether the letter's row names it as
+// its capital or the pair differs only in case; a changed capital stays one.
+TEST_F(PhoneticTest, ACapitalHasTheCodesOfItsLetter)
+{
+    doc.CharacterValueCapitals.SetSize(CQM1Doc::MaxSortingUnits);
+    doc.CharacterValueCapitals[3] = u"B";
+    doc.CharacterValueCapitals[2] = u"D";
+    EXPECT_EQ(engine.GetCharacterFeatureValues(u"Bat", 1), CString(u"Cv^^"));
+    EXPECT_EQ(engine.GetCharacterFeatureValues(u"Pat", 1), CString(u"Cu^^"));  // no capital named: the other case
+    EXPECT_EQ(engine.MatchPhoneticSpecification(u"V,", u"Ida", 0), 1);
+    EXPECT_EQ(engine.MatchPhoneticSpecification(u"C,u,", u"Tap", 0), 1);
+    EXPECT_TRUE(engine.GetCharacterFeatureValues(u"Xa", 1).IsEmpty());
+    EXPECT_EQ(engine.ApplyMorphophonemicChanges(1, u"Pat", u",v,"), CString(u"Dat"));
+    EXPECT_EQ(engine.ApplyMorphophonemicChanges(1, u"Bat", u",v,"), CString(u"Bat"));
+    EXPECT_EQ(engine.ApplyMorphophonemicChanges(0, u"Tap", u"^^^^,v,^"), CString(u"Tad"));
+}
+
 TEST_F(PhoneticTest, PatternsAndCodeLists)
 {
     EXPECT_EQ(engine.ApplyCharacterPattern(1, u"abc", u"_x."), CString(u"ax"));

@@ -246,19 +246,14 @@ void CTargetTextExport::Interleaved()
 
 void CTargetTextExport::SplitHeading(CString& text)
 {
-    // The heading ends at the first "." that a line end follows ("Mr." in a
-    // heading ends nothing). A verse flagged with a heading but without such
-    // a "." has no heading to take off: the text stays whole.
-    int dot = -1;
-    for (int at = text.Find(u'.'); at >= 0 && dot < 0; at = text.Find(u'.', at + 1))
-        if (at + 1 < text.GetLength() && (text[at + 1] == u'\r' || text[at + 1] == u'\n'))
-            dot = at;
+    // The heading runs through the text's first "."; the verse goes on after
+    // the "." and the blank that follows it. Without a "." there is no
+    // heading to take off: the whole text is the verse.
+    const int dot = text.Find(u'.');
     if (dot < 0)
         return;
     const CString heading = text.Left(dot + 1);
-    // CR LF is one line end, as a lone CR or LF is.
-    const int lineEnd = text.Mid(dot + 1, 2) == u"\r\n" ? 2 : 1;
-    text = text.Mid(dot + 1 + lineEnd);
+    text = text.Mid(dot + 2);
     if (m_options.Format == CTargetTextExportOptions::Paratext) {
         Line(u"\\s " + heading);
         Line(u"\\p");

@@ -66,6 +66,14 @@ void CUtilitiesView::RebuildPristineAnalysis(CString words)
         ClearTraceWordColors();
         ResetVerseGridRows();
     }
+    words.Trim(u' ');
+    if (!words.IsEmpty()) {
+        CString full;
+        full.Format(u"The verse is full: a verse can hold no more than %i words, so the rest of the sentence was "
+                    u"left out.",
+                    kMaxTokens);
+        AfxMessageBox(full, MB_OK);
+    }
 }
 
 BOOL CUtilitiesView::StoreVersePlainText(int book, int chapter, int verse, const CString& text)

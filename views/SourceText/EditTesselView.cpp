@@ -344,17 +344,22 @@ int CEditTesselView::WalkSelectedTexts(const std::function<int()>& rangeWalker)
         }
         if (fields.size() < 7)
             continue;
-        // Each passage is walked in its own text, whatever text the
-        // document has open; the document's choice is left as it was.
-        TextType = static_cast<SourceTextType>(_wtoi(fields[0]));
+        // A passage of another text the document can show (3-7) makes that
+        // text the document's; a Hebrew or Greek one (0-2) cannot be made
+        // the document's, and its range is walked in the document's text.
+        const int type = _wtoi(fields[0]);
+        if (type != TextType) {
+            Doc->SelectSourceText(type);
+            TextType = static_cast<SourceTextType>(Doc->CurrentSourceTextType);
+        }
         StartBook = _wtoi(fields[1]);
         StartChapter = _wtoi(fields[2]);
         StartVerse = _wtoi(fields[3]);
         EndBook = _wtoi(fields[4]);
         EndChapter = _wtoi(fields[5]);
         EndVerse = _wtoi(fields[6]);
-        RangeText = CReferenceUtils::GetBookName(StartBook, TextType, Doc) + u" " + fields[2] + u":" + fields[3]
-            + u" - " + CReferenceUtils::GetBookName(EndBook, TextType, Doc) + u" " + fields[5] + u":" + fields[6];
+        RangeText = CReferenceUtils::GetBookName(StartBook, type, Doc) + u" " + fields[2] + u":" + fields[3]
+            + u" - " + CReferenceUtils::GetBookName(EndBook, type, Doc) + u" " + fields[5] + u":" + fields[6];
         UpdateData(FALSE);
         if (CWnd* range = GetDlgItem(IDC_RANGE))
             range->UpdateWindow();

@@ -120,9 +120,9 @@ public:
     // Runs rangeWalker over the range, or with Multiple Texts over each
     // selected search passage in turn; 0 when a walker returned 0.
     int WalkSelectedTexts(const std::function<int()>& rangeWalker);
-    // Shows each verse of the range and runs perVerse on it; ends on the
-    // range's end verse.
-    void WalkRange(const std::function<void()>& perVerse);
+    // Shows each verse of the range (its analysis, or with `showPristine`
+    // its plain text) and runs `perVerse` on it; ends on the range's end verse.
+    void WalkRange(const std::function<void()>& perVerse, BOOL showPristine = FALSE);
     void CountOccurrencesInRange();
     // Shows and scans each verse of the range for the concepts of a
     // category 2-6.

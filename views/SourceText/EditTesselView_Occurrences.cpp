@@ -36,7 +36,7 @@ int CEditTesselView::OccurrenceBase(int category)
     return category >= 1 && category <= 9 ? bases[category] : -1;
 }
 
-void CEditTesselView::WalkRange(const std::function<void()>& perVerse)
+void CEditTesselView::WalkRange(const std::function<void()>& perVerse, BOOL showPristine)
 {
     int stopBook = EndBook, stopChapter = EndChapter, stopVerse = EndVerse;
     CReferenceUtils::NextVerse(stopBook, stopChapter, stopVerse, TextType, Doc);
@@ -47,7 +47,7 @@ void CEditTesselView::WalkRange(const std::function<void()>& perVerse)
     // the verse after the end.
     for (int visited = 0; visited < 100000; ++visited) {
         VerseText.Empty();
-        Doc->GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, TextType, FALSE);
+        Doc->GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, TextType, showPristine);
         ShowVerseText();
         ShowCurrentReference();
         perVerse();

@@ -92,20 +92,18 @@ void CEditTesselView::ApplyRuleToVerse(int category, const CString& rule)
     const int n = count > 0 ? engine.RunFeatureAdjustmentRule(category, rule, count) : -1;
     if (n < 0)
         return;
+    // A verse where the rule applied is stored and counted, even when the
+    // rewrite gives the text it had.
     const CString text = RebuildAnalysis(n, records);
-    CString stored;
-    Doc->GetSourceVerse(stored, CurrentBook, CurrentChapter, CurrentVerse, TextType, FALSE);
-    // A verse the rule left as it was is not written again.
-    if (text == stored)
-        return;
     if (Doc->SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, text, FALSE))
         ++AffectedVerseCount;
 }
 
 void CEditTesselView::ApplyRuleToRange(int category, const CString& rule)
 {
-    // Each verse is shown as its analysis, the text the rule rewrites.
-    WalkRange([&] { ApplyRuleToVerse(category, rule); });
+    // Each verse is shown in the field Pristine selects; the rule reads and
+    // rewrites its analysis all the same.
+    WalkRange([&] { ApplyRuleToVerse(category, rule); }, Pristine);
 }
 
 void CEditTesselView::OnAnalyzeVerses()

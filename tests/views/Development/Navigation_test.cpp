@@ -80,6 +80,28 @@ TEST_F(DevelopmentFlowTest, NextAndPreviousWalkTheTextAndTheHistoryLeadsBack)
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
+// A verse the person moves to says of each word whose features are short
+// that they are missing.
+TEST_F(DevelopmentFlowTest, AVerseWithShortFeaturesWarnsOncePerShortWord)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    const CString shortNoun = u"~\\wd ~\\tg n-SNN.N........~\\lu (~\\wd ~\\tg N-1A1SDAnK3NN....~\\lu famine~\\wd ~\\tg ~\\lu )";
+    ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 2, kBibleText,
+                                         u"~\\wd ~\\tg c-NDp00NNNNNNNNNNNNN.............~\\lu {" + shortNoun + shortNoun +
+                                             u"~\\wd ~\\tg .-~\\lu .~\\wd ~\\tg ~\\lu }",
+                                         FALSE));
+    const CString warning = u"Warning: Some features are missing for a word in this verse.  Please correct this problem "
+                            u"by selecting 'Utilities/Proposition Analysis' in the main menu.  At that screen, click the "
+                            u"'Save Analysis' button in the upper left corner, and you'll be instructed how to correct "
+                            u"this problem.  This verse will not generate properly until this problem has been corrected.";
+    m_script.AnswerMessageBox(warning, IDOK);
+    m_script.AnswerMessageBox(warning, IDOK);
+    CTestScript::Click(*view, IDC_DV_NEXT);
+    EXPECT_EQ(view->m_verse, 2);
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{warning, warning}));
+}
+
 TEST_F(DevelopmentFlowTest, AMoveThrowsTheGeneratedVerseAway)
 {
     CSystemDevelopmentView* view = OpenOnVerse(1);

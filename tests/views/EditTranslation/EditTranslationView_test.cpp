@@ -898,9 +898,9 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     std::stringstream bytes;
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str().substr(0, 3), std::string("\xEF\xBB\xBF"));
-    // The demo's Ruth 1:1 is flagged as beginning with a heading, but no full
-    // stop of its text ends a line: there is no heading to take off.
-    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\n1. Verse 1 second.\r\n"
+    // The demo's Ruth 1:1 is flagged as beginning with a heading: its text
+    // through the first full stop is the heading, and nothing is left.
+    EXPECT_EQ(bytes.str().substr(3), "English-Youth\r\n\r\nRuth\r\n\r\nChapter 1\r\nVerse 1 second.\r\n1. \r\n"
                                      "2. Verse 2 second.\r\n3. Verse 3 second.\r\n4. Verse 4 second.\r\n"
                                      "5. Verse 5 second.\r\n\r\n\r\n");
     EXPECT_EQ(m_doc->GetStringProperty(14), CString(u"Chapter"));
@@ -934,6 +934,31 @@ TEST_F(EditTranslationViewTest, ExportWritesTheFileAndStartsTheConverterWithOneA
     EXPECT_EQ(m_script.MessageTexts().back(), missing);
     EXPECT_EQ(m_script.Log().size(), starts);
     EXPECT_TRUE(std::filesystem::exists(file.ToUtf8()));
+}
+
+// Ruth 1:1 as the demo generates it, in the markers layout: the heading on
+// its own line with its paragraph mark, the verse number after them.
+TEST_F(EditTranslationViewTest, ExportInMarkersPutsTheHeadingOfAVerseOnItsOwnLine)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_doc->SaveTargetVerse(kBible, kRuth, 1, 1, 1, u"|A |famine |happened |in |the |land.", FALSE);
+    const CString file = m_folder.Path() + u"/Ruth markers.txt";
+    m_script.OnDialog<CPrinterDlg>([&](CPrinterDlg& dlg) {
+        CTestScript::SetCheck(dlg, IDC_PD_AUDIENCE1, true);
+        CTestScript::Click(dlg, IDC_PD_PARATEXT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerFileDialog(file);
+    CTestScript::Click(*view, IDC_ET_EXPORT_TEXT);
+    std::ifstream in(file.ToUtf8(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NE(bytes.str().find("\\c 1\r\n\\p\r\n\\s A famine happened in the land.\r\n\\p\r\n\\v 1  \r\n\\p\r\n"
+                               "\\v 2  Verse 2 first.\r\n"),
+              std::string::npos)
+        << bytes.str();
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(EditTranslationViewTest, GrammarAndNotesCommandsSayWhichWindowIsMissing)

@@ -146,12 +146,12 @@ protected:
         table.Saved[{1, 1}] = u"|Naomi |went.~!~a_note\r\n|Naomi |left.\r\n";
         table.Saved[{1, 2}] = u"|Her |name.\r\n|Her |name |too.\r\n";
         table.Saved[{1, 3}] = u"|Elimelech |died.\r\n\r\n";
-        // The heading ends with a full stop and a line end within the line.
-        table.Saved[{2, 1}] = u"|Heading |words.\r|Ruth |gleaned. Footnote: |barley\r\n\r\n";
-        table.Saved[{2, 2}] = u"|Mr. |Boaz |came\r\n\r\n";
+        // The heading runs through the first full stop.
+        table.Saved[{2, 1}] = u"|Heading |words. |Ruth |gleaned. Footnote: |barley\r\n\r\n";
+        table.Saved[{2, 2}] = u"|Boaz |came\r\n\r\n";
         table.Heading[{2, 1}] = TRUE;
         table.Footnote[{2, 1}] = TRUE;
-        table.Heading[{2, 2}] = TRUE;  // flagged, but no "." of its text ends a line
+        table.Heading[{2, 2}] = TRUE;  // flagged, but its text holds no "."
         table.English[{1, 2}] = u"Ruth 1:2 Her name.~!~x\r\nSecond line\r\n";
         table.Notes[{1, 3}] = u"check the name";
     }
@@ -188,7 +188,7 @@ TEST_F(TargetTextExportTest, FullReferencesSequentialWithNotesAndEnglish)
     EXPECT_EQ(Export(o, {8, 1, 2, 8, 1, 2}), english);
 }
 
-TEST_F(TargetTextExportTest, PublishableHeadingsFootnotesAndAHeadingWithoutAFullStopAtALineEnd)
+TEST_F(TargetTextExportTest, PublishableHeadingsFootnotesAndAHeadingWithoutAFullStop)
 {
     CTargetTextExportOptions o;
     o.Slots[1] = TRUE;
@@ -197,20 +197,21 @@ TEST_F(TargetTextExportTest, PublishableHeadingsFootnotesAndAHeadingWithoutAFull
     const CString expected = Lines({u"Kewa-Elders", u"", u"Rut", u"",
         u"3. Elimelech died.", u"",
         u"Chapter 2", u"Heading words.", u"1. Ruth gleaned. ", u"Footnote: barley",
-        u"2. Mr. Boaz came", u"", u""});
+        u"2. Boaz came", u"", u""});
     EXPECT_EQ(Export(o, {8, 1, 3, 8, 2, 2}), expected);
 
-    // Any line end closes the heading; a "." before it that ends no line
-    // stays in the heading.
+    // The first "." ends the heading, whatever follows it; the verse begins
+    // two characters after it. A heading that is the whole text leaves the
+    // verse empty; a text without a "." is all verse.
     o.Format = CTargetTextExportOptions::FullReference;
     const struct {
         const char16_t* saved;
         const char16_t* heading;
         const char16_t* line;
     } cases[] = {
-        {u"|Heading.\n|Ruth |gleaned.", u"Heading.", u"Ruth 2:1 Ruth gleaned."},
-        {u"|Mr. |Boaz's |field.\r\n", u"", u"Ruth 2:1 Mr. Boaz's field."},
-        {u"|Mr. |Boaz's |field.\r|Ruth |gleaned.", u"Mr. Boaz's field.", u"Ruth 2:1 Ruth gleaned."},
+        {u"|Heading. |Ruth |gleaned.", u"Heading.", u"Ruth 2:1 Ruth gleaned."},
+        {u"|A |famine |happened |in |the |land.", u"A famine happened in the land.", u"Ruth 2:1 "},
+        {u"|Mr. |Boaz's |field.", u"Mr.", u"Ruth 2:1 Boaz's field."},
         {u"|Ruth |gleaned", u"", u"Ruth 2:1 Ruth gleaned"},
     };
     for (const auto& c : cases) {
@@ -220,6 +221,41 @@ TEST_F(TargetTextExportTest, PublishableHeadingsFootnotesAndAHeadingWithoutAFull
         const CString text = Export(o, {8, 2, 1, 8, 2, 1});
         const CString heading = *c.heading ? CString(c.heading) + u"\r\n" : CString();
         EXPECT_EQ(text, Lines({u"Kewa-Elders", u"", u"Rut", u""}) + heading + Lines({c.line, u"", u""}));
+    }
+}
+
+// The English and the other language's lines of a verse that begins with a
+// heading lose theirs as the target line does, in every layout.
+TEST_F(TargetTextExportTest, EveryLineOfAVerseWithAHeadingSplitsItOffInEveryLayout)
+{
+    table.Footnote[{2, 1}] = FALSE;
+    table.English[{2, 1}] = u"Ruth 2:1 Heading words. Ruth gleaned.\r\n";
+    table.Other[{2, 1}] = u"Rut 2:1 Titulo. Rut espigo.";
+    struct Case {
+        int Format;
+        const char16_t* Lines;
+    } cases[] = {
+        {CTargetTextExportOptions::FullReference,
+         u"Heading words.\r\nRuth 2:1 Ruth gleaned.\r\nHeading words.\r\nRuth 2:1 Ruth gleaned. Footnote: barley\r\n"
+         u"Titulo.\r\nRuth 2:1 Rut espigo.\r\n\r\n"},
+        {CTargetTextExportOptions::Publishable,
+         u"Chapter 2\r\nHeading words.\r\n1. Ruth gleaned.\r\nHeading words.\r\n1. Ruth gleaned. Footnote: barley\r\n"
+         u"Titulo.\r\n1. Rut espigo.\r\n\r\n"},
+        {CTargetTextExportOptions::Paratext,
+         u"\\c 2\r\n\\p\r\n\\s Heading words.\r\n\\p\r\n\\v 1  Ruth gleaned.\r\n\\s Heading words.\r\n\\p\r\n"
+         u"\\v 1  Ruth gleaned. Footnote: barley\r\n\\s Titulo.\r\n\\p\r\n\\v 1  Rut espigo.\r\n\r\n\\p\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Format);
+        CTargetTextExportOptions o;
+        o.Slots[1] = TRUE;
+        o.IncludeEnglish = TRUE;
+        o.IncludeOther = TRUE;
+        o.OtherLanguage = u"Tok";
+        o.Format = c.Format;
+        o.ChapterWord = u"Chapter";
+        const CString text = Export(o, {8, 2, 1, 8, 2, 1});
+        EXPECT_GE(text.Find(c.Lines), 0) << text.ToUtf8();
     }
 }
 
@@ -250,7 +286,7 @@ TEST_F(TargetTextExportTest, AnyLineFitsAndTheWalkEndsOnAnEndItNeverReaches)
     // An end reference past the book's last verse: the walk stops when it
     // comes round to its start.
     const CString all = Export(o, {8, 1, 1, 8, 9, 9});
-    EXPECT_GE(all.Find(u"Ruth 2:2 Mr. Boaz came"), 0);
+    EXPECT_GE(all.Find(u"Ruth 2:2 Boaz came"), 0);
     EXPECT_EQ(all.Find(u"Ruth 1:1", all.Find(u"Ruth 2:2")), -1);
 }
 

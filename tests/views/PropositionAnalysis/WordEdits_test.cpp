@@ -626,6 +626,36 @@ TEST_F(WordEditsTest, PristineStartsAnExampleSentenceAfreshWithoutStoringIt)
     EXPECT_FALSE(m_view->VerseEdited);  // the new analysis is stored only by a save
 }
 
+// A sentence longer than a verse can hold fills the verse and says that the
+// rest was left out.
+TEST_F(WordEditsTest, PristineSaysWhenTheSentenceIsLongerThanAVerseHolds)
+{
+    m_view = OpenMyExamples();
+    ASSERT_NE(m_view, nullptr);
+    m_view->GetDlgItem(IDC_PA_PRISTINE)->ShowWindow(SW_SHOW);
+    CString sentence;
+    for (int i = 0; i <= CUtilitiesView::kMaxTokens; ++i)
+        sentence += i ? CString(u" famine") : CString(u"famine");
+    m_script.OnDialogOnce<CTLSentenceDlg>([&](CTLSentenceDlg& d) {
+        CTestScript::SetText(d, CTLSentenceDlg::IDC_SENTENCE_TEXT, sentence);
+        CTestScript::SetText(d, CTLSentenceDlg::IDC_SENTENCE_GLOSS, u"Famines.");
+        CTestScript::Click(d, IDOK);
+    });
+    int asked = 0;
+    m_script.OnDialog<CTargetSyntacticCategoryDlg>([&](CTargetSyntacticCategoryDlg& d) {
+        ++asked;
+        CTestScript::Select(d, CTargetSyntacticCategoryDlg::IDC_MATCHES, 0);
+        CTestScript::Click(d, IDOK);
+    });
+    const CString full = u"The verse is full: a verse can hold no more than 500 words, so the rest of the sentence "
+                         u"was left out.";
+    m_script.AnswerMessageBox(full, IDOK);
+    CTestScript::Click(*m_view, IDC_PA_PRISTINE);
+    EXPECT_EQ(asked, CUtilitiesView::kMaxTokens);
+    EXPECT_EQ(m_view->WordCount, CUtilitiesView::kMaxTokens);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{full});
+}
+
 TEST_F(WordEditsTest, DirectSpeechOverThreeVersesSavesEachOfThem)
 {
     ASSERT_NE(Open(), nullptr);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "docshared/MultipleTextsDlg.h"
@@ -315,6 +316,32 @@ TEST_F(EditTesselViewTest, FindOverSelectedPassagesWalksEachInItsOwnText)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->MultipleTexts);
     EXPECT_EQ(view->IsDlgButtonChecked(V::IDC_MULTIPLE_TEXTS), 1u);
+}
+
+// A selected passage of a text the document can show makes it the
+// document's text; a Hebrew or Greek one is walked in the document's text.
+TEST_F(EditTesselViewTest, SelectedPassagesOfOtherTextsAreWalkedInTheTextTheDocumentCanShow)
+{
+    V* view = OpenEditor();
+    ASSERT_NE(view, nullptr);
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    CTestScript::SetText(*view, V::IDC_SEARCH_TEXT, u"zzzz");
+    struct Case {
+        const char16_t* list;
+        int documentText;
+    } cases[] = {
+        {u"6^11^1^1^11^1^1^1", 6},  // the grammar introduction becomes the document's text
+        {u"4^8^1^1^8^1^1^1", 4},
+        {u"1^8^1^1^8^1^2^1", 4},  // Greek: the document keeps its English Bible
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.list).ToUtf8());
+        ASSERT_TRUE(m_doc->SetPassageList(c.list, 3));
+        m_script.ClearMessages();
+        CTestScript::Click(*view, V::IDC_FIND);
+        EXPECT_EQ(m_doc->CurrentSourceTextType, c.documentText);
+        EXPECT_EQ(static_cast<int>(view->TextType), c.documentText);
+    }
 }
 
 TEST_F(EditTesselViewTest, OntologyIsExportedAsUtf16TextWithSenseLettersAndGlosses)
@@ -629,7 +656,7 @@ TEST_F(EditTesselViewTest, ExhaustiveListsReplaceTheLinesOfTheVersesWalkedAndAre
             EXPECT_TRUE(list(category, i).IsEmpty()) << category << " " << i;
 }
 
-TEST_F(EditTesselViewTest, AnalyzeVersesStoresTheVersesTheRuleChangedKeepingTheirWords)
+TEST_F(EditTesselViewTest, AnalyzeVersesStoresTheVersesWhereTheRuleAppliedKeepingTheirWords)
 {
     // The rule editor hands back the rule it assembled: "happen" gets the
     // first feature letter Q.
@@ -669,9 +696,24 @@ TEST_F(EditTesselViewTest, AnalyzeVersesStoresTheVersesTheRuleChangedKeepingThei
     run(IDNO);
     EXPECT_EQ(Stored(*m_doc, 1, FALSE), before);
 
-    // With Pristine on the analysis is still what is rewritten.
+    // With Pristine on the analysis is still what is rewritten; the walk
+    // shows each verse's plain text.
     CTestScript::SetCheck(*view, V::IDC_PRISTINE, true);
+    auto* text = qobject_cast<QTextEdit*>(view->TextCtrl.GetWidget());
+    ASSERT_NE(text, nullptr);
+    std::vector<CString> walked;
+    const QMetaObject::Connection watch = QObject::connect(text, &QTextEdit::textChanged, [&] {
+        const CString now = Shown(*view);
+        if (!now.IsEmpty() && (walked.empty() || walked.back() != now))
+            walked.push_back(now);
+    });
     run(IDYES);
+    QObject::disconnect(watch);
+    std::vector<CString> plainVerses;
+    for (int verse = 1; verse <= 5; ++verse)
+        plainVerses.push_back(Stored(*m_doc, verse, TRUE));
+    ASSERT_GE(walked.size(), plainVerses.size());
+    EXPECT_EQ(std::vector<CString>(walked.begin(), walked.begin() + 5), plainVerses);
     ASSERT_EQ(editor.Calls.size(), 2u);
     EXPECT_EQ(editor.Calls[1].kind, 4);
     EXPECT_EQ(editor.Calls[1].category, 2);
@@ -684,9 +726,10 @@ TEST_F(EditTesselViewTest, AnalyzeVersesStoresTheVersesTheRuleChangedKeepingThei
     EXPECT_EQ(view->CurrentVerse, 5);
     EXPECT_EQ(Shown(*view), Stored(*m_doc, 5, TRUE));
 
-    // Run again, the rule changes nothing more: nothing is stored.
+    // Run again: the rule applies where it applied, and the verse is stored
+    // and counted though its text stays the same.
     run(IDYES);
-    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"0 verses were affected by this rule."));
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"1 verses were affected by this rule."));
     EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
 }
 

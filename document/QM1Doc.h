@@ -150,6 +150,10 @@ public:
     std::unique_ptr<CDaoDatabase> CurrentDatabase;
     std::unique_ptr<CDaoTableDef> CurrentTableDef;
     std::unique_ptr<CDaoRecordset> CurrentRecordset;
+    // TRUE while the open database was opened by a bare name (so lies in the
+    // program folder): a project opened by its path elsewhere may have the
+    // same file name.
+    BOOL CurrentDatabaseByName = FALSE;
 
     // Makes the named database current: ".mdb" is added unless the name ends
     // in ".mdb" or ".new"; a name without "/" lies in the program folder.
@@ -1104,7 +1108,16 @@ public:
     // Services that read a table of any database by name. A database name is
     // a bare name in the program folder (".mdb" is added when it does not end
     // in ".mdb"); a name with "/" or ".." is refused and reads as missing.
+    // The check is for names read from data: the project the document has
+    // open may be a whole path (chosen with Browse) and is never refused.
     static BOOL IsPlainDatabaseName(const CString& database);
+    // A bare name, or the current language or the remembered examples'
+    // project in whatever form a caller passes it (a path, with or without
+    // ".mdb").
+    BOOL IsOpenableDatabaseName(const CString& database) const;
+    // The project's name a language gives: a path's file name without its
+    // folder and ".mdb" ("/home/me/Kewa.mdb" is "Kewa"), a bare name as it is.
+    static CString ProjectNameOf(const CString& language);
     // The rows of a table of a database; 0 when it cannot be read. That
     // database stays current with the table's rows open.
     int CountTableRows(CString database, CString table);

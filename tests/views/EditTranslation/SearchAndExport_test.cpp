@@ -278,9 +278,12 @@ TEST(TargetTextExportPhaseOne, MyExamplesComeFromTheNamedProject)
     EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString(u"The reapers [were_glad]."));
     // Only book 11 holds the examples.
     EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 10, 1, 2), CString());
-    // A path is not a project name.
+    // The project remembered by the path it was opened by.
     doc.MyExamplesProject = folder.Path() + u"/Examples";
-    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString());
+    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString(u"The reapers [were_glad]."));
+    // A path that is no project the document names is not read.
+    doc.MyExamplesProject = u"Examples";
+    EXPECT_EQ(doc.GetMyExample(folder.Path() + u"/Kewa", 2, TRUE), CString());
 
     doc.MyExamplesProject = u"Examples";
     CTargetTextExportOptions o;

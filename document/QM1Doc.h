@@ -216,6 +216,10 @@ public:
     // An accessor that takes a language name reads that project (the current
     // one when the name is empty) and leaves its database current.
     CString GetCurrentLanguage();
+    // The project's name: the current language, or for a project opened by
+    // its path the file's name without its folder and ".mdb". The English
+    // and Analyzer projects are known by it wherever they lie.
+    CString CurrentProjectName() const { return ProjectNameOf(CurrentLanguage); }
 
     // Keyed families: the key numbers are part of the interface.
     CString GetStringProperty(int key);

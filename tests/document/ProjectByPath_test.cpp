@@ -208,6 +208,28 @@ TEST_F(ProjectByPathTest, EveryChangeStoresWhatItStoresByName)
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// An older copy opened by its path is upgraded in place: the messages name
+// the project and the file it was opened by, and the copy takes the new
+// version.
+TEST_F(ProjectByPathTest, AnOlderCopyIsUpgradedWhereItLies)
+{
+    {
+        CDaoDatabase db;
+        db.Open(PathProject());
+        db.Connection().Execute(u"UPDATE Database_Version SET Version=1.5");
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    byPath.UpgradeDatabase();
+    EXPECT_EQ(script.MessageTexts(),
+        (std::vector<CString>{u"The English database will be automatically upgraded now.  Using Windows' Explorer, "
+                              u"you may want to make a backup copy of " + PathProject() +
+                                  u" at this time (before you click the OK button).",
+            u"The automatic upgrade for " + PathProject() + u" has been completed successfully."}));
+    EXPECT_EQ(byPath.GetDatabaseVersion(PathProject()), byPath.GetDatabaseVersion(u"Sample.mdb"));
+}
+
 // A bare name is the program folder's file even while a project of that
 // file name is open from elsewhere, and the other way round.
 TEST_F(ProjectByPathTest, ABareNameAndAPathOfOneFileNameOpenTheirOwnFiles)
@@ -237,6 +259,7 @@ TEST_F(ProjectByPathTest, OnlyTheProjectsOwnPathIsTakenForADatabaseName)
     EXPECT_TRUE(byName.IsOpenableDatabaseName(PathProject()));
     EXPECT_EQ(CQM1Doc::ProjectNameOf(PathProject()), CString(u"English"));
     EXPECT_EQ(CQM1Doc::ProjectNameOf(u"Kewa"), CString(u"Kewa"));
+    EXPECT_EQ(byPath.CurrentProjectName(), CString(u"English"));
 }
 
 }  // namespace

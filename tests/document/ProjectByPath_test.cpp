@@ -21,7 +21,7 @@ namespace {
 
 // Every table of a database as text, rows in ID order: two copies of a
 // project compare equal when they hold the same.
-CString StoredText(const CString& file)
+CString StoredText(const CString& file, const CString& only = CString())
 {
     CDaoDatabase db;
     db.Open(file, FALSE, TRUE, u"");
@@ -30,7 +30,7 @@ CString StoredText(const CString& file)
     for (int t = 0; t < tables; ++t) {
         CDaoTableDefInfo info;
         db.GetTableDefInfo(t, info);
-        if (info.m_strName.Left(7) == u"sqlite_")
+        if (info.m_strName.Left(7) == u"sqlite_" || (!only.IsEmpty() && info.m_strName != only))
             continue;
         text += u"[" + info.m_strName + u"]\n";
         CDaoRecordset rs(&db);
@@ -111,6 +111,25 @@ CString AllFeatures(CQM1Doc& doc)
     return text;
 }
 
+// The demo's feature-copying rule saved as its editor saves it, turned off:
+// its copied features leave every rule that addresses them by position.
+void TurnOffCopyingRule(CQM1Doc& d)
+{
+    ASSERT_TRUE(d.OpenDatabase(d.CurrentLanguage) && d.OpenTableRecordset(u"Rules_FeatureCopying"));
+    CDaoRecordset& rs = *d.CurrentRecordset;
+    auto text = [&](LPCTSTR field) { return ShownFieldValue(rs.GetFieldValue(field)); };
+    auto number = [&](LPCTSTR field) { return static_cast<int>(rs.GetFieldValue(field).ToLong()); };
+    const CString name = text(u"RulesName"), feature = text(u"SourceFeature"), structure = text(u"Structure"),
+                  newName = text(u"NewName"), comment = text(u"Comment"), commentFonts = text(u"CommentFonts"),
+                  nameFonts = text(u"NameFonts"), widths = text(u"ColumnWidth"), value = text(u"DefaultValue"),
+                  characters = text(u"DefaultCharacters"), topics = text(u"GrammarTopics"),
+                  outputs = text(u"OutputStructures");
+    const int source = number(u"SourceSyntacticCategory"), type = number(u"TypeOfRule");
+    ASSERT_EQ(feature, CString(u"Number^Person^"));
+    d.SaveFeatureCopyingRule(0, 2, u"Subject Agreement", name, source, feature, structure, newName, comment,
+        commentFonts, FALSE, nameFonts, widths, value, characters, topics, type, outputs);
+}
+
 // What the program reads of the current project through the services that
 // once refused a path, by name and by path alike; each read gives
 // something for the demo.
@@ -178,18 +197,17 @@ TEST_F(ProjectByPathTest, EveryChangeStoresWhatItStoresByName)
     struct Change {
         const char* what;
         std::function<void(CQM1Doc&)> change;
+        // A table of rules the change rewrites besides its own rows.
+        const char16_t* rewritten = nullptr;
     };
     const std::vector<Change> changes = {
         {"feature values", [](CQM1Doc& d) { d.SetFeatureValues(1, u"Gender", u"Masculine/M|Feminine/F|Common/C|", TRUE); }},
         {"a source feature renamed", [](CQM1Doc& d) { d.RenameFeature(1, u"Polarity", u"Negation", FALSE); }},
         {"a source feature reset", [](CQM1Doc& d) { d.ResetSourceFeature(1, u"Negation"); }},
-        {"a target feature added", [](CQM1Doc& d) { EXPECT_EQ(d.AddTargetFeature(2, u"Aspect"), 1); }},
+        {"a target feature added", [](CQM1Doc& d) { EXPECT_EQ(d.AddTargetFeature(2, u"Aspect"), 1); },
+            u"Rules_Spellout"},
         {"a target feature deleted", [](CQM1Doc& d) { d.DeleteTargetFeature(1, u"Noun Type"); }},
-        {"a copying rule's features changed",
-            [](CQM1Doc& d) {
-                EXPECT_TRUE(d.UpdateDependentRules(2, u"Subject Agreement", u"Number and person of the subject",
-                    u"Number^Person^", u""));
-            }},
+        {"a copying rule turned off and saved", TurnOffCopyingRule, u"Rules_Spellout"},
         {"an example",
             [](CQM1Doc& d) {
                 EXPECT_TRUE(d.SaveMyExample(d.CurrentLanguage, 3, u"The man [walked].", TRUE));
@@ -199,10 +217,13 @@ TEST_F(ProjectByPathTest, EveryChangeStoresWhatItStoresByName)
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         const CString before = StoredText(NamedProject());
+        const CString rulesBefore = c.rewritten ? StoredText(NamedProject(), c.rewritten) : CString();
         c.change(byName);
         c.change(byPath);
         const CString named = StoredText(NamedProject());
         EXPECT_NE(FirstDifference(named, before), std::string());
+        if (c.rewritten)
+            EXPECT_NE(FirstDifference(StoredText(NamedProject(), c.rewritten), rulesBefore), std::string());
         EXPECT_EQ(FirstDifference(StoredText(PathProject()), named), std::string());
     }
     EXPECT_TRUE(script.MessageTexts().empty());

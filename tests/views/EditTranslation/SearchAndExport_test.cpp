@@ -286,10 +286,14 @@ TEST(TargetTextExportPhaseOne, MyExamplesComeFromTheNamedProject)
     EXPECT_EQ(doc.GetMyExample(folder.Path() + u"/Kewa", 2, TRUE), CString());
 
     doc.MyExamplesProject = u"Examples";
+    // Opened by its path, the project heads its export with its name.
+    doc.CurrentLanguage = folder.Path() + u"/Kewa.mdb";
     CTargetTextExportOptions o;
     o.Slots[0] = TRUE;
     const CString text = CTargetTextExport(source, o, GrammarIntroduction, {11, 1, 2, 11, 1, 2}).Text();
     EXPECT_GE(text.Find(u" The reapers [were_glad].\r\n"), 0) << text.ToUtf8();
+    EXPECT_EQ(text.Left(text.Find(u"\r\n")).Left(4), u"Kewa") << text.ToUtf8();
+    EXPECT_LT(text.Left(text.Find(u"\r\n")).Find(u'/'), 0) << text.ToUtf8();
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

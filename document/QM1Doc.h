@@ -1111,9 +1111,10 @@ public:
     // ---- Other databases and counts -----------------------------------------
     // Services that read a table of any database by name. A database name is
     // a bare name in the program folder (".mdb" is added when it does not end
-    // in ".mdb"); a name with "/" or ".." is refused and reads as missing.
-    // The check is for names read from data: the project the document has
-    // open may be a whole path (chosen with Browse) and is never refused.
+    // in ".mdb"); a name with "/" or ".." is refused and reads as missing,
+    // unless it is the path the open project was chosen by (Browse).
+    // The plain-name check is for names read from data, never for the
+    // current language.
     static BOOL IsPlainDatabaseName(const CString& database);
     // A bare name, or the current language or the remembered examples'
     // project in whatever form a caller passes it (a path, with or without

@@ -213,7 +213,7 @@ TEST_F(VerbFormsDlgTest, TheExportOfAProjectOpenedByItsPathIsNamedForTheProject)
 {
     CTestClock clock(SYSTEMTIME{2024, 3, 4, 7, 10, 0, 0, 0});
     AfxSetClock(&clock);
-    m_doc->CurrentLanguage = u"/home/linguist/projects/Kewa.mdb";
+    m_doc->CurrentLanguage = m_folder.Path() + u"-elsewhere/Kewa.mdb";
     CVerbFormsDlg d;
     d.m_pDoc = m_doc.get();
     EXPECT_EQ(d.MakeExportFileName(), CString(u"Kewa Verb Forms  (3-7-2024)"));

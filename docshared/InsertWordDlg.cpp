@@ -137,7 +137,7 @@ BOOL CInsertWordDlg::OnInitDialog()
         FirstIndex = 0;
         EndIndex = ConceptCount(Category);
         ShowCategoryButtons(TRUE);
-        if (Document && Document->CurrentLanguage == u"Analyzer")
+        if (Document && Document->CurrentProjectName() == u"Analyzer")
             GetDlgItem(IDC_ENTER_NEW_CONCEPT)->ShowWindow(SW_SHOW);
     } else if (Mode == 2) {
         ShowCategoryButtons(FALSE);

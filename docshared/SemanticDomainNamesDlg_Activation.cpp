@@ -39,7 +39,7 @@ CString ActivationDecimal(long value)
 void CSemanticDomainNamesDlg::SetUpActivationMode()
 {
     CWnd* update = GetDlgItem(IDC_PICKER_UPDATE_RULES);
-    if (Document && Document->CurrentLanguage == u"English") {
+    if (Document && Document->CurrentProjectName() == u"English") {
         update->SetWindowText(u"Copy Complex Concept Rules to Ontology");
         update->ShowWindow(SW_SHOW);
     } else if (Document && Document->TableExists(u"Rules_ComplexConcepts")) {
@@ -377,7 +377,7 @@ void CSemanticDomainNamesDlg::OnUpdateComplexConceptRules()
 {
     if (!Document)
         return;
-    if (Document->CurrentLanguage == u"English") {
+    if (Document->CurrentProjectName() == u"English") {
         Document->CopyComplexConceptRulesToOntology();
         return;
     }

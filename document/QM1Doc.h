@@ -150,6 +150,10 @@ public:
     std::unique_ptr<CDaoDatabase> CurrentDatabase;
     std::unique_ptr<CDaoTableDef> CurrentTableDef;
     std::unique_ptr<CDaoRecordset> CurrentRecordset;
+    // TRUE while the open database was opened by a bare name (so lies in the
+    // program folder): a project opened by its path elsewhere may have the
+    // same file name.
+    BOOL CurrentDatabaseByName = FALSE;
 
     // Makes the named database current: ".mdb" is added unless the name ends
     // in ".mdb" or ".new"; a name without "/" lies in the program folder.
@@ -208,6 +212,10 @@ public:
     // An accessor that takes a language name reads that project (the current
     // one when the name is empty) and leaves its database current.
     CString GetCurrentLanguage();
+    // The project's name: the current language, or for a project opened by
+    // its path the file's name without its folder and ".mdb". The English
+    // and Analyzer projects are known by it wherever they lie.
+    CString CurrentProjectName() const { return ProjectNameOf(CurrentLanguage); }
 
     // Keyed families: the key numbers are part of the interface.
     CString GetStringProperty(int key);
@@ -1114,8 +1122,18 @@ public:
     // ---- Other databases and counts -----------------------------------------
     // Services that read a table of any database by name. A database name is
     // a bare name in the program folder (".mdb" is added when it does not end
-    // in ".mdb"); a name with "/" or ".." is refused and reads as missing.
+    // in ".mdb"); a name with "/" or ".." is refused and reads as missing,
+    // unless it is the path the open project was chosen by (Browse).
+    // The plain-name check is for names read from data, never for the
+    // current language.
     static BOOL IsPlainDatabaseName(const CString& database);
+    // A bare name, or the current language or the remembered examples'
+    // project in whatever form a caller passes it (a path, with or without
+    // ".mdb").
+    BOOL IsOpenableDatabaseName(const CString& database) const;
+    // The project's name a language gives: a path's file name without its
+    // folder and ".mdb" ("/home/me/Kewa.mdb" is "Kewa"), a bare name as it is.
+    static CString ProjectNameOf(const CString& language);
     // The rows of a table of a database; 0 when it cannot be read. That
     // database stays current with the table's rows open.
     int CountTableRows(CString database, CString table);

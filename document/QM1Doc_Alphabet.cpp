@@ -202,7 +202,7 @@ BOOL CQM1Doc::CopyAlphabetTables(CString otherProject)
 
 CString CQM1Doc::GetCharacterTablesFromDatabase(CString database, CString table)
 {
-    if (!IsPlainDatabaseName(database))
+    if (!IsOpenableDatabaseName(database))
         return CString();
     if (database.Right(4) != u".mdb")
         database += u".mdb";

@@ -86,7 +86,7 @@ void CQM1Doc::AddNumberToLexicon(CString numeral, int conceptIndex)
             return;
     } else {
         SetTargetEntryField(AdjectiveCategory, index, 1, u"  " + numeral);
-        if (CurrentLanguage == u"English" || CurrentLanguage == u"Analyzer")
+        if (const CString project = CurrentProjectName(); project == u"English" || project == u"Analyzer")
             SetTargetEntryField(AdjectiveCategory, index, 3, u"cN");
         else if (NewRootFeaturesDialog)
             NewRootFeaturesDialog(*this, AdjectiveCategory, index, 1, numeral, GetTargetFontName(FALSE, CString()));

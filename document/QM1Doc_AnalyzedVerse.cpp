@@ -83,8 +83,9 @@ BOOL CQM1Doc::SaveEditedAnalysis(int book, int chapter, int verse, int sourceTex
 
 CString CQM1Doc::GetMyExample(CString project, int example, BOOL fromVerse)
 {
-    // The examples' project is named, never a path to another file.
-    if (!IsPlainDatabaseName(project))
+    // The examples' project is named, or is the project remembered by its
+    // path; never a path to another file.
+    if (!IsOpenableDatabaseName(project))
         return CString();
     if (example < 1 || example > CReferenceUtils::GetVerseCount(MyExamplesBook, 1, GrammarIntroduction, this))
         return CString();
@@ -98,7 +99,7 @@ CString CQM1Doc::GetMyExample(CString project, int example, BOOL fromVerse)
 
 BOOL CQM1Doc::SaveMyExample(CString project, int example, CString text, BOOL intoVerse)
 {
-    if (!IsPlainDatabaseName(project)) {
+    if (!IsOpenableDatabaseName(project)) {
         CString message;
         message.Format(u"The example could not be saved, because \"%s\" is not the name of a project.",
                        project.GetString());

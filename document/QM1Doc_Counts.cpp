@@ -6,9 +6,35 @@ BOOL CQM1Doc::IsPlainDatabaseName(const CString& database)
     return !database.IsEmpty() && database.Find(u'/') < 0 && database.Find(u"..") < 0;
 }
 
+BOOL CQM1Doc::IsOpenableDatabaseName(const CString& database) const
+{
+    if (IsPlainDatabaseName(database))
+        return TRUE;
+    if (database.IsEmpty())
+        return FALSE;
+    // Asked before most reads: the current language as the document holds it
+    // is recognised without building file names.
+    if (database == CurrentLanguage || (!MyExamplesProject.IsEmpty() && database == MyExamplesProject))
+        return TRUE;
+    // The same path without or with ".mdb".
+    const CString file = ProjectDatabaseFile(database);
+    for (const CString* own : {&CurrentLanguage, &MyExamplesProject})
+        if (own->Find(u'/') >= 0 && file == ProjectDatabaseFile(*own))
+            return TRUE;
+    return FALSE;
+}
+
+CString CQM1Doc::ProjectNameOf(const CString& language)
+{
+    CString name = language.Mid(language.ReverseFind(u'/') + 1);
+    if (name.Right(4) == u".mdb")
+        name = name.Left(name.GetLength() - 4);
+    return name;
+}
+
 int CQM1Doc::CountTableRows(CString database, CString table)
 {
-    if (!IsPlainDatabaseName(database) || table.IsEmpty())
+    if (!IsOpenableDatabaseName(database) || table.IsEmpty())
         return 0;
     if (database.Right(4) != u".mdb")
         database += u".mdb";
@@ -26,7 +52,7 @@ CString CQM1Doc::GetExtraMorphemeForms(int category, int modification, CString l
 {
     CString list;
     const CString database = language.IsEmpty() ? CurrentLanguage : language;
-    if (!IsPlainDatabaseName(database) || !OpenDatabase(database) ||
+    if (!IsOpenableDatabaseName(database) || !OpenDatabase(database) ||
         !OpenQueryRecordset(u"Rules_Lexical",
                             u"SELECT * FROM Rules_Lexical WHERE SyntacticCategory=? AND (RuleType=0 OR RuleType=3) "
                             u"AND Modification=?",

@@ -77,10 +77,13 @@ BOOL CQM1Doc::OpenDatabase(const CString& given)
     const bool hasEnding = ending == u".mdb" || ending == u".new";
     if (CurrentDatabase && CurrentDatabase->IsOpen()) {
         const std::u16string_view open = CurrentDatabase->GetName().view();
+        const bool path = view.find(u'/') != std::u16string_view::npos;
+        // A bare name is the program folder's file, a path that whole file.
         const std::size_t slash = open.rfind(u'/');
-        const std::u16string_view file = slash == std::u16string_view::npos ? open : open.substr(slash + 1);
+        const std::u16string_view file =
+            path || slash == std::u16string_view::npos ? open : open.substr(slash + 1);
         const std::size_t length = view.size() + (hasEnding ? 0 : 4);
-        if (file.size() == length && file.substr(0, view.size()) == view &&
+        if ((path || CurrentDatabaseByName) && file.size() == length && file.substr(0, view.size()) == view &&
             (hasEnding || file.substr(view.size()) == u".mdb"))
             return TRUE;
     }
@@ -95,6 +98,7 @@ BOOL CQM1Doc::OpenDatabase(const CString& given)
     }
     try {
         CurrentDatabase->Open(name, TRUE, FALSE, u"");
+        CurrentDatabaseByName = view.find(u'/') == std::u16string_view::npos;
         return TRUE;
     } catch (const CDaoException& e) {
         // Said at every failed attempt: each command that needs the
@@ -225,6 +229,7 @@ void CQM1Doc::CloseDatabase()
     if (CurrentDatabase && CurrentDatabase->IsOpen())
         CurrentDatabase->Close();
     CurrentDatabase.reset();
+    CurrentDatabaseByName = FALSE;
 }
 
 void CQM1Doc::SetDatabaseVersion(float version)

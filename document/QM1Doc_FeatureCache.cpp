@@ -16,7 +16,7 @@ void CQM1Doc::LoadFeatureCache(CString language)
         return;
     auto& sides = FeatureCache[language.str()];
     sides.clear();
-    if (!IsPlainDatabaseName(language) || !OpenDatabase(language))
+    if (!IsOpenableDatabaseName(language) || !OpenDatabase(language))
         return;
     const LPCTSTR tables[] = {u"Features_Source", u"Features_Target"};
     for (int side = 0; side < 2; ++side) {

@@ -39,7 +39,7 @@ const std::vector<CString>& CachedFeatureNames(const CQM1Doc& doc, const CString
 BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL target, const CString& database)
 {
     const CString name = DatabaseOrProject(database, CurrentLanguage);
-    if (!IsPlainDatabaseName(name) || !OpenDatabase(name))
+    if (!IsOpenableDatabaseName(name) || !OpenDatabase(name))
         return FALSE;
     const CString table = FeatureTableNames[target ? 1 : 0].second;
     CString sql = u"SELECT * FROM " + table + u" WHERE SyntacticCategory=?";
@@ -70,7 +70,7 @@ BOOL CQM1Doc::OpenFeatureRows(int category, const CString& featureName, BOOL tar
 const CQM1Doc::CachedNameList* CQM1Doc::KeptFeatureNames(int category, BOOL target, const CString& database)
 {
     const CString& name = database.IsEmpty() ? CurrentLanguage : database;
-    if (!IsPlainDatabaseName(name) || !OpenDatabase(name))
+    if (!IsOpenableDatabaseName(name) || !OpenDatabase(name))
         return nullptr;
     if (const CachedNameList* seen = SeenFeatureNames(category, target))
         return seen;
@@ -271,7 +271,7 @@ CString CQM1Doc::GetHiddenSourceFeatures(int category)
     // Asked for every label the development view measures and draws, at each
     // Grammar Spy step too: the marks read once are kept until anything is
     // written.
-    if (!IsPlainDatabaseName(CurrentLanguage) || !OpenDatabase(CurrentLanguage))
+    if (!OpenDatabase(CurrentLanguage))
         return hidden;
     if (const CachedNameList* kept = CachedNames(LookupKey(u"Hidden source features", {}, category)))
         return kept->Names.front();

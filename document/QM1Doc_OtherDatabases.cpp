@@ -24,10 +24,10 @@ CString ValueAt(CDaoRecordset& rs, int position, bool withBooleans)
 }
 
 // The database's file name: ".mdb" added unless it ends so; empty for a name
-// that could lead out of the program folder.
-CString DatabaseFile(CString database)
+// read from data that could lead out of the program folder.
+CString DatabaseFile(const CQM1Doc& doc, CString database)
 {
-    if (!CQM1Doc::IsPlainDatabaseName(database))
+    if (!doc.IsOpenableDatabaseName(database))
         return CString();
     if (database.Right(4) != u".mdb")
         database += u".mdb";
@@ -83,7 +83,7 @@ BOOL CQM1Doc::OpenOtherTable(const CString& table)
 
 CString CQM1Doc::GetSampleSentences(CString database, CString table)
 {
-    database = DatabaseFile(database);
+    database = DatabaseFile(*this, database);
     CString text;
     if (database.IsEmpty() || !OpenDatabase(database) || !OpenOtherTable(table))
         return text;
@@ -104,7 +104,7 @@ CString CQM1Doc::GetSampleSentences(CString database, CString table)
 
 CString CQM1Doc::LoadMappingsFromDatabase(CString database, CString table)
 {
-    database = DatabaseFile(database);
+    database = DatabaseFile(*this, database);
     CString text;
     if (database.IsEmpty() || !OpenDatabase(database) || !OpenOtherTable(table))
         return text;
@@ -118,7 +118,7 @@ CString CQM1Doc::LoadMappingsFromDatabase(CString database, CString table)
 
 int CQM1Doc::GetUserFieldCount(CString database, CString table)
 {
-    database = DatabaseFile(database);
+    database = DatabaseFile(*this, database);
     if (database.IsEmpty() || !OpenDatabase(database) || !TableExists(table))
         return 0;
     try {

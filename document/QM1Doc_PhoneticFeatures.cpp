@@ -614,7 +614,7 @@ BOOL WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field,
 BOOL OpenPhoneticFeatureAt(CQM1Doc& doc, int position, const CString& language)
 {
     const CString database = language.IsEmpty() ? doc.CurrentLanguage : language;
-    if (position < 1 || !CQM1Doc::IsPlainDatabaseName(database) || !doc.OpenDatabase(database) ||
+    if (position < 1 || !doc.IsOpenableDatabaseName(database) || !doc.OpenDatabase(database) ||
         !doc.OpenQueryRecordset(u"PhoneticFeatures", u"SELECT * FROM PhoneticFeatures"))
         return FALSE;
     try {
@@ -649,7 +649,7 @@ void CQM1Doc::SetCharacterComments(CString characters, CString comments)
 int CQM1Doc::GetPhoneticFeatureCount(CString language)
 {
     const CString database = language.IsEmpty() ? CurrentLanguage : language;
-    if (!IsPlainDatabaseName(database) || !OpenDatabase(database) ||
+    if (!IsOpenableDatabaseName(database) || !OpenDatabase(database) ||
         !OpenQueryRecordset(u"PhoneticFeatures", u"SELECT * FROM PhoneticFeatures"))
         return 0;
     try {

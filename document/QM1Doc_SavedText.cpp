@@ -202,7 +202,7 @@ BOOL CQM1Doc::SaveVerseNote(int book, int chapter, int verse, BOOL targetSide, C
     const CString bookName = CReferenceUtils::GetBookName(book, type, this);
     CString database;
     CString table;
-    if (CurrentLanguage == u"Analyzer" && !MyExamplesProject.IsEmpty() && type == GrammarIntroduction &&
+    if (CurrentProjectName() == u"Analyzer" && !MyExamplesProject.IsEmpty() && type == GrammarIntroduction &&
         book == 11) {
         database = MyExamplesProject;
         table = u"Source_My_Examples";

@@ -108,10 +108,13 @@ void CQM1Doc::UpgradeDatabase()
     if (projectVersion == sampleVersion)
         return;
 
+    // The project's file as the person chose it: its name in the program
+    // folder, or the whole path it was opened by.
+    const CString file = CurrentLanguage.Right(4) == u".mdb" ? CurrentLanguage : CurrentLanguage + u".mdb";
     CString message;
     message.Format(u"The %s database will be automatically upgraded now.  Using Windows' Explorer, you may want to "
                    u"make a backup copy of %s at this time (before you click the OK button).",
-        CurrentLanguage.GetString(), (CurrentLanguage + u".mdb").GetString());
+        CurrentProjectName().GetString(), file.GetString());
     AfxMessageBox(message, MB_OK);
 
     // Sample.mdb's tables with their row counts and full field descriptions.
@@ -166,7 +169,7 @@ void CQM1Doc::UpgradeDatabase()
 
         CProgressDlg progress;
         progress.Create();
-        progress.SetTitle(u"Updating " + CurrentLanguage + u".mdb ...");
+        progress.SetTitle(u"Updating " + file + u" ...");
         // Ends the run early: what was written is undone and the stamp stays
         // as it was, so the next opening of the project tries again.
         auto stop = [&] {
@@ -329,7 +332,6 @@ void CQM1Doc::UpgradeDatabase()
     });
     if (!kept || !stamped)
         return;
-    message.Format(u"The automatic upgrade for %s has been completed successfully.",
-        (CurrentLanguage + u".mdb").GetString());
+    message.Format(u"The automatic upgrade for %s has been completed successfully.", file.GetString());
     AfxMessageBox(message);
 }

@@ -276,7 +276,7 @@ void CCliticRuleDlg::LoadRule()
         // A rule made from a sentence of the grammar introduction keeps that
         // sentence, as the English project has it, in its comment.
         CString comment = LeadingBlanks;
-        if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
+        if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentProjectName() != u"English") {
             int book = 0, chapter = 0, verse = 0;
             Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
             CString text;

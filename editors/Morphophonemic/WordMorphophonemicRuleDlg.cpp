@@ -334,7 +334,7 @@ void CWordMorphophonemicRuleDlg::LoadRule()
         RuleNumber = -1;
         Status = 1;
         CurrentComment = u"  ";
-        if (Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
+        if (Document->CurrentSourceTextType == 6 && Document->CurrentProjectName() != u"English") {
             int book = 0, chapter = 0, verse = 0;
             Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
             CString text;

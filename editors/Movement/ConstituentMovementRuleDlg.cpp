@@ -181,7 +181,7 @@ BOOL CConstituentMovementRuleDlg::OnInitDialog()
         RulesName = WithLeadingBlanks(p.RuleName);
         loaded = TakeMovementFields(p);
         CString comment = LeadingBlanks;
-        if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English") {
+        if (Document && Document->CurrentSourceTextType == 6 && Document->CurrentProjectName() != u"English") {
             int book = 0, chapter = 0, verse = 0;
             Document->GetDevelopmentReference(&book, &chapter, &verse, 6);
             CString text;

@@ -616,7 +616,7 @@ BOOL CSpelloutRuleDlg::TakeRuleFromDescription()
     // The comment: where the example comes from (or the English verse under
     // development), then the example before and after the rule.
     const BOOL englishIntroduction =
-        Document && Document->CurrentSourceTextType == 6 && Document->CurrentLanguage != u"English";
+        Document && Document->CurrentSourceTextType == 6 && Document->CurrentProjectName() != u"English";
     const auto englishVerse = [this](int book, int chapter, int verse) {
         CString text;
         Document->GetVerseText(text, book, chapter, verse, 6, u"English", FALSE, FALSE);

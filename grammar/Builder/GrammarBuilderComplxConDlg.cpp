@@ -96,7 +96,7 @@ BOOL CGrammarBuilderComplxConDlg::OnInitDialog()
     m_bExampleShown = FALSE;
     m_nCategory = 2;
     FillConceptGrid();
-    if (m_pDoc->GetCurrentLanguage() != u"English")
+    if (m_pDoc->CurrentProjectName() != u"English")
         AfxMessageBox(u"Right now the Complex Concept Expansion Rules only work when the target language is English.  "
                       u"If you want to see these rules work, please switch to the English database.");
     else

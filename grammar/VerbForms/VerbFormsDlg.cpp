@@ -759,7 +759,7 @@ CString CVerbFormsDlg::FormatToday()
 
 CString CVerbFormsDlg::MakeExportFileName() const
 {
-    return m_pDoc->GetCurrentLanguage() + u" Verb Forms  (" + FormatToday() + u")";
+    return m_pDoc->CurrentProjectName() + u" Verb Forms  (" + FormatToday() + u")";
 }
 
 void CVerbFormsDlg::OnExportForms()

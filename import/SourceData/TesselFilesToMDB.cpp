@@ -113,7 +113,7 @@ void CTesselFilesToMDB::OnInitialUpdate()
     }
 
     // Copying concepts to the Analyzer project is for that project only.
-    if (Document->CurrentLanguage.Left(8) != CString(u"Analyzer"))
+    if (Document->CurrentProjectName().Left(8) != CString(u"Analyzer"))
         if (CWnd* copy = GetDlgItem(IDC_COPY_USER_CONCEPTS_TO_ANALYZER))
             copy->EnableWindow(FALSE);
 }

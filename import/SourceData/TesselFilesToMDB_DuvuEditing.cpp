@@ -130,7 +130,7 @@ void CTesselFilesToMDB::OnEditDuvuZuzodivIntoZarnese()
 {
     if (!Document)
         return;
-    if (Document->CurrentLanguage != u"Analyzer") {
+    if (Document->CurrentProjectName() != u"Analyzer") {
         AfxMessageBox(u"In order to edit Duvu Zuzodiv text into Zarnese, you must select 'Analyzer' as the target "
                       u"language.  After selecting 'Analyzer' as the target language, please return to this screen "
                       u"and you'll be able to edit the Duvu Zuzodiv text.");

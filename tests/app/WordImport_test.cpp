@@ -77,9 +77,9 @@ void WriteDocx(const CString& path, const std::vector<Table>& tables)
 
 class WordImportTest : public MainViewTest {
 protected:
-    CSelectTargetLanguage* Open()
+    CSelectTargetLanguage* Open(const CString& language = u"English")
     {
-        return dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE, u"English"));
+        return dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE, language));
     }
     CString Docx(const char* name, const std::vector<Table>& tables)
     {
@@ -283,6 +283,30 @@ TEST_F(WordImportTest, FeatureAndGrammarTablesOfOneDocumentReachTheirImporters)
                                              u"'grammar.docx.'  These tables were not imported, or not completely: "
                                              u"'Restrictive Relative Clauses'."}));
     EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
+}
+
+// Feature tables imported into a project opened by its path (a copy of the
+// demo elsewhere): each feature keeps its values there.
+TEST_F(WordImportTest, FeatureTablesGiveAProjectOpenedByItsPathTheFeaturesWithTheirValues)
+{
+    const CString elsewhere = m_folder.Path() + u"/elsewhere";
+    std::filesystem::create_directories(elsewhere.ToUtf8());
+    m_folder.CopyBuilt("English.mdb", "elsewhere/English.mdb");
+    CSelectTargetLanguage* view = Open(elsewhere + u"/English.mdb");
+    ASSERT_NE(view, nullptr);
+    const CString path = Docx("features.docx", {{{u"Noun Features"}, {u"Number", u"Singular, Plural"}},
+                                                   {{u"Adposition Type"}, {u"", u"x"}}});
+    PickTables({u"Noun Features", u"Adposition Type"});
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+    EXPECT_EQ(m_script.MessageTexts(),
+        (std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                              u"'features.docx.'"}));
+    EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Number", TRUE, CString()), CString(u"Singular/S|Plural/P|"));
+    EXPECT_EQ(m_doc->GetFeatureCount(1, TRUE, CString()), 4);
+    EXPECT_EQ(m_doc->LookupFeatureValues(5, u"Position in Phrase", TRUE, CString()),
+        CString(u"Phrase Initial/I|Phrase Final/F|"));
 }
 
 // A word table, a feature table and a grammar table of one document, from

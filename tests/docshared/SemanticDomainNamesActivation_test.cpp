@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -107,6 +108,23 @@ TEST_F(ActivationMode, ListsTheComplexConceptsWithOneNarrowColumnPerUnusedAudien
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(doc.CurrentHelpTopic, 273);
+}
+
+// The English project copied elsewhere and opened by its path is still the
+// English project: its rules are the ones copied to the ontology.
+TEST_F(ActivationMode, TheEnglishProjectOpenedByItsPathCopiesItsRulesToTheOntology)
+{
+    std::filesystem::create_directories((folder.Path() + u"/elsewhere").ToUtf8());
+    folder.CopyBuilt("English.mdb", "elsewhere/English.mdb");
+    doc.CurrentLanguage = folder.Path() + u"/elsewhere/English.mdb";
+    Activation dlg;
+    Run(dlg, [&](Activation& d) {
+        CString button;
+        d.GetDlgItem(IDC_PICKER_UPDATE_RULES)->GetWindowText(button);
+        EXPECT_EQ(button, u"Copy Complex Concept Rules to Ontology");
+        EXPECT_TRUE(d.GetDlgItem(IDC_PICKER_UPDATE_RULES)->IsWindowVisible());
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 TEST_F(ActivationMode, AHeadingClickTicksTheColumnAndLeavingTheCategoryStoresItEvenAfterCancel)

@@ -1,6 +1,7 @@
 // "Export Grammar Options" as a linguist meets it: the development view's
 // Export Grammar button opens it beside the view, OK hands the choices to
 // the view, which asks for a file and writes the grammar as chosen.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -61,6 +62,27 @@ protected:
 
     CSystemDevelopmentView* m_view = nullptr;
 };
+
+// A project opened by its path (a copy of the demo elsewhere) proposes and
+// heads its grammar with the project's name, not with the path.
+TEST_F(ExportGrammarOptionsTest, AProjectOpenedByItsPathExportsUnderItsName)
+{
+    const CString elsewhere = m_folder.Path() + u"/elsewhere";
+    std::filesystem::create_directories(elsewhere.ToUtf8());
+    m_folder.CopyBuilt("English.mdb", "elsewhere/English.mdb");
+    m_view = Open(elsewhere + u"/English.mdb");
+    ASSERT_NE(m_view, nullptr);
+    CExportGrammarOptionsDlg* dlg = PressExportGrammar();
+    ASSERT_NE(dlg, nullptr);
+    CTestScript::Click(*dlg, IDC_EG_PLAIN_TEXT);
+    const CString path = m_folder.Path() + u"/chosen.txt";
+    m_script.AnswerFileDialog(path);
+    CTestScript::Click(*dlg, IDOK);
+    EXPECT_FALSE(StillOpen());
+    ASSERT_EQ(m_script.FileRequests().size(), 1u);
+    EXPECT_EQ(m_script.FileRequests()[0].initialName, u"English Grammar.txt");
+    EXPECT_EQ(Read(path).Left(17), u"English Grammar\r\n");
+}
 
 TEST_F(ExportGrammarOptionsTest, TheButtonOpensTheOptionsAndOkExportsWhatWasChosen)
 {

@@ -41,7 +41,7 @@ BOOL CEditTranslationSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindow();
-    IsEnglishProject = Document && Document->GetCurrentLanguage() == u"English" ? 1 : 0;
+    IsEnglishProject = Document && Document->CurrentProjectName() == u"English" ? 1 : 0;
 
     CString audiences = Document ? Document->GetStringProperty(kAudiencesKey) : CString();
     for (int k = 1; k <= 5; ++k) {

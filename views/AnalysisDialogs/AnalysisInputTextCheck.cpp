@@ -461,7 +461,7 @@ void CAnalysisInputTextDlg::RunCheckSteps()
 
 void CAnalysisInputTextDlg::OnCheckText()
 {
-    if (!Document || Document->CurrentLanguage != u"Analyzer") {
+    if (!Document || Document->CurrentProjectName() != u"Analyzer") {
         AfxMessageBox(u"The analyzer is available only when the target language is 'Analyzer'.");
         return;
     }

@@ -223,7 +223,7 @@ private:
 
 void GrammarExporter::WriteHead()
 {
-    const CString title = m_doc.CurrentLanguage + u" Grammar";
+    const CString title = m_doc.CurrentProjectName() + u" Grammar";
     if (m_html)
         Write(u"<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
               u"<title>" + H(title) + u"</title>\r\n</head>\r\n<body>\r\n<h1><center>" + H(title) +
@@ -602,7 +602,7 @@ CString GrammarExporter::Run()
         progress = std::make_unique<CProgressDlg>();
         if (!progress->GetSafeHwnd())
             progress->Create();
-        progress->SetTitle(u"Exporting " + m_doc.CurrentLanguage + u" Grammar ...");
+        progress->SetTitle(u"Exporting " + m_doc.CurrentProjectName() + u" Grammar ...");
     }
     const int passes = byTopic ? topics : 1;
     int written = 0;
@@ -646,7 +646,7 @@ LRESULT CSystemDevelopmentView::OnExportGrammar(WPARAM code, LPARAM)
     }
     if (code != 2 && haveOptions && m_doc) {
         const BOOL html = options.FileFormat == 0;
-        CString proposed = m_doc->CurrentLanguage + (html ? u" Grammar.html" : u" Grammar.txt");
+        CString proposed = m_doc->CurrentProjectName() + (html ? u" Grammar.html" : u" Grammar.txt");
         // The dialog moves the current folder; the working folder comes back.
         const CString folder = m_doc->WorkingFolder.IsEmpty() ? AfxGetCurrentDirectory() : m_doc->WorkingFolder;
         CFileDialog dialog(FALSE, html ? u"html" : u"txt", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,

@@ -311,7 +311,7 @@ void CSystemDevelopmentView::ShowSavedTranslation()
         docDiffEnd = m_savedText.GetLength();
     };
 
-    if (m_doc->CurrentLanguage == u"English") {
+    if (m_doc->CurrentProjectName() == u"English") {
         m_savedText = EnglishProjectSourceText(*m_doc, m_book, m_chapter, m_verse, m_sourceTextType);
         m_documentTextRange.Empty();
     } else {
@@ -399,7 +399,7 @@ void CSystemDevelopmentView::ShowSavedTranslation()
 
         // Saved line, its target font from the saved text itself (the box
         // counts each earlier CR LF as one character).
-        m_savedText += u"Saved " + m_doc->CurrentLanguage + u": ";
+        m_savedText += u"Saved " + m_doc->CurrentProjectName() + u": ";
         CString saved;
         m_doc->GetSavedTargetVerse(saved, m_book, m_chapter, m_verse, m_sourceTextType, FALSE, FALSE);
         saved = BeforeBracketing(saved);
@@ -443,7 +443,7 @@ void CSystemDevelopmentView::LoadSearchHit(int wordCount, int foundToken, int bo
     m_sourceTextType = sourceTextType;
     UpdateData(FALSE);
     ScrollToWord(foundToken);
-    if (m_doc->CurrentLanguage == u"English")
+    if (m_doc->CurrentProjectName() == u"English")
         m_savedText = EnglishProjectSourceText(*m_doc, book, chapter, verse, sourceTextType);
     else
         m_doc->GetVerseText(m_savedText, book, chapter, verse, sourceTextType, u"English", FALSE, FALSE);
@@ -461,7 +461,7 @@ void CSystemDevelopmentView::ShowSearchHitVerse(int book, int chapter, int verse
         m_savedTextEdit.SetFont(&m_smallArialFont, TRUE);
     const BOOL hasDocument = CUtilities::IsBookInTextType(book, chapter, verse, sourceTextType);
     ResetTextColor(m_targetTextEdit);
-    if (m_doc->CurrentLanguage == u"English") {
+    if (m_doc->CurrentProjectName() == u"English") {
         m_savedText = EnglishProjectSourceText(*m_doc, book, chapter, verse, m_sourceTextType);
         m_documentTextRange.Empty();
     } else if (sourceTextType == 6 && book == 11) {

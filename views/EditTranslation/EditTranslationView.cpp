@@ -255,7 +255,7 @@ void CEditTranslationView::ApplySetup(CString setup)
         }
         if (CWnd* label = GetDlgItem(IDC_ET_TARGET_LABEL[n])) {
             label->ShowWindow(SW_HIDE);
-            label->SetWindowText(m_pDoc->GetCurrentLanguage() + u" - " + m_pDoc->GetAudienceName(n + 1, CString()));
+            label->SetWindowText(m_pDoc->CurrentProjectName() + u" - " + m_pDoc->GetAudienceName(n + 1, CString()));
         }
     }
 

@@ -63,7 +63,7 @@ void CEditTranslationView::PrepareTextDialog(CPrinterDlg& dlg, BOOL printing)
     dlg.EndBook = m_nEndBook;
     dlg.EndChapter = m_nEndChapter;
     dlg.EndVerse = m_nEndVerse;
-    dlg.ShowEnglishAudience = m_pDoc->GetCurrentLanguage() != u"English";
+    dlg.ShowEnglishAudience = m_pDoc->CurrentProjectName() != u"English";
     dlg.ShowNist = FALSE;
 }
 

@@ -90,7 +90,7 @@ void CEditTranslationView::PrintColumnHeadings(int top, int left, int width, CFo
     };
     if (m_bShowEnglish)
         centred(u"Computer's English", left);
-    centred(u"Computer's " + m_pDoc->GetCurrentLanguage(), left + width + 50);
+    centred(u"Computer's " + m_pDoc->CurrentProjectName(), left + width + 50);
 }
 
 void CEditTranslationView::OnPrintText()

@@ -84,7 +84,7 @@ CString CDocumentExportSource::AudienceName(int audience, const CString& languag
     return m_doc.GetAudienceName(audience, language);
 }
 
-CString CDocumentExportSource::CurrentLanguage() { return m_doc.CurrentLanguage; }
+CString CDocumentExportSource::CurrentLanguage() { return m_doc.CurrentProjectName(); }
 
 CString CDocumentExportSource::BookName(int book, int type, BOOL targetName)
 {

@@ -88,7 +88,7 @@ CString CTLSentenceDlg::EnglishAudienceName()
     return name.IsEmpty() ? Unnamed : name;
 }
 
-CString CTLSentenceDlg::CurrentLanguageName() const { return Document ? Document->CurrentLanguage : CString(); }
+CString CTLSentenceDlg::CurrentLanguageName() const { return Document ? Document->CurrentProjectName() : CString(); }
 
 CString CTLSentenceDlg::SavedText()
 {

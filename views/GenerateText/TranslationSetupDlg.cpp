@@ -94,7 +94,7 @@ BOOL CTranslationSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindow();
-    IsEnglishProject = Document && Document->GetCurrentLanguage() == u"English";
+    IsEnglishProject = Document && Document->CurrentProjectName() == u"English";
     StoredSetup = CTranslationSetupString::OrDefault(Document ? Document->GetTranslationSetup() : CString());
     ParseSetup(StoredSetup);
     FillAudienceList();

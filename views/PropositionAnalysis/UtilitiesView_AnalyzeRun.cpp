@@ -375,7 +375,7 @@ int CUtilitiesView::RunFindReplaceRules()
 BOOL CUtilitiesView::AnalyzerCheck()
 {
     HidePopups();
-    if (Document && Document->CurrentLanguage == u"Analyzer")
+    if (Document && Document->CurrentProjectName() == u"Analyzer")
         return TRUE;
     AfxMessageBox(u"The analyzer is available only when the target language is 'Analyzer'.");
     return FALSE;

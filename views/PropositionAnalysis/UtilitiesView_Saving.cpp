@@ -210,9 +210,9 @@ BOOL CUtilitiesView::ConfirmLeaving()
 void CUtilitiesView::ReloadProject()
 {
     CQM1Doc& d = *Document;
-    // The examples' project is a project's name; anything else (a path) is
-    // not written into the settings as the current language.
-    if (!CQM1Doc::IsPlainDatabaseName(d.MyExamplesProject))
+    // The examples' project is the one the person worked in, by its name or
+    // by the path it was opened by.
+    if (d.MyExamplesProject.IsEmpty())
         return;
     CWaitCursor wait;
     d.WriteCurrentLanguage(d.MyExamplesProject);

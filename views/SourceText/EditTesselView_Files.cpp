@@ -46,7 +46,7 @@ void CEditTesselView::OnImportFromQuorlsAnalyzer()
 {
     if (!Doc)
         return;
-    if (Doc->CurrentLanguage != u"Analyzer") {
+    if (Doc->CurrentProjectName() != u"Analyzer") {
         AfxMessageBox(u"In order to import text from Quorl's Analyzer, you must select 'Analyzer' as the target "
                       u"language.  After selecting 'Analyzer' as the target language, please return to this screen "
                       u"and you'll be able to import text from Quorl's Analyzer.");

@@ -208,6 +208,19 @@ TEST_F(VerbFormsDlgTest, ACorrectionNeedsTheFormsOwnGroupAndTheExportWritesEvery
     EXPECT_EQ(heads, m_doc->TargetLexicon.Get(2)->Count);
 }
 
+// A project opened by its path proposes its export under its name.
+TEST_F(VerbFormsDlgTest, TheExportOfAProjectOpenedByItsPathIsNamedForTheProject)
+{
+    CTestClock clock(SYSTEMTIME{2024, 3, 4, 7, 10, 0, 0, 0});
+    AfxSetClock(&clock);
+    m_doc->CurrentLanguage = m_folder.Path() + u"-elsewhere/Kewa.mdb";
+    CVerbFormsDlg d;
+    d.m_pDoc = m_doc.get();
+    EXPECT_EQ(d.MakeExportFileName(), CString(u"Kewa Verb Forms  (3-7-2024)"));
+    m_doc->CurrentLanguage = u"English";
+    AfxSetClock(nullptr);
+}
+
 TEST_F(VerbFormsDlgTest, GeneratingCanBeStoppedAndAFormCellTellsItsHistory)
 {
     m_doc->SetStringProperty(3, u"Past@P,,^,^,&150~!~Future@F,,^,^,&150~!~");

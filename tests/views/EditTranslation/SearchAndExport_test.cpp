@@ -314,15 +314,22 @@ TEST(TargetTextExportPhaseOne, MyExamplesComeFromTheNamedProject)
     EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString(u"The reapers [were_glad]."));
     // Only book 11 holds the examples.
     EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 10, 1, 2), CString());
-    // A path is not a project name.
+    // The project remembered by the path it was opened by.
     doc.MyExamplesProject = folder.Path() + u"/Examples";
-    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString());
+    EXPECT_EQ(source.PhaseOneText(GrammarIntroduction, 11, 1, 2), CString(u"The reapers [were_glad]."));
+    // A path that is no project the document names is not read.
+    doc.MyExamplesProject = u"Examples";
+    EXPECT_EQ(doc.GetMyExample(folder.Path() + u"/Kewa", 2, TRUE), CString());
 
     doc.MyExamplesProject = u"Examples";
+    // Opened by its path, the project heads its export with its name.
+    doc.CurrentLanguage = folder.Path() + u"/Kewa.mdb";
     CTargetTextExportOptions o;
     o.Slots[0] = TRUE;
     const CString text = CTargetTextExport(source, o, GrammarIntroduction, {11, 1, 2, 11, 1, 2}).Text();
     EXPECT_GE(text.Find(u" The reapers [were_glad].\r\n"), 0) << text.ToUtf8();
+    EXPECT_EQ(text.Left(text.Find(u"\r\n")).Left(4), u"Kewa") << text.ToUtf8();
+    EXPECT_LT(text.Left(text.Find(u"\r\n")).Find(u'/'), 0) << text.ToUtf8();
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

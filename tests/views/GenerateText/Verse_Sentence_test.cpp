@@ -164,6 +164,18 @@ TEST_F(VerseSentenceDialog, EachModeShowsItsCaptionTextsAndButtons)
     }
 }
 
+// The project opened by the path of its file shows its saved verse under
+// its name.
+TEST_F(VerseSentenceDialog, AProjectOpenedByItsPathIsNamedInTheLabels)
+{
+    doc->CurrentLanguage = m_folder.Path() + u"/English.mdb";
+    Run(ShowSavedVerse, 1, [&](D& dlg) {
+        EXPECT_EQ(Shown(dlg.TextBox), u"abc");
+        EXPECT_EQ(Item(dlg, D::IDC_SENTENCE_TEXT_LABEL), u"Saved English: Unnamed Audience");
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+}
+
 TEST_F(VerseSentenceDialog, TheSavedVerseShowsTheWordDocumentsTextOrNone)
 {
     Run(ShowSavedVerse, 1, [&](D& dlg) {

@@ -48,10 +48,10 @@ protected:
     // The view on "My Examples 1:1", reached as a person reaches it: the
     // development view's Analyzer choice (its radio pair is kept hidden and
     // is shown here to be clicked), with the frame as the main window.
-    CUtilitiesView* OpenMyExamples()
+    CUtilitiesView* OpenMyExamples(const CString& language = u"English")
     {
         m_folder.CopyBuilt("Analyzer.mdb");
-        OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT);
+        OpenWithCommand(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT, language);
         CView* development = m_frame->GetActiveView();
         CWnd* mainWindow = AfxGetApp()->m_pMainWnd;
         AfxGetApp()->m_pMainWnd = m_frame;

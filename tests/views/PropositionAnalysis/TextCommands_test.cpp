@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/OpenerRegistrations.h"
@@ -84,6 +85,39 @@ TEST_F(TextCommandsTest, EditTextOnThePersonsOwnExampleStoresItThere)
     EXPECT_EQ(m_doc->GetMyExample(project, 1, TRUE), CString(u"We went home."));
     EXPECT_EQ(m_doc->GetMyExample(project, 1, FALSE), analysis);
     EXPECT_EQ(view->VerseText, CString(u"We went home."));
+}
+
+// A project opened by its path (a copy of the demo elsewhere): its examples
+// are read and stored in that file, and leaving the analysis view brings
+// the person back to it.
+TEST_F(TextCommandsTest, TheExamplesOfAProjectOpenedByItsPathAreItsOwn)
+{
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    const CString elsewhere = m_folder.Path() + u"/elsewhere";
+    std::filesystem::create_directories(elsewhere.ToUtf8());
+    m_folder.CopyBuilt("English.mdb", "elsewhere/English.mdb");
+    const CString path = elsewhere + u"/English.mdb";
+    view = OpenMyExamples(path);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->MyExamplesProject, path);
+    ASSERT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    const CString analysis = m_doc->GetMyExample(path, 1, FALSE);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([&](CAnalysisInputTextDlg& dlg) {
+        EXPECT_EQ(dlg.Text, m_doc->GetMyExample(path, 1, TRUE));
+        dlg.Text = u"We went home.";
+        dlg.EndDialog(IDOK);
+    });
+    CTestScript::Click(*view, IDC_PA_EDIT_TEXT);
+    EXPECT_EQ(view->VerseText, CString(u"We went home."));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    // Stored in the copy, not in the program folder's project of its name.
+    EXPECT_EQ(m_doc->GetMyExample(path, 1, TRUE), CString(u"We went home."));
+    EXPECT_EQ(m_doc->GetMyExample(path, 1, FALSE), analysis);
+    EXPECT_NE(m_doc->GetMyExample(u"English", 1, TRUE), CString(u"We went home."));
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(m_doc->CurrentLanguage, path);
 }
 
 TEST_F(TextCommandsTest, TheNotesButtonsOpenTheVersesAndTheTopicsNotes)

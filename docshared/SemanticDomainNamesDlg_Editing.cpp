@@ -218,8 +218,10 @@ void CSemanticDomainNamesDlg::OnCellMouseDownGrid1661(short /*button*/, long row
         }
         return;
     }
+    // The tick cells are ticked, not renamed.
+    if (column < 1)
+        return;
     RenameListEntry(row);
-    (void)column;
 }
 
 void CSemanticDomainNamesDlg::RenameListEntry(long row)

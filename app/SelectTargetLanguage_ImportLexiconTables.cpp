@@ -144,8 +144,9 @@ void CSelectTargetLanguage::ImportFormsTable(const ZarnFileProcessing::DocxTable
         if (right >= 0)
             name.SetAt(right, u'\'');
         const CString description = TableCell(table, r, 1);
-        // A form imported again keeps its name and its rules once.
-        if (!name.IsEmpty() && name != u"Stem" && doc.GetLexicalFormIndex(category, name) == 0)
+        // A name the category has already is refused by the store, in its
+        // own words; the form's rules are still added once.
+        if (!name.IsEmpty() && name != u"Stem")
             doc.AddLexicalFormName(category, name);
         if (!description.IsEmpty())
             AddLexicalRulesFromFormDescription(category, name, description, 1);
@@ -201,8 +202,8 @@ void CSelectTargetLanguage::ImportAdpositionTypeTable(const ZarnFileProcessing::
         exists = doc.GetFeatureName(TableAdpositions, n, TRUE, CString()) == feature;
     if (exists)
         --before;
-    else
-        doc.AddTargetFeature(TableAdpositions, feature);
+    // A feature there already is refused by the store, which says so.
+    doc.AddTargetFeature(TableAdpositions, feature);
     doc.SetFeatureValues(TableAdpositions, feature,
                          initialFirst ? u"Phrase Initial/I|Phrase Final/F|" : u"Phrase Final/F|Phrase Initial/I|",
                          TRUE);

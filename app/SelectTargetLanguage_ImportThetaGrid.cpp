@@ -199,19 +199,21 @@ int CSelectTargetLanguage::ParseAnnotatedSentence(CString event, CString tableNa
         const int position = phraseBuilder ? index + 1 : 7;
         const CString featureLabel =
             phraseBuilder ? u"Phrase Builder Form Specification" : u"Verb Target Tense & Form";
-        // Bounded: a value the feature refuses is not asked for again.
+        // A value whose addition did not take is asked for again. The loop
+        // ends at the first answer but Yes; once an addition has failed, No is
+        // the default answer, so that Enter, or a box answered by default,
+        // ends it too.
         for (int attempt = 0;; ++attempt) {
             const TCHAR code = doc.GetFeatureValueCode(ThetaVerbs, position, parsed.VerbForm, FALSE);
             if (code != u'-') {
                 verbFormCode = CString(code);
                 break;
             }
-            if (attempt > 0 ||
-                AfxMessageBox(u"For the event '" + event + u"' in the table named '" + tableName +
+            if (AfxMessageBox(u"For the event '" + event + u"' in the table named '" + tableName +
                                   u"', the verb form is listed as '" + parsed.VerbForm +
                                   u"', but that form could not be found in the list of values for " + featureLabel +
                                   u".  Do you want to add this value now?",
-                              MB_YESNO) != IDYES) {
+                              MB_YESNO | (attempt > 0 ? MB_DEFBUTTON2 : 0)) != IDYES) {
                 AfxMessageBox(u"The value '" + parsed.VerbForm + u"' was not added to the list of values for " +
                               featureLabel + u".  Please correct this problem in the Word document.");
                 return 0;

@@ -2,7 +2,6 @@
 // .docx file are offered by name, and the ticked ones go to the lexicon-table
 // importer and then to the grammar-table importers, each taking the tables
 // whose names it knows. What none took, and what a cancel left, is named.
-#include <algorithm>
 
 #include "app/SelectTargetLanguage.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -70,12 +69,9 @@ void CSelectTargetLanguage::OnImportWordDocuments()
         AfxMessageBox(u"No tables were selected, so no tables were imported.");
         return;
     }
-    // Each name once: of several tables with one name only the first is
-    // imported, also when more than one of their rows was ticked.
-    std::vector<CString> ticked;
-    for (const CString& name : SelectedTableNames(u"|" + picker.Selection + u"|"))
-        if (std::find(ticked.begin(), ticked.end(), name) == ticked.end())
-            ticked.push_back(name);
+    // A name ticked on two rows stands twice, so that the importers, which
+    // strike a name for each table they take, take both tables.
+    const std::vector<CString> ticked = SelectedTableNames(u"|" + picker.Selection + u"|");
     CString selection = u"|";
     for (const CString& name : ticked)
         selection += name + u"|";
@@ -105,19 +101,8 @@ void CSelectTargetLanguage::OnImportWordDocuments()
                       u"' could not be imported because its name doesn't match any of the allowed table names.");
     std::vector<CString> notImported = RefusedTables;
     notImported.insert(notImported.end(), unmatched.begin(), unmatched.end());
-    // The later tables of a name that was taken were not imported: said so,
-    // so that the last message does not call every ticked table imported.
-    std::vector<CString> laterOfName;
-    for (const CString& name : ticked)
-        if (std::count(names.begin(), names.end(), name) > 1 &&
-            std::find(notImported.begin(), notImported.end(), name) == notImported.end()) {
-            AfxMessageBox(u"The Word document named '" + fileName + u"' holds more than one table named '" + name +
-                          u".'  Only the first of them was imported.");
-            laterOfName.push_back(name);
-        }
     const bool noneImported =
         !notImported.empty() && notImported.size() >= ticked.size() && PartlyImportedTables.empty();
-    notImported.insert(notImported.end(), laterOfName.begin(), laterOfName.end());
     if (notImported.empty())
         AfxMessageBox(u"All of the selected tables were imported from the Word document named '" + fileName + u".'");
     else if (noneImported)

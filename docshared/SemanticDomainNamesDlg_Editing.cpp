@@ -220,8 +220,10 @@ void CSemanticDomainNamesDlg::OnCellMouseDownGrid1661(short button, long row, lo
         }
         return;
     }
+    // The tick cells are ticked, not renamed.
+    if (column < 1)
+        return;
     RenameListEntry(row);
-    (void)column;
 }
 
 void CSemanticDomainNamesDlg::RenameListEntry(long row)

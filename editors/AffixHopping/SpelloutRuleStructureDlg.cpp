@@ -444,27 +444,6 @@ BOOL CSpelloutRuleStructureDlg::StoreCurrentStructure()
     return TRUE;
 }
 
-bool CSpelloutRuleStructureDlg::CurrentStructureChanged()
-{
-    const SpelloutStructureSlot& slot = List.Slots[static_cast<std::size_t>(CurrentStructure)];
-    const CString input = BuildInputStructure();
-    const bool structureChanged = slot.Input.IsEmpty() ? input != BlankStructure : input != slot.Input;
-    return structureChanged || TakeComment() != RuleEditorFrame::WithLeadingBlanks(slot.Comment);
-}
-
-BOOL CSpelloutRuleStructureDlg::KeepOrDropChanges()
-{
-    UpdateData(TRUE);
-    if (!CurrentStructureChanged())
-        return TRUE;
-    const int answer = AfxMessageBox(u"You have changed this structure or its comment.  Do you want to keep your "
-                                     u"changes?",
-        MB_YESNOCANCEL);
-    if (answer == IDCANCEL)
-        return FALSE;
-    return answer == IDYES ? StoreCurrentStructure() : TRUE;
-}
-
 void CSpelloutRuleStructureDlg::ShowCurrentSlot()
 {
     LoadCurrentStructure();
@@ -544,8 +523,6 @@ void CSpelloutRuleStructureDlg::OnCopyStructure()
     }
     if (AfxMessageBox(u"Are you sure that you want to copy this structure?", MB_YESNO) != IDYES)
         return;
-    if (!KeepOrDropChanges())
-        return;
     if (!List.OpenSlot(CurrentStructure)) {
         AfxMessageBox(u"The last structure place is in use, so there is no room for a copy.  Please delete a "
                       u"structure first.");
@@ -560,13 +537,9 @@ void CSpelloutRuleStructureDlg::OnCopyStructure()
 void CSpelloutRuleStructureDlg::OnMoveStructure()
 {
     if (!List.HasCut()) {
-        if (!KeepOrDropChanges())
-            return;
         List.CutSlot(CurrentStructure);
         SetDlgItemText(IDC_SS_MOVE, u"Insert this Structure");
     } else {
-        if (!KeepOrDropChanges())
-            return;
         if (!List.InsertCut(CurrentStructure)) {
             AfxMessageBox(u"The last structure place is in use, so there is no room to insert the structure.  "
                           u"Please delete a structure first.");

@@ -135,12 +135,6 @@ private:
     // The grid and the comment into the current slot. FALSE (after saying
     // so) when the comment holds a separator of the stored lists.
     BOOL StoreCurrentStructure();
-    // The grid or comment differ from the current slot as stored.
-    bool CurrentStructureChanged();
-    // Asks whether to keep unstored changes before a list operation (which
-    // shows the slot again as stored and so would drop them unasked); FALSE
-    // when the person wants to go back to them.
-    BOOL KeepOrDropChanges();
     CString TakeComment();
     // The current slot's comment (with its two leading blanks) to be shown.
     void LoadCurrentComment();

@@ -380,15 +380,6 @@ void CRestructuringRuleDlg::ChooseNominal(BOOL same)
     BOOL& chosen = same ? SameNominal : DifferentNominal;
     BOOL& other = same ? DifferentNominal : SameNominal;
     if (chosen) {
-        // The template replaces what was built: only when the person says so.
-        const bool built = InputCount > 2 || OutputCount > 0;
-        if (built && AfxMessageBox(u"This option replaces the structure that you have built with two noun phrases "
-                                   u"in a main clause.  Do you want to replace it?",
-                         MB_YESNO) != IDYES) {
-            chosen = FALSE;
-            UpdateData(FALSE);
-            return;
-        }
         other = FALSE;
         SetNominalTemplate();
         EnableControl(*this, 1499, TRUE);

@@ -64,12 +64,6 @@ void CRestructuringRuleDlg::OnSimpleOutput()
 {
     if (!Document)
         return;
-    // The output built so far is replaced: only when the person says so.
-    if (OutputCount > 0 &&
-        AfxMessageBox(u"Simple Output replaces the output structure of this structure with a copy of the input "
-                      u"structure and your answers.  Do you want to replace it?",
-            MB_YESNO) != IDYES)
-        return;
     EncodeInputStructure();
     CurrentOutputStructure = CurrentInputStructure;
     DecodeOutputStructure();

@@ -320,14 +320,7 @@ BOOL ApplyDefaultRule(CQM1Doc& doc, int category, const CString& featureName)
     CString rule = DefaultRule(category, featureName).rule;
     if (rule.IsEmpty())
         return FALSE;
-    // The preset replaces the whole rule: combinations the person made
-    // would be lost without a word, so it asks first.
-    if (!doc.GetFeatureCollapsingRules(category, featureName, CString()).IsEmpty()) {
-        CString question;
-        question.Format(u"This replaces the values combined so far for %s.  Do you want to go on?", featureName);
-        if (AfxMessageBox(question, MB_YESNO) != IDYES)
-            return FALSE;
-    }
+    // The preset takes the place of the whole rule.
     // The values the preset adds and the rule that names them are one change.
     const int failures = CQM1Doc::EngineFailuresShown;
     return doc.ChangeProjectAtOnce([&]() -> BOOL {

@@ -193,12 +193,6 @@ void CGrammarBuilderSpeechStylesDlg::OnResetRule()
 {
     if (!m_pDoc)
         return;
-    // The speech situations' values may have been made elsewhere: ask first.
-    if (AfxMessageBox(u"Reset Rule removes every style of direct speech and every speech situation assigned to "
-                      u"one, and gives Direct Quote 1, Direct Quote 2 and Direct Quote 3 back their original "
-                      u"values.  Do you want to go on?",
-            MB_YESNO) != IDYES)
-        return;
     m_pDoc->SetFeatureCollapsingRules(Category, SpeechStyleFeature, CString());
     for (LPCTSTR quote : SpeechSituationFeatures)
         m_pDoc->ResetSourceFeature(Category, quote);

@@ -167,10 +167,6 @@ void CGrammarBuilderTenseAspectMoodDlg::BuildGridColumns()
         m_rowCommentFonts.SetAt(0, CString());
     }
     grid->SetRowCount(rows);
-    // The unsaved row of an empty table starts on, as an added row does, so
-    // that storing it stores the rule switched on.
-    if (StoredRowCount(m_language) == 0)
-        SetCellText(0, 0, u"1");
     m_currentRow = -1;
     m_movePending = FALSE;
     const CString flags = IncludedFeatures(m_language);

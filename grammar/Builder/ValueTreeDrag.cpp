@@ -4,6 +4,7 @@
 #include "grammar/Builder/FeatureAdjustmentIds.h"
 #include "grammar/Builder/FeatureCollapsing.h"
 #include "shared/CategoryNames.h"
+#include "shared/TreeDragScroll.h"
 
 void CValueTreeDrag::Begin(CWnd& dialog, CTreeCtrl& tree, HTREEITEM item)
 {
@@ -25,17 +26,14 @@ void CValueTreeDrag::Move(CWnd& dialog, CTreeCtrl& tree, CPoint point)
     if (!Dragging)
         return;
     dialog.MapWindowPoints(&tree, &point, 1);
+    Pointer = point;
     if (DragImage)
         CImageList::DragEnter(&tree, CPoint(point.x, point.y - 7));
     if (HTREEITEM item = tree.HitTest(point)) {
         tree.SelectDropTarget(item);
         DropTarget = item;
     }
-    CRect client;
-    tree.GetClientRect(&client);
-    const int band = point.y >= 0 && point.y <= 15                           ? -1
-                     : point.y >= client.bottom - 10 && point.y <= client.bottom ? 1
-                                                                               : 0;
+    const int band = TreeDragBand(tree, point);
     if (band != 0 && Band == 0)
         dialog.SetTimer(ScrollTimer, 500);
     Band = band;
@@ -49,27 +47,17 @@ void CValueTreeDrag::Tick(CWnd& dialog, CTreeCtrl& tree)
         return;
     }
     dialog.SetTimer(ScrollTimer, 400);
-    HTREEITEM first = tree.GetFirstVisibleItem();
-    if (!first)
-        return;
-    if (Band < 0) {
-        HTREEITEM before = tree.GetPrevVisibleItem(first);
-        if (!before) {
-            dialog.KillTimer(ScrollTimer);
-            Band = 0;
-            return;
-        }
-        tree.EnsureVisible(before);
+    if (!ScrollTreeOneItem(tree, Band)) {
+        dialog.KillTimer(ScrollTimer);
+        Band = 0;
         return;
     }
-    HTREEITEM below = first;
-    for (UINT k = 0; k < tree.GetVisibleCount() && below; ++k) {
-        HTREEITEM next = tree.GetNextVisibleItem(below);
-        if (!next)
-            break;
-        below = next;
+    // The items have moved under a pointer that stayed: a release now drops
+    // on the one it points at.
+    if (HTREEITEM item = tree.HitTest(Pointer)) {
+        tree.SelectDropTarget(item);
+        DropTarget = item;
     }
-    tree.EnsureVisible(below);
 }
 
 HTREEITEM CValueTreeDrag::End(CWnd& dialog, CTreeCtrl& tree)

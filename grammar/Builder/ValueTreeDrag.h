@@ -21,6 +21,9 @@ public:
     std::unique_ptr<CImageList> DragImage;
     // -1 the upper band, 1 the lower, 0 neither (where the pointer was last).
     int Band = 0;
+    // Where the pointer was last, in the tree's client coordinates: a tick
+    // that scrolls marks the item that has come under it.
+    CPoint Pointer;
 
     // Starts a drag of `item` (nothing for no item): hides the cursor and
     // captures the mouse for the dialog.
@@ -29,8 +32,9 @@ public:
     // follows it, the item under it becomes the drop target, and a band arms
     // the timer.
     void Move(CWnd& dialog, CTreeCtrl& tree, CPoint point);
-    // One tick of the timer: scrolls one item towards the band; at the top
-    // it shows the root and stops.
+    // One tick of the timer: scrolls one item towards the band, and the item
+    // now under the pointer becomes the drop target; at the top it shows the
+    // root and stops.
     void Tick(CWnd& dialog, CTreeCtrl& tree);
     // Ends the drag (timer, capture, cursor, picture); the drop target, or
     // null when no item was marked. Nothing when no drag runs.

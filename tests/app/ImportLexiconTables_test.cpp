@@ -95,14 +95,24 @@ TEST_F(ImportLexiconTables, AgreementRowsBecomeFeatureCopyingRulesAndABadCategor
     EXPECT_EQ(doc.GetRuleGroupCount(1, 3, TRUE), 0);
 }
 
+// The second time, the store refuses each form name the category has, in
+// its own words, and the rules stay one set.
 TEST_F(ImportLexiconTables, AFormsTableImportedTwiceLeavesOneFormAndOneSetOfRules)
 {
     const auto tables = Tables({{{"Noun Forms"},
                                  {"Plural", "Stem + '-s'; 'y'+'s'->'ie'+'s'"},
                                  {"Stem", "'ma-' + Stem"},
                                  {"Owner\xE2\x80\x99s", "Plural"}}});
-    for (int run = 0; run < 2; ++run)
-        view.ImportFormsTable(tables[0], 1);
+    view.ImportFormsTable(tables[0], 1);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    view.ImportFormsTable(tables[0], 1);
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{u"There is already a form named 'Plural' in this syntactic category.  Please "
+                                    u"specify a different name.",
+                                    u"There is already a form named 'Owner's' in this syntactic category.  Please "
+                                    u"specify a different name."}));
     EXPECT_EQ(Column(u"LexicalFormNames", u"FormName"), (std::vector<CString>{u"Plural", u"Owner's"}));
     EXPECT_EQ(Column(u"Rules_Lexical", u"FormName"),
               (std::vector<CString>{u"Plural", u"Plural", u"Stem", u"Owner's"}));
@@ -124,7 +134,12 @@ TEST_F(ImportLexiconTables, TheAdpositionTypeTablePlacesAdpositionsOnceAndAgainA
     view.ImportAdpositionTypeTable(tables[0]);
     EXPECT_EQ(FeatureValues(5, u"Position in Phrase", TRUE), u"Phrase Initial/I|Phrase Final/F|");
     EXPECT_EQ(PhraseRule(101), expected);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    // Again: the store says the feature is there, and its values change.
+    const CString there = u"This syntactic category already has a feature named Position in Phrase.";
+    script.AnswerMessageBox(there, IDOK);
     view.ImportAdpositionTypeTable(tables[1]);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{there});
     EXPECT_EQ(FeatureValues(5, u"Position in Phrase", TRUE), u"Phrase Final/F|Phrase Initial/I|");
     EXPECT_EQ(PhraseRule(101), expected);
     EXPECT_EQ(Column(u"Features_Target", u"FeatureName"), (std::vector<CString>{u"Type", u"Position in Phrase"}));

@@ -194,6 +194,32 @@ TEST_F(ImportThetaGridTables, AVerbFormNotAmongTheValuesIsAddedWhenThePersonAgre
     EXPECT_EQ(Output(1), u"old output");
 }
 
+// A Yes whose value did not take brings the same question back, with No as
+// its default now, until the person answers No.
+TEST_F(ImportThetaGridTables, AVerbFormWhoseAdditionFailsIsAskedForAgainUntilThePersonSaysNo)
+{
+    const char* name = "Theta Grid Adjustment Rules - Adjectives with Different Subject Object Complements";
+    const CString question = u"For the event 'old-A' in the table named '" + CString::FromUtf8(name) +
+                             u"', the verb form is listed as 'com/pleted', but that form could not be found in the "
+                             u"list of values for Verb Target Tense & Form.  Do you want to add this value now?";
+    const CString refused = u"The feature value 'com/pleted' cannot be added to 'Spare 1': a value needs a name, "
+                            u"and the name may not contain '/' or '|'.";
+    const CString notAdded = u"The value 'com/pleted' was not added to the list of values for Verb Target Tense & "
+                             u"Form.  Please correct this problem in the Word document.";
+    for (int answer : {IDYES, IDOK, IDYES, IDOK, IDNO, IDOK})
+        script.AnswerMessageBox(answer);
+    const auto tables = Tables({{{name}, {"old-A", "e", "f", "", "Dia [OC [S X] pergi].: com/pleted"}}});
+    EXPECT_EQ(view.ImportThetaGridTable(u"|" + CString::FromUtf8(name) + u"|", tables), u"|");
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{question, refused, question, refused, question, notAdded}));
+    const auto& shown = script.Messages();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[0].type & 0xF00, 0u);
+    EXPECT_EQ(shown[2].type & 0xF00, MB_DEFBUTTON2);
+    EXPECT_EQ(FeatureValues(2, u"Spare 1"), u"Unspecified/.|");
+    EXPECT_EQ(Output(3), u"old output");
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -350,9 +350,9 @@ TEST_F(WordImportTest, AWordAFeatureAndAGrammarTableOfOneDocumentAllTakeEffect)
     EXPECT_EQ(Generate(1), u"A njaa happened in the land.");
 }
 
-// Two tables of one name, both rows ticked: only the first is imported, and
-// the last message does not call the second imported.
-TEST_F(WordImportTest, OfTwoTablesOfOneNameOnlyTheFirstIsImportedAndTheOtherIsNamed)
+// Two tables of one name, both rows ticked: both are imported, and the last
+// message calls every ticked table imported.
+TEST_F(WordImportTest, TwoTickedTablesOfOneNameAreBothImported)
 {
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
@@ -364,20 +364,18 @@ TEST_F(WordImportTest, OfTwoTablesOfOneNameOnlyTheFirstIsImportedAndTheOtherIsNa
     PickTables({u"Nouns", u"Noun Features"});
     m_script.AnswerFileDialog(path);
     const std::vector<CString> review = DeclineReview(u"nouns", u"Nouns");
-    m_script.AnswerMessageBox(IDOK);
+    const std::vector<CString> again = DeclineReview(u"nouns", u"Nouns");
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
     EXPECT_EQ(m_offered, (std::vector<CString>{u"Nouns", u"Nouns", u"Noun Features"}));
     EXPECT_EQ(m_script.MessageTexts(),
-              (std::vector<CString>{review[0], review[1],
-                                    u"The Word document named 'twice.docx' holds more than one table named 'Nouns.'  "
-                                    u"Only the first of them was imported.",
-                                    u"The other selected tables were imported from the Word document named "
-                                    u"'twice.docx.'  These tables were not imported, or not completely: 'Nouns'."}));
+              (std::vector<CString>{review[0], review[1], again[0], again[1],
+                                    u"All of the selected tables were imported from the Word document named "
+                                    u"'twice.docx.'"}));
     m_doc->LoadTargetLexicon();
-    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore + 1);
+    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, nounsBefore + 2);
     EXPECT_GE(EntryAt(1, u"kuta"), 0);
-    EXPECT_EQ(EntryAt(1, u"simba"), -1);
+    EXPECT_GE(EntryAt(1, u"simba"), 0);
     EXPECT_EQ(m_doc->LookupFeatureValues(1, u"Gender", TRUE, CString()), CString(u"Masculine/M|Feminine/F|"));
 }
 

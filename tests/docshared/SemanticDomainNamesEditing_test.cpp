@@ -268,6 +268,36 @@ TEST_F(PickerEditing, FormGroupsAreAddedRenamedAndDeletedInMode23)
     EXPECT_EQ(doc.GetLexicalFormGroupNames(1, 1, CString()), u"Numbers");
 }
 
+// A right-click on a tick cell opens no rename prompt in any list that can
+// be renamed (an unscripted prompt would fail the test).
+TEST_F(PickerEditing, ARightClickOnATickCellRenamesNothing)
+{
+    doc.SetSemanticDomainNames(1, u"Kin");
+    doc.SetRuleTopics(u"Clauses/1|");
+    doc.AddResidueTopicName(u"Aside");
+    doc.AddLexicalFormGroup(1, u"Plurals");
+    const struct {
+        int mode;
+        const char16_t* name;
+    } lists[] = {{1, u"Kin"}, {2, u"Kin"}, {3, u"Kin"}, {4, u"Clauses"}, {22, u"Aside"}, {23, u"Plurals"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.mode);
+        Picker dlg;
+        Run(dlg, list.mode, [&](Picker& d) {
+            ASSERT_EQ(ListColumn(d, 1), Names{list.name});
+            CGridDriver(d.m_grid).Click(0, 0, Qt::RightButton);
+            EXPECT_EQ(ListColumn(d, 1), Names{list.name});
+            CTestScript::PressKey(d, VK_ESCAPE);  // Cancel is hidden in some modes
+        });
+        EXPECT_FALSE(dlg.Changed);
+    }
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(doc.GetSemanticDomainNames(1, CString()), u"Kin");
+    EXPECT_EQ(doc.GetRuleTopics(), u"Clauses/1|");
+    EXPECT_EQ(doc.GetResidueTopicAt(1), u"Aside");
+    EXPECT_EQ(doc.GetLexicalFormGroupNames(1, 1, CString()), u"Plurals");
+}
+
 TEST_F(PickerEditing, APickerOfAFixedListOpensNoPromptAndTakesNoEntry)
 {
     Picker dlg;

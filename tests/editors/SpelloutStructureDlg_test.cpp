@@ -242,12 +242,12 @@ TEST_F(SpelloutStructureDlgTest, MoveInsertsWhereThePersonPagedAndOkNeverLosesAC
     EXPECT_EQ(out.resultText, four) << "the cut structure went back where it was";
 }
 
-TEST_F(SpelloutStructureDlgTest, ListOperationsAskFirstAndNeverDropUnsavedEditsSilently)
+// Copy asks its own question only; a change not yet stored by paging is
+// dropped, as the copy shows the slot as stored.
+TEST_F(SpelloutStructureDlgTest, ListOperationsAskTheirOwnQuestionsAndDropUnstoredEdits)
 {
     script.AnswerMessageBox(u"There is only one structure defined, so you cannot delete it.", IDOK);
     script.AnswerMessageBox(u"Are you sure that you want to copy this structure?", IDYES);
-    script.AnswerMessageBox(u"You have changed this structure or its comment.  Do you want to keep your changes?",
-        IDYES);
     script.AnswerMessageBox(u"Are you sure that you want to delete this structure?", IDYES);
     EXPECT_EQ(Open(S1 + u"-*-", CString(), [&](Dlg& d) {
         CTestScript::Click(d, IDC_SS_DELETE_STRUCTURE);
@@ -255,12 +255,16 @@ TEST_F(SpelloutStructureDlgTest, ListOperationsAskFirstAndNeverDropUnsavedEditsS
         Click(d, 2);
         CTestScript::Click(d, IDC_SS_COPY);
         EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"2/2") << "the copy is shown";
+        EXPECT_EQ(d.BuildInputStructure(), S1);
         CTestScript::Click(d, IDC_SS_DELETE_STRUCTURE);
         EXPECT_EQ(Text(d, IDC_AH_STRUCTURE_NUMBER), u"1/1");
         CTestScript::Click(d, IDOK);
     }), IDOK);
-    EXPECT_EQ(out.resultText, u"{~|c-~|\r\n(~|n-~|\r\n^~|N-,P~|\r\n)~|~|\r\n}~|~|\r\n-*-")
-        << "the change made before Copy was kept";
+    EXPECT_EQ(out.resultText, S1 + u"-*-") << "the change made before Copy was dropped";
+    EXPECT_EQ(script.MessageTexts(),
+              (std::vector<CString>{u"There is only one structure defined, so you cannot delete it.",
+                                    u"Are you sure that you want to copy this structure?",
+                                    u"Are you sure that you want to delete this structure?"}));
 }
 
 TEST_F(SpelloutStructureDlgTest, BuildRowsShowsOneStructureAndNoOutputButtons)

@@ -202,8 +202,6 @@ void CParagraphAnalysis::LoadItemEdit()
     NavigatorText = texts.first;
     SecondNavigatorText = texts.second;
     SecondBoxShown = texts.secondShown;
-    if (Cursor.step == AdaptationDoneStep)
-        NavigatorText.Empty();
     LoadedFirst = NavigatorText;
     LoadedSecond = SecondNavigatorText;
     const CTargetLexicon::Category* lists =

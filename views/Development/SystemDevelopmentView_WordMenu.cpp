@@ -417,19 +417,6 @@ void CSystemDevelopmentView::OnCopySentencesToMyExamples()
         unmark(open, count - 1, FALSE);
         return;
     }
-    // A verse that holds an analysis is only replaced when the person says so.
-    if (target != empty) {
-        CString existing;
-        m_doc->GetSourceVerse(existing, 11, 1, target, 6, FALSE);
-        if (!existing.IsEmpty()) {
-            CString question;
-            question.Format(u"Verse %d of My Examples already holds a sentence.  Do you want to replace it?", target);
-            if (AfxMessageBox(question, MB_YESNO) != IDYES) {
-                unmark(open, count - 1, FALSE);
-                return;
-            }
-        }
-    }
     int end = close;
     for (int more = chosen - 1; more > 0;) {
         int next = end + 1;

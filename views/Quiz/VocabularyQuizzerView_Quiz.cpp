@@ -187,7 +187,10 @@ void CVocabularyQuizzerView::RunKeyboardQuiz()
         }
         if (Direction == 1) {
             AfxMessageBox(u"Push the Space bar when you know the gloss.", MB_OK);
-        } else if (PlayAudio()) {
+        } else {
+            // A file that cannot play says so; the prompt comes all the same,
+            // and Escape tries the file again.
+            PlayAudio();
             while (AfxMessageBox(u"Push the Space bar when you know the gloss.  Push the Escape key to hear the "
                                  u"sentence again.",
                        MB_OKCANCEL) == IDCANCEL)

@@ -192,10 +192,6 @@ public:
     // The top row after a wheel turn of `delta` from top row `top` of `count`.
     static int WheelTarget(int top, int delta, int count);
 
-    static constexpr LPCTSTR SharedOntologyQuestion =
-        u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  Change its gloss, "
-        u"comment and brief gloss there for every project?";
-
     // The feature values Man's Name chose for nouns and for adjectives,
     // kept in the program-wide strings while the program runs.
     static CString& RememberedFeatures(int category);

@@ -342,14 +342,6 @@ BOOL CMappingsDlg::EditConceptTexts(CQM1Doc& doc, CWnd* owner, int c, int i, CSt
         }
         break;
     }
-    // The ontology's and the source lexicons' own concepts are shared by
-    // every project: the person decides before they change there.
-    if (!doc.IsUserSourceConcept(c, i) &&
-        AfxMessageBox(u"This concept belongs to the shared ontology (" + doc.GetSourceConceptDatabaseName() +
-                          u"), which every project uses.  Change its gloss, comment and brief gloss there for every "
-                          u"project?",
-            MB_YESNO) != IDYES)
-        return FALSE;
     comment = WithoutTwoBlanks(comment);
     gloss = WithoutTwoBlanks(gloss);
     brief = WithoutTwoBlanks(brief);

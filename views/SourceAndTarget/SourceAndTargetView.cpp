@@ -363,11 +363,6 @@ void CSourceAndTargetView::OnCellChangedGrid1000(long row, long column)
     CString text;
     CDatatblValue value = ConceptsGrid.GetCells().GetItem(row, column).GetValue();
     value.ToString(text);
-    // The ontology's own concepts are shared by every project.
-    if (!MayChangeSharedConcept(2, index, u"theta grid")) {
-        UpdateConceptRow(static_cast<int>(row));
-        return;
-    }
     Document->SetSourceConceptField(2, index, 10, text);
 }
 

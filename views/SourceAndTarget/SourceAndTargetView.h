@@ -257,10 +257,8 @@ private:
     void ShowRulesOfConcept(int ruleType);
     // The one-line prompt in a mode, in Arial; FALSE unless OK.
     BOOL PromptForConcept(int mode, CString& text);
-    // The shared ontology's own concepts are changed only when the person agrees; `what` names the text.
-    BOOL MayChangeSharedConcept(int category, int index, LPCTSTR what);
     // The analysis input text dialog in `mode` on concept field `field`, stored on OK.
-    void EditConceptTextField(int category, int index, int mode, int field, LPCTSTR what);
+    void EditConceptTextField(int category, int index, int mode, int field);
     // Scrolls the stems grid when the entry's row is not in view.
     void ShowStemRow(int entry);
     void RemoveTargetStem(int entry);

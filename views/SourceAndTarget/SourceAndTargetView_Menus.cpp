@@ -146,12 +146,6 @@ void CSourceAndTargetView::OnEditConceptSemanticComplexityLevel()
         AfxMessageBox(u"The Semantic Complexity Level must be a number between 0 and 4. Please enter another value.");
         return;
     }
-    // The ontology's own concepts are shared by every project.
-    if (!Document->IsUserSourceConcept(b, index) &&
-        AfxMessageBox(u"This concept belongs to the shared ontology (" + Document->GetSourceConceptDatabaseName() +
-                          u"), which every project uses.  Change its level there for every project?",
-            MB_YESNO) != IDYES)
-        return;
     Document->SetSourceConceptField(b, index, 13, level);
     if (index < SemanticLevels.GetSize()) {
         SemanticLevels.SetAt(index, level);
@@ -461,17 +455,7 @@ void CSourceAndTargetView::OnDisplayConceptTransferRules() { ShowRulesOfConcept(
 
 void CSourceAndTargetView::OnDisplayConceptThetaGridAdjustmentRule() { ShowRulesOfConcept(12); }
 
-BOOL CSourceAndTargetView::MayChangeSharedConcept(int category, int index, LPCTSTR what)
-{
-    if (Document->IsUserSourceConcept(category, index))
-        return TRUE;
-    return AfxMessageBox(u"This concept belongs to the shared ontology (" + Document->GetSourceConceptDatabaseName() +
-                             u"), which every project uses.  Change its " + CString(what) +
-                             u" there for every project?",
-               MB_YESNO) == IDYES;
-}
-
-void CSourceAndTargetView::EditConceptTextField(int category, int index, int mode, int field, LPCTSTR what)
+void CSourceAndTargetView::EditConceptTextField(int category, int index, int mode, int field)
 {
     OpenerInputs in;
     in.doc = Document;
@@ -482,7 +466,7 @@ void CSourceAndTargetView::EditConceptTextField(int category, int index, int mod
     OpenerResults out;
     if (CWindowOpeners::RunModal(OpenerWindow::TextEditor, in, out, this) != IDOK)
         return;
-    if (out.resultText != in.text && MayChangeSharedConcept(category, index, what))
+    if (out.resultText != in.text)
         Document->SetSourceConceptField(category, index, field, out.resultText);
 }
 
@@ -495,7 +479,7 @@ void CSourceAndTargetView::OnEditConceptArgumentStructure()
     const int clicked = ClickedRow;
     CString text = Document->GetSourceConceptField(b, index, 10);
     const CString before = text;
-    if (PromptForConcept(34, text) && text != before && MayChangeSharedConcept(b, index, u"argument structure")) {
+    if (PromptForConcept(34, text) && text != before) {
         Document->SetSourceConceptField(b, index, 10, text);
         if (index < Document->SourceConceptFeatures[b].GetSize())
             Document->SourceConceptFeatures[b].SetAt(index, text);
@@ -504,7 +488,7 @@ void CSourceAndTargetView::OnEditConceptArgumentStructure()
     // The examples follow whether or not the argument structure was changed;
     // they are only a further look, so a dialog not there yet is passed by.
     if (CWindowOpeners::IsRegistered(OpenerWindow::TextEditor))
-        EditConceptTextField(b, index, 2, 11, u"examples");
+        EditConceptTextField(b, index, 2, 11);
     ClickedRow = clicked;
 }
 
@@ -514,5 +498,5 @@ void CSourceAndTargetView::OnEditConceptExhaustiveList()
     const int index = ClickedConcept();
     if (index < 0 || Document->IsUserSourceConcept(b, index))
         return;
-    EditConceptTextField(b, index, 3, 12, u"exhaustive list");
+    EditConceptTextField(b, index, 3, 12);
 }

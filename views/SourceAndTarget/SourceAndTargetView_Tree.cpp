@@ -383,14 +383,6 @@ void CSourceAndTargetView::DropConcept(HTREEITEM target)
         key.Format(u"%ld", rest);
     if (key == Document->SourceConceptParentIDs[base].GetAt(index))
         return;
-    // The ontology's own concepts are shared by every project.
-    if (!Document->IsUserSourceConcept(base, index)) {
-        const CString question = u"This concept belongs to the shared ontology (" +
-                                 Document->GetSourceConceptDatabaseName() +
-                                 u"), which every project uses.  Move it there for every project?";
-        if (AfxMessageBox(question, MB_YESNO) != IDYES)
-            return;
-    }
     Document->SourceConceptParentIDs[base].SetAt(index, key);
     Document->SetSourceConceptField(base, index, 16, key);
     BuildConceptTree();

@@ -146,7 +146,6 @@ void CEditTesselView::LoadCurrentVerse()
 {
     VerseText.Empty();
     Doc->GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, TextType, Pristine);
-    m_storedText = VerseText;
     ShowVerseText();
 }
 
@@ -159,30 +158,11 @@ void CEditTesselView::ShowCurrentReference()
     }
 }
 
-BOOL CEditTesselView::KeepOrDropEdits()
-{
-    if (!TextCtrl.GetSafeHwnd())
-        return TRUE;
-    CString shown;
-    TextCtrl.GetText(shown, 1200);
-    if (shown == m_storedText)
-        return TRUE;
-    const int answer = AfxMessageBox(
-        u"You have changed the text of this verse.  Do you want to save your changes before going on?",
-        MB_YESNOCANCEL);
-    if (answer == IDCANCEL)
-        return FALSE;
-    if (answer == IDYES)
-        return StoreVerse();
-    return TRUE;
-}
-
 BOOL CEditTesselView::StoreVerse()
 {
     TextCtrl.GetText(VerseText, 1200);
     if (!Doc->SaveAnalyzedVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, VerseText, Pristine))
         return FALSE;
-    m_storedText = VerseText;
     return TRUE;
 }
 
@@ -196,7 +176,7 @@ void CEditTesselView::ShowCurrentVerse()
 
 void CEditTesselView::OnNextVerse()
 {
-    if (!Doc || !KeepOrDropEdits())
+    if (!Doc)
         return;
     CReferenceUtils::NextVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
     ShowCurrentVerse();
@@ -204,7 +184,7 @@ void CEditTesselView::OnNextVerse()
 
 void CEditTesselView::OnPreviousVerse()
 {
-    if (!Doc || !KeepOrDropEdits())
+    if (!Doc)
         return;
     CReferenceUtils::PreviousVerse(CurrentBook, CurrentChapter, CurrentVerse, TextType, Doc);
     ShowCurrentVerse();
@@ -218,7 +198,7 @@ void CEditTesselView::OnCurrentVerse()
     Doc->GetDevelopmentReference(&dialog.Book, &dialog.Chapter, &dialog.Verse, TextType);
     dialog.SourceTextType = TextType;
     dialog.Document = Doc;
-    if (dialog.DoModal() != IDOK || !KeepOrDropEdits())
+    if (dialog.DoModal() != IDOK)
         return;
     CurrentBook = dialog.Book;
     CurrentChapter = dialog.Chapter;
@@ -242,7 +222,7 @@ void CEditTesselView::OnSelectTextToEdit()
     dialog.SaveRange = TRUE;
     dialog.ChooseSourceText = TRUE;
     dialog.Ontology = FALSE;
-    if (dialog.DoModal() != IDOK || !KeepOrDropEdits())
+    if (dialog.DoModal() != IDOK)
         return;
     TextType = dialog.SourceText;
     StartBook = dialog.StartBook;
@@ -270,10 +250,6 @@ void CEditTesselView::OnSaveVerse()
 void CEditTesselView::OnPristine()
 {
     const BOOL before = Pristine;
-    if (!KeepOrDropEdits()) {
-        UpdateData(FALSE);
-        return;
-    }
     UpdateData(TRUE);
     if (Doc && Pristine != before)
         LoadCurrentVerse();
@@ -311,8 +287,6 @@ void CEditTesselView::OnFind()
                       u"specify a new string to search for.");
         return;
     }
-    if (!KeepOrDropEdits())
-        return;
     if (!MultipleTexts) {
         SearchRange();
         return;

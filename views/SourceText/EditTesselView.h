@@ -237,14 +237,8 @@ private:
     void LoadCurrentVerse();
     void ShowCurrentVerse();
     void ShowCurrentReference();
-    // Before the control's text is replaced by another verse: edits not
-    // stored are stored, dropped or kept as the person answers; FALSE when
-    // the person cancelled and the verse stays.
-    BOOL KeepOrDropEdits();
     // Stores the control's text for the current verse; FALSE when it failed.
     BOOL StoreVerse();
-    // The current verse's text as last loaded or stored.
-    CString m_storedText;
 };
 
 void RegisterSourceTextResources();

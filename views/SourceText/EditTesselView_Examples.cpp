@@ -249,7 +249,7 @@ void CEditTesselView::OnExhaustiveLists()
                MB_YESNO)
             != IDYES)
         return;
-    if (!KeepOrDropEdits() || !SizeExampleLists())
+    if (!SizeExampleLists())
         return;
     Doc->ShowWaitCursor();
     ScannedVerseKeys.clear();

@@ -107,8 +107,6 @@ void CEditTesselView::OnGenerateOccurrences()
         || AfxMessageBox(u"Are you sure you want to add occurrence counters for the specified text?", MB_YESNO)
             != IDYES)
         return;
-    if (!KeepOrDropEdits())
-        return;
     Doc->ShowWaitCursor();
     // A run adds what it counts to the counts stored before it.
     OccurrenceCounts.assign(OccurrenceCountSize, 0);

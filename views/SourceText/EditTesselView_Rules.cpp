@@ -128,8 +128,6 @@ void CEditTesselView::OnAnalyzeVerses()
             MB_YESNO)
         != IDYES)
         return;
-    if (!KeepOrDropEdits())
-        return;
     AffectedVerseCount = 0;
     Doc->ShowWaitCursor();
     const std::vector<CString> shown = WalkCollectingMessages([&] { ApplyRuleToRange(category, rule); });
@@ -180,8 +178,6 @@ void CEditTesselView::OnSearchForConstituents()
         return;
     const CString s = features.FeatureText;
     const CString specification = category <= 8 ? s + u"^" : category <= 104 ? u"^" + s + u"^" : u"^" + s;
-    if (!KeepOrDropEdits())
-        return;
     Doc->ShowWaitCursor();
     int stopBook = EndBook, stopChapter = EndChapter, stopVerse = EndVerse;
     CReferenceUtils::NextVerse(stopBook, stopChapter, stopVerse, TextType, Doc);
@@ -192,7 +188,6 @@ void CEditTesselView::OnSearchForConstituents()
     for (int visited = 0; visited < 100000 && !stopped; ++visited) {
         VerseText.Empty();
         Doc->GetSourceVerse(VerseText, CurrentBook, CurrentChapter, CurrentVerse, TextType, FALSE);
-        m_storedText = VerseText;
         ShowVerseText();
         ShowCurrentReference();
         if (VerseHasMatchingConstituent(category, specification)) {

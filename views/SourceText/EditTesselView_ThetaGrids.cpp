@@ -78,8 +78,6 @@ void CEditTesselView::OnGenerateThetaGrids()
     if (!SizeEmptyList(CaseFrames, n, u"Memory exception for case frame array.")
         || !SizeEmptyList(CaseFrameExamples, n, u"Memory exception for examples array."))
         return;
-    if (!KeepOrDropEdits())
-        return;
     Doc->ShowWaitCursor();
     const CStringArray& features = Doc->SourceConceptFeatures[category];
     for (int i = 0; i < n; ++i) {

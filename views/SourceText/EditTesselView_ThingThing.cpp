@@ -122,8 +122,6 @@ void CEditTesselView::OnBuildThingThingRelationshipLists()
                       u"and save them in " + where + u"?",
             MB_YESNO) != IDYES)
         return;
-    if (!KeepOrDropEdits())
-        return;
     const int count = std::max(0, Doc->GetSourceConceptCount(1));
     if (!SizeEmptyList(NounExamples, count, u"Memory exception for noun Thing-Thing Relationships array."))
         return;

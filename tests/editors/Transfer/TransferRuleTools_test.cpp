@@ -76,12 +76,9 @@ protected:
 };
 
 // A verb with two arguments and a patient clause whose subject is raised.
-TEST_F(TransferRuleTools, SimpleOutputAsksThenBuildsTheOutputFromTheAnswers)
+TEST_F(TransferRuleTools, SimpleOutputBuildsTheOutputFromTheAnswersWithoutAQuestion)
 {
     CTestScript script;
-    const CString replace = u"Simple Output replaces the output structure of this structure with a copy of the input "
-                            u"structure and your answers.  Do you want to replace it?";
-    script.AnswerMessageBox(replace, IDYES);
     std::vector<std::pair<int, CString>> asked;
     CScriptedOpener simpleOutput(OpenerWindow::ThetaGridSimpleOutput, [&](COpenedWindow& w, CWnd*) {
         asked.emplace_back(w.In.mode, w.In.text);
@@ -109,9 +106,9 @@ TEST_F(TransferRuleTools, SimpleOutputAsksThenBuildsTheOutputFromTheAnswers)
             EXPECT_EQ(e.OutputLink(p), 1) << p;
         EXPECT_EQ(e.OutputTargetWords[9], u"-1");
         EXPECT_EQ(e.SelectedEntry, -1);
-        // Asked again, No keeps what was built.
+        // Pressed again over the output built, it builds it anew, asking
+        // nothing (no box is scripted).
         const int built = e.OutputCount;
-        script.AnswerMessageBox(replace, IDNO);
         CTestScript::Click(dlg, 1262);
         EXPECT_EQ(e.OutputCount, built);
         CTestScript::Click(dlg, IDCANCEL);
@@ -123,8 +120,9 @@ TEST_F(TransferRuleTools, SimpleOutputAsksThenBuildsTheOutputFromTheAnswers)
     in.inputStructure = u"{~|c-\r\n(~|n-,A,\r\n.~|N-\r\n)~|\r\n.~|V-\r\n(~|n-,P,\r\n.~|N-\r\n)~|\r\n[~|c-P\r\n"
                         u"(~|n-,A,\r\n.~|N-\r\n)~|\r\n(~|v-\r\n.~|V-\r\n)~|\r\n]~|\r\n}~|\r\n";
     EXPECT_EQ(Open(in), IDCANCEL);
-    // Only the two arguments before the clause are asked about.
-    EXPECT_EQ(asked, (std::vector<std::pair<int, CString>>{{1, u"A,P,"}, {2, u""}}));
+    // Only the two arguments before the clause are asked about, at each press.
+    EXPECT_EQ(asked, (std::vector<std::pair<int, CString>>{{1, u"A,P,"}, {2, u""}, {1, u"A,P,"}, {2, u""}}));
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 // The raised subject's Surface Realization is set in that feature's own slot,
@@ -133,9 +131,6 @@ TEST_F(TransferRuleTools, SimpleOutputSetsTheSurfaceRealizationFoundByName)
 {
     ASSERT_EQ(doc.GetFeatureName(1, 5, FALSE, CString()), u"Surface Realization");
     CTestScript script;
-    script.AnswerMessageBox(u"Simple Output replaces the output structure of this structure with a copy of the input "
-                            u"structure and your answers.  Do you want to replace it?",
-        IDYES);
     CScriptedOpener simpleOutput(OpenerWindow::ThetaGridSimpleOutput, [&](COpenedWindow& w, CWnd*) -> INT_PTR {
         if (w.In.mode == 1)
             return IDCANCEL;

@@ -815,32 +815,27 @@ TEST_F(TransferRuleWindow, TheWindowAndItsControlsFitTheMonitor)
     AfxSetMonitorSize(1024, 768);
 }
 
-TEST_F(TransferRuleWindow, SameNominalAsksBeforeItReplacesABuiltStructure)
+// Same Nominal replaces a built structure by its template without a question
+// (no box is scripted).
+TEST_F(TransferRuleWindow, SameNominalReplacesABuiltStructureWithoutAQuestion)
 {
-    const CString replace = u"This option replaces the structure that you have built with two noun phrases in a main "
-                            u"clause.  Do you want to replace it?";
     CTestScript script;
-    script.AnswerMessageBox(replace, IDNO);
     script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
         auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
         e.CurrentInputStructure = u"{~|c-\r\nAman~|N-\r\n}~|\r\n";
         e.DecodeInputStructure();
         CTestScript::Click(dlg, 1433);
-        EXPECT_FALSE(e.SameNominal);
-        EXPECT_EQ(e.InputSourceWords[1], u"Aman");
-        script.AnswerMessageBox(replace, IDYES);
-        CTestScript::Click(dlg, 1433);
         EXPECT_TRUE(e.SameNominal);
         EXPECT_EQ(Words(e.InputSourceWords, e.InputCount),
             (std::vector<CString>{u"{", u"(", u".", u")", u"(", u".", u")", u"}"}));
-        // Different Nominal takes over (asking again) and clears Same Nominal.
+        // Different Nominal takes over and clears Same Nominal.
         CTestScript::Click(dlg, 1434);
         EXPECT_FALSE(e.SameNominal);
         EXPECT_TRUE(e.DifferentNominal);
         CTestScript::Click(dlg, IDCANCEL);
     });
     EXPECT_EQ(Open(0), IDCANCEL);
-    EXPECT_EQ(script.MessageTexts().size(), 3u);
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 TEST_F(TransferRuleWindow, BlockingNeedsASavedRule)

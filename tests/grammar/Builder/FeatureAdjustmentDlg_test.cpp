@@ -42,6 +42,40 @@ protected:
         CWindowOpeners::Unregister(OpenerWindow::HideFeatures);
         CWindowOpeners::Unregister(OpenerWindow::SpeechStyles);
     }
+    // Number given forty values (ValueAa/a ... ValueNb/N), shown collapsed,
+    // and a drag of its first value begun.
+    void BeginDragOverFortyValues(CGrammarBuilderHideFeaturesDlg& d)
+    {
+        CString values;
+        for (int v = 0; v < 40; ++v)
+            values += u"Value" + CString(static_cast<char16_t>(u'A' + v % 26)) +
+                      CString(static_cast<char16_t>(u'a' + v / 26)) + u"/" +
+                      CString(static_cast<char16_t>(v < 26 ? u'a' + v : u'A' + v - 26)) + u"|";
+        m_doc->SetFeatureValues(1, u"Number", values, FALSE);
+        CTestScript::Click(d, IDC_FA_COLLAPSE_VALUES);
+        Select(d, 0, u"Number");
+        CTreeCtrl& tree = d.m_featureTree;
+        ASSERT_EQ(tree.GetFirstVisibleItem(), tree.GetRootItem());
+        NMTREEVIEW nm{};
+        nm.hdr.code = TVN_BEGINDRAG;
+        nm.hdr.idFrom = IDC_FA_TREE;
+        nm.itemNew.hItem = tree.GetChildItem(tree.GetRootItem());
+        LRESULT result = 1;
+        d.OnBeginDragTree(&nm.hdr, &result);
+        ASSERT_TRUE(d.m_drag.Dragging);
+    }
+    // The dragging pointer moved to `y` pixels below the tree's top (above
+    // its bottom when negative), halfway across; where it is in the tree.
+    static CPoint MovePointer(CGrammarBuilderHideFeaturesDlg& d, int y)
+    {
+        CRect client;
+        d.m_featureTree.GetClientRect(&client);
+        const CPoint inTree(client.Width() / 2, y < 0 ? client.bottom + y : y);
+        CPoint point = inTree;
+        d.m_featureTree.MapWindowPoints(&d, &point, 1);
+        d.OnMouseMove(MK_LBUTTON, point);
+        return inTree;
+    }
     // Double-clicks "Feature Adjustment Rules" in the grammar tree.
     CGrammarBuilderHideFeaturesDlg* OpenFromTree()
     {
@@ -299,9 +333,12 @@ TEST_F(FeatureAdjustmentTest, RemoveThePresetAndTheWindowsTheDialogOpens)
     CString caption;
     d->GetDlgItem(IDC_FA_DEFAULT_RULE)->GetWindowText(caption);
     EXPECT_EQ(caption, u"Singular / Plural");
+    // The preset takes the place of what was combined, without a question.
+    m_doc->SetFeatureCollapsingRules(1, u"Number", u"SP,");
     CTestScript::Click(*d, IDC_FA_DEFAULT_RULE);
     EXPECT_EQ(Rule(1, u"Number"), u"PD,PT,PQ,");
     EXPECT_EQ(Groups(d->m_featureTree), (std::vector<CString>{u"Singular", u"Plural, Dual, Trial, Quadrial"}));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 
     m_script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
         EXPECT_EQ(picker.Mode, 12);
@@ -340,36 +377,15 @@ TEST_F(FeatureAdjustmentTest, ADragNearTheTreesEdgesScrollsIt)
 {
     CGrammarBuilderHideFeaturesDlg* d = OpenFromTree();
     ASSERT_NE(d, nullptr);
-    CString values;
-    for (int v = 0; v < 40; ++v)
-        values += u"Value" + CString(static_cast<char16_t>(u'A' + v % 26)) + CString(static_cast<char16_t>(u'a' + v / 26)) +
-                  u"/" + CString(static_cast<char16_t>(v < 26 ? u'a' + v : u'A' + v - 26)) + u"|";
-    m_doc->SetFeatureValues(1, u"Number", values, FALSE);
-    CTestScript::Click(*d, IDC_FA_COLLAPSE_VALUES);
-    Select(*d, 0, u"Number");
+    BeginDragOverFortyValues(*d);
+    ASSERT_FALSE(HasFatalFailure());
     CTreeCtrl& tree = d->m_featureTree;
-    ASSERT_EQ(tree.GetFirstVisibleItem(), tree.GetRootItem());
-    NMTREEVIEW nm{};
-    nm.hdr.code = TVN_BEGINDRAG;
-    nm.hdr.idFrom = IDC_FA_TREE;
-    nm.itemNew.hItem = tree.GetChildItem(tree.GetRootItem());
-    LRESULT result = 1;
-    d->OnBeginDragTree(&nm.hdr, &result);
-    ASSERT_TRUE(d->m_drag.Dragging);
-
-    CRect client;
-    tree.GetClientRect(&client);
-    auto pointerAt = [&](int y) {
-        CPoint point(client.Width() / 2, y);
-        tree.MapWindowPoints(d, &point, 1);
-        d->OnMouseMove(MK_LBUTTON, point);
-    };
-    pointerAt(client.bottom - 5);
+    MovePointer(*d, -5);
     EXPECT_EQ(d->m_drag.Band, 1);
     d->OnTimer(CValueTreeDrag::ScrollTimer);
     d->OnTimer(CValueTreeDrag::ScrollTimer);
     EXPECT_NE(tree.GetFirstVisibleItem(), tree.GetRootItem());
-    pointerAt(5);
+    MovePointer(*d, 5);
     EXPECT_EQ(d->m_drag.Band, -1);
     for (int tick = 0; tick < 100 && d->m_drag.Band != 0; ++tick)
         d->OnTimer(CValueTreeDrag::ScrollTimer);
@@ -380,6 +396,36 @@ TEST_F(FeatureAdjustmentTest, ADragNearTheTreesEdgesScrollsIt)
     CTestScript::Click(*d, IDCANCEL);
     EXPECT_FALSE(d->m_drag.Dragging);
     EXPECT_EQ(Rule(1, u"Number"), u"");
+}
+
+// A release after the tree scrolled under a pointer that stayed drops on the
+// item now under the pointer, not on the one marked before the scroll.
+TEST_F(FeatureAdjustmentTest, AReleaseAfterTheTreeScrolledDropsOnTheItemUnderThePointer)
+{
+    CGrammarBuilderHideFeaturesDlg* d = OpenFromTree();
+    ASSERT_NE(d, nullptr);
+    BeginDragOverFortyValues(*d);
+    ASSERT_FALSE(HasFatalFailure());
+    CTreeCtrl& tree = d->m_featureTree;
+    const CPoint inTree = MovePointer(*d, -5);
+    const HTREEITEM marked = d->m_drag.DropTarget;
+    ASSERT_NE(marked, nullptr);
+    d->OnTimer(CValueTreeDrag::ScrollTimer);
+    d->OnTimer(CValueTreeDrag::ScrollTimer);
+    const HTREEITEM under = tree.HitTest(inTree);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(under, marked);
+    EXPECT_EQ(d->m_drag.DropTarget, under);
+    const CString name = tree.GetItemText(under);
+    const int v = (name[5] - u'A') + 26 * (name[6] - u'a');
+    const char16_t code = static_cast<char16_t>(v < 26 ? u'a' + v : u'A' + v - 26);
+    CPoint point = inTree;
+    tree.MapWindowPoints(d, &point, 1);
+    d->OnLButtonUp(0, point);
+    EXPECT_FALSE(d->m_drag.Dragging);
+    EXPECT_EQ(Rule(1, u"Number"), CString(code) + u"a,");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    CTestScript::Click(*d, IDCANCEL);
 }
 
 TEST_F(FeatureAdjustmentTest, ANewValueIsRefusedWithItsSeparatorsAndTakesNoCodeTheRuleStillNames)
@@ -605,14 +651,10 @@ TEST_F(SpeechStylesTest, AStyleTakesTheLastSpareAndSpeechSituationsDraggedOntoIt
     CTestScript::Click(*d, IDC_FA_UNDO);
     EXPECT_EQ(Rule(105, u"Direct Speech Style"), u"H1b,");
 
-    // Reset asks first: No keeps everything, Yes gives the features back.
+    // Reset gives the features back without a question.
     m_script.ClearMessages();
-    m_script.AnswerMessageBox(IDNO);
     CTestScript::Click(*d, IDC_FA_RESET_RULE);
-    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
-    EXPECT_EQ(Rule(105, u"Direct Speech Style"), u"H1b,");
-    m_script.AnswerMessageBox(IDYES);
-    CTestScript::Click(*d, IDC_FA_RESET_RULE);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(Rule(105, u"Direct Speech Style"), u"");
     EXPECT_EQ(m_doc->GetFeatureName(105, 1 + m_doc->GetFeatureCount(105, FALSE, CString()) - 1, FALSE, CString()),
         u"Spare 15");

@@ -134,7 +134,7 @@ TEST(FeatureCollapsingStore, DropsAndDeletionsAreStoredForTheFeature)
     EXPECT_TRUE(script.Messages().size() == 1) << script.Messages().size();
 }
 
-TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesAfterAskingAndTakesFreeCodes)
+TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesWithoutAQuestionAndTakesFreeCodes)
 {
     CTestProgramFolder folder;
     folder.CopyBuilt("Sample.mdb", "English.mdb");
@@ -148,11 +148,6 @@ TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesAfterAskingAndTakesFr
 
     ASSERT_TRUE(doc.SaveFeature(1, u"Number", Number, CString(), CString(), FALSE));
     doc.SetFeatureCollapsingRules(1, u"Number", u"SP,");
-    const CString question = u"This replaces the values combined so far for Number.  Do you want to go on?";
-    script.AnswerMessageBox(question, IDNO);
-    EXPECT_FALSE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Number"));
-    EXPECT_EQ(doc.GetFeatureCollapsingRules(1, u"Number", CString()), u"SP,");
-    script.AnswerMessageBox(question, IDYES);
     EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 1, u"Number"));
     EXPECT_EQ(doc.GetFeatureCollapsingRules(1, u"Number", CString()), u"PD,PT,PQ,");
 
@@ -161,7 +156,6 @@ TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesAfterAskingAndTakesFr
     ASSERT_TRUE(doc.SaveFeature(2, u"Time", u"Present/P|Yonder/Y|Distant/D|", CString(), CString(), FALSE));
     doc.SetFeatureCollapsingRules(2, u"Time", CString());
     EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 2, u"Time"));
-    script.AnswerMessageBox(u"This replaces the values combined so far for Time.  Do you want to go on?", IDYES);
     EXPECT_TRUE(FeatureCollapsing::ApplyDefaultRule(doc, 2, u"Time"));
     const CString values = doc.LookupFeatureValues(2, u"Time", FALSE, CString());
     EXPECT_EQ(values, u"Past/1|Future/Z|Present/P|Yonder/Y|Distant/D|");
@@ -169,6 +163,7 @@ TEST(FeatureCollapsingStore, APresetGoesToTheFeatureItNamesAfterAskingAndTakesFr
     EXPECT_EQ(rule.Left(9), u"1D,1A,1a,");
     EXPECT_EQ(rule.Find(u"Y"), -1);
     EXPECT_EQ(FeatureCollapsing::ValueGroups(values, rule)[0], u"Past, Distant");
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 constexpr const char* DeleteValueKillAt = "ZARN_TEST_COLLAPSED_VALUE_KILL_AT";

@@ -100,7 +100,7 @@ protected:
     }
 };
 
-TEST_F(TenseAspectMoodDlgTest, BothModesOpenFromTheTreeWithTheirColumnsAndAnEmptyTableStoresItsFirstRowOn)
+TEST_F(TenseAspectMoodDlgTest, BothModesOpenFromTheTreeWithTheirColumnsAndAnEmptyTableStoresItsFirstRowOff)
 {
     Dlg& d = OpenFromTree(1);
     CString caption;
@@ -113,9 +113,9 @@ TEST_F(TenseAspectMoodDlgTest, BothModesOpenFromTheTreeWithTheirColumnsAndAnEmpt
     EXPECT_EQ(m_doc->CurrentHelpTopic, 87);
     EXPECT_EQ(d.m_grid.GetGrid()->GetColumnChoices(1),
               (std::vector<CString>{u"Discourse", u"Present", u"Narrative Past", u"Future"}));
-    // An empty table shows one unsaved row, switched on like an added row.
+    // An empty table shows one unsaved row whose Status is empty.
     ASSERT_EQ(Rows(d), 1);
-    EXPECT_EQ(Cell(d, 0, 0), CString(u"1"));
+    EXPECT_EQ(Cell(d, 0, 0), CString());
     EXPECT_EQ(StoredCount(1), 0);
     CGridDriver(d.m_grid).Click(0, 1);
     Choose(d, 0, 1, u"Present");
@@ -125,7 +125,7 @@ TEST_F(TenseAspectMoodDlgTest, BothModesOpenFromTheTreeWithTheirColumnsAndAnEmpt
     EXPECT_EQ(first.input, TamInput(u"P", u"", u""));
     EXPECT_EQ(first.output.Right(1), CString(u","));
     EXPECT_EQ(first.output.GetLength(), 2);
-    EXPECT_NE(first.status, 0) << "the first row of an empty table is stored on";
+    EXPECT_EQ(first.status, 0) << "the first row of an empty table is stored off";
     EXPECT_TRUE(d.m_changed);
     Close(d);
     EXPECT_TRUE(View()->m_tenseAspectMoodDlg->Out.changed);
@@ -657,9 +657,13 @@ TEST_F(SpeechSituationSearchTest, ARuleMadeInTheTableChangesTheVerseTheGenerator
 {
     Dlg& d = OpenFromTree(2);
     const long style = Columns(d) - 1;
-    // The empty table's first row: spoken by a character, polite.
+    // The empty table's first row: spoken by a character, polite, and
+    // switched on by a click on its Status.
     Choose(d, 0, 1, u"Character");
     Choose(d, 0, style, u"Polite");
+    EXPECT_EQ(Stored(2, 0).status, 0);
+    CGridDriver(d.m_grid).Click(0, 0);
+    EXPECT_NE(Stored(2, 0).status, 0);
     Close(d);
     LoadDemoVerse(View(), 2);
     const CString clause = m_doc->TranslationFeatures[0];

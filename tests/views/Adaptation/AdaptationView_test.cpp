@@ -246,6 +246,18 @@ TEST_F(AdaptationViewTest, TheWalkRunsThroughEveryStepToItsEndAndBack)
                          u"8. Done"}));
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{Congratulations});
     EXPECT_EQ(Text(*view, V::IDC_STATUS), CString(u"Done"));
+    // Reaching the end empties the box; what was taken from it afterwards
+    // stays when the view is set up again at the end (as an audience change
+    // does), and the second box stays hidden.
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), CString());
+    TypeInto(*view, V::IDC_NAVIGATOR, u"kept");
+    view->UpdateData(TRUE);
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->Cursor.step, 7);
+    EXPECT_EQ(Text(*view, V::IDC_NAVIGATOR), CString(u"kept"));
+    EXPECT_FALSE(view->GetDlgItem(V::IDC_SECOND_NAVIGATOR)->IsWindowVisible());
+    TypeInto(*view, V::IDC_NAVIGATOR, CString());
+    view->UpdateData(TRUE);
     EXPECT_FALSE(Enabled(*view, V::IDC_NEXT));
     EXPECT_FALSE(Enabled(*view, V::IDC_NEXT_STEP));
     EXPECT_EQ(m_doc->GetStringProperty(19), CString(u"7|0|1|0|0|0|"));

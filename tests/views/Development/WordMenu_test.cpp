@@ -253,7 +253,9 @@ TEST_F(WordMenuTest, TheRulesThatAppliedAreListedOncePerRule)
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
-TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
+// The verse chosen in the copier takes the sentence, an older example there
+// replaced without a question (no box is scripted).
+TEST_F(WordMenuTest, CopyingASentenceReplacesTheMyExamplesVerseChosenWithoutAQuestion)
 {
     CSystemDevelopmentView* view = OpenOnTwoSentences();
     ASSERT_NE(view, nullptr);
@@ -265,32 +267,21 @@ TEST_F(WordMenuTest, CopyingASentenceAsksBeforeReplacingAMyExamplesVerse)
         w.Out.verse = 2;
         return IDOK;
     });
-    m_script.AnswerMessageBox(IDNO);
-    RightClick(view, CellPoint(1, 3), ID_DV_COPY_TO_MY_EXAMPLES);
-    ASSERT_EQ(copier.Calls.size(), 1u);
-    EXPECT_EQ(copier.Calls[0].text, u"1");
-    EXPECT_EQ(copier.Calls[0].mode, 2);
-    EXPECT_EQ(copier.Calls[0].token, 0);
-    EXPECT_EQ(copier.Parents[0], view);
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Verse 2 of My Examples already holds a sentence.  Do you "
-                                                            u"want to replace it?"});
-    CString kept;
-    m_doc->GetSourceVerse(kept, 11, 1, 2, 6, FALSE);
-    EXPECT_EQ(kept, u"{an older example}");
     EXPECT_EQ(view->m_book, 8);
-
-    // The verse left had notes; the new example has none yet.
     auto* notes = dynamic_cast<CBitmapButton*>(view->GetDlgItem(IDC_DV_ANALYSIS_NOTES));
     ASSERT_NE(notes, nullptr);
     notes->LoadBitmaps(IDB_DV_HAS_NOTES);
     view->m_notesBitmap = IDB_DV_HAS_NOTES;
-    m_script.AnswerMessageBox(IDYES);
     RightClick(view, CellPoint(4, 3), ID_DV_COPY_TO_MY_EXAMPLES);
+    ASSERT_EQ(copier.Calls.size(), 1u);
+    EXPECT_EQ(copier.Calls[0].text, u"1");
+    EXPECT_EQ(copier.Calls[0].mode, 1);  // the last sentence of the verse
+    EXPECT_EQ(copier.Calls[0].token, 3);
+    EXPECT_EQ(copier.Parents[0], view);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    // The verse left had notes; the new example has none yet.
     EXPECT_EQ(notes->GetShownBitmap(), IDB_DV_NO_NOTES);
     EXPECT_EQ(view->m_notesBitmap, IDB_DV_NO_NOTES);
-    ASSERT_EQ(copier.Calls.size(), 2u);
-    EXPECT_EQ(copier.Calls[1].mode, 1);  // the last sentence of the verse
-    EXPECT_EQ(copier.Calls[1].token, 3);
     CString copied;
     m_doc->GetSourceVerse(copied, 11, 1, 2, 6, FALSE);
     EXPECT_NE(copied, u"{an older example}");

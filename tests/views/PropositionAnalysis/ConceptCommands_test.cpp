@@ -104,11 +104,12 @@ TEST_F(ConceptCommandsTest, GlossesAreCheckedForLengthAndTheBriefGlossShownAtOnc
         dlg.EndDialog(IDOK);
     });
     m_script.AnswerMessageBox(IDOK);
-    m_script.AnswerMessageBox(IDYES);  // the shared ontology changes for every project
     RightClick(0, ID_PA_EDIT_CONCEPT_GLOSS);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(m_script.MessageTexts().front(),
-              CString(u"The maximum length of a Gloss is 250 characters.  Please reduce the length of the Gloss."));
+    // The shared ontology's concept is changed without a question.
+    EXPECT_EQ(m_script.MessageTexts(),
+              std::vector<CString>{u"The maximum length of a Gloss is 250 characters.  Please reduce the length of "
+                                   u"the Gloss."});
     const int row = m_view->LookUpSourceWord(1, noun, 0);
     EXPECT_EQ(m_doc->GetSourceConceptField(1, row, 1), CString(u'g', 250));
     EXPECT_EQ(m_doc->GetSourceConceptField(1, row, 2), CString(u"a comment"));

@@ -300,21 +300,24 @@ TEST_F(VocabularyQuizzerViewTest, AFirstCorrectGlossDeselectsTheWordForThatDirec
                              u"appropriate Quiz column, and then begin the quiz again."});
 }
 
-TEST_F(VocabularyQuizzerViewTest, AnAudioFileThatCannotPlayIsSaidAndTheAnswerShown)
+// The prompt comes after a file that cannot play too, and Escape tries the
+// file again.
+TEST_F(VocabularyQuizzerViewTest, AnAudioFileThatCannotPlayIsSaidAndThePromptStillComes)
 {
     CVocabularyQuizzerView* view = Open();
     ASSERT_NE(view, nullptr);
     MarkOnly(4, {1});
     CTestScript::SetCheck(*view, IDC_QUIZ_AUDIO, true);
     m_script.SetStartProcessResult(FALSE);
-    m_script.AnswerMessageBox(u"The audio file \"\" could not be played.", IDOK);
-    m_script.AnswerMessageBox(u"Was your response correct?  If yes, push the Space bar, otherwise push the 'N' key.",
-        IDCANCEL);
+    const CString cannotPlay = u"The audio file \"\" could not be played.";
+    const CString prompt = u"Push the Space bar when you know the gloss.  Push the Escape key to hear the sentence "
+                           u"again.";
+    const CString correct = u"Was your response correct?  If yes, push the Space bar, otherwise push the 'N' key.";
+    for (int answer : {IDOK, IDCANCEL, IDOK, IDOK, IDCANCEL})
+        m_script.AnswerMessageBox(answer);
     CTestScript::Click(*view, IDC_QUIZ_BEGIN);
-    EXPECT_EQ(m_script.MessageTexts(),
-        (std::vector<CString>{u"The audio file \"\" could not be played.",
-            u"Was your response correct?  If yes, push the Space bar, otherwise push the 'N' key."}));
-    EXPECT_EQ(m_script.Log(), std::vector<CString>{u"sound "});
+    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{cannotPlay, prompt, cannotPlay, prompt, correct}));
+    EXPECT_EQ(m_script.Log(), (std::vector<CString>{u"sound ", u"sound "}));
     EXPECT_EQ(Shown(view->QuestionGrid), CString());
 }
 

@@ -361,26 +361,18 @@ TEST_F(MappingsTest, ARightClickOnAStemChangesItAndTheMappingFollows)
     EXPECT_EQ(m_reloaded->GetTargetEntryField(kNoun, moved, 1), u"  hunger");
 }
 
-TEST_F(MappingsTest, TheConceptsGlossIsCheckedAskedAboutAndStoredWithoutItsBlanks)
+TEST_F(MappingsTest, TheConceptsGlossIsCheckedAndStoredWithoutItsBlanksOrAQuestion)
 {
     OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
     const int conceptIndex = FamineConcept();
     ASSERT_GE(conceptIndex, 0);
-    const CString former = m_doc->GetSourceConceptField(kNoun, conceptIndex, 1);
+    ASSERT_FALSE(m_doc->IsUserSourceConcept(kNoun, conceptIndex));
     const CString tooLong = u"  " + CString(u'x', 251);
     AnswerGloss(u"hunger", tooLong);
     m_script.AnswerMessageBox(
         u"The maximum length of a Comment is 250 characters.  Please reduce the length of the Comment.", IDOK);
     AnswerGloss(u"hunger", u"  lack of food");
-    // The person is told the ontology is shared; No writes nothing.
-    m_script.AnswerMessageBox(CMappingsDlg::SharedOntologyQuestion, IDNO);
-    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
-        MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
-        CTestScript::Click(d, IDCANCEL);
-    });
-    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 1), former);
-    AnswerGloss(u"hunger", u"  lack of food");
-    m_script.AnswerMessageBox(CMappingsDlg::SharedOntologyQuestion, IDYES);
+    // The ontology's concept takes the texts without a question.
     CString shown;
     RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
         MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
@@ -406,7 +398,6 @@ TEST_F(MappingsTest, TheConceptsGlossIsCheckedAskedAboutAndStoredWithoutItsBlank
         CTestScript::SetText(d, IDC_THIRD_TEXT, u"  scarcity");
         CTestScript::Click(d, IDOK);
     });
-    m_script.AnswerMessageBox(CMappingsDlg::SharedOntologyQuestion, IDYES);
     RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
         MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
         CTestScript::Click(d, IDCANCEL);

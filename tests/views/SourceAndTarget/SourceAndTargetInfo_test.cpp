@@ -326,7 +326,6 @@ TEST_F(SourceAndTargetInfoTest, AVerbsThetaGridIsARowOfBoxesAndOtherWordsGetUsag
                 u" <GKC> \u255A" + CString(u'\u2550', 15) + u"\u2569" + CString(u'\u2550', 19) + u"\u255D   \t"}},
     };
     for (const auto& v : verbs) {
-        m_script.AnswerMessageBox(IDYES);
         TypeInto(grid, 0, 3, v.code);
         ASSERT_EQ(view->GetConceptField(2, 0, 4), v.code);
         const std::vector<CString> lines = Lines(view->GetCellInformation(0, 3));

@@ -278,25 +278,21 @@ TEST_F(SourceAndTargetViewTest, FeaturesTypedOverAStemAreStoredForThatStem)
     EXPECT_EQ(Reloaded()->TargetLexicon.Get(1)->Features.GetAt(1), u"ZZ");
 }
 
-TEST_F(SourceAndTargetViewTest, AThetaGridTypedForAnOntologyVerbIsWrittenOnlyAfterTheQuestion)
+// An ontology verb's theta grid typed in place is stored without a question
+// (no box is scripted).
+TEST_F(SourceAndTargetViewTest, AThetaGridTypedForAnOntologyVerbIsWrittenWithoutAQuestion)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_VERBS);
     ASSERT_NE(view, nullptr);
     ASSERT_GT(view->GetConceptRowCount(), 0);
     ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
-    const CString before = m_doc->GetSourceConceptField(2, 0, 10);
     CDataGrid& grid = *view->GetConceptsGrid().GetGrid();
     EXPECT_TRUE(grid.TakesEntryAt(0, 3));
     EXPECT_FALSE(grid.TakesEntryAt(0, 1));
-
-    m_script.AnswerMessageBox(IDNO);
-    TypeInto(grid, 0, 3, u"AP");
-    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), before);
-    EXPECT_EQ(CellText(view->GetConceptsGrid(), 0, 3), before);
-
-    m_script.AnswerMessageBox(IDYES);
     TypeInto(grid, 0, 3, u"AP");
     EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), u"AP");
+    EXPECT_EQ(Reloaded()->GetSourceConceptField(2, 0, 10), u"AP");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(SourceAndTargetViewTest, RowsScrolledIntoViewAreWrittenAndOnlyRealStemsAreMarked)
@@ -460,16 +456,9 @@ TEST_F(SourceAndTargetViewTest, AConceptDraggedOntoAGroupOrAConceptHangsThereBut
     const int famine = NounIndex(u"famine"), son = NounIndex(u"son");
     ASSERT_TRUE(famine >= 0 && son >= 0);
     auto parentOf = [&](int index) { return m_doc->SourceConceptParentIDs[1].GetAt(index); };
-    const CString shared =
-        u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-        u"Move it there for every project?";
 
-    // Onto a group: its ID, in memory and in the ontology, once the person agrees.
-    m_script.AnswerMessageBox(shared, IDNO);
-    Drag(*view, Item(tree, u"famine-A"), Item(tree, u"Kinship"));
+    // Onto a group: its ID, in memory and in the ontology, without a question.
     EXPECT_EQ(parentOf(famine), u"7");
-    EXPECT_EQ(ParentText(tree, Item(tree, u"famine-A")), u"Happenings");
-    m_script.AnswerMessageBox(shared, IDYES);
     Drag(*view, Item(tree, u"famine-A"), Item(tree, u"Kinship"));
     EXPECT_FALSE(view->IsDragging());
     EXPECT_EQ(parentOf(famine), u"3");
@@ -549,10 +538,6 @@ TEST_F(SourceAndTargetViewTest, DraggingNearTheTreesEdgesScrollsItUntilTheTop)
     CTreeCtrl& tree = view->GetConceptTree();
     ASSERT_GT(AllItems(tree).size(), tree.GetVisibleCount() + 2) << "the tree must be longer than its window";
     const HTREEITEM top = tree.GetFirstVisibleItem();
-    m_script.AnswerMessageBox(
-        u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-        u"Move it there for every project?",
-        IDNO);
     BeginDrag(tree, Item(tree, u"Bethlehem-A"));
     ASSERT_TRUE(view->IsDragging());
     CRect client;
@@ -1290,7 +1275,7 @@ TEST_F(SourceAndTargetViewTest, TheStemMenusGlossDialogStoresTheAudioFileChosen)
     EXPECT_EQ(Reloaded()->GetTargetEntryTableField(1, 4, 1), path);
 }
 
-TEST_F(SourceAndTargetViewTest, ALevelIsANumberFrom0To4AndASharedConceptsLevelIsAskedAbout)
+TEST_F(SourceAndTargetViewTest, ALevelIsANumberFrom0To4AndASharedConceptsLevelIsStoredWithoutAQuestion)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
     ASSERT_NE(view, nullptr);
@@ -1298,24 +1283,19 @@ TEST_F(SourceAndTargetViewTest, ALevelIsANumberFrom0To4AndASharedConceptsLevelIs
     const CString before = m_doc->GetSourceConceptField(1, famine, 13);
     CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
     const CString range = u"The Semantic Complexity Level must be a number between 0 and 4. Please enter another value.";
-    const CString shared = u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-                           u"Change its level there for every project?";
     m_script.AnswerMessageBox(range, IDOK);
     for (LPCTSTR typed : {u"abc", u"5", u"-1", u"12"}) {
         AnswerPrompt(typed);
         ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
         EXPECT_EQ(m_doc->GetSourceConceptField(1, famine, 13), before) << CString(typed).ToUtf8();
     }
-    m_script.AnswerMessageBox(shared, IDNO);
-    AnswerPrompt(u"4");
-    ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
-    EXPECT_EQ(m_doc->GetSourceConceptField(1, famine, 13), before);
-    m_script.AnswerMessageBox(shared, IDYES);
+    m_script.ClearMessages();
     AnswerPrompt(u"4");
     ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
     EXPECT_EQ(m_doc->GetSourceConceptField(1, famine, 13), u"4");
     EXPECT_EQ(view->GetConceptsGrid().GetCells().GetItem(famine, 1).GetBackColor(),
         static_cast<long>(m_doc->GetColorProperty(4)));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(SourceAndTargetViewTest, EditingAStemMovesItToItsPlaceAndItsConceptsFollow)
@@ -1416,7 +1396,7 @@ TEST_F(SourceAndTargetViewTest, ANewHomographOfATriggerWordIsOfferedToTheRuleTha
     EXPECT_EQ(target, u"5," + newId);
 }
 
-TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsItsGlossAfterAskingAboutTheSharedOntology)
+TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsASharedConceptsGlossWithoutAQuestion)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
     ASSERT_NE(view, nullptr);
@@ -1430,17 +1410,11 @@ TEST_F(SourceAndTargetViewTest, TheConceptMenuShowsItsOccurrencesAndEditsItsGlos
         EXPECT_EQ(list.Calls[0].category, 1);
         EXPECT_EQ(list.Calls[0].text.Left(2), u"4^");
     }
-    const CString before = m_doc->SourceConceptGlosses[1].GetAt(famine);
-    const CString shared = u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-                           u"Change its gloss, comment and brief gloss there for every project?";
-    m_script.AnswerMessageBox(shared, IDNO);
+    ASSERT_FALSE(m_doc->IsUserSourceConcept(1, famine));
     auto shown = AnswerGloss(u"lack of food");
     ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_GLOSS);
     EXPECT_EQ(shown->mode, 1);
-    EXPECT_EQ(m_doc->SourceConceptGlosses[1].GetAt(famine), before);
-    m_script.AnswerMessageBox(shared, IDYES);
-    AnswerGloss(u"lack of food");
-    ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_GLOSS);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(m_doc->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
     EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 3), u"lack of food");
     EXPECT_EQ(Reloaded()->SourceConceptGlosses[1].GetAt(famine), u"lack of food");
@@ -1469,11 +1443,8 @@ TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveList
     ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
     CDataGrid& concepts = *view->GetConceptsGrid().GetGrid();
     const CString before = m_doc->GetSourceConceptField(2, 0, 10);
-    const CString question = u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-                             u"Change its argument structure there for every project?";
 
     // Without the examples dialog the argument structure alone is edited.
-    m_script.AnswerMessageBox(question, IDYES);
     auto shown = AnswerPrompt(u"AP");
     ChooseFromMenu(concepts, 0, 3, ID_ST_ARGUMENT_STRUCTURE);
     EXPECT_EQ(shown->mode, 34);
@@ -1488,9 +1459,6 @@ TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveList
         return IDOK;
     });
     // A cancelled prompt still leads on to the examples.
-    m_script.AnswerMessageBox(u"This concept belongs to the shared ontology (Ontology.mdb), which every project "
-                              u"uses.  Change its examples there for every project?",
-        IDYES);
     AnswerPrompt(u"XX", IDCANCEL);
     ChooseFromMenu(concepts, 0, 3, ID_ST_ARGUMENT_STRUCTURE);
     ASSERT_EQ(input.Calls.size(), 1u);
@@ -1498,19 +1466,16 @@ TEST_F(SourceAndTargetViewTest, AVerbsArgumentStructureExamplesAndExhaustiveList
     EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), u"AP");
     EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 11), u"He ate it.");
 
+    // The shared concept's texts are stored without a question (no box is
+    // scripted).
     const CString list = m_doc->GetSourceConceptField(2, 0, 12);
-    const CString listQuestion = u"This concept belongs to the shared ontology (Ontology.mdb), which every project "
-                                 u"uses.  Change its exhaustive list there for every project?";
-    m_script.AnswerMessageBox(listQuestion, IDNO);
     ChooseFromMenu(concepts, 0, 3, ID_ST_EXHAUSTIVE_LIST);
     ASSERT_EQ(input.Calls.size(), 2u);
     EXPECT_EQ(input.Calls[1].mode, 3);
     EXPECT_EQ(input.Calls[1].text, list);
-    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 12), list);
-    m_script.AnswerMessageBox(listQuestion, IDYES);
-    ChooseFromMenu(concepts, 0, 3, ID_ST_EXHAUSTIVE_LIST);
     EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 12), u"eat, devour");
     EXPECT_EQ(Reloaded()->SourceConceptFeatures[2].GetAt(0), u"AP");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 // The program's own text editor: the exhaustive list (32983) is edited in
@@ -1536,9 +1501,6 @@ TEST_F(SourceAndTargetViewTest, AConceptsExhaustiveListIsEditedInTheAnalysisInpu
         CTestScript::SetText(dlg, CAnalysisInputTextDlg::IDC_TEXT, edited);
         CTestScript::Click(dlg, IDOK);
     });
-    m_script.AnswerMessageBox(u"This concept belongs to the shared ontology (Ontology.mdb), which every project uses.  "
-                              u"Change its exhaustive list there for every project?",
-        IDYES);
     ChooseFromMenu(concepts, 0, 3, ID_ST_EXHAUSTIVE_LIST);
     EXPECT_EQ(caption, CString(u"Edit this concept's Exhaustive List of Occurrences"));
     EXPECT_EQ(shown, CString(u"4|8|1|1|p|A|||||||||\r\n"));

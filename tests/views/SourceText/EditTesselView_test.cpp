@@ -173,35 +173,29 @@ TEST_F(EditTesselViewTest, RangeVerseAndClipboardAreChosenThroughTheirButtons)
     view->TextCtrl.SetSel(7, 7);
     CTestScript::Click(*view, V::IDC_PASTE);
     EXPECT_EQ(Shown(*view), CString(u"one twoone"));
-    m_script.AnswerMessageBox(IDNO);  // leaving the pasted text unsaved
-    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
+    CTestScript::Click(*view, V::IDC_NEXT_VERSE);  // the pasted text is dropped
     EXPECT_TRUE(view->GetDlgItem(V::IDC_PASTE)->IsWindowEnabled());
 }
 
-TEST_F(EditTesselViewTest, LeavingAVerseWithUnsavedEditsAsks)
+// Leaving a verse drops edits not saved, without a question (no box is
+// scripted); Save Verse stores them.
+TEST_F(EditTesselViewTest, LeavingAVerseDropsUnsavedEditsWithoutAQuestion)
 {
     V* view = OpenEditor();
     ASSERT_NE(view, nullptr);
-    const CString question =
-        u"You have changed the text of this verse.  Do you want to save your changes before going on?";
     const CString old = Stored(*m_doc, 1, FALSE);
     CTestScript::SetText(*view, V::IDC_TEXT, u"first edit");
-    m_script.AnswerMessageBox(question, IDCANCEL);
-    CTestScript::Click(*view, V::IDC_NEXT_VERSE);
-    EXPECT_EQ(view->CurrentVerse, 1);
-    EXPECT_EQ(Shown(*view), CString(u"first edit"));
-
-    m_script.AnswerMessageBox(question, IDNO);
     CTestScript::Click(*view, V::IDC_NEXT_VERSE);
     EXPECT_EQ(view->CurrentVerse, 2);
     EXPECT_EQ(Stored(*m_doc, 1, FALSE), old);
 
     CTestScript::SetText(*view, V::IDC_TEXT, u"second edit");
-    m_script.AnswerMessageBox(question, IDYES);
+    CTestScript::Click(*view, V::IDC_SAVE_VERSE);
     CTestScript::Click(*view, V::IDC_PREVIOUS_VERSE);
     EXPECT_EQ(view->CurrentVerse, 1);
+    EXPECT_EQ(Shown(*view), old);
     EXPECT_EQ(Stored(*m_doc, 2, FALSE), CString(u"second edit"));
-    EXPECT_EQ(m_script.MessageTexts(), (std::vector<CString>{question, question, question}));
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(EditTesselViewTest, GenerateOccurrencesCountsEveryWordCategoryOfTheLoadedVerses)
@@ -276,12 +270,12 @@ TEST_F(EditTesselViewTest, FindAndReplaceAllWalkTheRange)
         EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
         EXPECT_FALSE(view->ReplaceAllMode);
         // A replacement shown but not stored when the search stopped is
-        // not dropped without a question.
+        // dropped by the next move, without a question.
         if (c.replace == CString(u"h?nger")) {
             EXPECT_GE(Shown(*view).Find(u"~\\wd hanger~"), 0);  // "?" took the "a" of "famine"
-            m_script.AnswerMessageBox(IDNO);
+            const std::size_t shown = m_script.Messages().size();
             CTestScript::Click(*view, V::IDC_NEXT_VERSE);
-            EXPECT_EQ(m_script.MessageTexts().back().Left(43), CString(u"You have changed the text of this verse.  D"));
+            EXPECT_EQ(m_script.Messages().size(), shown);
         }
         m_frame->DestroyWindow();
         m_frame = nullptr;

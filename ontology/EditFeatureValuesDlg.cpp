@@ -81,6 +81,8 @@ BOOL CEditFeatureValuesDlg::OnInitDialog()
     if (CDataGrid* grid = Grid.GetGrid()) {
         grid->SetColumnWidth(ValueNameColumn, 414.0f);
         grid->SetColumnProp(ValueNameColumn, 7, 100);
+        // With no feature to hold them nothing typed here would be stored.
+        grid->SetEntryCells([this](long, long) { return !FeatureName.IsEmpty(); });
     }
     CHARFORMAT2 format;
     FontRuns::FaceFormat(format, u"Arial", 200);

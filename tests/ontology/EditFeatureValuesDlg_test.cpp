@@ -71,6 +71,7 @@ TEST_F(EditFeatureValuesTest, ValuesAndTheCommentAreStoredOnAChangeOfFeatureAndO
         dlg.CommentEdit.GetText(comment, CP_UNICODE);
         EXPECT_EQ(comment, CString(u"  no lead"));
         // A name in the empty row gets a free character of its own.
+        EXPECT_TRUE(dlg.Grid.GetGrid()->TakesEntryAt(3, 0));
         Type(dlg, 3, 0, "Common");
         EXPECT_EQ(Cell(dlg, 3, 1), CString(u"C"));
         // "/", "|" and a line break would cut the stored value text.
@@ -153,6 +154,27 @@ TEST_F(EditFeatureValuesTest, TargetFontRunsSurviveASaveAndTheNextShowing)
     m_doc->GetFeatureComment(1, u"Gender", comment, fonts, TRUE);
     EXPECT_EQ(comment, CString(u"  abcdefgh"));
     EXPECT_EQ(fonts, CString(u"3,7"));
+}
+
+// A category left with no target features: the one empty row takes no
+// typing, since no feature would hold what was typed.
+TEST_F(EditFeatureValuesTest, ACategoryWithoutFeaturesTakesNoTyping)
+{
+    Open();
+    constexpr int Adjectives = 3;
+    while (m_doc->GetFeatureCount(Adjectives, TRUE, CString()) > 0)
+        m_doc->DeleteTargetFeature(Adjectives, m_doc->GetFeatureName(Adjectives, 1, TRUE, CString()));
+    EditFeatures(Adjectives, [&](D& dlg) {
+        CDataGrid& grid = *dlg.Grid.GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), 1);
+        EXPECT_FALSE(grid.TakesEntryAt(0, 0));
+        EXPECT_FALSE(grid.TakesEntryAt(0, 1));
+        CGridDriver(dlg.Grid).Click(0, 0);
+        grid.BeginEdit();
+        EXPECT_EQ(DataGridEditor(grid), nullptr);
+        CTestScript::Click(dlg, IDOK);
+    });
+    EXPECT_EQ(m_doc->GetFeatureCount(Adjectives, TRUE, CString()), 0);
 }
 
 // Help on the dialog names its own template; opening it leaves the help

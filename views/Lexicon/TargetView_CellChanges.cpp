@@ -27,11 +27,12 @@ CString FieldsFrom(const CString& stemText, int n)
 }  // namespace
 
 // Cells whose text this event does not store are not opened for typing:
-// column 0 (the stem changes through its own dialog) and, in Stems and
-// Semantic Domains mode, every column but the glosses.
+// column 0 (the stem changes through its own dialog), in Stems mode every
+// column but the glosses, and in Semantic Domains mode every cell (its
+// glosses change through the gloss dialog only).
 void CTargetView::OnGridBeforeEdit(long /*row*/, long column, long* cancel)
 {
-    if (column <= 0 || (column >= 2 && (m_mode == ModeStems || m_mode == ModeSemanticDomains)) || m_category > 8)
+    if (column <= 0 || (column >= 2 && m_mode == ModeStems) || m_mode == ModeSemanticDomains || m_category > 8)
         *cancel = 1;
 }
 

@@ -333,6 +333,26 @@ TEST_F(TargetViewTest, StemsModeOpensOnlyTheGlossesForTyping)
     EXPECT_EQ(again->GetTargetEntryField(1, 1, 5), entryId);
 }
 
+// Semantic Domains mode stores no typed cell: its glosses change through
+// the gloss dialog, so no cell opens for typing there.
+TEST_F(TargetViewTest, SemanticDomainsModeOpensNoCellForTyping)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_SEMANTIC_DOMAINS, BN_CLICKED), 0);
+    ASSERT_EQ(grid.GetColumnCount(), 3);
+    const CString glosses = m_doc->GetTargetEntryField(1, 2, 1);
+    for (long column : {0L, 1L, 2L}) {
+        Click(grid, 2, column, true);
+        EXPECT_EQ(DataGridEditor(grid), nullptr) << column;
+        grid.BeginEdit();
+        EXPECT_FALSE(grid.IsEditing()) << column;
+    }
+    EXPECT_EQ(m_doc->GetTargetEntryField(1, 2, 1), glosses);
+    Screenshot(u"semantic-domains-no-typing.png");
+}
+
 TEST_F(TargetViewTest, AFeatureValueChosenInItsColumnIsStoredAndTheFormsFollow)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);

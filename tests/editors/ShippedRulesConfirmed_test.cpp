@@ -4,6 +4,7 @@
 #include "app/OpenerRegistrations.h"
 #include "docshared/PromptDlg.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
+#include "views/LexicalRules/LexicalRulesDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,40 @@ TEST_F(ShippedRulesConfirmedTest, EveryShippedRuleOpenedAndConfirmedIsStoredAsIt
         });
     }
     EXPECT_EQ(confirmed, (std::map<int, int>{{1, 1}, {4, 10}, {5, 1}, {6, 1}, {8, 2}, {9, 3}}));
+
+    // The Lexical Rules dialog: every rule of every form of every word
+    // category, in the spellout editor's lexical mode.
+    int lexical = 0;
+    for (int category = 1; category <= 8; ++category) {
+        CLexicalRulesDlg rules(static_cast<CFormView*>(nullptr));
+        rules.m_pDoc = m_doc.get();
+        rules.m_nMode = 1;
+        rules.m_nCategory = category;
+        ASSERT_TRUE(rules.Create());
+        QApplication::processEvents();
+        CTreeCtrl& tree = rules.m_RuleTree;
+        for (HTREEITEM form = tree.GetChildItem(tree.GetRootItem()); form; form = tree.GetNextSiblingItem(form)) {
+            for (HTREEITEM rule = tree.GetChildItem(form); rule; rule = tree.GetNextSiblingItem(rule)) {
+                SCOPED_TRACE((tree.GetItemText(form) + u": " + tree.GetItemText(rule)).ToUtf8());
+                Confirm(
+                    [&] {
+                        tree.SelectItem(rule);
+                        NMHDR hdr{};
+                        LRESULT result = 0;
+                        rules.OnDblclkRuleTree(&hdr, &result);
+                    },
+                    [&]() -> COpenedWindow* {
+                        QApplication::processEvents();
+                        auto& slot = rules.m_pSpelloutRuleDlg;
+                        return slot && slot->HasWindow() ? slot.get() : nullptr;
+                    },
+                    passage);
+                ++lexical;
+            }
+        }
+        rules.DestroyWindow();
+    }
+    EXPECT_EQ(lexical, 10);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -209,7 +209,7 @@ TEST_F(AdaptationViewTest, FirstRunNamesTheLanguageAndTheWalkResumesWhereItStopp
     // The lexical rules step, from the step navigator.
     view->OnNextSecondary();
     const CString status = Text(*view, V::IDC_STATUS);
-    EXPECT_EQ(status, CString(u"Editing Noun lexical rule #1 for Plural: Add -s"));
+    EXPECT_EQ(status, CString(u"Editing Noun lexical rule #1 for Plural:   Add -s"));
 
     view = OpenAdaptation(nullptr);
     ASSERT_NE(view, nullptr);
@@ -277,7 +277,7 @@ TEST_F(AdaptationViewTest, TheStepNavigatorJumpsToTheStartOfAStepAndBack)
         const char16_t* step;
         const char16_t* status;
     } moves[] = {
-        {true, u"2. Editing Lexical Rules", u"Editing Noun lexical rule #1 for Plural: Add -s"},
+        {true, u"2. Editing Lexical Rules", u"Editing Noun lexical rule #1 for Plural:   Add -s"},
         {true, u"3. Editing Lexical Forms", u"Editing the Plural form of Noun stem #1"},
         {true, u"5. Editing Spellout Rules", u"Editing Noun spellout rule #2 for Number:   Regular plurals: -s"},
         {true, u"6. Editing Clitic Rules", u"Editing Noun Phrase Clitic rule #1 for Possessive:   Possessor 's"},

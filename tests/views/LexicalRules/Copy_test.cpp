@@ -196,7 +196,7 @@ TEST_F(LexicalRulesCopying, TransferAndLexicalRulesAreDuplicatedInTheirGroups)
     Answer({IDYES});
     CopyKey();
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName FROM Rules_Lexical WHERE FormName='Plural' ORDER BY ID"),
-        (Texts{u"Add -s", u"  Copy of:Add -s", u"  Suppletive Forms"}));
+        (Texts{u"  Add -s", u"  Copy of:  Add -s", u"  Suppletive Forms"}));
     EXPECT_TRUE(lexical.m_bLexiconChanged);
 }
 
@@ -277,7 +277,7 @@ TEST_F(LexicalRulesCopying, ALexicalRuleOfAnotherLexiconGoesToTheFormChosen)
     CopyKey();
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName || '|' || NameFonts FROM Rules_Lexical WHERE "
                                      u"FormName='Plural' ORDER BY ID DESC LIMIT 1"),
-        (Texts{u"  Copy of: Add -s|12,12"}));
+        (Texts{u"  Copy of:   Add -s|12,12"}));
     EXPECT_TRUE(nouns.m_bRulesCopied);
     EXPECT_TRUE(m_script.DialogsShown().empty());
 

@@ -324,6 +324,7 @@ TEST_F(SpelloutRuleSwitchesTest, TheRulesFeaturesStayInTheBoxWhenItBecomesMorpho
             EXPECT_TRUE(Visible(d, IDC_SR_FEATURES_TEXT));
             EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), shown);
         }
+        Screenshot(d, "morphophonemic-features");
         CTestScript::Click(d, IDCANCEL);
     });
 }

@@ -199,8 +199,52 @@ void CAgreementRuleDlg::LoadRule()
     if (!Lists.Split(fields))
         AfxMessageBox(u"This rule holds more structures or copied features than the editor can show (99 structures "
                       u"and 10 copied features).  Only the first ones are shown, and saving keeps only those.");
+    if (TypeOfRule == 0)
+        TakeDefaultsFromLetters(fields.DefaultCharacters);
     CurrentComment = WithLeadingBlanks(Lists.StructureComments[0]);
     CommentFonts = Lists.StructureCommentFonts[0];
+}
+
+// The generator reads a copied feature's default from its letter in
+// DefaultCharacters; a row that names no default value shows (and OK writes
+// back) the value of that letter, "Source Unavailable" for "-".
+void CAgreementRuleDlg::TakeDefaultsFromLetters(const CString& letters)
+{
+    for (std::size_t k = 0; k < Lists.CopiedFeatureList.size(); ++k) {
+        CString& entry = Lists.CopiedFeatureList[k];
+        CString f, n, d;
+        FeatureCopyingRuleLists::CutCopiedFeature(entry, f, n, d);
+        if (entry.IsEmpty() || f.IsEmpty() || !d.IsEmpty())
+            continue;
+        const int at = static_cast<int>(k);
+        const TCHAR letter = at < letters.GetLength() ? letters[at] : u'-';
+        CString value = letter == u'-' ? CString() : DefaultOfLetter(f, letter);
+        entry = FeatureCopyingRuleLists::CopiedFeatureEntry(f, n, value.IsEmpty() ? CString(SourceUnavailable) : value);
+    }
+}
+
+CString CAgreementRuleDlg::DefaultOfLetter(const CString& feature, TCHAR letter)
+{
+    if (!Document)
+        return CString();
+    // The feature found as OK finds it: a source feature first, then a
+    // target feature.
+    for (BOOL target : {FALSE, TRUE}) {
+        const int count = Document->GetFeatureCount(SourceSyntacticCategory, target, CString());
+        for (int i = 1; i <= count; ++i) {
+            if (Document->GetFeatureName(SourceSyntacticCategory, i, target, CString()) != feature)
+                continue;
+            CString values = Document->LookupFeatureValues(SourceSyntacticCategory, feature, target, CString());
+            while (!values.IsEmpty()) {
+                const CString item = TakePart(values, u"|");
+                const int slash = item.Find(u'/');
+                if (slash >= 0 && item.GetLength() == slash + 2 && item[slash + 1] == letter)
+                    return item.Left(slash);
+            }
+            return CString();
+        }
+    }
+    return CString();
 }
 
 void CAgreementRuleDlg::ShowRule()
@@ -411,8 +455,7 @@ BOOL CAgreementRuleDlg::SaveRule(FeatureCopyingRuleFields& saved)
     const int n = RuleRowPosition < 0 ? before + 1 : RuleNumber;
     FeatureCopyingRuleFields stored;
     const int position = stored.Load(*Document, SyntacticCategory, GroupName, n, CString());
-    if (position < 0 || stored.RulesName != saved.RulesName || stored.Structure != saved.Structure ||
-        stored.SourceFeature != saved.SourceFeature || stored.OutputStructures != saved.OutputStructures) {
+    if (position < 0 || !stored.SameAs(saved)) {
         AfxMessageBox(u"This rule has not been saved.  The editor stays open with your changes.");
         return FALSE;
     }

@@ -159,6 +159,10 @@ private:
     BOOL StructureComplete(CString& refusal) const;
     int MeasureNewName(const CString& name);
     CString DefaultLetter(const CString& feature, const CString& value);
+    // The value of a copied feature whose letter is given ("" when the
+    // feature has no such value).
+    CString DefaultOfLetter(const CString& feature, TCHAR letter);
+    void TakeDefaultsFromLetters(const CString& letters);
     BOOL SaveRule(FeatureCopyingRuleFields& saved);
     void ShowTipFor(const StructureGridDisplay::Hover& hover, bool output);
     CSpinButtonCtrl* Spin(int id) { return static_cast<CSpinButtonCtrl*>(GetDlgItem(id)); }

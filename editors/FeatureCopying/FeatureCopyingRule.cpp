@@ -35,6 +35,16 @@ int FeatureCopyingRuleFields::Load(
     return position;
 }
 
+bool FeatureCopyingRuleFields::SameAs(const FeatureCopyingRuleFields& o) const
+{
+    return RulesName == o.RulesName && NameFonts == o.NameFonts &&
+           SourceSyntacticCategory == o.SourceSyntacticCategory && SourceFeature == o.SourceFeature &&
+           Structure == o.Structure && NewName == o.NewName && Comment == o.Comment &&
+           CommentFonts == o.CommentFonts && (Status != 0) == (o.Status != 0) && ColumnWidth == o.ColumnWidth &&
+           DefaultValue == o.DefaultValue && DefaultCharacters == o.DefaultCharacters &&
+           GrammarTopics == o.GrammarTopics && TypeOfRule == o.TypeOfRule && OutputStructures == o.OutputStructures;
+}
+
 FeatureCopyingRuleLists::FeatureCopyingRuleLists() { Clear(); }
 
 void FeatureCopyingRuleLists::Clear()

@@ -36,6 +36,9 @@ struct FeatureCopyingRuleFields {
     // The n-th rule (from 1) of the group; its 0-based row position, or -1
     // when there is no such rule (the fields are then left empty).
     int Load(CQM1Doc& doc, int category, const CString& groupName, int n, const CString& databaseName);
+    // Every field a save writes holds the same (a row read back after a
+    // save tells a write the database refused).
+    bool SameAs(const FeatureCopyingRuleFields& other) const;
 };
 
 class FeatureCopyingRuleLists {

@@ -426,8 +426,10 @@ void CWordMorphophonemicRuleDlg::FitFeatureGridCells(CDatatbl& grid)
     const int width = outer.Width() - 2, height = outer.Height() - 2;
     if (height <= 0 || width <= 0)
         return;
+    // The five cells share the whole width, the first ones a pixel more
+    // where it does not divide by five: no strip of an empty sixth cell.
     for (int c = 0; c < 5; ++c)
-        grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(width / 5));
+        grid.GetColumns().GetItem(c).SetWidth(static_cast<float>(width / 5 + (c < width % 5 ? 1 : 0)));
     grid.GetRows().SetHeight(static_cast<float>(height));
 }
 

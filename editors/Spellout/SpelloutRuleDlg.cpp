@@ -1223,9 +1223,17 @@ void CSpelloutRuleDlg::OnSelchangeRuleKind()
     case SuppletiveForms: LayoutSuppletiveFormsRule(); break;
     default: break;
     }
-    // A Morphophonemic rule keeps its features apart from the other kinds':
-    // the box describes the codes of the kind now shown.
+    // A Morphophonemic rule keeps its feature codes in a field of its own:
+    // the rule's features go with it into that field and back, so that the
+    // box shows, and OK stores, the features the rule had.
     if (RuleKind != previous && (RuleKind == Morphophonemic || previous == Morphophonemic)) {
+        auto keepsFeatures = [this](int kind) {
+            return kind == Simple || kind == LexicalFormSelection || (kind == SuppletiveForms && EditorMode > 0);
+        };
+        if (RuleKind == Morphophonemic && keepsFeatures(previous) && SyntacticCategory < 107)
+            InfixPlaceHolderText = TableLayersText;
+        else if (previous == Morphophonemic && keepsFeatures(RuleKind))
+            TableLayersText = InfixPlaceHolderText;
         FeaturesText = DescribeRuleFeatures(RuleKind == Morphophonemic ? InfixPlaceHolderText : TableLayersText);
         if (RuleKind != Morphophonemic && AddedWordCategory >= 1 && AddedWordCategory <= 4)
             FeaturesText += AddedWordFeaturesBlock();

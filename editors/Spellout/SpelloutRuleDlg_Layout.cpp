@@ -411,10 +411,10 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     Place(IDC_SR_TAG_LABEL, 1, 1, 1, 1);
     UpdateData(FALSE);
     ShowPhraseBuilderLayer();
-    if (RuleOutputChoice == 0)
-        OnSelectLexicalForm();
-    else
-        OnSetFeatureValue();
+    // The layer shown keeps its output cells: only the output choice's
+    // controls follow it.
+    Enable(IDC_SR_OUTPUT_FEATURE, RuleOutputChoice == 1);
+    Enable(IDC_SR_FEATURE_SET, RuleOutputChoice == 1);
     SetKindWindowExtent(100, 100 + PhraseBuilderWidth);
     if (Document)
         Document->CurrentHelpTopic = 153;

@@ -25,7 +25,7 @@ TEST(SourceTextSwitch, AnotherSourceLanguageLeavesTheProjectsAlphabetLoaded)
     doc.HasAlphabet = TRUE;
     doc.CurrentSourceTextType = 1;
     doc.LoadAlphabet(TRUE);
-    ASSERT_EQ(doc.SortingIgnoredCharacters, u"-'");
+    ASSERT_EQ(doc.SortingIgnoredCharacters, u"-'`");
 
     // From the Greek New Testament to the Bible: the source lexicons are
     // reloaded, and the alphabet left in memory is still the project's, not
@@ -41,7 +41,7 @@ TEST(SourceTextSwitch, AnotherSourceLanguageLeavesTheProjectsAlphabetLoaded)
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(doc.CurrentSourceTextType, 4);
-    EXPECT_EQ(doc.SortingIgnoredCharacters, u"-'");
+    EXPECT_EQ(doc.SortingIgnoredCharacters, u"-'`");
     EXPECT_EQ(doc.SortingUnitCount, 26);
     SetCurrentDirectory(oldFolder);
 }

@@ -78,19 +78,20 @@ TEST_F(RuleLoader, EveryFamilyOfTheDemoGrammarComesBackInItsGroupAndOrder)
         {4, 2, u"Number", 1, u""},
         // Lexical rules: kind, modification, features, base form, morpheme,
         // extra morpheme, infix place holder, trigger words and name.
-        {-1, 2, u"Past", 1, u"0\r\n1\r\nR,\r\nStem\r\ned\r\nPST\r\n\r\n\r\nAdd -ed"},
-        {-1, 2, u"Past", 3, u"0\r\n2\r\nY,\r\nStem\r\nied\r\nPST\r\ny\r\n\r\nFinal y becomes -ied"},
+        {-1, 2, u"Past", 1, u"0\r\n1\r\nR,\r\nStem\r\ned\r\nPST\r\n\r\n\r\n  Add -ed"},
+        {-1, 2, u"Past", 3, u"0\r\n2\r\nY,\r\nStem\r\nied\r\nPST\r\ny\r\n\r\n  Final y becomes -ied"},
         // The irregular forms: one row per entry, its id first.
         {-1, 2, u"Past", 4,
          u"5\r\n3\r\n1>|<1|1|>|<2|200||was|~!!~3>|<1|1|>|<2|200||went|~!!~6>|<1|1|>|<2|200||left|~!!~\r\n"
          u"Current entry\r\n\r\n1,3,6,\r\n\r\n1,3,6,\r\n  Suppletive Forms"},
         {-1, 2, u"Past", 5, u""},
-        {-1, 2, u"Third Singular", 1, u"0\r\n1\r\n\r\nStem\r\ns\r\n3SG\r\n\r\n\r\nAdd -s"},
+        {-1, 2, u"Third Singular", 1, u"0\r\n1\r\n\r\nStem\r\ns\r\n3SG\r\n\r\n\r\n  Add -s"},
         {1, 2, u"Subject Agreement", 1,
-         u"S3\r\n1\r\n1\r\n0\r\nNumber^Person^\r\n1**2**{~|c-\r\n.~|N-\r\n.~|V-\r\n}~|~~~~~~"},
-        {8, 101, u"Noun Phrase Order", 1, u"1\r\n\r\n~~~5|^8|^3|^1|^"},
-        {8, 105, u"Clause Order", 1, u"1\r\n\r\n~~~6|^"},
-        {6, 101, u"Possessive", 1, u"1\r\n's\r\nPossessive\r\n,,,G\r\n\r\n21"},
+         u"S3\r\n1\r\n1\r\n0\r\nNumber^Person^\r\n1**2**{~|c-~|\r\n.~|N-~|\r\n.~|V-~|\r\n}~|~|\r\n>|<~~~~~~"},
+        {8, 101, u"Noun Phrase Order", 1, u"1\r\n^^\r\n{~|c-~|\r\n(~|n-~|\r\n)~|~|\r\n}~|~|\r\n~~~5|^8|^3|^1|^"},
+        {8, 105, u"Clause Order", 1, u"1\r\n^\r\n{~|c-~|\r\n}~|~|\r\n~~~6|^"},
+        {6, 101, u"Possessive", 1,
+         u"1\r\n`s\r\nPossessive\r\n^,,,G,^\r\n{~|c-~|\r\n(~|n-~|\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n\r\n21"},
         {5, 1, u"Indefinite Article", 1, u"1\r\n\r\n\r\n0\r\n0V,^^^^^\r\na\r\nan\r\n\r\n\r\n\r\n"},
         {9, 1, u"Punctuation", 2, u"1\r\n0\r\n .\r\n.\r\n"},
         // Structure rules: status, trigger word, SSDS, continue-execution and
@@ -112,7 +113,7 @@ TEST_F(RuleLoader, EveryFamilyOfTheDemoGrammarComesBackInItsGroupAndOrder)
     // and the rules after it move up.
     ASSERT_TRUE(doc.OpenDatabase(u"English"));
     doc.CurrentDatabase->Connection().Execute(
-        u"UPDATE Rules_Lexical SET Status=0 WHERE RulesName='Add -d after a final e'");
+        u"UPDATE Rules_Lexical SET Status=0 WHERE RulesName='  Add -d after a final e'");
     doc.MarkRulesStale(-1);
     EXPECT_EQ(doc.LoadRules(-1, 2, u"Past", 2).Right(20), CString(u"Final y becomes -ied"));
     EXPECT_EQ(doc.LoadRules(-1, 2, u"Past", 6), CString(u""));

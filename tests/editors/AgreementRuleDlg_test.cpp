@@ -106,7 +106,7 @@ TEST_F(AgreementRuleEditorTest, TheGrammarTreeOpensTheDemoRuleAndOkStoresTheEdit
     EXPECT_EQ(Text(*d, IDC_FC_FEATURE_NUMBER), u"1/2");
     EXPECT_EQ(Text(*d, IDC_FC_FEATURE_TO_COPY), u"Number");
     EXPECT_EQ(Text(*d, IDC_FC_NEW_NAME), u"Subject Number");
-    EXPECT_EQ(Text(*d, IDC_FC_DEFAULT_VALUE), u"Source Unavailable");
+    EXPECT_EQ(Text(*d, IDC_FC_DEFAULT_VALUE), u"Singular");
     EXPECT_EQ(d->InputGrid.GetColumns().GetCount(), 4);
     EXPECT_EQ(d->SourcePosition, 1);
     EXPECT_EQ(d->DestinationPosition, 2);
@@ -121,8 +121,7 @@ TEST_F(AgreementRuleEditorTest, TheGrammarTreeOpensTheDemoRuleAndOkStoresTheEdit
     d->OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 3), static_cast<long>(t + 3));
     EXPECT_EQ(d->StructureTipWindow.TipShown, 1);
     EXPECT_EQ(d->StructureTipWindow.ShownText(),
-        u"  Number - Subject Number -   \r\n  Person - Subject Person -   \r\n")
-        << "the demo stores its defaults empty";
+        u"  Number - Subject Number - Singular  \r\n  Person - Subject Person - Third  \r\n");
     d->OnMouseMoveGrid1325(0, 0, static_cast<long>(l + 5), static_cast<long>(t + 4));
     EXPECT_EQ(d->StructureTipWindow.TipShown, 1);
     EXPECT_EQ(d->HoverPosition, 1);
@@ -157,11 +156,40 @@ TEST_F(AgreementRuleEditorTest, TheGrammarTreeOpensTheDemoRuleAndOkStoresTheEdit
 
     EXPECT_EQ(Stored(u"NewName"), u"Subject Number^Subject Persons^");
     EXPECT_EQ(Stored(u"SourceFeature"), u"Number^Person^");
-    EXPECT_EQ(Stored(u"DefaultCharacters"), u"--");
+    EXPECT_EQ(Stored(u"DefaultCharacters"), u"S3");
+    EXPECT_EQ(Stored(u"DefaultValue"), u"Singular^Third^");
     EXPECT_EQ(Stored(u"Structure"), u"1**2**{~|c-~|\r\n.~|N-~|\r\n.~|V-~|\r\n}~|~|\r\n>|<");
     EXPECT_EQ(Stored(u"Comment"), u"  agreement of the subject-*-");
     EXPECT_EQ(Stored(u"[References]"), u"") << "the rule changed, so where it applied is stale";
     EXPECT_EQ(Tree().GetItemText(rule), u"1. Number and person of the subject");
+}
+
+// A row that keeps its copied features' defaults only as the letters the
+// generator reads (DefaultValue empty, as a project written by hand has it)
+// shows the values of those letters, and OK unchanged keeps them: the verb
+// still agrees with its subject.
+TEST_F(AgreementRuleEditorTest, DefaultsHeldOnlyAsLettersAreShownAndKeptByAnOkUnchanged)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    m_doc->PromptForGrammarRulesTopics = 0;
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_FeatureCopying SET DefaultValue = NULL, DefaultCharacters = 'S-'");
+    m_doc->MarkRulesStale(1);
+    DoubleClick(Tree().GetChildItem(SubjectAgreement()));
+    CAgreementRuleDlg* d = Editor();
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(*d, IDC_FC_DEFAULT_VALUE), u"Singular");
+    static_cast<CSpinButtonCtrl*>(d->GetDlgItem(IDC_FC_FEATURE_SPIN))->SetPos(2);
+    d->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2),
+        reinterpret_cast<LPARAM>(d->GetDlgItem(IDC_FC_FEATURE_SPIN)->GetSafeHwnd()));
+    EXPECT_EQ(Text(*d, IDC_FC_FEATURE_TO_COPY), u"Person");
+    EXPECT_EQ(Text(*d, IDC_FC_DEFAULT_VALUE), u"Source Unavailable") << "\"-\": no default";
+    CTestScript::Click(*d, IDOK);
+    QApplication::processEvents();
+    EXPECT_EQ(Editor() ? Editor()->GetSafeHwnd() : nullptr, nullptr);
+    EXPECT_EQ(Stored(u"DefaultValue"), u"Singular^Source Unavailable^");
+    EXPECT_EQ(Stored(u"DefaultCharacters"), u"S-");
+    EXPECT_EQ(Generate(2), u"The name was Elimelech.");
 }
 
 // NP armed (drawn pressed, alone) and clicked once opens a phrase that is

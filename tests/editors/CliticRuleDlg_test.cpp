@@ -91,10 +91,10 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     d->GetDlgItemText(IDC_RULE_CATEGORY, category);
     EXPECT_EQ(category, u"Noun Phrases");
     EXPECT_EQ(d->UpperGrid.GetColumns().GetCount(), 8);
-    EXPECT_EQ(Upper(*d), (std::vector<CString>{u"{|c-,,G|", u"(|n-|", u"|---|---", u"|---|---", u"|---|---",
-                             u"|Possessive|'s", u")||", u"}||"}));
+    EXPECT_EQ(Upper(*d), (std::vector<CString>{u"{|c-|", u"(|n-,,,G,|", u"|---|---", u"|---|---", u"|---|---",
+                             u"|Possessive|`s", u")||", u"}||"}));
     EXPECT_EQ(d->OutputPositions.Mark(5), 1) << "drawn red";
-    EXPECT_EQ(d->UpperDisplay.CellTexts(5).Word, u"-'s") << "an attached post-clitic leans on the word before it";
+    EXPECT_EQ(d->UpperDisplay.CellTexts(5).Word, u"-`s") << "an attached post-clitic leans on the word before it";
     EXPECT_FALSE(d->LowerGrid.IsWindowVisible()) << "the optional structure starts hidden";
     EXPECT_EQ(d->ShowStructureButton.GetShownBitmap(), IDB_SHOW_STRUCTURE_HIDDEN_WITHOUT);
     EXPECT_FALSE(d->GetDlgItem(IDC_CL_ADD_ROW)->IsWindowVisible());
@@ -144,10 +144,9 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
 
     // Second position: the clitic moves, its old column is a word again.
     CTestScript::Click(*d, IDC_CL_SECOND_POSITION);
-    EXPECT_EQ(d->OutputPositions.At(3).TargetWords, u"'s");
+    EXPECT_EQ(d->OutputPositions.At(3).TargetWords, u"`s");
     EXPECT_EQ(d->OutputPositions.At(5).TargetWords, u"---");
-    // Typing in the clitic box shows in the grid at once. (The demo's "'s"
-    // holds an apostrophe, which the alphabet check refuses on saving.)
+    // Typing in the clitic box shows in the grid at once.
     d->CliticBox.SetWindowText(u"z");
     d->CliticBox.SetSel(1, 1);
     d->CliticBox.ReplaceSel(u"o");
@@ -230,7 +229,7 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
     EXPECT_EQ(Stored(u"CliticType"), u"1");
     EXPECT_EQ(Stored(u"Clitic"), u"zo (possessive)");
     EXPECT_EQ(Stored(u"Tag"), u"Possessive");
-    EXPECT_EQ(Stored(u"Features"), u",,,G");
+    EXPECT_EQ(Stored(u"Features"), u"^,,,G,^");
     EXPECT_EQ(Stored(u"InputStructure"),
         u"{~|c-~|\r\n(~|n-~|\r\n0----~|A-~|" + GetTargetEntryID(*m_doc, 3, 0) + u"\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n");
     EXPECT_EQ(Stored(u"[References]"), u"");
@@ -389,7 +388,7 @@ TEST_F(CliticRuleEditorTest, TheArmedButtonShowsAndAnUnclosedPhraseIsRefusedOnOk
     ASSERT_NE(d, nullptr);
     QApplication::processEvents();
     const CString before = Stored(u"InputStructure");
-    d->CliticBox.SetWindowText(u"zo");  // the demo's "'s" is refused on saving
+    d->CliticBox.SetWindowText(u"zo");
     CTestScript::Click(*d, IDC_CL_SHOW_STRUCTURE);
     ASSERT_EQ(d->PositionCount(), 5) << "{ ( N- ) }";
     auto pressed = [d] {
@@ -633,7 +632,7 @@ TEST_F(CliticRuleEditorTest, AClitictypeOtherThanPreOrSecondPositionPlacesAPostC
         OpenStored([&, column = column, stored = stored](CCliticRuleDlg& d) {
             EXPECT_EQ(d.CliticColumn(), column) << stored;
             EXPECT_EQ(d.OutputPositions.Mark(column), 1) << stored;
-            EXPECT_EQ(d.OutputPositions.At(column).TargetWords, u"'s") << stored;
+            EXPECT_EQ(d.OutputPositions.At(column).TargetWords, u"`s") << stored;
         });
     }
 }
@@ -763,7 +762,7 @@ TEST_F(CliticRuleEditorTest, ARuleFromTheGrammarWizardIsAddedToTheGroupChosen)
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::CliticRule, in, out, nullptr), IDOK);
-    EXPECT_EQ(Stored(u"RulesName", 1), u"Possessor 's") << "the group's rule is not rewritten";
+    EXPECT_EQ(Stored(u"RulesName", 1), u"  Possessor 's") << "the group's rule is not rewritten";
     EXPECT_EQ(Stored(u"RulesName", 2), u"  Definite article");
     EXPECT_EQ(Stored(u"GroupName", 2), u"Possessive");
     EXPECT_EQ(Stored(u"Features", 2), u"^,,D^");

@@ -112,7 +112,7 @@ TEST(FeatureCopyingRule, ARuleSavedThroughTheDocumentReadsBackTheSameAndItsRefer
     ASSERT_TRUE(lists.Split(demo));
     FeatureCopyingRuleFields out = demo;
     lists.JoinCopyingStructures(out);
-    EXPECT_EQ(out.Structure, demo.Structure + u">|<");
+    EXPECT_EQ(out.Structure, demo.Structure) << "the demo holds the structures as the editor writes them";
     doc.SaveFeatureCopyingRule(row, 2, u"Subject Agreement", out.RulesName, out.SourceSyntacticCategory,
         out.SourceFeature, out.Structure, out.NewName, out.Comment, out.CommentFonts, out.Status, out.NameFonts,
         out.ColumnWidth, out.DefaultValue, out.DefaultCharacters, out.GrammarTopics, out.TypeOfRule,

@@ -160,7 +160,7 @@ TEST_F(FindReplaceEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndRewritesTheVe
     EXPECT_EQ(Editor(), nullptr) << "the view destroyed the window on WM_USER+12";
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
-    const StoredRule r = ReadRule(*m_doc, u"Punctuation", 3);
+    const StoredRule r = ReadRule(*m_doc, u"Punctuation", 4);
     ASSERT_GE(r.row, 0);
     EXPECT_EQ(r.name, u"  Hunger for famine");
     EXPECT_EQ(r.type, u"0");
@@ -168,11 +168,11 @@ TEST_F(FindReplaceEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndRewritesTheVe
     EXPECT_EQ(r.output, u"hunger");
     EXPECT_EQ(r.status, -1);
     EXPECT_EQ(r.table, u"");
-    EXPECT_EQ(ChildTexts(Tree(), group).back(), u"3. Hunger for famine");
+    EXPECT_EQ(ChildTexts(Tree(), group).back(), u"4. Hunger for famine");
     EXPECT_EQ(Generate(1), CString(u"A hunger happened in the land."));
 
     // Reopened from its tree item, it shows what was saved; Cancel writes nothing.
-    DoubleClick(Tree().GetChildItem(group) ? Child(Tree(), group, u"3. Hunger for famine") : nullptr);
+    DoubleClick(Tree().GetChildItem(group) ? Child(Tree(), group, u"4. Hunger for famine") : nullptr);
     d = Editor();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Text(*d, IDC_FR_INPUT), u"famine");
@@ -181,7 +181,7 @@ TEST_F(FindReplaceEditorTest, ANewRuleFromTheGrammarTreeIsStoredAndRewritesTheVe
     CTestScript::SetText(*d, IDC_FR_OUTPUT, u"want");
     CTestScript::Click(*d, IDCANCEL);
     QApplication::processEvents();
-    EXPECT_EQ(ReadRule(*m_doc, u"Punctuation", 3).output, u"hunger");
+    EXPECT_EQ(ReadRule(*m_doc, u"Punctuation", 4).output, u"hunger");
 }
 
 // The Grammar Wizard's find/replace sentence, through the real editor: OK

@@ -606,11 +606,12 @@ TEST_F(DemoPhoneticFeaturesTest, CapitalsHaveNoRowsOfTheirOwnAndOkWithoutAChange
     CSortingDlg sorting(nullptr);
     sorting.m_pDoc = m_doc.get();
     sorting.DoModal();
-    ASSERT_EQ(shown.size(), 28u);
+    ASSERT_EQ(shown.size(), 29u);
     EXPECT_EQ(shown.front(), u"a");
     EXPECT_EQ(shown[25], u"z");
     EXPECT_EQ(shown[26], u"-");
     EXPECT_EQ(shown[27], u"'");
+    EXPECT_EQ(shown[28], u"`");
     EXPECT_EQ(Rows(), before);
 }
 

@@ -81,16 +81,6 @@ protected:
         f.push_back(std::to_string(r.Kind) + "/" + std::to_string(r.Modification) + "/" + std::to_string(r.Status));
         return f;
     }
-    // A row as the editor writes it: every rule editor keeps a name and a
-    // comment behind the two blanks its boxes begin with (their font runs
-    // count them), which the demo rows, written by hand, lack.
-    static SpelloutRuleRecord AsTheEditorWritesIt(SpelloutRuleRecord r)
-    {
-        for (CString* text : {&r.RulesName, &r.Comment})
-            if (text->Left(2) != u"  ")
-                *text = u"  " + *text;
-        return r;
-    }
 
     // The rows of a table of the project, counted apart from the trees.
     long RowCount(const CString& table)

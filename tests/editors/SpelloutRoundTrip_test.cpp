@@ -20,8 +20,8 @@ const char16_t* const DemoPassage[] = {
 using SpelloutRoundTripTest = SpelloutEditorTest;
 
 // Each rule opened where a linguist opens it, OK pressed with nothing
-// changed: the row reads back as the editor writes it, and the passage is
-// what it was.
+// changed: the row reads back as it was stored, and the passage is what it
+// was.
 TEST_F(SpelloutRoundTripTest, EveryDemoSpelloutAndLexicalRuleOpensFromTheProgramAndSavesUnchanged)
 {
     ASSERT_NE(OpenTree(), nullptr);
@@ -65,7 +65,7 @@ TEST_F(SpelloutRoundTripTest, EveryDemoSpelloutAndLexicalRuleOpensFromTheProgram
                     ASSERT_EQ(EditorIn(View()->ToolWindow(OpenerWindow::SpelloutRule)), nullptr)
                         << "OK saved and closed the editor";
                     EXPECT_EQ(Fields(Stored(family.mode, before.Category, before.GroupName, r + 1)),
-                              Fields(AsTheEditorWritesIt(before)));
+                              Fields(before));
                     ++saved;
                 }
             }
@@ -93,7 +93,7 @@ TEST_F(SpelloutRoundTripTest, EveryDemoSpelloutAndLexicalRuleOpensFromTheProgram
                 EXPECT_EQ(dlg->GroupName, formName);
                 CTestScript::Click(*dlg, IDOK);
                 ASSERT_EQ(EditorIn(rules.m_pSpelloutRuleDlg), nullptr) << "OK saved and closed the editor";
-                EXPECT_EQ(Fields(Stored(0, category, formName, r + 1)), Fields(AsTheEditorWritesIt(before)));
+                EXPECT_EQ(Fields(Stored(0, category, formName, r + 1)), Fields(before));
                 ++lexical;
             }
         }

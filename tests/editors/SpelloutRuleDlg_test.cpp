@@ -743,7 +743,7 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownButNeverWritten)
     {
         CDaoDatabase db;
         db.Open(m_folder.Path() + u"/Other.mdb");
-        db.Connection().Execute(u"UPDATE Rules_Spellout SET Morpheme = 'z' WHERE RulesName = 'Regular plurals: -s'");
+        db.Connection().Execute(u"UPDATE Rules_Spellout SET Morpheme = 'z' WHERE RulesName = '  Regular plurals: -s'");
     }
     const INT_PTR answer = RunEditor(
         1, 1, 1, 2,
@@ -869,7 +869,7 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownInItsOwnTargetFace)
         db.Connection().Execute(u"UPDATE Properties SET FontName = 'Courier New'");
         const CString sql = u"UPDATE Rules_Spellout SET RuleType = 3, NameFonts = '3,5', RulesParsing = '" +
                             table.RulesParsing + u"', TableComments = '" + table.TableComments +
-                            u"' WHERE RulesName = 'Regular plurals: -s'";
+                            u"' WHERE RulesName = '  Regular plurals: -s'";
         db.Connection().Execute(static_cast<LPCTSTR>(sql));
     }
     RunEditor(
@@ -3716,7 +3716,7 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsLayersAreWalkedWithoutBeingStored)
         parsing.Replace(u"'", u"''");
         comments.Replace(u"'", u"''");
         const CString update = u"UPDATE Rules_Spellout SET RuleType = 3, RulesParsing = '" + parsing +
-                               u"', TableComments = '" + comments + u"' WHERE RulesName = 'Regular plurals: -s'";
+                               u"', TableComments = '" + comments + u"' WHERE RulesName = '  Regular plurals: -s'";
         db.Connection().Execute(update.view());
     }
     RunEditor(

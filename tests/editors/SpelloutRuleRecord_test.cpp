@@ -157,7 +157,7 @@ TEST_F(SpelloutRuleRecordTest, ADemoRuleChangedAndSavedRewritesItsOwnRow)
     SpelloutRuleRecord rule;
     const int position = rule.Load(doc, 1, 1, u"Number", 2);
     ASSERT_GE(position, 0);
-    EXPECT_EQ(rule.RulesName, CString(u"Regular plurals: -s"));
+    EXPECT_EQ(rule.RulesName, CString(u"  Regular plurals: -s"));
     EXPECT_EQ(rule.Kind, 0);
     EXPECT_EQ(rule.Morpheme, CString(u"s"));
     EXPECT_TRUE(rule.Status);
@@ -173,7 +173,7 @@ TEST_F(SpelloutRuleRecordTest, ADemoRuleChangedAndSavedRewritesItsOwnRow)
     // The group's other rule is untouched.
     SpelloutRuleRecord first;
     first.Load(doc, 1, 1, u"Number", 1);
-    EXPECT_EQ(first.RulesName, CString(u"Irregular plurals"));
+    EXPECT_EQ(first.RulesName, CString(u"  Irregular plurals"));
 }
 
 TEST_F(SpelloutRuleRecordTest, AFailedLoadLeavesTheRecordAsItWas)

@@ -274,6 +274,61 @@ TEST_F(SpelloutRuleSwitchesTest, AReduplicatingSimpleRuleKeepsItsGloss)
     EXPECT_EQ(Stored(1, 1, u"Number", 2).Morpheme, CString(u"*02||||| (PL)"));
 }
 
+// A change of kind and back leaves a stored Phrase Builder layer as it was:
+// row 1's output keeps the form chosen, and OK stores it again.
+TEST_F(SpelloutRuleSwitchesTest, APhraseBuilderLayerKeepsItsOutputAcrossAChangeOfKind)
+{
+    OpenWithCommand(0);
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+    const auto output = [](D& d) {
+        return CString(d.PhraseBuilderGrid.GetCells().GetItem(0, 0).GetValue().ToString());
+    };
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        CTestScript::SetText(d, IDC_SR_LAYER_NAME, u"Plurals");
+        TypeCell(d.PhraseBuilderGrid, 0, 0, "Plural");
+        CTestScript::Click(d, IDOK);
+    });
+    const SpelloutRuleRecord built = Stored(1, 1, u"Number", 2);
+    ASSERT_EQ(built.Kind, D::PhraseBuilder);
+    ASSERT_NE(built.RulesParsing.Find(u"|Plural|"), -1) << built.RulesParsing.ToUtf8();
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        ASSERT_EQ(output(d), CString(u"Plural"));
+        for (int other : {D::Simple, D::Table, D::SuppletiveForms}) {
+            SCOPED_TRACE(other);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, other);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+            EXPECT_EQ(output(d), CString(u"Plural"));
+            EXPECT_FALSE(d.GetDlgItem(IDC_SR_OUTPUT_FEATURE)->IsWindowEnabled()) << "a lexical form is chosen";
+        }
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).RulesParsing, built.RulesParsing);
+}
+
+// The rule's features go with it into the Morphophonemic layout and back:
+// the box shows the same lines in every kind, and OK stores them.
+TEST_F(SpelloutRuleSwitchesTest, TheRulesFeaturesStayInTheBoxWhenItBecomesMorphophonemic)
+{
+    OpenWithCommand(0);
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+    CString shown;
+    // Articles, rule 2: "a" before an indefinite singular common noun.
+    RunEditor(1, 1, 2, 2, [&](D& d) {
+        shown = Text(d, IDC_SR_FEATURES_TEXT);
+        ASSERT_NE(shown.Find(u"Singular"), -1) << shown.ToUtf8();
+        ASSERT_NE(shown.Find(u"\r\n"), -1) << "two lines";
+        for (int kind : {D::Morphophonemic, D::LexicalFormSelection, D::Morphophonemic, D::Simple, D::Morphophonemic}) {
+            SCOPED_TRACE(kind);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, kind);
+            EXPECT_TRUE(Visible(d, IDC_SR_FEATURES_TEXT));
+            EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), shown);
+        }
+        Screenshot(d, "morphophonemic-features");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

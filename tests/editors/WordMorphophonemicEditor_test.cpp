@@ -228,6 +228,7 @@ TEST_F(WordMorphophonemicEditorTest, EveryCaptionFitsAndTheFeatureGridsShowTheir
             CDataGrid* grid = g->GetGrid();
             ASSERT_NE(grid, nullptr);
             const QWidget* client = DataGridClient(*grid);
+            float right = 0;
             for (long c = 0; c < 5; ++c) {
                 float l = 0, t = 0, r = 0, b = 0;
                 ASSERT_TRUE(grid->GetCellRect(0, c, 0, &l, &t, &r, &b)) << c;
@@ -235,7 +236,13 @@ TEST_F(WordMorphophonemicEditorTest, EveryCaptionFitsAndTheFeatureGridsShowTheir
                 EXPECT_GE(t, 0.0f);
                 EXPECT_LE(b, static_cast<float>(client->height())) << c;
                 EXPECT_LE(r, static_cast<float>(client->width())) << c;
+                // The five cells side by side, from edge to edge: no strip of
+                // a sixth, and the grid's lines under all of it.
+                EXPECT_EQ(l, right) << c;
+                EXPECT_EQ(b, static_cast<float>(client->height())) << c;
+                right = r;
             }
+            EXPECT_EQ(right, static_cast<float>(client->width()));
         }
     };
     EXPECT_EQ(RunModal(0,

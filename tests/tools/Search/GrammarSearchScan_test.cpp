@@ -150,7 +150,7 @@ TEST_F(GrammarSearchScanTest, MorphemesMorphemeLabelsAndLexicalFormsOfTheDemoGra
     } morphemes[] = {
         {u"s", {u"@@4@1@Number@2"}},          // a simple suffix
         {u"ed", {u"@@4@2@Tense@4"}},
-        {u"'s", {u"@@6@101@Possessive@1"}},   // a clitic
+        {u"`s", {u"@@6@101@Possessive@1"}},   // a clitic
         {u"a", {u"@@5@@Indefinite Article@1"}},  // a word morphophonemic input, not the article's word
         {u"was", {}},                         // a whole-word spellout is no morpheme
     };

@@ -209,7 +209,7 @@ TEST_F(AdaptationViewTest, FirstRunNamesTheLanguageAndTheWalkResumesWhereItStopp
     // The lexical rules step, from the step navigator.
     view->OnNextSecondary();
     const CString status = Text(*view, V::IDC_STATUS);
-    EXPECT_EQ(status, CString(u"Editing Noun lexical rule #1 for Plural: Add -s"));
+    EXPECT_EQ(status, CString(u"Editing Noun lexical rule #1 for Plural:   Add -s"));
 
     view = OpenAdaptation(nullptr);
     ASSERT_NE(view, nullptr);
@@ -289,11 +289,11 @@ TEST_F(AdaptationViewTest, TheStepNavigatorJumpsToTheStartOfAStepAndBack)
         const char16_t* step;
         const char16_t* status;
     } moves[] = {
-        {true, u"2. Editing Lexical Rules", u"Editing Noun lexical rule #1 for Plural: Add -s"},
+        {true, u"2. Editing Lexical Rules", u"Editing Noun lexical rule #1 for Plural:   Add -s"},
         {true, u"3. Editing Lexical Forms", u"Editing the Plural form of Noun stem #1"},
-        {true, u"5. Editing Spellout Rules", u"Editing Noun spellout rule #2 for Number: Regular plurals: -s"},
-        {true, u"6. Editing Clitic Rules", u"Editing Noun Phrase Clitic rule #1 for Possessive: Possessor 's"},
-        {false, u"5. Editing Spellout Rules", u"Editing Noun spellout rule #2 for Number: Regular plurals: -s"},
+        {true, u"5. Editing Spellout Rules", u"Editing Noun spellout rule #2 for Number:   Regular plurals: -s"},
+        {true, u"6. Editing Clitic Rules", u"Editing Noun Phrase Clitic rule #1 for Possessive:   Possessor 's"},
+        {false, u"5. Editing Spellout Rules", u"Editing Noun spellout rule #2 for Number:   Regular plurals: -s"},
         {false, u"3. Editing Lexical Forms", u"Editing the Third Singular form of Verb stem #11"},
         {false, u"2. Editing Lexical Rules",
          u"Editing Verb lexical rule #4 for Third Singular:   Suppletive Forms Layer #1 of 1"},
@@ -357,10 +357,10 @@ TEST_F(AdaptationViewTest, EachKindOfItemRetypedReachesItsTableAndTheGeneratedVe
     TypeInto(*view, V::IDC_NAVIGATOR, u"ta");
     view->OnNext();
 
-    // Clitic rules: "'s" becomes "'z".
+    // Clitic rules: "`s" becomes "`z".
     view->OnNextSecondary();
-    ASSERT_EQ(view->NavigatorText, CString(u"'s"));
-    TypeInto(*view, V::IDC_NAVIGATOR, u"'z");
+    ASSERT_EQ(view->NavigatorText, CString(u"`s"));
+    TypeInto(*view, V::IDC_NAVIGATOR, u"`z");
     view->OnNext();
     EXPECT_EQ(view->Cursor.step, 7);
 
@@ -375,7 +375,7 @@ TEST_F(AdaptationViewTest, EachKindOfItemRetypedReachesItsTableAndTheGeneratedVe
     // The verb's layer of the past's Suppletive Forms rule holds it.
     EXPECT_GE(AdaptationLexicalRow::Load(*m_doc, 2, u"Past", 4).rulesParsing.Find(u"4>|<1|1|>|<2|200||happend|~!!~"), 0);
     EXPECT_EQ(AdaptationLexicalRow::Load(*m_doc, 1, u"Plural", 1).morpheme, CString(u"z"));
-    EXPECT_EQ(AdaptationCliticRow::Load(*m_doc, 101, u"Possessive", 1).clitic, CString(u"'z"));
+    EXPECT_EQ(AdaptationCliticRow::Load(*m_doc, 101, u"Possessive", 1).clitic, CString(u"`z"));
     // The demo's past tense comes from its spellout rules, not the form.
     EXPECT_EQ(Generate(1), CString(u"A hunger happened in ta land."));
     EXPECT_EQ(Generate(2), CString(u"Ta name was Elimelech."));

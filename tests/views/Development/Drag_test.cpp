@@ -63,7 +63,7 @@ TEST_F(DragTest, ARuleDroppedOnAnotherOfItsGroupTakesThatPlace)
     EXPECT_FALSE(view->m_dragging);
     EXPECT_EQ(view->m_dragImage, nullptr);
     EXPECT_EQ(Column(u"English.mdb", kNumberRules),
-        (std::vector<CString>{u"Regular plurals: -s", u"Irregular plurals"}));
+        (std::vector<CString>{u"  Regular plurals: -s", u"  Irregular plurals"}));
     EXPECT_EQ(view->m_breakpoint.ruleType, -1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(DragTest, RefusedDropsSayWhyAndChangeNothing)
         EXPECT_FALSE(view->m_dragging);
     }
     EXPECT_EQ(Column(u"English.mdb", kNumberRules),
-        (std::vector<CString>{u"Irregular plurals", u"Regular plurals: -s"}));
+        (std::vector<CString>{u"  Irregular plurals", u"  Regular plurals: -s"}));
 }
 
 TEST_F(DragTest, ALibraryRuleDroppedOnATransferGroupIsCopiedIntoTheGrammar)

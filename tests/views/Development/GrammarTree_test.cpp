@@ -52,7 +52,7 @@ TEST_F(GrammarTreeTest, ShowsTheFamiliesOfBothGrammarsWithTheirItemData)
     ASSERT_NE(punctuation, nullptr);
     EXPECT_EQ(tree.GetItemData(punctuation), 900101000u);
     EXPECT_EQ(ChildTexts(tree, punctuation),
-              (std::vector<CString>{u"1. No blank before a comma", u"2. No blank before a period"}));
+              (std::vector<CString>{u"1. No blank before a comma", u"2. No blank before a period", u"3. Apostrophes"}));
     EXPECT_EQ(tree.GetItemData(tree.GetChildItem(punctuation)), 900101001u);
     HTREEITEM article = Child(tree, Child(tree, Synthesis(), u"Word Morphophonemic Rules"), u"Indefinite Article");
     ASSERT_NE(article, nullptr);
@@ -122,7 +122,7 @@ TEST_F(GrammarTreeTest, OpeningAFamilyAndACategoryFillsGroupsAndRulesOnce)
     HTREEITEM findReplace = Child(tree, Synthesis(), u"Find/Replace Rules");
     Expand(findReplace);
     Expand(tree.GetChildItem(findReplace));
-    EXPECT_EQ(ChildCount(tree, tree.GetChildItem(findReplace)), 2);
+    EXPECT_EQ(ChildCount(tree, tree.GetChildItem(findReplace)), 3);
     EXPECT_EQ(View()->m_fillingTree, 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(GrammarTreeTest, SelectingAnItemMakesItsRuleTheBreakpoint)
     EXPECT_EQ(view->m_breakpoint.group, 1);
     EXPECT_EQ(view->m_breakpoint.rule, 1);
     EXPECT_EQ(view->m_selectedWord, 0);
-    const CString caption = u"Grammar Spy invoked at Word Morphophonemic Rules, Nouns, Indefinite Article, a becomes "
+    const CString caption = u"Grammar Spy invoked at Word Morphophonemic Rules, Nouns, Indefinite Article,   a becomes "
                             u"an before a vowel  [Break Word = 1]";
     EXPECT_EQ(view->m_breakpointText, caption);
     CString shown;
@@ -186,7 +186,7 @@ TEST_F(GrammarTreeTest, DecodesItemDataOfEveryKindOfItem)
     const Case cases[] = {
         // word morphophonemic: category 1, named "Nouns"
         {500101001, {5, 1, 1, 1}, u"Grammar Spy invoked at Word Morphophonemic Rules, Nouns, Indefinite Article, "
-                                  u"a becomes an before a vowel  [Break Word = 1]"},
+                                  u"  a becomes an before a vowel  [Break Word = 1]"},
         // complex concept rules: no caption although a rule
         {1500101002, {15, 1, 1, 2}, u""},
         // pronoun spellout keeps its category, names none
@@ -195,7 +195,7 @@ TEST_F(GrammarTreeTest, DecodesItemDataOfEveryKindOfItem)
         // identification rules carry index 0 and read category 1
         {1300001000, {13, 1, 1, 0}, u""},
         // clitic index 9 is 101; spellout index 14 is 106
-        {600901001, {6, 101, 1, 1}, u"Grammar Spy invoked at Clitic Rules, Noun Phrases, Possessive, Possessor 's"
+        {600901001, {6, 101, 1, 1}, u"Grammar Spy invoked at Clitic Rules, Noun Phrases, Possessive,   Possessor 's"
                                     u"  [Break Word = 1]"},
         {401401000, {4, 106, 1, 0}, u""},
         // the pronoun family item
@@ -268,10 +268,10 @@ TEST_F(GrammarTreeTest, RefreshesTheLabelsOfListedRulesThatChanged)
     m_doc->SetRuleStatus(4, 2, u"Tense", 2, 0, TRUE);
     view->RefreshRuleTreeLabels(u"inserted by@4@-2@Tense@-1@\r\n"
                                 u"Number features changed from@S to P@4@2@Tense@2@x\r\n");
-    EXPECT_EQ(tree.GetItemText(second), CString(u"2. Simple:  Past of be with a plural subject  OFF"));
+    EXPECT_EQ(tree.GetItemText(second), CString(u"2. Simple:    Past of be with a plural subject  OFF"));
     m_doc->SetRuleStatus(4, 2, u"Tense", 2, 1, TRUE);
     view->RefreshRuleTreeLabels(u"inserted by@4@2@Tense@2@");
-    EXPECT_EQ(tree.GetItemText(second), CString(u"2. Simple:  Past of be with a plural subject"));
+    EXPECT_EQ(tree.GetItemText(second), CString(u"2. Simple:    Past of be with a plural subject"));
 }
 
 TEST_F(GrammarTreeTest, ThePronounFamiliesRulesAreRelabelledWithTheirOwnPrefixes)

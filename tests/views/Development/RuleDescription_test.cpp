@@ -24,7 +24,7 @@ TEST_F(DevelopmentViewTest, RuleMarkersNameTheirRules)
         {u"!", u"<ARI>Delete all constituents that modify PRO<>"},
         {u"~", u"<ARI>Relative Clause Structures - Adjoined<>"},
         // A rule of the demo grammar, its name from the rule store.
-        {u"4@1@Number@2", u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 2.Regular plurals: -s<>"},
+        {u"4@1@Number@2", u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 2.  Regular plurals: -s<>"},
         // Structural adjustment names no category; a missing rule has no name.
         {u"10@1@Main@3", u"<ARI>Structural Adjustment Rule, Main, <><ARI>Rule 3.<>"},
         // Collocation correction: the trigger word in bold.
@@ -40,20 +40,20 @@ TEST_F(DevelopmentViewTest, RuleMarkersNameTheirRules)
             u"<ARI>Transfer Grammar, Feature Adjustment Rules, <><ARI>Feature Collapsing Rules<>"},
         // Details: constituent name, structure, table row and column, layers.
         {u"8@101@Noun Phrase Order@1@NP",
-            u"<ARI>Phrase Structure Rule, Noun Phrases, Noun Phrase Order, <><ARI>Rule 1.Adposition, article, "
+            u"<ARI>Phrase Structure Rule, Noun Phrases, Noun Phrase Order, <><ARI>Rule 1.  Adposition, article, "
             u"adjective, noun, Constituent Name = NP<>"},
         {u"10@1@Main@-10@N V", u"<ARI>Structural Adjustment Rule, Main, <><ARI> \r\n        Structure N V<>"},
         {u"4@1@Number@1@2@Plural@3@Irregular",
-            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.Irregular plurals\r\n        row 2 'Plural', "
+            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.  Irregular plurals\r\n        row 2 'Plural', "
             u"column 3 'Irregular'<>"},
         {u"4@1@Number@1@2@@3@",
-            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.Irregular plurals\r\n        row 2 'not named', "
+            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.  Irregular plurals\r\n        row 2 'not named', "
             u"column 3 'not named'<>"},
         {u"4@1@Number@1@1@@2@Row@",
-            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.Irregular plurals\r\n        layer 1 'not named', "
+            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.  Irregular plurals\r\n        layer 1 'not named', "
             u"row 2 'Row', column 1 'Lexical Form'<>"},
         {u"4@1@Number@1@0@11@0@-@2@Plural",
-            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.Irregular plurals\r\n        layer '<>man<ARI>', "
+            u"<ARI>Spellout Rule, Nouns, Number, <><ARI>Rule 1.  Irregular plurals\r\n        layer '<>man<ARI>', "
             u"column 2 'Plural'<>"},
         // Too few fields: empty fields, no rule.
         {u"5", u"<ARI>Word Morphophonemic Rule, <><ARI><>"},

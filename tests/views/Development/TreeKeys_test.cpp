@@ -61,15 +61,15 @@ TEST_F(LibraryTreeTest, CtrlCCopiesTheSelectedRuleAfterItWithItsReferencesWhenCo
     CopyKey(script, Grammar(), true);
     EXPECT_EQ(script.MessageTexts().size(), 1u);
     EXPECT_EQ(Column(u"English.mdb", kNumberRules),
-        (std::vector<CString>{u"Irregular plurals", u"  Copy of:Irregular plurals", u"Regular plurals: -s"}));
+        (std::vector<CString>{u"  Irregular plurals", u"  Copy of:Irregular plurals", u"  Regular plurals: -s"}));
     EXPECT_EQ(Column(u"English.mdb",
                   u"SELECT NameFonts || '|' || [References] FROM Rules_Spellout WHERE RulesName='  Copy of:Irregular "
                   u"plurals'"),
         (std::vector<CString>{u"15,19|1,8,1,1^"}));
     const CString kind = doc->GetSpelloutRuleKindLabel(4, 1, u"Number", 1);
-    EXPECT_EQ(Children(Grammar(), b.number), (std::vector<CString>{u"1. Irregular plurals",
-                                                  u"2. " + kind + u"  Copy of:Irregular plurals",
-                                                  u"3. Regular plurals: -s"}));
+    EXPECT_EQ(Children(Grammar(), b.number), (std::vector<CString>{u"1.   Irregular plurals",
+                                                  u"2. " + kind + u"  Copy of:  Irregular plurals",
+                                                  u"3.   Regular plurals: -s"}));
     EXPECT_EQ(ChildData(Grammar(), b.number),
         (std::vector<DWORD_PTR>{GrammarTreeItemData::Make(4, 1, 1, 1), GrammarTreeItemData::Make(4, 1, 1, 2),
             GrammarTreeItemData::Make(4, 1, 1, 3)}));
@@ -115,8 +115,8 @@ TEST_F(LibraryTreeTest, DeleteRemovesARuleAndRenumbersTheRulesBehindIt)
     script.AnswerMessageBox(IDYES);
     Key(Grammar(), Qt::Key_Delete);
     EXPECT_EQ(script.MessageTexts(), (std::vector<CString>{u"Are you sure you want to delete this rule: Irregular plurals"}));
-    EXPECT_EQ(Column(u"English.mdb", kNumberRules), (std::vector<CString>{u"Regular plurals: -s", u"Third rule"}));
-    EXPECT_EQ(Children(Grammar(), b.number), (std::vector<CString>{u"1. Regular plurals: -s", u"2. Third rule"}));
+    EXPECT_EQ(Column(u"English.mdb", kNumberRules), (std::vector<CString>{u"  Regular plurals: -s", u"Third rule"}));
+    EXPECT_EQ(Children(Grammar(), b.number), (std::vector<CString>{u"1.   Regular plurals: -s", u"2. Third rule"}));
     EXPECT_EQ(ChildData(Grammar(), b.number),
         (std::vector<DWORD_PTR>{GrammarTreeItemData::Make(4, 1, 1, 1), GrammarTreeItemData::Make(4, 1, 1, 2)}));
 }

@@ -79,7 +79,7 @@ TEST_F(UnspecifiedCharacterTest, TheDocumentsCharacterCheckAsksAndTheWordIsAccep
     EXPECT_EQ(m_script.DialogsShown(), (std::vector<UINT>{IDD_UNSPECIFIED_CHARACTER, IDD_PHONETIC_FEATURES}));
     const Stored target = Read(TRUE);
     EXPECT_EQ(target.sequence, CString(EnglishSequence).Left(16) + u"e/E\u00e9|" + CString(EnglishSequence).Mid(20));
-    EXPECT_EQ(target.ignored, u"-'");
+    EXPECT_EQ(target.ignored, u"-'`");
     // The reloaded alphabet knows the character now: no second question.
     EXPECT_EQ(m_doc->CheckWordCharacters(u"\u00e9t\u00e9"), 1);
     EXPECT_EQ(m_script.DialogsShown().size(), 2u);
@@ -210,7 +210,7 @@ TEST_F(UnspecifiedCharacterTest, ARowAndTheIgnoreBoxExcludeEachOtherAndOkWantsAC
     });
     EXPECT_TRUE(Ask(TRUE, FALSE, u"and/or", u"/"));
     EXPECT_EQ(Read(TRUE).sequence.Find(u"b/B/"), -1);
-    EXPECT_EQ(Read(TRUE).ignored, u"-'/");
+    EXPECT_EQ(Read(TRUE).ignored, u"-'`/");
 }
 
 TEST_F(UnspecifiedCharacterTest, CancelWritesNothingAndTheCharacterCellNamesBlanks)

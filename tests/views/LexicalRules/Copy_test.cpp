@@ -68,12 +68,12 @@ TEST_F(LexicalRulesCopying, ADuplicateFollowsItsRuleWithEveryFieldButNameFontsAn
     CopyKey();
 
     EXPECT_EQ(Column(u"English.mdb", kTenseRules),
-        (Texts{u"Past of be with a singular subject", u"Past of be with a plural subject",
-            u"  Copy of:Past of be with a plural subject", u"Irregular past forms", u"Regular past: -ed",
-            u"Past after a final e: -d", u"Past after a final y: y becomes -ied"}));
+        (Texts{u"  Past of be with a singular subject", u"  Past of be with a plural subject",
+            u"  Copy of:  Past of be with a plural subject", u"  Irregular past forms", u"  Regular past: -ed",
+            u"  Past after a final e: -d", u"  Past after a final y: y becomes -ied"}));
     std::map<CString, CString> source = Row(u"English.mdb", u"Rules_Spellout", u"ID=6");
     std::map<CString, CString> copy =
-        Row(u"English.mdb", u"Rules_Spellout", u"RulesName='  Copy of:Past of be with a plural subject'");
+        Row(u"English.mdb", u"Rules_Spellout", u"RulesName='  Copy of:  Past of be with a plural subject'");
     EXPECT_EQ(copy[u"NameFonts"], CString(u"11,14"));
     EXPECT_TRUE(copy[u"References"] == u"<null>" || copy[u"References"].IsEmpty()) << copy[u"References"].ToUtf8();
     for (auto* fields : {&source, &copy})
@@ -131,7 +131,7 @@ TEST_F(LexicalRulesCopying, AFeatureCopyingDuplicateIsShownLastWhereItIsStored)
     Answer({IDYES});
     CopyKey();
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName FROM Rules_FeatureCopying ORDER BY ID"),
-        (Texts{u"Number and person of the subject", u"Second", u"  Copy of:Number and person of the subject"}));
+        (Texts{u"  Number and person of the subject", u"Second", u"  Copy of:  Number and person of the subject"}));
     EXPECT_EQ(Children(agreement.item),
         (Texts{u"1. Number and person of the subject", u"2. Second", u"3. Copy of: Number and person of the subject"}));
     EXPECT_EQ(ChildData(agreement.item),
@@ -196,7 +196,7 @@ TEST_F(LexicalRulesCopying, TransferAndLexicalRulesAreDuplicatedInTheirGroups)
     Answer({IDYES});
     CopyKey();
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName FROM Rules_Lexical WHERE FormName='Plural' ORDER BY ID"),
-        (Texts{u"Add -s", u"  Copy of:Add -s", u"  Suppletive Forms"}));
+        (Texts{u"  Add -s", u"  Copy of:  Add -s", u"  Suppletive Forms"}));
     EXPECT_TRUE(lexical.m_bLexiconChanged);
 }
 
@@ -233,7 +233,7 @@ TEST_F(LexicalRulesCopying, RulesOfAnotherGrammarGoIntoOneGroupNamedAfterIt)
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName || '|' || ifnull(NameFonts, '') || '|' || "
                                      u"ifnull([References], '') FROM Rules_Spellout WHERE GroupName='Rules copied "
                                      u"from Tok''Pisin' ORDER BY ID"),
-        (Texts{u"  Copy of:Plural ol|11,13|", u"  Copy of:Regular plurals: -s||"}));
+        (Texts{u"  Copy of:Plural ol|11,13|", u"  Copy of:  Regular plurals: -s||"}));
     EXPECT_TRUE(dlg.m_bRulesCopied);
     EXPECT_FALSE(dlg.m_bComplexConceptCopied);
     // The other project and the tree showing it are left as they were.
@@ -297,7 +297,7 @@ TEST_F(LexicalRulesCopying, ALexicalRuleOfAnotherLexiconGoesToTheFormChosen)
     CopyKey();
     EXPECT_EQ(Column(u"English.mdb", u"SELECT RulesName || '|' || NameFonts FROM Rules_Lexical WHERE "
                                      u"FormName='Plural' ORDER BY ID DESC LIMIT 1"),
-        (Texts{u"  Copy of: Add -s|12,12"}));
+        (Texts{u"  Copy of:   Add -s|12,12"}));
     EXPECT_TRUE(nouns.m_bRulesCopied);
     EXPECT_TRUE(m_script.DialogsShown().empty());
 

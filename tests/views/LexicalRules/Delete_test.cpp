@@ -31,8 +31,8 @@ TEST_F(LexicalRulesCopyTest, DeletingARuleMovesTheRulesAfterItUpOne)
     EXPECT_EQ(m_script.MessageTexts(),
         (Texts{u"Are you sure you want to delete this rule: Copy of:Past of be with a plural subject"}));
     EXPECT_EQ(Column(u"English.mdb", kTenseRules),
-        (Texts{u"Past of be with a singular subject", u"Irregular past forms", u"Regular past: -ed",
-            u"Past after a final e: -d", u"Past after a final y: y becomes -ied"}));
+        (Texts{u"  Past of be with a singular subject", u"  Irregular past forms", u"  Regular past: -ed",
+            u"  Past after a final e: -d", u"  Past after a final y: y becomes -ied"}));
     EXPECT_EQ(Children(tense.item), (Texts{u"1. a", u"2. c", u"3. d", u"4. e", u"5. f"}));
     Data data;
     for (int n = 1; n <= 5; ++n)

@@ -123,7 +123,7 @@ TEST_F(LexicalRulesDragTest, RefusedDropsSayWhyAndMoveNothing)
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.message}) << "mode " << c.mode;
         EXPECT_EQ(Tree().GetItemText(source), CString(u"source"));
     }
-    EXPECT_EQ(m_doc->GetRuleName(8, 101, u"Noun Phrase Order", 1, TRUE, CString()).Left(9), CString(u"Adpositio"));
+    EXPECT_EQ(m_doc->GetRuleName(8, 101, u"Noun Phrase Order", 1, TRUE, CString()).Left(9), CString(u"  Adposit"));
 }
 
 TEST_F(LexicalRulesDragTest, DroppedRuleIsJudgedByItsOwnFamilyNotTheSelection)

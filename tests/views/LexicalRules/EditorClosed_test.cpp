@@ -27,7 +27,7 @@ protected:
     void OpenVerbForms()
     {
         Execute(u"English.mdb",
-                u"DELETE FROM Rules_Lexical WHERE FormName = 'Third Singular' AND RulesName <> 'Add -s'");
+                u"DELETE FROM Rules_Lexical WHERE FormName = 'Third Singular' AND RulesName <> '  Add -s'");
         OpenEmpty(1, 2);
         root = Add(u"Verbs", 0);
         past = Add(u"Past", 100, root);

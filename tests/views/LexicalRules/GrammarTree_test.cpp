@@ -48,7 +48,7 @@ TEST_F(LexicalRulesGrammarTree, ShowsTheFamiliesUnderTwoRoots)
     ASSERT_NE(findReplace, nullptr);
     EXPECT_EQ(Tree().GetItemData(findReplace), 900101000u);
     EXPECT_EQ(ChildTexts(findReplace),
-        (std::vector<CString>{u"1. No blank before a comma", u"2. No blank before a period"}));
+        (std::vector<CString>{u"1. No blank before a comma", u"2. No blank before a period", u"3. Apostrophes"}));
     HTREEITEM morphophonemic =
         Item({u"Synthesizing Grammar", u"Word Morphophonemic Rules", u"Indefinite Article"});
     ASSERT_NE(morphophonemic, nullptr);
@@ -102,11 +102,11 @@ TEST_F(LexicalRulesGrammarTree, RuleLabelsDropTwoBlanksOnlyBeforeFontRuns)
         u"(1, 'Punctuation', '  Spaced with runs', '3,6', -1), (1, 'Punctuation', '  Spaced', NULL, 0)");
     OpenDialog(6);
     const std::vector<CString> rules = ChildTexts(Item({u"Synthesizing Grammar", u"Find/Replace Rules", u"Punctuation"}));
-    ASSERT_EQ(rules.size(), 4u);
+    ASSERT_EQ(rules.size(), 5u);
     // A stored name always comes with its "^" and runs, so its two blanks
     // go; "  OFF" marks the rule that is off.
-    EXPECT_EQ(rules[2], u"3. Spaced with runs");
-    EXPECT_EQ(rules[3], u"4. Spaced  OFF");
+    EXPECT_EQ(rules[3], u"4. Spaced with runs");
+    EXPECT_EQ(rules[4], u"5. Spaced  OFF");
 
     // The text before the "^", blanks dropped only when it was there (the
     // development view drops them always).

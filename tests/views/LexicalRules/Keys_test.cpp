@@ -39,7 +39,7 @@ TEST_F(LexicalRulesCopyTest, OnlyCtrlCAndDeleteAreCommands)
                                            u"Are you sure you want to delete this rule: Irregular plurals"}));
     // No changes nothing.
     EXPECT_EQ(Column(u"English.mdb", kNumberRules),
-        (std::vector<CString>{u"Irregular plurals", u"Regular plurals: -s"}));
+        (std::vector<CString>{u"  Irregular plurals", u"  Regular plurals: -s"}));
     EXPECT_EQ(Children(number.item), (std::vector<CString>{u"1. Irregular plurals", u"2. Regular plurals: -s"}));
 }
 

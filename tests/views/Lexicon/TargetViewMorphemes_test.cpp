@@ -142,7 +142,7 @@ TEST_F(TargetViewMorphemesTest, TheComboListsTheWordsRulesInsertAndALeftClickLis
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 20);
 
     ShowList(*view, u"Noun Phrase Clitic - Possessive");
-    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"-'s"}));
+    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"-`s"}));
 
     // Back on a word category, its modes and buttons come back.
     CTestScript::Select(*view, IDC_TG_CATEGORY, 0);
@@ -241,7 +241,7 @@ TEST_F(TargetViewMorphemesTest, InsertedWordsAreRenamedInEveryKindOfRuleThatInse
     // The proclitic renamed to a word typed without the "-" keeps every
     // character; its note stays.
     ShowList(*view, u"Noun Phrase Clitic - Possessive");
-    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"de-", u"-'s"}));
+    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"de-", u"-`s"}));
     AnswerPrompt(u"di");
     m_script.AnswerMessageBox(u" Number of rules edited: 1 \r\n Number of changes made: 1", IDOK);
     RightClick(GridOf(*view), RowOf(*view, u"de-"), 0);
@@ -251,12 +251,12 @@ TEST_F(TargetViewMorphemesTest, InsertedWordsAreRenamedInEveryKindOfRuleThatInse
                                    status, attaches, input, topics, CString()),
               0);
     EXPECT_EQ(clitic, u"di (of)");
-    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"di-", u"-'s"}));
+    EXPECT_EQ(Rows(*view), (std::vector<CString>{u"di-", u"-`s"}));
 
     // Reloaded, the project holds the renamed words.
     std::unique_ptr<CQM1Doc> reloaded = Reloaded();
     EXPECT_EQ(reloaded->GetUserDefinedInsertions(u"Det"), u"thee|there");
-    EXPECT_EQ(reloaded->FindCliticRuleByTag(101, u"Possessive"), u"-'s|di-|");
+    EXPECT_EQ(reloaded->FindCliticRuleByTag(101, u"Possessive"), u"-`s|di-|");
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
 #include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
@@ -327,11 +330,31 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
 }
 
-// A project whose update fails keeps its old mappings: the new ontology is
-// then not installed, since that project would stand beside its concepts,
-// and the next start finishes the installation begun.
-TEST_F(NewOntology, AProjectThatCannotBeUpdatedKeepsTheOldOntologyUntilTheNextStartUpdatesIt)
+const CString NotInstalledYet =
+    u"The new ontology has not been installed yet, because not every target language database could be updated.  "
+    u"Your Ontology.mdb has not been changed; the update will be completed at the next start.";
+
+// Every message of a step, answered as their first button answers them.
+std::vector<CString> Said(const std::function<void()>& step)
 {
+    CCollectedMessages batch;
+    step();
+    return batch.Texts();
+}
+
+bool Holds(const std::vector<CString>& texts, const CString& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A project that refuses the new ontology does not hold it back: the
+// ontology is installed with the projects that took it, and the refusing
+// one keeps its old rows and version (beside nothing: it is not opened)
+// until it can take it, then takes the same rows as the others. No start
+// asks or says again that the ontology is not installed.
+TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedBefore)
+{
+    folder.Write(Project("Aari.mdb", "1", false, NounMappings));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     const std::vector<CString> before = Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"});
     {
@@ -340,28 +363,50 @@ TEST_F(NewOntology, AProjectThatCannotBeUpdatedKeepsTheOldOntologyUntilTheNextSt
         RefuseChanges(english, u"Noun_Mappings_English");
         english.Close();
     }
+    const CString refusedMessage =
+        u"The new ontology has been installed, but English.mdb could not take it yet.  English.mdb keeps its old "
+        u"mappings until it can; it takes the new ontology when it is opened, and cannot be opened before.";
+    const CString notOpened =
+        u"English cannot be opened yet: it has not taken the new ontology (version 2), which the other projects "
+        u"have, and without it its mappings would stand beside other concepts.  The change is made as soon as its "
+        u"database can take it; please choose another project for now.";
     {
         CTestScript script;
-        script.AnswerMessageBox(BackupWarning, IDOK);
-        // What English.mdb would lose, the engine's refusal, the ontology not installed.
-        for (int i = 0; i < 3; ++i)
-            script.AnswerMessageBox(IDOK);
         CQM1Doc doc;
-        doc.CheckForNewOntology(FALSE);
-        ASSERT_EQ(script.MessageTexts().size(), 4u);
-        EXPECT_EQ(script.MessageTexts().back(),
-                  CString(u"The new ontology has not been installed yet, because not every target language database "
-                          u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed "
-                          u"at the next start."));
+        const std::vector<CString> said = Said([&] { doc.CheckForNewOntology(FALSE); });
+        EXPECT_TRUE(Holds(said, refusedMessage));
+        EXPECT_FALSE(Holds(said, NotInstalledYet));
+        CDaoDatabase::ReleaseAllConnections();
+    }
+    const std::vector<CString> moved = Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
+    EXPECT_EQ(moved, (std::vector<CString>{u"", u"m-day", u"m-land1", u"", u"m-man", u""}));
+    EXPECT_EQ(FirstVersion(folder, u"Aari.mdb"), CString(u"2"));
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
+    EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
+    EXPECT_FALSE(Exists(folder, "Ontology.new"));
+    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
+
+    // The next start while it still refuses: nothing is asked or installed
+    // again, and the project is not opened.
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        doc.CheckForNewOntology(TRUE);
+        EXPECT_TRUE(script.Messages().empty());
+        BOOL opened = TRUE;
+        const std::vector<CString> said = Said([&] { opened = doc.TakePendingChangesBeforeOpening(u"English"); });
+        EXPECT_FALSE(opened);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), notOpened);
+        // The other project opens (the refusing one is tried again first).
+        Said([&] { opened = doc.TakePendingChangesBeforeOpening(u"Aari"); });
+        EXPECT_TRUE(opened);
         CDaoDatabase::ReleaseAllConnections();
     }
     EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
-    EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
-    EXPECT_TRUE(Exists(folder, "Ontology.new"));
-    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"1"));
 
-    // Once the project takes changes again, the next start completes the
-    // installation without asking again whether to make it.
+    // Once it takes changes again, opening it gives it the new ontology first:
+    // its rows as the other project's, with what it lost said.
     {
         CDaoDatabase english;
         english.Open(folder.Path() + u"/English.mdb");
@@ -371,15 +416,21 @@ TEST_F(NewOntology, AProjectThatCannotBeUpdatedKeepsTheOldOntologyUntilTheNextSt
     }
     {
         CTestScript script;
-        script.AnswerMessageBox(IDOK);  // what English.mdb lost
+        script.AnswerMessageBox(u"English.mdb:\n\n" + RemovedLand + u"\n\n" + RemovedSeed, IDOK);
         CQM1Doc doc;
-        doc.CheckForNewOntology(TRUE);
+        EXPECT_TRUE(doc.TakePendingChangesBeforeOpening(u"English"));
         EXPECT_EQ(script.MessageTexts().size(), 1u);
         CDaoDatabase::ReleaseAllConnections();
     }
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English",
+                   {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
+                    u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}),
+              Rows(folder, u"Aari.mdb", u"Noun_Mappings_English",
+                   {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
+                    u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}));
     EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"2"));
-    EXPECT_FALSE(Exists(folder, "Ontology.new"));
-    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
+    EXPECT_EQ(killed_child::Query(folder.Path().ToUtf8() + "/Ontology.mdb", "SELECT count(*) FROM PendingChanges"),
+              "0\n");
 }
 
 TEST_F(NewOntology, AMasterCopyReplacesTheNewOntologyOnlyWhenItsConceptsStandInTheSameOrder)

@@ -705,6 +705,86 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
     EXPECT_EQ(after[1], after[0]);
 }
 
+constexpr const char* RefusedInstallKillAt = "ZARN_TEST_REFUSED_ONTOLOGY_KILL_AT";
+constexpr const char* RefusedInstallReport = "ZARN_TEST_REFUSED_ONTOLOGY_REPORT";
+
+// The installation at start-up with every box answered by its first button.
+void InstallQuietly()
+{
+    CCollectedMessages batch;
+    CQM1Doc doc;
+    doc.CheckForNewOntology(FALSE);
+}
+
+// The child's half (the parent's below): the installation while Aari
+// refuses every write of its noun mappings.
+TEST_F(NewOntologyKill, RefusedChild)
+{
+    if (!std::getenv(RefusedInstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    {
+        CDaoDatabase aari;
+        aari.Open(folder.Path() + u"/Aari.mdb");
+        RefuseChanges(aari, u"Noun_Mappings_English");
+        aari.Close();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    killed_child::RunWatchedEverywhere(RefusedInstallKillAt, RefusedInstallReport, folder.Path().ToUtf8(),
+                                       &InstallState, [] { InstallQuietly(); });
+}
+
+// A kill anywhere in an installation that one project refuses, then the
+// next start: the new ontology is installed with the project that took it,
+// the refusing one keeps its old rows and version; once it takes changes
+// again, opening it gives it the rows the other project has.
+TEST(NewOntologyKillLater, AKillWithARefusingProjectInstallsTheOntologyAndTheProjectTakesItWhenOpened)
+{
+    if (std::getenv(RefusedInstallKillAt) || std::getenv(InstallLaterFolder) || std::getenv(RemapKillAt))
+        return;
+    auto split = [](const std::string& state) {
+        std::vector<std::string> projects;
+        for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
+            projects.push_back(state.substr(start, end - start));
+        return projects;
+    };
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint("NewOntologyKill.RefusedChild",
+        RefusedInstallKillAt, RefusedInstallReport, 24,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const std::vector<std::string> before = split(change.before), after = split(change.after);
+            ASSERT_EQ(before.size(), 2u);
+            ::setenv("ZARN_HOME", folder.c_str(), 1);
+            InstallQuietly();
+            CDaoDatabase::ReleaseAllConnections();
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Ontology.new"));
+            EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
+            EXPECT_EQ(ProjectState(folder, "English.mdb"), after[0]);
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), before[1]);
+            {
+                CDaoDatabase aari;
+                aari.Open(CString::FromUtf8(folder) + u"/Aari.mdb");
+                for (const char16_t* change : {u"INSERT", u"UPDATE", u"DELETE"})
+                    aari.Connection().Execute(
+                        (CString(u"DROP TRIGGER \"refuse_Noun_Mappings_English_") + change + u"\"").str());
+                aari.Close();
+            }
+            CDaoDatabase::ReleaseAllConnections();
+            {
+                CCollectedMessages batch;
+                CQM1Doc doc;
+                EXPECT_TRUE(doc.TakePendingChangesBeforeOpening(u"Aari"));
+            }
+            CDaoDatabase::ReleaseAllConnections();
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), ProjectState(folder, "English.mdb"));
+        });
+    const std::vector<std::string> before = split(whole.before), after = split(whole.after);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].substr(0, 2), "2\n");
+    EXPECT_EQ(after[1], before[1]);
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

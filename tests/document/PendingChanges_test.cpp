@@ -317,6 +317,68 @@ TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
     }
 }
 
+constexpr const char* RefusedKillAt = "ZARN_TEST_REFUSED_INSERTION_KILL_AT";
+constexpr const char* RefusedReport = "ZARN_TEST_REFUSED_INSERTION_REPORT";
+
+// The child's half (the parent's below): "wheat" inserted with English open
+// while Aari refuses every write of its noun mappings.
+TEST(PendingRefusalKill, KilledChild)
+{
+    if (!std::getenv(RefusedKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    RefuseNounMappings(dir + "/Aari.mdb");
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    AnswerGloss(script, u"cereal grain");
+    CCollectedMessages batch;
+    killed_child::RunWatchedEverywhere(
+        RefusedKillAt, RefusedReport, dir,
+        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        [&] { doc.InsertSourceConcept(1, u"wheat"); });
+}
+
+// A kill before any row change or commit of an insertion that one project
+// refuses, then the next start: the ontology and the project that takes
+// changes stand together, the refusing one keeps its old rows; once it takes
+// changes again, opening it brings it level, every mapping beside its
+// concept.
+TEST(PendingRefusalKill, AKillAnywhereLeavesTheRefusingProjectPendingAndItIsCompletedWhenOpened)
+{
+    if (std::getenv(RefusedKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint(
+        "PendingRefusalKill.KilledChild", RefusedKillAt, RefusedReport, 24,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const spanning_kill::Contents before = spanning_kill::Split(change.before);
+            CString opened;
+            StartOn(folder, u"English", &opened);
+            EXPECT_EQ(opened, CString(u"English"));
+            const std::string wrong = spanning_kill::MisplacedMappings(folder, "wheat");
+            EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
+            EXPECT_EQ(spanning_kill::NounMappings(folder, "Aari.mdb"), before.at("Aari.mdb"));
+            AllowNounMappings(folder + "/Aari.mdb");
+            StartOn(folder, u"Aari", &opened);
+            EXPECT_EQ(opened, CString(u"Aari"));
+            EXPECT_EQ(spanning_kill::MisplacedMappings(folder, "wheat"), "");
+            const std::string pending = PendingDatabases(folder);
+            EXPECT_TRUE(pending.empty() || pending == "<cannot read>") << pending;
+            // The folder goes once this returns.
+            SetCurrentDirectory(oldFolder);
+        });
+    // The whole change left Aari as it was.
+    EXPECT_EQ(spanning_kill::Split(whole.after).at("Aari.mdb"), spanning_kill::Split(whole.before).at("Aari.mdb"));
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    SetCurrentDirectory(oldFolder);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

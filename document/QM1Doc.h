@@ -929,9 +929,10 @@ public:
     // pending row and each other database with its mark, and forgets what
     // is done. A database without the change's table has nothing to do. A
     // failure of the first database undoes everything (FALSE after its
-    // message); another database that refuses the change keeps it pending,
-    // the rest take it, and a message names what is left. A kill leaves
-    // what the next CompletePendingChanges finishes.
+    // message); a project that refuses the change keeps it pending, the rest
+    // take it, and a message names what is left (the ontology refusing a
+    // rule group's rename undoes it). A kill leaves what the next
+    // CompletePendingChanges finishes.
     BOOL RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                            SpanningChange change, const std::vector<CString>& others);
     // Applies whatever is pending in the ontology and the lexicons to every

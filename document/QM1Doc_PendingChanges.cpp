@@ -496,9 +496,12 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         return std::any_of(waiting.begin(), waiting.end(), [&](const CString& w) { return SameDatabase(w, file); });
     };
     // A project that is away waits for its earlier change and then takes
-    // this one, though the walk of the folder did not find it.
+    // this one, though the walk of the folder did not find it. (A rule group
+    // renamed has one other database, the ontology: when it refuses, the
+    // rename is undone.)
+    const bool toProjects = change.kind == SpanningInsertRow || change.kind == SpanningPermuteRows;
     std::vector<CString> reached = others;
-    if (change.kind == SpanningInsertRow || change.kind == SpanningPermuteRows)
+    if (toProjects)
         for (const CString& file : waiting)
             if (std::none_of(others.begin(), others.end(), [&](const CString& o) { return SameDatabase(o, file); }) &&
                 !ProgramFileThere(DatabaseFileName(file)))
@@ -531,9 +534,11 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
             listed.push_back({other});
             continue;
         }
-        // A database that cannot be opened or refuses the change keeps it
+        // A project that cannot be opened or refuses the change keeps it
         // pending, as one whose commit fails: the others go on.
         if (!OpenDatabase(other)) {
+            if (!toProjects)
+                return fail();
             listed.push_back({other});
             continue;
         }
@@ -541,9 +546,16 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
             continue;  // nothing there follows the change
         listed.push_back({other});
         std::unique_ptr<CDaoTransaction> transaction = BeginChange(UpdateFailure);
-        if (!transaction)
+        if (!transaction) {
+            if (!toProjects)
+                return fail();
             continue;
+        }
         if (!ApplySpanningChange(*this, source, change, pending, other)) {
+            if (!toProjects) {
+                open.push_back({other, std::move(transaction)});
+                return fail();
+            }
             CloseRecordset();
             CloseTableDef();
             try {

@@ -785,6 +785,68 @@ TEST(NewOntologyKillLater, AKillWithARefusingProjectInstallsTheOntologyAndThePro
     ::setenv("ZARN_HOME", oldHome.c_str(), 1);
 }
 
+constexpr const char* PendingOntologyKillAt = "ZARN_TEST_PENDING_ONTOLOGY_KILL_AT";
+constexpr const char* PendingOntologyReport = "ZARN_TEST_PENDING_ONTOLOGY_REPORT";
+
+// The child's half (the parent's below): the ontology installed while Aari
+// refused it, then Aari opened once it takes changes again.
+TEST_F(NewOntologyKill, PendingOntologyChild)
+{
+    if (!std::getenv(PendingOntologyKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CDaoDatabase aari;
+    aari.Open(folder.Path() + u"/Aari.mdb");
+    RefuseChanges(aari, u"Noun_Mappings_English");
+    aari.Close();
+    CDaoDatabase::ReleaseAllConnections();
+    InstallQuietly();
+    CDaoDatabase::ReleaseAllConnections();
+    {
+        CDaoDatabase again;
+        again.Open(folder.Path() + u"/Aari.mdb");
+        for (const char16_t* change : {u"INSERT", u"UPDATE", u"DELETE"})
+            again.Connection().Execute((CString(u"DROP TRIGGER \"refuse_Noun_Mappings_English_") + change + u"\"").str());
+        again.Close();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    killed_child::RunWatchedEverywhere(
+        PendingOntologyKillAt, PendingOntologyReport, folder.Path().ToUtf8(),
+        [](const std::string& f) { return ProjectState(f, "Aari.mdb"); },
+        [] {
+            CCollectedMessages batch;
+            CQM1Doc doc;
+            doc.TakePendingChangesBeforeOpening(u"Aari");
+        });
+}
+
+// A kill anywhere while a project takes the new ontology from its pending row
+// leaves it with its old rows and version or with the new ones; opening it
+// again then gives it the rows the other project has, once.
+TEST(NewOntologyKillLater, AKillWhileAProjectTakesThePendingOntologyLeavesItWholeAndOpeningItCompletesIt)
+{
+    if (std::getenv(PendingOntologyKillAt) || std::getenv(RefusedInstallKillAt) || std::getenv(InstallLaterFolder) ||
+        std::getenv(RemapKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    killed_child::KillAtEachPoint("NewOntologyKill.PendingOntologyChild", PendingOntologyKillAt,
+        PendingOntologyReport, 24, [&](const killed_child::WholeChange& whole, const std::string& folder) {
+            const std::string left = ProjectState(folder, "Aari.mdb");
+            EXPECT_TRUE(left == whole.before || left == whole.after) << left;
+            ::setenv("ZARN_HOME", folder.c_str(), 1);
+            {
+                CCollectedMessages batch;
+                CQM1Doc doc;
+                EXPECT_TRUE(doc.TakePendingChangesBeforeOpening(u"Aari"));
+            }
+            CDaoDatabase::ReleaseAllConnections();
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), whole.after);
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), ProjectState(folder, "English.mdb"));
+            EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT count(*) FROM PendingChanges"), "0\n");
+        });
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

@@ -942,6 +942,9 @@ public:
     // a pending row whose fields do not hold a change that fits its tables
     // is kept, named once and never applied.
     BOOL CompletePendingChanges();
+    // A whole number of a stored list, as digits with an optional "-" and at
+    // most nine digits; FALSE for anything else.
+    static BOOL ReadStoredNumber(const CString& text, long& value);
     // Completes what is pending, then TRUE when the project `language` has
     // every sound change the others have; otherwise says what it lacks and
     // FALSE: it is not opened until it has them.

@@ -246,14 +246,13 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     }
 
     if (installed && !refused.empty()) {
-        std::vector<CString> names = refused;
         CString list;
-        for (std::size_t k = 0; k < names.size(); ++k)
-            list += (k == 0 ? CString() : k + 1 == names.size() ? CString(u" and ") : CString(u", ")) + names[k];
+        for (std::size_t k = 0; k < refused.size(); ++k)
+            list += (k == 0 ? CString() : k + 1 == refused.size() ? CString(u" and ") : CString(u", ")) + refused[k];
         CString message;
-        message.Format(u"The new ontology has been installed, but %s could not take it yet.  %s keeps its old "
-                       u"mappings until it can; it takes the new ontology when it is opened, and cannot be opened "
-                       u"before.",
+        message.Format(u"The new ontology has been installed, but not yet in %s, whose mappings stay as they "
+                       u"were.  It is kept for %s and made when the project can take it; until then the project "
+                       u"cannot be opened.",
                        list.GetString(), list.GetString());
         AfxMessageBox(message);
     }
@@ -544,24 +543,6 @@ CString RemapField(CString text)
 
 CString Number(long value) { return CString::FromUtf8(std::to_string(value)); }
 
-// A whole number of a remap's line ("-1" allowed), or FALSE.
-bool ReadRemapNumber(const CString& text, long& value)
-{
-    const bool negative = text.Left(1) == u"-";
-    const CString digits = negative ? text.Mid(1) : text;
-    if (digits.IsEmpty() || digits.GetLength() > 9)
-        return false;
-    value = 0;
-    for (int i = 0; i < digits.GetLength(); ++i) {
-        if (digits[i] < u'0' || digits[i] > u'9')
-            return false;
-        value = value * 10 + (digits[i] - u'0');
-    }
-    if (negative)
-        value = -value;
-    return true;
-}
-
 }  // namespace
 
 // Each category as a line "#category<TAB>new rows<TAB>old rows", then a line
@@ -594,8 +575,8 @@ BOOL CQM1Doc::ReadOntologyRemapText(const CString& text, std::vector<OntologyCat
     for (std::size_t at = 0; at < lines.size();) {
         const std::vector<CString> head = SplitAt(lines[at++], u"\t");
         long category = 0, added = 0, old = 0;
-        if (head.size() != 3 || head[0].Left(1) != u"#" || !ReadRemapNumber(head[0].Mid(1), category) ||
-            !ReadRemapNumber(head[1], added) || !ReadRemapNumber(head[2], old) || category < 1 ||
+        if (head.size() != 3 || head[0].Left(1) != u"#" || !ReadStoredNumber(head[0].Mid(1), category) ||
+            !ReadStoredNumber(head[1], added) || !ReadStoredNumber(head[2], old) || category < 1 ||
             category > SourceCategoryCount || seen[static_cast<std::size_t>(category)] || added < 1 || old < 0 ||
             lines.size() - at < static_cast<std::size_t>(old + added))
             return FALSE;
@@ -606,7 +587,7 @@ BOOL CQM1Doc::ReadOntologyRemapText(const CString& text, std::vector<OntologyCat
         for (long i = 0; i < old; ++i) {
             const std::vector<CString> fields = SplitAt(lines[at++], u"\t");
             long k = 0;
-            if (fields.size() != 3 || !ReadRemapNumber(fields[0], k) || k < -1 || k >= added)
+            if (fields.size() != 3 || !ReadStoredNumber(fields[0], k) || k < -1 || k >= added)
                 return FALSE;
             remap.counterpart.push_back(static_cast<int>(k));
             remap.names.push_back(fields[1]);

@@ -197,15 +197,7 @@ void AddMark(CDaoDatabase& db, const CString& source, const CString& token, cons
 // blank, a letter, or a number too large for any table).
 bool ReadRowNumber(const CString& text, long& value)
 {
-    if (text.IsEmpty() || text.GetLength() > 9)
-        return false;
-    value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9')
-            return false;
-        value = value * 10 + (text[i] - u'0');
-    }
-    return true;
+    return text.Left(1) != u"-" && CQM1Doc::ReadStoredNumber(text, value);
 }
 
 // The old row of each new row; FALSE when an item is no row number.
@@ -465,6 +457,23 @@ CString ChangeInWords(const CString& source, const CQM1Doc::SpanningChange& c)
 }
 
 }  // namespace
+
+BOOL CQM1Doc::ReadStoredNumber(const CString& text, long& value)
+{
+    const bool negative = text.Left(1) == u"-";
+    const CString digits = negative ? text.Mid(1) : text;
+    if (digits.IsEmpty() || digits.GetLength() > 9)
+        return FALSE;
+    value = 0;
+    for (int i = 0; i < digits.GetLength(); ++i) {
+        if (digits[i] < u'0' || digits[i] > u'9')
+            return FALSE;
+        value = value * 10 + (digits[i] - u'0');
+    }
+    if (negative)
+        value = -value;
+    return TRUE;
+}
 
 BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                                 SpanningChange change, const std::vector<CString>& others)

@@ -357,15 +357,10 @@ TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedB
     folder.Write(Project("Aari.mdb", "1", false, NounMappings));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     const std::vector<CString> before = Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"});
-    {
-        CDaoDatabase english;
-        english.Open(folder.Path() + u"/English.mdb");
-        RefuseChanges(english, u"Noun_Mappings_English");
-        english.Close();
-    }
+    RefuseChangesOf(folder.Path() + u"/English.mdb", u"Noun_Mappings_English");
     const CString refusedMessage =
-        u"The new ontology has been installed, but English.mdb could not take it yet.  English.mdb keeps its old "
-        u"mappings until it can; it takes the new ontology when it is opened, and cannot be opened before.";
+        u"The new ontology has been installed, but not yet in English.mdb, whose mappings stay as they were.  It is "
+        u"kept for English.mdb and made when the project can take it; until then the project cannot be opened.";
     const CString notOpened =
         u"English cannot be opened yet: it has not taken the new ontology (version 2), which the other projects "
         u"have, and without it its mappings would stand beside other concepts.  The change is made as soon as its "
@@ -407,13 +402,7 @@ TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedB
 
     // Once it takes changes again, opening it gives it the new ontology first:
     // its rows as the other project's, with what it lost said.
-    {
-        CDaoDatabase english;
-        english.Open(folder.Path() + u"/English.mdb");
-        for (const char16_t* change : {u"INSERT", u"UPDATE", u"DELETE"})
-            english.Connection().Execute((CString(u"DROP TRIGGER \"refuse_Noun_Mappings_English_") + change + u"\"").str());
-        english.Close();
-    }
+    AllowChangesOf(folder.Path() + u"/English.mdb", u"Noun_Mappings_English");
     {
         CTestScript script;
         script.AnswerMessageBox(u"English.mdb:\n\n" + RemovedLand + u"\n\n" + RemovedSeed, IDOK);
@@ -722,12 +711,7 @@ TEST_F(NewOntologyKill, RefusedChild)
 {
     if (!std::getenv(RefusedInstallKillAt))
         GTEST_SKIP() << "run by the test below";
-    {
-        CDaoDatabase aari;
-        aari.Open(folder.Path() + u"/Aari.mdb");
-        RefuseChanges(aari, u"Noun_Mappings_English");
-        aari.Close();
-    }
+    RefuseChangesOf(folder.Path() + u"/Aari.mdb", u"Noun_Mappings_English");
     CDaoDatabase::ReleaseAllConnections();
     killed_child::RunWatchedEverywhere(RefusedInstallKillAt, RefusedInstallReport, folder.Path().ToUtf8(),
                                        &InstallState, [] { InstallQuietly(); });
@@ -761,14 +745,7 @@ TEST(NewOntologyKillLater, AKillWithARefusingProjectInstallsTheOntologyAndThePro
             EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
             EXPECT_EQ(ProjectState(folder, "English.mdb"), after[0]);
             EXPECT_EQ(ProjectState(folder, "Aari.mdb"), before[1]);
-            {
-                CDaoDatabase aari;
-                aari.Open(CString::FromUtf8(folder) + u"/Aari.mdb");
-                for (const char16_t* change : {u"INSERT", u"UPDATE", u"DELETE"})
-                    aari.Connection().Execute(
-                        (CString(u"DROP TRIGGER \"refuse_Noun_Mappings_English_") + change + u"\"").str());
-                aari.Close();
-            }
+            AllowChangesOf(CString::FromUtf8(folder) + u"/Aari.mdb", u"Noun_Mappings_English");
             CDaoDatabase::ReleaseAllConnections();
             {
                 CCollectedMessages batch;
@@ -794,20 +771,11 @@ TEST_F(NewOntologyKill, PendingOntologyChild)
 {
     if (!std::getenv(PendingOntologyKillAt))
         GTEST_SKIP() << "run by the test below";
-    CDaoDatabase aari;
-    aari.Open(folder.Path() + u"/Aari.mdb");
-    RefuseChanges(aari, u"Noun_Mappings_English");
-    aari.Close();
+    RefuseChangesOf(folder.Path() + u"/Aari.mdb", u"Noun_Mappings_English");
     CDaoDatabase::ReleaseAllConnections();
     InstallQuietly();
     CDaoDatabase::ReleaseAllConnections();
-    {
-        CDaoDatabase again;
-        again.Open(folder.Path() + u"/Aari.mdb");
-        for (const char16_t* change : {u"INSERT", u"UPDATE", u"DELETE"})
-            again.Connection().Execute((CString(u"DROP TRIGGER \"refuse_Noun_Mappings_English_") + change + u"\"").str());
-        again.Close();
-    }
+    AllowChangesOf(folder.Path() + u"/Aari.mdb", u"Noun_Mappings_English");
     CDaoDatabase::ReleaseAllConnections();
     killed_child::RunWatchedEverywhere(
         PendingOntologyKillAt, PendingOntologyReport, folder.Path().ToUtf8(),

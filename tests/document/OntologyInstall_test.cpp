@@ -620,6 +620,15 @@ std::string InstallState(const std::string& folder)
     return state;
 }
 
+// Each project's part of an InstallState.
+std::vector<std::string> SplitInstallState(const std::string& state)
+{
+    std::vector<std::string> projects;
+    for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
+        projects.push_back(state.substr(start, end - start));
+    return projects;
+}
+
 // The start-up installation, its questions answered: the backup warning and
 // what each project loses.
 void InstallAtStartUp()
@@ -671,16 +680,11 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
 {
     if (std::getenv(RemapKillAt) || std::getenv(InstallLaterFolder))
         return;
-    auto split = [](const std::string& state) {
-        std::vector<std::string> projects;
-        for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
-            projects.push_back(state.substr(start, end - start));
-        return projects;
-    };
     const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("NewOntologyKill.KilledChild",
         RemapKillAt, RemapReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 16, &InstallState,
         [&](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
-            const std::vector<std::string> before = split(whole.before), after = split(whole.after), now = split(left);
+            const std::vector<std::string> before = SplitInstallState(whole.before),
+                                           after = SplitInstallState(whole.after), now = SplitInstallState(left);
             ASSERT_EQ(now.size(), 2u);
             for (std::size_t p = 0; p < 2; ++p)
                 EXPECT_TRUE(now[p] == before[p] || now[p] == after[p]) << InstallProjects[p] << ":\n" << now[p];
@@ -688,7 +692,7 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Ontology.new"));
             EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
         });
-    const std::vector<std::string> after = split(whole.after);
+    const std::vector<std::string> after = SplitInstallState(whole.after);
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].substr(0, 2), "2\n");
     EXPECT_EQ(after[1], after[0]);
@@ -725,18 +729,13 @@ TEST(NewOntologyKillLater, AKillWithARefusingProjectInstallsTheOntologyAndThePro
 {
     if (std::getenv(RefusedInstallKillAt) || std::getenv(InstallLaterFolder) || std::getenv(RemapKillAt))
         return;
-    auto split = [](const std::string& state) {
-        std::vector<std::string> projects;
-        for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
-            projects.push_back(state.substr(start, end - start));
-        return projects;
-    };
     const char* home = std::getenv("ZARN_HOME");
     const std::string oldHome = home ? home : "";
     const killed_child::WholeChange whole = killed_child::KillAtEachPoint("NewOntologyKill.RefusedChild",
         RefusedInstallKillAt, RefusedInstallReport, 24,
         [&](const killed_child::WholeChange& change, const std::string& folder) {
-            const std::vector<std::string> before = split(change.before), after = split(change.after);
+            const std::vector<std::string> before = SplitInstallState(change.before),
+                                           after = SplitInstallState(change.after);
             ASSERT_EQ(before.size(), 2u);
             ::setenv("ZARN_HOME", folder.c_str(), 1);
             InstallQuietly();
@@ -755,7 +754,7 @@ TEST(NewOntologyKillLater, AKillWithARefusingProjectInstallsTheOntologyAndThePro
             CDaoDatabase::ReleaseAllConnections();
             EXPECT_EQ(ProjectState(folder, "Aari.mdb"), ProjectState(folder, "English.mdb"));
         });
-    const std::vector<std::string> before = split(whole.before), after = split(whole.after);
+    const std::vector<std::string> before = SplitInstallState(whole.before), after = SplitInstallState(whole.after);
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].substr(0, 2), "2\n");
     EXPECT_EQ(after[1], before[1]);

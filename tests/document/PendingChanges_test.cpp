@@ -379,6 +379,69 @@ TEST(PendingRefusalKill, AKillAnywhereLeavesTheRefusingProjectPendingAndItIsComp
     SetCurrentDirectory(oldFolder);
 }
 
+constexpr const char* RefusedSortKillAt = "ZARN_TEST_REFUSED_SORT_KILL_AT";
+constexpr const char* RefusedSortReport = "ZARN_TEST_REFUSED_SORT_REPORT";
+
+// The child's half (the parent's below): Sort All Words with English open
+// while Aari refuses every write of its noun mappings ("wife" spelt "wyfe",
+// so that the sort moves it after "woman").
+TEST(PendingRefusalKill, SortChild)
+{
+    if (!std::getenv(RefusedSortKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::LabelNounMappings(dir);
+    RefuseNounMappings(dir + "/Aari.mdb");
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    doc.LoadAlphabet(FALSE);
+    CCollectedMessages batch;
+    killed_child::RunWatchedEverywhere(
+        RefusedSortKillAt, RefusedSortReport, dir,
+        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        [&] { doc.SortSourceLexicon(); });
+}
+
+// The same for a sort: after every kill and the next start the ontology and
+// English stand together and Aari keeps its old rows; once it takes changes,
+// opening it brings it level.
+TEST(PendingRefusalKill, AKillAnywhereInASortLeavesTheRefusingProjectPendingAndItIsCompletedWhenOpened)
+{
+    if (std::getenv(RefusedSortKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint(
+        "PendingRefusalKill.SortChild", RefusedSortKillAt, RefusedSortReport, 24,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const spanning_kill::Contents before = spanning_kill::Split(change.before);
+            CString opened;
+            StartOn(folder, u"English", &opened);
+            EXPECT_EQ(opened, CString(u"English"));
+            const std::string wrong = spanning_kill::MisplacedMappings(folder, "");
+            EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
+            EXPECT_EQ(spanning_kill::NounMappings(folder, "Aari.mdb"), before.at("Aari.mdb"));
+            AllowNounMappings(folder + "/Aari.mdb");
+            StartOn(folder, u"Aari", &opened);
+            EXPECT_EQ(opened, CString(u"Aari"));
+            EXPECT_EQ(spanning_kill::MisplacedMappings(folder, ""), "");
+            const std::string pending = PendingDatabases(folder);
+            EXPECT_TRUE(pending.empty() || pending == "<cannot read>") << pending;
+            SetCurrentDirectory(oldFolder);
+        });
+    const spanning_kill::Contents before = spanning_kill::Split(whole.before), after = spanning_kill::Split(whole.after);
+    EXPECT_NE(after.at("Ontology.mdb"), before.at("Ontology.mdb"));
+    EXPECT_EQ(after.at("Aari.mdb"), before.at("Aari.mdb"));
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    SetCurrentDirectory(oldFolder);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

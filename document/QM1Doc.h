@@ -945,9 +945,9 @@ public:
     // A whole number of a stored list, as digits with an optional "-" and at
     // most nine digits; FALSE for anything else.
     static BOOL ReadStoredNumber(const CString& text, long& value);
-    // Completes what is pending, then TRUE when the project `language` has
-    // every sound change the others have; otherwise says what it lacks and
-    // FALSE: it is not opened until it has them.
+    // TRUE when the project `language` has every sound change the others
+    // have, what is pending for it completed first; otherwise says what it
+    // lacks and FALSE: it is not opened until it has them.
     BOOL TakePendingChangesBeforeOpening(const CString& language);
     // A sound pending change the project has not taken ("" when none), in
     // words for a message.

@@ -810,6 +810,10 @@ CString CQM1Doc::PendingChangeOfProject(const CString& language)
 
 BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
 {
+    // Only a project something is pending for makes the completion run again
+    // here (whatever opens it runs it as well).
+    if (PendingChangeOfProject(language).IsEmpty())
+        return TRUE;
     CompletePendingChanges();
     const CString lacking = PendingChangeOfProject(language);
     if (lacking.IsEmpty())

@@ -112,7 +112,8 @@ void CSelectTargetLanguage::OnInitialUpdate()
 
 void CSelectTargetLanguage::OpenLanguage(const CString& language)
 {
-    if (!CSelectSyntacticCategoryDlg::IsOpenableProject(language)) {
+    if (!CSelectSyntacticCategoryDlg::IsOpenableProject(language) ||
+        (Document && !Document->TakePendingChangesBeforeOpening(language))) {
         // The list goes back to the project that stays open.
         if (GetSafeHwnd()) {
             LanguageIndex = -1;

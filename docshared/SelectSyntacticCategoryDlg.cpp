@@ -280,6 +280,10 @@ void CSelectSyntacticCategoryDlg::OnOK()
         Text = ListEntry(Selection);
         // An empty list chooses nothing: the language stays as it was.
         if (Document && !Text.IsEmpty() && Text != Document->CurrentLanguage) {
+            // A project still without a change the others have stays closed
+            // (said); the dialog stays for another choice.
+            if (ActivateChosenProject && ActivateProject && !Document->TakePendingChangesBeforeOpening(Text))
+                return;
             Document->WriteCurrentLanguage(Text);
             if (ActivateChosenProject && ActivateProject)
                 ActivateProject(*Document);
@@ -324,7 +328,7 @@ void CSelectSyntacticCategoryDlg::OnBrowse()
     SetCurrentDirectory(folder);
     if (Document && path != Document->CurrentLanguage) {
         // Refused, the dialog stays for another choice.
-        if (!IsOpenableProject(path))
+        if (!IsOpenableProject(path) || !Document->TakePendingChangesBeforeOpening(path))
             return;
         Document->WriteCurrentLanguage(path);
         if (ActivateProject)

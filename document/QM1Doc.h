@@ -905,9 +905,10 @@ public:
     BOOL RunAsOneChange(const CString& database, LPCTSTR failureLeadIn, BOOL undoOnShownFailure,
         const std::function<BOOL()>& change);
     // Brings every project to "Ontology.new"; the current language is kept.
-    // FALSE when a project could not be brought to it (said; it keeps its
-    // old mappings, so the new ontology must not be installed yet).
-    BOOL UpdateAllTargetDatabasesForOntology();
+    // A project that could not be brought to it keeps its old mappings (said).
+    // FALSE when a project could not be updated (said); those are added to
+    // `refused` when given.
+    BOOL UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused = nullptr);
 
     // ---- Changes that span databases ---------------------------------------
     // A change of the ontology (or of a Hebrew or Greek lexicon) that other
@@ -919,7 +920,7 @@ public:
     // row is forgotten once every database has it. Whatever opens a project
     // completes what is pending first, in the order the changes were made.
     struct SpanningChange {
-        CString kind;        // SpanningInsertRow, SpanningPermuteRows or SpanningRenameRules
+        CString kind;        // SpanningInsertRow, SpanningPermuteRows, SpanningRenameRules or SpanningNewOntology
         CString table;       // the table it changes in every other database
         long position = 0;   // a row opened (from 0)
         long category = -1;  // the rules' category, -1 for every category
@@ -930,19 +931,38 @@ public:
     static constexpr const char16_t* SpanningInsertRow = u"InsertRow";
     static constexpr const char16_t* SpanningPermuteRows = u"PermuteRows";
     static constexpr const char16_t* SpanningRenameRules = u"RenameRules";
+    // A new ontology that a project could not take when it was installed:
+    // rowOrder holds how each category's mapping rows follow the concepts
+    // (OntologyRemapText), newName the new ontology's version.
+    static constexpr const char16_t* SpanningNewOntology = u"NewOntology";
     // Writes `first` (writeFirst, which may fill in the change) and every
     // other database in open transactions, then commits `first` with the
     // pending row and each other database with its mark, and forgets what
     // is done. A database without the change's table has nothing to do. A
-    // write that fails undoes everything (FALSE after its message); a kill
-    // leaves what the next CompletePendingChanges finishes.
+    // failure of the first database undoes everything (FALSE after its
+    // message); a project that refuses the change keeps it pending, the rest
+    // take it, and a message names what is left (the ontology refusing a
+    // rule group's rename undoes it). A kill leaves what the next
+    // CompletePendingChanges finishes.
     BOOL RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                            SpanningChange change, const std::vector<CString>& others);
     // Applies whatever is pending in the ontology and the lexicons to every
     // database still without it; TRUE when any database was changed. What
     // cannot be applied now (said) is tried again next time, and no later
-    // change reaches that database before it.
+    // change reaches that database before it. A project away stays pending;
+    // a pending row whose fields do not hold a change that fits its tables
+    // is kept, named once and never applied.
     BOOL CompletePendingChanges();
+    // A whole number of a stored list, as digits with an optional "-" and at
+    // most nine digits; FALSE for anything else.
+    static BOOL ReadStoredNumber(const CString& text, long& value);
+    // TRUE when the project `language` has every sound change the others
+    // have, what is pending for it completed first; otherwise says what it
+    // lacks and FALSE: it is not opened until it has them.
+    BOOL TakePendingChangesBeforeOpening(const CString& language);
+    // A sound pending change the project has not taken ("" when none), in
+    // words for a message.
+    CString PendingChangeOfProject(const CString& language);
     // The rows of a table of the open recordset in a new order: row k gets
     // old row order[k]; a table shorter than the order first gets blank rows.
     // An engine error propagates.
@@ -958,8 +978,8 @@ public:
     BOOL SetOntologyInstallMark(const CString& database, BOOL begun);
 
     // A new ontology ("Ontology.new" in the program folder). The installed
-    // "Ontology.mdb" is replaced only once every project has followed it,
-    // and only by a rename that keeps the old file when it fails.
+    // "Ontology.mdb" is replaced by a rename that keeps the old file when it
+    // fails, once every project has followed it or keeps it pending.
     void CheckForNewOntology(BOOL ask);
     // 0 equal, 1 the project's version is the lower, -1 otherwise.
     int CompareOntologyVersions();
@@ -969,6 +989,34 @@ public:
     // FALSE when the project's update was undone by a failure (said).
     BOOL UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
+    // How one category's mapping rows follow a new ontology: each old
+    // concept's new row (-1 for none), with the names its messages give.
+    struct OntologyCategoryRemap {
+        int category = 0;
+        int newCount = 0;
+        std::vector<int> counterpart;
+        std::vector<CString> names, glosses, newNames, newGlosses;
+    };
+    // The remap of a category from the document's lists (the installed
+    // ontology's concepts) to the new ontology's; FALSE when there is none.
+    BOOL MatchNewOntologyCategory(int category, OntologyCategoryRemap& remap);
+    // The project's mapping rows of the category moved as the remap says
+    // (records: the old rows' mapping records); FALSE after a message.
+    BOOL RemapCategoryMappings(const OntologyCategoryRemap& remap, const std::vector<CString>& records);
+    // Every category's remap as kept in a pending row, and read back (FALSE
+    // for a text that holds no sound remap).
+    static CString OntologyRemapText(const std::vector<OntologyCategoryRemap>& remaps);
+    static BOOL ReadOntologyRemapText(const CString& text, std::vector<OntologyCategoryRemap>& remaps);
+    // A project that could not take the new ontology takes it from its
+    // pending row: every category's rows and the version, in the caller's
+    // transaction; FALSE after a message.
+    BOOL ApplyPendingOntology(const CString& project, const CString& remapText, const CString& version);
+    // The new ontology's pending row for the projects that could not take it
+    // (none: no row), in place of any earlier one; FALSE after a message.
+    BOOL KeepOntologyPendingFor(const std::vector<CString>& projects);
+    BOOL KeepPendingOntologyRow(const CString& database, SpanningChange change, const std::vector<CString>& projects);
+    // The mapping record of the current row of a mapping table.
+    CString ReadMappingRecord(CDaoRecordset& rs, int category);
     void ExportFlaggedConcepts(CString version);
     // Rewrites every concept table of "Ontology.new" with the concepts of the
     // source lists (the project's own in their merged places): name, gloss

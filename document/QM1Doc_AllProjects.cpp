@@ -202,7 +202,7 @@ BOOL CQM1Doc::InsertBlankRow(CDaoRecordset& rs, long position)
     return FALSE;
 }
 
-BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology()
+BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
 {
     const std::vector<CString> projects = FindProjectFiles(TRUE);
     if (projects.empty()) {
@@ -211,13 +211,25 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology()
     }
     // Each project is updated as the current one; the language the person
     // works in comes back afterwards. A project that fails does not stop
-    // the others: they are whole either way, and the next try skips them.
+    // the others: they are whole either way, and it takes the new ontology
+    // later.
     const CString language = CurrentLanguage;
     BOOL all = TRUE;
     for (const CString& file : projects) {
-        CurrentLanguage = file;
-        if (!UpdateTargetDatabaseForOntology())
+        // A project that has not taken an earlier change of the installed
+        // ontology is not in its order: it takes the new one after that.
+        if (!PendingChangeOfProject(file).IsEmpty()) {
             all = FALSE;
+            if (refused)
+                refused->push_back(file);
+            continue;
+        }
+        CurrentLanguage = file;
+        if (!UpdateTargetDatabaseForOntology()) {
+            all = FALSE;
+            if (refused)
+                refused->push_back(file);
+        }
     }
     CurrentLanguage = language;
     return all;

@@ -192,6 +192,16 @@ void CQM1Doc::RunLaunchLoop()
         // version to compare: the load falls back to "English" and says so.
         if (QuitRequested || !AfxFileExists(ProjectDatabaseFile(CurrentLanguage)))
             return;
+        // A project that has not taken a change the others have would show
+        // its mappings beside other concepts: it is not loaded (said), and
+        // the person chooses again.
+        if (!TakePendingChangesBeforeOpening(CurrentLanguage)) {
+            if (ExportLexicalForms) {
+                QuitRequested = TRUE;
+                return;
+            }
+            continue;
+        }
         LoadSourceDatabaseNames();
         if (CompareOntologyVersions() == 0)
             return;

@@ -258,6 +258,22 @@ void CQM1Doc::LoadTargetMappings(int category)
             SourceConceptMappings[category].SetAt(j, CString());
 }
 
+CString CQM1Doc::ReadMappingRecord(CDaoRecordset& rs, int category)
+{
+    static const char16_t* const texts[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status"};
+    static const char16_t* const moreTexts[] = {u"Collocation Correction Rule", u"Comment", u"Comment Fonts"};
+    CString record;
+    for (const char16_t* field : texts)
+        record += ListOf(ReadFieldValue(rs, field)) + u"~!~";
+    const COleVariant breakPoint = ReadFieldValue(rs, u"Expansion Rule BreakPoint");
+    record += breakPoint.IsNumber() ? Decimal(static_cast<int>(breakPoint.ToLong())) : CString(u"0");
+    for (const char16_t* field : moreTexts)
+        record += u"~!~" + ListOf(ReadFieldValue(rs, field));
+    if (category == 1)
+        record += u"~!~" + ListOf(ReadFieldValue(rs, u"Thing-Thing Relationships"));
+    return record;
+}
+
 void CQM1Doc::LoadConceptMappings(int category)
 {
     int n = 0;
@@ -265,21 +281,10 @@ void CQM1Doc::LoadConceptMappings(int category)
     if (!opened)
         return;
     CDaoRecordset& rs = *opened;
-    static const char16_t* const texts[] = {u"Mappings", u"Expansion Rule", u"Expansion Rule Status"};
-    static const char16_t* const moreTexts[] = {u"Collocation Correction Rule", u"Comment", u"Comment Fonts"};
     const int slots = static_cast<int>(SourceConceptMappings[category].GetSize());
     try {
         for (int i = 0; i < n && i < slots && !rs.IsEOF(); ++i) {
-            CString record;
-            for (const char16_t* field : texts)
-                record += ListOf(ReadFieldValue(rs, field)) + u"~!~";
-            const COleVariant breakPoint = ReadFieldValue(rs, u"Expansion Rule BreakPoint");
-            record += breakPoint.IsNumber() ? Decimal(static_cast<int>(breakPoint.ToLong())) : CString(u"0");
-            for (const char16_t* field : moreTexts)
-                record += u"~!~" + ListOf(ReadFieldValue(rs, field));
-            if (category == 1)
-                record += u"~!~" + ListOf(ReadFieldValue(rs, u"Thing-Thing Relationships"));
-            SourceConceptMappings[category].SetAt(i, record);
+            SourceConceptMappings[category].SetAt(i, ReadMappingRecord(rs, category));
             rs.MoveNext();
         }
     } catch (const CDaoException& e) {

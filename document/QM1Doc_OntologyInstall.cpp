@@ -200,10 +200,15 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     OntologyDatabaseName = InstalledOntologyFile;
 
     ReloadSourceLexicons();
-    if (!UpdateAllTargetDatabasesForOntology()) {
-        // A project that kept its old mappings would stand beside the new
-        // ontology's concepts: the new one waits, its installation begun,
-        // and the next start brings the rest of the projects to it.
+    std::vector<CString> refused;
+    UpdateAllTargetDatabasesForOntology(&refused);
+    // The projects that took the new ontology follow it from now on, so it
+    // is installed with them; one that could not take it keeps its old rows
+    // and takes the new ontology from a pending row of it when it can, and
+    // is not opened before. The row is written before the rename, which
+    // makes it the installed ontology's; a repeat of a stopped installation
+    // writes it again for the projects still without it.
+    if (!KeepOntologyPendingFor(refused)) {
         AfxMessageBox(u"The new ontology has not been installed yet, because not every target language database "
                       u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed at "
                       u"the next start.");
@@ -240,8 +245,42 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
         }
     }
 
+    if (installed && !refused.empty()) {
+        CString list;
+        for (std::size_t k = 0; k < refused.size(); ++k)
+            list += (k == 0 ? CString() : k + 1 == refused.size() ? CString(u" and ") : CString(u", ")) + refused[k];
+        CString message;
+        message.Format(u"The new ontology has been installed, but not yet in %s, whose mappings stay as they "
+                       u"were.  It is kept for %s and made when the project can take it; until then the project "
+                       u"cannot be opened.",
+                       list.GetString(), list.GetString());
+        AfxMessageBox(message);
+    }
     CurrentSourceTextType = sourceTextType;
     OntologyDatabaseName = ontologyDatabase;
+}
+
+BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
+{
+    std::vector<OntologyCategoryRemap> remaps;
+    if (!projects.empty()) {
+        // The lists of the installed ontology's own concepts, as each
+        // project's update matched them.
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
+            OntologyCategoryRemap remap;
+            if (MatchNewOntologyCategory(category, remap))
+                remaps.push_back(std::move(remap));
+        }
+        if (remaps.empty())
+            return FALSE;
+    }
+    SpanningChange change;
+    change.kind = SpanningNewOntology;
+    change.table = u"OntologyVersion";
+    change.rowOrder = OntologyRemapText(remaps);
+    change.newName = ReadOntologyVersion(NewOntologyFile);
+    return KeepPendingOntologyRow(NewOntologyFile, change, projects);
 }
 
 int CQM1Doc::CompareOntologyVersions()
@@ -327,43 +366,66 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
 
 void CQM1Doc::ApplyNewOntologyToCategory(int category)
 {
+    OntologyCategoryRemap remap;
+    if (!MatchNewOntologyCategory(category, remap))
+        return;
+    std::vector<CString> records;
+    for (std::size_t i = 0; i < remap.names.size(); ++i)
+        records.push_back(static_cast<INT_PTR>(i) < SourceConceptMappings[category].GetSize()
+                              ? SourceConceptMappings[category][static_cast<int>(i)]
+                              : CString());
+    RemapCategoryMappings(remap, records);
+}
+
+BOOL CQM1Doc::MatchNewOntologyCategory(int category, OntologyCategoryRemap& remap)
+{
+    remap = OntologyCategoryRemap();
+    remap.category = category;
     const CString table = GetSourceConceptTableName(category);
     if (table.IsEmpty())
-        return;
+        return FALSE;
     const int oldCount = std::min({LoadSourceLexiconTable(category, 0), GetSourceConceptCount(category),
                                    static_cast<int>(SourceConceptNames[category].GetSize())});
-    std::vector<CString> names, glosses, records;
     for (int i = 0; i < oldCount; ++i) {
-        names.push_back(SourceConceptNames[category][i]);
-        glosses.push_back(SourceConceptGlosses[category][i]);
-        records.push_back(i < SourceConceptMappings[category].GetSize() ? SourceConceptMappings[category][i]
-                                                                         : CString());
+        remap.names.push_back(SourceConceptNames[category][i]);
+        remap.glosses.push_back(SourceConceptGlosses[category][i]);
     }
-
-    std::vector<CString> newNames, newGlosses;
     if (!OpenDatabase(NewOntologyFile) || !TableExists(table) ||
         !OpenQueryRecordset(table, u"SELECT * FROM " + table))
-        return;
+        return FALSE;
     try {
         for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            newNames.push_back(TextOf(rs.GetFieldValue(u"Roots")));
-            newGlosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
+            remap.newNames.push_back(TextOf(rs.GetFieldValue(u"Roots")));
+            remap.newGlosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
         }
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't open recordset--Exception: ", e);
         CloseRecordset();
-        return;
+        return FALSE;
     }
-    const int newCount = static_cast<int>(newNames.size());
-    if (newCount == 0)
-        return;
+    remap.newCount = static_cast<int>(remap.newNames.size());
+    if (remap.newCount == 0)
+        return FALSE;
+    remap.counterpart = MatchConcepts(remap.names, remap.glosses, remap.newNames, remap.newGlosses);
+    return TRUE;
+}
+
+BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const std::vector<CString>& records)
+{
+    const int category = remap.category;
+    const CString table = GetSourceConceptTableName(category);
+    const int oldCount = static_cast<int>(std::min(remap.counterpart.size(), records.size()));
+    const int newCount = remap.newCount;
+    const std::vector<CString>& names = remap.names;
+    const std::vector<CString>& glosses = remap.glosses;
+    const std::vector<CString>& newNames = remap.newNames;
+    const std::vector<CString>& newGlosses = remap.newGlosses;
 
     CString title;
     title.Format(u"Updating %s %s ...", CurrentLanguage.GetString(), table.GetString());
     CProgressDlg progress;
     progress.Create();
     progress.SetTitle(title);
-    const std::vector<int> counterpart = MatchConcepts(names, glosses, newNames, newGlosses);
     std::vector<CString> carried(newCount);
     std::vector<int> carriedFrom(newCount, -1);
     CString report;
@@ -374,8 +436,8 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
     };
     for (int i = 0; i < oldCount; ++i) {
         progress.SetPos(i * 100 / oldCount);
-        const int k = counterpart[i];
-        if (k < 0) {
+        const int k = remap.counterpart[i];
+        if (k < 0 || k >= newCount) {
             // Only the loss of what a person entered is worth a word.
             if (MappingRecordHasData(records[i])) {
                 CString sentence;
@@ -410,7 +472,7 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
 
     const CString mappingTable = GetSourceCategorySingularName(category) + u"_Mappings_English";
     if (!OpenDatabase(CurrentLanguage) || !TableExists(mappingTable) || !OpenTableRecordset(mappingTable))
-        return;
+        return TRUE;  // a project without the table has nothing to follow
     CDaoRecordset& rs = *CurrentRecordset;
     try {
         for (long rows = rs.GetRecordCount(); rows < newCount; ++rows) {
@@ -422,11 +484,11 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
             rs.CancelUpdate();
         ShowEngineError(u"Couldn't add a new record--Exception: ", e);
         CloseRecordset();
-        return;
+        return FALSE;
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
         CloseRecordset();
-        return;
+        return FALSE;
     }
     std::vector<BOOL> present;
     for (const char16_t* column : MappingColumns)
@@ -462,7 +524,123 @@ void CQM1Doc::ApplyNewOntologyToCategory(int category)
             rs.CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         CloseRecordset();
+        return FALSE;
     }
+    return TRUE;
+}
+
+namespace {
+
+// A name as one field of a remap's line: its tabs and line ends are only
+// ever shown in messages, so they become blanks.
+CString RemapField(CString text)
+{
+    text.Replace(u"\t", u" ");
+    text.Replace(u"\r", u" ");
+    text.Replace(u"\n", u" ");
+    return text;
+}
+
+CString Number(long value) { return CString::FromUtf8(std::to_string(value)); }
+
+}  // namespace
+
+// Each category as a line "#category<TAB>new rows<TAB>old rows", then a line
+// "new row<TAB>name<TAB>gloss" for each old concept and "name<TAB>gloss" for
+// each new one.
+CString CQM1Doc::OntologyRemapText(const std::vector<OntologyCategoryRemap>& remaps)
+{
+    CString text;
+    for (const OntologyCategoryRemap& remap : remaps) {
+        const std::size_t old = std::min({remap.counterpart.size(), remap.names.size(), remap.glosses.size()});
+        const std::size_t added = std::min(remap.newNames.size(), remap.newGlosses.size());
+        text += u"#" + Number(remap.category) + u"\t" + Number(static_cast<long>(added)) + u"\t" +
+                Number(static_cast<long>(old)) + u"\n";
+        for (std::size_t i = 0; i < old; ++i)
+            text += Number(remap.counterpart[i]) + u"\t" + RemapField(remap.names[i]) + u"\t" +
+                    RemapField(remap.glosses[i]) + u"\n";
+        for (std::size_t j = 0; j < added; ++j)
+            text += RemapField(remap.newNames[j]) + u"\t" + RemapField(remap.newGlosses[j]) + u"\n";
+    }
+    return text;
+}
+
+BOOL CQM1Doc::ReadOntologyRemapText(const CString& text, std::vector<OntologyCategoryRemap>& remaps)
+{
+    remaps.clear();
+    std::vector<CString> lines = SplitAt(text, u"\n");
+    if (!lines.empty() && lines.back().IsEmpty())
+        lines.pop_back();
+    std::vector<bool> seen(SourceCategoryCount + 1, false);
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::vector<CString> head = SplitAt(lines[at++], u"\t");
+        long category = 0, added = 0, old = 0;
+        if (head.size() != 3 || head[0].Left(1) != u"#" || !ReadStoredNumber(head[0].Mid(1), category) ||
+            !ReadStoredNumber(head[1], added) || !ReadStoredNumber(head[2], old) || category < 1 ||
+            category > SourceCategoryCount || seen[static_cast<std::size_t>(category)] || added < 1 || old < 0 ||
+            lines.size() - at < static_cast<std::size_t>(old + added))
+            return FALSE;
+        seen[static_cast<std::size_t>(category)] = true;
+        OntologyCategoryRemap remap;
+        remap.category = static_cast<int>(category);
+        remap.newCount = static_cast<int>(added);
+        for (long i = 0; i < old; ++i) {
+            const std::vector<CString> fields = SplitAt(lines[at++], u"\t");
+            long k = 0;
+            if (fields.size() != 3 || !ReadStoredNumber(fields[0], k) || k < -1 || k >= added)
+                return FALSE;
+            remap.counterpart.push_back(static_cast<int>(k));
+            remap.names.push_back(fields[1]);
+            remap.glosses.push_back(fields[2]);
+        }
+        for (long j = 0; j < added; ++j) {
+            const std::vector<CString> fields = SplitAt(lines[at++], u"\t");
+            if (fields.size() != 2)
+                return FALSE;
+            remap.newNames.push_back(fields[0]);
+            remap.newGlosses.push_back(fields[1]);
+        }
+        remaps.push_back(std::move(remap));
+    }
+    return !remaps.empty();
+}
+
+BOOL CQM1Doc::ApplyPendingOntology(const CString& project, const CString& remapText, const CString& version)
+{
+    std::vector<OntologyCategoryRemap> remaps;
+    if (!ReadOntologyRemapText(remapText, remaps))
+        return FALSE;
+    // The project is the current one while its rows move (the routines and
+    // their messages name it); the language the person works in comes back.
+    const CString language = CurrentLanguage;
+    CurrentLanguage = project;
+    const int failures = EngineFailuresShown;
+    BOOL done = TRUE;
+    for (const OntologyCategoryRemap& remap : remaps) {
+        const CString table = GetSourceCategorySingularName(remap.category) + u"_Mappings_English";
+        std::vector<CString> records;
+        if (!OpenDatabase(project) || !TableExists(table) || !OpenTableRecordset(table))
+            continue;
+        try {
+            for (CDaoRecordset& rs = *CurrentRecordset;
+                 !rs.IsEOF() && records.size() < remap.counterpart.size(); rs.MoveNext())
+                records.push_back(ReadMappingRecord(rs, remap.category));
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't open recordset--Exception: ", e);
+            done = FALSE;
+            break;
+        }
+        CloseRecordset();
+        records.resize(remap.counterpart.size());
+        if (!RemapCategoryMappings(remap, records)) {
+            done = FALSE;
+            break;
+        }
+    }
+    if (done)
+        SetProjectOntologyVersion(version);
+    CurrentLanguage = language;
+    return done && EngineFailuresShown == failures;
 }
 
 void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)

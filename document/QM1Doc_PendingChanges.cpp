@@ -193,13 +193,54 @@ void AddMark(CDaoDatabase& db, const CString& source, const CString& token, cons
     rs.Update();
 }
 
+// A row number written as digits only; FALSE for anything else (a sign, a
+// blank, a letter, or a number too large for any table).
+bool ReadRowNumber(const CString& text, long& value)
+{
+    return text.Left(1) != u"-" && CQM1Doc::ReadStoredNumber(text, value);
+}
+
+// The old row of each new row; FALSE when an item is no row number.
+bool ReadOrder(const CString& text, std::vector<int>& order)
+{
+    order.clear();
+    for (const CString& item : SplitAt(text, u",")) {
+        long row = 0;
+        if (!ReadRowNumber(item, row))
+            return false;
+        order.push_back(static_cast<int>(row));
+    }
+    return true;
+}
+
 std::vector<int> OrderOf(const CString& text)
 {
     std::vector<int> order;
-    for (const CString& item : SplitAt(text, u","))
-        if (!item.IsEmpty())
-            order.push_back(static_cast<int>(std::strtol(item.ToUtf8().c_str(), nullptr, 10)));
+    ReadOrder(text, order);
     return order;
+}
+
+// TRUE when each of the rows 0 .. n-1 stands exactly once.
+bool IsRowPermutation(const std::vector<int>& order)
+{
+    std::vector<bool> seen(order.size(), false);
+    for (const int row : order) {
+        if (row < 0 || static_cast<std::size_t>(row) >= order.size() || seen[static_cast<std::size_t>(row)])
+            return false;
+        seen[static_cast<std::size_t>(row)] = true;
+    }
+    return true;
+}
+
+// The category whose mapping table (of any source language) the name is, 0
+// for a name that is no mapping table.
+int MappingTableCategory(const CString& table)
+{
+    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
+        for (const char16_t* language : {u"English", u"Hebrew", u"Greek"})
+            if (table.CompareNoCase(CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language) == 0)
+                return category;
+    return 0;
 }
 
 // One open transaction of a database the change reaches.
@@ -227,7 +268,7 @@ namespace {
 // The change made to the open database of the document, in its transaction,
 // with its mark; FALSE after a message.
 BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
-                         const std::set<CString>& pending)
+                         const std::set<CString>& pending, const CString& target)
 {
     try {
         if (change.kind == CQM1Doc::SpanningInsertRow) {
@@ -240,6 +281,11 @@ BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::Spa
         } else if (change.kind == CQM1Doc::SpanningRenameRules) {
             if (!doc.RenameRulesOfGroup(change.table, change.category, change.oldName, change.newName))
                 return FALSE;
+        } else if (change.kind == CQM1Doc::SpanningNewOntology) {
+            if (!doc.ApplyPendingOntology(target, change.rowOrder, change.newName) || !doc.OpenDatabase(target))
+                return FALSE;
+        } else {
+            return FALSE;
         }
         doc.CloseRecordset();
         AddMark(*doc.CurrentDatabase, source, change.token, pending);
@@ -282,7 +328,152 @@ CString EarlierMappingTable(const CString& source, int category)
     return singular + u"_Mappings_English";
 }
 
+// A pending row as it is stored.
+struct PendingRow {
+    CQM1Doc::SpanningChange change;
+    std::vector<PendingTarget> targets;
+};
+
+// Every row of the open database's pending table, in the order the changes
+// were made; an engine error propagates.
+std::vector<PendingRow> ReadPendingRows(CDaoDatabase& db)
+{
+    std::vector<PendingRow> rows;
+    if (!HasTable(db, PendingTable))
+        return rows;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, PendingTable);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        PendingRow p;
+        p.change.token = TextOf(rs.GetFieldValue(u"Token"));
+        p.change.kind = TextOf(rs.GetFieldValue(u"Kind"));
+        p.change.table = TextOf(rs.GetFieldValue(u"TableName"));
+        const COleVariant position = rs.GetFieldValue(u"Position");
+        p.change.position = position.IsNumber() ? position.ToLong() : -1;
+        const COleVariant category = rs.GetFieldValue(u"Category");
+        p.change.category = category.IsNumber() ? category.ToLong() : -1;
+        p.change.rowOrder = TextOf(rs.GetFieldValue(u"RowOrder"));
+        p.change.oldName = TextOf(rs.GetFieldValue(u"OldName"));
+        p.change.newName = TextOf(rs.GetFieldValue(u"NewName"));
+        p.targets = TargetsOf(TextOf(rs.GetFieldValue(u"Databases")));
+        rows.push_back(std::move(p));
+    }
+    return rows;
+}
+
+bool ProgramFileThere(const CString& file) { return AfxFileExists(AfxResolveNoCase(GetProgramFolder() + file)); }
+
+// The rows of a table of a database of the program folder, -1 when the
+// file or the table is not there; an engine error propagates.
+long RowsOfTable(CQM1Doc& doc, const CString& database, const CString& table)
+{
+    if (table.IsEmpty() || !ProgramFileThere(DatabaseFileName(database)) || !doc.OpenDatabase(database) ||
+        !HasTable(*doc.CurrentDatabase, table))
+        return -1;
+    CDaoRecordset rs(doc.CurrentDatabase.get());
+    rs.Open(dbOpenTable, table);
+    return rs.GetRecordCount();
+}
+
+// Why a pending row cannot be applied as it stands ("" when its fields hold
+// a change that fits its tables): its kind is known, an inserted row lies
+// within the table, an order moves each row of the table exactly once.
+CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p)
+{
+    const CQM1Doc::SpanningChange& c = p.change;
+    CString why;
+    if (c.kind == InstallBegun)
+        return why;
+    if (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows) {
+        const int category = MappingTableCategory(c.table);
+        if (category == 0) {
+            why.Format(u"\"%s\" is no mapping table", c.table.GetString());
+            return why;
+        }
+        // The concept table and every project's mapping table are as long
+        // as the change can reach.
+        long rows = 0;
+        try {
+            rows = std::max(rows, RowsOfTable(doc, source, CQM1Doc::GetSourceConceptTableName(category)));
+            for (const PendingTarget& target : p.targets)
+                rows = std::max(rows, RowsOfTable(doc, target.file, c.table));
+        } catch (const CDaoException&) {
+            // A table that cannot be read is judged by what could be.
+        }
+        if (c.kind == CQM1Doc::SpanningInsertRow) {
+            if (c.position < 0 || c.position > rows)
+                why.Format(u"its new row %ld lies outside %s, which has %ld rows", c.position, c.table.GetString(),
+                           rows);
+            return why;
+        }
+        std::vector<int> order;
+        if (!ReadOrder(c.rowOrder, order) || !IsRowPermutation(order) || static_cast<long>(order.size()) > rows)
+            why.Format(u"its new order of %s does not move each of its rows exactly once", c.table.GetString());
+        return why;
+    }
+    if (c.kind == CQM1Doc::SpanningRenameRules) {
+        if (c.table.IsEmpty() || c.oldName.IsEmpty() || c.newName.IsEmpty())
+            why = u"the rule table or the group's names are missing";
+        return why;
+    }
+    if (c.kind == CQM1Doc::SpanningNewOntology) {
+        std::vector<CQM1Doc::OntologyCategoryRemap> remaps;
+        if (!CQM1Doc::ReadOntologyRemapText(c.rowOrder, remaps) || c.newName.IsEmpty())
+            why = u"the concepts it moves are not those of a new ontology";
+        return why;
+    }
+    why.Format(u"its kind \"%s\" is not known", c.kind.GetString());
+    return why;
+}
+
+CString FileList(const std::vector<CString>& files)
+{
+    CString list;
+    for (std::size_t k = 0; k < files.size(); ++k)
+        list += (k == 0 ? CString() : k + 1 == files.size() ? CString(u" and ") : CString(u", ")) + files[k];
+    return list;
+}
+
+// A damaged row is named once: its mark in the source's marks' table (under
+// a source name no database has) says that it has been.
+const char16_t* const DamageNamed = u"(damaged)";
+
+// The change in words, for a message.
+CString ChangeInWords(const CString& source, const CQM1Doc::SpanningChange& c)
+{
+    CString words;
+    if (c.kind == CQM1Doc::SpanningInsertRow)
+        words.Format(u"a concept added to %s (a new row of %s)", source.GetString(), c.table.GetString());
+    else if (c.kind == CQM1Doc::SpanningPermuteRows)
+        words.Format(u"the concepts of %s sorted (a new order of %s)", source.GetString(), c.table.GetString());
+    else if (c.kind == CQM1Doc::SpanningRenameRules)
+        words.Format(u"the rule group \"%s\" renamed \"%s\" in %s", c.oldName.GetString(), c.newName.GetString(),
+                     source.GetString());
+    else if (c.kind == CQM1Doc::SpanningNewOntology)
+        words.Format(u"the new ontology (version %s)", c.newName.GetString());
+    else
+        words.Format(u"a change of the kind \"%s\"", c.kind.GetString());
+    return words;
+}
+
 }  // namespace
+
+BOOL CQM1Doc::ReadStoredNumber(const CString& text, long& value)
+{
+    const bool negative = text.Left(1) == u"-";
+    const CString digits = negative ? text.Mid(1) : text;
+    if (digits.IsEmpty() || digits.GetLength() > 9)
+        return FALSE;
+    value = 0;
+    for (int i = 0; i < digits.GetLength(); ++i) {
+        if (digits[i] < u'0' || digits[i] > u'9')
+            return FALSE;
+        value = value * 10 + (digits[i] - u'0');
+    }
+    if (negative)
+        value = -value;
+    return TRUE;
+}
 
 BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                                 SpanningChange change, const std::vector<CString>& others)
@@ -290,22 +481,40 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
     // What an earlier change left undone comes first; a database it could
     // not reach takes this change after it, through the pending row.
     CompletePendingChanges();
-    std::set<CString> waiting;
     std::set<CString> pending;
+    std::vector<CString> waiting;
     if (OpenDatabase(first) && HasTable(*CurrentDatabase, PendingTable)) {
         try {
-            CDaoRecordset rs(CurrentDatabase.get());
-            rs.Open(dbOpenTable, PendingTable);
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                pending.insert(TextOf(rs.GetFieldValue(u"Token")));
-                for (const PendingTarget& target : TargetsOf(TextOf(rs.GetFieldValue(u"Databases"))))
-                    waiting.insert(DatabaseFileName(target.file).MakeLower());
+            const std::vector<PendingRow> rows = ReadPendingRows(*CurrentDatabase);
+            for (const PendingRow& row : rows) {
+                pending.insert(row.change.token);
+                // A damaged row holds no database back.
+                if (!DamageOf(*this, DatabaseFileName(first), row).IsEmpty())
+                    continue;
+                for (const PendingTarget& target : row.targets)
+                    if (std::none_of(waiting.begin(), waiting.end(),
+                                     [&](const CString& w) { return SameDatabase(w, target.file); }))
+                        waiting.push_back(target.file);
             }
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't read the record--Exception: ", e);
             return FALSE;
         }
     }
+    auto isWaiting = [&](const CString& file) {
+        return std::any_of(waiting.begin(), waiting.end(), [&](const CString& w) { return SameDatabase(w, file); });
+    };
+    // A project that is away waits for its earlier change and then takes
+    // this one, though the walk of the folder did not find it. (A rule group
+    // renamed has one other database, the ontology: when it refuses, the
+    // rename is undone.)
+    const bool toProjects = change.kind == SpanningInsertRow || change.kind == SpanningPermuteRows;
+    std::vector<CString> reached = others;
+    if (toProjects)
+        for (const CString& file : waiting)
+            if (std::none_of(others.begin(), others.end(), [&](const CString& o) { return SameDatabase(o, file); }) &&
+                !ProgramFileThere(DatabaseFileName(file)))
+                reached.push_back(file);
     change.token = NewToken();
     const CString source = DatabaseFileName(first);
     std::vector<OpenChange> open;
@@ -329,22 +538,45 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         return fail();
     std::vector<PendingTarget> listed;
     pending.insert(change.token);
-    for (const CString& other : others) {
-        if (waiting.count(DatabaseFileName(other).MakeLower())) {
+    for (const CString& other : reached) {
+        if (isWaiting(other) || !ProgramFileThere(DatabaseFileName(other))) {
             listed.push_back({other});
             continue;
         }
-        if (!OpenDatabase(other))
-            return fail();
+        // A project that cannot be opened or refuses the change keeps it
+        // pending, as one whose commit fails: the others go on.
+        if (!OpenDatabase(other)) {
+            if (!toProjects)
+                return fail();
+            listed.push_back({other});
+            continue;
+        }
         if (!HasTable(*CurrentDatabase, change.table))
             continue;  // nothing there follows the change
-        std::unique_ptr<CDaoTransaction> transaction = BeginChange(UpdateFailure);
-        if (!transaction)
-            return fail();
-        open.push_back({other, std::move(transaction)});
-        if (!ApplySpanningChange(*this, source, change, pending))
-            return fail();
         listed.push_back({other});
+        std::unique_ptr<CDaoTransaction> transaction = BeginChange(UpdateFailure);
+        if (!transaction) {
+            if (!toProjects)
+                return fail();
+            continue;
+        }
+        if (!ApplySpanningChange(*this, source, change, pending, other)) {
+            if (!toProjects) {
+                open.push_back({other, std::move(transaction)});
+                return fail();
+            }
+            CloseRecordset();
+            CloseTableDef();
+            try {
+                transaction->Rollback();
+            } catch (const CDaoException&) {
+                // The engine ends an unreleased savepoint with the connection.
+            }
+            MarkRulesStale(2);
+            MarkRulesStale(12);
+            continue;
+        }
+        open.push_back({other, std::move(transaction)});
     }
     // The first database keeps what the others still need, in the same
     // transaction as its own change; it commits first.
@@ -390,6 +622,17 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
             }
             return FALSE;
         });
+    if (!left.empty()) {
+        std::vector<CString> files;
+        for (const PendingTarget& target : left)
+            files.push_back(target.file);
+        const CString names = FileList(files);
+        CString message;
+        message.Format(u"The change has been made, but not yet in %s.  It is kept for %s and made when the project "
+                       u"can take it; until then the project cannot be opened.",
+                       names.GetString(), names.GetString());
+        AfxMessageBox(message);
+    }
     return TRUE;
 }
 
@@ -397,7 +640,7 @@ BOOL CQM1Doc::CompletePendingChanges()
 {
     BOOL changed = FALSE;
     for (const CString& source : PendingSources(OntologyDatabaseName)) {
-        if (!AfxFileExists(AfxResolveNoCase(GetProgramFolder() + source)) || !OpenDatabase(source))
+        if (!ProgramFileThere(source) || !OpenDatabase(source))
             continue;
         // Rows an earlier version left become pending changes of their own,
         // in their order, in one change of the source.
@@ -440,48 +683,57 @@ BOOL CQM1Doc::CompletePendingChanges()
         }
         if (!HasTable(*CurrentDatabase, PendingTable))
             continue;
-        struct Pending {
-            SpanningChange change;
-            std::vector<PendingTarget> targets;
-        };
-        std::vector<Pending> rows;
+        std::vector<PendingRow> rows;
         std::set<CString> tokens;
         try {
-            CDaoRecordset rs(CurrentDatabase.get());
-            rs.Open(dbOpenTable, PendingTable);
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                Pending p;
-                p.change.token = TextOf(rs.GetFieldValue(u"Token"));
-                p.change.kind = TextOf(rs.GetFieldValue(u"Kind"));
-                p.change.table = TextOf(rs.GetFieldValue(u"TableName"));
-                p.change.position = rs.GetFieldValue(u"Position").ToLong();
-                p.change.category = rs.GetFieldValue(u"Category").ToLong();
-                p.change.rowOrder = TextOf(rs.GetFieldValue(u"RowOrder"));
-                p.change.oldName = TextOf(rs.GetFieldValue(u"OldName"));
-                p.change.newName = TextOf(rs.GetFieldValue(u"NewName"));
-                p.targets = TargetsOf(TextOf(rs.GetFieldValue(u"Databases")));
-                tokens.insert(p.change.token);
-                rows.push_back(std::move(p));
-            }
+            rows = ReadPendingRows(*CurrentDatabase);
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't read the record--Exception: ", e);
             continue;
         }
+        for (const PendingRow& p : rows)
+            tokens.insert(p.change.token);
         // In the order the changes were made: a later one counts rows with
         // the earlier one's in place. A database that an earlier change could
         // not reach takes no later one before it.
         std::set<CString> blocked;
-        for (Pending& p : rows) {
+        for (PendingRow& p : rows) {
+            // A row that does not hold a change fitting its tables is kept as
+            // it stands and never applied; it is named once.
+            const CString damage = DamageOf(*this, source, p);
+            if (!damage.IsEmpty()) {
+                if (!OpenDatabase(source) || HasMark(*CurrentDatabase, p.change.token))
+                    continue;
+                std::vector<CString> files;
+                for (const PendingTarget& target : p.targets)
+                    files.push_back(target.file);
+                CString message;
+                message.Format(u"A change kept in %s for other databases is damaged and has not been made: %s.  It "
+                               u"is kept as it stands%s%s.",
+                               source.GetString(), damage.GetString(), files.empty() ? u"" : u" for ",
+                               FileList(files).GetString());
+                AfxMessageBox(message);
+                ChangeDatabaseAtOnce(source, [&] {
+                    try {
+                        AddMark(*CurrentDatabase, DamageNamed, p.change.token, tokens);
+                        return TRUE;
+                    } catch (const CDaoException& e) {
+                        ShowEngineError(UpdateFailure, e);
+                    }
+                    return FALSE;
+                });
+                continue;
+            }
             std::vector<PendingTarget> left;
             for (const PendingTarget& target : p.targets) {
                 const CString key = DatabaseFileName(target.file).MakeLower();
-                if (blocked.count(key)) {
+                // A project that is away (moved, on a drive not there) takes
+                // the change when it is back, and no later one before it.
+                if (blocked.count(key) || !ProgramFileThere(DatabaseFileName(target.file))) {
+                    blocked.insert(key);
                     left.push_back(target);
                     continue;
                 }
-                // A project deleted since has nothing to follow.
-                if (!AfxFileExists(AfxResolveNoCase(GetProgramFolder() + DatabaseFileName(target.file))))
-                    continue;
                 if (!OpenDatabase(target.file)) {
                     blocked.insert(key);
                     left.push_back(target);
@@ -506,7 +758,7 @@ BOOL CQM1Doc::CompletePendingChanges()
                         ShowEngineError(UpdateFailure, e);
                         return FALSE;
                     }
-                    applied = ApplySpanningChange(*this, source, p.change, tokens);
+                    applied = ApplySpanningChange(*this, source, p.change, tokens, target.file);
                     return applied;
                 });
                 if (!done) {
@@ -534,6 +786,46 @@ BOOL CQM1Doc::CompletePendingChanges()
     return changed;
 }
 
+CString CQM1Doc::PendingChangeOfProject(const CString& language)
+{
+    const CString file = ProjectDatabaseFile(language);
+    for (const CString& source : PendingSources(OntologyDatabaseName)) {
+        if (!ProgramFileThere(source) || !OpenDatabase(source))
+            continue;
+        try {
+            for (const PendingRow& row : ReadPendingRows(*CurrentDatabase)) {
+                const bool listed = std::any_of(row.targets.begin(), row.targets.end(), [&](const PendingTarget& t) {
+                    return ProjectDatabaseFile(DatabaseFileName(t.file)).CompareNoCase(file) == 0;
+                });
+                if (listed && DamageOf(*this, source, row).IsEmpty())
+                    return ChangeInWords(source, row.change);
+            }
+        } catch (const CDaoException&) {
+            // A pending table that cannot be read holds nothing back here;
+            // its completion says why.
+        }
+    }
+    return CString();
+}
+
+BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
+{
+    // Only a project something is pending for makes the completion run again
+    // here (whatever opens it runs it as well).
+    if (PendingChangeOfProject(language).IsEmpty())
+        return TRUE;
+    CompletePendingChanges();
+    const CString lacking = PendingChangeOfProject(language);
+    if (lacking.IsEmpty())
+        return TRUE;
+    CString message;
+    message.Format(u"%s cannot be opened yet: it has not taken %s, which the other projects have, and without it "
+                   u"its mappings would stand beside other concepts.  The change is made as soon as its database "
+                   u"can take it; please choose another project for now.",
+                   language.GetString(), lacking.GetString());
+    AfxMessageBox(message);
+    return FALSE;
+}
 BOOL CQM1Doc::HasOntologyInstallMark(const CString& database)
 {
     if (!AfxFileExists(AfxResolveNoCase(GetProgramFolder() + database)) || !OpenDatabase(database) ||
@@ -566,6 +858,52 @@ BOOL CQM1Doc::SetOntologyInstallMark(const CString& database, BOOL begun)
                 for (; !rs.IsEOF(); rs.MoveNext())
                     rs.Delete();
             }
+            return TRUE;
+        } catch (const CDaoException& e) {
+            ShowEngineError(UpdateFailure, e);
+        }
+        return FALSE;
+    });
+}
+
+BOOL CQM1Doc::KeepPendingOntologyRow(const CString& database, SpanningChange change,
+                                     const std::vector<CString>& projects)
+{
+    // What the installed ontology still keeps for projects goes with the new
+    // one, before its own row: the file it is kept in is about to be replaced.
+    std::vector<PendingRow> carried;
+    if (ProgramFileThere(u"Ontology.mdb") && OpenDatabase(u"Ontology.mdb")) {
+        try {
+            for (PendingRow& row : ReadPendingRows(*CurrentDatabase))
+                if (row.change.kind != InstallBegun && !row.targets.empty())
+                    carried.push_back(std::move(row));
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't read the record--Exception: ", e);
+            return FALSE;
+        }
+    }
+    return ChangeDatabaseAtOnce(database, [&] {
+        try {
+            std::set<CString> present;
+            for (const PendingRow& row : ReadPendingRows(*CurrentDatabase))
+                present.insert(row.change.token);
+            for (const PendingRow& row : carried)
+                if (!present.count(row.change.token))
+                    AddPendingRow(*CurrentDatabase, row.change, row.targets);
+            if (HasTable(*CurrentDatabase, PendingTable)) {
+                CDaoRecordset rs(CurrentDatabase.get());
+                rs.Open(dbOpenDynaset, u"SELECT * FROM PendingChanges WHERE Kind=? AND NewName=?",
+                        {COleVariant(CString(SpanningNewOntology)), COleVariant(change.newName)});
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    rs.Delete();
+            }
+            if (projects.empty())
+                return TRUE;
+            std::vector<PendingTarget> targets;
+            for (const CString& project : projects)
+                targets.push_back({project});
+            change.token = NewToken();
+            AddPendingRow(*CurrentDatabase, change, targets);
             return TRUE;
         } catch (const CDaoException& e) {
             ShowEngineError(UpdateFailure, e);

@@ -440,6 +440,14 @@ int CQM1Doc::SortExpressions(BOOL byExpression, int count)
 
 void CQM1Doc::PermuteTableRows(CDaoRecordset& rs, const std::vector<int>& order)
 {
+    // Only an order that moves each row exactly once is applied: any other
+    // would write one row over another.
+    std::vector<bool> seen(order.size(), false);
+    for (const int row : order) {
+        if (row < 0 || static_cast<std::size_t>(row) >= order.size() || seen[static_cast<std::size_t>(row)])
+            return;
+        seen[static_cast<std::size_t>(row)] = true;
+    }
     // A mapping table shorter than the concept table gets the empty rows of
     // the concepts it lacks, so that every row moves.
     for (long rows = rs.GetRecordCount(); rows < static_cast<long>(order.size()); ++rows) {

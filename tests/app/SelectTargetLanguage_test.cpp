@@ -150,6 +150,49 @@ TEST_F(SelectTargetLanguageTest, ANewProjectIsMadeActivatedAndLeftForTheOldOneAg
     EXPECT_TRUE(m_script.MessageTexts().size() == 1) << m_script.MessageTexts().size();
 }
 
+// A project that has not taken a change the others have (here a concept
+// added to the ontology, which its noun mappings refuse) is not switched to:
+// the view says what it lacks and stays with the project open.
+TEST_F(SelectTargetLanguageTest, AProjectWithoutAChangeTheOthersHaveIsNotSwitchedTo)
+{
+    m_folder.CopyBuilt("Sample.mdb", "Aari.mdb");
+    {
+        CDaoDatabase ontology;
+        ontology.Open(m_folder.Path() + u"/Ontology.mdb");
+        ontology.Connection().Execute(
+            u"CREATE TABLE IF NOT EXISTS PendingChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token VARCHAR(64), "
+            u"Kind VARCHAR(50), TableName VARCHAR(255), Position INTEGER, Category INTEGER, RowOrder LONGTEXT, "
+            u"OldName VARCHAR(255), NewName VARCHAR(255), Databases LONGTEXT)");
+        ontology.Connection().Execute(
+            u"INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, Databases) VALUES "
+            u"('for-aari', 'InsertRow', 'Noun_Mappings_English', 0, -1, 'Aari.mdb\n')");
+        ontology.Close();
+        CDaoDatabase aari;
+        aari.Open(m_folder.Path() + u"/Aari.mdb");
+        RefuseChanges(aari, u"Noun_Mappings_English");
+        aari.Close();
+    }
+    // Opening English tries Aari's change first, which it refuses.
+    m_script.AnswerMessageBox(IDOK);
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{u"Aari", u"English"}));
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);  // the refusal
+    m_script.AnswerMessageBox(IDOK);
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    ASSERT_EQ(m_script.MessageTexts().size(), 2u);
+    EXPECT_NE(m_script.MessageTexts()[0].Find(u"refused by the test"), -1);
+    EXPECT_EQ(m_script.MessageTexts()[1],
+              CString(u"Aari cannot be opened yet: it has not taken a concept added to Ontology.mdb (a new row of "
+                      u"Noun_Mappings_English), which the other projects have, and without it its mappings would "
+                      u"stand beside other concepts.  The change is made as soon as its database can take it; please "
+                      u"choose another project for now."));
+    EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+    EXPECT_EQ(SettingsFileLanguage(), u"English");
+    EXPECT_EQ(view->LanguageIndex, 1);
+}
+
 TEST_F(SelectTargetLanguageTest, ANameThatIsNoPlainNewFileIsRefusedAndNothingIsCopied)
 {
     const CString badCharacters = u"The name of a language may not contain \"/\", \":\", \"..\" or control characters, "

@@ -592,8 +592,12 @@ TEST(ConceptInsertionAcrossProjects, AProjectThatCannotTakeAChangeTakesItAndTheL
     }
     CDaoDatabase::ReleaseAllConnections();
     ASSERT_FALSE(said.empty());
+    // The engine's refusals, and each change naming the project left without it.
     for (const CString& text : said)
-        EXPECT_NE(text.Find(u"refused"), -1) << text.ToUtf8();
+        EXPECT_TRUE(text.Find(u"refused") != -1 ||
+                    text == u"The change has been made, but not yet in Aari.mdb.  It is kept for Aari.mdb and made "
+                            u"when the project can take it; until then the project cannot be opened.")
+            << text.ToUtf8();
     // English took both; Aari neither, for now.
     EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(left, "Aari.mdb")).size(), 22u);
     for (const char* change : triggers)

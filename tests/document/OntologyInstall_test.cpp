@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
 #include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
@@ -327,59 +330,96 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
 }
 
-// A project whose update fails keeps its old mappings: the new ontology is
-// then not installed, since that project would stand beside its concepts,
-// and the next start finishes the installation begun.
-TEST_F(NewOntology, AProjectThatCannotBeUpdatedKeepsTheOldOntologyUntilTheNextStartUpdatesIt)
+const CString NotInstalledYet =
+    u"The new ontology has not been installed yet, because not every target language database could be updated.  "
+    u"Your Ontology.mdb has not been changed; the update will be completed at the next start.";
+
+// Every message of a step, answered as their first button answers them.
+std::vector<CString> Said(const std::function<void()>& step)
 {
+    CCollectedMessages batch;
+    step();
+    return batch.Texts();
+}
+
+bool Holds(const std::vector<CString>& texts, const CString& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A project that refuses the new ontology does not hold it back: the
+// ontology is installed with the projects that took it, and the refusing
+// one keeps its old rows and version (beside nothing: it is not opened)
+// until it can take it, then takes the same rows as the others. No start
+// asks or says again that the ontology is not installed.
+TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedBefore)
+{
+    folder.Write(Project("Aari.mdb", "1", false, NounMappings));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     const std::vector<CString> before = Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"});
-    {
-        CDaoDatabase english;
-        english.Open(folder.Path() + u"/English.mdb");
-        RefuseChanges(english, u"Noun_Mappings_English");
-        english.Close();
-    }
+    RefuseChangesOf(folder.Path() + u"/English.mdb", u"Noun_Mappings_English");
+    const CString refusedMessage =
+        u"The new ontology has been installed, but not yet in English.mdb, whose mappings stay as they were.  It is "
+        u"kept for English.mdb and made when the project can take it; until then the project cannot be opened.";
+    const CString notOpened =
+        u"English cannot be opened yet: it has not taken the new ontology (version 2), which the other projects "
+        u"have, and without it its mappings would stand beside other concepts.  The change is made as soon as its "
+        u"database can take it; please choose another project for now.";
     {
         CTestScript script;
-        script.AnswerMessageBox(BackupWarning, IDOK);
-        // What English.mdb would lose, the engine's refusal, the ontology not installed.
-        for (int i = 0; i < 3; ++i)
-            script.AnswerMessageBox(IDOK);
         CQM1Doc doc;
-        doc.CheckForNewOntology(FALSE);
-        ASSERT_EQ(script.MessageTexts().size(), 4u);
-        EXPECT_EQ(script.MessageTexts().back(),
-                  CString(u"The new ontology has not been installed yet, because not every target language database "
-                          u"could be updated.  Your Ontology.mdb has not been changed; the update will be completed "
-                          u"at the next start."));
+        const std::vector<CString> said = Said([&] { doc.CheckForNewOntology(FALSE); });
+        EXPECT_TRUE(Holds(said, refusedMessage));
+        EXPECT_FALSE(Holds(said, NotInstalledYet));
+        CDaoDatabase::ReleaseAllConnections();
+    }
+    const std::vector<CString> moved = Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
+    EXPECT_EQ(moved, (std::vector<CString>{u"", u"m-day", u"m-land1", u"", u"m-man", u""}));
+    EXPECT_EQ(FirstVersion(folder, u"Aari.mdb"), CString(u"2"));
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
+    EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
+    EXPECT_FALSE(Exists(folder, "Ontology.new"));
+    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
+
+    // The next start while it still refuses: nothing is asked or installed
+    // again, and the project is not opened.
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        doc.CheckForNewOntology(TRUE);
+        EXPECT_TRUE(script.Messages().empty());
+        BOOL opened = TRUE;
+        const std::vector<CString> said = Said([&] { opened = doc.TakePendingChangesBeforeOpening(u"English"); });
+        EXPECT_FALSE(opened);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), notOpened);
+        // The other project opens (the refusing one is tried again first).
+        Said([&] { opened = doc.TakePendingChangesBeforeOpening(u"Aari"); });
+        EXPECT_TRUE(opened);
         CDaoDatabase::ReleaseAllConnections();
     }
     EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
-    EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
-    EXPECT_TRUE(Exists(folder, "Ontology.new"));
-    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"1"));
 
-    // Once the project takes changes again, the next start completes the
-    // installation without asking again whether to make it.
-    {
-        CDaoDatabase english;
-        english.Open(folder.Path() + u"/English.mdb");
-        for (const char16_t* change : {u"INSERT", u"UPDATE", u"DELETE"})
-            english.Connection().Execute((CString(u"DROP TRIGGER \"refuse_Noun_Mappings_English_") + change + u"\"").str());
-        english.Close();
-    }
+    // Once it takes changes again, opening it gives it the new ontology first:
+    // its rows as the other project's, with what it lost said.
+    AllowChangesOf(folder.Path() + u"/English.mdb", u"Noun_Mappings_English");
     {
         CTestScript script;
-        script.AnswerMessageBox(IDOK);  // what English.mdb lost
+        script.AnswerMessageBox(u"English.mdb:\n\n" + RemovedLand + u"\n\n" + RemovedSeed, IDOK);
         CQM1Doc doc;
-        doc.CheckForNewOntology(TRUE);
+        EXPECT_TRUE(doc.TakePendingChangesBeforeOpening(u"English"));
         EXPECT_EQ(script.MessageTexts().size(), 1u);
         CDaoDatabase::ReleaseAllConnections();
     }
+    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English",
+                   {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
+                    u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}),
+              Rows(folder, u"Aari.mdb", u"Noun_Mappings_English",
+                   {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
+                    u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}));
     EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"2"));
-    EXPECT_FALSE(Exists(folder, "Ontology.new"));
-    EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
+    EXPECT_EQ(killed_child::Query(folder.Path().ToUtf8() + "/Ontology.mdb", "SELECT count(*) FROM PendingChanges"),
+              "0\n");
 }
 
 TEST_F(NewOntology, AMasterCopyReplacesTheNewOntologyOnlyWhenItsConceptsStandInTheSameOrder)
@@ -580,6 +620,15 @@ std::string InstallState(const std::string& folder)
     return state;
 }
 
+// Each project's part of an InstallState.
+std::vector<std::string> SplitInstallState(const std::string& state)
+{
+    std::vector<std::string> projects;
+    for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
+        projects.push_back(state.substr(start, end - start));
+    return projects;
+}
+
 // The start-up installation, its questions answered: the backup warning and
 // what each project loses.
 void InstallAtStartUp()
@@ -631,16 +680,11 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
 {
     if (std::getenv(RemapKillAt) || std::getenv(InstallLaterFolder))
         return;
-    auto split = [](const std::string& state) {
-        std::vector<std::string> projects;
-        for (std::size_t start = 0, end; (end = state.find("=====\n", start)) != std::string::npos; start = end + 6)
-            projects.push_back(state.substr(start, end - start));
-        return projects;
-    };
     const killed_child::WholeChange whole = killed_child::ExpectCompletedLater("NewOntologyKill.KilledChild",
         RemapKillAt, RemapReport, "NewOntologyKillLater.LaterRunChild", InstallLaterFolder, 16, &InstallState,
         [&](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
-            const std::vector<std::string> before = split(whole.before), after = split(whole.after), now = split(left);
+            const std::vector<std::string> before = SplitInstallState(whole.before),
+                                           after = SplitInstallState(whole.after), now = SplitInstallState(left);
             ASSERT_EQ(now.size(), 2u);
             for (std::size_t p = 0; p < 2; ++p)
                 EXPECT_TRUE(now[p] == before[p] || now[p] == after[p]) << InstallProjects[p] << ":\n" << now[p];
@@ -648,10 +692,126 @@ TEST(NewOntologyKillLater, AKillLeavesEachProjectWholeAndTheNextStartInstallsItO
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Ontology.new"));
             EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
         });
-    const std::vector<std::string> after = split(whole.after);
+    const std::vector<std::string> after = SplitInstallState(whole.after);
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].substr(0, 2), "2\n");
     EXPECT_EQ(after[1], after[0]);
+}
+
+constexpr const char* RefusedInstallKillAt = "ZARN_TEST_REFUSED_ONTOLOGY_KILL_AT";
+constexpr const char* RefusedInstallReport = "ZARN_TEST_REFUSED_ONTOLOGY_REPORT";
+
+// The installation at start-up with every box answered by its first button.
+void InstallQuietly()
+{
+    CCollectedMessages batch;
+    CQM1Doc doc;
+    doc.CheckForNewOntology(FALSE);
+}
+
+// The child's half (the parent's below): the installation while Aari
+// refuses every write of its noun mappings.
+TEST_F(NewOntologyKill, RefusedChild)
+{
+    if (!std::getenv(RefusedInstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    RefuseChangesOf(folder.Path() + u"/Aari.mdb", u"Noun_Mappings_English");
+    CDaoDatabase::ReleaseAllConnections();
+    killed_child::RunWatchedEverywhere(RefusedInstallKillAt, RefusedInstallReport, folder.Path().ToUtf8(),
+                                       &InstallState, [] { InstallQuietly(); });
+}
+
+// A kill anywhere in an installation that one project refuses, then the
+// next start: the new ontology is installed with the project that took it,
+// the refusing one keeps its old rows and version; once it takes changes
+// again, opening it gives it the rows the other project has.
+TEST(NewOntologyKillLater, AKillWithARefusingProjectInstallsTheOntologyAndTheProjectTakesItWhenOpened)
+{
+    if (std::getenv(RefusedInstallKillAt) || std::getenv(InstallLaterFolder) || std::getenv(RemapKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint("NewOntologyKill.RefusedChild",
+        RefusedInstallKillAt, RefusedInstallReport, 24,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const std::vector<std::string> before = SplitInstallState(change.before),
+                                           after = SplitInstallState(change.after);
+            ASSERT_EQ(before.size(), 2u);
+            ::setenv("ZARN_HOME", folder.c_str(), 1);
+            InstallQuietly();
+            CDaoDatabase::ReleaseAllConnections();
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Ontology.new"));
+            EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
+            EXPECT_EQ(ProjectState(folder, "English.mdb"), after[0]);
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), before[1]);
+            AllowChangesOf(CString::FromUtf8(folder) + u"/Aari.mdb", u"Noun_Mappings_English");
+            CDaoDatabase::ReleaseAllConnections();
+            {
+                CCollectedMessages batch;
+                CQM1Doc doc;
+                EXPECT_TRUE(doc.TakePendingChangesBeforeOpening(u"Aari"));
+            }
+            CDaoDatabase::ReleaseAllConnections();
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), ProjectState(folder, "English.mdb"));
+        });
+    const std::vector<std::string> before = SplitInstallState(whole.before), after = SplitInstallState(whole.after);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].substr(0, 2), "2\n");
+    EXPECT_EQ(after[1], before[1]);
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+}
+
+constexpr const char* PendingOntologyKillAt = "ZARN_TEST_PENDING_ONTOLOGY_KILL_AT";
+constexpr const char* PendingOntologyReport = "ZARN_TEST_PENDING_ONTOLOGY_REPORT";
+
+// The child's half (the parent's below): the ontology installed while Aari
+// refused it, then Aari opened once it takes changes again.
+TEST_F(NewOntologyKill, PendingOntologyChild)
+{
+    if (!std::getenv(PendingOntologyKillAt))
+        GTEST_SKIP() << "run by the test below";
+    RefuseChangesOf(folder.Path() + u"/Aari.mdb", u"Noun_Mappings_English");
+    CDaoDatabase::ReleaseAllConnections();
+    InstallQuietly();
+    CDaoDatabase::ReleaseAllConnections();
+    AllowChangesOf(folder.Path() + u"/Aari.mdb", u"Noun_Mappings_English");
+    CDaoDatabase::ReleaseAllConnections();
+    killed_child::RunWatchedEverywhere(
+        PendingOntologyKillAt, PendingOntologyReport, folder.Path().ToUtf8(),
+        [](const std::string& f) { return ProjectState(f, "Aari.mdb"); },
+        [] {
+            CCollectedMessages batch;
+            CQM1Doc doc;
+            doc.TakePendingChangesBeforeOpening(u"Aari");
+        });
+}
+
+// A kill anywhere while a project takes the new ontology from its pending row
+// leaves it with its old rows and version or with the new ones; opening it
+// again then gives it the rows the other project has, once.
+TEST(NewOntologyKillLater, AKillWhileAProjectTakesThePendingOntologyLeavesItWholeAndOpeningItCompletesIt)
+{
+    if (std::getenv(PendingOntologyKillAt) || std::getenv(RefusedInstallKillAt) || std::getenv(InstallLaterFolder) ||
+        std::getenv(RemapKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    killed_child::KillAtEachPoint("NewOntologyKill.PendingOntologyChild", PendingOntologyKillAt,
+        PendingOntologyReport, 24, [&](const killed_child::WholeChange& whole, const std::string& folder) {
+            const std::string left = ProjectState(folder, "Aari.mdb");
+            EXPECT_TRUE(left == whole.before || left == whole.after) << left;
+            ::setenv("ZARN_HOME", folder.c_str(), 1);
+            {
+                CCollectedMessages batch;
+                CQM1Doc doc;
+                EXPECT_TRUE(doc.TakePendingChangesBeforeOpening(u"Aari"));
+            }
+            CDaoDatabase::ReleaseAllConnections();
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), whole.after);
+            EXPECT_EQ(ProjectState(folder, "Aari.mdb"), ProjectState(folder, "English.mdb"));
+            EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT count(*) FROM PendingChanges"), "0\n");
+        });
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
 }
 
 }  // namespace

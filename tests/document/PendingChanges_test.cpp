@@ -1,0 +1,448 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
+#include "resources/ResourceIds.h"
+#include "tests/document/SpanningKill.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+// The gloss and comment dialog of a new concept.
+constexpr UINT NewConceptGlossDialog = 156;
+constexpr int NewConceptGlossBox = 1558;
+
+void AnswerGloss(CTestScript& script, const char16_t* gloss)
+{
+    script.OnDialogOnce(NewConceptGlossDialog, [gloss](CDialog& dlg) {
+        CTestScript::SetText(dlg, NewConceptGlossBox, gloss);
+        CTestScript::Click(dlg, IDOK);
+    });
+}
+
+const char* const RefusedChanges[] = {"INSERT", "UPDATE", "DELETE"};
+
+// A project whose noun mappings refuse every write, or take them again.
+void RefuseNounMappings(const std::string& project)
+{
+    for (const char* change : RefusedChanges)
+        spanning_kill::Execute(project, ("CREATE TRIGGER refuse_nouns_" + std::string(change) + " BEFORE " + change +
+                                         " ON Noun_Mappings_English BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                            .c_str());
+}
+void AllowNounMappings(const std::string& project)
+{
+    for (const char* change : RefusedChanges)
+        spanning_kill::Execute(project, ("DROP TRIGGER refuse_nouns_" + std::string(change)).c_str());
+}
+
+std::string PendingDatabases(const std::string& folder)
+{
+    return killed_child::Query(folder + "/Ontology.mdb", "SELECT Kind || ':' || Databases FROM PendingChanges");
+}
+
+const CString AariLeftOut = u"The change has been made, but not yet in Aari.mdb.  It is kept for Aari.mdb and made "
+                            u"when the project can take it; until then the project cannot be opened.";
+
+CString AariNotOpened(const CString& lacking)
+{
+    return u"Aari cannot be opened yet: it has not taken " + lacking +
+           u", which the other projects have, and without it its mappings would stand beside other concepts.  The "
+           u"change is made as soon as its database can take it; please choose another project for now.";
+}
+
+bool Holds(const std::vector<CString>& texts, const CString& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The program started on a folder with `language` as the project last worked
+// in; a launch that refuses it offers the launch dialog again, where the
+// person leaves. The messages of the start, collected.
+std::vector<CString> StartOn(const std::string& folder, const char16_t* language, CString* opened = nullptr)
+{
+    ::setenv("ZARN_HOME", folder.c_str(), 1);
+    SetCurrentDirectory(CString::FromUtf8(folder));
+    CTestScript script;
+    {
+        CQM1Doc writer;
+        writer.WriteCurrentLanguage(language);
+    }
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDOK); });
+    script.OnDialog(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDC_EXIT_PROGRAM); });
+    std::vector<CString> said;
+    {
+        CCollectedMessages batch;
+        const std::unique_ptr<CQM1Doc> doc(CQM1Doc::CreateDocument());
+        if (opened)
+            *opened = doc->QuitRequested ? CString() : doc->CurrentLanguage;
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    return said;
+}
+
+class PendingProjects : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        spanning_kill::MakeDemoFolder(folder);
+        dir = folder.Path().ToUtf8();
+        const char* home = std::getenv("ZARN_HOME");
+        oldHome = home ? home : "";
+        oldFolder = AfxGetCurrentDirectory();
+        SetCurrentDirectory(folder.Path());
+    }
+    void TearDown() override
+    {
+        CDaoDatabase::ReleaseAllConnections();
+        ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+        SetCurrentDirectory(oldFolder);
+    }
+    // "wheat" inserted among the nouns with English open; its messages.
+    std::vector<CString> InsertWheat()
+    {
+        ::setenv("ZARN_HOME", dir.c_str(), 1);
+        SetCurrentDirectory(folder.Path());
+        std::vector<CString> said;
+        {
+            CTestScript script;
+            CQM1Doc doc;
+            spanning_kill::OpenProject(doc);
+            AnswerGloss(script, u"cereal grain");
+            CCollectedMessages batch;
+            doc.InsertSourceConcept(1, u"wheat");
+            said = batch.Texts();
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        return said;
+    }
+    CTestProgramFolder folder;
+    std::string dir, oldHome;
+    CString oldFolder;
+};
+
+// A project that refuses the new row does not stop the insertion: the
+// ontology and the other project take it, the message names the project left
+// out, and that project keeps it pending. It is not opened until it has it
+// (the launch says why and offers the other projects); once it can take it,
+// opening it gives it the row first, so every mapping stands beside its
+// concept.
+TEST_F(PendingProjects, AProjectThatRefusesAnInsertionKeepsItPendingAndIsNotOpenedBeforeItHasIt)
+{
+    const std::string aari = dir + "/Aari.mdb";
+    const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
+    RefuseNounMappings(aari);
+    const std::vector<CString> said = InsertWheat();
+    EXPECT_TRUE(Holds(said, AariLeftOut));
+    EXPECT_NE(spanning_kill::Nouns(dir).find("wheat|cereal grain\n"), std::string::npos);
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
+    EXPECT_EQ(PendingDatabases(dir), "InsertRow:Aari.mdb\n\n");
+    const std::string wrong = spanning_kill::MisplacedMappings(dir, "wheat");
+    EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
+
+    // Refused at the launch, with what it lacks said; nothing of it changed.
+    CString opened;
+    const std::vector<CString> refusedStart = StartOn(dir, u"Aari", &opened);
+    EXPECT_TRUE(opened.IsEmpty());
+    EXPECT_TRUE(Holds(refusedStart,
+                      AariNotOpened(u"a concept added to Ontology.mdb (a new row of Noun_Mappings_English)")));
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
+    // The other project opens.
+    StartOn(dir, u"English", &opened);
+    EXPECT_EQ(opened, CString(u"English"));
+
+    AllowNounMappings(aari);
+    const std::vector<CString> start = StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_TRUE(start.empty()) << start[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    EXPECT_EQ(PendingDatabases(dir), "");
+}
+
+// Sort All Words with a project that refuses the new order: the others are
+// sorted, the refusing one keeps the order pending and takes it once it can.
+TEST_F(PendingProjects, AProjectThatRefusesTheSortKeepsItPendingWhileTheOthersAreSorted)
+{
+    // "wife" becomes "wyfe", which the sort puts after "woman".
+    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::LabelNounMappings(dir);
+    const std::string aari = dir + "/Aari.mdb";
+    const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
+    RefuseNounMappings(aari);
+    std::vector<CString> said;
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        doc.LoadAlphabet(FALSE);
+        CCollectedMessages batch;
+        doc.SortSourceLexicon();
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_TRUE(Holds(said, AariLeftOut));
+    const std::string nouns = spanning_kill::Nouns(dir);
+    EXPECT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
+    EXPECT_EQ(PendingDatabases(dir), "PermuteRows:Aari.mdb\n\n");
+    const std::string wrong = spanning_kill::MisplacedMappings(dir, "");
+    EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
+
+    AllowNounMappings(aari);
+    CString opened;
+    EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+}
+
+// A project that is away at a start (moved, on a drive not there) while a
+// change is pending for it stays in the pending row; back again, it takes
+// the change when it is opened.
+TEST_F(PendingProjects, AProjectAwayAtAStartKeepsWhatIsPendingForItUntilItIsBack)
+{
+    namespace fs = std::filesystem;
+    // As a kill leaves it: the ontology and English have the new concept,
+    // Aari (kept aside as it was) has it pending.
+    const fs::path aari = fs::path(dir) / "Aari.mdb", away = fs::path(dir) / "Aari.away";
+    fs::copy_file(aari, away);
+    InsertWheat();
+    ASSERT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    const std::vector<std::string> nouns = spanning_kill::Lines(spanning_kill::Nouns(dir));
+    const auto wheat = std::find(nouns.begin(), nouns.end(), "wheat|cereal grain");
+    ASSERT_NE(wheat, nouns.end());
+    fs::remove(aari);
+    spanning_kill::Execute(dir + "/Ontology.mdb",
+                           ("INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, Databases) "
+                            "VALUES ('kept-for-aari', 'InsertRow', 'Noun_Mappings_English', " +
+                            std::to_string(wheat - nouns.begin()) + ", -1, 'Aari.mdb\n')")
+                               .c_str());
+
+    CString opened;
+    StartOn(dir, u"English", &opened);
+    EXPECT_EQ(opened, CString(u"English"));
+    EXPECT_EQ(PendingDatabases(dir), "InsertRow:Aari.mdb\n\n");
+
+    fs::rename(away, aari);
+    EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    EXPECT_EQ(PendingDatabases(dir), "");
+}
+
+// A pending row whose fields do not hold a change that fits its tables is
+// never applied nor marked applied: every project keeps its rows, the row is
+// kept, and it is named once, not at every start.
+TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
+{
+    struct Case {
+        const char* kind;
+        const char* table;
+        long position;
+        const char* order;
+        const char* why;
+    } cases[] = {
+        {"PermuteRows", "Noun_Mappings_English", 0, "1,0,99999",
+         "its new order of Noun_Mappings_English does not move each of its rows exactly once"},
+        {"PermuteRows", "Noun_Mappings_English", 0, "0,0,0,0",
+         "its new order of Noun_Mappings_English does not move each of its rows exactly once"},
+        {"PermuteRows", "Noun_Mappings_English", 0, "a,b,c",
+         "its new order of Noun_Mappings_English does not move each of its rows exactly once"},
+        {"PermuteRows", "Noun_Mappings_English", 0, "",
+         "its new order of Noun_Mappings_English does not move each of its rows exactly once"},
+        {"InsertRow", "Noun_Mappings_English", 99999, "",
+         "its new row 99999 lies outside Noun_Mappings_English, which has 22 rows"},
+        {"InsertRow", "Noun_Mappings_English", -5, "",
+         "its new row -5 lies outside Noun_Mappings_English, which has 22 rows"},
+        {"InsertRow", "Properties", 1, "", "\"Properties\" is no mapping table"},
+        {"SplitRows", "Noun_Mappings_English", 1, "", "its kind \"SplitRows\" is not known"},
+        {"NewOntology", "OntologyVersion", 0, "#1\t2\t1\n5\tday\tdaylight\nbread\tfood\nday\tlight\n",
+         "the concepts it moves are not those of a new ontology"},
+    };
+    const std::string before = spanning_kill::Joined(spanning_kill::NounContents(dir));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.order + " " + std::to_string(c.position));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir + "/Ontology.mdb").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS PendingChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token "
+                         "VARCHAR(64), Kind VARCHAR(50), TableName VARCHAR(255), Position INTEGER, Category INTEGER, "
+                         "RowOrder LONGTEXT, OldName VARCHAR(255), NewName VARCHAR(255), Databases LONGTEXT);"
+                         "DELETE FROM PendingChanges",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* add = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, RowOrder, "
+                               "NewName, Databases) VALUES ('damaged', ?, ?, ?, -1, ?, '2', 'Aari.mdb\nEnglish.mdb\n')",
+                           -1, &add, nullptr);
+        sqlite3_bind_text(add, 1, c.kind, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(add, 2, c.table, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(add, 3, c.position);
+        sqlite3_bind_text(add, 4, c.order, -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(add), SQLITE_DONE);
+        sqlite3_finalize(add);
+        sqlite3_exec(db, "DELETE FROM AppliedChanges", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+
+        CString opened;
+        const std::vector<CString> first = StartOn(dir, u"English", &opened);
+        EXPECT_EQ(opened, CString(u"English"));
+        EXPECT_EQ(first, std::vector<CString>{u"A change kept in Ontology.mdb for other databases is damaged and "
+                                              u"has not been made: " + CString::FromUtf8(c.why) +
+                                              u".  It is kept as it stands for Aari.mdb and English.mdb."});
+        // Named once: the next start, and opening the other project, say nothing.
+        EXPECT_TRUE(StartOn(dir, u"English").empty());
+        EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
+        EXPECT_EQ(opened, CString(u"Aari"));
+        EXPECT_EQ(spanning_kill::Joined(spanning_kill::NounContents(dir)), before);
+        EXPECT_EQ(PendingDatabases(dir), std::string(c.kind) + ":Aari.mdb\nEnglish.mdb\n\n");
+        // No project holds it as applied.
+        for (const char* project : {"Aari.mdb", "English.mdb"})
+            EXPECT_NE(killed_child::Query(dir + "/" + project,
+                                          "SELECT count(*) FROM AppliedChanges WHERE Token='damaged'"),
+                      "1\n")
+                << project;
+    }
+}
+
+constexpr const char* RefusedKillAt = "ZARN_TEST_REFUSED_INSERTION_KILL_AT";
+constexpr const char* RefusedReport = "ZARN_TEST_REFUSED_INSERTION_REPORT";
+
+// The child's half (the parent's below): "wheat" inserted with English open
+// while Aari refuses every write of its noun mappings.
+TEST(PendingRefusalKill, KilledChild)
+{
+    if (!std::getenv(RefusedKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    RefuseNounMappings(dir + "/Aari.mdb");
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    AnswerGloss(script, u"cereal grain");
+    CCollectedMessages batch;
+    killed_child::RunWatchedEverywhere(
+        RefusedKillAt, RefusedReport, dir,
+        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        [&] { doc.InsertSourceConcept(1, u"wheat"); });
+}
+
+// A kill before any row change or commit of an insertion that one project
+// refuses, then the next start: the ontology and the project that takes
+// changes stand together, the refusing one keeps its old rows; once it takes
+// changes again, opening it brings it level, every mapping beside its
+// concept.
+TEST(PendingRefusalKill, AKillAnywhereLeavesTheRefusingProjectPendingAndItIsCompletedWhenOpened)
+{
+    if (std::getenv(RefusedKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint(
+        "PendingRefusalKill.KilledChild", RefusedKillAt, RefusedReport, 24,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const spanning_kill::Contents before = spanning_kill::Split(change.before);
+            CString opened;
+            StartOn(folder, u"English", &opened);
+            EXPECT_EQ(opened, CString(u"English"));
+            const std::string wrong = spanning_kill::MisplacedMappings(folder, "wheat");
+            EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
+            EXPECT_EQ(spanning_kill::NounMappings(folder, "Aari.mdb"), before.at("Aari.mdb"));
+            AllowNounMappings(folder + "/Aari.mdb");
+            StartOn(folder, u"Aari", &opened);
+            EXPECT_EQ(opened, CString(u"Aari"));
+            EXPECT_EQ(spanning_kill::MisplacedMappings(folder, "wheat"), "");
+            const std::string pending = PendingDatabases(folder);
+            EXPECT_TRUE(pending.empty() || pending == "<cannot read>") << pending;
+            // The folder goes once this returns.
+            SetCurrentDirectory(oldFolder);
+        });
+    // The whole change left Aari as it was.
+    EXPECT_EQ(spanning_kill::Split(whole.after).at("Aari.mdb"), spanning_kill::Split(whole.before).at("Aari.mdb"));
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    SetCurrentDirectory(oldFolder);
+}
+
+constexpr const char* RefusedSortKillAt = "ZARN_TEST_REFUSED_SORT_KILL_AT";
+constexpr const char* RefusedSortReport = "ZARN_TEST_REFUSED_SORT_REPORT";
+
+// The child's half (the parent's below): Sort All Words with English open
+// while Aari refuses every write of its noun mappings ("wife" spelt "wyfe",
+// so that the sort moves it after "woman").
+TEST(PendingRefusalKill, SortChild)
+{
+    if (!std::getenv(RefusedSortKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::LabelNounMappings(dir);
+    RefuseNounMappings(dir + "/Aari.mdb");
+    SetCurrentDirectory(folder.Path());
+    CTestScript script;
+    CQM1Doc doc;
+    spanning_kill::OpenProject(doc);
+    doc.LoadAlphabet(FALSE);
+    CCollectedMessages batch;
+    killed_child::RunWatchedEverywhere(
+        RefusedSortKillAt, RefusedSortReport, dir,
+        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        [&] { doc.SortSourceLexicon(); });
+}
+
+// The same for a sort: after every kill and the next start the ontology and
+// English stand together and Aari keeps its old rows; once it takes changes,
+// opening it brings it level.
+TEST(PendingRefusalKill, AKillAnywhereInASortLeavesTheRefusingProjectPendingAndItIsCompletedWhenOpened)
+{
+    if (std::getenv(RefusedSortKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint(
+        "PendingRefusalKill.SortChild", RefusedSortKillAt, RefusedSortReport, 24,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const spanning_kill::Contents before = spanning_kill::Split(change.before);
+            CString opened;
+            StartOn(folder, u"English", &opened);
+            EXPECT_EQ(opened, CString(u"English"));
+            const std::string wrong = spanning_kill::MisplacedMappings(folder, "");
+            EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
+            EXPECT_EQ(spanning_kill::NounMappings(folder, "Aari.mdb"), before.at("Aari.mdb"));
+            AllowNounMappings(folder + "/Aari.mdb");
+            StartOn(folder, u"Aari", &opened);
+            EXPECT_EQ(opened, CString(u"Aari"));
+            EXPECT_EQ(spanning_kill::MisplacedMappings(folder, ""), "");
+            const std::string pending = PendingDatabases(folder);
+            EXPECT_TRUE(pending.empty() || pending == "<cannot read>") << pending;
+            SetCurrentDirectory(oldFolder);
+        });
+    const spanning_kill::Contents before = spanning_kill::Split(whole.before), after = spanning_kill::Split(whole.after);
+    EXPECT_NE(after.at("Ontology.mdb"), before.at("Ontology.mdb"));
+    EXPECT_EQ(after.at("Aari.mdb"), before.at("Aari.mdb"));
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    SetCurrentDirectory(oldFolder);
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -33,12 +33,6 @@ void CGrammarBuilderTenseAspectMoodDlg::OnMoveRow()
         AfxMessageBox(u"Please click on the row you want to move.", MB_OK);
         return;
     }
-    // Another project's rules are shown to be read: a move would store
-    // nothing and be lost on closing.
-    if (!m_language.IsEmpty()) {
-        AfxMessageBox(u"You cannot move rows in another language's grammar.", MB_OK);
-        return;
-    }
     CString question;
     question.Format(u"Do you want to move row %d?", m_currentRow + 1);
     if (AfxMessageBox(question, MB_YESNO) == IDYES)

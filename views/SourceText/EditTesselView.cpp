@@ -294,7 +294,7 @@ void CEditTesselView::OnFind()
     WalkSelectedTexts([this] { return SearchRange(); });
 }
 
-int CEditTesselView::WalkSelectedTexts(const std::function<int()>& rangeWalker)
+int CEditTesselView::WalkSelectedTexts(const std::function<int()>& rangeWalker, BOOL showRanges)
 {
     if (!MultipleTexts)
         return rangeWalker();
@@ -332,11 +332,13 @@ int CEditTesselView::WalkSelectedTexts(const std::function<int()>& rangeWalker)
         EndBook = _wtoi(fields[4]);
         EndChapter = _wtoi(fields[5]);
         EndVerse = _wtoi(fields[6]);
-        RangeText = CReferenceUtils::GetBookName(StartBook, type, Doc) + u" " + fields[2] + u":" + fields[3]
-            + u" - " + CReferenceUtils::GetBookName(EndBook, type, Doc) + u" " + fields[5] + u":" + fields[6];
-        UpdateData(FALSE);
-        if (CWnd* range = GetDlgItem(IDC_RANGE))
-            range->UpdateWindow();
+        if (showRanges) {
+            RangeText = CReferenceUtils::GetBookName(StartBook, type, Doc) + u" " + fields[2] + u":" + fields[3]
+                + u" - " + CReferenceUtils::GetBookName(EndBook, type, Doc) + u" " + fields[5] + u":" + fields[6];
+            UpdateData(FALSE);
+            if (CWnd* range = GetDlgItem(IDC_RANGE))
+                range->UpdateWindow();
+        }
         if (rangeWalker() == 0)
             return 0;
     }

@@ -118,8 +118,9 @@ public:
     CString GetPhraseHead(int kind, int phraseStart, int phraseEnd);
 
     // Runs rangeWalker over the range, or with Multiple Texts over each
-    // selected search passage in turn; 0 when a walker returned 0.
-    int WalkSelectedTexts(const std::function<int()>& rangeWalker);
+    // selected search passage in turn; 0 when a walker returned 0. With
+    // `showRanges` FALSE the range edit keeps its text.
+    int WalkSelectedTexts(const std::function<int()>& rangeWalker, BOOL showRanges = TRUE);
     // Shows each verse of the range (its analysis, or with `showPristine`
     // its plain text) and runs `perVerse` on it; ends on the range's end verse.
     void WalkRange(const std::function<void()>& perVerse, BOOL showPristine = FALSE);
@@ -218,7 +219,7 @@ private:
         const std::vector<std::pair<int, CString>>& codes);
     // Runs the selected-text walk with the messages of its verses collected:
     // each different text once, for ShowCollectedMessages after the store.
-    std::vector<CString> WalkCollectingMessages(const std::function<void()>& rangeWalker);
+    std::vector<CString> WalkCollectingMessages(const std::function<void()>& rangeWalker, BOOL showRanges = TRUE);
     static std::vector<CString> CollectMessages(const std::function<void()>& work);
     // TRUE, after saying so, when the last walk read no verse.
     BOOL SayNothingScanned();

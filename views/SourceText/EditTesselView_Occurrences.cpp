@@ -167,15 +167,18 @@ std::vector<CString> CEditTesselView::CollectMessages(const std::function<void()
     return shown;
 }
 
-std::vector<CString> CEditTesselView::WalkCollectingMessages(const std::function<void()>& rangeWalker)
+std::vector<CString> CEditTesselView::WalkCollectingMessages(const std::function<void()>& rangeWalker,
+                                                             BOOL showRanges)
 {
     // What the walk finds wrong in the verses (a word missing from the
     // ontology, a phrase out of place) is said once, after it.
     return CollectMessages([&] {
-        WalkSelectedTexts([&rangeWalker] {
-            rangeWalker();
-            return 1;
-        });
+        WalkSelectedTexts(
+            [&rangeWalker] {
+                rangeWalker();
+                return 1;
+            },
+            showRanges);
     });
 }
 

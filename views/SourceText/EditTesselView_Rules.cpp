@@ -130,7 +130,8 @@ void CEditTesselView::OnAnalyzeVerses()
         return;
     AffectedVerseCount = 0;
     Doc->ShowWaitCursor();
-    const std::vector<CString> shown = WalkCollectingMessages([&] { ApplyRuleToRange(category, rule); });
+    // The range edit keeps its text while the passages are walked.
+    const std::vector<CString> shown = WalkCollectingMessages([&] { ApplyRuleToRange(category, rule); }, FALSE);
     // The control shows the end verse as the rule left it: Save Verse there
     // keeps the rewrite.
     LoadCurrentVerse();

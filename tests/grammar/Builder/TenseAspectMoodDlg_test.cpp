@@ -355,7 +355,9 @@ TEST(TenseAspectMoodMove, AKillLeavesTheOldOrderOrTheNew)
     EXPECT_NE(whole.after.find("  rule a "), std::string::npos) << whole.after;
 }
 
-TEST_F(TenseAspectMoodDlgTest, AnotherProjectsRulesAreReadOnlyAndMoveRowSaysWhy)
+// Another project's rules are read only: a move asks and reorders the grid
+// as in the project's own rules, and stores nothing; Delete does nothing.
+TEST_F(TenseAspectMoodDlgTest, AnotherProjectsRulesAreReadOnlyAndAMoveReordersOnlyTheGrid)
 {
     StoreThreeRules();
     std::unique_ptr<COpenedWindow> window = CWindowOpeners::Make(OpenerWindow::TenseAspectMood);
@@ -369,10 +371,19 @@ TEST_F(TenseAspectMoodDlgTest, AnotherProjectsRulesAreReadOnlyAndMoveRowSaysWhy)
     grid.Click(0, 1);
     Choose(d, 0, 1, u"Future");
     grid.Click(0, 0);
-    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDYES);
     CTestScript::Click(d, IDC_TAM_MOVE_ROW);
-    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"You cannot move rows in another language's grammar."));
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"Do you want to move row 1?"));
+    EXPECT_TRUE(d.m_movePending);
+    grid.Click(2, 0);
     EXPECT_FALSE(d.m_movePending);
+    EXPECT_EQ(Cell(d, 2, 1), CString(u"Future"));
+    CString comment;
+    d.m_commentBox.GetText(comment, 1200);
+    EXPECT_EQ(comment, CString(u"  rule b"));
+    EXPECT_EQ(Stored(1, 0).comment, CString(u"  rule a"));
+    EXPECT_EQ(Stored(1, 2).comment, CString(u"  rule c"));
+    grid.Click(0, 1);
     grid.Key(Qt::Key_Delete);
     EXPECT_EQ(StoredCount(1), 3);
     EXPECT_EQ(Stored(1, 0).input, TamInput(u"P", u"", u""));

@@ -725,6 +725,15 @@ TEST_F(EditTesselViewTest, AnalyzeVersesStoresTheVersesWhereTheRuleAppliedKeepin
     run(IDYES);
     EXPECT_EQ(m_script.MessageTexts().back(), CString(u"1 verses were affected by this rule."));
     EXPECT_EQ(Stored(*m_doc, 1, FALSE), expected);
+
+    // Over the selected passages the range edit keeps its text.
+    CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, true);
+    ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^1^1", 3));
+    const CString range = view->RangeText;
+    run(IDYES);
+    EXPECT_EQ(m_script.MessageTexts().back(), CString(u"1 verses were affected by this rule."));
+    EXPECT_EQ(view->RangeText, range);
+    EXPECT_EQ(view->CurrentVerse, 1);
 }
 
 TEST_F(EditTesselViewTest, SearchForConstituentsStopsAtAMatchingVerseWhenAsked)

@@ -232,12 +232,13 @@ TEST_F(EditClicksTest, AHalfMadeBracketIsForgottenWithTheVerse)
     EXPECT_EQ(Stored(2), second);
 }
 
-// A verse whose every token was deleted is saved as it stands, without a
-// question: the empty analysis replaces the stored one.
-TEST_F(EditClicksTest, SavingAVerseWithEveryTokenDeletedStoresTheEmptyAnalysisWithoutAQuestion)
+// A verse whose every token was deleted is saved only when the person says
+// the stored analysis may go.
+TEST_F(EditClicksTest, SavingAVerseWithEveryTokenDeletedAsksBeforeTheStoredAnalysisGoes)
 {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_FALSE(Stored(1).IsEmpty());
+    const CString before = Stored(1);
+    ASSERT_FALSE(before.IsEmpty());
     SetWords(3);
     CTestScript::Click(*m_view, IDC_PA_DELETE_WORDS);
     ClickToken(0, true);
@@ -245,11 +246,22 @@ TEST_F(EditClicksTest, SavingAVerseWithEveryTokenDeletedStoresTheEmptyAnalysisWi
     ClickToken(2, true);
     ASSERT_EQ(m_view->WordCount, 0);
     ASSERT_TRUE(m_view->VerseEdited);
+    const CString question = u"Every constituent of this verse has been removed.  Saving it will erase the analysis "
+                             u"stored for Ruth 1:1.  Do you want to save the empty analysis?";
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(question, IDNO);
+    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
+    EXPECT_EQ(Stored(1), before);
+    EXPECT_TRUE(m_view->VerseEdited);
+    m_script.AnswerMessageBox(question, IDYES);
+    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    EXPECT_EQ(Stored(1), CString());
+    EXPECT_FALSE(m_view->VerseEdited);
+    // Nothing stored is nothing to ask about.
     m_script.ClearMessages();
     CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
     EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
-    EXPECT_EQ(Stored(1), CString());
-    EXPECT_FALSE(m_view->VerseEdited);
 }
 
 TEST_F(EditClicksTest, CopiedWordsPasteAgainAndAgainAndOutsideAtTheStart)

@@ -38,8 +38,10 @@ void CImportZARNComponentsDlg::FillLanguageList()
     CStringArray names;
     if (!CSelectTargetLanguage::ListProjects(names))
         return;
+    // The open project is left out also when it was opened by its path.
     for (int i = 0; i < names.GetSize(); ++i)
-        if (names[i] != CurrentLanguage)
+        if (names[i] != CurrentLanguage &&
+            CQM1Doc::ProjectDatabaseFile(names[i]) != CQM1Doc::ProjectDatabaseFile(CurrentLanguage))
             LanguageList.AddString(names[i]);
     if (LanguageList.GetCount() == 0) {
         LanguageList.AddString(u"none");

@@ -189,7 +189,10 @@ void CFeatureValuesDlg::OnOK()
     CommentFonts = FontRuns::Read(CommentBox, 0).Text();
     if (Document) {
         if (Category == 0) {
-            Document->SavePhoneticFeature(FeatureName, values, Comment, CommentFonts);
+            // A feature the project refused (said) keeps the dialog for
+            // another try or Cancel.
+            if (!Document->SavePhoneticFeature(FeatureName, values, Comment, CommentFonts))
+                return;
         } else {
             // The feature's values and every word's code for it are one
             // change: a refusal or a stop half way leaves neither, and the

@@ -531,6 +531,21 @@ TEST_F(ImportComponentsTest, APartThatFailsLeavesEveryPartAsItWasAndIsNamed)
     EXPECT_EQ(m_doc->GetPhoneticFeatureCount(CString()), 0);
 }
 
+// The open project, opened by the path of its file, is not offered as
+// another project to import from.
+TEST_F(ImportComponentsTest, TheProjectOpenedByItsPathIsNotOfferedToItself)
+{
+    CSelectTargetLanguage* view = Open(m_folder.Path() + u"/Kala.mdb");
+    ASSERT_NE(view, nullptr);
+    std::vector<CString> offered;
+    m_script.OnDialogOnce<CImportZARNComponentsDlg>([&](CImportZARNComponentsDlg& dlg) {
+        offered = CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST);
+        CTestScript::Click(dlg, IDCANCEL);
+    });
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    EXPECT_EQ(offered, (std::vector<CString>{u"English", u"Other"}));
+}
+
 // A project browsed to outside the program folder gives its alphabet, its
 // lexicon and its saved texts.
 TEST_F(ImportComponentsTest, ABrowsedProjectElsewhereGivesEveryComponentChosen)

@@ -377,6 +377,38 @@ TEST_F(PhoneticFeaturesDlgTest, RefusedNamesChangeNothing)
     });
 }
 
+// A new feature the project refuses to store keeps its values dialog open
+// with what was typed; Cancel then leaves the grid and the features as
+// they were.
+TEST_F(PhoneticFeaturesDlgTest, ANewFeatureTheProjectRefusesKeepsItsValuesDialogOpen)
+{
+    ASSERT_TRUE(doc->OpenDatabase(doc->CurrentLanguage));
+    doc->CurrentDatabase->Connection().Execute(
+        u"CREATE TRIGGER refuse_nasal BEFORE INSERT ON PhoneticFeatures WHEN NEW.FeatureName = 'Nasal' "
+        u"BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+        bool stayedOpen = false;
+        AnswerPrompt(u"Nasal");
+        m_script.AnswerMessageBox(IDOK);
+        m_script.OnDialogOnce<CFeatureValuesDlg>([&](CFeatureValuesDlg& v) {
+            v.Grid.GetGrid()->SetCellValue(0, 0, u"Yes");
+            v.Grid.GetGrid()->SetCellValue(0, 1, u"Y");
+            v.Grid.GetGrid()->SetCellValue(1, 0, u"No");
+            v.Grid.GetGrid()->SetCellValue(1, 1, u"N");
+            CTestScript::Click(v, IDOK);
+            stayedOpen = !v.IsEnded();
+            CTestScript::Click(v, IDCANCEL);
+        });
+        CTestScript::Click(d, IDC_PF_NEW_FEATURE);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+        EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't add a new record--Exception: "), 0);
+        EXPECT_EQ(Grid(d).GetColumnCount(), 3);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(FeatureNames(), std::vector<CString>{u"Voice"});
+}
+
 TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInTheCapitalsMode)
 {
     const CString b = doc->CharacterValueCharacters[2];

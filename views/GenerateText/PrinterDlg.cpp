@@ -236,7 +236,9 @@ void CPrinterDlg::FillOtherLanguageList()
             if (!CSelectSyntacticCategoryDlg::IsLanguageFileName(name) || !CQM1Doc::IsProjectDatabaseFile(name))
                 continue;
             const CString language = name.Left(name.GetLength() - 4);
-            if (language == Document->CurrentLanguage || language == u"English")
+            // The open project is left out also when opened by its path.
+            if (language == Document->CurrentLanguage || language == u"English" ||
+                CQM1Doc::ProjectDatabaseFile(language) == CQM1Doc::ProjectDatabaseFile(Document->CurrentLanguage))
                 continue;
             OtherLanguageList.AddString(language);
             added = TRUE;

@@ -82,7 +82,7 @@ void CTranslationView::OnScanForUnlinkedConcepts()
 
     if (ScanOutputMode == 1) {
         const CString folder = AfxGetCurrentDirectory();
-        const CString language = Document->GetCurrentLanguage();
+        const CString language = Document->CurrentProjectName();
         CFileDialog dialog(FALSE, u"txt", language + u" Issues.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
             TextFileFilter, this);
         const INT_PTR chosen = dialog.DoModal();

@@ -306,8 +306,10 @@ BOOL CLexicalRulesDlg::IsOtherProjectFile(const CString& fileName, const CString
     if (fileName.GetLength() <= 4 || fileName.Right(4).CompareNoCase(u".mdb") != 0 ||
         !CSelectSyntacticCategoryDlg::IsLanguageFileName(fileName))
         return FALSE;
-    // Files are found ignoring letter case, so names are compared so too.
-    return fileName.CompareNoCase(currentLanguage + u".mdb") != 0;
+    // Files are found ignoring letter case, so names are compared so too;
+    // the open project may have been opened by the path of its file.
+    return CQM1Doc::ProjectDatabaseFile(fileName.Left(fileName.GetLength() - 4))
+               .CompareNoCase(CQM1Doc::ProjectDatabaseFile(currentLanguage)) != 0;
 }
 
 void CLexicalRulesDlg::FillOtherLanguageList()

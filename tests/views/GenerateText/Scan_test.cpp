@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/GenerateText/ScanHelpers.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
+#include "tests/views/GenerateText/ViewControls.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -19,9 +20,9 @@ constexpr int Ruth = 8;
 class ScanTest : public TranslationViewTest {
 protected:
     // The view on Ruth 1:1-5 of the demo Bible text.
-    CTranslationView* OpenOnRuth()
+    CTranslationView* OpenOnRuth(const CString& language = u"English")
     {
-        CTranslationView* view = Open();
+        CTranslationView* view = Open(language);
         view->SourceTextType = DemoBibleText;
         view->StartBook = view->EndBook = Ruth;
         view->StartChapter = view->EndChapter = 1;
@@ -111,6 +112,26 @@ TEST_F(ScanTest, ExportWritesEachUnlinkedConceptOnceAndPreparesTheConverter)
     // The timer's tick starts the converter with the path as one argument.
     view->SendMessage(WM_TIMER, 1, 0);
     EXPECT_EQ(m_script.Log(), std::vector<CString>{u"start " + ConverterPath() + u" " + IssuesPath()});
+}
+
+// A project opened by the path of its file is named by its name: in the
+// grids' labels, the issues file proposed and the file's first line.
+TEST_F(ScanTest, AProjectOpenedByItsPathIsNamedInTheLabelsAndTheIssuesFile)
+{
+    CTranslationView* view = OpenOnRuth(m_folder.Path() + u"/English.mdb");
+    EXPECT_EQ(ItemText(*view, IDC_TV_TARGET_LABEL), CString(u"New English"));
+    EXPECT_EQ(ItemText(*view, IDC_TV_SAVED_LABEL), CString(u"Saved English"));
+    view->UpdateAudienceLabels(1);
+    EXPECT_EQ(ItemText(*view, IDC_TV_SAVED_LABEL), CString(u"Saved English"));
+    Unlink(1, u"famine");
+    MakeOutputFolder();
+    ChooseOption(1);
+    m_script.AnswerFileDialog(IssuesPath());
+    m_script.AnswerMessageBox(IDOK);  // no converter beside the test
+    ClickScan(view);
+    ASSERT_EQ(m_script.FileRequests().size(), 1u);
+    EXPECT_EQ(m_script.FileRequests()[0].initialName, CString(u"English Issues.txt"));
+    EXPECT_EQ(FileBytes(IssuesPath()).rfind("English Issues\r", 0), 0u);
 }
 
 // Without the converter the issues file stays and the person is told where;

@@ -49,6 +49,11 @@ TEST_F(LexicalRulesOtherLanguage, OffersEveryOtherProjectButNotTheSystemsDatabas
              Case{u"Sample.mdb", FALSE}, Case{u"Ontology.mdb", FALSE}, Case{u"CommunityDevelopmentTexts.mdb", FALSE},
              Case{u"Notes.txt", FALSE}})
         EXPECT_EQ(CLexicalRulesDlg::IsOtherProjectFile(c.file, u"English"), c.offered) << CString(c.file).ToUtf8();
+    // The open project opened by the path of its file is not another one; a
+    // file of its name elsewhere leaves the program folder's to offer.
+    EXPECT_FALSE(CLexicalRulesDlg::IsOtherProjectFile(u"English.mdb", m_folder.Path() + u"/English.mdb"));
+    EXPECT_FALSE(CLexicalRulesDlg::IsOtherProjectFile(u"English.mdb", m_folder.Path() + u"/English"));
+    EXPECT_TRUE(CLexicalRulesDlg::IsOtherProjectFile(u"English.mdb", m_folder.Path() + u"-elsewhere/English.mdb"));
 }
 
 TEST_F(LexicalRulesOtherLanguage, AStaleOrEmptyChoiceStandsForTheFirstProject)

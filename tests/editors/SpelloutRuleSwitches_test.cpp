@@ -7,6 +7,10 @@
 #include "editors/Spellout/MorphophonemicChange.h"
 #include "editors/Spellout/SpelloutRuleIds.h"
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -323,6 +327,11 @@ TEST_F(SpelloutRuleSwitchesTest, TheRulesFeaturesStayInTheBoxWhenItBecomesMorpho
             CTestScript::Select(d, IDC_SR_RULE_KIND, kind);
             EXPECT_TRUE(Visible(d, IDC_SR_FEATURES_TEXT));
             EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), shown);
+            // Every line whole in the box: nothing to scroll to.
+            auto* box = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(IDC_SR_FEATURES_TEXT)->GetWidget());
+            ASSERT_NE(box, nullptr);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << box->toPlainText().toStdString();
         }
         Screenshot(d, "morphophonemic-features");
         CTestScript::Click(d, IDCANCEL);

@@ -730,7 +730,10 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     if (kind == SuppletiveForms && layers.size() > 1)
         SortSuppletiveFormsLayers();
     SpelloutLayer& shown = m_shown[kind - Table];
-    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer)) {
+    if (m_shownKept[kind - Table]) {
+        m_shownKept[kind - Table] = FALSE;
+        ShowLayerGrid(kind);
+    } else if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer)) {
         // A layer not yet filled in (or unreadable) starts as an empty one.
         if (kind == Table)
             InitTableGrid();

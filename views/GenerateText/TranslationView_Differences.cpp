@@ -160,7 +160,7 @@ void CTranslationView::ScrollListToTop()
 
 void CTranslationView::OnLoadVersesWithDifferences()
 {
-    const CString language = Document->GetCurrentLanguage();
+    const CString language = Document->CurrentProjectName();
     SetDlgItemText(IDC_TV_SAVED_LABEL, u"Saved " + language);
     SetDlgItemText(IDC_TV_TARGET_LABEL, u"New " + language);
     SetDlgItemText(IDC_TV_ENGLISH_LABEL, u"English");

@@ -120,7 +120,7 @@ void CTranslationView::ArrangeGrids(CString settings)
         ShowItem(*this, id, compare);
     if (compare) {
         ++GridCount;
-        const CString language = Document->GetCurrentLanguage();
+        const CString language = Document->CurrentProjectName();
         SetDlgItemText(IDC_TV_TARGET_LABEL, u"New " + language);
         SetDlgItemText(IDC_TV_SAVED_LABEL, u"Saved " + language);
     }

@@ -79,7 +79,7 @@ void CTranslationView::UpdateAudienceLabels(int audience)
 {
     if (!Document)
         return;
-    const CString language = Document->GetCurrentLanguage();
+    const CString language = Document->CurrentProjectName();
     SetLabel(*this, IDC_TV_TARGET_LABEL, u"New " + language);
     SetLabel(*this, IDC_TV_SAVED_LABEL, u"Saved " + language);
     SetLabel(*this, IDC_TV_ENGLISH_LABEL,

@@ -266,7 +266,7 @@ TEST_F(LexicalRulesCopying, TheGroupOfCopiesIsFoundInAnyLetterCase)
         (Texts{u"RULES COPIED FROM tok'pisin"}));
     EXPECT_EQ(Column(u"English.mdb", u"SELECT GroupName || '|' || RulesName FROM Rules_Spellout WHERE "
                                      u"RulesName LIKE '  Copy of:*'"),
-        (Texts{u"RULES COPIED FROM tok'pisin|  Copy of:Irregular plurals"}));
+        (Texts{u"RULES COPIED FROM tok'pisin|  Copy of:  Irregular plurals"}));
 }
 
 TEST_F(LexicalRulesCopying, AFullFamilyOfGroupsTakesNoNewGroup)

@@ -1214,6 +1214,14 @@ void CSpelloutRuleDlg::OnSelchangeRuleKind()
     }
     if (RuleKind != previous)
         PutBackCutLayer();
+    // What the layer shown holds and has not stored yet goes with it.
+    if (RuleKind != previous && (previous == Table || previous == PhraseBuilder || previous == SuppletiveForms) &&
+        GridOf(previous).GetSafeHwnd()) {
+        ReadLayerCells(previous);
+        if (previous != SuppletiveForms)
+            GetDlgItem(IDC_SR_LAYER_NAME)->GetWindowText(m_shown[previous - Table].Name);
+        m_shownKept[previous - Table] = TRUE;
+    }
     switch (RuleKind) {
     case Simple: LayoutSimpleRule(); break;
     case Morphophonemic: LayoutMorphophonemicRule(); break;

@@ -430,6 +430,9 @@ private:
     int m_tagListKind = -1;
     CString m_loadedGloss;  // kept when the gloss is not asked for
     SpelloutLayer m_shown[3];
+    // A layer left by a change of kind, as the person left it: shown again,
+    // not read from the stored layer, when the rule comes back to that kind.
+    BOOL m_shownKept[3] = {FALSE, FALSE, FALSE};
     int m_dialogWidth = 0;
     // The cell of each five-cell grid last tested under the pointer.
     struct CellRect {

@@ -310,21 +310,23 @@ void CSpelloutRuleDlg::LayoutMorphophonemicRule()
     Show(IDC_SR_STRUCTURES, FALSE);
     // Its features (but not in "All Categories"), its trigger words, under
     // the change cells, and the comment below them.
-    Place(IDC_SR_FEATURES_TEXT, 81, 373, 475, 25);
-    Place(IDC_SR_FEATURES, 5, 375, 71, 22);
+    // Between the change frame and the trigger word, with room for three
+    // lines of features.
+    Place(IDC_SR_FEATURES_TEXT, 81, 354, 475, 52);
+    Place(IDC_SR_FEATURES, 5, 369, 71, 22);
     Show(IDC_SR_FEATURES_TEXT, SyntacticCategory < 107);
     Show(IDC_SR_FEATURES, SyntacticCategory < 107);
     Show(IDC_SR_GLOSS_LABEL, FALSE);
     Show(IDC_SR_GLOSS, FALSE);
-    Place(IDC_SR_TRIGGER_WORD, 5, 405, 73, 23);
-    Place(IDC_SR_TRIGGER, 80, 405, 410, 20);
-    Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 407, 75, 20);
+    Place(IDC_SR_TRIGGER_WORD, 5, 410, 73, 23);
+    Place(IDC_SR_TRIGGER, 80, 410, 410, 20);
+    Place(IDC_SR_TRIGGERS_EXCLUDED, 495, 412, 75, 20);
     // (Only word categories have words to pick.)
     for (int id : {IDC_SR_TRIGGER_WORD, IDC_SR_TRIGGER, IDC_SR_TRIGGERS_EXCLUDED})
         Show(id, SyntacticCategory < 9 || SyntacticCategory == 106);
     Enable(IDC_SR_TRIGGER_WORD, TRUE);
-    Place(IDC_RULE_COMMENT_LABEL, 8, 430, 55, 15);
-    Place(IDC_RULE_COMMENT, 5, 445, 552, 60);
+    Place(IDC_RULE_COMMENT_LABEL, 8, 434, 55, 15);
+    Place(IDC_RULE_COMMENT, 5, 449, 552, 56);
     // A rule becoming Morphophonemic starts as a prefix whose affix and
     // stem do not change.
     RuleKind = Morphophonemic;
@@ -728,7 +730,10 @@ void CSpelloutRuleDlg::ShowLayer(int kind)
     if (kind == SuppletiveForms && layers.size() > 1)
         SortSuppletiveFormsLayers();
     SpelloutLayer& shown = m_shown[kind - Table];
-    if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer)) {
+    if (m_shownKept[kind - Table]) {
+        m_shownKept[kind - Table] = FALSE;
+        ShowLayerGrid(kind);
+    } else if (layers[current].Layer.IsEmpty() || !shown.Read(LayerKindOfRule(kind), layers[current].Layer)) {
         // A layer not yet filled in (or unreadable) starts as an empty one.
         if (kind == Table)
             InitTableGrid();

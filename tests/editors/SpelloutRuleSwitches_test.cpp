@@ -7,6 +7,10 @@
 #include "editors/Spellout/MorphophonemicChange.h"
 #include "editors/Spellout/SpelloutRuleIds.h"
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -306,6 +310,29 @@ TEST_F(SpelloutRuleSwitchesTest, APhraseBuilderLayerKeepsItsOutputAcrossAChangeO
     EXPECT_EQ(Stored(1, 1, u"Number", 2).RulesParsing, built.RulesParsing);
 }
 
+// A form just chosen in a new layer, not stored yet, stays through a change
+// of kind and back as well, and OK stores it.
+TEST_F(SpelloutRuleSwitchesTest, AnOutputJustChosenStaysAcrossAChangeOfKind)
+{
+    OpenWithCommand(0);
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        TypeCell(d.PhraseBuilderGrid, 0, 0, "Plural");
+        for (int other : {D::Table, D::Simple, D::SuppletiveForms}) {
+            SCOPED_TRACE(other);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, other);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+            EXPECT_EQ(CString(d.PhraseBuilderGrid.GetCells().GetItem(0, 0).GetValue().ToString()), CString(u"Plural"));
+        }
+        CTestScript::SetText(d, IDC_SR_LAYER_NAME, u"Plurals");
+        CTestScript::Click(d, IDOK);
+    });
+    const SpelloutRuleRecord stored = Stored(1, 1, u"Number", 2);
+    EXPECT_EQ(stored.Kind, D::PhraseBuilder);
+    EXPECT_NE(stored.RulesParsing.Find(u"|Plural|"), -1) << stored.RulesParsing.ToUtf8();
+}
+
 // The rule's features go with it into the Morphophonemic layout and back:
 // the box shows the same lines in every kind, and OK stores them.
 TEST_F(SpelloutRuleSwitchesTest, TheRulesFeaturesStayInTheBoxWhenItBecomesMorphophonemic)
@@ -323,6 +350,11 @@ TEST_F(SpelloutRuleSwitchesTest, TheRulesFeaturesStayInTheBoxWhenItBecomesMorpho
             CTestScript::Select(d, IDC_SR_RULE_KIND, kind);
             EXPECT_TRUE(Visible(d, IDC_SR_FEATURES_TEXT));
             EXPECT_EQ(Text(d, IDC_SR_FEATURES_TEXT), shown);
+            // Every line whole in the box: nothing to scroll to.
+            auto* box = qobject_cast<QPlainTextEdit*>(d.GetDlgItem(IDC_SR_FEATURES_TEXT)->GetWidget());
+            ASSERT_NE(box, nullptr);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << box->toPlainText().toStdString();
         }
         Screenshot(d, "morphophonemic-features");
         CTestScript::Click(d, IDCANCEL);

@@ -93,7 +93,9 @@ void RegisterDevelopmentViewTemplates()
             rc::CheckBox(u"Show Tree", IDC_DV_SHOW_TREE, 326, 4, 52, 10),
             rc::CheckBox(u"Single Sentence", IDC_DV_SINGLE_SENTENCE, 380, 4, 70, 10),
             rc::EditText(IDC_DV_SENTENCE_EDIT, 451, 3, 14, 12, ES_READONLY).Hidden(),
-            rc::Control(u"", IDC_DV_SENTENCE_SPIN, CtlClass::UpDown, 0, 465, 3, 9, 12).Hidden(),
+            // The edit before it is its buddy and shows the sentence's number.
+            rc::Control(u"", IDC_DV_SENTENCE_SPIN, CtlClass::UpDown, UDS_AUTOBUDDY | UDS_SETBUDDYINT, 465, 3, 9, 12)
+                .Hidden(),
             rc::CheckBox(u"Embed Glosses", IDC_DV_EMBED_GLOSSES, 476, 4, 69, 10),
             rc::PushButton(u"Setup", IDC_DV_SETUP, 546, 3, 28, 13),
             rc::PushButton(u"Select a Language", IDC_DV_SELECT_LANGUAGE, 575, 3, 64, 13),

@@ -203,8 +203,14 @@ TEST_F(DevelopmentFlowTest, TheSentenceControlsWorkInSingleSentenceModeHoweverIt
         spin->GetRange32(lower, upper);
         EXPECT_EQ(upper, 2);
         EXPECT_EQ(view.m_sentenceIndex, 1);
+        // The edit beside the spin shows the sentence's number.
+        CString number;
+        view.GetDlgItemText(IDC_DV_SENTENCE_EDIT, number);
+        EXPECT_EQ(number, CString(u"1"));
         spin->ClickUp();
         EXPECT_EQ(view.m_sentenceIndex, 2);
+        view.GetDlgItemText(IDC_DV_SENTENCE_EDIT, number);
+        EXPECT_EQ(number, CString(u"2"));
         EXPECT_EQ(Words(view), (std::vector<std::string>{"{", "die", "}"}));
     };
     for (const bool before : {true, false}) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/NewWordDlg.h"
@@ -16,6 +17,35 @@
 namespace {
 namespace ZARN_UNITY_ID {
 
+
+// A project opened by its whole path (Browse) heads its grids with its name,
+// as it does when opened by name.
+TEST_F(TranslationViewTest, AProjectOpenedByItsPathHeadsItsGridsWithItsName)
+{
+    const CString elsewhere = m_folder.Path() + u"-elsewhere";
+    const CString path = elsewhere + u"/English.mdb";
+    std::filesystem::create_directories(elsewhere.ToUtf8());
+    std::filesystem::copy_file((m_folder.Path() + u"/English.mdb").ToUtf8(), path.ToUtf8(),
+        std::filesystem::copy_options::overwrite_existing);
+    CTranslationView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->CurrentLanguage, path);
+    auto namedByName = [&](const char* when) {
+        EXPECT_EQ(ItemText(*view, IDC_TV_TARGET_LABEL), CString(u"New English")) << when;
+        EXPECT_EQ(ItemText(*view, IDC_TV_SAVED_LABEL), CString(u"Saved English")) << when;
+    };
+    namedByName("opened");
+    view->UpdateAudienceLabels(1);
+    namedByName("audience chosen");
+    view->OnLoadVersesWithDifferences();
+    namedByName("differences loaded");
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    m_doc.reset();
+    CDaoDatabase::ReleaseAllConnections();
+    std::error_code ec;
+    std::filesystem::remove_all(elsewhere.ToUtf8(), ec);
+}
 
 TEST_F(TranslationViewTest, OpensOnTheStoredRangeWithTheDefaultSettings)
 {

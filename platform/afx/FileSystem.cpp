@@ -184,6 +184,21 @@ BOOL AfxFileExists(const CString& path)
     return fs::is_regular_file(ToPath(AfxResolveNoCase(path)), ec) ? TRUE : FALSE;
 }
 
+CString AfxGetFullPathName(const CString& path)
+{
+    if (path.IsEmpty())
+        return path;
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(ToPath(path), ec);
+    if (ec) {
+        ec.clear();
+        full = fs::absolute(ToPath(path), ec);
+        if (ec)
+            return path;
+    }
+    return FromPath(full.lexically_normal());
+}
+
 void AfxFindFiles(const CString& folder, const CString& pattern, CStringArray& names)
 {
     names.RemoveAll();

@@ -27,6 +27,11 @@ CString AfxPathJoin(const CString& folder, const CString& name);
 CString AfxResolveNoCase(const CString& path);
 // TRUE when a file (not a folder) exists under that name, ignoring case.
 BOOL AfxFileExists(const CString& path);
+// The whole path of a file or folder, as GetFullPathName gives it: from the
+// working folder when relative, without "." or ".." components, and with
+// links followed as far as the path exists (two spellings of one file give
+// one path).
+CString AfxGetFullPathName(const CString& path);
 
 // The names (without folder) of the files in `folder` (the working folder
 // when empty) matching `pattern` ("*" any run, "?" one character, letter case

@@ -111,6 +111,15 @@ bool Holds(const std::vector<CString>& texts, const CString& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// A new ontology: the installed one with a concept before all the others.
+void DeliverNewOntology(const std::string& dir)
+{
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
+    spanning_kill::Execute(dir + "/Ontology.new",
+                           "UPDATE Nouns SET ID = ID + 100000; INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (1, "
+                           "'aardvark', 'ant bear'); UPDATE OntologyVersion SET Version = '2.0'");
+}
+
 class OutsidePendingProjects : public ::testing::Test {
 protected:
     void SetUp() override
@@ -162,11 +171,7 @@ TEST_F(OutsidePendingProjects, TheOpenProjectOutsideTheFolderFollowsEveryChangeO
     EXPECT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
     EXPECT_EQ(Misplaced(dir, {}), "");
 
-    // A new ontology with a concept before all the others.
-    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
-    spanning_kill::Execute(dir + "/Ontology.new",
-                           "UPDATE Nouns SET ID = ID + 100000; INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (1, "
-                           "'aardvark', 'ant bear'); UPDATE OntologyVersion SET Version = '2.0'");
+    DeliverNewOntology(dir);
     CString opened;
     spanning_kill::StartOn(dir, outside, &opened);
     EXPECT_EQ(opened, outside);
@@ -219,6 +224,35 @@ TEST_F(OutsidePendingProjects, RefusedOrAwayTheOutsideProjectKeepsItsChangesUnti
     EXPECT_EQ(opened, outside);
     EXPECT_TRUE(back.empty()) << back[0].ToUtf8();
     EXPECT_EQ(Misplaced(dir, {"wheat", "barley"}), "");
+    EXPECT_EQ(PendingDatabases(dir), "");
+}
+
+// A new ontology installed at the start that opens the outside project by
+// its path while that project refuses it: the ontology is installed with the
+// folder's projects, the outside one keeps its rows and is not opened; once
+// it takes changes, opening it by its path gives it the new ontology.
+TEST_F(OutsidePendingProjects, TheOutsideProjectThatRefusesTheNewOntologyTakesItWhenOpenedByItsPathAgain)
+{
+    const std::string file = dir + "/" + OutsideProject;
+    const std::string before = spanning_kill::NounMappings(dir, OutsideProject);
+    RefuseNouns(file);
+    DeliverNewOntology(dir);
+    CString opened;
+    const std::vector<CString> said = spanning_kill::StartOn(dir, outside, &opened);
+    EXPECT_TRUE(opened.IsEmpty());
+    EXPECT_TRUE(Holds(said, outside + u" cannot be opened yet: it has not taken the new ontology (version 2.0), "
+                                      u"which the other projects have, and without it its mappings would stand "
+                                      u"beside other concepts.  The change is made as soon as its database can "
+                                      u"take it; please choose another project for now."));
+    EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"aardvark"}, spanning_kill::Projects()), "");
+    EXPECT_EQ(spanning_kill::NounMappings(dir, OutsideProject), before);
+
+    AllowNouns(file);
+    spanning_kill::StartOn(dir, outside, &opened);
+    EXPECT_EQ(opened, outside);
+    EXPECT_EQ(Misplaced(dir, {"aardvark"}), "");
+    EXPECT_EQ(killed_child::Query(file, "SELECT Version FROM OntologyVersion"), "2.0\n");
     EXPECT_EQ(PendingDatabases(dir), "");
 }
 

@@ -892,7 +892,7 @@ public:
     static CString SpanningProjectName(const CString& language);
     // TRUE when two project names (bare or paths, with or without ".mdb")
     // name one file: bare names compared without regard to case, as the
-    // folder finds them; paths exactly.
+    // folder finds them; paths as AfxIsSameFile compares them.
     static BOOL IsSameProjectFile(const CString& a, const CString& b);
     // Opens an empty mapping at a row (from 0) of the category's mapping
     // table in every project, the later mappings one row down.

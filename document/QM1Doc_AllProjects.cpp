@@ -50,8 +50,9 @@ CString CQM1Doc::SpanningProjectName(const CString& language)
         return language.Right(4).CompareNoCase(u".mdb") == 0 ? language : language + u".mdb";
     const CString full = AfxGetFullPathName(AfxResolveNoCase(ProjectDatabaseFile(language)));
     const int slash = full.ReverseFind(u'/');
-    // A path into the program folder is the folder's project of that name.
-    if (slash >= 0 && full.Left(slash) == AfxGetFullPathName(AfxGetProgramFolder()))
+    // A path into the program folder (also through a link) is the folder's
+    // project of that name.
+    if (slash > 0 && AfxIsSameFile(full.Left(slash), AfxGetProgramFolder()))
         return full.Mid(slash + 1);
     return full;
 }
@@ -59,9 +60,12 @@ CString CQM1Doc::SpanningProjectName(const CString& language)
 BOOL CQM1Doc::IsSameProjectFile(const CString& a, const CString& b)
 {
     const CString first = SpanningProjectName(a), second = SpanningProjectName(b);
-    if (first.Find(u'/') >= 0 || second.Find(u'/') >= 0)
-        return first == second;
-    return first.CompareNoCase(second) == 0;
+    if (first.Find(u'/') < 0 && second.Find(u'/') < 0)
+        return first.CompareNoCase(second) == 0;
+    if (first.Find(u'/') < 0 || second.Find(u'/') < 0)
+        return FALSE;
+    // One file reached by two paths (a link) is one project.
+    return first == second || AfxIsSameFile(first, second);
 }
 
 BOOL CQM1Doc::IsTargetProjectFileName(const CString& fileName, BOOL forOntology)

@@ -277,6 +277,12 @@ TEST_F(OutsidePendingProjects, AProjectIsListedByItsFileNameInTheFolderAndByItsW
         EXPECT_EQ(CQM1Doc::SpanningProjectName(c.language), c.listed) << c.language.ToUtf8();
     EXPECT_TRUE(CQM1Doc::IsSameProjectFile(u"english.mdb", home + u"/English.mdb"));
     EXPECT_FALSE(CQM1Doc::IsSameProjectFile(u"English.mdb", outside));
+    // Links: into the program folder, and to the outside project's folder.
+    fs::create_directory_symlink(dir, dir + "/folder-link");
+    fs::create_directory_symlink(dir + "/elsewhere", dir + "/elsewhere-link");
+    EXPECT_EQ(CQM1Doc::SpanningProjectName(home + u"/folder-link/Aari"), CString(u"Aari.mdb"));
+    EXPECT_EQ(CQM1Doc::SpanningProjectName(home + u"/elsewhere-link/English"), home + u"/elsewhere-link/English.mdb");
+    EXPECT_TRUE(CQM1Doc::IsSameProjectFile(home + u"/elsewhere-link/English.mdb", outside));
 
     CQM1Doc doc;
     doc.CurrentLanguage = home + u"/English";

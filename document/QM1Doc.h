@@ -881,8 +881,19 @@ public:
     // files), so that no list offers it and its name is free again.
     static void RemoveUnfinishedNewProjects();
     // The project files of the program folder that a walk visits, in the
-    // order the folder lists them, each as "<name>.mdb".
-    static std::vector<CString> FindProjectFiles(BOOL forOntology);
+    // order the folder lists them, each as "<name>.mdb"; then the open
+    // project when it lies elsewhere (opened by its path), by its whole path:
+    // its mappings follow the concepts as the folder's projects' do.
+    std::vector<CString> FindProjectFiles(BOOL forOntology);
+    // The name a project goes by in the changes across projects and their
+    // pending rows: "<name>.mdb" for a project of the program folder (given
+    // by its bare name or by a path into that folder), its whole path
+    // (ProjectDatabaseFile made plain, AfxGetFullPathName) for one elsewhere.
+    static CString SpanningProjectName(const CString& language);
+    // TRUE when two project names (bare or paths, with or without ".mdb")
+    // name one file: bare names compared without regard to case, as the
+    // folder finds them; paths as AfxIsSameFile compares them.
+    static BOOL IsSameProjectFile(const CString& a, const CString& b);
     // Opens an empty mapping at a row (from 0) of the category's mapping
     // table in every project, the later mappings one row down.
     // Each project's row is one transaction of its own.

@@ -32,7 +32,40 @@ std::vector<CString> CQM1Doc::FindProjectFiles(BOOL forOntology)
             // Opened as "<name>.mdb", which finds "X.MDB" as well.
             projects.push_back(name.Left(name.GetLength() - 4) + u".mdb");
     }
+    // The open project, opened by its path from elsewhere, is no file of the
+    // folder, yet its mappings stand beside the same concepts: it takes every
+    // change as they do (pending, like them, when it refuses or is away).
+    const CString open = SpanningProjectName(CurrentLanguage);
+    if (open.Find(u'/') >= 0 && IsTargetProjectFileName(open.Mid(open.ReverseFind(u'/') + 1), forOntology) &&
+        (!AfxFileExists(open) || IsProjectDatabaseFile(open)))
+        projects.push_back(open);
     return projects;
+}
+
+CString CQM1Doc::SpanningProjectName(const CString& language)
+{
+    if (language.IsEmpty())
+        return language;
+    if (language.Find(u'/') < 0)
+        return language.Right(4).CompareNoCase(u".mdb") == 0 ? language : language + u".mdb";
+    const CString full = AfxGetFullPathName(AfxResolveNoCase(ProjectDatabaseFile(language)));
+    const int slash = full.ReverseFind(u'/');
+    // A path into the program folder (also through a link) is the folder's
+    // project of that name.
+    if (slash > 0 && AfxIsSameFile(full.Left(slash), AfxGetProgramFolder()))
+        return full.Mid(slash + 1);
+    return full;
+}
+
+BOOL CQM1Doc::IsSameProjectFile(const CString& a, const CString& b)
+{
+    const CString first = SpanningProjectName(a), second = SpanningProjectName(b);
+    if (first.Find(u'/') < 0 && second.Find(u'/') < 0)
+        return first.CompareNoCase(second) == 0;
+    if (first.Find(u'/') < 0 || second.Find(u'/') < 0)
+        return FALSE;
+    // One file reached by two paths (a link) is one project.
+    return first == second || AfxIsSameFile(first, second);
 }
 
 BOOL CQM1Doc::IsTargetProjectFileName(const CString& fileName, BOOL forOntology)

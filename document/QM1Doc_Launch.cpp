@@ -74,8 +74,12 @@ void CQM1Doc::LoadProject()
         CompletePendingChanges();
         // Installing a new ontology changes every project: in export mode
         // nobody is there to agree to it, so it waits for the next start.
-        if (!ExportLexicalForms)
+        // The project last worked in takes it with the folder's projects,
+        // also when it was opened by its path from elsewhere.
+        if (!ExportLexicalForms) {
+            ReadCurrentLanguage();
             CheckForNewOntology(TRUE);
+        }
 
         SortingUnicodeFontType = 0;
         CurrentVersePart = -1;

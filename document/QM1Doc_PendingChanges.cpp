@@ -93,9 +93,19 @@ CString DatabaseFileName(CString name)
     return name;
 }
 
-bool SameDatabase(const CString& a, const CString& b)
+// A database of a pending row is named as SpanningProjectName names it: a
+// bare name is the program folder's file, a path (a project opened from
+// elsewhere) that whole file. Rows written before paths were listed hold
+// bare names only, which mean what they meant.
+bool SameDatabase(const CString& a, const CString& b) { return CQM1Doc::IsSameProjectFile(a, b); }
+
+// The key of a database in a set of names.
+CString DatabaseKey(const CString& name)
 {
-    return DatabaseFileName(a).CompareNoCase(DatabaseFileName(b)) == 0;
+    CString key = CQM1Doc::SpanningProjectName(name);
+    if (key.Find(u'/') < 0)
+        key.MakeLower();
+    return key;
 }
 
 bool HasTable(CDaoDatabase& db, const CString& table) { return db.Connection().FindTable(table.view()) != nullptr; }
@@ -363,11 +373,18 @@ std::vector<PendingRow> ReadPendingRows(CDaoDatabase& db)
 
 bool ProgramFileThere(const CString& file) { return AfxFileExists(AfxResolveNoCase(GetProgramFolder() + file)); }
 
-// The rows of a table of a database of the program folder, -1 when the
-// file or the table is not there; an engine error propagates.
+// Whether a database a pending row names is where that name says.
+bool ProjectFileThere(const CString& name)
+{
+    return name.Find(u'/') >= 0 ? AfxFileExists(CQM1Doc::ProjectDatabaseFile(name))
+                                : ProgramFileThere(DatabaseFileName(name));
+}
+
+// The rows of a table of a database a pending row names, -1 when the file
+// or the table is not there; an engine error propagates.
 long RowsOfTable(CQM1Doc& doc, const CString& database, const CString& table)
 {
-    if (table.IsEmpty() || !ProgramFileThere(DatabaseFileName(database)) || !doc.OpenDatabase(database) ||
+    if (table.IsEmpty() || !ProjectFileThere(database) || !doc.OpenDatabase(database) ||
         !HasTable(*doc.CurrentDatabase, table))
         return -1;
     CDaoRecordset rs(doc.CurrentDatabase.get());
@@ -504,16 +521,17 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
     auto isWaiting = [&](const CString& file) {
         return std::any_of(waiting.begin(), waiting.end(), [&](const CString& w) { return SameDatabase(w, file); });
     };
-    // A project that is away waits for its earlier change and then takes
-    // this one, though the walk of the folder did not find it. (A rule group
-    // renamed has one other database, the ontology: when it refuses, the
-    // rename is undone.)
+    // A project that waits for an earlier change takes this one after it,
+    // though the walk of the folder did not find it: it is away, or it lies
+    // elsewhere and is no longer the open project. (A rule group renamed has
+    // one other database, the ontology: when it refuses, the rename is
+    // undone.)
     const bool toProjects = change.kind == SpanningInsertRow || change.kind == SpanningPermuteRows;
     std::vector<CString> reached = others;
     if (toProjects)
         for (const CString& file : waiting)
-            if (std::none_of(others.begin(), others.end(), [&](const CString& o) { return SameDatabase(o, file); }) &&
-                !ProgramFileThere(DatabaseFileName(file)))
+            if (std::none_of(reached.begin(), reached.end(), [&](const CString& o) { return SameDatabase(o, file); }) &&
+                (file.Find(u'/') >= 0 || !ProgramFileThere(DatabaseFileName(file))))
                 reached.push_back(file);
     change.token = NewToken();
     const CString source = DatabaseFileName(first);
@@ -539,7 +557,7 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
     std::vector<PendingTarget> listed;
     pending.insert(change.token);
     for (const CString& other : reached) {
-        if (isWaiting(other) || !ProgramFileThere(DatabaseFileName(other))) {
+        if (isWaiting(other) || !ProjectFileThere(other)) {
             listed.push_back({other});
             continue;
         }
@@ -726,10 +744,10 @@ BOOL CQM1Doc::CompletePendingChanges()
             }
             std::vector<PendingTarget> left;
             for (const PendingTarget& target : p.targets) {
-                const CString key = DatabaseFileName(target.file).MakeLower();
+                const CString key = DatabaseKey(target.file);
                 // A project that is away (moved, on a drive not there) takes
                 // the change when it is back, and no later one before it.
-                if (blocked.count(key) || !ProgramFileThere(DatabaseFileName(target.file))) {
+                if (blocked.count(key) || !ProjectFileThere(target.file)) {
                     blocked.insert(key);
                     left.push_back(target);
                     continue;
@@ -788,15 +806,13 @@ BOOL CQM1Doc::CompletePendingChanges()
 
 CString CQM1Doc::PendingChangeOfProject(const CString& language)
 {
-    const CString file = ProjectDatabaseFile(language);
     for (const CString& source : PendingSources(OntologyDatabaseName)) {
         if (!ProgramFileThere(source) || !OpenDatabase(source))
             continue;
         try {
             for (const PendingRow& row : ReadPendingRows(*CurrentDatabase)) {
-                const bool listed = std::any_of(row.targets.begin(), row.targets.end(), [&](const PendingTarget& t) {
-                    return ProjectDatabaseFile(DatabaseFileName(t.file)).CompareNoCase(file) == 0;
-                });
+                const bool listed = std::any_of(row.targets.begin(), row.targets.end(),
+                                                [&](const PendingTarget& t) { return SameDatabase(t.file, language); });
                 if (listed && DamageOf(*this, source, row).IsEmpty())
                     return ChangeInWords(source, row.change);
             }

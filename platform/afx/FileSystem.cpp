@@ -184,6 +184,31 @@ BOOL AfxFileExists(const CString& path)
     return fs::is_regular_file(ToPath(AfxResolveNoCase(path)), ec) ? TRUE : FALSE;
 }
 
+CString AfxGetFullPathName(const CString& path)
+{
+    if (path.IsEmpty())
+        return path;
+    std::error_code ec;
+    const fs::path full = fs::absolute(ToPath(path), ec);
+    if (ec)
+        return path;
+    CString name = FromPath(full.lexically_normal());
+    // "/a/b/" names the folder "/a/b".
+    if (name.GetLength() > 1 && name.Right(1) == u"/")
+        name = name.Left(name.GetLength() - 1);
+    return name;
+}
+
+BOOL AfxIsSameFile(const CString& a, const CString& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return FALSE;
+    if (AfxGetFullPathName(a) == AfxGetFullPathName(b))
+        return TRUE;
+    std::error_code ec;
+    return fs::equivalent(ToPath(a), ToPath(b), ec) && !ec ? TRUE : FALSE;
+}
+
 void AfxFindFiles(const CString& folder, const CString& pattern, CStringArray& names)
 {
     names.RemoveAll();

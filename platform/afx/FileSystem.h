@@ -27,6 +27,13 @@ CString AfxPathJoin(const CString& folder, const CString& name);
 CString AfxResolveNoCase(const CString& path);
 // TRUE when a file (not a folder) exists under that name, ignoring case.
 BOOL AfxFileExists(const CString& path);
+// The whole path of a file or folder, as GetFullPathName gives it: from the
+// working folder when relative, without "." or ".." components (links are
+// left as they are: the path is the one the person uses).
+CString AfxGetFullPathName(const CString& path);
+// TRUE when two paths name one file or folder: the same whole path, or one
+// reached through a link (or another mount) of the other.
+BOOL AfxIsSameFile(const CString& a, const CString& b);
 
 // The names (without folder) of the files in `folder` (the working folder
 // when empty) matching `pattern` ("*" any run, "?" one character, letter case

@@ -761,6 +761,82 @@ TEST(NewOntologyKillLater, AKillWithARefusingProjectInstallsTheOntologyAndThePro
     ::setenv("ZARN_HOME", oldHome.c_str(), 1);
 }
 
+constexpr const char* OutsideInstallKillAt = "ZARN_TEST_OUTSIDE_ONTOLOGY_KILL_AT";
+constexpr const char* OutsideInstallReport = "ZARN_TEST_OUTSIDE_ONTOLOGY_REPORT";
+// A project outside the program folder (in a folder below it, which no walk
+// of the folder visits), named from the program folder.
+const char* const OutsideInstallProject = "elsewhere/Outside.mdb";
+
+std::string OutsideInstallState(const std::string& folder)
+{
+    return InstallState(folder) + ProjectState(folder, OutsideInstallProject) + "=====\n";
+}
+
+// The installation as a start makes it with the outside project, opened by
+// its path, as the project last worked in; every box answered by its first
+// button.
+void InstallWithOutsideProjectOpen(const std::string& folder)
+{
+    CCollectedMessages batch;
+    CQM1Doc doc;
+    doc.CurrentLanguage = CString::FromUtf8(folder + "/" + OutsideInstallProject);
+    doc.CheckForNewOntology(FALSE);
+}
+
+// The child's half (the parent's below): the installation with the outside
+// project open.
+TEST_F(NewOntologyKill, OutsideChild)
+{
+    if (!std::getenv(OutsideInstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    folder.Write(Project("Outside.mdb", "1", false, NounMappings));
+    const std::filesystem::path dir(folder.Path().ToUtf8());
+    std::filesystem::create_directories(dir / "elsewhere");
+    std::filesystem::rename(dir / "Outside.mdb", dir / OutsideInstallProject);
+    killed_child::RunWatchedEverywhere(OutsideInstallKillAt, OutsideInstallReport, dir.string(),
+                                       &OutsideInstallState, [&] { InstallWithOutsideProjectOpen(dir.string()); });
+}
+
+// A kill anywhere in an installation made with a project outside the program
+// folder open leaves each project with its old rows and version or the new
+// ones; the next start, with that project opened by its path, gives every
+// project, the outside one too, the rows of one whole installation.
+TEST(NewOntologyKillLater, AKillWithTheOutsideProjectOpenIsCompletedWhenItIsOpenedByItsPath)
+{
+    if (std::getenv(OutsideInstallKillAt) || std::getenv(RefusedInstallKillAt) || std::getenv(InstallLaterFolder) ||
+        std::getenv(RemapKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint("NewOntologyKill.OutsideChild",
+        OutsideInstallKillAt, OutsideInstallReport, 16,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const std::vector<std::string> before = SplitInstallState(change.before),
+                                           after = SplitInstallState(change.after),
+                                           now = SplitInstallState(OutsideInstallState(folder));
+            ASSERT_EQ(now.size(), 3u);
+            for (std::size_t p = 0; p < 3; ++p)
+                EXPECT_TRUE(now[p] == before[p] || now[p] == after[p]) << p << ":\n" << now[p];
+            ::setenv("ZARN_HOME", folder.c_str(), 1);
+            InstallWithOutsideProjectOpen(folder);
+            {
+                CCollectedMessages batch;
+                CQM1Doc doc;
+                EXPECT_TRUE(doc.TakePendingChangesBeforeOpening(CString::FromUtf8(folder + "/" +
+                                                                                   OutsideInstallProject)));
+            }
+            CDaoDatabase::ReleaseAllConnections();
+            EXPECT_EQ(OutsideInstallState(folder), change.after);
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Ontology.new"));
+            EXPECT_EQ(killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2\n");
+        });
+    const std::vector<std::string> after = SplitInstallState(whole.after);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].substr(0, 2), "2\n");
+    EXPECT_EQ(after[2], after[0]);
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+}
+
 constexpr const char* PendingOntologyKillAt = "ZARN_TEST_PENDING_ONTOLOGY_KILL_AT";
 constexpr const char* PendingOntologyReport = "ZARN_TEST_PENDING_ONTOLOGY_REPORT";
 
@@ -792,7 +868,7 @@ TEST_F(NewOntologyKill, PendingOntologyChild)
 TEST(NewOntologyKillLater, AKillWhileAProjectTakesThePendingOntologyLeavesItWholeAndOpeningItCompletesIt)
 {
     if (std::getenv(PendingOntologyKillAt) || std::getenv(RefusedInstallKillAt) || std::getenv(InstallLaterFolder) ||
-        std::getenv(RemapKillAt))
+        std::getenv(RemapKillAt) || std::getenv(OutsideInstallKillAt))
         return;
     const char* home = std::getenv("ZARN_HOME");
     const std::string oldHome = home ? home : "";

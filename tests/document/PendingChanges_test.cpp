@@ -70,31 +70,7 @@ bool Holds(const std::vector<CString>& texts, const CString& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The program started on a folder with `language` as the project last worked
-// in; a launch that refuses it offers the launch dialog again, where the
-// person leaves. The messages of the start, collected.
-std::vector<CString> StartOn(const std::string& folder, const char16_t* language, CString* opened = nullptr)
-{
-    ::setenv("ZARN_HOME", folder.c_str(), 1);
-    SetCurrentDirectory(CString::FromUtf8(folder));
-    CTestScript script;
-    {
-        CQM1Doc writer;
-        writer.WriteCurrentLanguage(language);
-    }
-    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDOK); });
-    script.OnDialog(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDC_EXIT_PROGRAM); });
-    std::vector<CString> said;
-    {
-        CCollectedMessages batch;
-        const std::unique_ptr<CQM1Doc> doc(CQM1Doc::CreateDocument());
-        if (opened)
-            *opened = doc->QuitRequested ? CString() : doc->CurrentLanguage;
-        said = batch.Texts();
-    }
-    CDaoDatabase::ReleaseAllConnections();
-    return said;
-}
+using spanning_kill::StartOn;
 
 class PendingProjects : public ::testing::Test {
 protected:

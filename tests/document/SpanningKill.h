@@ -23,6 +23,7 @@
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
@@ -101,11 +102,12 @@ inline std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// Every noun mapping row of both projects labelled with its concept.
-inline void LabelNounMappings(const std::string& dir)
+// Every noun mapping row of the given projects (named from the folder)
+// labelled with its concept.
+inline void LabelNounMappingsOf(const std::string& dir, const std::vector<std::string>& projects)
 {
     const std::vector<std::string> nouns = Lines(Nouns(dir));
-    for (const std::string& project : Projects()) {
+    for (const std::string& project : projects) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((dir + "/" + project).c_str(), &db), SQLITE_OK);
         sqlite3_stmt* ids = nullptr;
@@ -129,6 +131,9 @@ inline void LabelNounMappings(const std::string& dir)
     }
 }
 
+// The same for both projects.
+inline void LabelNounMappings(const std::string& dir) { LabelNounMappingsOf(dir, Projects()); }
+
 // Runs SQL on a database of a folder (a test's set-up).
 inline void Execute(const std::string& database, const char* sql)
 {
@@ -151,23 +156,33 @@ inline void MakeDemoFolder(const CTestProgramFolder& folder)
     LabelNounMappings(folder.Path().ToUtf8());
 }
 
-// Where a project's noun mappings do not stand beside their concepts ("" when
-// every one does): each row holds its concept's label, a concept named
-// `added` an empty mapping.
-inline std::string MisplacedMappings(const std::string& folder, const std::string& added)
+// Where the noun mappings of the given projects (named from the folder) do
+// not stand beside their concepts ("" when every one does): each row holds
+// its concept's label, a concept named in `added` an empty mapping.
+inline std::string MisplacedMappingsOf(const std::string& folder, const std::vector<std::string>& added,
+                                       const std::vector<std::string>& projects)
 {
     const std::vector<std::string> nouns = Lines(Nouns(folder));
     std::string wrong;
-    for (const std::string& project : Projects()) {
+    for (const std::string& project : projects) {
         const std::vector<std::string> mappings = Lines(NounMappings(folder, project));
         for (std::size_t k = 0; k < nouns.size(); ++k) {
-            const std::string expected = nouns[k].rfind(added + "|", 0) == 0 ? "" : Label(nouns[k]);
+            bool isAdded = false;
+            for (const std::string& name : added)
+                isAdded = isAdded || nouns[k].rfind(name + "|", 0) == 0;
+            const std::string expected = isAdded ? "" : Label(nouns[k]);
             const std::string found = k < mappings.size() ? mappings[k] : "<no row>";
             if (found != expected)
                 wrong += project + " row " + std::to_string(k) + " (" + nouns[k] + "): " + found + "\n";
         }
     }
     return wrong;
+}
+
+// The same for both projects and one concept added.
+inline std::string MisplacedMappings(const std::string& folder, const std::string& added)
+{
+    return MisplacedMappingsOf(folder, {added}, Projects());
 }
 
 // The same in the document's lists, as the project shows them.
@@ -185,11 +200,11 @@ inline void ExpectOwnMappings(CQM1Doc& doc, const std::string& added)
     }
 }
 
-// The demo project loaded as the program loads a project chosen in the
-// launch dialog or switched to.
-inline void OpenProject(CQM1Doc& doc)
+// A project (the demo project unless named, by its name or its path) loaded
+// as the program loads a project chosen in the launch dialog or switched to.
+inline void OpenProject(CQM1Doc& doc, const CString& language = CString(u"English"))
 {
-    doc.WriteCurrentLanguage(u"English");
+    doc.WriteCurrentLanguage(language);
     CSelectTargetLanguage loader;
     loader.Document = &doc;
     loader.ActivateProject();
@@ -203,6 +218,33 @@ inline std::unique_ptr<CQM1Doc> StartProgram(CTestScript& script, const std::str
     SetCurrentDirectory(CString::FromUtf8(folder));
     script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDOK); });
     return std::unique_ptr<CQM1Doc>(CQM1Doc::CreateDocument());
+}
+
+// The program started on a folder with `language` as the project last
+// worked in; a launch that refuses it offers the launch dialog again, where
+// the person leaves. The messages of the start, collected; the project
+// opened, "" when none.
+inline std::vector<CString> StartOn(const std::string& folder, const CString& language, CString* opened = nullptr)
+{
+    ::setenv("ZARN_HOME", folder.c_str(), 1);
+    SetCurrentDirectory(CString::FromUtf8(folder));
+    CTestScript script;
+    {
+        CQM1Doc writer;
+        writer.WriteCurrentLanguage(language);
+    }
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDOK); });
+    script.OnDialog(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDC_EXIT_PROGRAM); });
+    std::vector<CString> said;
+    {
+        CCollectedMessages batch;
+        const std::unique_ptr<CQM1Doc> doc(CQM1Doc::CreateDocument());
+        if (opened)
+            *opened = doc->QuitRequested ? CString() : doc->CurrentLanguage;
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    return said;
 }
 
 struct Test {

@@ -236,9 +236,8 @@ void CPrinterDlg::FillOtherLanguageList()
             if (!CSelectSyntacticCategoryDlg::IsLanguageFileName(name) || !CQM1Doc::IsProjectDatabaseFile(name))
                 continue;
             const CString language = name.Left(name.GetLength() - 4);
-            // The open project is left out also when opened by its path.
-            if (language == Document->CurrentLanguage || language == u"English" ||
-                CQM1Doc::ProjectDatabaseFile(language) == CQM1Doc::ProjectDatabaseFile(Document->CurrentLanguage))
+            // The open project is no other language, however it was opened.
+            if (CQM1Doc::IsSameProjectFile(name, Document->CurrentLanguage) || language == u"English")
                 continue;
             OtherLanguageList.AddString(language);
             added = TRUE;

@@ -306,10 +306,9 @@ BOOL CLexicalRulesDlg::IsOtherProjectFile(const CString& fileName, const CString
     if (fileName.GetLength() <= 4 || fileName.Right(4).CompareNoCase(u".mdb") != 0 ||
         !CSelectSyntacticCategoryDlg::IsLanguageFileName(fileName))
         return FALSE;
-    // Files are found ignoring letter case, so names are compared so too;
-    // the open project may have been opened by the path of its file.
-    return CQM1Doc::ProjectDatabaseFile(fileName.Left(fileName.GetLength() - 4))
-               .CompareNoCase(CQM1Doc::ProjectDatabaseFile(currentLanguage)) != 0;
+    // The open project is left out however it was opened: by its name (in
+    // any letter case, as files are found) or by a path into the folder.
+    return !CQM1Doc::IsSameProjectFile(fileName, currentLanguage);
 }
 
 void CLexicalRulesDlg::FillOtherLanguageList()

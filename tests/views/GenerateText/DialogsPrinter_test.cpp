@@ -217,14 +217,16 @@ TEST_F(PrinterDlgTest, OtherLanguagesAreTheOtherProjectsOfTheProgramFolder)
     EXPECT_TRUE(dlg.IncludeOtherLanguage);
     EXPECT_EQ(dlg.OtherLanguage, u"Tokpisin");
 
-    // The open project, opened by the path of its file, is no other language.
+    // The open project, opened by a path into the folder, is no other
+    // language either.
+    const CString language = m_doc->CurrentLanguage;
     m_doc->CurrentLanguage = m_folder.Path() + u"/Tokpisin.mdb";
     CPrinterDlg byPath;
     Run(byPath, [&](CPrinterDlg& d) {
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_PD_OTHER_LANGUAGES), (std::vector<CString>{u"", u"none"}));
         CTestScript::Click(d, IDCANCEL);
     });
-    m_doc->CurrentLanguage = u"English";
+    m_doc->CurrentLanguage = language;
 
     // Without the Bible the blank line goes between texts.
     std::filesystem::remove((m_folder.Path() + u"/Bible.mdb").ToUtf8());

@@ -49,11 +49,18 @@ TEST_F(LexicalRulesOtherLanguage, OffersEveryOtherProjectButNotTheSystemsDatabas
              Case{u"Sample.mdb", FALSE}, Case{u"Ontology.mdb", FALSE}, Case{u"CommunityDevelopmentTexts.mdb", FALSE},
              Case{u"Notes.txt", FALSE}})
         EXPECT_EQ(CLexicalRulesDlg::IsOtherProjectFile(c.file, u"English"), c.offered) << CString(c.file).ToUtf8();
-    // The open project opened by the path of its file is not another one; a
-    // file of its name elsewhere leaves the program folder's to offer.
+
+    // The open project opened by a path into the folder is left out as by
+    // its name; a project of the same name elsewhere is another one.
     EXPECT_FALSE(CLexicalRulesDlg::IsOtherProjectFile(u"English.mdb", m_folder.Path() + u"/English.mdb"));
     EXPECT_FALSE(CLexicalRulesDlg::IsOtherProjectFile(u"English.mdb", m_folder.Path() + u"/English"));
-    EXPECT_TRUE(CLexicalRulesDlg::IsOtherProjectFile(u"English.mdb", m_folder.Path() + u"-elsewhere/English.mdb"));
+    EXPECT_TRUE(CLexicalRulesDlg::IsOtherProjectFile(u"English.mdb", m_folder.Path() + u"/elsewhere/English.mdb"));
+    m_dlg->DestroyWindow();
+    const CString language = m_doc->CurrentLanguage;
+    m_doc->CurrentLanguage = m_folder.Path() + u"/Kope";
+    OpenDialog(5);
+    EXPECT_EQ(Entries(), (std::vector<CString>{u"English", u"Tagalog"}));
+    m_doc->CurrentLanguage = language;
 }
 
 TEST_F(LexicalRulesOtherLanguage, AStaleOrEmptyChoiceStandsForTheFirstProject)

@@ -556,7 +556,23 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         return fail();
     std::vector<PendingTarget> listed;
     pending.insert(change.token);
+    // The open project is shown with the concepts: one that cannot take the
+    // change would show and store its rows beside the other order, so then
+    // the change is made nowhere. Nothing has been committed yet.
+    const CString openProject = toProjects ? SpanningProjectName(CurrentLanguage) : CString();
+    auto refusedByOpen = [&] {
+        fail();
+        CString message;
+        message.Format(u"The change has not been made: the open project, %s, cannot take it, and its mappings would "
+                       u"stand beside other concepts.  Nothing has been changed.",
+                       DatabaseFileName(openProject).GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    };
     for (const CString& other : reached) {
+        const bool isOpen = !openProject.IsEmpty() && SameDatabase(other, openProject);
+        if (isOpen && (isWaiting(other) || !ProjectFileThere(other)))
+            return refusedByOpen();
         if (isWaiting(other) || !ProjectFileThere(other)) {
             listed.push_back({other});
             continue;
@@ -564,6 +580,8 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         // A project that cannot be opened or refuses the change keeps it
         // pending, as one whose commit fails: the others go on.
         if (!OpenDatabase(other)) {
+            if (isOpen)
+                return refusedByOpen();
             if (!toProjects)
                 return fail();
             listed.push_back({other});
@@ -574,11 +592,17 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         listed.push_back({other});
         std::unique_ptr<CDaoTransaction> transaction = BeginChange(UpdateFailure);
         if (!transaction) {
+            if (isOpen)
+                return refusedByOpen();
             if (!toProjects)
                 return fail();
             continue;
         }
         if (!ApplySpanningChange(*this, source, change, pending, other)) {
+            if (isOpen) {
+                open.push_back({other, std::move(transaction)});
+                return refusedByOpen();
+            }
             if (!toProjects) {
                 open.push_back({other, std::move(transaction)});
                 return fail();

@@ -182,49 +182,34 @@ TEST_F(OutsidePendingProjects, TheOpenProjectOutsideTheFolderFollowsEveryChangeO
     EXPECT_EQ(PendingDatabases(dir), "");
 }
 
-// Refusing the change, the outside project keeps it pending under its whole
-// path while the others take it, and is not opened by its path before it has
-// it. Away at a start, it stays pending, and a later change made with
-// another project open waits for it too; back where it was, opening it by
-// its path gives it both, in their order.
-TEST_F(OutsidePendingProjects, RefusedOrAwayTheOutsideProjectKeepsItsChangesUntilItTakesThemWhereItLies)
+// The outside project, open by its path, refusing the change: it would go on
+// showing its rows beside the other order, so the change is made nowhere and
+// the message names it by its whole path; once it takes writes again, the
+// change is made in it where it lies and in the folder's projects.
+TEST_F(OutsidePendingProjects, TheOpenOutsideProjectRefusingAChangeKeepsItFromEveryDatabase)
 {
     const std::string file = dir + "/" + OutsideProject;
     const std::string before = spanning_kill::NounMappings(dir, OutsideProject);
+    const std::string nouns = spanning_kill::Nouns(dir);
+    const std::string english = spanning_kill::NounMappings(dir, "English.mdb");
     RefuseNouns(file);
     const CString name = CQM1Doc::SpanningProjectName(outside);
     EXPECT_TRUE(Holds(InsertNoun(outside, u"wheat"),
-                      u"The change has been made, but not yet in " + name + u".  It is kept for " + name +
-                          u" and made when the project can take it; until then the project cannot be opened."));
+                      u"The change has not been made: the open project, " + name +
+                          u", cannot take it, and its mappings would stand beside other concepts.  Nothing has been "
+                          u"changed."));
     EXPECT_EQ(spanning_kill::NounMappings(dir, OutsideProject), before);
-    EXPECT_EQ(PendingDatabases(dir), "InsertRow:" + name.ToUtf8() + "\n\n");
-    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat"}, spanning_kill::Projects()), "");
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "English.mdb"), english);
+    EXPECT_EQ(spanning_kill::Nouns(dir), nouns);
+    const std::string table =
+        killed_child::Query(dir + "/Ontology.mdb", "SELECT name FROM sqlite_master WHERE name='PendingChanges'");
+    if (!table.empty())
+        EXPECT_EQ(PendingDatabases(dir), "");
 
-    // Opened again by its path while it still refuses: not opened, and why.
-    CString opened;
-    EXPECT_TRUE(Holds(spanning_kill::StartOn(dir, outside, &opened),
-                      outside + u" cannot be opened yet: it has not taken a concept added to Ontology.mdb (a new row "
-                                u"of Noun_Mappings_English), which the other projects have, and without it its "
-                                u"mappings would stand beside other concepts.  The change is made as soon as its "
-                                u"database can take it; please choose another project for now."));
-    EXPECT_TRUE(opened.IsEmpty());
-    EXPECT_EQ(spanning_kill::NounMappings(dir, OutsideProject), before);
-
-    // Away (its folder moved) at a start and at another insertion.
     AllowNouns(file);
-    fs::rename(dir + "/elsewhere", dir + "/moved");
-    spanning_kill::StartOn(dir, u"English", &opened);
-    EXPECT_EQ(opened, CString(u"English"));
-    EXPECT_EQ(PendingDatabases(dir), "InsertRow:" + name.ToUtf8() + "\n\n");
-    InsertNoun(u"English", u"barley");
-    EXPECT_EQ(PendingDatabases(dir), "InsertRow:" + name.ToUtf8() + "\n\nInsertRow:" + name.ToUtf8() + "\n\n");
-
-    fs::rename(dir + "/moved", dir + "/elsewhere");
-    const std::vector<CString> back = spanning_kill::StartOn(dir, outside, &opened);
-    EXPECT_EQ(opened, outside);
-    EXPECT_TRUE(back.empty()) << back[0].ToUtf8();
-    EXPECT_EQ(Misplaced(dir, {"wheat", "barley"}), "");
-    EXPECT_EQ(PendingDatabases(dir), "");
+    InsertNoun(outside, u"wheat");
+    EXPECT_NE(spanning_kill::Nouns(dir).find("wheat|"), std::string::npos);
+    EXPECT_EQ(Misplaced(dir, {"wheat"}), "");
 }
 
 // A new ontology installed at the start that opens the outside project by

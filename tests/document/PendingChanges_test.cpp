@@ -107,6 +107,22 @@ protected:
         CDaoDatabase::ReleaseAllConnections();
         return said;
     }
+    // Sort All Words with English open; its messages.
+    std::vector<CString> SortAllWords()
+    {
+        std::vector<CString> said;
+        {
+            CTestScript script;
+            CQM1Doc doc;
+            spanning_kill::OpenProject(doc);
+            doc.LoadAlphabet(FALSE);
+            CCollectedMessages batch;
+            doc.SortSourceLexicon();
+            said = batch.Texts();
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        return said;
+    }
     CTestProgramFolder folder;
     std::string dir, oldHome;
     CString oldFolder;
@@ -160,17 +176,7 @@ TEST_F(PendingProjects, AProjectThatRefusesTheSortKeepsItPendingWhileTheOthersAr
     const std::string aari = dir + "/Aari.mdb";
     const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
     RefuseNounMappings(aari);
-    std::vector<CString> said;
-    {
-        CTestScript script;
-        CQM1Doc doc;
-        spanning_kill::OpenProject(doc);
-        doc.LoadAlphabet(FALSE);
-        CCollectedMessages batch;
-        doc.SortSourceLexicon();
-        said = batch.Texts();
-    }
-    CDaoDatabase::ReleaseAllConnections();
+    const std::vector<CString> said = SortAllWords();
     EXPECT_TRUE(Holds(said, AariLeftOut));
     const std::string nouns = spanning_kill::Nouns(dir);
     EXPECT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
@@ -184,6 +190,44 @@ TEST_F(PendingProjects, AProjectThatRefusesTheSortKeepsItPendingWhileTheOthersAr
     EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
     EXPECT_EQ(opened, CString(u"Aari"));
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+}
+
+// The open project refusing the change: it would go on showing (and storing)
+// its rows beside the other order, so neither the insertion nor the sort is
+// made anywhere, and the message names the open project.
+TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
+{
+    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::LabelNounMappings(dir);
+    const std::string english = dir + "/English.mdb";
+    const std::string nounsBefore = spanning_kill::Nouns(dir);
+    const std::string englishBefore = spanning_kill::NounMappings(dir, "English.mdb");
+    const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
+    RefuseNounMappings(english);
+    const CString refused = u"The change has not been made: the open project, English.mdb, cannot take it, and its "
+                            u"mappings would stand beside other concepts.  Nothing has been changed.";
+    auto unchanged = [&] {
+        EXPECT_EQ(spanning_kill::Nouns(dir), nounsBefore);
+        EXPECT_EQ(spanning_kill::NounMappings(dir, "English.mdb"), englishBefore);
+        EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
+        // No pending row, nor the table that would hold one.
+        const std::string table = killed_child::Query(
+            dir + "/Ontology.mdb", "SELECT name FROM sqlite_master WHERE name='PendingChanges'");
+        if (!table.empty())
+            EXPECT_EQ(PendingDatabases(dir), "");
+    };
+
+    EXPECT_TRUE(Holds(InsertWheat(), refused));
+    unchanged();
+
+    EXPECT_TRUE(Holds(SortAllWords(), refused));
+    unchanged();
+
+    // Once it takes writes again, the change is made everywhere.
+    AllowNounMappings(english);
+    EXPECT_FALSE(Holds(InsertWheat(), refused));
+    EXPECT_NE(spanning_kill::Nouns(dir).find("wheat|cereal grain\n"), std::string::npos);
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
 }
 
 // A project that is away at a start (moved, on a drive not there) while a

@@ -563,9 +563,9 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
     auto refusedByOpen = [&] {
         fail();
         CString message;
-        message.Format(u"The change has not been made: the open project, %s, cannot take it, and its mappings would "
-                       u"stand beside other concepts.  Nothing has been changed.",
-                       DatabaseFileName(openProject).GetString());
+        message.Format(u"The change has not been made anywhere: the open project, %s, cannot take %s, and without "
+                       u"it its mappings would stand beside other concepts.",
+                       DatabaseFileName(openProject).GetString(), ChangeInWords(source, change).GetString());
         AfxMessageBox(message);
         return FALSE;
     };

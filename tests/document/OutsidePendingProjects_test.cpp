@@ -195,9 +195,9 @@ TEST_F(OutsidePendingProjects, TheOpenOutsideProjectRefusingAChangeKeepsItFromEv
     RefuseNouns(file);
     const CString name = CQM1Doc::SpanningProjectName(outside);
     EXPECT_TRUE(Holds(InsertNoun(outside, u"wheat"),
-                      u"The change has not been made: the open project, " + name +
-                          u", cannot take it, and its mappings would stand beside other concepts.  Nothing has been "
-                          u"changed."));
+                      u"The change has not been made anywhere: the open project, " + name +
+                          u", cannot take a concept added to Ontology.mdb (a new row of Noun_Mappings_English), and "
+                          u"without it its mappings would stand beside other concepts."));
     EXPECT_EQ(spanning_kill::NounMappings(dir, OutsideProject), before);
     EXPECT_EQ(spanning_kill::NounMappings(dir, "English.mdb"), english);
     EXPECT_EQ(spanning_kill::Nouns(dir), nouns);

@@ -204,8 +204,11 @@ TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
     const std::string englishBefore = spanning_kill::NounMappings(dir, "English.mdb");
     const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
     RefuseNounMappings(english);
-    const CString refused = u"The change has not been made: the open project, English.mdb, cannot take it, and its "
-                            u"mappings would stand beside other concepts.  Nothing has been changed.";
+    auto refused = [](const char16_t* change) {
+        return u"The change has not been made anywhere: the open project, English.mdb, cannot take " + CString(change) +
+               u", and without it its mappings would stand beside other concepts.";
+    };
+    const CString inserted = refused(u"a concept added to Ontology.mdb (a new row of Noun_Mappings_English)");
     auto unchanged = [&] {
         EXPECT_EQ(spanning_kill::Nouns(dir), nounsBefore);
         EXPECT_EQ(spanning_kill::NounMappings(dir, "English.mdb"), englishBefore);
@@ -217,15 +220,16 @@ TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
             EXPECT_EQ(PendingDatabases(dir), "");
     };
 
-    EXPECT_TRUE(Holds(InsertWheat(), refused));
+    EXPECT_TRUE(Holds(InsertWheat(), inserted));
     unchanged();
 
-    EXPECT_TRUE(Holds(SortAllWords(), refused));
+    EXPECT_TRUE(Holds(SortAllWords(),
+                      refused(u"the concepts of Ontology.mdb sorted (a new order of Noun_Mappings_English)")));
     unchanged();
 
     // Once it takes writes again, the change is made everywhere.
     AllowNounMappings(english);
-    EXPECT_FALSE(Holds(InsertWheat(), refused));
+    EXPECT_FALSE(Holds(InsertWheat(), inserted));
     EXPECT_NE(spanning_kill::Nouns(dir).find("wheat|cereal grain\n"), std::string::npos);
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
 }

@@ -1139,6 +1139,9 @@ public:
     BOOL AddCharacterFeatureValues(CString characters, CString values);
     // Marks the character's row valid when it has one; adds none.
     BOOL KeepCharacterFeatureRow(CString characters);
+    // Both: the row of the characters marked valid, or, with values given,
+    // added with them when there is none.
+    BOOL MarkCharacterFeatureRow(const CString& characters, const CString* valuesOfNewRow);
     void SetCharacterCapitals(CString characters, CString capitals);
     void DeleteCharacterFeatureValues(CString characters);
     CString GetCharacterComments(CString characters);

@@ -431,6 +431,13 @@ CString CQM1Doc::GetCharacterFeatureValues(CString characters)
 
 BOOL CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
 {
+    return MarkCharacterFeatureRow(characters, &values);
+}
+
+BOOL CQM1Doc::KeepCharacterFeatureRow(CString characters) { return MarkCharacterFeatureRow(characters, nullptr); }
+
+BOOL CQM1Doc::MarkCharacterFeatureRow(const CString& characters, const CString* valuesOfNewRow)
+{
     if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues") ||
         CurrentRecordset->IsEOF())
         return TRUE;
@@ -443,32 +450,16 @@ BOOL CQM1Doc::AddCharacterFeatureValues(CString characters, CString values)
                 return TRUE;
             }
         }
+        if (!valuesOfNewRow)
+            return TRUE;
         CurrentRecordset->AddNew();
         CurrentRecordset->SetFieldValue(u"Characters", characters);
-        CurrentRecordset->SetFieldValue(u"Values", values);
+        CurrentRecordset->SetFieldValue(u"Values", *valuesOfNewRow);
         CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
         CurrentRecordset->Update();
     } catch (const CDaoException& e) {
-        return AbandonRecordsetWrite(u"Couldn't add a new record--Exception: ", e);
-    }
-    return TRUE;
-}
-
-BOOL CQM1Doc::KeepCharacterFeatureRow(CString characters)
-{
-    if (!OpenDatabase(CurrentLanguage) || !OpenTableRecordset(u"CharacterFeatureValues"))
-        return TRUE;
-    try {
-        for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
-            if (ReadText(*CurrentRecordset, u"Characters") == characters) {
-                CurrentRecordset->Edit();
-                CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
-                CurrentRecordset->Update();
-                return TRUE;
-            }
-        }
-    } catch (const CDaoException& e) {
-        return AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
+        return AbandonRecordsetWrite(
+            valuesOfNewRow ? u"Couldn't add a new record--Exception: " : u"Couldn't update the record--Exception: ", e);
     }
     return TRUE;
 }

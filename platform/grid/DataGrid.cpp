@@ -225,6 +225,7 @@ void CDataGrid::SetEventSink(EventSink sink)
 void CDataGrid::SetEntryOwner(EntryOwner handles)
 {
     m_impl->entryOwner = std::move(handles);
+    m_impl->ownerTakesEntries = -1;
     m_impl->Changed();
 }
 
@@ -243,11 +244,13 @@ bool CDataGrid::Impl::TakesEntryAt(long row, long column) const
 {
     if (!ValidCell(row, column) || IsTickColumn(column))
         return false;
-    if (entryOwner) {
-        bool handled = false;
+    if (entryOwner && ownerTakesEntries != 1) {
+        // Only a yes is kept: asked while its window is still being made,
+        // the owner may not answer yet.
         for (int dispid : {38, 10, 22, 25, 6})
-            handled = handled || entryOwner(dispid);
-        if (!handled)
+            if (entryOwner(dispid))
+                ownerTakesEntries = 1;
+        if (ownerTakesEntries != 1)
             return false;
     }
     return !entryCells || entryCells(row, column);

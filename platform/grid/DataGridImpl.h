@@ -101,6 +101,8 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     // Events.
     EventSink sink;
     EntryOwner entryOwner;
+    // 1 once the owner said it takes entries (its event map does not change).
+    mutable int ownerTakesEntries = -1;
     EntryCells entryCells;
     bool TakesEntryAt(long row, long column) const;
     bool inVisibleAreaEvent = false;

@@ -41,17 +41,21 @@ private:
     CString m_language;
 };
 
+// One concept as it is read from the chosen project, to be copied.
+struct UserConceptCopy {
+    int category;
+    CString root, gloss, level;
+};
+
 }  // namespace
 
 void CQM1Doc::CopyUserConceptsToAnalyzer(CString sourceDatabase)
 {
-    // The working lists start at 500 entries and grow with a longer table,
+    // The working list starts at 500 concepts and grows with longer tables,
     // so no concept is left behind.
-    std::vector<CString> roots, glosses, levels;
+    std::vector<UserConceptCopy> concepts;
     try {
-        roots.reserve(500);
-        glosses.reserve(500);
-        levels.reserve(500);
+        concepts.reserve(500);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u"Memory exception while declaring an array, so the user-defined concepts were not copied.");
         return;
@@ -60,12 +64,10 @@ void CQM1Doc::CopyUserConceptsToAnalyzer(CString sourceDatabase)
     ShowWaitCursor();
     CurrentLanguageRestorer restorer(*this, CurrentLanguage);
     const CString projectLanguage = CurrentLanguage;
-    std::vector<CString> notCopied, reasons;
+    // Every table is read before anything is written: one that cannot be
+    // read ends the copy with nothing copied.
     for (int category = 1; category <= SourceCategoryCount; ++category) {
         const CString table = GetUserConceptTableName(category);
-        roots.clear();
-        glosses.clear();
-        levels.clear();
         if (!OpenDatabase(sourceDatabase) || !TableExists(table) || !OpenTableRecordset(table))
             continue;
         try {
@@ -74,40 +76,74 @@ void CQM1Doc::CopyUserConceptsToAnalyzer(CString sourceDatabase)
                 continue;
             rs.MoveFirst();
             while (!rs.IsEOF()) {
-                roots.push_back(TextOf(rs.GetFieldValue(u"Roots")));
-                glosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
-                CString level;
-                level.Format(u"%d", static_cast<int>(LevelOf(rs.GetFieldValue(u"Level"))));
-                levels.push_back(level);
+                UserConceptCopy read{category, TextOf(rs.GetFieldValue(u"Roots")),
+                    TextOf(rs.GetFieldValue(u"LN Gloss")), CString()};
+                read.level.Format(u"%d", static_cast<int>(LevelOf(rs.GetFieldValue(u"Level"))));
+                concepts.push_back(read);
                 rs.MoveNext();
             }
         } catch (const CDaoException& e) {
-            // Nothing of this category has been appended yet; the rest would
-            // meet the same database, so the copy ends with what it refused.
             ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
-            break;
+            return;
         } catch (const std::bad_alloc&) {
             AfxMessageBox(u"Memory exception while declaring an array, so the user-defined concepts were not copied.");
-            break;
+            return;
         }
-
-        CurrentLanguage = AnalyzerLanguage;
-        for (std::size_t k = 0; k < roots.size(); ++k) {
-            // A concept the Analyzer project refuses is named at the end and
-            // the copy goes on with the next; its reason is kept once.
-            CCollectedMessages batch;
-            if (AddSourceUserWord(category, roots[k], glosses[k], levels[k]) == 1)
-                continue;
-            notCopied.push_back(roots[k]);
-            for (const CString& text : batch.Texts())
-                if (std::find(reasons.begin(), reasons.end(), text) == reasons.end())
-                    reasons.push_back(text);
-        }
-        CurrentLanguage = projectLanguage;
     }
+    if (concepts.empty())
+        return;
+
+    CurrentLanguage = AnalyzerLanguage;
+    std::vector<CString> notCopied, reasons;
+    const auto keepReasons = [&reasons](const CCollectedMessages& batch) {
+        for (const CString& text : batch.Texts())
+            if (std::find(reasons.begin(), reasons.end(), text) == reasons.end())
+                reasons.push_back(text);
+    };
+    // The copy is one change of the Analyzer project, a step per concept: a
+    // concept it refuses is undone alone, named at the end, and the copy
+    // goes on with the next; a stop half way leaves none of them.
+    std::unique_ptr<CDaoTransaction> change;
+    {
+        CCollectedMessages batch;
+        if (OpenDatabase(AnalyzerLanguage))
+            change = BeginChange(u"Couldn't add a new record--Exception: ");
+        keepReasons(batch);
+    }
+    for (const UserConceptCopy& one : concepts) {
+        CCollectedMessages batch;
+        BOOL added = FALSE;
+        if (change && CurrentDatabase) {
+            try {
+                CDaoTransaction step(*CurrentDatabase);
+                added = AddSourceUserWord(one.category, one.root, one.gloss, one.level) == 1;
+                if (added)
+                    step.Commit();
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+                added = FALSE;
+            }
+        }
+        if (!added)
+            notCopied.push_back(one.root);
+        keepReasons(batch);
+    }
+    if (change) {
+        CCollectedMessages batch;
+        try {
+            change->Commit();
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+            // Undone whole: none of them was copied.
+            notCopied.clear();
+            for (const UserConceptCopy& one : concepts)
+                notCopied.push_back(one.root);
+        }
+        keepReasons(batch);
+    }
+    CurrentLanguage = projectLanguage;
     if (notCopied.empty())
         return;
-    CurrentLanguage = projectLanguage;
     ShowArrowCursor();
     CString message;
     for (const CString& reason : reasons)

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/dao.h"
 #include "platform/dao/DaoConnection.h"
 #include "platform/testing.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -52,6 +55,16 @@ protected:
             rows.push_back(rs.GetFieldValue(u"Roots").ToString() + u"/" + rs.GetFieldValue(u"LN Gloss").ToString() +
                            u"/" + rs.GetFieldValue(u"Level").ToString());
         return rows;
+    }
+    // The Analyzer project refuses the noun of that root.
+    void RefuseNoun(const CString& root)
+    {
+        CDaoDatabase analyzer;
+        analyzer.Open(folder.Path() + u"/Analyzer.mdb", FALSE, FALSE, u"");
+        const CString trigger = u"CREATE TRIGGER refuse_noun BEFORE INSERT ON Source_UsersNouns WHEN NEW.Roots = '" +
+                                root + u"' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END";
+        analyzer.Connection().Execute(trigger.GetString());
+        analyzer.Close();
     }
     void AnswerMissingTables(CTestScript& script)
     {
@@ -104,13 +117,7 @@ TEST_F(AnalyzerCopy, MoreThan500ConceptsOfACategoryAreCopiedWhole)
 
 TEST_F(AnalyzerCopy, AConceptTheAnalyzerRefusesIsNamedAndTheCopyGoesOn)
 {
-    {
-        CDaoDatabase analyzer;
-        analyzer.Open(folder.Path() + u"/Analyzer.mdb", FALSE, FALSE, u"");
-        analyzer.Connection().Execute(u"CREATE TRIGGER refuse_kinsman BEFORE INSERT ON Source_UsersNouns WHEN "
-                                      u"NEW.Roots = 'kinsman' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
-        analyzer.Close();
-    }
+    RefuseNoun(u"kinsman");
     CTestScript script;
     AnswerMissingTables(script);
     script.AnswerMessageBox(IDOK);
@@ -155,6 +162,52 @@ TEST_F(AnalyzerCopy, AnUnreadableSourceTableEndsTheCopyWithAMessage)
     EXPECT_EQ(script.MessageTexts()[0].Left(leadIn.GetLength()), leadIn);
     EXPECT_EQ(doc.CurrentLanguage, u"English");
     EXPECT_EQ(Rows(u"Analyzer", u"Source_UsersNouns"), RowList{});
+}
+
+constexpr const char* CopyKillAt = "ZARN_TEST_ANALYZER_COPY_KILL_AT";
+constexpr const char* CopyReport = "ZARN_TEST_ANALYZER_COPY_REPORT";
+
+// The concepts of the Analyzer project and of the project copied, as stored.
+std::string CopiedConcepts(const std::string& folder)
+{
+    std::string rows;
+    for (const char* database : {"/Analyzer.mdb", "/Kope.mdb"})
+        for (const char* table : {"Source_UsersNouns", "Source_UsersVerbs", "Source_UsersAdjectives"})
+            rows += database + std::string(" ") + table + ":\n" +
+                    killed_child::Query(folder + database, (std::string("SELECT quote(Roots) || quote(\"LN Gloss\") || "
+                                                                        "quote(Level) FROM ") + table + " ORDER BY ID")
+                                                               .c_str());
+    return rows;
+}
+
+// The child's half (the parent's below): a concept refused, the others
+// copied, watched at every change of every database.
+TEST_F(AnalyzerCopy, KilledChild)
+{
+    if (!std::getenv(CopyKillAt))
+        GTEST_SKIP() << "run by the test below";
+    RefuseNoun(u"glean-field");
+    CTestScript script;
+    AnswerMissingTables(script);
+    script.AnswerMessageBox(IDOK);
+    killed_child::RunWatchedEverywhere(CopyKillAt, CopyReport, folder.Path().ToUtf8(), &CopiedConcepts,
+        [&] { doc.CopyUserConceptsToAnalyzer(u"Kope"); });
+    EXPECT_EQ(script.MessageTexts().size(), 6u);
+}
+
+// A kill before any write or commit leaves the Analyzer project without the
+// concepts or with every one it took, and the project copied as it was.
+TEST(AnalyzerCopyKill, AKillLeavesNoConceptCopiedOrEveryOneTaken)
+{
+    if (std::getenv(CopyKillAt))
+        return;
+    const killed_child::WholeChange whole =
+        killed_child::ExpectOldOrNew("AnalyzerCopy.KilledChild", CopyKillAt, CopyReport, 1000, &CopiedConcepts);
+    EXPECT_NE(whole.after.find("'kinsman''relative who may redeem'2\n"), std::string::npos) << whole.after;
+    EXPECT_NE(whole.after.find("'barley-ripe''ready for harvest'3\n"), std::string::npos) << whole.after;
+    // The refused concept is in the project copied only.
+    const std::string analyzer = whole.after.substr(0, whole.after.find("/Kope.mdb"));
+    EXPECT_EQ(analyzer.find("'glean-field'"), std::string::npos) << analyzer;
 }
 
 TEST_F(AnalyzerCopy, ARootIsWrittenOnlyIntoAnExistingRow)

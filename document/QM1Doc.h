@@ -824,8 +824,8 @@ public:
     int CountConstituentTags(int category);
     int CountCategoryEntriesMatching(int category, CString text);
     // Appends a value code to every target entry's features, stored too.
-    // FALSE when the entries' rows refused the code (said); memory then
-    // keeps the old codes.
+    // FALSE when the entries' table could not be opened or their rows
+    // refused the code (said); memory then keeps the old codes.
     BOOL AppendConceptFeatureValue(int category, TCHAR valueCode);
     // Over the target entries of all categories, each item followed by "|":
     // the distinct names whose key is the key; every distinct key; the sum
@@ -2020,6 +2020,9 @@ public:
     // 1 when the feature was added (its rules rewritten), 0 after saying why
     // not. Feature names are exact: "number" and "Number" are two features.
     int AddTargetFeature(int category, CString featureName);
+    // 1 when AddTargetFeature would take the name (nothing is written), 0
+    // after saying why not.
+    int IsNewTargetFeatureName(int category, CString featureName);
     void DeleteTargetFeature(int category, CString featureName);
     // Renames a lexical form of a category wherever the project names it,
     // everywhere or nowhere; 0 (after saying why, when there is a reason to

@@ -833,27 +833,30 @@ BOOL CQM1Doc::AppendConceptFeatureValue(int category, TCHAR valueCode)
     // rows hold the codes; an entry without a row lives in memory alone.
     if (!OpenDatabase(CurrentLanguage))
         return FALSE;
+    if (count == 0)
+        return TRUE;
     std::unique_ptr<CDaoTransaction> change = BeginChange(u"Couldn't update the record--Exception: ");
     if (!change)
         return FALSE;
-    if (OpenTargetTable(category)) {
-        CDaoRecordset& rs = *CurrentRecordset;
-        try {
-            for (int i = 0; !rs.IsEOF() && i < count; rs.MoveNext(), ++i) {
-                rs.Edit();
-                rs.SetFieldValue(u"Features", features[i]);
-                rs.Update();
-            }
-            CloseRecordset();
-            change->Commit();
-        } catch (const CDaoException& e) {
-            if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
-                CurrentRecordset->CancelUpdate();
-            CloseRecordset();
-            change.reset();
-            ShowEngineError(u"Couldn't update the record--Exception: ", e);
-            return FALSE;
+    // A table that cannot be opened (said) takes no code, so memory takes none.
+    if (!OpenTargetTable(category))
+        return FALSE;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        for (int i = 0; !rs.IsEOF() && i < count; rs.MoveNext(), ++i) {
+            rs.Edit();
+            rs.SetFieldValue(u"Features", features[i]);
+            rs.Update();
         }
+        CloseRecordset();
+        change->Commit();
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        CloseRecordset();
+        change.reset();
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        return FALSE;
     }
     for (int i = 0; i < count; ++i)
         entries->Features.SetAt(i, features[i]);

@@ -6,7 +6,7 @@
 
 #include "platform/ui.h"
 
-int CQM1Doc::AddTargetFeature(int category, CString featureName)
+int CQM1Doc::IsNewTargetFeatureName(int category, CString featureName)
 {
     // "^" separates the names of copied features in feature-copying rules.
     for (const char16_t* refused : {u"'", u"^"}) {
@@ -23,13 +23,8 @@ int CQM1Doc::AddTargetFeature(int category, CString featureName)
         !CheckGivenName(featureName, u"feature name", LineBreaks, u"Features_Target", u"FeatureName") ||
         !OpenTableRecordset(u"Features_Target"))
         return 0;
-    // The feature and the rules that address features by position change
-    // together: a rule rewrite that fails leaves the feature unadded.
-    std::unique_ptr<CDaoTransaction> transaction;
-    CDaoRecordset& rs = *CurrentRecordset;
     try {
-        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
+        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
             if (RuleInt(u"SyntacticCategory") == category && RuleText(u"FeatureName") == featureName) {
                 CString message;
                 message.Format(u"This syntactic category already has a feature named %s.", featureName.GetString());
@@ -37,6 +32,24 @@ int CQM1Doc::AddTargetFeature(int category, CString featureName)
                 return 0;
             }
         }
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't add a new record--Exception: ", e);
+        CloseRecordset();
+        return 0;
+    }
+    return 1;
+}
+
+int CQM1Doc::AddTargetFeature(int category, CString featureName)
+{
+    if (IsNewTargetFeatureName(category, featureName) != 1 || !OpenTableRecordset(u"Features_Target"))
+        return 0;
+    // The feature and the rules that address features by position change
+    // together: a rule rewrite that fails leaves the feature unadded.
+    std::unique_ptr<CDaoTransaction> transaction;
+    CDaoRecordset& rs = *CurrentRecordset;
+    try {
+        transaction = std::make_unique<CDaoTransaction>(*CurrentDatabase);
         rs.AddNew();
         rs.SetFieldValue(u"SyntacticCategory", COleVariant(static_cast<short>(category)));
         rs.SetFieldValue(u"FeatureName", featureName);

@@ -194,22 +194,21 @@ void CFeatureValuesDlg::OnOK()
             if (!Document->SavePhoneticFeature(FeatureName, values, Comment, CommentFonts))
                 return;
         } else {
-            // The feature's values and every word's code for it are one
-            // change: a refusal or a stop half way leaves neither, and the
-            // dialog stays for another try.
-            std::unique_ptr<CDaoTransaction> change;
-            if (Document->OpenDatabase(Document->CurrentLanguage))
-                change = Document->BeginChange(u"Couldn't update the record--Exception: ");
-            if (!change || !Document->SaveFeature(Category, FeatureName, values, Comment, CommentFonts, TRUE) ||
-                !Document->AppendConceptFeatureValue(Category, first))
-                return;
-            try {
-                change->Commit();
-            } catch (const CDaoException& e) {
-                CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
-                change.reset();
+            // The feature, its values, the rules rewritten for its place and
+            // every word's code for it are one change, made only now: a
+            // refusal or a stop half way leaves none of them, and the dialog
+            // stays for another try.
+            CTargetLexicon::Category* words = Document->TargetLexicon.Get(Category);
+            const CStringArray codes = words ? words->Features : CStringArray();
+            const BOOL stored = Document->ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+                return Document->AddTargetFeature(Category, FeatureName) == 1 &&
+                       Document->SaveFeature(Category, FeatureName, values, Comment, CommentFonts, TRUE) &&
+                       Document->AppendConceptFeatureValue(Category, first);
+            });
+            if (!stored) {
                 // The words' codes in memory follow the rows undone.
-                Document->TargetLexicon.Get(Category)->Count = Document->LoadTargetCategory(Category);
+                if (words)
+                    words->Features = codes;
                 return;
             }
         }
@@ -225,20 +224,9 @@ void CFeatureValuesDlg::OnOK()
         EndDialog(IDOK);
 }
 
-void CFeatureValuesDlg::DropUnfinishedFeature()
-{
-    if (!Document || Category == 0 || FeatureName.IsEmpty())
-        return;
-    if (!Document->LookupFeatureValues(Category, FeatureName, TRUE, CString()).IsEmpty())
-        return;
-    Document->DeleteTargetFeature(Category, FeatureName);
-}
-
 void CFeatureValuesDlg::OnCancel()
 {
-    // A feature without values would leave every word one letter short of
-    // the features after it.
-    DropUnfinishedFeature();
+    // Nothing of the feature is stored before OK.
     if (Owner)
         Owner->PostMessage(WM_FEATURE_VALUES_CLOSED, 2, 0);
     else

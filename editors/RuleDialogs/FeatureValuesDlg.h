@@ -1,9 +1,9 @@
 #pragma once
 // CFeatureValuesDlg: "New Feature Values" (template 136). The values of a
 // feature just made: a name and a one-character code per row, and a comment.
-// Category 1-8: a target feature (its Features_Target row made by the
-// opener); OK stores the values and gives every word of the category the
-// first value. Category 0: a phonetic feature, stored in PhoneticFeatures.
+// Category 1-8: a new target feature, of a name the opener has checked; OK
+// adds it with its values and gives every word of the category the first
+// value, all in one change, and Cancel leaves nothing of it. Category 0: a phonetic feature, stored in PhoneticFeatures.
 // Modeless with an owner (WM_USER+14, wParam 1 saved, 2 cancelled), modal
 // without one.
 #include "platform/afx.h"
@@ -68,8 +68,5 @@ private:
     void SetArialAtEnd();
     void SetTargetFontAtEnd();
     void SetFontAtEnd(const CString& face);
-    // The feature the opener made for this dialog goes again when nothing
-    // was stored for it.
-    void DropUnfinishedFeature();
     BOOL m_repairing = FALSE;
 };

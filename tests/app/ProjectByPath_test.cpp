@@ -138,12 +138,11 @@ TEST_F(ProjectByPathTest, TheLexiconAndThePhoneticFeaturesShowTheCopysFeatures)
     EXPECT_TRUE(shown);
 }
 
-// A new verb feature gets the values typed in New Feature Values, and every
-// verb its first value, in the copy.
+// A new verb feature is added with the values typed in New Feature Values,
+// and every verb gets its first value, in the copy.
 TEST_F(ProjectByPathTest, NewFeatureValuesAreStoredInTheCopy)
 {
     OpenWithCommand(0, PathProject());
-    ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
     const CString before = m_doc->TargetLexicon.Get(Verbs)->Features.GetAt(0);
     m_script.OnDialogOnce<CFeatureValuesDlg>([](CFeatureValuesDlg& dlg) {
         for (long row : {0L, 1L}) {

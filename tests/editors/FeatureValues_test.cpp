@@ -1,7 +1,7 @@
 // "New Feature Values" as its openers show it, through the opener table, on
-// the demo project: a target feature just made gets its values and every
-// word of the category its first value; refusals keep the dialog open; and
-// Cancel leaves no feature without values behind.
+// the demo project: a new target feature is added at OK with its values,
+// every word of the category getting its first value; refusals keep the
+// dialog open; and Cancel leaves nothing of the feature behind.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,7 +35,6 @@ protected:
     {
         MainViewTest::SetUp();
         OpenWithCommand(0);
-        ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
         ASSERT_TRUE(m_doc->SetTargetFontName(u"Doulos SIL", FALSE));
         const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
         for (int i = 0; i < verbs->Count; ++i)
@@ -65,6 +64,18 @@ protected:
         in.text = u"Aspect";
         OpenerResults out;
         return CWindowOpeners::RunModal(OpenerWindow::FeatureValues, in, out, nullptr);
+    }
+    // Two values given and OK, which the project refuses: the dialog stays
+    // until Cancel.
+    INT_PTR RunRefused()
+    {
+        return Run([](D& dlg) {
+            Type(dlg, 0, 0, "Perfective");
+            Type(dlg, 1, 0, "Imperfective");
+            CTestScript::Click(dlg, IDOK);
+            EXPECT_FALSE(dlg.IsEnded());
+            CTestScript::Click(dlg, IDCANCEL);
+        });
     }
     CString Stored() { return m_doc->LookupFeatureValues(Verbs, u"Aspect", TRUE, CString()); }
     BOOL FeatureExists()
@@ -164,9 +175,7 @@ TEST_F(FeatureValuesTest, EachRefusalSaysWhyAndCancelLeavesNoHalfMadeFeature)
         EXPECT_EQ(answer, IDCANCEL);
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.message});
         EXPECT_TRUE(Stored().IsEmpty());
-        // Cancel took the feature the opener had made, values and all.
         EXPECT_FALSE(FeatureExists());
-        ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
     }
 }
 
@@ -181,14 +190,7 @@ TEST_F(FeatureValuesTest, AVerbThatRefusesTheCodeLeavesEveryVerbAndTheValuesAsTh
         u"CREATE TRIGGER refuse_third_verb BEFORE UPDATE ON Verbs WHEN OLD.ID = "
         u"(SELECT ID FROM Verbs ORDER BY ID LIMIT 1 OFFSET 2) BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
     m_script.AnswerMessageBox(IDOK);
-    const INT_PTR answer = Run([](D& dlg) {
-        Type(dlg, 0, 0, "Perfective");
-        Type(dlg, 1, 0, "Imperfective");
-        CTestScript::Click(dlg, IDOK);
-        EXPECT_FALSE(dlg.IsEnded());
-        CTestScript::Click(dlg, IDCANCEL);
-    });
-    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(RunRefused(), IDCANCEL);
     ASSERT_EQ(m_script.MessageTexts().size(), 1u);
     EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
     CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
@@ -201,16 +203,45 @@ TEST_F(FeatureValuesTest, AVerbThatRefusesTheCodeLeavesEveryVerbAndTheValuesAsTh
         EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)]) << i;
 }
 
+// The verbs' features with their values, and the verbs' spellout rules, as
+// stored.
+std::string VerbFeaturesAndRules(const std::string& folder)
+{
+    const std::string project = folder + "/English.mdb";
+    return killed_child::Query(project, "SELECT quote(FeatureName) || quote(FeatureValues) FROM Features_Target "
+                                        "WHERE SyntacticCategory = 2 ORDER BY ID") +
+           killed_child::Query(project, "SELECT quote(RulesParsing) FROM Rules_Spellout WHERE SyntacticCategory = 2 "
+                                        "ORDER BY ID");
+}
+
+// When the verbs' table cannot be opened, no verb takes the code, in the
+// table or in memory, so neither the feature nor its values are stored and
+// the dialog stays.
+TEST_F(FeatureValuesTest, AVerbTableThatCannotBeOpenedTakesNoCodeAndNothingIsStored)
+{
+    const std::string before = VerbFeaturesAndRules(m_folder.Path().ToUtf8());
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    m_doc->CurrentDatabase->Connection().Execute(u"ALTER TABLE Verbs RENAME TO VerbsAway");
+    m_doc->CurrentDatabase->Connection().SchemaChanged();
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(RunRefused(), IDCANCEL);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"Failed to open table 'Verbs'."});
+    const CTargetLexicon::Category* verbs = m_doc->TargetLexicon.Get(Verbs);
+    for (int i = 0; i < verbs->Count; ++i)
+        EXPECT_EQ(verbs->Features.GetAt(i), m_verbFeatures[static_cast<std::size_t>(i)]) << i;
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(VerbFeaturesAndRules(m_folder.Path().ToUtf8()), before);
+}
+
 constexpr const char* ValuesKillAt = "ZARN_TEST_FEATURE_VALUES_KILL_AT";
 constexpr const char* ValuesReport = "ZARN_TEST_FEATURE_VALUES_REPORT";
 
-// The new feature's values and every verb's codes, as stored.
+// The new feature with its values, the rules rewritten for it and every
+// verb's codes, as stored.
 std::string ValuesAndVerbCodes(const std::string& folder)
 {
-    const std::string project = folder + "/English.mdb";
-    return killed_child::Query(project, "SELECT quote(FeatureValues) FROM Features_Target WHERE FeatureName = "
-                                        "'Aspect'") +
-           killed_child::Query(project, "SELECT quote(Features) FROM Verbs ORDER BY ID");
+    return VerbFeaturesAndRules(folder) +
+           killed_child::Query(folder + "/English.mdb", "SELECT quote(Features) FROM Verbs ORDER BY ID");
 }
 
 // The child's half (the parent's below): two values given and OK, watched
@@ -229,15 +260,18 @@ TEST_F(FeatureValuesTest, KilledChild)
     });
 }
 
-// A kill before any write or commit leaves the feature without values and
-// every verb's old codes, or the values with every verb's new code.
-TEST(FeatureValuesKill, AKillLeavesNoCodeOrEveryVerbsCodeWithTheValues)
+// A kill before any write or commit leaves no feature, the old rules and
+// every verb's old codes, or the feature with its values, the rules
+// rewritten and every verb's new code.
+TEST(FeatureValuesKill, AKillLeavesNoFeatureOrTheFeatureWithItsValuesRulesAndCodes)
 {
     if (std::getenv(ValuesKillAt))
         return;
     const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
         "FeatureValuesTest.KilledChild", ValuesKillAt, ValuesReport, 1000, &ValuesAndVerbCodes);
-    EXPECT_NE(whole.after.find("'Perfective/P|Imperfective/I|'"), std::string::npos) << whole.after;
+    EXPECT_EQ(whole.before.find("'Aspect'"), std::string::npos) << whole.before;
+    EXPECT_NE(whole.after.find("'Aspect''Perfective/P|Imperfective/I|'"), std::string::npos) << whole.after;
+    EXPECT_NE(whole.after.find("'r,,,,,,,,,,,,,,,,,I,,S,^^'"), std::string::npos) << whole.after;
 }
 
 TEST_F(FeatureValuesTest, SeparatorsInAValueNameAreRefusedAtOnce)
@@ -255,7 +289,6 @@ TEST_F(FeatureValuesTest, SeparatorsInAValueNameAreRefusedAtOnce)
         EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{u"The character '" + c +
                                                u"' is not permitted in a feature value's name.  Please enter a new "
                                                u"Value Name."});
-        ASSERT_EQ(m_doc->AddTargetFeature(Verbs, u"Aspect"), 1);
     }
 }
 

@@ -143,11 +143,12 @@ void CTargetView::AddNewForm(const CString& name)
 
 void CTargetView::AddNewFeature(const CString& name)
 {
-    if (!m_pDoc->AddTargetFeature(m_category, name))
+    // The name is checked now; the feature itself is added with its values
+    // at the OK of their window, so that nothing of it is stored before.
+    if (!m_pDoc->IsNewTargetFeatureName(m_category, name))
         return;
     m_grid.GetColumns().AppendFeatureColumn(name);
-    // The new feature's values are entered in its own window; the grid is
-    // laid out again when that window closes.
+    // The grid is laid out again when that window closes.
     const int category = m_category;
     CWindowOpeners::Show(OpenerWindow::FeatureValues, m_pFeatureValuesDlg, this, [&](OpenerInputs& in) {
         in.doc = m_pDoc;
@@ -166,8 +167,7 @@ LRESULT CTargetView::OnFeatureValuesDlgMessage(WPARAM wParam, LPARAM)
 {
     if (m_pFeatureValuesDlg)
         m_pFeatureValuesDlg->DestroyWindow();
-    // Cancel takes the new feature out again (the window drops a feature
-    // without values), so its column goes too.
+    // After Cancel nothing of the new feature was stored, so its column goes.
     (void)wParam;
     SetupColumns(m_category);
     FillGrid(m_category);

@@ -468,7 +468,8 @@ TEST_F(TargetViewTest, NewFormsAndFeaturesGetTheirColumns)
     again->GetLexicalFormComment(1, 2, text, fonts);
     EXPECT_EQ(text, u"  two of them");
 
-    // A new feature opens the window of its values; its OK lays the grid out.
+    // A new feature opens the window of its values, and nothing of it is
+    // stored while that window is up.
     CWindowOpeners::Register(OpenerWindow::FeatureValues,
         [] { return std::unique_ptr<COpenedWindow>(std::make_unique<CRecordedModeless>()); });
     CRecordedModeless::Opened.clear();
@@ -481,24 +482,46 @@ TEST_F(TargetViewTest, NewFormsAndFeaturesGetTheirColumns)
     EXPECT_EQ(CRecordedModeless::Opened[0].category, 1);
     EXPECT_EQ(CRecordedModeless::Owner, view);
     EXPECT_EQ(grid.GetColumnHeading(featureColumns), u"Case");
-    EXPECT_EQ(Reloaded()->GetFeatureName(1, 4, TRUE, CString()), u"Case");
-    view->SendMessage(WM_USER + 14, 1, 0);
-    EXPECT_EQ(grid.GetColumnCount(), featureColumns + 1);
+    EXPECT_EQ(Reloaded()->GetFeatureCount(1, TRUE, CString()), 3);
+    view->SendMessage(WM_USER + 14, 2, 0);
+    EXPECT_EQ(grid.GetColumnCount(), featureColumns);
 
-    // Cancel in the real window takes the feature out again, and its column.
-    RegisterRuleDialogWindows();
-    TargetViewTestAccess::FeatureValues(*view).reset();  // the stand-in
-    AnswerPrompt(u"Mood");
+    // A name the project has already is refused before the window opens.
+    const CString twice = u"This syntactic category already has a feature named Gender.";
+    m_script.AnswerMessageBox(twice, IDOK);
+    AnswerPrompt(u"Gender");
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
-    EXPECT_EQ(grid.GetColumnCount(), featureColumns + 2);
-    auto& slot = TargetViewTestAccess::FeatureValues(*view);
-    auto* values = slot && slot->HasWindow() ? dynamic_cast<CFeatureValuesDlg*>(slot->Window()) : nullptr;
-    ASSERT_NE(values, nullptr) << "New Feature Values is shown";
-    CTestScript::Click(*values, IDCANCEL);
-    QApplication::processEvents();
-    EXPECT_EQ(m_doc->GetFeatureCount(1, TRUE, CString()), 4);
+    EXPECT_EQ(m_script.MessageTexts().back(), twice);
+    EXPECT_EQ(CRecordedModeless::Opened.size(), 1u);
+    EXPECT_EQ(grid.GetColumnCount(), featureColumns);
+
+    // In the real window Cancel leaves nothing and takes the column; OK
+    // adds the feature with its values, and its column stays.
+    RegisterRuleDialogWindows();
+    for (const int button : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(button);
+        TargetViewTestAccess::FeatureValues(*view).reset();
+        AnswerPrompt(u"Mood");
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
+        EXPECT_EQ(grid.GetColumnCount(), featureColumns + 1);
+        CFeatureValuesDlg* values = FeatureValuesShown(*view);
+        ASSERT_NE(values, nullptr) << "New Feature Values is shown";
+        TypeValueName(*values, 0, "Indicative");
+        TypeValueName(*values, 1, "Subjunctive");
+        EXPECT_EQ(Reloaded()->GetFeatureCount(1, TRUE, CString()), 3);
+        CTestScript::Click(*values, button);
+        QApplication::processEvents();
+        if (button == IDCANCEL) {
+            EXPECT_EQ(Reloaded()->GetFeatureCount(1, TRUE, CString()), 3);
+            EXPECT_EQ(grid.GetColumnCount(), featureColumns);
+        }
+    }
+    auto stored = Reloaded();
+    ASSERT_EQ(stored->GetFeatureCount(1, TRUE, CString()), 4);
+    EXPECT_EQ(stored->GetFeatureName(1, 4, TRUE, CString()), u"Mood");
+    EXPECT_EQ(stored->LookupFeatureValues(1, u"Mood", TRUE, CString()), u"Indicative/I|Subjunctive/S|");
     EXPECT_EQ(grid.GetColumnCount(), featureColumns + 1);
-    EXPECT_EQ(grid.GetColumnHeading(featureColumns), u"Case");
+    EXPECT_EQ(grid.GetColumnHeading(featureColumns), u"Mood");
     CWindowOpeners::Unregister(OpenerWindow::FeatureValues);
 }
 

@@ -14,9 +14,11 @@
 #include "docshared/LexiconSetupDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/NewWordGlossDlg.h"
+#include "editors/RuleDialogs/FeatureValuesDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "lexicon/SortingDlg.h"
 #include "shared/RichEdit3Ctrl.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/WordsSortedFromSetup.h"
 #include "views/Lexicon/TargetView.h"
@@ -48,6 +50,24 @@ protected:
         return view;
     }
     CDataGrid& GridOf(CTargetView& view) { return *view.Grid().GetGrid(); }
+    // "New Feature Values" as the view shows it, null when it is not shown.
+    static CFeatureValuesDlg* FeatureValuesShown(CTargetView& view)
+    {
+        auto& slot = TargetViewTestAccess::FeatureValues(view);
+        return slot && slot->HasWindow() ? dynamic_cast<CFeatureValuesDlg*>(slot->Window()) : nullptr;
+    }
+    // A value name typed into a row of that window, its character offered
+    // by the window.
+    static void TypeValueName(CFeatureValuesDlg& dlg, long row, const char* name)
+    {
+        CDataGrid& grid = *dlg.Grid.GetGrid();
+        CGridDriver(dlg.Grid).Click(row, 0);
+        grid.BeginEdit();
+        auto* entry = qobject_cast<QLineEdit*>(DataGridEditor(grid));
+        ASSERT_NE(entry, nullptr) << row;
+        entry->setText(QString::fromUtf8(name));
+        CGridDriver(dlg.Grid).Key(Qt::Key_Return);
+    }
 
     // The project read again by a document of its own.
     std::unique_ptr<CQM1Doc> Reloaded()

@@ -710,6 +710,62 @@ TEST_F(SourceAndTargetViewTest, AMappingOrThetaGridTheProjectRefusesLeavesTheVie
     EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(0), u"AP");
 }
 
+// A level, a name of the project's own or an argument structure that the
+// project refuses from the concept menu leaves the view and the document
+// as stored.
+TEST_F(SourceAndTargetViewTest, AConceptMenuChangeTheProjectRefusesLeavesTheViewAsStored)
+{
+    CWindowOpeners::Unregister(OpenerWindow::TextEditor);  // no examples after the argument structure
+    CSourceAndTargetView* nouns = OpenNounsWithLocust();
+    ASSERT_NE(nouns, nullptr);
+    CTestScript::Click(*nouns, IDC_ST_LIST);
+    const int famine = NounIndex(u"famine"), locust = NounIndex(u"locust");
+    ASSERT_TRUE(famine >= 0 && locust >= 0);
+    CDataGrid& concepts = *nouns->GetConceptsGrid().GetGrid();
+    auto refused = [&](const CString& database, const CString& table, const std::function<void()>& act) {
+        ASSERT_TRUE(m_doc->OpenDatabase(database));
+        RefuseChanges(*m_doc->CurrentDatabase, table);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        act();
+        ASSERT_EQ(m_script.MessageTexts().size(), 1u) << table.ToUtf8();
+        EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+        ASSERT_TRUE(m_doc->OpenDatabase(database));
+        AllowChanges(*m_doc->CurrentDatabase, table);
+    };
+
+    const long colour = nouns->GetConceptsGrid().GetCells().GetItem(famine, 1).GetBackColor();
+    // A level whose colour differs from the one shown.
+    CString level;
+    for (int k : {4, 3, 2, 0})
+        if (level.IsEmpty() && static_cast<long>(m_doc->GetColorProperty(k)) != colour)
+            level.Format(u"%d", k);
+    ASSERT_FALSE(level.IsEmpty());
+    refused(m_doc->GetSourceConceptDatabaseName(), CQM1Doc::GetSourceConceptTableName(1), [&] {
+        AnswerPrompt(level);
+        ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
+    });
+    EXPECT_EQ(nouns->GetConceptsGrid().GetCells().GetItem(famine, 1).GetBackColor(), colour);
+
+    refused(m_doc->CurrentLanguage, CQM1Doc::GetUserConceptTableName(1), [&] {
+        AnswerPrompt(u"grasshopper");
+        ChooseFromMenu(concepts, locust, 0, ID_ST_EDIT_SOURCE_WORD);
+    });
+    EXPECT_EQ(m_doc->SourceConceptNames[1].GetAt(locust), u"locust");
+    EXPECT_EQ(CellText(nouns->GetConceptsGrid(), locust, 0), u"locust");
+
+    CSourceAndTargetView* verbs = OpenOntology(ID_ONTOLOGY_VERBS);
+    ASSERT_NE(verbs, nullptr);
+    ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
+    const CString frame = m_doc->SourceConceptFeatures[2].GetAt(0);
+    refused(m_doc->GetSourceConceptDatabaseName(), CQM1Doc::GetSourceConceptTableName(2), [&] {
+        AnswerPrompt(u"AP");
+        ChooseFromMenu(*verbs->GetConceptsGrid().GetGrid(), 0, 3, ID_ST_ARGUMENT_STRUCTURE);
+    });
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(0), frame);
+    EXPECT_EQ(CellText(verbs->GetConceptsGrid(), 0, 3), m_doc->GetSourceConceptField(2, 0, 10));
+}
+
 TEST_F(SourceAndTargetViewTest, TheStemsGridDrawsStemsAndTheirGlossRunsInTheTargetFont)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -558,15 +558,26 @@ void CLexiconSetupDlg::OnCitationCheck()
         forms += u"0";
     for (int i = 0; i < 5; ++i)
         forms.SetAt(i, CitationForms[i] ? u'1' : u'0');
+    // The document's copy follows only a stored setting; a refused one
+    // leaves the boxes as the setting is.
+    if (!Document->SetStringProperty(21, forms)) {
+        for (int i = 0; i < 5; ++i)
+            CitationForms[i] = Document->ShowCitationForms.Mid(i, 1) == u"1";
+        UpdateData(FALSE);
+        return;
+    }
     Document->ShowCitationForms = forms;
-    Document->SetStringProperty(21, forms);
     TargetChanged = TRUE;
 }
 
 void CLexiconSetupDlg::OnRightToLeft()
 {
     UpdateData(TRUE);
-    Document->SetFlagProperty(25, RightToLeft ? 1 : 0);
+    if (!Document->SetFlagProperty(25, RightToLeft ? 1 : 0)) {
+        RightToLeft = Document->RightToLeft ? TRUE : FALSE;
+        UpdateData(FALSE);
+        return;
+    }
     TargetChanged = TRUE;
     GetDlgItem(IDC_SETUP_APPLY)->EnableWindow(OwnerView != nullptr);
 }
@@ -576,14 +587,22 @@ void CLexiconSetupDlg::OnAdaptationNavigation() { UpdateData(TRUE); }
 void CLexiconSetupDlg::OnAudioColumn()
 {
     UpdateData(TRUE);
-    Document->SetFlagProperty(1, AudioColumn ? 1 : 0);
+    if (!Document->SetFlagProperty(1, AudioColumn ? 1 : 0)) {
+        AudioColumn = Document->ShowColumnForAudioFiles ? TRUE : FALSE;
+        UpdateData(FALSE);
+        return;
+    }
     TargetChanged = TRUE;
 }
 
 void CLexiconSetupDlg::OnQuizColumn()
 {
     UpdateData(TRUE);
-    Document->SetFlagProperty(2, QuizDifficultyColumn ? 1 : 0);
+    if (!Document->SetFlagProperty(2, QuizDifficultyColumn ? 1 : 0)) {
+        QuizDifficultyColumn = Document->ShowColumnForVocabQuizDifficultyDegree ? TRUE : FALSE;
+        UpdateData(FALSE);
+        return;
+    }
     TargetChanged = TRUE;
 }
 

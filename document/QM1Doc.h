@@ -801,13 +801,21 @@ public:
     // whatever is missing reads as the empty text and writes nothing.
     static CString GetSourceConceptColumnName(int field);
     CString GetSourceConceptField(int category, int row, int field);
-    void SetSourceConceptField(int category, int index, int field, CString value);
+    // FALSE when the value was not stored: no such concept or row, or the
+    // engine refused it (that reason has been shown). A column that the
+    // project's own concepts do not keep is not written, and that is TRUE.
+    BOOL SetSourceConceptField(int category, int index, int field, CString value);
     // One column of many source concepts (category, index, value) written
     // as one change of the concept database: all of them, or, when a write
     // fails, none, with the failure told once. FALSE when nothing was kept.
     BOOL SetSourceConceptFields(int field, const std::vector<std::tuple<int, int, CString>>& values);
     // The same for cells of several columns: (category, index, field, value).
     BOOL SetSourceConceptFields(const std::vector<std::tuple<int, int, int, CString>>& values);
+    // A concept's comment, gloss and brief gloss as one change; memory takes
+    // the gloss and brief gloss once they are stored. A concept of the
+    // project's own keeps its gloss only. FALSE when nothing was kept.
+    BOOL SetSourceConceptTexts(int category, int index, const CString& comment, const CString& gloss,
+        const CString& briefGloss);
     // One named column of a row of a concept table, by row position.
     void SetSourceEntryField(int category, int row, CString column, CString value);
     // Writes fields 1-14 from a record of "~!@#"-ended parts.
@@ -1142,14 +1150,15 @@ public:
     // Both: the row of the characters marked valid, or, with values given,
     // added with them when there is none.
     BOOL MarkCharacterFeatureRow(const CString& characters, const CString* valuesOfNewRow);
-    void SetCharacterCapitals(CString characters, CString capitals);
+    // FALSE when the row refused the capitals (the reason has been shown).
+    BOOL SetCharacterCapitals(CString characters, CString capitals);
     void DeleteCharacterFeatureValues(CString characters);
     CString GetCharacterComments(CString characters);
     // Store one character's codes or comment in its first row (matched
     // exactly); a character without a row gets none.
     // FALSE when the row refused the values (the reason has been shown).
     BOOL SetCharacterValues(CString characters, CString values);
-    void SetCharacterComments(CString characters, CString comments);
+    BOOL SetCharacterComments(CString characters, CString comments);
 
     // Readers of the phonetic features of a language's project (the current
     // one when the name is empty), by position from 1 in ID order. The entry
@@ -1168,11 +1177,12 @@ public:
     // IgnoredCharacters "^!^" SentenceFinalCharacters "^!^"; empty when
     // there is no row.
     CString GetCharacterTablesFromDatabase(CString database, CString table);
-    // The ignored and sentence-final characters: memory changes in every
-    // case, the project's first Sorting_Sequence row when it can be written.
-    void SetIgnoredCharacters(CString ignoredCharacters);
+    // The ignored and sentence-final characters, in the project's first
+    // Sorting_Sequence row when it has the table (and a row), then in memory;
+    // FALSE, memory unchanged, when the engine refused them (that was shown).
+    BOOL SetIgnoredCharacters(CString ignoredCharacters);
     void LoadSentenceFinalCharacters();
-    void SetSentenceFinalCharacters(CString sentenceFinalCharacters);
+    BOOL SetSentenceFinalCharacters(CString sentenceFinalCharacters);
     // A character list cut into characters of one code unit, or of two when
     // the alphabet's font type is above 0.
     static std::vector<CString> CutAlphabetCharacters(const CString& text, int unicodeFontType);
@@ -1257,8 +1267,9 @@ public:
     // 6 CommentFonts, 7 SemanticDomains, 8 DeepForms, 11 SampleSentences
     // change memory and table; 9 AudioFileTargetText, 10 AudioFileEnglishText,
     // 12 UserDefinedFields, 13 RelatedLanguageStems, 14 FormReferences,
-    // 15 and 16 "Spare 4", 17 "Spare 5" the table only.
-    void SetTargetEntryField(int category, int index, int kind, CString value);
+    // 15 and 16 "Spare 4", 17 "Spare 5" the table only. FALSE, with the
+    // failure shown, when nothing was written.
+    BOOL SetTargetEntryField(int category, int index, int kind, CString value);
     // Several fields of one entry in one update of its row, so that none is
     // stored without the others; memory changes only once the row holds
     // them. Kinds as above, and TargetEntryAudioFile for the table's
@@ -1416,8 +1427,9 @@ public:
     // Row n's whole MappingRecord (its fields joined by "~!~") into concept
     // n's mapping list; used while a new ontology is applied.
     void LoadConceptMappings(int category);
-    // Sets a concept's list in memory and stores it in the project.
-    void SetConceptMappings(int category, int conceptIndex, CString list);
+    // Stores a concept's list in the project, then in memory; FALSE, memory
+    // unchanged, when it was not stored.
+    BOOL SetConceptMappings(int category, int conceptIndex, CString list);
     // Applies one MappingRenumberMode change to a list; when it changed and
     // conceptIndex >= 0 the new list is stored for that concept (memory is
     // left to the caller). TRUE when the list changed.

@@ -221,19 +221,22 @@ CString CQM1Doc::GetCharacterTablesFromDatabase(CString database, CString table)
 namespace {
 
 // Writes one text field of the project's first Sorting_Sequence row; with
-// addRow a missing row is added to hold it.
-void WriteSortingField(CQM1Doc& doc, LPCTSTR field, const CString& text, bool addRow)
+// addRow a missing row is added to hold it. FALSE only when the engine
+// refused the write (and that was shown): a project without the table, or
+// without a row where none is added, has nothing to write to.
+bool WriteSortingField(CQM1Doc& doc, LPCTSTR field, const CString& text, bool addRow)
 {
     if (!doc.OpenDatabase(doc.CurrentLanguage) || !doc.OpenTableRecordset(u"Sorting_Sequence"))
-        return;
+        return true;
     CDaoRecordset& rs = *doc.CurrentRecordset;
     if (rs.IsEOF()) {
         if (!addRow)
-            return;
+            return true;
         try {
             rs.AddNew();
             rs.SetFieldValue(field, text);
             rs.Update();
+            return true;
         } catch (const CDaoException& e) {
             if (rs.GetEditMode() != dbEditNone)
                 rs.CancelUpdate();
@@ -243,28 +246,32 @@ void WriteSortingField(CQM1Doc& doc, LPCTSTR field, const CString& text, bool ad
             AfxMessageBox(u"Failed to add a new record--Memory exception thrown.");
             doc.CloseRecordset();
         }
-        return;
+        return false;
     }
     try {
         rs.MoveFirst();
         rs.Edit();
         rs.SetFieldValue(field, text);
         rs.Update();
+        return true;
     } catch (const CDaoException& e) {
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
         CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
         doc.CloseRecordset();
+        return false;
     }
 }
 
 }  // namespace
 
-void CQM1Doc::SetIgnoredCharacters(CString ignoredCharacters)
+BOOL CQM1Doc::SetIgnoredCharacters(CString ignoredCharacters)
 {
-    // Sorting uses the new characters at once, stored or not.
+    // The copy sorting uses follows only characters the project did not refuse.
+    if (!WriteSortingField(*this, u"IgnoredCharacters", ignoredCharacters, true))
+        return FALSE;
     SortingIgnoredCharacters = ignoredCharacters;
-    WriteSortingField(*this, u"IgnoredCharacters", ignoredCharacters, true);
+    return TRUE;
 }
 
 void CQM1Doc::LoadSentenceFinalCharacters()
@@ -279,8 +286,10 @@ void CQM1Doc::LoadSentenceFinalCharacters()
     }
 }
 
-void CQM1Doc::SetSentenceFinalCharacters(CString sentenceFinalCharacters)
+BOOL CQM1Doc::SetSentenceFinalCharacters(CString sentenceFinalCharacters)
 {
+    if (!WriteSortingField(*this, u"SentenceFinalCharacters", sentenceFinalCharacters, false))
+        return FALSE;
     SortingSentenceFinalCharacters = sentenceFinalCharacters;
-    WriteSortingField(*this, u"SentenceFinalCharacters", sentenceFinalCharacters, false);
+    return TRUE;
 }

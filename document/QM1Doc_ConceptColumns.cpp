@@ -49,3 +49,30 @@ BOOL CQM1Doc::SetSourceConceptFields(const std::vector<std::tuple<int, int, int,
     AfxMessageBox(message);
     return FALSE;
 }
+
+BOOL CQM1Doc::SetSourceConceptTexts(int category, int index, const CString& comment, const CString& gloss,
+    const CString& briefGloss)
+{
+    if (category < 1 || category > SourceCategoryCount || index < 0)
+        return FALSE;
+    auto remember = [&](CStringArray& list, const CString& text) {
+        if (index < list.GetSize())
+            list.SetAt(index, text);
+    };
+    if (IsUserSourceConcept(category, index) == 1) {
+        if (!SetSourceConceptField(category, index, 1, gloss))
+            return FALSE;
+        remember(SourceConceptGlosses[category], gloss);
+        return TRUE;
+    }
+    // The first refused field has said why; the fields before it are undone.
+    if (!ChangeDatabaseAtOnce(GetSourceConceptDatabaseName(), [&]() -> BOOL {
+            return SetSourceConceptField(category, index, 2, comment) &&
+                   SetSourceConceptField(category, index, 1, gloss) &&
+                   SetSourceConceptField(category, index, 17, briefGloss);
+        }))
+        return FALSE;
+    remember(SourceConceptGlosses[category], gloss);
+    remember(SourceConceptBriefGlosses[category], briefGloss);
+    return TRUE;
+}

@@ -320,11 +320,11 @@ BOOL CQM1Doc::OpenMappingRow(const CString& table, int row)
     return TRUE;
 }
 
-void CQM1Doc::SetConceptMappings(int category, int conceptIndex, CString list)
+BOOL CQM1Doc::SetConceptMappings(int category, int conceptIndex, CString list)
 {
     if (category < 1 || category > SourceCategoryCount || conceptIndex < 0 ||
         conceptIndex >= SourceConceptMappings[category].GetSize() || !CheckStoredTextLength(list))
-        return;
+        return FALSE;
     CString table;
     int row = -1;
     ResolveMappingRow(category, conceptIndex, table, row);
@@ -338,6 +338,7 @@ void CQM1Doc::SetConceptMappings(int category, int conceptIndex, CString list)
     // The copy in memory follows the stored list only once it is stored.
     if (stored)
         SourceConceptMappings[category].SetAt(conceptIndex, list);
+    return stored;
 }
 
 BOOL CQM1Doc::RenumberMappingList(int category, CString& list, int position, int mode, int conceptIndex)

@@ -537,9 +537,9 @@ BOOL CQM1Doc::UpdateCharacterFeatureValues()
     return kept;
 }
 
-void CQM1Doc::SetCharacterCapitals(CString characters, CString capitals)
+BOOL CQM1Doc::SetCharacterCapitals(CString characters, CString capitals)
 {
-    WriteCharacterField(*this, characters, u"Capitals", capitals.Left(2));
+    return WriteCharacterField(*this, characters, u"Capitals", capitals.Left(2));
 }
 
 void CQM1Doc::DeleteCharacterFeatureValues(CString characters)
@@ -632,9 +632,9 @@ BOOL CQM1Doc::SetCharacterValues(CString characters, CString values)
     return WriteCharacterField(*this, characters, u"Values", values);
 }
 
-void CQM1Doc::SetCharacterComments(CString characters, CString comments)
+BOOL CQM1Doc::SetCharacterComments(CString characters, CString comments)
 {
-    WriteCharacterField(*this, characters, u"Comments", comments);
+    return WriteCharacterField(*this, characters, u"Comments", comments);
 }
 
 int CQM1Doc::GetPhoneticFeatureCount(CString language)

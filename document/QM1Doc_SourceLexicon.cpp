@@ -644,32 +644,32 @@ CString CQM1Doc::GetSourceConceptField(int category, int row, int field)
     }
 }
 
-void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString value)
+BOOL CQM1Doc::SetSourceConceptField(int category, int index, int field, CString value)
 {
     value = value.Left(99999);
     const int code = category;
     if (category >= 11 && category <= 18)
         category -= 10;
     if (!IsCategory(category) || field < 0 || field > 17)
-        return;
+        return FALSE;
     CString database, table;
     int storedRow = -1;
     if (!ResolveConceptRow(category, index, database, table, storedRow))
-        return;
+        return FALSE;
     // A project's own concept keeps only the columns its Source_Users row
     // has that the views write: gloss, level and place in the hierarchy (a
     // tree move must survive a reload).
     const bool user = IsUserSourceConcept(category, index) == 1;
     if (user && field != 1 && field != 13 && field != 16)
-        return;
+        return TRUE;
     if (field == 15) {
         if (code != 1 || !IsOntologySource() || user)
-            return;
+            return user ? TRUE : FALSE;
         database = CurrentLanguage;
         table = u"Noun_Mappings_English";
     }
     if (!OpenConceptRow(database, table, storedRow))
-        return;
+        return FALSE;
     try {
         CDaoRecordset& rs = *CurrentRecordset;
         rs.Edit();
@@ -682,6 +682,7 @@ void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString 
         else
             rs.SetFieldValue(GetSourceConceptColumnName(field), COleVariant(value));
         rs.Update();
+        return TRUE;
     } catch (const CDaoException& e) {
         // A value the engine refuses is not silently lost.
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
@@ -689,6 +690,7 @@ void CQM1Doc::SetSourceConceptField(int category, int index, int field, CString 
             CurrentRecordset->CancelUpdate();
         } catch (const CDaoException&) {
         }
+        return FALSE;
     }
 }
 

@@ -366,9 +366,9 @@ BOOL CQM1Doc::OpenTargetTable(int category)
     return !table.IsEmpty() && OpenDatabase(CurrentLanguage) && TableExists(table) && OpenTableRecordset(table);
 }
 
-void CQM1Doc::SetTargetEntryField(int category, int index, int kind, CString value)
+BOOL CQM1Doc::SetTargetEntryField(int category, int index, int kind, CString value)
 {
-    SetTargetEntryFields(category, index, {{kind, value}});
+    return SetTargetEntryFields(category, index, {{kind, value}});
 }
 
 BOOL CQM1Doc::SetTargetEntryFields(int category, int index, std::initializer_list<TargetEntryValue> values)

@@ -376,13 +376,19 @@ void CPhoneticFeaturesDlg::OnCellChangedGrid1337(long row, long column)
         // text is the character itself, never its capital.
         if (column != 1)
             return;
-        Document->CharacterValueCapitals[row + FirstEntry] = text;
-        Document->SetCharacterCapitals(ch, text);
+        // Memory follows only capitals the row took; a refused change shows
+        // the stored ones again.
+        const BOOL stored = Document->SetCharacterCapitals(ch, text);
+        if (stored)
+            Document->CharacterValueCapitals[row + FirstEntry] = text.Left(2);
+        if (!stored || text.GetLength() > 2)
+            RefreshRow(static_cast<int>(row));
         return;
     }
     const int n = FeatureCount();
     if (column > n) {
-        Document->SetCharacterComments(ch, text);
+        if (!Document->SetCharacterComments(ch, text))
+            RefreshRow(static_cast<int>(row));
         return;
     }
     if (column < 1)
@@ -398,8 +404,10 @@ void CPhoneticFeaturesDlg::OnCellChangedGrid1337(long row, long column)
     while (values.GetLength() < column)
         values += u"-";
     values.SetAt(static_cast<int>(column) - 1, letter[0]);
-    Document->CharacterValueValues[row + FirstEntry] = values;
-    Document->SetCharacterValues(ch, values);
+    if (Document->SetCharacterValues(ch, values))
+        Document->CharacterValueValues[row + FirstEntry] = values;
+    else
+        RefreshRow(static_cast<int>(row));
 }
 
 void CPhoneticFeaturesDlg::OnNewFeature()
@@ -545,8 +553,8 @@ void CPhoneticFeaturesDlg::EditCapital(long row)
     const CString capitals = prompt.Text;
     if (capitals == Document->CharacterValueCapitals[row + FirstEntry])
         return;
-    Document->CharacterValueCapitals[row + FirstEntry] = capitals;
-    Document->SetCharacterCapitals(ch, capitals);
+    if (Document->SetCharacterCapitals(ch, capitals))
+        Document->CharacterValueCapitals[row + FirstEntry] = capitals.Left(2);
     RefreshRow(static_cast<int>(row));
     Invalidate();
 }
@@ -599,8 +607,9 @@ void CPhoneticFeaturesDlg::OnOK()
     if (Mode == 2 && Document && SentenceFinalEdit.GetSafeHwnd()) {
         CString text;
         SentenceFinalEdit.GetText(text, 1200);
-        if (text != SentenceFinalCharacters)
-            Document->SetSentenceFinalCharacters(text);
+        // Characters the project refused keep the dialog open with them.
+        if (text != SentenceFinalCharacters && !Document->SetSentenceFinalCharacters(text))
+            return;
     }
     Close(IDOK);
 }

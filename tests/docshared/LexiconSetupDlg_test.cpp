@@ -16,6 +16,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -243,6 +244,43 @@ TEST_F(LexiconSetupDlgTest, EachControlWritesItsOwnSettingAtOnce)
     EXPECT_EQ(doc.ShowCitationForms, u"01000000");
     EXPECT_TRUE(dlg.TargetChanged);
     EXPECT_TRUE(dlg.SourceChanged);
+}
+
+// A setting the project refuses leaves its box, the document's copy and the
+// stored row as they were, after saying why.
+TEST_F(LexiconSetupDlgTest, ASettingTheProjectRefusesLeavesItsBoxAndTheDocumentsCopy)
+{
+    const PropertiesRow before = Properties();
+    RefuseChangesOf(folder.Path() + u"/English.mdb", u"Properties");
+    const struct {
+        const char* what;
+        int box;
+        std::function<int()> copy;
+    } boxes[] = {
+        {"citation forms", IDC_SETUP_CITATION_VERBS, [&] { return doc.ShowCitationForms == u"00000000" ? 0 : 1; }},
+        {"right to left", IDC_SETUP_RIGHT_TO_LEFT, [&] { return doc.RightToLeft; }},
+        {"audio column", IDC_SETUP_AUDIO_COLUMN, [&] { return doc.ShowColumnForAudioFiles; }},
+        {"quiz column", IDC_SETUP_QUIZ_COLUMN, [&] { return doc.ShowColumnForVocabQuizDifficultyDegree; }},
+    };
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    Run(dlg, [&](CLexiconSetupDlg& d) {
+        for (const auto& b : boxes) {
+            script.AnswerMessageBox(IDOK);
+            const std::size_t shown = script.MessageTexts().size();
+            // The column boxes a layout hides are tested shown.
+            d.GetDlgItem(b.box)->ShowWindow(SW_SHOW);
+            CTestScript::SetCheck(d, b.box, true);
+            ASSERT_EQ(script.MessageTexts().size(), shown + 1) << b.what;
+            EXPECT_EQ(script.MessageTexts().back().Find(u"Couldn't update the record--Exception: "), 0) << b.what;
+            EXPECT_EQ(d.IsDlgButtonChecked(b.box), 0u) << b.what;
+            EXPECT_EQ(b.copy(), 0) << b.what;
+        }
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_FALSE(dlg.TargetChanged);
+    EXPECT_EQ(doc.ShowCitationForms, u"00000000");
+    AllowChangesOf(folder.Path() + u"/English.mdb", u"Properties");
+    EXPECT_EQ(Changed(before, Properties()), PropertiesRow{});
 }
 
 // The sample of the edit window height shows "AaBbYyZz" whole across in the

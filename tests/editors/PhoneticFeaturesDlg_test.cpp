@@ -25,6 +25,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -454,6 +455,81 @@ TEST_F(PhoneticFeaturesDlgTest, CapitalsAndSentenceFinalCharactersAreEditedInThe
     EXPECT_EQ(doc->CharacterValueCapitals[row + First()], u"Q");
     doc->LoadSentenceFinalCharacters();
     EXPECT_EQ(doc->SortingSentenceFinalCharacters, before + u"!");
+}
+
+// A value, comment or capital the project refuses leaves the document's
+// copy and the cell as stored; capitals kept are the two the row takes.
+TEST_F(PhoneticFeaturesDlgTest, ARefusedValueOrCapitalLeavesTheCopyAndTheCellAsStored)
+{
+    const CString b = doc->CharacterValueCharacters[2];
+    const int row = RowOf(b);
+    ASSERT_GE(row, 0);
+    const int entry = row + First();
+    const CString finals = doc->SortingSentenceFinalCharacters;
+    ASSERT_TRUE(doc->SetCharacterValues(b, u"Y"));
+    ASSERT_TRUE(doc->SetCharacterCapitals(b, u"B"));
+    doc->LoadCharacterValueTable();
+    ASSERT_TRUE(doc->OpenDatabase(doc->CurrentLanguage));
+    RefuseChanges(*doc->CurrentDatabase, u"CharacterFeatureValues");
+    auto refusedOnce = [&] {
+        ASSERT_FALSE(m_script.MessageTexts().empty());
+        EXPECT_EQ(m_script.MessageTexts().back().Find(u"Couldn't update the record--Exception: "), 0);
+        m_script.ClearMessages();
+    };
+    FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+        CDataGrid& grid = Grid(d);
+        m_script.AnswerMessageBox(IDOK);
+        Choose(grid, row, 1, u"No");
+        refusedOnce();
+        EXPECT_EQ(doc->CharacterValueValues[entry], u"Y");
+        EXPECT_EQ(grid.GetCellValue(row, 1), u"Yes");
+        m_script.AnswerMessageBox(IDOK);
+        TypeInto(grid, row, 2, u"a stop");
+        refusedOnce();
+        EXPECT_EQ(grid.GetCellValue(row, 2), u"");
+        CTestScript::Click(d, IDOK);
+    });
+    FromAlphabetDialog(CSortingDlg::IDC_CAPITAL_LETTERS, [&](D& d) {
+        CDataGrid& grid = Grid(d);
+        // The prompt on the Capitals cell, and a text put into the cell.
+        m_script.AnswerMessageBox(IDOK);
+        AnswerPrompt(u"Q");
+        Press(grid, row, 1, false);
+        refusedOnce();
+        EXPECT_EQ(doc->CharacterValueCapitals[entry], u"B");
+        EXPECT_EQ(grid.GetCellValue(row, 1), u"B");
+        m_script.AnswerMessageBox(IDOK);
+        grid.SetCellValue(row, 1, u"R");
+        GridEventArgs args;
+        args.row = row;
+        args.column = 1;
+        grid.impl().Raise(6, args);
+        refusedOnce();
+        EXPECT_EQ(doc->CharacterValueCapitals[entry], u"B");
+        EXPECT_EQ(grid.GetCellValue(row, 1), u"B");
+
+        AllowChanges(*doc->CurrentDatabase, u"CharacterFeatureValues");
+        AnswerPrompt(u"QRS");
+        Press(grid, row, 1, false);
+        EXPECT_EQ(doc->CharacterValueCapitals[entry], u"QR");
+        EXPECT_EQ(grid.GetCellValue(row, 1), u"QR");
+
+        // Sentence-final characters the project refuses keep the dialog
+        // open and the document's copy as it was.
+        RefuseChanges(*doc->CurrentDatabase, u"Sorting_Sequence");
+        d.SentenceFinalEdit.SetTextEx(finals + u"!", 1200, ST_DEFAULT);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(d, IDOK);
+        refusedOnce();
+        EXPECT_EQ(doc->SortingSentenceFinalCharacters, finals);
+        AllowChanges(*doc->CurrentDatabase, u"Sorting_Sequence");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(doc->SortingSentenceFinalCharacters, finals + u"!");
+    doc->LoadCharacterValueTable();
+    EXPECT_EQ(doc->CharacterValueValues[entry], u"Y");
+    EXPECT_EQ(doc->CharacterValueCapitals[entry], u"QR");
 }
 
 TEST_F(PhoneticFeaturesDlgTest, TheAlphabetDialogKeepsOneModelessDialogForBothButtons)

@@ -73,7 +73,9 @@ BOOL CommitStemEdit(CQM1Doc& doc, AdaptationCursor& c, const CString& firstText,
     if (c.groupNumber != 0) {
         if (RefuseSeparator(first, u"|"))
             return FALSE;
-        doc.SetTargetEntryField(c.category, index, 8, first);
+        // The stem text follows only a deep form the entry's row took.
+        if (!doc.SetTargetEntryField(c.category, index, 8, first))
+            return FALSE;
         RebuildStemRecord(doc, c.category, c.groupNumber, index, first);
         return TRUE;
     }

@@ -137,12 +137,13 @@ BOOL CSystemDevelopmentView::EditTargetEntry(int category, int entry, BOOL fromD
         if (deepPrompt.DoModal() != IDOK || deepPrompt.Text.IsEmpty())
             return FALSE;
         UpdateData(TRUE);
-        doc.SetTargetEntryField(category, index, 8, deepPrompt.Text);
         // The deep form is the stem string's second segment: it replaces the
-        // one there, the lexical forms after it keep their places.
+        // one there, the lexical forms after it keep their places, once the
+        // entry's row has taken it.
+        const BOOL stored = doc.SetTargetEntryField(category, index, 8, deepPrompt.Text);
         CString& roots = lists->Roots.ElementAt(index);
         const int first = roots.Find(u'|');
-        if (first >= 0) {
+        if (stored && first >= 0) {
             const int second = roots.Find(u'|', first + 1);
             roots = roots.Left(first + 1) + deepPrompt.Text + u"|" + (second < 0 ? CString() : roots.Mid(second + 1));
         }

@@ -125,8 +125,7 @@ void CUtilitiesView::OnEditConceptArgumentStructure()
     CString text = row < features.GetSize() ? features.GetAt(row) : CString();
     if (!CNewWordDlg::Ask(this, &d, 34, u"Arial", text, c.category))
         return;
-    d.SetSourceConceptField(c.category, row, 10, text);
-    if (row < features.GetSize())
+    if (d.SetSourceConceptField(c.category, row, 10, text) && row < features.GetSize())
         features.SetAt(row, text);
 }
 

@@ -492,13 +492,16 @@ void CMappingsDlg::OnGrid1001Event50(short /*button*/, long row, long /*column*/
     if (row < 0 || m_conceptIndex < 0 || row >= m_stemCount)
         return;
     BOOL mapped = FALSE;
-    m_mappings = ToggleMapping(m_mappings, static_cast<int>(row) + 1, mapped);
+    const CString toggled = ToggleMapping(m_mappings, static_cast<int>(row) + 1, mapped);
+    // The grids show a mapping only once the project holds it.
+    if (!m_pDoc->SetConceptMappings(m_category, m_conceptIndex, toggled))
+        return;
+    m_mappings = toggled;
     m_stemsGrid.GetCells().GetItem(row, 0).SetBackColor(mapped ? kWhite : m_stemsGrid.GetBackColor());
     CDatatblValue value;
     value.CreateArray(1);
     value.SetElement(m_mappings, 0);
     m_conceptGrid.GetCells().GetItem(0, 2).SetValue(value);
-    m_pDoc->SetConceptMappings(m_category, m_conceptIndex, m_mappings);
 }
 
 void CMappingsDlg::OnGrid1001Event4() { MarkMappedStems(); }

@@ -94,7 +94,9 @@ void CMappingsDlg::EditDeepStructureForm(CQM1Doc& doc, CWnd* owner, int category
     if (dlg.DoModal() != IDOK || dlg.Text.IsEmpty() || dlg.Text == former)
         return;
     const CString deep = dlg.Text;
-    doc.SetTargetEntryField(category, entry, 8, deep);
+    // The stem text follows only a deep form the entry's row took.
+    if (!doc.SetTargetEntryField(category, entry, 8, deep))
+        return;
     const CString roots = lists->Roots.GetAt(entry);
     const int first = roots.Find(u'|');
     if (!former.IsEmpty() && CTargetLexicon::SegmentOf(roots, 1) == former) {
@@ -193,8 +195,8 @@ void CMappingsDlg::OnNewTargetStem()
                 DeleteStem(idx);
                 return;
             }
-            m_pDoc->SetTargetEntryField(m_category, idx, 8, deep);
-            InsertDeepFormInMemory(idx, deep);
+            if (m_pDoc->SetTargetEntryField(m_category, idx, 8, deep))
+                InsertDeepFormInMemory(idx, deep);
         }
         if (!SettleNewEntry(idx, text, TRUE))
             return;
@@ -345,13 +347,12 @@ BOOL CMappingsDlg::EditConceptTexts(CQM1Doc& doc, CWnd* owner, int c, int i, CSt
     comment = WithoutTwoBlanks(comment);
     gloss = WithoutTwoBlanks(gloss);
     brief = WithoutTwoBlanks(brief);
-    doc.SetSourceConceptField(c, i, 2, comment);
-    doc.SetSourceConceptField(c, i, 1, gloss);
-    doc.SetSourceConceptField(c, i, 17, brief);
-    if (i < doc.SourceConceptGlosses[c].GetSize())
-        doc.SourceConceptGlosses[c].SetAt(i, gloss);
-    if (i < doc.SourceConceptBriefGlosses[c].GetSize())
-        doc.SourceConceptBriefGlosses[c].SetAt(i, brief);
+    if (!doc.SetSourceConceptTexts(c, i, comment, gloss, brief))
+        return FALSE;
+    // A concept the project added has a gloss and no other of these texts.
+    if (doc.IsUserSourceConcept(c, i) == 1 && (!comment.IsEmpty() || !brief.IsEmpty()))
+        AfxMessageBox(u"Only the gloss is kept for a source concept that you have added.  Its comment and brief "
+                      u"gloss were not stored.");
     return TRUE;
 }
 

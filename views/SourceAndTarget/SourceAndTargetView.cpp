@@ -340,11 +340,14 @@ void CSourceAndTargetView::OnCellClickGrid1001(short, long row, long, long, long
     if (index < 0)
         return;
     BOOL mapped = FALSE;
-    SelectedMappings = CMappingsDlg::ToggleMapping(SelectedMappings, static_cast<int>(row) + 1, mapped);
+    const CString toggled = CMappingsDlg::ToggleMapping(SelectedMappings, static_cast<int>(row) + 1, mapped);
+    // The grids show a mapping only once the project holds it.
+    if (!Document->SetConceptMappings(BaseCategory(), index, toggled))
+        return;
+    SelectedMappings = toggled;
     StemsGrid.GetCells().GetItem(row, 0).SetBackColor(mapped ? 0xFFFFFF : StemsGrid.GetBackColor());
     StemsGrid.GetCells().GetItem(row, 0).Method9();
     ConceptsGrid.GetCells().GetItem(SelectedConceptRow, 2).SetValue(CDatatblValue(SelectedMappings));
-    Document->SetConceptMappings(BaseCategory(), index, SelectedMappings);
     if (DisplayMode == 0 && SelectedTreeItem)
         ConceptTree.SetItemText(SelectedTreeItem, ConceptTreeText(index));
 }
@@ -363,7 +366,16 @@ void CSourceAndTargetView::OnCellChangedGrid1000(long row, long column)
     CString text;
     CDatatblValue value = ConceptsGrid.GetCells().GetItem(row, column).GetValue();
     value.ToString(text);
-    Document->SetSourceConceptField(2, index, 10, text);
+    // A refused value leaves the cell showing what the concept keeps.
+    if (!Document->SetSourceConceptField(2, index, 10, text)) {
+        CDatatblValue stored;
+        stored.CreateArray(1);
+        stored.SetElement(Document->GetSourceConceptField(2, index, 10), 0);
+        ConceptsGrid.GetCells().GetItem(row, column).SetValue(stored);
+        return;
+    }
+    if (index < Document->SourceConceptFeatures[2].GetSize())
+        Document->SourceConceptFeatures[2].SetAt(index, text);
 }
 
 void CSourceAndTargetView::OnCellChangedGrid1001(long row, long column)

@@ -118,7 +118,8 @@ void CSourceAndTargetView::OnEditConceptMappings()
             MB_OK);
         return;
     }
-    Document->SetConceptMappings(b, index, text);
+    if (!Document->SetConceptMappings(b, index, text))
+        return;
     ShowConceptChanged(index);
 }
 
@@ -146,7 +147,8 @@ void CSourceAndTargetView::OnEditConceptSemanticComplexityLevel()
         AfxMessageBox(u"The Semantic Complexity Level must be a number between 0 and 4. Please enter another value.");
         return;
     }
-    Document->SetSourceConceptField(b, index, 13, level);
+    if (!Document->SetSourceConceptField(b, index, 13, level))
+        return;
     if (index < SemanticLevels.GetSize()) {
         SemanticLevels.SetAt(index, level);
         if (index < static_cast<int>(SemanticLevelRead.size()))
@@ -413,8 +415,12 @@ void CSourceAndTargetView::OnEditSourceWord()
     // An empty name would leave a concept nobody can find again.
     if (row < 0 || !PromptForConcept(20, name) || CString(name).Trim().IsEmpty())
         return;
-    Document->SourceConceptNames[b].SetAt(index, name);
+    // The name in memory follows only a root the project's row took.
+    const int failures = CQM1Doc::EngineFailuresShown;
     Document->SetUserSourceRoot(b, row, name);
+    if (CQM1Doc::EngineFailuresShown != failures)
+        return;
+    Document->SourceConceptNames[b].SetAt(index, name);
     ShowConceptChanged(index);
 }
 
@@ -479,8 +485,7 @@ void CSourceAndTargetView::OnEditConceptArgumentStructure()
     const int clicked = ClickedRow;
     CString text = Document->GetSourceConceptField(b, index, 10);
     const CString before = text;
-    if (PromptForConcept(34, text) && text != before) {
-        Document->SetSourceConceptField(b, index, 10, text);
+    if (PromptForConcept(34, text) && text != before && Document->SetSourceConceptField(b, index, 10, text)) {
         if (index < Document->SourceConceptFeatures[b].GetSize())
             Document->SourceConceptFeatures[b].SetAt(index, text);
         ShowConceptChanged(index);

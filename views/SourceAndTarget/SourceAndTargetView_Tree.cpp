@@ -383,7 +383,9 @@ void CSourceAndTargetView::DropConcept(HTREEITEM target)
         key.Format(u"%ld", rest);
     if (key == Document->SourceConceptParentIDs[base].GetAt(index))
         return;
+    // The tree and memory take the move only once the concept's row has it.
+    if (!Document->SetSourceConceptField(base, index, 16, key))
+        return;
     Document->SourceConceptParentIDs[base].SetAt(index, key);
-    Document->SetSourceConceptField(base, index, 16, key);
     BuildConceptTree();
 }

@@ -17,6 +17,7 @@
 #include "platform/grid/DataGridQt.h"
 #include "shared/RichEdit3Ctrl.h"
 #include "tests/support/ReadingOrder.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/WordsFixture.h"
 #include "views/SourceAndTarget/MappingsDlg.h"
@@ -404,6 +405,131 @@ TEST_F(MappingsTest, TheConceptsGlossIsCheckedAndStoredWithoutItsBlanksOrAQuesti
     });
     EXPECT_EQ(briefShown, longBrief);
     EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 17), u"scarcity");
+}
+
+// The comment, gloss and brief gloss are one change: when the brief gloss
+// is refused, the comment and gloss written before it are undone and
+// memory and the grid keep the stored texts.
+TEST_F(MappingsTest, TheConceptsTextsAreStoredTogetherOrNotAtAll)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    const CString gloss = m_doc->GetSourceConceptField(kNoun, conceptIndex, 1);
+    const CString comment = m_doc->GetSourceConceptField(kNoun, conceptIndex, 2);
+    const CString brief = m_doc->SourceConceptBriefGlosses[kNoun].GetAt(conceptIndex);
+    const CString table = CQM1Doc::GetSourceConceptTableName(kNoun);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->GetSourceConceptDatabaseName()));
+    m_doc->CurrentDatabase->Connection().Execute(
+        u"CREATE TRIGGER refuse_brief BEFORE UPDATE ON \"" + table.str() +
+        u"\" WHEN NEW.\"Brief Gloss\" IS NOT OLD.\"Brief Gloss\" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    m_script.OnDialogOnce<CNewWordGlossDlg>([](CNewWordGlossDlg& d) {
+        CTestScript::SetText(d, IDC_GLOSS_TEXT, u"hunger");
+        CTestScript::SetText(d, IDC_COMMENT_TEXT, u"lack of food");
+        CTestScript::SetText(d, IDC_THIRD_TEXT, u"scarcity");
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    CString shown;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        const CString before = Cell(d.ConceptGrid(), 0, 3);
+        MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
+        shown = Cell(d.ConceptGrid(), 0, 3);
+        EXPECT_EQ(shown, before);
+        CTestScript::Click(d, IDCANCEL);
+    });
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 1), gloss);
+    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 2), comment);
+    EXPECT_EQ(m_doc->GetSourceConceptField(kNoun, conceptIndex, 17), brief);
+    EXPECT_EQ(m_doc->SourceConceptGlosses[kNoun].GetAt(conceptIndex), gloss);
+    EXPECT_EQ(m_doc->SourceConceptBriefGlosses[kNoun].GetAt(conceptIndex), brief);
+}
+
+// A concept the project added keeps only its gloss, and says so when a
+// comment or brief gloss was typed; memory keeps no brief gloss for it.
+TEST_F(MappingsTest, AConceptOfTheProjectsOwnKeepsItsGlossAndSaysTheOtherTextsAreNotStored)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    ASSERT_EQ(m_doc->AddSourceUserWord(kNoun, u"locust", u"a swarming insect", u"2"), 1);
+    m_doc->SetSourceConceptCount(kNoun, m_doc->LoadSourceLexicon(kNoun, TRUE));
+    m_doc->LoadTargetMappings(kNoun);
+    int locust = -1;
+    for (int c = 0; c < m_doc->GetSourceConceptCount(kNoun); ++c)
+        if (m_doc->SourceConceptNames[kNoun].GetAt(c) == u"locust")
+            locust = c;
+    ASSERT_GE(locust, 0);
+    ASSERT_TRUE(m_doc->IsUserSourceConcept(kNoun, locust));
+    const CString notKept =
+        u"Only the gloss is kept for a source concept that you have added.  Its comment and brief gloss were not "
+        u"stored.";
+    auto edit = [&](const CString& gloss, const CString& comment, const CString& brief) {
+        m_script.OnDialogOnce<CNewWordGlossDlg>([=](CNewWordGlossDlg& d) {
+            CTestScript::SetText(d, IDC_GLOSS_TEXT, gloss);
+            CTestScript::SetText(d, IDC_COMMENT_TEXT, comment);
+            CTestScript::SetText(d, IDC_THIRD_TEXT, brief);
+            CTestScript::Click(d, IDOK);
+        });
+        CString shown;
+        RunModal(kNoun, u"Alocust", [&](CMappingsDlg& d) {
+            MouseOn(d.ConceptGrid(), 0, 3, Qt::RightButton);
+            shown = Cell(d.ConceptGrid(), 0, 3);
+            CTestScript::Click(d, IDCANCEL);
+        });
+        return shown;
+    };
+
+    m_script.AnswerMessageBox(notKept, IDOK);
+    EXPECT_EQ(edit(u"a grasshopper", u"it swarms", u"grasshopper"), u"a grasshopper");
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{notKept});
+    EXPECT_EQ(m_doc->SourceConceptGlosses[kNoun].GetAt(locust), u"a grasshopper");
+    EXPECT_EQ(m_doc->SourceConceptBriefGlosses[kNoun].GetAt(locust), u"");
+    m_script.ClearMessages();
+    // The gloss alone: nothing to say.
+    EXPECT_EQ(edit(u"a locust", u"", u""), u"a locust");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    ReloadedMappings(kNoun, locust);
+    EXPECT_EQ(m_reloaded->SourceConceptGlosses[kNoun].GetAt(locust), u"a locust");
+
+    // A gloss the project refuses leaves memory and the grid as stored.
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    RefuseChanges(*m_doc->CurrentDatabase, CQM1Doc::GetUserConceptTableName(kNoun));
+    m_script.AnswerMessageBox(IDOK);
+    EXPECT_EQ(edit(u"an insect", u"", u""), u"a locust");
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(m_doc->SourceConceptGlosses[kNoun].GetAt(locust), u"a locust");
+}
+
+// A click whose mapping the project refuses maps nothing, in the grids or
+// the document.
+TEST_F(MappingsTest, AMappingTheProjectRefusesLeavesTheGridsAsStored)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const int conceptIndex = FamineConcept();
+    ASSERT_GE(conceptIndex, 0);
+    const CString before = m_doc->SourceConceptMappings[kNoun].GetAt(conceptIndex);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    RefuseChanges(*m_doc->CurrentDatabase, m_doc->GetMappingTableName(kNoun));
+    m_script.AnswerMessageBox(IDOK);
+    CString shown, list;
+    long colour = -1, back = -2;
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        Reveal(d, 0);
+        back = d.StemsGrid().GetCells().GetItem(0, 0).GetBackColor();
+        MouseOn(d.StemsGrid(), 0, 0, Qt::LeftButton);
+        shown = Cell(d.ConceptGrid(), 0, 2);
+        list = d.Mappings();
+        colour = d.StemsGrid().GetCells().GetItem(0, 0).GetBackColor();
+        CTestScript::Click(d, IDCANCEL);
+    });
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(shown, before);
+    EXPECT_EQ(list, before);
+    EXPECT_EQ(colour, back);
+    EXPECT_EQ(m_doc->SourceConceptMappings[kNoun].GetAt(conceptIndex), before);
 }
 
 TEST_F(MappingsTest, SearchGlossesStopsAtEachMatchAndSaysWhenThereAreNoMore)

@@ -20,6 +20,7 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ReadingOrder.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 #include "tools/Search/SearchTextDlg.h"
@@ -165,6 +166,29 @@ protected:
     {
         TargetViewTest::SetUp();
         RegisterSourceAndTargetWindows();
+    }
+    // The view on the nouns with "locust", a concept of the project's own,
+    // among them, shown as the hierarchy.
+    CSourceAndTargetView* OpenNounsWithLocust()
+    {
+        CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+        if (!view || m_doc->AddSourceUserWord(1, u"locust", u"a swarming insect", u"2") != 1)
+            return nullptr;
+        m_doc->SetSourceConceptCount(1, m_doc->LoadSourceLexicon(1, TRUE));
+        m_doc->LoadTargetMappings(1);
+        view->FillConceptsGrid(1);
+        CTestScript::Click(*view, IDC_ST_HIERARCHY);
+        return view;
+    }
+    // The parent of the concept of that name in a document that reads the
+    // project again.
+    CString ReloadedParent(const CString& name)
+    {
+        auto doc = Reloaded();
+        for (int i = 0; i < doc->GetSourceConceptCount(1); ++i)
+            if (doc->SourceConceptNames[1].GetAt(i) == name)
+                return doc->SourceConceptParentIDs[1].GetAt(i);
+        return u"(missing)";
     }
     CSourceAndTargetView* OpenOntology(UINT command)
     {
@@ -500,24 +524,13 @@ TEST_F(SourceAndTargetViewTest, AConceptDraggedOntoAGroupOrAConceptHangsThereBut
 
 TEST_F(SourceAndTargetViewTest, AConceptOfTheProjectsOwnKeepsItsNewPlaceInTheTreeWhenTheProjectIsReloaded)
 {
-    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    CSourceAndTargetView* view = OpenNounsWithLocust();
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"locust", u"a swarming insect", u"2"), 1);
-    m_doc->SetSourceConceptCount(1, m_doc->LoadSourceLexicon(1, TRUE));
-    m_doc->LoadTargetMappings(1);
-    view->FillConceptsGrid(1);
-    CTestScript::Click(*view, IDC_ST_HIERARCHY);
     CTreeCtrl& tree = view->GetConceptTree();
     const int locust = NounIndex(u"locust");
     ASSERT_GE(locust, 0);
     ASSERT_TRUE(m_doc->IsUserSourceConcept(1, locust));
-    auto reloadedParent = [&] {
-        auto doc = Reloaded();
-        for (int i = 0; i < doc->GetSourceConceptCount(1); ++i)
-            if (doc->SourceConceptNames[1].GetAt(i) == u"locust")
-                return doc->SourceConceptParentIDs[1].GetAt(i);
-        return CString(u"(missing)");
-    };
+    auto reloadedParent = [&] { return ReloadedParent(u"locust"); };
 
     // The project's own concept moves without the shared-ontology question,
     // onto a group and then onto a concept; each move is in the project.
@@ -528,6 +541,45 @@ TEST_F(SourceAndTargetViewTest, AConceptOfTheProjectsOwnKeepsItsNewPlaceInTheTre
     EXPECT_EQ(ParentText(tree, Item(tree, u"locust-A")).Left(8), u"famine-A");
     EXPECT_EQ(reloadedParent(), u"Afamine");
     EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// A move whose row the engine refuses is made nowhere: the tree and the
+// document keep the concept where its row has it, after saying why; the
+// project's own concept too.
+TEST_F(SourceAndTargetViewTest, ADropTheConceptsRowRefusesLeavesTheConceptWhereItWas)
+{
+    CSourceAndTargetView* view = OpenNounsWithLocust();
+    ASSERT_NE(view, nullptr);
+    CTreeCtrl& tree = view->GetConceptTree();
+    const int famine = NounIndex(u"famine"), locust = NounIndex(u"locust");
+    ASSERT_TRUE(famine >= 0 && locust >= 0);
+    ASSERT_TRUE(m_doc->IsUserSourceConcept(1, locust));
+    const struct {
+        int index;
+        const char16_t* name;
+        const char16_t* item;
+        CString database, table;
+    } cases[] = {
+        {famine, u"famine", u"famine-A", m_doc->GetSourceConceptDatabaseName(), CQM1Doc::GetSourceConceptTableName(1)},
+        {locust, u"locust", u"locust-A", m_doc->CurrentLanguage, CQM1Doc::GetUserConceptTableName(1)},
+    };
+    for (const auto& c : cases) {
+        const CString parent = m_doc->SourceConceptParentIDs[1].GetAt(c.index);
+        ASSERT_NE(parent, u"3") << c.index;
+        const CString above = ParentText(tree, Item(tree, c.item));
+        ASSERT_TRUE(m_doc->OpenDatabase(c.database));
+        RefuseChanges(*m_doc->CurrentDatabase, c.table);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        Drag(*view, Item(tree, c.item), Item(tree, u"Kinship"));
+        ASSERT_EQ(m_script.MessageTexts().size(), 1u) << c.index;
+        EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+        EXPECT_EQ(m_doc->SourceConceptParentIDs[1].GetAt(c.index), parent) << c.index;
+        EXPECT_EQ(ParentText(tree, Item(tree, c.item)), above) << c.index;
+        EXPECT_EQ(ReloadedParent(c.name), parent) << c.index;
+        ASSERT_TRUE(m_doc->OpenDatabase(c.database));
+        AllowChanges(*m_doc->CurrentDatabase, c.table);
+    }
 }
 
 TEST_F(SourceAndTargetViewTest, DraggingNearTheTreesEdgesScrollsItUntilTheTop)
@@ -604,6 +656,114 @@ TEST_F(SourceAndTargetViewTest, AClickOnAConceptsNameSelectsItAndEachClickOnASte
     EXPECT_EQ(view->GetStemsGrid().GetCells().GetItem(7, 0).GetBackColor(), back);
     Click(stems, 5, 1);
     EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), u"8");
+}
+
+// A mapping or theta grid the project refuses leaves the view and the
+// document showing what is stored, after saying why.
+TEST_F(SourceAndTargetViewTest, AMappingOrThetaGridTheProjectRefusesLeavesTheViewAsStored)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    const int famine = NounIndex(u"famine");
+    ASSERT_GE(famine, 0);
+    const CString before = m_doc->SourceConceptMappings[1].GetAt(famine);
+    Click(*view->GetConceptsGrid().GetGrid(), famine, 0);
+    ASSERT_EQ(view->GetSelectedConceptRow(), famine);
+    const long colour = view->GetStemsGrid().GetCells().GetItem(5, 0).GetBackColor();
+    const CString mappings = m_doc->GetMappingTableName(1);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    RefuseChanges(*m_doc->CurrentDatabase, mappings);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    Click(*view->GetStemsGrid().GetGrid(), 5, 1);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), before);
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), famine, 2), before);
+    EXPECT_EQ(view->GetStemsGrid().GetCells().GetItem(5, 0).GetBackColor(), colour);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    AllowChanges(*m_doc->CurrentDatabase, mappings);
+    // Free again, the same click maps the stem.
+    Click(*view->GetStemsGrid().GetGrid(), 5, 1);
+    EXPECT_EQ(m_doc->SourceConceptMappings[1].GetAt(famine), before + u",6");
+
+    CTestScript::Select(*view, IDC_ST_CATEGORY, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(view->GetCurrentCategory(), 2);
+    ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
+    const CString grid = m_doc->GetSourceConceptField(2, 0, 10);
+    const CString copy = m_doc->SourceConceptFeatures[2].GetAt(0);
+    const CString verbs = CQM1Doc::GetSourceConceptTableName(2);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->GetSourceConceptDatabaseName()));
+    RefuseChanges(*m_doc->CurrentDatabase, verbs);
+    m_script.ClearMessages();
+    m_script.AnswerMessageBox(IDOK);
+    TypeInto(*view->GetConceptsGrid().GetGrid(), 0, 3, u"AP");
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, 0, 10), grid);
+    EXPECT_EQ(CellText(view->GetConceptsGrid(), 0, 3), grid);
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(0), copy);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->GetSourceConceptDatabaseName()));
+    AllowChanges(*m_doc->CurrentDatabase, verbs);
+    // Stored, the document's copy follows.
+    TypeInto(*view->GetConceptsGrid().GetGrid(), 0, 3, u"AP");
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(0), u"AP");
+}
+
+// A level, a name of the project's own or an argument structure that the
+// project refuses from the concept menu leaves the view and the document
+// as stored.
+TEST_F(SourceAndTargetViewTest, AConceptMenuChangeTheProjectRefusesLeavesTheViewAsStored)
+{
+    CWindowOpeners::Unregister(OpenerWindow::TextEditor);  // no examples after the argument structure
+    CSourceAndTargetView* nouns = OpenNounsWithLocust();
+    ASSERT_NE(nouns, nullptr);
+    CTestScript::Click(*nouns, IDC_ST_LIST);
+    const int famine = NounIndex(u"famine"), locust = NounIndex(u"locust");
+    ASSERT_TRUE(famine >= 0 && locust >= 0);
+    CDataGrid& concepts = *nouns->GetConceptsGrid().GetGrid();
+    auto refused = [&](const CString& database, const CString& table, const std::function<void()>& act) {
+        ASSERT_TRUE(m_doc->OpenDatabase(database));
+        RefuseChanges(*m_doc->CurrentDatabase, table);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        act();
+        ASSERT_EQ(m_script.MessageTexts().size(), 1u) << table.ToUtf8();
+        EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+        ASSERT_TRUE(m_doc->OpenDatabase(database));
+        AllowChanges(*m_doc->CurrentDatabase, table);
+    };
+
+    const long colour = nouns->GetConceptsGrid().GetCells().GetItem(famine, 1).GetBackColor();
+    // A level whose colour differs from the one shown.
+    CString level;
+    for (int k : {4, 3, 2, 0})
+        if (level.IsEmpty() && static_cast<long>(m_doc->GetColorProperty(k)) != colour)
+            level.Format(u"%d", k);
+    ASSERT_FALSE(level.IsEmpty());
+    refused(m_doc->GetSourceConceptDatabaseName(), CQM1Doc::GetSourceConceptTableName(1), [&] {
+        AnswerPrompt(level);
+        ChooseFromMenu(concepts, famine, 3, ID_ST_CONCEPT_LEVEL);
+    });
+    EXPECT_EQ(nouns->GetConceptsGrid().GetCells().GetItem(famine, 1).GetBackColor(), colour);
+
+    refused(m_doc->CurrentLanguage, CQM1Doc::GetUserConceptTableName(1), [&] {
+        AnswerPrompt(u"grasshopper");
+        ChooseFromMenu(concepts, locust, 0, ID_ST_EDIT_SOURCE_WORD);
+    });
+    EXPECT_EQ(m_doc->SourceConceptNames[1].GetAt(locust), u"locust");
+    EXPECT_EQ(CellText(nouns->GetConceptsGrid(), locust, 0), u"locust");
+
+    CSourceAndTargetView* verbs = OpenOntology(ID_ONTOLOGY_VERBS);
+    ASSERT_NE(verbs, nullptr);
+    ASSERT_FALSE(m_doc->IsUserSourceConcept(2, 0));
+    const CString frame = m_doc->SourceConceptFeatures[2].GetAt(0);
+    refused(m_doc->GetSourceConceptDatabaseName(), CQM1Doc::GetSourceConceptTableName(2), [&] {
+        AnswerPrompt(u"AP");
+        ChooseFromMenu(*verbs->GetConceptsGrid().GetGrid(), 0, 3, ID_ST_ARGUMENT_STRUCTURE);
+    });
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(0), frame);
+    EXPECT_EQ(CellText(verbs->GetConceptsGrid(), 0, 3), m_doc->GetSourceConceptField(2, 0, 10));
 }
 
 TEST_F(SourceAndTargetViewTest, TheStemsGridDrawsStemsAndTheirGlossRunsInTheTargetFont)

@@ -2661,6 +2661,24 @@ public:
     // the table cannot store) on. A failed write adds none of them (-1 for
     // all, memory read back from the table).
     std::vector<int> AddTargetEntriesWithFields(int category, const std::vector<TargetEntryFields>& entries);
+    // The same in steps, for entries of several categories taken in the
+    // order they come (their questions asked in that order): each entry is
+    // placed in memory, and each category's batch is stored at the end
+    // (within one change the caller may make of them all).
+    struct TargetEntryBatch {
+        int Category = 0;
+        std::vector<int> OldRow;  // the row each entry stood in before, -1 for one added
+        std::vector<CString> Stems;
+        std::vector<StemSortKey> Keys;
+        std::vector<int> Results;  // per entry placed: its position, or the kept entry's
+        bool AddedAny = false;
+    };
+    BOOL BeginTargetEntryBatch(int category, TargetEntryBatch& batch);
+    // The entry's position, that of the existing entry the person kept, or
+    // -1 when it could not be added (full, cancelled, a stem refused).
+    int PlaceTargetEntry(TargetEntryBatch& batch, const TargetEntryFields& entry);
+    // FALSE when the write failed; the category is then read back.
+    BOOL StoreTargetEntryBatch(TargetEntryBatch& batch);
     // FALSE when a category could not be cleared (the engine's failure shown).
     BOOL ClearRelatedLanguageStems();
     void ClearTargetFormReferences();

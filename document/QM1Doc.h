@@ -2275,6 +2275,9 @@ public:
     void SetRuleReferences(int referenceCode, int category, CString groupName, int ruleNumber, int book,
                            int chapter, int verse, int structureNumber, BOOL targetSide);
     BOOL ClearReferencesOfAllRules(BOOL targetSide);
+    // The References of every row of those tables of the database, in one
+    // change; with onlyPresent a table the database lacks is passed over.
+    BOOL ClearReferencesOfTables(const CString& database, const std::vector<CString>& tables, BOOL onlyPresent);
     // Stores the numbers of restructuring and descriptive rules with
     // references in the first free RuleCount row (a row is added when none
     // is free).

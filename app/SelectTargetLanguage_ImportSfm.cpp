@@ -69,22 +69,21 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
             categoryOf[tag] = category;
     }
 
-    // The records go to the store a category at a time, in the order the
-    // file first names each category, so that each table is written once
-    // rather than after every entry; within a category the file's order
-    // (and its questions) is kept. A category that is full or a question
-    // cancelled ends the import at that record: the categories still to
-    // come take only the records before it, and only the unknown tags met
-    // before it are named (the categories already stored keep theirs).
-    struct Pending {
-        std::vector<CQM1Doc::TargetEntryFields> fields;
-        std::vector<std::size_t> records;  // the file's record of each entry
-    };
+    // The records are placed in memory in the file's order (and its
+    // questions asked in that order); a category that is full, a question
+    // cancelled or a stem refused ends the import at that record, so that
+    // every category takes only the records before it, and only the unknown
+    // tags met before it are named. The categories are then stored in one
+    // change: each table is written once rather than after every entry,
+    // and a failure leaves the lexicon as it was.
+    std::map<int, CQM1Doc::TargetEntryBatch> batches;
+    std::map<int, int> before;  // each category's count before the import
     std::vector<int> categoryOrder;
-    std::map<int, Pending> entries;
-    std::vector<std::pair<CString, std::size_t>> unknown;
-    std::size_t stopAt = lexicon.Records.size();
+    std::vector<CString> unknown;
     std::set<CString> unknownTags;
+    CProgressDlg progress;
+    progress.Create();
+    progress.SetTitle(u"Importing lexical entries ...");
     for (std::size_t r = 0; r < lexicon.Records.size(); ++r) {
         const SfmRecord& record = lexicon.Records[r];
         if (!SfmRecordIsEntry(record))
@@ -92,51 +91,50 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
         const auto found = categoryOf.find(record.PartOfSpeech);
         if (found == categoryOf.end()) {
             if (unknownTags.insert(record.PartOfSpeech).second)
-                unknown.emplace_back(record.PartOfSpeech, r);
+                unknown.push_back(record.PartOfSpeech);
             continue;
         }
         // The store reads "stem^constituents" from what it is given: a lexeme
         // holding "^" is refused, ending the import there as a stem the
         // store refuses does.
-        if (!CQM1Doc::CheckTypedText(record.Lexeme, u"stem", u"^", 0, TRUE)) {
-            stopAt = r;
+        if (!CQM1Doc::CheckTypedText(record.Lexeme, u"stem", u"^", 0, TRUE))
             break;
-        }
         const int category = found->second;
-        if (!entries.count(category))
+        if (!batches.count(category)) {
+            if (!doc.BeginTargetEntryBatch(category, batches[category]))
+                break;
             categoryOrder.push_back(category);
+            before[category] = doc.TargetLexicon.Get(category)->Count;
+        }
+        progress.SetPos(static_cast<int>(r * 100 / lexicon.Records.size()));
         const SfmEntryTexts texts = SfmEntryTextsOf(record);
-        entries[category].fields.push_back({record.Lexeme, texts.Gloss, texts.Example, CString(), CString()});
-        entries[category].records.push_back(r);
+        if (doc.PlaceTargetEntry(batches[category], {record.Lexeme, texts.Gloss, texts.Example, CString(), CString()}) < 0)
+            break;
     }
-
-    CProgressDlg progress;
-    progress.Create();
-    progress.SetTitle(u"Importing lexical entries ...");
-    int added = 0;
-    for (std::size_t i = 0; i < categoryOrder.size(); ++i) {
-        const int category = categoryOrder[i];
-        progress.SetPos(static_cast<int>(i * 100 / categoryOrder.size()));
-        Pending& pending = entries[category];
-        const std::size_t taken = static_cast<std::size_t>(
-            std::lower_bound(pending.records.begin(), pending.records.end(), stopAt) - pending.records.begin());
-        pending.fields.resize(taken);
-        // A stem the person keeps as it was is no entry added.
-        const int before = doc.TargetLexicon.Get(category)->Count;
-        const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, pending.fields);
-        added += doc.TargetLexicon.Get(category)->Count - before;
-        const auto failed = std::find(positions.begin(), positions.end(), -1);
-        if (failed != positions.end())  // the category is full or the person cancelled
-            stopAt = pending.records[static_cast<std::size_t>(failed - positions.begin())];
+    const BOOL stored = doc.ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+        for (int category : categoryOrder)
+            if (!doc.StoreTargetEntryBatch(batches[category]))
+                return FALSE;
+        return TRUE;
+    });
+    if (!stored) {
+        // Memory reads back what the tables hold.
+        for (int category : categoryOrder)
+            doc.ReadTargetCategoryAgain(category);
     }
     progress.DestroyWindow();
     doc.ShowArrowCursor();
+    // The failure was shown by the store: nothing was imported.
+    if (!stored)
+        return;
+    int added = 0;
+    for (int category : categoryOrder)
+        added += doc.TargetLexicon.Get(category)->Count - before[category];
 
     AfxMessageBox(u"Just finished importing " + Decimal(added) + u" lexical entries.");
     CString list;
-    for (const auto& [tag, record] : unknown)
-        if (record < stopAt)
-            list += (list.IsEmpty() ? u"'" : u", '") + tag + u"'";
+    for (const CString& tag : unknown)
+        list += (list.IsEmpty() ? u"'" : u", '") + tag + u"'";
     if (!list.IsEmpty())
         AfxMessageBox(u"The unknown Part Of Speech tags were: " + list + u".");
 }

@@ -3,10 +3,12 @@
 // by the same readers as the spellout editor's own Import Tables, so that an
 // imported rule opens in the editor as one built there.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
 #include "app/FirstPhraseStructureRule.h"
+#include "app/ImportTableChange.h"
 #include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutLayer.h"
@@ -53,15 +55,30 @@ constexpr int ComplexConceptsKind = 8, LibraryKind = 3;
 const LPCTSTR CopiedGroup = u"Common Transfer Rules Copied from the Library";
 
 // The group new rules of a kind and category go into: "Generic", added when
-// there is none, else the `last` or the first group.
+// there is none, else the `last` or the first group; empty when it could
+// not be added.
 CString RuleGroupFor(CQM1Doc& doc, int ruleType, int category, BOOL last)
 {
     const int count = doc.GetRuleGroupCount(ruleType, category, TRUE);
-    if (count == 0) {
-        doc.AddRuleGroup(ruleType, category, u"Generic", TRUE);
-        return u"Generic";
-    }
+    if (count == 0)
+        return doc.AddRuleGroup(ruleType, category, u"Generic", TRUE) ? CString(u"Generic") : CString();
     return doc.GetRuleGroupName(ruleType, category, last ? count : 1, TRUE);
+}
+
+// A new rule saved into the group RuleGroupFor gives: a group added for it
+// is stored only with the rule, so a rule not saved leaves no empty group.
+BOOL SaveRuleInItsGroup(CQM1Doc& doc, int ruleType, int category, BOOL last,
+                        const std::function<BOOL(const CString& group)>& save)
+{
+    ImportTableChange change(doc);
+    if (!change.IsOpen())
+        return FALSE;
+    const CString group = RuleGroupFor(doc, ruleType, category, last);
+    if (group.IsEmpty() || !save(group)) {
+        change.Undo();
+        return FALSE;
+    }
+    return change.Commit();
 }
 
 // A rule holds at most 99 layers: the first 99 tables are kept, and the
@@ -199,7 +216,6 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
     for (int category = 1; category <= 4; ++category) {
         const PhraseBuilderCategory& kind = PhraseBuilderCategories[category - 1];
         progress.SetTitle(kind.Title);
-        const CString group = RuleGroupFor(doc, SpelloutRuleType, category, FALSE);
         std::vector<StoredSpelloutLayer> layers;
         std::vector<CString> names;  // the tables of the layers
         BOOL setFeature = FALSE;
@@ -221,10 +237,12 @@ CString CSelectTargetLanguage::ImportPhraseBuilderTable(CString selection, DocxT
             continue;
         KeepLayerLimit(layers, names, kind.Prefix, u"phrase builder rule", RefusedTables);
         const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::PhraseBuilder, layers);
-        const BOOL saved =
-            doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing, u"Current Entry",
-                                 setFeature ? u"1" : u"0", CString(), CString(), TRUE, CString(), CString(), CString(),
-                                 fields.TableComments, CString(), CString(), CString(), CString(), 1, TRUE);
+        const BOOL saved = SaveRuleInItsGroup(doc, SpelloutRuleType, category, FALSE, [&](const CString& group) {
+            return doc.SaveSpelloutRule(-1, category, group, 4, kind.RuleName, 0, fields.RulesParsing,
+                                        u"Current Entry", setFeature ? u"1" : u"0", CString(), CString(), TRUE,
+                                        CString(), CString(), CString(), fields.TableComments, CString(), CString(),
+                                        CString(), CString(), 1, TRUE);
+        });
         if (!saved)
             RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
         if (!AddPhraseBuilderSlotsToPhraseStructure(category, fields.RulesParsing) && saved) {
@@ -385,13 +403,16 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
         if (layers.empty())
             continue;
         KeepLayerLimit(layers, names, kind.Prefix, u"table spellout rule", RefusedTables);
-        const CString group = RuleGroupFor(doc, pronouns ? PronounSpelloutRuleType : SpelloutRuleType, kind.Category,
-                                           TRUE);
         const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
-        if (!doc.SaveSpelloutRule(-1, kind.Category, group, 3, kind.RuleName, pronouns ? 3 : modification,
-                                  fields.RulesParsing, u"Current Entry", CString(), CString(), CString(), TRUE,
-                                  CString(), CString(), CString(), fields.TableComments, CString(), CString(),
-                                  CString(), CString(), pronouns ? 2 : 1, TRUE))
+        if (!SaveRuleInItsGroup(doc, pronouns ? PronounSpelloutRuleType : SpelloutRuleType, kind.Category, TRUE,
+                                [&](const CString& group) {
+                                    return doc.SaveSpelloutRule(-1, kind.Category, group, 3, kind.RuleName,
+                                                                pronouns ? 3 : modification, fields.RulesParsing,
+                                                                u"Current Entry", CString(), CString(), CString(),
+                                                                TRUE, CString(), CString(), CString(),
+                                                                fields.TableComments, CString(), CString(), CString(),
+                                                                CString(), pronouns ? 2 : 1, TRUE);
+                                }))
             RefusedTables.insert(RefusedTables.end(), names.begin(), names.end());
     }
     progress.DestroyWindow();

@@ -2290,6 +2290,9 @@ public:
     void SetRuleReferences(int referenceCode, int category, CString groupName, int ruleNumber, int book,
                            int chapter, int verse, int structureNumber, BOOL targetSide);
     BOOL ClearReferencesOfAllRules(BOOL targetSide);
+    // The References of every row of those tables of the database, in one
+    // change; with onlyPresent a table the database lacks is passed over.
+    BOOL ClearReferencesOfTables(const CString& database, const std::vector<CString>& tables, BOOL onlyPresent);
     // Stores the numbers of restructuring and descriptive rules with
     // references in the first free RuleCount row (a row is added when none
     // is free).
@@ -2676,6 +2679,24 @@ public:
     // the table cannot store) on. A failed write adds none of them (-1 for
     // all, memory read back from the table).
     std::vector<int> AddTargetEntriesWithFields(int category, const std::vector<TargetEntryFields>& entries);
+    // The same in steps, for entries of several categories taken in the
+    // order they come (their questions asked in that order): each entry is
+    // placed in memory, and each category's batch is stored at the end
+    // (within one change the caller may make of them all).
+    struct TargetEntryBatch {
+        int Category = 0;
+        std::vector<int> OldRow;  // the row each entry stood in before, -1 for one added
+        std::vector<CString> Stems;
+        std::vector<StemSortKey> Keys;
+        std::vector<int> Results;  // per entry placed: its position, or the kept entry's
+        bool AddedAny = false;
+    };
+    BOOL BeginTargetEntryBatch(int category, TargetEntryBatch& batch);
+    // The entry's position, that of the existing entry the person kept, or
+    // -1 when it could not be added (full, cancelled, a stem refused).
+    int PlaceTargetEntry(TargetEntryBatch& batch, const TargetEntryFields& entry);
+    // FALSE when the write failed; the category is then read back.
+    BOOL StoreTargetEntryBatch(TargetEntryBatch& batch);
     // FALSE when a category could not be cleared (the engine's failure shown).
     BOOL ClearRelatedLanguageStems();
     void ClearTargetFormReferences();

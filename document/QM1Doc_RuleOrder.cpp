@@ -134,7 +134,8 @@ void CQM1Doc::SetRuleReferences(int referenceCode, int category, CString groupNa
     if (!OpenRuleDatabaseOf(referenceCode, targetSide))
         return;
     const CString table = ReferenceTable(referenceCode);
-    if (table.IsEmpty())
+    // A database without the table holds no such rule: nothing to record.
+    if (table.IsEmpty() || !HasTable(*CurrentDatabase, table))
         return;
     int position;
     if (referenceCode == 21 || referenceCode == 22)
@@ -237,13 +238,24 @@ BOOL CQM1Doc::ClearReferencesOfAllRules(BOOL targetSide)
         u"Rules_RelativeClauses"};
     static const LPCTSTR sourceTables[] = {u"Rules_FeatureSetting", u"Rules_DeleteAmbiguousPOSTags",
                                            u"Rules_PhraseStructure", u"Rules_FindReplace", u"Rules_SourceAnalyzing"};
-    if (!OpenDatabase(targetSide ? CurrentLanguage : OntologyDatabaseName))
-        return FALSE;
-    std::vector<CString> tables;
+    // The feature setting and part of speech runs record where their rules
+    // applied in the project, which keeps these tables only if it has them.
+    static const LPCTSTR projectSourceTables[] = {u"Rules_FeatureSetting", u"Rules_DeleteAmbiguousPOSTags"};
     if (targetSide)
-        tables.assign(std::begin(targetTables), std::end(targetTables));
-    else
-        tables.assign(std::begin(sourceTables), std::end(sourceTables));
+        return ClearReferencesOfTables(CurrentLanguage, std::vector<CString>(std::begin(targetTables),
+                                                                             std::end(targetTables)), FALSE);
+    const BOOL project = ClearReferencesOfTables(
+        CurrentLanguage, std::vector<CString>(std::begin(projectSourceTables), std::end(projectSourceTables)), TRUE);
+    const BOOL ontology = ClearReferencesOfTables(
+        OntologyDatabaseName, std::vector<CString>(std::begin(sourceTables), std::end(sourceTables)), FALSE);
+    return project && ontology;
+}
+
+BOOL CQM1Doc::ClearReferencesOfTables(const CString& database, const std::vector<CString>& tables,
+                                      BOOL onlyPresent)
+{
+    if (!OpenDatabase(database))
+        return FALSE;
     // Every table is cleared in one change: a kill half way leaves every
     // rule's references, never some tables cleared and others not. A table
     // that fails says so and keeps its references; the others are cleared.
@@ -252,6 +264,8 @@ BOOL CQM1Doc::ClearReferencesOfAllRules(BOOL targetSide)
         return FALSE;
     BOOL cleared = TRUE;
     for (const CString& table : tables) {
+        if (onlyPresent && !HasTable(*CurrentDatabase, table))
+            continue;
         if (!OpenQueryRecordset(table, u"SELECT * FROM " + QuotedName(table)))
             continue;
         try {

@@ -77,83 +77,109 @@ CString CQM1Doc::StoredSampleSentences(const CString& sentences)
 
 std::vector<int> CQM1Doc::AddTargetEntriesWithFields(int category, const std::vector<TargetEntryFields>& entries)
 {
-    std::vector<int> results(entries.size(), -1);
-    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
-    if (!lists || entries.empty())
-        return results;
+    TargetEntryBatch batch;
+    if (!BeginTargetEntryBatch(category, batch) || entries.empty())
+        return std::vector<int>(entries.size(), -1);
     ShowWaitCursor();
-    const int before = lists->Count;
-    // The row each entry of the lists stood in before, -1 for one added here.
-    std::vector<int> oldRow(static_cast<std::size_t>(std::max(0, before)));
-    std::iota(oldRow.begin(), oldRow.end(), 0);
+    for (const TargetEntryFields& entry : entries)
+        if (PlaceTargetEntry(batch, entry) < 0)
+            break;
+    std::vector<int> results = batch.Results;
+    results.resize(entries.size(), -1);
+    if (!StoreTargetEntryBatch(batch))
+        results.assign(entries.size(), -1);
+    ShowArrowCursor();
+    return results;
+}
+
+BOOL CQM1Doc::BeginTargetEntryBatch(int category, TargetEntryBatch& batch)
+{
+    batch = TargetEntryBatch();
+    const CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists)
+        return FALSE;
+    batch.Category = category;
+    const int before = std::max(0, lists->Count);
+    batch.OldRow.resize(static_cast<std::size_t>(before));
+    std::iota(batch.OldRow.begin(), batch.OldRow.end(), 0);
     // Each entry's place is searched from the first entry that could take
     // it, found on the entries' sort keys, made once: comparing two words
     // puts both into comparable form, which for thousands of words one by
     // one cost more than all the rest. The store then checks from there.
-    std::vector<CString> stems(static_cast<std::size_t>(std::max(0, before)));
+    batch.Stems.resize(static_cast<std::size_t>(before));
     for (int i = 0; i < before; ++i)
-        stems[static_cast<std::size_t>(i)] = CTargetLexicon::StemOf(lists->Roots.GetAt(i));
-    std::vector<StemSortKey> keys = MakeStemSortKeys(stems, TRUE);
-    auto firstCandidate = [&](const CString& stem, const StemSortKey& key) {
-        if (!HasAlphabet)
-            return 0;  // every stem sorts alike: the store's own search
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const int order = keys[i].Compare(key);
-            if (order > 0 || (order == 0 && stems[i] == stem))
-                return static_cast<int>(i);
-        }
-        return static_cast<int>(keys.size());
-    };
-    bool addedAny = false;
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-        const TargetEntryFields& entry = entries[e];
-        CString stem;
-        CString constituents;
-        if (!SplitTypedTargetEntry(category, entry.stem, stem, constituents) || !CheckTargetCategoryRoom(category, TRUE))
-            break;
-        ++lists->HighestEntryID;
-        CString entryId;
-        entryId.Format(u"%d", lists->HighestEntryID);
-        const StemSortKey key = MakeStemSortKey(stem, TRUE);
-        const int place = TargetEntryPlace(category, stem, constituents, TRUE, -1, firstCandidate(stem, key));
-        if (place < 0) {
-            const int kept = DeclinedHomographIndex(place);
-            if (kept < 0)
-                break;  // cancelled
-            results[e] = kept;
-            continue;
-        }
-        for (std::size_t j = 0; j < e; ++j)
-            if (results[j] >= place)
-                ++results[j];
-        InsertTargetEntryInMemory(category, place, stem, constituents, entry.features, entryId);
-        oldRow.insert(oldRow.begin() + place, -1);
-        stems.insert(stems.begin() + place, stem);
-        keys.insert(keys.begin() + place, key);
-        // A text the table cannot hold stays out, as one entry's field would.
-        const CString sample = StoredSampleSentences(entry.sampleSentences);
-        for (const auto& [list, value] : {std::pair{&lists->Glosses, &entry.gloss},
-                                          std::pair{&lists->Comments, &entry.comment},
-                                          std::pair{&lists->SampleSentences, &sample}})
-            if (CheckStoredTextLength(*value))
-                list->SetAt(place, *value);
-        if (!CheckStoredTextLength(entry.features))
-            lists->Features.SetAt(place, DefaultTargetFeatures(category));
-        results[e] = place;
-        addedAny = true;
-    }
-    if (!addedAny) {
-        ShowArrowCursor();
-        return results;
-    }
+        batch.Stems[static_cast<std::size_t>(i)] = CTargetLexicon::StemOf(lists->Roots.GetAt(i));
+    batch.Keys = MakeStemSortKeys(batch.Stems, TRUE);
+    return TRUE;
+}
 
+int CQM1Doc::PlaceTargetEntry(TargetEntryBatch& batch, const TargetEntryFields& entry)
+{
+    CTargetLexicon::Category* lists = TargetLexicon.Get(batch.Category);
+    if (!lists)
+        return -1;
+    const int category = batch.Category;
+    CString stem;
+    CString constituents;
+    if (!SplitTypedTargetEntry(category, entry.stem, stem, constituents) || !CheckTargetCategoryRoom(category, TRUE))
+        return -1;
+    ++lists->HighestEntryID;
+    CString entryId;
+    entryId.Format(u"%d", lists->HighestEntryID);
+    const StemSortKey key = MakeStemSortKey(stem, TRUE);
+    int candidate = 0;  // without an alphabet every stem sorts alike: the store's own search
+    if (HasAlphabet) {
+        candidate = static_cast<int>(batch.Keys.size());
+        for (std::size_t i = 0; i < batch.Keys.size(); ++i) {
+            const int order = batch.Keys[i].Compare(key);
+            if (order > 0 || (order == 0 && batch.Stems[i] == stem)) {
+                candidate = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    const int place = TargetEntryPlace(category, stem, constituents, TRUE, -1, candidate);
+    if (place < 0) {
+        const int kept = DeclinedHomographIndex(place);
+        if (kept < 0)
+            return -1;  // cancelled
+        batch.Results.push_back(kept);
+        return kept;
+    }
+    for (int& earlier : batch.Results)
+        if (earlier >= place)
+            ++earlier;
+    InsertTargetEntryInMemory(category, place, stem, constituents, entry.features, entryId);
+    batch.OldRow.insert(batch.OldRow.begin() + place, -1);
+    batch.Stems.insert(batch.Stems.begin() + place, stem);
+    batch.Keys.insert(batch.Keys.begin() + place, key);
+    // A text the table cannot hold stays out, as one entry's field would.
+    const CString sample = StoredSampleSentences(entry.sampleSentences);
+    for (const auto& [list, value] : {std::pair{&lists->Glosses, &entry.gloss},
+                                      std::pair{&lists->Comments, &entry.comment},
+                                      std::pair{&lists->SampleSentences, &sample}})
+        if (CheckStoredTextLength(*value))
+            list->SetAt(place, *value);
+    if (!CheckStoredTextLength(entry.features))
+        lists->Features.SetAt(place, DefaultTargetFeatures(category));
+    batch.Results.push_back(place);
+    batch.AddedAny = true;
+    return place;
+}
+
+BOOL CQM1Doc::StoreTargetEntryBatch(TargetEntryBatch& batch)
+{
+    const int category = batch.Category;
+    CTargetLexicon::Category* lists = TargetLexicon.Get(category);
+    if (!lists || !batch.AddedAny)
+        return TRUE;
     // The table and the mapping lists follow the new order once, as after a
     // sort: the old entries' rows move with them, the new ones get fresh rows.
     const int count = lists->Count;
     if (SortOldPositions.size() < static_cast<std::size_t>(count))
         SortOldPositions.resize(static_cast<std::size_t>(count), 0);
     for (int k = 0; k < count; ++k)
-        SortOldPositions[static_cast<std::size_t>(k)] = oldRow[static_cast<std::size_t>(k)] + 1;
+        SortOldPositions[static_cast<std::size_t>(k)] = batch.OldRow[static_cast<std::size_t>(k)] + 1;
     // The table, the concepts' lists and every stored list that points into
     // the table change together, or none of them does.
     int written = 0;
@@ -164,16 +190,14 @@ std::vector<int> CQM1Doc::AddTargetEntriesWithFields(int category, const std::ve
     if (!stored) {
         // Nothing was stored: memory reads back what the table holds.
         ReadTargetCategoryAgain(category);
-        ShowArrowCursor();
-        return std::vector<int>(entries.size(), -1);
+        return FALSE;
     }
     if (IsOntologySource() && LoadSourceLexiconTable(category, 2) > 0)
         SetSourceConceptCount(category, LoadSourceLexicon(category, TRUE));
     if (written != 1)
         lists->Count = LoadTargetCategory(category);
     LoadTargetMappings(category);
-    ShowArrowCursor();
-    return results;
+    return TRUE;
 }
 
 BOOL CQM1Doc::EditRowsInOneChange(int maxRows, const std::function<void(CDaoRecordset&, int row)>& setFields)

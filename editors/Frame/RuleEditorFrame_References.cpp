@@ -10,12 +10,15 @@
 
 namespace {
 
-// The "^"-ended items of a references field.
+// The "^"-ended items of a references field. An empty item (a doubled
+// "^") names no verse and is left out, so that the list and its selection
+// count the same items.
 std::vector<CString> ReferenceItems(const CString& references)
 {
-    std::vector<CString> items = SplitAt(references, u"^");
-    if (items.back().IsEmpty())
-        items.pop_back();
+    std::vector<CString> items;
+    for (const CString& item : SplitAt(references, u"^"))
+        if (!item.IsEmpty())
+            items.push_back(item);
     return items;
 }
 
@@ -56,13 +59,8 @@ void RuleEditorFrame::FillReferencesCombo()
         return;
     CComboBox* list = static_cast<CComboBox*>(GetDlgItem(IDC_RULE_REFERENCES_COMBO));
     list->ResetContent();
-    const CString references =
-        ShownReferences();
+    const CString references = ShownReferences();
     for (const CString& item : ReferenceItems(references)) {
-        // An empty entry (a doubled "^") names no verse: listing it would
-        // offer a reference to nothing.
-        if (item.IsEmpty())
-            continue;
         const auto [t, b, c, v] = ReferenceNumbers(item);
         list->AddString(u" " + CReferenceUtils::FormatReference(b, c, v, t, Document));
     }
@@ -75,8 +73,7 @@ void RuleEditorFrame::OnSelchangeReferences()
     UpdateData(TRUE);
     if (ReferenceIndex < 0 || !Document)
         return;
-    const std::vector<CString> items = ReferenceItems(
-        ShownReferences());
+    const std::vector<CString> items = ReferenceItems(ShownReferences());
     const CString item = ReferenceIndex < static_cast<int>(items.size()) ? items[ReferenceIndex] : CString();
     const auto [t, b, c, v] = ReferenceNumbers(item);
     if (!ShowVerseDialog) {
@@ -95,8 +92,6 @@ CString RuleEditorFrame::AddReferencesToProblemTexts(CString list, const CString
     list = u"|" + list;
     BOOL anyReference = FALSE;
     for (const CString& item : ReferenceItems(references)) {
-        if (item.IsEmpty())
-            continue;
         anyReference = TRUE;
         const auto [t, b, c, v] = ReferenceNumbers(item);
         const CString verse = Decimal(b) + u"^" + Decimal(c) + u"^" + Decimal(v) + u"^";

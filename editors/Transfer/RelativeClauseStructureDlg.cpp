@@ -201,11 +201,11 @@ void CRelativeClauseStructureDlg::OnFeatureSet()
     in.doc = Document;
     OpenerResults out;
     CWindowOpeners::RunModal(OpenerWindow::FeatureSet, in, out, this);
-    // The reload writes nothing: only a change the person makes is stored.
+    // Reloaded outside Loading, so that the load's last handler stores the
+    // structure again: a value taken out of the feature set is no longer
+    // kept by its code while the box shows " ".
     FillValueCombos();
-    Loading = TRUE;
     LoadStructure();
-    Loading = FALSE;
 }
 
 void RegisterRelativeClauseStructureTemplate()

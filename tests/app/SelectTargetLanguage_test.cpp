@@ -55,6 +55,36 @@ protected:
         m_script.AnswerFileDialog(path);
         CTestScript::Click(view, IDC_TL_IMPORT_SFM);
     }
+    // An SFM file of one record, with a gloss, for each lexeme and tag.
+    static void WriteSfmRecords(const CString& path,
+                                const std::vector<std::pair<std::string, std::string>>& records)
+    {
+        std::string text;
+        for (const auto& [stem, tag] : records)
+            text += "\\lx " + stem + "\r\n\\ps " + tag + "\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n\r\n";
+        std::ofstream(path.ToUtf8(), std::ios::binary) << text;
+    }
+    // The pickers of the SFM import tick the tag "n" for Nouns and "v" for
+    // Verbs.
+    void TickNounAndVerbTags()
+    {
+        m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
+            const CString tick = p.Category == 1 ? u"n" : p.Category == 2 ? u"v" : u"";
+            for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row)
+                if (p.m_grid.GetGrid()->GetCellValue(row, 1) == tick)
+                    CGridDriver(p.m_grid).Click(row, 0);
+            CTestScript::Click(p, IDOK);
+        });
+    }
+    // The stems of a category's entries in memory.
+    std::vector<CString> Stems(int category)
+    {
+        const CTargetLexicon::Category& entries = *m_doc->TargetLexicon.Get(category);
+        std::vector<CString> stems;
+        for (int i = 0; i < entries.Count; ++i)
+            stems.push_back(CTargetLexicon::StemOf(entries.Roots[i]));
+        return stems;
+    }
     CSelectTargetLanguage* View() { return dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView()); }
     // A setting of a project, as its database holds it.
     static CString Setting(const CString& project, LPCTSTR field)
@@ -839,21 +869,9 @@ TEST_F(SelectTargetLanguageTest, CancelInAnSfmImportStopsAtThatRecordInEveryCate
     const CString existing = CTargetLexicon::StemOf(nouns.Roots[0]);
     const int nounsBefore = nouns.Count, verbsBefore = verbs.Count;
     const CString path = m_folder.Path() + u"/stop.db";
-    {
-        std::string text;
-        for (const auto& [stem, tag] : std::vector<std::pair<std::string, std::string>>{
-                 {"kamu", "n"}, {"lari", "v"}, {"ola", "x"}, {existing.ToUtf8(), "n"}, {"tiba", "v"},
-                 {"bota", "n"}, {"ina", "y"}})
-            text += "\\lx " + stem + "\r\n\\ps " + tag + "\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n\r\n";
-        std::ofstream(path.ToUtf8(), std::ios::binary) << text;
-    }
-    m_script.OnDialog<CSemanticDomainNamesDlg>([&](CSemanticDomainNamesDlg& p) {
-        const CString tick = p.Category == 1 ? u"n" : p.Category == 2 ? u"v" : u"";
-        for (long row = 0; row < p.m_grid.GetRows().GetCount(); ++row)
-            if (p.m_grid.GetGrid()->GetCellValue(row, 1) == tick)
-                CGridDriver(p.m_grid).Click(row, 0);
-        CTestScript::Click(p, IDOK);
-    });
+    WriteSfmRecords(path, {{"kamu", "n"}, {"lari", "v"}, {"ola", "x"}, {existing.ToUtf8(), "n"}, {"tiba", "v"},
+                           {"bota", "n"}, {"ina", "y"}});
+    TickNounAndVerbTags();
     m_script.AnswerFileDialog(path);
     m_script.AnswerMessageBox(IDCANCEL);
     m_script.AnswerMessageBox(IDOK);
@@ -867,11 +885,55 @@ TEST_F(SelectTargetLanguageTest, CancelInAnSfmImportStopsAtThatRecordInEveryCate
     m_doc->LoadTargetLexicon();
     EXPECT_EQ(nouns.Count, nounsBefore + 1);
     ASSERT_EQ(verbs.Count, verbsBefore + 1);
-    std::vector<CString> verbStems;
-    for (int i = 0; i < verbs.Count; ++i)
-        verbStems.push_back(CTargetLexicon::StemOf(verbs.Roots[i]));
+    const std::vector<CString> verbStems = Stems(2);
     EXPECT_NE(std::find(verbStems.begin(), verbStems.end(), CString(u"lari")), verbStems.end());
     EXPECT_EQ(std::find(verbStems.begin(), verbStems.end(), CString(u"tiba")), verbStems.end());
+}
+
+// The import stops at the record where a category fills or an add is
+// cancelled: a category met before that record (the verbs here) takes only
+// its records before it, also when its records come first in the file.
+TEST_F(SelectTargetLanguageTest, AnSfmImportStoppedByALaterCategoryAddsNothingAfterTheStopInAnyCategory)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+    CTargetLexicon::Category& verbs = *m_doc->TargetLexicon.Get(2);
+    ASSERT_GT(nouns.Count, 0);
+    const CString existing = CTargetLexicon::StemOf(nouns.Roots[0]);
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "the nouns full" : "the add cancelled");
+        const int nounsBefore = nouns.Count, verbsBefore = verbs.Count;
+        const int capacity = nouns.Capacity;
+        if (full)
+            nouns.Capacity = nouns.Count;
+        const CString path = m_folder.Path() + u"/stopped.db";
+        WriteSfmRecords(path, {{full ? "lari" : "jalan", "v"}, {full ? "kamu" : existing.ToUtf8(), "n"},
+                               {full ? "tiba" : "pergi", "v"}});
+        TickNounAndVerbTags();
+        m_script.ClearMessages();
+        m_script.AnswerFileDialog(path);
+        m_script.AnswerMessageBox(full ? IDOK : IDCANCEL);
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+        nouns.Capacity = capacity;
+        const std::vector<CString> messages = m_script.MessageTexts();
+        ASSERT_EQ(messages.size(), 2u);
+        if (full)
+            EXPECT_EQ(messages[0], u"You cannot enter any more target nouns because the noun array is full.");
+        else
+            EXPECT_NE(messages[0].Find(u"is already in the lexicon"), -1);
+        EXPECT_EQ(messages[1], u"Just finished importing 1 lexical entries.");
+        // As the project's tables hold it.
+        m_doc->LoadTargetLexicon();
+        EXPECT_EQ(nouns.Count, nounsBefore);
+        ASSERT_EQ(verbs.Count, verbsBefore + 1);
+        const std::vector<CString> verbStems = Stems(2);
+        EXPECT_NE(std::find(verbStems.begin(), verbStems.end(), CString(full ? u"lari" : u"jalan")),
+            verbStems.end());
+        EXPECT_EQ(std::find(verbStems.begin(), verbStems.end(), CString(full ? u"tiba" : u"pergi")),
+            verbStems.end());
+    }
 }
 
 }  // namespace

@@ -837,11 +837,11 @@ TEST_F(WordGrammarImportTest, APhraseBuilderLayersColumnsFollowItsPhrases)
     }
 }
 
-// Every category gets a spellout group, "Generic" where it had none, but only
-// a category with a readable table gets a rule; a heading longer than "Set
-// Feature" sets no feature. A category without a phrase rule keeps its new
-// rule all the same.
-TEST_F(WordGrammarImportTest, EveryCategoryGetsAGroupAndOnlyReadTablesMakeARule)
+// Only a category with a readable table gets a rule, and a category that
+// had no spellout group gets "Generic" with it; the others get no group. A
+// heading longer than "Set Feature" sets no feature. A category without a
+// phrase rule keeps its new rule all the same.
+TEST_F(WordGrammarImportTest, OnlyReadTablesMakeARuleAndItsGroup)
 {
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
@@ -861,18 +861,50 @@ TEST_F(WordGrammarImportTest, EveryCategoryGetsAGroupAndOnlyReadTablesMakeARule)
     for (int category = 1; category <= 4; ++category) {
         SCOPED_TRACE(category);
         const int before = groups[static_cast<std::size_t>(category - 1)];
-        ASSERT_EQ(m_doc->GetRuleGroupCount(4, category, TRUE), before ? before : 1);
+        ASSERT_EQ(m_doc->GetRuleGroupCount(4, category, TRUE), category == 2 && !before ? 1 : before);
+        if (category != 2)
+            continue;
         const CString group = m_doc->GetRuleGroupName(4, category, 1, TRUE);
         if (!before) {
             EXPECT_EQ(group, u"Generic");
         }
         const SpelloutRuleRecord last = LastRule(category, group);
-        EXPECT_EQ(last.RulesName == u"Build all VPs", category == 2) << last.RulesName.ToUtf8();
-        if (category == 2) {
-            EXPECT_EQ(last.Morpheme, u"0");
-            ASSERT_EQ(Layers(last, SpelloutLayerKind::PhraseBuilder).size(), 1u);
-        }
+        EXPECT_EQ(last.RulesName, u"Build all VPs");
+        EXPECT_EQ(last.Morpheme, u"0");
+        ASSERT_EQ(Layers(last, SpelloutLayerKind::PhraseBuilder).size(), 1u);
     }
+}
+
+// An import that imports no table writes nothing: a project without
+// spellout groups and without the tables' feature values gets no empty
+// "Generic" groups, as its database holds it afterwards.
+TEST_F(WordGrammarImportTest, AnImportOfNoTableAddsNoRuleGroup)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    Execute(u"DELETE FROM Rules_Groups WHERE RuleType = 4");
+    m_doc->ClearGeneratorCaches();
+    const auto groupRows = [&] {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/" + m_doc->CurrentLanguage + u".mdb");
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, u"SELECT GroupName FROM Rules_Groups WHERE RuleType = 4");
+        std::vector<CString> names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names.push_back(rs.GetFieldValue(0).ToString());
+        return names;
+    };
+    ASSERT_TRUE(groupRows().empty());
+    const std::vector<CString> messages =
+        Import(*view, Fixture("phrase-builder.docx"),
+               {u"Phrase Builder Nouns: Participant Tracking", u"Phrase Builder Verbs: Aspect"}, {IDOK, IDOK, IDOK});
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().Find(u"No tables were imported from the Word document named 'phrase-builder.docx.'"),
+              0)
+        << ::testing::PrintToString(messages);
+    EXPECT_TRUE(groupRows().empty()) << ::testing::PrintToString(groupRows());
+    for (int category = 1; category <= 4; ++category)
+        EXPECT_EQ(m_doc->GetRuleGroupCount(4, category, TRUE), 0) << category;
 }
 
 // A comparative marker whose rule the project refuses to store is undone

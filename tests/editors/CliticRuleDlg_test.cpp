@@ -8,6 +8,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "document/ReferenceUtils.h"
 #include "editors/Clitic/CliticRuleDlg.h"
+#include "editors/FeatureCopying/AgreementRuleDlg.h"
 #include "editors/Frame/ShowStructureFaces.h"
 #include "editors/Frame/TargetWords.h"
 #include "openers/WindowOpeners.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -234,6 +236,44 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
         u"{~|c-~|\r\n(~|n-~|\r\n0----~|A-~|" + GetTargetEntryID(*m_doc, 3, 0) + u"\r\n~|N-~|\r\n)~|~|\r\n}~|~|\r\n");
     EXPECT_EQ(Stored(u"[References]"), u"");
     EXPECT_EQ(Tree().GetItemText(rule), u"1. Possessor 's");
+}
+
+// A doubled "^" in a rule's references is no entry of its References list,
+// and choosing an entry opens that entry's verse, in every editor on the
+// shared frame (here the clitic and the feature copying editors).
+TEST_F(CliticRuleEditorTest, AReferenceChosenAfterAnEmptyOneOpensItsOwnVerse)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const CString references = u"1,40,5,3^^1,40,5,4^";
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET [References] = '" + references + u"'");
+    TreeAndRows::Execute(Database(), u"UPDATE Rules_FeatureCopying SET [References] = '" + references + u"'");
+    std::vector<std::array<int, 4>> opened;
+    const auto kept = RuleEditorFrame::ShowVerseDialog;
+    RuleEditorFrame::ShowVerseDialog = [&](CWnd*, CQM1Doc&, int t, int b, int c, int v, int) {
+        opened.push_back({t, b, c, v});
+    };
+    const std::vector<CString> listed = {u" " + CReferenceUtils::FormatReference(40, 5, 3, 1, m_doc.get()),
+        u" " + CReferenceUtils::FormatReference(40, 5, 4, 1, m_doc.get())};
+    const auto chooseEach = [&](CWnd& d) {
+        EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO), listed);
+        CTestScript::Select(d, IDC_RULE_REFERENCES_COMBO, 1);
+        CTestScript::Select(d, IDC_RULE_REFERENCES_COMBO, 0);
+        CTestScript::Click(d, IDCANCEL);
+    };
+    EXPECT_EQ(OpenStored([&](CCliticRuleDlg& d) { chooseEach(d); }), IDCANCEL);
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.ruleType = 1;
+    in.category = 2;
+    in.group = 1;
+    in.rule = 1;
+    OpenerResults out;
+    m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) { chooseEach(d); });
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
+    RuleEditorFrame::ShowVerseDialog = kept;
+    const std::array<int, 4> fourth = {1, 40, 5, 4};
+    const std::array<int, 4> third = {1, 40, 5, 3};
+    EXPECT_EQ(opened, (std::vector<std::array<int, 4>>{fourth, third, fourth, third}));
 }
 
 // The development view keeps one clitic editor for every opening: a rule of

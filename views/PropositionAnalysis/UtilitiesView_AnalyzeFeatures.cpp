@@ -199,9 +199,10 @@ BOOL CUtilitiesView::ApplyFeatureSettingRules()
                     } else if (kind == 2) {
                         AfxMessageBox(u"This option hasn't yet been implemented.");
                     }
+                    // Recorded in the project, as the part of speech rules' are.
                     if (RecordReferencesInRules && !recorded) {
                         d.SetRuleReferences(kFeatureSettingType, 1, name, r, CurrentBook, CurrentChapter, CurrentVerse,
-                                            0, FALSE);
+                                            0, TRUE);
                         recorded = TRUE;
                     }
                 }

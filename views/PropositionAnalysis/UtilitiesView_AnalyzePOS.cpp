@@ -354,8 +354,10 @@ int CUtilitiesView::ExecutePOSDisambiguationRules(int firstIndex)
                 if (!explain(u"Just deleted a word."))
                     return 1;
             }
+            // The reference is the project's: the shared ontology keeps the
+            // rule, not where this project's verses used it.
             if (RecordReferencesInRules)
-                d.SetRuleReferences(kPOSType, 1, groupName, r, CurrentBook, CurrentChapter, CurrentVerse, 0, FALSE);
+                d.SetRuleReferences(kPOSType, 1, groupName, r, CurrentBook, CurrentChapter, CurrentVerse, 0, TRUE);
             return 1;
         }
     }

@@ -1,13 +1,17 @@
 // The relative clause strategies sheet: its structures page reads and writes
 // the first six characters of the project's relativization strategy, and
 // the sheet tells its owner when it goes.
+#include <algorithm>
 #include <filesystem>
 
 #include "document/QM1Doc.h"
 #include "editors/Transfer/RelativeClauseDlg.h"
 #include "editors/Transfer/RelativeClauseStructureDlg.h"
 #include "editors/Transfer/TransferRuleWindow.h"
+#include "ontology/EditDeepFeatureValuesDlg.h"
+#include "ontology/OntologyWindows.h"
 #include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
 
@@ -59,9 +63,21 @@ protected:
     {
         CWindowOpeners::Unregister(OpenerWindow::RestructuringRule);
         CWindowOpeners::Unregister(OpenerWindow::RelativeClause);
+        CWindowOpeners::Unregister(OpenerWindow::FeatureSet);
         owner.DestroyWindow();
     }
     CString Stored() { return doc.GetRelativeClauseStructure(CString()); }
+    // The sheet's window, made through its opener on the open project.
+    CRelativeClauseDlg* OpenSheet()
+    {
+        sheet = CWindowOpeners::Make(OpenerWindow::RelativeClause);
+        if (!sheet)
+            return nullptr;
+        sheet->In.doc = &doc;
+        if (!sheet->Create(&owner))
+            return nullptr;
+        return dynamic_cast<CRelativeClauseDlg*>(sheet->Window());
+    }
     // The demo project's own noun features (Surface Realization fifth, Honorific seventh).
     virtual bool DemoFeatures() const { return false; }
 
@@ -69,6 +85,7 @@ protected:
     CString database;
     CQM1Doc doc;
     COwner owner;
+    std::unique_ptr<COpenedWindow> sheet;
 };
 
 TEST_F(RelativeClauseSheet, ChangesAreWrittenAtOnceAndKeepTheOtherPagesCharacters)
@@ -123,6 +140,54 @@ TEST_F(RelativeClauseSheet, ASheetOfAnotherLanguageWritesNothing)
     dlg->DestroyWindow();
 }
 
+// After the Edit Feature Set dialog the page is loaded again and stores
+// what it shows: a value taken out of Surface Realization leaves its box on
+// " " and its code out of the stored structure; Cancel keeps every code.
+TEST_F(RelativeClauseSheet, AValueRemovedInTheFeatureSetIsNoLongerStored)
+{
+    RegisterOntologyWindows();
+    doc.SetRelativeClauseStructure(u"101 PZK");
+    CTestScript script;
+    CRelativeClauseDlg* dlg = OpenSheet();
+    ASSERT_NE(dlg, nullptr);
+    CRelativeClauseStructureDlg& page = *dlg->StructurePage;
+    EXPECT_EQ(page.DescriptiveTraceValueIndex, 3);
+
+    script.OnDialogOnce<CEditDeepFeatureValuesDlg>([](CEditDeepFeatureValuesDlg& d) { d.EndDialog(IDCANCEL); });
+    CTestScript::Click(page, 1010);
+    EXPECT_EQ(Stored(), u"101 PZK");
+
+    script.OnDialogOnce<CEditDeepFeatureValuesDlg>([](CEditDeepFeatureValuesDlg& d) {
+        const std::vector<CString> categories =
+            CTestScript::ComboEntries(d, CEditDeepFeatureValuesDlg::IDC_CATEGORY_LIST);
+        const auto nouns = std::find(categories.begin(), categories.end(), CString(u"Nouns"));
+        ASSERT_NE(nouns, categories.end());
+        CTestScript::Select(d, CEditDeepFeatureValuesDlg::IDC_CATEGORY_LIST,
+            static_cast<int>(nouns - categories.begin()));
+        const std::vector<CString> features =
+            CTestScript::ComboEntries(d, CEditDeepFeatureValuesDlg::IDC_FEATURE_LIST);
+        const auto surface = std::find(features.begin(), features.end(), CString(u"Surface Realization"));
+        ASSERT_NE(surface, features.end());
+        CTestScript::Select(d, CEditDeepFeatureValuesDlg::IDC_FEATURE_LIST,
+            static_cast<int>(surface - features.begin()));
+        ASSERT_EQ(d.Grid.GetGrid()->GetCellValue(2, 0), CString(u"Zero"));
+        CGridDriver(d.Grid).Click(2, 0);
+        CGridDriver(d.Grid).Key(Qt::Key_Delete);
+        CTestScript::Click(d, IDOK);
+    });
+    CTestScript::Click(page, 1010);
+    ASSERT_EQ(doc.LookupFeatureValues(1, u"Surface Realization", FALSE, CString()), u"Keep the Noun/K|Pronoun/P|");
+    EXPECT_EQ(page.DescriptiveTraceValueIndex, 0);
+    EXPECT_EQ(CTestScript::ComboEntries(page, 1921), (std::vector<CString>{u" ", u"Keep the Noun", u"Pronoun"}));
+    EXPECT_EQ(Stored(), u"101 P K");
+    CQM1Doc fresh;
+    fresh.CurrentLanguage = u"English";
+    ASSERT_TRUE(fresh.OpenDatabase(u"English"));
+    EXPECT_EQ(fresh.GetRelativeClauseStructure(CString()), u"101 P K");
+    EXPECT_TRUE(script.MessageTexts().empty()) << ::testing::PrintToString(script.MessageTexts());
+    dlg->DestroyWindow();
+}
+
 class RelativeClauseSheetOnTheDemo : public RelativeClauseSheet {
 protected:
     bool DemoFeatures() const override { return true; }
@@ -133,10 +198,7 @@ TEST_F(RelativeClauseSheetOnTheDemo, TheValuesOfferedAndStoredAreSurfaceRealizat
     ASSERT_EQ(doc.GetFeatureName(1, 5, FALSE, CString()), u"Surface Realization");
     ASSERT_EQ(doc.GetFeatureName(1, 7, FALSE, CString()), u"Honorific");
     doc.SetRelativeClauseStructure(u"000 Z ");
-    std::unique_ptr<COpenedWindow> sheet = CWindowOpeners::Make(OpenerWindow::RelativeClause);
-    sheet->In.doc = &doc;
-    ASSERT_TRUE(sheet->Create(&owner));
-    auto* dlg = dynamic_cast<CRelativeClauseDlg*>(sheet->Window());
+    CRelativeClauseDlg* dlg = OpenSheet();
     ASSERT_NE(dlg, nullptr);
     CRelativeClauseStructureDlg& page = *dlg->StructurePage;
     for (CComboBox* combo : {&page.HeadNounCombo, &page.RestrictiveTraceCombo, &page.DescriptiveTraceCombo}) {

@@ -12,6 +12,7 @@
 #include "docshared/TesselUtils.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 #include "tests/support/ProjectRows.h"
+#include "tests/support/TreeAndRows.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/GrammarSpy/BreakPointStructuralDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -92,6 +93,36 @@ protected:
         view->PassageStartVerse = 1;
         view->PassageEndVerse = last;
         view->SourceTextType = kEnglishBible;
+    }
+    // The project given a table of its own for the rules of the ontology's
+    // table, a row for each (category, group, name) in order, without
+    // references: the runs record there where the ontology's rules applied.
+    void GiveProjectRuleRows(const CString& table, std::initializer_list<const char16_t*> rows)
+    {
+        CDaoDatabase project;
+        project.Open(m_folder.Path() + u"/English.mdb");
+        project.Connection().Execute((u"CREATE TABLE " + table +
+                                      u" (ID INTEGER PRIMARY KEY AUTOINCREMENT, SyntacticCategory SMALLINT, GroupName "
+                                      u"VARCHAR(255) COLLATE NOCASE, RulesName VARCHAR(255) COLLATE NOCASE, "
+                                      u"[References] LONGTEXT COLLATE NOCASE)")
+                                         .view());
+        for (const char16_t* row : rows)
+            project.Connection().Execute(
+                (u"INSERT INTO " + table + u" (SyntacticCategory, GroupName, RulesName) VALUES (" + row + u")")
+                    .view());
+    }
+    // The References of the table's rows of a database, opened afresh, in
+    // row order.
+    std::vector<CString> StoredReferences(const CString& database, const CString& table)
+    {
+        CDaoDatabase db;
+        db.Open(m_folder.Path() + u"/" + database);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, u"SELECT [References] FROM " + table + u" ORDER BY ID");
+        std::vector<CString> references;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            references.push_back(ShownFieldValue(rs.GetFieldValue(0)));
+        return references;
     }
     // The token list alone, as a Stage pass makes it.
     int TokenList(const CString& text)
@@ -359,6 +390,8 @@ TEST_F(SourceAnalysisTest, PartOfSpeechRulesAreExplainedFromTheBreakpointRuleOn)
     for (const RuleRow& row : rows)
         ASSERT_TRUE(m_doc->SaveDeleteAmbiguousPOSTagsRule(-1, u"Nouns", row.name, row.first, row.second, 1,
                                                           u"Ambiguous-POS", u"", u"", row.on));
+    GiveProjectRuleRows(u"Rules_DeleteAmbiguousPOSTags", {u"1, 'Nouns', 'Adjective pair'", u"1, 'Nouns', 'Switched off'",
+                                                         u"1, 'Nouns', 'Verb first'", u"1, 'Nouns', 'Noun first'"});
     view->SelectedRuleType = 19;
     view->SelectedRuleGroup = 1;
     view->SelectedRule = 2;
@@ -393,7 +426,7 @@ TEST_F(SourceAnalysisTest, PartOfSpeechRulesAreExplainedFromTheBreakpointRuleOn)
     };
     EXPECT_EQ(prompts, expected);
     EXPECT_TRUE(view->TerminateRun);
-    EXPECT_EQ(m_doc->GetRuleReferences(19, 1, u"Nouns", 4, FALSE), CString());
+    EXPECT_EQ(m_doc->GetRuleReferences(19, 1, u"Nouns", 4, TRUE), CString());
 
     // Finished at the same prompt instead, the run records the verse.
     for (int n = 0; n < 10; ++n)
@@ -402,7 +435,7 @@ TEST_F(SourceAnalysisTest, PartOfSpeechRulesAreExplainedFromTheBreakpointRuleOn)
     EXPECT_EQ(TokenList(u"walk runs."), 1);
     EXPECT_EQ(Words(), CString(u"{ walk -Form run -Form . }"));
     EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"N-"));
-    EXPECT_FALSE(m_doc->GetRuleReferences(19, 1, u"Nouns", 4, FALSE).IsEmpty());
+    EXPECT_FALSE(m_doc->GetRuleReferences(19, 1, u"Nouns", 4, TRUE).IsEmpty());
 }
 
 TEST_F(SourceAnalysisTest, WordsAreCutLookedUpAndTheirCapitalisationRestored)
@@ -782,12 +815,13 @@ TEST_F(SourceAnalysisTest, FeatureSettingRulesSkipWordsChangeTagsAndRecordOnce)
         {1, u"Adj,adjective-root", FALSE, TRUE},
     };
     view->RecordReferencesInRules = TRUE;
+    GiveProjectRuleRows(u"Rules_FeatureSetting", {u"1, 'Number', 'Plural nouns'"});
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.skipWords).ToUtf8());
         const int row = m_doc->CountRulesInGroup(18, 1, u"Number", FALSE, CString()) ? 0 : -1;
         ASSERT_TRUE(m_doc->SaveFeatureSettingRule(row, u"Number", u"Plural nouns", u"plural", 1, c.kind, 1,
                                                   c.skipWords, u"P,", u"", TRUE));
-        m_doc->SetRuleReferences(18, 1, u"Number", 1, 0, 0, 0, 0, FALSE);
+        m_doc->SetRuleReferences(18, 1, u"Number", 1, 0, 0, 0, 0, TRUE);
         EXPECT_EQ(Analyze(u"many tall men walk. many tall men walk."), 1);
         const CString words = Words();
         EXPECT_EQ(words.Find(u"many") < 0, c.applied) << words.ToUtf8();
@@ -802,19 +836,81 @@ TEST_F(SourceAnalysisTest, FeatureSettingRulesSkipWordsChangeTagsAndRecordOnce)
             EXPECT_EQ(m_doc->TranslationFeatures[1], CString(c.retagged ? u"P," : u"plural"));
         }
         // Applied at both sentences, the rule holds the verse once.
-        const CString references = m_doc->GetRuleReferences(18, 1, u"Number", 1, FALSE);
+        const CString references = m_doc->GetRuleReferences(18, 1, u"Number", 1, TRUE);
         EXPECT_EQ(references.IsEmpty(), !c.applied && !c.retagged) << references.ToUtf8();
         EXPECT_EQ(references.Find(u"^"), references.ReverseFind(u'^'));
     }
 }
 
+// The feature setting and part of speech runs record the shown verse in
+// the project, never in the shared ontology whose rules they apply; a
+// project without such a table records nothing and says nothing. Clear
+// References in Rules (its button kept hidden, shown here) empties them
+// where they are, and the find/replace rules' references in the ontology;
+// the target grammar's references stay.
+TEST_F(SourceAnalysisTest, TheRunsRecordReferencesInTheProjectAndClearReferencesEmptiesThemThere)
+{
+    UseWalkingLexicon();
+    ASSERT_TRUE(m_doc->AddRuleGroup(19, 1, u"Nouns", FALSE));
+    ASSERT_TRUE(m_doc->SaveDeleteAmbiguousPOSTagsRule(-1, u"Nouns", u"Noun first", 1, 2, 1, u"Ambiguous-POS", u"",
+                                                      u"", TRUE));
+    ASSERT_TRUE(m_doc->AddRuleGroup(18, 1, u"Number", FALSE));
+    ASSERT_TRUE(m_doc->SaveFeatureSettingRule(-1, u"Number", u"Plural nouns", u"plural", 1, 0, 1, u"", u"P,", u"",
+                                              TRUE));
+    AddFindReplaceRule(u"Punctuation", u"many ", u"many^plural ");
+    view->RecordReferencesInRules = TRUE;
+    CString entry;
+    entry.Format(u"%d,%d,1,1^", m_doc->CurrentSourceTextType, kRuth);
+    const auto analyse = [&] {
+        EXPECT_EQ(TokenList(u"walk runs."), 1);
+        EXPECT_EQ(m_doc->TranslationFeatures[1].Left(2), CString(u"N-")) << "the rule deleted the verb";
+        EXPECT_EQ(Analyze(u"many men walk."), 1);
+        EXPECT_EQ(Words().Find(u"many"), -1) << Words().ToUtf8();
+        EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+    };
+    const auto empty = [](const std::vector<CString>& references) {
+        return std::all_of(references.begin(), references.end(), [](const CString& r) { return r.IsEmpty(); });
+    };
+    const auto holds = [&](const std::vector<CString>& references) {
+        return std::any_of(references.begin(), references.end(),
+                           [&](const CString& r) { return r.Find(entry) >= 0; });
+    };
+    analyse();
+    EXPECT_TRUE(empty(StoredReferences(u"Ontology.mdb", u"Rules_DeleteAmbiguousPOSTags")));
+    EXPECT_TRUE(empty(StoredReferences(u"Ontology.mdb", u"Rules_FeatureSetting")));
+
+    GiveProjectRuleRows(u"Rules_DeleteAmbiguousPOSTags", {u"1, 'Nouns', 'Noun first'"});
+    GiveProjectRuleRows(u"Rules_FeatureSetting", {u"1, 'Number', 'Plural nouns'"});
+    TreeAndRows::Execute(m_folder.Path() + u"/English.mdb", u"UPDATE Rules_FindReplace SET [References] = '" + entry + u"'");
+    analyse();
+    EXPECT_EQ(StoredReferences(u"English.mdb", u"Rules_DeleteAmbiguousPOSTags"), std::vector<CString>{entry});
+    EXPECT_EQ(StoredReferences(u"English.mdb", u"Rules_FeatureSetting"), std::vector<CString>{entry});
+    EXPECT_TRUE(empty(StoredReferences(u"Ontology.mdb", u"Rules_DeleteAmbiguousPOSTags")));
+    EXPECT_TRUE(empty(StoredReferences(u"Ontology.mdb", u"Rules_FeatureSetting")));
+    EXPECT_TRUE(holds(StoredReferences(u"Ontology.mdb", u"Rules_FindReplace")));
+
+    CWnd* clear = view->GetDlgItem(IDC_PA_CLEAR_REFERENCES);
+    ASSERT_NE(clear, nullptr);
+    clear->ShowWindow(SW_SHOW);
+    CTestScript::Click(*view, IDC_PA_CLEAR_REFERENCES);
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+    EXPECT_EQ(StoredReferences(u"English.mdb", u"Rules_DeleteAmbiguousPOSTags"), std::vector<CString>{u""});
+    EXPECT_EQ(StoredReferences(u"English.mdb", u"Rules_FeatureSetting"), std::vector<CString>{u""});
+    EXPECT_TRUE(empty(StoredReferences(u"Ontology.mdb", u"Rules_FindReplace")));
+    const std::vector<CString> target = StoredReferences(u"English.mdb", u"Rules_FindReplace");
+    ASSERT_FALSE(target.empty());
+    EXPECT_EQ(std::count(target.begin(), target.end(), entry), static_cast<long>(target.size()));
+}
+
 // On the Hebrew and Greek texts the rules of source analysis are still the
 // ontology's (their groups are listed with the text's own rules): the
-// references recorded go beside them there, and the rule tree lists them.
-TEST_F(SourceAnalysisTest, OnAHebrewOrGreekTextTheReferencesGoBesideTheRulesInTheOntology)
+// find/replace references recorded go beside them there, the feature
+// setting ones to the project, and the rule tree lists the rules.
+TEST_F(SourceAnalysisTest, OnAHebrewOrGreekTextTheRulesAreTheOntologys)
 {
     UseLexicon({{2, u"walk|walks|", u"walk"}, {1, u"man|men|", u"man", u"P"}});
     view->RecordReferencesInRules = TRUE;
+    GiveProjectRuleRows(u"Rules_FeatureSetting", {u"1, 'Number 0', 'Plural nouns'", u"1, 'Number 1', 'Plural nouns'"});
     for (int type : {0, 1}) {
         SCOPED_TRACE(type);
         m_doc->CurrentSourceTextType = type;
@@ -836,12 +932,12 @@ TEST_F(SourceAnalysisTest, OnAHebrewOrGreekTextTheReferencesGoBesideTheRulesInTh
         CDaoRecordset rules(&db);
         rules.Open(dbOpenDynaset, u"SELECT * FROM Rules_FeatureSetting WHERE GroupName = '" + group + u"'");
         ASSERT_FALSE(rules.IsEOF());
-        EXPECT_EQ(ShownFieldValue(rules.GetFieldValue(u"References")), entry);
+        EXPECT_EQ(ShownFieldValue(rules.GetFieldValue(u"References")), CString());
         CDaoRecordset replaces(&db);
         replaces.Open(dbOpenDynaset, u"SELECT * FROM Rules_FindReplace WHERE Input = 'many '");
         ASSERT_FALSE(replaces.IsEOF());
         EXPECT_NE(ShownFieldValue(replaces.GetFieldValue(u"References")).Find(entry), -1);
-        EXPECT_EQ(m_doc->GetRuleReferences(18, 1, group, 1, FALSE), entry);
+        EXPECT_EQ(m_doc->GetRuleReferences(18, 1, group, 1, TRUE), entry);
 
         view->FillRuleTree();
         HTREEITEM rule = FindTreeItemByData(view->RuleTree, 1800101001);

@@ -51,6 +51,8 @@ void CSelectTargetLanguage::OnImportComponents()
         return;
     }
     if (dialog.ImportAlphabet) {
+        // The alphabet taken is in use (the copy turned the setting on).
+        doc.HasAlphabet = doc.GetFlagProperty(6);
         doc.LoadAlphabet(TRUE);
         doc.UpdatePhoneticFeatures();
     }

@@ -94,10 +94,10 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
                 unknown.push_back(record.PartOfSpeech);
             continue;
         }
-        // The store reads "stem^constituents" from what it is given: a lexeme
-        // holding "^" is refused, ending the import there as a stem the
-        // store refuses does.
-        if (!CQM1Doc::CheckTypedText(record.Lexeme, u"stem", u"^", 0, TRUE))
+        // A text holding a separator of where it is stored ("^" in a lexeme,
+        // "|" in a gloss, ...) is refused by name, ending the import there
+        // as a stem the store refuses does.
+        if (!SfmRecordCanBeStored(record))
             break;
         const int category = found->second;
         if (!batches.count(category)) {

@@ -1104,6 +1104,8 @@ public:
     BOOL WriteSortingSequence(CString sequence, CString ignoredCharacters, short unicodeFontType, BOOL target);
     // Replaces the project's alphabet tables by another project's; the
     // project's tables change only once the other project has been read.
+    // An alphabet with letters turns the project's HasAlphabet setting on in
+    // the same change (memory is the caller's to read again).
     // FALSE when nothing was copied (a failure to write has been shown).
     BOOL CopyAlphabetTables(CString otherProject);
 

@@ -130,6 +130,10 @@ int CQM1Doc::TargetEntryPlace(int category, const CString& stem, const CString& 
                              buttons);
     };
     auto declined = [](int index) { return index == 0 ? TargetEntryDeclinedAtZero : -index; };
+    // Without an alphabet the words stand in the order they came: a new one
+    // goes last, after its twin too, and nothing is asked.
+    if (!HasAlphabet)
+        return count;
     int place = -1;
     for (int i = std::max(0, from); i < count && place < 0; ++i) {
         const CString existing = CTargetLexicon::StemOf(roots(i));

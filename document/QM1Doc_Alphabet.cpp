@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "document/RecordsetValues.h"
+#include "document/SettingsRow.h"
 #include "platform/ui.h"
 
 namespace {
@@ -191,6 +192,14 @@ BOOL CQM1Doc::CopyAlphabetTables(CString otherProject)
         }
     }
     CloseRecordset();
+    // A project made without an alphabet that takes one sorts by it from
+    // now on: the setting changes with the tables.
+    CString letters = TextOf(tables[0].rows[0][0]);
+    letters.Remove(u'/');
+    letters.Remove(u'|');
+    letters.Remove(u' ');
+    if (!HasAlphabet && !letters.IsEmpty() && !CSettingsRow::WriteInt(*this, u"HasAlphabet", 1))
+        return FALSE;
     try {
         transaction->Commit();
     } catch (const CDaoException& e) {

@@ -93,6 +93,58 @@ int PhoneticFeaturePosition(CQM1Doc& doc, const CString& name)
     return 0;
 }
 
+// The capital a sorting unit gives its primary character: the primary
+// written large, among its equivalents; empty when it gives none.
+CString CapitalInSequence(const CString& primary, const CString& equivalents, int fontType)
+{
+    const CString capital = CString(primary).MakeUpper();
+    if (primary.IsEmpty() || capital == primary)
+        return CString();
+    for (const CString& c : CQM1Doc::CutAlphabetCharacters(equivalents, fontType))
+        if (c == capital)
+            return c;
+    return CString();
+}
+
+// Every primary character whose unit gives it a capital has that capital on
+// its row, whatever the script: a row without one takes it (a capital the
+// person chose stays), and a character without a row gets one. Inside the
+// caller's change; FALSE when a row could not be written (said).
+BOOL GiveSequenceCapitals(CQM1Doc& doc, const CString& defaults)
+{
+    for (int n = 0; n < doc.SortingUnitCount; ++n) {
+        const CString& primary = doc.SortingPrimaryCharacters[n];
+        const CString capital =
+            CapitalInSequence(primary, doc.SortingEquivalentCharacters[n], doc.SortingUnicodeFontType);
+        if (capital.IsEmpty())
+            continue;
+        const int found = FindCharacterRow(doc, primary);
+        if (found < 0)
+            return FALSE;
+        CDaoRecordset& rs = *doc.CurrentRecordset;
+        try {
+            if (found > 0) {
+                if (!ReadText(rs, u"Capitals").IsEmpty())
+                    continue;
+                rs.Edit();
+            } else {
+                // A row of the other case stands for this one: it is left.
+                if (rs.GetRecordCount() > 0)
+                    continue;
+                rs.AddNew();
+                rs.SetFieldValue(u"Characters", primary);
+                rs.SetFieldValue(u"Values", defaults);
+                rs.SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
+            }
+            rs.SetFieldValue(u"Capitals", capital);
+            rs.Update();
+        } catch (const CDaoException& e) {
+            return doc.AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
+        }
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 int CQM1Doc::IsNewPhoneticFeatureName(CString name)
@@ -474,7 +526,7 @@ BOOL CQM1Doc::UpdateCharacterFeatureValues()
     // The rows are marked, re-marked and swept as one change: stopped half
     // way, the sweep would otherwise find the person's rows still unmarked.
     // A row that cannot be written stops it, and none of it is kept.
-    const auto resync = [&](CDaoTransaction& change) -> BOOL {
+    const auto resync = [&]() -> BOOL {
         try {
             for (; !CurrentRecordset->IsEOF(); CurrentRecordset->MoveNext()) {
                 CurrentRecordset->Edit();
@@ -520,17 +572,25 @@ BOOL CQM1Doc::UpdateCharacterFeatureValues()
                     CurrentRecordset->Update();
                 }
             }
-            change.Commit();
         } catch (const CDaoException& e) {
             return AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
         }
         return TRUE;
     };
     BOOL kept = TRUE;
-    if (HasAlphabet && OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues") &&
-        !CurrentRecordset->IsEOF()) {
+    if (HasAlphabet && OpenDatabase(CurrentLanguage) && OpenTableRecordset(u"CharacterFeatureValues")) {
+        // A table without rows is not filled (loading shows the defaults),
+        // save the rows that hold the sequence's capitals.
+        const bool rows = !CurrentRecordset->IsEOF();
         const std::unique_ptr<CDaoTransaction> change = BeginChange(u"Couldn't update the record--Exception: ");
-        kept = change && resync(*change);
+        kept = change && (!rows || resync()) && GiveSequenceCapitals(*this, defaults);
+        if (kept) {
+            try {
+                change->Commit();
+            } catch (const CDaoException& e) {
+                kept = AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
+            }
+        }
     }
     LoadCharacterValueTable();
     ShowArrowCursor();

@@ -100,6 +100,10 @@ int CQM1Doc::StemSortKey::Compare(const StemSortKey& other) const
 
 CQM1Doc::StemSortKey CQM1Doc::MakeStemSortKey(const CString& word, BOOL targetStem)
 {
+    // Without an alphabet every target stem sorts alike (CompareStems): no
+    // character of it is looked up, and none is asked about.
+    if (targetStem && !HasAlphabet)
+        return StemSortKey();
     return SortKeyOfNormalized(NormalizeTargetString(word, targetStem));
 }
 

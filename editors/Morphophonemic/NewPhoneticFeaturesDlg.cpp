@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "shared/DatatblValue.h"
@@ -45,7 +47,7 @@ void CNewPhoneticFeaturesDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CNewPhoneticFeaturesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CharacterValues.SetSize(Characters);
+    CharacterValues.SetSize(CharacterCount());
     FillGrid();
     return TRUE;
 }
@@ -63,6 +65,23 @@ void CNewPhoneticFeaturesDlg::FillGrid()
     }
 }
 
+int CNewPhoneticFeaturesDlg::FirstCharacterEntry() const
+{
+    // A leading blank is the word space, no character of its own (the
+    // phonetic features dialog shows no row for it either).
+    return Document && Document->CharacterValueCount > 0 && Document->CharacterValueCharacters[0] == u" " ? 1 : 0;
+}
+
+int CNewPhoneticFeaturesDlg::CharacterCount() const
+{
+    if (!Document)
+        return 0;
+    const int count = std::min({Document->CharacterValueCount,
+        static_cast<int>(Document->CharacterValueCharacters.GetSize()),
+        static_cast<int>(Document->CharacterValueValues.GetSize())});
+    return std::max(0, count - FirstCharacterEntry());
+}
+
 void CNewPhoneticFeaturesDlg::SetLetterForCharacters(const CString& list)
 {
     const int slash = list.Find(u'/');
@@ -71,13 +90,14 @@ void CNewPhoneticFeaturesDlg::SetLetterForCharacters(const CString& list)
     const CString letter = list.Mid(slash + 1, 1);
     if (letter.IsEmpty())
         return;
-    const int last = std::min(Characters, Document->CharacterValueCount - 1);
+    const int first = FirstCharacterEntry();
+    const int characters = std::min(CharacterCount(), static_cast<int>(CharacterValues.GetSize()));
     for (int c = 0; c < slash; ++c) {
-        for (int i = 0; i <= last; ++i) {
-            if (Document->CharacterValueCharacters[i] != CString(list[c]))
+        for (int i = 0; i < characters; ++i) {
+            if (Document->CharacterValueCharacters[i + first] != CString(list[c]))
                 continue;
-            if (i >= 1 && !CharacterValues[i - 1].IsEmpty())
-                CharacterValues[i - 1].SetAt(CharacterValues[i - 1].GetLength() - 1, letter[0]);
+            if (!CharacterValues[i].IsEmpty())
+                CharacterValues[i].SetAt(CharacterValues[i].GetLength() - 1, letter[0]);
             break;
         }
     }
@@ -103,9 +123,11 @@ void CNewPhoneticFeaturesDlg::OnOK()
     // Each character starts from the values it holds: empty in a project
     // that has just received its alphabet, one letter per feature otherwise,
     // so that every value text keeps one letter per stored feature.
-    const int characters = std::max(0, std::min(Characters, Document->CharacterValueCount - 1));
-    for (int i = 0; i < Characters; ++i)
-        CharacterValues[i] = i < characters ? Document->CharacterValueValues[i + 1] : CString();
+    const int first = FirstCharacterEntry();
+    const int characters = CharacterCount();
+    CharacterValues.SetSize(characters);
+    for (int i = 0; i < characters; ++i)
+        CharacterValues[i] = Document->CharacterValueValues[i + first];
     BOOL stored = TRUE;
     for (int j = 0; j < FeatureCount && stored; ++j) {
         CString picked;
@@ -117,7 +139,7 @@ void CNewPhoneticFeaturesDlg::OnOK()
         // feature leaves no letter of its own in the characters' values.
         if (Document->IsNewPhoneticFeatureName(feature.name) != 1)
             continue;
-        for (int i = 0; i < Characters; ++i)
+        for (int i = 0; i < characters; ++i)
             CharacterValues[i] += CString(feature.defaultLetter);
         for (const char16_t* list : feature.lists)
             SetLetterForCharacters(list);
@@ -126,10 +148,8 @@ void CNewPhoneticFeaturesDlg::OnOK()
         // feature its neighbour's letter.
         stored = Document->SavePhoneticFeature(feature.name, feature.values, CString(), CString()) &&
                  Document->SetColumnWidth(0, 0, feature.name, feature.width);
-        // Characters beyond the Latin ones keep the default letter the
-        // document gave them with the new feature.
         for (int i = 0; i < characters && stored; ++i)
-            stored = Document->SetCharacterValues(Document->CharacterValueCharacters[i + 1], CharacterValues[i]);
+            stored = Document->SetCharacterValues(Document->CharacterValueCharacters[i + first], CharacterValues[i]);
     }
     if (stored) {
         try {
@@ -148,7 +168,7 @@ void CNewPhoneticFeaturesDlg::OnOK()
     }
     // Memory takes the characters' values once they are stored.
     for (int i = 0; i < characters; ++i)
-        Document->CharacterValueValues[i + 1] = CharacterValues[i];
+        Document->CharacterValueValues[i + first] = CharacterValues[i];
     Document->ShowArrowCursor();
     EndDialog(IDOK);
 }

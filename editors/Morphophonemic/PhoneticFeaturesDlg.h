@@ -106,13 +106,13 @@ private:
 class CNewPhoneticFeaturesDlg : public CDialog {
 public:
     enum { IDD = IDD_NEW_PHONETIC_FEATURES };
-    static constexpr int Characters = 62;
     static constexpr int FeatureCount = 9;
 
     explicit CNewPhoneticFeaturesDlg(CWnd* pParent = nullptr);
 
     CDatatbl Grid;
     CQM1Doc* Document = nullptr;
+    // Entry i: the values being built for the alphabet's i-th character.
     CStringArray CharacterValues;
 
     void FillGrid();
@@ -123,6 +123,11 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+
+private:
+    // The alphabet entry of the first character, and how many there are.
+    int FirstCharacterEntry() const;
+    int CharacterCount() const;
 };
 
 // Registers both dialogs' templates and their opener keys

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -113,6 +114,17 @@ protected:
         });
     }
     BOOL ProjectExists(const char16_t* name) { return AfxFileExists(m_folder.Path() + u"/" + name); }
+    // A new project made from the view: no font chosen, "No" to the
+    // alphabet question; the view then shown.
+    CSelectTargetLanguage* AddProjectWithoutAlphabet(CSelectTargetLanguage& view, const CString& name)
+    {
+        TypeNewName(name);
+        m_script.CancelFontDialog();
+        m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+        CTestScript::Click(view, IDC_TL_ADD_NEW_LANGUAGE);
+        QApplication::processEvents();
+        return View();
+    }
 };
 
 TEST_F(SelectTargetLanguageTest, ANewProjectIsMadeActivatedAndLeftForTheOldOneAgain)
@@ -131,12 +143,7 @@ TEST_F(SelectTargetLanguageTest, ANewProjectIsMadeActivatedAndLeftForTheOldOneAg
     ASSERT_GT(englishNouns, 0);
     EXPECT_EQ(m_doc->CurrentAudience, 3);
 
-    TypeNewName(u"Kala");
-    m_script.CancelFontDialog();
-    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
-    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
-    QApplication::processEvents();
-    view = View();
+    view = AddProjectWithoutAlphabet(*view, u"Kala");
 
     EXPECT_TRUE(ProjectExists(u"Kala.mdb"));
     EXPECT_EQ(m_doc->CurrentLanguage, u"Kala");
@@ -561,6 +568,46 @@ TEST_F(ImportComponentsTest, APartThatFailsLeavesEveryPartAsItWasAndIsNamed)
     EXPECT_EQ(m_doc->GetPhoneticFeatureCount(CString()), 0);
 }
 
+// A project made without an alphabet that takes one from another project
+// sorts by it: the setting is stored with it, and new words take their
+// places among the old without a question about their letters.
+TEST_F(SelectTargetLanguageTest, AProjectMadeWithoutAnAlphabetUsesTheAlphabetItImports)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    view = AddProjectWithoutAlphabet(*view, u"Kala");
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+    ASSERT_EQ(m_doc->HasAlphabet, 0);
+
+    m_script.OnDialogOnce<CImportZARNComponentsDlg>([](CImportZARNComponentsDlg& dlg) {
+        const std::vector<CString> offered = CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST);
+        const auto english = std::find(offered.begin(), offered.end(), CString(u"English"));
+        ASSERT_NE(english, offered.end());
+        CTestScript::Select(dlg, IDC_TL_LANGUAGE_LIST, static_cast<int>(english - offered.begin()));
+        CTestScript::SetCheck(dlg, IDC_IMPORT_ALPHABET, true);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerMessageBox(u"The items you selected have been imported from the specified language database.", IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(killed_child::Query(m_folder.Path().ToUtf8() + "/Kala.mdb", "SELECT HasAlphabet FROM Properties"),
+        "-1\n");
+    EXPECT_EQ(m_doc->HasAlphabet, 1);
+    EXPECT_EQ(m_doc->SortingUnitCount, 26);
+
+    // Two new nouns: no character of theirs or of the old words is asked about.
+    const CString path = m_folder.Path() + u"/kala.db";
+    std::ofstream(path.ToUtf8(), std::ios::binary)
+        << "\\lx kamu\n\\ps n\n\\dt 01/Jan/2020\n\n\\lx bota\n\\ps n\n\\dt 01/Jan/2020\n";
+    m_script.AnswerMessageBox(u"Just finished importing 2 lexical entries.", IDOK);
+    ImportSfmWithFirstTagAsNouns(*view, path);
+    CDaoDatabase::ReleaseAllConnections();
+    const std::string stems =
+        killed_child::Query(m_folder.Path().ToUtf8() + "/Kala.mdb", "SELECT Roots FROM Nouns ORDER BY ID");
+    EXPECT_EQ(stems.rfind("Bethlehem\nbota\nChilion\nday\n", 0), 0u) << stems;
+    EXPECT_NE(stems.find("judge\nkamu\nland\n"), std::string::npos) << stems;
+}
+
 // The open project, opened by the path of its file, is not offered as
 // another project to import from.
 TEST_F(ImportComponentsTest, TheProjectOpenedByItsPathIsNotOfferedToItself)
@@ -827,6 +874,49 @@ TEST_F(SelectTargetLanguageTest, AnSfmLexemeWithACaretIsRefusedAndEndsTheImportT
     EXPECT_NE(std::find(stems.begin(), stems.end(), CString(u"kamu")), stems.end());
     EXPECT_EQ(std::find(stems.begin(), stems.end(), CString(u"a")), stems.end());
     EXPECT_EQ(std::find(stems.begin(), stems.end(), CString(u"bota")), stems.end());
+}
+
+// A gloss, example or translation holding a separator of where it is
+// stored is refused by name, and the import ends at its record; an "!" is
+// no separator.
+TEST_F(SelectTargetLanguageTest, AnSfmTextHoldingASeparatorOfItsStoreIsRefusedByName)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* fields;
+        const char16_t* refusal;
+    } cases[] = {
+        {"\\gl stone|rock\n", u"The gloss of \"pilu\" may not contain \"|\"."},
+        {"\\ex Pilu|na.\n\\tr The stone.\n", u"The example of \"pilu\" may not contain \"|\"."},
+        {"\\ex Pilu na.\n\\tr The~!~stone.\n", u"The translation of \"pilu\" may not contain \"~!~\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const CString path = m_folder.Path() + u"/separator.db";
+        std::ofstream(path.ToUtf8(), std::ios::binary | std::ios::trunc)
+            << "\\lx kamu\n\\ps n\n\\ex Kamu na!\n\\tr Water!\n\\dt 01/Jan/2020\n\n"
+            << "\\lx pilu\n\\ps n\n" << c.fields << "\\dt 01/Jan/2020\n\n"
+            << "\\lx bota\n\\ps n\n\\dt 01/Jan/2020\n";
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        m_script.AnswerMessageBox(IDOK);
+        ImportSfmWithFirstTagAsNouns(*view, path);
+        EXPECT_EQ(m_script.MessageTexts(),
+            (std::vector<CString>{CString(c.refusal) +
+                    u"  Please change it in the file; the import stopped at that record.",
+                u"Just finished importing 1 lexical entries."}));
+        // As stored, the project opened afresh: the record before it whole,
+        // nothing of it or after it.
+        CDaoDatabase::ReleaseAllConnections();
+        EXPECT_EQ(killed_child::Query(m_folder.Path().ToUtf8() + "/English.mdb",
+                      "SELECT Roots || '=' || SampleSentences FROM Nouns "
+                      "WHERE Roots IN ('kamu', 'pilu', 'bota') ORDER BY ID"),
+            "kamu=  Kamu na!  Water!~!~12,18\n");
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        m_doc->CurrentDatabase->Connection().Execute(u"DELETE FROM Nouns WHERE Roots='kamu'");
+        m_doc->LoadTargetLexicon();
+    }
 }
 
 // A NUL byte is no text: it is dropped from the line it stands in, and

@@ -272,16 +272,16 @@ TEST_F(AddTargetEntry, StemsAlikeOnlyInTheOrderAreNoHomographs)
     EXPECT_EQ(doc.AddTargetEntry(1, u"HOUSE", TRUE), 1);
     EXPECT_TRUE(script.MessageTexts().empty());
 
-    // Without an alphabet every word goes at the end, and only the very same
-    // text is a homograph.
+    // Without an alphabet every word goes at the end, the very same text
+    // too, and nothing is asked.
     doc.HasAlphabet = 0;
     EXPECT_EQ(doc.AddTargetEntry(1, u"apple", TRUE), 3);
     EXPECT_EQ(doc.AddTargetEntry(1, u"zz^ka", TRUE), 4);
     EXPECT_EQ(doc.AddTargetEntry(1, u"zz^da", TRUE), 5);
-    script.AnswerMessageBox(IDNO);
-    EXPECT_EQ(doc.AddTargetEntry(1, u"tree", TRUE), -2);
-    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{Homograph(u"tree")});
-    EXPECT_EQ(TableStems(u"Nouns"), (StemList{u"house", u"HOUSE", u"tree", u"apple", u"zz", u"zz"}));
+    EXPECT_EQ(doc.AddTargetEntry(1, u"tree", TRUE), 6);
+    EXPECT_EQ(doc.AddTargetEntry(1, u"zz^da", TRUE), 7);
+    EXPECT_TRUE(script.MessageTexts().empty());
+    EXPECT_EQ(TableStems(u"Nouns"), (StemList{u"house", u"HOUSE", u"tree", u"apple", u"zz", u"zz", u"tree", u"zz"}));
 }
 
 TEST_F(AddTargetEntry, AFullCategoryTakesNoWordAndANearlyFullOneWarns)

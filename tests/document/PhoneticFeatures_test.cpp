@@ -327,7 +327,8 @@ TEST_F(CharacterValues, WritingTheSequenceResynchronisesTheRows)
 }
 
 // A row a project holds for a capital is the person's: writing the
-// sequence keeps it, though it makes none for a capital.
+// sequence keeps it, though it makes none for a capital; the letter's row
+// names the capital the sequence gives it.
 TEST_F(CharacterValues, WritingTheSequenceKeepsTheRowsOfCapitals)
 {
     ASSERT_TRUE(doc.OpenDatabase(u"English"));
@@ -335,7 +336,7 @@ TEST_F(CharacterValues, WritingTheSequenceKeepsTheRowsOfCapitals)
         u"INSERT INTO CharacterFeatureValues (Characters, [Values], Valid) VALUES ('B', 'CN', 0)");
     doc.WriteSortingSequence(u"a/A|b/B|", u"", 0, TRUE);
     EXPECT_EQ(Rows(), (std::vector<CString>{u"b=CY", u"a=VY", u"B=CN"}));
-    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"b=CY^"}));
+    EXPECT_EQ(Loaded(), (std::vector<CString>{u"a=VY^A", u"b=CY^B"}));
 }
 
 TEST_F(CharacterValues, ResyncWithoutAnAlphabetKeepsEveryRow)

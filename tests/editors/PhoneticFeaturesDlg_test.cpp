@@ -723,6 +723,27 @@ TEST_F(DemoPhoneticFeaturesTest, CapitalsHaveNoRowsOfTheirOwnAndOkWithoutAChange
     EXPECT_EQ(Rows(), before);
 }
 
+// The starting features picked in the demo project, whose alphabet starts
+// with "a" (no blank before it): every letter takes its own values, "a" too.
+TEST_F(DemoPhoneticFeaturesTest, StartingFeaturesGiveTheFirstLetterItsOwnValues)
+{
+    m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([&](CNewPhoneticFeaturesDlg& d) {
+        for (int j : {2, 3, 4, 6})  // Stop, Fricative, Nasal, Vowel Height
+            d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::DefaultPhoneticFeatures, in, out, nullptr), IDOK);
+    CDaoDatabase::ReleaseAllConnections();
+    // Syllabic, then the four picked.
+    EXPECT_EQ(killed_child::Query(m_folder.Path().ToUtf8() + "/English.mdb",
+                  "SELECT Characters || '=' || [Values] FROM CharacterFeatureValues "
+                  "WHERE Characters IN ('a', 'b', 'i', 'k', 'm', 'z', '-') ORDER BY ID"),
+        "a=VNNNL\nb=CYNNN\ni=VNNNH\nk=CYYNN\nm=CNNYN\nz=CNYNN\n-=VNNNN\n");
+}
+
 // The starting features of a project that has just received the Latin alphabet.
 class DefaultPhoneticFeaturesTest : public PhoneticFeaturesDlgTest {
 protected:

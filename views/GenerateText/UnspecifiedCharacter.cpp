@@ -27,6 +27,34 @@ BOOL FindEntry(const CString& sequence, int entry, int& start, int& bar)
     }
 }
 
+// Whether one entry of a sequence text ("primary/equivalents") holds the
+// character, as its primary character or among its equivalents.
+bool EntryHolds(const CString& entry, const CString& character, int fontType)
+{
+    const int slash = entry.Find(u'/');
+    if ((slash < 0 ? entry : entry.Left(slash)) == character)
+        return true;
+    if (slash < 0)
+        return false;
+    for (const CString& c : CQM1Doc::CutAlphabetCharacters(entry.Mid(slash + 1), fontType))
+        if (c == character)
+            return true;
+    return false;
+}
+
+// Whether a stored alphabet already places or ignores the character.
+bool AlphabetHolds(const CString& sequence, const CString& ignored, int fontType, const CString& character)
+{
+    for (const CString& c : CQM1Doc::CutAlphabetCharacters(ignored, fontType))
+        if (c == character)
+            return true;
+    int start = 0;
+    for (int bar = sequence.Find(u'|'); bar >= 0; start = bar + 1, bar = sequence.Find(u'|', start))
+        if (EntryHolds(sequence.Mid(start, bar - start), character, fontType))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CUnspecifiedCharacter, CDialog)
@@ -50,6 +78,15 @@ CUnspecifiedCharacter::~CUnspecifiedCharacter() = default;
 BOOL CUnspecifiedCharacter::Ask(CQM1Doc& document, int sourceTextType, BOOL targetSide, BOOL cancelAllowed,
     const CString& word, const CString& character)
 {
+    // A character the stored alphabet has is never asked about (the
+    // alphabet in memory was behind it): memory takes the stored one.
+    CString sequence, ignored;
+    int fontType = 0;
+    document.GetSortingSequence(sequence, ignored, fontType, targetSide);
+    if (AlphabetHolds(sequence, ignored, fontType, character)) {
+        document.LoadAlphabet(targetSide);
+        return TRUE;
+    }
     CUnspecifiedCharacter dialog;
     dialog.Document = &document;
     dialog.SourceTextType = sourceTextType;
@@ -295,8 +332,10 @@ void CUnspecifiedCharacter::OnOK()
         int start = 0, bar = 0;
         if (!FindEntry(sequence, SelectedRow + 1, start, bar))
             return;
-        const BOOL hasSlash = sequence.Mid(start, bar - start).Find(u'/') >= 0;
-        sequence.Insert(bar, hasSlash ? Character : u"/" + Character);
+        // A character is never its own equivalent, nor twice one.
+        const CString entry = sequence.Mid(start, bar - start);
+        if (!EntryHolds(entry, Character, UnicodeFontType))
+            sequence.Insert(bar, entry.Find(u'/') >= 0 ? Character : u"/" + Character);
     }
     // A refused write (said) leaves the dialog open, the character not added.
     if (!Document->WriteSortingSequence(sequence, ignored, static_cast<short>(UnicodeFontType), TargetSide))

@@ -133,9 +133,9 @@ TEST_F(UnspecifiedCharacterTest, OkWritesTheStoredSequenceOfItsSideWhateverAlpha
         CString expectedSequence, expectedIgnored;
     } cases[] = {
         {"target, project without alphabet", TRUE, 0, 0,
-            u"a/A|b/Bx|" + CString(EnglishSequence).Mid(8), u"-'"},
-        {"target ignore, source in memory", TRUE, 1, -1, EnglishSequence, u"-'x"},
-        {"source side", FALSE, 1, 1, u"a/A|b/B|c/Cx|" + CString(EnglishSequence).Mid(12), sourceBefore.ignored},
+            u"a/A|b/B\u00f0|" + CString(EnglishSequence).Mid(8), u"-'"},
+        {"target ignore, source in memory", TRUE, 1, -1, EnglishSequence, u"-'\u00f0"},
+        {"source side", FALSE, 1, 1, u"a/A|b/B|c/C\u00f0|" + CString(EnglishSequence).Mid(12), sourceBefore.ignored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +157,7 @@ TEST_F(UnspecifiedCharacterTest, OkWritesTheStoredSequenceOfItsSideWhateverAlpha
                 CGridDriver(d.PrimaryGrid).Click(c.row, 0);
             CTestScript::Click(d, IDOK);
         });
-        EXPECT_TRUE(Ask(c.target, TRUE, u"xylophone", u"x"));
+        EXPECT_TRUE(Ask(c.target, TRUE, u"\u00f0e", u"\u00f0"));
         const Stored written = Read(c.target);
         EXPECT_EQ(written.sequence, c.expectedSequence);
         EXPECT_EQ(written.ignored, c.expectedIgnored);
@@ -165,6 +165,32 @@ TEST_F(UnspecifiedCharacterTest, OkWritesTheStoredSequenceOfItsSideWhateverAlpha
         const Stored otherAfter = Read(!c.target);
         EXPECT_EQ(otherAfter.sequence, other.sequence) << "the other side's alphabet is left alone";
     }
+}
+
+// A letter the stored alphabet has is never asked about, whatever the
+// alphabet in memory holds; and a letter chosen as equivalent to the
+// primary character it already belongs to is not stored twice.
+TEST_F(UnspecifiedCharacterTest, ALetterTheAlphabetHasIsNeverAskedNorMadeItsOwnEquivalent)
+{
+    m_doc->HasAlphabet = 0;
+    m_doc->LoadAlphabet(TRUE);
+    ASSERT_EQ(m_doc->SortingUnitCount, 0);
+    for (const LPCTSTR letter : {u"k", u"K", u"-"})
+        EXPECT_TRUE(Ask(TRUE, TRUE, u"kaK-", letter));
+    EXPECT_TRUE(m_script.DialogsShown().empty());
+    EXPECT_EQ(Read(TRUE).sequence, EnglishSequence);
+
+    // Opened all the same: "k" (row 9, after "a" that is not offered) chosen for "k".
+    m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
+        CGridDriver(d.PrimaryGrid).Click(9, 0);
+        CTestScript::Click(d, IDOK);
+    });
+    CUnspecifiedCharacter dialog;
+    dialog.Document = m_doc.get();
+    dialog.Word = u"kaka";
+    dialog.Character = u"k";
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Read(TRUE).sequence, EnglishSequence);
 }
 
 TEST_F(UnspecifiedCharacterTest, ARowAndTheIgnoreBoxExcludeEachOtherAndOkWantsAChoice)

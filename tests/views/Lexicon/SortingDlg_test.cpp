@@ -5,6 +5,7 @@
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "lexicon/SortingDlg.h"
+#include "tests/support/KilledChild.h"
 #include "tests/views/Development/SetupFixture.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
@@ -186,6 +187,28 @@ TEST_F(SortingFromFontsTest, CellEditsAreStoredByOkAndNotByCancel)
     });
     EXPECT_EQ(StoredSequence(*m_doc), stored);
     EXPECT_TRUE(HasCharacterRow(*m_doc, u"a"));
+}
+
+// A pair of another script is a letter and its capital as "a/A" is: the
+// capital is stored on the letter's row.
+TEST_F(SortingFromFontsTest, ACapitalOfAnotherScriptIsStoredAsTheLettersCapital)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    OpenFromFonts([&](CSortingDlg& d) {
+        CDataGrid& grid = SequenceGrid(d);
+        AnswerCellPrompt(m_script, u"\u014B");
+        ClickCell(grid, 40, 0);
+        AnswerCellPrompt(m_script, u"\u014A");
+        ClickCell(grid, 26, 1);
+        EXPECT_EQ(d.Sequence().Right(5), u"|\u014B/\u014A|");
+        CTestScript::Click(d, IDOK);
+    });
+    CDaoDatabase::ReleaseAllConnections();
+    const std::string rows = killed_child::Query(m_folder.Path().ToUtf8() + "/English.mdb",
+        "SELECT Characters || '=' || ifnull(Capitals, '') FROM CharacterFeatureValues ORDER BY ID");
+    EXPECT_NE(rows.find("\u014B=\u014A\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("a=A\n"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("\u014A="), std::string::npos) << "a capital has no row of its own";
 }
 
 TEST_F(SortingFromFontsTest, ADoubleClickEditsTheCellThroughThePromptAlone)

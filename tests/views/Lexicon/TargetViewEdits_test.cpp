@@ -9,6 +9,7 @@
 #include "docshared/Utilities.h"
 #include "editors/RuleDialogs/FeatureValuesDlg.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/ScriptedOpeners.h"
 
 namespace {
@@ -378,6 +379,29 @@ TEST_F(TargetViewTest, NewStemLeadsThroughItsDialogsAndACancelTakesItBack)
     EXPECT_EQ(IndexOfStem(*m_doc, 1, u"camels"), -1);
     EXPECT_EQ(IndexOfStem(*Reloaded(), 1, u"camels"), -1);
     EXPECT_EQ(grid.GetRowCount(), before + 1);
+}
+
+// Without an alphabet the words stand in the order they came: a stem typed
+// again goes last, after its twin, without the homograph question.
+TEST_F(TargetViewTest, WithoutAnAlphabetAStemTypedAgainGoesLastWithoutAQuestion)
+{
+    ASSERT_TRUE(CQM1Doc().WriteFirstRowField(u"English", u"Properties", u"HasAlphabet", COleVariant(0L, VT_BOOL)));
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->HasAlphabet, 0);
+    const int before = m_doc->TargetLexicon.Get(1)->Count;
+    ConfirmFeaturesAndForms(m_script);
+    AnswerPrompt(u"famine");
+    AnswerGloss(u"hunger");
+    m_script.ClearMessages();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+    ASSERT_EQ(m_doc->TargetLexicon.Get(1)->Count, before + 1);
+    EXPECT_EQ(CTargetLexicon::StemOf(m_doc->TargetLexicon.Get(1)->Roots[before]), u"famine");
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(killed_child::Query(m_folder.Path().ToUtf8() + "/English.mdb",
+                  "SELECT ID || '=' || Glosses FROM Nouns WHERE Roots = 'famine' ORDER BY ID"),
+        "5=severe shortage of food\n" + std::to_string(before + 1) + "=  hunger\n");
 }
 
 TEST_F(TargetViewTest, ANewConstituentIsWrittenIntoTheRuleOnlyWhenItsEditorEndsWithOk)

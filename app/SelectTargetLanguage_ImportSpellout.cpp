@@ -81,6 +81,20 @@ BOOL SaveRuleInItsGroup(CQM1Doc& doc, int ruleType, int category, BOOL last,
     return change.Commit();
 }
 
+// The tag of an imported Table rule whose forms are affixes or words: the
+// editor confirms such a rule only with a tag, so the layer's name stands
+// in for it, without the characters a tag may not hold. New translations
+// take none.
+CString ImportedTableTag(int modification, CString name)
+{
+    if (modification == 3)
+        return CString();
+    for (LPCTSTR refused : {u"[", u"]", u"+"})
+        name.Replace(refused, u"");
+    name.Trim();
+    return name.IsEmpty() ? CString(u"Table") : name;
+}
+
 // A rule holds at most 99 layers: the first 99 tables are kept, and the
 // person is told.
 void KeepLayerLimit(std::vector<StoredSpelloutLayer>& layers, std::vector<CString>& names, LPCTSTR prefix,
@@ -364,6 +378,7 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
         std::vector<StoredSpelloutLayer> layers;
         std::vector<CString> names;  // the tables of the layers
         int modification = 3;
+        CString tag;  // the layer name of the last table read
         for (std::size_t i = 0; i < tables.size(); ++i) {
             progress.SetPos(static_cast<int>(i * 100 / tables.size()));
             const CString name = ImportedTableName(tables[i]);
@@ -377,7 +392,10 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
                 continue;
             }
             SpelloutLayer layer;
-            if (pronouns && layer.Read(SpelloutLayerKind::Table, text) && !layer.Name.IsEmpty()) {
+            const BOOL read = layer.Read(SpelloutLayerKind::Table, text);
+            if (read)
+                tag = layer.Name;
+            if (pronouns && read && !layer.Name.IsEmpty()) {
                 // The pronoun kind is the layer's condition: the value of the
                 // noun feature "Surface Realization" that names it. A layer
                 // without a name names no kind and keeps its head.
@@ -404,12 +422,13 @@ CString CSelectTargetLanguage::ImportSpelloutTable(CString selection, DocxTables
             continue;
         KeepLayerLimit(layers, names, kind.Prefix, u"table spellout rule", RefusedTables);
         const SpelloutLayerFields fields = JoinSpelloutLayers(SpelloutLayerKind::Table, layers);
+        const int kindOfRule = pronouns ? 3 : modification;
         if (!SaveRuleInItsGroup(doc, pronouns ? PronounSpelloutRuleType : SpelloutRuleType, kind.Category, TRUE,
                                 [&](const CString& group) {
                                     return doc.SaveSpelloutRule(-1, kind.Category, group, 3, kind.RuleName,
-                                                                pronouns ? 3 : modification, fields.RulesParsing,
-                                                                u"Current Entry", CString(), CString(), CString(),
-                                                                TRUE, CString(), CString(), CString(),
+                                                                kindOfRule, fields.RulesParsing, u"Current Entry",
+                                                                CString(), ImportedTableTag(kindOfRule, tag),
+                                                                CString(), TRUE, CString(), CString(), CString(),
                                                                 fields.TableComments, CString(), CString(), CString(),
                                                                 CString(), pronouns ? 2 : 1, TRUE);
                                 }))

@@ -1,10 +1,14 @@
 // A new project: its name, the copy of "Sample.mdb", its activation and
 // the first settings the person gives it.
+#include <algorithm>
+
 #include "app/NewTLName.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "openers/WindowOpeners.h"
+#include "platform/ui/ClientDC.h"
+#include "shared/OwnerDrawing.h"
 
 namespace {
 
@@ -165,6 +169,15 @@ void CSelectTargetLanguage::ChooseTargetFont()
     const int points = static_cast<int>(-chosen.lfHeight * 0.75 + 0.49);
     Document->SetTargetFontName(dialog.GetFaceName(), FALSE);
     Document->SetTargetFontSize(points, FALSE);
+    // The grids' rows start high enough to show the chosen face whole (the
+    // Setup dialog offers heights up to 50).
+    CClientDC dc(this);
+    CFont target;
+    if (target.CreatePointFont(points * 10, dialog.GetFaceName(), &dc)) {
+        const int needed = std::min(GridRowHeightFor(dc, target), 50);
+        if (needed > Document->GetTargetTableRowHeight(CString()))
+            Document->SetTargetTableRowHeight(needed);
+    }
 }
 
 void CSelectTargetLanguage::AskForAlphabet()

@@ -5,6 +5,7 @@
 #include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
+#include "shared/OwnerDrawing.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void CSortingDlg::OnGridDrawCell(short part, long row, long column, long* handle
     dc->FillRect(&cell, &brush);
     dc->SetBkMode(TRANSPARENT);
     CFont* old = dc->SelectObject(&m_gridFont);
-    dc->ExtTextOut(cell.left + 2, cell.top + 2, ETO_CLIPPED, &cell, text, nullptr);
+    dc->ExtTextOut(cell.left + 2, CellTextTop(*dc, cell), ETO_CLIPPED, &cell, text, nullptr);
     dc->SelectObject(old);
     m_grid.ReleaseDC(dc);
     *handled = 1;

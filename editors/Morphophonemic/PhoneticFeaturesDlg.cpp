@@ -6,6 +6,7 @@
 #include "platform/ui/GridCellLines.h"
 #include "shared/DatatblValue.h"
 #include "shared/FontRuns.h"
+#include "shared/OwnerDrawing.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ void CPhoneticFeaturesDlg::OnDrawCellGrid1337(short part, long row, long column,
     const CRect inside = DrawGridCellLines(*dc, rect);
     dc->FillSolidRect(&inside, back);
     CFont* previous = dc->SelectObject(&CharacterFont);
-    dc->ExtTextOut(rect.left + 2, rect.top + 2, ETO_CLIPPED, &inside, text, nullptr);
+    dc->ExtTextOut(rect.left + 2, CellTextTop(*dc, rect), ETO_CLIPPED, &inside, text, nullptr);
     dc->SelectObject(previous);
     Grid.ReleaseDC(dc);
     if (handled)

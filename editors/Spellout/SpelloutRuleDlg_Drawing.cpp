@@ -6,6 +6,7 @@
 
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
+#include "shared/OwnerDrawing.h"
 
 namespace {
 
@@ -115,21 +116,22 @@ void CSpelloutRuleDlg::DrawLayerCell(int kind, short part, long row, long column
         if (!text.IsEmpty()) {
             const int position = FindEntryPositionById(category, text);
             const CString number = FormatText(u"%d. ", position);
-            dc->TextOut(cell.left + 5, cell.top + 3, number);
+            dc->TextOut(cell.left + 5, CellTextTop(*dc, cell), number);
             const int after = static_cast<int>(dc->GetTextExtent(number).cx);
             dc->SelectObject(&m_cellTargetFont);
-            dc->TextOut(cell.left + after + 3, cell.top + 3, TableWordCellText(category, text).Mid(number.GetLength()));
+            dc->TextOut(cell.left + after + 3, CellTextTop(*dc, cell),
+                        TableWordCellText(category, text).Mid(number.GetLength()));
         }
     } else {
         dc->IntersectClipRect(&cell);
         const int open = text.Find(u'(');
         const CString morpheme = open < 0 ? text : text.Left(open);
         dc->SelectObject(&m_cellTargetFont);
-        dc->TextOut(cell.left + 3, cell.top + 3, morpheme);
+        dc->TextOut(cell.left + 3, CellTextTop(*dc, cell), morpheme);
         if (open >= 0) {
             const int after = static_cast<int>(dc->GetTextExtent(morpheme).cx);
             dc->SelectObject(&m_cellArialFont);
-            dc->TextOut(cell.left + after + 3, cell.top + 3, text.Mid(open));
+            dc->TextOut(cell.left + after + 3, CellTextTop(*dc, cell), text.Mid(open));
         }
     }
     dc->SelectObject(oldFont);

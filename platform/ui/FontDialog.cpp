@@ -44,8 +44,8 @@ INT_PTR CFontDialog::DoModal()
     if (CScriptedPerson* person = AfxGetScriptedPerson()) {
         ok = person->ChooseFont(chosen);
     } else if (qApp) {
-        const QFont initial = AfxMakeFont(CString(m_lf.lfFaceName), PointsOf(m_lf), m_lf.lfWeight >= FW_SEMIBOLD,
-            m_lf.lfItalic != 0);
+        const QFont initial =
+            AfxMakeFontDialogFont(CString(m_lf.lfFaceName), PointsOf(m_lf), m_lf.lfWeight, m_lf.lfItalic != 0);
         bool accepted = false;
         QWidget* parent = m_pParentWnd ? m_pParentWnd->GetWidget() : QApplication::activeWindow();
         const QFont f = QFontDialog::getFont(&accepted, initial, parent);

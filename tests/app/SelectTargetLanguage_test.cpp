@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <QFontMetrics>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "document/RecordsetValues.h"
+#include "platform/ui/qt/FontMap.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/RefusedWrites.h"
@@ -317,6 +319,43 @@ TEST_F(SelectTargetLanguageTest, OnAWideMonitorTheChosenFontAlphabetAndWideSetup
     EXPECT_EQ(m_doc->GetDevelopmentSetup().Mid(5, 1), u"1");
     // The project open before keeps its own setup.
     EXPECT_EQ(Setting(u"English", u"DevelopmentSetup"), Setting(u"Sample", u"DevelopmentSetup"));
+}
+
+// A tall target face chosen for a new project (C059 at 14 points under the
+// second font set): the project's grids start with rows that hold a line of
+// it; a face the starting rows hold keeps them.
+TEST_F(SelectTargetLanguageTest, ANewProjectsRowsStartHighEnoughForItsTargetFace)
+{
+    struct Case {
+        const char16_t* name;
+        const char16_t* face;
+        int points;
+    };
+    const Case cases[] = {{u"Kala", u"C059", 14}, {u"Lodo", u"Arial", 12}};
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int starting = Setting(u"Sample", u"TargetTableRowHeight").IsEmpty()
+                             ? 21
+                             : _wtoi(Setting(u"Sample", u"TargetTableRowHeight"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.face).ToUtf8());
+        TypeNewName(c.name);
+        LOGFONT font;
+        font.lfHeight = -static_cast<LONG>(c.points * 96 / 72.0 + 0.5);
+        const CString face = c.face;
+        for (int i = 0; i < face.GetLength(); ++i)
+            font.lfFaceName[i] = face[i];
+        m_script.AnswerFontDialog(font);
+        m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+        CTestScript::Click(*View(), IDC_TL_ADD_NEW_LANGUAGE);
+        QApplication::processEvents();
+        ASSERT_EQ(m_doc->CurrentLanguage, CString(c.name));
+        ASSERT_EQ(m_doc->GetTargetFontSize(FALSE, u""), c.points);
+        const int line = QFontMetrics(AfxMakeFont(face, c.points)).height();
+        const int rows = m_doc->GetTargetTableRowHeight(CString());
+        EXPECT_GE(rows, line + 2);
+        EXPECT_EQ(rows, std::max(starting, line + 2));
+    }
 }
 
 TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheThetaGridRulesOfItsEventsAndObjectAttributes)

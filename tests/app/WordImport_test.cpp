@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
+#include "docshared/PromptDlg.h"
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutLayer.h"
+#include "editors/Spellout/SpelloutRuleDlg.h"
 #include "editors/Spellout/SpelloutRuleRecord.h"
 #include "shared/TextParts.h"
 #include "docshared/SemanticDomainNamesDlg.h"
@@ -664,6 +666,57 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     const std::vector<SpelloutLayer> tracked = Layers(LastRule(1, firstGroup), SpelloutLayerKind::PhraseBuilder);
     ASSERT_EQ(tracked.size(), 1u);
     EXPECT_EQ(tracked[0].Name, u"Tracking");
+}
+
+// An affix table read from Word makes a rule its editor confirms as it is:
+// OK on the unchanged rule asks for no tag and stores the same rule.
+TEST_F(WordGrammarImportTest, AnImportedAffixTableRuleIsConfirmedUnchangedByItsEditor)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    GiveFixtureValues();
+    const int nounGroups = m_doc->GetRuleGroupCount(4, 1, TRUE);
+    ASSERT_GT(nounGroups, 0);
+    const CString group = m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE);
+    Execute(u"INSERT INTO Features_Target (SyntacticCategory, FeatureName, FeatureValues) VALUES (1, 'Animacy', "
+            u"'Inanimate/i|')");
+    m_doc->ClearGeneratorCaches();
+    EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"), {u"Spellout Nouns (prefixes): Noun Class"}, {IDOK}),
+              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                   u"'spellout-tables.docx.'"});
+    int number = 0;
+    SpelloutRuleRecord imported, rule;
+    for (int n = 1; rule.Load(*m_doc, 1, 1, group, n) >= 0; ++n) {
+        imported = rule;
+        number = n;
+    }
+    ASSERT_EQ(imported.RulesName, u"Noun Table Rule");
+    EXPECT_EQ(imported.Modification, 0);  // (prefixes)
+    EXPECT_EQ(imported.Parsing, u"Noun Class");
+
+    m_script.ClearMessages();
+    // The editor's own question about grammar topics: none now.
+    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    m_script.OnDialogOnce<CSpelloutRuleDlg>([](CSpelloutRuleDlg& d) {
+        AfxPumpMessages();
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = m_doc.get();
+    in.mode = 1;
+    in.category = 1;
+    in.group = nounGroups;
+    in.rule = number;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr), IDOK);
+    for (const CString& message : m_script.MessageTexts())
+        EXPECT_EQ(message.Find(u"Tag"), -1) << message.ToUtf8();
+    SpelloutRuleRecord confirmed;
+    ASSERT_GE(confirmed.Load(*m_doc, 1, 1, group, number), 0);
+    EXPECT_EQ(confirmed.Parsing, imported.Parsing);
+    EXPECT_EQ(confirmed.RulesParsing, imported.RulesParsing);
+    EXPECT_EQ(confirmed.Modification, imported.Modification);
+    EXPECT_EQ(confirmed.Kind, imported.Kind);
 }
 
 // A noun layer of the demo passage read from Word: its empty lexical forms

@@ -23,6 +23,9 @@
 #include "lexicon/SortingDlg.h"
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
+#include "platform/ui/DatatblHost.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/CellInk.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RefusedWrites.h"
@@ -742,6 +745,47 @@ TEST_F(DemoPhoneticFeaturesTest, StartingFeaturesGiveTheFirstLetterItsOwnValues)
                   "SELECT Characters || '=' || [Values] FROM CharacterFeatureValues "
                   "WHERE Characters IN ('a', 'b', 'i', 'k', 'm', 'z', '-') ORDER BY ID"),
         "a=VNNNL\nb=CYNNN\ni=VNNNH\nk=CYYNN\nm=CNNYN\nz=CNYNN\n-=VNNNN\n");
+}
+
+// A tall target face at the starting row height (C059 at 14 points under
+// the second font set): the alphabet dialog and the phonetic features
+// dialog draw "ŋ" whole, its descender below the foot of "n" and inside its cell,
+// as the grid draws the faces it draws itself.
+TEST_F(PhoneticFeaturesDlgTest, ATallTargetFaceIsDrawnWholeInTheAlphabetAndFeatureGrids)
+{
+    ASSERT_TRUE(doc->SetTargetFontName(u"C059", FALSE));
+    ASSERT_TRUE(doc->SetTargetFontSize(14, FALSE));
+    ASSERT_TRUE(doc->SetTargetTableRowHeight(21));
+    doc->WriteSortingSequence(u" /|a/A|n/N|ŋ/Ŋ|", CString(), 0, TRUE);
+    doc->LoadCharacterValueTable();
+    bool checked = false;
+    m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& s) {
+        CDataGrid* grid = AfxGetDataGrid(s.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID)->GetSafeHwnd());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_FLOAT_EQ(grid->GetRowHeight(0), 21.0f);
+        EXPECT_TRUE(CTestScript::SaveScreenshot(s, CTestEnvironment::OutputFolder() + u"/editors/alphabet-tall-face.png"));
+        ExpectDrawnAsTheSample(*grid, 2, 0, u"C059", 14, u"ŋ", "alphabet");
+        InPhoneticDialogOf(s, CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+            long nRow = -1, engRow = -1;
+            for (long r = 0; r < d.RowCount; ++r) {
+                const CString c = doc->CharacterValueCharacters[r + d.FirstEntry];
+                nRow = c == u"n" ? r : nRow;
+                engRow = c == u"ŋ" ? r : engRow;
+            }
+            ASSERT_GE(nRow, 0);
+            ASSERT_GE(engRow, 0);
+            ExpectDrawnAsTheSample(Grid(d), engRow, 0, u"C059", 14, u"ŋ", "phonetic features");
+            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                d, CTestEnvironment::OutputFolder() + u"/editors/phonetic-features-tall-face.png"));
+            checked = true;
+            CTestScript::Click(d, IDCANCEL);
+        });
+        CTestScript::Click(s, IDCANCEL);
+    });
+    CSortingDlg sorting(nullptr);
+    sorting.m_pDoc = doc;
+    sorting.DoModal();
+    EXPECT_TRUE(checked);
 }
 
 // The starting features of a project that has just received the Latin alphabet.

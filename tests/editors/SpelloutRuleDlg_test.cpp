@@ -23,6 +23,8 @@
 #include "editors/Spellout/SpelloutResources.h"
 #include "editors/Spellout/SpelloutRuleDlg.h"
 #include "generator/ExecuteRules.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/CellInk.h"
 #include "tests/support/LexiconWindowsRegistered.h"
 #include "lexicon/SelectTargetWordDlg.h"
 #include "tests/support/DemoVerse.h"
@@ -907,6 +909,28 @@ TEST_F(SpelloutRuleDlgTest, AnotherProjectsRuleIsShownInItsOwnTargetFace)
             CTestScript::Click(d, IDCANCEL);
         },
         u"Other");
+}
+
+// A tall target face at the starting row height (C059 at 14 points under
+// the second font set): the Table layer draws "ŋ" whole, its descender
+// below the foot of "n" and inside its cell.
+TEST_F(SpelloutRuleDlgTest, ATableLayerDrawsATallTargetFaceWhole)
+{
+    OpenWithCommand(0);
+    ASSERT_TRUE(m_doc->SetTargetFontName(u"C059", FALSE));
+    ASSERT_TRUE(m_doc->SetTargetFontSize(14, FALSE));
+    ASSERT_TRUE(m_doc->SetTargetTableRowHeight(21));
+    SpelloutRuleRecord table = DemoRuleAsTable(u"Regular", {u"First@", u"Second@"}, {u"n", u"ŋ"});
+    table.GrammarTopics = u"|1|";
+    ASSERT_TRUE(table.Save(*m_doc, 1));
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        ASSERT_EQ(d.RuleKind, D::Table);
+        CDataGrid& grid = *d.TableGrid.GetGrid();
+        EXPECT_FLOAT_EQ(grid.GetRowHeight(0), 21.0f);
+        ExpectDrawnAsTheSample(grid, 0, 1, u"C059", 14, u"ŋ");
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/editors/spellout-table-tall-face.png"));
+        CTestScript::Click(d, IDCANCEL);
+    });
 }
 
 // The demo's regular plural stored as a Table rule and as a Suppletive Forms

@@ -214,7 +214,9 @@ void CSystemDevelopmentView::ClearStructureGrid()
     const long count = rows.GetCount();
     for (long row = 0; row < count; ++row)
         rows.GetItem(row).Method11();
-    RedrawNow(&m_structureGrid);
+    // The grid paints its cells anew (the words' colours among them), not
+    // the picture it kept.
+    m_structureGrid.Repaint(TRUE);
 }
 
 void CSystemDevelopmentView::SetTracedRuleType(int ruleType)

@@ -10,6 +10,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/Utilities.h"
+#include "shared/OwnerDrawing.h"
 
 namespace {
 
@@ -240,7 +241,6 @@ void CTargetView::OnGridEvent54(short part, long row, long column, long* handled
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(colour);
     CFont* old = dc->SelectObject(&m_targetFont);
-    const int y = cell.top + 2;
     const bool rightToLeft = m_rightToLeft && (column == 0 || marked);
     int x = cell.left + 2;
     int rightEdge = cell.right;
@@ -257,7 +257,7 @@ void CTargetView::OnGridEvent54(short part, long row, long column, long* handled
         }
         const int width = dc->GetTextExtent(piece.text).cx;
         const bool lowered = rightToLeft && (piece.kind == CellPiece::Tag || piece.kind == CellPiece::Joiner);
-        const int py = lowered ? cell.top + 10 : y;
+        const int py = lowered ? cell.top + 10 : CellTextTop(*dc, cell);
         if (rightToLeft) {
             dc->ExtTextOut(rightEdge - width - 5, py, ETO_CLIPPED, &cell, piece.text, nullptr);
             rightEdge -= width;
@@ -271,7 +271,7 @@ void CTargetView::OnGridEvent54(short part, long row, long column, long* handled
     if (!remark.IsEmpty()) {
         dc->SelectObject(&m_arialFont);
         const int rx = (!marked ? cell.left : rightToLeft ? cell.left + 2 : penBeforeLast) + lastWidth + 5;
-        dc->ExtTextOut(rx, y, ETO_CLIPPED, &cell, remark, nullptr);
+        dc->ExtTextOut(rx, CellTextTop(*dc, cell), ETO_CLIPPED, &cell, remark, nullptr);
     }
     dc->SelectObject(old);
     m_grid.ReleaseDC(dc);

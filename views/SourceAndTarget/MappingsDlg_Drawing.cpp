@@ -5,6 +5,7 @@
 
 #include "platform/ui/Brush.h"
 #include "platform/ui/GridCellLines.h"
+#include "shared/OwnerDrawing.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ BOOL CMappingsDlg::DrawCellPieces(CDatatbl& grid, short part, long row, long col
     }
     for (const TextPiece& piece : pieces) {
         dc->SelectObject(piece.target ? &targetFont : &arialFont);
-        dc->ExtTextOut(x, cell.top, ETO_CLIPPED, &fill, piece.text, nullptr);
+        dc->ExtTextOut(x, CellTextTop(*dc, cell), ETO_CLIPPED, &fill, piece.text, nullptr);
         x += dc->GetTextExtent(piece.text).cx;
     }
     dc->SelectObject(old);

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace {
 
 struct FaceMapping {
@@ -75,6 +77,27 @@ QFont AfxMakeFont(const CString& face, double pointSize, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+QFont AfxMakeFontDialogFont(const CString& face, double pointSize, int weight, bool italic)
+{
+    const int wanted = weight > 0 ? weight : 400;
+    QFont f = AfxMakeFont(face, pointSize, wanted >= 600, italic);
+    const QString family = f.family();
+    QString best;
+    int bestDistance = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) != italic)
+            continue;
+        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
+        if (best.isEmpty() || distance < bestDistance) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    if (!best.isEmpty())
+        f.setStyleName(best);
     return f;
 }
 

@@ -11,5 +11,9 @@
 QString AfxMapFontFace(const QString& face);
 // A font of `pointSize` points at 96 DPI.
 QFont AfxMakeFont(const CString& face, double pointSize, bool bold = false, bool italic = false);
+// The font a font dialog starts on: the face's own style of that weight
+// (LOGFONT's 100-900, 0 for regular) and slant, named as the face names it
+// ("Roman", "Book", "Regular"), since the dialog picks its style by name.
+QFont AfxMakeFontDialogFont(const CString& face, double pointSize, int weight, bool italic);
 // Registers the substitutions with Qt (done once by AfxApplication).
 void AfxInstallFontMap();

@@ -1,8 +1,13 @@
 // Generate and Initialize on the demo verse, the breakpoint, and the stage
 // captions the generator shows while it runs.
+#include "platform/ui/qt/QtText.h"
 #include "shared/ProgressDlg.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
+#include "views/Development/DevelopmentIds.h"
 #include "views/GrammarSpy/GrammarSpyIds.h"
+
+#include <QColor>
+#include <QImage>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -66,6 +71,36 @@ TEST_F(DevelopmentFlowTest, TheGrammarSpyWordStaysRedThroughGenerate)
             red.push_back(m_doc->TranslationSourceWords[i]);
     EXPECT_EQ(red, std::vector<CString>{chosen});
     EXPECT_NE(m_doc->TraceWordColors[1], 0xFF0000);
+}
+
+// "Invoke Grammar Spy on this Word" draws the chosen word red at once, not
+// only at the grid's next repaint.
+TEST_F(DevelopmentFlowTest, GrammarSpyOnAWordDrawsItRedAtOnce)
+{
+    CSystemDevelopmentView* view = OpenOnVerse(1);
+    ASSERT_NE(view, nullptr);
+    const CString path = CTestEnvironment::OutputFolder() + u"/views/development-grammar-spy-word.png";
+    auto redPixels = [&] {
+        EXPECT_TRUE(CTestScript::SaveScreenshot(view->m_structureGrid, path));
+        const QImage picture(ToQString(path));
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                red += c.red() > 160 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return red;
+    };
+    ASSERT_EQ(redPixels(), 0);
+    ASSERT_GT(view->m_wordCount, 2);
+    const CRect word = view->m_wordCells[2];
+    ASSERT_GT(word.Width(), 0);
+    CRect grid;
+    view->m_structureGrid.GetWindowRect(&grid);
+    view->m_mouseDownPoint = CPoint(grid.left + word.CenterPoint().x, grid.top + word.CenterPoint().y);
+    view->SendMessage(WM_COMMAND, ID_DV_GRAMMAR_SPY_ON_WORD);
+    EXPECT_EQ(view->m_selectedWord, 2);
+    EXPECT_GT(redPixels(), 0);
 }
 
 TEST_F(DevelopmentFlowTest, ABreakpointRuleStopsTheRunWhereTheRuleIsTried)

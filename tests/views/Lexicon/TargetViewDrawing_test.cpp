@@ -1,6 +1,8 @@
 // The cells the lexicon view draws itself: which ones, how a stem or form
 // with its tags and joiners and a text with its font runs are cut into
 // pieces in the two fonts, and how the rows look (screenshots).
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/CellInk.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
 namespace {
@@ -42,6 +44,21 @@ TEST(TargetViewPieces, MarkupAndRunsGiveThePiecesOfEachFont)
     };
     for (std::size_t i = 0; i < std::size(runs); ++i)
         EXPECT_EQ(CTargetView::SplitByRuns(runs[i].text, runs[i].runs), runs[i].pieces) << i;
+}
+
+// A tall target face at the starting row height (C059 at 14 points under
+// the second font set): the lexicon view draws "ŋ" whole, its descender
+// below the foot of "n" and inside its cell.
+TEST_F(TargetViewTest, ATallTargetFaceIsDrawnWhole)
+{
+    GiveTheDemoATallTargetFace(m_folder.Path());
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    view->FillGrid(1);
+    CDataGrid& grid = GridOf(*view);
+    EXPECT_FLOAT_EQ(grid.GetRowHeight(0), 21.0f);
+    ExpectDrawnAsTheSample(grid, 1, 0, u"C059", 14, u"ŋa");
+    Screenshot(u"lexicon-tall-face.png");
 }
 
 TEST_F(TargetViewTest, TheViewDrawsItsOwnCellsButLeavesTheAudioColumnToTheGrid)

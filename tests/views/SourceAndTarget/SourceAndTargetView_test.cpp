@@ -16,6 +16,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "docshared/NewRootFeaturesDlg.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/CellInk.h"
 #include "tests/support/DrawnInk.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/LayoutFits.h"
@@ -789,6 +790,21 @@ TEST_F(SourceAndTargetViewTest, TheStemsGridDrawsStemsAndTheirGlossRunsInTheTarg
     }
     Click(*view->GetConceptsGrid().GetGrid(), NounIndex(u"famine"), 0);
     Screenshot(u"source-and-target-drawn.png");
+}
+
+// A tall target face at the starting row height (C059 at 14 points under
+// the second font set): the stems grid draws "ŋ" whole, its descender below
+// the foot of "n" and inside its cell.
+TEST_F(SourceAndTargetViewTest, TheStemsGridDrawsATallTargetFaceWhole)
+{
+    GiveTheDemoATallTargetFace(m_folder.Path());
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    view->FillStemsGrid(1);
+    CDataGrid& stems = *view->GetStemsGrid().GetGrid();
+    EXPECT_FLOAT_EQ(stems.GetRowHeight(0), 21.0f);
+    ExpectDrawnAsTheSample(stems, 1, 0, u"C059", 14, u"ŋa");
+    Screenshot(u"source-and-target-tall-face.png");
 }
 
 // A Hebrew concept's name reads right to left in the concepts grid (aleph

@@ -21,6 +21,7 @@
 #include "document/RecordsetValues.h"
 #include "platform/ui/qt/FontMap.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/app/StoredLexiconRows.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/MainFrameFixture.h"
@@ -1063,6 +1064,44 @@ TEST_F(SelectTargetLanguageTest, AnSfmImportStoppedByALaterCategoryAddsNothingAf
         EXPECT_EQ(std::find(verbStems.begin(), verbStems.end(), CString(full ? u"tiba" : u"pergi")),
             verbStems.end());
     }
+}
+
+constexpr const char* SfmKillAt = "ZARN_TEST_SFM_IMPORT_KILL_AT";
+constexpr const char* SfmReport = "ZARN_TEST_SFM_IMPORT_REPORT";
+
+// The child's half (the parent's below): an SFM file of verbs and nouns
+// imported, counting (and at the chosen one dying at) the project's changes.
+TEST_F(SelectTargetLanguageTest, SfmImportKilledChild)
+{
+    if (!std::getenv(SfmKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString path = m_folder.Path() + u"/both.db";
+    WriteSfmRecords(path, {{"lari", "v"}, {"kamu", "n"}, {"tiba", "v"}, {"bota", "n"}});
+    TickNounAndVerbTags();
+    m_script.AnswerFileDialog(path);
+    m_script.AnswerMessageBox(u"Just finished importing 4 lexical entries.", IDOK);
+    ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+    killed_child::RunWatched(SfmKillAt, SfmReport, m_folder.Path().ToUtf8(),
+        m_doc->CurrentDatabase->Connection().Handle(), &StoredNounAndVerbRows,
+        [&] { CTestScript::Click(*view, IDC_TL_IMPORT_SFM); });
+}
+
+}  // namespace
+
+namespace {
+
+// An SFM import killed at any change leaves the lexicon as it was or with
+// the records of every category, never one category's without the other's.
+TEST(SfmImportKill, AKillLeavesTheOldLexiconOrEveryCategorysRecords)
+{
+    if (std::getenv(SfmKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "SelectTargetLanguageTest.SfmImportKilledChild", SfmKillAt, SfmReport, 12, &StoredNounAndVerbRows);
+    EXPECT_NE(whole.after.find("'kamu"), std::string::npos) << whole.after;
+    EXPECT_NE(whole.after.find("'lari"), std::string::npos) << whole.after;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "generator/ExecuteRules.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/DemoVerse.h"
+#include "tests/app/StoredLexiconRows.h"
 #include "tests/support/KilledChild.h"
 #include "tests/generator/RecordingCallbacks.h"
 #include "tests/shared/GridDriver.h"
@@ -1252,14 +1253,6 @@ TEST_F(WordImportTest, AFileThatEndsInsideAnEntryImportsNothing)
 constexpr const char* LinguaLinksKillAt = "ZARN_TEST_LINGUALINKS_KILL_AT";
 constexpr const char* LinguaLinksReport = "ZARN_TEST_LINGUALINKS_REPORT";
 
-// The nouns' and verbs' rows as stored, one "stem id" a line.
-std::string StoredNounsAndVerbs(const std::string& folder)
-{
-    const std::string project = folder + "/English.mdb";
-    return killed_child::Query(project, "SELECT quote(Roots) || ' ' || quote(EntryID) FROM Nouns ORDER BY rowid") +
-           killed_child::Query(project, "SELECT quote(Roots) || ' ' || quote(EntryID) FROM Verbs ORDER BY rowid");
-}
-
 // The child's half (the parent's below): the LinguaLinks fixture imported
 // into nouns and verbs, counting (and at the chosen one dying at) the
 // project's changes.
@@ -1274,7 +1267,7 @@ TEST_F(WordImportTest, LinguaLinksKilledChild)
     m_script.AnswerMessageBox(IDOK);
     ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
     killed_child::RunWatched(LinguaLinksKillAt, LinguaLinksReport, m_folder.Path().ToUtf8(),
-        m_doc->CurrentDatabase->Connection().Handle(), &StoredNounsAndVerbs, [&] {
+        m_doc->CurrentDatabase->Connection().Handle(), &StoredNounAndVerbRows, [&] {
             EXPECT_TRUE(view->ImportLinguaLinksLexicon(rsf, u"stem^root^", u"noun^", u"noun^verb^", u"", u"", u"",
                                                        u"", u"", u""));
         });
@@ -1287,7 +1280,7 @@ TEST(LinguaLinksImportKill, AKillLeavesTheOldLexiconOrTheWholeImport)
     if (std::getenv(LinguaLinksKillAt))
         return;
     const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
-        "WordImportTest.LinguaLinksKilledChild", LinguaLinksKillAt, LinguaLinksReport, 12, &StoredNounsAndVerbs);
+        "WordImportTest.LinguaLinksKilledChild", LinguaLinksKillAt, LinguaLinksReport, 12, &StoredNounAndVerbRows);
     EXPECT_NE(whole.after.find("'don`t"), std::string::npos) << whole.after;
     EXPECT_GT(whole.changes, 5);
 }

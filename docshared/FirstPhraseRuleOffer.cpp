@@ -28,6 +28,15 @@ void OfferConstituentToFirstPhraseRule(CQM1Doc& doc, int phrase, const CString& 
                     phraseName + u"s", shownName, phraseName);
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
+    // The constituent goes in front and the rule is stored before the editor
+    // opens on it; what is edited there is the editor's to save or drop.
+    const CString structure = entry + u"^" + rule;
+    const CString cooccurrences = keepCooccurrences ? doc.GetPhraseStructureCooccurrences(phrase, group, 1) : CString();
+    if (!doc.WritePhraseStructureRule(row, phrase, group, rulesName, rulesFeatures, structure, inputStructure, comment,
+                                      commentFonts, status, nameFonts, grammarTopics, 1))
+        return;
+    if (keepCooccurrences)
+        doc.SetPhraseStructureCooccurrences(phrase, group, 1, cooccurrences);
     OpenerInputs in;
     in.doc = &doc;
     in.mode = 1;
@@ -37,17 +46,7 @@ void OfferConstituentToFirstPhraseRule(CQM1Doc& doc, int phrase, const CString& 
     in.rule = 1;
     in.groupName = group;
     in.projectSide = 1;
-    in.text = entry + u"^" + rule;
+    in.text = structure;
     OpenerResults out;
-    out.resultText = in.text;
-    if (CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, parent) != IDOK)
-        return;
-    // The editor stored the rule with everything edited in it.
-    if (out.changed)
-        return;
-    const CString cooccurrences = keepCooccurrences ? doc.GetPhraseStructureCooccurrences(phrase, group, 1) : CString();
-    doc.WritePhraseStructureRule(row, phrase, group, rulesName, rulesFeatures, out.resultText, inputStructure, comment,
-                                 commentFonts, status, nameFonts, grammarTopics, 1);
-    if (keepCooccurrences)
-        doc.SetPhraseStructureCooccurrences(phrase, group, 1, cooccurrences);
+    CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, parent);
 }

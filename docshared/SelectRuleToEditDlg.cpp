@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/DevelopmentSettings.h"
 #include "document/QM1Doc.h"
 #include "shared/CategoryNames.h"
 #include "shared/TextParts.h"
@@ -371,13 +372,10 @@ OpenerWindow CSelectRuleToEditDlg::EditorOfListedType(int type)
 
 void CSelectRuleToEditDlg::RecordChange()
 {
-    CString setup = Document->GetDevelopmentSetup();
-    const int hash = setup.Find(u'#');
-    setup = hash < 0 ? CString() : setup.Left(hash);
-    while (setup.GetLength() < 9)
-        setup += u"0";
+    const DevelopmentSettings::ViewDigits digits =
+        DevelopmentSettings::ReadViewDigits(DevelopmentSettings::ViewPart(Document->GetDevelopmentSetup()));
     CString comment, commentFonts;
-    if (setup[8] == u'1' && RuleCommentDialog) {
+    if (digits.promptForComments && RuleCommentDialog) {
         CString text;
         if (RuleCommentDialog(this, *Document, text))
             SplitRuleComment(text, comment, commentFonts);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "document/DevelopmentSettings.h"
 #include "document/RecordsetValues.h"
 #include "shared/SameText.h"
 
@@ -293,13 +294,10 @@ CString CQM1Doc::GetCategoryLabel(int code)
 
 void CQM1Doc::LoadShowTargetGlosses()
 {
-    CString setup = GetDevelopmentSetup();
-    const int hash = setup.Find(u'#');
-    if (hash >= 0)
-        setup = setup.Left(hash);
+    CString setup = DevelopmentSettings::ViewPart(GetDevelopmentSetup());
     if (setup.IsEmpty())
         setup = u"000000100";
-    ShowTargetGlosses = setup.GetLength() >= 8 && setup[7] == u'1' ? TRUE : FALSE;
+    ShowTargetGlosses = DevelopmentSettings::ReadViewDigits(setup).targetGlosses ? TRUE : FALSE;
 }
 
 std::vector<CString> CQM1Doc::SplitLabelList(CString list)

@@ -401,7 +401,7 @@ void CQM1Doc::LoadCharacterValueTable()
 
     CProgressDlg progress;
     progress.Create();
-    progress.SetTitle(u"Loading " + CurrentLanguage + u" Phonetic Features ...");
+    progress.SetTitle(u"Loading " + CurrentProjectName() + u" Phonetic Features ...");
     // Loading writes nothing: a character without a row shows the default
     // values until the person gives it values of its own.
     const CString defaults = GetDefaultPhoneticFeatureCodes();

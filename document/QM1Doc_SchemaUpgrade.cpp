@@ -169,7 +169,7 @@ void CQM1Doc::UpgradeDatabase()
 
         CProgressDlg progress;
         progress.Create();
-        progress.SetTitle(u"Updating " + file + u" ...");
+        progress.SetTitle(u"Updating " + CurrentProjectName() + u".mdb ...");
         // Ends the run early: what was written is undone and the stamp stays
         // as it was, so the next opening of the project tries again.
         auto stop = [&] {

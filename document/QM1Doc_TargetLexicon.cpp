@@ -285,7 +285,7 @@ int CQM1Doc::LoadTargetCategory(int category)
         reading = std::make_unique<CDaoTransaction>(*CurrentDatabase);
     CProgressDlg progress;
     progress.Create();
-    progress.SetTitle(u"Loading " + CurrentLanguage + texts.progress);
+    progress.SetTitle(u"Loading " + CurrentProjectName() + texts.progress);
     int shown = -1;
     for (int r = 0; r < count; ++r) {
         const int percent = r * 100 / count;

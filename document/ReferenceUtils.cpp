@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "document/QM1Doc.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -343,10 +344,20 @@ CString CReferenceUtils::GetBookName(int book, int sourceTextType, CQM1Doc* doc,
     default:
         break;  // type 4 outside 1-66 and unknown types have no name
     }
-    // No message box for an unknown book: this runs for every verse listed or
-    // generated, and the reference text itself then says "Out of Range".
     if (givenType == MissionsDocuments && !sectionWord.IsEmpty())
         name += sectionWord;
+    if (name == OutOfRange) {
+        CString message;
+        message.Format(u"Tried to retrieve the book name, but SourceText=%i, Book=%i.  One of these values is invalid.",
+                       type, book);
+        // A batch names each text and book once, not once per verse.
+        const auto* batch = dynamic_cast<const CCollectedMessages*>(AfxGetMessageSink());
+        const bool collected =
+            batch && std::any_of(batch->Messages().begin(), batch->Messages().end(),
+                                 [&](const AfxShownMessage& shown) { return shown.text == message; });
+        if (!collected)
+            AfxMessageBox(message, MB_OK);
+    }
     return name;
 }
 

@@ -152,9 +152,11 @@ void CExecuteRules::TraceScrollTo(int token)
 
 CString CExecuteRules::VerseReferenceText() const
 {
-    // A verse from no source text (a grammar issue's structure) has no book.
-    const CString book =
-        Book > 0 ? CReferenceUtils::GetBookName(Book, VerseSourceTextType, Document) : CString();
+    // A verse from no source text (a grammar issue's structure) has no book,
+    // nor has one whose number its text does not have.
+    const CString book = Book > 0 && Book <= CReferenceUtils::GetBookCount(VerseSourceTextType)
+                             ? CReferenceUtils::GetBookName(Book, VerseSourceTextType, Document)
+                             : CString();
     CString text;
     if (book.IsEmpty() || book == u"Out of Range")
         text.Format(u"%i:%i", Chapter, Verse);

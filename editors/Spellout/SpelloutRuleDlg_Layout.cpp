@@ -521,9 +521,12 @@ void CSpelloutRuleDlg::LayoutModificationKind(int kind)
         u"Prefix:"};
     static const char16_t* const tagLabels[] = {u"Prefix's Tag:", u"Suffix's Tag:", u"Infix's Tag:", u"",
         u"Word's Tag:", u"Circumfix's Tag:"};
-    // The tag chosen before the tag list is refilled: an added word's category.
+    // The tag chosen before the tag list is refilled: an added word's
+    // category. Only this kind's own list holds it; another kind's tag is
+    // not carried over.
     CString tag;
-    Combo(IDC_SR_TAG).GetWindowText(tag);
+    if (kind == m_tagListKind)
+        Combo(IDC_SR_TAG).GetWindowText(tag);
     const int height = Document ? Document->GetTargetEditControlHeight(DatabaseName) : 30;
     int y = 325 - height / 2;
     if (y < 310)

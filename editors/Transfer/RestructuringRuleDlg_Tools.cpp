@@ -3,6 +3,7 @@
 // of a collocation correction rule.
 #include "editors/Transfer/RestructuringRuleDlg.h"
 
+#include "document/DevelopmentSettings.h"
 #include "document/QM1Doc.h"
 #include "docshared/ReferenceDlg.h"
 #include "openers/WindowOpeners.h"
@@ -141,7 +142,9 @@ void CRestructuringRuleDlg::ComplementClauseOutput(int c, const CString& answer)
     const CString complementizer = item(), raised = item(), realization = item(), tense = item();
     SelectedEntry = c + 1;
     if (!complementizer.IsEmpty() && RoomForEntries(0, 1)) {
-        const bool note = Document->GetDevelopmentSetup().Mid(7, 1) == u"1";
+        const bool note =
+            DevelopmentSettings::ReadViewDigits(DevelopmentSettings::ViewPart(Document->GetDevelopmentSetup()))
+                .targetGlosses;
         InsertTaggedWord(u"Complementizer", complementizer + (note ? u" (Complementizer)" : u""));
         ++SelectedEntry;
     }

@@ -45,10 +45,9 @@ void CSelectFeatureToCopyDlg::OnOK()
     for (long r = 0; r < rows; ++r) {
         if (FeatureGrid.GetCells().GetItem(r, 0).GetValue().bstrVal != u"1")
             continue;
-        const CString name = FeatureGrid.GetCells().GetItem(r, 1).GetValue().bstrVal;
-        // A source and a target feature of one name are copied by that name once.
-        if ((u"," + SelectedFeatures).Find(u"," + name + u",") < 0)
-            SelectedFeatures += name + u",";
+        // Each marked row by its name: no side is recorded, so a source and a
+        // target feature of one name, both marked, give the name twice.
+        SelectedFeatures += CString(FeatureGrid.GetCells().GetItem(r, 1).GetValue().bstrVal) + u",";
     }
     CDialog::OnOK();
 }

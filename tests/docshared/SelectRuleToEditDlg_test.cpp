@@ -385,15 +385,16 @@ TEST_F(SelectRuleToEdit, AnEditedRuleShowsItsNewNameAndIsRecordedWithTheCommentT
     EXPECT_EQ(commentAsked, std::vector<CString>{u""});
     EXPECT_EQ(RecentRule(0), (Recent{10, 1, 1, 1, u"dual added", u"0,4"}));
 
-    // A cancelled comment records the rule without one; a short setup and a
-    // setup without "#" never ask.
+    // A cancelled comment records the rule without one; a short setup never
+    // asks, and a setup without "#" is all view digits.
     struct SetupCase {
         const char16_t* setup;
         bool asks;
     };
     commentOk = FALSE;
     for (const SetupCase& c : {SetupCase{u"000000001#", true}, SetupCase{u"00000001#", false},
-             SetupCase{u"111111111", false}}) {
+             SetupCase{u"111111111", true},
+             SetupCase{u"111111110", false}}) {
         SCOPED_TRACE(CString(c.setup).ToUtf8());
         doc.SetDevelopmentSetup(c.setup);
         commentAsked.clear();

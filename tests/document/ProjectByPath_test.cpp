@@ -3,6 +3,11 @@
 // it reads and writes for the same project opened by its name.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +16,7 @@
 #include "document/QM1Doc.h"
 #include "platform/dao.h"
 #include "platform/testing.h"
+#include "platform/ui/qt/QtText.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/ProjectRows.h"
 
@@ -249,6 +255,48 @@ TEST_F(ProjectByPathTest, AnOlderCopyIsUpgradedWhereItLies)
                                   u" at this time (before you click the OK button).",
             u"The automatic upgrade for " + PathProject() + u" has been completed successfully."}));
     EXPECT_EQ(byPath.GetDatabaseVersion(PathProject()), byPath.GetDatabaseVersion(u"Sample.mdb"));
+}
+
+// The captions every window of the program takes while it lives.
+class CaptionRecorder : public QObject {
+public:
+    CaptionRecorder() { qApp->installEventFilter(this); }
+    ~CaptionRecorder() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange)
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                captions.push_back(FromQString(widget->windowTitle()));
+        return false;
+    }
+    bool Shown(const CString& caption) const
+    {
+        return std::find(captions.begin(), captions.end(), caption) != captions.end();
+    }
+    std::vector<CString> captions;
+};
+
+// The progress windows of a project opened by its path name the project,
+// as they do for the project opened by its name.
+TEST_F(ProjectByPathTest, ProgressWindowsNameTheProjectNotItsPath)
+{
+    {
+        CDaoDatabase db;
+        db.Open(PathProject());
+        db.Connection().Execute(u"UPDATE Database_Version SET Version=1.5");
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    CaptionRecorder recorder;
+    script.AnswerMessageBox(IDOK);
+    script.AnswerMessageBox(IDOK);
+    byPath.UpgradeDatabase();
+    ASSERT_GT(byPath.LoadTargetCategory(1), 0);
+    byPath.LoadCharacterValueTable();
+    for (const CString& caption : {u"Updating English.mdb ...", u"Loading English Nouns...",
+             u"Loading English Phonetic Features ..."})
+        EXPECT_TRUE(recorder.Shown(caption)) << caption.ToUtf8();
+    for (const CString& caption : recorder.captions)
+        EXPECT_EQ(caption.Find(Elsewhere()), -1) << caption.ToUtf8();
 }
 
 // A bare name is the program folder's file even while a project of that

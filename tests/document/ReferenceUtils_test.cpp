@@ -114,7 +114,18 @@ TEST(ReferenceUtils, CountsOfEverySourceText)
 
 TEST(ReferenceUtils, BookNamesAndNumbers)
 {
-    CTestScript script;  // an unknown book shows no message: references are built in loops
+    CTestScript script;
+    const auto invalid = [](int type, int book) {
+        CString text;
+        text.Format(u"Tried to retrieve the book name, but SourceText=%i, Book=%i.  One of these values is invalid.",
+                    type, book);
+        return text;
+    };
+    // An unknown book is said; type 4 and unknown types give an empty name
+    // silently.
+    const std::vector<CString> said = {invalid(0, 40), invalid(3, 200), invalid(2, 6), invalid(5, 2)};
+    for (const CString& text : said)
+        script.AnswerMessageBox(text, IDOK);
     struct Case {
         int type, book;
         const char16_t* name;
@@ -142,6 +153,24 @@ TEST(ReferenceUtils, BookNamesAndNumbers)
     };
     for (const Case& c : cases)
         EXPECT_EQ(R::GetBookName(c.book, c.type), CString(c.name)) << c.type << " " << c.book;
+    EXPECT_EQ(script.MessageTexts(), said);
+    script.ClearMessages();
+
+    // A batch keeps the message once per text and book, however many verses
+    // ask.
+    std::vector<CString> collected;
+    {
+        CCollectedMessages batch;
+        for (int verse = 0; verse < 3; ++verse) {
+            EXPECT_EQ(R::GetBookName(40, HebrewOldTestament), CString(u"Out of Range"));
+            CString reference;
+            reference.Format(u"Out of Range 1:%i", verse + 1);
+            EXPECT_EQ(R::FormatReference(2, 1, verse + 1, VideoSubtitles), reference);
+            EXPECT_EQ(R::GetBookName(41, HebrewOldTestament), CString(u"Out of Range"));
+        }
+        collected = batch.Texts();
+    }
+    EXPECT_EQ(collected, (std::vector<CString>{invalid(0, 40), invalid(5, 2), invalid(0, 41)}));
     EXPECT_TRUE(script.Messages().empty());
 
     // Every book's name leads back to its number, except the type 3 sections
@@ -191,11 +220,13 @@ TEST(ReferenceUtils, ReferenceTexts)
     EXPECT_EQ(R::FormatReference(1, 1, 501, VideoSubtitles), CString(u"The Bible Mini-series 1:0"));
     EXPECT_EQ(R::FormatReference(1, 200, 500, VideoSubtitles), CString(u"The Bible Mini-series 200:500"));
     EXPECT_EQ(R::FormatReference(1, -1, 0, HebrewOldTestament), CString(u"Genesis 0:0"));
+    script.AnswerMessageBox(
+        u"Tried to retrieve the book name, but SourceText=3, Book=200.  One of these values is invalid.", IDOK);
     EXPECT_EQ(R::FormatReference(200, 1, 1, MissionsDocuments), CString(u"Out of Range 1:1"));
     EXPECT_EQ(R::FormatReferenceWithPart(43, 3, 16, 2, EnglishBible, TRUE), CString(u"John 3:16:2"));
     EXPECT_EQ(R::FormatReferenceWithPart(43, 3, 600, 900, EnglishBible, TRUE), CString(u"John 3:0:900"));
     EXPECT_EQ(R::FormatReferenceWithPart(43, 3, 16, 2, EnglishBible, FALSE), CString(u"John 3:16"));
-    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(script.Messages().size(), 1u);
 }
 
 TEST(ReferenceUtils, StepsAcrossChaptersAndBooks)

@@ -316,7 +316,7 @@ TEST_F(AffixHoppingEditorTest, AnotherProjectsRuleIsShownReadOnlyAndNeverReporte
         u"INSERT INTO Rules_Groups (RuleType, SyntacticCategory, GroupName, Comment) VALUES (11, 2, 'Theirs', '')");
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb",
         u"INSERT INTO Rules_AffixHopping (SyntacticCategory, GroupName, RulesName, NameFonts, Status, RuleType, "
-        u"FormName, [References]) VALUES (2, 'Theirs', '  Their rule', '3,7', -1, 0, 'Past', '1,40,1,2^')");
+        u"FormName, [References]) VALUES (2, 'Theirs', '  Their rule', '3,7', -1, 0, 'Past', '1,1,1,2^')");
     // Their target font is not this project's.
     TreeAndRows::Execute(folder.Path() + u"/Other.mdb", u"UPDATE Properties SET FontName = 'Gentium'");
     const std::vector<CString> before = Field(u"RulesName");

@@ -852,6 +852,24 @@ TEST_F(SpelloutRuleDlgTest, ANewModificationKindStartsWithoutATag)
         static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"SFX");
         CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
         EXPECT_EQ(shownTag(d), CString());
+
+        // Into Add Word too: the prefix's tag is not the word's, picked or
+        // typed, in a Table rule or a Simple one.
+        for (int ruleKind : {D::Table, D::Simple}) {
+            SCOPED_TRACE(ruleKind);
+            CTestScript::Select(d, IDC_SR_RULE_KIND, ruleKind);
+            CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+            CTestScript::Select(d, IDC_SR_TAG, 0);
+            ASSERT_EQ(shownTag(d), CString(u"PFXB"));
+            CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+            EXPECT_EQ(d.TagLabelText, CString(u"Word's Tag:"));
+            EXPECT_EQ(shownTag(d), CString());
+            CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::Prefix);
+            static_cast<CComboBox*>(d.GetDlgItem(IDC_SR_TAG))->SetWindowText(u"PL");
+            CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+            EXPECT_EQ(shownTag(d), CString());
+            EXPECT_EQ(d.AddedWordCategory, 0);
+        }
         CTestScript::Click(d, IDCANCEL);
     });
 }

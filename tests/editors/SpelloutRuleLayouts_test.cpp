@@ -9,6 +9,7 @@
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/LayoutFits.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -435,8 +436,18 @@ TEST_F(SpelloutRuleLayoutsTest, ASwitchOfModificationKindShowsTheWordListOrReset
         EXPECT_FALSE(Visible(d, IDC_SR_STEM_IN_CELLS));
         EXPECT_EQ(CellText(d.StemInCells, 0, 0), CString());
 
+        // The infix's tag is not carried into Add Word; the word's tag
+        // chosen there picks the word from that category's list.
         SetTag(d, u"Nouns");
         CTestScript::Select(d, IDC_SR_MODIFICATION_KIND, D::AddWord);
+        CString tag;
+        d.GetDlgItem(IDC_SR_TAG)->GetWindowText(tag);
+        EXPECT_EQ(tag, CString());
+        EXPECT_EQ(d.AddedWordCategory, 0);
+        const std::vector<CString> tags = CTestScript::ComboEntries(d, IDC_SR_TAG);
+        const auto nouns = std::find(tags.begin(), tags.end(), CString(u"Nouns"));
+        ASSERT_NE(nouns, tags.end());
+        CTestScript::Select(d, IDC_SR_TAG, static_cast<int>(nouns - tags.begin()));
         EXPECT_EQ(d.AddedWordCategory, 1);
         EXPECT_TRUE(Visible(d, IDC_SR_REDUPLICATION_CHOICE));
         EXPECT_TRUE(Visible(d, IDC_SR_NEW_WORD));

@@ -1,5 +1,5 @@
 #include "views/Development/SystemDevelopmentView.h"
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 
 #include <algorithm>
 #include <functional>

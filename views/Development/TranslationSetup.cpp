@@ -4,7 +4,7 @@
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/DevelopmentResources.h"
 #include "openers/WindowOpeners.h"
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 #include "views/Development/SourceTextsDlg.h"
 #include "views/Development/TranslationSetupColorsDlg.h"
 #include "views/Development/TranslationSetupFeaturesDlg.h"

@@ -4,7 +4,7 @@
 
 #include "document/QM1Doc.h"
 #include "shared/FeatureValuesTip.h"
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupFeaturesDlg, CPropertyPage)
 

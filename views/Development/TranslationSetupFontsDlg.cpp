@@ -6,7 +6,7 @@
 #include "document/QM1Doc.h"
 #include "docshared/LexiconSetupDlg.h"
 #include "openers/WindowOpeners.h"
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupFontsDlg, CPropertyPage)
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 #include "openers/WindowOpeners.h"
 
 IMPLEMENT_DYNAMIC(CTranslationSetupInitialViewDlg, CPropertyPage)

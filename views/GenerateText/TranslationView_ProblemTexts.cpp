@@ -153,17 +153,19 @@ void CTranslationView::OnExportImport()
     SetCurrentDirectory(folder);
     if (chosen != IDOK)
         return;
-    CTextFile file;
-    if (!file.Open(dialog.GetPathName(), CTextFile::modeRead, CTextFile::encodingUtf16))
+    // Read as every outside text is: the export's own UTF-16, or the file
+    // as an editor saved it (UTF-8, a mark, other line ends).
+    CString text, problem, note;
+    if (!AfxReadOutsideTextFile(dialog.GetPathName(), text, CTextFile::encodingUtf16, problem, note)) {
+        if (problem.IsEmpty())
+            problem.Format(u"The file \"%s\" could not be read.  Your 'Problem Texts' have not been changed.",
+                dialog.GetPathName().GetString());
+        AfxMessageBox(problem);
         return;
+    }
     // The whole first line, however long: a cut line would lose references.
-    CString line;
-    file.ReadLine(line);
-    file.Close();
-    if (line.Right(2) == u"\r\n")
-        line = line.Left(line.GetLength() - 2);
-    else if (line.Right(1) == u"\n")
-        line = line.Left(line.GetLength() - 1);
+    const int end = text.FindOneOf(u"\r\n");
+    const CString line = end >= 0 ? text.Left(end) : text;
 
     CString list, badItem;
     BOOL badAudience = FALSE;

@@ -302,9 +302,10 @@ void CLexicalRulesDlg::DestroyRuleEditors()
 BOOL CLexicalRulesDlg::IsOtherProjectFile(const CString& fileName, const CString& currentLanguage)
 {
     // The projects the launch dialog lists: no system database and no new
-    // project still being set up.
+    // project still being set up. Any grammar introduction's database
+    // ("GrammarIntro" anywhere in its name) is left out too.
     if (fileName.GetLength() <= 4 || fileName.Right(4).CompareNoCase(u".mdb") != 0 ||
-        !CSelectSyntacticCategoryDlg::IsLanguageFileName(fileName))
+        !CSelectSyntacticCategoryDlg::IsLanguageFileName(fileName) || fileName.Find(u"GrammarIntro") >= 0)
         return FALSE;
     // The open project is left out however it was opened: by its name (in
     // any letter case, as files are found) or by a path into the folder.

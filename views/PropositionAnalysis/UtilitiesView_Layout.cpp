@@ -58,8 +58,9 @@ int CUtilitiesView::HitTestWord(BOOL upper, POINT point) const
 void CUtilitiesView::ColorMatchingBoundaries()
 {
     const int count = std::min(WordCount, kMaxTokens);
-    // A lone opening is an open clause like any other, and is said so.
-    if (count <= 0 || SingleSentenceMode)
+    // A verse of one token has nothing to pair: it is laid out uncoloured
+    // (a lone opening is refused when the verse is saved).
+    if (count <= 1 || SingleSentenceMode)
         return;
     int code = 1;
     for (int i = 0; i < count; ++i) {

@@ -1,7 +1,6 @@
 // Storing the edited analysis of the verse: the checks, the renewed tags and
 // the write; the lighter Stage-1 save; leaving the view.
 #include "document/QM1Doc.h"
-#include "document/ReferenceUtils.h"
 #include "generator/ExecuteRules.h"
 #include "views/PropositionAnalysis/UtilitiesView.h"
 
@@ -89,25 +88,6 @@ int CUtilitiesView::ValidateAndSaveVerse()
         return 0;
     const BOOL myExample =
         !d.MyExamplesProject.IsEmpty() && SourceTextType == kMyExamplesType && CurrentBook == kMyExamplesBook;
-    // An empty verse would erase what is stored: the person says so first
-    // (a stage pass, which asks nothing, stores what it analysed).
-    if (text.IsEmpty() && !StageRunning) {
-        CString before;
-        if (myExample)
-            before = d.GetMyExample(d.MyExamplesProject, CurrentVerse, FALSE);
-        else
-            d.GetSourceVerse(before, CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, FALSE);
-        if (!before.IsEmpty()) {
-            CString question;
-            question.Format(u"Every constituent of this verse has been removed.  Saving it will erase the analysis "
-                            u"stored for %s.  Do you want to save the empty analysis?",
-                            CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType,
-                                                             &d)
-                                .GetString());
-            if (AfxMessageBox(question, MB_YESNO) != IDYES)
-                return 0;
-        }
-    }
     // Success is only what was written: a failed write keeps the verse
     // edited (the writer has said why).
     BOOL stored = FALSE;

@@ -1,5 +1,6 @@
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 
+#include "document/DevelopmentSettings.h"
 #include "document/QM1Doc.h"
 #include "docshared/LexiconSetupDlg.h"
 #include "openers/WindowOpeners.h"
@@ -191,8 +192,8 @@ BOOL CSourceAndTargetView::PreTranslateMessage(MSG* pMsg)
 
 void CSourceAndTargetView::LayOutControls()
 {
-    const CString setup = Document->GetDevelopmentSetup();
-    SideBySideLayout = setup.GetLength() > 5 && setup[5] == u'1' ? 1 : 0;
+    const CString setup = DevelopmentSettings::ViewPart(Document->GetDevelopmentSetup());
+    SideBySideLayout = DevelopmentSettings::IsSet(setup, 5) ? 1 : 0;
     int w = 0, h = 0;
     Document->GetMonitorSize(w, h);
     CWnd* tree = GetDlgItem(IDC_ST_CONCEPT_TREE);

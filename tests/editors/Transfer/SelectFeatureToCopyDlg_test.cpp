@@ -36,7 +36,7 @@ TEST(SelectFeatureToCopy, ListsSourceThenTargetFeaturesButTheSpareOnesAndGivesTh
         std::vector<long> marked;
         const char16_t* result;
     };
-    const Case cases[] = {{{}, u""}, {{1, 3}, u"Spares,Person,"}, {{0, 2}, u"Number,"}};
+    const Case cases[] = {{{}, u""}, {{1, 3}, u"Spares,Person,"}, {{0, 2}, u"Number,Number,"}};
     for (const Case& c : cases) {
         CTestScript script;
         std::vector<CString> listed;

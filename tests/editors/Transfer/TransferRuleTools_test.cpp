@@ -397,7 +397,7 @@ TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOn
     folder.CopyBuilt("Bible.mdb");
     ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
     SaveTwoPairNounRule(u"-*--*-");
-    TreeAndRows::Execute(database, u"UPDATE Rules_Transfer SET [References] = '4,8,1,1^|4,8,1,5^1,45,8,28^|'");
+    TreeAndRows::Execute(database, u"UPDATE Rules_Transfer SET [References] = '4,8,1,1^|4,8,1,5^1,6,8,28^|'");
     struct Opened {
         int type, book, chapter, verse, audience;
     };
@@ -422,7 +422,7 @@ TEST_F(TransferRuleTools, TheReferencesListShowsTheShownPairsVersesAndOpensTheOn
     RuleEditorFrame::ShowVerseDialog = saved;
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].type, 1);
-    EXPECT_EQ(opened[0].book * 10000 + opened[0].chapter * 100 + opened[0].verse, 450828);
+    EXPECT_EQ(opened[0].book * 10000 + opened[0].chapter * 100 + opened[0].verse, 60828);
     EXPECT_EQ(opened[0].audience, 3);
     EXPECT_TRUE(script.MessageTexts().empty());
 }
@@ -434,7 +434,7 @@ TEST_F(TransferRuleTools, APairKeepsItsOwnVersesWhenPairsAreDeletedCopiedOrMoved
 {
     ASSERT_TRUE(doc.AddRuleGroup(10, 1, u"Noun Rules", TRUE));
     SaveTwoPairNounRule(u"-*--*-");
-    TreeAndRows::Execute(database, u"UPDATE Rules_Transfer SET [References] = '4,8,1,1^|4,8,1,5^1,45,8,28^|'");
+    TreeAndRows::Execute(database, u"UPDATE Rules_Transfer SET [References] = '4,8,1,1^|4,8,1,5^1,6,8,28^|'");
     RegisterTransferRuleEditors();
     CTestScript script;
     script.AnswerMessageBox(u"Are you sure you want to delete this structure?", IDYES);

@@ -75,10 +75,12 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
     EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_EQ(NounPhraseStructure(), original);
 
-    // The editor shows the rule with the constituent in front; the rule is
-    // written only when it ends with OK, as the editor left it.
+    // After Yes the constituent is put in front and the rule written before
+    // the editor opens on it; how the editor ends is its own business.
     INT_PTR answer = IDOK;
+    CString storedWhenOpened;
     CScriptedOpener editor(OpenerWindow::PhraseStructureRule, [&](COpenedWindow& w, CWnd*) {
+        storedWhenOpened = NounPhraseStructure();
         w.Out.resultText = w.In.text;
         return answer;
     });
@@ -98,7 +100,7 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
     view->OfferConstituentToPhraseRule(u"");
     EXPECT_TRUE(m_script.MessageTexts().empty());
 
-    // Yes, then Cancel in the editor: the rule stays as it was.
+    // Yes, then Cancel in the editor: the rule keeps the constituent.
     answer = IDCANCEL;
     m_script.AnswerMessageBox(IDYES);
     view->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
@@ -107,19 +109,23 @@ TEST_F(RulePromptsTest, ANewConstituentIsOfferedToTheFirstPhraseStructureRule)
                   editor.Calls[0].rule, editor.Calls[0].mode}),
               std::vector<int>({8, 101, 1, 1, 1}));
     EXPECT_EQ(editor.Calls[0].text, u"2||  Possessor%3,11^" + original);
-    EXPECT_EQ(NounPhraseStructure(), original);
-
-    // Yes and OK: the constituent goes in front.
-    answer = IDOK;
-    m_script.AnswerMessageBox(IDYES);
-    view->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
+    EXPECT_EQ(storedWhenOpened, u"2||  Possessor%3,11^" + original);
     EXPECT_EQ(NounPhraseStructure(), u"2||  Possessor%3,11^" + original);
-    EXPECT_EQ(edited(), 2);
+
+    // Yes and OK: the same; a verb is a constituent now, so a second
+    // notice for verbs asks nothing.
+    answer = IDOK;
+    m_script.ClearMessages();
+    view->OfferConstituentToPhraseRule(u"verbs~!~101~!~Possessor");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    EXPECT_EQ(edited(), 1);
 
     // Without a name: code, "||  ^".
     m_script.AnswerMessageBox(IDYES);
     view->OfferConstituentToPhraseRule(u"Adverbs~!~101~!~");
+    EXPECT_EQ(storedWhenOpened, u"4||  ^2||  Possessor%3,11^" + original);
     EXPECT_EQ(NounPhraseStructure(), u"4||  ^2||  Possessor%3,11^" + original);
+    EXPECT_EQ(edited(), 2);
 
     // A phrase number of no named phrase is asked about with an empty name.
     ASSERT_TRUE(m_doc->AddRuleGroup(8, 106, u"Other Order", TRUE));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/views/Development/SetupFixture.h"
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 
 namespace {
 namespace ZARN_UNITY_ID {

@@ -2,7 +2,7 @@
 // read it: view digits before "#", font sizes after it.
 #include <gtest/gtest.h>
 
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 
 namespace {
 namespace ZARN_UNITY_ID {

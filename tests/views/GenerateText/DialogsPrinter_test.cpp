@@ -237,7 +237,10 @@ TEST_F(PrinterDlgTest, OtherLanguagesAreTheOtherProjectsOfTheProgramFolder)
             EXPECT_EQ(Text(d, IDC_PD_BLANK_LINE), u"Insert a blank line between texts");
             CTestScript::Click(d, IDCANCEL);
         },
-        [](CPrinterDlg& d) { d.TextType = VideoSubtitles; });
+        [](CPrinterDlg& d) {
+            d.TextType = VideoSubtitles;
+            d.StartBook = d.EndBook = 1;
+        });
 }
 
 TEST_F(PrinterDlgTest, OkChecksTheChoicesAndHandsBackTheEnglishAudienceByNumber)

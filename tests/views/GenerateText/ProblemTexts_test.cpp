@@ -48,10 +48,12 @@ protected:
         CTestScript::Click(*view, IDC_TV_EXPORT_IMPORT);
     }
     // Imports a file holding `line` (UTF-16LE, no byte-order mark).
-    void Import(CTranslationView* view, const std::u16string& line)
+    void Import(CTranslationView* view, const std::u16string& line) { ImportBytes(view, Utf16Bytes(line)); }
+    // Imports a file holding these bytes.
+    void ImportBytes(CTranslationView* view, const std::string& bytes)
     {
         const CString path = m_folder.Path() + u"/Imported.txt";
-        std::ofstream(path.ToUtf8(), std::ios::binary) << Utf16Bytes(line);
+        std::ofstream(path.ToUtf8(), std::ios::binary) << bytes;
         ChooseOption(1);
         m_script.AnswerFileDialog(path);
         CTestScript::Click(*view, IDC_TV_EXPORT_IMPORT);
@@ -127,6 +129,36 @@ TEST_F(ProblemTextsTest, ImportReplacesTheProblemTexts)
     EXPECT_EQ(m_script.MessageTexts(),
         std::vector<CString>{u"The imported references could not all be saved in your 'Problem Texts', so none "
                              u"were imported.  Please import fewer references at a time."});
+}
+
+// A file of references saved by an editor is read as any outside text: UTF-8
+// with or without a mark, UTF-16 with a mark, any line end.
+TEST_F(ProblemTextsTest, ImportReadsTheFileInAnyOfItsEncodings)
+{
+    CTranslationView* view = OpenOnBible();
+    const CString imported = u"4^8^1^1^8^1^1^1^1^1|4^8^1^3^8^1^3^2^1^2|";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", "4:8:1:1:1,4:8:1:3:2,\r\n"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" "4:8:1:1:1,4:8:1:3:2,\n"},
+        {"UTF-8, a lone CR, a second line", "4:8:1:1:1,4:8:1:3:2,\r4:8:1:4:1,"},
+        {"UTF-16 with a mark", "\xFF\xFE" + Utf16Bytes(u"4:8:1:1:1,4:8:1:3:2,\r\n")},
+        {"UTF-16 without an end", Utf16Bytes(u"4:8:1:1:1,4:8:1:3:2,")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc->SetPassageList(u"4^8^1^5^8^1^5^1^1^1|", 2);
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDNO);
+        ImportBytes(view, c.bytes);
+        EXPECT_EQ(m_doc->GetPassageList(2), imported);
+        EXPECT_EQ(m_script.MessageTexts(),
+            std::vector<CString>{u"The imported references have been saved in your 'Problem Texts'.  Do you want to "
+                                 u"generate these verses now?"});
+    }
 }
 
 // A file holding anything but references is refused, naming what it holds,

@@ -27,7 +27,8 @@ TEST_F(LexicalRulesOtherLanguage, OffersEveryOtherProjectButNotTheSystemsDatabas
     // database's word in it, nor a new project stopped before it took its
     // name.
     for (const char* name : {"Tagalog.mdb", "BibleStudy.mdb", "Old Ontology Notes.mdb", "GrammarIntroduction.mdb",
-             "VideoSubtitles.mdb", "GreekNT.mdb", "HebrewOT.mdb", "MissionsDocuments.mdb", ".Kala.mdb", "Kope.mdb"})
+             "VideoSubtitles.mdb", "GreekNT.mdb", "HebrewOT.mdb", "MissionsDocuments.mdb", ".Kala.mdb", "Kope.mdb",
+             "GrammarIntroNotes.mdb"})
         AddProject(name);
     OpenDialog(5);
     EXPECT_EQ(Entries(), (std::vector<CString>{u"Kope", u"Tagalog"}));
@@ -46,6 +47,7 @@ TEST_F(LexicalRulesOtherLanguage, OffersEveryOtherProjectButNotTheSystemsDatabas
     for (const Case& c : {Case{u"Tagalog.mdb", TRUE}, Case{u"English.mdb", FALSE}, Case{u"english.mdb", FALSE},
              Case{u"Bible.mdb", FALSE}, Case{u"Bible - DuvuZuzodiv.mdb", FALSE}, Case{u"MyBible.mdb", FALSE},
              Case{u".Kala.mdb", FALSE}, Case{u"GreekGrammarIntroduction.mdb", FALSE},
+             Case{u"GrammarIntroNotes.mdb", FALSE}, Case{u"MyGrammarIntro.mdb", FALSE},
              Case{u"Sample.mdb", FALSE}, Case{u"Ontology.mdb", FALSE}, Case{u"CommunityDevelopmentTexts.mdb", FALSE},
              Case{u"Notes.txt", FALSE}})
         EXPECT_EQ(CLexicalRulesDlg::IsOtherProjectFile(c.file, u"English"), c.offered) << CString(c.file).ToUtf8();

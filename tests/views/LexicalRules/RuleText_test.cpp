@@ -68,7 +68,7 @@ TEST_F(LexicalRulesEditingTest, NewConstituentAlreadyInTheRuleOrWithoutPhraseAsk
     EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), kNounPhraseRule);
 }
 
-TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
+TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenBeforeTheEditorOpens)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(6);
     const CString question = u"You've just entered a new constituent into Noun Phrases called 'Possessor'.  Do you "
@@ -80,7 +80,9 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
     EXPECT_TRUE(m_script.Messages().empty());
 
     INT_PTR editorAnswer = IDCANCEL;
+    CString storedWhenOpened;
     CScriptedOpener editor(OpenerWindow::PhraseStructureRule, [&](COpenedWindow& w, CWnd*) {
+        storedWhenOpened = PhraseStructureRule(101, kNounPhraseGroup);
         w.Out.resultText = w.In.text;
         return editorAnswer;
     });
@@ -92,7 +94,8 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
     EXPECT_EQ(editorRuns(), 0);
 
-    // Yes, then Cancel in the editor: the rule stays as it was.
+    // Yes: the constituent is written into the rule, then the editor opens
+    // on it; Cancel there keeps it.
     m_script.AnswerMessageBox(IDYES);
     dlg.OfferPhraseStructureRuleEdit(text);
     ASSERT_EQ(editorRuns(), 1);
@@ -103,12 +106,7 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
     EXPECT_EQ(seen.rule, 1);
     EXPECT_EQ(seen.mode, 1);
     EXPECT_EQ(seen.text, u"#Possessor||  Owner%3,L7^" + kNounPhraseRule);
-    EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), kNounPhraseRule);
-
-    // Yes and OK: the constituent stands first in the rule.
-    editorAnswer = IDOK;
-    m_script.AnswerMessageBox(IDYES);
-    dlg.OfferPhraseStructureRuleEdit(text);
+    EXPECT_EQ(storedWhenOpened, u"#Possessor||  Owner%3,L7^" + kNounPhraseRule);
     EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), u"#Possessor||  Owner%3,L7^" + kNounPhraseRule);
 
     // Now it is there, it is not offered again.
@@ -117,7 +115,7 @@ TEST_F(LexicalRulesEditingTest, NewConstituentIsWrittenOnlyWhenTheEditorKeepsIt)
     EXPECT_TRUE(m_script.Messages().empty());
 }
 
-TEST_F(LexicalRulesEditingTest, NewCategoryConstituentShowsItsNameAndCancelWritesNothing)
+TEST_F(LexicalRulesEditingTest, NewCategoryConstituentShowsItsNameAndIsWrittenBeforeTheEditorOpens)
 {
     CLexicalRulesDlg& dlg = OpenEmpty(6);
     CScriptedOpener editor(OpenerWindow::PhraseStructureRule, IDCANCEL);
@@ -127,7 +125,7 @@ TEST_F(LexicalRulesEditingTest, NewCategoryConstituentShowsItsNameAndCancelWrite
               (std::vector<CString>{u"You've just entered a new constituent into Noun Phrases called 'pronoun'.  Do "
                                     u"you want to edit your first Noun Phrase phrase structure rule?"}));
     EXPECT_EQ(editor.Calls.size(), 1u);
-    EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), kNounPhraseRule);
+    EXPECT_EQ(PhraseStructureRule(101, kNounPhraseGroup), u"7||  ^" + kNounPhraseRule);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -404,7 +404,7 @@ TEST_F(TargetViewTest, WithoutAnAlphabetAStemTypedAgainGoesLastWithoutAQuestion)
         "5=severe shortage of food\n" + std::to_string(before + 1) + "=  hunger\n");
 }
 
-TEST_F(TargetViewTest, ANewConstituentIsWrittenIntoTheRuleOnlyWhenItsEditorEndsWithOk)
+TEST_F(TargetViewTest, ANewConstituentIsWrittenIntoTheRuleBeforeItsEditorOpens)
 {
     CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
     ASSERT_NE(view, nullptr);
@@ -420,13 +420,14 @@ TEST_F(TargetViewTest, ANewConstituentIsWrittenIntoTheRuleOnlyWhenItsEditorEndsW
     m_script.AnswerMessageBox(IDYES);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TG_NEW, BN_CLICKED), 0);
     ASSERT_EQ(editor.Calls.size(), 1u);
-    // The editor was handed the rule with the constituent in front.
+    // The editor was handed the rule with the constituent in front, stored
+    // so before it opened; Cancel there leaves it stored.
     EXPECT_EQ(editor.Calls[0].text, u"&NBigDog||  big dog %3,L10^" + before);
     CString rule;
     ASSERT_GE(Reloaded()->LoadPhraseStructureRule(101, u"Noun Phrase Order", 1, name, features, rule, input, comment,
                   fonts, status, nameFonts, topics, 1, CString()),
         0);
-    EXPECT_EQ(rule, before);
+    EXPECT_EQ(rule, u"&NBigDog||  big dog %3,L10^" + before);
 }
 
 TEST_F(TargetViewTest, AStemWithANewConstituentOffersItToTheFirstNounPhraseRule)

@@ -177,6 +177,31 @@ TEST_F(AnalysisViewTest, MenuCommandShowsTheVerseAndArrowsWalkThePassage)
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
+TEST_F(AnalysisViewTest, AVerseOfOneTokenIsShownWithoutBoundaryColours)
+{
+    CUtilitiesView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // A verse whose whole analysis is one clause opening, or one phrase
+    // opening: laid out and shown as it is, nothing said at the layout.
+    for (const char16_t* record : {u"~\\wd ~\\tg c-IDp00NNNNNNNNNNNNN.............~\\lu {~|",
+                                   u"~\\wd ~\\tg c-pDp00NN~\\lu [~|"}) {
+        SCOPED_TRACE(CString(record).ToUtf8());
+        ASSERT_TRUE(m_doc->SaveAnalyzedVerse(kRuth, 1, 2, kEnglishBible, record, FALSE));
+        m_script.OnDialogOnce<CReferenceDlg>([](CReferenceDlg& dlg) {
+            dlg.Verse = 2;
+            dlg.EndDialog(IDOK);
+        });
+        CTestScript::Click(*view, IDC_PA_REFERENCE);
+        EXPECT_EQ(view->ReferenceText, CString(u"Ruth 1:2"));
+        ASSERT_EQ(view->WordCount, 1);
+        EXPECT_EQ(m_doc->TraceWordColors[0], 0);
+        ExpectRowsAsLaidOut(*view);
+        view->LayOutVerse(view->WordCount);
+        EXPECT_EQ(m_doc->TraceWordColors[0], 0);
+    }
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
 TEST_F(AnalysisViewTest, SingleSentenceShowsThePartAndColoursTheProposition)
 {
     CUtilitiesView* view = OpenView();

@@ -232,13 +232,12 @@ TEST_F(EditClicksTest, AHalfMadeBracketIsForgottenWithTheVerse)
     EXPECT_EQ(Stored(2), second);
 }
 
-// A verse whose every token was deleted is saved only when the person says
-// the stored analysis may go.
-TEST_F(EditClicksTest, SavingAVerseWithEveryTokenDeletedAsksBeforeTheStoredAnalysisGoes)
+// A verse whose every token was deleted is stored as the empty text once the
+// person has said to save the edited verse; nothing more is asked.
+TEST_F(EditClicksTest, AVerseWithEveryTokenDeletedIsSavedEmptyAfterTheEditedVerseQuestion)
 {
     ASSERT_NE(Open(), nullptr);
-    const CString before = Stored(1);
-    ASSERT_FALSE(before.IsEmpty());
+    ASSERT_FALSE(Stored(1).IsEmpty());
     SetWords(3);
     CTestScript::Click(*m_view, IDC_PA_DELETE_WORDS);
     ClickToken(0, true);
@@ -246,22 +245,14 @@ TEST_F(EditClicksTest, SavingAVerseWithEveryTokenDeletedAsksBeforeTheStoredAnaly
     ClickToken(2, true);
     ASSERT_EQ(m_view->WordCount, 0);
     ASSERT_TRUE(m_view->VerseEdited);
-    const CString question = u"Every constituent of this verse has been removed.  Saving it will erase the analysis "
-                             u"stored for Ruth 1:1.  Do you want to save the empty analysis?";
+    const CString question = u"You edited this verse.  Do you want to save it?";
     m_script.ClearMessages();
-    m_script.AnswerMessageBox(question, IDNO);
-    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
-    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
-    EXPECT_EQ(Stored(1), before);
-    EXPECT_TRUE(m_view->VerseEdited);
     m_script.AnswerMessageBox(question, IDYES);
-    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+    CTestScript::Click(*m_view, IDC_PA_NEXT);
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{question});
     EXPECT_EQ(Stored(1), CString());
     EXPECT_FALSE(m_view->VerseEdited);
-    // Nothing stored is nothing to ask about.
-    m_script.ClearMessages();
-    CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
-    EXPECT_TRUE(m_script.MessageTexts().empty()) << ::testing::PrintToString(m_script.MessageTexts());
+    EXPECT_EQ(m_view->CurrentVerse, 2);
 }
 
 TEST_F(EditClicksTest, CopiedWordsPasteAgainAndAgainAndOutsideAtTheStart)

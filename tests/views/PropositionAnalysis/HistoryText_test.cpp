@@ -177,7 +177,7 @@ TEST_F(HistoryTextTest, AConceptPanelShowsTheOntologyThetaGridAndSenses)
     d.SetSourceConceptField(2, verb, 3, u"grammar: intransitive");
     EXPECT_NE(m_view->BuildConceptInfoText(1, 2, verb, FALSE).Find(u"\r\n<GKB> Note: Grammar: <> intransitive"), -1);
 
-    const CString shown = m_view->FormatArgumentStructureLine(u"1,40,1,1|(NPA|John|)|(VP|went|)|[P|]~John went.");
+    const CString shown = m_view->FormatArgumentStructureLine(u"1,4,1,1|(NPA|John|)|(VP|went|)|[P|]~John went.");
     EXPECT_NE(shown.Find(u"  ( NP-<GKB>Agent<> <GKO>John<> ) ( VP <GKO>went<> ) [ Prop-<GKB>Patient<> ]   'John went.'"), -1)
         << shown.ToUtf8();
 }

@@ -207,8 +207,8 @@ TEST_F(XmlImportTest, ANounListIndexLongerThanItsPlaceIsRefusedAndSaveStoresNoth
 // Save after an import that was refused or left a clause open stores
 // nothing new: a file of too many constituents and one whose concept or
 // value holds a separator of the stored record are refused by line, the
-// shown verse stays; a lone clause opening is shown as any open clause is,
-// and the save refuses it.
+// shown verse stays; a lone clause opening is shown uncoloured, and the save
+// refuses it.
 TEST_F(XmlImportTest, AfterARefusedOrUnclosedImportSaveLeavesTheStoredVerse)
 {
     const std::string database = (m_folder.Path() + u"/" + m_doc->EnglishBibleDatabaseName).ToUtf8();
@@ -233,8 +233,7 @@ TEST_F(XmlImportTest, AfterARefusedOrUnclosedImportSaveLeavesTheStoredVerse)
         {"<CL>\n<N>\n<features>\n<name>noun list index</name>\n<value>|</value>\n</features>\n</CL>\n",
          {holds(5, u"|")}, {}},
         // Last: the lone opening stays shown.
-        {"<CL>\n", {u"Error:  Couldn't find the end of this clause."},
-         {u"Couldn't find the end of this clause highlighted in red."}},
+        {"<CL>\n", {}, {u"Couldn't find the end of this clause highlighted in red."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.substr(0, 40));

@@ -376,7 +376,10 @@ TEST_F(SourceAndTargetInfoTest, AnArgumentExampleShowsItsReferenceBracketsAndWor
     EXPECT_EQ(view->FormatArgumentExample(u"1,1,2,3|(NPA|man|)|(VP|saw|)|[P|]~the man saw"),
         reference + u"  ( NP-<GKB>" + agent + u"<> <GKO>man<> ) ( VP <GKO>saw<> ) [ Prop-<GKB>Patient<> ] \r\n\t\t"
                     u"  'the man saw'");
-    // Without "~" the second line is two TABs only; a reference without numbers reads as zeros.
+    // Without "~" the second line is two TABs only; a reference without
+    // numbers reads as zeros, whose book is said to be invalid.
+    m_script.AnswerMessageBox(
+        u"Tried to retrieve the book name, but SourceText=0, Book=0.  One of these values is invalid.", IDOK);
     EXPECT_EQ(view->FormatArgumentExample(u"x|(aP|)"),
         CReferenceUtils::FormatReference(0, 0, 0, 0, m_doc.get()) + u"  ( AdvP ) \r\n\t\t");
 }

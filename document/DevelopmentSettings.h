@@ -1,8 +1,8 @@
 #pragma once
-// The development view's settings strings. DevelopmentSetup is nine view
-// digits, "#", then eleven font sizes each followed by "^". A check-box
-// digit is set only when it is "1" (the view, the document and the setup
-// sheet's pages read it alike); a missing or non-digit position reads "0".
+// The project's DevelopmentSetup string: nine view digits, "#", then eleven
+// font sizes each followed by "^". Every reader of it reads it here. A
+// check-box digit is set only when it is "1"; a missing or non-digit
+// position reads "0".
 #include <array>
 
 #include "platform/afx.h"

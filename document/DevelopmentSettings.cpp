@@ -1,4 +1,4 @@
-#include "views/Development/DevelopmentSettings.h"
+#include "document/DevelopmentSettings.h"
 
 namespace DevelopmentSettings {
 

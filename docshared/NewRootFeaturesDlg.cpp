@@ -636,10 +636,8 @@ void CNewRootFeaturesDlg::OnGridClick(short, long row, long column, long, long*)
         EditForm(column);
 }
 
-void CNewRootFeaturesDlg::OnGridButtonDown(short button, long row, long column, long, long*)
+void CNewRootFeaturesDlg::OnGridButtonDown(short, long row, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (Mode != 1 && row == 0 && column >= 0 && Document)
         EditForm(column);
 }

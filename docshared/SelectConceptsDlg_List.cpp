@@ -127,10 +127,8 @@ void CSelectConceptsDlg::OnGrid1587Event50(short, long row, long, long, long*) {
 
 void CSelectConceptsDlg::OnGrid1022Event50(short, long row, long, long, long*) { ToggleListRow(SelectedGrid, 1, row); }
 
-void CSelectConceptsDlg::OnGrid1587Event53(short button, long row, long, long, long*)
+void CSelectConceptsDlg::OnGrid1587Event53(short, long row, long, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (row < 0 || row >= ConceptGrid.GetRows().GetCount() || !Document)
         return;
     CWaitCursor wait;

@@ -199,11 +199,9 @@ void CSemanticDomainNamesDlg::AddListEntry()
     FillDomainOrTopicList();
 }
 
-void CSemanticDomainNamesDlg::OnCellMouseDownGrid1661(short button, long row, long column, long /*shift*/,
+void CSemanticDomainNamesDlg::OnCellMouseDownGrid1661(short, long row, long column, long /*shift*/,
                                                       long* /*cancel*/)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (Mode == 10) {
         // A concept's own comment, stored at once.
         if (row < 0 || column < 1 || !Document || !EditConceptComment)

@@ -260,10 +260,8 @@ void CSortingDlg::OnGridDrawCell(short part, long row, long column, long* handle
     *handled = 1;
 }
 
-void CSortingDlg::OnGridMouseDown(short button, long row, long column, long /*shift*/, long* /*cancel*/)
+void CSortingDlg::OnGridMouseDown(short, long row, long column, long /*shift*/, long* /*cancel*/)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (row >= 0)
         EditCell(row, column);
 }

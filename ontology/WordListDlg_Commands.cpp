@@ -160,12 +160,10 @@ void CWordListDlg::OnRegenerate()
         VerseRegenerated = TRUE;
 }
 
-// The grid raises this for the right button only (a left click chooses rows
-// and picks words).
-void CWordListDlg::OnCellMouseDown(short button, long row, long, long, long*)
+// The grid raises this for every button but the left one (a left click
+// chooses rows and picks words).
+void CWordListDlg::OnCellMouseDown(short, long row, long, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (Mode != 2 || row < 0)
         return;
     OpenerInputs in;

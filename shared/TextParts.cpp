@@ -144,11 +144,10 @@ CString WrapInformationColumns(CString text)
         else if (text.Mid(p, 2) == u"<>")
             c -= 2;
         if (c > 120 && c < 125 && text[p] == u' ') {
-            // The blank stays and begins the continuation after two more.
+            // The blank stays and begins the continuation after two more;
+            // the count starts again at the break and runs on over them.
             text.Insert(p, brk);
-            p += brk.GetLength() + 1;
-            c = 3;
-            continue;
+            c = 0;
         }
         if (c > 125) {
             // Only a blank after the line's first visible character may take the
@@ -168,9 +167,8 @@ CString WrapInformationColumns(CString text)
                     blank = q;
             if (blank >= 0) {
                 text.Insert(blank, brk);
-                p = blank + brk.GetLength();
+                p = blank;
                 c = 0;
-                continue;
             }
         }
         ++p;

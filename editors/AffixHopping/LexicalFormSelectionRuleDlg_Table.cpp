@@ -203,10 +203,8 @@ void CLexicalFormSelectionRuleDlg::OnTableGridDrawCell(short part, long row, lon
     TableGrid.ReleaseDC(dc);
 }
 
-void CLexicalFormSelectionRuleDlg::OnTableGridMouseDown(short button, long row, long column, long, long*)
+void CLexicalFormSelectionRuleDlg::OnTableGridMouseDown(short, long row, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (IsReadOnly() || row < 0 || column < 0 || row >= Table.RowCount() || column >= Table.ColumnCount())
         return;
     CNewWordDlg prompt(this);

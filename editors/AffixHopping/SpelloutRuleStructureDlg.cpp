@@ -744,10 +744,8 @@ void CSpelloutRuleStructureDlg::OnStructureGridMouseMove(short, short, long x, l
     }
 }
 
-void CSpelloutRuleStructureDlg::OnStructureGridCellMouseDown(short button, long, long column, long, long*)
+void CSpelloutRuleStructureDlg::OnStructureGridCellMouseDown(short, long, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (column < 0 || column >= Constituents.Count() || !Document)
         return;
     const ConstituentPosition& p = Constituents.At(static_cast<int>(column));

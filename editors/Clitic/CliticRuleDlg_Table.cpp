@@ -317,10 +317,8 @@ void CCliticRuleDlg::OnMoveRow()
 
 // ---- Cell comments --------------------------------------------------------------
 
-void CCliticRuleDlg::OnTableGridMouseDown(short button, long row, long column, long, long*)
+void CCliticRuleDlg::OnTableGridMouseDown(short, long row, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (row < 0 || column < 0 || row >= Table.RowCount() || column >= Table.ColumnCount())
         return;
     if (m_cellCommentShown)

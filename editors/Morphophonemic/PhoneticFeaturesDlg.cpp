@@ -560,10 +560,8 @@ void CPhoneticFeaturesDlg::EditCapital(long row)
     Invalidate();
 }
 
-void CPhoneticFeaturesDlg::OnCellMouseDownGrid1337(short button, long row, long column, long x, long* y)
+void CPhoneticFeaturesDlg::OnCellMouseDownGrid1337(short, long row, long column, long x, long* y)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     (void)x;
     (void)y;
     if (!Document)

@@ -1154,11 +1154,9 @@ void CPhraseStructureRuleDlg::LoadCooccurrences()
         AfxMessageBox(u"This rule has more than 5000 recorded cooccurrences; only the first 5000 are shown.");
 }
 
-void CPhraseStructureRuleDlg::OnCellMouseDownCooccurrenceGrid(short button, long row, long, long, long*)
+void CPhraseStructureRuleDlg::OnCellMouseDownCooccurrenceGrid(short, long row, long, long, long*)
 {
     HideInfoPopup();
-    if (button == 4)
-        return;  // a middle press is no right click
     CDataGrid* grid = CooccurrenceGrid.GetGrid();
     if (!grid || !Document || row < 0 || grid->GetCellValue(row, 0).IsEmpty())
         return;

@@ -115,6 +115,9 @@ struct SpelloutLayerComment {
     CString Text, Runs;
     static SpelloutLayerComment Parse(const CString& stored);
     CString Stored() const { return Text + u"~$~" + Runs; }
+    // The comment box's text: the stored text after two blanks, unless it
+    // begins with them (rows stored without them count them in their runs).
+    CString ShownText() const { return Text.Left(2) == u"  " ? Text : u"  " + Text; }
 };
 
 // A morpheme cell or affix "ab (cd)": the morpheme proper (before the first

@@ -23,11 +23,6 @@ RuleEditorFrame::Kind FrameKind(int editorMode)
         .clitic = false};
 }
 
-CString WithTwoBlanks(const CString& text)
-{
-    return text.Left(2) == u"  " ? text : u"  " + text;
-}
-
 // The word of a list item: after the number and ". " of a numbered item,
 // after the one leading blank of a User Defined trigger list's item.
 CString ShownItemWord(const CString& item)
@@ -898,7 +893,7 @@ void CSpelloutRuleDlg::InitLayers()
     if (layers.empty())
         return;
     const SpelloutLayerComment first = SpelloutLayerComment::Parse(layers[0].Comment);
-    CurrentComment = WithTwoBlanks(first.Text);
+    CurrentComment = first.ShownText();
     if (layers[0].Comment.Find(u"~$~") >= 0)
         CommentFonts = FontRuns(first.Runs);
     CommentBox.SetTextEx(CurrentComment, 1200, ST_DEFAULT);

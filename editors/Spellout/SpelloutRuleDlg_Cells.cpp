@@ -520,8 +520,6 @@ int CSpelloutRuleDlg::TranslationColumn() const
 
 void CSpelloutRuleDlg::OnCellMouseDownGrid1305(short button, long row, long column, long shift, long* cancel)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (RuleKind != PhraseBuilder)
         return;
     if (row < 0 && column >= 0)

@@ -11,8 +11,16 @@
 
 namespace {
 
-// A Phrase Builder rule's window: as wide as a 1024-pixel screen allows.
-constexpr int PhraseBuilderWidth = 1000;
+// A Phrase Builder rule's window is 1110 pixels wide; on a screen too narrow
+// for that it takes the screen's width (less a margin for the frame), and
+// its grid and comment end that much sooner, so that nothing is pushed over
+// another control.
+int PhraseBuilderWidth()
+{
+    int width = 0, height = 0;
+    AfxGetMonitorSize(width, height);
+    return std::min(1110, width - 24);
+}
 
 const int MorphemeControls[] = {IDC_SR_MORPHEME_TYPE, IDC_SR_MORPHEME_TYPE_LABEL, IDC_SR_AFFIX_GROUP,
     IDC_SR_STEM_GROUP, IDC_SR_CURRENT_AFFIX_LABEL, IDC_SR_CURRENT_STEM_LABEL, IDC_SR_NEW_STEM_LABEL,
@@ -154,6 +162,7 @@ void CSpelloutRuleDlg::PlaceLayerControls(int kind)
         showAt(IDC_SR_LAYER_LABEL, 10, 119, 50, 15);
         showAt(IDC_SR_PB_COUNTER, 63, 117, 40, 22);
         showAt(IDC_SR_PB_SPIN, 105, 115, 22, 25);
+        // 64 wide, not 60: "Layer Name:" needs it in the dialog face.
         showAt(IDC_SR_LAYER_NAME_LABEL, 130, 119, 64, 15);
         showAt(IDC_SR_LAYER_NAME, 195, 115, 250, 25);
         showAt(IDC_SR_ADD_ROW, 5, 143, 90, 25);
@@ -176,10 +185,9 @@ void CSpelloutRuleDlg::PlaceLayerControls(int kind)
         showAt(IDC_SR_SET_FEATURE_VALUE, 610, 45, 130, 30);
         showAt(IDC_SR_OUTPUT_FEATURE, 610, 77, 205, 22);
         showAt(IDC_SR_FEATURE_SET, 745, 50, 70, 22);
-        // The grid and the comment end where the window does, within the screen.
-        Place(IDC_SR_PHRASE_BUILDER_GRID, 100, 143, PhraseBuilderWidth - 110, 255);
+        Place(IDC_SR_PHRASE_BUILDER_GRID, 100, 143, PhraseBuilderWidth() - 125, 255);
         Place(IDC_RULE_COMMENT_LABEL, 8, 400, 55, 14);
-        Place(IDC_RULE_COMMENT, 5, 414, PhraseBuilderWidth - 15, 90);
+        Place(IDC_RULE_COMMENT, 5, 414, PhraseBuilderWidth() - 30, 90);
         break;
     default:
         // Suppletive Forms: a layer per trigger word; lexical rules have no
@@ -417,7 +425,7 @@ void CSpelloutRuleDlg::LayoutPhraseBuilderRule()
     // controls follow it.
     Enable(IDC_SR_OUTPUT_FEATURE, RuleOutputChoice == 1);
     Enable(IDC_SR_FEATURE_SET, RuleOutputChoice == 1);
-    SetKindWindowExtent(100, 100 + PhraseBuilderWidth);
+    SetKindWindowExtent(100, 100 + PhraseBuilderWidth());
     if (Document)
         Document->CurrentHelpTopic = 153;
 }
@@ -933,10 +941,16 @@ CString CSpelloutRuleDlg::SaveShownLayer(int kind, BOOL nameMessage)
     const int current = CurrentLayerOf(kind);
     if (current >= 0 && current < static_cast<int>(layers.size())) {
         layers[current].Layer = text;
-        // The box's two leading blanks are the box's, not the layer's: they
-        // come back when the layer is shown (its runs count them).
-        const CString text = CurrentComment.Left(2) == u"  " ? CurrentComment.Mid(2) : CurrentComment;
-        layers[current].Comment = SpelloutLayerComment{text, CommentFonts.Text()}.Stored();
+        // The box's text as it stands, its two leading blanks too: its runs
+        // count them. A comment left as it was shown keeps its stored form
+        // (older rows hold the text without the blanks, their runs counting
+        // them all the same).
+        const CString& stored = layers[current].Comment;
+        const SpelloutLayerComment before = SpelloutLayerComment::Parse(stored);
+        const BOOL unchanged = stored.Find(u"~$~") >= 0 && CurrentComment == before.ShownText()
+            && CommentFonts.Text() == FontRuns(before.Runs).Text();
+        if (!unchanged)
+            layers[current].Comment = SpelloutLayerComment{CurrentComment, CommentFonts.Text()}.Stored();
     }
     m_shown[kind - Table] = layer;
     return text;
@@ -1170,7 +1184,7 @@ void CSpelloutRuleDlg::ShowLayerComment(int kind)
                                              : SpelloutLayerComment{};
     // A comment stored without "~$~" shows its text rather than two blanks:
     // the next save would otherwise write it back empty and lose it.
-    CurrentComment = comment.Text.Left(2) == u"  " ? comment.Text : u"  " + comment.Text;
+    CurrentComment = comment.ShownText();
     CommentFonts = FontRuns(comment.Runs);
     // With its target-font runs: the next save reads them back from the box.
     ShowCurrentComment();

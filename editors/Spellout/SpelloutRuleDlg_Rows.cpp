@@ -902,10 +902,8 @@ void CSpelloutRuleDlg::ShowReferencesOfKind()
 
 // ---- Cell comments ---------------------------------------------------------------------
 
-void CSpelloutRuleDlg::OnCellMouseDownGrid1304(short button, long row, long column, long, long*)
+void CSpelloutRuleDlg::OnCellMouseDownGrid1304(short, long row, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     const SpelloutLayer& shown = m_shown[0];
     if (RuleKind != Table || row < 0 || column < 0 || row >= shown.RowCount() || column >= shown.ColumnCount())
         return;

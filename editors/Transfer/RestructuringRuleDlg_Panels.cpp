@@ -528,18 +528,14 @@ void CRestructuringRuleDlg::OnMouseMove(UINT flags, CPoint point)
     RuleEditorFrame::OnMouseMove(flags, point);
 }
 
-void CRestructuringRuleDlg::OnCellRightClickInputGrid(short button, long, long column, long, long*)
+void CRestructuringRuleDlg::OnCellRightClickInputGrid(short, long, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (column >= 0 && column < InputCount)
         ShowWordList(InputFeatures[static_cast<size_t>(column)], InputSourceWords[static_cast<size_t>(column)]);
 }
 
-void CRestructuringRuleDlg::OnCellRightClickOutputGrid(short button, long, long column, long, long*)
+void CRestructuringRuleDlg::OnCellRightClickOutputGrid(short, long, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (column >= 0 && column < OutputCount)
         ShowWordList(OutputFeatures[static_cast<size_t>(column)], OutputSourceWords[static_cast<size_t>(column)]);
 }

@@ -180,10 +180,8 @@ void CGrammarBuilderComplxConDlg::OnCellChangedGrid1716(long row, long column)
 // A press of any button on a row opens its rule; the grid gives the left
 // button's press as a click (event 50), which the status and Grammar Spy
 // cells keep for turning.
-void CGrammarBuilderComplxConDlg::OnCellMouseDownGrid1716(short button, long row, long, long, long*)
+void CGrammarBuilderComplxConDlg::OnCellMouseDownGrid1716(short, long row, long, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     const int conceptIndex = RowConcept(row);
     if (conceptIndex < 0)
         return;

@@ -452,11 +452,9 @@ void CVerbFormsDlg::OnCancel()
 
 // ---- Cells --------------------------------------------------------------------------------
 
-void CVerbFormsDlg::OnGrid1021Event53(short button, long row, long column, long, long*)
+void CVerbFormsDlg::OnGrid1021Event53(short, long row, long column, long, long*)
 {
     HidePopups();
-    if (button == 4)
-        return;  // a middle press is no right click
     if (row == kHeadingRow && column >= kFixedColumns) {
         GenerateForm(static_cast<int>(column) - kFixedColumns);
         return;

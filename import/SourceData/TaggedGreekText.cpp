@@ -99,3 +99,17 @@ std::vector<TaggedGreekVerse> CTaggedGreekText::ReadBook(const CString& bookText
     finish();
     return verses;
 }
+
+CString CTaggedGreekText::ChapterSearchStop(const CString& bookText, int chapter)
+{
+    Text last;
+    for (const Text& raw : SourceDataLines::Split(bookText.str())) {
+        const Text line = SourceDataLines::WithoutLineEnd(raw);
+        if (line.empty())
+            continue;
+        if (IsKind(line, u"rf") && Field(line, 7) > chapter)
+            return CString(line);
+        last = line;
+    }
+    return CString(last);
+}

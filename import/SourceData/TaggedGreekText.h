@@ -16,6 +16,10 @@ class CTaggedGreekText {
 public:
     // Every verse of every chapter the book text holds, in file order.
     static std::vector<TaggedGreekVerse> ReadBook(const CString& bookText);
+    // The line a search from the top of the book for a chapter it lacks
+    // stops at: the first reference line of a later chapter, or the book's
+    // last line. Empty for an empty book.
+    static CString ChapterSearchStop(const CString& bookText, int chapter);
     // A tag rewritten into the category prefix of the feature-label form.
     static CString ConvertTag(const CString& tag);
 };

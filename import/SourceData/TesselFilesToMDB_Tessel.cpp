@@ -39,11 +39,15 @@ void CTesselFilesToMDB::OnConvertTesselFiles()
         int kept = 0;
         WalkBook(book, [&]() {
             // A chapter the tagged file has no word of is named once, as its
-            // first verse comes; its verses are stored as missing.
+            // first verse comes, with the line the search for it stopped at;
+            // its verses are stored as missing.
             if (!hebrew && Verse == 1 && !chapters.count(Chapter)) {
                 CString message;
                 message.Format(u"Chapter %s couldn't be found.", static_cast<LPCTSTR>(CurrentReference));
                 AfxMessageBox(message);
+                const CString stop = CTaggedGreekText::ChapterSearchStop(text, Chapter);
+                if (!stop.IsEmpty())
+                    AfxMessageBox(stop);
             }
             const auto found = verses.find({Chapter, Verse});
             const CString read = found == verses.end() ? CString() : found->second;

@@ -387,6 +387,9 @@ TEST_F(WordFeaturesDlgTest, MarkClicksChooseExcludeAndRefuseEmptyRows)
         Click(d, 1, 0, Qt::RightButton);
         Click(d, 2, 0, Qt::RightButton);
         EXPECT_EQ(d.ReadChoices(), CString(u"!P!D,,"));
+        // The middle button is no right click: it excludes nothing.
+        Click(d, 0, 0, Qt::MiddleButton);
+        EXPECT_EQ(d.ReadChoices(), CString(u"!P!D,,"));
         // A left click on any value of the column removes the exclusions.
         Click(d, 0, 0);
         EXPECT_EQ(d.ReadChoices(), CString(u"S,,"));

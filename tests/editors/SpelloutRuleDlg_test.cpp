@@ -3222,21 +3222,27 @@ TEST_F(SpelloutRuleDlgTest, ALayersMorphemeWithACharacterTheAlphabetLacksIsAsked
               (std::vector<CString>{u"ka (pl\u00f8)", u"wer"}));
 }
 
-// A layer comment's target-font runs are shown with it whenever its layer
-// is shown, so that a walk through the layers stores them as they were.
-TEST_F(SpelloutRuleDlgTest, ALayersCommentKeepsItsTargetFontRunsAcrossAWalkThroughTheLayers)
+// A layer comment is stored as the comment box's text, its two leading
+// blanks too, with the target-font runs of that text. A comment stored
+// without the blanks (its runs counting them all the same) reads as well,
+// and keeps its stored form while it is left as it was.
+TEST_F(SpelloutRuleDlgTest, ALayersCommentIsStoredAsTheBoxsTextWithTheRunsOfThatText)
 {
     OpenWithCommand(0);
     ASSERT_TRUE(m_doc->SetTargetFontName(u"DejaVu Serif", FALSE));
+    // "kata" in the target font in both.
     SpelloutRuleRecord rule = DemoRuleAsTable(u"Regular", {u"General Form@"}, {u"s"},
-                                              {u"first kata~$~9,12", u"second kata~$~10,13"});
+                                              {u"first kata~$~9,12", u"  second kata~$~10,13"});
     rule.Modification = 0;
     const CString comments = rule.TableComments;
     ASSERT_TRUE(rule.Save(*m_doc, 1));
     RunEditor(1, 1, 1, 2, [&](D& d) {
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  first kata"));
+        EXPECT_EQ(d.EncodeRichEditFonts(d.CommentBox), CString(u"9,12"));
         auto& spin = *static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_SR_TABLE_SPIN));
         spin.ClickUp();
         ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"2/2"));
+        EXPECT_EQ(BoxText(d.CommentBox), CString(u"  second kata"));
         EXPECT_EQ(d.EncodeRichEditFonts(d.CommentBox), CString(u"10,13"));
         spin.ClickDown();
         ASSERT_EQ(Text(d, IDC_SR_TABLE_COUNTER), CString(u"1/2"));
@@ -3245,6 +3251,13 @@ TEST_F(SpelloutRuleDlgTest, ALayersCommentKeepsItsTargetFontRunsAcrossAWalkThrou
         CTestScript::Click(d, IDOK);
     });
     EXPECT_EQ(Stored(1, 1, u"Number", 2).TableComments, comments);
+    // A new comment typed in the box: stored as the box shows it.
+    RunEditor(1, 1, 1, 2, [&](D& d) {
+        d.CommentBox.SetTextEx(u"  a note", 1200, ST_DEFAULT);
+        m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { p.EndDialog(IDCANCEL); });
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(Stored(1, 1, u"Number", 2).TableComments, CString(u"  a note~$~~!!~  second kata~$~10,13~!!~"));
 }
 
 // An Add Word Table whose tag becomes a word category shows its cells

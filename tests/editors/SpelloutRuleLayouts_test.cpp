@@ -107,6 +107,54 @@ TEST_F(SpelloutRuleLayoutsTest, EveryKindSetsItsHelpTopicAndWidthInEveryMode)
     }
 }
 
+// On a screen wide enough for it the Phrase Builder window is 1110 pixels
+// wide (210 more than a Table's) and its controls stand where its layout
+// puts them, each caption whole, none covering another. (On a 1024-pixel
+// screen it is 1000 wide, as the test of every kind's width shows.)
+TEST_F(SpelloutRuleLayoutsTest, ThePhraseBuilderLayoutTakesItsWidthAndPlaces)
+{
+    AfxSetMonitorSize(1280, 1024);
+    struct Restore {
+        ~Restore() { AfxSetMonitorSize(1024, 768); }
+    } restore;
+    OpenWithCommand(0);
+    RunEditor(1, 1, 1, 0, [&](D& d) {
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::Table);
+        const int table = WindowWidth(d);
+        CTestScript::Select(d, IDC_SR_RULE_KIND, D::PhraseBuilder);
+        EXPECT_EQ(WindowWidth(d) - table, 1110 - 900);
+        const struct {
+            int id;
+            CRect place;  // left, top, width, height
+        } places[] = {
+            {IDC_SR_LAYER_LABEL, {10, 119, 50, 15}},
+            {IDC_SR_PB_COUNTER, {63, 117, 40, 22}},
+            {IDC_SR_PB_SPIN, {105, 115, 22, 25}},
+            {IDC_SR_LAYER_NAME_LABEL, {130, 119, 64, 15}},  // 60 cuts its caption
+            {IDC_SR_LAYER_NAME, {195, 115, 250, 25}},
+            {IDC_SR_ADD_ROW, {5, 143, 90, 25}},
+            {IDC_SR_BUILD_ROWS, {5, 293, 90, 25}},
+            {IDC_SR_ADD_LAYER, {450, 114, 90, 25}},
+            {IDC_SR_INITIALIZE_LAYER, {735, 114, 90, 25}},
+            {IDC_SR_COPY_LAYER, {830, 114, 90, 25}},
+            {IDC_SR_OUTPUT_GROUP, {600, 10, 225, 100}},
+            {IDC_SR_OUTPUT_FEATURE, {610, 77, 205, 22}},
+            {IDC_SR_FEATURE_SET, {745, 50, 70, 22}},
+            {IDC_SR_PHRASE_BUILDER_GRID, {100, 143, 985, 255}},
+            {IDC_RULE_COMMENT_LABEL, {8, 400, 55, 14}},
+            {IDC_RULE_COMMENT, {5, 414, 1080, 90}},
+        };
+        for (const auto& p : places) {
+            const CRect r = ClientRectOf(d, p.id);
+            EXPECT_EQ(CRect(r.left, r.top, r.Width(), r.Height()), p.place) << p.id;
+        }
+        EXPECT_EQ(LayoutProblems(d, 1280, 1024), std::vector<std::string>{});
+        EXPECT_EQ(CaptionsThatDoNotFit(d), std::vector<std::string>{});
+        Screenshot(d, "layout-phrase-builder-wide");
+        CTestScript::Click(d, IDCANCEL);
+    });
+}
+
 // The morpheme types of a Morphophonemic rule: the captions of the affix
 // button, the headings and the change radios; the affix's cells on the side
 // of the stem where it is attached; the help topic of the type.

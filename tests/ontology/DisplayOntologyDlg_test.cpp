@@ -255,8 +255,15 @@ TEST_F(OntologyCategoryTest, TheSensesCellDescribesTheConceptAndThePopupShowsIt)
     for (int i = 0; i < 30; ++i)
         comment += u"word ";
     const CString wrapped = D::WrapDescription(comment + comment);
-    EXPECT_GT(wrapped.Find(u"\r\n  "), 100);
-    EXPECT_LT(wrapped.Find(u"\r\n  "), 126);
+    // Each line is broken at the first blank past column 120, the count of
+    // a continuation starting at its break: 25 words, then 24, then the rest.
+    const auto words = [](int n) {
+        CString text = u"word";
+        for (int i = 1; i < n; ++i)
+            text += u" word";
+        return text;
+    };
+    EXPECT_EQ(wrapped, words(25) + u"\r\n   " + words(24) + u"\r\n   " + words(11) + u" ");
     // A run that cannot be broken stays whole on the continuation line,
     // and the wrapping ends.
     const CString run = u"word " + CString(u'x', 300);

@@ -82,10 +82,8 @@ void CParagraphAnalysis::OnDrawCellLowerGrid(short part, long row, long column, 
     *drawn = 1;
 }
 
-void CParagraphAnalysis::OnCellMouseDownLowerGrid(short button, long row, long, long, long*)
+void CParagraphAnalysis::OnCellMouseDownLowerGrid(short, long row, long, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     const std::size_t r = static_cast<std::size_t>(row);
     if (!Document || row < 0 || r >= ReferenceRows.size())
         return;

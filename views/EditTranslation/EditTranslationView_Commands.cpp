@@ -244,10 +244,8 @@ void CEditTranslationView::CompareChapterWithWord()
 
 // ---- Selection, verse menu, scrolling -------------------------------------------
 
-void CEditTranslationView::OnCellMouseDownTargetGrid(int n, short button, long row, long column)
+void CEditTranslationView::OnCellMouseDownTargetGrid(int n, short, long row, long column)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     m_nSelectedRow = -1;
     m_nPressedGrid = n;
     CDatatbl& grid = m_gridTarget[n];

@@ -198,10 +198,8 @@ void CTranslationView::TakeEntryAudience(int row)
 
 // In compare mode, with a verse list shown, a mouse-down on a row selects it
 // for the verse commands (the spare last row excluded).
-void CTranslationView::OnMouseDownGrid1246(short button, long row, long column, long, long*)
+void CTranslationView::OnMouseDownGrid1246(short, long row, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     SelectedTargetRow = SelectedSavedRow = -1;
     TargetGrid.SetFocus();
     if (OutputMode != 1 || DifferenceEntries.IsEmpty())
@@ -214,10 +212,8 @@ void CTranslationView::OnMouseDownGrid1246(short button, long row, long column, 
     }
 }
 
-void CTranslationView::OnMouseDownGrid1251(short button, long row, long column, long, long*)
+void CTranslationView::OnMouseDownGrid1251(short, long row, long column, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     SelectedTargetRow = SelectedSavedRow = -1;
     SavedTargetGrid.SetFocus();
     if (OutputMode != 1 || !Document)
@@ -232,10 +228,8 @@ void CTranslationView::OnMouseDownGrid1251(short button, long row, long column, 
     }
 }
 
-void CTranslationView::OnMouseDownGrid1248(short button, long, long, long, long*)
+void CTranslationView::OnMouseDownGrid1248(short, long, long, long, long*)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     SelectedTargetRow = SelectedSavedRow = -1;
     EnglishGrid.SetFocus();
 }

@@ -50,10 +50,8 @@ BOOL CTargetView::EditEntryGloss(int entry)
     return dlg.DoModal() == IDOK && StoreEntryGloss(*m_pDoc, m_category, entry, dlg);
 }
 
-void CTargetView::OnGridEvent53(short button, long row, long column, long /*shift*/, long* /*cancel*/)
+void CTargetView::OnGridEvent53(short, long row, long column, long /*shift*/, long* /*cancel*/)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (column == 0 && row >= 0 && m_category > 8) {
         if (row < m_rowCount)
             RenameMorpheme(static_cast<int>(row));

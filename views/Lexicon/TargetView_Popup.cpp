@@ -21,6 +21,14 @@ CString Shifted(const CString& runs, int offset)
 
 bool Blank(const CString& text) { return text.IsEmpty() || text == u"  "; }
 
+// The sample sentences a stem's pop-up shows: the text before "~!~", none
+// for the stored empty value "  ~!~" or a value without "~!~".
+CString PopupSentences(const CString& stored)
+{
+    const int mark = stored.Find(u"~!~");
+    return stored == u"  ~!~" || mark < 0 ? CString() : stored.Left(mark);
+}
+
 }  // namespace
 
 CString CTargetView::AppendShiftedRuns(const CString& runs, int offset)
@@ -133,11 +141,10 @@ CString CTargetView::PopupTextOf(long row, long column)
                 runs += Shifted(commentRuns, p + 12);
         }
         const CString sentences = m_pDoc->GetTargetEntryTableField(c, e, 4);
-        const int mark = sentences.Find(u"~!~");
-        if (sentences != u"  ~!~" && mark >= 0) {
+        if (!PopupSentences(sentences).IsEmpty()) {
             const int p = text.GetLength();
-            text += u"\r\n Sample Sentences: " + sentences.Left(mark);
-            runs += Shifted(sentences.Mid(mark + 3), p + 21);
+            text += u"\r\n Sample Sentences: " + PopupSentences(sentences);
+            runs += Shifted(sentences.Mid(sentences.Find(u"~!~") + 3), p + 21);
         }
         if (m_mode == ModeForms) {
             const CString list = CTargetLexicon::SegmentOf(m_pDoc->GetTargetEntryTableField(c, e, 6), 0);
@@ -320,7 +327,10 @@ void CTargetView::OnMouseMoveGrid(short /*button*/, short /*shift*/, long x, lon
         laid = LayoutReferenceList(list, w, h) + u"|";
     } else {
         laid = LayoutPopupText(shown, w, h);
-        if (column == 0 && m_pDoc->GetTargetEntryTableField(m_category, EntryOfRow(static_cast<int>(row)), 4).Find(u"~!~") < 0)
+        // A stem without sample sentences gets a wider box.
+        if (column == 0
+            && PopupSentences(m_pDoc->GetTargetEntryTableField(m_category, EntryOfRow(static_cast<int>(row)), 4))
+                   .IsEmpty())
             w = static_cast<int>(w * 1.1);
     }
     ShowPopup(laid, static_cast<int>(row), w, h);

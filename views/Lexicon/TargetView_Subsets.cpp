@@ -11,16 +11,11 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"
+#include "docshared/VerseRangeWalk.h"
 #include "docshared/WordFeaturesDlg.h"
 #include "document/QM1Doc.h"
 #include "generator/ExecuteRules.h"
 
-namespace {
-
-// More verses than any source text has: a walk this long has gone round.
-constexpr int kLongestWalk = 40000;
-
-}  // namespace
 
 void CTargetView::OnSubset()
 {
@@ -68,44 +63,20 @@ void CTargetView::MarkVerseRangeConcepts(int startBook, int startChapter, int st
 {
     m_pDoc->ShowWaitCursor();
     m_pDoc->ClearConceptMarks();
-    const auto end = std::make_tuple(endBook, endChapter, endVerse);
-    // An end before the start is reached by walking on past the last book
-    // and from the first verse again, round once.
-    const bool endBeforeStart = end < std::make_tuple(startBook, startChapter, startVerse);
-    bool wrapped = false;
     CTesselUtils tokens;
     int book = startBook, chapter = startChapter, verse = startVerse;
-    // A book the text does not hold has no verses to mark (a walk round the
-    // whole text passes over many).
-    std::map<int, BOOL> stored;
-    for (int walked = 0;; ++walked) {
-        auto known = stored.find(book);
-        if (known == stored.end())
-            known = stored.emplace(book, m_pDoc->SourceBookStored(book, sourceTextType)).first;
-        if (known->second) {
+    // An end before the start is reached past the last book, from the first
+    // verse again; an end verse the text does not have ends the walk at the
+    // first verse after it.
+    const VerseRangeEnd reached = WalkVerseRange(*m_pDoc, sourceTextType, book, chapter, verse, endBook, endChapter,
+        endVerse, [&](int b, int c, int v) {
             CString text;
-            m_pDoc->GetSourceVerse(text, book, chapter, verse, sourceTextType, FALSE);
-            tokens.MarkVerseConcepts(
-                text, CReferenceUtils::FormatReference(book, chapter, verse, sourceTextType, m_pDoc), m_pDoc);
-        }
-        if (std::make_tuple(book, chapter, verse) == end)
-            break;
-        const auto before = std::make_tuple(book, chapter, verse);
-        CReferenceUtils::NextVerse(book, chapter, verse, sourceTextType, m_pDoc);
-        const auto now = std::make_tuple(book, chapter, verse);
-        const bool wentRound = now <= before;
-        if (wentRound && endBeforeStart && !wrapped) {
-            wrapped = true;
-        } else if (wentRound || walked >= kLongestWalk) {
-            AfxMessageBox(u"The end of the text was reached before the last verse you chose: the subset holds "
-                          u"the words of the verses up to there.");
-            break;
-        }
-        // A verse the text does not have is passed over: the walk ends at
-        // the first verse after it.
-        if ((!endBeforeStart || wrapped) && now > end)
-            break;
-    }
+            m_pDoc->GetSourceVerse(text, b, c, v, sourceTextType, FALSE);
+            tokens.MarkVerseConcepts(text, CReferenceUtils::FormatReference(b, c, v, sourceTextType, m_pDoc), m_pDoc);
+        });
+    if (reached == VerseRangeEnd::RanOut)
+        AfxMessageBox(u"The end of the text was reached before the last verse you chose: the subset holds "
+                      u"the words of the verses up to there.");
     m_pDoc->CountUserSourceConcepts();
     m_pDoc->ShowArrowCursor();
 }

@@ -126,20 +126,26 @@ void CUtilitiesView::OnTransferRules()
         return;
     }
     // Every press switches the layout; the rule tree keeps answering its
-    // selection changes. Both layouts keep to the one grid's place, under the
-    // verse's text and above the rule tree, as the comparison's grids do.
+    // selection changes.
+    int w = 0, h = 0;
+    d.GetMonitorSize(w, h);
     if (TransferRulesMode) {
         TransferRulesButton.SetState(FALSE);
         TransferRulesMode = FALSE;
         LowerGrid.ShowWindow(SW_HIDE);
-        PlaceSingleGrid();
+        UpperGrid.MoveWindow(10, 80, w - 20, h - 420, TRUE);
+        RepaintNow(UpperGrid);
         SetDlgItemText(IDC_PA_PRISTINE, u"Text");
         return;
     }
     TransferRulesButton.SetState(TRUE);
     TransferRulesMode = TRUE;
+    const int half = (h - 280) / 2;
+    UpperGrid.MoveWindow(10, 79, w - 20, half, TRUE);
     LowerGrid.ShowWindow(SW_SHOW);
-    PlaceCompareGrids(TRUE);
+    LowerGrid.MoveWindow(10, half + 99, w - 20, half, TRUE);
+    for (CDatatbl* grid : {&UpperGrid, &LowerGrid})
+        RepaintNow(*grid);
     OnAnalysisChanged();
     SetDlgItemText(IDC_PA_PRISTINE, u"Compare");
 }

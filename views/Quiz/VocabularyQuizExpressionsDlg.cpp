@@ -326,10 +326,8 @@ void CVocabularyQuizExpressionsDlg::OnNewExpression()
     FillGrid();
 }
 
-void CVocabularyQuizExpressionsDlg::OnEditExpression(short button, long row, long, long, long* /*cancel*/)
+void CVocabularyQuizExpressionsDlg::OnEditExpression(short, long row, long, long, long* /*cancel*/)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     const int entry = EntryOfRow(row);
     if (Topic != kQuizExpressionsTopic || entry < 0)
         return;

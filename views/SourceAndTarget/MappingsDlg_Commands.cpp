@@ -281,10 +281,8 @@ void CMappingsDlg::ChangeStem(int row)
     MarkMappedStems();
 }
 
-void CMappingsDlg::OnGrid1001Event53(short button, long row, long column, long /*shift*/, long* /*cancel*/)
+void CMappingsDlg::OnGrid1001Event53(short, long row, long column, long /*shift*/, long* /*cancel*/)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (column < 0)
         return;
     if (row < 0 || row >= m_stemCount || column > 3) {
@@ -356,10 +354,8 @@ BOOL CMappingsDlg::EditConceptTexts(CQM1Doc& doc, CWnd* owner, int c, int i, CSt
     return TRUE;
 }
 
-void CMappingsDlg::OnGrid1000Event53(short button, long row, long column, long /*shift*/, long* /*cancel*/)
+void CMappingsDlg::OnGrid1000Event53(short, long row, long column, long /*shift*/, long* /*cancel*/)
 {
-    if (button == 4)
-        return;  // a middle press is no right click
     if (column != 3 || row < 0 || m_conceptIndex < 0)
         return;
     CString gloss;

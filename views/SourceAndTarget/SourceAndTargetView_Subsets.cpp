@@ -7,6 +7,7 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "docshared/TesselUtils.h"
+#include "docshared/VerseRangeWalk.h"
 #include "document/QM1Doc.h"
 #include "platform/afx/TextFile.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
@@ -14,10 +15,6 @@
 #include <tuple>
 
 namespace {
-
-// A whole Bible has some 31,000 verses: a scan that has read more than this
-// cannot reach its end.
-constexpr int kMostVersesScanned = 40000;
 
 LPCTSTR SingularName(int category)
 {
@@ -118,28 +115,19 @@ void CSourceAndTargetView::MarkConceptsInTextRange()
 {
     Document->ShowWaitCursor();
     CTesselUtils utils;
-    const std::tuple<int, int, int> last{RangeEndBook, RangeEndChapter, RangeEndVerse};
-    int scanned = 0;
-    for (;;) {
-        // An end that no verse of the text reaches: the scan has passed it
-        // (or went round the text) without meeting it.
-        if (std::tuple<int, int, int>{ScanBook, ScanChapter, ScanVerse} > last || ++scanned > kMostVersesScanned) {
-            AfxMessageBox(u"The end of the text range is not a verse of this text, so the concepts of the verses up "
-                          u"to it are shown.",
-                MB_OK);
-            break;
-        }
-        CString verse;
-        Document->GetSourceVerse(verse, ScanBook, ScanChapter, ScanVerse, SourceTextType, FALSE);
-        utils.MarkVerseConcepts(
-            verse, CReferenceUtils::FormatReference(ScanBook, ScanChapter, ScanVerse, SourceTextType), Document);
-        if (std::tuple<int, int, int>{ScanBook, ScanChapter, ScanVerse} == last)
-            break;
-        const int book = ScanBook;
-        CReferenceUtils::NextVerse(ScanBook, ScanChapter, ScanVerse, SourceTextType, Document);
-        if (ScanBook < book)
-            ScanBook = RangeEndBook + 1;  // round past the last book: the end was not met
-    }
+    // An end before the start is reached past the last book, from the first
+    // verse again.
+    const VerseRangeEnd reached = WalkVerseRange(*Document, SourceTextType, ScanBook, ScanChapter, ScanVerse,
+        RangeEndBook, RangeEndChapter, RangeEndVerse, [&](int book, int chapter, int verse) {
+            CString text;
+            Document->GetSourceVerse(text, book, chapter, verse, SourceTextType, FALSE);
+            utils.MarkVerseConcepts(
+                text, CReferenceUtils::FormatReference(book, chapter, verse, SourceTextType), Document);
+        });
+    if (reached != VerseRangeEnd::Met)
+        AfxMessageBox(u"The end of the text range is not a verse of this text, so the concepts of the verses up "
+                      u"to it are shown.",
+            MB_OK);
     Document->CountUserSourceConcepts();
     if (CurrentCategory < 10)
         CurrentCategory += 10;

@@ -222,7 +222,8 @@ private:
     std::vector<CString> WalkCollectingMessages(const std::function<void()>& rangeWalker, BOOL showRanges = TRUE);
     static std::vector<CString> CollectMessages(const std::function<void()>& work);
     // TRUE, after saying so, when the last walk read no verse.
-    BOOL SayNothingScanned();
+    BOOL SayNothingScanned(
+        const CString& message = u"No verse was scanned, so nothing was changed.  Please select at least one text.");
     static void ShowCollectedMessages(const std::vector<CString>& texts);
     // Empties one column of every concept of categories 1-8, in one change.
     void ClearConceptColumn(int field);
@@ -233,7 +234,7 @@ private:
     std::set<int> ThetaGridConceptsMet;
     std::set<int> ThetaGridCodesKept;
     // What the last Generate Theta Grids did, said when it ends.
-    void SayWhatThetaGridsMade(int category, const std::vector<std::pair<int, CString>>& codes);
+    void SayWhyNoThetaGridsMade(int category, const std::vector<std::pair<int, CString>>& codes);
     void ShowVerseText();
     void LoadCurrentVerse();
     void ShowCurrentVerse();

@@ -119,10 +119,8 @@ void CEditTesselView::OnGenerateOccurrences()
                 StoredCount(Doc->GetSourceConceptField(category, i, OccurrencesField));
     ScannedVerseKeys.clear();
     const std::vector<CString> shown = WalkCollectingMessages([this] { CountOccurrencesInRange(); });
-    // No verse was counted: the stored counts stay as they are.
-    if (SayNothingScanned())
-        return;
-    // All the counts are stored, or none.
+    // Even a walk over no verse writes every count back, an empty one as
+    // "0". All the counts are stored, or none.
     std::vector<std::tuple<int, int, CString>> counts;
     for (int category = 1; category <= 8; ++category) {
         for (int i = 0; i < entriesOf(category); ++i) {
@@ -132,6 +130,10 @@ void CEditTesselView::OnGenerateOccurrences()
         }
     }
     Doc->SetSourceConceptFields(OccurrencesField, counts);
+    if (ScannedVerseKeys.empty()) {
+        SayNothingScanned(u"No verse was scanned, so nothing was counted.  Please select at least one text.");
+        return;
+    }
     LoadCurrentVerse();
     ShowCurrentReference();
     Doc->ShowArrowCursor();
@@ -182,13 +184,13 @@ std::vector<CString> CEditTesselView::WalkCollectingMessages(const std::function
     });
 }
 
-BOOL CEditTesselView::SayNothingScanned()
+BOOL CEditTesselView::SayNothingScanned(const CString& message)
 {
     if (!ScannedVerseKeys.empty())
         return FALSE;
     LoadCurrentVerse();
     Doc->ShowArrowCursor();
-    AfxMessageBox(u"No verse was scanned, so nothing was changed.  Please select at least one text.");
+    AfxMessageBox(message);
     return TRUE;
 }
 

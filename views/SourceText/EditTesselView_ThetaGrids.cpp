@@ -113,10 +113,10 @@ void CEditTesselView::OnGenerateThetaGrids()
     Doc->ShowArrowCursor();
     ShowCollectedMessages(shown);
     if (stored)
-        SayWhatThetaGridsMade(category, codes);
+        SayWhyNoThetaGridsMade(category, codes);
 }
 
-void CEditTesselView::SayWhatThetaGridsMade(int category, const std::vector<std::pair<int, CString>>& codes)
+void CEditTesselView::SayWhyNoThetaGridsMade(int category, const std::vector<std::pair<int, CString>>& codes)
 {
     static const char16_t* const singulars[] = {u"verb", u"adjective", u"adverb", u"adposition", u"conjunction"};
     const auto counted = [](std::size_t n, const CString& one, const CString& many) {
@@ -141,6 +141,7 @@ void CEditTesselView::SayWhatThetaGridsMade(int category, const std::vector<std:
         if (ThetaGridConceptsMet.count(i) && !ThetaGridCodesKept.count(i)
             && code.Mid(skip).SpanIncluding(u"_") != code.Mid(skip))
             ++recorded;
+    // Only a run that made nothing says why; a run that made codes says nothing.
     const BOOL verbs = category == 2;
     CString message;
     if (met == 0) {
@@ -158,14 +159,8 @@ void CEditTesselView::SayWhatThetaGridsMade(int category, const std::vector<std:
                      : u", but none of them stands where a usage is recorded, so their distributional information "
                        u"is empty.");
     } else {
-        message = (verbs ? u"Case frames were made for " : u"Distributional information was gathered for ")
-            + counted(met - kept, singulars[category - 2], plural) + u" found in the "
-            + counted(ScannedVerseKeys.size(), u"verse", u"verses") + u" scanned.";
+        return;
     }
-    if (kept > 0 && kept < met)
-        message += u"  " + counted(kept, singulars[category - 2], plural) + (kept == 1 ? u" was" : u" were")
-            + u" left as " + (kept == 1 ? u"it stands" : u"they stand") + u": no code of " + length
-            + u" in the Categories column.";
     AfxMessageBox(message);
 }
 
@@ -324,11 +319,11 @@ void CEditTesselView::ScanAdjectiveDistribution(BOOL updateExamples)
         } else if (next == 0 || next == 101) {
             usages[next == 0 ? 1 : 2] = true;
         } else if (next == 105) {
-            // The same participant only when both clauses have an agent:
-            // two clauses without one say nothing of who acts.
+            // Two clauses without an agent ("0" both) count as the same
+            // participant.
             const CString own = GetClauseAgentLabel(i, count);
             const CString other = GetClauseAgentLabel(i + 2, count);
-            usages[own == other && own != u"0" ? 3 : 4] = true;
+            usages[own == other ? 3 : 4] = true;
         }
         return usages;
     });

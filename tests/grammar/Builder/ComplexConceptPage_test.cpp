@@ -1,7 +1,7 @@
 // The "Complex Concept Expansion Rules" page, opened by its key as a sheet
 // (no command opens it): the complex concepts of a category, their status
 // and Grammar Spy cells stored and read back, the expansion rule editor on a
-// right press, and the example pop-up on a stem.
+// press of any button, and the example pop-up on a stem.
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -128,7 +128,7 @@ TEST_F(ComplexConceptPageTest, ListsTheComplexVerbsAndStoresTheirStatusAndGramma
     });
 }
 
-TEST_F(ComplexConceptPageTest, ARightPressOpensTheRowsExpansionRuleAndTheStatusStaysAsStored)
+TEST_F(ComplexConceptPageTest, APressOfAnyButtonOpensTheRowsExpansionRuleAndTheStatusStaysAsStored)
 {
     doc.SetMappingField(2, Mapping(concepts[1]), 1, u"10000");
     OnPage([&](Page& page) {
@@ -157,6 +157,15 @@ TEST_F(ComplexConceptPageTest, ARightPressOpensTheRowsExpansionRuleAndTheStatusS
         CGridDriver(page.m_Grid).Click(1, 0);
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(Cell(page, 1, 0), u"0");
+        // Whatever the button: a middle press opens the row's rule as well.
+        script.OnDialogOnce<CRestructuringRuleDlg>([&](CRestructuringRuleDlg& editor) {
+            rule = editor.RuleNumber;
+            ++opened;
+            editor.EndDialog(IDCANCEL);
+        });
+        CGridDriver(page.m_Grid).Click(1, 3, Qt::MiddleButton);
+        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(rule, concepts[1]);
     });
 }
 

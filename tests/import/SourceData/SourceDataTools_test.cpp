@@ -236,9 +236,15 @@ TEST_F(SourceDataToolsTest, ConvertTesselFilesNamesTheChapterTheTaggedFileLacksO
     ConvertBookFile(*view, u"Surface/Matthew.Tes", TaggedWord(2, 1, 1, u"su", u"P-2NS"), GreekNewTestament);
     ASSERT_EQ(m_script.Messages().size(), 1u);
     const CString& shown = m_script.Messages()[0].text;
-    EXPECT_NE(shown.Find(u"Chapter Matthew 1:1 couldn't be found."), -1) << shown.ToUtf8();
+    // The chapter, then the line the search stopped at: the first reference
+    // line of the chapter after it.
+    const int named = shown.Find(u"Chapter Matthew 1:1 couldn't be found.");
+    EXPECT_NE(named, -1) << shown.ToUtf8();
+    EXPECT_GT(shown.Find(u"\\rf 01-002-001-001~"), named) << shown.ToUtf8();
     // Once for the chapter, not for each of its verses.
     EXPECT_EQ(shown.Find(u"Matthew 1:2"), -1);
+    EXPECT_EQ(shown.Find(u"couldn't be found.", shown.Find(u"couldn't be found.") + 1), -1);
+    EXPECT_EQ(shown.Find(u"\\rf", shown.Find(u"\\rf") + 1), -1);
     EXPECT_EQ(Stored(matthew, 1, 1, GreekNewTestament), CString(u"old"));
     EXPECT_EQ(Stored(matthew, 2, 1, GreekNewTestament), CString(u"old"));
 }

@@ -487,7 +487,7 @@ TEST_F(EditTranslationViewTest, ADoubleClickOrTypingOnAVerseRowOpensNoEntry)
     EXPECT_FALSE(grid->IsEditing());
     EXPECT_EQ(grid->GetCellValue(2, 0), before);
     EXPECT_EQ(SavedLine(3, 1), CString(u"|Verse |3 |first."));
-    // A middle press is no right click: no row is taken for the verse menu.
+    // A press of any button takes the row for the verse menu.
     auto press = [&](int n, Qt::MouseButton button) {
         float left = 0, top = 0, right = 0, bottom = 0;
         ASSERT_TRUE(view->m_gridTarget[n].GetCells().GetItem(3, 0).GetRect(2, &left, &top, &right, &bottom));
@@ -501,7 +501,7 @@ TEST_F(EditTranslationViewTest, ADoubleClickOrTypingOnAVerseRowOpensNoEntry)
     press(0, Qt::RightButton);
     EXPECT_EQ(view->m_nPressedGrid, 0);
     press(1, Qt::MiddleButton);
-    EXPECT_EQ(view->m_nPressedGrid, 0);
+    EXPECT_EQ(view->m_nPressedGrid, 1);
 }
 
 // A line break pasted into one audience's line would be stored as two

@@ -71,6 +71,31 @@ TEST_F(TargetViewTest, ThePopUpShowsWhatACellCannotAndFollowsTheMouse)
     EXPECT_EQ(view->PopupTextOf(-4, 2), comment.IsEmpty() || comment == u"  " ? CString() : comment + u"|" + runs);
 }
 
+// A stem without sample sentences gets a box a tenth wider, whether its
+// sentences are stored as nothing or as the empty value "  ~!~".
+TEST_F(TargetViewTest, AStemPopUpWithoutSampleSentencesIsWidenedForTheStoredEmptyValueToo)
+{
+    CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+    ASSERT_NE(view, nullptr);
+    CDataGrid& grid = GridOf(*view);
+    const auto widthWith = [&](const CString& sentences) {
+        m_doc->SetTargetEntryField(1, 2, 11, sentences);
+        MoveTo(grid, 3, 3);  // away, so that the next move shows it afresh
+        MoveTo(grid, 2, 0);
+        EXPECT_TRUE(view->PopupShown());
+        EXPECT_EQ(view->PopupText().Find(u"Sample Sentences"), -1);
+        return TargetViewTestAccess::Popup(*view).GetWidget()->width();
+    };
+    const int none = widthWith(CString());
+    EXPECT_EQ(widthWith(u"  ~!~"), none);
+    // The same text with sentences stored: the box as laid out.
+    m_doc->SetTargetEntryField(1, 2, 11, u"It was day.~!~");
+    MoveTo(grid, 3, 3);
+    MoveTo(grid, 2, 0);
+    ASSERT_TRUE(view->PopupShown());
+    EXPECT_NE(view->PopupText().Find(u"Sample Sentences: It was day."), -1);
+}
+
 // A gloss typed in its cell shows its text once: the pointer's pop-up of the
 // cell goes when the entry opens (it stood over the next row as a second
 // copy, until the mouse moved again), nothing the view draws shows round the

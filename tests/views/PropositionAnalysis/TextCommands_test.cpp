@@ -167,12 +167,15 @@ TEST_F(TextCommandsTest, TransferRulesSwitchesBetweenOneAndTwoGridsOnEveryPress)
     CTestScript::Click(*view, IDC_PA_TRANSFER_RULES);
     EXPECT_TRUE(view->TransferRulesMode);
     EXPECT_TRUE(view->LowerGrid.IsWindowVisible());
-    // Both grids in the one grid's place, the upper one on top, as the
-    // comparison shows its two.
-    const CUtilitiesView::CompareGridPlaces places = view->ComparePlaces();
-    EXPECT_EQ(GridRect(view->UpperGrid), CRect(10, places.top, w - 10, places.top + places.height));
-    EXPECT_EQ(GridRect(view->LowerGrid), CRect(10, places.bottomTop, w - 10, places.bottomTop + places.height));
-    EXPECT_LE(places.bottomTop + places.height, 120 + h - 480);
+    // Two grids of half the height left, the upper one on top; at 768
+    // pixels high each is 244 high and the lower one starts at y 343.
+    const int half = (h - 280) / 2;
+    EXPECT_EQ(GridRect(view->UpperGrid), CRect(10, 79, w - 10, 79 + half));
+    EXPECT_EQ(GridRect(view->LowerGrid), CRect(10, half + 99, w - 10, 2 * half + 99));
+    if (h == 768) {
+        EXPECT_EQ(half, 244);
+        EXPECT_EQ(GridRect(view->LowerGrid).top, 343);
+    }
     EXPECT_NE(view->TransferRulesButton.GetState() & BST_PUSHED, 0u);
     // The rule tree still follows the selection.
     EXPECT_FALSE(view->FillingRuleTree);
@@ -184,7 +187,7 @@ TEST_F(TextCommandsTest, TransferRulesSwitchesBetweenOneAndTwoGridsOnEveryPress)
     CTestScript::Click(*view, IDC_PA_TRANSFER_RULES);
     EXPECT_FALSE(view->TransferRulesMode);
     EXPECT_FALSE(view->LowerGrid.IsWindowVisible());
-    EXPECT_EQ(GridRect(view->UpperGrid), CRect(10, 120, w - 10, h - 360));
+    EXPECT_EQ(GridRect(view->UpperGrid), CRect(10, 80, w - 10, h - 340));
     view->GetDlgItemText(IDC_PA_PRISTINE, caption);
     EXPECT_EQ(caption, CString(u"Text"));
     std::remove(comparison.ToUtf8().c_str());

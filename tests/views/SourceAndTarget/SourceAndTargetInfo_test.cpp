@@ -9,6 +9,7 @@
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 #include "tests/support/TreeAndRows.h"
+#include "views/SourceAndTarget/MappingsDlg.h"
 #include "views/SourceAndTarget/SourceAndTargetView.h"
 #include "views/SourceAndTarget/SourceAndTargetViewIds.h"
 #include "views/SourceAndTarget/SourceAndTargetWindows.h"
@@ -115,6 +116,28 @@ TEST(SourceAndTargetInformationText, LongLinesBreakOnlyAtABlankAfterAVisibleChar
     // Tags take no width: a bold heading on a line of 124 visible columns is not broken.
     const CString tagged = u" <GKB> Heading: <>" + CString(u'z', 100) + u" end";
     EXPECT_EQ(CSourceAndTargetView::WrapInformationLine(tagged), tagged);
+}
+
+// After a break the count starts at the break and runs on over the inserted
+// blanks, so the next break falls where the count says, in the view's
+// pop-ups as in the Mappings dialog's.
+TEST(SourceAndTargetInformationText, TheColumnsAfterABreakCountFromTheBreak)
+{
+    const struct {
+        CString text, wrapped;
+    } cases[] = {
+        // At a blank past column 120, twice.
+        {CString(u'a', 121) + u" " + CString(u'b', 116) + u" tail",
+            CString(u'a', 121) + u"\r\n   " + CString(u'b', 116) + u"\r\n   tail"},
+        // Back to an earlier blank, then at a blank past column 120.
+        {CString(u'c', 50) + u" " + CString(u'd', 100) + u" " + CString(u'e', 15) + u" " + CString(u'f', 10),
+            CString(u'c', 50) + u"\r\n   " + CString(u'd', 100) + u" " + CString(u'e', 15) + u"\r\n   "
+                + CString(u'f', 10)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CSourceAndTargetView::WrapInformationLine(c.text), c.wrapped) << c.text.ToUtf8();
+        EXPECT_EQ(CMappingsDlg::WrapPopupText(c.text), c.wrapped) << c.text.ToUtf8();
+    }
 }
 
 TEST(SourceAndTargetInformationText, NominalArgumentsListEachWordOnceWithItsSenseAndStopAt25)

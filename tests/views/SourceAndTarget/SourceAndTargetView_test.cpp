@@ -1174,6 +1174,28 @@ TEST_F(SourceAndTargetViewTest, LexicalTextListsTheConceptsOfAVerseRangeAndTheWh
     view->MarkConceptsInTextRange();
     const std::vector<CString> texts = m_script.MessageTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), unreachable), 1);
+
+    // An end before the start: the walk goes on past the last book and from
+    // the first verse again to the end verse, whose concepts are listed.
+    m_script.ClearMessages();
+    m_script.OnDialogOnce<CStartEndBookDlg>([&](CStartEndBookDlg& dlg) {
+        dlg.SourceText = EnglishBible;
+        dlg.StartBook = dlg.EndBook = ruth;
+        dlg.StartChapter = dlg.EndChapter = 1;
+        dlg.StartVerse = 2;
+        dlg.EndVerse = 1;
+        CTestScript::Click(dlg, IDOK);
+    });
+    CTestScript::Click(*view, IDC_ST_LEXICAL_TEXT);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+    ASSERT_TRUE(view->IsTextRangeActive());
+    EXPECT_EQ(view->GetTextRangeLabel(), u"Ruth 1:2 - Ruth 1:1");
+    CTestScript::Select(*view, IDC_ST_CATEGORY, 0);
+    EXPECT_EQ(view->GetCurrentCategory(), 11);
+    listed.clear();
+    for (int r = 0; r < view->GetConceptRowCount(); ++r)
+        listed.push_back(CellText(view->GetConceptsGrid(), r, 0));
+    EXPECT_NE(std::find(listed.begin(), listed.end(), CString(u"famine")), listed.end()) << "Ruth 1:1";
 }
 
 TEST_F(SourceAndTargetViewTest, ExportConceptsWritesEachConceptWithItsGlossAsWideText)

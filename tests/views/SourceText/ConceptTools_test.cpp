@@ -434,24 +434,17 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
         const char16_t* question;
         int examplesAnswer;  // 0: not asked
         std::vector<std::pair<const char16_t*, const char16_t*>> codes;
-        const char16_t* done;  // said at the end
     } cases[] = {
         {2, u"Do you want to generate case frames for all of the verbs in the specified text?", IDYES,
-            {{u"die", u"Abc______"}, {u"go", u"A________"}, {u"be", u"_________"}},
-            u"Case frames were made for 1 verb found in the 1 verse scanned."},
+            {{u"die", u"Abc______"}, {u"go", u"A________"}, {u"be", u"_________"}}},
         {3, u"Do you want to generate distributional information for all the adjectives in the specified text?", IDNO,
-            {{u"old", u"GA_____"}},
-            u"Distributional information was gathered for 1 adjective found in the 1 verse scanned."},
+            {{u"old", u"GA_____"}}},
         {4, u"Do you want to generate distributional information for all the adverbs in the specified text?", 0,
-            {{u"there", u"A__"}},
-            u"Distributional information was gathered for 1 adverb found in the 1 verse scanned."},
+            {{u"there", u"A__"}}},
         {5, u"Do you want to generate distributional information for all the adpositions in the specified text?", 0,
-            {{u"in", u"A__"}, {u"with", u"A"}},  // a code of another length is kept
-            u"Distributional information was gathered for 1 adposition found in the 1 verse scanned.  1 adposition "
-            u"was left as it stands: no code of 3 letters in the Categories column."},
+            {{u"in", u"A__"}, {u"with", u"A"}}},  // a code of another length is kept
         {6, u"Do you want to generate distributional information for all the conjunctions in the specified text?", 0,
-            {{u"and", u"A___"}},
-            u"Distributional information was gathered for 1 conjunction found in the 1 verse scanned."},
+            {{u"and", u"A___"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
@@ -460,14 +453,13 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
         m_script.AnswerMessageBox(c.question, IDYES);
         if (c.examplesAnswer)
             m_script.AnswerMessageBox(u"Do you also want to update the examples?", c.examplesAnswer);
-        // The verse's short tags: said once, after the run; then what it did.
-        m_script.AnswerMessageBox(IDOK);
+        // The verse's short tags: said once, after the run; a run that made
+        // codes says nothing more.
         m_script.AnswerMessageBox(IDOK);
         CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
-        ASSERT_EQ(m_script.Messages().size(), c.examplesAnswer ? 4u : 3u);
+        ASSERT_EQ(m_script.Messages().size(), c.examplesAnswer ? 3u : 2u);
         const std::vector<CString> said = m_script.MessageTexts();
-        EXPECT_EQ(said[said.size() - 2].Left(45), CString(u"Warning: Some features are missing for a word"));
-        EXPECT_EQ(said.back(), CString(c.done));
+        EXPECT_EQ(said.back().Left(45), CString(u"Warning: Some features are missing for a word"));
         for (const auto& [stem, expected] : c.codes)
             EXPECT_EQ(code(c.category, stem), CString(expected)) << CString(stem).ToUtf8();
         EXPECT_EQ(view->CurrentVerse, m_verse);
@@ -486,7 +478,6 @@ TEST_F(ConceptListsTest, ThetaGridsSumUpTheVersesScannedAndAreCleared)
     // by text stand for every box of that text.)
     pick(2);
     m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDYES);
-    m_script.AnswerMessageBox(IDOK);
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
     EXPECT_EQ(code(2, u"die"), CString(u"Abc______"));
@@ -562,7 +553,6 @@ TEST_F(ConceptListsTest, TheExampleDialogOfARunSaysItsRefusalsAtOnce)
         CTestScript::Click(d, IDOK);
     });
     m_script.AnswerMessageBox(IDOK);  // the verse's short tags
-    m_script.AnswerMessageBox(IDOK);  // what the run did
     CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
     ASSERT_FALSE(seenInTheDialog.empty());
     EXPECT_EQ(seenInTheDialog.back(), CString(u"Please enter the gloss."));
@@ -579,7 +569,7 @@ TEST_F(ConceptListsTest, TheExampleDialogOfARunSaysItsRefusalsAtOnce)
     EXPECT_EQ(stored.Right(16), CString(u"~the sons died\r\n"));
 }
 
-TEST_F(ConceptListsTest, TwoClausesWithoutAnAgentAreNotTakenForTheSameParticipant)
+TEST_F(ConceptListsTest, TwoClausesWithoutAnAgentAreTheSameParticipant)
 {
     // "old" stands in its clause right before an embedded clause; neither
     // clause has an Agent.
@@ -601,14 +591,12 @@ TEST_F(ConceptListsTest, TwoClausesWithoutAnAgentAreNotTakenForTheSameParticipan
     m_script.AnswerMessageBox(IDYES);  // the question
     m_script.AnswerMessageBox(u"Do you also want to update the examples?", IDNO);
     m_script.AnswerMessageBox(IDOK);  // what the scan found, once
-    m_script.AnswerMessageBox(IDOK);  // what the run did
     CTestScript::Click(*view, V::IDC_GENERATE_THETA_GRIDS);
-    // A clausal complement whose agent is another participant (E), not the
-    // same one (D).
-    EXPECT_EQ(m_doc->GetSourceConceptField(3, old, 10), CString(u"G____E_"));
+    // Both agents read "0": a clausal complement of the same participant (D).
+    EXPECT_EQ(m_doc->GetSourceConceptField(3, old, 10), CString(u"G___D__"));
     const std::vector<CString> said = m_script.MessageTexts();
-    ASSERT_GE(said.size(), 2u);
-    EXPECT_GE(said[said.size() - 2].Find(u"Searched the clause but never found the Agent NP."), 0);
+    ASSERT_GE(said.size(), 1u);
+    EXPECT_GE(said.back().Find(u"Searched the clause but never found the Agent NP."), 0);
 }
 
 // Two generic genitives of famine (in "son" and in "land"), one of them

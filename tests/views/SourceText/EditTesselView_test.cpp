@@ -525,8 +525,8 @@ TEST_F(EditTesselViewTest, OccurrencesAreAddedToTheStoredCountsOverTheRangeAndCl
         }
     }
 
-    // Selected passages of which none is chosen count nothing, change
-    // nothing and say so.
+    // Selected passages of which none is chosen count nothing and say so;
+    // the stored counts are written back as they were, an empty one as "0".
     const CString twice = stored(u"famine");
     m_doc->SetSourceConceptField(1, land, 5, CString());
     ASSERT_TRUE(m_doc->SetPassageList(u"4^8^1^1^8^1^5^0", 3));
@@ -535,10 +535,10 @@ TEST_F(EditTesselViewTest, OccurrencesAreAddedToTheStoredCountsOverTheRangeAndCl
     m_script.AnswerMessageBox(IDOK);
     CTestScript::Click(*view, V::IDC_GENERATE_OCCURRENCES);
     EXPECT_EQ(m_script.MessageTexts(),
-        (std::vector<CString>{generate, u"No verse was scanned, so nothing was changed.  Please select at least one "
+        (std::vector<CString>{generate, u"No verse was scanned, so nothing was counted.  Please select at least one "
                                         u"text."}));
     EXPECT_EQ(stored(u"famine"), twice);
-    EXPECT_TRUE(stored(u"land").IsEmpty());
+    EXPECT_EQ(stored(u"land"), CString(u"0"));
     CTestScript::SetCheck(*view, V::IDC_MULTIPLE_TEXTS, false);
 
     m_script.AnswerMessageBox(clear, IDNO);
@@ -549,11 +549,10 @@ TEST_F(EditTesselViewTest, OccurrencesAreAddedToTheStoredCountsOverTheRangeAndCl
     EXPECT_TRUE(stored(u"famine").IsEmpty());
 }
 
-// Generate Theta Grids over the demo passage ends by saying what it did, or
-// why it could do nothing: the demo keeps feature codes in the Categories
-// column of its verbs and adpositions, which no run reads or overwrites, and
-// it holds no adverb.
-TEST_F(EditTesselViewTest, GenerateThetaGridsSaysWhatItDidOrWhyNothing)
+// Generate Theta Grids over the demo passage that can change nothing says
+// why: the demo keeps feature codes in the Categories column of its verbs
+// and adpositions, which no run reads or overwrites, and it holds no adverb.
+TEST_F(EditTesselViewTest, GenerateThetaGridsThatChangesNothingSaysWhy)
 {
     V* view = OpenEditor();
     ASSERT_NE(view, nullptr);

@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -221,6 +222,26 @@ TEST_F(Alphabet, SentenceFinalCharactersLoadAndStoreInTheFirstRow)
     doc.CurrentRecordset->MoveLast();
     EXPECT_EQ(CString(doc.CurrentRecordset->GetFieldValue(u"SentenceFinalCharacters").bstrVal), CString());
     EXPECT_TRUE(script.Messages().empty());
+}
+
+// Characters the project refuses leave the copies sorting and the
+// generator use as stored.
+TEST_F(Alphabet, RefusedIgnoredOrSentenceFinalCharactersLeaveTheCopies)
+{
+    doc.LoadAlphabet(TRUE);
+    doc.LoadSentenceFinalCharacters();
+    ASSERT_TRUE(doc.OpenDatabase(u"English"));
+    RefuseChanges(*doc.CurrentDatabase, u"Sorting_Sequence");
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.SetIgnoredCharacters(u"-'"));
+    script.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(doc.SetSentenceFinalCharacters(u".?!"));
+    EXPECT_EQ(doc.SortingIgnoredCharacters, CString(u"-"));
+    EXPECT_EQ(doc.SortingSentenceFinalCharacters, CString(u".?"));
+    ASSERT_EQ(script.Messages().size(), 2u);
+    AllowChanges(*doc.CurrentDatabase, u"Sorting_Sequence");
+    EXPECT_EQ(Rows(u"Sorting_Sequence", {u"IgnoredCharacters", u"SentenceFinalCharacters"}),
+              std::vector<CString>{u"-,.?,"});
 }
 
 TEST_F(Alphabet, WithoutARowOnlyTheIgnoredCharactersAddOne)

@@ -195,8 +195,9 @@ void CMappingsDlg::OnNewTargetStem()
                 DeleteStem(idx);
                 return;
             }
-            if (m_pDoc->SetTargetEntryField(m_category, idx, 8, deep))
-                InsertDeepFormInMemory(idx, deep);
+            // The stem text takes the deep form the entry's row holds: none
+            // when the row refused it.
+            InsertDeepFormInMemory(idx, m_pDoc->SetTargetEntryField(m_category, idx, 8, deep) ? deep : CString());
         }
         if (!SettleNewEntry(idx, text, TRUE))
             return;

@@ -73,6 +73,13 @@ protected:
         m_script.OnDialog<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& d) { CTestScript::PressKey(d, VK_ESCAPE); });
         m_script.OnDialog<CNewWordGlossDlg>([](CNewWordGlossDlg& d) { CTestScript::Click(d, IDCANCEL); });
     }
+    // The view on "famine" with the nouns' citation forms shown.
+    CSystemDevelopmentView* OpenOnFamineWithCitationForms()
+    {
+        CSystemDevelopmentView* view = OpenOnFamine();
+        m_doc->ShowCitationForms = u"10000000";
+        return view;
+    }
     void DoubleClick(CSystemDevelopmentView* view, int token, int line)
     {
         LayOutCells(view);
@@ -173,11 +180,10 @@ TEST_F(TargetWordTest, KeepingTheHomographMergesTheEntryIntoItAndEndsTheEdit)
 
 TEST_F(TargetWordTest, ACitationFormIsEditedWithItsDeepFormAndCancelsCleanly)
 {
-    CSystemDevelopmentView* view = OpenOnFamine();
+    CSystemDevelopmentView* view = OpenOnFamineWithCitationForms();
     ASSERT_NE(view, nullptr);
     if (LabelsMissing(view))
         GTEST_SKIP() << "needs the view's label and hit-test code";
-    m_doc->ShowCitationForms = u"10000000";
     const CString roots = m_doc->TargetLexicon.Get(kNoun)->Roots.GetAt(kFamine);
 
     // The same text keeps the entry; the deep form prompt follows, and Cancel ends the edit.
@@ -204,6 +210,34 @@ TEST_F(TargetWordTest, ACitationFormIsEditedWithItsDeepFormAndCancelsCleanly)
     EXPECT_EQ(CTargetLexicon::SegmentOf(m_doc->TargetLexicon.Get(kNoun)->Roots.GetAt(kFamine), 1), u"fammin");
     const CString now = m_doc->TargetLexicon.Get(kNoun)->Roots.GetAt(kFamine);
     EXPECT_EQ(CString(now).Remove(u'|'), CString(roots).Remove(u'|'));
+}
+
+// A deep form the entry's row refuses leaves the stem string as stored.
+TEST_F(TargetWordTest, ARefusedDeepFormLeavesTheStemStringAsStored)
+{
+    CSystemDevelopmentView* view = OpenOnFamineWithCitationForms();
+    ASSERT_NE(view, nullptr);
+    if (LabelsMissing(view))
+        GTEST_SKIP() << "needs the view's label and hit-test code";
+    const CString roots = m_doc->TargetLexicon.Get(kNoun)->Roots.GetAt(kFamine);
+    const CString deep = Field(kFamine, 9);
+    const CString table = CQM1Doc::GetTargetTableName(kNoun);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    m_doc->CurrentDatabase->Connection().Execute(u"CREATE TRIGGER refuse_deep BEFORE UPDATE ON \"" + table.str() +
+        u"\" WHEN NEW.DeepForms = 'famen' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    AnswerStem(u"famine", 69);
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& prompt) {
+        CTestScript::SetText(prompt, IDC_NEW_WORD_ENTRY, u"famen");
+        CTestScript::Click(prompt, IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    AcceptTheOtherDialogs();
+    DoubleClick(view, 1, 3);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(Field(kFamine, 9), deep);
+    EXPECT_EQ(CTargetLexicon::SegmentOf(m_doc->TargetLexicon.Get(kNoun)->Roots.GetAt(kFamine), 1),
+        CTargetLexicon::SegmentOf(roots, 1));
 }
 
 TEST_F(TargetWordTest, TheSourceLineOrAWordWithoutEntryOpensTheMappingsWindow)

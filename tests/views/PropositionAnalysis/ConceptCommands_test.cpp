@@ -11,6 +11,7 @@
 #include "ontology/WordListDlg.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/LayoutFits.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/views/PropositionAnalysis/AnalysisViewFixture.h"
 #include "views/AnalysisDialogs/AnalysisInputTextDlg.h"
 #include "views/PropositionAnalysis/PropositionAnalysisIds.h"
@@ -145,6 +146,31 @@ TEST_F(ConceptCommandsTest, TheComplexityLevelIsStoredAsTheNumberChecked)
             EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{refusal});
         }
     }
+}
+
+// An argument structure the ontology refuses leaves the document's copy as
+// stored.
+TEST_F(ConceptCommandsTest, AnArgumentStructureTheOntologyRefusesLeavesTheCopyAsStored)
+{
+    const int row = m_view->LookUpSourceWord(2, verb, 0);
+    ASSERT_GE(row, 0);
+    const CString before = m_doc->SourceConceptFeatures[2].GetAt(row);
+    const CString table = CQM1Doc::GetSourceConceptTableName(2);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->GetSourceConceptDatabaseName()));
+    RefuseChanges(*m_doc->CurrentDatabase, table);
+    m_script.OnDialogOnce<CAnalysisInputTextDlg>([](CAnalysisInputTextDlg& dlg) { dlg.EndDialog(IDCANCEL); });
+    m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& dlg) {
+        dlg.Text = u"AgPa";
+        dlg.EndDialog(IDOK);
+    });
+    m_script.AnswerMessageBox(IDOK);
+    RightClick(1, ID_PA_EDIT_CONCEPT_ARGUMENT_STRUCTURE);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    EXPECT_EQ(m_doc->SourceConceptFeatures[2].GetAt(row), before);
+    EXPECT_EQ(m_doc->GetSourceConceptField(2, row, 10), before);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->GetSourceConceptDatabaseName()));
+    AllowChanges(*m_doc->CurrentDatabase, table);
 }
 
 TEST_F(ConceptCommandsTest, TheArgumentStructureIsAskedEvenWhenTheExamplesAreCancelled)

@@ -306,6 +306,36 @@ TEST_F(MappingsTest, NewTargetStemAddsTheStemWithItsGlossAndMapsIt)
     EXPECT_EQ(m_doc->TargetLexicon.Get(kNoun)->Count, m_reloaded->TargetLexicon.Get(kNoun)->Count);
 }
 
+// A new stem whose deep form the project refuses keeps none, in the
+// project and in the stem text.
+TEST_F(MappingsTest, NewTargetStemWhoseDeepFormIsRefusedKeepsNone)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    m_doc->ShowCitationForms = u"10000000";
+    const CString table = CQM1Doc::GetTargetTableName(kNoun);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    m_doc->CurrentDatabase->Connection().Execute(u"CREATE TRIGGER refuse_deep BEFORE UPDATE ON \"" + table.str() +
+        u"\" WHEN NEW.DeepForms = 'camelus' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    ConfirmEntryDialogs();
+    AnswerPrompt(u"camel");
+    AnswerPrompt(u"camelus");
+    m_script.AnswerMessageBox(IDOK);
+    AnswerGloss(u"desert animal");
+    RunModal(kNoun, u"Afamine", [&](CMappingsDlg& d) {
+        CTestScript::Click(d, CMappingsDlg::IDC_NEW_TARGET_STEM);
+        CTestScript::Click(d, IDOK);
+    });
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    const int camel = IndexOfStem(*m_doc, kNoun, u"camel");
+    ASSERT_GE(camel, 0);
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(kNoun);
+    EXPECT_EQ(nouns->DeepForms.GetAt(camel), u"");
+    EXPECT_EQ(CTargetLexicon::SegmentOf(nouns->Roots.GetAt(camel), 1), u"");
+    ReloadedMappings(kNoun, 0);
+    EXPECT_EQ(m_reloaded->GetTargetEntryField(kNoun, camel, 8), u"");
+}
+
 // A new target stem typed with a line break is refused in its prompt, and
 // nothing is added or mapped.
 TEST_F(MappingsTest, NewTargetStemRefusesALineBreakInThePrompt)

@@ -1539,6 +1539,33 @@ TEST_F(SourceAndTargetViewTest, AnEditedStemOfACitationFormCategoryAsksItsDeepSt
     EXPECT_EQ(Reloaded()->TargetLexicon.Get(1)->DeepForms.GetAt(last), u"famin");
 }
 
+// A deep form the entry's row refuses leaves the stem text in memory with
+// the deep form stored.
+TEST_F(SourceAndTargetViewTest, ADeepStructureFormTheProjectRefusesLeavesTheStemTextAsStored)
+{
+    CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+    ASSERT_NE(view, nullptr);
+    m_doc->ShowCitationForms = u"10000000";
+    const CString table = m_doc->GetTargetTableName(1);
+    ASSERT_TRUE(m_doc->OpenDatabase(m_doc->CurrentLanguage));
+    m_doc->CurrentDatabase->Connection().Execute(u"CREATE TRIGGER refuse_deep BEFORE UPDATE ON \"" + table.str() +
+        u"\" WHEN NEW.DeepForms IS NOT OLD.DeepForms BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    AnswerPrompt(u"zfamine");
+    AnswerPrompt(u"famin");
+    m_script.AnswerMessageBox(IDOK);
+    m_script.OnDialog<CNewRootFeaturesDlg>([](CNewRootFeaturesDlg& d) { CTestScript::Click(d, IDOK); });
+    ChooseFromMenu(*view->GetStemsGrid().GetGrid(), 4, 0, ID_ST_EDIT_TARGET_STEM);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: "), 0);
+    const CTargetLexicon::Category* nouns = m_doc->TargetLexicon.Get(1);
+    const int last = nouns->Count - 1;
+    ASSERT_EQ(CTargetLexicon::StemOf(nouns->Roots.GetAt(last)), u"zfamine");
+    const CString stored = Reloaded()->TargetLexicon.Get(1)->DeepForms.GetAt(last);
+    EXPECT_NE(stored, u"famin");
+    EXPECT_EQ(nouns->DeepForms.GetAt(last), stored);
+    EXPECT_EQ(CTargetLexicon::SegmentOf(nouns->Roots.GetAt(last), 1), stored);
+}
+
 TEST_F(SourceAndTargetViewTest, ANewStemWithANewConstituentOffersItToTheFirstNounPhraseRule)
 {
     CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);

@@ -359,6 +359,33 @@ TEST_F(SelectTargetLanguageTest, ANewProjectsRowsStartHighEnoughForItsTargetFace
     }
 }
 
+// A new project starts on the English Bible at the first verse the program
+// folder holds (the demo's Ruth 1:1), not on a text or a book the folder
+// lacks (the video subtitles, Genesis).
+TEST_F(SelectTargetLanguageTest, ANewProjectStartsOnAVerseTheProgramFolderHolds)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    TypeNewName(u"Kala");
+    m_script.CancelFontDialog();
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+    QApplication::processEvents();
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+    EXPECT_EQ(m_doc->CurrentSourceTextType, 4);
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, 4);
+    EXPECT_EQ(book, 8);
+    EXPECT_EQ(chapter, 1);
+    EXPECT_EQ(verse, 1);
+    // The text and the book are there: reading the verse says nothing.
+    CString text;
+    m_script.ClearMessages();
+    m_doc->GetSourceVerse(text, book, chapter, verse, 4, TRUE);
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
+}
+
 TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheThetaGridRulesOfItsEventsAndObjectAttributes)
 {
     // The program's own steps of a new project, as it starts them.

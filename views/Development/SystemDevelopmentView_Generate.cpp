@@ -214,9 +214,7 @@ void CSystemDevelopmentView::ClearStructureGrid()
     const long count = rows.GetCount();
     for (long row = 0; row < count; ++row)
         rows.GetItem(row).Method11();
-    // The grid paints its cells anew (the words' colours among them), not
-    // the picture it kept.
-    m_structureGrid.Repaint(TRUE);
+    RedrawNow(&m_structureGrid);
 }
 
 void CSystemDevelopmentView::SetTracedRuleType(int ruleType)

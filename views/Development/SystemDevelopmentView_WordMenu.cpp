@@ -167,6 +167,8 @@ void CSystemDevelopmentView::OnGrammarSpyOnWord()
     m_selectedWord = m_savedSelectedWord = token;
     ClearWordHighlights();
     ClearStructureGrid();
+    // The grid paints its cells anew, the word in red, not the picture it kept.
+    m_structureGrid.Repaint(TRUE);
 }
 
 void CSystemDevelopmentView::OnShowConceptOccurrences()

@@ -1,6 +1,13 @@
 // Grammar Spy's rule tables: clitic and spellout tables read into the table
 // grid, their cells drawn, and the tips of their headings and cells.
+#include "platform/grid/DataGridQt.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/views/GrammarSpy/SpyDisplayFixture.h"
+
+#include <QImage>
+
+#include <algorithm>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -467,6 +474,48 @@ TEST_F(SpyTablesTest, ScreenshotOfASpelloutTable)
         QApplication::processEvents();
         EXPECT_EQ(d.TableMode, 1);
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-table.png"));
+        d.EndDialog(IDOK);
+    });
+}
+
+// The Table rule of three rows that Word's "Noun Class" table gives, as a
+// spellout step opens it: every row shows its cells on the table's
+// background, the last one's "ki-" too.
+TEST_F(SpyTablesTest, EveryRowOfAnImportedTableShowsItsCells)
+{
+    CBreakPointStructuralDlg dlg;
+    dlg.StepMessage = u"Checking the rule.";
+    dlg.TracedRuleType = 4;
+    dlg.RuleText = u"Noun Class|>|<3|2|Human@,,,,,,g|Animal@,,,,,,h|Inanimate@,,,,,,i|100|100|Singular@a|100|"
+                   u"Plural@c|mu-|ba-|n-|   |ki-||>^<";
+    dlg.RuleDetail = u"310";
+    Run(dlg, [](CBreakPointStructuralDlg& d) {
+        QApplication::processEvents();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/grammar-spy-noun-class.png"));
+        CDataGrid& grid = *d.TableGrid.GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), 3);
+        const COLORREF back = d.Document ? d.Document->GetTargetTableBackgroundColor(CString()) : 0xFFFFFF;
+        const QImage shown = DataGridClient(grid)->grab().toImage();
+        // The last row may show only in part: its cells lie under the first
+        // rows' cells, a row's height further down each.
+        for (long column : {0L, 1L}) {
+            float l = 0, t = 0, r = 0, b = 0;
+            ASSERT_TRUE(grid.GetCellRect(0, column, 0, &l, &t, &r, &b)) << column;
+            const int height = int(b - t);
+            for (int row = 0; row < 3; ++row) {
+                const int top = int(t) + row * height;
+                const int bottom = std::min(top + height, shown.height());
+                if (column == 1)
+                    EXPECT_EQ(shown.pixelColor(int(r) - 8, (top + bottom) / 2),
+                              QColor(GetRValue(back), GetGValue(back), GetBValue(back)))
+                        << row;
+                else
+                    EXPECT_FALSE(
+                        zarn_test::InkBounds(shown, QRect(QPoint(int(l) + 1, top + 1), QPoint(int(r) - 2, bottom - 2)))
+                            .isEmpty())
+                        << row;
+            }
+        }
         d.EndDialog(IDOK);
     });
 }

@@ -244,7 +244,7 @@ TEST_F(CliticRuleEditorTest, TheGrammarTreeOpensTheDemoClitingAndOkStoresWhereIt
 TEST_F(CliticRuleEditorTest, AReferenceChosenAfterAnEmptyOneOpensItsOwnVerse)
 {
     ASSERT_NE(OpenTree(), nullptr);
-    const CString references = u"1,40,5,3^^1,40,5,4^";
+    const CString references = u"1,8,1,3^^1,8,1,4^";
     TreeAndRows::Execute(Database(), u"UPDATE Rules_Clitic SET [References] = '" + references + u"'");
     TreeAndRows::Execute(Database(), u"UPDATE Rules_FeatureCopying SET [References] = '" + references + u"'");
     std::vector<std::array<int, 4>> opened;
@@ -252,8 +252,8 @@ TEST_F(CliticRuleEditorTest, AReferenceChosenAfterAnEmptyOneOpensItsOwnVerse)
     RuleEditorFrame::ShowVerseDialog = [&](CWnd*, CQM1Doc&, int t, int b, int c, int v, int) {
         opened.push_back({t, b, c, v});
     };
-    const std::vector<CString> listed = {u" " + CReferenceUtils::FormatReference(40, 5, 3, 1, m_doc.get()),
-        u" " + CReferenceUtils::FormatReference(40, 5, 4, 1, m_doc.get())};
+    const std::vector<CString> listed = {u" " + CReferenceUtils::FormatReference(8, 1, 3, 1, m_doc.get()),
+        u" " + CReferenceUtils::FormatReference(8, 1, 4, 1, m_doc.get())};
     const auto chooseEach = [&](CWnd& d) {
         EXPECT_EQ(CTestScript::ComboEntries(d, IDC_RULE_REFERENCES_COMBO), listed);
         CTestScript::Select(d, IDC_RULE_REFERENCES_COMBO, 1);
@@ -271,8 +271,8 @@ TEST_F(CliticRuleEditorTest, AReferenceChosenAfterAnEmptyOneOpensItsOwnVerse)
     m_script.OnDialogOnce<CAgreementRuleDlg>([&](CAgreementRuleDlg& d) { chooseEach(d); });
     EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::AgreementRule, in, out, nullptr), IDCANCEL);
     RuleEditorFrame::ShowVerseDialog = kept;
-    const std::array<int, 4> fourth = {1, 40, 5, 4};
-    const std::array<int, 4> third = {1, 40, 5, 3};
+    const std::array<int, 4> fourth = {1, 8, 1, 4};
+    const std::array<int, 4> third = {1, 8, 1, 3};
     EXPECT_EQ(opened, (std::vector<std::array<int, 4>>{fourth, third, fourth, third}));
 }
 

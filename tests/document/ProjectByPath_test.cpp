@@ -290,6 +290,9 @@ TEST_F(ProjectByPathTest, ProgressWindowsNameTheProjectNotItsPath)
     script.AnswerMessageBox(IDOK);
     script.AnswerMessageBox(IDOK);
     byPath.UpgradeDatabase();
+    // as an opening does: the project's settings before its lists
+    byPath.LoadFlagProperties();
+    ASSERT_EQ(byPath.HasAlphabet, 1);
     ASSERT_GT(byPath.LoadTargetCategory(1), 0);
     byPath.LoadCharacterValueTable();
     for (const CString& caption : {u"Updating English.mdb ...", u"Loading English Nouns...",

@@ -16,6 +16,9 @@ void CSelectTargetLanguage::OnImportComponents()
     if (dialog.DoModal() != IDOK)
         return;
     const CString source = dialog.SourceLanguage;
+    // Its mappings are read beside the concepts: it takes what it lacks first.
+    if (!doc.TakeChangesBeforeReading(source))
+        return;
     doc.ShowWaitCursor();
 
     // The chosen components are one change of the project: a part that

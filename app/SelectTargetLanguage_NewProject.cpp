@@ -125,6 +125,12 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     }
     const CString previous = doc.CurrentLanguage;
     doc.SetOntologyVersion(doc.ReadOntologyVersion(u"Ontology.mdb"), building);
+    // It starts as having every change across projects made so far.
+    if (!doc.MarkEveryLoggedChange(building)) {
+        DeleteFile(buildingFile);
+        AfxMessageBox(notMade);
+        return;
+    }
     // The new project starts with the first audience; the project open
     // until now keeps its own.
     doc.WriteFirstRowField(building, u"Properties", u"CurrentAudience", COleVariant(static_cast<short>(1)));

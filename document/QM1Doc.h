@@ -975,13 +975,37 @@ public:
     // A whole number of a stored list, as digits with an optional "-" and at
     // most nine digits; FALSE for anything else.
     static BOOL ReadStoredNumber(const CString& text, long& value);
-    // TRUE when the project `language` has every sound change the others
-    // have, what is pending for it completed first; otherwise says what it
-    // lacks and FALSE: it is not opened until it has them.
+    // The one gate of every opening and every reader of another project:
+    // TRUE when the project `language` has taken every change of the log it
+    // lacks (TakeLoggedChanges) and each of its mapping tables lines up
+    // with its category; otherwise says why and FALSE: it is not opened.
     BOOL TakePendingChangesBeforeOpening(const CString& language);
-    // A sound pending change the project has not taken ("" when none), in
-    // words for a message.
+    // The same gate for a project whose data another window reads (its
+    // mappings, its rules, its user concepts); says it cannot be read.
+    BOOL TakeChangesBeforeReading(const CString& project);
+    // A sound change of the log the project has not taken ("" when none),
+    // in words for a message.
     CString PendingChangeOfProject(const CString& language);
+    // The same, of one source only ("" for every source).
+    CString LackedChangeOf(const CString& project, const CString& onlySource);
+    // The ontology and the lexicons keep every change across projects in
+    // their table "ChangeLog", in order, for good; a project keeps the mark
+    // of each it took. Every change of the log the project lacks is taken in
+    // order, each with its mark in one transaction, after it is checked
+    // against the project's tables; a new ontology's move only from the
+    // version the project follows (one that follows the new one takes the
+    // mark). TRUE when it has them all; otherwise `lacking` says which it
+    // cannot take. Quietly, nothing is said and a new ontology's move waits
+    // for the project's opening.
+    // `changed` is set when a change was applied.
+    BOOL TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed = nullptr);
+    // Whether any source keeps a change in its log.
+    BOOL HasLoggedChanges();
+    // A new project starts as having every change so far.
+    BOOL MarkEveryLoggedChange(const CString& project);
+    // A mapping table of the project with fewer rows than its category has
+    // concepts while holding mappings, in words ("" when every one lines up).
+    CString MisalignedMappingTable(const CString& project);
     // The rows of a table of the open recordset in a new order: row k gets
     // old row order[k]; a table shorter than the order first gets blank rows.
     // An engine error propagates.
@@ -1033,7 +1057,10 @@ public:
     // The new ontology's pending row for the projects that could not take it
     // (none: no row), in place of any earlier one; FALSE after a message.
     BOOL KeepOntologyPendingFor(const std::vector<CString>& projects);
-    BOOL KeepPendingOntologyRow(const CString& database, SpanningChange change, const std::vector<CString>& projects);
+    // The installed ontology's change log carried into `database` (the new
+    // ontology, before its rename), then the new ontology's move from
+    // fromVersion logged once; the same version again logs nothing.
+    BOOL CarryChangeLogInto(const CString& database, SpanningChange change, const CString& fromVersion);
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
     void ExportFlaggedConcepts(CString version);

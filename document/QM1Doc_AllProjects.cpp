@@ -28,16 +28,21 @@ std::vector<CString> CQM1Doc::FindProjectFiles(BOOL forOntology)
     std::vector<CString> projects;
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString& name = names.GetAt(i);
-        if (IsTargetProjectFileName(name, forOntology) && IsProjectDatabaseFile(name))
-            // Opened as "<name>.mdb", which finds "X.MDB" as well.
-            projects.push_back(name.Left(name.GetLength() - 4) + u".mdb");
+        if (!IsTargetProjectFileName(name, forOntology) || !IsProjectDatabaseFile(name))
+            continue;
+        // Opened as "<name>.mdb", which finds "X.MDB" as well. A file the
+        // folder holds under two names (a link) is one project.
+        const CString project = name.Left(name.GetLength() - 4) + u".mdb";
+        if (std::none_of(projects.begin(), projects.end(), [&](const CString& p) { return IsSameProjectFile(p, project); }))
+            projects.push_back(project);
     }
     // The open project, opened by its path from elsewhere, is no file of the
     // folder, yet its mappings stand beside the same concepts: it takes every
     // change as they do (pending, like them, when it refuses or is away).
     const CString open = SpanningProjectName(CurrentLanguage);
     if (open.Find(u'/') >= 0 && IsTargetProjectFileName(open.Mid(open.ReverseFind(u'/') + 1), forOntology) &&
-        (!AfxFileExists(open) || IsProjectDatabaseFile(open)))
+        (!AfxFileExists(open) || IsProjectDatabaseFile(open)) &&
+        std::none_of(projects.begin(), projects.end(), [&](const CString& p) { return IsSameProjectFile(p, open); }))
         projects.push_back(open);
     return projects;
 }
@@ -60,12 +65,16 @@ CString CQM1Doc::SpanningProjectName(const CString& language)
 BOOL CQM1Doc::IsSameProjectFile(const CString& a, const CString& b)
 {
     const CString first = SpanningProjectName(a), second = SpanningProjectName(b);
-    if (first.Find(u'/') < 0 && second.Find(u'/') < 0)
-        return first.CompareNoCase(second) == 0;
-    if (first.Find(u'/') < 0 || second.Find(u'/') < 0)
-        return FALSE;
-    // One file reached by two paths (a link) is one project.
-    return first == second || AfxIsSameFile(first, second);
+    if (first.Find(u'/') < 0 && second.Find(u'/') < 0 && first.CompareNoCase(second) == 0)
+        return TRUE;
+    // One file reached by two names or paths (a link) is one project.
+    auto file = [](const CString& name) {
+        return name.Find(u'/') < 0 ? AfxResolveNoCase(AfxPathJoin(AfxGetProgramFolder(), name)) : name;
+    };
+    if (first == second)
+        return TRUE;
+    const CString firstFile = file(first), secondFile = file(second);
+    return AfxFileExists(firstFile) && AfxFileExists(secondFile) && AfxIsSameFile(firstFile, secondFile);
 }
 
 BOOL CQM1Doc::IsTargetProjectFileName(const CString& fileName, BOOL forOntology)
@@ -248,10 +257,25 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
     // later.
     const CString language = CurrentLanguage;
     BOOL all = TRUE;
+    const CString installed = ReadOntologyVersion(u"Ontology.mdb");
+    const CString arriving = ReadOntologyVersion(u"Ontology.new");
     for (const CString& file : projects) {
-        // A project that has not taken an earlier change of the installed
-        // ontology is not in its order: it takes the new one after that.
-        if (!PendingChangeOfProject(file).IsEmpty()) {
+        // A project takes what it lacks of the installed ontology's log
+        // first; one that cannot is not in its order and takes the new one
+        // after that, from the log.
+        CString lacking;
+        if (!TakeLoggedChanges(file, FALSE, &lacking)) {
+            all = FALSE;
+            if (refused)
+                refused->push_back(file);
+            continue;
+        }
+        // One that follows the new ontology already is left as it is; one
+        // that follows neither takes the moves it lacks when it is opened.
+        const CString follows = ReadOntologyVersion(file);
+        if (!arriving.IsEmpty() && follows == arriving)
+            continue;
+        if (!follows.IsEmpty() && !installed.IsEmpty() && follows != installed) {
             all = FALSE;
             if (refused)
                 refused->push_back(file);

@@ -61,6 +61,9 @@ void CQM1Doc::CopyUserConceptsToAnalyzer(CString sourceDatabase)
         return;
     }
 
+    // Both projects are read and written as they stand beside the concepts.
+    if (!TakeChangesBeforeReading(sourceDatabase) || !TakeChangesBeforeReading(u"Analyzer"))
+        return;
     ShowWaitCursor();
     CurrentLanguageRestorer restorer(*this, CurrentLanguage);
     const CString projectLanguage = CurrentLanguage;

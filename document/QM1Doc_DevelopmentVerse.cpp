@@ -12,11 +12,15 @@ BOOL CQM1Doc::VerseHasNotes(int book, int chapter, int verse)
 
 BOOL CQM1Doc::SwitchToAnalyzerProject()
 {
-    WriteCurrentLanguage(u"Analyzer");
     if (!OpenDatabase(u"Analyzer")) {
         AfxMessageBox(u"The Analyzer database is not present in the program folder.");
         return FALSE;
     }
+    // Opened as any project is: with every change it lacks, or not at all.
+    if (!TakePendingChangesBeforeOpening(u"Analyzer"))
+        return FALSE;
+    WriteCurrentLanguage(u"Analyzer");
+    OpenDatabase(u"Analyzer");
     UpgradeDatabase();
     LoadTargetFontNames();
     LoadSourceDatabaseNames();

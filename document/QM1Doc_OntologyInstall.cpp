@@ -262,25 +262,24 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
 
 BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
 {
+    // The move of every category's rows goes into the log: a project not
+    // reached now (refusing, away, in another folder, a copy made before)
+    // takes it when it is opened, if it follows the installed ontology.
     std::vector<OntologyCategoryRemap> remaps;
-    if (!projects.empty()) {
-        // The lists of the installed ontology's own concepts, as each
-        // project's update matched them.
-        for (int category = 1; category <= SourceCategoryCount; ++category) {
-            SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
-            OntologyCategoryRemap remap;
-            if (MatchNewOntologyCategory(category, remap))
-                remaps.push_back(std::move(remap));
-        }
-        if (remaps.empty())
-            return FALSE;
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
+        OntologyCategoryRemap remap;
+        if (MatchNewOntologyCategory(category, remap))
+            remaps.push_back(std::move(remap));
     }
+    if (remaps.empty() && !projects.empty())
+        return FALSE;
     SpanningChange change;
     change.kind = SpanningNewOntology;
     change.table = u"OntologyVersion";
-    change.rowOrder = OntologyRemapText(remaps);
+    change.rowOrder = remaps.empty() ? CString() : OntologyRemapText(remaps);
     change.newName = ReadOntologyVersion(NewOntologyFile);
-    return KeepPendingOntologyRow(NewOntologyFile, change, projects);
+    return CarryChangeLogInto(NewOntologyFile, change, ReadOntologyVersion(InstalledOntologyFile));
 }
 
 int CQM1Doc::CompareOntologyVersions()

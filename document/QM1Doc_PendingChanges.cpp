@@ -1,9 +1,13 @@
 // Changes that span databases: the ontology (or a Hebrew or Greek lexicon)
 // and every project, or a lexicon's rule groups and the ontology's rules.
-// They cannot be one transaction, so the first database keeps what the
-// others still need until each of them has it, and each of them keeps a mark
-// of every change it took, so that a run stopped anywhere (killed, or the
-// machine gone) is finished by the next one exactly once.
+// They cannot be one transaction. A change of the projects goes into the
+// source's log, for good and in order, in the source's own transaction; each
+// project takes it with its mark in one transaction of its own, at the
+// change when it is there, or whenever it is opened or read later, wherever
+// it lies: the log and the marks decide, so a run stopped anywhere (killed,
+// or the machine gone), a project away or restored from a copy, takes each
+// change exactly once. A rule group's rename keeps a pending row in the
+// lexicon until the ontology has it.
 #include "document/QM1Doc.h"
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 
 #include "document/RecordsetValues.h"
 #include "platform/ui.h"
+#include "platform/ui/CollectedMessages.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -110,14 +115,9 @@ CString DatabaseKey(const CString& name)
 
 bool HasTable(CDaoDatabase& db, const CString& table) { return db.Connection().FindTable(table.view()) != nullptr; }
 
-// The pending table or the marks' table of the open database, made when
-// missing (inside the caller's transaction); an engine error propagates.
-void MakePendingTable(CDaoDatabase& db)
+// The fields that hold a change, in a pending row and in the log.
+void CreateChangeFields(CDaoTableDef& def)
 {
-    if (HasTable(db, PendingTable))
-        return;
-    CDaoTableDef def(&db);
-    def.Create(PendingTable);
     def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
     def.CreateField(u"Token", dbText, 64);
     def.CreateField(u"Kind", dbText, 50);
@@ -127,6 +127,45 @@ void MakePendingTable(CDaoDatabase& db)
     def.CreateField(u"RowOrder", dbMemo, 0);
     def.CreateField(u"OldName", dbText, 255);
     def.CreateField(u"NewName", dbText, 255);
+}
+
+void SetChangeFields(CDaoRecordset& rs, const CQM1Doc::SpanningChange& change)
+{
+    rs.SetFieldValue(u"Token", change.token);
+    rs.SetFieldValue(u"Kind", change.kind);
+    rs.SetFieldValue(u"TableName", change.table);
+    rs.SetFieldValue(u"Position", COleVariant(change.position));
+    rs.SetFieldValue(u"Category", COleVariant(change.category));
+    rs.SetFieldValue(u"RowOrder", change.rowOrder);
+    rs.SetFieldValue(u"OldName", change.oldName);
+    rs.SetFieldValue(u"NewName", change.newName);
+}
+
+CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs)
+{
+    CQM1Doc::SpanningChange c;
+    c.token = TextOf(rs.GetFieldValue(u"Token"));
+    c.kind = TextOf(rs.GetFieldValue(u"Kind"));
+    c.table = TextOf(rs.GetFieldValue(u"TableName"));
+    const COleVariant position = rs.GetFieldValue(u"Position");
+    c.position = position.IsNumber() ? position.ToLong() : -1;
+    const COleVariant category = rs.GetFieldValue(u"Category");
+    c.category = category.IsNumber() ? category.ToLong() : -1;
+    c.rowOrder = TextOf(rs.GetFieldValue(u"RowOrder"));
+    c.oldName = TextOf(rs.GetFieldValue(u"OldName"));
+    c.newName = TextOf(rs.GetFieldValue(u"NewName"));
+    return c;
+}
+
+// The pending table or the marks' table of the open database, made when
+// missing (inside the caller's transaction); an engine error propagates.
+void MakePendingTable(CDaoDatabase& db)
+{
+    if (HasTable(db, PendingTable))
+        return;
+    CDaoTableDef def(&db);
+    def.Create(PendingTable);
+    CreateChangeFields(def);
     def.CreateField(u"Databases", dbMemo, 0);
     def.Append();
 }
@@ -149,14 +188,7 @@ void AddPendingRow(CDaoDatabase& db, const CQM1Doc::SpanningChange& change, cons
     CDaoRecordset rs(&db);
     rs.Open(dbOpenTable, PendingTable);
     rs.AddNew();
-    rs.SetFieldValue(u"Token", change.token);
-    rs.SetFieldValue(u"Kind", change.kind);
-    rs.SetFieldValue(u"TableName", change.table);
-    rs.SetFieldValue(u"Position", COleVariant(change.position));
-    rs.SetFieldValue(u"Category", COleVariant(change.category));
-    rs.SetFieldValue(u"RowOrder", change.rowOrder);
-    rs.SetFieldValue(u"OldName", change.oldName);
-    rs.SetFieldValue(u"NewName", change.newName);
+    SetChangeFields(rs, change);
     rs.SetFieldValue(u"Databases", TargetText(targets));
     rs.Update();
 }
@@ -186,17 +218,13 @@ bool HasMark(CDaoDatabase& db, const CString& token)
     return !rs.IsEOF();
 }
 
-// The change's mark; the marks of the same source whose changes are no
-// longer pending anywhere go, so that the table stays small.
-void AddMark(CDaoDatabase& db, const CString& source, const CString& token, const std::set<CString>& pending)
+// The change's mark, kept for good: the change log is, and a project goes
+// by its marks to know which changes it lacks.
+void AddMark(CDaoDatabase& db, const CString& source, const CString& token)
 {
     MakeMarkTable(db);
     CDaoRecordset rs(&db);
     rs.Open(dbOpenTable, MarkTable);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (TextOf(rs.GetFieldValue(u"Source")).CompareNoCase(source) == 0 &&
-            !pending.count(TextOf(rs.GetFieldValue(u"Token"))))
-            rs.Delete();
     rs.AddNew();
     rs.SetFieldValue(u"Source", source);
     rs.SetFieldValue(u"Token", token);
@@ -278,7 +306,7 @@ namespace {
 // The change made to the open database of the document, in its transaction,
 // with its mark; FALSE after a message.
 BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
-                         const std::set<CString>& pending, const CString& target)
+                         const CString& target)
 {
     try {
         if (change.kind == CQM1Doc::SpanningInsertRow) {
@@ -298,7 +326,7 @@ BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::Spa
             return FALSE;
         }
         doc.CloseRecordset();
-        AddMark(*doc.CurrentDatabase, source, change.token, pending);
+        AddMark(*doc.CurrentDatabase, source, change.token);
         return TRUE;
     } catch (const CDaoException& e) {
         if (doc.CurrentRecordset && doc.CurrentRecordset->GetEditMode() != dbEditNone)
@@ -355,16 +383,7 @@ std::vector<PendingRow> ReadPendingRows(CDaoDatabase& db)
     rs.Open(dbOpenTable, PendingTable);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         PendingRow p;
-        p.change.token = TextOf(rs.GetFieldValue(u"Token"));
-        p.change.kind = TextOf(rs.GetFieldValue(u"Kind"));
-        p.change.table = TextOf(rs.GetFieldValue(u"TableName"));
-        const COleVariant position = rs.GetFieldValue(u"Position");
-        p.change.position = position.IsNumber() ? position.ToLong() : -1;
-        const COleVariant category = rs.GetFieldValue(u"Category");
-        p.change.category = category.IsNumber() ? category.ToLong() : -1;
-        p.change.rowOrder = TextOf(rs.GetFieldValue(u"RowOrder"));
-        p.change.oldName = TextOf(rs.GetFieldValue(u"OldName"));
-        p.change.newName = TextOf(rs.GetFieldValue(u"NewName"));
+        p.change = ChangeFieldsOf(rs);
         p.targets = TargetsOf(TextOf(rs.GetFieldValue(u"Databases")));
         rows.push_back(std::move(p));
     }
@@ -473,6 +492,140 @@ CString ChangeInWords(const CString& source, const CQM1Doc::SpanningChange& c)
     return words;
 }
 
+
+// Where the source keeps every change across projects, in order, for good:
+// a project lacking the mark of one takes it when it is opened, wherever it
+// was when the change was made. Databases is empty for a change of every
+// project; rows taken over from an earlier version's pending table name the
+// projects that still lacked them then (the others had them).
+const char16_t* const LogTable = u"ChangeLog";
+
+bool IsProjectKind(const CString& kind)
+{
+    return kind == CQM1Doc::SpanningInsertRow || kind == CQM1Doc::SpanningPermuteRows ||
+           kind == CQM1Doc::SpanningNewOntology;
+}
+
+// Every kind but those that reach no project (a rule group renamed, an
+// installation begun) goes by the log; one not known is damaged there.
+bool IsLoggedKind(const CString& kind) { return kind != CQM1Doc::SpanningRenameRules && kind != InstallBegun; }
+
+void MakeLogTable(CDaoDatabase& db)
+{
+    if (HasTable(db, LogTable))
+        return;
+    CDaoTableDef def(&db);
+    def.Create(LogTable);
+    CreateChangeFields(def);
+    def.CreateField(u"FromVersion", dbText, 50);
+    def.CreateField(u"Databases", dbMemo, 0);
+    def.Append();
+}
+
+// A change of the log; fromVersion is the ontology a new ontology's move
+// starts from ("" for other kinds, and for rows of an earlier version).
+struct LoggedChange {
+    PendingRow row;
+    CString fromVersion;
+};
+
+void AddLogRow(CDaoDatabase& db, const LoggedChange& entry)
+{
+    MakeLogTable(db);
+    const CQM1Doc::SpanningChange& change = entry.row.change;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, LogTable);
+    rs.AddNew();
+    SetChangeFields(rs, change);
+    rs.SetFieldValue(u"FromVersion", entry.fromVersion);
+    rs.SetFieldValue(u"Databases", TargetText(entry.row.targets));
+    rs.Update();
+}
+
+// The log of the open database in the order the changes were made; an
+// engine error propagates.
+std::vector<LoggedChange> ReadLog(CDaoDatabase& db)
+{
+    std::vector<LoggedChange> log;
+    if (!HasTable(db, LogTable))
+        return log;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM ChangeLog ORDER BY ID");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        LoggedChange entry;
+        entry.row.change = ChangeFieldsOf(rs);
+        entry.fromVersion = TextOf(rs.GetFieldValue(u"FromVersion"));
+        entry.row.targets = TargetsOf(TextOf(rs.GetFieldValue(u"Databases")));
+        log.push_back(std::move(entry));
+    }
+    return log;
+}
+
+// The rows of a table of the open database and the last one holding a
+// mapping (-1 for none); rows -1 when the table is not there.
+struct TableFill {
+    long rows = -1;
+    long lastWithMapping = -1;
+};
+
+TableFill FillOf(CDaoDatabase& db, const CString& table)
+{
+    TableFill fill;
+    if (table.IsEmpty() || !HasTable(db, table))
+        return fill;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    fill.rows = 0;
+    bool hasMappings = true;
+    try {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(u"Mappings", info);
+    } catch (const CDaoException&) {
+        hasMappings = false;
+    }
+    for (; !rs.IsEOF(); rs.MoveNext(), ++fill.rows)
+        if (hasMappings && !TextOf(rs.GetFieldValue(u"Mappings")).IsEmpty())
+            fill.lastWithMapping = fill.rows;
+    return fill;
+}
+
+
+std::vector<CString> FilesOf(const std::vector<PendingTarget>& targets)
+{
+    std::vector<CString> files;
+    for (const PendingTarget& target : targets)
+        files.push_back(target.file);
+    return files;
+}
+
+// A change that does not fit its tables, named once: its mark in the
+// source's marks' table says that it has been.
+void NameDamageOnce(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
+                    const std::vector<CString>& databases, const CString& damage)
+{
+    try {
+        if (!doc.OpenDatabase(source) || HasMark(*doc.CurrentDatabase, change.token))
+            return;
+    } catch (const CDaoException&) {
+        return;
+    }
+    CString message;
+    message.Format(u"A change kept in %s for other databases is damaged and has not been made: %s.  It is kept as "
+                   u"it stands%s%s.",
+                   source.GetString(), damage.GetString(), databases.empty() ? u"" : u" for ",
+                   FileList(databases).GetString());
+    AfxMessageBox(message);
+    doc.ChangeDatabaseAtOnce(source, [&] {
+        try {
+            AddMark(*doc.CurrentDatabase, DamageNamed, change.token);
+            return TRUE;
+        } catch (const CDaoException& e) {
+            CQM1Doc::ShowEngineError(UpdateFailure, e);
+        }
+        return FALSE;
+    });
+}
+
 }  // namespace
 
 BOOL CQM1Doc::ReadStoredNumber(const CString& text, long& value)
@@ -495,23 +648,20 @@ BOOL CQM1Doc::ReadStoredNumber(const CString& text, long& value)
 BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                                 SpanningChange change, const std::vector<CString>& others)
 {
-    // What an earlier change left undone comes first; a database it could
-    // not reach takes this change after it, through the pending row.
+    // What an earlier change left undone comes first.
     CompletePendingChanges();
-    std::set<CString> pending;
+    const CString source = DatabaseFileName(first);
+    const bool toProjects = IsProjectKind(change.kind);
+    // A rule group renamed has one other database, the ontology; a rename
+    // that still waits for it comes before this one.
     std::vector<CString> waiting;
-    if (OpenDatabase(first) && HasTable(*CurrentDatabase, PendingTable)) {
+    if (!toProjects && OpenDatabase(first) && HasTable(*CurrentDatabase, PendingTable)) {
         try {
-            const std::vector<PendingRow> rows = ReadPendingRows(*CurrentDatabase);
-            for (const PendingRow& row : rows) {
-                pending.insert(row.change.token);
-                // A damaged row holds no database back.
-                if (!DamageOf(*this, DatabaseFileName(first), row).IsEmpty())
-                    continue;
+            for (const PendingRow& row : ReadPendingRows(*CurrentDatabase)) {
+                if (!DamageOf(*this, source, row).IsEmpty())
+                    continue;  // a damaged row holds no database back
                 for (const PendingTarget& target : row.targets)
-                    if (std::none_of(waiting.begin(), waiting.end(),
-                                     [&](const CString& w) { return SameDatabase(w, target.file); }))
-                        waiting.push_back(target.file);
+                    waiting.push_back(target.file);
             }
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't read the record--Exception: ", e);
@@ -521,20 +671,12 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
     auto isWaiting = [&](const CString& file) {
         return std::any_of(waiting.begin(), waiting.end(), [&](const CString& w) { return SameDatabase(w, file); });
     };
-    // A project that waits for an earlier change takes this one after it,
-    // though the walk of the folder did not find it: it is away, or it lies
-    // elsewhere and is no longer the open project. (A rule group renamed has
-    // one other database, the ontology: when it refuses, the rename is
-    // undone.)
-    const bool toProjects = change.kind == SpanningInsertRow || change.kind == SpanningPermuteRows;
-    std::vector<CString> reached = others;
-    if (toProjects)
-        for (const CString& file : waiting)
-            if (std::none_of(reached.begin(), reached.end(), [&](const CString& o) { return SameDatabase(o, file); }) &&
-                (file.Find(u'/') >= 0 || !ProgramFileThere(DatabaseFileName(file))))
-                reached.push_back(file);
+    // Each file once, by whichever name or path reached it.
+    std::vector<CString> reached;
+    for (const CString& other : others)
+        if (std::none_of(reached.begin(), reached.end(), [&](const CString& r) { return SameDatabase(r, other); }))
+            reached.push_back(other);
     change.token = NewToken();
-    const CString source = DatabaseFileName(first);
     std::vector<OpenChange> open;
     auto fail = [&] {
         CloseRecordset();
@@ -554,8 +696,9 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
     }
     if (!writeFirst(change))
         return fail();
+    // The databases a rename keeps pending; the projects that refused.
     std::vector<PendingTarget> listed;
-    pending.insert(change.token);
+    std::vector<CString> refused;
     // The open project is shown with the concepts: one that cannot take the
     // change would show and store its rows beside the other order, so then
     // the change is made nowhere. Nothing has been committed yet.
@@ -571,41 +714,45 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
     };
     for (const CString& other : reached) {
         const bool isOpen = !openProject.IsEmpty() && SameDatabase(other, openProject);
-        if (isOpen && (isWaiting(other) || !ProjectFileThere(other)))
-            return refusedByOpen();
-        if (isWaiting(other) || !ProjectFileThere(other)) {
+        if (toProjects) {
+            // A project away, or one that lacks an earlier change, takes
+            // this one from the log when it is opened, after the earlier.
+            if (!ProjectFileThere(other) || !LackedChangeOf(other, source).IsEmpty()) {
+                if (isOpen)
+                    return refusedByOpen();
+                continue;
+            }
+        } else if (isWaiting(other) || !ProjectFileThere(other)) {
             listed.push_back({other});
             continue;
         }
-        // A project that cannot be opened or refuses the change keeps it
-        // pending, as one whose commit fails: the others go on.
+        // A project that cannot be opened or refuses the change takes it
+        // later, as one whose commit fails: the others go on.
         if (!OpenDatabase(other)) {
             if (isOpen)
                 return refusedByOpen();
             if (!toProjects)
                 return fail();
-            listed.push_back({other});
+            refused.push_back(other);
             continue;
         }
         if (!HasTable(*CurrentDatabase, change.table))
             continue;  // nothing there follows the change
-        listed.push_back({other});
+        if (!toProjects)
+            listed.push_back({other});
         std::unique_ptr<CDaoTransaction> transaction = BeginChange(UpdateFailure);
         if (!transaction) {
             if (isOpen)
                 return refusedByOpen();
             if (!toProjects)
                 return fail();
+            refused.push_back(other);
             continue;
         }
-        if (!ApplySpanningChange(*this, source, change, pending, other)) {
-            if (isOpen) {
+        if (!ApplySpanningChange(*this, source, change, other)) {
+            if (isOpen || !toProjects) {
                 open.push_back({other, std::move(transaction)});
-                return refusedByOpen();
-            }
-            if (!toProjects) {
-                open.push_back({other, std::move(transaction)});
-                return fail();
+                return isOpen ? refusedByOpen() : fail();
             }
             CloseRecordset();
             CloseTableDef();
@@ -616,17 +763,22 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
             }
             MarkRulesStale(2);
             MarkRulesStale(12);
+            refused.push_back(other);
             continue;
         }
         open.push_back({other, std::move(transaction)});
     }
-    // The first database keeps what the others still need, in the same
-    // transaction as its own change; it commits first.
-    if (!listed.empty()) {
+    // The first database keeps the change, in the same transaction as its
+    // own: in its log for every project, or (a rename) pending for the
+    // databases still to take it. It commits first.
+    if (toProjects || !listed.empty()) {
         if (!OpenDatabase(first))
             return fail();
         try {
-            AddPendingRow(*CurrentDatabase, change, listed);
+            if (toProjects)
+                AddLogRow(*CurrentDatabase, {{change, {}}, CString()});
+            else
+                AddPendingRow(*CurrentDatabase, change, listed);
         } catch (const CDaoException& e) {
             ShowEngineError(UpdateFailure, e);
             return fail();
@@ -641,7 +793,7 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         return fail();
     }
     // Each other database with its mark; one that cannot commit now takes
-    // the change from the pending row later.
+    // the change later.
     std::vector<PendingTarget> left = listed;
     for (std::size_t k = 1; k < open.size(); ++k) {
         try {
@@ -651,6 +803,8 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
                        left.end());
         } catch (const CDaoException& e) {
             ShowEngineError(UpdateFailure, e);
+            if (toProjects)
+                refused.push_back(open[k].file);
         }
     }
     open.clear();
@@ -664,11 +818,10 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
             }
             return FALSE;
         });
-    if (!left.empty()) {
-        std::vector<CString> files;
-        for (const PendingTarget& target : left)
-            files.push_back(target.file);
-        const CString names = FileList(files);
+    for (const PendingTarget& target : left)
+        refused.push_back(target.file);
+    if (!refused.empty()) {
+        const CString names = FileList(refused);
         CString message;
         message.Format(u"The change has been made, but not yet in %s.  It is kept for %s and made when the project "
                        u"can take it; until then the project cannot be opened.",
@@ -684,35 +837,37 @@ BOOL CQM1Doc::CompletePendingChanges()
     for (const CString& source : PendingSources(OntologyDatabaseName)) {
         if (!ProgramFileThere(source) || !OpenDatabase(source))
             continue;
-        // Rows an earlier version left become pending changes of their own,
-        // in their order, in one change of the source.
+        // Rows an earlier version left pending go into the log, in their
+        // order, in one change of the source; they name the projects that
+        // lacked them then.
         if (HasTable(*CurrentDatabase, EarlierPendingTable)) {
             const BOOL taken = ChangeDatabaseAtOnce(source, [&] {
                 try {
-                    std::vector<std::pair<SpanningChange, std::vector<PendingTarget>>> earlier;
+                    std::vector<LoggedChange> earlier;
                     {
                         CDaoRecordset rs(CurrentDatabase.get());
                         rs.Open(dbOpenTable, EarlierPendingTable);
                         for (; !rs.IsEOF(); rs.MoveNext()) {
-                            SpanningChange change;
+                            LoggedChange entry;
+                            SpanningChange& change = entry.row.change;
                             change.kind = SpanningInsertRow;
                             change.table = EarlierMappingTable(
                                 source, static_cast<int>(rs.GetFieldValue(u"Category").ToLong()));
                             change.position = rs.GetFieldValue(u"Position").ToLong();
                             change.token = NewToken();
-                            std::vector<PendingTarget> targets;
                             for (const CString& line : SplitAt(TextOf(rs.GetFieldValue(u"Projects")), u"\n")) {
                                 const int tab = line.Find(u'\t');
                                 if (tab > 0)
-                                    targets.push_back({line.Left(tab), true,
-                                                       std::strtol(line.Mid(tab + 1).ToUtf8().c_str(), nullptr, 10)});
+                                    entry.row.targets.push_back(
+                                        {line.Left(tab), true,
+                                         std::strtol(line.Mid(tab + 1).ToUtf8().c_str(), nullptr, 10)});
                             }
-                            if (!change.table.IsEmpty() && !targets.empty())
-                                earlier.emplace_back(change, targets);
+                            if (!change.table.IsEmpty() && !entry.row.targets.empty())
+                                earlier.push_back(std::move(entry));
                         }
                     }
-                    for (const auto& [change, targets] : earlier)
-                        AddPendingRow(*CurrentDatabase, change, targets);
+                    for (const LoggedChange& entry : earlier)
+                        AddLogRow(*CurrentDatabase, entry);
                     CurrentDatabase->DeleteTableDef(EarlierPendingTable);
                     return TRUE;
                 } catch (const CDaoException& e) {
@@ -726,81 +881,69 @@ BOOL CQM1Doc::CompletePendingChanges()
         if (!HasTable(*CurrentDatabase, PendingTable))
             continue;
         std::vector<PendingRow> rows;
-        std::set<CString> tokens;
         try {
             rows = ReadPendingRows(*CurrentDatabase);
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't read the record--Exception: ", e);
             continue;
         }
-        for (const PendingRow& p : rows)
-            tokens.insert(p.change.token);
-        // In the order the changes were made: a later one counts rows with
-        // the earlier one's in place. A database that an earlier change could
-        // not reach takes no later one before it.
+        // A change of the projects that an earlier version kept pending
+        // goes into the log for the projects it names.
+        if (std::any_of(rows.begin(), rows.end(), [](const PendingRow& p) { return IsLoggedKind(p.change.kind); })) {
+            const BOOL moved = ChangeDatabaseAtOnce(source, [&] {
+                try {
+                    std::set<CString> logged;
+                    for (const LoggedChange& entry : ReadLog(*CurrentDatabase))
+                        logged.insert(entry.row.change.token);
+                    for (const PendingRow& p : rows)
+                        if (IsLoggedKind(p.change.kind) && !logged.count(p.change.token))
+                            AddLogRow(*CurrentDatabase, {p, CString()});
+                    for (const PendingRow& p : rows)
+                        if (IsLoggedKind(p.change.kind))
+                            KeepPendingTargets(*CurrentDatabase, p.change.token, {});
+                    return TRUE;
+                } catch (const CDaoException& e) {
+                    ShowEngineError(UpdateFailure, e);
+                }
+                return FALSE;
+            });
+            if (!moved)
+                continue;
+            rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                      [](const PendingRow& p) { return IsLoggedKind(p.change.kind); }),
+                       rows.end());
+        }
+        // In the order the changes were made: a database that an earlier
+        // change could not reach takes no later one before it.
         std::set<CString> blocked;
         for (PendingRow& p : rows) {
             // A row that does not hold a change fitting its tables is kept as
             // it stands and never applied; it is named once.
             const CString damage = DamageOf(*this, source, p);
             if (!damage.IsEmpty()) {
-                if (!OpenDatabase(source) || HasMark(*CurrentDatabase, p.change.token))
-                    continue;
-                std::vector<CString> files;
-                for (const PendingTarget& target : p.targets)
-                    files.push_back(target.file);
-                CString message;
-                message.Format(u"A change kept in %s for other databases is damaged and has not been made: %s.  It "
-                               u"is kept as it stands%s%s.",
-                               source.GetString(), damage.GetString(), files.empty() ? u"" : u" for ",
-                               FileList(files).GetString());
-                AfxMessageBox(message);
-                ChangeDatabaseAtOnce(source, [&] {
-                    try {
-                        AddMark(*CurrentDatabase, DamageNamed, p.change.token, tokens);
-                        return TRUE;
-                    } catch (const CDaoException& e) {
-                        ShowEngineError(UpdateFailure, e);
-                    }
-                    return FALSE;
-                });
+                NameDamageOnce(*this, source, p.change, FilesOf(p.targets), damage);
                 continue;
             }
             std::vector<PendingTarget> left;
             for (const PendingTarget& target : p.targets) {
                 const CString key = DatabaseKey(target.file);
-                // A project that is away (moved, on a drive not there) takes
-                // the change when it is back, and no later one before it.
-                if (blocked.count(key) || !ProjectFileThere(target.file)) {
+                if (blocked.count(key) || !ProjectFileThere(target.file) || !OpenDatabase(target.file)) {
                     blocked.insert(key);
                     left.push_back(target);
                     continue;
                 }
-                if (!OpenDatabase(target.file)) {
-                    blocked.insert(key);
-                    left.push_back(target);
-                    continue;
-                }
-                if (!HasTable(*CurrentDatabase, p.change.table) || (target.earlier && target.rowsBefore < 0))
+                if (!HasTable(*CurrentDatabase, p.change.table))
                     continue;
                 BOOL applied = FALSE;
                 const BOOL done = ChangeDatabaseAtOnce(target.file, [&] {
                     try {
                         if (HasMark(*CurrentDatabase, p.change.token))
                             return TRUE;
-                        // An earlier version's row has no mark: a table that
-                        // grew since its count was taken has the row already.
-                        if (target.earlier) {
-                            CDaoRecordset rs(CurrentDatabase.get());
-                            rs.Open(dbOpenTable, p.change.table);
-                            if (rs.GetRecordCount() > target.rowsBefore)
-                                return TRUE;
-                        }
                     } catch (const CDaoException& e) {
                         ShowEngineError(UpdateFailure, e);
                         return FALSE;
                     }
-                    applied = ApplySpanningChange(*this, source, p.change, tokens, target.file);
+                    applied = ApplySpanningChange(*this, source, p.change, target.file);
                     return applied;
                 });
                 if (!done) {
@@ -825,47 +968,326 @@ BOOL CQM1Doc::CompletePendingChanges()
             });
         }
     }
+    // Every project of the folder takes what it lacks of the log, quietly: a
+    // project that cannot take a change says so when it is opened, not at
+    // every start. A new ontology's move waits for its opening too, where
+    // what it drops is said.
+    if (HasLoggedChanges()) {
+        const CString language = CurrentLanguage;
+        for (const CString& project : FindProjectFiles(FALSE))
+            TakeLoggedChanges(project, TRUE, nullptr, &changed);
+        CurrentLanguage = language;
+    }
     return changed;
 }
 
-CString CQM1Doc::PendingChangeOfProject(const CString& language)
+BOOL CQM1Doc::HasLoggedChanges()
 {
     for (const CString& source : PendingSources(OntologyDatabaseName)) {
-        if (!ProgramFileThere(source) || !OpenDatabase(source))
+        if (!ProgramFileThere(source) || !OpenDatabase(source) || !HasTable(*CurrentDatabase, LogTable))
             continue;
         try {
-            for (const PendingRow& row : ReadPendingRows(*CurrentDatabase)) {
-                const bool listed = std::any_of(row.targets.begin(), row.targets.end(),
-                                                [&](const PendingTarget& t) { return SameDatabase(t.file, language); });
-                if (listed && DamageOf(*this, source, row).IsEmpty())
-                    return ChangeInWords(source, row.change);
-            }
+            CDaoRecordset rs(CurrentDatabase.get());
+            rs.Open(dbOpenSnapshot, u"SELECT ID FROM ChangeLog");
+            if (!rs.IsEOF())
+                return TRUE;
         } catch (const CDaoException&) {
-            // A pending table that cannot be read holds nothing back here;
-            // its completion says why.
+            // A log that cannot be read is named where a project takes it.
+        }
+    }
+    return FALSE;
+}
+
+
+namespace {
+
+// The step a project takes for a change of the log it has no mark of; why
+// it cannot take it, when it cannot.
+enum class LoggedStep { MarkOnly, Apply, Cannot };
+
+LoggedStep StepFor(CQM1Doc& doc, const CString& project, const LoggedChange& entry, CString& why)
+{
+    const CQM1Doc::SpanningChange& c = entry.row.change;
+    // A row of an earlier version names the projects that lacked it; the
+    // others had it.
+    if (!entry.row.targets.empty()) {
+        const auto target = std::find_if(entry.row.targets.begin(), entry.row.targets.end(),
+                                         [&](const PendingTarget& t) { return SameDatabase(t.file, project); });
+        if (target == entry.row.targets.end() || (target->earlier && target->rowsBefore < 0))
+            return LoggedStep::MarkOnly;
+        if (target->earlier) {
+            // That version kept no mark: a table that grew since its count
+            // was taken has the row already.
+            if (!doc.OpenDatabase(project))
+                return LoggedStep::Cannot;
+            if (FillOf(*doc.CurrentDatabase, c.table).rows > target->rowsBefore)
+                return LoggedStep::MarkOnly;
+        }
+    }
+    if (!doc.OpenDatabase(project))
+        return LoggedStep::Cannot;
+    if (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows) {
+        const TableFill fill = FillOf(*doc.CurrentDatabase, c.table);
+        if (fill.rows < 0)
+            return LoggedStep::MarkOnly;  // nothing there follows the change
+        if (c.kind == CQM1Doc::SpanningInsertRow && c.position > fill.rows) {
+            why.Format(u"its new row %ld lies outside %s, which has %ld rows there", c.position,
+                       c.table.GetString(), fill.rows);
+            return LoggedStep::Cannot;
+        }
+        return LoggedStep::Apply;
+    }
+    // A new ontology moves the rows of the ontology it starts from only; a
+    // project that follows the new one already has its rows in place.
+    const CString follows = doc.ReadOntologyVersion(project);
+    if (!follows.IsEmpty() && follows == c.newName)
+        return LoggedStep::MarkOnly;
+    if (!follows.IsEmpty() && !entry.fromVersion.IsEmpty() && follows != entry.fromVersion) {
+        why.Format(u"it moves the mappings of ontology version %s, and the project follows version %s",
+                   entry.fromVersion.GetString(), follows.GetString());
+        return LoggedStep::Cannot;
+    }
+    // Each category's move must fit the project's table: a mapping beyond
+    // the rows it moves would be lost without a word.
+    std::vector<CQM1Doc::OntologyCategoryRemap> remaps;
+    CQM1Doc::ReadOntologyRemapText(c.rowOrder, remaps);
+    if (!doc.OpenDatabase(project))
+        return LoggedStep::Cannot;
+    for (const CQM1Doc::OntologyCategoryRemap& remap : remaps) {
+        const CString table = CQM1Doc::GetSourceCategorySingularName(remap.category) + u"_Mappings_English";
+        const TableFill fill = FillOf(*doc.CurrentDatabase, table);
+        const long moved = static_cast<long>(remap.counterpart.size());
+        if (fill.lastWithMapping >= moved) {
+            why.Format(u"it moves %ld rows of %s, which holds mappings in %ld rows there", moved,
+                       table.GetString(), fill.lastWithMapping + 1);
+            return LoggedStep::Cannot;
+        }
+    }
+    return LoggedStep::Apply;
+}
+
+// The log of each source that keeps one, read; a log that cannot be read
+// is left out (its reader says why when told to).
+std::vector<std::pair<CString, std::vector<LoggedChange>>> ReadLogs(CQM1Doc& doc, const CString& ontology)
+{
+    std::vector<std::pair<CString, std::vector<LoggedChange>>> logs;
+    for (const CString& source : PendingSources(ontology)) {
+        if (!ProgramFileThere(source) || !doc.OpenDatabase(source) || !HasTable(*doc.CurrentDatabase, LogTable))
+            continue;
+        try {
+            logs.emplace_back(source, ReadLog(*doc.CurrentDatabase));
+        } catch (const CDaoException&) {
+        }
+    }
+    return logs;
+}
+
+}  // namespace
+
+CString CQM1Doc::LackedChangeOf(const CString& project, const CString& onlySource)
+{
+    for (const auto& [source, log] : ReadLogs(*this, OntologyDatabaseName)) {
+        if (!onlySource.IsEmpty() && !SameDatabase(source, onlySource))
+            continue;
+        for (const LoggedChange& entry : log) {
+            if (!IsLoggedKind(entry.row.change.kind))
+                continue;
+            try {
+                if (!ProjectFileThere(project) || !OpenDatabase(project) ||
+                    HasMark(*CurrentDatabase, entry.row.change.token))
+                    continue;
+            } catch (const CDaoException&) {
+                continue;
+            }
+            PendingRow judged = entry.row;
+            judged.targets = {{project}};
+            if (DamageOf(*this, source, judged).IsEmpty())
+                return ChangeInWords(source, entry.row.change);
         }
     }
     return CString();
 }
 
-BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
+BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed)
 {
-    // Only a project something is pending for makes the completion run again
-    // here (whatever opens it runs it as well).
-    if (PendingChangeOfProject(language).IsEmpty())
+    if (!ProjectFileThere(project))
         return TRUE;
-    CompletePendingChanges();
-    const CString lacking = PendingChangeOfProject(language);
-    if (lacking.IsEmpty())
+    // Quietly: what the steps would say is dropped; the opening says it.
+    std::unique_ptr<CCollectedMessages> hush;
+    if (quiet)
+        hush = std::make_unique<CCollectedMessages>();
+    const CString language = CurrentLanguage;
+    BOOL all = TRUE;
+    for (const auto& [source, log] : ReadLogs(*this, OntologyDatabaseName)) {
+        for (const LoggedChange& entry : log) {
+            const SpanningChange& c = entry.row.change;
+            if (!IsLoggedKind(c.kind))
+                continue;
+            try {
+                if (!OpenDatabase(project)) {
+                    all = FALSE;
+                    break;
+                }
+                if (HasMark(*CurrentDatabase, c.token))
+                    continue;
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't read the record--Exception: ", e);
+                all = FALSE;
+                break;
+            }
+            // A change that does not fit its tables is kept, never applied,
+            // and named once; it holds no project back.
+            PendingRow judged = entry.row;
+            judged.targets = {{project}};
+            const CString damage = DamageOf(*this, source, judged);
+            if (!damage.IsEmpty()) {
+                if (!quiet)
+                    NameDamageOnce(*this, source, c, FilesOf(entry.row.targets), damage);
+                continue;
+            }
+            CString why;
+            const LoggedStep step = StepFor(*this, project, entry, why);
+            if (step == LoggedStep::Cannot || (quiet && step == LoggedStep::Apply && c.kind == SpanningNewOntology)) {
+                if (lacking)
+                    *lacking = ChangeInWords(source, c) + (why.IsEmpty() ? CString() : u" (" + why + u")");
+                all = FALSE;
+                break;
+            }
+            // The change and its mark in one transaction: a kill leaves the
+            // project with both or neither.
+            const CString file = SpanningProjectName(project);
+            const BOOL done = ChangeDatabaseAtOnce(file, [&] {
+                try {
+                    if (HasMark(*CurrentDatabase, c.token))
+                        return TRUE;
+                    if (step == LoggedStep::MarkOnly) {
+                        AddMark(*CurrentDatabase, source, c.token);
+                        return TRUE;
+                    }
+                } catch (const CDaoException& e) {
+                    ShowEngineError(UpdateFailure, e);
+                    return FALSE;
+                }
+                const BOOL applied = ApplySpanningChange(*this, source, c, file);
+                if (applied && changed)
+                    *changed = TRUE;
+                return applied;
+            });
+            if (!done) {
+                if (lacking)
+                    *lacking = ChangeInWords(source, c);
+                all = FALSE;
+                break;
+            }
+        }
+        if (!all)
+            break;
+    }
+    CurrentLanguage = language;
+    return all;
+}
+
+BOOL CQM1Doc::MarkEveryLoggedChange(const CString& project)
+{
+    const auto logs = ReadLogs(*this, OntologyDatabaseName);
+    if (logs.empty())
+        return TRUE;
+    return ChangeDatabaseAtOnce(project, [&] {
+        try {
+            for (const auto& [source, log] : logs)
+                for (const LoggedChange& entry : log)
+                    if (IsLoggedKind(entry.row.change.kind) && !HasMark(*CurrentDatabase, entry.row.change.token))
+                        AddMark(*CurrentDatabase, source, entry.row.change.token);
+            return TRUE;
+        } catch (const CDaoException& e) {
+            ShowEngineError(UpdateFailure, e);
+        }
+        return FALSE;
+    });
+}
+
+CString CQM1Doc::MisalignedMappingTable(const CString& project)
+{
+    const CString ontology = DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
+                                                                             : OntologyDatabaseName);
+    if (ontology.Find(u'/') >= 0 || !ProgramFileThere(ontology))
+        return CString();
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
+        try {
+            if (!OpenDatabase(ontology))
+                return CString();
+            const long concepts = FillOf(*CurrentDatabase, GetSourceConceptTableName(category)).rows;
+            if (concepts < 0 || !OpenDatabase(project))
+                continue;
+            const TableFill fill = FillOf(*CurrentDatabase, table);
+            // Fewer rows than concepts, some holding mappings: a change is
+            // missing, and no row can be trusted to stand by its concept.
+            if (fill.rows >= 0 && fill.rows < concepts && fill.lastWithMapping >= 0) {
+                CString why;
+                why.Format(u"%s has %ld rows for the %ld concepts of %s", table.GetString(), fill.rows, concepts,
+                           ontology.GetString());
+                return why;
+            }
+        } catch (const CDaoException&) {
+            // A table that cannot be read is named where it is loaded.
+        }
+    }
+    return CString();
+}
+
+CString CQM1Doc::PendingChangeOfProject(const CString& language) { return LackedChangeOf(language, CString()); }
+
+BOOL CQM1Doc::TakeChangesBeforeReading(const CString& project)
+{
+    CString lacking;
+    CString why;
+    if (!TakeLoggedChanges(project, FALSE, &lacking)) {
+        why.Format(u"it has not taken %s, which the other projects have",
+                   (lacking.IsEmpty() ? PendingChangeOfProject(project) : lacking).GetString());
+    } else {
+        const CString misaligned = MisalignedMappingTable(project);
+        if (!misaligned.IsEmpty())
+            why.Format(u"its mappings do not line up with the concepts (%s)", misaligned.GetString());
+    }
+    if (why.IsEmpty())
         return TRUE;
     CString message;
-    message.Format(u"%s cannot be opened yet: it has not taken %s, which the other projects have, and without it "
-                   u"its mappings would stand beside other concepts.  The change is made as soon as its database "
-                   u"can take it; please choose another project for now.",
-                   language.GetString(), lacking.GetString());
+    message.Format(u"%s cannot be read: %s, and without it its mappings would stand beside other concepts.",
+                   project.GetString(), why.GetString());
     AfxMessageBox(message);
     return FALSE;
 }
+
+BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
+{
+    // Every change the project lacks, in order, wherever it lies and by
+    // whatever name or path it is reached.
+    CString lacking;
+    if (!TakeLoggedChanges(language, FALSE, &lacking)) {
+        if (lacking.IsEmpty())
+            lacking = PendingChangeOfProject(language);
+        CString message;
+        message.Format(u"%s cannot be opened yet: it has not taken %s, which the other projects have, and without "
+                       u"it its mappings would stand beside other concepts.  The change is made as soon as its "
+                       u"database can take it; please choose another project for now.",
+                       language.GetString(), lacking.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    // The last line: each mapping table one row a concept.
+    const CString misaligned = MisalignedMappingTable(language);
+    if (!misaligned.IsEmpty()) {
+        CString message;
+        message.Format(u"%s cannot be opened: its mappings do not line up with the concepts (%s), so they would "
+                       u"stand beside other concepts.  Please open a copy of the project made before this happened.",
+                       language.GetString(), misaligned.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CQM1Doc::HasOntologyInstallMark(const CString& database)
 {
     if (!AfxFileExists(AfxResolveNoCase(GetProgramFolder() + database)) || !OpenDatabase(database) ||
@@ -906,14 +1328,16 @@ BOOL CQM1Doc::SetOntologyInstallMark(const CString& database, BOOL begun)
     });
 }
 
-BOOL CQM1Doc::KeepPendingOntologyRow(const CString& database, SpanningChange change,
-                                     const std::vector<CString>& projects)
+BOOL CQM1Doc::CarryChangeLogInto(const CString& database, SpanningChange change, const CString& fromVersion)
 {
-    // What the installed ontology still keeps for projects goes with the new
-    // one, before its own row: the file it is kept in is about to be replaced.
+    // The installed ontology's log (and what it still keeps pending for
+    // other databases) goes with the new one, before its own change: the
+    // file it is kept in is about to be replaced.
+    std::vector<LoggedChange> log;
     std::vector<PendingRow> carried;
     if (ProgramFileThere(u"Ontology.mdb") && OpenDatabase(u"Ontology.mdb")) {
         try {
+            log = ReadLog(*CurrentDatabase);
             for (PendingRow& row : ReadPendingRows(*CurrentDatabase))
                 if (row.change.kind != InstallBegun && !row.targets.empty())
                     carried.push_back(std::move(row));
@@ -925,25 +1349,28 @@ BOOL CQM1Doc::KeepPendingOntologyRow(const CString& database, SpanningChange cha
     return ChangeDatabaseAtOnce(database, [&] {
         try {
             std::set<CString> present;
+            std::vector<LoggedChange> own = ReadLog(*CurrentDatabase);
+            for (const LoggedChange& entry : own)
+                present.insert(entry.row.change.token);
+            for (const LoggedChange& entry : log)
+                if (!present.count(entry.row.change.token))
+                    AddLogRow(*CurrentDatabase, entry);
+            std::set<CString> pending;
             for (const PendingRow& row : ReadPendingRows(*CurrentDatabase))
-                present.insert(row.change.token);
+                pending.insert(row.change.token);
             for (const PendingRow& row : carried)
-                if (!present.count(row.change.token))
+                if (!pending.count(row.change.token))
                     AddPendingRow(*CurrentDatabase, row.change, row.targets);
-            if (HasTable(*CurrentDatabase, PendingTable)) {
-                CDaoRecordset rs(CurrentDatabase.get());
-                rs.Open(dbOpenDynaset, u"SELECT * FROM PendingChanges WHERE Kind=? AND NewName=?",
-                        {COleVariant(CString(SpanningNewOntology)), COleVariant(change.newName)});
-                for (; !rs.IsEOF(); rs.MoveNext())
-                    rs.Delete();
-            }
-            if (projects.empty())
+            // The same ontology delivered again moves nothing, and an
+            // installation begun again logs its move once.
+            if (change.rowOrder.IsEmpty() || change.newName.IsEmpty() || fromVersion == change.newName)
                 return TRUE;
-            std::vector<PendingTarget> targets;
-            for (const CString& project : projects)
-                targets.push_back({project});
+            for (const LoggedChange& entry : own)
+                if (entry.row.change.kind == SpanningNewOntology && entry.row.change.newName == change.newName &&
+                    entry.fromVersion == fromVersion)
+                    return TRUE;
             change.token = NewToken();
-            AddPendingRow(*CurrentDatabase, change, targets);
+            AddLogRow(*CurrentDatabase, {{change, {}}, fromVersion});
             return TRUE;
         } catch (const CDaoException& e) {
             ShowEngineError(UpdateFailure, e);

@@ -212,10 +212,11 @@ TEST_F(SelectTargetLanguageTest, AProjectWithoutAChangeTheOthersHaveIsNotSwitche
         RefuseChanges(aari, u"Noun_Mappings_English");
         aari.Close();
     }
-    // Opening English tries Aari's change first, which it refuses.
-    m_script.AnswerMessageBox(IDOK);
+    // Opening English tries Aari's change first, which it refuses without a
+    // word: Aari says so when it is opened.
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
     ASSERT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{u"Aari", u"English"}));
     m_script.ClearMessages();
     m_script.AnswerMessageBox(IDOK);  // the refusal

@@ -254,7 +254,8 @@ TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
     EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"", u"m-land1", u"m-land2", u"m-man"}));
     EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingMappingRows"), "<cannot read>");
-    EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingChanges"), "0\n");
+    EXPECT_EQ(killed_child::Query(ontology, "SELECT Kind || ':' || Databases FROM ChangeLog"),
+              "InsertRow:English.mdb\t3\nAari.mdb\t4\n\n");
     EXPECT_FALSE(doc.CompletePendingChanges());
 }
 
@@ -534,9 +535,9 @@ TEST(ConceptInsertionAcrossProjects, AKillAnywhereIsFinishedWhenAProjectIsOpened
 }
 
 // A project that cannot take a change (here its noun mappings refuse every
-// write) says so and keeps it pending, with every later change behind it; once
-// it can, the next start gives it the insertion and then the sort, in that
-// order, so that it ends as the project that took both at once.
+// write) lacks it, with every later change behind it, and no later change
+// names it; once it can, the next start gives it the insertion and then the
+// sort, in that order, so that it ends as the project that took both at once.
 TEST(ConceptInsertionAcrossProjects, AProjectThatCannotTakeAChangeTakesItAndTheLaterOnesInOrder)
 {
     if (std::getenv(InsertionKillAt) || std::getenv(InsertionStartFolder) || std::getenv(InsertionOpenFolder))
@@ -591,13 +592,9 @@ TEST(ConceptInsertionAcrossProjects, AProjectThatCannotTakeAChangeTakesItAndTheL
         EXPECT_TRUE(script.Messages().empty());
     }
     CDaoDatabase::ReleaseAllConnections();
-    ASSERT_FALSE(said.empty());
-    // The engine's refusals, and each change naming the project left without it.
-    for (const CString& text : said)
-        EXPECT_TRUE(text.Find(u"refused") != -1 ||
-                    text == u"The change has been made, but not yet in Aari.mdb.  It is kept for Aari.mdb and made "
-                            u"when the project can take it; until then the project cannot be opened.")
-            << text.ToUtf8();
+    // Aari lacks the insertion: the sort leaves it for its opening without a
+    // word (it says so when it is opened, not at every change of the others).
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
     // English took both; Aari neither, for now.
     EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(left, "Aari.mdb")).size(), 22u);
     for (const char* change : triggers)

@@ -55,6 +55,19 @@ std::string PendingDatabases(const std::string& folder)
     return killed_child::Query(folder + "/Ontology.mdb", "SELECT Kind || ':' || Databases FROM PendingChanges");
 }
 
+// The ontology's log of changes across projects, one a line.
+std::string Logged(const std::string& folder)
+{
+    return killed_child::Query(folder + "/Ontology.mdb", "SELECT Kind || ':' || Databases FROM ChangeLog ORDER BY ID");
+}
+
+// How many changes of the ontology's log a project has taken.
+std::string Taken(const std::string& folder, const char* project)
+{
+    return killed_child::Query(folder + "/" + project,
+                               "SELECT count(*) FROM AppliedChanges WHERE Source='Ontology.mdb'");
+}
+
 const CString AariLeftOut = u"The change has been made, but not yet in Aari.mdb.  It is kept for Aari.mdb and made "
                             u"when the project can take it; until then the project cannot be opened.";
 
@@ -123,6 +136,32 @@ protected:
         CDaoDatabase::ReleaseAllConnections();
         return said;
     }
+    // Aari away while "wheat" is inserted (or there, and put back afterwards
+    // from a copy made before), then back: it takes the change when opened.
+    void AwayDuringInsertion(bool restored)
+    {
+        namespace fs = std::filesystem;
+        const fs::path aari = fs::path(dir) / "Aari.mdb", away = fs::path(dir) / "Aari.away";
+        const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
+        fs::copy_file(aari, away);
+        if (!restored)
+            fs::remove(aari);
+        const std::vector<CString> said = InsertWheat();
+        EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+        ASSERT_NE(spanning_kill::Nouns(dir).find("wheat|cereal grain\n"), std::string::npos);
+        if (restored)
+            ASSERT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+        CString opened;
+        EXPECT_TRUE(StartOn(dir, u"English", &opened).empty());
+        EXPECT_EQ(opened, CString(u"English"));
+
+        fs::rename(away, aari);
+        EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
+        const std::vector<CString> start = StartOn(dir, u"Aari", &opened);
+        EXPECT_TRUE(start.empty()) << start[0].ToUtf8();
+        EXPECT_EQ(opened, CString(u"Aari"));
+        EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    }
     CTestProgramFolder folder;
     std::string dir, oldHome;
     CString oldFolder;
@@ -143,7 +182,8 @@ TEST_F(PendingProjects, AProjectThatRefusesAnInsertionKeepsItPendingAndIsNotOpen
     EXPECT_TRUE(Holds(said, AariLeftOut));
     EXPECT_NE(spanning_kill::Nouns(dir).find("wheat|cereal grain\n"), std::string::npos);
     EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
-    EXPECT_EQ(PendingDatabases(dir), "InsertRow:Aari.mdb\n\n");
+    EXPECT_EQ(Logged(dir), "InsertRow:\n");
+    EXPECT_EQ(Taken(dir, "Aari.mdb"), "<cannot read>");
     const std::string wrong = spanning_kill::MisplacedMappings(dir, "wheat");
     EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
 
@@ -163,7 +203,8 @@ TEST_F(PendingProjects, AProjectThatRefusesAnInsertionKeepsItPendingAndIsNotOpen
     EXPECT_EQ(opened, CString(u"Aari"));
     EXPECT_TRUE(start.empty()) << start[0].ToUtf8();
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
-    EXPECT_EQ(PendingDatabases(dir), "");
+    EXPECT_EQ(Taken(dir, "Aari.mdb"), "1\n");
+    EXPECT_EQ(Logged(dir), "InsertRow:\n");
 }
 
 // Sort All Words with a project that refuses the new order: the others are
@@ -181,7 +222,8 @@ TEST_F(PendingProjects, AProjectThatRefusesTheSortKeepsItPendingWhileTheOthersAr
     const std::string nouns = spanning_kill::Nouns(dir);
     EXPECT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
     EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
-    EXPECT_EQ(PendingDatabases(dir), "PermuteRows:Aari.mdb\n\n");
+    EXPECT_EQ(Logged(dir), "PermuteRows:\n");
+    EXPECT_EQ(Taken(dir, "Aari.mdb"), "<cannot read>");
     const std::string wrong = spanning_kill::MisplacedMappings(dir, "");
     EXPECT_EQ(wrong.find("English.mdb"), std::string::npos) << wrong;
 
@@ -213,11 +255,11 @@ TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
         EXPECT_EQ(spanning_kill::Nouns(dir), nounsBefore);
         EXPECT_EQ(spanning_kill::NounMappings(dir, "English.mdb"), englishBefore);
         EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
-        // No pending row, nor the table that would hold one.
-        const std::string table = killed_child::Query(
-            dir + "/Ontology.mdb", "SELECT name FROM sqlite_master WHERE name='PendingChanges'");
+        // Nothing logged, nor the table that would hold it.
+        const std::string table =
+            killed_child::Query(dir + "/Ontology.mdb", "SELECT name FROM sqlite_master WHERE name='ChangeLog'");
         if (!table.empty())
-            EXPECT_EQ(PendingDatabases(dir), "");
+            EXPECT_EQ(Logged(dir), "");
     };
 
     EXPECT_TRUE(Holds(InsertWheat(), inserted));
@@ -234,14 +276,20 @@ TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
 }
 
-// A project that is away at a start (moved, on a drive not there) while a
-// change is pending for it stays in the pending row; back again, it takes
-// the change when it is opened.
-TEST_F(PendingProjects, AProjectAwayAtAStartKeepsWhatIsPendingForItUntilItIsBack)
+// A project away while a change is made (moved out of the folder, on a
+// drive not there), or put back from a copy made before it, takes it when
+// it is opened: the ontology keeps the change in its log, and the project
+// lacks its mark. Nothing names it at the change or at a start before.
+TEST_F(PendingProjects, AProjectAwayDuringAChangeTakesItWhenOpened) { AwayDuringInsertion(false); }
+TEST_F(PendingProjects, AProjectRestoredFromACopyMadeBeforeAChangeTakesItWhenOpened) { AwayDuringInsertion(true); }
+
+// A row an earlier version kept pending (before changes were logged) is
+// taken by the projects it names, once, and only by them.
+TEST_F(PendingProjects, ARowOfTheEarlierPendingFormatIsTakenByTheProjectsItNames)
 {
     namespace fs = std::filesystem;
-    // As a kill leaves it: the ontology and English have the new concept,
-    // Aari (kept aside as it was) has it pending.
+    // As that version left a kill: the ontology and English have the new
+    // concept, Aari (kept aside as it was) has it pending.
     const fs::path aari = fs::path(dir) / "Aari.mdb", away = fs::path(dir) / "Aari.away";
     fs::copy_file(aari, away);
     InsertWheat();
@@ -250,22 +298,30 @@ TEST_F(PendingProjects, AProjectAwayAtAStartKeepsWhatIsPendingForItUntilItIsBack
     const auto wheat = std::find(nouns.begin(), nouns.end(), "wheat|cereal grain");
     ASSERT_NE(wheat, nouns.end());
     fs::remove(aari);
+    for (const char* project : {"Ontology.mdb", "English.mdb", "Aari.away"})
+        spanning_kill::Execute(dir + "/" + project, "DROP TABLE IF EXISTS ChangeLog; DROP TABLE IF EXISTS AppliedChanges");
     spanning_kill::Execute(dir + "/Ontology.mdb",
-                           ("INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, Databases) "
+                           ("CREATE TABLE PendingChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token VARCHAR(64), "
+                            "Kind VARCHAR(50), TableName VARCHAR(255), Position INTEGER, Category INTEGER, RowOrder "
+                            "LONGTEXT, OldName VARCHAR(255), NewName VARCHAR(255), Databases LONGTEXT);"
+                            "INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, Databases) "
                             "VALUES ('kept-for-aari', 'InsertRow', 'Noun_Mappings_English', " +
                             std::to_string(wheat - nouns.begin()) + ", -1, 'Aari.mdb\n')")
                                .c_str());
 
     CString opened;
-    StartOn(dir, u"English", &opened);
+    EXPECT_TRUE(StartOn(dir, u"English", &opened).empty());
     EXPECT_EQ(opened, CString(u"English"));
-    EXPECT_EQ(PendingDatabases(dir), "InsertRow:Aari.mdb\n\n");
+    EXPECT_EQ(Logged(dir), "InsertRow:Aari.mdb\n\n");
+    EXPECT_EQ(PendingDatabases(dir), "");
 
     fs::rename(away, aari);
     EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
     EXPECT_EQ(opened, CString(u"Aari"));
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
-    EXPECT_EQ(PendingDatabases(dir), "");
+    EXPECT_EQ(Taken(dir, "Aari.mdb"), "1\n");
+    StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
 }
 
 // A pending row whose fields do not hold a change that fits its tables is
@@ -298,18 +354,30 @@ TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
          "the concepts it moves are not those of a new ontology"},
     };
     const std::string before = spanning_kill::Joined(spanning_kill::NounContents(dir));
+    // Kept by an earlier version for the projects it names, or in the log
+    // for every project.
+    for (const bool logged : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + c.order + " " + std::to_string(c.position));
+        SCOPED_TRACE(std::string(logged ? "logged " : "pending ") + c.kind + " " + c.order + " " +
+                     std::to_string(c.position));
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((dir + "/Ontology.mdb").c_str(), &db), SQLITE_OK);
         sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS PendingChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token "
                          "VARCHAR(64), Kind VARCHAR(50), TableName VARCHAR(255), Position INTEGER, Category INTEGER, "
                          "RowOrder LONGTEXT, OldName VARCHAR(255), NewName VARCHAR(255), Databases LONGTEXT);"
-                         "DELETE FROM PendingChanges",
+                         "CREATE TABLE IF NOT EXISTS ChangeLog (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token "
+                         "VARCHAR(64), Kind VARCHAR(50), TableName VARCHAR(255), Position INTEGER, Category INTEGER, "
+                         "RowOrder LONGTEXT, OldName VARCHAR(255), NewName VARCHAR(255), FromVersion VARCHAR(50), "
+                         "Databases LONGTEXT);"
+                         "DELETE FROM PendingChanges; DELETE FROM ChangeLog",
                      nullptr, nullptr, nullptr);
         sqlite3_stmt* add = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, RowOrder, "
-                               "NewName, Databases) VALUES ('damaged', ?, ?, ?, -1, ?, '2', 'Aari.mdb\nEnglish.mdb\n')",
+        sqlite3_prepare_v2(db,
+                           logged ? "INSERT INTO ChangeLog (Token, Kind, TableName, Position, Category, RowOrder, "
+                                    "NewName, FromVersion, Databases) VALUES ('damaged', ?, ?, ?, -1, ?, '2', '', '')"
+                                  : "INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, RowOrder, "
+                                    "NewName, Databases) VALUES ('damaged', ?, ?, ?, -1, ?, '2', "
+                                    "'Aari.mdb\nEnglish.mdb\n')",
                            -1, &add, nullptr);
         sqlite3_bind_text(add, 1, c.kind, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(add, 2, c.table, -1, SQLITE_TRANSIENT);
@@ -324,20 +392,85 @@ TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
         const std::vector<CString> first = StartOn(dir, u"English", &opened);
         EXPECT_EQ(opened, CString(u"English"));
         EXPECT_EQ(first, std::vector<CString>{u"A change kept in Ontology.mdb for other databases is damaged and "
-                                              u"has not been made: " + CString::FromUtf8(c.why) +
-                                              u".  It is kept as it stands for Aari.mdb and English.mdb."});
+                                              u"has not been made: " + CString::FromUtf8(c.why) + u".  It is kept as "
+                                              u"it stands" + (logged ? u"" : u" for Aari.mdb and English.mdb") + u"."});
         // Named once: the next start, and opening the other project, say nothing.
         EXPECT_TRUE(StartOn(dir, u"English").empty());
         EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
         EXPECT_EQ(opened, CString(u"Aari"));
         EXPECT_EQ(spanning_kill::Joined(spanning_kill::NounContents(dir)), before);
-        EXPECT_EQ(PendingDatabases(dir), std::string(c.kind) + ":Aari.mdb\nEnglish.mdb\n\n");
+        EXPECT_EQ(Logged(dir), std::string(c.kind) + (logged ? ":\n" : ":Aari.mdb\nEnglish.mdb\n\n"));
         // No project holds it as applied.
         for (const char* project : {"Aari.mdb", "English.mdb"})
             EXPECT_NE(killed_child::Query(dir + "/" + project,
                                           "SELECT count(*) FROM AppliedChanges WHERE Token='damaged'"),
                       "1\n")
                 << project;
+    }
+}
+
+// A change that reads as sound but does not fit a project's tables (a new
+// ontology's move whose old lines were cut, a row beyond the project's
+// table) is checked against the tables before it is applied: nothing of the
+// project changes, and it is not opened, with what does not fit said.
+TEST_F(PendingProjects, ALoggedChangeThatDoesNotFitTheProjectsTablesIsNotApplied)
+{
+    std::string move = "#1\t23\t5\n";
+    for (int i = 0; i < 5; ++i)
+        move += std::to_string(i) + "\tn" + std::to_string(i) + "\tg\n";
+    for (int j = 0; j < 23; ++j)
+        move += "n" + std::to_string(j) + "\tg\n";
+    struct Case {
+        const char* kind;
+        const char* table;
+        long position;
+        std::string order;
+        const char* lacking;
+    } cases[] = {
+        {"NewOntology", "OntologyVersion", 0, move,
+         "the new ontology (version 2) (it moves 5 rows of Noun_Mappings_English, which holds mappings in 22 rows "
+         "there)"},
+        {"InsertRow", "Noun_Mappings_English", 22, "",
+         "a concept added to Ontology.mdb (a new row of Noun_Mappings_English) (its new row 22 lies outside "
+         "Noun_Mappings_English, which has 12 rows there)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        if (std::string(c.kind) == "InsertRow")
+            spanning_kill::Execute(dir + "/Aari.mdb",
+                                   "DELETE FROM Noun_Mappings_English WHERE ID > (SELECT MIN(ID) + 11 FROM "
+                                   "Noun_Mappings_English)");
+        const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir + "/Ontology.mdb").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "DROP TABLE IF EXISTS ChangeLog; CREATE TABLE ChangeLog (ID INTEGER PRIMARY KEY "
+                         "AUTOINCREMENT, Token VARCHAR(64), Kind VARCHAR(50), TableName VARCHAR(255), Position "
+                         "INTEGER, Category INTEGER, RowOrder LONGTEXT, OldName VARCHAR(255), NewName VARCHAR(255), "
+                         "FromVersion VARCHAR(50), Databases LONGTEXT)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* add = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO ChangeLog (Token, Kind, TableName, Position, Category, RowOrder, NewName, "
+                               "FromVersion, Databases) VALUES ('unfit', ?, ?, ?, -1, ?, '2', '', '')",
+                           -1, &add, nullptr);
+        sqlite3_bind_text(add, 1, c.kind, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(add, 2, c.table, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(add, 3, c.position);
+        sqlite3_bind_text(add, 4, c.order.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(add), SQLITE_DONE);
+        sqlite3_finalize(add);
+        sqlite3_close(db);
+        // English took it when it was made.
+        spanning_kill::Execute(dir + "/English.mdb",
+                               "CREATE TABLE IF NOT EXISTS AppliedChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                               "Source VARCHAR(255), Token VARCHAR(64)); INSERT INTO AppliedChanges (Source, Token) "
+                               "VALUES ('Ontology.mdb', 'unfit')");
+
+        CString opened;
+        const std::vector<CString> said = StartOn(dir, u"Aari", &opened);
+        EXPECT_TRUE(opened.IsEmpty());
+        EXPECT_TRUE(Holds(said, AariNotOpened(CString::FromUtf8(c.lacking)))) << (said.empty() ? "" : said.back().ToUtf8());
+        EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
+        EXPECT_NE(Taken(dir, "Aari.mdb"), "1\n");
     }
 }
 

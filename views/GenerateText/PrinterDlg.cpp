@@ -340,6 +340,13 @@ void CPrinterDlg::OnSelChangeOtherLanguage()
     OtherLanguage.Empty();
     if (OtherLanguageIndex >= 0)
         OtherLanguageList.GetLBText(OtherLanguageIndex, OtherLanguage);
+    // Its generated texts follow its mappings: it takes what it lacks first.
+    if (!OtherLanguage.IsEmpty() && OtherLanguage != u"none" && Document &&
+        !Document->TakeChangesBeforeReading(OtherLanguage)) {
+        OtherLanguage.Empty();
+        OtherLanguageIndex = 0;
+        UpdateData(FALSE);
+    }
 }
 
 void CPrinterDlg::OnSelChangeEnglishAudience()

@@ -15,6 +15,12 @@ void CLexicalRulesDlg::OnSelchangeTargetLanguage()
     m_LanguageCombo.GetLBText(m_nLanguageIndex, language);
     if (language == m_strOtherLanguage || language.IsEmpty() || language == u"none")
         return;
+    // The other project is read as it stands beside the concepts.
+    if (!m_pDoc->TakeChangesBeforeReading(language)) {
+        m_nLanguageIndex = m_LanguageCombo.FindStringExact(-1, m_strOtherLanguage);
+        UpdateData(FALSE);
+        return;
+    }
     m_strOtherLanguage = language;
     m_pDoc->SetStringProperty(0, m_strOtherLanguage);
 

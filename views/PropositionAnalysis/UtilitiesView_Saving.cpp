@@ -195,6 +195,9 @@ void CUtilitiesView::ReloadProject()
     if (d.MyExamplesProject.IsEmpty())
         return;
     CWaitCursor wait;
+    // The way back opens the project as every door does.
+    if (!d.TakePendingChangesBeforeOpening(d.MyExamplesProject))
+        return;
     d.WriteCurrentLanguage(d.MyExamplesProject);
     d.UpgradeDatabase();
     d.LoadTargetFontNames();

@@ -1,0 +1,444 @@
+// Changes across projects go by the ontology's log and each project's marks:
+// a project reaches them wherever it lies and by whatever name or path it is
+// opened, takes each once, and a change that has nothing to do (the same
+// ontology twice, a project that already follows it, a file reached twice)
+// changes nothing.
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
+#include "tests/document/SpanningKill.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr UINT GlossDialog = 156;
+constexpr int GlossBox = 1558;
+
+// A new ontology: the installed one with a concept before all the others.
+void DeliverOntology(const std::string& dir, const char* version)
+{
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new", fs::copy_options::overwrite_existing);
+    spanning_kill::Execute(dir + "/Ontology.new",
+                           ("DROP TABLE IF EXISTS ChangeLog; DROP TABLE IF EXISTS PendingChanges; "
+                            "UPDATE Nouns SET ID = ID + 100000; INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (1, "
+                            "'aardvark', 'ant bear'); UPDATE OntologyVersion SET Version = '" +
+                            std::string(version) + "'")
+                               .c_str());
+}
+
+// A project whose noun mappings refuse every write.
+void RefuseNouns(const std::string& project)
+{
+    for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+        spanning_kill::Execute(project, ("CREATE TRIGGER refuse_" + std::string(change) + " BEFORE " + change +
+                                         " ON Noun_Mappings_English BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                            .c_str());
+}
+
+bool Holds(const std::vector<CString>& texts, const CString& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool Names(const std::vector<CString>& texts, const CString& name)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const CString& t) { return t.Find(name) >= 0; });
+}
+
+class ChangeLogProjects : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("ZARN_HOME");
+        oldHome = home ? home : "";
+        oldFolder = AfxGetCurrentDirectory();
+        spanning_kill::MakeDemoFolder(folder);
+        dir = folder.Path().ToUtf8();
+        ::setenv("ZARN_HOME", dir.c_str(), 1);
+        SetCurrentDirectory(folder.Path());
+    }
+    void TearDown() override
+    {
+        CDaoDatabase::ReleaseAllConnections();
+        ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+        SetCurrentDirectory(oldFolder);
+    }
+    // A noun inserted with `language` open; its messages.
+    std::vector<CString> Insert(const char16_t* noun, const CString& language = CString(u"English"))
+    {
+        ::setenv("ZARN_HOME", dir.c_str(), 1);
+        SetCurrentDirectory(folder.Path());
+        std::vector<CString> said;
+        {
+            CTestScript script;
+            CQM1Doc doc;
+            spanning_kill::OpenProject(doc, language);
+            script.OnDialogOnce(GlossDialog, [](CDialog& dlg) {
+                CTestScript::SetText(dlg, GlossBox, u"cereal grain");
+                CTestScript::Click(dlg, IDOK);
+            });
+            CCollectedMessages batch;
+            doc.InsertSourceConcept(1, noun);
+            said = batch.Texts();
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        return said;
+    }
+    // Sort All Words with English open; its messages.
+    std::vector<CString> Sort()
+    {
+        std::vector<CString> said;
+        {
+            CTestScript script;
+            CQM1Doc doc;
+            spanning_kill::OpenProject(doc);
+            doc.LoadAlphabet(FALSE);
+            CCollectedMessages batch;
+            doc.SortSourceLexicon();
+            said = batch.Texts();
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        return said;
+    }
+    std::string Misplaced(const std::vector<std::string>& added, const std::vector<std::string>& projects)
+    {
+        return spanning_kill::MisplacedMappingsOf(dir, added, projects);
+    }
+    CTestProgramFolder folder;
+    std::string dir, oldHome;
+    CString oldFolder;
+};
+
+// Aari away (moved out of the folder) during an insertion, a sort and a new
+// ontology, each in turn, and back afterwards: it is never named while away,
+// and opened it takes what it lacks, in order, its mappings beside their
+// concepts. A project kept in another folder, never open at the time of
+// any change, does the same when opened by its path.
+TEST_F(ChangeLogProjects, AProjectAwayOrElsewhereTakesEveryKindOfChangeWhenOpened)
+{
+    const std::string aari = dir + "/Aari.mdb", away = dir + "/away/Aari.mdb";
+    fs::create_directories(dir + "/away");
+    const CString elsewhere = CString::FromUtf8(away);
+    fs::rename(aari, away);
+    // The insertion.
+    std::vector<CString> said = Insert(u"wheat");
+    EXPECT_FALSE(Names(said, u"Aari")) << (said.empty() ? "" : said[0].ToUtf8());
+    CString opened;
+    EXPECT_TRUE(spanning_kill::StartOn(dir, elsewhere, &opened).empty());
+    EXPECT_EQ(opened, elsewhere);
+    EXPECT_EQ(Misplaced({"wheat"}, {"English.mdb", "away/Aari.mdb"}), "");
+
+    // The sort ("wife" spelt "wyfe" goes after "woman").
+    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::LabelNounMappingsOf(dir, {"English.mdb", "away/Aari.mdb"});
+    said = Sort();
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    const std::string nouns = spanning_kill::Nouns(dir);
+    ASSERT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
+    // Back in the folder, opened by its name.
+    fs::rename(away, aari);
+    said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+
+    // The new ontology, installed while Aari is away again.
+    fs::rename(aari, away);
+    DeliverOntology(dir, "2.0");
+    spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_EQ(opened, CString(u"English"));
+    EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+    ASSERT_EQ(spanning_kill::Nouns(dir).rfind("aardvark|ant bear\n", 0), 0u);
+    EXPECT_EQ(killed_child::Query(away, "SELECT Version FROM OntologyVersion"), "1.0\n");
+    // Opened by its path where it lies: the move from the ontology it follows.
+    spanning_kill::StartOn(dir, elsewhere, &opened);
+    EXPECT_EQ(opened, elsewhere);
+    EXPECT_EQ(Misplaced({"aardvark"}, {"English.mdb", "away/Aari.mdb"}), "");
+    EXPECT_EQ(killed_child::Query(away, "SELECT Version FROM OntologyVersion"), "2.0\n");
+    // Taken once: opened again, nothing moves.
+    spanning_kill::StartOn(dir, elsewhere, &opened);
+    EXPECT_EQ(Misplaced({"aardvark"}, {"English.mdb", "away/Aari.mdb"}), "");
+}
+
+// A project away during an insertion and back before a new ontology is
+// installed: the installation gives it the insertion first, then the move,
+// so every mapping stands beside its concept.
+TEST_F(ChangeLogProjects, AProjectBackBeforeANewOntologyTakesTheEarlierChangeFirst)
+{
+    const std::string aari = dir + "/Aari.mdb", away = dir + "/Aari.away";
+    fs::rename(aari, away);
+    Insert(u"wheat");
+    fs::rename(away, aari);
+    DeliverOntology(dir, "2.0");
+    CString opened;
+    spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_EQ(opened, CString(u"English"));
+    ASSERT_FALSE(fs::exists(dir + "/Ontology.new"));
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat", "aardvark"}, spanning_kill::Projects()), "");
+    EXPECT_EQ(killed_child::Query(aari, "SELECT Version FROM OntologyVersion"), "2.0\n");
+}
+
+// The same Ontology.new delivered again while a project still waits for it
+// moves nothing and keeps that project's move; a project that already
+// follows the new ontology (a copy taken after it) takes the mark only.
+TEST_F(ChangeLogProjects, TheSameOntologyTwiceAndAProjectThatFollowsItAlreadyChangeNothing)
+{
+    const std::string aari = dir + "/Aari.mdb", away = dir + "/Aari.away";
+    fs::rename(aari, away);
+    DeliverOntology(dir, "2.0");
+    CString opened;
+    spanning_kill::StartOn(dir, u"English", &opened);
+    ASSERT_FALSE(fs::exists(dir + "/Ontology.new"));
+    const std::string english = spanning_kill::NounMappings(dir, "English.mdb");
+    ASSERT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"aardvark"}, {"English.mdb"}), "");
+    // The same file again (the installed one, as a colleague may send it).
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
+    spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "English.mdb"), english);
+
+    // Aari back takes the move once, from the version it follows.
+    fs::rename(away, aari);
+    spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"aardvark"}, spanning_kill::Projects()), "");
+
+    // A copy of English taken after the change, without its marks, follows
+    // the new ontology already: nothing of it moves.
+    fs::copy_file(dir + "/English.mdb", dir + "/Copy.mdb");
+    spanning_kill::Execute(dir + "/Copy.mdb", "DROP TABLE IF EXISTS AppliedChanges");
+    const std::string copy = spanning_kill::NounMappings(dir, "Copy.mdb");
+    spanning_kill::StartOn(dir, u"Copy", &opened);
+    EXPECT_EQ(opened, CString(u"Copy"));
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Copy.mdb"), copy);
+}
+
+// A project reached both by its name and through a link (a link in the
+// folder, and a path through a link to it) takes one insertion and one sort
+// once; opened through the link it passes the gate as itself.
+TEST_F(ChangeLogProjects, AProjectReachedTwiceThroughALinkTakesEachChangeOnce)
+{
+    fs::create_symlink(dir + "/Aari.mdb", dir + "/Linked.mdb");
+    fs::create_directories(dir + "/other");
+    fs::create_symlink(dir + "/Aari.mdb", dir + "/other/Aari.mdb");
+    const CString linked = CString::FromUtf8(dir + "/other/Aari.mdb");
+    std::vector<CString> said = Insert(u"wheat", linked);
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(dir, "Aari.mdb")).size(), 23u);
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    spanning_kill::LabelNounMappings(dir);
+    said = Sort();
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+    CString opened;
+    said = spanning_kill::StartOn(dir, linked, &opened);
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(opened, linked);
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+}
+
+// A project that refuses a change says so at that change and when it is
+// opened, not at every start or later change; deleted for good, it is never
+// named again.
+TEST_F(ChangeLogProjects, ARefusingProjectIsNamedWhenOpenedAndNeverOnceDeleted)
+{
+    const std::string aari = dir + "/Aari.mdb";
+    RefuseNouns(aari);
+    EXPECT_TRUE(Names(Insert(u"wheat"), u"Aari"));
+    // Not at a start on another project, nor at the next change.
+    CString opened;
+    std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    said = Insert(u"barley");
+    EXPECT_FALSE(Names(said, u"Aari")) << said[0].ToUtf8();
+    // Opened, it says why it is not.
+    said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_TRUE(opened.IsEmpty());
+    EXPECT_TRUE(Names(said, u"Aari cannot be opened yet"));
+
+    fs::remove(aari);
+    said = spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    said = Insert(u"oats");
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat", "barley", "oats"}, {"English.mdb"}), "");
+}
+
+// The development view's switch to the Analyzer project, and the way back,
+// open a project as every door does: a project away during a change takes
+// it there.
+TEST_F(ChangeLogProjects, TheSwitchToTheAnalyzerProjectTakesWhatItLacks)
+{
+    folder.CopyBuilt("English.mdb", "Analyzer.mdb");
+    spanning_kill::LabelNounMappingsOf(dir, {"Analyzer.mdb"});
+    fs::rename(dir + "/Analyzer.mdb", dir + "/Analyzer.away");
+    Insert(u"wheat");
+    fs::rename(dir + "/Analyzer.away", dir + "/Analyzer.mdb");
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        EXPECT_TRUE(doc.SwitchToAnalyzerProject());
+        EXPECT_EQ(doc.CurrentLanguage, CString(u"Analyzer"));
+        spanning_kill::ExpectOwnMappings(doc, "wheat");
+        EXPECT_TRUE(script.Messages().empty());
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat"}, {"Analyzer.mdb"}), "");
+}
+
+// Readers of another project's mappings read one that has every change: a
+// project that cannot take one is not read, and says so.
+TEST_F(ChangeLogProjects, AReaderOfAnotherProjectReadsItWithEveryChangeOrSaysItCannot)
+{
+    fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+    Insert(u"wheat");
+    fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        EXPECT_TRUE(doc.TakeChangesBeforeReading(u"Aari"));
+        EXPECT_TRUE(script.Messages().empty());
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+
+    RefuseNouns(dir + "/Aari.mdb");
+    Insert(u"barley");
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        CCollectedMessages batch;
+        EXPECT_FALSE(doc.TakeChangesBeforeReading(u"Aari"));
+        EXPECT_TRUE(Holds(batch.Texts(),
+                          u"Aari cannot be read: it has not taken a concept added to Ontology.mdb (a new row of "
+                          u"Noun_Mappings_English), which the other projects have, and without it its mappings "
+                          u"would stand beside other concepts."));
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
+// The last line: a project whose mapping table is short of its category's
+// concepts while holding mappings (one row short for good, from before
+// changes were logged) is not opened, and says so.
+TEST_F(ChangeLogProjects, AProjectWhoseMappingsDoNotLineUpIsNotOpened)
+{
+    spanning_kill::Execute(dir + "/Aari.mdb",
+                           "DELETE FROM Noun_Mappings_English WHERE ID = (SELECT MAX(ID) FROM Noun_Mappings_English)");
+    const long rows = static_cast<long>(spanning_kill::Lines(spanning_kill::NounMappings(dir, "Aari.mdb")).size());
+    const long concepts = static_cast<long>(spanning_kill::Lines(spanning_kill::Nouns(dir)).size());
+    ASSERT_LT(rows, concepts);
+    CString opened;
+    const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_TRUE(opened.IsEmpty());
+    CString expected;
+    expected.Format(u"Aari cannot be opened: its mappings do not line up with the concepts (Noun_Mappings_English has "
+                    u"%ld rows for the %ld concepts of Ontology.mdb), so they would stand beside other concepts.  "
+                    u"Please open a copy of the project made before this happened.",
+                    rows, concepts);
+    EXPECT_TRUE(Holds(said, expected)) << (said.empty() ? "" : said.back().ToUtf8());
+}
+
+constexpr const char* OpeningKillAt = "ZARN_TEST_LOGGED_OPENING_KILL_AT";
+constexpr const char* OpeningReport = "ZARN_TEST_LOGGED_OPENING_REPORT";
+
+// The ontology's nouns and the noun mappings of Aari kept in another folder.
+std::string AwayContents(const std::string& dir)
+{
+    return spanning_kill::Joined(
+        {{"Ontology.mdb", spanning_kill::Nouns(dir)}, {"away/Aari.mdb", spanning_kill::NounMappings(dir, "away/Aari.mdb")}});
+}
+
+// The child's half (the parent's below): "wheat" inserted while Aari lies in
+// another folder; then the program started on Aari by its path there, which
+// takes the insertion at its opening.
+TEST(LoggedChangeOpeningKill, OpeningChild)
+{
+    if (!std::getenv(OpeningKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    ::setenv("ZARN_HOME", dir.c_str(), 1);
+    SetCurrentDirectory(folder.Path());
+    fs::create_directories(dir + "/away");
+    fs::rename(dir + "/Aari.mdb", dir + "/away/Aari.mdb");
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        script.OnDialogOnce(GlossDialog, [](CDialog& dlg) {
+            CTestScript::SetText(dlg, GlossBox, u"cereal grain");
+            CTestScript::Click(dlg, IDOK);
+        });
+        CCollectedMessages batch;
+        doc.InsertSourceConcept(1, u"wheat");
+        ASSERT_TRUE(batch.Texts().empty());
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    {
+        CQM1Doc writer;
+        writer.WriteCurrentLanguage(CString::FromUtf8(dir + "/away/Aari.mdb"));
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    CTestScript script;
+    killed_child::RunWatchedEverywhere(OpeningKillAt, OpeningReport, dir, &AwayContents, [&] {
+        const std::unique_ptr<CQM1Doc> doc = spanning_kill::StartProgram(script, dir);
+        EXPECT_EQ(doc->CurrentLanguage, CString::FromUtf8(dir + "/away/Aari.mdb"));
+    });
+}
+
+// A kill before any write or commit of the completion at the opening leaves
+// the project as it was or with the change (and its mark); the next opening
+// by its path finishes it, each mapping beside its concept.
+TEST(LoggedChangeOpeningKill, AKillAnywhereInTheCompletionAtAnOpeningIsFinishedByTheNext)
+{
+    if (std::getenv(OpeningKillAt))
+        return;
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint(
+        "LoggedChangeOpeningKill.OpeningChild", OpeningKillAt, OpeningReport, 24,
+        [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const spanning_kill::Contents before = spanning_kill::Split(change.before),
+                                          after = spanning_kill::Split(change.after),
+                                          now = spanning_kill::Split(AwayContents(folder));
+            for (const auto& [file, rows] : now)
+                EXPECT_TRUE(rows == before.at(file) || rows == after.at(file)) << file << " holds a mix:\n" << rows;
+            const CString away = CString::FromUtf8(folder + "/away/Aari.mdb");
+            CString opened;
+            spanning_kill::StartOn(folder, away, &opened);
+            EXPECT_EQ(opened, away);
+            EXPECT_EQ(spanning_kill::MisplacedMappingsOf(folder, {"wheat"}, {"English.mdb", "away/Aari.mdb"}), "");
+            SetCurrentDirectory(oldFolder);
+        });
+    EXPECT_NE(spanning_kill::Split(whole.after).at("away/Aari.mdb"),
+              spanning_kill::Split(whole.before).at("away/Aari.mdb"));
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    SetCurrentDirectory(oldFolder);
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

@@ -458,19 +458,31 @@ std::string AariContents(const std::string& dir)
          {"Aari.mdb marks", killed_child::Query(aari, "SELECT count(*) FROM AppliedChanges")}});
 }
 
-// The child's side of a change made while Aari was away and taken when the
-// program is next started on Aari, back in the folder: `change` makes it.
-void AwayThenOpenedChild(const char* killAt, const char* report, const std::function<void(const std::string&)>& change)
+// How Aari missed a change: moved out of the folder, or refusing it (its
+// noun mappings refusing every write until the change is made).
+enum class Missed { Away, Refused };
+
+// The child's side of a change Aari missed, taken when the program is next
+// started on Aari, back in the folder and taking writes: `change` makes it.
+void MissedThenOpenedChild(const char* killAt, const char* report, Missed missed,
+                           const std::function<void(const std::string&)>& change)
 {
     CTestProgramFolder folder;
     spanning_kill::MakeDemoFolder(folder);
     const std::string dir = folder.Path().ToUtf8();
     ::setenv("ZARN_HOME", dir.c_str(), 1);
     SetCurrentDirectory(folder.Path());
-    fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+    if (missed == Missed::Away)
+        fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+    else
+        RefuseNouns(dir + "/Aari.mdb");
     change(dir);
     CDaoDatabase::ReleaseAllConnections();
-    fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+    if (missed == Missed::Away)
+        fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+    else
+        spanning_kill::Execute(dir + "/Aari.mdb", "DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE; "
+                                                  "DROP TRIGGER refuse_DELETE");
     {
         CQM1Doc writer;
         writer.WriteCurrentLanguage(u"Aari");
@@ -485,7 +497,7 @@ void AwayThenOpenedChild(const char* killAt, const char* report, const std::func
 
 // The parent's side: each kill leaves every part old or new, and the next
 // start on Aari completes it, every mapping beside its concept.
-void ExpectAwayOpeningCompleted(const char* childName, const char* killAt, const char* report,
+void ExpectMissedOpeningCompleted(const char* childName, const char* killAt, const char* report,
                                 const std::vector<std::string>& added)
 {
     const char* home = std::getenv("ZARN_HOME");
@@ -516,7 +528,7 @@ TEST(LoggedSortOpeningKill, OpeningChild)
 {
     if (!std::getenv(SortKillAt))
         GTEST_SKIP() << "run by the test below";
-    AwayThenOpenedChild(SortKillAt, SortReport, [](const std::string& dir) {
+    MissedThenOpenedChild(SortKillAt, SortReport, Missed::Away, [](const std::string& dir) {
         spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
         spanning_kill::LabelNounMappingsOf(dir, {"English.mdb", "Aari.away"});
         CTestScript script;
@@ -535,29 +547,48 @@ TEST(LoggedSortOpeningKill, AKillAnywhereInTakingASortAtAnOpeningIsFinishedByThe
 {
     if (std::getenv(SortKillAt))
         return;
-    ExpectAwayOpeningCompleted("LoggedSortOpeningKill.OpeningChild", SortKillAt, SortReport, {});
+    ExpectMissedOpeningCompleted("LoggedSortOpeningKill.OpeningChild", SortKillAt, SortReport, {});
 }
 
-// A new ontology installed while Aari is away; Aari back takes the move at
-// its opening, from the version it follows.
-TEST(LoggedInstallOpeningKill, OpeningChild)
+// A new ontology installed while Aari is away, or refusing it; Aari, back
+// and taking writes, takes the move at its opening, from the version it
+// follows.
+void InstallMissedBy(Missed missed)
 {
-    if (!std::getenv(InstallKillAt))
-        GTEST_SKIP() << "run by the test below";
-    AwayThenOpenedChild(InstallKillAt, InstallReport, [](const std::string& dir) {
+    MissedThenOpenedChild(InstallKillAt, InstallReport, missed, [](const std::string& dir) {
         DeliverOntology(dir, "2.0");
         CString opened;
         spanning_kill::StartOn(dir, u"English", &opened);
         EXPECT_EQ(opened, CString(u"English"));
         EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+        EXPECT_EQ(killed_child::Query(dir + (fs::exists(dir + "/Aari.mdb") ? "/Aari.mdb" : "/Aari.away"),
+                                      "SELECT Version FROM OntologyVersion"),
+                  "1.0\n");
     });
+}
+
+TEST(LoggedInstallOpeningKill, AwayChild)
+{
+    if (!std::getenv(InstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    InstallMissedBy(Missed::Away);
+}
+
+TEST(LoggedInstallOpeningKill, RefusedChild)
+{
+    if (!std::getenv(InstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    InstallMissedBy(Missed::Refused);
 }
 
 TEST(LoggedInstallOpeningKill, AKillAnywhereInTakingANewOntologyAtAnOpeningIsFinishedByTheNext)
 {
     if (std::getenv(InstallKillAt))
         return;
-    ExpectAwayOpeningCompleted("LoggedInstallOpeningKill.OpeningChild", InstallKillAt, InstallReport, {"aardvark"});
+    for (const char* child : {"LoggedInstallOpeningKill.AwayChild", "LoggedInstallOpeningKill.RefusedChild"}) {
+        SCOPED_TRACE(child);
+        ExpectMissedOpeningCompleted(child, InstallKillAt, InstallReport, {"aardvark"});
+    }
 }
 
 }  // namespace

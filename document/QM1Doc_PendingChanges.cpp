@@ -1192,8 +1192,32 @@ BOOL CQM1Doc::MarkEveryLoggedChange(const CString& project)
     const auto logs = ReadLogs(*this, OntologyDatabaseName);
     if (logs.empty())
         return TRUE;
+    // A project made from the template takes none of the logged insertions,
+    // so its blank mapping tables are brought up to the concepts its marks
+    // say it has: short, they would keep it closed once it held a mapping.
+    std::vector<long> concepts(SourceCategoryCount + 1, -1);
+    const CString ontology = DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
+                                                                             : OntologyDatabaseName);
+    try {
+        if (ontology.Find(u'/') < 0 && ProgramFileThere(ontology) && OpenDatabase(ontology))
+            for (int category = 1; category <= SourceCategoryCount; ++category)
+                concepts[category] = FillOf(*CurrentDatabase, GetSourceConceptTableName(category)).rows;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't read the record--Exception: ", e);
+        return FALSE;
+    }
     return ChangeDatabaseAtOnce(project, [&] {
         try {
+            for (int category = 1; category <= SourceCategoryCount; ++category) {
+                const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
+                const TableFill fill = FillOf(*CurrentDatabase, table);
+                if (fill.rows < 0 || fill.lastWithMapping >= 0)
+                    continue;
+                for (long row = fill.rows; row < concepts[category]; ++row)
+                    if (!InsertMappingRowOfTable(table, row))
+                        return FALSE;
+                CloseRecordset();
+            }
             for (const auto& [source, log] : logs)
                 for (const LoggedChange& entry : log)
                     if (IsLoggedKind(entry.row.change.kind) && !HasMark(*CurrentDatabase, entry.row.change.token))

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sqlite3.h>
 #include <vector>
 
 #include "app/ImportZARNComponentsDlg.h"
@@ -1130,6 +1131,55 @@ TEST(SfmImportKill, AKillLeavesTheOldLexiconOrEveryCategorysRecords)
         "SelectTargetLanguageTest.SfmImportKilledChild", SfmKillAt, SfmReport, 12, &StoredNounAndVerbRows);
     EXPECT_NE(whole.after.find("'kamu"), std::string::npos) << whole.after;
     EXPECT_NE(whole.after.find("'lari"), std::string::npos) << whole.after;
+}
+
+// A project made after a change across projects (a concept inserted) starts
+// as having every logged change: its marks are the ontology's log, its noun
+// mappings line up with the concepts, and it opens again without taking the
+// insertion a second time.
+TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheMarksOfEveryChangeSoFar)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    m_script.OnDialogOnce(156, [](CDialog& dlg) {
+        CTestScript::SetText(dlg, 1558, u"cereal grain");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_doc->InsertSourceConcept(1, u"wheat");
+    const std::string dir = m_folder.Path().ToUtf8();
+    const std::string logged = killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM ChangeLog");
+    ASSERT_NE(logged, "0\n");
+    const std::string concepts = killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns");
+    m_script.ClearMessages();
+
+    TypeNewName(u"Kala");
+    m_script.CancelFontDialog();
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+    QApplication::processEvents();
+    view = View();
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+    EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT count(*) FROM AppliedChanges"), logged);
+    EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT count(*) FROM Noun_Mappings_English"), concepts);
+
+    m_script.ClearMessages();
+    // A mapping made in Kala (its last concept's), then away to English and
+    // back: Kala opens with it in place.
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir + "/Kala.mdb").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE Noun_Mappings_English SET Mappings='kal' WHERE ID=(SELECT MAX(ID) FROM "
+                                   "Noun_Mappings_English)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_EQ(m_doc->CurrentLanguage, u"English");
+    CTestScript::Select(*View(), IDC_TL_LANGUAGE_LIST, 1);
+    EXPECT_EQ(m_doc->CurrentLanguage, u"Kala");
+    EXPECT_TRUE(m_script.Messages().empty()) << AfxMessageTexts(m_script.Messages()).front().ToUtf8();
+    EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT count(*) FROM Noun_Mappings_English"), concepts);
+    EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT Mappings FROM Noun_Mappings_English ORDER BY ID DESC "
+                                                     "LIMIT 1"), "kal\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -436,6 +437,158 @@ TEST(LoggedChangeOpeningKill, AKillAnywhereInTheCompletionAtAnOpeningIsFinishedB
               spanning_kill::Split(whole.before).at("away/Aari.mdb"));
     ::setenv("ZARN_HOME", oldHome.c_str(), 1);
     SetCurrentDirectory(oldFolder);
+}
+
+
+constexpr const char* SortKillAt = "ZARN_TEST_LOGGED_SORT_OPENING_KILL_AT";
+constexpr const char* SortReport = "ZARN_TEST_LOGGED_SORT_OPENING_REPORT";
+constexpr const char* InstallKillAt = "ZARN_TEST_LOGGED_INSTALL_OPENING_KILL_AT";
+constexpr const char* InstallReport = "ZARN_TEST_LOGGED_INSTALL_OPENING_REPORT";
+
+// The ontology's nouns, Aari's noun mappings, the version it follows and its
+// number of marks (each change's token is new in every run): the completion
+// must leave all of them old or all new.
+std::string AariContents(const std::string& dir)
+{
+    const std::string aari = dir + "/Aari.mdb";
+    return spanning_kill::Joined(
+        {{"Ontology.mdb", spanning_kill::Nouns(dir)},
+         {"Aari.mdb", spanning_kill::NounMappings(dir, "Aari.mdb")},
+         {"Aari.mdb version", killed_child::Query(aari, "SELECT Version FROM OntologyVersion")},
+         {"Aari.mdb marks", killed_child::Query(aari, "SELECT count(*) FROM AppliedChanges")}});
+}
+
+// How Aari missed a change: moved out of the folder, or refusing it (its
+// noun mappings refusing every write until the change is made).
+enum class Missed { Away, Refused };
+
+// The child's side of a change Aari missed, taken when the program is next
+// started on Aari, back in the folder and taking writes: `change` makes it.
+void MissedThenOpenedChild(const char* killAt, const char* report, Missed missed,
+                           const std::function<void(const std::string&)>& change)
+{
+    CTestProgramFolder folder;
+    spanning_kill::MakeDemoFolder(folder);
+    const std::string dir = folder.Path().ToUtf8();
+    ::setenv("ZARN_HOME", dir.c_str(), 1);
+    SetCurrentDirectory(folder.Path());
+    if (missed == Missed::Away)
+        fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+    else
+        RefuseNouns(dir + "/Aari.mdb");
+    change(dir);
+    CDaoDatabase::ReleaseAllConnections();
+    if (missed == Missed::Away)
+        fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+    else
+        spanning_kill::Execute(dir + "/Aari.mdb", "DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE; "
+                                                  "DROP TRIGGER refuse_DELETE");
+    {
+        CQM1Doc writer;
+        writer.WriteCurrentLanguage(u"Aari");
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    CTestScript script;
+    killed_child::RunWatchedEverywhere(killAt, report, dir, &AariContents, [&] {
+        const std::unique_ptr<CQM1Doc> doc = spanning_kill::StartProgram(script, dir);
+        EXPECT_EQ(doc->CurrentLanguage, CString(u"Aari"));
+    });
+}
+
+// The parent's side: each kill leaves every part old or new, and the next
+// start on Aari completes it, every mapping beside its concept.
+void ExpectMissedOpeningCompleted(const char* childName, const char* killAt, const char* report,
+                                const std::vector<std::string>& added)
+{
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    const killed_child::WholeChange whole = killed_child::KillAtEachPoint(
+        childName, killAt, report, 24, [&](const killed_child::WholeChange& change, const std::string& folder) {
+            const spanning_kill::Contents before = spanning_kill::Split(change.before),
+                                          after = spanning_kill::Split(change.after),
+                                          now = spanning_kill::Split(AariContents(folder));
+            const bool old = now == before, made = now == after;
+            EXPECT_TRUE(old || made) << "neither old nor new:\n" << spanning_kill::Joined(now).substr(0, 2000);
+            CString opened;
+            spanning_kill::StartOn(folder, u"Aari", &opened);
+            EXPECT_EQ(opened, CString(u"Aari"));
+            EXPECT_EQ(spanning_kill::MisplacedMappingsOf(folder, added, {"English.mdb", "Aari.mdb"}), "");
+            EXPECT_EQ(spanning_kill::Split(AariContents(folder)), after);
+            SetCurrentDirectory(oldFolder);
+        });
+    EXPECT_NE(spanning_kill::Split(whole.after).at("Aari.mdb"), spanning_kill::Split(whole.before).at("Aari.mdb"));
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    SetCurrentDirectory(oldFolder);
+}
+
+// Sort All Words while Aari is away ("wife" spelt "wyfe" moves after
+// "woman"); Aari back takes the permutation at its opening.
+TEST(LoggedSortOpeningKill, OpeningChild)
+{
+    if (!std::getenv(SortKillAt))
+        GTEST_SKIP() << "run by the test below";
+    MissedThenOpenedChild(SortKillAt, SortReport, Missed::Away, [](const std::string& dir) {
+        spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+        spanning_kill::LabelNounMappingsOf(dir, {"English.mdb", "Aari.away"});
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc);
+        doc.LoadAlphabet(FALSE);
+        CCollectedMessages batch;
+        doc.SortSourceLexicon();
+        EXPECT_TRUE(batch.Texts().empty());
+        const std::string nouns = spanning_kill::Nouns(dir);
+        EXPECT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
+    });
+}
+
+TEST(LoggedSortOpeningKill, AKillAnywhereInTakingASortAtAnOpeningIsFinishedByTheNext)
+{
+    if (std::getenv(SortKillAt))
+        return;
+    ExpectMissedOpeningCompleted("LoggedSortOpeningKill.OpeningChild", SortKillAt, SortReport, {});
+}
+
+// A new ontology installed while Aari is away, or refusing it; Aari, back
+// and taking writes, takes the move at its opening, from the version it
+// follows.
+void InstallMissedBy(Missed missed)
+{
+    MissedThenOpenedChild(InstallKillAt, InstallReport, missed, [](const std::string& dir) {
+        DeliverOntology(dir, "2.0");
+        CString opened;
+        spanning_kill::StartOn(dir, u"English", &opened);
+        EXPECT_EQ(opened, CString(u"English"));
+        EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+        EXPECT_EQ(killed_child::Query(dir + (fs::exists(dir + "/Aari.mdb") ? "/Aari.mdb" : "/Aari.away"),
+                                      "SELECT Version FROM OntologyVersion"),
+                  "1.0\n");
+    });
+}
+
+TEST(LoggedInstallOpeningKill, AwayChild)
+{
+    if (!std::getenv(InstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    InstallMissedBy(Missed::Away);
+}
+
+TEST(LoggedInstallOpeningKill, RefusedChild)
+{
+    if (!std::getenv(InstallKillAt))
+        GTEST_SKIP() << "run by the test below";
+    InstallMissedBy(Missed::Refused);
+}
+
+TEST(LoggedInstallOpeningKill, AKillAnywhereInTakingANewOntologyAtAnOpeningIsFinishedByTheNext)
+{
+    if (std::getenv(InstallKillAt))
+        return;
+    for (const char* child : {"LoggedInstallOpeningKill.AwayChild", "LoggedInstallOpeningKill.RefusedChild"}) {
+        SCOPED_TRACE(child);
+        ExpectMissedOpeningCompleted(child, InstallKillAt, InstallReport, {"aardvark"});
+    }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
@@ -16,6 +19,7 @@
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 #include "resources/FrameIds.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/tools/Search/SearchFixtures.h"
 #include "tests/views/PropositionAnalysis/AnalysisVerseFixture.h"
@@ -715,6 +719,49 @@ TEST_F(AnalysisViewTest, TheDevelopmentViewsAnalyzerChoiceOpensTheView)
     m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
     QApplication::processEvents();
     EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
+}
+
+// The way back from the Analyzer's project opens the person's project as
+// every door does: a concept inserted while that project was away reaches
+// it there, its blank row beside the new concept.
+TEST_F(AnalysisViewTest, TheWayBackFromTheAnalyzerTakesAChangeThePersonsProjectLacks)
+{
+    CUtilitiesView* view = OpenMyExamples();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
+    const std::string dir = m_folder.Path().ToUtf8();
+    std::filesystem::rename(dir + "/English.mdb", dir + "/English.away");
+    m_script.OnDialogOnce(156, [](CDialog& dlg) {
+        CTestScript::SetText(dlg, 1558, u"cereal grain");
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_doc->InsertSourceConcept(1, u"wheat");
+    CDaoDatabase::ReleaseAllConnections();
+    std::filesystem::rename(dir + "/English.away", dir + "/English.mdb");
+    const std::string concepts = killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns");
+    ASSERT_NE(killed_child::Query(dir + "/English.mdb", "SELECT count(*) FROM Noun_Mappings_English"), concepts);
+    m_script.ClearMessages();
+
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_CLOSE_VIEW), 0), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(m_doc->CurrentLanguage, CString(u"English"));
+    EXPECT_TRUE(m_script.MessageTexts().empty()) << m_script.MessageTexts().front().ToUtf8();
+    EXPECT_EQ(killed_child::Query(dir + "/English.mdb", "SELECT count(*) FROM Noun_Mappings_English"), concepts);
+    // The new concept's row is the blank one.
+    const std::string nouns = killed_child::Query(dir + "/Ontology.mdb", "SELECT Roots FROM Nouns ORDER BY ID");
+    const std::string mappings =
+        killed_child::Query(dir + "/English.mdb",
+                            "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID");
+    const auto lineOf = [](const std::string& text, const std::string& line) {
+        const std::size_t at = ("\n" + text).find("\n" + line + "\n");
+        return at == std::string::npos ? -1L : static_cast<long>(std::count(text.begin(), text.begin() + at, '\n'));
+    };
+    const long wheat = lineOf(nouns, "wheat");
+    ASSERT_GE(wheat, 0);
+    std::size_t start = 0;
+    for (long k = 0; k < wheat; ++k)
+        start = mappings.find('\n', start) + 1;
+    EXPECT_EQ(mappings.substr(start, mappings.find('\n', start) - start), "");
 }
 
 TEST_F(AnalysisViewTest, TheGeneratorChoiceAsksAboutAnEditedVerseBeforeItReturnsToThePersonsProject)

@@ -388,6 +388,25 @@ TEST_F(SelectTargetLanguageTest, ANewProjectStartsOnAVerseTheProgramFolderHolds)
     EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
 }
 
+// The Computer's English is the demo project's saved text of the verse.
+TEST_F(SelectTargetLanguageTest, ANewProjectsGenerateTextShowsTheComputersEnglishOfItsFirstVerse)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    TypeNewName(u"Kala");
+    m_script.CancelFontDialog();
+    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
+    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+    QApplication::processEvents();
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
+    // What Generate Text's English line reads for the project's first verse.
+    CString english;
+    m_doc->GetVerseText(english, 8, 1, 1, m_doc->CurrentSourceTextType, u"English", TRUE, FALSE);
+    EXPECT_EQ(english, u"Ruth 1:1~A famine happened in the land.~!~"
+                       u"(NP a famine ) (VP happen+ed[Past] ) (NP in the land ) . ");
+    EXPECT_EQ(m_script.MessageTexts().size(), 1u);
+}
+
 TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheThetaGridRulesOfItsEventsAndObjectAttributes)
 {
     // The program's own steps of a new project, as it starts them.

@@ -690,7 +690,7 @@ TEST_F(AdaptationViewTest, TheReferenceGridListsTheVersesTheItemWasUsedIn)
         const char16_t* text;
     } rows[] = {
         {u"1. Ruth 1:1   (1)", u"A famine happened in the land."},
-        {u"2. Ruth 1:3   (1)", u""},
+        {u"2. Ruth 1:3   (1)", u"Elimelech died."},
         {u"3. Ruth 1:2   (2)", u"~!~The name was Elimelech."},
     };
     for (long r = 0; r < 3; ++r) {

@@ -46,6 +46,11 @@ protected:
         m_folder.CopyBuilt("English.mdb", "Tokpisin.mdb");
         m_view = Open(u"Tokpisin");
         ASSERT_NE(m_view, nullptr);
+        // A copy of the demo project holds the demo's saved text; this
+        // project has saved none yet.
+        ASSERT_TRUE(m_doc->OpenDatabase(u"Tokpisin"));
+        m_doc->CurrentDatabase->Connection().Execute(u"UPDATE Target_EB_Ruth SET Verse = NULL");
+        m_doc->CloseDatabase();
         m_doc->CurrentSourceTextType = 4;
         m_view->m_sourceTextType = 4;
         m_view->m_book = 8;

@@ -15,6 +15,7 @@ protected:
         TranslationViewTest::SetUp();
         m_view = Open();
         ASSERT_NE(m_view, nullptr);
+        EmptyDemoSavedText();
         // Compare mode, as the Generation Setup dialog would leave it.
         m_doc->SetTranslationSetup(u"11000011000000000000");
         m_view->DeleteFonts();

@@ -58,6 +58,7 @@ protected:
     {
         CTranslationView* view = Open();
         EXPECT_TRUE(view);
+        EmptyDemoSavedText();
         doc().SetCurrentAudience(1);
         return view;
     }

@@ -17,6 +17,14 @@ protected:
         return View();
     }
     CTranslationView* View() { return dynamic_cast<CTranslationView*>(m_frame->GetActiveView()); }
+    // The demo project holds its own generated text of Ruth 1:1-5; tests of
+    // what a run saves start with nothing saved.
+    void EmptyDemoSavedText()
+    {
+        ASSERT_TRUE(m_doc->OpenDatabase(u"English"));
+        m_doc->CurrentDatabase->Connection().Execute(u"UPDATE Target_EB_Ruth SET Verse = NULL");
+        m_doc->CloseDatabase();
+    }
     // Runs the view's idle job until it clears itself (at most `steps` steps);
     // FALSE when it was still registered after them.
     BOOL RunJob(int steps = 1000)

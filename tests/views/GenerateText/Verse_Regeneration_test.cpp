@@ -23,6 +23,7 @@ protected:
     {
         TranslationViewTest::SetUp();
         Open();
+        EmptyDemoSavedText();
         doc = m_doc.get();
     }
 

@@ -102,21 +102,7 @@ protected:
         return said;
     }
     // Sort All Words with English open; its messages.
-    std::vector<CString> Sort()
-    {
-        std::vector<CString> said;
-        {
-            CTestScript script;
-            CQM1Doc doc;
-            spanning_kill::OpenProject(doc);
-            doc.LoadAlphabet(FALSE);
-            CCollectedMessages batch;
-            doc.SortSourceLexicon();
-            said = batch.Texts();
-        }
-        CDaoDatabase::ReleaseAllConnections();
-        return said;
-    }
+    std::vector<CString> Sort() { return spanning_kill::SortAllWords(); }
     std::string Misplaced(const std::vector<std::string>& added, const std::vector<std::string>& projects)
     {
         return spanning_kill::MisplacedMappingsOf(dir, added, projects);

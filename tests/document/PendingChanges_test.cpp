@@ -121,21 +121,7 @@ protected:
         return said;
     }
     // Sort All Words with English open; its messages.
-    std::vector<CString> SortAllWords()
-    {
-        std::vector<CString> said;
-        {
-            CTestScript script;
-            CQM1Doc doc;
-            spanning_kill::OpenProject(doc);
-            doc.LoadAlphabet(FALSE);
-            CCollectedMessages batch;
-            doc.SortSourceLexicon();
-            said = batch.Texts();
-        }
-        CDaoDatabase::ReleaseAllConnections();
-        return said;
-    }
+    std::vector<CString> SortAllWords() { return spanning_kill::SortAllWords(); }
     // Aari away while "wheat" is inserted (or there, and put back afterwards
     // from a copy made before), then back: it takes the change when opened.
     void AwayDuringInsertion(bool restored)

@@ -210,6 +210,23 @@ inline void OpenProject(CQM1Doc& doc, const CString& language = CString(u"Englis
     loader.ActivateProject();
 }
 
+// Sort All Words with English open; the messages it collects.
+inline std::vector<CString> SortAllWords()
+{
+    std::vector<CString> said;
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        OpenProject(doc);
+        doc.LoadAlphabet(FALSE);
+        CCollectedMessages batch;
+        doc.SortSourceLexicon();
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    return said;
+}
+
 // The next start of the program on a folder, as a person starts it: the
 // launch dialog's OK loads the project last worked in.
 inline std::unique_ptr<CQM1Doc> StartProgram(CTestScript& script, const std::string& folder)

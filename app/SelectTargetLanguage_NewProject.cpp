@@ -5,40 +5,12 @@
 #include "app/NewTLName.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/QM1Doc.h"
-#include "document/ReferenceUtils.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "openers/WindowOpeners.h"
-#include "platform/dao.h"
 #include "platform/ui/ClientDC.h"
 #include "shared/OwnerDrawing.h"
 
 namespace {
-
-// The first book of the English Bible that the program folder holds, 0 when
-// it holds none or not the Bible's database; asked without a message, as
-// most books of a shipped Bible may be missing.
-int FirstHeldBook(CQM1Doc& doc)
-{
-    constexpr int sourceTextType = 4;
-    if (!doc.MissingSourceTextDatabase(sourceTextType, 1).IsEmpty())
-        return 0;
-    try {
-        CDaoDatabase db;
-        db.Open(CQM1Doc::DatabaseFilePath(doc.EnglishBibleDatabaseName), FALSE, TRUE, u"");
-        const int books = CReferenceUtils::GetBookCount(sourceTextType, &doc);
-        for (int book = 1; book <= books; ++book) {
-            CDaoTableDef def(&db);
-            try {
-                def.Open(CReferenceUtils::GetBookName(book, sourceTextType, &doc));
-                def.Close();
-                return book;
-            } catch (const CDaoException&) {
-            }
-        }
-    } catch (const CDaoException&) {
-    }
-    return 0;
-}
 
 // Setter keys of the project's flags and numbers.
 constexpr int kHasAlphabetFlag = 19;
@@ -140,7 +112,7 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     ActivateProject();
     // It starts on the English Bible at the first verse the program folder
     // holds (the demo's Ruth 1:1), not on a text or book the folder lacks.
-    if (const int book = FirstHeldBook(doc); book > 0) {
+    if (const int book = doc.FirstHeldSourceBook(4); book > 0) {
         doc.SelectSourceText(4);
         doc.SetDevelopmentReference(book, 1, 1, 4);
     }

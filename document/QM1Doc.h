@@ -448,6 +448,13 @@ public:
     // Whether the source text holds a table for the book (a walk over the
     // whole text passes quietly over the books it lacks).
     BOOL SourceBookStored(int book, int sourceTextType);
+    // The same asked of the program folder, with the third answer a view
+    // needs: 1 held, 0 the database or the book's table is not there, -1
+    // the database is there but would not open (the engine has said why).
+    int SourceBookHeld(int book, int sourceTextType);
+    // The first book of a source text that the program folder holds, 0 when
+    // it holds none.
+    int FirstHeldSourceBook(int sourceTextType);
     void GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde);
     void StoreKJVText(int book, int chapter, int verse, CString text);
     void GetVerseComments(CString& text, int book, int chapter, int verse);

@@ -126,12 +126,41 @@ void CQM1Doc::GetSourceVerse(CString& text, int book, int chapter, int verse, in
 
 BOOL CQM1Doc::SourceBookStored(int book, int sourceTextType)
 {
+    return SourceBookHeld(book, sourceTextType) == 1;
+}
+
+int CQM1Doc::SourceBookHeld(int book, int sourceTextType)
+{
     if (sourceTextType < 0 || sourceTextType > 7)
-        return FALSE;
+        return 0;
     const CString database = SourceTextDatabase(sourceTextType, book);
     // Asked quietly: a missing book is an answer here, not a failure.
-    return !database.IsEmpty() && AfxFileExists(DatabaseFilePath(database)) && OpenDatabase(database) &&
-           CurrentDatabase->Connection().FindTable(NormaliseTableName(BookTable(book, sourceTextType, this)).str());
+    if (database.IsEmpty() || !AfxFileExists(DatabaseFilePath(database)))
+        return 0;
+    if (!OpenDatabase(database))
+        return -1;
+    return CurrentDatabase->Connection().FindTable(NormaliseTableName(BookTable(book, sourceTextType, this)).str())
+               ? 1
+               : 0;
+}
+
+int CQM1Doc::FirstHeldSourceBook(int sourceTextType)
+{
+    if (sourceTextType < 0 || sourceTextType > 7)
+        return 0;
+    // A database that would not open is tried once, not once a book.
+    CString unreadable;
+    const int books = CReferenceUtils::GetBookCount(sourceTextType, this);
+    for (int book = 1; book <= books; ++book) {
+        if (SourceTextDatabase(sourceTextType, book) == unreadable)
+            continue;
+        const int held = SourceBookHeld(book, sourceTextType);
+        if (held == 1)
+            return book;
+        if (held < 0)
+            unreadable = SourceTextDatabase(sourceTextType, book);
+    }
+    return 0;
 }
 
 void CQM1Doc::GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde)

@@ -384,6 +384,7 @@ void CSystemDevelopmentView::InitializeView()
     m_runMode = 0;
     m_sourceTextType = m_doc->CurrentSourceTextType;
     m_doc->GetDevelopmentReference(&m_book, &m_chapter, &m_verse, m_sourceTextType);
+    MoveToAHeldBook();
     // The generator reads the rules afresh at its next run.
     m_doc->RestructuringRulesChanged = TRUE;
     m_doc->ThetaGridRulesChanged = TRUE;
@@ -437,7 +438,8 @@ void CSystemDevelopmentView::InitializeView()
     m_doc->ShowArrowCursor();
 
     CString notes, noteFonts;
-    m_doc->GetVerseNotes(m_book, m_chapter, m_verse, FALSE, notes, noteFonts);
+    if (VerseIsHeld(FALSE))
+        m_doc->GetVerseNotes(m_book, m_chapter, m_verse, FALSE, notes, noteFonts);
     const BOOL hasNotes = notes != u"  " && !notes.IsEmpty();
     m_notesBitmap = hasNotes ? IDB_DV_HAS_NOTES : IDB_DV_NO_NOTES;
     m_analysisNotesButton.LoadBitmaps(m_notesBitmap);

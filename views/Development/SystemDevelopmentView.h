@@ -338,6 +338,15 @@ public:
 
     // ==== reload: verse reload and display colours (SystemDevelopmentView_Reload.cpp) ====
     void ReloadVerse();
+    // Whether the program folder holds the verse's text and book. One not
+    // there is said once (again only after a verse that is there), plainly
+    // and with what to choose instead; nothing then reads the verse.
+    BOOL VerseIsHeld(BOOL say);
+    // At opening: a reference to a book the folder lacks moves to the first
+    // book of the same text that it holds.
+    void MoveToAHeldBook();
+    // The text and book last said to be missing ("type|book").
+    CString m_unheldVerseSaid;
     BOOL MarkClauseStarts();
     void CheckGenericGenitives();
     int FindSourceConcept(int category, const CString& key);

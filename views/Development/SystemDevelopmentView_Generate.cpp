@@ -88,7 +88,8 @@ CString NumberCaption(int n)
 
 void CSystemDevelopmentView::OnGenerate()
 {
-    if (!m_doc)
+    // A verse the program folder lacks has nothing to generate from.
+    if (!m_doc || !VerseIsHeld(FALSE))
         return;
     CQM1Doc& doc = *m_doc;
     m_sourceShown = 0;

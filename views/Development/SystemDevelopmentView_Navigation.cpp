@@ -65,7 +65,7 @@ void CSystemDevelopmentView::FormatReferenceText()
 
 void CSystemDevelopmentView::RefreshNotesIndicator()
 {
-    const BOOL notes = m_doc && m_doc->VerseHasNotes(m_book, m_chapter, m_verse);
+    const BOOL notes = m_doc && VerseIsHeld(FALSE) && m_doc->VerseHasNotes(m_book, m_chapter, m_verse);
     m_notesBitmap = notes ? kNotesBitmap : kNoNotesBitmap;
     ShowBitmap(*this, IDC_DV_ANALYSIS_NOTES, m_notesBitmap);
 }
@@ -504,6 +504,8 @@ void CSystemDevelopmentView::OnSelectLanguage()
     }
     for (OpenerWindow tool : remade)
         ToolWindow(tool) = CWindowOpeners::Make(tool);
+    // Another project: a text it lacks is its own to say.
+    m_unheldVerseSaid.Empty();
     InitializeView();
     ResetGridScroll();
 }

@@ -8,6 +8,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/TesselUtils.h"
+#include "document/ReferenceUtils.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Common.h"
 
@@ -21,7 +22,79 @@ void EnableControl(CWnd& view, UINT id, BOOL enable)
         control->EnableWindow(enable);
 }
 
+// The program's own texts are searched in this order for one to offer instead.
+constexpr int kOfferedTexts[] = {4, 0, 1, 2, 3, 5, 7, 6};
+constexpr int kGrammarIntroduction = 6, kMyExamplesBook = 11;
+
+// What to choose instead of a text or book the program folder lacks: the
+// first book it holds of the same text, else of another; empty when none.
+CString HeldChoice(CQM1Doc& doc, int missingType)
+{
+    if (const int book = doc.FirstHeldSourceBook(missingType); book > 0)
+        return CReferenceUtils::GetBookName(book, missingType, &doc);
+    for (int type : kOfferedTexts) {
+        if (type == missingType)
+            continue;
+        if (const int book = doc.FirstHeldSourceBook(type); book > 0)
+            return CReferenceUtils::GetBookName(book, type, &doc) + u" in the " +
+                   CReferenceUtils::GetSourceTextName(type);
+    }
+    return CString();
+}
+
 }  // namespace
+
+BOOL CSystemDevelopmentView::VerseIsHeld(BOOL say)
+{
+    if (!m_doc)
+        return FALSE;
+    // My Examples live in the project itself.
+    if (m_sourceTextType == kGrammarIntroduction && m_book == kMyExamplesBook)
+        return TRUE;
+    CQM1Doc& doc = *m_doc;
+    const int held = doc.SourceBookHeld(m_book, m_sourceTextType);
+    if (held == 1) {
+        m_unheldVerseSaid.Empty();
+        return TRUE;
+    }
+    // A database that is there but would not open has had the engine's words.
+    CString key;
+    key.Format(u"%d|%d", m_sourceTextType, m_book);
+    if (held < 0 || !say || key == m_unheldVerseSaid)
+        return FALSE;
+    m_unheldVerseSaid = key;
+    const CString missing = doc.MissingSourceTextDatabase(m_sourceTextType, m_book);
+    CString message;
+    if (!missing.IsEmpty())
+        message.Format(u"The source text database %s is not in the program folder, so there is no verse to show.",
+                       missing.GetString());
+    else
+        message.Format(u"The %s in the program folder has no %s, so there is no verse to show.",
+                       CReferenceUtils::GetSourceTextName(m_sourceTextType).GetString(),
+                       CReferenceUtils::GetBookName(m_book, m_sourceTextType, &doc).GetString());
+    if (const CString choice = HeldChoice(doc, m_sourceTextType); !choice.IsEmpty())
+        message += u"  Click Reference and choose " + choice + u".";
+    AfxMessageBox(message);
+    return FALSE;
+}
+
+void CSystemDevelopmentView::MoveToAHeldBook()
+{
+    if (!m_doc || (m_sourceTextType == kGrammarIntroduction && m_book == kMyExamplesBook))
+        return;
+    CQM1Doc& doc = *m_doc;
+    // Only a book missing from a text that is there: a missing text is the
+    // person's to change, and is said when the verse is read.
+    if (doc.SourceBookHeld(m_book, m_sourceTextType) != 0 ||
+        !doc.MissingSourceTextDatabase(m_sourceTextType, m_book).IsEmpty())
+        return;
+    const int book = doc.FirstHeldSourceBook(m_sourceTextType);
+    if (book <= 0)
+        return;
+    m_book = book;
+    m_chapter = m_verse = 1;
+    doc.SetDevelopmentReference(m_book, m_chapter, m_verse, m_sourceTextType);
+}
 
 void CSystemDevelopmentView::ReloadVerse()
 {
@@ -33,6 +106,19 @@ void CSystemDevelopmentView::ReloadVerse()
     if (!m_doc)
         return;
     CQM1Doc& doc = *m_doc;
+    if (!VerseIsHeld(TRUE)) {
+        // Nothing to read, show or generate: every reader would fail again.
+        m_wordCount = 0;
+        RedisplayStructure(0);
+        if (m_savedTextEdit.GetSafeHwnd())
+            m_savedTextEdit.SetWindowText(CString());
+        if (m_complexConceptsCombo.GetSafeHwnd())
+            m_complexConceptsCombo.ResetContent();
+        EnableControl(*this, IDC_DV_INITIALIZE, FALSE);
+        EnableControl(*this, IDC_DV_SAVE_VERSE, FALSE);
+        EnableControl(*this, IDC_DV_GENERATE, FALSE);
+        return;
+    }
 
     CTesselUtils utils;
     m_wordCount = utils.LoadVerse(m_book, m_chapter, m_verse, m_sourceTextType, &doc, FALSE, FALSE, FALSE);

@@ -1,6 +1,7 @@
-// Opening the development view on a project whose source-text database is
-// missing, or beside a damaged ontology: each attempt that needs the
-// database says why it failed; the words it leaves missing are said once.
+// Opening the development view on a project whose source text or book the
+// program folder lacks (said once, plainly), or beside a damaged ontology:
+// each attempt that needs that database says why it failed; the words it
+// leaves missing are said once.
 #include <fstream>
 #include <map>
 
@@ -44,12 +45,68 @@ protected:
     }
 };
 
-TEST_F(OptionalDatabasesTest, ANewProjectWithoutTheVideoSubtitlesSaysSo)
+// A project that never chose a source text reads the video subtitles, whose
+// database the program folder does not have: that is said once, plainly,
+// with what to choose instead, and again neither at a regeneration nor at a
+// second opening; nothing is offered to generate.
+TEST_F(OptionalDatabasesTest, ATextTheFolderLacksIsSaidOnceWithWhatToChoose)
 {
-    // A new project has chosen no source text: it reads the video subtitles,
-    // whose database the program folder does not have.
+    const CString said = u"The source text database VideoSubtitles.mdb is not in the program folder, so there is no "
+                         u"verse to show.  Click Reference and choose Ruth in the Bible.";
+    // The Analyzer's project reads the English project's line beside its own.
+    for (const char* project : {"Kikuyu", "Analyzer"}) {
+        SCOPED_TRACE(project);
+        m_folder.CopyBuilt("Sample.mdb", (std::string(project) + ".mdb").c_str());
+        EXPECT_EQ(OpenView(CString::FromUtf8(project)), std::vector<CString>{said});
+        CSystemDevelopmentView* view = View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->GetDlgItem(IDC_DV_GENERATE)->IsWindowEnabled());
+        EXPECT_EQ(view->m_wordCount, 0);
+        CCollectedMessages again;
+        view->ReloadVerse();
+        view->OnGenerate();
+        view->InitializeView();
+        EXPECT_EQ(again.Texts(), std::vector<CString>{});
+    }
+}
+
+// A reference to a book the folder lacks (the Bible's Genesis where it holds
+// Ruth): the view opens on the first book it holds; moved there by hand, the
+// missing book is said once, and reading a book that is there again says
+// nothing.
+TEST_F(OptionalDatabasesTest, ABookTheFolderLacksOpensOnOneItHoldsAndIsSaidOnceWhenChosen)
+{
     m_folder.CopyBuilt("Sample.mdb", "Kikuyu.mdb");
-    EXPECT_GE(OpenFailures(OpenView(u"Kikuyu")), 1);
+    OpenWithCommand(0, u"Kikuyu");
+    m_doc->SelectSourceText(4);
+    m_doc->SetDevelopmentReference(1, 1, 1, 4);
+    CCollectedMessages opening;
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    QApplication::processEvents();
+    CSystemDevelopmentView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(opening.Texts(), std::vector<CString>{});
+    EXPECT_EQ(view->m_book, 8);
+    EXPECT_GT(view->m_wordCount, 0);
+    // The Computer's English of the verse stands beside it.
+    EXPECT_GE(view->m_savedText.Find(u"Zarn's English: () Ruth 1:1 A famine happened in the land."), 0)
+        << view->m_savedText.ToUtf8();
+    int book = 0, chapter = 0, verse = 0;
+    m_doc->GetDevelopmentReference(&book, &chapter, &verse, 4);
+    EXPECT_EQ(std::vector<int>({book, chapter, verse}), std::vector<int>({8, 1, 1}));
+
+    CCollectedMessages chosen;
+    view->GoToReference(u"4|1|1|1");
+    view->ReloadVerse();
+    view->OnGenerate();
+    EXPECT_EQ(chosen.Texts(), std::vector<CString>{u"The Bible in the program folder has no Genesis, so there is no "
+                                                   u"verse to show.  Click Reference and choose Ruth."});
+    EXPECT_EQ(view->m_wordCount, 0);
+    CCollectedMessages back;
+    view->GoToReference(u"4|8|1|1");
+    EXPECT_GT(view->m_wordCount, 0);
+    EXPECT_TRUE(view->GetDlgItem(IDC_DV_GENERATE)->IsWindowEnabled());
+    EXPECT_EQ(back.Texts(), std::vector<CString>{});
 }
 
 TEST_F(OptionalDatabasesTest, ADamagedOntologyIsSaidAtEachAttempt)
@@ -74,17 +131,6 @@ TEST_F(OptionalDatabasesTest, OpeningTheViewLoadsTheVerseOnceAndSaysEachMissingW
             EXPECT_EQ(count, 1) << text.ToUtf8();
         }
     EXPECT_GT(missing, 0);
-}
-
-TEST_F(OptionalDatabasesTest, TheAnalyzerSaysAMissingTableOncePerDatabase)
-{
-    // An analyzer project that never chose a source text reads the video
-    // subtitles, which the folder does not have: the English project's line
-    // and the analyzer's own saved line are each looked for once.
-    m_folder.CopyBuilt("Sample.mdb", "Analyzer.mdb");
-    const std::map<CString, int> counts = Counted(OpenView(u"Analyzer"));
-    ASSERT_EQ(counts.count(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 1u);
-    EXPECT_EQ(counts.at(u"Failed to open table 'Target_VS_The_Bible_Miniseries'."), 2);
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -1,5 +1,7 @@
 #include "platform/ui/qt/FontMap.h"
 
+#include <tuple>
+
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/qt/QtText.h"
 
@@ -80,22 +82,45 @@ QFont AfxMakeFont(const CString& face, double pointSize, bool bold, bool italic)
     return f;
 }
 
+namespace {
+
+bool NameHasAny(const QString& name, std::initializer_list<const char*> words)
+{
+    for (const char* word : words)
+        if (name.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QString AfxChooseFaceStyle(const std::vector<AfxFaceStyle>& styles, int weight, bool italic)
+{
+    const int wanted = weight > 0 ? weight : 400;
+    const auto slanted = [](const AfxFaceStyle& s) {
+        return s.italic || NameHasAny(s.name, {"Italic", "Oblique", "Slanted", "Inclined"});
+    };
+    const auto rank = [&](const AfxFaceStyle& s) {
+        const bool otherWidth =
+            NameHasAny(s.name, {"Condensed", "Narrow", "Compressed", "Expanded", "Extended", "Wide"});
+        return std::make_tuple(slanted(s) != italic, std::abs(s.weight - wanted), otherWidth);
+    };
+    const AfxFaceStyle* best = nullptr;
+    for (const AfxFaceStyle& s : styles)
+        if (!best || rank(s) < rank(*best))
+            best = &s;
+    return best ? best->name : QString();
+}
+
 QFont AfxMakeFontDialogFont(const CString& face, double pointSize, int weight, bool italic)
 {
     const int wanted = weight > 0 ? weight : 400;
     QFont f = AfxMakeFont(face, pointSize, wanted >= 600, italic);
     const QString family = f.family();
-    QString best;
-    int bestDistance = 0;
-    for (const QString& style : QFontDatabase::styles(family)) {
-        if (QFontDatabase::italic(family, style) != italic)
-            continue;
-        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
-        if (best.isEmpty() || distance < bestDistance) {
-            best = style;
-            bestDistance = distance;
-        }
-    }
+    std::vector<AfxFaceStyle> styles;
+    for (const QString& style : QFontDatabase::styles(family))
+        styles.push_back({style, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)});
+    const QString best = AfxChooseFaceStyle(styles, wanted, italic);
     if (!best.isEmpty())
         f.setStyleName(best);
     return f;

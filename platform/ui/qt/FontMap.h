@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 QString AfxMapFontFace(const QString& face);
 // A font of `pointSize` points at 96 DPI.
 QFont AfxMakeFont(const CString& face, double pointSize, bool bold = false, bool italic = false);
@@ -15,5 +17,16 @@ QFont AfxMakeFont(const CString& face, double pointSize, bool bold = false, bool
 // (LOGFONT's 100-900, 0 for regular) and slant, named as the face names it
 // ("Roman", "Book", "Regular"), since the dialog picks its style by name.
 QFont AfxMakeFontDialogFont(const CString& face, double pointSize, int weight, bool italic);
+// One style of a face as the font database lists it.
+struct AfxFaceStyle {
+    QString name;
+    int weight = 400;
+    bool italic = false;
+};
+// The style of `styles` nearest the weight and slant asked: of the same
+// slant (an "Oblique" counts as slanted, though the database calls only an
+// "Italic" italic), then the nearest weight, then the normal width before a
+// condensed or expanded one. Empty when the list is.
+QString AfxChooseFaceStyle(const std::vector<AfxFaceStyle>& styles, int weight, bool italic);
 // Registers the substitutions with Qt (done once by AfxApplication).
 void AfxInstallFontMap();

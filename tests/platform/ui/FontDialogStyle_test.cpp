@@ -3,6 +3,7 @@
 // font set, not the first style of the face's list.
 #include "platform/testing.h"
 #include "platform/ui/ScriptedPerson.h"
+#include "platform/ui/qt/FontMap.h"
 #include "tests/support/CaptionsFit.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,41 @@ TEST(FontDialogStyleTest, OpensOnTheStyleOfTheWeightAsked)
         EXPECT_EQ(shown.weight, c.drawnWeight) << shown.style.toStdString();
         EXPECT_EQ(shown.italic, c.drawnItalic) << shown.style.toStdString();
     }
+}
+
+// The style lists of faces whose extra styles the tests' font sets leave
+// out (fonts-dejavu-extra, the URW faces): the database calls an "Oblique"
+// upright and lists condensed styles of the same weight first.
+TEST(FontDialogStyleTest, ChoosesTheUprightNormalWidthStyleOfTheWeightAsked)
+{
+    const std::vector<AfxFaceStyle> dejaVu = {
+        {u"Oblique"_qs, 400, false},      {u"Condensed Bold Oblique"_qs, 700, false},
+        {u"Bold"_qs, 700, false},         {u"Condensed Bold"_qs, 700, false},
+        {u"ExtraLight"_qs, 200, false},   {u"Condensed"_qs, 400, false},
+        {u"Condensed Oblique"_qs, 400, false}, {u"Bold Oblique"_qs, 700, false},
+        {u"Book"_qs, 400, false},
+    };
+    const std::vector<AfxFaceStyle> c059 = {
+        {u"Bold Italic"_qs, 700, true}, {u"Bold"_qs, 700, false}, {u"Roman"_qs, 400, false}, {u"Italic"_qs, 400, true}};
+    const std::vector<AfxFaceStyle> uprightOnly = {{u"Bold"_qs, 700, false}, {u"Regular"_qs, 400, false}};
+    struct Case {
+        const std::vector<AfxFaceStyle>* styles;
+        int weight;
+        bool italic;
+        const char16_t* chosen;
+    };
+    const Case cases[] = {
+        {&dejaVu, 400, false, u"Book"},    {&dejaVu, 0, false, u"Book"},
+        {&dejaVu, 700, false, u"Bold"},    {&dejaVu, 400, true, u"Oblique"},
+        {&dejaVu, 700, true, u"Bold Oblique"}, {&c059, 400, false, u"Roman"},
+        {&c059, 700, false, u"Bold"},      {&c059, 400, true, u"Italic"},
+        {&uprightOnly, 400, true, u"Regular"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.chosen).toStdString());
+        EXPECT_EQ(AfxChooseFaceStyle(*c.styles, c.weight, c.italic), QString::fromUtf16(c.chosen));
+    }
+    EXPECT_TRUE(AfxChooseFaceStyle({}, 400, false).isEmpty());
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -111,10 +111,12 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     doc.CurrentLanguage = building;
     ActivateProject();
     // It starts on the English Bible at the first verse the program folder
-    // holds (the demo's Ruth 1:1), not on a text or book the folder lacks.
+    // holds (the demo's Ruth 1:1), not on a text or book the folder lacks:
+    // the development view there, and Generate Text's passage.
     if (const int book = doc.FirstHeldSourceBook(4); book > 0) {
         doc.SelectSourceText(4);
         doc.SetDevelopmentReference(book, 1, 1, 4);
+        doc.SetRangeReferences(book, 1, 1, book, 1, 1, 4);
     }
     if (BuildThetaGridRules)
         BuildThetaGridRules(doc);

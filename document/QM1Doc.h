@@ -455,6 +455,10 @@ public:
     // The first book of a source text that the program folder holds, 0 when
     // it holds none.
     int FirstHeldSourceBook(int sourceTextType);
+    // What to offer instead of a text or book the program folder lacks: the
+    // first book it holds of that text ("Ruth"), else of another text ("Ruth
+    // in the Bible"); empty when it holds none.
+    CString HeldSourceChoice(int missingType);
     void GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde);
     void StoreKJVText(int book, int chapter, int verse, CString text);
     void GetVerseComments(CString& text, int book, int chapter, int verse);

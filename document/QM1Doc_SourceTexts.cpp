@@ -163,6 +163,21 @@ int CQM1Doc::FirstHeldSourceBook(int sourceTextType)
     return 0;
 }
 
+CString CQM1Doc::HeldSourceChoice(int missingType)
+{
+    if (const int book = FirstHeldSourceBook(missingType); book > 0)
+        return CReferenceUtils::GetBookName(book, missingType, this);
+    // The program's own texts, the Bible first.
+    for (int type : {4, 0, 1, 2, 3, 5, 7, 6}) {
+        if (type == missingType)
+            continue;
+        if (const int book = FirstHeldSourceBook(type); book > 0)
+            return CReferenceUtils::GetBookName(book, type, this) + u" in the " +
+                   CReferenceUtils::GetSourceTextName(type);
+    }
+    return CString();
+}
+
 void CQM1Doc::GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde)
 {
     text.Empty();

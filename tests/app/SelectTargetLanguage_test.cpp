@@ -380,6 +380,10 @@ TEST_F(SelectTargetLanguageTest, ANewProjectStartsOnAVerseTheProgramFolderHolds)
     EXPECT_EQ(book, 8);
     EXPECT_EQ(chapter, 1);
     EXPECT_EQ(verse, 1);
+    // Generate Text's passage starts and ends there.
+    int range[6] = {};
+    m_doc->GetRangeReferences(&range[0], &range[1], &range[2], &range[3], &range[4], &range[5], 4);
+    EXPECT_EQ(std::vector<int>(range, range + 6), std::vector<int>({8, 1, 1, 8, 1, 1}));
     // The text and the book are there: reading the verse says nothing.
     CString text;
     m_script.ClearMessages();

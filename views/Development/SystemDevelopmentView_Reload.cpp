@@ -22,25 +22,7 @@ void EnableControl(CWnd& view, UINT id, BOOL enable)
         control->EnableWindow(enable);
 }
 
-// The program's own texts are searched in this order for one to offer instead.
-constexpr int kOfferedTexts[] = {4, 0, 1, 2, 3, 5, 7, 6};
 constexpr int kGrammarIntroduction = 6, kMyExamplesBook = 11;
-
-// What to choose instead of a text or book the program folder lacks: the
-// first book it holds of the same text, else of another; empty when none.
-CString HeldChoice(CQM1Doc& doc, int missingType)
-{
-    if (const int book = doc.FirstHeldSourceBook(missingType); book > 0)
-        return CReferenceUtils::GetBookName(book, missingType, &doc);
-    for (int type : kOfferedTexts) {
-        if (type == missingType)
-            continue;
-        if (const int book = doc.FirstHeldSourceBook(type); book > 0)
-            return CReferenceUtils::GetBookName(book, type, &doc) + u" in the " +
-                   CReferenceUtils::GetSourceTextName(type);
-    }
-    return CString();
-}
 
 }  // namespace
 
@@ -72,7 +54,7 @@ BOOL CSystemDevelopmentView::VerseIsHeld(BOOL say)
         message.Format(u"The %s in the program folder has no %s, so there is no verse to show.",
                        CReferenceUtils::GetSourceTextName(m_sourceTextType).GetString(),
                        CReferenceUtils::GetBookName(m_book, m_sourceTextType, &doc).GetString());
-    if (const CString choice = HeldChoice(doc, m_sourceTextType); !choice.IsEmpty())
+    if (const CString choice = doc.HeldSourceChoice(m_sourceTextType); !choice.IsEmpty())
         message += u"  Click Reference and choose " + choice + u".";
     AfxMessageBox(message);
     return FALSE;

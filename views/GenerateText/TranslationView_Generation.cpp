@@ -69,6 +69,40 @@ void CTranslationView::SetPassageEntry(CStringArray& array, int row, const CStri
         array.SetAt(row, text);
 }
 
+namespace {
+
+// Why a passage none of whose books the program folder holds has nothing to
+// generate, with what to choose instead; empty when it holds one of them
+// (the run passes over the others) or one would not open (the engine says
+// why).
+CString UnheldPassageMessage(CQM1Doc& doc, int type, int startBook, int endBook)
+{
+    constexpr int grammarIntroduction = 6, myExamples = 11;
+    if (type == grammarIntroduction && endBook >= myExamples)
+        return CString();
+    for (int book = startBook; book <= endBook; ++book)
+        if (doc.SourceBookHeld(book, type) != 0)
+            return CString();
+    CString message;
+    if (const CString missing = doc.MissingSourceTextDatabase(type, startBook); !missing.IsEmpty()) {
+        message.Format(u"The source text database %s is not in the program folder, so there is no verse to generate.",
+                       missing.GetString());
+    } else {
+        const CString first = CReferenceUtils::GetBookName(startBook, type, &doc);
+        const CString books = startBook == endBook
+                                  ? u"no " + first
+                                  : u"none of the books from " + first + u" to " +
+                                        CReferenceUtils::GetBookName(endBook, type, &doc);
+        message.Format(u"The %s in the program folder has %s, so there is no verse to generate.",
+                       CReferenceUtils::GetSourceTextName(type).GetString(), books.GetString());
+    }
+    if (const CString choice = doc.HeldSourceChoice(type); !choice.IsEmpty())
+        message += u"  Click Text and choose " + choice + u".";
+    return message;
+}
+
+}  // namespace
+
 void CTranslationView::OnGenerate()
 {
     if (!Document || PassageRunning)
@@ -90,6 +124,10 @@ void CTranslationView::OnGenerate()
         if (VerseOrder(EndBook, EndChapter, EndVerse) < VerseOrder(StartBook, StartChapter, StartVerse)) {
             AfxMessageBox(u"The end of the passage comes before its start.  Please choose the passage again with "
                           u"the Text button.");
+            return;
+        }
+        if (const CString unheld = UnheldPassageMessage(doc, SourceTextType, StartBook, EndBook); !unheld.IsEmpty()) {
+            AfxMessageBox(unheld);
             return;
         }
         PassageQueue.Empty();

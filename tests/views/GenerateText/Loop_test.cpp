@@ -250,6 +250,42 @@ TEST_F(LoopTest, SaveModeGeneratesTheDemoPassageVerseByVerseAndStoresEachLine)
     EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/views/generate-text-finished.png"));
 }
 
+// A passage of books the program folder lacks (the demo's Bible holds only
+// Ruth) is said once, plainly, with what to choose, and nothing runs.
+TEST_F(LoopTest, APassageOfBooksTheFolderLacksIsSaidOnceAndNothingRuns)
+{
+    CTranslationView* view = OpenView();
+    ChooseOutputMode(*view, 0);
+    struct Case {
+        int startBook, endBook;
+        const char16_t* said;
+    };
+    const Case cases[] = {
+        {1, 1, u"The Bible in the program folder has no Genesis, so there is no verse to generate.  Click Text and "
+               u"choose Ruth."},
+        {1, 7, u"The Bible in the program folder has none of the books from Genesis to Judges, so there is no verse "
+               u"to generate.  Click Text and choose Ruth."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endBook);
+        m_script.OnDialogOnce<CStartEndBookDlg>([&](CStartEndBookDlg& d) {
+            CTestScript::Select(d, IDC_RANGE_SOURCE_TEXT, Bible);
+            CTestScript::Select(d, IDC_RANGE_START_BOOK, c.startBook - 1);
+            CTestScript::Select(d, IDC_RANGE_END_BOOK, c.endBook - 1);
+            CTestScript::Click(d, IDOK);
+        });
+        CTestScript::Click(*view, IDC_TV_TEXT);
+        ASSERT_EQ(std::vector<int>({view->StartBook, view->EndBook}), std::vector<int>({c.startBook, c.endBook}));
+        m_script.ClearMessages();
+        m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{c.said});
+        EXPECT_FALSE(view->PassageRunning);
+        EXPECT_TRUE(Job == nullptr);
+        EXPECT_TRUE(Enabled(*view, IDC_TV_GENERATE));
+    }
+}
+
 // Generate in Compare mode asks what becomes of the old verses; its whole
 // question stands in the title bar on the monitors translators use.
 TEST_F(LoopTest, TheOldVersesQuestionShowsItsWholeTitle)
@@ -562,7 +598,15 @@ TEST_F(LoopTest, ARangeWhoseEndIsNeverMetEndsAtTheEndOfTheText)
     CTranslationView* view = OpenView();
     ChooseOutputMode(*view, 2);
     ChooseRuth(*view, 1, 5);
-    // Revelation 22:20 to a verse the chapter does not have.
+    // Revelation 22:20 to a verse the chapter does not have; the demo's
+    // Bible is given a Revelation of as many rows as that verse needs.
+    ASSERT_TRUE(doc().OpenDatabase(doc().EnglishBibleDatabaseName));
+    CDaoConnection& bible = doc().CurrentDatabase->Connection();
+    const CString revelation = u"\"" + CReferenceUtils::GetBookName(66, Bible, &doc()) + u"\"";
+    bible.Execute((u"CREATE TABLE " + revelation + u" AS SELECT * FROM Ruth").view());
+    for (int copy = 0; copy < 5; ++copy)
+        bible.Execute((u"INSERT INTO " + revelation + u" SELECT * FROM Ruth").view());
+    doc().CloseDatabase();
     view->StartBook = view->EndBook = 66;
     view->StartChapter = view->EndChapter = 22;
     view->StartVerse = 20;

@@ -111,6 +111,13 @@ void CTranslationView::OnGenerate()
     VerseListLoaded = FALSE;
     ResidueListLoaded = FALSE;
     const int kind = MultipleTexts ? 1 : 2;
+    // Nothing is asked about a passage that has nothing to generate.
+    if (!MultipleTexts && !ProblemTexts) {
+        if (const CString unheld = UnheldPassageMessage(doc, SourceTextType, StartBook, EndBook); !unheld.IsEmpty()) {
+            AfxMessageBox(unheld);
+            return;
+        }
+    }
     BOOL append = FALSE;
     if (OutputMode == 1) {
         CRadioOptionsDlg ask;
@@ -124,10 +131,6 @@ void CTranslationView::OnGenerate()
         if (VerseOrder(EndBook, EndChapter, EndVerse) < VerseOrder(StartBook, StartChapter, StartVerse)) {
             AfxMessageBox(u"The end of the passage comes before its start.  Please choose the passage again with "
                           u"the Text button.");
-            return;
-        }
-        if (const CString unheld = UnheldPassageMessage(doc, SourceTextType, StartBook, EndBook); !unheld.IsEmpty()) {
-            AfxMessageBox(unheld);
             return;
         }
         PassageQueue.Empty();

@@ -251,23 +251,25 @@ TEST_F(LoopTest, SaveModeGeneratesTheDemoPassageVerseByVerseAndStoresEachLine)
 }
 
 // A passage of books the program folder lacks (the demo's Bible holds only
-// Ruth) is said once, plainly, with what to choose, and nothing runs.
+// Ruth) is said once, plainly, with what to choose, and nothing runs or is
+// asked.
 TEST_F(LoopTest, APassageOfBooksTheFolderLacksIsSaidOnceAndNothingRuns)
 {
     CTranslationView* view = OpenView();
-    ChooseOutputMode(*view, 0);
     struct Case {
-        int startBook, endBook;
+        int mode, startBook, endBook;
         const char16_t* said;
     };
+    // In Compare mode nothing is asked of the old verses first.
     const Case cases[] = {
-        {1, 1, u"The Bible in the program folder has no Genesis, so there is no verse to generate.  Click Text and "
+        {0, 1, 1, u"The Bible in the program folder has no Genesis, so there is no verse to generate.  Click Text and "
                u"choose Ruth."},
-        {1, 7, u"The Bible in the program folder has none of the books from Genesis to Judges, so there is no verse "
+        {1, 1, 7, u"The Bible in the program folder has none of the books from Genesis to Judges, so there is no verse "
                u"to generate.  Click Text and choose Ruth."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endBook);
+        ChooseOutputMode(*view, c.mode);
         m_script.OnDialogOnce<CStartEndBookDlg>([&](CStartEndBookDlg& d) {
             CTestScript::Select(d, IDC_RANGE_SOURCE_TEXT, Bible);
             CTestScript::Select(d, IDC_RANGE_START_BOOK, c.startBook - 1);

@@ -92,8 +92,7 @@ void CSystemDevelopmentView::ReloadVerse()
         // Nothing to read, show or generate: every reader would fail again.
         m_wordCount = 0;
         RedisplayStructure(0);
-        if (m_savedTextEdit.GetSafeHwnd())
-            m_savedTextEdit.SetWindowText(CString());
+        ShowSavedTranslation();
         if (m_complexConceptsCombo.GetSafeHwnd())
             m_complexConceptsCombo.ResetContent();
         EnableControl(*this, IDC_DV_INITIALIZE, FALSE);

@@ -297,6 +297,13 @@ void CSystemDevelopmentView::ShowSavedTranslation()
         return;
     if (m_smallArialFont.GetSafeHandle())
         m_savedTextEdit.SetFont(&m_smallArialFont, TRUE);
+    // A verse the program folder lacks has no lines to show (said once).
+    if (!VerseIsHeld(FALSE)) {
+        m_savedText.Empty();
+        m_showSavedText = 0;
+        SetPlainText(m_savedTextEdit, m_savedText, m_suppressSelChange);
+        return;
+    }
     int docStart = -1, docEnd = -1, savedStart = -1, savedEnd = -1;
     int docDiffStart = -1, docDiffEnd = -1, genDiffStart = -1, genDiffEnd = -1;
     m_showSavedText = 0;

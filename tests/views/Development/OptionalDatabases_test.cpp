@@ -65,8 +65,10 @@ TEST_F(OptionalDatabasesTest, ATextTheFolderLacksIsSaidOnceWithWhatToChoose)
         CCollectedMessages again;
         view->ReloadVerse();
         view->OnGenerate();
+        view->ShowSavedTranslation();
         view->InitializeView();
         EXPECT_EQ(again.Texts(), std::vector<CString>{});
+        EXPECT_TRUE(view->m_savedText.IsEmpty());
     }
 }
 
@@ -99,6 +101,7 @@ TEST_F(OptionalDatabasesTest, ABookTheFolderLacksOpensOnOneItHoldsAndIsSaidOnceW
     view->GoToReference(u"4|1|1|1");
     view->ReloadVerse();
     view->OnGenerate();
+    view->ShowSavedTranslation();
     EXPECT_EQ(chosen.Texts(), std::vector<CString>{u"The Bible in the program folder has no Genesis, so there is no "
                                                    u"verse to show.  Click Reference and choose Ruth."});
     EXPECT_EQ(view->m_wordCount, 0);

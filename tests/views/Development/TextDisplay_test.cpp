@@ -348,6 +348,8 @@ TEST_F(TextDisplayTest, TheEnglishLineOfOtherTextsKeepsAWholeFirstLine)
     english.Execute(u"CREATE TABLE Target_OT_Ruth (ID INTEGER PRIMARY KEY AUTOINCREMENT, Verse LONGTEXT, "
                     u"Residue LONGTEXT, Notes LONGTEXT, NoteFonts LONGTEXT)");
     english.Execute(u"INSERT INTO Target_OT_Ruth (Verse) VALUES ('In the days of the judges.')");
+    // The Hebrew text in the program folder (the Bible's books stand in).
+    m_folder.CopyBuilt("Bible.mdb", "HebrewOT.mdb");
     m_doc->CurrentSourceTextType = 0;
     m_view->m_sourceTextType = 0;
     // The project itself has no such table: the store says so.

@@ -345,8 +345,13 @@ public:
     // At opening: a reference to a book the folder lacks moves to the first
     // book of the same text that it holds.
     void MoveToAHeldBook();
-    // The text and book last said to be missing ("type|book").
+    // 1 held, 0 not there, -1 there but unreadable (said by the engine
+    // once, until a verse that is there has been read).
+    int HeldState();
+    CString VerseKey() const;
+    // The text and book last said to be missing, or found unreadable ("type|book").
     CString m_unheldVerseSaid;
+    CString m_unreadableVerse;
     BOOL MarkClauseStarts();
     void CheckGenericGenitives();
     int FindSourceConcept(int category, const CString& key);

@@ -506,6 +506,7 @@ void CSystemDevelopmentView::OnSelectLanguage()
         ToolWindow(tool) = CWindowOpeners::Make(tool);
     // Another project: a text it lacks is its own to say.
     m_unheldVerseSaid.Empty();
+    m_unreadableVerse.Empty();
     InitializeView();
     ResetGridScroll();
 }

@@ -34,16 +34,13 @@ BOOL CSystemDevelopmentView::VerseIsHeld(BOOL say)
     if (m_sourceTextType == kGrammarIntroduction && m_book == kMyExamplesBook)
         return TRUE;
     CQM1Doc& doc = *m_doc;
-    const int held = doc.SourceBookHeld(m_book, m_sourceTextType);
-    if (held == 1) {
-        m_unheldVerseSaid.Empty();
+    const int held = HeldState();
+    if (held == 1)
         return TRUE;
-    }
     // A database that is there but would not open has had the engine's words.
-    CString key;
-    key.Format(u"%d|%d", m_sourceTextType, m_book);
-    if (held < 0 || !say || key == m_unheldVerseSaid)
+    if (held < 0 || !say || VerseKey() == m_unheldVerseSaid)
         return FALSE;
+    const CString key = VerseKey();
     m_unheldVerseSaid = key;
     const CString missing = doc.MissingSourceTextDatabase(m_sourceTextType, m_book);
     CString message;
@@ -60,6 +57,29 @@ BOOL CSystemDevelopmentView::VerseIsHeld(BOOL say)
     return FALSE;
 }
 
+CString CSystemDevelopmentView::VerseKey() const
+{
+    CString key;
+    key.Format(u"%d|%d", m_sourceTextType, m_book);
+    return key;
+}
+
+int CSystemDevelopmentView::HeldState()
+{
+    const CString key = VerseKey();
+    // One failure to open is one box, not one for each reader that asks.
+    if (key == m_unreadableVerse)
+        return -1;
+    const int held = m_doc->SourceBookHeld(m_book, m_sourceTextType);
+    if (held < 0)
+        m_unreadableVerse = key;
+    if (held == 1) {
+        m_unheldVerseSaid.Empty();
+        m_unreadableVerse.Empty();
+    }
+    return held;
+}
+
 void CSystemDevelopmentView::MoveToAHeldBook()
 {
     if (!m_doc || (m_sourceTextType == kGrammarIntroduction && m_book == kMyExamplesBook))
@@ -67,7 +87,7 @@ void CSystemDevelopmentView::MoveToAHeldBook()
     CQM1Doc& doc = *m_doc;
     // Only a book missing from a text that is there: a missing text is the
     // person's to change, and is said when the verse is read.
-    if (doc.SourceBookHeld(m_book, m_sourceTextType) != 0 ||
+    if (HeldState() != 0 ||
         !doc.MissingSourceTextDatabase(m_sourceTextType, m_book).IsEmpty())
         return;
     const int book = doc.FirstHeldSourceBook(m_sourceTextType);

@@ -112,6 +112,22 @@ TEST_F(OptionalDatabasesTest, ABookTheFolderLacksOpensOnOneItHoldsAndIsSaidOnceW
     EXPECT_EQ(back.Texts(), std::vector<CString>{});
 }
 
+// A source text that is there but will not open keeps the engine's words,
+// once for the verse, not once for each of its readers or regenerations.
+TEST_F(OptionalDatabasesTest, ADamagedSourceTextIsSaidOnceForItsVerse)
+{
+    std::ofstream(m_folder.Path().ToUtf8() + "/Bible.mdb", std::ios::trunc) << "not a database";
+    CCollectedMessages shown;
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(OpenFailures(shown.Texts()), 1);
+    EXPECT_EQ(view->m_wordCount, 0);
+    CCollectedMessages again;
+    view->ReloadVerse();
+    view->ShowSavedTranslation();
+    EXPECT_EQ(OpenFailures(again.Texts()), 0);
+}
+
 TEST_F(OptionalDatabasesTest, ADamagedOntologyIsSaidAtEachAttempt)
 {
     std::ofstream(m_folder.Path().ToUtf8() + "/Ontology.mdb", std::ios::trunc) << "not a database";

@@ -168,6 +168,8 @@ void CQM1App::SetStartUpHooks()
     CEditTranslationView::ShowDevelopmentView = showDevelopmentView;
     CReferenceDlg::ReadDevelopmentReference = [](CQM1Doc& doc, int type, int& book, int& chapter, int& verse) {
         doc.GetDevelopmentReference(&book, &chapter, &verse, type);
+        // Another text chosen offers a verse the program folder holds.
+        doc.MoveToHeldBook(type, book, chapter, verse);
     };
     CReferenceDlg::SwitchProjectSourceText = [](CQM1Doc& doc, int type, BOOL sourceLanguageChanged) {
         doc.ShowWaitCursor();

@@ -459,6 +459,10 @@ public:
     // first book it holds of that text ("Ruth"), else of another text ("Ruth
     // in the Bible"); empty when it holds none.
     CString HeldSourceChoice(int missingType);
+    // A reference to a book the program folder lacks, in a text it holds,
+    // moved to that text's first book it holds (chapter 1, verse 1); FALSE
+    // when it is held, or its text is missing (the person's to change).
+    BOOL MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse);
     void GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde);
     void StoreKJVText(int book, int chapter, int verse, CString text);
     void GetVerseComments(CString& text, int book, int chapter, int verse);

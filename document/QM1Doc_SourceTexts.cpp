@@ -178,6 +178,21 @@ CString CQM1Doc::HeldSourceChoice(int missingType)
     return CString();
 }
 
+BOOL CQM1Doc::MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse)
+{
+    // My Examples live in the project itself.
+    if (sourceTextType == GrammarIntroduction && book == 11)
+        return FALSE;
+    if (SourceBookHeld(book, sourceTextType) != 0 || !MissingSourceTextDatabase(sourceTextType, book).IsEmpty())
+        return FALSE;
+    const int first = FirstHeldSourceBook(sourceTextType);
+    if (first <= 0)
+        return FALSE;
+    book = first;
+    chapter = verse = 1;
+    return TRUE;
+}
+
 void CQM1Doc::GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde)
 {
     text.Empty();

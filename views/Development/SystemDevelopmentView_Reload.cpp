@@ -82,20 +82,11 @@ int CSystemDevelopmentView::HeldState()
 
 void CSystemDevelopmentView::MoveToAHeldBook()
 {
-    if (!m_doc || (m_sourceTextType == kGrammarIntroduction && m_book == kMyExamplesBook))
+    // Asked through the view first: an unreadable database is said once.
+    if (!m_doc || HeldState() != 0)
         return;
-    CQM1Doc& doc = *m_doc;
-    // Only a book missing from a text that is there: a missing text is the
-    // person's to change, and is said when the verse is read.
-    if (HeldState() != 0 ||
-        !doc.MissingSourceTextDatabase(m_sourceTextType, m_book).IsEmpty())
-        return;
-    const int book = doc.FirstHeldSourceBook(m_sourceTextType);
-    if (book <= 0)
-        return;
-    m_book = book;
-    m_chapter = m_verse = 1;
-    doc.SetDevelopmentReference(m_book, m_chapter, m_verse, m_sourceTextType);
+    if (m_doc->MoveToHeldBook(m_sourceTextType, m_book, m_chapter, m_verse))
+        m_doc->SetDevelopmentReference(m_book, m_chapter, m_verse, m_sourceTextType);
 }
 
 void CSystemDevelopmentView::ReloadVerse()

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "docshared/ReferenceDlg.h"
 #include "platform/ui/CollectedMessages.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
@@ -69,6 +70,20 @@ TEST_F(OptionalDatabasesTest, ATextTheFolderLacksIsSaidOnceWithWhatToChoose)
         view->InitializeView();
         EXPECT_EQ(again.Texts(), std::vector<CString>{});
         EXPECT_TRUE(view->m_savedText.IsEmpty());
+
+        // The Bible chosen in Reference offers the book the folder holds,
+        // not the Genesis 1:1 the project has never moved from.
+        CString offered;
+        m_script.OnDialogOnce<CReferenceDlg>([&](CReferenceDlg& d) {
+            CTestScript::Select(d, IDC_REFERENCE_SOURCE_TEXT, 1);  // Bible
+            d.GetDlgItem(IDC_REFERENCE_BOOK)->GetWindowText(offered);
+            CTestScript::Click(d, IDOK);
+        });
+        CTestScript::Click(*view, IDC_DV_REFERENCE);
+        EXPECT_EQ(offered, u"Ruth");
+        EXPECT_EQ(std::vector<int>({view->m_sourceTextType, view->m_book}), std::vector<int>({4, 8}));
+        EXPECT_GT(view->m_wordCount, 0);
+        EXPECT_EQ(again.Texts(), std::vector<CString>{});
     }
 }
 

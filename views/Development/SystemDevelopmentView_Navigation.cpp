@@ -446,7 +446,7 @@ void CSystemDevelopmentView::ShowSpinControls()
 
 void CSystemDevelopmentView::UpdateAlternativeAnalysesButton()
 {
-    if (m_sourceTextType == 4 && m_doc) {
+    if (m_sourceTextType == 4 && m_doc && VerseIsHeld(FALSE)) {
         m_alternativesBitmap = VerseHasAlternativeAnalyses() ? IDB_DV_HAS_ALTERNATIVES : IDB_DV_NO_ALTERNATIVES;
         ShowItem(*this, IDC_DV_ALTERNATIVE_ANALYSES, TRUE);
         ShowBitmap(*this, IDC_DV_ALTERNATIVE_ANALYSES, m_alternativesBitmap);

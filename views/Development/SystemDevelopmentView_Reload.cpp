@@ -104,13 +104,17 @@ void CSystemDevelopmentView::ReloadVerse()
         m_wordCount = 0;
         RedisplayStructure(0);
         ShowSavedTranslation();
+        UpdateAlternativeAnalysesButton();
         if (m_complexConceptsCombo.GetSafeHwnd())
             m_complexConceptsCombo.ResetContent();
+        EnableControl(*this, IDC_DV_ANALYSIS_NOTES, FALSE);
         EnableControl(*this, IDC_DV_INITIALIZE, FALSE);
         EnableControl(*this, IDC_DV_SAVE_VERSE, FALSE);
         EnableControl(*this, IDC_DV_GENERATE, FALSE);
         return;
     }
+
+    EnableControl(*this, IDC_DV_ANALYSIS_NOTES, CWindowOpeners::IsRegistered(OpenerWindow::AnalysisNotes));
 
     CTesselUtils utils;
     m_wordCount = utils.LoadVerse(m_book, m_chapter, m_verse, m_sourceTextType, &doc, FALSE, FALSE, FALSE);

@@ -61,7 +61,12 @@ TEST_F(OptionalDatabasesTest, ATextTheFolderLacksIsSaidOnceWithWhatToChoose)
         EXPECT_EQ(OpenView(CString::FromUtf8(project)), std::vector<CString>{said});
         CSystemDevelopmentView* view = View();
         ASSERT_NE(view, nullptr);
-        EXPECT_FALSE(view->GetDlgItem(IDC_DV_GENERATE)->IsWindowEnabled());
+        // Nothing that works on the verse is offered.
+        for (UINT id : {IDC_DV_GENERATE, IDC_DV_ANALYSIS_NOTES, IDC_DV_ALTERNATIVE_ANALYSES,
+                 IDC_DV_NO_ALTERNATIVE_ANALYSES}) {
+            CWnd* control = view->GetDlgItem(id);
+            EXPECT_FALSE(control->IsWindowVisible() && control->IsWindowEnabled()) << id;
+        }
         EXPECT_EQ(view->m_wordCount, 0);
         CCollectedMessages again;
         view->ReloadVerse();
@@ -81,6 +86,7 @@ TEST_F(OptionalDatabasesTest, ATextTheFolderLacksIsSaidOnceWithWhatToChoose)
         });
         CTestScript::Click(*view, IDC_DV_REFERENCE);
         EXPECT_EQ(offered, u"Ruth");
+        EXPECT_TRUE(view->GetDlgItem(IDC_DV_ANALYSIS_NOTES)->IsWindowEnabled());
         EXPECT_EQ(std::vector<int>({view->m_sourceTextType, view->m_book}), std::vector<int>({4, 8}));
         EXPECT_GT(view->m_wordCount, 0);
         EXPECT_EQ(again.Texts(), std::vector<CString>{});

@@ -3,6 +3,7 @@
 // lexeme and a mapped tag becomes a target entry with its gloss and sample
 // sentence.
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
@@ -15,6 +16,43 @@
 #include "import/Tables/TextLines.h"
 #include "shared/ProgressDlg.h"
 #include "shared/TextParts.h"
+
+namespace {
+
+// Whether the record's texts can be stored as they read: its lexeme holds no
+// "^" (nor is blank), its gloss, example and translation no "|", and its
+// example and translation no "~!~"; else the field, the lexeme and the
+// character are named.
+BOOL SfmRecordCanBeStored(const SfmRecord& record)
+{
+    // The store reads "stem^constituents" from what it is given.
+    if (const CString stem = CQM1Doc::TypedTextProblem(record.Lexeme, u"stem", u"^", 0, TRUE); !stem.IsEmpty()) {
+        AfxMessageBox(stem);
+        return FALSE;
+    }
+    // The generator reads a gloss up to its first "|"; the example and its
+    // translation are joined by "|" and stored before "~!~" and the font
+    // run of the translation.
+    const struct {
+        const CString* text;
+        LPCTSTR name;
+        std::initializer_list<LPCTSTR> separators;
+    } fields[] = {
+        {&record.Gloss, u"gloss", {u"|"}},
+        {&record.Example, u"example", {u"|", u"~!~"}},
+        {&record.Translation, u"translation", {u"|", u"~!~"}},
+    };
+    for (const auto& field : fields)
+        for (LPCTSTR separator : field.separators)
+            if (field.text->Find(separator) >= 0) {
+                AfxMessageBox(u"The " + CString(field.name) + u" of \"" + record.Lexeme + u"\" may not contain \"" +
+                              separator + u"\".  Please change it in the file; the import stopped at that record.");
+                return FALSE;
+            }
+    return TRUE;
+}
+
+}  // namespace
 
 BOOL CSelectTargetLanguage::ChooseImportFile(LPCTSTR extension, LPCTSTR filter, CString& path)
 {
@@ -84,6 +122,7 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
     CProgressDlg progress;
     progress.Create();
     progress.SetTitle(u"Importing lexical entries ...");
+    int shownPercent = -1;
     for (std::size_t r = 0; r < lexicon.Records.size(); ++r) {
         const SfmRecord& record = lexicon.Records[r];
         if (!SfmRecordIsEntry(record))
@@ -106,7 +145,9 @@ void CSelectTargetLanguage::OnImportSfmLexicon()
             categoryOrder.push_back(category);
             before[category] = doc.TargetLexicon.Get(category)->Count;
         }
-        progress.SetPos(static_cast<int>(r * 100 / lexicon.Records.size()));
+        // The bar repaints at each change of its percent, not at each record.
+        if (const int percent = static_cast<int>(r * 100 / lexicon.Records.size()); percent != shownPercent)
+            progress.SetPos(shownPercent = percent);
         const SfmEntryTexts texts = SfmEntryTextsOf(record);
         if (doc.PlaceTargetEntry(batches[category], {record.Lexeme, texts.Gloss, texts.Example, CString(), CString()}) < 0)
             break;

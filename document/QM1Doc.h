@@ -463,6 +463,10 @@ public:
     // moved to that text's first book it holds (chapter 1, verse 1); FALSE
     // when it is held, or its text is missing (the person's to change).
     BOOL MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse);
+    // Why there is no verse of books startBook..endBook of a text the
+    // program folder lacks to `use` ("show", "generate"), and what to choose
+    // with the button named instead.
+    CString UnheldSourceMessage(int sourceTextType, int startBook, int endBook, LPCTSTR use, LPCTSTR button);
     void GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde);
     void StoreKJVText(int book, int chapter, int verse, CString text);
     void GetVerseComments(CString& text, int book, int chapter, int verse);
@@ -1171,6 +1175,12 @@ public:
     CStringArray CharacterValueValues;
     CStringArray CharacterValueCapitals;
     int CharacterValueCount = 0;
+    // The first entry that is a character: a leading blank is the word
+    // space, no character of its own.
+    int FirstCharacterValueEntry() const
+    {
+        return CharacterValueCount > 0 && CharacterValueCharacters[0] == u" " ? 1 : 0;
+    }
     // The entry of the table that holds a character's values: its own, or,
     // for a capital, its letter's (the pair shares one row). -1 when none;
     // `capital` tells which was found.

@@ -263,8 +263,7 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
         // A project takes what it lacks of the installed ontology's log
         // first; one that cannot is not in its order and takes the new one
         // after that, from the log.
-        CString lacking;
-        if (!TakeLoggedChanges(file, FALSE, &lacking)) {
+        if (!TakeLoggedChanges(file, FALSE, nullptr)) {
             all = FALSE;
             if (refused)
                 refused->push_back(file);

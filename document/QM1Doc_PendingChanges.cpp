@@ -159,16 +159,22 @@ CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs)
 
 // The pending table or the marks' table of the open database, made when
 // missing (inside the caller's transaction); an engine error propagates.
-void MakePendingTable(CDaoDatabase& db)
+// A table of changes (the pending rows, or the log with the ontology each
+// new ontology's move starts from), made when missing.
+void MakeChangeTable(CDaoDatabase& db, const CString& name, bool fromVersion)
 {
-    if (HasTable(db, PendingTable))
+    if (HasTable(db, name))
         return;
     CDaoTableDef def(&db);
-    def.Create(PendingTable);
+    def.Create(name);
     CreateChangeFields(def);
+    if (fromVersion)
+        def.CreateField(u"FromVersion", dbText, 50);
     def.CreateField(u"Databases", dbMemo, 0);
     def.Append();
 }
+
+void MakePendingTable(CDaoDatabase& db) { MakeChangeTable(db, PendingTable, false); }
 
 void MakeMarkTable(CDaoDatabase& db)
 {
@@ -401,14 +407,21 @@ bool ProjectFileThere(const CString& name)
 
 // The rows of a table of a database a pending row names, -1 when the file
 // or the table is not there; an engine error propagates.
-long RowsOfTable(CQM1Doc& doc, const CString& database, const CString& table)
+// The rows of a table of an open database, -1 when it is not there.
+long RowCountOf(CDaoDatabase& db, const CString& table)
 {
-    if (table.IsEmpty() || !ProjectFileThere(database) || !doc.OpenDatabase(database) ||
-        !HasTable(*doc.CurrentDatabase, table))
+    if (table.IsEmpty() || !HasTable(db, table))
         return -1;
-    CDaoRecordset rs(doc.CurrentDatabase.get());
+    CDaoRecordset rs(&db);
     rs.Open(dbOpenTable, table);
     return rs.GetRecordCount();
+}
+
+long RowsOfTable(CQM1Doc& doc, const CString& database, const CString& table)
+{
+    if (table.IsEmpty() || !ProjectFileThere(database) || !doc.OpenDatabase(database))
+        return -1;
+    return RowCountOf(*doc.CurrentDatabase, table);
 }
 
 // Why a pending row cannot be applied as it stands ("" when its fields hold
@@ -510,17 +523,7 @@ bool IsProjectKind(const CString& kind)
 // installation begun) goes by the log; one not known is damaged there.
 bool IsLoggedKind(const CString& kind) { return kind != CQM1Doc::SpanningRenameRules && kind != InstallBegun; }
 
-void MakeLogTable(CDaoDatabase& db)
-{
-    if (HasTable(db, LogTable))
-        return;
-    CDaoTableDef def(&db);
-    def.Create(LogTable);
-    CreateChangeFields(def);
-    def.CreateField(u"FromVersion", dbText, 50);
-    def.CreateField(u"Databases", dbMemo, 0);
-    def.Append();
-}
+void MakeLogTable(CDaoDatabase& db) { MakeChangeTable(db, LogTable, true); }
 
 // A change of the log; fromVersion is the ontology a new ontology's move
 // starts from ("" for other kinds, and for rows of an earlier version).
@@ -972,12 +975,9 @@ BOOL CQM1Doc::CompletePendingChanges()
     // project that cannot take a change says so when it is opened, not at
     // every start. A new ontology's move waits for its opening too, where
     // what it drops is said.
-    if (HasLoggedChanges()) {
-        const CString language = CurrentLanguage;
+    if (HasLoggedChanges())
         for (const CString& project : FindProjectFiles(FALSE))
             TakeLoggedChanges(project, TRUE, nullptr, &changed);
-        CurrentLanguage = language;
-    }
     return changed;
 }
 
@@ -1020,7 +1020,7 @@ LoggedStep StepFor(CQM1Doc& doc, const CString& project, const LoggedChange& ent
             // was taken has the row already.
             if (!doc.OpenDatabase(project))
                 return LoggedStep::Cannot;
-            if (FillOf(*doc.CurrentDatabase, c.table).rows > target->rowsBefore)
+            if (RowCountOf(*doc.CurrentDatabase, c.table) > target->rowsBefore)
                 return LoggedStep::MarkOnly;
         }
     }
@@ -1201,7 +1201,7 @@ BOOL CQM1Doc::MarkEveryLoggedChange(const CString& project)
     try {
         if (ontology.Find(u'/') < 0 && ProgramFileThere(ontology) && OpenDatabase(ontology))
             for (int category = 1; category <= SourceCategoryCount; ++category)
-                concepts[category] = FillOf(*CurrentDatabase, GetSourceConceptTableName(category)).rows;
+                concepts[category] = RowCountOf(*CurrentDatabase, GetSourceConceptTableName(category));
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't read the record--Exception: ", e);
         return FALSE;
@@ -1234,27 +1234,35 @@ CString CQM1Doc::MisalignedMappingTable(const CString& project)
 {
     const CString ontology = DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
                                                                              : OntologyDatabaseName);
-    if (ontology.Find(u'/') >= 0 || !ProgramFileThere(ontology))
+    if (ontology.Find(u'/') >= 0 || !ProgramFileThere(ontology) || !OpenDatabase(ontology))
+        return CString();
+    // Each database opened once: the concepts of every category, then the
+    // project's tables. A table that cannot be read is named where it is
+    // loaded.
+    std::vector<long> concepts(SourceCategoryCount + 1, -1);
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        try {
+            concepts[category] = RowCountOf(*CurrentDatabase, GetSourceConceptTableName(category));
+        } catch (const CDaoException&) {
+        }
+    }
+    if (!OpenDatabase(project))
         return CString();
     for (int category = 1; category <= SourceCategoryCount; ++category) {
+        if (concepts[category] < 0)
+            continue;
         const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
         try {
-            if (!OpenDatabase(ontology))
-                return CString();
-            const long concepts = FillOf(*CurrentDatabase, GetSourceConceptTableName(category)).rows;
-            if (concepts < 0 || !OpenDatabase(project))
-                continue;
             const TableFill fill = FillOf(*CurrentDatabase, table);
             // Fewer rows than concepts, some holding mappings: a change is
             // missing, and no row can be trusted to stand by its concept.
-            if (fill.rows >= 0 && fill.rows < concepts && fill.lastWithMapping >= 0) {
+            if (fill.rows >= 0 && fill.rows < concepts[category] && fill.lastWithMapping >= 0) {
                 CString why;
-                why.Format(u"%s has %ld rows for the %ld concepts of %s", table.GetString(), fill.rows, concepts,
-                           ontology.GetString());
+                why.Format(u"%s has %ld rows for the %ld concepts of %s", table.GetString(), fill.rows,
+                           concepts[category], ontology.GetString());
                 return why;
             }
         } catch (const CDaoException&) {
-            // A table that cannot be read is named where it is loaded.
         }
     }
     return CString();

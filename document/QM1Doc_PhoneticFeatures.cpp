@@ -40,6 +40,11 @@ int FindCharacterRow(CQM1Doc& doc, const CString& characters)
 // Writes one field of a character's row, making the row when it has none.
 // FALSE when the row could not be read or refused the field (said).
 BOOL WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field, const CString& text);
+// Writes one text field of the row FindCharacterRow found (found > 0), or
+// adds the character's row with the defaults (found == 0); FALSE when the
+// engine refused (said).
+BOOL WriteFoundCharacterRow(CQM1Doc& doc, int found, const CString& characters, const CString& defaults,
+                            LPCTSTR field, const CString& text);
 
 // Rewrites the Values of every character's row through `rewrite`, inside the
 // caller's change; an engine failure reaches the caller. FALSE when the rows
@@ -122,25 +127,12 @@ BOOL GiveSequenceCapitals(CQM1Doc& doc, const CString& defaults)
         if (found < 0)
             return FALSE;
         CDaoRecordset& rs = *doc.CurrentRecordset;
-        try {
-            if (found > 0) {
-                if (!ReadText(rs, u"Capitals").IsEmpty())
-                    continue;
-                rs.Edit();
-            } else {
-                // A row of the other case stands for this one: it is left.
-                if (rs.GetRecordCount() > 0)
-                    continue;
-                rs.AddNew();
-                rs.SetFieldValue(u"Characters", primary);
-                rs.SetFieldValue(u"Values", defaults);
-                rs.SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
-            }
-            rs.SetFieldValue(u"Capitals", capital);
-            rs.Update();
-        } catch (const CDaoException& e) {
-            return doc.AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
-        }
+        // A capital already there stays; a row of the other case stands for
+        // this one and is left.
+        if (found > 0 ? !ReadText(rs, u"Capitals").IsEmpty() : rs.GetRecordCount() > 0)
+            continue;
+        if (!WriteFoundCharacterRow(doc, found, primary, defaults, u"Capitals", capital))
+            return FALSE;
     }
     return TRUE;
 }
@@ -637,26 +629,29 @@ BOOL WriteCharacterField(CQM1Doc& doc, const CString& characters, LPCTSTR field,
     // A character outside the alphabet, or a capital, has no row to write.
     if (found == 0 && (!listed || doc.CurrentRecordset->GetRecordCount() > 0))
         return TRUE;
+    return WriteFoundCharacterRow(doc, found, characters, defaults, field, text);
+}
+
+BOOL WriteFoundCharacterRow(CQM1Doc& doc, int found, const CString& characters, const CString& defaults,
+                            LPCTSTR field, const CString& text)
+{
+    CDaoRecordset& rs = *doc.CurrentRecordset;
     try {
         if (found == 0) {
             // A character of the alphabet that was never given values gets
             // its row now, with the defaults besides the field written.
-            doc.CurrentRecordset->AddNew();
-            doc.CurrentRecordset->SetFieldValue(u"Characters", characters);
-            doc.CurrentRecordset->SetFieldValue(u"Values", defaults);
-            doc.CurrentRecordset->SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
+            rs.AddNew();
+            rs.SetFieldValue(u"Characters", characters);
+            rs.SetFieldValue(u"Values", defaults);
+            rs.SetFieldValue(u"Valid", COleVariant(1L, VT_BOOL));
         } else {
-            doc.CurrentRecordset->Edit();
+            rs.Edit();
         }
-        doc.CurrentRecordset->SetFieldValue(field, text);
-        doc.CurrentRecordset->Update();
+        rs.SetFieldValue(field, text);
+        rs.Update();
         return TRUE;
     } catch (const CDaoException& e) {
-        if (doc.CurrentRecordset->GetEditMode() != dbEditNone)
-            doc.CurrentRecordset->CancelUpdate();
-        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
-        doc.CloseRecordset();
-        return FALSE;
+        return doc.AbandonRecordsetWrite(u"Couldn't update the record--Exception: ", e);
     }
 }
 

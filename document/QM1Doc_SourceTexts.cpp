@@ -181,7 +181,7 @@ CString CQM1Doc::HeldSourceChoice(int missingType)
 BOOL CQM1Doc::MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse)
 {
     // My Examples live in the project itself.
-    if (sourceTextType == GrammarIntroduction && book == 11)
+    if (sourceTextType == GrammarIntroduction && book == MyExamplesBook)
         return FALSE;
     if (SourceBookHeld(book, sourceTextType) != 0 || !MissingSourceTextDatabase(sourceTextType, book).IsEmpty())
         return FALSE;
@@ -191,6 +191,26 @@ BOOL CQM1Doc::MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& v
     book = first;
     chapter = verse = 1;
     return TRUE;
+}
+
+CString CQM1Doc::UnheldSourceMessage(int sourceTextType, int startBook, int endBook, LPCTSTR use, LPCTSTR button)
+{
+    CString message;
+    if (const CString missing = MissingSourceTextDatabase(sourceTextType, startBook); !missing.IsEmpty()) {
+        message.Format(u"The source text database %s is not in the program folder, so there is no verse to %s.",
+                       missing.GetString(), use);
+    } else {
+        const CString first = CReferenceUtils::GetBookName(startBook, sourceTextType, this);
+        const CString books = startBook == endBook
+                                  ? u"no " + first
+                                  : u"none of the books from " + first + u" to " +
+                                        CReferenceUtils::GetBookName(endBook, sourceTextType, this);
+        message.Format(u"The %s in the program folder has %s, so there is no verse to %s.",
+                       CReferenceUtils::GetSourceTextName(sourceTextType).GetString(), books.GetString(), use);
+    }
+    if (const CString choice = HeldSourceChoice(sourceTextType); !choice.IsEmpty())
+        message += u"  Click " + CString(button) + u" and choose " + choice + u".";
+    return message;
 }
 
 void CQM1Doc::GetKJVVerseText(CString& text, int book, int chapter, int verse, BOOL tilde)

@@ -67,9 +67,8 @@ void CNewPhoneticFeaturesDlg::FillGrid()
 
 int CNewPhoneticFeaturesDlg::FirstCharacterEntry() const
 {
-    // A leading blank is the word space, no character of its own (the
-    // phonetic features dialog shows no row for it either).
-    return Document && Document->CharacterValueCount > 0 && Document->CharacterValueCharacters[0] == u" " ? 1 : 0;
+    // The phonetic features dialog shows no row for the word space either.
+    return Document ? Document->FirstCharacterValueEntry() : 0;
 }
 
 int CNewPhoneticFeaturesDlg::CharacterCount() const

@@ -194,7 +194,7 @@ void CPhoneticFeaturesDlg::FillGrid()
     characters.SetFont(Document->CreateTargetOleFont().get());
     // The sequence's blank, when it leads the alphabet, is no character to
     // describe; an alphabet without it starts at its first letter.
-    FirstEntry = Document->CharacterValueCount > 0 && Document->CharacterValueCharacters[0] == u" " ? 1 : 0;
+    FirstEntry = Document->FirstCharacterValueEntry();
     RowCount = std::max(0, Document->CharacterValueCount - FirstEntry);
     if (RowCount >= ScrolledRowsFrom) {
         Grid.SetShowScrollBar(1);

@@ -1,6 +1,5 @@
 #include "import/Tables/SfmLexicon.h"
 
-#include "document/QM1Doc.h"
 #include "import/Tables/TextLines.h"
 
 #include <algorithm>
@@ -136,39 +135,4 @@ SfmEntryTexts SfmEntryTextsOf(const SfmRecord& record)
         if (t->Left(2) != u"  ")
             *t = u"  " + *t;
     return texts;
-}
-
-CString SfmRecordProblem(const SfmRecord& record)
-{
-    // The store reads "stem^constituents" from what it is given.
-    const CString stem = CQM1Doc::TypedTextProblem(record.Lexeme, u"stem", u"^", 0, TRUE);
-    if (!stem.IsEmpty())
-        return stem;
-    // The generator reads a gloss up to its first "|"; the example and its
-    // translation are joined by "|" and stored before "~!~" and the font
-    // run of the translation.
-    const struct {
-        const CString* text;
-        LPCTSTR name;
-        std::initializer_list<LPCTSTR> separators;
-    } fields[] = {
-        {&record.Gloss, u"gloss", {u"|"}},
-        {&record.Example, u"example", {u"|", u"~!~"}},
-        {&record.Translation, u"translation", {u"|", u"~!~"}},
-    };
-    for (const auto& field : fields)
-        for (LPCTSTR separator : field.separators)
-            if (field.text->Find(separator) >= 0)
-                return u"The " + CString(field.name) + u" of \"" + record.Lexeme + u"\" may not contain \"" +
-                       separator + u"\".  Please change it in the file; the import stopped at that record.";
-    return CString();
-}
-
-BOOL SfmRecordCanBeStored(const SfmRecord& record)
-{
-    const CString problem = SfmRecordProblem(record);
-    if (problem.IsEmpty())
-        return TRUE;
-    AfxMessageBox(problem);
-    return FALSE;
 }

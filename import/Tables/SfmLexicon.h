@@ -49,10 +49,3 @@ inline bool SfmRecordIsEntry(const SfmRecord& record)
 {
     return !record.Lexeme.IsEmpty() && !record.PartOfSpeech.IsEmpty();
 }
-
-// Whether the record's texts can be stored as they read: its lexeme holds no
-// "^" (nor is blank), its gloss, example and translation no "|", and its
-// example and translation no "~!~". The message naming the field, the
-// lexeme and the character, or empty; SfmRecordCanBeStored shows it.
-CString SfmRecordProblem(const SfmRecord& record);
-BOOL SfmRecordCanBeStored(const SfmRecord& record);

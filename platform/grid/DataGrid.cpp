@@ -870,14 +870,12 @@ void CDataGrid::SetCellColor3(long row, long column, long colour)
 BOOL CDataGrid::GetCellRect(long row, long column, long, float* left, float* top, float* right,
                             float* bottom) const
 {
-    QRectF r;
     // The cell being painted is where it is painted, also when the grid
     // shows only part of it (the last row): an owner draws it all there.
-    const Impl& g = *m_impl;
-    const bool painted = g.painting && g.paintingRow == row && g.paintingColumn == column;
-    if (painted)
-        r = g.paintingRect;
-    bool shown = painted || m_impl->CellRect(row, column, &r);
+    if (GetPaintedCellRect(row, column, left, top, right, bottom))
+        return TRUE;
+    QRectF r;
+    const bool shown = m_impl->CellRect(row, column, &r);
     if (left)
         *left = shown ? static_cast<float>(r.left()) : 0.0f;
     if (top)

@@ -255,8 +255,9 @@ public:
     void SetCellFont(long row, long column, const GridFont& font);
     void SetCellColor3(long row, long column, long colour);
     // The cell's rectangle in client pixels; FALSE when the cell is not in view
-    // (its row is not shown whole, unless it is the top row, or its column is
-    // scrolled away). part: what owner drawing passes, or 0; both give the cell.
+    // (its row is not shown whole, unless it is the top row or the cell being
+    // painted, or its column is scrolled away). part: what owner drawing
+    // passes, or 0; both give the cell.
     BOOL GetCellRect(long row, long column, long part, float* left, float* top, float* right,
                      float* bottom) const;
     // While the owner-draw event of (row, column) is raised: its whole

@@ -1,6 +1,7 @@
 // The Select a Target Language view in the main frame: a new project made,
 // activated and left again, the names a new project may not have, and
 // components imported from another project.
+#include "resources/ResourceIds.h"
 #include "app/SelectTargetLanguage.h"
 
 #include <gtest/gtest.h>
@@ -368,11 +369,7 @@ TEST_F(SelectTargetLanguageTest, ANewProjectStartsOnAVerseTheProgramFolderHolds)
 {
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
-    TypeNewName(u"Kala");
-    m_script.CancelFontDialog();
-    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
-    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
-    QApplication::processEvents();
+    AddProjectWithoutAlphabet(*view, u"Kala");
     ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
     EXPECT_EQ(m_doc->CurrentSourceTextType, 4);
     int book = 0, chapter = 0, verse = 0;
@@ -397,11 +394,7 @@ TEST_F(SelectTargetLanguageTest, ANewProjectsGenerateTextShowsTheComputersEnglis
 {
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
-    TypeNewName(u"Kala");
-    m_script.CancelFontDialog();
-    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
-    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
-    QApplication::processEvents();
+    AddProjectWithoutAlphabet(*view, u"Kala");
     ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
     // What Generate Text's English line reads for the project's first verse.
     CString english;
@@ -1164,8 +1157,8 @@ TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheMarksOfEveryChangeSoFar
 {
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
-    m_script.OnDialogOnce(156, [](CDialog& dlg) {
-        CTestScript::SetText(dlg, 1558, u"cereal grain");
+    m_script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
+        CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
         CTestScript::Click(dlg, IDOK);
     });
     m_doc->InsertSourceConcept(1, u"wheat");
@@ -1175,12 +1168,7 @@ TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheMarksOfEveryChangeSoFar
     const std::string concepts = killed_child::Query(dir + "/Ontology.mdb", "SELECT count(*) FROM Nouns");
     m_script.ClearMessages();
 
-    TypeNewName(u"Kala");
-    m_script.CancelFontDialog();
-    m_script.AnswerMessageBox(u"Does your language have an alphabet?", IDNO);
-    CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
-    QApplication::processEvents();
-    view = View();
+    view = AddProjectWithoutAlphabet(*view, u"Kala");
     ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
     EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT count(*) FROM AppliedChanges"), logged);
     EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT count(*) FROM Noun_Mappings_English"), concepts);

@@ -3,6 +3,7 @@
 // opened, takes each once, and a change that has nothing to do (the same
 // ontology twice, a project that already follows it, a file reached twice)
 // changes nothing.
+#include "resources/ResourceIds.h"
 #include "document/QM1Doc.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,6 @@ namespace ZARN_UNITY_ID {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr UINT GlossDialog = 156;
-constexpr int GlossBox = 1558;
 
 // A new ontology: the installed one with a concept before all the others.
 void DeliverOntology(const std::string& dir, const char* version)
@@ -90,8 +88,8 @@ protected:
             CTestScript script;
             CQM1Doc doc;
             spanning_kill::OpenProject(doc, language);
-            script.OnDialogOnce(GlossDialog, [](CDialog& dlg) {
-                CTestScript::SetText(dlg, GlossBox, u"cereal grain");
+            script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
+                CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
                 CTestScript::Click(dlg, IDOK);
             });
             CCollectedMessages batch;
@@ -100,12 +98,6 @@ protected:
         }
         CDaoDatabase::ReleaseAllConnections();
         return said;
-    }
-    // Sort All Words with English open; its messages.
-    std::vector<CString> Sort() { return spanning_kill::SortAllWords(); }
-    std::string Misplaced(const std::vector<std::string>& added, const std::vector<std::string>& projects)
-    {
-        return spanning_kill::MisplacedMappingsOf(dir, added, projects);
     }
     CTestProgramFolder folder;
     std::string dir, oldHome;
@@ -129,12 +121,12 @@ TEST_F(ChangeLogProjects, AProjectAwayOrElsewhereTakesEveryKindOfChangeWhenOpene
     CString opened;
     EXPECT_TRUE(spanning_kill::StartOn(dir, elsewhere, &opened).empty());
     EXPECT_EQ(opened, elsewhere);
-    EXPECT_EQ(Misplaced({"wheat"}, {"English.mdb", "away/Aari.mdb"}), "");
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat"}, {"English.mdb", "away/Aari.mdb"}), "");
 
     // The sort ("wife" spelt "wyfe" goes after "woman").
     spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
     spanning_kill::LabelNounMappingsOf(dir, {"English.mdb", "away/Aari.mdb"});
-    said = Sort();
+    said = spanning_kill::SortAllWords();
     EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
     const std::string nouns = spanning_kill::Nouns(dir);
     ASSERT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
@@ -156,11 +148,11 @@ TEST_F(ChangeLogProjects, AProjectAwayOrElsewhereTakesEveryKindOfChangeWhenOpene
     // Opened by its path where it lies: the move from the ontology it follows.
     spanning_kill::StartOn(dir, elsewhere, &opened);
     EXPECT_EQ(opened, elsewhere);
-    EXPECT_EQ(Misplaced({"aardvark"}, {"English.mdb", "away/Aari.mdb"}), "");
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"aardvark"}, {"English.mdb", "away/Aari.mdb"}), "");
     EXPECT_EQ(killed_child::Query(away, "SELECT Version FROM OntologyVersion"), "2.0\n");
     // Taken once: opened again, nothing moves.
     spanning_kill::StartOn(dir, elsewhere, &opened);
-    EXPECT_EQ(Misplaced({"aardvark"}, {"English.mdb", "away/Aari.mdb"}), "");
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"aardvark"}, {"English.mdb", "away/Aari.mdb"}), "");
 }
 
 // A project away during an insertion and back before a new ontology is
@@ -231,7 +223,7 @@ TEST_F(ChangeLogProjects, AProjectReachedTwiceThroughALinkTakesEachChangeOnce)
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
     spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
     spanning_kill::LabelNounMappings(dir);
-    said = Sort();
+    said = spanning_kill::SortAllWords();
     EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
     CString opened;
@@ -373,8 +365,8 @@ TEST(LoggedChangeOpeningKill, OpeningChild)
         CTestScript script;
         CQM1Doc doc;
         spanning_kill::OpenProject(doc);
-        script.OnDialogOnce(GlossDialog, [](CDialog& dlg) {
-            CTestScript::SetText(dlg, GlossBox, u"cereal grain");
+        script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
+            CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
             CTestScript::Click(dlg, IDOK);
         });
         CCollectedMessages batch;
@@ -517,13 +509,7 @@ TEST(LoggedSortOpeningKill, OpeningChild)
     MissedThenOpenedChild(SortKillAt, SortReport, Missed::Away, [](const std::string& dir) {
         spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
         spanning_kill::LabelNounMappingsOf(dir, {"English.mdb", "Aari.away"});
-        CTestScript script;
-        CQM1Doc doc;
-        spanning_kill::OpenProject(doc);
-        doc.LoadAlphabet(FALSE);
-        CCollectedMessages batch;
-        doc.SortSourceLexicon();
-        EXPECT_TRUE(batch.Texts().empty());
+        EXPECT_TRUE(spanning_kill::SortAllWords().empty());
         const std::string nouns = spanning_kill::Nouns(dir);
         EXPECT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
     });

@@ -120,8 +120,6 @@ protected:
         CDaoDatabase::ReleaseAllConnections();
         return said;
     }
-    // Sort All Words with English open; its messages.
-    std::vector<CString> SortAllWords() { return spanning_kill::SortAllWords(); }
     // Aari away while "wheat" is inserted (or there, and put back afterwards
     // from a copy made before), then back: it takes the change when opened.
     void AwayDuringInsertion(bool restored)
@@ -203,7 +201,7 @@ TEST_F(PendingProjects, AProjectThatRefusesTheSortKeepsItPendingWhileTheOthersAr
     const std::string aari = dir + "/Aari.mdb";
     const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
     RefuseNounMappings(aari);
-    const std::vector<CString> said = SortAllWords();
+    const std::vector<CString> said = spanning_kill::SortAllWords();
     EXPECT_TRUE(Holds(said, AariLeftOut));
     const std::string nouns = spanning_kill::Nouns(dir);
     EXPECT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
@@ -251,7 +249,7 @@ TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
     EXPECT_TRUE(Holds(InsertWheat(), inserted));
     unchanged();
 
-    EXPECT_TRUE(Holds(SortAllWords(),
+    EXPECT_TRUE(Holds(spanning_kill::SortAllWords(),
                       refused(u"the concepts of Ontology.mdb sorted (a new order of Noun_Mappings_English)")));
     unchanged();
 

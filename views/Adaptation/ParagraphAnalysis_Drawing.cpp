@@ -13,11 +13,9 @@ BOOL PaintCell(CDatatbl& grid, short part, long row, long column, const CellPain
                CFont& target, int rowHeight)
 {
     float l = 0, t = 0, r = 0, b = 0;
-    // While the grid paints, the cell it asks for, also the last row that its
-    // edge cuts; else the cell where it stands in view.
-    CDataGrid* control = grid.GetGrid();
-    if (!(control && control->GetPaintedCellRect(row, column, &l, &t, &r, &b)) &&
-        !grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
+    // While the grid paints, the cell it asks for (also the last row that its
+    // edge cuts); else the cell where it stands in view.
+    if (!grid.GetCells().GetItem(row, column).GetRect(part, &l, &t, &r, &b))
         return FALSE;
     const CRect cell(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
     CDC* dc = grid.GetDC();

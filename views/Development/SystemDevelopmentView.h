@@ -349,7 +349,9 @@ public:
     // once, until a verse that is there has been read).
     int HeldState();
     CString VerseKey() const;
-    // The text and book last said to be missing, or found unreadable ("type|book").
+    // The text and book last found held, said to be missing, or found
+    // unreadable ("type|book").
+    CString m_heldVerse;
     CString m_unheldVerseSaid;
     CString m_unreadableVerse;
     BOOL MarkClauseStarts();

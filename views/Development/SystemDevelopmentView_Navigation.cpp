@@ -505,6 +505,7 @@ void CSystemDevelopmentView::OnSelectLanguage()
     for (OpenerWindow tool : remade)
         ToolWindow(tool) = CWindowOpeners::Make(tool);
     // Another project: a text it lacks is its own to say.
+    m_heldVerse.Empty();
     m_unheldVerseSaid.Empty();
     m_unreadableVerse.Empty();
     InitializeView();

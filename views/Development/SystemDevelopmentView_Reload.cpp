@@ -8,7 +8,8 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/TesselUtils.h"
-#include "document/ReferenceUtils.h"
+#include "document/VerseBooks.h"
+#include "shared/SourceTextType.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/SystemDevelopmentView_Common.h"
 
@@ -22,8 +23,6 @@ void EnableControl(CWnd& view, UINT id, BOOL enable)
         control->EnableWindow(enable);
 }
 
-constexpr int kGrammarIntroduction = 6, kMyExamplesBook = 11;
-
 }  // namespace
 
 BOOL CSystemDevelopmentView::VerseIsHeld(BOOL say)
@@ -31,29 +30,17 @@ BOOL CSystemDevelopmentView::VerseIsHeld(BOOL say)
     if (!m_doc)
         return FALSE;
     // My Examples live in the project itself.
-    if (m_sourceTextType == kGrammarIntroduction && m_book == kMyExamplesBook)
+    if (m_sourceTextType == GrammarIntroduction && m_book == MyExamplesBook)
         return TRUE;
-    CQM1Doc& doc = *m_doc;
     const int held = HeldState();
     if (held == 1)
         return TRUE;
     // A database that is there but would not open has had the engine's words.
-    if (held < 0 || !say || VerseKey() == m_unheldVerseSaid)
-        return FALSE;
     const CString key = VerseKey();
+    if (held < 0 || !say || key == m_unheldVerseSaid)
+        return FALSE;
     m_unheldVerseSaid = key;
-    const CString missing = doc.MissingSourceTextDatabase(m_sourceTextType, m_book);
-    CString message;
-    if (!missing.IsEmpty())
-        message.Format(u"The source text database %s is not in the program folder, so there is no verse to show.",
-                       missing.GetString());
-    else
-        message.Format(u"The %s in the program folder has no %s, so there is no verse to show.",
-                       CReferenceUtils::GetSourceTextName(m_sourceTextType).GetString(),
-                       CReferenceUtils::GetBookName(m_book, m_sourceTextType, &doc).GetString());
-    if (const CString choice = doc.HeldSourceChoice(m_sourceTextType); !choice.IsEmpty())
-        message += u"  Click Reference and choose " + choice + u".";
-    AfxMessageBox(message);
+    AfxMessageBox(m_doc->UnheldSourceMessage(m_sourceTextType, m_book, m_book, u"show", u"Reference"));
     return FALSE;
 }
 
@@ -67,13 +54,17 @@ CString CSystemDevelopmentView::VerseKey() const
 int CSystemDevelopmentView::HeldState()
 {
     const CString key = VerseKey();
-    // One failure to open is one box, not one for each reader that asks.
+    // Asked once for a text and book, not by each reader: one failure to
+    // open is one box, and each ask would open the source database anew.
+    if (key == m_heldVerse)
+        return 1;
     if (key == m_unreadableVerse)
         return -1;
     const int held = m_doc->SourceBookHeld(m_book, m_sourceTextType);
     if (held < 0)
         m_unreadableVerse = key;
     if (held == 1) {
+        m_heldVerse = key;
         m_unheldVerseSaid.Empty();
         m_unreadableVerse.Empty();
     }

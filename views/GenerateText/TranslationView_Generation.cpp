@@ -10,6 +10,7 @@
 #include "generator/ExecuteRules.h"
 #include "shared/RadioOptionsDlg.h"
 #include "document/ReferenceUtils.h"
+#include "document/VerseBooks.h"
 #include "docshared/TesselUtils.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TranslationView.h"
@@ -77,28 +78,12 @@ namespace {
 // why).
 CString UnheldPassageMessage(CQM1Doc& doc, int type, int startBook, int endBook)
 {
-    constexpr int grammarIntroduction = 6, myExamples = 11;
-    if (type == grammarIntroduction && endBook >= myExamples)
+    if (type == GrammarIntroduction && endBook >= MyExamplesBook)
         return CString();
     for (int book = startBook; book <= endBook; ++book)
         if (doc.SourceBookHeld(book, type) != 0)
             return CString();
-    CString message;
-    if (const CString missing = doc.MissingSourceTextDatabase(type, startBook); !missing.IsEmpty()) {
-        message.Format(u"The source text database %s is not in the program folder, so there is no verse to generate.",
-                       missing.GetString());
-    } else {
-        const CString first = CReferenceUtils::GetBookName(startBook, type, &doc);
-        const CString books = startBook == endBook
-                                  ? u"no " + first
-                                  : u"none of the books from " + first + u" to " +
-                                        CReferenceUtils::GetBookName(endBook, type, &doc);
-        message.Format(u"The %s in the program folder has %s, so there is no verse to generate.",
-                       CReferenceUtils::GetSourceTextName(type).GetString(), books.GetString());
-    }
-    if (const CString choice = doc.HeldSourceChoice(type); !choice.IsEmpty())
-        message += u"  Click Text and choose " + choice + u".";
-    return message;
+    return doc.UnheldSourceMessage(type, startBook, endBook, u"generate", u"Text");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "resources/ResourceIds.h"
 #include "docshared/MultipleTextsDlg.h"
 #include "docshared/ReferenceDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -731,8 +732,8 @@ TEST_F(AnalysisViewTest, TheWayBackFromTheAnalyzerTakesAChangeThePersonsProjectL
     ASSERT_EQ(m_doc->CurrentLanguage, CString(u"Analyzer"));
     const std::string dir = m_folder.Path().ToUtf8();
     std::filesystem::rename(dir + "/English.mdb", dir + "/English.away");
-    m_script.OnDialogOnce(156, [](CDialog& dlg) {
-        CTestScript::SetText(dlg, 1558, u"cereal grain");
+    m_script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
+        CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
         CTestScript::Click(dlg, IDOK);
     });
     m_doc->InsertSourceConcept(1, u"wheat");

@@ -1,0 +1,107 @@
+#pragma once
+// The rows that hold changes spanning databases (the pending rows, the change
+// log, the marks of the changes a database took) and the tables they stand
+// in: shared by the spanning change, the log and its gate, and the reading of
+// what an earlier version kept pending.
+#include <memory>
+#include <vector>
+
+#include "document/QM1Doc.h"
+#include "platform/dao.h"
+
+namespace spanning_rows {
+
+inline const char16_t* const PendingTable = u"PendingChanges";
+inline const char16_t* const MarkTable = u"AppliedChanges";
+// Where the source keeps every change across projects, in order, for good.
+inline const char16_t* const LogTable = u"ChangeLog";
+// The kind of a pending row that marks a new ontology whose installation began.
+inline const char16_t* const InstallBegun = u"InstallOntology";
+inline const char16_t* const UpdateFailure = u"Couldn't update the record--Exception: ";
+
+// A database a pending change has still to reach. A line taken over from the
+// earlier table carries the row count the project's table had before
+// (rowsBefore, -1 for no table); it has no mark to go by.
+struct PendingTarget {
+    CString file;
+    bool earlier = false;
+    long rowsBefore = -1;
+};
+
+// A pending row as it is stored.
+struct PendingRow {
+    CQM1Doc::SpanningChange change;
+    std::vector<PendingTarget> targets;
+};
+
+// A change of the log; fromVersion is the ontology a new ontology's move
+// starts from ("" for other kinds, and for rows of an earlier version).
+struct LoggedChange {
+    PendingRow row;
+    CString fromVersion;
+};
+
+// The rows of a table of the open database and the last one holding a
+// mapping (-1 for none); rows -1 when the table is not there.
+struct TableFill {
+    long rows = -1;
+    long lastWithMapping = -1;
+};
+
+// One open transaction of a database the change reaches.
+struct OpenChange {
+    CString file;
+    std::unique_ptr<CDaoTransaction> transaction;
+};
+
+// The rows and their tables.
+std::vector<PendingTarget> TargetsOf(const CString& text);
+CString TargetText(const std::vector<PendingTarget>& targets);
+CString NewToken();
+CString DatabaseFileName(CString name);
+bool SameDatabase(const CString& a, const CString& b);
+CString DatabaseKey(const CString& name);
+bool DatabaseHasTable(CDaoDatabase& db, const CString& table);
+void SetChangeFields(CDaoRecordset& rs, const CQM1Doc::SpanningChange& change);
+CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs);
+void MakeChangeTable(CDaoDatabase& db, const CString& name, bool fromVersion);
+void AddPendingRow(CDaoDatabase& db, const CQM1Doc::SpanningChange& change, const std::vector<PendingTarget>& targets);
+void KeepPendingTargets(CDaoDatabase& db, const CString& token, const std::vector<PendingTarget>& targets);
+std::vector<PendingRow> ReadPendingRows(CDaoDatabase& db);
+bool ReadRowNumber(const CString& text, long& value);
+bool ReadOrder(const CString& text, std::vector<int>& order);
+std::vector<int> OrderOf(const CString& text);
+bool IsRowPermutation(const std::vector<int>& order);
+int MappingTableCategory(const CString& table);
+void UndoAll(std::vector<OpenChange>& open);
+std::vector<CString> PendingSources(const CString& ontology);
+bool ProgramFileThere(const CString& file);
+bool ProjectFileThere(const CString& name);
+long RowCountOf(CDaoDatabase& db, const CString& table);
+long RowsOfTable(CQM1Doc& doc, const CString& database, const CString& table);
+CString FileList(const std::vector<CString>& files);
+CString ChangeInWords(const CString& source, const CQM1Doc::SpanningChange& c);
+std::vector<CString> FilesOf(const std::vector<PendingTarget>& targets);
+
+// A change made and judged (QM1Doc_PendingChanges.cpp).
+BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
+                         const CString& target);
+CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p);
+void NameDamageOnce(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
+                    const std::vector<CString>& databases, const CString& damage);
+
+// The log and the marks (QM1Doc_ChangeLog.cpp).
+bool HasMark(CDaoDatabase& db, const CString& token);
+void AddMark(CDaoDatabase& db, const CString& source, const CString& token);
+bool IsProjectKind(const CString& kind);
+bool IsLoggedKind(const CString& kind);
+void AddLogRow(CDaoDatabase& db, const LoggedChange& entry);
+std::vector<LoggedChange> ReadLog(CDaoDatabase& db);
+TableFill FillOf(CDaoDatabase& db, const CString& table);
+
+// What an earlier version kept pending (QM1Doc_EarlierPendingChanges.cpp),
+// taken into the log of the open source; FALSE after a message.
+BOOL TakeEarlierMappingRowsIntoLog(CQM1Doc& doc, const CString& source);
+BOOL TakeLoggedPendingRowsIntoLog(CQM1Doc& doc, const CString& source, std::vector<PendingRow>& rows);
+
+}  // namespace spanning_rows

@@ -9,6 +9,7 @@
 
 #include "generator/FindUnits.h"
 #include "generator/ShownForm.h"
+#include "shared/CurrentEntryForm.h"
 #include "shared/TextParts.h"
 
 
@@ -243,7 +244,7 @@ CString CExecuteRules::ChooseSpelloutBaseForm(SpelloutRun& run)
         }
         return stem;
     }
-    if (name == u"Current entry"sv)
+    if (IsCurrentEntryForm(name))
         return doc.TranslationTargetWords[p];
     if (name == u"New Translation"sv) {
         // The cell of the matched row under the column named after the
@@ -324,7 +325,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
     // What an affix is attached to: the word as it stands is read in the
     // token (nothing writes the token before the affix is attached).
     const CString* attachedTo = &run.BaseForm;
-    if (run.BaseFormFlag && category >= 1 && category <= 8 && run.BaseFormName == u"Current entry") {
+    if (run.BaseFormFlag && category >= 1 && category <= 8 && IsCurrentEntryForm(run.BaseFormName.view())) {
         // The word as it stands, into the run's own buffer for the kinds
         // that compare with it.
         if (kind == 0 || kind == 3)
@@ -337,7 +338,7 @@ int CExecuteRules::FormSpelloutWord(SpelloutRun& run)
         before.Entry = doc.TranslationEntryIndexes[p];
         tokenWritten = true;
         CString base = ChooseSpelloutBaseForm(run);
-        if (run.BaseFormName == u"Current entry") {
+        if (IsCurrentEntryForm(run.BaseFormName.view())) {
             run.BaseForm = std::move(base);
         } else {
             const int open = base.Find(u" (");

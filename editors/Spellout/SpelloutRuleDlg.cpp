@@ -7,6 +7,7 @@
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
 #include "editors/Spellout/SpelloutChoices.h"
+#include "shared/CurrentEntryForm.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -252,6 +253,7 @@ BOOL CSpelloutRuleDlg::OnInitDialog()
     // A description stands for a whole rule: shown as handed over, saved as a new row.
     const bool handedOver = RuleNumber > 0 && !PresetRule.IsEmpty();
     m_tagListKind = -1;
+    m_storedRow.reset();
     const BOOL loaded = RuleNumber <= 0 ? TRUE : PresetRule.IsEmpty() ? LoadStoredRule() : TakeRuleFromDescription();
     // The frame forgets the group of a handed-over rule; the opener's is kept.
     const int openerGroup = GroupNumber;
@@ -517,6 +519,7 @@ BOOL CSpelloutRuleDlg::LoadStoredRule()
         AfxMessageBox(u"This rule could not be read.  Nothing of it is shown, and OK cannot save it.");
         return FALSE;
     }
+    m_storedRow = r;
     RecordPosition = r.Position;
     RuleKind = r.Kind;
     RulesName = r.RulesName;
@@ -871,7 +874,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
         for (int i = 0; i < forms.GetCount(); ++i) {
             CString entry;
             forms.GetLBText(i, entry);
-            if (entry == BaseFormText)
+            if (entry == BaseFormText || (IsCurrentEntryForm(entry.view()) && IsCurrentEntryForm(BaseFormText.view())))
                 BaseFormIndex = i;
         }
     }
@@ -1104,7 +1107,7 @@ void CSpelloutRuleDlg::FillBaseFormCombo()
     CComboBox& forms = Combo(IDC_SR_BASE_FORM);
     forms.ResetContent();
     if (EditorMode > 0 && RuleKind != LexicalFormSelection)
-        forms.AddString(u"Current entry");
+        forms.AddString(CurrentEntryForm);
     const int at = SyntacticCategory - 1;
     if (at < Document->ShowCitationForms.GetLength() && Document->ShowCitationForms[at] == u'1')
         forms.AddString(u"Citation Form");
@@ -1501,7 +1504,7 @@ CString CSpelloutRuleDlg::GetOutputColumnText() const
         for (int k = 1; k <= n; ++k)
             text += Document->GetLexicalFormName(SyntacticCategory, k, DatabaseName) + u"\t";
     }
-    return text + u"Current entry\tDelete Word\tNew Translation";
+    return text + CurrentEntryForm + u"\tDelete Word\tNew Translation";
 }
 
 CString CSpelloutRuleDlg::GetFeatureValueColumnText()

@@ -12,6 +12,7 @@
 // Modal (constructed with a parent): DoModal gives IDOK after a save.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editors/Frame/RuleEditorFrame.h"
@@ -429,6 +430,8 @@ private:
     // The modification kind whose tags the tag list holds (-1 none yet).
     int m_tagListKind = -1;
     CString m_loadedGloss;  // kept when the gloss is not asked for
+    // The row the editor was opened on, as stored; none for a new rule.
+    std::optional<SpelloutRuleRecord> m_storedRow;
     SpelloutLayer m_shown[3];
     // A layer left by a change of kind, as the person left it: shown again,
     // not read from the stored layer, when the rule comes back to that kind.

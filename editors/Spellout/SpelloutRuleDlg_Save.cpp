@@ -5,6 +5,7 @@
 
 #include "document/QM1Doc.h"
 #include "docshared/PromptDlg.h"
+#include "shared/CurrentEntryForm.h"
 #include "shared/TextParts.h"
 
 namespace {
@@ -204,7 +205,7 @@ BOOL CSpelloutRuleDlg::BuildRecord(SpelloutRuleRecord& record)
     record.RulesName = RulesName;
     record.NameFonts = NameFonts.Text();
     record.Modification = ModificationKind < 0 ? 0 : ModificationKind;
-    record.BaseForm = u"Current entry";
+    record.BaseForm = CurrentEntryForm;
     if (SyntacticCategory < 9 && BaseFormIndex >= 0 && !(simpleOrTable && ModificationKind == NewTranslation))
         Combo(IDC_SR_BASE_FORM).GetLBText(BaseFormIndex, record.BaseForm);
     record.Status = Status ? TRUE : FALSE;
@@ -367,6 +368,12 @@ void CSpelloutRuleDlg::OnOK()
             IDYES)
         Status = 1;
     record.Status = Status ? TRUE : FALSE;
+    // A stored rule confirmed as it was shown keeps its row as it is, and
+    // closes as nothing edited.
+    if (m_storedRow && m_storedRow->ShownUnchangedAs(record)) {
+        Close(2);
+        return;
+    }
     if (!Document || !record.Save(*Document, EditorMode))
         return;  // the store has said why; the edits stay for another try
 

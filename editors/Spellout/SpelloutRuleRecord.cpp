@@ -1,9 +1,12 @@
 #include "editors/Spellout/SpelloutRuleRecord.h"
 
+#include <algorithm>
+
 #include "document/QM1Doc.h"
 #include "editors/Spellout/SpelloutLayer.h"
 #include "generator/ExecuteRules.h"
 #include "platform/ui.h"
+#include "shared/CurrentEntryForm.h"
 
 namespace {
 
@@ -12,6 +15,31 @@ int CountPieces(const CString& text, const CString& separator)
     CStringArray pieces;
     CExecuteRules::SplitSpelloutList(text, separator, pieces);
     return static_cast<int>(pieces.GetSize());
+}
+
+// A name or comment as the editor shows it: after two blanks.
+bool ShownAs(const CString& written, const CString& stored)
+{
+    return written == stored || written == (stored.Left(2) == u"  " ? stored : u"  " + stored);
+}
+
+// A layer comment written back as it was shown: its text after the two
+// blanks, its runs those stored with it (or the rule's, when it has none).
+bool LayerCommentShownAs(const CString& written, const CString& stored, const CString& ruleRuns)
+{
+    if (written == stored)
+        return true;
+    const SpelloutLayerComment w = SpelloutLayerComment::Parse(written);
+    const SpelloutLayerComment s = SpelloutLayerComment::Parse(stored);
+    const CString& runs = stored.Find(u"~$~") >= 0 ? s.Runs : ruleRuns;
+    return written.Find(u"~$~") >= 0 && ShownAs(w.Text, s.Text) && w.Runs == runs;
+}
+
+// A Phrase Builder rule's output as the editor shows it: "0" a lexical
+// form, otherwise "1" and the number of the feature whose value it sets.
+CString ShownPhraseBuilderOutput(const CString& morpheme)
+{
+    return morpheme.Left(1) == u"0" ? CString(u"0") : FormatText(u"1%i", std::max(0, _wtoi(morpheme.Mid(1))));
 }
 
 }  // namespace
@@ -85,4 +113,36 @@ BOOL SpelloutRuleRecord::Save(CQM1Doc& doc, int mode) const
                                 Morpheme, Parsing, Comment, Status, InfixPlaceHolder, TargetWord, CommentFonts,
                                 TableComments, NameFonts, GrammarTopics, InputStructures, OutputStructures,
                                 mode == 2 ? 2 : 1, TRUE);
+}
+
+bool SpelloutRuleRecord::ShownUnchangedAs(const SpelloutRuleRecord& written) const
+{
+    SpelloutRuleRecord w = written;
+    if (ShownAs(w.RulesName, RulesName))
+        w.RulesName = RulesName;
+    if (IsCurrentEntryForm(w.BaseForm.view()) && IsCurrentEntryForm(BaseForm.view()))
+        w.BaseForm = BaseForm;
+    if (Kind == 4 && w.Morpheme == ShownPhraseBuilderOutput(Morpheme))
+        w.Morpheme = Morpheme;
+    // A layered rule shows its first layer's comment as the rule's.
+    CStringArray storedComments, writtenComments;
+    CExecuteRules::SplitSpelloutList(TableComments, u"~!!~", storedComments);
+    CExecuteRules::SplitSpelloutList(w.TableComments, u"~!!~", writtenComments);
+    const bool layered = Kind >= 3 && Kind <= 5;
+    const CString firstLayer = layered && storedComments.GetSize() > 0 ? storedComments[0] : CString();
+    const SpelloutLayerComment first = SpelloutLayerComment::Parse(firstLayer);
+    if (ShownAs(w.Comment, Comment) || (layered && ShownAs(w.Comment, first.Text)))
+        w.Comment = Comment;
+    if (layered && firstLayer.Find(u"~$~") >= 0 && w.CommentFonts == first.Runs)
+        w.CommentFonts = CommentFonts;
+    if (layered) {
+        bool same = true;
+        const auto layers = std::max(storedComments.GetSize(), writtenComments.GetSize());
+        for (decltype(storedComments.GetSize()) i = 0; i < layers && same; ++i)
+            same = LayerCommentShownAs(i < writtenComments.GetSize() ? writtenComments[i] : CString(),
+                                       i < storedComments.GetSize() ? storedComments[i] : CString(), CommentFonts);
+        if (same)
+            w.TableComments = TableComments;
+    }
+    return w == *this;
 }

@@ -39,4 +39,9 @@ struct SpelloutRuleRecord {
     BOOL Save(CQM1Doc& doc, int mode) const;
     // The first capacity the rule passes, as a message; empty when it fits.
     CString CheckCapacities() const;
+    // Whether the editor, having shown this stored row, writes `written` with
+    // nothing changed: the name and comment only after the two blanks it
+    // shows them with, the base form in its other spelling, a layer comment
+    // with the runs it was shown with.
+    bool ShownUnchangedAs(const SpelloutRuleRecord& written) const;
 };

@@ -33,7 +33,10 @@
 #include "tests/support/ProjectRows.h"
 #include "tests/support/RuleLayers.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/support/WrittenDocx.h"
+#include "tests/views/Development/GrammarTreeFixture.h"
+#include "views/Development/DevelopmentResources.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -669,55 +672,144 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     EXPECT_EQ(tracked[0].Name, u"Tracking");
 }
 
-// An affix table read from Word makes a rule its editor confirms as it is:
-// OK on the unchanged rule asks for no tag and stores the same rule.
-TEST_F(WordGrammarImportTest, AnImportedAffixTableRuleIsConfirmedUnchangedByItsEditor)
+// The rules read from Word open in their editor from the grammar tree with
+// what was stored (the base form "Current Entry" is the list's "Current
+// entry"), and OK on a rule left as it was shown asks for no tag, writes
+// nothing and lists nothing as edited: every field of every row stays.
+TEST_F(WordGrammarImportTest, ImportedRulesConfirmedUnchangedKeepTheirRowsAndAreNotListedAsEdited)
 {
+    RegisterDevelopmentResources();
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
     GiveFixtureValues();
     const int nounGroups = m_doc->GetRuleGroupCount(4, 1, TRUE);
     ASSERT_GT(nounGroups, 0);
-    const CString group = m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE);
+    const CString lastGroup = m_doc->GetRuleGroupName(4, 1, nounGroups, TRUE);
+    const CString firstGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
+    const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
+    const CString pronounGroup =
+        pronounGroups ? m_doc->GetRuleGroupName(14, 1, pronounGroups, TRUE) : CString(u"Generic");
     Execute(u"INSERT INTO Features_Target (SyntacticCategory, FeatureName, FeatureValues) VALUES (1, 'Animacy', "
             u"'Inanimate/i|')");
     m_doc->ClearGeneratorCaches();
+    const auto lastRuleOf = [&](int ruleType, const CString& group) {
+        return m_doc->CountRulesInGroup(ruleType, 1, group, TRUE, CString());
+    };
     EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"), {u"Spellout Nouns (prefixes): Noun Class"}, {IDOK}),
               std::vector<CString>{u"All of the selected tables were imported from the Word document named "
                                    u"'spellout-tables.docx.'"});
-    int number = 0;
-    SpelloutRuleRecord imported, rule;
-    for (int n = 1; rule.Load(*m_doc, 1, 1, group, n) >= 0; ++n) {
-        imported = rule;
-        number = n;
-    }
-    ASSERT_EQ(imported.RulesName, u"Noun Table Rule");
-    EXPECT_EQ(imported.Modification, 0);  // (prefixes)
-    EXPECT_EQ(imported.Parsing, u"Noun Class");
+    const int tableRule = lastRuleOf(4, lastGroup);
+    const CString pronounTables =
+        Docx("pronouns.docx", {{{u"Spellout Pronouns: Personal", u"Singular", u"Plural"},
+                                {u"First Person", u"mi", u"tu"}, {u"Third Person", u"ya", u"wa"}}});
+    EXPECT_EQ(Import(*view, pronounTables, {u"Spellout Pronouns: Personal"}, {IDOK}).size(), 1u);
+    const int pronounRule = lastRuleOf(14, pronounGroup);
+    EXPECT_EQ(Import(*view, Fixture("phrase-builder.docx"), {u"Phrase Builder Nouns: Participant Tracking"},
+                     {IDYES, IDOK})
+                  .size(),
+              2u);
+    const int phraseRule = lastRuleOf(4, firstGroup);
+    const CString marker = Docx("comparative.docx", {{{u"Adjectival Comparative Marker"}, {u"", u"", u"than"}}});
+    EXPECT_EQ(Import(*view, marker, {u"Adjectival Comparative Marker"}, {IDOK}).size(), 1u);
+    const int markerRule = lastRuleOf(4, firstGroup);
+    const SpelloutRuleRecord table = LastRule(1, lastGroup);
+    ASSERT_EQ(table.RulesName, u"Noun Table Rule");
+    EXPECT_EQ(table.BaseForm, u"Current Entry");
+    ASSERT_EQ(LastRule(1, pronounGroup, 2).RulesName, u"Pronoun Table Rule");
+    ASSERT_EQ(markerRule, phraseRule + 1);
 
+    m_doc->SelectSourceText(4);
+    m_doc->SetDevelopmentReference(8, 1, 1, 4);
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    QApplication::processEvents();
+    auto* development = dynamic_cast<CSystemDevelopmentView*>(m_frame->GetActiveView());
+    ASSERT_NE(development, nullptr);
+    development->BuildGrammarTree();
+    CTreeCtrl& tree = development->m_grammarTree;
+    HTREEITEM synthesis = tree.GetNextSiblingItem(tree.GetRootItem());
+    HTREEITEM pronouns = Child(tree, synthesis, u"Pronoun and Switch Reference Rules");
+    ExpandItem(*development, pronouns);
+
+    const std::string database = (m_folder.Path() + u"/English.mdb").ToUtf8();
+    const auto stored = [&] {
+        CDaoDatabase::ReleaseAllConnections();
+        std::string rows;
+        for (const char* t : {"Rules_Spellout", "Rules_PronounSpellout", "Rules_RecentlyEdited"})
+            rows += std::string(t) + ":\n" + killed_child::TableRows(database, t);
+        return rows;
+    };
+    const std::string before = stored();
     m_script.ClearMessages();
     // The editor's own question about grammar topics: none now.
-    m_script.OnDialogOnce<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
-    m_script.OnDialogOnce<CSpelloutRuleDlg>([](CSpelloutRuleDlg& d) {
-        AfxPumpMessages();
-        CTestScript::Click(d, IDOK);
-    });
-    OpenerInputs in;
-    in.doc = m_doc.get();
-    in.mode = 1;
-    in.category = 1;
-    in.group = nounGroups;
-    in.rule = number;
-    OpenerResults out;
-    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::SpelloutRule, in, out, nullptr), IDOK);
-    for (const CString& message : m_script.MessageTexts())
-        EXPECT_EQ(message.Find(u"Tag"), -1) << message.ToUtf8();
-    SpelloutRuleRecord confirmed;
-    ASSERT_GE(confirmed.Load(*m_doc, 1, 1, group, number), 0);
-    EXPECT_EQ(confirmed.Parsing, imported.Parsing);
-    EXPECT_EQ(confirmed.RulesParsing, imported.RulesParsing);
-    EXPECT_EQ(confirmed.Modification, imported.Modification);
-    EXPECT_EQ(confirmed.Kind, imported.Kind);
+    m_script.OnDialog<CPromptDlg>([](CPromptDlg& p) { CTestScript::Click(p, IDCANCEL); });
+    // The marker's rule has no features of its own: it applies to every noun.
+    const CString everyNoun = u"You haven't specified any features for this rule.  Do you want this rule to apply to "
+                              u"every Noun that satisfies the structures?";
+    m_script.AnswerMessageBox(everyNoun, IDYES);
+    const struct {
+        const char* name;
+        HTREEITEM family;
+        CString group;
+        int rule;
+        bool baseFormShown;
+    } cases[] = {
+        {"table", Child(tree, synthesis, u"Spellout Rules"), lastGroup, tableRule, true},
+        {"pronoun table", Child(tree, pronouns, u"Spellout Rules"), pronounGroup, pronounRule, true},
+        {"phrase builder", Child(tree, synthesis, u"Spellout Rules"), firstGroup, phraseRule, false},
+        {"comparative marker", Child(tree, synthesis, u"Spellout Rules"), firstGroup, markerRule, true},
+    };
+    const auto open = [&](const auto& c) -> CSpelloutRuleDlg* {
+        ExpandItem(*development, c.family);
+        HTREEITEM nouns = Child(tree, c.family, u"Nouns");
+        ExpandItem(*development, nouns);
+        HTREEITEM group = Child(tree, nouns, c.group);
+        ExpandItem(*development, group);
+        HTREEITEM rule = tree.GetChildItem(group);
+        while (rule && tree.GetItemText(rule).Find(Decimal(c.rule) + u". ") != 0)
+            rule = tree.GetNextSiblingItem(rule);
+        DoubleClickItem(tree, rule);
+        QApplication::processEvents();
+        std::unique_ptr<COpenedWindow>& slot = development->ToolWindow(OpenerWindow::SpelloutRule);
+        auto* editor = slot && slot->HasWindow() ? dynamic_cast<CSpelloutRuleDlg*>(slot->Window()) : nullptr;
+        if (editor) {
+            editor->UpdateWindow();
+            AfxPumpMessages();
+        }
+        return editor;
+    };
+    const auto closed = [&] {
+        std::unique_ptr<COpenedWindow>& slot = development->ToolWindow(OpenerWindow::SpelloutRule);
+        return !(slot && slot->HasWindow());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpelloutRuleDlg* editor = open(c);
+        ASSERT_NE(editor, nullptr);
+        if (c.baseFormShown) {
+            CString baseForm;
+            editor->GetDlgItem(IDC_SR_BASE_FORM)->GetWindowText(baseForm);
+            EXPECT_EQ(baseForm, u"Current entry");
+        }
+        CTestScript::Click(*editor, IDOK);
+        QApplication::processEvents();
+        ASSERT_TRUE(closed()) << "OK closed the editor";
+    }
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{everyNoun});
+    EXPECT_EQ(stored(), before);
+
+    // A comment typed into the table rule is a change: stored, and listed.
+    CSpelloutRuleDlg* editor = open(cases[0]);
+    ASSERT_NE(editor, nullptr);
+    CTestScript::Focus(*editor, IDC_RULE_COMMENT);
+    TypingInBoxes::Type(*editor, "new");
+    CTestScript::Click(*editor, IDOK);
+    QApplication::processEvents();
+    ASSERT_TRUE(closed());
+    const SpelloutRuleRecord commented = LastRule(1, lastGroup);
+    EXPECT_NE(commented.Comment.Find(u"new"), -1) << commented.Comment.ToUtf8();
+    EXPECT_EQ(commented.RulesParsing, table.RulesParsing);
+    EXPECT_EQ(ProjectColumn(*m_doc, m_doc->CurrentLanguage, u"Rules_RecentlyEdited", u"RuleNumber"),
+              std::vector<CString>{Decimal(tableRule)});
 }
 
 // A noun layer of the demo passage read from Word: its empty lexical forms

@@ -33,11 +33,6 @@ TEST_F(SpelloutRoundTripTest, EveryDemoSpelloutAndLexicalRuleOpensFromTheProgram
     // The grammar tree: the spellout rules and the pronoun and switch
     // reference spellout rules, by category and group.
     int saved = 0;
-    // An Add Word rule saved offers to put its word's tag into a phrase
-    // structure rule: not now.
-    m_script.AnswerMessageBox(u"You've just entered a new constituent into Noun Phrases called 'r-1A'.  Do you want "
-                              u"to edit your first Noun Phrase phrase structure rule?",
-                              IDNO);
     HTREEITEM pronouns = Child(Tree(), Synthesis(), u"Pronoun and Switch Reference Rules");
     ASSERT_NE(pronouns, nullptr);
     Expand(pronouns);
@@ -63,7 +58,7 @@ TEST_F(SpelloutRoundTripTest, EveryDemoSpelloutAndLexicalRuleOpensFromTheProgram
                         Stored(family.mode, dlg->SyntacticCategory, dlg->GroupName, dlg->RuleNumber);
                     CTestScript::Click(*dlg, IDOK);
                     ASSERT_EQ(EditorIn(View()->ToolWindow(OpenerWindow::SpelloutRule)), nullptr)
-                        << "OK saved and closed the editor";
+                        << "OK closed the editor";
                     EXPECT_EQ(Fields(Stored(family.mode, before.Category, before.GroupName, r + 1)),
                               Fields(before));
                     ++saved;
@@ -92,14 +87,15 @@ TEST_F(SpelloutRoundTripTest, EveryDemoSpelloutAndLexicalRuleOpensFromTheProgram
                 ASSERT_NE(dlg, nullptr);
                 EXPECT_EQ(dlg->GroupName, formName);
                 CTestScript::Click(*dlg, IDOK);
-                ASSERT_EQ(EditorIn(rules.m_pSpelloutRuleDlg), nullptr) << "OK saved and closed the editor";
+                ASSERT_EQ(EditorIn(rules.m_pSpelloutRuleDlg), nullptr) << "OK closed the editor";
                 EXPECT_EQ(Fields(Stored(0, category, formName, r + 1)), Fields(before));
                 ++lexical;
             }
         }
     }
     EXPECT_EQ(lexical, RowCount(u"Rules_Lexical"));
-    EXPECT_EQ(m_script.MessageTexts().size(), 2u) << "the two Add Word rules' offers";
+    // A rule confirmed as it was shown brings in no new word to offer.
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{});
     EXPECT_EQ(GeneratePassage(), passage);
 }
 

@@ -512,7 +512,8 @@ TEST_F(SpelloutRuleDlgTest, EveryKindOpensWithItsLayoutAndOkKeepsItsRow)
             Screenshot(d, c.name);
             CTestScript::Click(d, IDOK);
         });
-        EXPECT_EQ(answer, IDOK);
+        // Confirmed as it was shown: nothing is written, nothing counts as edited.
+        EXPECT_EQ(answer, IDCANCEL);
         SpelloutRuleRecord after = Stored(1, 1, u"Number", n);
         EXPECT_EQ(Fields(after), Fields(before));
     }
@@ -1191,7 +1192,7 @@ TEST_F(SpelloutRuleDlgTest, ALexicalRulesGlossStaysThoughLexicalRulesAskForNone)
                       EXPECT_EQ(BoxText(d.AffixTextEdit), CString(u"en"));
                       CTestScript::Click(d, IDOK);
                   }),
-        IDOK);
+        IDCANCEL);  // the rule, gloss and all, is what was stored: nothing to write
     EXPECT_EQ(Stored(0, 1, u"Plural", n).Morpheme, CString(u"en (PL)"));
 }
 

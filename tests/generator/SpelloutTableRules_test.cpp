@@ -23,9 +23,10 @@ protected:
         doc.AllocateTargetLexicon();
         Group(4, 1, u"Nouns");
     }
-    void Rule(int kind, const CString& layers, const CString& parsing = CString(), const CString& morpheme = CString())
+    void Rule(int kind, const CString& layers, const CString& parsing = CString(), const CString& morpheme = CString(),
+              const CString& baseForm = u"Current entry")
     {
-        doc.SaveSpelloutRule(-1, 1, u"Nouns", kind, u"number", 1, layers, u"Current entry", morpheme, parsing, u"", TRUE,
+        doc.SaveSpelloutRule(-1, 1, u"Nouns", kind, u"number", 1, layers, baseForm, morpheme, parsing, u"", TRUE,
                              u"", u"", u"", u"", u"", u"", u"", u"", 1, FALSE);
     }
     void Entry(int index, const CString& forms, const CString& entryId)
@@ -64,6 +65,23 @@ TEST_F(LayeredSpellout, ATableRuleTakesTheCellOfTheLastLayerThatFits)
     // The histories name the layer, row and column that applied.
     EXPECT_GE(doc.TranslationHistory[1].Find(u"@2@Plural@1@All@1@Form"), 0) << doc.TranslationHistory[1].ToUtf8();
     EXPECT_GE(doc.TranslationHistory[2].Find(u"@1@Any@1@All@1@Form"), 0) << doc.TranslationHistory[2].ToUtf8();
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// The Word importers write the base form "Current Entry": the word as it
+// stands, as "Current entry" is.
+TEST_F(LayeredSpellout, EitherSpellingOfTheCurrentEntryIsTheWordAsItStands)
+{
+    for (const char16_t* baseForm : {u"Current entry", u"Current Entry"}) {
+        SCOPED_TRACE(CString(baseForm).ToUtf8());
+        doc.CurrentDatabase->Connection().Execute(u"DELETE FROM Rules_Spellout");
+        Rule(3, u"Any|^^>|<1|1|All@^^|60|40|Form@^^|en|~!!~", u"Pl", CString(), baseForm);
+        doc.MarkRulesStale(4);
+        LoadVerse(doc, engine, {{u"{"}, {u"ox", u"N-1AaS", u"ox"}, {u"}"}});
+        doc.TranslationEntryIndexes[1] = -1;
+        Run();
+        EXPECT_EQ(engine.StripMorphemeMarks(doc.TranslationTargetWords[1]), CString(u"oxen"));
+    }
     EXPECT_TRUE(script.Messages().empty());
 }
 

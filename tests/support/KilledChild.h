@@ -162,6 +162,16 @@ inline std::string Query(const std::string& database, const char* sql)
     return read ? rows : "<cannot read>";
 }
 
+// Every field of every row of a table, in ID order, one row a line.
+inline std::string TableRows(const std::string& database, const std::string& table)
+{
+    std::string fields = Query(database, ("SELECT group_concat('quote([' || name || '])', ' || ''|'' || ') FROM "
+                                          "pragma_table_info('" + table + "')").c_str());
+    if (!fields.empty() && fields.back() == '\n')
+        fields.pop_back();
+    return Query(database, ("SELECT " + fields + " FROM [" + table + "] ORDER BY ID").c_str());
+}
+
 // The points to die at: the first and the last change, and about `between`
 // more spread evenly over the rest.
 inline std::vector<long> KillPoints(long changes, long between)

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "shared/CurrentEntryForm.h"
 #include "views/Development/DevelopmentIds.h"
 #include "views/Development/GrammarExportRule.h"
 #include "views/Development/SystemDevelopmentView.h"
@@ -412,7 +413,7 @@ void GrammarExporter::WriteSpellout(int section, int category, const GrammarExpo
     if (rule.kind < 0 || rule.kind > 5)
         return;
     PlainLine(m_tab4 + kinds[rule.kind]);
-    const BOOL lexicalForm = rule.baseForm != u"Current entry" && rule.baseForm != u"Stem";
+    const BOOL lexicalForm = !IsCurrentEntryForm(rule.baseForm.view()) && rule.baseForm != u"Stem";
     CString codes = rule.rulesParsing;
     if (section == 1 && !codes.IsEmpty())
         codes = CString(u',', m_doc.GetFeatureCount(category, FALSE, CString())) + codes;

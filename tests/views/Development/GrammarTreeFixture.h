@@ -31,6 +31,41 @@ inline int ChildCount(CTreeCtrl& tree, HTREEITEM parent)
     return static_cast<int>(ChildTexts(tree, parent).size());
 }
 
+// Opens an item as a click on its button would.
+inline void ExpandItem(CSystemDevelopmentView& view, HTREEITEM item)
+{
+    view.m_grammarTree.Expand(item, TVE_EXPAND);
+    NMTREEVIEW nm;
+    nm.hdr.code = TVN_ITEMEXPANDED;
+    nm.hdr.idFrom = IDC_DV_GRAMMAR_TREE;
+    nm.action = TVE_EXPAND;
+    nm.itemNew.hItem = item;
+    LRESULT result = 1;
+    view.OnItemexpandedGrammarTree(&nm.hdr, &result);
+    EXPECT_EQ(result, 0);
+}
+
+// Double-clicks an item with the mouse, as a person does: the first click
+// selects it (or re-applies it when it is selected already), the second
+// opens it.
+inline void DoubleClickItem(CTreeCtrl& tree, HTREEITEM item)
+{
+    ASSERT_NE(item, nullptr);
+    tree.EnsureVisible(item);
+    CRect r;
+    ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
+    auto* rows = qobject_cast<QTreeWidget*>(tree.GetWidget())->viewport();
+    const QPoint at = rows->mapFrom(tree.GetWidget(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(rows, &e);
+    };
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+    mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 }  // namespace grammar_tree
 using namespace grammar_tree;
 
@@ -47,38 +82,8 @@ protected:
     HTREEITEM Transfer() { return Tree().GetRootItem(); }
     HTREEITEM Synthesis() { return Tree().GetNextSiblingItem(Tree().GetRootItem()); }
     // Opens an item as a click on its button would.
-    void Expand(HTREEITEM item)
-    {
-        Tree().Expand(item, TVE_EXPAND);
-        NMTREEVIEW nm;
-        nm.hdr.code = TVN_ITEMEXPANDED;
-        nm.hdr.idFrom = IDC_DV_GRAMMAR_TREE;
-        nm.action = TVE_EXPAND;
-        nm.itemNew.hItem = item;
-        LRESULT result = 1;
-        View()->OnItemexpandedGrammarTree(&nm.hdr, &result);
-        EXPECT_EQ(result, 0);
-    }
-    // Double-clicks an item with the mouse, as a person does: the first
-    // click selects it (or re-applies it when it is selected already), the
-    // second opens it.
-    void DoubleClick(HTREEITEM item)
-    {
-        ASSERT_NE(item, nullptr);
-        Tree().EnsureVisible(item);
-        CRect r;
-        ASSERT_TRUE(Tree().GetItemRect(item, &r, TRUE));
-        auto* rows = qobject_cast<QTreeWidget*>(Tree().GetWidget())->viewport();
-        const QPoint at = rows->mapFrom(Tree().GetWidget(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-        auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
-            QMouseEvent e(type, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-            QApplication::sendEvent(rows, &e);
-        };
-        mouse(QEvent::MouseButtonPress, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, Qt::NoButton);
-        mouse(QEvent::MouseButtonDblClick, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, Qt::NoButton);
-    }
+    void Expand(HTREEITEM item) { ExpandItem(*View(), item); }
+    void DoubleClick(HTREEITEM item) { DoubleClickItem(Tree(), item); }
     // A right-click acts on the selected item, so the item is selected first.
     void RightClick(HTREEITEM item)
     {

@@ -40,6 +40,23 @@ int RowStart(const CString& sequence, int n)
     return at;
 }
 
+// Every sorting unit a sequence holds, row after row: each row's primary,
+// then its equivalents unit by unit.
+std::vector<CString> SequenceUnits(const CString& sequence, int fontType)
+{
+    std::vector<CString> units;
+    const int rows = CSortingDlg::CountRows(sequence);
+    for (int n = 1; n <= rows; ++n) {
+        CString primary, equivalents;
+        CSortingDlg::RowParts(sequence, n, primary, equivalents);
+        if (!primary.IsEmpty())
+            units.push_back(primary);
+        for (const CString& unit : CQM1Doc::CutAlphabetCharacters(equivalents, fontType))
+            units.push_back(unit);
+    }
+    return units;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSortingDlg, CDialog)
@@ -331,10 +348,21 @@ void CSortingDlg::EditCell(long row, long column)
         }
     typed.Remove(u' ');
     typed.Remove(u',');
-    if (!beyond)
-        m_sequence = head + typed + tail;
-    else
-        m_sequence = head + (column == 0 ? typed + u"/|" : u"/" + typed + u"|");
+    const CString edited = !beyond ? head + typed + tail : head + (column == 0 ? typed + u"/|" : u"/" + typed + u"|");
+    // A character sorts at one place: one typed where the alphabet has it
+    // already is refused by name (a cell confirmed as it was is no change).
+    if (typed != text) {
+        const std::vector<CString> units = SequenceUnits(edited, m_fontType);
+        const std::vector<CString> typedUnits =
+            column == 0 ? std::vector<CString>{typed} : CQM1Doc::CutAlphabetCharacters(typed, m_fontType);
+        for (const CString& unit : typedUnits)
+            if (!unit.IsEmpty() && std::count(units.begin(), units.end(), unit) > 1) {
+                AfxMessageBox(u"The character '" + unit +
+                              u"' is already in the sorting sequence.  Please correct this problem.");
+                return;
+            }
+    }
+    m_sequence = edited;
     m_changed = TRUE;
     GetDlgItem(IDC_SORT_ALL_WORDS)->EnableWindow(TRUE);
     m_grid.GetCells().GetItem(row, column).Method9();
@@ -385,10 +413,13 @@ void CSortingDlg::DeleteSequenceRow(long row)
     const int bar = m_sequence.Find(u'|', start);
     m_sequence = m_sequence.Left(start) + (bar < 0 ? CString() : m_sequence.Mid(bar + 1));
     // Their character rows go when the sequence is stored (not on Cancel).
-    if (!primary.IsEmpty())
-        m_deletedCharacters.push_back(primary);
-    for (int i = 0; i < equivalents.GetLength(); ++i)
-        m_deletedCharacters.push_back(CString(equivalents[i]));
+    // The rows are the project's: a source alphabet's letters have none.
+    if (m_targetAlphabet) {
+        if (!primary.IsEmpty())
+            m_deletedCharacters.push_back(primary);
+        for (int i = 0; i < equivalents.GetLength(); ++i)
+            m_deletedCharacters.push_back(CString(equivalents[i]));
+    }
     m_grid.Invalidate();
 }
 
@@ -475,8 +506,14 @@ BOOL CSortingDlg::SaveSequence()
                 m_targetAlphabet))
             return FALSE;
         m_ignoredCharacters = ignored;
+        // A letter moved to another row, or to the ignored characters, keeps
+        // its row: its values, capital and comment.
+        const std::vector<CString> kept = SequenceUnits(m_sequence, m_fontType);
         for (const CString& characters : m_deletedCharacters)
-            m_pDoc->DeleteCharacterFeatureValues(characters);
+            if (ignored.Find(characters) < 0 && std::none_of(kept.begin(), kept.end(), [&](const CString& unit) {
+                    return unit.Find(characters) >= 0;
+                }))
+                m_pDoc->DeleteCharacterFeatureValues(characters);
         m_deletedCharacters.clear();
         m_changed = FALSE;
     }

@@ -9,8 +9,9 @@
 // The sequence is kept as " /|a/A|b/B|...|": row 0 is always the blank; grid
 // row r shows sequence row r + 1, drawn from the text (the cells hold none).
 // Edits are stored by OK (and before Sort All Words and the phonetic
-// features), never by Cancel: the character rows of deleted alphabet rows go
-// at that moment too. The Latin alphabet, once accepted, is stored at once.
+// features), never by Cancel: the project's character rows of letters whose
+// rows were deleted go at that moment too, unless the letter stands in
+// another row by then. The Latin alphabet, once accepted, is stored at once.
 #include <memory>
 #include <vector>
 

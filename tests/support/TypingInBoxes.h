@@ -4,6 +4,7 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextEdit>
 
@@ -14,6 +15,26 @@ inline void Type(CWnd& dlg, const char* letters)
 {
     for (const char* c = letters; *c; ++c)
         CTestScript::PressKey(dlg, static_cast<UINT>(*c - 'a' + 'A'));
+}
+
+// Any text, one key a character, to the control that has the focus in
+// `dlg` (a capital with Shift held), as a keyboard gives it.
+inline void TypeText(CWnd& dlg, const CString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != dlg.GetWidget()->window())
+        target = dlg.GetWidget();
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const QChar c(static_cast<char16_t>(text[i]));
+        const QString typed(c);
+        const char16_t upper = c.toUpper().unicode();
+        const int key = upper >= u'A' && upper <= u'Z' ? Qt::Key_A + (upper - u'A') : 0;
+        const Qt::KeyboardModifiers mods = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, mods, typed);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, typed);
+        QApplication::sendEvent(target, &release);
+    }
 }
 
 // A right-button press near the top left of a rich edit box.

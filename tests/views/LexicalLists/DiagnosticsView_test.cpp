@@ -11,6 +11,7 @@
 
 #include "docshared/NewWordGlossDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "docshared/NewWordDlg.h"
 #include "document/QM1Doc.h"
 #include "lexicon/SortingDlg.h"
 #include "platform/grid/DataGridImpl.h"
@@ -18,6 +19,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/FrameIds.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ReadingOrder.h"
 #include "views/LexicalLists/DiagnosticsView.h"
@@ -255,6 +257,39 @@ TEST_F(LexicalListsTest, SortSourceWordsOpensTheSourceSidesSequence)
     CTestScript::Click(*view, V::IDC_SORT_SOURCE_WORDS);
     EXPECT_TRUE(shown);
     EXPECT_EQ(view->Grid.GetGrid()->GetScrollRows(), view->EntryCount);
+}
+
+// The source alphabet's letters have no character rows in the project:
+// deleting one's row there leaves the project's rows of that letter as they
+// are, while the source alphabet loses it.
+TEST_F(LexicalListsTest, DeletingASourceLetterLeavesTheProjectsCharacterRows)
+{
+    V* view = OpenLists();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(m_doc->WriteSortingSequence(u" /|a/A|b/B|", CString(), 0, FALSE));
+    m_doc->LoadAlphabet(TRUE);
+    const std::string project = m_folder.Path().ToUtf8() + "/English.mdb";
+    CDaoDatabase::ReleaseAllConnections();
+    const std::string rows = killed_child::TableRows(project, "CharacterFeatureValues");
+    ASSERT_NE(rows.find("|'a'|"), std::string::npos) << rows;
+    m_script.OnDialogOnce<CSortingDlg>([&](CSortingDlg& sorting) {
+        EXPECT_FALSE(sorting.m_targetAlphabet);
+        auto* grid = static_cast<CDatatbl*>(sorting.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID));
+        // The click on the letter opens its prompt, cancelled; its row is current.
+        m_script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { CTestScript::Click(p, IDCANCEL); });
+        CGridDriver(*grid).Click(0, 0);
+        CTestScript::Click(sorting, CSortingDlg::IDC_DELETE_ROW);
+        EXPECT_EQ(sorting.Sequence(), u" /|b/B|");
+        CTestScript::Click(sorting, IDOK);
+    });
+    CTestScript::Click(*view, V::IDC_SORT_SOURCE_WORDS);
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(killed_child::TableRows(project, "CharacterFeatureValues"), rows);
+    CString sequence, ignored;
+    int fontType = 0;
+    m_doc->GetSortingSequence(sequence, ignored, fontType, FALSE);
+    EXPECT_EQ(sequence, u" /|b/B|");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 // The grid fills the view at every size: made smaller, the form follows the

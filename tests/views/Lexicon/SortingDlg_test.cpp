@@ -5,7 +5,9 @@
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "lexicon/SortingDlg.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/SetupFixture.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
 
@@ -209,6 +211,117 @@ TEST_F(SortingFromFontsTest, ACapitalOfAnotherScriptIsStoredAsTheLettersCapital)
     EXPECT_NE(rows.find("\u014B=\u014A\n"), std::string::npos) << rows;
     EXPECT_NE(rows.find("a=A\n"), std::string::npos) << rows;
     EXPECT_EQ(rows.find("\u014A="), std::string::npos) << "a capital has no row of its own";
+}
+
+namespace {
+
+// A click of the mouse on a cell of the sequence grid.
+void MouseClickCell(CSortingDlg& d, long row, long column)
+{
+    CGridDriver(*static_cast<CDatatbl*>(d.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID))).Click(row, column);
+}
+
+// The prompt a cell opens, answered from the keyboard: what it shows
+// selected and `typed` typed over it, then OK; or Cancel pressed.
+void TypeIntoCellPrompt(CTestScript& script, const CString& typed)
+{
+    script.OnDialogOnce<CNewWordDlg>([=](CNewWordDlg& p) {
+        CTestScript::PressKey(p, 'A', true);
+        TypingInBoxes::TypeText(p, typed);
+        CTestScript::Click(p, IDOK);
+    });
+}
+void CancelCellPrompt(CTestScript& script)
+{
+    script.OnDialogOnce<CNewWordDlg>([](CNewWordDlg& p) { CTestScript::Click(p, IDCANCEL); });
+}
+
+// A table of the project as the file holds it, read afresh.
+std::string StoredRows(const CTestProgramFolder& folder, const char* table)
+{
+    CDaoDatabase::ReleaseAllConnections();
+    return killed_child::TableRows(folder.Path().ToUtf8() + "/English.mdb", table);
+}
+
+// The line of a character's row among them.
+std::string CharacterRowOf(const std::string& rows, const std::string& characters)
+{
+    const std::size_t at = rows.find("|'" + characters + "'|");
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t start = rows.rfind('\n', at);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return rows.substr(from, rows.find('\n', at) - from);
+}
+
+}  // namespace
+
+// A letter moved in the alphabet (its row deleted, then typed into a row
+// inserted elsewhere) keeps its character row whole: values, capital and
+// comment.
+TEST_F(SortingFromFontsTest, ALetterMovedToAnotherRowKeepsItsCharacterRow)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_TRUE(m_doc->SetCharacterComments(u"a", u"  the open vowel"));
+    const std::string letter = CharacterRowOf(StoredRows(m_folder, "CharacterFeatureValues"), "a");
+    ASSERT_NE(letter.find("'  the open vowel'|'A'"), std::string::npos) << letter;
+    OpenFromFonts([&](CSortingDlg& d) {
+        CancelCellPrompt(m_script);
+        MouseClickCell(d, 0, 0);
+        CGridDriver(*static_cast<CDatatbl*>(d.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID))).Key(Qt::Key_Delete);
+        ASSERT_EQ(d.Sequence().Left(6), u" /|b/B");
+        CancelCellPrompt(m_script);
+        MouseClickCell(d, 3, 0);
+        CTestScript::Click(d, CSortingDlg::IDC_INSERT_ROW);
+        TypeIntoCellPrompt(m_script, u"a");
+        MouseClickCell(d, 3, 0);
+        TypeIntoCellPrompt(m_script, u"A");
+        MouseClickCell(d, 3, 1);
+        EXPECT_EQ(d.Sequence().Left(22), u" /|b/B|c/C|d/D|a/A|e/E");
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_NE(StoredRows(m_folder, "Sorting_Sequence").find("' /|b/B|c/C|d/D|a/A|e/E|"), std::string::npos);
+    EXPECT_EQ(CharacterRowOf(StoredRows(m_folder, "CharacterFeatureValues"), "a"), letter);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// A letter typed over another row where the alphabet has it already, as a
+// row's letter or among its equivalents, is refused by name; the alphabet
+// stays as it was.
+TEST_F(SortingFromFontsTest, ALetterTheAlphabetHasAlreadyIsRefusedByName)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    const std::string before = StoredRows(m_folder, "Sorting_Sequence");
+    const struct {
+        long row, column;
+        const char16_t* typed;
+        const char16_t* named;
+    } cases[] = {
+        {2, 0, u"a", u"a"},   // over "c"
+        {1, 1, u"Ba", u"a"},  // among "b"'s equivalents
+        {4, 0, u"B", u"B"},   // another row's capital
+        {0, 0, u"A", u"A"},   // the row's own capital
+    };
+    OpenFromFonts([&](CSortingDlg& d) {
+        const CString shown = d.Sequence();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(CString(c.typed).ToUtf8());
+            const CString refusal =
+                u"The character '" + CString(c.named) + u"' is already in the sorting sequence.  Please correct this problem.";
+            m_script.AnswerMessageBox(refusal, IDOK);
+            TypeIntoCellPrompt(m_script, c.typed);
+            MouseClickCell(d, c.row, c.column);
+            ASSERT_FALSE(m_script.MessageTexts().empty());
+            EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+            EXPECT_EQ(d.Sequence(), shown);
+        }
+        // A letter it lacks is taken.
+        TypeIntoCellPrompt(m_script, u"Cç");
+        MouseClickCell(d, 2, 1);
+        EXPECT_EQ(d.Sequence().Left(15), u" /|a/A|b/B|c/Cç");
+        CTestScript::Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(StoredRows(m_folder, "Sorting_Sequence"), before);
 }
 
 TEST_F(SortingFromFontsTest, ADoubleClickEditsTheCellThroughThePromptAlone)

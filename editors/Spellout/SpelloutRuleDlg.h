@@ -8,7 +8,8 @@
 // are the rule editor frame's.
 //
 // Modeless (ForOwner): the owner keeps the object and destroys its window
-// when WM_SPELLOUT_RULE_CLOSED arrives (wParam 1 saved, 2 cancelled).
+// when WM_SPELLOUT_RULE_CLOSED arrives (wParam 1 saved, 2 cancelled or
+// confirmed as it was shown, with nothing written).
 // Modal (constructed with a parent): DoModal gives IDOK after a save.
 #include <array>
 #include <memory>

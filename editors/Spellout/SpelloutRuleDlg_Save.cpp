@@ -1,6 +1,7 @@
-// OK: the checks of the rule built, its row written through the rule store,
-// and the close. A refusal, a question answered to stop, or a save that did
-// not write leaves the editor open.
+// OK: the checks of the rule built, its row written through the rule store
+// (unless it is the stored row as shown), and the close. A refusal, a
+// question answered to stop, or a save that did not write leaves the editor
+// open.
 #include "editors/Spellout/SpelloutRuleDlg.h"
 
 #include "document/QM1Doc.h"

@@ -462,7 +462,9 @@ public:
     // A reference to a book the program folder lacks, in a text it holds,
     // moved to that text's first book it holds (chapter 1, verse 1); FALSE
     // when it is held, or its text is missing (the person's to change).
-    BOOL MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse);
+    // A caller that has asked SourceBookHeld already says so: a book the
+    // text lacks is named in a box at each ask.
+    BOOL MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse, BOOL knownUnheld = FALSE);
     // Why there is no verse of books startBook..endBook of a text the
     // program folder lacks to `use` ("show", "generate"), and what to choose
     // with the button named instead.

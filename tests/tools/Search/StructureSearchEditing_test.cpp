@@ -2,6 +2,8 @@
 // pattern buttons and clicks in the structure grid, the word line's popup,
 // Import Verse, the input editor, the trigger concept list, and the search
 // over Ruth 1:1-5 with Start, Continue and Cancel Search.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -407,6 +409,9 @@ TEST_F(StructureSearchEditingTest, StartContinueAndCancelSearchWalkTheRange)
             d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructureSearchFound.png")));
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:3");
+        m_script.AnswerMessageBox(u"The specified structure was not found again before the end of the texts "
+                                  u"searched.",
+            IDOK);
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:5");
         EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
@@ -422,6 +427,95 @@ TEST_F(StructureSearchEditingTest, StartContinueAndCancelSearchWalkTheRange)
         EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
         EXPECT_EQ(d.CurrentVerse, 1);
     });
+}
+
+// A phrase opened with one click and never closed can be found nowhere: the
+// search says so and walks nothing; closed, the same structure is found, and
+// a walk to the end without a verse found says so too.
+TEST_F(StructureSearchEditingTest, AnOpenPhraseIsRefusedAndAWalkWithoutAFindSaysSo)
+{
+    const int land = Noun(u"land"), husband = Noun(u"husband");
+    InDialog(1, [&](Dlg& d) {
+        int chosen = land;
+        CScriptedOpener words(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+            w.Out.category = 1;
+            w.Out.index = chosen + 1;
+            return IDOK;
+        });
+        CTestScript::Click(d, Dlg::IDC_INSERT_WORD);
+        ClickToken(d, 0, false);
+        CTestScript::Click(d, Dlg::IDC_OBJECT_PHRASE);
+        ClickToken(d, 1);
+        ASSERT_EQ(Tokens(d), u"{/c- (/n- Aland/N- }/ ");
+        m_script.AnswerMessageBox(u"The structure has a Noun Phrase that is not closed, so it cannot be found.  "
+                                  u"Please close it before you start your search.",
+            IDOK);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_TRUE(Text(d, Dlg::IDC_CURRENT_REFERENCE).IsEmpty());
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
+
+        // The second click of the phrase closes it after the noun.
+        ClickToken(d, 2, false);
+        ASSERT_EQ(Tokens(d), u"{/c- (/n- Aland/N- )/ }/ ");
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:1");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Continue Search");
+        m_script.AnswerMessageBox(u"The specified structure was not found again before the end of the texts "
+                                  u"searched.",
+            IDOK);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:5");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
+
+        // A noun no verse of the range holds.
+        chosen = husband;
+        CTestScript::Click(d, Dlg::IDC_INSERT_WORD);
+        ClickToken(d, 2);
+        CTestScript::Click(d, Dlg::IDC_DELETE);
+        ClickToken(d, 3);
+        ASSERT_EQ(Tokens(d), u"{/c- (/n- Ahusband/N- )/ }/ ");
+        m_script.AnswerMessageBox(u"The specified structure was not found in the texts searched.", IDOK);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:5");
+    });
+    const std::vector<CString> shown = m_script.MessageTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(u"The specified structure was not found in the texts "
+                                                             u"searched.")),
+        1);
+}
+
+// Every bracket is closed by its own kind before a search walks the texts.
+TEST_F(StructureSearchEditingTest, BracketsLeftOpenOrClosingNothingAreNamed)
+{
+    const struct {
+        std::vector<std::pair<const char16_t*, const char16_t*>> tokens;
+        const char16_t* said;
+    } cases[] = {
+        {{{u"{", u"c-"}, {u"[", u"c-"}, {u"AElimelech", u"N-"}, {u"}", u""}},
+         u"The structure has a Subordinate Proposition that is not closed, so it cannot be found.  Please close it "
+         u"before you start your search."},
+        {{{u"{", u"c-"}, {u"*(", u"v-"}, {u"AElimelech", u"N-"}, {u"}", u""}},
+         u"The structure has a Verb Phrase that is not closed, so it cannot be found.  Please close it before you "
+         u"start your search."},
+        {{{u"{", u"c-"}, {u"AElimelech", u"N-"}, {u")", u""}, {u"}", u""}},
+         u"The structure has a ')' that closes nothing.  Please delete it before you start your search."},
+        {{{u"{", u"c-"}, {u"(", u"n-"}, {u"AElimelech", u"N-"}, {u"]", u""}, {u")", u""}, {u"}", u""}},
+         u"The structure has a ']' that closes nothing.  Please delete it before you start your search."},
+        {{{u"{", u"c-"}, {u"AElimelech", u"N-"}},
+         u"The structure has a Main Proposition that is not closed, so it cannot be found.  Please close it before "
+         u"you start your search."},
+    };
+    for (const auto& c : cases) {
+        CStructurePattern pattern;
+        pattern.TokenCount = 0;
+        for (const auto& [word, label] : c.tokens) {
+            pattern.PatternWords.SetAt(pattern.TokenCount, word);
+            pattern.PatternLabels.SetAt(pattern.TokenCount++, label);
+        }
+        m_script.AnswerMessageBox(c.said, IDOK);
+        EXPECT_FALSE(pattern.ValidateSearchStructure(1)) << CString(c.said).ToUtf8();
+        EXPECT_EQ(m_script.MessageTexts().back(), CString(c.said));
+    }
 }
 
 TEST_F(StructureSearchEditingTest, TheTextButtonStoresTheRangeOrOpensTheSearchTexts)
@@ -587,6 +681,9 @@ TEST_F(StructureSearchEditingTest, AComplexConceptIsAskedAboutBeforeTheWalk)
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Continue Search");
         EXPECT_EQ(asked(), before + 1);
+        m_script.AnswerMessageBox(u"The specified structure was not found again before the end of the texts "
+                                  u"searched.",
+            IDOK);
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(asked(), before + 2);
         EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:4 - Ruth 1:5");

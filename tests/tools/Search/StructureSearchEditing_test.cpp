@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QMouseEvent>
 
 #include "docshared/MultipleTextsDlg.h"
@@ -382,6 +385,47 @@ TEST_F(StructureSearchEditingTest, TheTriggerListOffersTheCategorysConceptsOrTho
         CTestScript::Select(d, Dlg::IDC_TRIGGER_COMBO, 0);
         d.OnCloseupTriggerConcept();
         EXPECT_EQ(d.Pattern.TokenCount, 3);
+    });
+}
+
+// The trigger list dropped by a click shows each entry whole: the list is as
+// wide as its longest entry, and every entry ends short of its right edge.
+TEST_F(StructureSearchEditingTest, TheDroppedTriggerListShowsEachEntryWhole)
+{
+    InDialog(1, [&](Dlg& d) {
+        auto* combo = qobject_cast<QComboBox*>(d.GetDlgItem(Dlg::IDC_TRIGGER_COMBO)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        const QPoint at(combo->width() / 2, combo->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(combo->mapToGlobal(at)), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(combo, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(combo->mapToGlobal(at)), Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(combo, &release);
+        QApplication::processEvents();
+        ASSERT_TRUE(combo->view()->isVisible());
+        EXPECT_TRUE(combo->view()->viewport()->grab().save(
+            QString::fromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/TriggerList.png")));
+        const std::vector<CString> entries = CTestScript::ComboEntries(d, Dlg::IDC_TRIGGER_COMBO);
+        ASSERT_GT(entries.size(), 1u);
+        int widest = 0;
+        for (int i = 1; i < static_cast<int>(entries.size()); ++i) {
+            const QModelIndex index = combo->model()->index(i, 0);
+            combo->view()->scrollTo(index);
+            QApplication::processEvents();
+            const QImage list = combo->view()->viewport()->grab().toImage();
+            const QRect row = combo->view()->visualRect(index);
+            int right = -1;
+            for (int x = 0; x < list.width(); ++x)
+                for (int y = std::max(row.top(), 0); y <= row.bottom() && y < list.height(); ++y)
+                    if (qGray(list.pixel(x, y)) < 128)
+                        right = x;
+            EXPECT_LT(right, list.width() - 4) << entries[i].ToUtf8();
+            widest = std::max(widest, right);
+        }
+        // Not wider than it needs to be either.
+        EXPECT_GT(widest, combo->view()->viewport()->width() - 40);
+        combo->hidePopup();
     });
 }
 

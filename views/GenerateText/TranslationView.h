@@ -58,6 +58,8 @@ public:
     BOOL PassageRunning = FALSE;
     int StartBook = 1, StartChapter = 1, StartVerse = 1, EndBook = 1, EndChapter = 1, EndVerse = 1;
     int DifferentVerseCount = 0;
+    // A verse of this run's passages differed from its saved text.
+    BOOL RunFoundDifference = FALSE;
     int SelectedTargetRow = -1, SelectedSavedRow = -1;
     int ScanOutputMode = 0;
     int CurrentBook = 1, CurrentChapter = 1, CurrentVerse = 1;

@@ -2630,6 +2630,11 @@ public:
     void ClearDifferences(int kind, int sourceType);
     void SaveDifference2(int position, CString reference, CString verse, int sourceType, int kind);
     CString GetDifferenceReferences(int kind, int sourceType);
+    // The verse's entry for an audience taken off the project's lists of
+    // verses with differences (its text's own, Multiple Texts, Problem
+    // Texts), the rows after it moving up; run inside the change that saved
+    // the verse's new text. FALSE when a list could not be rewritten.
+    BOOL DropListedDifference(int sourceType, int book, int chapter, int verse, int audience);
     // Single fields of one verse of other databases; empty for a reference
     // outside its source text, or when the database, table or row is missing.
     CString GetVideoSubtitleVerse(int book, int chapter, int verse);

@@ -287,7 +287,8 @@ public:
     // Removes row SelectedListRow from the list, the differences table (only
     // while the list of verses with differences is shown), the arrays and
     // the grids; `referenceText` names the item of the combo to delete.
-    void RemoveDifferenceEntry(CString referenceText);
+    // fromTable FALSE: the stored list has let the entry go already.
+    void RemoveDifferenceEntry(CString referenceText, BOOL fromTable = TRUE);
     void SyncSpinWithTargetGrid();
     // Parses entries 0 to `row` of DifferenceEntries into the current entry;
     // FALSE when that entry names no verse (or there is no such row).

@@ -462,7 +462,9 @@ public:
     // A reference to a book the program folder lacks, in a text it holds,
     // moved to that text's first book it holds (chapter 1, verse 1); FALSE
     // when it is held, or its text is missing (the person's to change).
-    BOOL MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse);
+    // A caller that has asked SourceBookHeld already says so: a book the
+    // text lacks is named in a box at each ask.
+    BOOL MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse, BOOL knownUnheld = FALSE);
     // Why there is no verse of books startBook..endBook of a text the
     // program folder lacks to `use` ("show", "generate"), and what to choose
     // with the button named instead.
@@ -2628,6 +2630,11 @@ public:
     void ClearDifferences(int kind, int sourceType);
     void SaveDifference2(int position, CString reference, CString verse, int sourceType, int kind);
     CString GetDifferenceReferences(int kind, int sourceType);
+    // The verse's entry for an audience taken off the project's lists of
+    // verses with differences (its text's own, Multiple Texts, Problem
+    // Texts), the rows after it moving up; run inside the change that saved
+    // the verse's new text. FALSE when a list could not be rewritten.
+    BOOL DropListedDifference(int sourceType, int book, int chapter, int verse, int audience);
     // Single fields of one verse of other databases; empty for a reference
     // outside its source text, or when the database, table or row is missing.
     CString GetVideoSubtitleVerse(int book, int chapter, int verse);

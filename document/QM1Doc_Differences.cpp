@@ -238,6 +238,46 @@ void CQM1Doc::SaveDifference2(int position, CString reference, CString verse, in
     }
 }
 
+BOOL CQM1Doc::DropListedDifference(int sourceType, int book, int chapter, int verse, int audience)
+{
+    CString entry;
+    entry.Format(u"%d:%d:%d:%d:%d", sourceType, book, chapter, verse, audience);
+    for (int kind = 0; kind <= 2; ++kind) {
+        // A project without the list has nothing listed there.
+        if (!OpenDifferenceRows(kind, sourceType))
+            continue;
+        std::vector<std::pair<CString, CString>> used;
+        BOOL listed = FALSE;
+        try {
+            CDaoRecordset& rs = *CurrentRecordset;
+            for (int row = 0; row < DifferenceRows && !rs.IsEOF(); ++row, rs.MoveNext()) {
+                const CString reference = TextOf(rs.GetFieldValue(u"Reference"));
+                if (reference.IsEmpty())
+                    break;
+                used.emplace_back(reference, TextOf(rs.GetFieldValue(u"Verse")));
+                listed = listed || reference == entry;
+            }
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't read the record--Exception: ", e);
+            return FALSE;
+        }
+        if (!listed)
+            continue;
+        std::vector<std::pair<CString, CString>> kept;
+        for (const auto& row : used)
+            if (row.first != entry)
+                kept.push_back(row);
+        if (!OpenDifferenceRows(kind, sourceType) ||
+            !EditRowsInOneChange(static_cast<int>(used.size()), [&kept](CDaoRecordset& rs, int row) {
+                const bool filled = row < static_cast<int>(kept.size());
+                rs.SetFieldValue(u"Reference", filled ? kept[row].first : CString());
+                rs.SetFieldValue(u"Verse", filled ? kept[row].second : CString());
+            }))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 CString CQM1Doc::GetDifferenceReferences(int kind, int sourceType)
 {
     CString list;

@@ -178,12 +178,13 @@ CString CQM1Doc::HeldSourceChoice(int missingType)
     return CString();
 }
 
-BOOL CQM1Doc::MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse)
+BOOL CQM1Doc::MoveToHeldBook(int sourceTextType, int& book, int& chapter, int& verse, BOOL knownUnheld)
 {
     // My Examples live in the project itself.
     if (sourceTextType == GrammarIntroduction && book == MyExamplesBook)
         return FALSE;
-    if (SourceBookHeld(book, sourceTextType) != 0 || !MissingSourceTextDatabase(sourceTextType, book).IsEmpty())
+    if ((!knownUnheld && SourceBookHeld(book, sourceTextType) != 0) ||
+        !MissingSourceTextDatabase(sourceTextType, book).IsEmpty())
         return FALSE;
     const int first = FirstHeldSourceBook(sourceTextType);
     if (first <= 0)

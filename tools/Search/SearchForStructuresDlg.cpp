@@ -645,6 +645,48 @@ void CSearchForStructuresDlg::OnCancel()
     CDialog::OnCancel();
 }
 
+std::vector<CSearchForStructuresDlg::TriggerPiece> CSearchForStructuresDlg::TriggerEntryPieces(int item)
+{
+    // The entry number and the gloss in Arial, the concept in the source face.
+    const int data = static_cast<int>(TriggerCombo.GetItemData(item));
+    std::vector<TriggerPiece> pieces;
+    CString number;
+    if (data > 0)
+        number.Format(u"%d. ", data);
+    CString text;
+    TriggerCombo.GetLBText(item, text);
+    const int dash = text.Find(u" - ");
+    const CString head = dash < 0 ? text : text.Left(dash + 1);
+    const CString tail = dash < 0 ? CString() : text.Mid(dash + 1);
+    pieces.push_back({number, false});
+    if (head.Left(2) == u" -")
+        pieces.push_back({u" " + head.Mid(2), false});
+    else
+        pieces.push_back({head, true});
+    pieces.push_back({tail, false});
+    return pieces;
+}
+
+void CSearchForStructuresDlg::FitTriggerListWidth()
+{
+    // The dropped list is as wide as its longest entry, so that no gloss is
+    // cut at the right; never wider than the screen.
+    CClientDC dc(&TriggerCombo);
+    CFont* previous = dc.SelectObject(&ComboArialFont);
+    int widest = 0;
+    for (int item = 0; item < TriggerCombo.GetCount(); ++item) {
+        int width = 2;
+        for (const TriggerPiece& piece : TriggerEntryPieces(item)) {
+            dc.SelectObject(piece.source ? &ComboSourceFont : &ComboArialFont);
+            width += dc.GetTextExtent(piece.text).cx;
+        }
+        widest = std::max(widest, width);
+    }
+    dc.SelectObject(previous);
+    const int margin = 8 + GetSystemMetrics(SM_CXVSCROLL);
+    TriggerCombo.SetDroppedWidth(static_cast<UINT>(std::min(widest + margin, GetSystemMetrics(SM_CXSCREEN))));
+}
+
 void CSearchForStructuresDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     if (nIDCtl != IDC_TRIGGER_COMBO) {
@@ -658,28 +700,15 @@ void CSearchForStructuresDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItem
         const int item = static_cast<int>(lpDrawItemStruct->itemID);
         const int data = item >= 0 ? static_cast<int>(TriggerCombo.GetItemData(item)) : -1;
         if (data >= 0) {
-            CString number;
-            if (data > 0)
-                number.Format(u"%d. ", data);
-            CString text;
-            TriggerCombo.GetLBText(item, text);
-            const int dash = text.Find(u" - ");
-            CString head = dash < 0 ? text : text.Left(dash + 1);
-            const CString tail = dash < 0 ? CString() : text.Mid(dash + 1);
             dc->FillSolidRect(&rect, dc->GetBkColor());
             int x = rect.left + 2;
-            auto draw = [&](const CString& piece, CFont& font) {
+            for (const TriggerPiece& piece : TriggerEntryPieces(item)) {
+                CFont& font = piece.source ? ComboSourceFont : ComboArialFont;
                 dc->SelectObject(&font);
                 CRect at(x, rect.top, rect.right, rect.bottom);
-                dc->DrawText(piece, &at, DT_LEFT | DT_VCENTER);
-                x += dc->GetTextExtent(piece).cx;
-            };
-            draw(number, ComboArialFont);
-            if (head.Left(2) == u" -")
-                draw(u" " + head.Mid(2), ComboArialFont);
-            else
-                draw(head, ComboSourceFont);
-            draw(tail, ComboArialFont);
+                dc->DrawText(piece.text, &at, DT_LEFT | DT_VCENTER);
+                x += dc->GetTextExtent(piece.text).cx;
+            }
             if (lpDrawItemStruct->itemState & ODS_SELECTED)
                 dc->InvertRect(&rect);
             if (lpDrawItemStruct->itemState & ODS_FOCUS)

@@ -7,6 +7,7 @@
 // view (mode 2); modal for the target text editor (mode 3). The modeless
 // dialog posts WM_USER+22 to its owner on closing and the owner destroys it.
 #include <memory>
+#include <vector>
 
 #include "platform/ui.h"
 #include "shared/Datatbl.h"
@@ -155,6 +156,14 @@ public:
     // by the project's abbreviations, as a structure label ("N-1,A,1,S,").
     static CString StoredVerseLabel(CQM1Doc& doc, const CString& label);
     void FillTriggerConceptList();
+    // One piece of a trigger list entry as drawn: its text, and whether it
+    // is drawn in the source face (else Arial).
+    struct TriggerPiece {
+        CString text;
+        bool source;
+    };
+    std::vector<TriggerPiece> TriggerEntryPieces(int item);
+    void FitTriggerListWidth();
     int GetMarkedConceptIndex(int category, int n) const;
 
     // The search: Start/Continue and Cancel Search, the verse found.

@@ -437,6 +437,7 @@ void CSearchForStructuresDlg::FillTriggerConceptList()
         search_passages::AddSourceConcepts(TriggerCombo, *Doc, SearchCategory, SourceTextType, TriggerListFiltered);
     TriggerCombo.SetCurSel(0);
     TriggerIndex = 0;
+    FitTriggerListWidth();
 }
 
 int CSearchForStructuresDlg::GetMarkedConceptIndex(int category, int n) const

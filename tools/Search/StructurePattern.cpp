@@ -1,5 +1,8 @@
 #include "tools/Search/StructurePattern.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "docshared/SelectConceptsDlg.h"
 #include "platform/ui.h"
 #include "shared/CategoryNames.h"
@@ -12,6 +15,14 @@ const char16_t* const kFullMessage =
 CString WithoutNotPresent(const CString& word)
 {
     return !word.IsEmpty() && word[0] == u'*' ? word.Mid(1) : word;
+}
+
+// A token's word without its Optional and Not Present marks.
+CString UnmarkedWord(CString word)
+{
+    while (!word.IsEmpty() && (word[0] == u'*' || word[0] == u'&'))
+        word = word.Mid(1);
+    return word;
 }
 
 }  // namespace
@@ -298,8 +309,60 @@ CString CStructurePattern::BuildNominalIndexText() const
     return text;
 }
 
+BOOL CStructurePattern::CheckBrackets() const
+{
+    // The finder matches a phrase or clause only between its two brackets:
+    // one left open finds nothing anywhere.
+    std::vector<int> open;
+    auto name = [this](int at) {
+        const CString word = UnmarkedWord(PatternWords.GetAt(at));
+        if (word == u"{")
+            return CString(u"Main Proposition");
+        if (word == u"[")
+            return CString(u"Subordinate Proposition");
+        const CString category = SearchCategoryName(CategoryFromTag(PatternLabels.GetAt(at)));
+        return category.IsEmpty() ? CString(u"phrase") : category;
+    };
+    auto closingOf = [this](int at) {
+        const CString word = UnmarkedWord(PatternWords.GetAt(at));
+        return word == u"{" ? CString(u"}") : word == u"[" ? CString(u"]") : CString(u")");
+    };
+    auto notClosed = [&](int at) {
+        CString message;
+        message.Format(u"The structure has a %s that is not closed, so it cannot be found.  Please close it before "
+                       u"you start your search.",
+            name(at).GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    };
+    for (int i = 0; i < TokenCount; ++i) {
+        const CString word = UnmarkedWord(PatternWords.GetAt(i));
+        if (word == u"{" || word == u"[" || word == u"(") {
+            open.push_back(i);
+            continue;
+        }
+        if (word != u"}" && word != u"]" && word != u")")
+            continue;
+        const bool opened = std::any_of(open.begin(), open.end(), [&](int at) { return closingOf(at) == word; });
+        if (!opened) {
+            CString message;
+            message.Format(u"The structure has a '%s' that closes nothing.  Please delete it before you start your "
+                           u"search.",
+                word.GetString());
+            AfxMessageBox(message);
+            return FALSE;
+        }
+        if (closingOf(open.back()) != word)
+            return notClosed(open.back());
+        open.pop_back();
+    }
+    return open.empty() ? TRUE : notClosed(open.back());
+}
+
 BOOL CStructurePattern::ValidateSearchStructure(int searchCategory) const
 {
+    if (!CheckBrackets())
+        return FALSE;
     const CString name = SearchCategoryName(searchCategory);
     bool mainEnded = false;
     for (int i = 0; i < TokenCount; ++i) {

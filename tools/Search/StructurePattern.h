@@ -73,6 +73,9 @@ public:
     CString BuildNominalIndexText() const;
     // TRUE when a search for `searchCategory` may start; else a message.
     BOOL ValidateSearchStructure(int searchCategory) const;
+    // TRUE when every bracket of the structure is closed by its own kind;
+    // else a message naming the one left open.
+    BOOL CheckBrackets() const;
     // The trigger concept as the finder wants it: the whole word of the first
     // token whose first alternative it is, or itself.
     CString TriggerWord(const CString& alternative) const;

@@ -181,6 +181,7 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
                 ShowHit();
             }
             ++ResumePosition;
+            VerseShownSinceStart = TRUE;
             return Outcome::Paused;
         }
         const auto current = VerseKey(CurrentBook, CurrentChapter, CurrentVerse);
@@ -212,6 +213,8 @@ CStructureTextSearch::Outcome CStructureTextSearch::RunSearch()
 void CStructureTextSearch::Press()
 {
     HitCount = 0;
+    if (!SearchUnderWay)
+        VerseShownSinceStart = FALSE;
     auto summary = [this] {
         CString message;
         message.Format(u"The specified structure was found in %i verses, so %i references were added to the "
@@ -219,13 +222,24 @@ void CStructureTextSearch::Press()
             HitCount, HitCount);
         AfxMessageBox(message);
     };
+    // A walk to the end that shows no verse would otherwise end in silence.
+    auto notFound = [this] {
+        AfxMessageBox(VerseShownSinceStart
+                          ? u"The specified structure was not found again before the end of the texts searched."
+                          : u"The specified structure was not found in the texts searched.");
+    };
     if (SearchUnderWay) {
-        if (RunSearch() != Outcome::Finished || !MultipleTexts)
+        if (RunSearch() != Outcome::Finished)
             return;
+        if (!MultipleTexts) {
+            if (!AddToProblemTexts)
+                notFound();
+            return;
+        }
     } else if (!MultipleTexts) {
         ResumePosition = 0;
-        if (RunSearch() == Outcome::Finished && AddToProblemTexts)
-            summary();
+        if (RunSearch() == Outcome::Finished)
+            AddToProblemTexts ? summary() : notFound();
         return;
     }
     if (PendingSearchTexts.IsEmpty())
@@ -260,6 +274,5 @@ void CStructureTextSearch::Press()
         if (outcome == Outcome::Paused || outcome == Outcome::Cancelled || outcome == Outcome::Declined)
             return;
     }
-    if (AddToProblemTexts)
-        summary();
+    AddToProblemTexts ? summary() : notFound();
 }

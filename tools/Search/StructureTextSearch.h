@@ -44,6 +44,8 @@ public:
     CString PendingSearchTexts;
     BOOL SearchUnderWay = FALSE;
     BOOL CancelRequested = FALSE;
+    // A verse was shown since the search last started from its start.
+    BOOL VerseShownSinceStart = FALSE;
 
     // Hooks: the verse being examined, between two verses (the dialog lets
     // the mouse messages of Cancel Search through), a verse found, the range

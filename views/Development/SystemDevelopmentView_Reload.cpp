@@ -56,8 +56,12 @@ int CSystemDevelopmentView::HeldState()
     const CString key = VerseKey();
     // Asked once for a text and book, not by each reader: one failure to
     // open is one box, and each ask would open the source database anew.
-    if (key == m_heldVerse)
+    if (key == m_heldVerse) {
+        // A verse shown: a book the folder lacks is said again when met again.
+        m_unheldVerseSaid.Empty();
+        m_unreadableVerse.Empty();
         return 1;
+    }
     if (key == m_unreadableVerse)
         return -1;
     const int held = m_doc->SourceBookHeld(m_book, m_sourceTextType);
@@ -76,7 +80,7 @@ void CSystemDevelopmentView::MoveToAHeldBook()
     // Asked through the view first: an unreadable database is said once.
     if (!m_doc || HeldState() != 0)
         return;
-    if (m_doc->MoveToHeldBook(m_sourceTextType, m_book, m_chapter, m_verse))
+    if (m_doc->MoveToHeldBook(m_sourceTextType, m_book, m_chapter, m_verse, TRUE))
         m_doc->SetDevelopmentReference(m_book, m_chapter, m_verse, m_sourceTextType);
 }
 

@@ -216,18 +216,27 @@ void CRegenerationDlg::OnSaveVerse()
     if (!Document)
         return;
     const CString sentence = SentenceOf(Document->GeneratedText);
-    BOOL reported = FALSE;
+    BOOL reported = FALSE, saved = FALSE;
     {
         CShownMessageCounter shown;
-        Document->SaveTargetVerse(RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse,
-            RegenerateAudience, sentence, FALSE);
+        // The saved text is now what the generator gives, so the verse no
+        // longer differs: the lists of verses with differences let it go in
+        // the same change.
+        saved = Document->ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&] {
+            Document->SaveTargetVerse(RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse,
+                RegenerateAudience, sentence, FALSE);
+            if (shown.Shown > 0 || SavedSentence() != sentence)
+                return FALSE;
+            return Document->DropListedDifference(
+                RegenerateSourceTextType, RegenerateBook, RegenerateChapter, RegenerateVerse, RegenerateAudience);
+        });
         reported = shown.Shown > 0;
     }
     // A write that never reached the project (an engine failure, which has
     // said so, or a verse its table has no row for, which has not) is no
     // save: the dialog stays as it was rather than showing the texts as
     // identical.
-    if (reported || SavedSentence() != sentence) {
+    if (!saved) {
         if (!reported)
             AfxMessageBox(u"The regenerated text of " + ReferenceText + u" could not be saved.");
         return;

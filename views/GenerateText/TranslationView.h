@@ -58,6 +58,8 @@ public:
     BOOL PassageRunning = FALSE;
     int StartBook = 1, StartChapter = 1, StartVerse = 1, EndBook = 1, EndChapter = 1, EndVerse = 1;
     int DifferentVerseCount = 0;
+    // A verse of this run's passages differed from its saved text.
+    BOOL RunFoundDifference = FALSE;
     int SelectedTargetRow = -1, SelectedSavedRow = -1;
     int ScanOutputMode = 0;
     int CurrentBook = 1, CurrentChapter = 1, CurrentVerse = 1;
@@ -285,7 +287,8 @@ public:
     // Removes row SelectedListRow from the list, the differences table (only
     // while the list of verses with differences is shown), the arrays and
     // the grids; `referenceText` names the item of the combo to delete.
-    void RemoveDifferenceEntry(CString referenceText);
+    // fromTable FALSE: the stored list has let the entry go already.
+    void RemoveDifferenceEntry(CString referenceText, BOOL fromTable = TRUE);
     void SyncSpinWithTargetGrid();
     // Parses entries 0 to `row` of DifferenceEntries into the current entry;
     // FALSE when that entry names no verse (or there is no such row).

@@ -264,7 +264,7 @@ void CTranslationView::LoadDifferenceRows(CString entries, BOOL residue)
     doc.ShowArrowCursor();
 }
 
-void CTranslationView::RemoveDifferenceEntry(CString referenceText)
+void CTranslationView::RemoveDifferenceEntry(CString referenceText, BOOL fromTable)
 {
     CQM1Doc& doc = *Document;
     const int r = SelectedListRow;
@@ -281,7 +281,7 @@ void CTranslationView::RemoveDifferenceEntry(CString referenceText)
             }
         }
     // The residue list's rows are no rows of a differences table.
-    if (!ResidueListLoaded)
+    if (!ResidueListLoaded && fromTable)
         doc.RemoveDifference(r, DifferenceListKind(), SourceTextType);
 
     const CString entry = GetDifferenceEntryText(r);

@@ -95,6 +95,7 @@ void CTranslationView::OnGenerate()
     CQM1Doc& doc = *Document;
     VerseListLoaded = FALSE;
     ResidueListLoaded = FALSE;
+    RunFoundDifference = FALSE;
     const int kind = MultipleTexts ? 1 : 2;
     // Nothing is asked about a passage that has nothing to generate.
     if (!MultipleTexts && !ProblemTexts) {
@@ -349,6 +350,7 @@ void CTranslationView::GeneratePassage()
         RedrawCurrentRows(SavedTargetGrid);
         // A stopped verse shows an empty text, which is no real difference.
         if (!stopped && ComparedText(SavedTargetText) != ComparedText(NewTargetText)) {
+            RunFoundDifference = TRUE;
             if (ListDifferingVerse()) {
                 AppendDifferenceEntry();
                 SetPassageEntry(doc.TranslationDifferentTargetVerses, DifferentVerseCount, NewTargetText);
@@ -401,6 +403,10 @@ void CTranslationView::GeneratePassage()
         }
         ResetAfterPassage();
         FinishPassage();
+        // Only the verses that differ are listed: a run with none would end
+        // on empty grids without a word.
+        if (compareMode && !RunFoundDifference)
+            AfxMessageBox(u"None of the verses generated differs from its saved text, so no verse is listed.");
         return;
     }
 

@@ -314,7 +314,13 @@ void CTranslationView::OnRegenerateVerse()
     dialog.RegenerateAudience = EntryAudience;
     dialog.ShowSavedTextsPanel = TRUE;
     dialog.DoModal();
-    if (dialog.VerseSaved) {
+    if (dialog.VerseSaved && !ResidueListLoaded) {
+        // Saved as the generator gives it, the verse left the stored list.
+        SelectedListRow = r;
+        RemoveDifferenceEntry(
+            CReferenceUtils::FormatReference(CurrentBook, CurrentChapter, CurrentVerse, SourceTextType, &doc), FALSE);
+        SyncSpinWithTargetGrid();
+    } else if (dialog.VerseSaved) {
         // The line of the current audience, which is the entry's own now.
         SavedTargetText = SavedRowText(FALSE, FALSE);
         RefreshEditedRow(r);

@@ -259,6 +259,11 @@ public:
     static CString FullVerseRefusal();
     // Writes the six edited entries of a token at position.
     void SetTokenEntries(int position, const TokenEntries& token);
+    // A word the editor put at `position` labelled and glossed as loading
+    // the verse gives it: the project's category abbreviation before the
+    // label's letters, the target-word line and the brief gloss of its
+    // concept, so that it is drawn at once as after a reload.
+    void ShowWordAsLoaded(int position);
 
     // ---- Word edits (UtilitiesView_WordEdits.cpp) --------------------------
     // The edit of modes 16-29 at the clicked token.

@@ -172,6 +172,7 @@ void CUtilitiesView::InsertWordAt(int position)
     }
     if (!InsertTokenAt(position, NewWordToken(c, sense, stem, thing, FALSE), FullVerseRefusal()))
         return;
+    ShowWordAsLoaded(position);
     RefreshEditedVerse();
     VerseEdited = TRUE;
 }
@@ -230,8 +231,10 @@ void CUtilitiesView::InsertStructureAt(int position)
             if (c >= 1 && c <= 8 && index >= 0 && index < Document->SourceConceptNames[c].GetSize()) {
                 const CString stem = Document->SourceConceptNames[c].GetAt(index);
                 const CString sense = Document->GetConceptSenseLetter(c, index);
-                if (InsertTokenAt(UpperHoverWord, NewWordToken(c, sense, stem, u"1", TRUE), FullVerseRefusal()))
+                if (InsertTokenAt(UpperHoverWord, NewWordToken(c, sense, stem, u"1", TRUE), FullVerseRefusal())) {
+                    ShowWordAsLoaded(UpperHoverWord);
                     RefreshEditedVerse();
+                }
             }
         }
         ++UpperHoverWord;
@@ -255,7 +258,8 @@ void CUtilitiesView::ChangeSenseAt(int position)
     }
     const CString stem = d.TranslationSourceWords.GetAt(position);
     CString label = d.TranslationFeatures.GetAt(position);
-    const int sensePlace = c <= 2 ? 3 : 5;
+    // After the label's "-" and explicit flag, whichever prefix it has.
+    const int sensePlace = label.Find(u'-') + 2;
     CTesselUtils tessel;
     int first = -1, end = -1;
     if (LookUpGreekWord(c, stem, first, end) <= 1) {
@@ -478,6 +482,7 @@ void CUtilitiesView::ReplaceWordAt(int position)
         d.TranslationNounBuffer.SetAt(slot, t + u);
     }
     SetTokenEntries(position, {u, label, CString(), Record(tag, u), CString(), CString()});
+    ShowWordAsLoaded(position);
     if (slot >= 1) {
         for (int i = 0; i < WordCount; ++i) {
             const CString other = d.TranslationFeatures.GetAt(i);
@@ -485,12 +490,33 @@ void CUtilitiesView::ReplaceWordAt(int position)
                 continue;
             const CString changed = t.IsEmpty() ? other : WithCharAt(other, 3, t[0]);
             SetTokenEntries(i, {u, changed, CString(), Record(changed, u), CString(), CString()});
+            ShowWordAsLoaded(i);
         }
     }
     RelayOutVerse();
     if (c == 1)
         FillThingListGrid();
     VerseEdited = TRUE;
+}
+
+void CUtilitiesView::ShowWordAsLoaded(int position)
+{
+    CQM1Doc& d = *Document;
+    if (position < 0 || position >= WordCount)
+        return;
+    const int c = GetTagCategory(d.TranslationAnalysis.GetAt(position));
+    const CString label = d.TranslationFeatures.GetAt(position);
+    const int dash = label.Find(u'-');
+    if (c < 1 || c > 8 || dash < 0)
+        return;
+    // The label keeps its letters: they are what the verse saves.
+    d.TranslationFeatures.SetAt(position, d.GetCategoryAbbreviation(c) + label.Mid(dash + 1));
+    const int sense = dash + 2 < label.GetLength() ? label[dash + 2] - u'A' + 1 : 0;
+    const CString stem = d.TranslationSourceWords.GetAt(position);
+    CTesselUtils tessel;
+    d.TranslationTargetWords.SetAt(position, tessel.GetSourceWordTargetText(stem, c, sense, &d));
+    d.TranslationBriefGlosses.SetAt(position, sense >= 1 ? tessel.GetSourceWordBriefGloss(stem, c, sense, &d)
+                                                         : CString());
 }
 
 void CUtilitiesView::SetTokenEntries(int position, const TokenEntries& token)

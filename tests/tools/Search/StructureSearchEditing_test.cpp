@@ -2,9 +2,14 @@
 // pattern buttons and clicks in the structure grid, the word line's popup,
 // Import Verse, the input editor, the trigger concept list, and the search
 // over Ruth 1:1-5 with Start, Continue and Cancel Search.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QMouseEvent>
 
 #include "docshared/MultipleTextsDlg.h"
@@ -383,6 +388,47 @@ TEST_F(StructureSearchEditingTest, TheTriggerListOffersTheCategorysConceptsOrTho
     });
 }
 
+// The trigger list dropped by a click shows each entry whole: the list is as
+// wide as its longest entry, and every entry ends short of its right edge.
+TEST_F(StructureSearchEditingTest, TheDroppedTriggerListShowsEachEntryWhole)
+{
+    InDialog(1, [&](Dlg& d) {
+        auto* combo = qobject_cast<QComboBox*>(d.GetDlgItem(Dlg::IDC_TRIGGER_COMBO)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        const QPoint at(combo->width() / 2, combo->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(combo->mapToGlobal(at)), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(combo, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(combo->mapToGlobal(at)), Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(combo, &release);
+        QApplication::processEvents();
+        ASSERT_TRUE(combo->view()->isVisible());
+        EXPECT_TRUE(combo->view()->viewport()->grab().save(
+            QString::fromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/TriggerList.png")));
+        const std::vector<CString> entries = CTestScript::ComboEntries(d, Dlg::IDC_TRIGGER_COMBO);
+        ASSERT_GT(entries.size(), 1u);
+        int widest = 0;
+        for (int i = 1; i < static_cast<int>(entries.size()); ++i) {
+            const QModelIndex index = combo->model()->index(i, 0);
+            combo->view()->scrollTo(index);
+            QApplication::processEvents();
+            const QImage list = combo->view()->viewport()->grab().toImage();
+            const QRect row = combo->view()->visualRect(index);
+            int right = -1;
+            for (int x = 0; x < list.width(); ++x)
+                for (int y = std::max(row.top(), 0); y <= row.bottom() && y < list.height(); ++y)
+                    if (qGray(list.pixel(x, y)) < 128)
+                        right = x;
+            EXPECT_LT(right, list.width() - 4) << entries[i].ToUtf8();
+            widest = std::max(widest, right);
+        }
+        // Not wider than it needs to be either.
+        EXPECT_GT(widest, combo->view()->viewport()->width() - 40);
+        combo->hidePopup();
+    });
+}
+
 TEST_F(StructureSearchEditingTest, StartContinueAndCancelSearchWalkTheRange)
 {
     InDialog(1, [&](Dlg& d) {
@@ -407,6 +453,9 @@ TEST_F(StructureSearchEditingTest, StartContinueAndCancelSearchWalkTheRange)
             d, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/search/StructureSearchFound.png")));
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:3");
+        m_script.AnswerMessageBox(u"The specified structure was not found again before the end of the texts "
+                                  u"searched.",
+            IDOK);
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:5");
         EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
@@ -422,6 +471,95 @@ TEST_F(StructureSearchEditingTest, StartContinueAndCancelSearchWalkTheRange)
         EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
         EXPECT_EQ(d.CurrentVerse, 1);
     });
+}
+
+// A phrase opened with one click and never closed can be found nowhere: the
+// search says so and walks nothing; closed, the same structure is found, and
+// a walk to the end without a verse found says so too.
+TEST_F(StructureSearchEditingTest, AnOpenPhraseIsRefusedAndAWalkWithoutAFindSaysSo)
+{
+    const int land = Noun(u"land"), husband = Noun(u"husband");
+    InDialog(1, [&](Dlg& d) {
+        int chosen = land;
+        CScriptedOpener words(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+            w.Out.category = 1;
+            w.Out.index = chosen + 1;
+            return IDOK;
+        });
+        CTestScript::Click(d, Dlg::IDC_INSERT_WORD);
+        ClickToken(d, 0, false);
+        CTestScript::Click(d, Dlg::IDC_OBJECT_PHRASE);
+        ClickToken(d, 1);
+        ASSERT_EQ(Tokens(d), u"{/c- (/n- Aland/N- }/ ");
+        m_script.AnswerMessageBox(u"The structure has a Noun Phrase that is not closed, so it cannot be found.  "
+                                  u"Please close it before you start your search.",
+            IDOK);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_TRUE(Text(d, Dlg::IDC_CURRENT_REFERENCE).IsEmpty());
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
+
+        // The second click of the phrase closes it after the noun.
+        ClickToken(d, 2, false);
+        ASSERT_EQ(Tokens(d), u"{/c- (/n- Aland/N- )/ }/ ");
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:1");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Continue Search");
+        m_script.AnswerMessageBox(u"The specified structure was not found again before the end of the texts "
+                                  u"searched.",
+            IDOK);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:5");
+        EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Start Search");
+
+        // A noun no verse of the range holds.
+        chosen = husband;
+        CTestScript::Click(d, Dlg::IDC_INSERT_WORD);
+        ClickToken(d, 2);
+        CTestScript::Click(d, Dlg::IDC_DELETE);
+        ClickToken(d, 3);
+        ASSERT_EQ(Tokens(d), u"{/c- (/n- Ahusband/N- )/ }/ ");
+        m_script.AnswerMessageBox(u"The specified structure was not found in the texts searched.", IDOK);
+        CTestScript::Click(d, Dlg::IDC_START_SEARCH);
+        EXPECT_EQ(Text(d, Dlg::IDC_CURRENT_REFERENCE), u"Ruth 1:5");
+    });
+    const std::vector<CString> shown = m_script.MessageTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), CString(u"The specified structure was not found in the texts "
+                                                             u"searched.")),
+        1);
+}
+
+// Every bracket is closed by its own kind before a search walks the texts.
+TEST_F(StructureSearchEditingTest, BracketsLeftOpenOrClosingNothingAreNamed)
+{
+    const struct {
+        std::vector<std::pair<const char16_t*, const char16_t*>> tokens;
+        const char16_t* said;
+    } cases[] = {
+        {{{u"{", u"c-"}, {u"[", u"c-"}, {u"AElimelech", u"N-"}, {u"}", u""}},
+         u"The structure has a Subordinate Proposition that is not closed, so it cannot be found.  Please close it "
+         u"before you start your search."},
+        {{{u"{", u"c-"}, {u"*(", u"v-"}, {u"AElimelech", u"N-"}, {u"}", u""}},
+         u"The structure has a Verb Phrase that is not closed, so it cannot be found.  Please close it before you "
+         u"start your search."},
+        {{{u"{", u"c-"}, {u"AElimelech", u"N-"}, {u")", u""}, {u"}", u""}},
+         u"The structure has a ')' that closes nothing.  Please delete it before you start your search."},
+        {{{u"{", u"c-"}, {u"(", u"n-"}, {u"AElimelech", u"N-"}, {u"]", u""}, {u")", u""}, {u"}", u""}},
+         u"The structure has a ']' that closes nothing.  Please delete it before you start your search."},
+        {{{u"{", u"c-"}, {u"AElimelech", u"N-"}},
+         u"The structure has a Main Proposition that is not closed, so it cannot be found.  Please close it before "
+         u"you start your search."},
+    };
+    for (const auto& c : cases) {
+        CStructurePattern pattern;
+        pattern.TokenCount = 0;
+        for (const auto& [word, label] : c.tokens) {
+            pattern.PatternWords.SetAt(pattern.TokenCount, word);
+            pattern.PatternLabels.SetAt(pattern.TokenCount++, label);
+        }
+        m_script.AnswerMessageBox(c.said, IDOK);
+        EXPECT_FALSE(pattern.ValidateSearchStructure(1)) << CString(c.said).ToUtf8();
+        EXPECT_EQ(m_script.MessageTexts().back(), CString(c.said));
+    }
 }
 
 TEST_F(StructureSearchEditingTest, TheTextButtonStoresTheRangeOrOpensTheSearchTexts)
@@ -587,6 +725,9 @@ TEST_F(StructureSearchEditingTest, AComplexConceptIsAskedAboutBeforeTheWalk)
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(Text(d, Dlg::IDC_START_SEARCH), u"Continue Search");
         EXPECT_EQ(asked(), before + 1);
+        m_script.AnswerMessageBox(u"The specified structure was not found again before the end of the texts "
+                                  u"searched.",
+            IDOK);
         CTestScript::Click(d, Dlg::IDC_START_SEARCH);
         EXPECT_EQ(asked(), before + 2);
         EXPECT_EQ(Text(d, Dlg::IDC_TEXTS), u"Ruth 1:4 - Ruth 1:5");

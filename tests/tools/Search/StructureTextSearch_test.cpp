@@ -50,7 +50,11 @@ TEST_F(StructureTextSearchTest, ContinuesFromHitToHitAndKeepsTheVerseArrays)
     EXPECT_TRUE(search->SearchUnderWay);
     search->Press();
     EXPECT_EQ(Hits, (std::vector<int>{2, 3}));
+    // The walk to the end finds no more, and says so.
+    const CString noMore = u"The specified structure was not found again before the end of the texts searched.";
+    m_script.AnswerMessageBox(noMore, IDOK);
     search->Press();
+    EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{noMore});
     EXPECT_FALSE(search->SearchUnderWay);
     EXPECT_EQ(Shown.back(), u"Ruth 1:5");
     EXPECT_EQ(search->CurrentVerse, 1);
@@ -100,6 +104,8 @@ TEST_F(StructureTextSearchTest, CancelAndRangesThatCannotBeWalked)
             s->Cancel();
     };
     search->Press();
+    // Cancelled, the walk says nothing of what it did not reach.
+    EXPECT_TRUE(m_script.MessageTexts().empty());
     EXPECT_TRUE(Hits.empty());
     EXPECT_EQ(Shown.back(), u"Ruth 1:2");
     EXPECT_FALSE(search->SearchUnderWay);
@@ -111,6 +117,8 @@ TEST_F(StructureTextSearchTest, CancelAndRangesThatCannotBeWalked)
     Shown.clear();
     search->Press();
     EXPECT_EQ(Hits, std::vector<int>{4});
+    m_script.AnswerMessageBox(u"The specified structure was not found again before the end of the texts searched.",
+        IDOK);
     search->Press();
     EXPECT_FALSE(search->SearchUnderWay);
     EXPECT_EQ(Shown.back(), u"Ruth 1:22");

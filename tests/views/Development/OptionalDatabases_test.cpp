@@ -6,6 +6,8 @@
 #include <map>
 
 #include "docshared/ReferenceDlg.h"
+#include "document/QM1Doc.h"
+#include "document/ReferenceUtils.h"
 #include "platform/ui/CollectedMessages.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
@@ -131,6 +133,55 @@ TEST_F(OptionalDatabasesTest, ABookTheFolderLacksOpensOnOneItHoldsAndIsSaidOnceW
     EXPECT_GT(view->m_wordCount, 0);
     EXPECT_TRUE(view->GetDlgItem(IDC_DV_GENERATE)->IsWindowEnabled());
     EXPECT_EQ(back.Texts(), std::vector<CString>{});
+}
+
+// Stepping with "<" from the first verse the folder holds into a book it
+// lacks says so each time the book is met again after a verse was shown,
+// not only the first time.
+TEST_F(OptionalDatabasesTest, ABookTheFolderLacksIsSaidAgainAfterAHeldVerseWasShown)
+{
+    CSystemDevelopmentView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString said = u"The Bible in the program folder has no Judges, so there is no verse to show.  Click "
+                         u"Reference and choose Ruth.";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CCollectedMessages back;
+        CTestScript::Click(*view, IDC_DV_PREVIOUS);
+        EXPECT_EQ(back.Texts(), std::vector<CString>{said});
+        EXPECT_EQ(std::vector<int>({view->m_book, view->m_chapter, view->m_verse}), std::vector<int>({7, 21, 25}));
+        EXPECT_EQ(view->m_wordCount, 0);
+        CCollectedMessages on;
+        CTestScript::Click(*view, IDC_DV_NEXT);
+        EXPECT_EQ(on.Texts(), std::vector<CString>{});
+        EXPECT_EQ(std::vector<int>({view->m_book, view->m_chapter, view->m_verse}), std::vector<int>({8, 1, 1}));
+        EXPECT_GT(view->m_wordCount, 0);
+    }
+}
+
+// A stored book that the text does not have (the mini-series is the video
+// subtitles' only book) is named once when the view opens on it.
+TEST_F(OptionalDatabasesTest, AStoredBookTheTextLacksIsNamedOnceAtAnOpening)
+{
+    m_folder.Write("database \"VideoSubtitles.mdb\"\ntable \"" +
+                   CQM1Doc::NormaliseTableName(CReferenceUtils::GetBookName(1, VideoSubtitles)).ToUtf8() +
+                   "\"\n  ID Counter\n  Verse Memo\n  AnalyzedVerse Memo\n  KJV Memo\n  rows Verse\n    \"one\"\n");
+    OpenWithCommand(0, u"English");
+    m_doc->SelectSourceText(VideoSubtitles);
+    ASSERT_EQ(m_doc->CurrentSourceTextType, VideoSubtitles);
+    m_doc->SetDevelopmentReference(2, 1, 1, VideoSubtitles);
+    CString named;
+    named.Format(u"Tried to retrieve the book name, but SourceText=%i, Book=2.  One of these values is invalid.",
+                 static_cast<int>(VideoSubtitles));
+    // Shown as a person meets it: a second box would be one the script has
+    // no answer for.
+    const std::size_t before = m_script.MessageTexts().size();
+    m_script.AnswerMessageBox(named, IDOK);
+    m_frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_LEXICON_AND_GRAMMAR_DEVELOPMENT), 0), 0);
+    QApplication::processEvents();
+    ASSERT_NE(View(), nullptr);
+    const std::vector<CString> shown = m_script.MessageTexts();
+    EXPECT_EQ(Counted(std::vector<CString>(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()))[named], 1);
 }
 
 // A source text that is there but will not open keeps the engine's words,

@@ -688,6 +688,38 @@ TEST_F(EditTranslationViewTest, TheCommentPopUpStandsAboveTheVerseInTheViewsCoor
     EXPECT_FALSE(view->m_editText.IsWindowVisible());
 }
 
+// A verse regenerated and saved from the verse menu is what the generator
+// gives now: the lists of verses with differences no longer name it for that
+// audience, and keep every other entry in order.
+TEST_F(EditTranslationViewTest, AVerseRegeneratedAndSavedLeavesTheListsOfDifferences)
+{
+    CEditTranslationView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const std::vector<CString> listed = {u"4:8:1:1:1", u"4:8:1:3:2", u"4:8:1:3:1", u"4:8:1:5:2"};
+    for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
+        m_doc->SaveDifference2(row, listed[row], u"new " + listed[row], kBible, 0);
+        m_doc->SaveDifference2(row, listed[row], u"new " + listed[row], kBible, 1);
+    }
+    CString regenerated;
+    m_script.OnDialogOnce<CRegenerationDlg>([&](CRegenerationDlg& dlg) {
+        CTestScript::Click(dlg, CRegenerationDlg::IDC_REGENERATE);
+        regenerated = m_doc->GeneratedText;
+        CTestScript::Click(dlg, CRegenerationDlg::IDC_SAVE_VERSE);
+        EXPECT_TRUE(dlg.VerseSaved);
+        CTestScript::Click(dlg, IDOK);
+    });
+    m_script.AnswerContextMenu(ID_ET_REGENERATE_VERSE);
+    RightClickRow(*view, 1, 2);
+    EXPECT_FALSE(regenerated.IsEmpty());
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(m_doc->GetDifferenceReferences(kind, kBible), u"4:8:1:1:1,4:8:1:3:1,4:8:1:5:2,");
+        CString text;
+        EXPECT_EQ(m_doc->GetDifferenceVerse(text, 1, kind, kBible), u"new 4:8:1:3:1");
+        EXPECT_EQ(m_doc->GetDifferenceVerse(text, 3, kind, kBible), u"");
+    }
+}
+
 TEST_F(EditTranslationViewTest, TheVerseMenuOpensRegenerationTheWordTranslationAndTheDevelopmentView)
 {
     CEditTranslationView* view = Open();

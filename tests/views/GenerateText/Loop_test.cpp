@@ -375,7 +375,8 @@ TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
         EXPECT_EQ(shown, CString(expected));
     }
 
-    // Saved again and generated again in compare mode: nothing differs.
+    // Saved again and generated again in compare mode: nothing differs, and
+    // the run says so where it would otherwise end on empty grids.
     ChooseOutputMode(*view, 0);
     CTestScript::Click(*view, IDC_TV_GENERATE);
     ASSERT_TRUE(RunSteps());
@@ -384,6 +385,8 @@ TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
     CTestScript::Click(*view, IDC_TV_GENERATE);
     ASSERT_TRUE(RunSteps());
     EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
+    EXPECT_EQ(Collected, std::vector<CString>{
+                             u"None of the verses generated differs from its saved text, so no verse is listed."});
 }
 
 // A step paints anew only the rows it changes: what each verse leaves on the

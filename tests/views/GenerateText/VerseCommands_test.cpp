@@ -329,22 +329,33 @@ TEST_F(DifferencesTest, DoubleClickSavesAndTheDeleteKeyRemovesRows)
 
 TEST_F(DifferencesTest, RegeneratingAndShowingAVerseElsewhere)
 {
-    Store({u"4:8:1:5:1"}, {u"E."});
+    Store({u"4:8:1:5:1", u"4:8:1:4:1"}, {u"E.", u"D."});
     CTranslationView* view = OpenList();
-    m_script.OnDialogOnce<CRegenerationDlg>([this](CRegenerationDlg& dialog) {
+    // Regenerated and saved, the verse is what the generator gives: it leaves
+    // the list shown and the stored one, and the next row moves up.
+    CString regenerated;
+    m_script.OnDialogOnce<CRegenerationDlg>([&](CRegenerationDlg& dialog) {
         EXPECT_EQ(dialog.RegenerateBook, 8);
         EXPECT_EQ(dialog.RegenerateVerse, 5);
         EXPECT_TRUE(dialog.ShowSavedTextsPanel);
-        // What the dialog's Save button does.
-        m_doc->SaveTargetVerse(4, 8, 1, 5, 1, u"Regenerated.", FALSE);
-        dialog.VerseSaved = TRUE;
-        dialog.EndDialog(IDCANCEL);
+        CTestScript::Click(dialog, CRegenerationDlg::IDC_REGENERATE);
+        regenerated = m_doc->GeneratedText;
+        CTestScript::Click(dialog, CRegenerationDlg::IDC_SAVE_VERSE);
+        CTestScript::Click(dialog, IDOK);
     });
     view->SelectedTargetRow = 0;
     Command(ID_REGENERATE_VERSE);
-    EXPECT_EQ(m_doc->TranslationOldTargetVerses[0],
-        CReferenceUtils::FormatReferenceWithAudience(8, 1, 5, 4, 1, m_doc.get(), FALSE) + u"~Regenerated.");
+    EXPECT_FALSE(regenerated.IsEmpty());
+    EXPECT_EQ(SavedField(5, FALSE), regenerated + u"\r\n");
+    EXPECT_EQ(m_doc->GetDifferenceReferences(0, 4), u"4:8:1:4:1,");
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:4:1,");
+    EXPECT_EQ(view->TargetGrid.GetRows().GetCount(), view->SavedTargetGrid.GetRows().GetCount());
+    EXPECT_EQ(m_doc->TranslationVerses[0].Left(8), CReferenceUtils::FormatReferenceWithAudience(8, 1, 4, 4, 1,
+                                                      m_doc.get(), TRUE).Left(8));
     EXPECT_EQ(view->SelectedTargetRow, -1);
+    // Load Verses that have Differences lists it no more.
+    CTestScript::Click(*view, IDC_TV_LOAD_DIFFERENCES);
+    EXPECT_EQ(view->DifferenceEntries, u"4:8:1:4:1,");
 
     // The development view: unset, nothing happens; set, it gets the verse.
     view->SelectedTargetRow = 0;
@@ -358,7 +369,7 @@ TEST_F(DifferencesTest, RegeneratingAndShowingAVerseElsewhere)
     EXPECT_EQ(m_doc->CurrentSourceTextType, 4);
     int book = 0, chapter = 0, verse = 0;
     m_doc->GetDevelopmentReference(&book, &chapter, &verse, 4);
-    EXPECT_EQ(book * 10000 + chapter * 100 + verse, 80105);
+    EXPECT_EQ(book * 10000 + chapter * 100 + verse, 80104);
 }
 
 TEST_F(DifferencesTest, ARightClickOnARowOffersTheCommandsForThatRow)

@@ -148,6 +148,32 @@ TEST_F(RegenerateVerseDialog, ASaveThatFailsIsNotShownAsSaved)
     }
 }
 
+// The saved text and the lists that name the verse change together: a list
+// that cannot be rewritten leaves the saved line as it was, and the verse
+// unsaved.
+TEST_F(RegenerateVerseDialog, AListThatCannotLetTheVerseGoLeavesItsSavedLine)
+{
+    doc->SaveTargetVerse(EnglishBible, Ruth, 1, 1, 1, u"Old line.", FALSE);
+    doc->SaveDifference2(0, u"4:8:1:1:1", u"new", EnglishBible, 0);
+    ASSERT_TRUE(doc->OpenDatabase(u"English"));
+    doc->CurrentDatabase->Connection().Execute(u"CREATE TRIGGER Locked BEFORE UPDATE ON DifferencesEnglishBible "
+                                               u"BEGIN SELECT RAISE(ABORT, 'the list is locked'); END");
+    doc->CloseDatabase();
+    m_script.AnswerMessageBox(IDOK);
+    const BOOL saved = Run(1, FALSE, [&](CRegenerationDlg& dlg) {
+        CTestScript::Click(dlg, CRegenerationDlg::IDC_REGENERATE);
+        CTestScript::Click(dlg, CRegenerationDlg::IDC_SAVE_VERSE);
+        EXPECT_EQ(Item(dlg, CRegenerationDlg::IDC_REGEN_IDENTICAL), u"No");
+        EXPECT_TRUE(dlg.GetDlgItem(CRegenerationDlg::IDC_SAVE_VERSE)->IsWindowEnabled());
+    });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(m_script.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_script.MessageTexts()[0].Find(u"Couldn't update the record--Exception: the list is locked"), 0)
+        << m_script.MessageTexts()[0].ToUtf8();
+    EXPECT_EQ(doc->ReadSavedTargetVerse(EnglishBible, Ruth, 1, 1, 1, FALSE), CString(u"Old line."));
+    EXPECT_EQ(doc->GetDifferenceReferences(0, EnglishBible), u"4:8:1:1:1,");
+}
+
 // A verse that outgrows the verse arrays says so and has nothing to save:
 // Save Verse stays grey and the saved line stays.
 TEST_F(RegenerateVerseDialog, AVerseStoppedByItsCapacityCannotBeSaved)

@@ -130,6 +130,69 @@ TEST_F(WordEditsTest, InsertedNounsShareTheirThingAndCancelChangesNothing)
     EXPECT_FALSE(m_view->VerseEdited);
 }
 
+// A word inserted into a loaded verse, and a concept put in place of another,
+// are drawn at once as the verse shows them once saved and read again: the
+// project's label, the concept's target line and its brief gloss.
+TEST_F(WordEditsTest, AnInsertedOrReplacedWordIsDrawnAsAfterAReload)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(m_doc->TranslationSourceWords[2], CString(u"famine"));
+    // Replace Word offers the replaced word's category alone.
+    auto chooseAdjective = [this](const CString& name, bool pickCategory) {
+        m_script.OnDialogOnce<CInsertWordDlg>([this, name, pickCategory](CInsertWordDlg& d) {
+            if (pickCategory)
+                CTestScript::Click(d, IDC_INSERT_WORD_ADJECTIVE);
+            const CStringArray& names = m_doc->SourceConceptNames[3];
+            int at = -1;
+            for (int i = 0; i < m_doc->GetSourceConceptCount(3); ++i)
+                if (names[i] == name)
+                    at = i;
+            ASSERT_GE(at, 0) << name.ToUtf8();
+            CTestScript::Select(d, IDC_INSERT_WORD_LIST, at);
+            CTestScript::Click(d, IDOK);
+            EXPECT_EQ(d.Category, 3);
+            EXPECT_EQ(names[d.ConceptIndex], name);
+        });
+    };
+    auto lines = [this](int i) {
+        return std::vector<CString>{m_doc->TranslationSourceWords[i], m_doc->TranslationFeatures[i],
+            m_doc->TranslationTargetWords[i], m_doc->TranslationBriefGlosses[i]};
+    };
+    auto saveAndReload = [this] {
+        CTestScript::Click(*m_view, IDC_PA_SAVE_ANALYSIS);
+        EXPECT_FALSE(m_view->VerseEdited) << ::testing::PrintToString(m_script.MessageTexts());
+        CTestScript::Click(*m_view, IDC_PA_NEXT);
+        CTestScript::Click(*m_view, IDC_PA_PREVIOUS);
+        EXPECT_EQ(m_view->CurrentVerse, 1);
+    };
+
+    CTestScript::Click(*m_view, IDC_PA_INSERT_WORD);
+    chooseAdjective(u"old", true);
+    ClickToken(2);
+    const std::vector<CString> inserted = lines(2);
+    EXPECT_EQ(inserted[1], m_doc->GetCategoryAbbreviation(3) + u"1AN.....");
+    EXPECT_FALSE(inserted[2].IsEmpty());
+    EXPECT_EQ(inserted[3], CString(u"old"));
+    EXPECT_TRUE(CTestScript::SaveScreenshot(*m_frame, CTestEnvironment::OutputFolder() + u"/analysis/inserted-word.png"));
+    // Its sense is read after the project's shorter prefix: a concept of one
+    // sense, already the first, leaves the label as it is.
+    CTestScript::Click(*m_view, IDC_PA_SENSES);
+    m_script.AnswerMessageBox(u"This word has only one sense.", IDOK);
+    ClickToken(2);
+    EXPECT_EQ(lines(2), inserted);
+    saveAndReload();
+    EXPECT_EQ(lines(2), inserted);
+
+    CTestScript::Click(*m_view, IDC_PA_REPLACE_WORD);
+    chooseAdjective(u"big", false);
+    ClickToken(2);
+    const std::vector<CString> replaced = lines(2);
+    EXPECT_EQ(replaced[0], CString(u"big"));
+    EXPECT_EQ(replaced[3], CString(u"big"));
+    saveAndReload();
+    EXPECT_EQ(lines(2), replaced);
+}
+
 TEST_F(WordEditsTest, MarkersAndAStructureGoInFrontOfTheClickedToken)
 {
     ASSERT_NE(Open(), nullptr);
@@ -410,7 +473,9 @@ TEST_F(WordEditsTest, ComplexPairingsAndReplacedWordsCarryOverToTheSameThing)
         EXPECT_EQ(m_doc->TranslationSourceWords[i], chosen) << i;
         EXPECT_EQ(Label(i), u"N-1" + sense + u"1SDAnK3NN........") << i;
         EXPECT_EQ(Record(i), u"~\\wd ~\\tg " + Label(i) + u"~\\lu " + chosen) << i;
-        EXPECT_TRUE(m_doc->TranslationTargetWords[i].IsEmpty());
+        // Shown with the new concept's target line, as a reload shows it.
+        EXPECT_FALSE(m_doc->TranslationTargetWords[i].IsEmpty()) << i;
+        EXPECT_EQ(m_doc->TranslationTargetWords[i], m_doc->TranslationTargetWords[1]) << i;
     }
     EXPECT_EQ(m_doc->TranslationNounBuffer[1], sense + chosen);
     EXPECT_EQ(m_view->ThingListRow, 1);

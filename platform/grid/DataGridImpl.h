@@ -290,5 +290,6 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void CloseEditor();
     void PlaceEditor();
     void ToggleTick(long row, long column);
+    void SetTick(long row, long column, bool ticked);  // raises 6 when it changed
     bool ProgramScrollStep(int dispid);
 };

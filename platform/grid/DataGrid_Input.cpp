@@ -258,9 +258,10 @@ void CDataGrid::Impl::MouseDoubleClick(QMouseEvent* e)
     HitTest(e->position(), &row, &column);
     if (row == -1 || column == -1 || ResizeColumnAt(e->position()) >= 0)
         return;
-    // The second press of a right double click presses again; on a tick cell
-    // the second click ticks again, as a click does.
-    if (e->button() == Qt::RightButton || (ValidCell(row, column) && IsTickColumn(column)))
+    // The second press of a right double click presses again. On a tick cell
+    // the double click is one pick: its first press ticked the cell, and a
+    // second tick would take back what the person asked for.
+    if (e->button() == Qt::RightButton)
         MousePress(e);
     if (e->button() != Qt::LeftButton)
         return;
@@ -363,9 +364,12 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
             Raise(19, inserted);
         }
         return true;
-    case 113:  // F2
+    case 113:  // F2: a tick cell's entry is its tick
         MoveCurrent(r, c, true);
-        BeginEdit(nullptr);
+        if (IsTickColumn(c))
+            ToggleTick(r, c);
+        else
+            BeginEdit(nullptr);
         return true;
     case 115:  // F4, as a drop-down list opens
         if (!ChoiceColumn(c))
@@ -385,7 +389,13 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     }
     if (!text.isEmpty() && text.at(0).isPrint() && !(shift & 6)) {
         MoveCurrent(r, c, true);
-        BeginEdit(&text);
+        // A tick cell holds "1" or "0": typing either one sets it.
+        if (IsTickColumn(c)) {
+            if (text == QLatin1String("1") || text == QLatin1String("0"))
+                SetTick(r, c, text == QLatin1String("1"));
+        } else {
+            BeginEdit(&text);
+        }
         return true;
     }
     return false;
@@ -443,8 +453,16 @@ void CDataGrid::Impl::EnsureVisible(long row)
 
 void CDataGrid::Impl::ToggleTick(long row, long column)
 {
+    SetTick(row, column, rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text != u"1");
+}
+
+void CDataGrid::Impl::SetTick(long row, long column, bool ticked)
+{
     GridCell& cell = rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
-    cell.text = cell.text == u"1" ? CString(u"0") : CString(u"1");
+    const CString text = ticked ? CString(u"1") : CString(u"0");
+    if (cell.text == text)
+        return;
+    cell.text = text;
     Changed();
     GridEventArgs a;
     a.row = row;

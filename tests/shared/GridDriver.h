@@ -22,6 +22,35 @@ public:
         Mouse(QEvent::MouseButtonPress, at, button);
         Mouse(QEvent::MouseButtonRelease, at, button);
     }
+    void DoubleClick(long row, long column)
+    {
+        const QPointF at = CentreOf(row, column);
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+    // The ways a person sets a check-box cell: a click, a double click, F2
+    // and Space toggle it; a typed "1" or "0" sets it.
+    enum class Tick { Click, DoubleClick, F2, Space, One, Zero };
+    void Mark(long row, long column, Tick how)
+    {
+        switch (how) {
+        case Tick::Click: Click(row, column); return;
+        case Tick::DoubleClick: DoubleClick(row, column); return;
+        default: break;
+        }
+        // For a key the person makes the cell current without ticking it:
+        // a click beside it in the row, then Left.
+        Click(row, column + 1);
+        Key(Qt::Key_Left);
+        switch (how) {
+        case Tick::F2: Key(Qt::Key_F2); return;
+        case Tick::Space: Key(Qt::Key_Space, QStringLiteral(" ")); return;
+        case Tick::One: Key(Qt::Key_1, QStringLiteral("1")); return;
+        default: Key(Qt::Key_0, QStringLiteral("0")); return;
+        }
+    }
     // A click on the drop-down arrow at the right end of a cell that offers a list.
     void ClickArrow(long row, long column)
     {

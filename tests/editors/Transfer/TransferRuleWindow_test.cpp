@@ -648,7 +648,12 @@ TEST_F(TransferRuleWindow, FeaturesChosenFromOneNounArePastedOntoAnother)
     CTestScript script;
     script.OnDialogOnce(IDD_SELECT_FEATURE_TO_COPY, [](CDialog& dlg) {
         auto& picker = static_cast<CSelectFeatureToCopyDlg&>(dlg);
-        picker.FeatureGrid.GetCells().GetItem(1, 0).SetValue(CDatatblValue(u"1"));
+        QApplication::processEvents();
+        // Number ticked and taken back, Person ticked.
+        CGridDriver person(picker.FeatureGrid);
+        person.Click(0, 0);
+        person.Click(1, 0);
+        person.Click(0, 0);
         CTestScript::Click(dlg, IDOK);
     });
     script.AnswerMessageBox(IDOK);
@@ -666,10 +671,15 @@ TEST_F(TransferRuleWindow, FeaturesChosenFromOneNounArePastedOntoAnother)
         ClickEntry(e.OutputGrid, 3, true);
         EXPECT_EQ(e.CopiedFeatures[3], u"1|Person,");
         EXPECT_EQ(e.PendingOperation, 22);
-        CTestScript::Click(dlg, IDCANCEL);
+        e.NameBox.SetTextEx(u"  Person copied", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
     });
-    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(Open(0), IDOK);
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You cannot paste features to closing boundaries."});
+    CDaoDatabase::ReleaseAllConnections();
+    const std::vector<CString> output = Rows(u"OutputStructures");
+    ASSERT_EQ(output.size(), 1u);
+    EXPECT_NE(output[0].Find(u"N-^1|Person,~|"), -1) << output[0].ToUtf8();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -59,6 +61,22 @@ public:
         const QPointF at(r - 5, (t + b) / 2);
         Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+    // In the list of the drop-down entry open in the grid: `value` picked,
+    // then the entry stored with Enter.
+    void PickInOpenList(const CString& value)
+    {
+        auto* box = qobject_cast<QComboBox*>(DataGridEditor(m_grid));
+        ASSERT_NE(box, nullptr) << "no list open";
+        ASSERT_TRUE(box->view()->isVisible());
+        const int index = box->findText(QString::fromUtf16(value.GetString()));
+        ASSERT_GE(index, 0) << "no choice " << value.ToUtf8();
+        box->view()->setCurrentIndex(box->model()->index(index, 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(box->view(), &enter);
+        EXPECT_FALSE(box->view()->isVisible());
+        QKeyEvent store(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(box, &store);
     }
     // The pointer moved onto the middle of a cell, no button held.
     void Hover(long row, long column) { Mouse(QEvent::MouseMove, CentreOf(row, column), Qt::NoButton); }

@@ -367,7 +367,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     case 113:  // F2: a tick cell's entry is its tick
         MoveCurrent(r, c, true);
         if (IsTickColumn(c))
-            ToggleTick(r, c);
+            KeyTick(r, c, shift, nullptr);
         else
             BeginEdit(nullptr);
         return true;
@@ -381,7 +381,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     case 32:
         if (IsTickColumn(c)) {
             MoveCurrent(r, c, true);
-            ToggleTick(r, c);
+            KeyTick(r, c, shift, nullptr);
             return true;
         }
         break;
@@ -391,8 +391,10 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
         MoveCurrent(r, c, true);
         // A tick cell holds "1" or "0": typing either one sets it.
         if (IsTickColumn(c)) {
-            if (text == QLatin1String("1") || text == QLatin1String("0"))
-                SetTick(r, c, text == QLatin1String("1"));
+            if (text == QLatin1String("1") || text == QLatin1String("0")) {
+                const bool ticked = text == QLatin1String("1");
+                KeyTick(r, c, shift, &ticked);
+            }
         } else {
             BeginEdit(&text);
         }
@@ -449,6 +451,29 @@ void CDataGrid::Impl::EnsureVisible(long row)
         --first;
     }
     SetTop(first, true);
+}
+
+// A key that ticks stands for a click on the cell: the owner hears 50 first
+// and may refuse it, or clear the other ticks of a single choice. `value`
+// null toggles the cell; a value it already holds is no click.
+void CDataGrid::Impl::KeyTick(long row, long column, int shift, const bool* value)
+{
+    if (!ValidCell(row, column))
+        return;
+    if (value && *value == (rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text == u"1"))
+        return;
+    GridEventArgs a;
+    a.button = 1;
+    a.shift = static_cast<short>(shift);
+    a.row = row;
+    a.column = column;
+    Raise(50, a);
+    if (a.cancel || !ValidCell(row, column))
+        return;
+    if (value)
+        SetTick(row, column, *value);
+    else
+        ToggleTick(row, column);
 }
 
 void CDataGrid::Impl::ToggleTick(long row, long column)

@@ -345,6 +345,14 @@ TEST_F(Events, ATickCellIsPickedAndUnpickedByTheMouseAndTheKeys)
     EXPECT_EQ(grid.GetCellValue(0, 0), u"1");
     EXPECT_EQ(changes(), 0);
     EXPECT_FALSE(grid.IsEditing());
+    // To the owner a key that ticks is a click on the cell: refused, it changes nothing.
+    handlers[50] = [](GridEventArgs& a) { a.cancel = a.column == 0 ? 1 : 0; };
+    for (auto [k, text] : {std::pair{Qt::Key_Space, " "}, {Qt::Key_F2, ""}, {Qt::Key_0, "0"}}) {
+        events.clear();
+        key(k, text)();
+        EXPECT_EQ(Ids(), (Seq{50, 16, -602, 16, -602, 50})) << text;
+        EXPECT_EQ(grid.GetCellValue(0, 0), u"1") << text;
+    }
 }
 
 // A row's heading stands for its row: a click there makes the row current in

@@ -40,6 +40,7 @@ END_MESSAGE_MAP()
 BEGIN_EVENTSINK_MAP(CMultipleNewTranslationsDlg, CDialog)
     ON_EVENT(CMultipleNewTranslationsDlg, IDC_TRANSLATIONS_GRID, 50, OnGridClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_PI4)
     ON_EVENT(CMultipleNewTranslationsDlg, IDC_TRANSLATIONS_GRID, 54, OnGridDraw, VTS_I2 VTS_I4 VTS_I4 VTS_PI4)
+    ON_EVENT(CMultipleNewTranslationsDlg, IDC_TRANSLATIONS_GRID, 38, OnGridBeforeEdit, VTS_I4 VTS_I4 VTS_PI4)
 END_EVENTSINK_MAP()
 
 CMultipleNewTranslationsDlg::CMultipleNewTranslationsDlg(CWnd* pParent) : CDialog(IDD, pParent)
@@ -379,6 +380,15 @@ void CMultipleNewTranslationsDlg::OnGridClick(short, long row, long column, long
     TargetEntryIds.SetAt(row, GetTargetEntryId(position - 1));
 }
 
+// The concepts and feature values are picked from their cells' lists; a
+// target word only from the target word picker, which also keeps the row's
+// EntryID: a word typed into its cell would have none.
+void CMultipleNewTranslationsDlg::OnGridBeforeEdit(long, long column, long* cancel)
+{
+    if (Mode == 1 && column == TargetColumn())
+        *cancel = 1;
+}
+
 void CMultipleNewTranslationsDlg::OnGridDraw(short part, long row, long column, long* handled)
 {
     if (Mode != 1 || row < 0 || column != TargetColumn() || row >= Capacity)
@@ -417,7 +427,8 @@ void CMultipleNewTranslationsDlg::OnGridDraw(short part, long row, long column, 
 
 void CMultipleNewTranslationsDlg::OnOK()
 {
-    Table.Empty();
+    // Built aside: a refused row leaves the caller's table for Cancel.
+    CString table;
     const long rows = std::min<long>(Grid.GetRows().GetCount(), Capacity);
     for (long row = 0; row < rows; ++row) {
         CString concepts;
@@ -430,7 +441,16 @@ void CMultipleNewTranslationsDlg::OnOK()
         if (Mode == 1) {
             if (Cell(row, TargetColumn()).IsEmpty())
                 continue;
-            Table += concepts + TargetEntryIds.GetAt(row) + u"^";
+            // A translation of no concept would stand in the rule for none.
+            if (!anyConcept) {
+                CString message;
+                message.Format(u"Row %d has a target word but no source concept.  Please choose the concept it "
+                               u"translates.",
+                    static_cast<int>(row + 1));
+                AfxMessageBox(message, MB_OK);
+                return;
+            }
+            table += concepts + TargetEntryIds.GetAt(row) + u"^";
             continue;
         }
         CString codes = u"#";
@@ -445,7 +465,8 @@ void CMultipleNewTranslationsDlg::OnOK()
             codes += u",";
         }
         if (anyConcept && anyValue)
-            Table += concepts + codes + u"$";
+            table += concepts + codes + u"$";
     }
+    Table = table;
     CDialog::OnOK();
 }

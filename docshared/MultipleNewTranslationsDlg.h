@@ -56,6 +56,7 @@ protected:
     afx_msg void OnAddRow();
     void OnGridClick(short button, long row, long column, long shift, long* cancel);
     void OnGridDraw(short part, long row, long column, long* handled);
+    void OnGridBeforeEdit(long row, long column, long* cancel);
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 

@@ -7,11 +7,13 @@ namespace {
 const DatatblDesign PhoneticFeaturesGridDesign{.rows = 24, .cols = 2, .headings = {u"Characters", u"Comments"},
     .widths = {70, 300}};
 
-// Wide enough for the longest description, the points of articulation.
+// Wide enough for the longest description, the points of articulation; the
+// first column is the check box that picks a feature.
 const DatatblDesign NewPhoneticFeaturesGridDesign{.rows = CNewPhoneticFeaturesDlg::FeatureCount,
     .cols = 3,
     .headings = {u"", u"Feature Name", u"Feature Values"},
-    .widths = {25, 125, 480}};
+    .widths = {25, 125, 480},
+    .tickColumns = {0}};
 
 void RegisterPhoneticFeaturesTemplates()
 {

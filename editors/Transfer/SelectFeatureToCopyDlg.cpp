@@ -54,12 +54,15 @@ void CSelectFeatureToCopyDlg::OnOK()
 
 void RegisterSelectFeatureToCopyTemplate()
 {
-    static const DatatblDesign grid{.cols = 2, .headings = {u"", u"Feature Names"}, .widths = {24, 200}};
-    AfxRegisterTemplate({.id = IDD_SELECT_FEATURE_TO_COPY, .caption = u"Select Features to Copy", .cx = 200,
+    // Column 0 is the check box that marks a feature. The grid takes the
+    // names' column at its widest (254) beside it without a scroll bar.
+    static const DatatblDesign grid{
+        .cols = 2, .headings = {u"", u"Feature Names"}, .widths = {24, 200}, .tickColumns = {0}};
+    AfxRegisterTemplate({.id = IDD_SELECT_FEATURE_TO_COPY, .caption = u"Select Features to Copy", .cx = 210,
         .cy = 200,
         .controls = {
-            rc::Grid(1032, &grid, 7, 7, 186, 164),
-            rc::DefPushButton(u"OK", IDOK, 84, 179, 50, 14),
-            rc::PushButton(u"Cancel", IDCANCEL, 143, 179, 50, 14),
+            rc::Grid(1032, &grid, 7, 7, 196, 164),
+            rc::DefPushButton(u"OK", IDOK, 94, 179, 50, 14),
+            rc::PushButton(u"Cancel", IDCANCEL, 153, 179, 50, 14),
         }});
 }

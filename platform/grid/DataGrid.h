@@ -74,7 +74,10 @@
 // Tick cells: a column marked as ticks (SetColumnTicks, or column property 20
 // set to 1 on a column with no choice list and no property 6 of 135, the way
 // the program sets up its yes/no columns) shows cells holding "1" or "0" as a
-// check box; a left click toggles them (see the press order above).
+// check box; a left click, Space and F2 toggle them (see the press order
+// above), a double click toggles once, and a typed "1" or "0" sets them. The
+// keys raise 50 first, as a click does (cancel: nothing changes). They never
+// open an entry.
 //
 // Hidden rows: a row lower than two pixels (the program hides a row by
 // making it one pixel high) takes no room on the screen: nothing of it is

@@ -290,5 +290,7 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
     void CloseEditor();
     void PlaceEditor();
     void ToggleTick(long row, long column);
+    void SetTick(long row, long column, bool ticked);  // raises 6 when it changed
+    void KeyTick(long row, long column, int shift, const bool* value);
     bool ProgramScrollStep(int dispid);
 };

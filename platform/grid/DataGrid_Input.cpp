@@ -258,9 +258,10 @@ void CDataGrid::Impl::MouseDoubleClick(QMouseEvent* e)
     HitTest(e->position(), &row, &column);
     if (row == -1 || column == -1 || ResizeColumnAt(e->position()) >= 0)
         return;
-    // The second press of a right double click presses again; on a tick cell
-    // the second click ticks again, as a click does.
-    if (e->button() == Qt::RightButton || (ValidCell(row, column) && IsTickColumn(column)))
+    // The second press of a right double click presses again. On a tick cell
+    // the double click is one pick: its first press ticked the cell, and a
+    // second tick would take back what the person asked for.
+    if (e->button() == Qt::RightButton)
         MousePress(e);
     if (e->button() != Qt::LeftButton)
         return;
@@ -363,9 +364,12 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
             Raise(19, inserted);
         }
         return true;
-    case 113:  // F2
+    case 113:  // F2: a tick cell's entry is its tick
         MoveCurrent(r, c, true);
-        BeginEdit(nullptr);
+        if (IsTickColumn(c))
+            KeyTick(r, c, shift, nullptr);
+        else
+            BeginEdit(nullptr);
         return true;
     case 115:  // F4, as a drop-down list opens
         if (!ChoiceColumn(c))
@@ -377,7 +381,7 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     case 32:
         if (IsTickColumn(c)) {
             MoveCurrent(r, c, true);
-            ToggleTick(r, c);
+            KeyTick(r, c, shift, nullptr);
             return true;
         }
         break;
@@ -385,7 +389,15 @@ bool CDataGrid::Impl::KeyPress(int virtualKey, int shift, const QString& text)
     }
     if (!text.isEmpty() && text.at(0).isPrint() && !(shift & 6)) {
         MoveCurrent(r, c, true);
-        BeginEdit(&text);
+        // A tick cell holds "1" or "0": typing either one sets it.
+        if (IsTickColumn(c)) {
+            if (text == QLatin1String("1") || text == QLatin1String("0")) {
+                const bool ticked = text == QLatin1String("1");
+                KeyTick(r, c, shift, &ticked);
+            }
+        } else {
+            BeginEdit(&text);
+        }
         return true;
     }
     return false;
@@ -441,10 +453,41 @@ void CDataGrid::Impl::EnsureVisible(long row)
     SetTop(first, true);
 }
 
+// A key that ticks stands for a click on the cell: the owner hears 50 first
+// and may refuse it, or clear the other ticks of a single choice. `value`
+// null toggles the cell; a value it already holds is no click.
+void CDataGrid::Impl::KeyTick(long row, long column, int shift, const bool* value)
+{
+    if (!ValidCell(row, column))
+        return;
+    if (value && *value == (rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text == u"1"))
+        return;
+    GridEventArgs a;
+    a.button = 1;
+    a.shift = static_cast<short>(shift);
+    a.row = row;
+    a.column = column;
+    Raise(50, a);
+    if (a.cancel || !ValidCell(row, column))
+        return;
+    if (value)
+        SetTick(row, column, *value);
+    else
+        ToggleTick(row, column);
+}
+
 void CDataGrid::Impl::ToggleTick(long row, long column)
 {
+    SetTick(row, column, rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text != u"1");
+}
+
+void CDataGrid::Impl::SetTick(long row, long column, bool ticked)
+{
     GridCell& cell = rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
-    cell.text = cell.text == u"1" ? CString(u"0") : CString(u"1");
+    const CString text = ticked ? CString(u"1") : CString(u"0");
+    if (cell.text == text)
+        return;
+    cell.text = text;
     Changed();
     GridEventArgs a;
     a.row = row;

@@ -33,7 +33,8 @@ enum class CtlClass : unsigned char {
     Custom,    // a plain window
 };
 
-// What a template stores for a grid control: its design-time headings and font.
+// What a template stores for a grid control: its design-time headings, widths,
+// font and check-box columns.
 struct DatatblDesign {
     int rows = 0;
     int cols = 0;
@@ -42,6 +43,7 @@ struct DatatblDesign {
     CString fontName = u"MS Sans Serif";
     float fontSize = 8.25f;
     BOOL bold = FALSE;
+    std::vector<long> tickColumns{};  // columns whose cells are check boxes holding "1" or "0"
 };
 
 struct DialogControl {

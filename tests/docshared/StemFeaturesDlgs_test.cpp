@@ -57,18 +57,7 @@ void Choose(CDatatbl& grid, long row, long column, const CString& value)
 
 // The list of the drop-down entry open in the grid: `value` picked in it,
 // then the entry stored with Enter.
-void PickInOpenList(CDatatbl& grid, const CString& value)
-{
-    auto* box = qobject_cast<QComboBox*>(DataGridEditor(*grid.GetGrid()));
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->view()->isVisible());
-    box->view()->setCurrentIndex(box->model()->index(box->findText(QString::fromUtf16(value.GetString())), 0));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
-    QApplication::sendEvent(box->view(), &enter);
-    EXPECT_FALSE(box->view()->isVisible());
-    QKeyEvent store(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
-    QApplication::sendEvent(box, &store);
-}
+void PickInOpenList(CDatatbl& grid, const CString& value) { CGridDriver(grid).PickInOpenList(value); }
 
 void MoveMouse(CDatatbl& grid, QPointF at)
 {
@@ -522,17 +511,33 @@ TEST_F(StemFeaturesTest, NewTranslationTableStartsWithTheFirstConceptsAndTheCurr
         w.Out.index = 11;  // man
         return IDOK;
     });
+    // A translation of no concept is refused until its concept is picked
+    // from the list the cell's arrow opens.
+    const CString noConcept =
+        u"Row 2 has a target word but no source concept.  Please choose the concept it translates.";
+    script.AnswerMessageBox(noConcept, IDOK);
     CMultipleNewTranslationsDlg again;
     Prepare(again, 1, dlg.Table);
+    bool stayed = false;
     RunTranslations(again, [&](CMultipleNewTranslationsDlg& d) {
         EXPECT_EQ(d.Grid.GetRows().GetCount(), 2);
         EXPECT_EQ(GridCell(d.Grid, 0, 1), u"man - A");
         EXPECT_EQ(GridCell(d.Grid, 1, 0), u"");
-        d.Grid.GetCells().GetItem(1, 0).SetValue(u"go - B");
-        CGridDriver(d.Grid).Click(1, 2);
+        CGridDriver person(d.Grid);
+        person.Click(1, 2);
         EXPECT_EQ(GridCell(d.Grid, 1, 2), u"11. man - MCI");
+        // The target word comes from the picker only: F2 opens no entry there.
+        person.Key(Qt::Key_F2);
+        EXPECT_FALSE(d.Grid.GetGrid()->IsEditing());
+        CTestScript::Click(d, IDOK);
+        stayed = d.IsWindowVisible() != FALSE;
+        person.ClickArrow(1, 0);
+        PickInOpenList(d.Grid, u"go - B");
+        EXPECT_EQ(GridCell(d.Grid, 1, 0), u"go - B");
         CTestScript::Click(d, IDOK);
     });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(script.MessageTexts().back(), noConcept);
     EXPECT_EQ(again.Table, u"Ago,1;Aman,3;18^Bgo,1;,3;11^");
 
     // Cancel in the picker, and Cancel of the dialog, change nothing.
@@ -677,12 +682,22 @@ TEST_F(StemFeaturesTest, FeaturesPerConceptAreCodedWithTheirOwnSidesValues)
                       EXPECT_EQ(d.Grid.GetGrid()->GetColumnChoiceList(3), u"\tMasculine\tFeminine\tNeuter");
                       EXPECT_EQ(d.Grid.GetRows().GetCount(), 1);
                       EXPECT_EQ(GridCell(d.Grid, 0, 1), u"man - A");
-                      d.Grid.GetCells().GetItem(0, 3).SetValue(u"Feminine");
+                      // Each value picked from the list its cell opens: on the
+                      // arrow, or by F4 on the current cell.
+                      CGridDriver person(d.Grid);
+                      person.ClickArrow(0, 3);
+                      PickInOpenList(d.Grid, u"Feminine");
                       // A row with values but no concept, and one with a concept but no value.
                       CTestScript::Click(d, IDC_TRANSLATIONS_ADD_ROW);
                       CTestScript::Click(d, IDC_TRANSLATIONS_ADD_ROW);
-                      d.Grid.GetCells().GetItem(1, 2).SetValue(u"Dual");
-                      d.Grid.GetCells().GetItem(2, 0).SetValue(u"go - B");
+                      person.Click(1, 2);
+                      person.Key(Qt::Key_F4);
+                      PickInOpenList(d.Grid, u"Dual");
+                      person.ClickArrow(2, 0);
+                      PickInOpenList(d.Grid, u"go - B");
+                      EXPECT_EQ(GridCell(d.Grid, 0, 3), u"Feminine");
+                      EXPECT_EQ(GridCell(d.Grid, 1, 2), u"Dual");
+                      EXPECT_EQ(GridCell(d.Grid, 2, 0), u"go - B");
                       QApplication::processEvents();
                       EXPECT_TRUE(CTestScript::SaveScreenshot(d,
                           CTestEnvironment::OutputFolder() + u"/shared/multiple-new-translations-features.png"));

@@ -24,6 +24,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "platform/ui/DatatblHost.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/CellInk.h"
 #include "tests/support/KilledChild.h"
@@ -731,8 +732,9 @@ TEST_F(DemoPhoneticFeaturesTest, CapitalsHaveNoRowsOfTheirOwnAndOkWithoutAChange
 TEST_F(DemoPhoneticFeaturesTest, StartingFeaturesGiveTheFirstLetterItsOwnValues)
 {
     m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([&](CNewPhoneticFeaturesDlg& d) {
+        QApplication::processEvents();
         for (int j : {2, 3, 4, 6})  // Stop, Fricative, Nasal, Vowel Height
-            d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
+            CGridDriver(d.Grid).Click(j, 0);
         CTestScript::Click(d, IDOK);
     });
     OpenerInputs in;
@@ -808,8 +810,9 @@ protected:
     {
         m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([&](CNewPhoneticFeaturesDlg& d) {
             EXPECT_EQ(d.Grid.GetGrid()->GetCellValue(5, 1), u"Point of Articulation");
+            QApplication::processEvents();
             for (int j : picked)
-                d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
+                CGridDriver(d.Grid).Click(j, 0);
             if (picked.size() == 9) {
                 // Every description reads whole in its column, and the columns in the grid.
                 CDataGrid& grid = *d.Grid.GetGrid();
@@ -851,6 +854,49 @@ TEST_F(DefaultPhoneticFeaturesTest, PickedFeaturesGiveEveryLatinCharacterItsValu
         EXPECT_EQ(doc->CharacterValueValues[RowOf(c.character) + 1], c.values);
     }
     EXPECT_EQ(doc->GetColumnWidth(0, 0, u"Point of Articulation"), 130);
+}
+
+// Each feature is picked on its check box as a person does it, and taken
+// back the same ways: OK stores the features ticked then, read back from
+// the project's file.
+TEST_F(DefaultPhoneticFeaturesTest, EachFeatureIsPickedAndUnpickedByTheMouseAndTheKeys)
+{
+    using Tick = CGridDriver::Tick;
+    std::vector<CString> ticked, kept;
+    m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([&](CNewPhoneticFeaturesDlg& d) {
+        QApplication::processEvents();
+        CGridDriver person(d.Grid);
+        auto column = [&] {
+            std::vector<CString> cells;
+            for (int j = 0; j < CNewPhoneticFeaturesDlg::FeatureCount; ++j)
+                cells.push_back(d.Grid.GetGrid()->GetCellValue(j, 0));
+            return cells;
+        };
+        for (auto [row, how] : {std::pair{0, Tick::Click}, {1, Tick::DoubleClick}, {2, Tick::One}, {3, Tick::F2},
+                 {4, Tick::Space}, {5, Tick::Space}, {6, Tick::Click}})
+            person.Mark(row, 0, how);
+        ticked = column();
+        EXPECT_TRUE(CTestScript::SaveScreenshot(
+            d, CTestEnvironment::OutputFolder() + u"/editors/default-phonetic-features-picked.png"));
+        // All but Voice and Nasal taken back.
+        for (auto [row, how] : {std::pair{0, Tick::DoubleClick}, {2, Tick::F2}, {3, Tick::Zero}, {5, Tick::Click},
+                 {6, Tick::Space}})
+            person.Mark(row, 0, how);
+        kept = column();
+        CTestScript::Click(d, IDOK);
+    });
+    OpenerInputs in;
+    in.doc = doc;
+    OpenerResults out;
+    EXPECT_EQ(CWindowOpeners::RunModal(OpenerWindow::DefaultPhoneticFeatures, in, out, nullptr), IDOK);
+    EXPECT_EQ(ticked, (std::vector<CString>{u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"0", u"0"}));
+    EXPECT_EQ(kept, (std::vector<CString>{u"0", u"1", u"0", u"0", u"1", u"0", u"0", u"0", u"0"}));
+    CDaoDatabase::ReleaseAllConnections();
+    const std::string project = m_folder.Path().ToUtf8() + "/English.mdb";
+    EXPECT_EQ(killed_child::Query(project, "SELECT FeatureName FROM PhoneticFeatures ORDER BY ID"), "Voice\nNasal\n");
+    EXPECT_EQ(killed_child::Query(project, "SELECT Characters || '=' || [Values] FROM CharacterFeatureValues "
+                                           "WHERE Characters IN ('m', 'p', '0') ORDER BY ID"),
+        "m=YY\np=NN\n0=nn\n");
 }
 
 constexpr const char* DefaultFeaturesKillAt = "ZARN_TEST_DEFAULT_PHONETIC_KILL_AT";
@@ -918,8 +964,9 @@ TEST_F(DefaultPhoneticFeaturesTest, AFeatureTheProjectRefusesUndoesTheWholeChang
     bool stayedOpen = false;
     m_script.AnswerMessageBox(IDOK);
     m_script.OnDialogOnce<CNewPhoneticFeaturesDlg>([&](CNewPhoneticFeaturesDlg& d) {
+        QApplication::processEvents();
         for (int j : {1, 4})
-            d.Grid.GetGrid()->SetCellValue(j, 0, u"1");
+            CGridDriver(d.Grid).Click(j, 0);
         CTestScript::Click(d, IDOK);
         stayedOpen = d.IsWindowVisible() != FALSE;
         CTestScript::Click(d, IDCANCEL);

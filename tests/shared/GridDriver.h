@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +24,35 @@ public:
         Mouse(QEvent::MouseButtonPress, at, button);
         Mouse(QEvent::MouseButtonRelease, at, button);
     }
+    void DoubleClick(long row, long column)
+    {
+        const QPointF at = CentreOf(row, column);
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+    // The ways a person sets a check-box cell: a click, a double click, F2
+    // and Space toggle it; a typed "1" or "0" sets it.
+    enum class Tick { Click, DoubleClick, F2, Space, One, Zero };
+    void Mark(long row, long column, Tick how)
+    {
+        switch (how) {
+        case Tick::Click: Click(row, column); return;
+        case Tick::DoubleClick: DoubleClick(row, column); return;
+        default: break;
+        }
+        // For a key the person makes the cell current without ticking it:
+        // a click beside it in the row, then Left.
+        Click(row, column + 1);
+        Key(Qt::Key_Left);
+        switch (how) {
+        case Tick::F2: Key(Qt::Key_F2); return;
+        case Tick::Space: Key(Qt::Key_Space, QStringLiteral(" ")); return;
+        case Tick::One: Key(Qt::Key_1, QStringLiteral("1")); return;
+        default: Key(Qt::Key_0, QStringLiteral("0")); return;
+        }
+    }
     // A click on the drop-down arrow at the right end of a cell that offers a list.
     void ClickArrow(long row, long column)
     {
@@ -30,6 +61,22 @@ public:
         const QPointF at(r - 5, (t + b) / 2);
         Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+    // In the list of the drop-down entry open in the grid: `value` picked,
+    // then the entry stored with Enter.
+    void PickInOpenList(const CString& value)
+    {
+        auto* box = qobject_cast<QComboBox*>(DataGridEditor(m_grid));
+        ASSERT_NE(box, nullptr) << "no list open";
+        ASSERT_TRUE(box->view()->isVisible());
+        const int index = box->findText(QString::fromUtf16(value.GetString()));
+        ASSERT_GE(index, 0) << "no choice " << value.ToUtf8();
+        box->view()->setCurrentIndex(box->model()->index(index, 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(box->view(), &enter);
+        EXPECT_FALSE(box->view()->isVisible());
+        QKeyEvent store(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(box, &store);
     }
     // The pointer moved onto the middle of a cell, no button held.
     void Hover(long row, long column) { Mouse(QEvent::MouseMove, CentreOf(row, column), Qt::NoButton); }

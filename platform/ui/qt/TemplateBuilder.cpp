@@ -418,6 +418,8 @@ QWidget* MakeGrid(QWidget* parent, const DialogTemplate&, const DialogControl& c
             grid->SetColumnHeading(static_cast<long>(i), d->headings[i]);
         for (std::size_t i = 0; i < d->widths.size(); ++i)
             grid->SetColumnWidth(static_cast<long>(i), d->widths[i]);
+        for (long column : d->tickColumns)
+            grid->SetColumnTicks(column, TRUE);
         grid->SetRowCount(d->rows);
     }
     // The current-cell set-up the program gives every grid: a white frame

@@ -5,6 +5,7 @@
 #include "document/QM1Doc.h"
 #include "editors/Transfer/SelectFeatureToCopyDlg.h"
 #include "platform/testing.h"
+#include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/TreeAndRows.h"
 
@@ -32,11 +33,18 @@ TEST(SelectFeatureToCopy, ListsSourceThenTargetFeaturesButTheSpareOnesAndGivesTh
     doc.CurrentLanguage = u"English";
     ASSERT_TRUE(doc.OpenDatabase(u"English"));
 
+    // Rows marked, and taken back, as a person does it on their check boxes.
+    using Tick = CGridDriver::Tick;
     struct Case {
-        std::vector<long> marked;
+        std::vector<std::pair<long, Tick>> gestures;
         const char16_t* result;
     };
-    const Case cases[] = {{{}, u""}, {{1, 3}, u"Spares,Person,"}, {{0, 2}, u"Number,Number,"}};
+    const Case cases[] = {
+        {{}, u""},
+        {{{1, Tick::Click}, {3, Tick::Space}}, u"Spares,Person,"},
+        {{{0, Tick::DoubleClick}, {2, Tick::One}, {3, Tick::F2}, {3, Tick::Zero}}, u"Number,Number,"},
+        {{{0, Tick::Click}, {0, Tick::Space}, {2, Tick::DoubleClick}, {2, Tick::F2}}, u""},
+    };
     for (const Case& c : cases) {
         CTestScript script;
         std::vector<CString> listed;
@@ -45,9 +53,14 @@ TEST(SelectFeatureToCopy, ListsSourceThenTargetFeaturesButTheSpareOnesAndGivesTh
             for (long r = 0; r < d.FeatureGrid.GetRows().GetCount(); ++r)
                 listed.push_back(d.FeatureGrid.GetCells().GetItem(r, 1).GetValue().bstrVal);
             EXPECT_EQ(d.FeatureGrid.GetColumns().GetItem(1).GetWidth(), 254.0f);
-            for (long r : c.marked)
-                d.FeatureGrid.GetCells().GetItem(r, 0).SetValue(CDatatblValue(u"1"));
-            if (c.marked.size() == 2 && c.marked[0] == 1) {
+            // The widened names beside the check boxes, with no scroll bar across.
+            CDataGrid& grid = *d.FeatureGrid.GetGrid();
+            EXPECT_LE(grid.GetColumnWidth(CDataGrid::HeadingColumn) + grid.GetColumnWidth(0) + grid.GetColumnWidth(1),
+                static_cast<float>(DataGridClient(grid)->width()));
+            QApplication::processEvents();
+            for (auto [row, how] : c.gestures)
+                CGridDriver(d.FeatureGrid).Mark(row, 0, how);
+            if (c.gestures.size() == 2) {
                 std::filesystem::create_directories(ZARN_PROGRAM_DIR "/../test-output/editors");
                 CTestScript::SaveScreenshot(
                     dlg, CString::FromUtf8(ZARN_PROGRAM_DIR "/../test-output/editors/select-features-to-copy.png"));

@@ -6,6 +6,7 @@
 #include "editors/RuleDialogs/RuleDialogIds.h"
 #include "editors/RuleDialogs/RuleDialogWindows.h"
 #include "editors/Transfer/RestructuringRuleDlg.h"
+#include "docshared/MultipleNewTranslationsDlg.h"
 #include "docshared/NewWordDlg.h"
 #include "docshared/SelectConceptsDlg.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
@@ -648,7 +649,12 @@ TEST_F(TransferRuleWindow, FeaturesChosenFromOneNounArePastedOntoAnother)
     CTestScript script;
     script.OnDialogOnce(IDD_SELECT_FEATURE_TO_COPY, [](CDialog& dlg) {
         auto& picker = static_cast<CSelectFeatureToCopyDlg&>(dlg);
-        picker.FeatureGrid.GetCells().GetItem(1, 0).SetValue(CDatatblValue(u"1"));
+        QApplication::processEvents();
+        // Number ticked and taken back, Person ticked.
+        CGridDriver person(picker.FeatureGrid);
+        person.Click(0, 0);
+        person.Click(1, 0);
+        person.Click(0, 0);
         CTestScript::Click(dlg, IDOK);
     });
     script.AnswerMessageBox(IDOK);
@@ -666,10 +672,15 @@ TEST_F(TransferRuleWindow, FeaturesChosenFromOneNounArePastedOntoAnother)
         ClickEntry(e.OutputGrid, 3, true);
         EXPECT_EQ(e.CopiedFeatures[3], u"1|Person,");
         EXPECT_EQ(e.PendingOperation, 22);
-        CTestScript::Click(dlg, IDCANCEL);
+        e.NameBox.SetTextEx(u"  Person copied", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
     });
-    EXPECT_EQ(Open(0), IDCANCEL);
+    EXPECT_EQ(Open(0), IDOK);
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"You cannot paste features to closing boundaries."});
+    CDaoDatabase::ReleaseAllConnections();
+    const std::vector<CString> output = Rows(u"OutputStructures");
+    ASSERT_EQ(output.size(), 1u);
+    EXPECT_NE(output[0].Find(u"N-^1|Person,~|"), -1) << output[0].ToUtf8();
 }
 
 }  // namespace
@@ -1035,6 +1046,65 @@ TEST_F(TransferRuleWindow, AddWordPutsAConceptIntoAWordsListAndTakesItOutAgain)
 }  // namespace
 
 namespace {
+
+// Add Word on the output word of an input word listing two concepts: each
+// translation is paired with its concept, picked from the source cell's list;
+// a translation of no concept is refused; the table is stored with the rule.
+TEST_F(TransferRuleWindow, AnOutputWordsTranslationsArePairedWithTheirConceptsAndStored)
+{
+    doc.SourceConceptNames[1].SetSize(2);
+    doc.SourceConceptNames[1].SetAt(0, u"house");
+    doc.SourceConceptNames[1].SetAt(1, u"man");
+    folder.CopyBuilt("Ontology.mdb");
+    doc.LoadTargetLexicon();
+    CTestScript script;
+    // man, then house for the input word; then two nouns for the translations.
+    std::vector<int> picks = {2, 1, 12, 5};
+    size_t next = 0;
+    CScriptedOpener picker(OpenerWindow::SelectTargetWord, [&](COpenedWindow& w, CWnd*) {
+        w.Out.index = next < picks.size() ? picks[next++] : 0;
+        return IDOK;
+    });
+    const CString noConcept =
+        u"Row 2 has a target word but no source concept.  Please choose the concept it translates.";
+    script.AnswerMessageBox(noConcept, IDOK);
+    CString table;
+    script.OnDialogOnce<CMultipleNewTranslationsDlg>([&](CMultipleNewTranslationsDlg& d) {
+        QApplication::processEvents();
+        CGridDriver person(d.Grid);
+        EXPECT_EQ(d.Grid.GetGrid()->GetCellValue(0, 0), u"man - A");
+        person.Click(0, 1);
+        person.Click(1, 1);
+        CTestScript::Click(d, IDOK);
+        person.ClickArrow(1, 0);
+        person.PickInOpenList(u"house - A");
+        CTestScript::Click(d, IDOK);
+    });
+    script.OnDialogOnce(IDD_TRANSFER_RULE, [&](CDialog& dlg) {
+        auto& e = static_cast<CRestructuringRuleDlg&>(dlg);
+        e.CurrentInputStructure = u"{~|c-\r\n.~|N-\r\n}~|\r\n";
+        e.DecodeInputStructure();
+        CTestScript::Click(dlg, 1323);
+        ClickEntry(e.InputGrid, 1, true);
+        ClickEntry(e.InputGrid, 1, true);
+        ASSERT_EQ(e.InputSourceWords[1], u"Aman,Ahouse");
+        CTestScript::Click(dlg, 1328);
+        CTestScript::Click(dlg, 1323);
+        ClickEntry(e.OutputGrid, 1, true);
+        table = e.OutputTargetWords[1];
+        e.NameBox.SetTextEx(u"  Two translations", 1200, ST_DEFAULT);
+        CTestScript::Click(dlg, IDOK);
+    });
+    ASSERT_EQ(Open(0), IDOK);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{noConcept});
+    const CString man = doc.TargetLexicon.Get(1)->EntryID.GetAt(11);
+    const CString house = doc.TargetLexicon.Get(1)->EntryID.GetAt(4);
+    EXPECT_EQ(table, u"Aman,1;" + man + u"^Ahouse,1;" + house + u"^");
+    CDaoDatabase::ReleaseAllConnections();
+    const std::vector<CString> output = Rows(u"OutputStructures");
+    ASSERT_EQ(output.size(), 1u);
+    EXPECT_NE(output[0].Find(u"~|" + table + u"~|"), -1) << output[0].ToUtf8();
+}
 
 TEST_F(TransferRuleWindow, AddWordsTakesTheConceptPickersListForAWordAndItsOutput)
 {

@@ -1,6 +1,8 @@
 // The order of the grid's events for the user's gestures, and what their flags do.
 #include "tests/platform/grid/GridTestSupport.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -290,6 +292,67 @@ TEST_F(Events, ClickOnATickCellRaisesClickBeforeTheTickChanges)
     Mouse(QEvent::MouseButtonPress, CentreOf(2, 1), Qt::RightButton);
     EXPECT_EQ(Ids(), (Seq{53}));
     EXPECT_EQ(grid.GetCurrentRow(), 0);
+}
+
+// Every way a person picks a check-box cell picks it once, and the same way
+// (a typed "0" for a typed "1") takes the pick back; none opens an entry.
+TEST_F(Events, ATickCellIsPickedAndUnpickedByTheMouseAndTheKeys)
+{
+    Fill(2, 2);
+    grid.SetColumnTicks(0, TRUE);
+    grid.SetCellValue(0, 0, u"0");
+    struct Case {
+        const char* name;
+        std::function<void()> pick, unpick;
+    };
+    // The keys act on the current cell, made so by a click beside it and Left.
+    auto key = [&](int k, const char* text) {
+        return [=, this] {
+            Click(0, 1);
+            Key(Qt::Key_Left);
+            Key(k, QString::fromLatin1(text));
+        };
+    };
+    const Case cases[] = {
+        {"click", [&] { Click(0, 0); }, [&] { Click(0, 0); }},
+        {"double click", [&] { DoubleClick(0, 0); }, [&] { DoubleClick(0, 0); }},
+        {"space", key(Qt::Key_Space, " "), key(Qt::Key_Space, " ")},
+        {"F2", key(Qt::Key_F2, ""), key(Qt::Key_F2, "")},
+        {"typed", key(Qt::Key_1, "1"), key(Qt::Key_0, "0")},
+    };
+    auto changes = [&] {
+        const Seq ids = Ids();
+        return std::count(ids.begin(), ids.end(), 6);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        c.pick();
+        EXPECT_EQ(grid.GetCellValue(0, 0), u"1");
+        EXPECT_EQ(changes(), 1);
+        EXPECT_FALSE(grid.IsEditing());
+        events.clear();
+        c.unpick();
+        EXPECT_EQ(grid.GetCellValue(0, 0), u"0");
+        EXPECT_EQ(changes(), 1);
+        EXPECT_FALSE(grid.IsEditing());
+    }
+    // A typed "1" on a picked cell keeps it, and other characters do nothing.
+    key(Qt::Key_1, "1")();
+    events.clear();
+    key(Qt::Key_1, "1")();
+    key(Qt::Key_X, "x")();
+    EXPECT_EQ(grid.GetCellValue(0, 0), u"1");
+    EXPECT_EQ(changes(), 0);
+    EXPECT_FALSE(grid.IsEditing());
+    // To the owner a key that ticks is a click on the cell: refused, it changes nothing.
+    handlers[50] = [](GridEventArgs& a) { a.cancel = a.column == 0 ? 1 : 0; };
+    for (auto [k, text] : {std::pair{Qt::Key_Space, " "}, {Qt::Key_F2, ""}, {Qt::Key_0, "0"}}) {
+        events.clear();
+        key(k, text)();
+        EXPECT_EQ(Ids(), (Seq{50, 16, -602, 16, -602, 50})) << text;
+        EXPECT_EQ(grid.GetCellValue(0, 0), u"1") << text;
+    }
 }
 
 // A row's heading stands for its row: a click there makes the row current in

@@ -407,8 +407,9 @@ TEST_F(SortingFromFontsTest, TheLatinAlphabetOffersItsDefaultPhoneticFeaturesAtT
         ++offers;
         // The letters are stored by then: the dialog gives them their values.
         EXPECT_EQ(StoredSequence(*m_doc), CString(CSortingDlg::LatinDefault));
-        d.Grid.GetGrid()->SetCellValue(0, 0, u"1");
-        d.Grid.GetGrid()->SetCellValue(1, 0, u"1");
+        QApplication::processEvents();
+        CGridDriver(d.Grid).Click(0, 0);
+        CGridDriver(d.Grid).Click(1, 0);
         CTestScript::Click(d, IDOK);
     };
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "document/RecordsetValues.h"
+#include "document/SpanningChangeRows.h"
 #include "shared/TextParts.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
@@ -176,6 +177,23 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     // again, since a No now would leave those projects beside concepts of
     // the old ontology.
     const BOOL begun = HasOntologyInstallMark(NewOntologyFile);
+    // The projects tell the ontology they follow by its version alone: one
+    // of the installed version with other concepts could not be told from
+    // it, by a project away now least of all, so it is not installed.
+    if (!begun && ProgramFileExists(InstalledOntologyFile)) {
+        const CString version = ReadOntologyVersion(NewOntologyFile);
+        if (version == ReadOntologyVersion(InstalledOntologyFile) &&
+            !SameConceptOrder(NewOntologyFile, InstalledOntologyFile)) {
+            CString message;
+            message.Format(u"The new ontology has not been installed: Ontology.new has the version of your "
+                           u"Ontology.mdb (%s), but other concepts, so your target language databases could not "
+                           u"tell the two apart.  Your Ontology.mdb has not been changed.  Please ask for the new "
+                           u"ontology with a version of its own.",
+                           version.GetString());
+            AfxMessageBox(message);
+            return;
+        }
+    }
     if (ask && !begun &&
         AfxMessageBox(u"A new ontology has been found.  Do you want all of your target language databases to be "
                       u"automatically updated now in order to accommodate this new ontology?",
@@ -188,6 +206,16 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
                       u"Ontology.mdb by using Windows' Explorer at this time (before you click the OK button).",
                       MB_OKCANCEL) != IDOK)
         return;
+    // What the new file brought of the installation it was made in (its log,
+    // pending rows and marks) belongs to that installation's projects: it is
+    // set aside before the installation begins, so that a begun one holds
+    // only what it carried itself.
+    if (!begun && !SetAsideChangeHistory(NewOntologyFile)) {
+        AfxMessageBox(u"The new ontology has not been installed, because the changes that Ontology.new keeps for "
+                      u"the installation it was made in could not be taken out of it.  Your Ontology.mdb has not "
+                      u"been changed, and the new ontology will be offered again at the next start.");
+        return;
+    }
     if (!begun && !SetOntologyInstallMark(NewOntologyFile, TRUE))
         return;
 
@@ -237,6 +265,12 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
         if (!SameConceptOrder(MasterOntologyFile, InstalledOntologyFile)) {
             AfxMessageBox(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
                           u"ontology that your target language databases now follow.  Ontology.mdb is the new "
+                          u"ontology.");
+        } else if (!CarryChangeLogIntoFile(GetProgramFolder() + MasterOntologyFile)) {
+            // Without the log the projects not reached now could never take
+            // the new ontology's move.
+            AfxMessageBox(u"Ontology.mstr has not been installed, because the changes that Ontology.mdb keeps for "
+                          u"your target language databases could not be written into it.  Ontology.mdb is the new "
                           u"ontology.");
         } else if (!MoveFileEx(GetProgramFolder() + MasterOntologyFile, GetProgramFolder() + InstalledOntologyFile,
                                MOVEFILE_REPLACE_EXISTING)) {
@@ -642,12 +676,29 @@ BOOL CQM1Doc::ApplyPendingOntology(const CString& project, const CString& remapT
     return done && EngineFailuresShown == failures;
 }
 
-void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
+BOOL CQM1Doc::DropHistoryOfExport()
+{
+    // The export is a copy of the installed ontology: the changes it keeps
+    // for this installation's projects mean nothing to another's.
+    if (!OpenDatabase(NewOntologyFile))
+        return FALSE;
+    try {
+        spanning_rows::DropChangeHistory(*CurrentDatabase);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+    return FALSE;
+}
+
+BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
 {
     ShowWaitCursor();
     // Every table of the export file is rewritten in one change: a refused
     // row or a kill leaves the file as it was, never a table emptied.
-    ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+    const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport())
+            return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
             // The flagged concepts are read before anything of the export file
@@ -676,6 +727,7 @@ void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
         return TRUE;
     });
     ShowArrowCursor();
+    return stored;
 }
 
 BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
@@ -724,6 +776,8 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
     // refuses, or a kill, leaves the file as it was, never a table emptied.
     BOOL complete = TRUE;
     const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport())
+            return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
             const Concepts& concepts = categories[static_cast<std::size_t>(category)];

@@ -1087,6 +1087,9 @@ public:
     // file's own, for a file (by its path) about to take its place; FALSE
     // after a message.
     BOOL CarryChangeLogIntoFile(const CString& path);
+    // Ontology.mstr, when there, in place of the ontology just installed,
+    // with its log; a plain message when it cannot be.
+    void InstallMasterOntology();
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
     // Rewrites every concept table of "Ontology.new" with the flagged

@@ -168,7 +168,10 @@ BOOL SameConceptOrder(const CString& first, const CString& second)
 void CQM1Doc::CheckForNewOntology(BOOL ask)
 {
     // A mark left in the installed ontology (stopped right after its rename)
-    // goes, so that no copy of it passes for a begun installation.
+    // goes, once the master copy that may follow it is in place, so that no
+    // copy of it passes for a begun installation.
+    if (HasOntologyInstallMark(InstalledOntologyFile))
+        InstallMasterOntology();
     SetOntologyInstallMark(InstalledOntologyFile, FALSE);
     if (!ProgramFileExists(NewOntologyFile))
         return;
@@ -251,32 +254,16 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     CloseDatabase();
     const BOOL installed = MoveFileEx(GetProgramFolder() + NewOntologyFile, GetProgramFolder() + InstalledOntologyFile,
                                       MOVEFILE_REPLACE_EXISTING);
-    // The installed ontology keeps no mark: a copy of it may be the next new one.
-    if (installed)
+    // The installed ontology keeps its mark until a master copy has been put
+    // in place (a start after a kill finishes that), then none: a copy of it
+    // may be the next new one.
+    if (installed) {
+        InstallMasterOntology();
         SetOntologyInstallMark(InstalledOntologyFile, FALSE);
-    if (!installed) {
+    } else {
         AfxMessageBox(u"The new ontology could not be installed: Ontology.new could not take the place of "
                       u"Ontology.mdb.  Your Ontology.mdb has not been changed, and the new ontology will be offered "
                       u"again at the next start.");
-    } else if (ProgramFileExists(MasterOntologyFile)) {
-        // A master copy may take the place of the ontology just installed only
-        // when it holds the same concepts in the same order; otherwise every
-        // project's mappings would stand beside the wrong concepts.
-        if (!SameConceptOrder(MasterOntologyFile, InstalledOntologyFile)) {
-            AfxMessageBox(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
-                          u"ontology that your target language databases now follow.  Ontology.mdb is the new "
-                          u"ontology.");
-        } else if (!CarryChangeLogIntoFile(GetProgramFolder() + MasterOntologyFile)) {
-            // Without the log the projects not reached now could never take
-            // the new ontology's move.
-            AfxMessageBox(u"Ontology.mstr has not been installed, because the changes that Ontology.mdb keeps for "
-                          u"your target language databases could not be written into it.  Ontology.mdb is the new "
-                          u"ontology.");
-        } else if (!MoveFileEx(GetProgramFolder() + MasterOntologyFile, GetProgramFolder() + InstalledOntologyFile,
-                               MOVEFILE_REPLACE_EXISTING)) {
-            AfxMessageBox(u"Ontology.mstr could not take the place of Ontology.mdb.  Ontology.mdb is the new "
-                          u"ontology.");
-        }
     }
 
     if (installed && !refused.empty()) {
@@ -292,6 +279,30 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     }
     CurrentSourceTextType = sourceTextType;
     OntologyDatabaseName = ontologyDatabase;
+}
+
+void CQM1Doc::InstallMasterOntology()
+{
+    if (!ProgramFileExists(MasterOntologyFile))
+        return;
+    // A master copy may take the place of the ontology just installed only
+    // when it holds the same concepts in the same order; otherwise every
+    // project's mappings would stand beside the wrong concepts.
+    if (!SameConceptOrder(MasterOntologyFile, InstalledOntologyFile)) {
+        AfxMessageBox(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
+                      u"ontology that your target language databases now follow.  Ontology.mdb is the new "
+                      u"ontology.");
+    } else if (!CarryChangeLogIntoFile(GetProgramFolder() + MasterOntologyFile)) {
+        // Without the log the projects not reached now could never take
+        // the new ontology's move.
+        AfxMessageBox(u"Ontology.mstr has not been installed, because the changes that Ontology.mdb keeps for "
+                      u"your target language databases could not be written into it.  Ontology.mdb is the new "
+                      u"ontology.");
+    } else if (!MoveFileEx(GetProgramFolder() + MasterOntologyFile, GetProgramFolder() + InstalledOntologyFile,
+                           MOVEFILE_REPLACE_EXISTING)) {
+        AfxMessageBox(u"Ontology.mstr could not take the place of Ontology.mdb.  Ontology.mdb is the new "
+                      u"ontology.");
+    }
 }
 
 BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)

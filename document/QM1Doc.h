@@ -1095,9 +1095,6 @@ public:
     // Rewrites every concept table of "Ontology.new" with the flagged
     // concepts; FALSE (after the failure was shown) when it could not.
     BOOL ExportFlaggedConcepts(CString version);
-    // The change history of the export file dropped, in the caller's change
-    // of it; FALSE after a message.
-    BOOL DropHistoryOfExport();
     // Rewrites every concept table of "Ontology.new" with the concepts of the
     // source lists (the project's own in their merged places): name, gloss
     // and level. The version is stamped only when every table was written;

@@ -163,6 +163,23 @@ BOOL SameConceptOrder(const CString& first, const CString& second)
     return TRUE;
 }
 
+// The change history of the export file dropped, in the caller's change of
+// it: the export is a copy of the installed ontology, and the changes it
+// keeps for this installation's projects mean nothing to another's. FALSE
+// after a message.
+BOOL DropHistoryOfExport(CQM1Doc& doc)
+{
+    if (!doc.OpenDatabase(NewOntologyFile))
+        return FALSE;
+    try {
+        spanning_rows::DropChangeHistory(*doc.CurrentDatabase);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+    return FALSE;
+}
+
 }  // namespace
 
 void CQM1Doc::CheckForNewOntology(BOOL ask)
@@ -687,28 +704,13 @@ BOOL CQM1Doc::ApplyPendingOntology(const CString& project, const CString& remapT
     return done && EngineFailuresShown == failures;
 }
 
-BOOL CQM1Doc::DropHistoryOfExport()
-{
-    // The export is a copy of the installed ontology: the changes it keeps
-    // for this installation's projects mean nothing to another's.
-    if (!OpenDatabase(NewOntologyFile))
-        return FALSE;
-    try {
-        spanning_rows::DropChangeHistory(*CurrentDatabase);
-        return TRUE;
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
-    }
-    return FALSE;
-}
-
 BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
 {
     ShowWaitCursor();
     // Every table of the export file is rewritten in one change: a refused
     // row or a kill leaves the file as it was, never a table emptied.
     const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
-        if (!DropHistoryOfExport())
+        if (!DropHistoryOfExport(*this))
             return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
@@ -787,7 +789,7 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
     // refuses, or a kill, leaves the file as it was, never a table emptied.
     BOOL complete = TRUE;
     const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
-        if (!DropHistoryOfExport())
+        if (!DropHistoryOfExport(*this))
             return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);

@@ -1082,9 +1082,21 @@ public:
     // ontology, before its rename), then the new ontology's move from
     // fromVersion logged once; the same version again logs nothing.
     BOOL CarryChangeLogInto(const CString& database, SpanningChange change, const CString& fromVersion);
+    // The change log, pending rows and marks a database brought from
+    // elsewhere dropped, in one change; FALSE after a message.
+    BOOL SetAsideChangeHistory(const CString& database);
+    // The installed ontology's log and pending rows, in place of any of the
+    // file's own, for a file (by its path) about to take its place; FALSE
+    // after a message.
+    BOOL CarryChangeLogIntoFile(const CString& path);
+    // Ontology.mstr, when there, in place of the ontology just installed,
+    // with its log; a plain message when it cannot be.
+    void InstallMasterOntology();
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
-    void ExportFlaggedConcepts(CString version);
+    // Rewrites every concept table of "Ontology.new" with the flagged
+    // concepts; FALSE (after the failure was shown) when it could not.
+    BOOL ExportFlaggedConcepts(CString version);
     // Rewrites every concept table of "Ontology.new" with the concepts of the
     // source lists (the project's own in their merged places): name, gloss
     // and level. The version is stamped only when every table was written;

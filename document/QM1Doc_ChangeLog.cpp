@@ -124,6 +124,12 @@ TableFill FillOf(CDaoDatabase& db, const CString& table)
     return fill;
 }
 
+void DropChangeHistory(CDaoDatabase& db)
+{
+    for (const char16_t* table : {LogTable, PendingTable, MarkTable})
+        if (DatabaseHasTable(db, table))
+            db.DeleteTableDef(table);
+}
 
 }  // namespace spanning_rows
 
@@ -468,39 +474,74 @@ BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
     return TRUE;
 }
 
+namespace {
+
+// The installed ontology's log, and what it still keeps pending for other
+// databases; FALSE after a message.
+BOOL ReadInstalledHistory(CQM1Doc& doc, std::vector<LoggedChange>& log, std::vector<PendingRow>& carried)
+{
+    if (!ProgramFileThere(u"Ontology.mdb") || !doc.OpenDatabase(u"Ontology.mdb"))
+        return TRUE;
+    try {
+        log = ReadLog(*doc.CurrentDatabase);
+        for (PendingRow& row : ReadPendingRows(*doc.CurrentDatabase))
+            if (row.change.kind != InstallBegun && !row.targets.empty())
+                carried.push_back(std::move(row));
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't read the record--Exception: ", e);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The rows of the log and the pending rows that the open database lacks
+// (by token), written into it in their order; an engine error propagates.
+void AddLackedHistory(CDaoDatabase& db, const std::vector<LoggedChange>& log, const std::vector<PendingRow>& carried)
+{
+    std::set<CString> present;
+    for (const LoggedChange& entry : ReadLog(db))
+        present.insert(entry.row.change.token);
+    for (const LoggedChange& entry : log)
+        if (!present.count(entry.row.change.token))
+            AddLogRow(db, entry);
+    std::set<CString> pending;
+    for (const PendingRow& row : ReadPendingRows(db))
+        pending.insert(row.change.token);
+    for (const PendingRow& row : carried)
+        if (!pending.count(row.change.token))
+            AddPendingRow(db, row.change, row.targets);
+}
+
+}  // namespace
+
+BOOL CQM1Doc::SetAsideChangeHistory(const CString& database)
+{
+    return ChangeDatabaseAtOnce(database, [&] {
+        try {
+            DropChangeHistory(*CurrentDatabase);
+            return TRUE;
+        } catch (const CDaoException& e) {
+            ShowEngineError(UpdateFailure, e);
+        }
+        return FALSE;
+    });
+}
+
 BOOL CQM1Doc::CarryChangeLogInto(const CString& database, SpanningChange change, const CString& fromVersion)
 {
     // The installed ontology's log (and what it still keeps pending for
     // other databases) goes with the new one, before its own change: the
-    // file it is kept in is about to be replaced.
+    // file it is kept in is about to be replaced. The new file holds no
+    // history of its own by now: what it brought was set aside when its
+    // installation began.
     std::vector<LoggedChange> log;
     std::vector<PendingRow> carried;
-    if (ProgramFileThere(u"Ontology.mdb") && OpenDatabase(u"Ontology.mdb")) {
-        try {
-            log = ReadLog(*CurrentDatabase);
-            for (PendingRow& row : ReadPendingRows(*CurrentDatabase))
-                if (row.change.kind != InstallBegun && !row.targets.empty())
-                    carried.push_back(std::move(row));
-        } catch (const CDaoException& e) {
-            ShowEngineError(u"Couldn't read the record--Exception: ", e);
-            return FALSE;
-        }
-    }
+    if (!ReadInstalledHistory(*this, log, carried))
+        return FALSE;
     return ChangeDatabaseAtOnce(database, [&] {
         try {
-            std::set<CString> present;
-            std::vector<LoggedChange> own = ReadLog(*CurrentDatabase);
-            for (const LoggedChange& entry : own)
-                present.insert(entry.row.change.token);
-            for (const LoggedChange& entry : log)
-                if (!present.count(entry.row.change.token))
-                    AddLogRow(*CurrentDatabase, entry);
-            std::set<CString> pending;
-            for (const PendingRow& row : ReadPendingRows(*CurrentDatabase))
-                pending.insert(row.change.token);
-            for (const PendingRow& row : carried)
-                if (!pending.count(row.change.token))
-                    AddPendingRow(*CurrentDatabase, row.change, row.targets);
+            const std::vector<LoggedChange> own = ReadLog(*CurrentDatabase);
+            AddLackedHistory(*CurrentDatabase, log, carried);
             // The same ontology delivered again moves nothing, and an
             // installation begun again logs its move once.
             if (change.rowOrder.IsEmpty() || change.newName.IsEmpty() || fromVersion == change.newName)
@@ -519,3 +560,26 @@ BOOL CQM1Doc::CarryChangeLogInto(const CString& database, SpanningChange change,
     });
 }
 
+BOOL CQM1Doc::CarryChangeLogIntoFile(const CString& path)
+{
+    std::vector<LoggedChange> log;
+    std::vector<PendingRow> carried;
+    if (!ReadInstalledHistory(*this, log, carried))
+        return FALSE;
+    // Opened by its own name: the document's databases take ".mdb" to a name
+    // of another ending. Its own history goes and the installed ontology's
+    // takes its place, in one transaction.
+    try {
+        CDaoDatabase db;
+        db.Open(path, FALSE, FALSE, u"");
+        CDaoTransaction transaction(db);
+        DropChangeHistory(db);
+        AddLackedHistory(db, log, carried);
+        transaction.Commit();
+        db.Close();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        ShowEngineError(UpdateFailure, e);
+    }
+    return FALSE;
+}

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "document/RecordsetValues.h"
+#include "document/SpanningChangeRows.h"
 #include "shared/TextParts.h"
 #include "platform/ui.h"
 #include "shared/ProgressDlg.h"
@@ -162,12 +163,32 @@ BOOL SameConceptOrder(const CString& first, const CString& second)
     return TRUE;
 }
 
+// The change history of the export file dropped, in the caller's change of
+// it: the export is a copy of the installed ontology, and the changes it
+// keeps for this installation's projects mean nothing to another's. FALSE
+// after a message.
+BOOL DropHistoryOfExport(CQM1Doc& doc)
+{
+    if (!doc.OpenDatabase(NewOntologyFile))
+        return FALSE;
+    try {
+        spanning_rows::DropChangeHistory(*doc.CurrentDatabase);
+        return TRUE;
+    } catch (const CDaoException& e) {
+        CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+    }
+    return FALSE;
+}
+
 }  // namespace
 
 void CQM1Doc::CheckForNewOntology(BOOL ask)
 {
     // A mark left in the installed ontology (stopped right after its rename)
-    // goes, so that no copy of it passes for a begun installation.
+    // goes, once the master copy that may follow it is in place, so that no
+    // copy of it passes for a begun installation.
+    if (HasOntologyInstallMark(InstalledOntologyFile))
+        InstallMasterOntology();
     SetOntologyInstallMark(InstalledOntologyFile, FALSE);
     if (!ProgramFileExists(NewOntologyFile))
         return;
@@ -176,6 +197,23 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     // again, since a No now would leave those projects beside concepts of
     // the old ontology.
     const BOOL begun = HasOntologyInstallMark(NewOntologyFile);
+    // The projects tell the ontology they follow by its version alone: one
+    // of the installed version with other concepts could not be told from
+    // it, by a project away now least of all, so it is not installed.
+    if (!begun && ProgramFileExists(InstalledOntologyFile)) {
+        const CString version = ReadOntologyVersion(NewOntologyFile);
+        if (version == ReadOntologyVersion(InstalledOntologyFile) &&
+            !SameConceptOrder(NewOntologyFile, InstalledOntologyFile)) {
+            CString message;
+            message.Format(u"The new ontology has not been installed: Ontology.new has the version of your "
+                           u"Ontology.mdb (%s), but other concepts, so your target language databases could not "
+                           u"tell the two apart.  Your Ontology.mdb has not been changed.  Please ask for the new "
+                           u"ontology with a version of its own.",
+                           version.GetString());
+            AfxMessageBox(message);
+            return;
+        }
+    }
     if (ask && !begun &&
         AfxMessageBox(u"A new ontology has been found.  Do you want all of your target language databases to be "
                       u"automatically updated now in order to accommodate this new ontology?",
@@ -188,6 +226,16 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
                       u"Ontology.mdb by using Windows' Explorer at this time (before you click the OK button).",
                       MB_OKCANCEL) != IDOK)
         return;
+    // What the new file brought of the installation it was made in (its log,
+    // pending rows and marks) belongs to that installation's projects: it is
+    // set aside before the installation begins, so that a begun one holds
+    // only what it carried itself.
+    if (!begun && !SetAsideChangeHistory(NewOntologyFile)) {
+        AfxMessageBox(u"The new ontology has not been installed, because the changes that Ontology.new keeps for "
+                      u"the installation it was made in could not be taken out of it.  Your Ontology.mdb has not "
+                      u"been changed, and the new ontology will be offered again at the next start.");
+        return;
+    }
     if (!begun && !SetOntologyInstallMark(NewOntologyFile, TRUE))
         return;
 
@@ -223,26 +271,16 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     CloseDatabase();
     const BOOL installed = MoveFileEx(GetProgramFolder() + NewOntologyFile, GetProgramFolder() + InstalledOntologyFile,
                                       MOVEFILE_REPLACE_EXISTING);
-    // The installed ontology keeps no mark: a copy of it may be the next new one.
-    if (installed)
+    // The installed ontology keeps its mark until a master copy has been put
+    // in place (a start after a kill finishes that), then none: a copy of it
+    // may be the next new one.
+    if (installed) {
+        InstallMasterOntology();
         SetOntologyInstallMark(InstalledOntologyFile, FALSE);
-    if (!installed) {
+    } else {
         AfxMessageBox(u"The new ontology could not be installed: Ontology.new could not take the place of "
                       u"Ontology.mdb.  Your Ontology.mdb has not been changed, and the new ontology will be offered "
                       u"again at the next start.");
-    } else if (ProgramFileExists(MasterOntologyFile)) {
-        // A master copy may take the place of the ontology just installed only
-        // when it holds the same concepts in the same order; otherwise every
-        // project's mappings would stand beside the wrong concepts.
-        if (!SameConceptOrder(MasterOntologyFile, InstalledOntologyFile)) {
-            AfxMessageBox(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
-                          u"ontology that your target language databases now follow.  Ontology.mdb is the new "
-                          u"ontology.");
-        } else if (!MoveFileEx(GetProgramFolder() + MasterOntologyFile, GetProgramFolder() + InstalledOntologyFile,
-                               MOVEFILE_REPLACE_EXISTING)) {
-            AfxMessageBox(u"Ontology.mstr could not take the place of Ontology.mdb.  Ontology.mdb is the new "
-                          u"ontology.");
-        }
     }
 
     if (installed && !refused.empty()) {
@@ -258,6 +296,30 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     }
     CurrentSourceTextType = sourceTextType;
     OntologyDatabaseName = ontologyDatabase;
+}
+
+void CQM1Doc::InstallMasterOntology()
+{
+    if (!ProgramFileExists(MasterOntologyFile))
+        return;
+    // A master copy may take the place of the ontology just installed only
+    // when it holds the same concepts in the same order; otherwise every
+    // project's mappings would stand beside the wrong concepts.
+    if (!SameConceptOrder(MasterOntologyFile, InstalledOntologyFile)) {
+        AfxMessageBox(u"Ontology.mstr has not been installed, because its concepts are not those of the new "
+                      u"ontology that your target language databases now follow.  Ontology.mdb is the new "
+                      u"ontology.");
+    } else if (!CarryChangeLogIntoFile(GetProgramFolder() + MasterOntologyFile)) {
+        // Without the log the projects not reached now could never take
+        // the new ontology's move.
+        AfxMessageBox(u"Ontology.mstr has not been installed, because the changes that Ontology.mdb keeps for "
+                      u"your target language databases could not be written into it.  Ontology.mdb is the new "
+                      u"ontology.");
+    } else if (!MoveFileEx(GetProgramFolder() + MasterOntologyFile, GetProgramFolder() + InstalledOntologyFile,
+                           MOVEFILE_REPLACE_EXISTING)) {
+        AfxMessageBox(u"Ontology.mstr could not take the place of Ontology.mdb.  Ontology.mdb is the new "
+                      u"ontology.");
+    }
 }
 
 BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
@@ -642,12 +704,14 @@ BOOL CQM1Doc::ApplyPendingOntology(const CString& project, const CString& remapT
     return done && EngineFailuresShown == failures;
 }
 
-void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
+BOOL CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
 {
     ShowWaitCursor();
     // Every table of the export file is rewritten in one change: a refused
     // row or a kill leaves the file as it was, never a table emptied.
-    ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+    const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport(*this))
+            return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
             // The flagged concepts are read before anything of the export file
@@ -676,6 +740,7 @@ void CQM1Doc::ExportFlaggedConcepts(CString /*version*/)
         return TRUE;
     });
     ShowArrowCursor();
+    return stored;
 }
 
 BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
@@ -724,6 +789,8 @@ BOOL CQM1Doc::ImportNewOntologyRoots(CString version)
     // refuses, or a kill, leaves the file as it was, never a table emptied.
     BOOL complete = TRUE;
     const BOOL stored = ChangeDatabaseWhole(NewOntologyFile, u"Couldn't add a new record--Exception: ", [&] {
+        if (!DropHistoryOfExport(*this))
+            return FALSE;
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             const CString table = GetSourceConceptTableName(category);
             const Concepts& concepts = categories[static_cast<std::size_t>(category)];

@@ -98,6 +98,9 @@ bool IsLoggedKind(const CString& kind);
 void AddLogRow(CDaoDatabase& db, const LoggedChange& entry);
 std::vector<LoggedChange> ReadLog(CDaoDatabase& db);
 TableFill FillOf(CDaoDatabase& db, const CString& table);
+// The log, the pending rows and the marks of the open database dropped: an
+// ontology made elsewhere keeps those of the installation it comes from.
+void DropChangeHistory(CDaoDatabase& db);
 
 // What an earlier version kept pending (QM1Doc_EarlierPendingChanges.cpp),
 // taken into the log of the open source; FALSE after a message.

@@ -101,7 +101,12 @@ void CTesselFilesToMDB::OnExportKvOntology()
     CString version;
     if (!PrepareNewOntology(version))
         return;
-    Document->ExportFlaggedConcepts(version);
+    // A file whose tables could not be rewritten is the installed ontology
+    // whole: it is not stamped, nor reported as exported.
+    if (!Document->ExportFlaggedConcepts(version)) {
+        AfxMessageBox(u"'Ontology.new' could not be written completely, so the ontology was not exported.");
+        return;
+    }
     Document->ShowWaitCursor();
     const BOOL stamped = Document->WriteFirstRowField(u"Ontology.new", u"OntologyVersion", u"Version", COleVariant(version));
     Document->ShowArrowCursor();

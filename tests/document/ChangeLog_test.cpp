@@ -60,6 +60,35 @@ bool Names(const std::vector<CString>& texts, const CString& name)
     return std::any_of(texts.begin(), texts.end(), [&](const CString& t) { return t.Find(name) >= 0; });
 }
 
+// A noun inserted in the installation of a program folder with `language`
+// open there; the messages it showed. The folder the test was in comes back.
+std::vector<CString> InsertNoun(const std::string& folder, const char16_t* noun,
+                                const CString& language = CString(u"English"))
+{
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    const CString oldFolder = AfxGetCurrentDirectory();
+    ::setenv("ZARN_HOME", folder.c_str(), 1);
+    SetCurrentDirectory(CString::FromUtf8(folder));
+    std::vector<CString> said;
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        spanning_kill::OpenProject(doc, language);
+        script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
+            CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
+            CTestScript::Click(dlg, IDOK);
+        });
+        CCollectedMessages batch;
+        doc.InsertSourceConcept(1, noun);
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    SetCurrentDirectory(oldFolder);
+    return said;
+}
+
 class ChangeLogProjects : public ::testing::Test {
 protected:
     void SetUp() override
@@ -81,23 +110,7 @@ protected:
     // A noun inserted with `language` open; its messages.
     std::vector<CString> Insert(const char16_t* noun, const CString& language = CString(u"English"))
     {
-        ::setenv("ZARN_HOME", dir.c_str(), 1);
-        SetCurrentDirectory(folder.Path());
-        std::vector<CString> said;
-        {
-            CTestScript script;
-            CQM1Doc doc;
-            spanning_kill::OpenProject(doc, language);
-            script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
-                CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
-                CTestScript::Click(dlg, IDOK);
-            });
-            CCollectedMessages batch;
-            doc.InsertSourceConcept(1, noun);
-            said = batch.Texts();
-        }
-        CDaoDatabase::ReleaseAllConnections();
-        return said;
+        return InsertNoun(dir, noun, language);
     }
     CTestProgramFolder folder;
     std::string dir, oldHome;
@@ -337,6 +350,210 @@ TEST_F(ChangeLogProjects, AProjectWhoseMappingsDoNotLineUpIsNotOpened)
     EXPECT_TRUE(Holds(said, expected)) << (said.empty() ? "" : said.back().ToUtf8());
 }
 
+// The launch dialog's Update Ontology with `chosen` picked in its file
+// dialog, then OK on the project last worked in, `language`; the messages
+// of the start, each answered by its first button, and the project opened.
+std::vector<CString> UpdateOntologyAtLaunch(const std::string& folder, const CString& chosen,
+                                            const CString& language, CString* opened)
+{
+    ::setenv("ZARN_HOME", folder.c_str(), 1);
+    SetCurrentDirectory(CString::FromUtf8(folder));
+    CTestScript script;
+    {
+        CQM1Doc writer;
+        writer.WriteCurrentLanguage(language);
+    }
+    script.AnswerFileDialog(chosen);
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY,
+                        [](CDialog& dlg) { CTestScript::Click(dlg, IDC_UPDATE_ONTOLOGY); });
+    script.OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDOK); });
+    script.OnDialog(IDD_SELECT_SYNTACTIC_CATEGORY, [](CDialog& dlg) { CTestScript::Click(dlg, IDC_EXIT_PROGRAM); });
+    std::vector<CString> said;
+    {
+        CCollectedMessages batch;
+        const std::unique_ptr<CQM1Doc> doc(CQM1Doc::CreateDocument());
+        *opened = doc->QuitRequested ? CString() : doc->CurrentLanguage;
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    return said;
+}
+
+// The tokens of a database's change log, one a line.
+std::string LogTokens(const std::string& database)
+{
+    return killed_child::Query(database, "SELECT Token FROM ChangeLog ORDER BY ID");
+}
+
+// An ontology taken from another installation (its Ontology.mdb, as the
+// launch dialog's Update Ontology asks for) keeps that installation's log,
+// pending rows and marks: a concept inserted there, after an earlier new
+// ontology or not. None of it is a change of the projects here: with Aari
+// away at the installation, English opens with its mappings beside the new
+// concepts, and so does Aari once back, each taking the move alone.
+TEST_F(ChangeLogProjects, AnOntologyFromAnotherInstallationBringsNoneOfItsChanges)
+{
+    for (const bool earlierOntology : {false, true}) {
+        SCOPED_TRACE(earlierOntology ? "with an earlier new ontology there" : "with an insertion there");
+        // This installation, and the other one in a folder of its own.
+        CTestProgramFolder local;
+        spanning_kill::MakeDemoFolder(local);
+        const std::string here = local.Path().ToUtf8(), there = here + "/other";
+        fs::create_directories(there);
+        for (const fs::directory_entry& file : fs::directory_iterator(here))
+            if (file.is_regular_file())
+                fs::copy_file(file.path(), there + "/" + file.path().filename().string());
+        CString opened;
+        std::vector<std::string> added{"wheat"};
+        if (earlierOntology) {
+            DeliverOntology(there, "1.5");
+            spanning_kill::StartOn(there, u"English", &opened);
+            ASSERT_EQ(opened, CString(u"English"));
+            ASSERT_FALSE(fs::exists(there + "/Ontology.new"));
+            added.push_back("aardvark");
+        }
+        InsertNoun(there, u"wheat");
+        spanning_kill::Execute(there + "/Ontology.mdb", "UPDATE OntologyVersion SET Version = '2.0'");
+        const std::string delivered = LogTokens(there + "/Ontology.mdb");
+        ASSERT_FALSE(delivered.empty());
+        fs::create_directories(here + "/downloads");
+        fs::copy_file(there + "/Ontology.mdb", here + "/downloads/Ontology.mdb");
+
+        fs::rename(here + "/Aari.mdb", here + "/Aari.away");
+        UpdateOntologyAtLaunch(here, CString::FromUtf8(here + "/downloads/Ontology.mdb"), u"English", &opened);
+        EXPECT_EQ(opened, CString(u"English"));
+        ASSERT_FALSE(fs::exists(here + "/Ontology.new"));
+        EXPECT_EQ(killed_child::Query(here + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "2.0\n");
+        EXPECT_EQ(spanning_kill::MisplacedMappingsOf(here, added, {"English.mdb"}), "");
+        // The installed ontology logs the move alone, and keeps nothing
+        // pending or marked of the other installation.
+        for (const std::string& token : spanning_kill::Lines(delivered))
+            EXPECT_EQ(LogTokens(here + "/Ontology.mdb").find(token), std::string::npos) << token;
+        EXPECT_EQ(killed_child::Query(here + "/Ontology.mdb", "SELECT Kind FROM ChangeLog"), "NewOntology\n");
+        EXPECT_EQ(killed_child::Query(here + "/Ontology.mdb", "SELECT count(*) FROM AppliedChanges"), "<cannot read>");
+
+        fs::rename(here + "/Aari.away", here + "/Aari.mdb");
+        const std::vector<CString> said = spanning_kill::StartOn(here, u"Aari", &opened);
+        EXPECT_EQ(opened, CString(u"Aari")) << (said.empty() ? "" : said.back().ToUtf8());
+        EXPECT_EQ(killed_child::Query(here + "/Aari.mdb", "SELECT Version FROM OntologyVersion"), "2.0\n");
+        // Opened again, each project is as it was.
+        spanning_kill::StartOn(here, u"English", &opened);
+        EXPECT_EQ(opened, CString(u"English"));
+        EXPECT_EQ(spanning_kill::MisplacedMappingsOf(here, added, spanning_kill::Projects()), "");
+        // The other installation's file is left as it was.
+        EXPECT_EQ(LogTokens(here + "/downloads/Ontology.mdb"), delivered);
+    }
+}
+
+// A new ontology of the installed version whose concepts are not those
+// installed cannot be told from the installed one by the projects: it is
+// not installed, says so, and every project opens as it was.
+TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsNotInstalled)
+{
+    const CString refused =
+        u"The new ontology has not been installed: Ontology.new has the version of your Ontology.mdb (1.0), but "
+        u"other concepts, so your target language databases could not tell the two apart.  Your Ontology.mdb has "
+        u"not been changed.  Please ask for the new ontology with a version of its own.";
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& dir)> deliver;
+        std::vector<std::string> added;
+    } cases[] = {
+        {"a noun left out, as a KV export leaves the unflagged",
+         [](const std::string& dir) {
+             fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
+             spanning_kill::Execute(dir + "/Ontology.new", "DELETE FROM Nouns WHERE Roots = 'wife'");
+         },
+         {}},
+        {"a noun added",
+         [](const std::string& dir) {
+             DeliverOntology(dir, "1.0");
+         },
+         {}},
+        {"the installed file delivered again after an insertion",
+         [](const std::string& dir) {
+             fs::copy_file(dir + "/Ontology.mdb", dir + "/delivered.mdb");
+             InsertNoun(dir, u"wheat");
+             fs::rename(dir + "/delivered.mdb", dir + "/Ontology.new");
+         },
+         {"wheat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestProgramFolder local;
+        spanning_kill::MakeDemoFolder(local);
+        const std::string dir = local.Path().ToUtf8();
+        c.deliver(dir);
+        const std::string nouns = spanning_kill::Nouns(dir);
+        fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+        CString opened;
+        std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
+        EXPECT_TRUE(Holds(said, refused)) << (said.empty() ? "" : said[0].ToUtf8());
+        EXPECT_EQ(opened, CString(u"English"));
+        EXPECT_EQ(spanning_kill::Nouns(dir), nouns);
+        fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+        said = spanning_kill::StartOn(dir, u"Aari", &opened);
+        EXPECT_EQ(opened, CString(u"Aari"));
+        EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, c.added, spanning_kill::Projects()), "");
+        EXPECT_EQ(killed_child::Query(dir + "/English.mdb", "SELECT Version FROM OntologyVersion"), "1.0\n");
+        CDaoDatabase::ReleaseAllConnections();
+    }
+}
+
+// A master copy put in place after an installation carries the log and the
+// installation's move: a project away then takes the move when it is back,
+// whether the new ontology adds a concept or two nouns trade places.
+TEST_F(ChangeLogProjects, AMasterCopyInPlaceKeepsTheMoveForAProjectAway)
+{
+    struct Case {
+        const char* name;
+        const char* change;
+        std::vector<std::string> added;
+    } cases[] = {
+        {"a concept added", nullptr, {"aardvark"}},
+        {"two nouns trading places",
+         "CREATE TEMP TABLE Traded AS SELECT ID, Roots FROM Nouns WHERE Roots IN ('wife', 'woman'); "
+         "UPDATE Nouns SET ID = ID + 1000000 WHERE Roots IN ('wife', 'woman'); "
+         "UPDATE Nouns SET ID = (SELECT ID FROM Traded WHERE Traded.Roots <> Nouns.Roots) WHERE ID > 1000000",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestProgramFolder local;
+        spanning_kill::MakeDemoFolder(local);
+        const std::string dir = local.Path().ToUtf8();
+        if (c.change) {
+            fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
+            spanning_kill::Execute(dir + "/Ontology.new", c.change);
+            spanning_kill::Execute(dir + "/Ontology.new", "UPDATE OntologyVersion SET Version = '2.0'");
+        } else {
+            DeliverOntology(dir, "2.0");
+        }
+        // The master copy: the same concepts, with a log of its own.
+        fs::copy_file(dir + "/Ontology.new", dir + "/Ontology.mstr");
+        spanning_kill::Execute(dir + "/Ontology.mstr",
+                               "CREATE TABLE ChangeLog (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token VARCHAR(64), "
+                               "Kind VARCHAR(50), TableName VARCHAR(255), Position INTEGER, Category INTEGER, "
+                               "RowOrder LONGTEXT, OldName VARCHAR(255), NewName VARCHAR(255), FromVersion "
+                               "VARCHAR(50), Databases LONGTEXT); INSERT INTO ChangeLog (Token, Kind, TableName, "
+                               "Position) VALUES ('master', 'InsertRow', 'Noun_Mappings_English', 0)");
+        fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+        CString opened;
+        spanning_kill::StartOn(dir, u"English", &opened);
+        EXPECT_EQ(opened, CString(u"English"));
+        EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+        EXPECT_FALSE(fs::exists(dir + "/Ontology.mstr"));
+        fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+        const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+        EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+        EXPECT_EQ(opened, CString(u"Aari"));
+        EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, c.added, spanning_kill::Projects()), "");
+        EXPECT_EQ(killed_child::Query(dir + "/Aari.mdb", "SELECT Version FROM OntologyVersion"), "2.0\n");
+        EXPECT_EQ(LogTokens(dir + "/Ontology.mdb").find("master"), std::string::npos);
+        CDaoDatabase::ReleaseAllConnections();
+    }
+}
+
 constexpr const char* OpeningKillAt = "ZARN_TEST_LOGGED_OPENING_KILL_AT";
 constexpr const char* OpeningReport = "ZARN_TEST_LOGGED_OPENING_REPORT";
 
@@ -361,19 +578,7 @@ TEST(LoggedChangeOpeningKill, OpeningChild)
     SetCurrentDirectory(folder.Path());
     fs::create_directories(dir + "/away");
     fs::rename(dir + "/Aari.mdb", dir + "/away/Aari.mdb");
-    {
-        CTestScript script;
-        CQM1Doc doc;
-        spanning_kill::OpenProject(doc);
-        script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
-            CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
-            CTestScript::Click(dlg, IDOK);
-        });
-        CCollectedMessages batch;
-        doc.InsertSourceConcept(1, u"wheat");
-        ASSERT_TRUE(batch.Texts().empty());
-    }
-    CDaoDatabase::ReleaseAllConnections();
+    ASSERT_TRUE(InsertNoun(dir, u"wheat").empty());
     {
         CQM1Doc writer;
         writer.WriteCurrentLanguage(CString::FromUtf8(dir + "/away/Aari.mdb"));

@@ -641,14 +641,17 @@ void InstallAtStartUp()
     doc.CheckForNewOntology(FALSE);
 }
 
+// The installed and the new ontology, and two projects following the first.
+void WriteInstallFolder(const CTestProgramFolder& folder)
+{
+    folder.Write(Ontology("Ontology.mdb", "1", InstalledNouns) + Ontology("Ontology.new", "2", NewNouns) +
+                 Project("English.mdb", "1", false, NounMappings) + Project("Aari.mdb", "1", false, NounMappings));
+    folder.CopyBuilt("Bible.mdb");
+}
+
 class NewOntologyKill : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder.Write(Ontology("Ontology.mdb", "1", InstalledNouns) + Ontology("Ontology.new", "2", NewNouns) +
-                     Project("English.mdb", "1", false, NounMappings) + Project("Aari.mdb", "1", false, NounMappings));
-        folder.CopyBuilt("Bible.mdb");
-    }
+    void SetUp() override { WriteInstallFolder(folder); }
     CTestProgramFolder folder;
 };
 
@@ -835,6 +838,216 @@ TEST(NewOntologyKillLater, AKillWithTheOutsideProjectOpenIsCompletedWhenItIsOpen
     EXPECT_EQ(after[0].substr(0, 2), "2\n");
     EXPECT_EQ(after[2], after[0]);
     ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+}
+
+// The change history of another installation in an ontology file: a new
+// ontology and an insertion logged there, a row still pending there and a
+// mark; every token begins with "delivered".
+void GiveDeliveredHistory(const std::string& database)
+{
+    spanning_kill::Execute(database,
+        "CREATE TABLE ChangeLog (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token VARCHAR(64), Kind VARCHAR(50), "
+        "TableName VARCHAR(255), Position INTEGER, Category INTEGER, RowOrder LONGTEXT, OldName VARCHAR(255), "
+        "NewName VARCHAR(255), FromVersion VARCHAR(50), Databases LONGTEXT); "
+        "INSERT INTO ChangeLog (Token, Kind, TableName, Position, Category, NewName, FromVersion) VALUES "
+        "('delivered-1', 'NewOntology', 'OntologyVersion', -1, -1, '1.5', '1'), "
+        "('delivered-2', 'InsertRow', 'Noun_Mappings_English', 0, 1, '', ''); "
+        "CREATE TABLE PendingChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token VARCHAR(64), Kind VARCHAR(50), "
+        "TableName VARCHAR(255), Position INTEGER, Category INTEGER, RowOrder LONGTEXT, OldName VARCHAR(255), "
+        "NewName VARCHAR(255), Databases LONGTEXT); "
+        "INSERT INTO PendingChanges (Token, Kind, TableName, Position, Category, Databases) VALUES "
+        "('delivered-3', 'InsertRow', 'Noun_Mappings_English', 0, 1, 'English.mdb'); "
+        "CREATE TABLE AppliedChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Source VARCHAR(255), Token VARCHAR(64)); "
+        "INSERT INTO AppliedChanges (Source, Token) VALUES ('Ontology.mdb', 'delivered-4')");
+}
+
+// The new ontology with a history of its own, and a master copy of it (the
+// same concepts and version, a history of its own too), while Aari is away.
+void DeliverWithHistoryAndMaster(const std::string& folder)
+{
+    GiveDeliveredHistory(folder + "/Ontology.new");
+    std::filesystem::copy_file(folder + "/Ontology.new", folder + "/Ontology.mstr");
+    std::filesystem::rename(folder + "/Aari.mdb", folder + "/Aari.away");
+}
+
+// What of another installation's history a database holds ("" for none).
+std::string DeliveredRowsOf(const std::string& database)
+{
+    std::string found;
+    for (const char* table : {"ChangeLog", "PendingChanges", "AppliedChanges"}) {
+        const std::string rows = killed_child::Query(
+            database, (std::string("SELECT Token FROM ") + table + " WHERE Token LIKE 'delivered%'").c_str());
+        if (rows != "<cannot read>")
+            found += rows;
+    }
+    return found;
+}
+
+// English's state, and the installed ontology's version and log (without
+// its tokens, which are new in every run).
+spanning_kill::Contents DeliveredInstallState(const std::string& folder)
+{
+    // Line by line, as the state is told between the runs.
+    const std::string log = killed_child::Query(folder + "/Ontology.mdb",
+        "SELECT Kind || '/' || coalesce(FromVersion, '') || '/' || coalesce(NewName, '') FROM ChangeLog ORDER BY ID");
+    return {{"English.mdb", ProjectState(folder, "English.mdb")},
+            {"Ontology.mdb", killed_child::Query(folder + "/Ontology.mdb", "SELECT Version FROM OntologyVersion") +
+                                 (log == "<cannot read>" ? "no log\n" : log)}};
+}
+
+// What is wrong once the installation is done and Aari is back and opened
+// ("" when nothing): the installed ontology holds its move and nothing of
+// the other installation, and Aari takes the move as English took it.
+std::string WrongAfterDeliveredInstall(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::string wrong;
+    if (fs::exists(folder + "/Ontology.new") || fs::exists(folder + "/Ontology.mstr"))
+        wrong += "the new ontology or its master copy is still there\n";
+    if (killed_child::Query(folder + "/Ontology.mdb", "SELECT Kind FROM ChangeLog") != "NewOntology\n")
+        wrong += "the installed log is not the move alone\n";
+    wrong += DeliveredRowsOf(folder + "/Ontology.mdb");
+    fs::rename(folder + "/Aari.away", folder + "/Aari.mdb");
+    const char* home = std::getenv("ZARN_HOME");
+    const std::string oldHome = home ? home : "";
+    ::setenv("ZARN_HOME", folder.c_str(), 1);
+    {
+        CCollectedMessages batch;
+        CQM1Doc doc;
+        if (!doc.TakePendingChangesBeforeOpening(u"Aari"))
+            wrong += "Aari does not open\n";
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+    if (ProjectState(folder, "Aari.mdb") != ProjectState(folder, "English.mdb"))
+        wrong += "Aari:\n" + ProjectState(folder, "Aari.mdb") + "English:\n" + ProjectState(folder, "English.mdb");
+    if (ProjectState(folder, "English.mdb").substr(0, 2) != "2\n")
+        wrong += "English does not follow the new ontology\n";
+    return wrong;
+}
+
+constexpr const char* DeliveredKillAt = "ZARN_TEST_DELIVERED_ONTOLOGY_KILL_AT";
+constexpr const char* DeliveredReport = "ZARN_TEST_DELIVERED_ONTOLOGY_REPORT";
+
+// The child's half (the parent's below): the installation of a new ontology
+// that keeps another installation's history, with a master copy beside it
+// and Aari away.
+TEST_F(NewOntologyKill, DeliveredHistoryChild)
+{
+    if (!std::getenv(DeliveredKillAt))
+        GTEST_SKIP() << "run by the test below";
+    DeliverWithHistoryAndMaster(folder.Path().ToUtf8());
+    killed_child::RunWatchedEverywhere(DeliveredKillAt, DeliveredReport, folder.Path().ToUtf8(),
+        [](const std::string& f) { return spanning_kill::Joined(DeliveredInstallState(f)); },
+        [] { InstallAtStartUp(); });
+}
+
+// A kill before any write or commit of that installation (the history set
+// aside, the master copy given the log) leaves each database old or new;
+// the next start finishes it, and Aari, back, takes the move.
+TEST(NewOntologyKillLater, AKillInstallingAnOntologyWithAnotherInstallationsHistoryIsFinishedWithoutIt)
+{
+    if (std::getenv(DeliveredKillAt) || std::getenv(InstallLaterFolder))
+        return;
+    spanning_kill::ExpectWholeAfterEveryKill({"NewOntologyKill.DeliveredHistoryChild", DeliveredKillAt,
+                                              DeliveredReport, "NewOntologyKillLater.LaterRunChild",
+                                              InstallLaterFolder, &DeliveredInstallState,
+                                              &WrongAfterDeliveredInstall, nullptr});
+}
+
+// Makes the engine refuse every write, or every commit, of the database
+// files whose names end so, while it lives.
+class RefusedWritesOf {
+public:
+    enum Kind { Writes, Commits };
+    RefusedWritesOf(std::string ending, Kind kind) : m_ending(std::move(ending)), m_kind(kind)
+    {
+        CDaoConnection::ForEachOpenHandle([this](sqlite3* handle) { Hook(handle); });
+        CDaoConnection::SetOpenObserver([this](sqlite3* handle) { Hook(handle); });
+    }
+    ~RefusedWritesOf()
+    {
+        CDaoConnection::SetOpenObserver(nullptr);
+        CDaoConnection::ForEachOpenHandle([](sqlite3* handle) {
+            sqlite3_set_authorizer(handle, nullptr, nullptr);
+            sqlite3_commit_hook(handle, nullptr, nullptr);
+        });
+    }
+    RefusedWritesOf(const RefusedWritesOf&) = delete;
+    RefusedWritesOf& operator=(const RefusedWritesOf&) = delete;
+
+private:
+    void Hook(sqlite3* handle)
+    {
+        const char* name = sqlite3_db_filename(handle, "main");
+        const std::string file = name ? name : "";
+        if (file.size() < m_ending.size() || file.compare(file.size() - m_ending.size(), m_ending.size(), m_ending))
+            return;
+        if (m_kind == Commits)
+            sqlite3_commit_hook(handle, [](void*) { return 1; }, nullptr);
+        else
+            sqlite3_set_authorizer(handle, &RefuseWrite, nullptr);
+    }
+    // The engine's own reading of its schema is no write of the database.
+    static int RefuseWrite(void*, int action, const char* table, const char*, const char*, const char*)
+    {
+        if (table && std::string(table).rfind("sqlite_", 0) == 0)
+            return SQLITE_OK;
+        switch (action) {
+        case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE: case SQLITE_DROP_TABLE:
+        case SQLITE_CREATE_TABLE:
+            return SQLITE_DENY;
+        default:
+            return SQLITE_OK;
+        }
+    }
+    std::string m_ending;
+    Kind m_kind;
+};
+
+// A write or a commit that fails where the new ontology's history is set
+// aside leaves everything as it was and says so; the next start installs
+// it. One that fails where the master copy is given the log leaves the new
+// ontology installed with its log, and says so; Aari, back, takes the move.
+TEST_F(NewOntologyKill, AFailedWriteSettingTheHistoryAsideOrCarryingTheLogIsSaid)
+{
+    const std::string dir = folder.Path().ToUtf8();
+    const CString notSetAside =
+        u"The new ontology has not been installed, because the changes that Ontology.new keeps for the installation "
+        u"it was made in could not be taken out of it.  Your Ontology.mdb has not been changed, and the new ontology "
+        u"will be offered again at the next start.";
+    const CString notCarried =
+        u"Ontology.mstr has not been installed, because the changes that Ontology.mdb keeps for your target language "
+        u"databases could not be written into it.  Ontology.mdb is the new ontology.";
+    for (const char* file : {"/Ontology.new", "/Ontology.mstr"}) {
+        for (const RefusedWritesOf::Kind kind : {RefusedWritesOf::Writes, RefusedWritesOf::Commits}) {
+            SCOPED_TRACE(std::string(file) + (kind == RefusedWritesOf::Writes ? " write" : " commit"));
+            const CTestProgramFolder local;
+            WriteInstallFolder(local);
+            DeliverWithHistoryAndMaster(dir);
+            const std::string english = ProjectState(dir, "English.mdb");
+            std::vector<CString> said;
+            {
+                const RefusedWritesOf refused(file, kind);
+                said = Said([] { CQM1Doc doc; doc.CheckForNewOntology(FALSE); });
+            }
+            CDaoDatabase::ReleaseAllConnections();
+            const bool master = std::string(file) == "/Ontology.mstr";
+            EXPECT_TRUE(Holds(said, master ? notCarried : notSetAside)) << ::testing::PrintToString(said);
+            EXPECT_TRUE(std::filesystem::exists(dir + file));
+            if (!master) {
+                EXPECT_EQ(ProjectState(dir, "English.mdb"), english);
+                EXPECT_EQ(killed_child::Query(dir + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "1\n");
+                EXPECT_NE(DeliveredRowsOf(dir + "/Ontology.new"), "");
+                Said([] { CQM1Doc doc; doc.CheckForNewOntology(FALSE); });
+                CDaoDatabase::ReleaseAllConnections();
+                std::filesystem::remove(dir + "/Ontology.mstr");
+            } else {
+                std::filesystem::remove(dir + file);
+            }
+            EXPECT_EQ(WrongAfterDeliveredInstall(dir), "");
+        }
+    }
 }
 
 constexpr const char* PendingOntologyKillAt = "ZARN_TEST_PENDING_ONTOLOGY_KILL_AT";

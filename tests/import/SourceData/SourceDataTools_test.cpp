@@ -668,6 +668,79 @@ TEST_F(SourceDataToolsTest, ExportKvOntologyKeepsOnlyTheFlaggedConceptsAndTheUse
     EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
 }
 
+// Both exports write a file without the change log, pending rows and marks
+// of this installation, which mean nothing to another; Ontology.mdb keeps
+// them. A file whose tables could not be rewritten is not reported as
+// exported.
+TEST_F(SourceDataToolsTest, BothExportsLeaveTheChangeHistoryOutAndSayWhenTheyFail)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    const std::string installed = (m_folder.Path() + u"/Ontology.mdb").ToUtf8();
+    const std::string exported = (m_folder.Path() + u"/Ontology.new").ToUtf8();
+    const char* const historyTables[] = {"ChangeLog", "PendingChanges", "AppliedChanges"};
+    {
+        CDaoDatabase db;
+        db.Open(CString::FromUtf8(installed));
+        for (const char* table : historyTables) {
+            const std::u16string name = CString::FromUtf8(table).str();
+            db.Connection().Execute(u"CREATE TABLE " + name + u" (ID INTEGER PRIMARY KEY AUTOINCREMENT, Token "
+                                                              u"VARCHAR(64))");
+            db.Connection().Execute(u"INSERT INTO " + name + u" (Token) VALUES ('here')");
+        }
+        db.Connection().Execute(u"UPDATE Nouns SET Kavel = 1 WHERE ID = (SELECT min(ID) FROM Nouns)");
+        db.Close();
+    }
+    m_doc->CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    m_doc->LoadSourceLexicons();
+    const CString exportedMessage = u"The ontology was successfully exported.  The new file is called 'Ontology.new'.";
+    for (const bool kv : {false, true}) {
+        SCOPED_TRACE(kv ? "Export KV Ontology" : "Export Ontology");
+        std::filesystem::remove(exported);
+        m_script.ClearMessages();
+        AnswerVersion(m_script, u"2.0", IDOK);
+        m_script.AnswerMessageBox(exportedMessage, IDOK);
+        if (kv)
+            ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);
+        else
+            Click(*view, V::IDC_EXPORT_ONTOLOGY);
+        m_doc->CloseDatabase();
+        CDaoDatabase::ReleaseAllConnections();
+        EXPECT_EQ(m_script.MessageTexts(), std::vector<CString>{exportedMessage});
+        EXPECT_EQ(killed_child::Query(exported, "SELECT Version FROM OntologyVersion"), "2.0\n");
+        for (const char* table : historyTables) {
+            EXPECT_EQ(killed_child::Query(exported, (std::string("SELECT Token FROM ") + table).c_str()),
+                      "<cannot read>") << table;
+            EXPECT_EQ(killed_child::Query(installed, (std::string("SELECT Token FROM ") + table).c_str()), "here\n")
+                << table;
+        }
+    }
+
+    // The installed ontology's nouns refuse to be emptied, and so do those
+    // of its copy: the flagged concepts cannot be written.
+    {
+        CDaoDatabase db;
+        db.Open(CString::FromUtf8(installed));
+        db.Connection().Execute(u"CREATE TRIGGER refuse_emptying BEFORE DELETE ON Nouns BEGIN SELECT RAISE(ABORT, "
+                                u"'refused by the test'); END");
+        db.Close();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    std::filesystem::remove(exported);
+    m_script.ClearMessages();
+    AnswerVersion(m_script, u"3.0", IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(IDOK);
+    ClickHidden(*view, V::IDC_EXPORT_KV_ONTOLOGY);
+    m_doc->CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    ASSERT_FALSE(m_script.MessageTexts().empty());
+    EXPECT_EQ(m_script.MessageTexts().back(),
+        CString(u"'Ontology.new' could not be written completely, so the ontology was not exported."));
+    EXPECT_EQ(killed_child::Query(exported, "SELECT Version FROM OntologyVersion"), "1.0\n");
+}
+
 TEST(OntologyTextTest, ConceptLinesTakeOneTabAfterANamePartOfMoreThanTenCharacters)
 {
     EXPECT_EQ(COntologyText::ConceptLine(u"shepherd", u"A", u"one who herds"), CString(u"shepherd-A\t\tone who herds"));

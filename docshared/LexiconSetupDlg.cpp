@@ -181,6 +181,14 @@ void CLexiconSetupDlg::ParseFormsLayout(CString text, int& layout, int& rows, in
 
 CSpinButtonCtrl* CLexiconSetupDlg::Spin(int id) { return static_cast<CSpinButtonCtrl*>(GetDlgItem(id)); }
 
+int CLexiconSetupDlg::BottomOf(int id)
+{
+    CRect r;
+    GetDlgItem(id)->GetWindowRect(&r);
+    ScreenToClient(&r);
+    return r.bottom;
+}
+
 CDatatbl* CLexiconSetupDlg::ColourGrid(int id) { return static_cast<CDatatbl*>(GetDlgItem(id)); }
 
 // The compact layout is the target side alone: at its width the source
@@ -213,25 +221,38 @@ BOOL CLexiconSetupDlg::OnInitDialog()
         SetWindowText(u"Lexicon Setup");
     }
     CDialog::OnInitDialog();
-    if (CallerKind == 1) {
-        GetDlgItem(IDC_SETUP_APPLY)->MoveWindow(150, 300, 80, 25);
-        GetDlgItem(IDCANCEL)->MoveWindow(245, 300, 80, 25);
+    if (CallerKind == 1)
         HideSourceSide();
-    } else {
+    else
         CenterWindow();
-    }
 
-    if (!CReferenceUtils::HasHebrewLexicon(Document)) {
-        GetDlgItem(IDC_SETUP_TARGET_GROUP)->MoveWindow(15, 7, 360, 290);
-        GetDlgItem(IDC_SETUP_SOURCE_GROUP)->MoveWindow(390, 7, 310, 290);
+    // The groups hold their sample grids at the tallest rows a person can
+    // set: Apply and Close stand below what the layout shows, and the window
+    // ends below them.
+    const bool hebrew = CReferenceUtils::HasHebrewLexicon(Document);
+    int groupsBottom = BottomOf(IDC_SETUP_TARGET_GROUP);
+    constexpr int margin = 8;
+    if (!hebrew) {
+        // Both groups as tall as the lower of their last rows needs.
+        constexpr int top = 7;
+        const int lowest = std::max(BottomOf(IDC_SETUP_CITATION_GROUP), BottomOf(IDC_SETUP_MY_WORDS_COLOR));
+        const int height = lowest + margin - top;
+        GetDlgItem(IDC_SETUP_TARGET_GROUP)->MoveWindow(15, top, 360, height);
+        GetDlgItem(IDC_SETUP_SOURCE_GROUP)->MoveWindow(390, top, 310, height);
         SetDlgItemText(IDC_SETUP_SOURCE_GROUP, u"Source Metalanguage");
         for (int id : kGreekHebrewControls)
             GetDlgItem(id)->ShowWindow(SW_HIDE);
-        GetDlgItem(IDC_SETUP_APPLY)->MoveWindow(CallerKind == 1 ? 150 : 520, 300, 80, 25);
-        GetDlgItem(IDCANCEL)->MoveWindow(CallerKind == 1 ? 245 : 620, 300, 80, 25);
-        CRect window;
+        groupsBottom = top + height;
+    }
+    if (CallerKind == 1 || !hebrew) {
+        const int buttons = groupsBottom + margin;
+        GetDlgItem(IDC_SETUP_APPLY)->MoveWindow(CallerKind == 1 ? 150 : 520, buttons, 80, 25);
+        GetDlgItem(IDCANCEL)->MoveWindow(CallerKind == 1 ? 245 : 620, buttons, 80, 25);
+        CRect window, client;
         GetWindowRect(&window);
-        MoveWindow(window.left, window.top, window.Width(), window.Height() - 160);
+        GetClientRect(&client);
+        MoveWindow(window.left, window.top, window.Width(), window.Height() - client.Height() + buttons + 25 + margin + 2);
+        CenterWindow();
     }
 
     CQM1Doc& doc = *Document;

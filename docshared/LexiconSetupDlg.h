@@ -110,6 +110,8 @@ private:
     // The font dialog on a face and size; TRUE and the new ones after OK.
     BOOL ChooseFont(CString& face, int& size);
     void HideSourceSide();
+    // The bottom edge of a control, in client pixels.
+    int BottomOf(int id);
     void PlaceEditSample(int height);
     int EditSampleWidth();
     void FormatEditSample();

@@ -169,11 +169,11 @@ void CDisplayOntologyDlg::FillGrid()
     grid->SetColumnProp(last, 7, 255);
     EntryCount = std::min(Document->GetSourceConceptCount(Category), static_cast<int>(SemanticLevels.size()));
     CacheSemanticLevels();
+    // The row height is the person's: a few tall rows may not fit either.
+    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (EntryCount > PagedThreshold) {
-        grid->SetShowScrollBar(1);
         grid->ScrollRows(EntryCount);
     } else {
-        grid->SetShowScrollBar(0);
         grid->SetRowCount(EntryCount);
         for (int i = 0; i < EntryCount; ++i) {
             grid->SetRowValues(i, RowValues(i, false));

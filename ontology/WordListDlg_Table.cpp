@@ -403,8 +403,9 @@ void CWordListDlg::FillOccurrenceGrid()
     if (Document)
         Document->ShowWaitCursor();
     OccurrenceCount = CountItems(OccurrenceText, Mode == 3 ? CString(u",") : LineEnd);
+    // The row height is the person's: in every mode a few tall rows may not fit.
+    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (Mode == 1) {
-        grid->SetShowScrollBar(0);
         grid->SetRowCount(OccurrenceCount);
         const std::vector<CString> lines = LinesOf(OccurrenceText);
         for (long i = 0; i < OccurrenceCount; ++i) {
@@ -430,7 +431,6 @@ void CWordListDlg::FillOccurrenceGrid()
             grid->SetRowValues(i, {stem, sense, number, target});
         }
     } else if (Mode == 3) {
-        grid->SetShowScrollBar(0);
         grid->SetRowCount(OccurrenceCount);
         CString rest = OccurrenceText;
         const CTargetLexicon::Category* lists = Document ? Document->TargetLexicon.Get(Category) : nullptr;
@@ -447,14 +447,12 @@ void CWordListDlg::FillOccurrenceGrid()
         }
     } else if (PagedMode()) {
         LayOutConceptColumns();
-        grid->SetShowScrollBar(1);
         grid->ScrollRows(OccurrenceCount);
     } else {
         // Columns are laid out afresh for each fill: a fill removes the role
         // columns that no row used, and the rows are built by the full
         // layout's column numbers.
         LayOutConceptColumns();
-        grid->SetShowScrollBar(0);
         grid->SetRowCount(OccurrenceCount);
         const long columns = grid->GetColumnCount();
         std::vector<bool> used(static_cast<std::size_t>(columns), false);

@@ -196,12 +196,12 @@ void CPhoneticFeaturesDlg::FillGrid()
     // describe; an alphabet without it starts at its first letter.
     FirstEntry = Document->FirstCharacterValueEntry();
     RowCount = std::max(0, Document->CharacterValueCount - FirstEntry);
+    // The row height is the person's: a few tall rows may not fit either.
+    Grid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (RowCount >= ScrolledRowsFrom) {
-        Grid.SetShowScrollBar(1);
         Grid.ScrollRows(RowCount);
         return;
     }
-    Grid.SetShowScrollBar(0);
     Grid.GetRows().SetCount(RowCount);
     for (int r = 0; r < RowCount; ++r)
         RefreshRow(r);

@@ -847,14 +847,14 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
     if (!grid)
         return;
     const long count = static_cast<long>(Cooccurrences.Records.size());
+    // The row height is the person's: a few tall rows may not fit either.
+    CooccurrenceGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (count >= ScrolledCooccurrencesFrom) {
         // A long list: the grid asks for the rows it comes to show.
-        CooccurrenceGrid.SetShowScrollBar(1);
         CooccurrenceGrid.ScrollRows(count);
         return;
     }
     CWaitCursor wait;
-    CooccurrenceGrid.SetShowScrollBar(0);
     grid->SetRowCount(count);
     for (long r = 0; r < count; ++r)
         FormatCooccurrenceRow(static_cast<int>(r));

@@ -292,7 +292,7 @@ void CDataGrid::SetAutoRedraw(BOOL redraw)
 
 void CDataGrid::SetShowScrollBar(long show)
 {
-    m_impl->showScrollBar = show ? 1 : 0;
+    m_impl->showScrollBar = show < 0 ? ScrollBarAsRowsNeed : show ? 1 : 0;
     m_impl->SyncScrollBars();
 }
 

@@ -189,7 +189,12 @@ public:
     void SetBackColor(COLORREF colour);
     BOOL GetAutoRedraw() const;
     void SetAutoRedraw(BOOL redraw);   // FALSE: nothing is painted anew until TRUE
-    void SetShowScrollBar(long show);  // 1 always shown, 0 hidden; as needed until set
+    // The vertical scroll bar: 1 always shown, 0 hidden, or ScrollBarAsRowsNeed
+    // (as it is until set): shown exactly while rows lie below the bottom, the
+    // rows' heights and the heading row against the client height, checked
+    // anew whenever rows come or go, change height, or the grid is resized.
+    static constexpr long ScrollBarAsRowsNeed = -1;
+    void SetShowScrollBar(long show);
     long GetScrollPosition() const;
     void SetScrollPosition(long position);
     void ScrollRows(long count);       // program-scrolled mode over count rows (0 ends it)

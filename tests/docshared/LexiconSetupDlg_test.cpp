@@ -13,6 +13,7 @@
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "docshared/LexiconSetupDlg.h"
+#include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ProgramFolder.h"
@@ -340,6 +341,48 @@ TEST_F(LexiconSetupDlgTest, TheTargetFontSampleShowsWholeAcross)
     }
 }
 
+// Each sample grid shows both its rows whole at the row height its spin
+// gives, up to the tallest a person can set.
+TEST_F(LexiconSetupDlgTest, TheSampleRowsShowWholeAtTheRowHeightsAPersonCanSet)
+{
+    WithHebrewLexicon();
+    const struct {
+        int buddy;
+        CDatatbl CLexiconSetupDlg::*sample;
+        const char16_t* field;
+        const char16_t* second;
+    } samples[] = {{IDC_SETUP_TARGET_ROW_HEIGHT, &CLexiconSetupDlg::TargetColourGrid, u"TargetTableRowHeight", u"XxYyZz"},
+        {IDC_SETUP_ENGLISH_ROW_HEIGHT, &CLexiconSetupDlg::EnglishSample, u"EnglishTableRowHeight", u"XxYyZz"},
+        {IDC_SETUP_GREEK_ROW_HEIGHT, &CLexiconSetupDlg::GreekSample, u"GreekTableRowHeight", u"CcYyWw"},
+        {IDC_SETUP_HEBREW_ROW_HEIGHT, &CLexiconSetupDlg::HebrewSample, u"HebrewTableRowHeight", u"tvcrqx"}};
+    for (const short stored : {29, 49, 50}) {
+        for (const auto& s : samples)
+            SetField(s.field, COleVariant(stored));
+        CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+        Run(dlg, [&](CLexiconSetupDlg& d) {
+            for (const auto& s : samples) {
+                SpinUp(d, s.buddy);
+                const int height = std::min(stored + 1, 50);
+                SCOPED_TRACE(CString(s.field).ToUtf8() + " " + std::to_string(height));
+                CString shown;
+                d.GetDlgItemText(s.buddy, shown);
+                EXPECT_EQ(shown, CString::FromUtf8(std::to_string(height)));
+                CDataGrid& grid = *(d.*s.sample).GetGrid();
+                EXPECT_FLOAT_EQ(grid.GetRowHeight(1), static_cast<float>(height));
+                EXPECT_EQ(grid.GetCellValue(1, 0), CString(s.second));
+                float l = 0, t = 0, r = 0, b = 0;
+                EXPECT_TRUE(grid.GetCellRect(1, 0, 0, &l, &t, &r, &b)) << "the second row whole";
+                EXPECT_LE(b, static_cast<float>(DataGridClient(grid)->height()));
+            }
+            if (stored == 49) {
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-tallest-rows.png"));
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
 TEST_F(LexiconSetupDlgTest, WithoutTheHebrewLexiconOnlyTheEnglishSourceControlsShow)
 {
     for (bool hebrew : {false, true}) {
@@ -418,6 +461,13 @@ TEST_F(LexiconSetupDlgTest, EachLayoutShowsItsControlsWholeInsideTheirGroups)
                 }
                 EXPECT_EQ(problems, std::vector<std::string>{}) << hebrew << " " << kind;
                 EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{}) << hebrew << " " << kind;
+                // The window ends below its lowest control, with nothing empty under it.
+                QWidget* root = d.GetWidget();
+                int lowest = 0;
+                for (QWidget* w : root->findChildren<QWidget*>())
+                    if (layout_fits::IsShownControl(w, root))
+                        lowest = std::max(lowest, w->mapTo(root, QPoint(0, w->height())).y());
+                EXPECT_LE(root->height() - lowest, 24) << hebrew << " " << kind;
                 if (kind == 1) {
                     QApplication::processEvents();
                     CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +

@@ -27,6 +27,7 @@
 #include "tests/shared/GridDriver.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/CellInk.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/RefusedWrites.h"
@@ -668,6 +669,37 @@ TEST_F(PhoneticFeaturesDlgTest, ManyCharactersAreWrittenAsTheGridScrollsToThem)
             d, CTestEnvironment::OutputFolder() + u"/editors/phonetic-features-scrolled.png"));
         CTestScript::Click(d, IDCANCEL);
     });
+}
+
+// The row height is the person's: the scroll bar shows exactly when rows
+// lie below the grid's bottom, few rows or many, and a person reaches the
+// last character by clicking it.
+TEST_F(PhoneticFeaturesDlgTest, TheScrollBarShowsWhenRowsLieBelowTheBottomAndReachesTheLast)
+{
+    const CString letters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const struct {
+        int characters, height;
+        bool bar;
+    } cases[] = {{15, 30, true}, {15, 12, false}, {30, 30, true}, {30, 6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.characters) + " characters " + std::to_string(c.height) + " high");
+        CString sequence = u" /|";
+        for (int i = 0; i < c.characters; ++i)
+            sequence += letters.Mid(i, 1) + u"/|";
+        ASSERT_TRUE(doc->WriteSortingSequence(sequence, CString(), 0, TRUE));
+        ASSERT_TRUE(doc->SetTargetTableRowHeight(c.height));
+        doc->LoadCharacterValueTable();
+        FromAlphabetDialog(CSortingDlg::IDC_PHONETIC_FEATURES, [&](D& d) {
+            CDataGrid& grid = Grid(d);
+            ASSERT_EQ(grid.GetRowCount(), c.characters);
+            const CString last = letters.Mid(c.characters - 1, 1);
+            ExpectScrollBarAsRowsNeed(grid, c.bar, &last);
+            if (c.bar)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() +
+                    u"/editors/phonetic-features-bar-" + CString::FromUtf8(std::to_string(c.characters)) + u".png"));
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
 }
 
 // The demo project as it comes: its letters with their capitals, and the

@@ -2,6 +2,8 @@
 // edits of the constituent tree, the input structure and RulesFeatures; the
 // editor opened from the development view's grammar tree, its tree dragged
 // with the mouse, saved, and the demo verse generated in the new order.
+#include <functional>
+
 #include "document/QM1Doc.h"
 #include "editors/PhraseStructure/PhraseStructureEntries.h"
 #include "editors/PhraseStructure/PhraseStructureInput.h"
@@ -16,6 +18,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
 
@@ -188,6 +191,32 @@ protected:
         Expand(nouns);
         HTREEITEM group = nouns ? Child(Tree(), nouns, u"Noun Phrase Order") : nullptr;
         return group ? Tree().GetChildItem(group) : nullptr;
+    }
+    // The demo's noun phrase rule given `count` recorded cooccurrences (Ruth
+    // 1:1 onwards) and opened as the grammar tree opens it, its recorded
+    // cooccurrences shown; `person` acts in it and closes it.
+    void OnCooccurrences(int count, std::function<void(CPhraseStructureRuleDlg&)> person)
+    {
+        CString records;
+        for (int v = 1; v <= count; ++v) {
+            CString record;
+            record.Format(u"4,8,1,%d%%1||famine^", v);
+            records += record;
+        }
+        m_doc->SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, records);
+        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
+            CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
+            QApplication::processEvents();
+            person(d);
+        });
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.category = 101;
+        in.group = 1;
+        in.rule = 1;
+        in.projectSide = 1;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
     }
     // Drags a tree item onto another with the mouse.
     static void Drag(CPhraseStructureRuleDlg& d, HTREEITEM from, HTREEITEM to)
@@ -1276,16 +1305,7 @@ TEST_F(PhraseStructureEditorTest, ALongCooccurrenceListIsFormattedAsTheGridScrol
     for (int count : {CPhraseStructureRuleDlg::ScrolledCooccurrencesFrom - 1,
              CPhraseStructureRuleDlg::ScrolledCooccurrencesFrom + 5}) {
         SCOPED_TRACE(count);
-        CString records;
-        for (int v = 1; v <= count; ++v) {
-            CString record;
-            record.Format(u"4,8,1,%d%%1||famine^", v);
-            records += record;
-        }
-        m_doc->SetPhraseStructureCooccurrences(101, u"Noun Phrase Order", 1, records);
-        m_script.OnDialogOnce<CPhraseStructureRuleDlg>([&](CPhraseStructureRuleDlg& d) {
-            CTestScript::SetCheck(d, IDC_PS_SHOW_COOCCURRENCES, true);
-            QApplication::processEvents();
+        OnCooccurrences(count, [&](CPhraseStructureRuleDlg& d) {
             CDataGrid& grid = *d.CooccurrenceGrid.GetGrid();
             const long last = count - 1;
             CString lastReference;
@@ -1319,14 +1339,30 @@ TEST_F(PhraseStructureEditorTest, ALongCooccurrenceListIsFormattedAsTheGridScrol
             EXPECT_EQ(cancel, 1) << "no record there";
             CTestScript::Click(d, IDCANCEL);
         });
-        OpenerInputs in;
-        in.doc = m_doc.get();
-        in.category = 101;
-        in.group = 1;
-        in.rule = 1;
-        in.projectSide = 1;
-        OpenerResults out;
-        CWindowOpeners::RunModal(OpenerWindow::PhraseStructureRule, in, out, View());
+    }
+}
+
+// The row height is the person's: the cooccurrence list shows its scroll
+// bar exactly when its rows lie below the grid's bottom, short or long.
+TEST_F(PhraseStructureEditorTest, TheCooccurrenceListShowsItsBarWhenRowsLieBelowTheBottom)
+{
+    ASSERT_NE(OpenTree(), nullptr);
+    const struct {
+        int count, height;
+        bool bar;
+    } cases[] = {{8, 30, true}, {8, 20, false}, {30, 30, true}, {30, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " records " + std::to_string(c.height) + " high");
+        ASSERT_TRUE(m_doc->SetTargetTableRowHeight(c.height));
+        OnCooccurrences(c.count, [&](CPhraseStructureRuleDlg& d) {
+            CString last;
+            last.Format(u" Ruth 1:%d", c.count);
+            ExpectScrollBarAsRowsNeed(*d.CooccurrenceGrid.GetGrid(), c.bar, &last);
+            if (c.bar && c.count == 8)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    d, CTestEnvironment::OutputFolder() + u"/editors/phrase-structure-cooccurrences-tall.png"));
+            CTestScript::Click(d, IDCANCEL);
+        });
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ontology/DisplayOntologyDlg.h"
 #include "platform/grid/DataGridQt.h"
 #include "shared/TextParts.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/views/Development/DevelopmentViewFixture.h"
 
@@ -99,6 +100,30 @@ TEST_F(OntologyCategoryTest, EachCategoryShowsItsConceptsWithSensesAndLevels)
         EXPECT_LE(grid->GetFirstVisibleRow(2), last);
         CTestScript::Click(dlg, IDCANCEL);
     });
+}
+
+// The row height is the person's: the concepts show the scroll bar exactly
+// when their rows lie below the grid's bottom, a short category or a long
+// one, and the bar reaches the last concept.
+TEST_F(OntologyCategoryTest, TheScrollBarShowsWhenRowsLieBelowTheBottom)
+{
+    Open();
+    const struct {
+        int height, index;
+        bool bar;
+    } cases[] = {{50, 1, true}, {50, 3, false}, {30, 0, true}, {5, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("category box entry " + std::to_string(c.index) + ", rows " + std::to_string(c.height) + " high");
+        GiveTheDocumentRowsOf(*m_doc, c.height);
+        Show([&](D& dlg) {
+            CTestScript::Select(dlg, D::IDC_CATEGORY, c.index);
+            ExpectScrollBarAsRowsNeed(*dlg.Grid.GetGrid(), c.bar);
+            if (c.bar && c.index == 1)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    dlg, CTestEnvironment::OutputFolder() + u"/ontology/ontology-category-tall-rows.png"));
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+    }
 }
 
 TEST_F(OntologyCategoryTest, AHebrewStemReadsRightToLeftAndKeepsItsSenses)

@@ -18,6 +18,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/ScriptedOpeners.h"
 #include "tests/views/Development/DevelopmentFlowFixture.h"
 #include "tests/views/Development/GrammarTreeFixture.h"
@@ -443,6 +444,48 @@ TEST_F(WordListTest, ALongListIsFilledRowByRowAsTheGridScrolls)
                 EXPECT_EQ(grid->GetScrollPosition(), shown);
                 EXPECT_EQ(grid->GetCellValue(shown, 0), CString(u"Ruth 1:11"));
             }
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+    }
+}
+
+// The row height is the person's: in each of its modes the list shows its
+// scroll bar exactly when its rows lie below the grid's bottom, and the bar
+// reaches the last row.
+TEST_F(WordListTest, EachModeShowsTheScrollBarWhenRowsLieBelowTheBottom)
+{
+    Open();
+    const int famine = ConceptIndex(1, u"famine");
+    const auto repeated = [](const CString& item, int count) {
+        CString text;
+        for (int i = 0; i < count; ++i)
+            text += item;
+        return text;
+    };
+    const CString occurrence = u"4|8|1|1|happenA|N\r\n";
+    const CString example = u" <GKO>happen<> - A -   4. <GKT>happen<>\r\n";
+    const struct {
+        int category, mode, height;
+        CString text;
+        bool bar;
+    } cases[] = {
+        {1, 2, 30, Decimal(famine) + u"^" + repeated(occurrence, 30), true},
+        {1, 2, 30, Decimal(famine) + u"^" + repeated(occurrence, 3), false},
+        {1, 2, 30, Decimal(famine) + u"^" + repeated(occurrence, 120), true},
+        {2, 1, 30, repeated(example, 20), true},
+        {2, 1, 10, repeated(example, 5), false},
+        {1, 3, 30, repeated(u"5,", 19) + u"5", true},
+        {1, 3, 30, u"5,20", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", " + std::to_string(c.height) + " high, bar " +
+                     std::to_string(c.bar));
+        GiveTheDocumentRowsOf(*m_doc, c.height);
+        RunModal(c.category, c.mode, c.text, [&](D& dlg) {
+            ExpectScrollBarAsRowsNeed(*dlg.Grid.GetGrid(), c.bar);
+            if (c.bar && c.mode == 1)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    dlg, CTestEnvironment::OutputFolder() + u"/ontology/word-list-tall-rows.png"));
             CTestScript::Click(dlg, IDCANCEL);
         });
     }

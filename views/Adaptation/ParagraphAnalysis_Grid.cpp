@@ -92,20 +92,19 @@ void CParagraphAnalysis::FillItemGrid()
     grid->RemoveAllRows();
     grid->ScrollRows(0);
     const int columns = static_cast<int>(grid->GetColumnCount());
+    // The row height is the person's: a few tall rows may not fit either.
+    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (ListsEntries(Cursor.step)) {
         ItemCount = GetCategoryEntryCount(*Document, Cursor.category);
         if (ItemCount >= kScrolledFrom) {
-            grid->SetShowScrollBar(1);
             grid->ScrollRows(ItemCount);
         } else {
-            grid->SetShowScrollBar(0);
             grid->SetRowCount(ItemCount);
             for (int j = 0; j < ItemCount; ++j)
                 WriteEntryRow(*grid, j, BuildItemGridRow(*Document, Cursor.category, j, ItemGridMode, ShowTags, columns));
         }
     } else if (Cursor.step >= AdaptationInsertedWordsStep) {
         ItemCount = FillInsertedWordList(*Document, CategoryListText());
-        grid->SetShowScrollBar(0);
         grid->SetRowCount(ItemCount);
         const CStringArray& words = Document->TargetLexicon.UserDefinedCategoryList;
         for (int i = 0; i < ItemCount; ++i)

@@ -159,11 +159,11 @@ void CDiagnosticsView::FillRootsGrid()
     grid->RemoveAllRows();
     const CTargetLexicon::Category* lists = Document->TargetLexicon.Get(Category);
     EntryCount = ShowingSourceRoots ? Document->GetSourceConceptCount(Category) : (lists ? lists->Count : 0);
+    // The row height is the person's: a few tall rows may not fit either.
+    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (EntryCount >= PagedThreshold) {
-        grid->SetShowScrollBar(1);
         grid->ScrollRows(EntryCount);
     } else {
-        grid->SetShowScrollBar(0);
         grid->SetRowCount(EntryCount);
         for (int i = 0; i < EntryCount; ++i)
             grid->SetRowValues(i, RowValues(i, false));

@@ -200,11 +200,11 @@ void CTargetView::FillGrid(int category)
         m_rowCount = BuildMorphemeList();
     }
 
+    // The row height is the person's: a few tall rows may not fit either.
+    m_grid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (m_rowCount >= VirtualRowThreshold) {
-        m_grid.SetShowScrollBar(1);
         m_grid.ScrollRows(m_rowCount);
     } else {
-        m_grid.SetShowScrollBar(0);
         rows.SetCount(m_rowCount);
         for (int j = 0; j < m_rowCount; ++j) {
             const int e = m_subsetActive ? EntryOfSubsetRow(j) : j;

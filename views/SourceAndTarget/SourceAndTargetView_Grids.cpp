@@ -164,14 +164,14 @@ void CSourceAndTargetView::FillConceptsGrid(int category)
                       : category > 10  ? Document->SourceSubsetCounts[base]
                                        : Document->GetSourceConceptCount(base);
     LoadSemanticLevels();
+    // The row height is the person's: a few tall rows may not fit either.
+    ConceptsGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (ConceptRowCount > EagerRowLimit) {
-        ConceptsGrid.SetShowScrollBar(1);
         ConceptsGrid.ScrollRows(ConceptRowCount);
         // The rows in view are written at once; the others as they scroll in.
         for (int r = 0; r < ConceptRowCount && r < 40; ++r)
             UpdateConceptRow(r);
     } else {
-        ConceptsGrid.SetShowScrollBar(0);
         for (int i = 0; i < ConceptRowCount; ++i) {
             CString name = GetConceptField(category, i, 0);
             const BOOL dash = name.Left(1) == u"-";
@@ -254,11 +254,10 @@ void CSourceAndTargetView::FillStemsGrid(int category)
     columns.GetItem(3).SetWidth(static_cast<float>(std::max(50, w - 198 - stemsWidth - glossWidth)));
     const CTargetLexicon::Category* lists = Document->TargetLexicon.Get(base);
     StemRowCount = lists ? lists->Count : 0;
+    StemsGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (StemRowCount > EagerRowLimit) {
-        StemsGrid.SetShowScrollBar(1);
         StemsGrid.ScrollRows(StemRowCount);
     } else {
-        StemsGrid.SetShowScrollBar(0);
         for (int i = 0; i < StemRowCount; ++i) {
             CDatatblValue value;
             value.CreateArray(4);

@@ -15,6 +15,7 @@
 #include "docshared/WordFeaturesDlg.h"
 #include "platform/grid/DataGridQt.h"
 #include "tests/grammar/GrammarIssuesWindowFixture.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/KilledChild.h"
 
 #include <QAbstractScrollArea>
@@ -439,7 +440,7 @@ TEST_F(VerbFormsDlgTest, ALongVerbListIsWrittenRowByRowAsItScrolls)
     Run([&](CVerbFormsDlg& d) {
         CDataGrid& grid = *d.m_grid.GetGrid();
         EXPECT_EQ(grid.GetScrollRows(), 0);
-        EXPECT_FALSE(DataGridWidget(grid)->verticalScrollBar()->isVisible());
+        EXPECT_EQ(GridShowsVerticalBar(grid), GridRowsBelowBottom(grid));
         EXPECT_EQ(grid.GetRowHeading(23), CString(u"24."));
         EXPECT_EQ(grid.GetCellValue(23, 0), d.GetCellText(23, 0));
     });
@@ -489,6 +490,29 @@ TEST_F(VerbFormsDlgTest, ALongVerbListIsWrittenRowByRowAsItScrolls)
         EXPECT_TRUE(
             CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/grammar-issues/verb-grid-scrolled.png"));
     });
+}
+
+// The row height is the person's: the verbs show the scroll bar exactly
+// when their rows lie below the grid's bottom, few verbs or many, and the
+// bar reaches the last verb.
+TEST_F(VerbFormsDlgTest, TheVerbsShowTheScrollBarWhenRowsLieBelowTheBottom)
+{
+    const struct {
+        int verbs, height;
+        bool bar;
+    } cases[] = {{16, 40, true}, {16, 30, false}, {30, 30, true}, {30, 15, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.verbs) + " verbs " + std::to_string(c.height) + " high");
+        ASSERT_TRUE(m_doc->SetTargetTableRowHeight(c.height));
+        RepeatVerbs(c.verbs);
+        Run([&](CVerbFormsDlg& d) {
+            const CString last = d.GetCellText(c.verbs - 1, 0);
+            ExpectScrollBarAsRowsNeed(*d.m_grid.GetGrid(), c.bar, &last);
+            if (c.bar && c.verbs == 16)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    d, CTestEnvironment::OutputFolder() + u"/grammar-issues/verb-grid-tall-rows.png"));
+        });
+    }
 }
 
 constexpr const char* GlossEditKillAt = "ZARN_TEST_VERB_GLOSS_KILL_AT";

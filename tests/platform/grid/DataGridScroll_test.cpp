@@ -1,6 +1,7 @@
 // Grids whose scrolling the program does: the scroll bar, the range, the
 // scroll events and the rows the grid asks for.
 #include "tests/platform/grid/GridTestSupport.h"
+#include "tests/support/GridScrollBar.h"
 
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -72,6 +73,7 @@ protected:
     }
 
     QScrollBar* Bar() { return DataGridWidget(grid)->verticalScrollBar(); }
+    static void Settle() { grid_scroll_bar::Settle(); }
     long TopRow()
     {
         short part;
@@ -127,6 +129,42 @@ TEST_F(ProgramScroll, ScrollBarActionsBecomeEventsThatMayBeRefused)
     EXPECT_EQ(TopRow(), 0);
     QApplication::processEvents();
     EXPECT_EQ(grid.GetCellValue(13, 0), Text(13, 0));
+}
+
+// Left to the rows, the bar shows exactly while rows lie below the bottom,
+// program-scrolled or not: checked anew as rows change height, come and go,
+// and as the grid is resized.
+TEST_F(ProgramScroll, ABarLeftToTheRowsFollowsTheirHeightsTheirCountAndTheGridsSize)
+{
+    Load(30);
+    grid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
+    Settle();
+    EXPECT_TRUE(Bar()->isVisible()) << "30 rows of 20 in 290";
+    grid.SetAllRowHeights(9.0f);
+    Settle();
+    EXPECT_FALSE(Bar()->isVisible()) << "30 rows of 9";
+    grid.SetRowHeight(3, 30.0f);
+    Settle();
+    EXPECT_TRUE(Bar()->isVisible()) << "one row taller";
+    grid.SetRowHeight(3, 1.0f);
+    Settle();
+    EXPECT_FALSE(Bar()->isVisible()) << "that row hidden";
+
+    grid.ScrollRows(0);
+    grid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
+    grid.SetRowCount(2);
+    grid.SetAllRowHeights(150.0f);
+    Settle();
+    EXPECT_TRUE(Bar()->isVisible()) << "two rows of 150 in 290";
+    DataGridWidget(grid)->resize(400, 310);
+    Settle();
+    EXPECT_FALSE(Bar()->isVisible()) << "the grid made taller";
+    grid.AddRow(CDataGrid::AtEnd, {Text(2, 0)});
+    Settle();
+    EXPECT_TRUE(Bar()->isVisible()) << "a row added";
+    grid.RemoveRow(0);
+    Settle();
+    EXPECT_FALSE(Bar()->isVisible()) << "a row removed";
 }
 
 TEST_F(ProgramScroll, DraggedThumbOverManyRowsIsOneProportionalJump)

@@ -26,6 +26,7 @@
 #include "resources/FrameIds.h"
 #include "resources/ResourceIds.h"
 #include "tests/generator/RecordingCallbacks.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/LexiconWindowsRegistered.h"
 #include "tests/support/MainFrameFixture.h"
@@ -849,6 +850,28 @@ TEST_F(AdaptationViewTest, ALongCategoryIsWrittenAsTheGridScrolls)
     // The walk's moves write the row they land on.
     view->OnNext();
     EXPECT_EQ(grid->GetCellValue(1, 0), m_doc->GetTargetEntryField(1, 1, 0));
+}
+
+// The row height is the person's: the item grid, one row high, shows its
+// scroll bar for a category of a few stems as for a long one, and the bar
+// reaches the last stem.
+TEST_F(AdaptationViewTest, TheItemGridShowsItsScrollBarWhenRowsLieBelowTheBottom)
+{
+    GiveTheProjectRowsOf(m_folder.Path(), 30);
+    V* view = OpenAdaptation();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemCount, 20);
+    ExpectScrollBarAsRowsNeed(*view->ItemGrid.GetGrid(), true);
+    Screenshot("item-grid-tall-rows");
+    for (int i = 0; i < 10; ++i) {
+        const CString stem = u"zebra" + CString(static_cast<char16_t>(u'a' + i));
+        ASSERT_GE(m_doc->AddTargetEntryWithFields(1, stem, u"striped animal", u"  ~!~", u"", u""), 0);
+    }
+    view = OpenAdaptation(nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ItemCount, 30);
+    const CString last = u"zebraj";
+    ExpectScrollBarAsRowsNeed(*view->ItemGrid.GetGrid(), true, &last);
 }
 
 // The grids paint their own cells: in the forms step the form being edited

@@ -19,6 +19,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/FrameIds.h"
 #include "tests/shared/GridDriver.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ReadingOrder.h"
@@ -96,6 +97,32 @@ TEST_F(LexicalListsTest, SourceRootsShowTheirFeaturesAndAnEditIsStored)
     EXPECT_EQ(m_doc->TargetLexicon.Get(2)->EntryID[0], verbs->EntryID[0]);
     CTestScript::SetCheck(*view, V::IDC_SOURCE_ROOTS, true);
     EXPECT_EQ(grid->GetColumnHeading(2), CString(u"Features"));
+}
+
+// The row height is the person's: the roots show the scroll bar exactly
+// when their rows lie below the grid's bottom, a short category or a long
+// one, and the bar reaches the last root.
+TEST_F(LexicalListsTest, TheScrollBarShowsWhenRowsLieBelowTheBottom)
+{
+    const struct {
+        int height, category;
+        bool bar;
+    } cases[] = {{60, 2, true}, {60, 4, false}, {30, 1, true}, {5, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("category " + std::to_string(c.category) + ", rows " + std::to_string(c.height) + " high");
+        GiveTheProjectRowsOf(m_folder.Path(), c.height);
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        V* view = OpenLists();
+        ASSERT_NE(view, nullptr);
+        CTestScript::Select(*view, V::IDC_CATEGORY, c.category - 1);
+        ASSERT_EQ(view->Category, c.category);
+        ExpectScrollBarAsRowsNeed(*view->Grid.GetGrid(), c.bar);
+        if (c.bar && c.category == 2)
+            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                *m_frame, CTestEnvironment::OutputFolder() + u"/ontology/lexical-lists-tall-rows.png"));
+    }
 }
 
 // Target roots are a list to read: their forms shown as words, no cell

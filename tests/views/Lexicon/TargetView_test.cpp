@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <map>
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
@@ -267,6 +268,34 @@ TEST_F(TargetViewTest, LargeCategoriesAreFilledRowByRowAsTheyScrollIntoView)
     grid.SetScrollPosition(2);
     Raise(grid, 45);
     EXPECT_EQ(grid.GetCellValue(2, 3), u"a comment");
+}
+
+// The row height is the person's: the lexicon shows its scroll bar exactly
+// when its rows lie below the grid's bottom, few entries or many.
+TEST_F(TargetViewTest, TheScrollBarShowsWhenRowsLieBelowTheBottom)
+{
+    const struct {
+        int added, height;
+        bool bar;
+    } cases[] = {{0, 40, true}, {0, 10, false}, {20, 30, true}, {20, 5, false}};
+    int added = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(20 + c.added) + " nouns " + std::to_string(c.height) + " high");
+        GiveTheProjectRowsOf(m_folder.Path(), c.height);
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        CTargetView* view = OpenLexicon(ID_LEXICON_NOUNS);
+        ASSERT_NE(view, nullptr);
+        AddEntries(1, added, c.added - added);
+        added = c.added;
+        view->FillGrid(1);
+        CDataGrid& grid = GridOf(*view);
+        ASSERT_EQ(grid.GetRowCount(), 20 + c.added);
+        ExpectScrollBarAsRowsNeed(grid, c.bar);
+        if (c.bar && c.added == 0)
+            Screenshot(u"lexicon-tall-rows.png");
+    }
 }
 
 TEST_F(TargetViewTest, SubsetRowsStandForTheFlaggedEntriesOnly)

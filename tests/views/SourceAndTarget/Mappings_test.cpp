@@ -16,6 +16,7 @@
 #include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
 #include "shared/RichEdit3Ctrl.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/ReadingOrder.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/ScriptedOpeners.h"
@@ -712,6 +713,35 @@ TEST_F(MappingsTest, ALetterBringsItsFirstStemToTheTop)
     ASSERT_FALSE(letters.empty());
     EXPECT_NE(letters.front(), u" ");
     EXPECT_EQ(top.Left(1).MakeLower(), u"m");
+}
+
+// The row height is the person's: the stems show the scroll bar exactly
+// when their rows lie below the grid's bottom, few stems or many, and the
+// bar reaches the last stem; the concept's one row always fits its grid.
+TEST_F(MappingsTest, TheStemsShowTheScrollBarWhenRowsLieBelowTheBottom)
+{
+    OpenWithVerse({{u"{", u"C-"}, {u"famine", u"N-1A.NCR", kFamine}, {u"}", u""}});
+    const struct {
+        int category, height;
+        bool bar;
+    } cases[] = {{2, 30, true}, {4, 30, false}, {kNoun, 30, true}, {kNoun, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("category " + std::to_string(c.category) + ", rows " + std::to_string(c.height) + " high");
+        GiveTheDocumentRowsOf(*m_doc, c.height);
+        const CString key = u"A" + m_doc->SourceConceptNames[c.category].GetAt(0);
+        bool shown = false;
+        RunModal(c.category, key, [&](CMappingsDlg& d) {
+            shown = true;
+            ASSERT_EQ(d.StemCount(), m_doc->TargetLexicon.Get(c.category)->Count);
+            ExpectScrollBarAsRowsNeed(*d.StemsGrid().GetGrid(), c.bar);
+            ExpectScrollBarAsRowsNeed(*d.ConceptGrid().GetGrid(), false);
+            if (c.bar && c.category == 2)
+                EXPECT_TRUE(CTestScript::SaveScreenshot(
+                    d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-tall-rows.png"));
+            CTestScript::Click(d, IDCANCEL);
+        });
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(MappingsTest, EachGridTakesTheBackgroundColourOfItsSideFromTheProject)

@@ -18,6 +18,7 @@
 #include "tests/support/CaptionsFit.h"
 #include "tests/support/CellInk.h"
 #include "tests/support/DrawnInk.h"
+#include "tests/support/GridScrollBar.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ReadingOrder.h"
@@ -805,6 +806,32 @@ TEST_F(SourceAndTargetViewTest, TheStemsGridDrawsATallTargetFaceWhole)
     EXPECT_FLOAT_EQ(stems.GetRowHeight(0), 21.0f);
     ExpectDrawnAsTheSample(stems, 1, 0, u"C059", 14, u"ŋa");
     Screenshot(u"source-and-target-tall-face.png");
+}
+
+// The row height is the person's: the concepts and the stems each show
+// their scroll bar exactly when their rows lie below the grid's bottom, a
+// short category or a long one, and each bar reaches its last row.
+TEST_F(SourceAndTargetViewTest, EachGridShowsItsScrollBarWhenRowsLieBelowTheBottom)
+{
+    const struct {
+        int height, index;
+        bool concepts, stems;
+    } cases[] = {{50, 1, true, true}, {50, 3, false, false}, {30, 0, true, true}, {5, 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("category " + std::to_string(c.index + 1) + ", rows " + std::to_string(c.height) + " high");
+        GiveTheProjectRowsOf(m_folder.Path(), c.height);
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        CSourceAndTargetView* view = OpenOntology(ID_ONTOLOGY_NOUNS);
+        ASSERT_NE(view, nullptr);
+        CTestScript::Select(*view, IDC_ST_CATEGORY, c.index);
+        ASSERT_EQ(view->GetCurrentCategory(), c.index + 1);
+        ExpectScrollBarAsRowsNeed(*view->GetConceptsGrid().GetGrid(), c.concepts);
+        ExpectScrollBarAsRowsNeed(*view->GetStemsGrid().GetGrid(), c.stems);
+        if (c.index == 1)
+            Screenshot(u"source-and-target-tall-rows.png");
+    }
 }
 
 // A Hebrew concept's name reads right to left in the concepts grid (aleph

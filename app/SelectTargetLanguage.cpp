@@ -49,21 +49,8 @@ void CSelectTargetLanguage::DoDataExchange(CDataExchange* pDX)
 
 BOOL CSelectTargetLanguage::ListProjects(CStringArray& names)
 {
-    names.RemoveAll();
-    CStringArray files;
-    AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", files);
-    if (files.GetSize() == 0) {
-        AfxMessageBox(u"No mdb files found.");
-        return FALSE;
-    }
-    // The launch dialog offers the same projects: a file that holds no
-    // project (no settings table) is left out as well.
-    for (int i = 0; i < files.GetSize(); ++i) {
-        const CString& file = files[i];
-        if (CSelectSyntacticCategoryDlg::IsLanguageFileName(file) && CQM1Doc::IsProjectDatabaseFile(file))
-            names.Add(file.Left(file.GetLength() - 4));
-    }
-    return TRUE;
+    // The launch dialog offers the same projects.
+    return CSelectSyntacticCategoryDlg::ListProjectNames(names);
 }
 
 void CSelectTargetLanguage::FillProjectList()
@@ -71,12 +58,13 @@ void CSelectTargetLanguage::FillProjectList()
     if (!LanguageList.GetSafeHwnd())
         return;
     LanguageList.ResetContent();
-    CStringArray names;
-    if (!ListProjects(names))
+    CStringArray entries;
+    CString shown;
+    if (!CSelectSyntacticCategoryDlg::ListLanguageEntries(CurrentLanguage, entries, shown))
         return;
-    for (int i = 0; i < names.GetSize(); ++i)
-        LanguageList.AddString(names[i]);
-    if (names.GetSize() == 0) {
+    for (int i = 0; i < entries.GetSize(); ++i)
+        LanguageList.AddString(entries[i]);
+    if (entries.GetSize() == 0) {
         LanguageList.AddString(u"none");
         LanguageIndex = 0;
         return;
@@ -84,7 +72,7 @@ void CSelectTargetLanguage::FillProjectList()
     for (int i = 0; i < LanguageList.GetCount(); ++i) {
         CString entry;
         LanguageList.GetLBText(i, entry);
-        if (entry == CurrentLanguage)
+        if (!shown.IsEmpty() && entry == shown)
             LanguageIndex = i;
     }
 }
@@ -127,6 +115,11 @@ void CSelectTargetLanguage::OpenLanguage(const CString& language)
         return;
     Document->WriteCurrentLanguage(language);
     ActivateProject();
+    // The box shows the project now open (one chosen by Browse as well).
+    if (GetSafeHwnd()) {
+        LanguageIndex = -1;
+        FillProjectList();
+    }
     UpdateData(FALSE);
     if (CWnd* name = GetDlgItem(IDC_TL_NAME_IN_TITLE_BAR))
         name->UpdateWindow();
@@ -214,6 +207,9 @@ void CSelectTargetLanguage::ActivateProject()
     doc.CreateAudienceSetup();
     CenterPicture = doc.MainImageFillsFrame;
     EnableOntologyMenu(TRUE);
+    // The project left behind (and any file only looked into) is closed, so
+    // that it can be copied or moved whole; what is in use stays open.
+    CDaoDatabase::ReleaseUnusedConnections();
     doc.ShowArrowCursor();
 }
 

@@ -56,10 +56,8 @@ public:
     void OnInitialUpdate() override;
     // Rebuilds LanguageList and LanguageIndex; the controls are not updated.
     void FillProjectList();
-    // The project names of the program folder: its databases less the
-    // system's own and files that hold no project, without ".mdb", in the
-    // folder's order. FALSE (after "No mdb files found.") when the folder
-    // holds no database at all.
+    // The project names of the program folder, as the launch dialog lists
+    // them (CSelectSyntacticCategoryDlg::ListProjectNames).
     static BOOL ListProjects(CStringArray& names);
     // Whether a name typed for a new project can name its database; says
     // why not.

@@ -4,9 +4,10 @@
 //           continued gloss
 //   .rsf    ReadLinguaLinksFile and ParseLinguaLinksEntry of every record,
 //           two senses each with a definition and an example
-// and the whole import of such a file through the view's command on the
-// demo project (the file chosen and the tags ticked by a scripted person:
-// two thirds nouns, one third verbs), each run on a fresh copy of the demo;
+// and the whole import of such a file, and of one of 1,000 entries, through
+// the view's command on the demo project (the file chosen and the tags ticked
+// by a scripted person: two thirds nouns, one third verbs), each run on a
+// fresh copy of the demo;
 // and files of shapes that must read in time linear in their length.
 #include <benchmark/benchmark.h>
 
@@ -30,10 +31,10 @@ constexpr int kEntries = 5000;
 
 CString Number(int i) { return CString::FromUtf8(std::to_string(i)); }
 
-CString SfmText()
+CString SfmText(int entries = kEntries)
 {
     CString text;
-    for (int i = 0; i < kEntries; ++i)
+    for (int i = 0; i < entries; ++i)
         text += u"\\lx word" + Number(i) + u"\r\n\\ps " + (i % 3 ? u"n" : u"v") + u"\r\n\\gl gloss " + Number(i) +
                 u"\r\ncontinued\r\n\\ex An example.\r\n\\tr Its translation.\r\n\\dt 01/Jan/2020\r\n\r\n";
     return text;
@@ -166,6 +167,15 @@ void BM_ImportSfmLexiconThroughItsCommand(benchmark::State& state)
                      {CString(), u"n", u"v"}, [](int before) { return before + kEntries; });
 }
 BENCHMARK(BM_ImportSfmLexiconThroughItsCommand)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A thousand words, as a linguist's first lexicon file: what every commit
+// of the import costs the project file.
+void BM_ImportThousandSfmWordsThroughItsCommand(benchmark::State& state)
+{
+    RunImportCommand(state, SfmText(1000), &CSelectTargetLanguage::OnImportSfmLexicon, "bench.db",
+                     {CString(), u"n", u"v"}, [](int before) { return before + 1000; });
+}
+BENCHMARK(BM_ImportThousandSfmWordsThroughItsCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ImportLinguaLinksLexiconThroughItsCommand(benchmark::State& state)
 {

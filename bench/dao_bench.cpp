@@ -94,14 +94,15 @@ void BM_UpdateRowsOneAtATime(benchmark::State& state)
 {
     CDaoDatabase db;
     db.Open(Database());
-    int pass = 0;
+    // Each pass, repetitions too, writes values the rows do not hold yet.
+    static int pass = 0;
     for (auto _ : state) {
         ++pass;
         CDaoRecordset rs(&db);
         rs.Open(dbOpenDynaset, u"SELECT * FROM Lexicon ORDER BY ID");
         for (; !rs.IsEOF(); rs.MoveNext()) {
             rs.Edit();
-            rs.SetFieldValue(u"Level", COleVariant(static_cast<short>(pass % 100)));
+            rs.SetFieldValue(u"Level", COleVariant(static_cast<short>(pass % 30000)));
             rs.Update();
         }
     }

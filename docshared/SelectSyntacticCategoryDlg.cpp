@@ -3,7 +3,8 @@
 #include "document/QM1Doc.h"
 #include "openers/WindowOpeners.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -199,40 +200,83 @@ void CSelectSyntacticCategoryDlg::FillLanguageList()
 {
     auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_CATEGORY_LIST));
     list->ResetContent();
-    CStringArray files;
-    AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", files);
-    if (files.GetSize() == 0) {
-        AfxMessageBox(u"No mdb files found.");
+    CStringArray entries;
+    CString current;
+    if (!ListLanguageEntries(Document ? Document->CurrentLanguage : CString(), entries, current))
         return;
-    }
-    for (int i = 0; i < files.GetSize(); ++i) {
-        const CString& file = files[i];
-        // A file that holds no project (no settings table) is no language either.
-        if (IsLanguageFileName(file) && CQM1Doc::IsProjectDatabaseFile(file))
-            list->AddString(file.Left(file.GetLength() - 4));
-    }
+    for (int i = 0; i < entries.GetSize(); ++i)
+        list->AddString(entries[i]);
     if (list->GetCount() == 0) {
         list->AddString(u"none");
         return;
     }
-    CString current = Document ? Document->CurrentLanguage : CString();
-    // A project opened by its path (Browse) is offered again: by its entry
-    // when it lies in the program folder, else by its path, added to the
-    // list, rather than whichever project happens to come first.
-    const int slash = current.ReverseFind(u'/');
-    if (slash >= 0 && AfxFileExists(current)) {
-        std::error_code ec;
-        const std::filesystem::path folder = std::filesystem::path(current.Left(slash).ToUtf8());
-        if (std::filesystem::equivalent(folder, std::filesystem::path(AfxGetProgramFolder().ToUtf8()), ec))
-            current = BareProjectName(current);
-        else
-            list->AddString(current);
-    }
+    // The open project is offered again, rather than whichever project
+    // happens to come first.
     for (int i = 0; i < list->GetCount(); ++i)
-        if (ListEntry(i) == current) {
+        if (!current.IsEmpty() && ListEntry(i) == current) {
             Selection = i;
             break;
         }
+}
+
+BOOL CSelectSyntacticCategoryDlg::ListProjectNames(CStringArray& names)
+{
+    names.RemoveAll();
+    CStringArray files;
+    AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", files);
+    if (files.GetSize() == 0) {
+        AfxMessageBox(u"No mdb files found.");
+        return FALSE;
+    }
+    std::vector<CString> listed;
+    for (int i = 0; i < files.GetSize(); ++i) {
+        const CString& file = files[i];
+        // A file that holds no project (no settings table) is no language either.
+        if (!IsLanguageFileName(file) || !CQM1Doc::IsProjectDatabaseFile(file))
+            continue;
+        const CString path = AfxPathJoin(AfxGetProgramFolder(), file);
+        if (std::any_of(listed.begin(), listed.end(), [&](const CString& p) { return AfxIsSameFile(p, path); }))
+            continue;
+        listed.push_back(path);
+        names.Add(file.Left(file.GetLength() - 4));
+    }
+    // Only looked into: none of them is worked in.
+    CDaoDatabase::ReleaseUnusedConnections();
+    return TRUE;
+}
+
+BOOL CSelectSyntacticCategoryDlg::ListLanguageEntries(const CString& language, CStringArray& entries,
+                                                       CString& shown)
+{
+    shown.Empty();
+    if (!ListProjectNames(entries))
+        return FALSE;
+    if (language.IsEmpty() || entries.GetSize() == 0)
+        return TRUE;
+    for (int i = 0; i < entries.GetSize(); ++i)
+        if (entries[i] == language) {
+            shown = language;
+            return TRUE;
+        }
+    const CString file = AfxResolveNoCase(CQM1Doc::ProjectDatabaseFile(language));
+    if (!AfxFileExists(file))
+        return TRUE;
+    // A path into the program folder goes by the folder's name; one from
+    // elsewhere by its path, also where a link in the folder lists its file.
+    const BOOL elsewhere = CQM1Doc::SpanningProjectName(language).Find(u'/') >= 0;
+    for (int i = 0; i < entries.GetSize(); ++i) {
+        if (!AfxIsSameFile(AfxResolveNoCase(CQM1Doc::ProjectDatabaseFile(entries[i])), file))
+            continue;
+        if (elsewhere)
+            entries[i] = language;
+        shown = entries[i];
+        return TRUE;
+    }
+    if (elsewhere) {
+        entries.Add(language);
+        shown = language;
+    }
+    return TRUE;
 }
 
 CString CSelectSyntacticCategoryDlg::ListEntry(int index)

@@ -53,6 +53,21 @@ public:
     // Fills the list with the project databases of the program folder.
     void FillLanguageList();
 
+    // The projects of the program folder as the language lists offer them:
+    // its databases less the system's own and files that hold no project,
+    // each file once (a second name of a listed file, a link, is left out),
+    // without ".mdb", in the folder's order. FALSE (after "No mdb files
+    // found.") when the folder holds no database at all. The files looked
+    // into are let go again.
+    static BOOL ListProjectNames(CStringArray& names);
+    // The entries of a language list: those names, with the open project
+    // `language` (a name or a path) under the name it goes by: a project
+    // kept elsewhere and opened by its path by that path (in place of a
+    // link in the folder to its file), one of the folder by the folder's
+    // name. Each file once. `shown`: the open project's entry, empty when
+    // none is. FALSE as ListProjectNames.
+    static BOOL ListLanguageEntries(const CString& language, CStringArray& entries, CString& shown);
+
     // Whether a database file of the program folder may be offered as a
     // project: not a source text, lexicon, ontology or "Sample.mdb".
     static BOOL IsLanguageFileName(const CString& fileName);

@@ -33,6 +33,9 @@ constexpr std::size_t kStatementCacheLimit = 400;
 // Rows kept per connection; beyond this they are all dropped and kept anew.
 constexpr std::size_t kKeptRowLimit = 20000;
 
+// How long a statement waits for another program's lock on the file.
+constexpr int BusyTimeoutMs = 5000;
+
 struct Pool {
     // By canonical path.
     std::unordered_map<std::string, std::shared_ptr<CDaoConnection>> byKey;
@@ -71,6 +74,15 @@ bool IsFile(const std::string& utf8)
 {
     struct stat st;
     return ::stat(utf8.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file a path names now; a zero identity when it names no file.
+CDaoConnection::FileIdentity IdentityOf(const std::string& utf8)
+{
+    struct stat st;
+    if (::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 // Whether a file or folder may be changed: by this user, and by its own
@@ -140,6 +152,38 @@ int Authorize(void* schemaChange, int action, const char* table, const char*, co
 void ReleaseHandler(const CString& path)
 {
     CDaoConnection::ReleaseFile(path);
+}
+
+// Called after every commit: the log is folded into the database file and
+// emptied, so that the file alone holds every committed change and the log
+// beside it holds none. A reader in another program that keeps the log busy
+// is not waited for (the fold takes what it can, the next commit or the close
+// the rest), and a fold that fails leaves the change committed in the log,
+// so the commit stands.
+int FoldLogAfterCommit(void*, sqlite3* db, const char* schema, int frames)
+{
+    if (frames <= 0)
+        return SQLITE_OK;
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    return SQLITE_OK;
+}
+
+// The engine keeps the side files of a file moved or deleted while open
+// where the file was (it deletes nothing that may be another file's): once
+// no file is there, an empty log and the shared memory beside it belong to
+// nobody and go.
+void RemoveLeftSideFiles(const std::string& utf8)
+{
+    if (IsFile(utf8))
+        return;
+    struct stat st;
+    const std::string log = utf8 + "-wal";
+    if (::stat(log.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size != 0))
+        return;
+    ::unlink(log.c_str());
+    ::unlink((utf8 + "-shm").c_str());
 }
 
 }  // namespace
@@ -253,7 +297,7 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
     if (!create && absolute) {
         auto named = pool.byName.find(path.str());
         if (named != pool.byName.end() && named->second.connection->m_db &&
-            IsFile(named->second.connection->m_pathUtf8)) {
+            named->second.connection->StillItsFile()) {
             if (resolvedName)
                 *resolvedName = named->second.resolved;
             return named->second.connection;
@@ -268,12 +312,18 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
     auto found = pool.byKey.find(key);
     if (found != pool.byKey.end()) {
         connection = found->second;
-        if (create || !IsFile(key))
-            connection->CloseHandle();  // the file went away behind our back
-        if (!connection->m_db)
+        // The file went away or was replaced behind our back.
+        if (create || !connection->StillItsFile()) {
+            connection->CloseHandle();
+            RemoveLeftSideFiles(key);
+        }
+        if (!connection->m_db) {
+            ReleaseOthersOnFile(*connection);
             connection->OpenHandle(create);
+        }
     } else {
         connection.reset(new CDaoConnection(CString::FromUtf8(key)));
+        ReleaseOthersOnFile(*connection);
         connection->OpenHandle(create);
         pool.byKey.emplace(key, connection);
     }
@@ -302,6 +352,59 @@ void CDaoConnection::ReleaseFile(const CString& path)
             it = pool.byName.erase(it);
         else
             ++it;
+    }
+}
+
+void CDaoConnection::ReleaseOthersOnFile(const CDaoConnection& opening)
+{
+    // One file reached by another path (moved while open, or a second link
+    // to it) is closed there first: the engine shares one file's locks and
+    // shared memory within the program, so a second connection under another
+    // name would keep its log apart from them.
+    const FileIdentity identity = IdentityOf(opening.m_pathUtf8);
+    if (identity == FileIdentity{})
+        return;
+    for (auto& [key, other] : ThePool().byKey) {
+        (void)key;
+        if (other.get() != &opening && other->m_db && other->m_identity == identity) {
+            other->CloseHandle();
+            RemoveLeftSideFiles(other->m_pathUtf8);
+        }
+    }
+}
+
+bool CDaoConnection::StillItsFile() const
+{
+    return IdentityOf(m_pathUtf8) == m_identity;
+}
+
+void CDaoConnection::ReleaseUnused()
+{
+    Pool& pool = ThePool();
+    // The pool's own references: its entry by path and one per name.
+    std::unordered_map<const CDaoConnection*, long> pooled;
+    for (auto& [key, connection] : pool.byKey) {
+        (void)key;
+        pooled[connection.get()] = 1;
+    }
+    for (auto& [name, named] : pool.byName) {
+        (void)name;
+        ++pooled[named.connection.get()];
+    }
+    for (auto it = pool.byName.begin(); it != pool.byName.end();) {
+        const auto& connection = it->second.connection;
+        if (connection.use_count() == pooled[connection.get()])
+            it = pool.byName.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = pool.byKey.begin(); it != pool.byKey.end();) {
+        if (it->second.use_count() == 1) {
+            it->second->CloseHandle();
+            it = pool.byKey.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -351,15 +454,21 @@ void CDaoConnection::OpenHandle(bool create)
         Throw(code, message);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
     // "x" is always a name: a misspelt field name is an error, not a text.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     DaoValue::RegisterFunctions(db);
     sqlite3_set_authorizer(db, Authorize, &m_schemaChange);
     // Write-ahead logging with normal sync: every update is committed when it
-    // returns, and a commit costs no sync of the database file, so updating
-    // one row at a time stays fast.
+    // returns, and a kill at any write or commit leaves the old rows or the
+    // new. Each commit is then folded into the database file and the log
+    // emptied (FoldLogAfterCommit), so that a copy of the file taken, or the
+    // file moved, while the program runs holds every change, and no log
+    // holding changes lies beside the file at rest, where a kill could leave
+    // it to be replayed onto a copy put back in its place. (A rollback journal
+    // would cost as much per commit, and a reader that opens the file
+    // read-only could not read it after a kill.)
     char* error = nullptr;
     rc = readOnly ? SQLITE_OK
                   : sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &error);
@@ -370,8 +479,11 @@ void CDaoConnection::OpenHandle(bool create)
         sqlite3_close_v2(db);
         Throw(code, message);
     }
+    if (!readOnly)
+        sqlite3_wal_hook(db, FoldLogAfterCommit, nullptr);
     m_db = db;
     m_readOnly = readOnly;
+    m_identity = IdentityOf(m_pathUtf8);
     if (OpenObserver())
         OpenObserver()(db);
 }

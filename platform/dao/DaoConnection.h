@@ -90,6 +90,17 @@ public:
     static void ReleaseFile(const CString& path);
     // Close every pooled connection.
     static void ReleaseAll();
+    // Close the connections that no database, recordset or transaction
+    // holds (files the program no longer works in); the next open opens
+    // the file again.
+    static void ReleaseUnused();
+
+    // A file as the system knows it, whatever path reaches it.
+    struct FileIdentity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
 
     ~CDaoConnection();
     CDaoConnection(const CDaoConnection&) = delete;
@@ -169,12 +180,17 @@ public:
 private:
     explicit CDaoConnection(CString path);
     void OpenHandle(bool create);
+    // The path still names the file opened (it was not moved away, deleted
+    // or replaced since).
+    bool StillItsFile() const;
+    static void ReleaseOthersOnFile(const CDaoConnection& opening);
     void CloseHandle();
     sqlite3_stmt* Prepare(std::u16string_view sql);
 
     CString m_path;
     std::string m_pathUtf8;
     sqlite3* m_db = nullptr;
+    FileIdentity m_identity;  // of the file the handle has open
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running
     // Looked up by the text as given: a statement run row after row is found

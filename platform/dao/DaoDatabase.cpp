@@ -105,6 +105,11 @@ void CDaoDatabase::ReleaseAllConnections()
     CDaoConnection::ReleaseAll();
 }
 
+void CDaoDatabase::ReleaseUnusedConnections()
+{
+    CDaoConnection::ReleaseUnused();
+}
+
 std::uint64_t CDaoDatabase::ChangeCount()
 {
     return CDaoConnection::AllChangeCount();

@@ -45,6 +45,10 @@ public:
     // Close every pooled connection (at the end of a test, or before the
     // program ends); the next open opens the file again.
     static void ReleaseAllConnections();
+    // Close the files that no open database object uses any more (the
+    // projects the program no longer works in), so that nothing of theirs
+    // stays open beside them; the next open opens the file again.
+    static void ReleaseUnusedConnections();
     // Counts the statements that changed data or schema and the files
     // closed, in every database of the process: a copy in memory of what was
     // read stays current while this count stays the same.

@@ -92,6 +92,14 @@ protected:
         return stems;
     }
     CSelectTargetLanguage* View() { return dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView()); }
+    // What the language box shows.
+    static CString ShownLanguage(CSelectTargetLanguage& view)
+    {
+        CString shown;
+        if (view.LanguageList.GetCurSel() >= 0)
+            view.LanguageList.GetLBText(view.LanguageList.GetCurSel(), shown);
+        return shown;
+    }
     // A setting of a project, as its database holds it.
     static CString Setting(const CString& project, LPCTSTR field)
     {
@@ -495,8 +503,11 @@ TEST_F(SelectTargetLanguageTest, BrowseOpensAProjectElsewhereButNeverOneOfTheSys
     EXPECT_EQ(m_doc->CurrentLanguage, elsewhere);
     EXPECT_EQ(SettingsFileLanguage(), elsewhere);
     EXPECT_EQ(AfxGetCurrentDirectory(), m_folder.Path());
-    // No entry is the browsed project: choosing the listed one opens it.
-    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    // The box shows the browsed project by its path; choosing the listed
+    // one opens it.
+    const std::vector<CString> entries = CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST);
+    ASSERT_EQ(entries, (std::vector<CString>{elsewhere, u"English"}));
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 1);
     EXPECT_EQ(m_doc->CurrentLanguage, u"English");
 
     // The start picture: by its name from the working folder, else by its path.
@@ -521,6 +532,73 @@ TEST_F(SelectTargetLanguageTest, BrowseOpensAProjectElsewhereButNeverOneOfTheSys
     QApplication::processEvents();
     EXPECT_EQ(m_frame->ViewId, 1);
     EXPECT_EQ(Setting(u"English", u"NameInTitleBar"), u"English Scriptures");
+}
+
+// Each project file is listed once, whatever names reach it: a second name
+// of a listed file (a link) is left out, and a project kept elsewhere that a
+// link in the program folder lists goes by its path once Browse opened it
+// there. After every Browse the box shows the project now open.
+TEST_F(SelectTargetLanguageTest, EachProjectFileIsListedOnceAndTheBoxShowsTheProjectBrowseOpened)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = m_folder.Path().ToUtf8();
+    fs::create_directories(dir + "/elsewhere");
+    m_folder.CopyBuilt("English.mdb", "elsewhere/Far.mdb");
+    fs::create_symlink(dir + "/elsewhere/Far.mdb", dir + "/Far.mdb");
+    fs::create_symlink(dir + "/English.mdb", dir + "/Second.mdb");
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{u"English", u"Far"}));
+    EXPECT_EQ(ShownLanguage(*view), u"English");
+
+    const CString far = m_folder.Path() + u"/elsewhere/Far.mdb";
+    m_script.AnswerFileDialog(far);
+    CTestScript::Click(*view, IDC_TL_BROWSE);
+    ASSERT_EQ(m_doc->CurrentLanguage, far);
+    EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{far, u"English"}));
+    EXPECT_EQ(ShownLanguage(*view), far);
+
+    // A path into the program folder shows the folder's entry.
+    m_script.AnswerFileDialog(m_folder.Path() + u"/English.mdb");
+    CTestScript::Click(*view, IDC_TL_BROWSE);
+    ASSERT_EQ(m_doc->CurrentLanguage, m_folder.Path() + u"/English.mdb");
+    EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{u"English", u"Far"}));
+    EXPECT_EQ(ShownLanguage(*view), u"English");
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// The project left for another is closed: nothing of it stays open beside
+// its file, so that it moves whole to another folder while the program runs
+// and opens there with every change made in it.
+TEST_F(SelectTargetLanguageTest, TheProjectLeftIsClosedAndMovedAwayOpensWithItsChanges)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = m_folder.Path().ToUtf8();
+    m_folder.CopyBuilt("English.mdb", "Aari.mdb");
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    CTestScript::Focus(*view, IDC_TL_NAME_IN_TITLE_BAR);
+    CTestScript::SetText(*view, IDC_TL_NAME_IN_TITLE_BAR, u"English Scriptures");
+    CTestScript::Focus(*view, IDC_TL_LANGUAGE_LIST);
+    ASSERT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{u"Aari", u"English"}));
+    CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, 0);
+    ASSERT_EQ(m_doc->CurrentLanguage, u"Aari");
+    for (const char* side : {"-wal", "-shm"}) {
+        EXPECT_FALSE(fs::exists(dir + "/English.mdb" + side)) << side;
+        EXPECT_TRUE(fs::exists(dir + "/Aari.mdb" + side)) << side;
+    }
+
+    fs::create_directories(dir + "/elsewhere");
+    fs::rename(dir + "/English.mdb", dir + "/elsewhere/English.mdb");
+    const CString moved = m_folder.Path() + u"/elsewhere/English.mdb";
+    m_script.AnswerFileDialog(moved);
+    CTestScript::Click(*view, IDC_TL_BROWSE);
+    ASSERT_EQ(m_doc->CurrentLanguage, moved);
+    CString name;
+    view->GetDlgItemText(IDC_TL_NAME_IN_TITLE_BAR, name);
+    EXPECT_EQ(name, u"English Scriptures");
+    EXPECT_EQ(ShownLanguage(*view), moved);
+    EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
 TEST_F(SelectTargetLanguageTest, WithoutTheBibleImportIsKavelsAndWithoutProjectsTheListHoldsNone)

@@ -69,6 +69,22 @@ protected:
         dlg.ShowExitButton = TRUE;
         dlg.ShowUpdateOntology = TRUE;
     }
+    // The launch dialog with `current` the document's language: the entry
+    // it offers (its entries into `entries`), then OK.
+    CString LaunchOn(const CString& current, std::vector<CString>& entries)
+    {
+        doc.CurrentLanguage = current;
+        Dlg dlg;
+        PrepareLaunch(dlg);
+        CString offered;
+        Run(dlg, 6, [&](Dlg& d) {
+            entries = Entries(d, IDC_CATEGORY_LIST);
+            auto* list = static_cast<CComboBox*>(d.GetDlgItem(IDC_CATEGORY_LIST));
+            list->GetLBText(list->GetCurSel(), offered);
+            CTestScript::Click(d, IDOK);
+        });
+        return offered;
+    }
     CTestProgramFolder folder;
     CTestScript script;
     CQM1Doc doc;
@@ -417,22 +433,46 @@ TEST_F(SelectSyntacticCategoryDlgTest, AProjectOpenedByItsPathIsOfferedAtTheNext
         {u"Zulu", u"Zulu"},
     };
     for (const Case& c : cases) {
-        doc.CurrentLanguage = c.current;
-        Dlg dlg;
-        PrepareLaunch(dlg);
-        CString offered;
         std::vector<CString> entries;
-        Run(dlg, 6, [&](Dlg& d) {
-            entries = Entries(d, IDC_CATEGORY_LIST);
-            auto* list = static_cast<CComboBox*>(d.GetDlgItem(IDC_CATEGORY_LIST));
-            list->GetLBText(list->GetCurSel(), offered);
-            CTestScript::Click(d, IDOK);
-        });
+        const CString offered = LaunchOn(c.current, entries);
         EXPECT_EQ(offered, c.offered) << c.current.ToUtf8();
         EXPECT_EQ(std::count(entries.begin(), entries.end(), c.offered), 1) << c.current.ToUtf8();
         // OK keeps the project it offered.
         EXPECT_EQ(doc.CurrentLanguage, c.offered) << c.current.ToUtf8();
     }
+}
+
+// Each project file is offered once, whatever names reach it: a second
+// link in the folder to a listed file is left out, and a project kept
+// elsewhere that a link in the folder lists is offered by its path when it
+// was opened by that path, by the link's name when by that.
+TEST_F(SelectSyntacticCategoryDlgTest, AProjectReachedByALinkAndByItsPathIsOfferedOnce)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = folder.Path().ToUtf8();
+    fs::create_directories(dir + "/projects");
+    folder.CopyBuilt("English.mdb", "projects/Kikuyu.mdb");
+    fs::create_symlink(dir + "/projects/Kikuyu.mdb", dir + "/Kikuyu.mdb");
+    fs::create_symlink(dir + "/English.mdb", dir + "/Second.mdb");
+    const CString path = folder.Path() + u"/projects/Kikuyu.mdb";
+    struct Case {
+        CString current;
+        std::vector<CString> entries;
+        CString offered;
+    };
+    const Case cases[] = {
+        {path, {u"English", path}, path},
+        {u"Kikuyu", {u"English", u"Kikuyu"}, u"Kikuyu"},
+        {u"English", {u"English", u"Kikuyu"}, u"English"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current.ToUtf8());
+        std::vector<CString> entries;
+        EXPECT_EQ(LaunchOn(c.current, entries), c.offered);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(doc.CurrentLanguage, c.current);
+    }
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 // The backup copy: the proposed name, the file it is made from, every write

@@ -2,6 +2,9 @@
 #include "tests/platform/dao/DaoTestSupport.h"
 
 #include <filesystem>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -18,6 +21,32 @@ protected:
         db.Create(PathOf(u"English.mdb"));
         CreateTable(db, u"Words", {{u"Word", dbText, 50}});
         AddTexts(db, u"Words", u"Word", {u"one", u"two"});
+    }
+
+    // The words of a file as a connection of its own reads them (as another
+    // program, or the program started on a copy, reads the file).
+    std::string FreshWords(const std::string& file, const char* table = "Words")
+    {
+        sqlite3* db = nullptr;
+        std::string words = "<cannot read>";
+        sqlite3_stmt* stmt = nullptr;
+        const std::string sql = std::string("SELECT Word FROM ") + table + " ORDER BY ID";
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+            words.clear();
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                words += (words.empty() ? "" : "|") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return words;
+    }
+    // The words of a copy of the file alone, taken now.
+    std::string CopiedWords(const char* name, const char* table = "Words")
+    {
+        const std::string copy = m_folder + "/copy-" + name;
+        std::filesystem::copy_file(m_folder + "/" + name, copy, std::filesystem::copy_options::overwrite_existing);
+        return FreshWords(copy, table);
     }
 
     template <typename F>
@@ -166,6 +195,143 @@ TEST_F(DaoDatabaseTest, CopyMoveAndDeleteReleaseTheOpenFile)
     EXPECT_FALSE(Exists("Backup.mdb-wal"));
     EXPECT_FALSE(Exists("Backup.mdb-shm"));
     EXPECT_EQ(ErrorOf([&] { gone.Open(PathOf(u"Backup.mdb")); }), CString(u"unable to open database file (Backup.mdb)"));
+}
+
+// Each commit is in the database file itself while the file stays open: a
+// copy of the file alone, taken right after it, holds every change (and a
+// change undone is in none), with no log of changes left beside the file.
+TEST_F(DaoDatabaseTest, EveryCommitIsInTheFileAloneWhileItStaysOpen)
+{
+    MakeEnglish();
+    CDaoDatabase db;
+    db.Open(PathOf(u"English.mdb"));
+    auto editFirst = [&](const char16_t* word) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.Edit();
+        rs.SetFieldValue(u"Word", word);
+        rs.Update();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* words;
+    };
+    const Step steps[] = {
+        {"a row added", [&] { AddTexts(db, u"Words", u"Word", {u"three"}); }, "one|two|three"},
+        {"a row edited", [&] { editFirst(u"uno"); }, "uno|two|three"},
+        {"a transaction of two rows",
+         [&] {
+             CDaoTransaction t(db);
+             AddTexts(db, u"Words", u"Word", {u"four", u"five"});
+             t.Commit();
+         },
+         "uno|two|three|four|five"},
+        {"a transaction undone",
+         [&] {
+             CDaoTransaction t(db);
+             AddTexts(db, u"Words", u"Word", {u"six"});
+         },
+         "uno|two|three|four|five"},
+        {"a row deleted",
+         [&] {
+             CDaoRecordset rs(&db);
+             rs.Open(dbOpenDynaset, u"SELECT * FROM Words WHERE Word='two'");
+             rs.Delete();
+         },
+         "uno|three|four|five"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(CopiedWords("English.mdb"), step.words);
+        EXPECT_EQ(std::filesystem::file_size(m_folder + "/English.mdb-wal"), 0u);
+    }
+    // A table made at run time is in the copy with its rows.
+    CreateTable(db, u"More", {{u"Word", dbText, 20}});
+    AddTexts(db, u"More", u"Word", {u"seven"});
+    EXPECT_EQ(CopiedWords("English.mdb", "More"), "seven");
+}
+
+// A file moved to another folder while open (as a file manager moves it,
+// the program not told) is read whole from its new place, and nothing of it
+// stays where it was; the old name no longer reaches it.
+TEST_F(DaoDatabaseTest, AFileMovedWhileOpenIsReadWholeFromItsNewPlace)
+{
+    MakeEnglish();
+    CDaoDatabase db;
+    db.Open(PathOf(u"English.mdb"));
+    AddTexts(db, u"Words", u"Word", {u"three"});
+    std::filesystem::create_directory(m_folder + "/moved");
+    std::filesystem::rename(m_folder + "/English.mdb", m_folder + "/moved/English.mdb");
+    EXPECT_EQ(FreshWords(m_folder + "/moved/English.mdb"), "one|two|three");
+
+    CDaoDatabase there;
+    there.Open(PathOf(u"moved/English.mdb"));
+    EXPECT_EQ(Column(there, u"Words", u"Word"), "one|two|three");
+    AddTexts(there, u"Words", u"Word", {u"four"});
+    EXPECT_EQ(FreshWords(m_folder + "/moved/English.mdb"), "one|two|three|four");
+    for (const char* side : {"English.mdb-wal", "English.mdb-shm"})
+        EXPECT_FALSE(Exists(side)) << side;
+    EXPECT_EQ(ErrorOf([&] { AddTexts(db, u"Words", u"Word", {u"lost"}); }),
+              CString(u"unable to open database file (English.mdb)"));
+    EXPECT_EQ(FreshWords(m_folder + "/moved/English.mdb"), "one|two|three|four");
+}
+
+// A file put in the place of an open one (a copy restored over it) is the
+// one read and written from then on.
+TEST_F(DaoDatabaseTest, AFileReplacedWhileOpenIsTheOneOpened)
+{
+    MakeEnglish();
+    {
+        CDaoDatabase other;
+        other.Create(PathOf(u"Other.mdb"));
+        CreateTable(other, u"Words", {{u"Word", dbText, 50}});
+        AddTexts(other, u"Words", u"Word", {u"other"});
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    CDaoDatabase db;
+    db.Open(PathOf(u"English.mdb"));
+    AddTexts(db, u"Words", u"Word", {u"three"});
+    std::filesystem::rename(m_folder + "/Other.mdb", m_folder + "/English.mdb");
+
+    CDaoDatabase again;
+    again.Open(PathOf(u"English.mdb"));
+    EXPECT_EQ(Column(again, u"Words", u"Word"), "other");
+    AddTexts(again, u"Words", u"Word", {u"more"});
+    EXPECT_EQ(FreshWords(m_folder + "/English.mdb"), "other|more");
+}
+
+// Files no database, recordset or transaction uses any more are closed (the
+// engine's side files go with them); those in use stay open and go on.
+TEST_F(DaoDatabaseTest, FilesNoLongerUsedAreClosedThoseInUseStayOpen)
+{
+    MakeEnglish();
+    for (const char16_t* name : {u"Left.mdb", u"Read.mdb"}) {
+        CDaoDatabase db;
+        db.Create(PathOf(name));
+        CreateTable(db, u"Words", {{u"Word", dbText, 50}});
+        AddTexts(db, u"Words", u"Word", {u"a", u"b"});
+    }
+    CDaoDatabase kept;
+    kept.Open(PathOf(u"English.mdb"));
+    CDaoDatabase read;
+    read.Open(PathOf(u"Read.mdb"));
+    CDaoRecordset rows(&read);
+    rows.Open(dbOpenTable, u"Words");
+
+    CDaoDatabase::ReleaseUnusedConnections();
+    for (const char* side : {"Left.mdb-wal", "Left.mdb-shm"})
+        EXPECT_FALSE(Exists(side)) << side;
+    for (const char* side : {"English.mdb-wal", "Read.mdb-wal"})
+        EXPECT_TRUE(Exists(side)) << side;
+    rows.MoveNext();
+    EXPECT_EQ(rows.GetFieldValue(u"Word").ToString(), u"b");
+    AddTexts(kept, u"Words", u"Word", {u"three"});
+    EXPECT_EQ(Column(kept, u"Words", u"Word"), "one|two|three");
+    CDaoDatabase left;
+    left.Open(PathOf(u"Left.mdb"));
+    EXPECT_EQ(Column(left, u"Words", u"Word"), "a|b");
 }
 
 TEST_F(DaoDatabaseTest, ReadOnlyDatabasesRefuseChanges)

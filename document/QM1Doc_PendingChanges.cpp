@@ -134,26 +134,27 @@ CString UnfitTableOf(CDaoDatabase& db, const CQM1Doc::SpanningChange& c)
     // concept: it is brought up to the change as it is. Blank rows past the
     // change's rows (as a sort or a new ontology leaves them) are no part of
     // it; a mapping there, or a table short of them, is.
-    auto describe = [&](const TableFill& fill, long rows, const CString& change) {
+    auto describe = [&](const CString& table, long rows, const CString& change) {
+        const TableFill fill = FillOf(db, table);
         if (fill.rows < 0 || fill.lastWithMapping < 0)
             return;
         if (fill.rows < rows)
-            why.Format(u"%s %ld rows of %s, which has %ld rows there", change.GetString(), rows, c.table.GetString(),
+            why.Format(u"%s %ld rows of %s, which has %ld rows there", change.GetString(), rows, table.GetString(),
                        fill.rows);
         else if (fill.lastWithMapping >= rows)
             why.Format(u"%s %ld rows of %s, which holds mappings in %ld rows there", change.GetString(), rows,
-                       c.table.GetString(), fill.lastWithMapping + 1);
+                       table.GetString(), fill.lastWithMapping + 1);
     };
     if (c.kind == CQM1Doc::SpanningInsertRow) {
-        const TableFill fill = FillOf(db, c.table);
         const long madeOn = MadeOnRows(c.madeOn);
+        const long rows = madeOn >= 0 ? 0 : FillOf(db, c.table).rows;
         if (madeOn >= 0)
-            describe(fill, madeOn, u"it adds a row to the");
-        else if (fill.rows >= 0 && c.position > fill.rows)
+            describe(c.table, madeOn, u"it adds a row to the");
+        else if (rows >= 0 && c.position > rows)
             why.Format(u"its new row %ld lies outside %s, which has %ld rows there", c.position, c.table.GetString(),
-                       fill.rows);
+                       rows);
     } else if (c.kind == CQM1Doc::SpanningPermuteRows) {
-        describe(FillOf(db, c.table), static_cast<long>(OrderOf(c.rowOrder).size()), u"its new order moves");
+        describe(c.table, static_cast<long>(OrderOf(c.rowOrder).size()), u"its new order moves");
     } else if (c.kind == CQM1Doc::SpanningNewOntology) {
         // Each category's move must fit the project's table: a mapping beyond
         // the rows it moves would be lost without a word, and a table short of
@@ -161,14 +162,8 @@ CString UnfitTableOf(CDaoDatabase& db, const CQM1Doc::SpanningChange& c)
         std::vector<CQM1Doc::OntologyCategoryRemap> remaps;
         CQM1Doc::ReadOntologyRemapText(c.rowOrder, remaps);
         for (const CQM1Doc::OntologyCategoryRemap& remap : remaps) {
-            const CString table = CQM1Doc::GetSourceCategorySingularName(remap.category) + u"_Mappings_English";
-            const TableFill fill = FillOf(db, table);
-            const long moved = static_cast<long>(remap.counterpart.size());
-            if (fill.lastWithMapping >= moved)
-                why.Format(u"it moves %ld rows of %s, which holds mappings in %ld rows there", moved,
-                           table.GetString(), fill.lastWithMapping + 1);
-            else if (fill.lastWithMapping >= 0 && fill.rows < moved)
-                why.Format(u"it moves %ld rows of %s, which has %ld rows there", moved, table.GetString(), fill.rows);
+            describe(CQM1Doc::GetSourceCategorySingularName(remap.category) + u"_Mappings_English",
+                     static_cast<long>(remap.counterpart.size()), u"it moves");
             if (!why.IsEmpty())
                 break;
         }

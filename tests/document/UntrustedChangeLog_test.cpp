@@ -100,6 +100,24 @@ TEST_F(UntrustedChangeLog, ALogThatCannotBeReadKeepsEveryProjectThatMayLackOneOf
     }
 }
 
+// A log written before the rows a change was made on were kept: its rows
+// are read and taken as before, and the next change is logged with them.
+TEST_F(UntrustedChangeLog, ALogWrittenBeforeItKeptWhatAChangeWasMadeOnIsReadAndWrittenOn)
+{
+    Away();
+    ASSERT_TRUE(InsertWheat().empty());
+    Execute(dir + "/Ontology.mdb", "ALTER TABLE ChangeLog DROP COLUMN MadeOn");
+    const std::vector<CString> said = spanning_kill::InsertNoun(u"barley");
+    EXPECT_TRUE(said.empty()) << First(said);
+    EXPECT_EQ(killed_child::Query(dir + "/Ontology.mdb", "SELECT coalesce(MadeOn, '-') FROM ChangeLog ORDER BY ID"),
+              "-\n23\n");
+    Back();
+    CString opened;
+    EXPECT_TRUE(spanning_kill::StartOn(dir, u"Aari", &opened).empty());
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat", "barley"}, spanning_kill::Projects()), "");
+}
+
 // A mark lost of a change the project holds (its row deleted, the marks'
 // table dropped, its token gone) after an insertion and a sort: the project
 // is neither given a 24th row nor sorted again; it is kept closed and says

@@ -967,6 +967,10 @@ public:
         CString rowOrder;    // the old row of each new row, comma-separated
         CString oldName, newName;
         CString token;       // set when the change is made
+        // What the change was made on, kept in the log: an insertion's row
+        // count ("22"), a sort's row count and concepts ("22:<digest>"); ""
+        // for other kinds and for rows logged before it was kept.
+        CString madeOn;
     };
     static constexpr const char16_t* SpanningInsertRow = u"InsertRow";
     static constexpr const char16_t* SpanningPermuteRows = u"PermuteRows";
@@ -1004,7 +1008,7 @@ public:
     // The same gate for a project whose data another window reads (its
     // mappings, its rules, its user concepts); says it cannot be read.
     BOOL TakeChangesBeforeReading(const CString& project);
-    // A sound change of the log the project has not taken ("" when none),
+    // A change of the log the project has not taken ("" when none),
     // in words for a message.
     CString PendingChangeOfProject(const CString& language);
     // The same, of one source only ("" for every source).
@@ -1019,13 +1023,17 @@ public:
     // cannot take. Quietly, nothing is said and a new ontology's move waits
     // for the project's opening.
     // `changed` is set when a change was applied.
-    BOOL TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed = nullptr);
+    // `unreadable` is set when a log that cannot be read keeps it back.
+    BOOL TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed = nullptr,
+                           CString* unreadable = nullptr);
     // Whether any source keeps a change in its log.
     BOOL HasLoggedChanges();
     // A new project starts as having every change so far.
     BOOL MarkEveryLoggedChange(const CString& project);
     // A mapping table of the project with fewer rows than its category has
-    // concepts while holding mappings, in words ("" when every one lines up).
+    // concepts while holding mappings, in words ("" when every one lines up):
+    // the English tables by the ontology, the Hebrew and Greek ones by their
+    // lexicons.
     CString MisalignedMappingTable(const CString& project);
     // The rows of a table of the open recordset in a new order: row k gets
     // old row order[k]; a table shorter than the order first gets blank rows.

@@ -280,6 +280,14 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
                 refused->push_back(file);
             continue;
         }
+        // A table short of the concepts it follows would be moved as if
+        // whole: it is left as it is, and the project kept back.
+        if (!MisalignedMappingTable(file).IsEmpty()) {
+            all = FALSE;
+            if (refused)
+                refused->push_back(file);
+            continue;
+        }
         CurrentLanguage = file;
         if (!UpdateTargetDatabaseForOntology()) {
             all = FALSE;

@@ -20,6 +20,41 @@
 
 namespace spanning_rows {
 
+// The last change of each source a database took, kept apart from the
+// marks: a mark taken out before it shows as a change held without its mark.
+const char16_t* const LastTakenTable = u"LastAppliedChange";
+
+CString LastTakenOf(CDaoDatabase& db, const CString& source)
+{
+    if (!DatabaseHasTable(db, LastTakenTable))
+        return CString();
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM LastAppliedChange WHERE Source=?", {COleVariant(source)});
+    return rs.IsEOF() ? CString() : TextOf(rs.GetFieldValue(u"Token"));
+}
+
+void KeepLastTaken(CDaoDatabase& db, const CString& source, const CString& token)
+{
+    if (!DatabaseHasTable(db, LastTakenTable)) {
+        CDaoTableDef def(&db);
+        def.Create(LastTakenTable);
+        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+        def.CreateField(u"Source", dbText, 255);
+        def.CreateField(u"Token", dbText, 64);
+        def.Append();
+    }
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM LastAppliedChange WHERE Source=?", {COleVariant(source)});
+    if (rs.IsEOF()) {
+        rs.AddNew();
+        rs.SetFieldValue(u"Source", source);
+    } else {
+        rs.Edit();
+    }
+    rs.SetFieldValue(u"Token", token);
+    rs.Update();
+}
+
 void MakeMarkTable(CDaoDatabase& db)
 {
     if (DatabaseHasTable(db, MarkTable))
@@ -52,6 +87,8 @@ void AddMark(CDaoDatabase& db, const CString& source, const CString& token)
     rs.SetFieldValue(u"Source", source);
     rs.SetFieldValue(u"Token", token);
     rs.Update();
+    if (source != DamageNamedSource)
+        KeepLastTaken(db, source, token);
 }
 
 // Where the source keeps every change across projects, in order, for good:
@@ -69,7 +106,16 @@ bool IsProjectKind(const CString& kind)
 // installation begun) goes by the log; one not known is damaged there.
 bool IsLoggedKind(const CString& kind) { return kind != CQM1Doc::SpanningRenameRules && kind != InstallBegun; }
 
-void MakeLogTable(CDaoDatabase& db) { MakeChangeTable(db, LogTable, true); }
+void MakeLogTable(CDaoDatabase& db)
+{
+    MakeChangeTable(db, LogTable, true);
+    // A log written before what a change was made on was kept takes the field.
+    if (!TableHasField(db, LogTable, MadeOnField)) {
+        CDaoTableDef def(&db);
+        def.Open(LogTable);
+        def.CreateField(MadeOnField, dbText, 64);
+    }
+}
 
 void AddLogRow(CDaoDatabase& db, const LoggedChange& entry)
 {
@@ -80,6 +126,7 @@ void AddLogRow(CDaoDatabase& db, const LoggedChange& entry)
     rs.AddNew();
     SetChangeFields(rs, change);
     rs.SetFieldValue(u"FromVersion", entry.fromVersion);
+    rs.SetFieldValue(MadeOnField, change.madeOn);
     rs.SetFieldValue(u"Databases", TargetText(entry.row.targets));
     rs.Update();
 }
@@ -91,11 +138,14 @@ std::vector<LoggedChange> ReadLog(CDaoDatabase& db)
     std::vector<LoggedChange> log;
     if (!DatabaseHasTable(db, LogTable))
         return log;
+    const bool madeOn = TableHasField(db, LogTable, MadeOnField);
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, u"SELECT * FROM ChangeLog ORDER BY ID");
+    rs.Open(dbOpenSnapshot, ChangeQuery(LogTable));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         LoggedChange entry;
         entry.row.change = ChangeFieldsOf(rs);
+        if (madeOn)
+            entry.row.change.madeOn = TextOf(rs.GetFieldValue(MadeOnField));
         entry.fromVersion = TextOf(rs.GetFieldValue(u"FromVersion"));
         entry.row.targets = TargetsOf(TextOf(rs.GetFieldValue(u"Databases")));
         log.push_back(std::move(entry));
@@ -135,61 +185,156 @@ void DropChangeHistory(CDaoDatabase& db)
 
 using namespace spanning_rows;
 
-BOOL CQM1Doc::HasLoggedChanges()
+namespace {
+
+// A source's log as read; a log that cannot be read (a column missing) says
+// why, with its rows' tokens when those at least could be read.
+struct SourceLog {
+    CString source;
+    std::vector<LoggedChange> log;
+    CString unreadable;
+    bool tokensRead = false;
+    std::vector<CString> tokens;
+};
+
+CString EngineReason(const CDaoException& e)
 {
-    for (const CString& source : PendingSources(OntologyDatabaseName)) {
-        if (!ProgramFileThere(source) || !OpenDatabase(source) || !DatabaseHasTable(*CurrentDatabase, LogTable))
-            continue;
-        try {
-            CDaoRecordset rs(CurrentDatabase.get());
-            rs.Open(dbOpenSnapshot, u"SELECT ID FROM ChangeLog");
-            if (!rs.IsEOF())
-                return TRUE;
-        } catch (const CDaoException&) {
-            // A log that cannot be read is named where a project takes it.
-        }
-    }
-    return FALSE;
+    const CString reason = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+    return reason.IsEmpty() ? CString(u"the engine gave no reason") : reason;
 }
 
+// The log of each source that keeps one.
+std::vector<SourceLog> ReadLogs(CQM1Doc& doc, const CString& ontology)
+{
+    std::vector<SourceLog> logs;
+    for (const CString& source : PendingSources(ontology)) {
+        if (!ProgramFileThere(source) || !doc.OpenDatabase(source) || !DatabaseHasTable(*doc.CurrentDatabase, LogTable))
+            continue;
+        SourceLog read;
+        read.source = source;
+        try {
+            read.log = ReadLog(*doc.CurrentDatabase);
+        } catch (const CDaoException& e) {
+            read.unreadable = EngineReason(e);
+            try {
+                CDaoRecordset rs(doc.CurrentDatabase.get());
+                rs.Open(dbOpenSnapshot, u"SELECT Token FROM ChangeLog");
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    read.tokens.push_back(TextOf(rs.GetFieldValue(u"Token")));
+                read.tokensRead = true;
+            } catch (const CDaoException&) {
+                read.tokens.clear();
+            }
+        }
+        logs.push_back(std::move(read));
+    }
+    return logs;
+}
 
-namespace {
+CString UnreadableInWords(const SourceLog& read)
+{
+    return u"the change log of " + read.source + u" cannot be read (" + read.unreadable + u")";
+}
+
+// Whether the project may lack a change of a log that cannot be read: it
+// lacks none only when every row's token is there to be seen among its marks.
+bool MayLackUnread(CQM1Doc& doc, const CString& project, const SourceLog& read)
+{
+    if (!read.tokensRead)
+        return true;
+    if (read.tokens.empty())
+        return false;
+    try {
+        if (!doc.OpenDatabase(project))
+            return true;
+        for (const CString& token : read.tokens)
+            if (token.IsEmpty() || !HasMark(*doc.CurrentDatabase, token))
+                return true;
+    } catch (const CDaoException&) {
+        return true;
+    }
+    return false;
+}
+
+// Whether the open project's marks of the source's changes can be trusted
+// to show what it lacks: a mark without its token may be that of a change
+// it holds.
+bool MarksDamaged(CDaoDatabase& db, const CString& source)
+{
+    if (!DatabaseHasTable(db, MarkTable))
+        return false;
+    long rows = 0;
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenSnapshot, u"SELECT Source, Token FROM AppliedChanges");
+        for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
+            const CString from = TextOf(rs.GetFieldValue(u"Source"));
+            if (TextOf(rs.GetFieldValue(u"Token")).IsEmpty() && (from.IsEmpty() || SameDatabase(from, source)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the change at `at` of the log repeats an earlier one made on the
+// same rows (a row copied under another token): taking it would make the
+// change twice. A new ontology between them makes the tables anew.
+bool RepeatsEarlier(const std::vector<LoggedChange>& log, std::size_t at)
+{
+    const CQM1Doc::SpanningChange& c = log[at].row.change;
+    if (c.madeOn.IsEmpty() || c.kind == CQM1Doc::SpanningNewOntology)
+        return false;
+    for (std::size_t k = at; k-- > 0;) {
+        const CQM1Doc::SpanningChange& e = log[k].row.change;
+        if (e.kind == CQM1Doc::SpanningNewOntology)
+            return false;
+        if (e.kind == c.kind && e.table.CompareNoCase(c.table) == 0 && e.madeOn == c.madeOn &&
+            e.position == c.position && e.rowOrder == c.rowOrder)
+            return true;
+    }
+    return false;
+}
 
 // The step a project takes for a change of the log it has no mark of; why
 // it cannot take it, when it cannot.
-enum class LoggedStep { MarkOnly, Apply, Cannot };
+// A repeat of an earlier change is marked only, at an opening, where it is
+// named.
+enum class LoggedStep { MarkOnly, Apply, Cannot, Repeat };
+
+// Whether a row of an earlier version leaves the project out: it names the
+// projects that lacked it, and the others had it.
+bool LeavesOut(CQM1Doc& doc, const CString& project, const LoggedChange& entry, bool& cannot)
+{
+    cannot = false;
+    if (entry.row.targets.empty())
+        return false;
+    const auto target = std::find_if(entry.row.targets.begin(), entry.row.targets.end(),
+                                     [&](const PendingTarget& t) { return SameDatabase(t.file, project); });
+    if (target == entry.row.targets.end() || (target->earlier && target->rowsBefore < 0))
+        return true;
+    if (target->earlier) {
+        // That version kept no mark: a table that grew since its count was
+        // taken has the row already.
+        if (!doc.OpenDatabase(project)) {
+            cannot = true;
+            return false;
+        }
+        if (RowCountOf(*doc.CurrentDatabase, entry.row.change.table) > target->rowsBefore)
+            return true;
+    }
+    return false;
+}
 
 LoggedStep StepFor(CQM1Doc& doc, const CString& project, const LoggedChange& entry, CString& why)
 {
     const CQM1Doc::SpanningChange& c = entry.row.change;
-    // A row of an earlier version names the projects that lacked it; the
-    // others had it.
-    if (!entry.row.targets.empty()) {
-        const auto target = std::find_if(entry.row.targets.begin(), entry.row.targets.end(),
-                                         [&](const PendingTarget& t) { return SameDatabase(t.file, project); });
-        if (target == entry.row.targets.end() || (target->earlier && target->rowsBefore < 0))
-            return LoggedStep::MarkOnly;
-        if (target->earlier) {
-            // That version kept no mark: a table that grew since its count
-            // was taken has the row already.
-            if (!doc.OpenDatabase(project))
-                return LoggedStep::Cannot;
-            if (RowCountOf(*doc.CurrentDatabase, c.table) > target->rowsBefore)
-                return LoggedStep::MarkOnly;
-        }
-    }
     if (!doc.OpenDatabase(project))
         return LoggedStep::Cannot;
     if (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows) {
-        const TableFill fill = FillOf(*doc.CurrentDatabase, c.table);
-        if (fill.rows < 0)
+        if (FillOf(*doc.CurrentDatabase, c.table).rows < 0)
             return LoggedStep::MarkOnly;  // nothing there follows the change
-        if (c.kind == CQM1Doc::SpanningInsertRow && c.position > fill.rows) {
-            why.Format(u"its new row %ld lies outside %s, which has %ld rows there", c.position,
-                       c.table.GetString(), fill.rows);
-            return LoggedStep::Cannot;
-        }
-        return LoggedStep::Apply;
+        why = UnfitTableOf(*doc.CurrentDatabase, c);
+        return why.IsEmpty() ? LoggedStep::Apply : LoggedStep::Cannot;
     }
     // A new ontology moves the rows of the ontology it starts from only; a
     // project that follows the new one already has its rows in place.
@@ -201,68 +346,135 @@ LoggedStep StepFor(CQM1Doc& doc, const CString& project, const LoggedChange& ent
                    entry.fromVersion.GetString(), follows.GetString());
         return LoggedStep::Cannot;
     }
-    // Each category's move must fit the project's table: a mapping beyond
-    // the rows it moves would be lost without a word.
-    std::vector<CQM1Doc::OntologyCategoryRemap> remaps;
-    CQM1Doc::ReadOntologyRemapText(c.rowOrder, remaps);
     if (!doc.OpenDatabase(project))
         return LoggedStep::Cannot;
-    for (const CQM1Doc::OntologyCategoryRemap& remap : remaps) {
-        const CString table = CQM1Doc::GetSourceCategorySingularName(remap.category) + u"_Mappings_English";
-        const TableFill fill = FillOf(*doc.CurrentDatabase, table);
-        const long moved = static_cast<long>(remap.counterpart.size());
-        if (fill.lastWithMapping >= moved) {
-            why.Format(u"it moves %ld rows of %s, which holds mappings in %ld rows there", moved,
-                       table.GetString(), fill.lastWithMapping + 1);
-            return LoggedStep::Cannot;
-        }
-    }
-    return LoggedStep::Apply;
+    why = UnfitTableOf(*doc.CurrentDatabase, c);
+    return why.IsEmpty() ? LoggedStep::Apply : LoggedStep::Cannot;
 }
 
-// The log of each source that keeps one, read; a log that cannot be read
-// is left out (its reader says why when told to).
-std::vector<std::pair<CString, std::vector<LoggedChange>>> ReadLogs(CQM1Doc& doc, const CString& ontology)
+// What the project's marks say of the change at `at` of a source's log.
+struct MarksOfLog {
+    std::vector<bool> held;
+    long heldThrough = -1;
+    bool damaged = false;
+};
+
+MarksOfLog ReadMarksOf(CDaoDatabase& db, const SourceLog& read)
 {
-    std::vector<std::pair<CString, std::vector<LoggedChange>>> logs;
-    for (const CString& source : PendingSources(ontology)) {
-        if (!ProgramFileThere(source) || !doc.OpenDatabase(source) || !DatabaseHasTable(*doc.CurrentDatabase, LogTable))
-            continue;
+    MarksOfLog marks;
+    const CString last = LastTakenOf(db, read.source);
+    for (const LoggedChange& entry : read.log) {
+        const CString& token = entry.row.change.token;
+        marks.held.push_back(!token.IsEmpty() && HasMark(db, token));
+        // Every change up to the last one taken was taken, in order.
+        if (!last.IsEmpty() && token == last && !marks.held.back())
+            marks.damaged = true;
+        if (!last.IsEmpty() && token == last)
+            marks.heldThrough = static_cast<long>(marks.held.size()) - 1;
+    }
+    marks.damaged = marks.damaged || MarksDamaged(db, read.source);
+    return marks;
+}
+
+// The step for the change at `at` of the log that the project has no mark
+// of: a damaged change is named (when told to) and keeps the project back,
+// a repeated one is marked only, and a change that goes by its mark alone
+// (a sort; an insertion logged without the rows it was made on) is not
+// taken by a project whose marks cannot be trusted to show it lacks it.
+LoggedStep JudgeLogged(CQM1Doc& doc, const CString& project, const SourceLog& read, std::size_t at,
+                       const MarksOfLog& marks, bool name, CString& why)
+{
+    const LoggedChange& entry = read.log[at];
+    const CQM1Doc::SpanningChange& c = entry.row.change;
+    bool cannot = false;
+    if (LeavesOut(doc, project, entry, cannot))
+        return LoggedStep::MarkOnly;
+    if (cannot)
+        return LoggedStep::Cannot;
+    if (RepeatsEarlier(read.log, at)) {
+        if (name)
+            NameDamageOnce(doc, read.source, c, FilesOf(entry.row.targets), u"it repeats an earlier change of the log");
+        return LoggedStep::Repeat;
+    }
+    PendingRow judged = entry.row;
+    judged.targets = {{project}};
+    const CString damage = DamageOf(doc, read.source, judged);
+    if (!damage.IsEmpty()) {
+        if (name)
+            NameDamageOnce(doc, read.source, c, FilesOf(entry.row.targets), damage);
+        why = damage;
+        return LoggedStep::Cannot;
+    }
+    // An insertion's rows tell whether the project has it, unless blank rows
+    // stand past them.
+    bool byMarkAlone = entry.row.targets.empty() && c.kind == CQM1Doc::SpanningPermuteRows;
+    if (entry.row.targets.empty() && c.kind == CQM1Doc::SpanningInsertRow) {
+        const long madeOn = MadeOnRows(c.madeOn);
         try {
-            logs.emplace_back(source, ReadLog(*doc.CurrentDatabase));
+            byMarkAlone = madeOn < 0 || RowsOfTable(doc, project, c.table) > madeOn;
         } catch (const CDaoException&) {
+            byMarkAlone = true;
         }
     }
-    return logs;
+    const bool laterHeld = static_cast<long>(at) <= marks.heldThrough ||
+                           std::find(marks.held.begin() + static_cast<std::ptrdiff_t>(at) + 1, marks.held.end(),
+                                     true) != marks.held.end();
+    if (byMarkAlone && (marks.damaged || laterHeld)) {
+        why = u"its marks of the changes it took are damaged, so it may hold this one already";
+        return LoggedStep::Cannot;
+    }
+    return StepFor(doc, project, entry, why);
 }
 
 }  // namespace
 
+BOOL CQM1Doc::HasLoggedChanges()
+{
+    for (const CString& source : PendingSources(OntologyDatabaseName)) {
+        if (!ProgramFileThere(source) || !OpenDatabase(source) || !DatabaseHasTable(*CurrentDatabase, LogTable))
+            continue;
+        try {
+            CDaoRecordset rs(CurrentDatabase.get());
+            rs.Open(dbOpenSnapshot, u"SELECT ID FROM ChangeLog");
+            if (!rs.IsEOF())
+                return TRUE;
+        } catch (const CDaoException&) {
+            // A log that cannot be read may hold changes: the walk over the
+            // projects finds out, quietly, and each opening says why.
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 CString CQM1Doc::LackedChangeOf(const CString& project, const CString& onlySource)
 {
-    for (const auto& [source, log] : ReadLogs(*this, OntologyDatabaseName)) {
-        if (!onlySource.IsEmpty() && !SameDatabase(source, onlySource))
+    for (const SourceLog& read : ReadLogs(*this, OntologyDatabaseName)) {
+        if (!onlySource.IsEmpty() && !SameDatabase(read.source, onlySource))
             continue;
-        for (const LoggedChange& entry : log) {
+        if (!read.unreadable.IsEmpty()) {
+            if (ProjectFileThere(project) && MayLackUnread(*this, project, read))
+                return UnreadableInWords(read);
+            continue;
+        }
+        for (const LoggedChange& entry : read.log) {
             if (!IsLoggedKind(entry.row.change.kind))
                 continue;
             try {
                 if (!ProjectFileThere(project) || !OpenDatabase(project) ||
-                    HasMark(*CurrentDatabase, entry.row.change.token))
+                    (!entry.row.change.token.IsEmpty() && HasMark(*CurrentDatabase, entry.row.change.token)))
                     continue;
             } catch (const CDaoException&) {
                 continue;
             }
-            PendingRow judged = entry.row;
-            judged.targets = {{project}};
-            if (DamageOf(*this, source, judged).IsEmpty())
-                return ChangeInWords(source, entry.row.change);
+            return ChangeInWords(read.source, entry.row.change);
         }
     }
     return CString();
 }
 
-BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed)
+BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed,
+                                CString* unreadable)
 {
     if (!ProjectFileThere(project))
         return TRUE;
@@ -272,35 +484,46 @@ BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lac
         hush = std::make_unique<CCollectedMessages>();
     const CString language = CurrentLanguage;
     BOOL all = TRUE;
-    for (const auto& [source, log] : ReadLogs(*this, OntologyDatabaseName)) {
-        for (const LoggedChange& entry : log) {
-            const SpanningChange& c = entry.row.change;
-            if (!IsLoggedKind(c.kind))
+    for (const SourceLog& read : ReadLogs(*this, OntologyDatabaseName)) {
+        if (!read.unreadable.IsEmpty()) {
+            if (!MayLackUnread(*this, project, read))
                 continue;
-            try {
-                if (!OpenDatabase(project)) {
-                    all = FALSE;
-                    break;
-                }
-                if (HasMark(*CurrentDatabase, c.token))
-                    continue;
-            } catch (const CDaoException& e) {
-                ShowEngineError(u"Couldn't read the record--Exception: ", e);
+            if (unreadable)
+                *unreadable = UnreadableInWords(read);
+            if (lacking)
+                *lacking = UnreadableInWords(read);
+            all = FALSE;
+            break;
+        }
+        const CString& source = read.source;
+        MarksOfLog marks;
+        try {
+            if (!OpenDatabase(project)) {
                 all = FALSE;
                 break;
             }
-            // A change that does not fit its tables is kept, never applied,
-            // and named once; it holds no project back.
-            PendingRow judged = entry.row;
-            judged.targets = {{project}};
-            const CString damage = DamageOf(*this, source, judged);
-            if (!damage.IsEmpty()) {
-                if (!quiet)
-                    NameDamageOnce(*this, source, c, FilesOf(entry.row.targets), damage);
+            marks = ReadMarksOf(*CurrentDatabase, read);
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't read the record--Exception: ", e);
+            all = FALSE;
+            break;
+        }
+        for (std::size_t at = 0; at < read.log.size(); ++at) {
+            const LoggedChange& entry = read.log[at];
+            const SpanningChange& c = entry.row.change;
+            if (!IsLoggedKind(c.kind) || marks.held[at])
                 continue;
-            }
             CString why;
-            const LoggedStep step = StepFor(*this, project, entry, why);
+            LoggedStep step = JudgeLogged(*this, project, read, at, marks, !quiet, why);
+            if (step == LoggedStep::Repeat) {
+                if (quiet) {
+                    all = FALSE;
+                    break;
+                }
+                if (c.token.IsEmpty())
+                    continue;  // nothing to mark it by, nor to make
+                step = LoggedStep::MarkOnly;
+            }
             if (step == LoggedStep::Cannot || (quiet && step == LoggedStep::Apply && c.kind == SpanningNewOntology)) {
                 if (lacking)
                     *lacking = ChangeInWords(source, c) + (why.IsEmpty() ? CString() : u" (" + why + u")");
@@ -333,6 +556,7 @@ BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lac
                 all = FALSE;
                 break;
             }
+            marks.held[at] = true;
         }
         if (!all)
             break;
@@ -372,10 +596,17 @@ BOOL CQM1Doc::MarkEveryLoggedChange(const CString& project)
                         return FALSE;
                 CloseRecordset();
             }
-            for (const auto& [source, log] : logs)
-                for (const LoggedChange& entry : log)
-                    if (IsLoggedKind(entry.row.change.kind) && !HasMark(*CurrentDatabase, entry.row.change.token))
-                        AddMark(*CurrentDatabase, source, entry.row.change.token);
+            // A row without its token has no mark to take; of a log that
+            // cannot be read, the tokens that can.
+            for (const SourceLog& read : logs) {
+                std::vector<CString> tokens = read.tokens;
+                for (const LoggedChange& entry : read.log)
+                    if (IsLoggedKind(entry.row.change.kind))
+                        tokens.push_back(entry.row.change.token);
+                for (const CString& token : tokens)
+                    if (!token.IsEmpty() && !HasMark(*CurrentDatabase, token))
+                        AddMark(*CurrentDatabase, read.source, token);
+            }
             return TRUE;
         } catch (const CDaoException& e) {
             ShowEngineError(UpdateFailure, e);
@@ -386,37 +617,45 @@ BOOL CQM1Doc::MarkEveryLoggedChange(const CString& project)
 
 CString CQM1Doc::MisalignedMappingTable(const CString& project)
 {
+    // The ontology's concepts and the English mapping tables, and each
+    // lexicon's concepts and the mapping tables of its language: a change of
+    // a lexicon is logged there and moves those tables.
     const CString ontology = DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
                                                                              : OntologyDatabaseName);
-    if (ontology.Find(u'/') >= 0 || !ProgramFileThere(ontology) || !OpenDatabase(ontology))
-        return CString();
-    // Each database opened once: the concepts of every category, then the
-    // project's tables. A table that cannot be read is named where it is
-    // loaded.
-    std::vector<long> concepts(SourceCategoryCount + 1, -1);
-    for (int category = 1; category <= SourceCategoryCount; ++category) {
-        try {
-            concepts[category] = RowCountOf(*CurrentDatabase, GetSourceConceptTableName(category));
-        } catch (const CDaoException&) {
-        }
-    }
-    if (!OpenDatabase(project))
-        return CString();
-    for (int category = 1; category <= SourceCategoryCount; ++category) {
-        if (concepts[category] < 0)
+    const std::pair<CString, const char16_t*> sources[] = {
+        {ontology, u"English"}, {u"HebrewLexicon.mdb", u"Hebrew"}, {u"GreekLexicon.mdb", u"Greek"}};
+    for (const auto& [source, language] : sources) {
+        if (source.Find(u'/') >= 0 || !ProgramFileThere(source) || !OpenDatabase(source))
             continue;
-        const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
-        try {
-            const TableFill fill = FillOf(*CurrentDatabase, table);
-            // Fewer rows than concepts, some holding mappings: a change is
-            // missing, and no row can be trusted to stand by its concept.
-            if (fill.rows >= 0 && fill.rows < concepts[category] && fill.lastWithMapping >= 0) {
-                CString why;
-                why.Format(u"%s has %ld rows for the %ld concepts of %s", table.GetString(), fill.rows,
-                           concepts[category], ontology.GetString());
-                return why;
+        // Each database opened once: the concepts of every category, then
+        // the project's tables. A table that cannot be read is named where
+        // it is loaded.
+        std::vector<long> concepts(SourceCategoryCount + 1, -1);
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            try {
+                concepts[category] = RowCountOf(*CurrentDatabase, GetSourceConceptTableName(category));
+            } catch (const CDaoException&) {
             }
-        } catch (const CDaoException&) {
+        }
+        if (!OpenDatabase(project))
+            return CString();
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            if (concepts[category] < 0)
+                continue;
+            const CString table = GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+            try {
+                const TableFill fill = FillOf(*CurrentDatabase, table);
+                // Fewer rows than concepts, some holding mappings: a change
+                // is missing, and no row can be trusted to stand by its
+                // concept.
+                if (fill.rows >= 0 && fill.rows < concepts[category] && fill.lastWithMapping >= 0) {
+                    CString why;
+                    why.Format(u"%s has %ld rows for the %ld concepts of %s", table.GetString(), fill.rows,
+                               concepts[category], source.GetString());
+                    return why;
+                }
+            } catch (const CDaoException&) {
+            }
         }
     }
     return CString();
@@ -427,10 +666,15 @@ CString CQM1Doc::PendingChangeOfProject(const CString& language) { return Lacked
 BOOL CQM1Doc::TakeChangesBeforeReading(const CString& project)
 {
     CString lacking;
+    CString unreadable;
     CString why;
-    if (!TakeLoggedChanges(project, FALSE, &lacking)) {
-        why.Format(u"it has not taken %s, which the other projects have",
-                   (lacking.IsEmpty() ? PendingChangeOfProject(project) : lacking).GetString());
+    if (!TakeLoggedChanges(project, FALSE, &lacking, nullptr, &unreadable)) {
+        if (!unreadable.IsEmpty())
+            why.Format(u"%s, so it is not known whether it has every change the other projects have",
+                       unreadable.GetString());
+        else
+            why.Format(u"it has not taken %s, which the other projects have",
+                       (lacking.IsEmpty() ? PendingChangeOfProject(project) : lacking).GetString());
     } else {
         const CString misaligned = MisalignedMappingTable(project);
         if (!misaligned.IsEmpty())
@@ -448,30 +692,31 @@ BOOL CQM1Doc::TakeChangesBeforeReading(const CString& project)
 BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
 {
     // Every change the project lacks, in order, wherever it lies and by
-    // whatever name or path it is reached.
+    // whatever name or path it is reached; then the last line: each mapping
+    // table one row a concept.
     CString lacking;
-    if (!TakeLoggedChanges(language, FALSE, &lacking)) {
-        if (lacking.IsEmpty())
-            lacking = PendingChangeOfProject(language);
-        CString message;
-        message.Format(u"%s cannot be opened yet: it has not taken %s, which the other projects have, and without "
-                       u"it its mappings would stand beside other concepts.  The change is made as soon as its "
-                       u"database can take it; please choose another project for now.",
-                       language.GetString(), lacking.GetString());
-        AfxMessageBox(message);
-        return FALSE;
-    }
-    // The last line: each mapping table one row a concept.
-    const CString misaligned = MisalignedMappingTable(language);
-    if (!misaligned.IsEmpty()) {
-        CString message;
+    CString unreadable;
+    CString message;
+    if (!TakeLoggedChanges(language, FALSE, &lacking, nullptr, &unreadable)) {
+        if (!unreadable.IsEmpty())
+            message.Format(u"%s cannot be opened: %s, so it is not known whether the project has every change the "
+                           u"other projects have, and without one its mappings would stand beside other concepts.",
+                           language.GetString(), unreadable.GetString());
+        else
+            message.Format(u"%s cannot be opened yet: it has not taken %s, which the other projects have, and "
+                           u"without it its mappings would stand beside other concepts.  The change is made as soon "
+                           u"as its database can take it; please choose another project for now.",
+                           language.GetString(),
+                           (lacking.IsEmpty() ? PendingChangeOfProject(language) : lacking).GetString());
+    } else if (const CString misaligned = MisalignedMappingTable(language); !misaligned.IsEmpty()) {
         message.Format(u"%s cannot be opened: its mappings do not line up with the concepts (%s), so they would "
                        u"stand beside other concepts.  Please open a copy of the project made before this happened.",
                        language.GetString(), misaligned.GetString());
-        AfxMessageBox(message);
-        return FALSE;
     }
-    return TRUE;
+    if (message.IsEmpty())
+        return TRUE;
+    AfxMessageBox(message);
+    return FALSE;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/QM1Doc.h"
+#include "document/SpanningChangeRows.h"
 #include "platform/ui.h"
 #include "openers/WindowOpeners.h"
 
@@ -94,6 +95,7 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
         // from a new row's defaults.
         row = std::min<long>(row, CurrentRecordset->GetRecordCount());
         made.position = row;
+        made.madeOn = spanning_rows::MadeOnOf(CurrentRecordset->GetRecordCount());
         if (!InsertBlankRow(*CurrentRecordset, row))
             return FALSE;
         return WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {

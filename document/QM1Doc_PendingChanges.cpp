@@ -33,6 +33,16 @@ BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::Spa
                          const CString& target)
 {
     try {
+        // Every path that changes a project passes here: a table that does
+        // not hold what the change was made on is left as it is.
+        const CString unfit = IsProjectKind(change.kind) ? UnfitTableOf(*doc.CurrentDatabase, change) : CString();
+        if (!unfit.IsEmpty()) {
+            CString message;
+            message.Format(u"%s has not taken %s: %s.", DatabaseFileName(target).GetString(),
+                           ChangeInWords(source, change).GetString(), unfit.GetString());
+            AfxMessageBox(message);
+            return FALSE;
+        }
         if (change.kind == CQM1Doc::SpanningInsertRow) {
             if (!doc.InsertMappingRowOfTable(change.table, change.position))
                 return FALSE;
@@ -70,6 +80,11 @@ CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p)
     CString why;
     if (c.kind == InstallBegun)
         return why;
+    // Its marks go by its token: without one it would be taken again and again.
+    if (c.token.IsEmpty())
+        return u"it has no token to mark it by";
+    if (c.position == UnreadableNumber || c.category == UnreadableNumber || MadeOnRows(c.madeOn) == UnreadableNumber)
+        return u"a number of it is no whole number";
     if (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows) {
         const int category = MappingTableCategory(c.table);
         if (category == 0) {
@@ -112,9 +127,50 @@ CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p)
     return why;
 }
 
-// A damaged row is named once: its mark in the source's marks' table (under
-// a source name no database has) says that it has been.
-const char16_t* const DamageNamed = u"(damaged)";
+CString UnfitTableOf(CDaoDatabase& db, const CQM1Doc::SpanningChange& c)
+{
+    CString why;
+    // A table holding no mapping has nothing to stand beside a wrong
+    // concept: it is brought up to the change as it is. Blank rows past the
+    // change's rows (as a sort or a new ontology leaves them) are no part of
+    // it; a mapping there, or a table short of them, is.
+    auto describe = [&](const CString& table, long rows, const CString& change) {
+        const TableFill fill = FillOf(db, table);
+        if (fill.rows < 0 || fill.lastWithMapping < 0)
+            return;
+        if (fill.rows < rows)
+            why.Format(u"%s %ld rows of %s, which has %ld rows there", change.GetString(), rows, table.GetString(),
+                       fill.rows);
+        else if (fill.lastWithMapping >= rows)
+            why.Format(u"%s %ld rows of %s, which holds mappings in %ld rows there", change.GetString(), rows,
+                       table.GetString(), fill.lastWithMapping + 1);
+    };
+    if (c.kind == CQM1Doc::SpanningInsertRow) {
+        const long madeOn = MadeOnRows(c.madeOn);
+        const long rows = madeOn >= 0 ? 0 : FillOf(db, c.table).rows;
+        if (madeOn >= 0)
+            describe(c.table, madeOn, u"it adds a row to the");
+        else if (rows >= 0 && c.position > rows)
+            why.Format(u"its new row %ld lies outside %s, which has %ld rows there", c.position, c.table.GetString(),
+                       rows);
+    } else if (c.kind == CQM1Doc::SpanningPermuteRows) {
+        describe(c.table, static_cast<long>(OrderOf(c.rowOrder).size()), u"its new order moves");
+    } else if (c.kind == CQM1Doc::SpanningNewOntology) {
+        // Each category's move must fit the project's table: a mapping beyond
+        // the rows it moves would be lost without a word, and a table short of
+        // them would be moved as if whole.
+        std::vector<CQM1Doc::OntologyCategoryRemap> remaps;
+        CQM1Doc::ReadOntologyRemapText(c.rowOrder, remaps);
+        for (const CQM1Doc::OntologyCategoryRemap& remap : remaps) {
+            describe(CQM1Doc::GetSourceCategorySingularName(remap.category) + u"_Mappings_English",
+                     static_cast<long>(remap.counterpart.size()), u"it moves");
+            if (!why.IsEmpty())
+                break;
+        }
+    }
+    return why;
+}
+
 
 // A change that does not fit its tables, named once: its mark in the
 // source's marks' table says that it has been.
@@ -135,7 +191,7 @@ void NameDamageOnce(CQM1Doc& doc, const CString& source, const CQM1Doc::Spanning
     AfxMessageBox(message);
     doc.ChangeDatabaseAtOnce(source, [&] {
         try {
-            AddMark(*doc.CurrentDatabase, DamageNamed, change.token);
+            AddMark(*doc.CurrentDatabase, DamageNamedSource, change.token);
             return TRUE;
         } catch (const CDaoException& e) {
             CQM1Doc::ShowEngineError(UpdateFailure, e);

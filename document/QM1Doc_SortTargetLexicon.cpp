@@ -3,6 +3,7 @@
 // (row k of a category table, position k + 1 in the mapping lists), so a sort
 // rewrites the tables and renumbers the mapping lists with the new order.
 #include "document/QM1Doc.h"
+#include "document/SpanningChangeRows.h"
 
 #include <algorithm>
 #include <memory>
@@ -448,8 +449,9 @@ void CQM1Doc::PermuteTableRows(CDaoRecordset& rs, const std::vector<int>& order)
             return;
         seen[static_cast<std::size_t>(row)] = true;
     }
-    // A mapping table shorter than the concept table gets the empty rows of
-    // the concepts it lacks, so that every row moves.
+    // A mapping table that holds no mapping and is shorter than the concept
+    // table gets the empty rows of the concepts it lacks, so that every row
+    // moves; one holding mappings is checked to fit before it comes here.
     for (long rows = rs.GetRecordCount(); rows < static_cast<long>(order.size()); ++rows) {
         rs.AddNew();
         rs.Update();
@@ -497,6 +499,7 @@ void CQM1Doc::SortSourceLexicon()
         change.table = GetMappingTableName(category);
         for (std::size_t k = 0; k < order.size(); ++k)
             change.rowOrder += (k ? u"," : u"") + CString::FromUtf8(std::to_string(order[k]));
+        change.madeOn = spanning_rows::MadeOnOf(static_cast<long>(keys.size()), keys);
         const BOOL sorted = RunSpanningChange(database, [&](SpanningChange&) {
             if (!OpenDatabase(database) || !OpenTableRecordset(table))
                 return FALSE;

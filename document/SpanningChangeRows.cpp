@@ -115,20 +115,72 @@ void SetChangeFields(CDaoRecordset& rs, const CQM1Doc::SpanningChange& change)
     rs.SetFieldValue(u"NewName", change.newName);
 }
 
+// A number of a stored change as it is stored: a fraction or a word is no
+// number (UnreadableNumber), Null reads as -1. The engine would give the
+// whole part of 7.9, so the number is read from its text (ChangeQuery).
+long StoredNumberOf(CDaoRecordset& rs, LPCTSTR textField)
+{
+    const COleVariant value = rs.GetFieldValue(textField);
+    if (value.IsNull())
+        return -1;
+    long number = 0;
+    return CQM1Doc::ReadStoredNumber(value.ToString(), number) ? number : UnreadableNumber;
+}
+
+CString ChangeQuery(const CString& table)
+{
+    return u"SELECT *, CAST(Position AS TEXT) AS PositionText, CAST(Category AS TEXT) AS CategoryText FROM [" + table +
+           u"] ORDER BY ID";
+}
+
 CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs)
 {
     CQM1Doc::SpanningChange c;
     c.token = TextOf(rs.GetFieldValue(u"Token"));
     c.kind = TextOf(rs.GetFieldValue(u"Kind"));
     c.table = TextOf(rs.GetFieldValue(u"TableName"));
-    const COleVariant position = rs.GetFieldValue(u"Position");
-    c.position = position.IsNumber() ? position.ToLong() : -1;
-    const COleVariant category = rs.GetFieldValue(u"Category");
-    c.category = category.IsNumber() ? category.ToLong() : -1;
+    c.position = StoredNumberOf(rs, u"PositionText");
+    c.category = StoredNumberOf(rs, u"CategoryText");
     c.rowOrder = TextOf(rs.GetFieldValue(u"RowOrder"));
     c.oldName = TextOf(rs.GetFieldValue(u"OldName"));
     c.newName = TextOf(rs.GetFieldValue(u"NewName"));
     return c;
+}
+
+CString MadeOnOf(long rows, const std::vector<CString>& concepts)
+{
+    CString text = CString::FromUtf8(std::to_string(rows));
+    if (concepts.empty())
+        return text;
+    // FNV-1a over the names in their order: two sorts of the same table are
+    // one change only when they were made on the same concepts.
+    unsigned long long digest = 14695981039346656037ULL;
+    for (const CString& name : concepts) {
+        for (int i = 0; i < name.GetLength(); ++i)
+            digest = (digest ^ static_cast<unsigned long long>(name[i])) * 1099511628211ULL;
+        digest = (digest ^ 0x0aULL) * 1099511628211ULL;
+    }
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "%016llx", digest);
+    return text + u":" + CString::FromUtf8(hex);
+}
+
+long MadeOnRows(const CString& madeOn)
+{
+    if (madeOn.IsEmpty())
+        return -1;
+    const int colon = madeOn.Find(u':');
+    long rows = 0;
+    if (!ReadRowNumber(colon < 0 ? madeOn : madeOn.Left(colon), rows))
+        return UnreadableNumber;
+    return rows;
+}
+
+bool TableHasField(CDaoDatabase& db, const CString& table, const CString& field)
+{
+    const auto found = db.Connection().FindTable(table.view());
+    return found && std::any_of(found->columns.begin(), found->columns.end(),
+                                [&](const auto& column) { return column.name.CompareNoCase(field) == 0; });
 }
 
 // The pending table or the marks' table of the open database, made when
@@ -142,8 +194,10 @@ void MakeChangeTable(CDaoDatabase& db, const CString& name, bool fromVersion)
     CDaoTableDef def(&db);
     def.Create(name);
     CreateChangeFields(def);
-    if (fromVersion)
+    if (fromVersion) {
         def.CreateField(u"FromVersion", dbText, 50);
+        def.CreateField(MadeOnField, dbText, 64);
+    }
     def.CreateField(u"Databases", dbMemo, 0);
     def.Append();
 }
@@ -265,7 +319,7 @@ std::vector<PendingRow> ReadPendingRows(CDaoDatabase& db)
     if (!DatabaseHasTable(db, PendingTable))
         return rows;
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenTable, PendingTable);
+    rs.Open(dbOpenSnapshot, ChangeQuery(PendingTable));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         PendingRow p;
         p.change = ChangeFieldsOf(rs);

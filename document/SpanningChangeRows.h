@@ -18,6 +18,13 @@ inline const char16_t* const LogTable = u"ChangeLog";
 // The kind of a pending row that marks a new ontology whose installation began.
 inline const char16_t* const InstallBegun = u"InstallOntology";
 inline const char16_t* const UpdateFailure = u"Couldn't update the record--Exception: ";
+// A damaged row is named once: its mark in the source's marks' table, under
+// a source name no database has, says that it has been.
+inline const char16_t* const DamageNamedSource = u"(damaged)";
+// The log's field of what a change was made on; logs written before it lack it.
+inline const char16_t* const MadeOnField = u"MadeOn";
+// A stored number that is no whole number (a fraction, a word).
+inline constexpr long UnreadableNumber = -2147483647L - 1;
 
 // A database a pending change has still to reach. A line taken over from the
 // earlier table carries the row count the project's table had before
@@ -63,7 +70,16 @@ bool SameDatabase(const CString& a, const CString& b);
 CString DatabaseKey(const CString& name);
 bool DatabaseHasTable(CDaoDatabase& db, const CString& table);
 void SetChangeFields(CDaoRecordset& rs, const CQM1Doc::SpanningChange& change);
+// The query that reads a table of changes with its numbers as stored, and
+// the change of its current row.
+CString ChangeQuery(const CString& table);
 CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs);
+bool TableHasField(CDaoDatabase& db, const CString& table, const CString& field);
+// What a change is made on, as its log row keeps it: the table's rows, and
+// for a sort the concepts in the order it was made on. The rows read back
+// (-1 when not kept, UnreadableNumber when damaged).
+CString MadeOnOf(long rows, const std::vector<CString>& concepts = {});
+long MadeOnRows(const CString& madeOn);
 void MakeChangeTable(CDaoDatabase& db, const CString& name, bool fromVersion);
 void AddPendingRow(CDaoDatabase& db, const CQM1Doc::SpanningChange& change, const std::vector<PendingTarget>& targets);
 void KeepPendingTargets(CDaoDatabase& db, const CString& token, const std::vector<PendingTarget>& targets);
@@ -87,6 +103,9 @@ std::vector<CString> FilesOf(const std::vector<PendingTarget>& targets);
 BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
                          const CString& target);
 CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p);
+// Why the table of the open database that the change changes cannot take
+// it as it stands ("" when it fits, or when the database lacks the table).
+CString UnfitTableOf(CDaoDatabase& db, const CQM1Doc::SpanningChange& change);
 void NameDamageOnce(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
                     const std::vector<CString>& databases, const CString& damage);
 

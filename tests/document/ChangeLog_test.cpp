@@ -70,51 +70,19 @@ std::vector<CString> InsertNoun(const std::string& folder, const char16_t* noun,
     const CString oldFolder = AfxGetCurrentDirectory();
     ::setenv("ZARN_HOME", folder.c_str(), 1);
     SetCurrentDirectory(CString::FromUtf8(folder));
-    std::vector<CString> said;
-    {
-        CTestScript script;
-        CQM1Doc doc;
-        spanning_kill::OpenProject(doc, language);
-        script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
-            CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
-            CTestScript::Click(dlg, IDOK);
-        });
-        CCollectedMessages batch;
-        doc.InsertSourceConcept(1, noun);
-        said = batch.Texts();
-    }
-    CDaoDatabase::ReleaseAllConnections();
+    const std::vector<CString> said = spanning_kill::InsertNoun(noun, language);
     ::setenv("ZARN_HOME", oldHome.c_str(), 1);
     SetCurrentDirectory(oldFolder);
     return said;
 }
 
-class ChangeLogProjects : public ::testing::Test {
+class ChangeLogProjects : public spanning_kill::DemoFolderTest {
 protected:
-    void SetUp() override
-    {
-        const char* home = std::getenv("ZARN_HOME");
-        oldHome = home ? home : "";
-        oldFolder = AfxGetCurrentDirectory();
-        spanning_kill::MakeDemoFolder(folder);
-        dir = folder.Path().ToUtf8();
-        ::setenv("ZARN_HOME", dir.c_str(), 1);
-        SetCurrentDirectory(folder.Path());
-    }
-    void TearDown() override
-    {
-        CDaoDatabase::ReleaseAllConnections();
-        ::setenv("ZARN_HOME", oldHome.c_str(), 1);
-        SetCurrentDirectory(oldFolder);
-    }
     // A noun inserted with `language` open; its messages.
     std::vector<CString> Insert(const char16_t* noun, const CString& language = CString(u"English"))
     {
         return InsertNoun(dir, noun, language);
     }
-    CTestProgramFolder folder;
-    std::string dir, oldHome;
-    CString oldFolder;
 };
 
 // Aari away (moved out of the folder) during an insertion, a sort and a new

@@ -241,7 +241,7 @@ TEST_F(NewOntology, MappingTablesWithFewerColumnsCarryWhatTheyHave)
                    (std::string(name) == "Noun" ? "  \"Thing-Thing Relationships\" Memo\n"
                                                   "  rows Mappings, \"Thing-Thing Relationships\"\n"
                                                   "    \"m-day\", \"t-day\"\n    \"m-land1\", \"\"\n"
-                                                  "    \"\", \"\"\n    \"m-man\", \"t-man\"\n"
+                                                  "    \"\", \"\"\n    \"m-man\", \"t-man\"\n    \"\", \"\"\n"
                                                 : "");
     folder.Write(project);
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "English.mdb");

@@ -310,7 +310,8 @@ TEST_F(PendingProjects, ARowOfTheEarlierPendingFormatIsTakenByTheProjectsItNames
 
 // A pending row whose fields do not hold a change that fits its tables is
 // never applied nor marked applied: every project keeps its rows, the row is
-// kept, and it is named once, not at every start.
+// kept, and it is named once, not at every start. A project that lacks it is
+// not opened: the concepts may have taken it.
 TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
 {
     struct Case {
@@ -374,14 +375,21 @@ TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
 
         CString opened;
         const std::vector<CString> first = StartOn(dir, u"English", &opened);
-        EXPECT_EQ(opened, CString(u"English"));
-        EXPECT_EQ(first, std::vector<CString>{u"A change kept in Ontology.mdb for other databases is damaged and "
-                                              u"has not been made: " + CString::FromUtf8(c.why) + u".  It is kept as "
-                                              u"it stands" + (logged ? u"" : u" for Aari.mdb and English.mdb") + u"."});
-        // Named once: the next start, and opening the other project, say nothing.
-        EXPECT_TRUE(StartOn(dir, u"English").empty());
-        EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
-        EXPECT_EQ(opened, CString(u"Aari"));
+        EXPECT_TRUE(opened.IsEmpty());
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_EQ(first[0], u"A change kept in Ontology.mdb for other databases is damaged and has not been made: " +
+                                CString::FromUtf8(c.why) + u".  It is kept as it stands" +
+                                (logged ? u"" : u" for Aari.mdb and English.mdb") + u".");
+        EXPECT_EQ(first[1].Find(u"English cannot be opened yet: it has not taken "), 0) << first[1].ToUtf8();
+        EXPECT_GT(first[1].Find(CString::FromUtf8(c.why)), 0) << first[1].ToUtf8();
+        // Named once: the next start, and opening the other project, say only
+        // that the project lacks it.
+        for (const CString project : {u"English", u"Aari"}) {
+            const std::vector<CString> later = StartOn(dir, project, &opened);
+            EXPECT_TRUE(opened.IsEmpty());
+            ASSERT_EQ(later.size(), 1u);
+            EXPECT_EQ(later[0].Find(project + u" cannot be opened yet"), 0) << later[0].ToUtf8();
+        }
         EXPECT_EQ(spanning_kill::Joined(spanning_kill::NounContents(dir)), before);
         EXPECT_EQ(Logged(dir), std::string(c.kind) + (logged ? ":\n" : ":Aari.mdb\nEnglish.mdb\n\n"));
         // No project holds it as applied.

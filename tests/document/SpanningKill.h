@@ -227,6 +227,52 @@ inline std::vector<CString> SortAllWords()
     return said;
 }
 
+// A noun inserted with `language` open, through its gloss dialog, in the
+// folder named by ZARN_HOME; the messages it collects.
+inline std::vector<CString> InsertNoun(const char16_t* noun, const CString& language = CString(u"English"))
+{
+    std::vector<CString> said;
+    {
+        CTestScript script;
+        CQM1Doc doc;
+        OpenProject(doc, language);
+        script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
+            CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
+            CTestScript::Click(dlg, IDOK);
+        });
+        CCollectedMessages batch;
+        doc.InsertSourceConcept(1, noun);
+        said = batch.Texts();
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    return said;
+}
+
+// A test on the demo folder as the program folder (ZARN_HOME and the
+// working folder), both put back afterwards.
+class DemoFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("ZARN_HOME");
+        oldHome = home ? home : "";
+        oldFolder = AfxGetCurrentDirectory();
+        MakeDemoFolder(folder);
+        dir = folder.Path().ToUtf8();
+        ::setenv("ZARN_HOME", dir.c_str(), 1);
+        SetCurrentDirectory(folder.Path());
+    }
+    void TearDown() override
+    {
+        CDaoDatabase::ReleaseAllConnections();
+        ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+        SetCurrentDirectory(oldFolder);
+    }
+    CTestProgramFolder folder;
+    std::string dir, oldHome;
+    CString oldFolder;
+};
+
 // The next start of the program on a folder, as a person starts it: the
 // launch dialog's OK loads the project last worked in.
 inline std::unique_ptr<CQM1Doc> StartProgram(CTestScript& script, const std::string& folder)

@@ -1,0 +1,280 @@
+// A change log, a mark or a table that cannot be trusted is never taken on
+// trust: a log that cannot be read, a lost mark, a copied or damaged log row
+// and a table short of its concepts each keep the project that may lack a
+// change (or hold it already) closed, its mappings as they were, instead of
+// making the change twice or beside the wrong rows.
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing.h"
+#include "platform/ui/CollectedMessages.h"
+#include "resources/ResourceIds.h"
+#include "tests/document/SpanningKill.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/ProgramFolder.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+namespace fs = std::filesystem;
+using spanning_kill::Execute;
+
+bool Names(const std::vector<CString>& texts, const CString& part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const CString& t) { return t.Find(part) >= 0; });
+}
+
+long Count(const std::vector<CString>& texts, const CString& part)
+{
+    return static_cast<long>(
+        std::count_if(texts.begin(), texts.end(), [&](const CString& t) { return t.Find(part) >= 0; }));
+}
+
+std::string First(const std::vector<CString>& texts) { return texts.empty() ? "" : texts.front().ToUtf8(); }
+
+class UntrustedChangeLog : public spanning_kill::DemoFolderTest {
+protected:
+    std::vector<CString> InsertWheat() { return spanning_kill::InsertNoun(u"wheat"); }
+    // Sort All Words with English open, "wife" spelt "wyfe" so that it
+    // moves after "woman" (its label with it); its messages.
+    std::vector<CString> SortWyfe()
+    {
+        Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+        for (const char* project : {"English.mdb", "Aari.mdb", "Aari.away"})
+            if (fs::exists(dir + "/" + project))
+                Execute(dir + "/" + project, "UPDATE Noun_Mappings_English SET Mappings='m-wyfe|married woman' WHERE "
+                                             "Mappings='m-wife|married woman'");
+        return spanning_kill::SortAllWords();
+    }
+    // The folder's databases kept as they are now, and put back.
+    void Keep()
+    {
+        for (const char* file : {"Ontology", "English", "Aari"})
+            fs::copy_file(dir + "/" + file + ".mdb", dir + "/" + file + ".kept", fs::copy_options::overwrite_existing);
+    }
+    void PutBack()
+    {
+        for (const char* file : {"Ontology", "English", "Aari"})
+            fs::copy_file(dir + "/" + file + ".kept", dir + "/" + file + ".mdb", fs::copy_options::overwrite_existing);
+    }
+    void Away() { fs::rename(dir + "/Aari.mdb", dir + "/Aari.away"); }
+    void Back() { fs::rename(dir + "/Aari.away", dir + "/Aari.mdb"); }
+    std::string Aari() { return spanning_kill::NounMappings(dir, "Aari.mdb"); }
+};
+
+// A log with a column missing: a project that missed a sort is not opened
+// beside the sorted concepts, and says why; one whose marks show it has
+// every row stays open, and a start says nothing before the opening does.
+// Without the tokens no project can show that, and none is opened.
+TEST_F(UntrustedChangeLog, ALogThatCannotBeReadKeepsEveryProjectThatMayLackOneOfItsChangesClosed)
+{
+    Away();
+    ASSERT_TRUE(SortWyfe().empty());
+    Back();
+    const std::string aari = Aari(), english = spanning_kill::NounMappings(dir, "English.mdb");
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.sorted");
+    for (const char* column : {"Kind", "Token"}) {
+        SCOPED_TRACE(column);
+        fs::copy_file(dir + "/Ontology.sorted", dir + "/Ontology.mdb", fs::copy_options::overwrite_existing);
+        Execute(dir + "/Ontology.mdb", (std::string("ALTER TABLE ChangeLog DROP COLUMN ") + column).c_str());
+        const bool tokensKept = std::string(column) != "Token";
+        CString opened;
+        std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
+        EXPECT_EQ(opened, tokensKept ? CString(u"English") : CString());
+        EXPECT_EQ(said.empty(), tokensKept) << First(said);
+        said = spanning_kill::StartOn(dir, u"Aari", &opened);
+        EXPECT_TRUE(opened.IsEmpty());
+        EXPECT_EQ(Count(said, u"Aari cannot be opened: the change log of Ontology.mdb cannot be read ("), 1) << First(said);
+        EXPECT_EQ(said.size(), 1u) << First(said);
+        EXPECT_EQ(Aari(), aari);
+        EXPECT_EQ(spanning_kill::NounMappings(dir, "English.mdb"), english);
+    }
+}
+
+// A log written before the rows a change was made on were kept: its rows
+// are read and taken as before, and the next change is logged with them.
+TEST_F(UntrustedChangeLog, ALogWrittenBeforeItKeptWhatAChangeWasMadeOnIsReadAndWrittenOn)
+{
+    Away();
+    ASSERT_TRUE(InsertWheat().empty());
+    Execute(dir + "/Ontology.mdb", "ALTER TABLE ChangeLog DROP COLUMN MadeOn");
+    const std::vector<CString> said = spanning_kill::InsertNoun(u"barley");
+    EXPECT_TRUE(said.empty()) << First(said);
+    EXPECT_EQ(killed_child::Query(dir + "/Ontology.mdb", "SELECT coalesce(MadeOn, '-') FROM ChangeLog ORDER BY ID"),
+              "-\n23\n");
+    Back();
+    CString opened;
+    EXPECT_TRUE(spanning_kill::StartOn(dir, u"Aari", &opened).empty());
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat", "barley"}, spanning_kill::Projects()), "");
+}
+
+// A mark lost of a change the project holds (its row deleted, the marks'
+// table dropped, its token gone) after an insertion and a sort: the project
+// is neither given a 24th row nor sorted again; it is kept closed and says
+// why.
+TEST_F(UntrustedChangeLog, AProjectWhoseMarkOfAChangeItHoldsIsLostIsNotGivenItAgain)
+{
+    ASSERT_TRUE(InsertWheat().empty());
+    ASSERT_TRUE(SortWyfe().empty());
+    ASSERT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    fs::copy_file(dir + "/Aari.mdb", dir + "/Aari.whole");
+    const std::string aari = Aari();
+    const char* losses[] = {
+        "DELETE FROM AppliedChanges WHERE ID = (SELECT MAX(ID) FROM AppliedChanges)",
+        "DELETE FROM AppliedChanges WHERE ID = (SELECT MIN(ID) FROM AppliedChanges)",
+        "DROP TABLE AppliedChanges",
+        "UPDATE AppliedChanges SET Token = NULL WHERE ID = (SELECT MAX(ID) FROM AppliedChanges)",
+    };
+    for (const char* loss : losses) {
+        SCOPED_TRACE(loss);
+        fs::copy_file(dir + "/Aari.whole", dir + "/Aari.mdb", fs::copy_options::overwrite_existing);
+        Execute(dir + "/Aari.mdb", loss);
+        CString opened;
+        const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+        EXPECT_TRUE(opened.IsEmpty());
+        EXPECT_TRUE(Names(said, u"Aari cannot be opened yet: it has not taken ")) << First(said);
+        EXPECT_EQ(Aari(), aari);
+    }
+}
+
+// A log row copied under another token is taken as the change it repeats:
+// named once, made once, and the projects open with every mapping beside its
+// concept.
+TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
+{
+    Away();
+    ASSERT_TRUE(InsertWheat().empty());
+    ASSERT_TRUE(SortWyfe().empty());
+    for (const char* kind : {"InsertRow", "PermuteRows"})
+        Execute(dir + "/Ontology.mdb",
+                (std::string("INSERT INTO ChangeLog (Token, Kind, TableName, Position, Category, RowOrder, OldName, "
+                             "NewName, FromVersion, MadeOn, Databases) SELECT 'copy-' || Kind, Kind, TableName, "
+                             "Position, Category, RowOrder, OldName, NewName, FromVersion, MadeOn, Databases FROM "
+                             "ChangeLog WHERE Kind = '") +
+                 kind + "'")
+                    .c_str());
+    Back();
+    for (const CString& project : {CString(u"English"), CString(u"Aari"), CString(u"Aari")}) {
+        CString opened;
+        const std::vector<CString> said = spanning_kill::StartOn(dir, project, &opened);
+        EXPECT_EQ(opened, project);
+        EXPECT_EQ(Count(said, u"it repeats an earlier change of the log"), project == u"English" ? 2 : 0)
+            << First(said);
+    }
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+}
+
+// A damaged row of a change a project lacks (a sort's order garbled or its
+// table another one, a fraction for a position, no token) is named once and
+// never made: the project stays closed, its rows as they were, rather than
+// open beside the changed concepts.
+TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
+{
+    struct Case {
+        bool sort;
+        const char* damage;
+        const char* why;
+    } cases[] = {
+        {true, "UPDATE ChangeLog SET RowOrder = 'a,b,c'", "does not move each of its rows exactly once"},
+        {true, "UPDATE ChangeLog SET TableName = 'Adjective_Mappings_English'",
+         "does not move each of its rows exactly once"},
+        {true, "UPDATE ChangeLog SET Token = NULL", "it has no token to mark it by"},
+        {false, "UPDATE ChangeLog SET Position = Position - 0.1", "a number of it is no whole number"},
+    };
+    Keep();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        PutBack();
+        Away();
+        ASSERT_TRUE((c.sort ? SortWyfe() : InsertWheat()).empty());
+        Back();
+        Execute(dir + "/Ontology.mdb", c.damage);
+        const std::string aari = Aari();
+        for (int start = 0; start < 2; ++start) {
+            CString opened;
+            const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+            EXPECT_TRUE(opened.IsEmpty());
+            EXPECT_EQ(Count(said, u"A change kept in Ontology.mdb for other databases is damaged"), start == 0 ? 1 : 0);
+            EXPECT_TRUE(Names(said, CString::FromUtf8(c.why))) << First(said);
+            EXPECT_TRUE(Names(said, u"Aari cannot be opened yet")) << First(said);
+            EXPECT_EQ(Aari(), aari);
+        }
+    }
+}
+
+// A table one row short (as a project away during an insertion was left by
+// an earlier version) is neither padded by Sort All Words nor moved by a new
+// ontology as if whole: the change is made in the others, this one keeps its
+// rows and is not opened.
+TEST_F(UntrustedChangeLog, AShortTableIsNeverPaddedOrMovedAsIfWhole)
+{
+    Execute(dir + "/Aari.mdb", "DELETE FROM Noun_Mappings_English WHERE ID = (SELECT MIN(ID) + 5 FROM "
+                               "Noun_Mappings_English)");
+    Keep();
+    for (const bool sort : {true, false}) {
+        SCOPED_TRACE(sort ? "Sort All Words" : "a new ontology");
+        PutBack();
+        std::string aari = Aari();
+        // The sort's "wyfe" is spelt so in every label.
+        if (sort)
+            aari.replace(aari.find("m-wife|"), 7, "m-wyfe|");
+        CString opened;
+        if (sort) {
+            const std::vector<CString> said = SortWyfe();
+            EXPECT_TRUE(Names(said, u"Aari.mdb has not taken the concepts of Ontology.mdb sorted")) << First(said);
+            EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {}, {"English.mdb"}), "");
+        } else {
+            // The installed ontology with a concept before all the others.
+            fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
+            Execute(dir + "/Ontology.new", "DROP TABLE IF EXISTS ChangeLog; UPDATE Nouns SET ID = ID + 100000; "
+                                           "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (1, 'aardvark', 'ant "
+                                           "bear'); UPDATE OntologyVersion SET Version = '2.0'");
+            spanning_kill::StartOn(dir, u"English", &opened);
+            EXPECT_EQ(opened, CString(u"English"));
+            ASSERT_FALSE(fs::exists(dir + "/Ontology.new"));
+            EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"aardvark"}, {"English.mdb"}), "");
+            EXPECT_EQ(killed_child::Query(dir + "/Aari.mdb", "SELECT Version FROM OntologyVersion"), "1.0\n");
+        }
+        EXPECT_EQ(Aari(), aari);
+        const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+        EXPECT_TRUE(opened.IsEmpty());
+        EXPECT_TRUE(Names(said, u"Noun_Mappings_English, which has 21 rows there")) << First(said);
+        EXPECT_EQ(Aari(), aari);
+    }
+}
+
+// The last line at every opening covers the mapping tables of the Hebrew and
+// Greek lexicons' concepts as it covers the ontology's.
+TEST_F(UntrustedChangeLog, AHebrewOrGreekMappingTableShortOfItsConceptsIsNotOpened)
+{
+    fs::copy_file(dir + "/English.mdb", dir + "/English.whole");
+    for (const char* language : {"Hebrew", "Greek"}) {
+        SCOPED_TRACE(language);
+        fs::copy_file(dir + "/English.whole", dir + "/English.mdb", fs::copy_options::overwrite_existing);
+        const std::string table = std::string("Noun_Mappings_") + language;
+        Execute(dir + "/English.mdb",
+                ("DELETE FROM " + table + " WHERE ID = (SELECT MIN(ID) + 3 FROM " + table + ")").c_str());
+        CString opened;
+        const std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
+        EXPECT_TRUE(opened.IsEmpty());
+        const CString expected = u"English cannot be opened: its mappings do not line up with the concepts (" +
+                                 CString::FromUtf8(table) + u" has 18 rows for the 19 concepts of " +
+                                 CString::FromUtf8(language) + u"Lexicon.mdb)";
+        EXPECT_TRUE(Names(said, expected)) << First(said);
+    }
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

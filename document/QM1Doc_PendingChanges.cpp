@@ -340,6 +340,19 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         });
     for (const PendingTarget& target : left)
         refused.push_back(target.file);
+    // The open project shows the concepts as they now are: one whose commit
+    // failed takes the change from the log at once, or it is not kept open
+    // beside them (as any project that lacks a change).
+    bool openLacksIt = false;
+    const auto openRefused = std::find_if(refused.begin(), refused.end(), [&](const CString& file) {
+        return !openProject.IsEmpty() && SameDatabase(file, openProject);
+    });
+    if (openRefused != refused.end()) {
+        if (TakeLoggedChanges(CurrentLanguage, FALSE, nullptr))
+            refused.erase(openRefused);
+        else
+            openLacksIt = true;
+    }
     if (!refused.empty()) {
         const CString names = FileList(refused);
         CString message;
@@ -347,6 +360,10 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
                        u"can take it; until then the project cannot be opened.",
                        names.GetString(), names.GetString());
         AfxMessageBox(message);
+    }
+    if (openLacksIt) {
+        CloseProjectLackingChange();
+        return FALSE;
     }
     return TRUE;
 }

@@ -986,6 +986,9 @@ public:
     // A kill leaves what the next CompletePendingChanges finishes.
     BOOL RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                            SpanningChange change, const std::vector<CString>& others);
+    // Its steps; an engine error a step lets out propagates.
+    BOOL MakeSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
+                            SpanningChange change, const std::vector<CString>& others);
     // Applies whatever is pending in the ontology and the lexicons to every
     // database still without it; TRUE when any database was changed. What
     // cannot be applied now (said) is tried again next time, and no later

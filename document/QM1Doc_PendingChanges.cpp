@@ -168,6 +168,24 @@ BOOL CQM1Doc::ReadStoredNumber(const CString& text, long& value)
 BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                                 SpanningChange change, const std::vector<CString>& others)
 {
+    // An engine error that leaves a step (a read that meets the full disk
+    // half way) undoes every open transaction as their ends do; nothing after
+    // the first database's commit lets one out.
+    try {
+        return MakeSpanningChange(first, writeFirst, std::move(change), others);
+    } catch (const CDaoException& e) {
+        CloseRecordset();
+        CloseTableDef();
+        MarkRulesStale(2);
+        MarkRulesStale(12);
+        ShowEngineError(UpdateFailure, e);
+    }
+    return FALSE;
+}
+
+BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
+                                 SpanningChange change, const std::vector<CString>& others)
+{
     // What an earlier change left undone comes first.
     CompletePendingChanges();
     const CString source = DatabaseFileName(first);
@@ -348,10 +366,14 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         return !openProject.IsEmpty() && SameDatabase(file, openProject);
     });
     if (openRefused != refused.end()) {
-        if (TakeLoggedChanges(CurrentLanguage, FALSE, nullptr))
-            refused.erase(openRefused);
-        else
+        try {
+            openLacksIt = !TakeLoggedChanges(CurrentLanguage, FALSE, nullptr);
+        } catch (const CDaoException& e) {
+            ShowEngineError(UpdateFailure, e);
             openLacksIt = true;
+        }
+        if (!openLacksIt)
+            refused.erase(openRefused);
     }
     if (!refused.empty()) {
         const CString names = FileList(refused);

@@ -1,6 +1,6 @@
 // A concept inserted or the concepts sorted with the demo project open, while
 // a write fails and the program goes on (the disk full), at each write and
-// commit of the change in turn: every database, read afresh, holds its old
+// commit of the change in turn, and at each write of its files: every database, read afresh, holds its old
 // rows or the new ones; the failure is said; the open project shows what its
 // file and the ontology's hold, each concept beside its own mapping; and the
 // next start lines every project up.
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -92,7 +93,13 @@ struct Run {
     spanning_kill::Contents contents;
 };
 
-Run RunFailing(const Change& change, long failAt, const spanning_kill::Contents* before,
+// How a write fails: the engine refuses a row change or a commit, or the
+// disk fills at a write of a file (each connection keeping few pages in
+// memory, so that the engine writes while the change runs, and ends the
+// change itself).
+enum class Failure { WriteOrCommit, DiskFull };
+
+Run RunFailing(const Change& change, Failure failure, long failAt, const spanning_kill::Contents* before,
                const spanning_kill::Contents* after)
 {
     Run run;
@@ -109,9 +116,22 @@ Run RunFailing(const Change& change, long failAt, const spanning_kill::Contents*
         change.ready(doc, script);
         {
             CCollectedMessages batch;
-            failed_write::EveryConnection failing(failAt);
-            change.make(doc, script);
-            run.failed = failing.Failed();
+            std::unique_ptr<failed_write::EveryConnection> writes;
+            std::unique_ptr<failed_write::DiskFull> disk;
+            if (failure == Failure::WriteOrCommit) {
+                writes = std::make_unique<failed_write::EveryConnection>(failAt);
+            } else {
+                doc.CloseDatabase();
+                CDaoDatabase::ReleaseAllConnections();
+                disk = std::make_unique<failed_write::DiskFull>(failAt, false, 2);
+            }
+            try {
+                change.make(doc, script);
+            } catch (const CDaoException& e) {
+                ADD_FAILURE() << "the engine's error left the change: " << e.m_pErrorInfo->m_strDescription.ToUtf8();
+            }
+            doc.CloseDatabase();
+            run.failed = writes ? writes->Failed() : disk->Failed();
             said = batch.Texts();
         }
         run.contents = Contents(dir);
@@ -150,23 +170,26 @@ Run RunFailing(const Change& change, long failAt, const spanning_kill::Contents*
 
 void ExpectWholeAfterEveryFailure(const Change& change)
 {
-    const Run whole = RunFailing(change, 0, nullptr, nullptr);
+    const Run whole = RunFailing(change, Failure::WriteOrCommit, 0, nullptr, nullptr);
     ASSERT_FALSE(whole.failed);
     const Run untouched = [&] {
         Change nothing = change;
         nothing.make = [](CQM1Doc&, CTestScript&) {};
-        return RunFailing(nothing, 0, nullptr, nullptr);
+        return RunFailing(nothing, Failure::WriteOrCommit, 0, nullptr, nullptr);
     }();
     ASSERT_NE(whole.contents, untouched.contents);
-    long at = 1;
-    for (; at < 1000; ++at) {
-        SCOPED_TRACE("the write or commit " + std::to_string(at) + " fails");
-        if (!RunFailing(change, at, &untouched.contents, &whole.contents).failed)
-            break;
-        if (::testing::Test::HasFatalFailure())
-            return;
+    for (const Failure failure : {Failure::WriteOrCommit, Failure::DiskFull}) {
+        long at = 1;
+        for (; at < 1000; ++at) {
+            SCOPED_TRACE(std::string(failure == Failure::DiskFull ? "the file's write " : "the write or commit ") +
+                         std::to_string(at) + " fails");
+            if (!RunFailing(change, failure, at, &untouched.contents, &whole.contents).failed)
+                break;
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        EXPECT_GT(at, 10) << "the change made too few writes to be judged";
     }
-    EXPECT_GT(at, 10) << "the change made too few writes to be judged";
 }
 
 void PrepareDemo(const std::string& folder) { spanning_kill::LabelNounMappings(folder); }

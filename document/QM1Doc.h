@@ -986,10 +986,15 @@ public:
     // failure of the first database undoes everything (FALSE after its
     // message); a project that refuses the change keeps it pending, the rest
     // take it, and a message names what is left (the ontology refusing a
-    // rule group's rename undoes it). A kill leaves what the next
-    // CompletePendingChanges finishes.
+    // rule group's rename undoes it). The open project that cannot commit
+    // it takes it again at once, or is closed (CloseProjectLackingChange)
+    // and FALSE comes back: what memory holds is then the next project's.
+    // A kill leaves what the next CompletePendingChanges finishes.
     BOOL RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                            SpanningChange change, const std::vector<CString>& others);
+    // Its steps; an engine error a step lets out propagates.
+    BOOL MakeSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
+                            SpanningChange change, const std::vector<CString>& others);
     // Applies whatever is pending in the ontology and the lexicons to every
     // database still without it; TRUE when any database was changed. What
     // cannot be applied now (said) is tried again next time, and no later
@@ -2514,6 +2519,10 @@ public:
     DECLARE_DYNCREATE(CQM1Doc)
     static CQM1Doc* CreateDocument();
     void LoadProject();
+    // The open project lacks a change the others have: it is closed as at
+    // the start, and the launch dialog offers the projects again (the
+    // person leaves, or opens one that has every change).
+    void CloseProjectLackingChange();
     // Chooses the language with the launch dialog (mode 6 of the category
     // picker); sets QuitRequested or EditLexicalRulesAtLaunch as the person asks.
     void RunLaunchLoop();

@@ -156,6 +156,22 @@ void CQM1Doc::LoadProject()
     }
 }
 
+void CQM1Doc::CloseProjectLackingChange()
+{
+    // Nothing of it stays in memory to be shown or stored beside the other
+    // concepts; the project is offered again and opens once it has the change.
+    CloseRecordset();
+    for (int category = 1; category <= SourceCategoryCount; ++category)
+        SourceConceptMappings[category].RemoveAll();
+    AllocateSourceLexiconArrays();
+    AllocateTargetLexicon();
+    AllocateWorkingArrays();
+    LoadProject();
+    if (QuitRequested)
+        CurrentLanguage.Empty();
+    UpdateAllViews(nullptr);
+}
+
 void CQM1Doc::RunLaunchLoop()
 {
     for (;;) {

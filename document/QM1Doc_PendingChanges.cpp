@@ -224,6 +224,24 @@ BOOL CQM1Doc::ReadStoredNumber(const CString& text, long& value)
 BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                                 SpanningChange change, const std::vector<CString>& others)
 {
+    // An engine error that leaves a step (a read that meets the full disk
+    // half way) undoes every open transaction as their ends do; nothing after
+    // the first database's commit lets one out.
+    try {
+        return MakeSpanningChange(first, writeFirst, std::move(change), others);
+    } catch (const CDaoException& e) {
+        CloseRecordset();
+        CloseTableDef();
+        MarkRulesStale(2);
+        MarkRulesStale(12);
+        ShowEngineError(UpdateFailure, e);
+    }
+    return FALSE;
+}
+
+BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
+                                 SpanningChange change, const std::vector<CString>& others)
+{
     // What an earlier change left undone comes first.
     CompletePendingChanges();
     const CString source = DatabaseFileName(first);
@@ -396,6 +414,23 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
         });
     for (const PendingTarget& target : left)
         refused.push_back(target.file);
+    // The open project shows the concepts as they now are: one whose commit
+    // failed takes the change from the log at once, or it is not kept open
+    // beside them (as any project that lacks a change).
+    bool openLacksIt = false;
+    const auto openRefused = std::find_if(refused.begin(), refused.end(), [&](const CString& file) {
+        return !openProject.IsEmpty() && SameDatabase(file, openProject);
+    });
+    if (openRefused != refused.end()) {
+        try {
+            openLacksIt = !TakeLoggedChanges(CurrentLanguage, FALSE, nullptr);
+        } catch (const CDaoException& e) {
+            ShowEngineError(UpdateFailure, e);
+            openLacksIt = true;
+        }
+        if (!openLacksIt)
+            refused.erase(openRefused);
+    }
     if (!refused.empty()) {
         const CString names = FileList(refused);
         CString message;
@@ -403,6 +438,10 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
                        u"can take it; until then the project cannot be opened.",
                        names.GetString(), names.GetString());
         AfxMessageBox(message);
+    }
+    if (openLacksIt) {
+        CloseProjectLackingChange();
+        return FALSE;
     }
     return TRUE;
 }

@@ -45,7 +45,16 @@ BOOL CQM1Doc::RunAsOneChange(const CString& database, LPCTSTR failureLeadIn, BOO
     // A step that meets a refusal may say so and carry on: with
     // undoOnShownFailure the refusal it showed is what undoes the change.
     const int failuresBefore = EngineFailuresShown;
-    BOOL kept = change() && (!undoOnShownFailure || EngineFailuresShown == failuresBefore);
+    BOOL kept = FALSE;
+    try {
+        kept = change() && (!undoOnShownFailure || EngineFailuresShown == failuresBefore);
+    } catch (const CDaoException& e) {
+        // A step that lets the engine's error out (the disk full half way)
+        // is a failure like any other: said, and the change undone.
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
+        ShowEngineError(failureLeadIn, e);
+    }
     if (kept) {
         try {
             transaction->Commit();

@@ -470,6 +470,22 @@ void CQM1Doc::SortSourceLexicon()
     const std::vector<CString> projects = FindProjectFiles(FALSE);
     auto progress = std::make_unique<CProgressDlg>();
     progress->Create();
+    // The alphabet the concepts are sorted by is stored with the first
+    // category the sort moves, in the same transaction of the concept
+    // database: a failure or a kill leaves the old order with the old
+    // alphabet, or the new with the new.
+    auto storeSequence = [&] {
+        if (SortingUnitCount <= 0)
+            return TRUE;
+        CString sequence;
+        const int units = static_cast<int>(std::min<INT_PTR>(
+            SortingUnitCount, std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
+        for (int u = 0; u < units; ++u)
+            sequence += SortingPrimaryCharacters.GetAt(u) + u"/" + SortingEquivalentCharacters.GetAt(u) + u"|";
+        return WriteSortingSequence(sequence, SortingIgnoredCharacters, 0, FALSE);
+    };
+    bool sequenceStored = false;
+    bool failed = false;
     for (int category = 1; category <= SourceCategoryCount; ++category) {
         progress->SetTitle(SortTitles[category - 1]);
         const CString table = GetSourceConceptTableName(category);
@@ -483,6 +499,7 @@ void CQM1Doc::SortSourceLexicon()
             }
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't read the record--Exception: ", e);
+            failed = true;
             break;
         }
         const std::vector<int> order = StableStemOrder(keys, FALSE, progress.get());
@@ -506,28 +523,26 @@ void CQM1Doc::SortSourceLexicon()
             try {
                 PermuteRows(*CurrentRecordset, order);
                 CloseRecordset();
-                return TRUE;
             } catch (const CDaoException& e) {
                 if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
                     CurrentRecordset->CancelUpdate();
                 CloseRecordset();
                 ShowEngineError(u"Couldn't update the record--Exception: ", e);
+                return FALSE;
             }
-            return FALSE;
+            return sequenceStored ? TRUE : storeSequence();
         }, change, projects);
-        if (!sorted)
+        if (!sorted) {
+            failed = true;
             break;
+        }
+        sequenceStored = true;
     }
     progress->DestroyWindow();
     progress.reset();
-    if (SortingUnitCount > 0) {
-        CString sequence;
-        const int units = static_cast<int>(std::min<INT_PTR>(
-            SortingUnitCount, std::min(SortingPrimaryCharacters.GetSize(), SortingEquivalentCharacters.GetSize())));
-        for (int u = 0; u < units; ++u)
-            sequence += SortingPrimaryCharacters.GetAt(u) + u"/" + SortingEquivalentCharacters.GetAt(u) + u"|";
-        WriteSortingSequence(sequence, SortingIgnoredCharacters, 0, FALSE);
-    }
+    // Nothing of a sort that failed is stored after it.
+    if (!failed && !sequenceStored)
+        storeSequence();
     LoadSourceLexicons();
     for (int category = 1; category <= SourceCategoryCount; ++category)
         LoadTargetMappings(category);

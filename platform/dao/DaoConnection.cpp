@@ -261,6 +261,7 @@ CDaoConnection::Statement::~Statement()
 bool CDaoConnection::Statement::Step()
 {
     if (!sqlite3_stmt_readonly(m_stmt)) {
+        m_connection.CheckTransactionKept();
         ++m_connection.m_changes;
         if (!m_keepsRows)
             ++m_connection.m_rowSetChanges;
@@ -533,6 +534,12 @@ sqlite3* CDaoConnection::Handle()
     return m_db;
 }
 
+void CDaoConnection::CheckTransactionKept()
+{
+    if (m_transactions > 0 && m_db && sqlite3_get_autocommit(m_db))
+        Throw(SQLITE_ABORT, u"the change was undone after an earlier failure, and nothing more of it is written");
+}
+
 void CDaoConnection::ThrowLastError()
 {
     CString message(static_cast<const char16_t*>(sqlite3_errmsg16(m_db)));
@@ -564,6 +571,8 @@ void CDaoConnection::Execute(std::u16string_view sql, bool changesData)
         explicit Flag(bool& f) : on(f) { on = true; }
         ~Flag() { on = false; }
     } schemaChange(m_schemaChange);
+    if (changesData)
+        CheckTransactionKept();
     sqlite3_stmt* stmt = Prepare(sql);
     ++m_changes;
     ++m_rowSetChanges;

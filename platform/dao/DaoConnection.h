@@ -119,6 +119,18 @@ public:
     // for a statement that only opens or releases a savepoint, which leaves
     // every row as it was.
     void Execute(std::u16string_view sql, bool changesData = true);
+    // The layer's transactions (CDaoTransaction) open on this connection.
+    // The engine ends a transaction on its own after some failures (a full
+    // disk, an I/O error); while one of ours is open, a write it would then
+    // make and keep at once is refused, so that nothing of the change that
+    // failed is kept.
+    void TransactionOpened() { ++m_transactions; }
+    void TransactionEnded()
+    {
+        if (m_transactions > 0)
+            --m_transactions;
+    }
+    void CheckTransactionKept();
 
     // The schema of a table (name matched ignoring case); nullptr when absent.
     std::shared_ptr<const Table> FindTable(std::u16string_view name);
@@ -193,6 +205,7 @@ private:
     FileIdentity m_identity;  // of the file the handle has open
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running
+    int m_transactions = 0;
     // Looked up by the text as given: a statement run row after row is found
     // without a copy of its text.
     struct TextHash {

@@ -12,7 +12,10 @@ constexpr std::u16string_view Undo = u"ROLLBACK TO zarn_transaction";
 
 CDaoTransaction::CDaoTransaction(CDaoDatabase& db) : m_connection(db.SharedConnection())
 {
+    // Inside one the engine ended, a new one would keep what it writes.
+    m_connection->CheckTransactionKept();
     m_connection->Execute(Begin, false);
+    m_connection->TransactionOpened();
 }
 
 CDaoTransaction::~CDaoTransaction()
@@ -31,6 +34,7 @@ void CDaoTransaction::Commit()
         return;
     m_connection->Execute(Release, false);
     m_open = false;
+    m_connection->TransactionEnded();
 }
 
 void CDaoTransaction::Rollback()
@@ -38,8 +42,15 @@ void CDaoTransaction::Rollback()
     if (!m_open)
         return;
     m_open = false;
-    m_connection->Execute(Undo);
-    m_connection->Execute(Release);
-    // Fields or tables made inside are gone again.
+    m_connection->TransactionEnded();
+    // Fields or tables made inside are gone again (also when the engine
+    // undid them itself, and the savepoint is gone).
+    try {
+        m_connection->Execute(Undo);
+        m_connection->Execute(Release);
+    } catch (const CDaoException&) {
+        m_connection->SchemaChanged();
+        throw;
+    }
     m_connection->SchemaChanged();
 }

@@ -18,12 +18,14 @@
 #include "app/ImportZARNComponentsDlg.h"
 #include "app/OpenerRegistrations.h"
 #include "app/NewTLName.h"
+#include "platform/ui/CollectedMessages.h"
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "document/RecordsetValues.h"
 #include "platform/ui/qt/FontMap.h"
 #include "tests/support/CaptionsFit.h"
 #include "tests/app/StoredLexiconRows.h"
+#include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/MainFrameFixture.h"
@@ -1186,6 +1188,90 @@ TEST_F(SelectTargetLanguageTest, AnSfmImportStoppedByALaterCategoryAddsNothingAf
             verbStems.end());
         EXPECT_EQ(std::find(verbStems.begin(), verbStems.end(), CString(full ? u"tiba" : u"pergi")),
             verbStems.end());
+    }
+}
+
+// An SFM import met by a write that fails while the program goes on (the
+// disk full), at each of its writes and commits in turn, and at each write
+// of its files: the failure is said and nothing reported imported, the
+// project's file holds its old lexicon or every record, and memory holds
+// what the file holds.
+TEST_F(SelectTargetLanguageTest, AnSfmImportWhoseWriteFailsSaysSoAndLeavesMemoryAsTheFile)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const CString path = m_folder.Path() + u"/both.db";
+    WriteSfmRecords(path, {{"lari", "v"}, {"kamu", "n"}, {"tiba", "v"}, {"bota", "n"}});
+    TickNounAndVerbTags();
+    const std::string folder = m_folder.Path().ToUtf8();
+    const std::string kept = folder + "/English.kept";
+    m_doc->CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    std::filesystem::copy_file(folder + "/English.mdb", kept);
+    const std::string before = StoredNounAndVerbRows(folder);
+    // What memory shows of the nouns and verbs, as the rows are read.
+    auto shown = [&] {
+        std::string rows;
+        for (int category : {1, 2}) {
+            const CTargetLexicon::Category& entries = *m_doc->TargetLexicon.Get(category);
+            for (int i = 0; i < entries.Count; ++i)
+                rows += "'" + CTargetLexicon::StemOf(entries.Roots[i]).ToUtf8() + "' '" +
+                        entries.EntryID[i].ToUtf8() + "'\n";
+        }
+        return rows;
+    };
+    enum Failure { WriteOrCommit, DiskFullOnce, DiskStaysFull, DiskFullWithFewPages };
+    // The import on the project as it was, in the file and in memory, with
+    // the failAt-th write failing (0: none); whether it was met.
+    auto import = [&](Failure failure, long failAt, std::vector<CString>& said) {
+        CDaoDatabase::ReleaseAllConnections();
+        std::filesystem::copy_file(kept, folder + "/English.mdb", std::filesystem::copy_options::overwrite_existing);
+        for (const char* side : {"-wal", "-shm"})
+            std::filesystem::remove(folder + "/English.mdb" + side);
+        m_doc->LoadTargetLexicon();
+        // The disk is watched on the connections opened after it fills.
+        m_doc->CloseDatabase();
+        CDaoDatabase::ReleaseAllConnections();
+        m_script.AnswerFileDialog(path);
+        CCollectedMessages batch;
+        std::unique_ptr<failed_write::EveryConnection> writes;
+        std::unique_ptr<failed_write::DiskFull> full;
+        if (failure == WriteOrCommit)
+            writes = std::make_unique<failed_write::EveryConnection>(failAt);
+        else
+            full = std::make_unique<failed_write::DiskFull>(failAt, failure == DiskStaysFull,
+                                                            failure == DiskFullWithFewPages ? 2 : 0);
+        try {
+            CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+        } catch (const CDaoException& e) {
+            ADD_FAILURE() << "the engine's error left the import: " << e.m_pErrorInfo->m_strDescription.ToUtf8();
+        }
+        said = batch.Texts();
+        m_doc->CloseDatabase();
+        return writes ? writes->Failed() : full->Failed();
+    };
+    std::vector<CString> said;
+    ASSERT_FALSE(import(WriteOrCommit, 0, said));
+    ASSERT_EQ(said, std::vector<CString>{u"Just finished importing 4 lexical entries."});
+    const std::string after = StoredNounAndVerbRows(folder);
+    ASSERT_NE(after, before);
+    for (const Failure failure : {WriteOrCommit, DiskFullOnce, DiskStaysFull, DiskFullWithFewPages}) {
+        long at = 1;
+        for (; at < 500; ++at) {
+            SCOPED_TRACE("failure " + std::to_string(failure) + " at write " + std::to_string(at));
+            const bool failed = import(failure, at, said);
+            const std::string stored = StoredNounAndVerbRows(folder);
+            EXPECT_TRUE(stored == before || stored == after) << stored;
+            EXPECT_EQ(shown(), stored);
+            if (!failed)
+                break;
+            EXPECT_FALSE(said.empty()) << "a write failed without a word";
+            if (stored == before) {
+                EXPECT_EQ(std::find(said.begin(), said.end(), CString(u"Just finished importing 4 lexical entries.")),
+                          said.end());
+            }
+        }
+        EXPECT_GT(at, 3) << failure;
     }
 }
 

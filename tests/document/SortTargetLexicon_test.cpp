@@ -413,12 +413,13 @@ constexpr const char* SourceSortKillAt = "ZARN_TEST_SOURCE_SORT_KILL_AT";
 constexpr const char* SourceSortReport = "ZARN_TEST_SOURCE_SORT_REPORT";
 constexpr const char* SourceSortStartFolder = "ZARN_TEST_SOURCE_SORT_START_FOLDER";
 
-// The child's half (the parent's below): "wife" renamed "wyfe" so that the
-// sort puts it after "woman", in the demo ontology with two projects.
-TEST(SortSourceLexiconAcrossProjects, KilledChild)
+// The child's half of the kill tests: "wife" renamed "wyfe" so that the
+// sort puts it after "woman", in the demo ontology with two projects; with
+// otherAlphabetStored, the stored alphabet other than the one in memory,
+// which the sort goes by and stores.
+void SortWyfeWatched(const char* killAt, const char* report, bool otherAlphabetStored,
+                     spanning_kill::Contents (*read)(const std::string& folder))
 {
-    if (!std::getenv(SourceSortKillAt))
-        GTEST_SKIP() << "run by the test below";
     CTestProgramFolder folder;
     spanning_kill::MakeDemoFolder(folder);
     const std::string dir = folder.Path().ToUtf8();
@@ -430,11 +431,19 @@ TEST(SortSourceLexiconAcrossProjects, KilledChild)
     spanning_kill::OpenProject(doc);
     doc.WriteSortingSequence(StarterSequence, u"", 0, FALSE);
     doc.LoadAlphabet(FALSE);
+    if (otherAlphabetStored)
+        spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Sorting_Sequence SET IgnoredCharacters='*'");
     killed_child::RunWatchedEverywhere(
-        SourceSortKillAt, SourceSortReport, dir,
-        [](const std::string& f) { return spanning_kill::Joined(spanning_kill::NounContents(f)); },
+        killAt, report, dir, [read](const std::string& f) { return spanning_kill::Joined(read(f)); },
         [&] { doc.SortSourceLexicon(); });
     EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST(SortSourceLexiconAcrossProjects, KilledChild)
+{
+    if (!std::getenv(SourceSortKillAt))
+        GTEST_SKIP() << "run by the test below";
+    SortWyfeWatched(SourceSortKillAt, SourceSortReport, false, spanning_kill::NounContents);
 }
 
 TEST(SortSourceLexiconAcrossProjects, NextStartChild)
@@ -465,6 +474,43 @@ TEST(SortSourceLexiconAcrossProjects, AKillAnywhereIsFinishedByTheNextStart)
     test.laterName = "SortSourceLexiconAcrossProjects.NextStartChild";
     test.laterVariable = SourceSortStartFolder;
     test.read = spanning_kill::NounContents;
+    test.wrongAfterStart = [](const std::string& folder) { return spanning_kill::MisplacedMappings(folder, ""); };
+    spanning_kill::ExpectWholeAfterEveryKill(test);
+}
+
+constexpr const char* SequenceSortKillAt = "ZARN_TEST_SEQUENCE_SORT_KILL_AT";
+constexpr const char* SequenceSortReport = "ZARN_TEST_SEQUENCE_SORT_REPORT";
+
+// The nouns and the stored source alphabet as one text of the ontology, each
+// project's noun mappings.
+spanning_kill::Contents NounsAndAlphabet(const std::string& folder)
+{
+    spanning_kill::Contents contents = spanning_kill::NounContents(folder);
+    contents["Ontology.mdb"] += "alphabet " + killed_child::Query(folder + "/Ontology.mdb",
+        "SELECT coalesce(Sequence, '') || '#' || coalesce(IgnoredCharacters, '') FROM Sorting_Sequence ORDER BY ID");
+    return contents;
+}
+
+TEST(SortSourceLexiconWithItsAlphabet, KilledChild)
+{
+    if (!std::getenv(SequenceSortKillAt))
+        GTEST_SKIP() << "run by the test below";
+    SortWyfeWatched(SequenceSortKillAt, SequenceSortReport, true, NounsAndAlphabet);
+}
+
+// A kill anywhere in the sort leaves the ontology with its old concepts and
+// alphabet or the sorted concepts and the alphabet they were sorted by.
+TEST(SortSourceLexiconWithItsAlphabet, AKillLeavesTheConceptsInTheOrderOfTheStoredAlphabet)
+{
+    if (std::getenv(SequenceSortKillAt) || std::getenv(SourceSortStartFolder))
+        return;
+    spanning_kill::Test test;
+    test.childName = "SortSourceLexiconWithItsAlphabet.KilledChild";
+    test.killVariable = SequenceSortKillAt;
+    test.reportVariable = SequenceSortReport;
+    test.laterName = "SortSourceLexiconAcrossProjects.NextStartChild";
+    test.laterVariable = SourceSortStartFolder;
+    test.read = NounsAndAlphabet;
     test.wrongAfterStart = [](const std::string& folder) { return spanning_kill::MisplacedMappings(folder, ""); };
     spanning_kill::ExpectWholeAfterEveryKill(test);
 }

@@ -1,6 +1,10 @@
 // Changes kept whole or undone whole.
 #include "tests/platform/dao/DaoTestSupport.h"
 
+#include <sqlite3.h>
+
+#include "platform/dao/DaoConnection.h"
+
 namespace {
 namespace ZARN_UNITY_ID {
 
@@ -77,6 +81,28 @@ TEST_F(DaoTransactionTest, AnUndoneInnerChangeLeavesTheOuterOneOpen)
         outer.Commit();
     }
     EXPECT_EQ(Words(), "abcd");
+}
+
+// After some failures (a full disk, an I/O error) the engine ends the
+// transaction itself; the writes that follow would each be kept at once.
+TEST_F(DaoTransactionTest, AChangeTheEngineEndedKeepsNothingWrittenAfter)
+{
+    {
+        CDaoTransaction outer(db);
+        Add(u"c");
+        ASSERT_EQ(sqlite3_exec(db.Connection().Handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_THROW(Add(u"d"), CDaoException);
+        EXPECT_THROW(CDaoTransaction inner(db), CDaoException);
+        EXPECT_THROW(outer.Commit(), CDaoException);
+    }
+    EXPECT_EQ(Words(), "ab");
+    // The next change is made as any.
+    {
+        CDaoTransaction t(db);
+        Add(u"e");
+        t.Commit();
+    }
+    EXPECT_EQ(Words(), "abe");
 }
 
 TEST_F(DaoTransactionTest, AFieldMadeInsideIsGoneAfterAnUndo)

@@ -90,6 +90,9 @@ struct Change {
 // refused (0: none).
 struct Run {
     bool failed = false;
+    // Only the fold of a committed log into its file failed: every change
+    // stands, and the fold is made at the next commit.
+    bool foldOnly = false;
     spanning_kill::Contents contents;
 };
 
@@ -132,6 +135,7 @@ Run RunFailing(const Change& change, Failure failure, long failAt, const spannin
             }
             doc.CloseDatabase();
             run.failed = writes ? writes->Failed() : disk->Failed();
+            run.foldOnly = disk && disk->FailedOnlyFolding();
             said = batch.Texts();
         }
         run.contents = Contents(dir);
@@ -146,7 +150,9 @@ Run RunFailing(const Change& change, Failure failure, long failAt, const spannin
     CDaoDatabase::ReleaseAllConnections();
     if (!before || !after)
         return run;
-    if (run.failed) {
+    if (run.foldOnly) {
+        // Nothing of the change is lost, so nothing needs a word.
+    } else if (run.failed) {
         EXPECT_FALSE(said.empty()) << "a write failed without a word";
     } else {
         EXPECT_TRUE(said.empty()) << said[0].ToUtf8();

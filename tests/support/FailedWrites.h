@@ -162,12 +162,17 @@ public:
     DiskFull& operator=(const DiskFull&) = delete;
 
     bool Failed() const { return m_failed; }
+    // Every write that failed was one of a database file itself: with its
+    // changes kept in the write-ahead log, that is the fold of a committed
+    // log into the file, which loses nothing (the next fold writes it).
+    bool FailedOnlyFolding() const { return m_failed && !m_failedElsewhere; }
 
 private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
         bool counted;
+        bool database;
     };
     // The file layer over the engine's own, made once and kept: a file
     // opened through it may outlive the disk that filled.
@@ -181,6 +186,7 @@ private:
     long m_writes = 0;
     bool m_stays = false;
     bool m_failed = false;
+    bool m_failedElsewhere = false;
 
     static Layer& TheLayer()
     {
@@ -193,8 +199,11 @@ private:
         DiskFull* watch = TheLayer().watch;
         if (!watch || !reinterpret_cast<File*>(f)->counted)
             return false;
-        if (++watch->m_writes == watch->m_failAt || (watch->m_stays && watch->m_failed))
+        if (++watch->m_writes == watch->m_failAt || (watch->m_stays && watch->m_failed)) {
+            if (!reinterpret_cast<File*>(f)->database)
+                watch->m_failedElsewhere = true;
             return watch->m_failed = true;
+        }
         return false;
     }
 
@@ -204,6 +213,7 @@ private:
         File* file = reinterpret_cast<File*>(f);
         file->real = reinterpret_cast<sqlite3_file*>(file + 1);
         file->counted = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
+        file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
         const int rc = layer.real->xOpen(layer.real, name, file->real, flags, outFlags);
         if (rc != SQLITE_OK || !file->real->pMethods) {
             f->pMethods = nullptr;

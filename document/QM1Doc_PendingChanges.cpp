@@ -226,6 +226,11 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
 {
     // What an earlier change left undone comes first.
     CompletePendingChanges();
+    // However the walk ends, the projects it opened are let go.
+    const struct LetGo {
+        CQM1Doc& doc;
+        ~LetGo() { doc.LetGoOfWalkedDatabases(); }
+    } letGo{*this};
     const CString source = DatabaseFileName(first);
     const bool toProjects = IsProjectKind(change.kind);
     // A rule group renamed has one other database, the ontology; a rename
@@ -488,6 +493,7 @@ BOOL CQM1Doc::CompletePendingChanges()
     if (HasLoggedChanges())
         for (const CString& project : FindProjectFiles(FALSE))
             TakeLoggedChanges(project, TRUE, nullptr, &changed);
+    LetGoOfWalkedDatabases();
     return changed;
 }
 

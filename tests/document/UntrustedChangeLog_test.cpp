@@ -176,9 +176,10 @@ TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
 }
 
 // A damaged row of a change a project lacks (a sort's order garbled or its
-// table another one, a fraction for a position, no token) is named once and
-// never made: the project stays closed, its rows as they were, rather than
-// open beside the changed concepts.
+// table another one, a fraction for a position, no token or an empty one, an
+// insertion's table another one) is named once and never made: the project
+// stays closed, its rows as they were, rather than open beside the changed
+// concepts.
 TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
 {
     struct Case {
@@ -191,6 +192,9 @@ TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
          "does not move each of its rows exactly once"},
         {true, "UPDATE ChangeLog SET Token = NULL", "it has no token to mark it by"},
         {false, "UPDATE ChangeLog SET Position = Position - 0.1", "a number of it is no whole number"},
+        {false, "UPDATE ChangeLog SET Token = ''", "it has no token to mark it by"},
+        {false, "UPDATE ChangeLog SET TableName = 'Adjective_Mappings_English'",
+         "lies outside Adjective_Mappings_English"},
     };
     Keep();
     for (const Case& c : cases) {

@@ -170,6 +170,10 @@ public:
     // is thrown.
     BOOL TableDefHasField(const CString& field);
     void CloseDatabase();
+    // After a walk across databases: the one left current and every file
+    // the walk opened and nothing else uses are closed, so that a project
+    // the program no longer works in can be copied or moved whole.
+    void LetGoOfWalkedDatabases();
     void CloseTableDef();
     void CloseRecordset();
     // Writes the database version of the current project.

@@ -296,5 +296,6 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
         }
     }
     CurrentLanguage = language;
+    LetGoOfWalkedDatabases();
     return all;
 }

@@ -514,7 +514,14 @@ BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lac
             if (!IsLoggedKind(c.kind) || marks.held[at])
                 continue;
             CString why;
-            LoggedStep step = JudgeLogged(*this, project, read, at, marks, !quiet, why);
+            LoggedStep step = LoggedStep::Cannot;
+            try {
+                step = JudgeLogged(*this, project, read, at, marks, !quiet, why);
+            } catch (const CDaoException& e) {
+                // A table the change is judged by that cannot be read keeps
+                // the project back, named at its opening.
+                why = EngineReason(e);
+            }
             if (step == LoggedStep::Repeat) {
                 if (quiet) {
                     all = FALSE;

@@ -232,6 +232,13 @@ void CQM1Doc::CloseDatabase()
     CurrentDatabaseByName = FALSE;
 }
 
+void CQM1Doc::LetGoOfWalkedDatabases()
+{
+    CloseRecordset();
+    CloseDatabase();
+    CDaoDatabase::ReleaseUnusedConnections();
+}
+
 void CQM1Doc::SetDatabaseVersion(float version)
 {
     WriteFirstRowField(CurrentLanguage, u"Database_Version", u"Version", COleVariant(version));

@@ -244,6 +244,11 @@ BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(
 {
     // What an earlier change left undone comes first.
     CompletePendingChanges();
+    // However the walk ends, the projects it opened are let go.
+    const struct LetGo {
+        CQM1Doc& doc;
+        ~LetGo() { doc.LetGoOfWalkedDatabases(); }
+    } letGo{*this};
     const CString source = DatabaseFileName(first);
     const bool toProjects = IsProjectKind(change.kind);
     // A rule group renamed has one other database, the ontology; a rename
@@ -527,6 +532,7 @@ BOOL CQM1Doc::CompletePendingChanges()
     if (HasLoggedChanges())
         for (const CString& project : FindProjectFiles(FALSE))
             TakeLoggedChanges(project, TRUE, nullptr, &changed);
+    LetGoOfWalkedDatabases();
     return changed;
 }
 

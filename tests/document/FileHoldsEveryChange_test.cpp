@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sqlite3.h>
 #include <string>
@@ -35,13 +36,18 @@ namespace fs = std::filesystem;
 const char16_t* const Alphabet =
     u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|u/U|v/V|w/W|x/X|y/Y|z/Z|";
 
-// Every row of every table of a database file, read through a connection of
-// its own that is closed again, as another program (or the program started
-// on a copy) reads the file.
+// Every row of every table of a database file, read from the file alone (as
+// the program started on a copy of it reads it), through a connection of its
+// own that is closed again and leaves nothing beside the file.
 std::string Contents(const std::string& file)
 {
+    std::string uri = "file:";
+    for (char c : file)
+        uri += c == '%' ? std::string("%25") : c == '?' ? std::string("%3f") : c == '#' ? std::string("%23")
+                                                                                         : std::string(1, c);
+    uri += "?immutable=1";
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return "<cannot open>";
     }
@@ -176,6 +182,9 @@ TEST_F(FileHoldsEveryChange, ACopyTakenWhileTheProgramRunsHoldsEachKindOfChange)
             CCollectedMessages batch;
             change.make();
         }
+        // The walk across the projects leaves none open but the one worked in.
+        if (change.reaches.count("Aari.mdb"))
+            EXPECT_FALSE(fs::exists(dir + "/Aari.mdb-wal"));
         const std::map<std::string, std::string> after = Databases();
         for (const auto& [file, contents] : after) {
             SCOPED_TRACE(file);
@@ -202,6 +211,27 @@ TEST_F(FileHoldsEveryChange, ACopyTakenWhileTheProgramRunsHoldsEachKindOfChange)
     spanning_kill::ExpectOwnMappings(doc, "wheat");
     for (const char* side : {"-wal", "-shm"})
         EXPECT_FALSE(fs::exists(dir + "/Aari.mdb" + side)) << side;
+}
+
+// The start's walk through every project, taking what each lacks of the
+// log, leaves none open but the one the program opens.
+TEST_F(FileHoldsEveryChange, AStartLeavesOpenOnlyTheProjectItOpens)
+{
+    {
+        CCollectedMessages batch;
+        script.OnDialogOnce(IDD_NEW_WORD_GLOSS, [](CDialog& dlg) {
+            CTestScript::SetText(dlg, IDC_GLOSS_TEXT, u"cereal grain");
+            CTestScript::Click(dlg, IDOK);
+        });
+        doc.InsertSourceConcept(1, u"wheat");
+    }
+    CDaoDatabase::ReleaseUnusedConnections();
+    ASSERT_FALSE(fs::exists(dir + "/Aari.mdb-wal"));
+    CCollectedMessages batch;
+    const std::unique_ptr<CQM1Doc> started = spanning_kill::StartProgram(script, dir);
+    EXPECT_EQ(started->CurrentLanguage, CString(u"English"));
+    EXPECT_FALSE(fs::exists(dir + "/Aari.mdb-wal"));
+    spanning_kill::ExpectOwnMappings(*started, "wheat");
 }
 
 }  // namespace

@@ -197,6 +197,8 @@ TEST_F(NewOntology, InstallingRemapsEveryProjectAndReplacesTheOntology)
     doc.CurrentLanguage = u"Tok Pisin";
     doc.CurrentSourceTextType = 6;
     doc.CheckForNewOntology(TRUE);
+    // No project is worked in: none the installation moved is left open.
+    EXPECT_FALSE(Exists(folder, "English.mdb-wal"));
 
     EXPECT_EQ(script.MessageTexts(),
               (std::vector<CString>{AskToUpdate, BackupWarning,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -175,9 +176,10 @@ TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
 }
 
 // A damaged row of a change a project lacks (a sort's order garbled or its
-// table another one, a fraction for a position, no token) is named once and
-// never made: the project stays closed, its rows as they were, rather than
-// open beside the changed concepts.
+// table another one, a fraction for a position, no token or an empty one, an
+// insertion's table another one) is named once and never made: the project
+// stays closed, its rows as they were, rather than open beside the changed
+// concepts.
 TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
 {
     struct Case {
@@ -190,6 +192,9 @@ TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
          "does not move each of its rows exactly once"},
         {true, "UPDATE ChangeLog SET Token = NULL", "it has no token to mark it by"},
         {false, "UPDATE ChangeLog SET Position = Position - 0.1", "a number of it is no whole number"},
+        {false, "UPDATE ChangeLog SET Token = ''", "it has no token to mark it by"},
+        {false, "UPDATE ChangeLog SET TableName = 'Adjective_Mappings_English'",
+         "lies outside Adjective_Mappings_English"},
     };
     Keep();
     for (const Case& c : cases) {
@@ -272,6 +277,34 @@ TEST_F(UntrustedChangeLog, AHebrewOrGreekMappingTableShortOfItsConceptsIsNotOpen
                                  CString::FromUtf8(language) + u"Lexicon.mdb)";
         EXPECT_TRUE(Names(said, expected)) << First(said);
     }
+}
+
+// A project whose mapping table the engine cannot read (its pages damaged)
+// takes no change of the log: the start goes on, quietly, to the project
+// last worked in, and the project itself is not opened and says why.
+TEST_F(UntrustedChangeLog, AMappingTableTheEngineCannotReadKeepsOnlyItsProjectClosed)
+{
+    Away();
+    ASSERT_TRUE(InsertWheat().empty());
+    // Every page of the table overwritten, as a failing disk leaves it.
+    const long root = std::stol(killed_child::Query(
+        dir + "/Aari.away", "SELECT rootpage FROM sqlite_master WHERE name = 'Noun_Mappings_English'"));
+    const long pageSize = std::stol(killed_child::Query(dir + "/Aari.away", "PRAGMA page_size"));
+    {
+        std::fstream file(dir + "/Aari.away", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp((root - 1) * pageSize);
+        const std::string junk(static_cast<std::size_t>(pageSize), '\xff');
+        file.write(junk.data(), pageSize);
+    }
+    Back();
+    CString opened;
+    const std::vector<CString> start = spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_TRUE(start.empty()) << First(start);
+    EXPECT_EQ(opened, CString(u"English"));
+    const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_TRUE(opened.IsEmpty());
+    EXPECT_TRUE(Names(said, u"Aari cannot be opened")) << First(said);
+    EXPECT_TRUE(Names(said, u"(database disk image is malformed (Aari.mdb))")) << First(said);
 }
 
 }  // namespace

@@ -1032,9 +1032,12 @@ public:
     // cannot take. Quietly, nothing is said and a new ontology's move waits
     // for the project's opening.
     // `changed` is set when a change was applied.
-    // `unreadable` is set when a log that cannot be read keeps it back.
+    // `unreadable` is set when a log that cannot be read keeps it back;
+    // `asItStands` when the project cannot take the change it lacks as it
+    // stands (its table does not fit, it follows another ontology), which
+    // no waiting mends.
     BOOL TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed = nullptr,
-                           CString* unreadable = nullptr);
+                           CString* unreadable = nullptr, BOOL* asItStands = nullptr);
     // Whether any source keeps a change in its log.
     BOOL HasLoggedChanges();
     // A new project starts as having every change so far.

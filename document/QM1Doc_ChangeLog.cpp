@@ -474,8 +474,10 @@ CString CQM1Doc::LackedChangeOf(const CString& project, const CString& onlySourc
 }
 
 BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed,
-                                CString* unreadable)
+                                CString* unreadable, BOOL* asItStands)
 {
+    if (asItStands)
+        *asItStands = FALSE;
     if (!ProjectFileThere(project))
         return TRUE;
     // Quietly: what the steps would say is dropped; the opening says it.
@@ -515,9 +517,11 @@ BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lac
                 continue;
             CString why;
             LoggedStep step = LoggedStep::Cannot;
+            bool engineFailed = false;
             try {
                 step = JudgeLogged(*this, project, read, at, marks, !quiet, why);
             } catch (const CDaoException& e) {
+                engineFailed = true;
                 // A table the change is judged by that cannot be read keeps
                 // the project back, named at its opening.
                 why = EngineReason(e);
@@ -534,6 +538,8 @@ BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lac
             if (step == LoggedStep::Cannot || (quiet && step == LoggedStep::Apply && c.kind == SpanningNewOntology)) {
                 if (lacking)
                     *lacking = ChangeInWords(source, c) + (why.IsEmpty() ? CString() : u" (" + why + u")");
+                if (asItStands && step == LoggedStep::Cannot && !why.IsEmpty() && !engineFailed)
+                    *asItStands = TRUE;
                 all = FALSE;
                 break;
             }
@@ -704,11 +710,19 @@ BOOL CQM1Doc::TakePendingChangesBeforeOpening(const CString& language)
     CString lacking;
     CString unreadable;
     CString message;
-    if (!TakeLoggedChanges(language, FALSE, &lacking, nullptr, &unreadable)) {
+    BOOL asItStands = FALSE;
+    if (!TakeLoggedChanges(language, FALSE, &lacking, nullptr, &unreadable, &asItStands)) {
         if (!unreadable.IsEmpty())
             message.Format(u"%s cannot be opened: %s, so it is not known whether the project has every change the "
                            u"other projects have, and without one its mappings would stand beside other concepts.",
                            language.GetString(), unreadable.GetString());
+        else if (asItStands)
+            // No waiting mends a change that does not fit the project, or
+            // one that is damaged.
+            message.Format(u"%s cannot be opened: it has not taken %s, which the other projects have, and as it "
+                           u"stands it cannot take it; without it its mappings would stand beside other concepts.  "
+                           u"Please choose another project.",
+                           language.GetString(), lacking.GetString());
         else
             message.Format(u"%s cannot be opened yet: it has not taken %s, which the other projects have, and "
                            u"without it its mappings would stand beside other concepts.  The change is made as soon "

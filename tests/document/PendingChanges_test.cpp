@@ -78,6 +78,14 @@ CString AariNotOpened(const CString& lacking)
            u"change is made as soon as its database can take it; please choose another project for now.";
 }
 
+// A change the project cannot take as it stands: no waiting gives it.
+CString AariCannotTake(const CString& lacking)
+{
+    return u"Aari cannot be opened: it has not taken " + lacking +
+           u", which the other projects have, and as it stands it cannot take it; without it its mappings would "
+           u"stand beside other concepts.  Please choose another project.";
+}
+
 bool Holds(const std::vector<CString>& texts, const CString& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -380,7 +388,8 @@ TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
         EXPECT_EQ(first[0], u"A change kept in Ontology.mdb for other databases is damaged and has not been made: " +
                                 CString::FromUtf8(c.why) + u".  It is kept as it stands" +
                                 (logged ? u"" : u" for Aari.mdb and English.mdb") + u".");
-        EXPECT_EQ(first[1].Find(u"English cannot be opened yet: it has not taken "), 0) << first[1].ToUtf8();
+        EXPECT_EQ(first[1].Find(u"English cannot be opened: it has not taken "), 0) << first[1].ToUtf8();
+        EXPECT_GT(first[1].Find(u"as it stands it cannot take it"), 0) << first[1].ToUtf8();
         EXPECT_GT(first[1].Find(CString::FromUtf8(c.why)), 0) << first[1].ToUtf8();
         // Named once: the next start, and opening the other project, say only
         // that the project lacks it.
@@ -388,7 +397,7 @@ TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
             const std::vector<CString> later = StartOn(dir, project, &opened);
             EXPECT_TRUE(opened.IsEmpty());
             ASSERT_EQ(later.size(), 1u);
-            EXPECT_EQ(later[0].Find(project + u" cannot be opened yet"), 0) << later[0].ToUtf8();
+            EXPECT_EQ(later[0].Find(project + u" cannot be opened: it has not taken "), 0) << later[0].ToUtf8();
         }
         EXPECT_EQ(spanning_kill::Joined(spanning_kill::NounContents(dir)), before);
         EXPECT_EQ(Logged(dir), std::string(c.kind) + (logged ? ":\n" : ":Aari.mdb\nEnglish.mdb\n\n"));
@@ -460,7 +469,7 @@ TEST_F(PendingProjects, ALoggedChangeThatDoesNotFitTheProjectsTablesIsNotApplied
         CString opened;
         const std::vector<CString> said = StartOn(dir, u"Aari", &opened);
         EXPECT_TRUE(opened.IsEmpty());
-        EXPECT_TRUE(Holds(said, AariNotOpened(CString::FromUtf8(c.lacking)))) << (said.empty() ? "" : said.back().ToUtf8());
+        EXPECT_TRUE(Holds(said, AariCannotTake(CString::FromUtf8(c.lacking)))) << (said.empty() ? "" : said.back().ToUtf8());
         EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
         EXPECT_NE(Taken(dir, "Aari.mdb"), "1\n");
     }

@@ -143,7 +143,9 @@ TEST_F(UntrustedChangeLog, AProjectWhoseMarkOfAChangeItHoldsIsLostIsNotGivenItAg
         CString opened;
         const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
         EXPECT_TRUE(opened.IsEmpty());
-        EXPECT_TRUE(Names(said, u"Aari cannot be opened yet: it has not taken ")) << First(said);
+        EXPECT_TRUE(Names(said, u"Aari cannot be opened: it has not taken ")) << First(said);
+        // No waiting gives it the change.
+        EXPECT_TRUE(Names(said, u"as it stands it cannot take it")) << First(said);
         EXPECT_EQ(Aari(), aari);
     }
 }
@@ -211,7 +213,7 @@ TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
             EXPECT_TRUE(opened.IsEmpty());
             EXPECT_EQ(Count(said, u"A change kept in Ontology.mdb for other databases is damaged"), start == 0 ? 1 : 0);
             EXPECT_TRUE(Names(said, CString::FromUtf8(c.why))) << First(said);
-            EXPECT_TRUE(Names(said, u"Aari cannot be opened yet")) << First(said);
+            EXPECT_TRUE(Names(said, u"Aari cannot be opened: it has not taken ")) << First(said);
             EXPECT_EQ(Aari(), aari);
         }
     }

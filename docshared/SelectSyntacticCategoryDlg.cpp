@@ -463,7 +463,10 @@ void CSelectSyntacticCategoryDlg::OnUpdateOntology()
 {
     if (!Document)
         return;
-    Document->LoadSourceDatabaseNames();
+    // The project last worked in may be away: then the ontology is the
+    // folder's own, and nothing of that project is read.
+    if (AfxFileExists(Document->ProjectDatabaseFile(Document->CurrentLanguage)))
+        Document->LoadSourceDatabaseNames();
     const CString currentVersion = Document->ReadOntologyVersion(Document->OntologyDatabaseName);
     const CString folder = AfxGetCurrentDirectory();
     CString path;

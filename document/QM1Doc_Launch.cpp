@@ -101,7 +101,10 @@ void CQM1Doc::LoadProject()
 
         RunLaunchLoop();
         if (QuitRequested) {
+            // No project was opened: what the windows read as they close
+            // reads none (the last one may be away).
             CloseDatabase();
+            CurrentLanguage.Empty();
             AfxPostQuitMessage(0);
             return;
         }

@@ -244,6 +244,17 @@ protected:
                 CTestScript::Click(dlg, button);
         });
     }
+    // An ontology of version 2.0 delivered into the folder's "downloads".
+    CString DeliverOntologyVersion2()
+    {
+        const CString downloads = folder.Path() + u"/downloads";
+        std::filesystem::create_directories(downloads.ToUtf8());
+        folder.CopyBuilt("Ontology.mdb", "downloads/Ontology.mdb");
+        CQM1Doc writer;
+        EXPECT_TRUE(writer.WriteFirstRowField(downloads + u"/Ontology.mdb", u"OntologyVersion", u"Version",
+            COleVariant(CString(u"2.0"))));
+        return downloads;
+    }
     static void WriteSettings(const CString& language)
     {
         CQM1Doc writer;
@@ -438,14 +449,7 @@ TEST_F(LaunchTest, TheOntologyWarningNoShowsTheDialogAgainAndYesLoads)
 
 TEST_F(LaunchTest, ANewOntologyIsInstalledOnceAndTheChosenFileStays)
 {
-    const CString downloads = folder.Path() + u"/downloads";
-    std::filesystem::create_directories(downloads.ToUtf8());
-    folder.CopyBuilt("Ontology.mdb", "downloads/Ontology.mdb");
-    {
-        CQM1Doc writer;
-        ASSERT_TRUE(writer.WriteFirstRowField(downloads + u"/Ontology.mdb", u"OntologyVersion", u"Version",
-            COleVariant(CString(u"2.0"))));
-    }
+    const CString downloads = DeliverOntologyVersion2();
     script.AnswerFileDialog(downloads + u"/Ontology.mdb");
     OnLaunch(IDC_UPDATE_ONTOLOGY);
     OnLaunch(IDC_EXIT_PROGRAM);
@@ -454,6 +458,22 @@ TEST_F(LaunchTest, ANewOntologyIsInstalledOnceAndTheChosenFileStays)
     EXPECT_EQ(modes, (std::vector<int>{6, 6}));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(downloads.ToUtf8()) / "Ontology.mdb"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path().ToUtf8()) / "Ontology.new"));
+    EXPECT_EQ(doc->ReadOntologyVersion(u"Ontology.mdb"), u"2.0");
+}
+
+// The project last worked in away: Update Ontology reads no settings of it,
+// and the installation goes on without a word of it.
+TEST_F(LaunchTest, UpdateOntologyWithTheLastProjectAwaySaysNothingOfIt)
+{
+    const CString downloads = DeliverOntologyVersion2();
+    WriteSettings(u"Kala");
+    script.AnswerFileDialog(downloads + u"/Ontology.mdb");
+    OnLaunch(IDC_UPDATE_ONTOLOGY);
+    OnLaunch(IDC_EXIT_PROGRAM);
+    script.AnswerMessageBox(IDOK);  // every project will now be updated
+    auto doc = Load();
+    for (const CString& text : script.MessageTexts())
+        EXPECT_LT(text.Find(u"Kala"), 0) << text.ToUtf8();
     EXPECT_EQ(doc->ReadOntologyVersion(u"Ontology.mdb"), u"2.0");
 }
 
@@ -630,6 +650,23 @@ TEST_F(LaunchTest, EveryWayOutEndsWithItsExitCode)
         const ProgramRun run = RunProgram(folder.Path(), way.args, way.program, way.environment);
         EXPECT_EQ(run.exitCode, way.exitCode) << way.name << "\n" << run.errors;
     }
+
+    // The project last worked in away: leaving the launch dialog opens it
+    // nowhere, so nothing is said of it.
+    folder.CopyBuilt("English.mdb", "Kala.mdb");
+    WriteSettings(u"Kala");
+    std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Kala.mdb");
+    for (const char* way : {"exit", "close"}) {
+        const ProgramRun run =
+            RunProgram(folder.Path(), "", scripted, std::string("QT_QPA_PLATFORM=offscreen ZARN_SCRIPTED_WAY=") + way);
+        EXPECT_EQ(run.exitCode, 0) << way << "\n" << run.errors;
+        EXPECT_EQ(run.errors.find("Kala"), std::string::npos) << way << "\n" << run.errors;
+        // It is still the one offered at the next start, when it is back.
+        CQM1Doc reader;
+        reader.ReadCurrentLanguage();
+        EXPECT_EQ(reader.CurrentLanguage, u"Kala") << way;
+    }
+    WriteSettings(u"English");
 
     // "Sample.mdb" too old, then missing: the quit posted while the document
     // is built ends the program at once.

@@ -1047,6 +1047,16 @@ public:
     // the English tables by the ontology, the Hebrew and Greek ones by their
     // lexicons.
     CString MisalignedMappingTable(const CString& project);
+    // The concepts of every category as the ontology and each lexicon there
+    // hold them, with the language of the mapping tables they line up, read
+    // once for checking many projects.
+    struct MappedConcepts {
+        CString source;
+        CString language;
+        std::vector<long> concepts;
+    };
+    std::vector<MappedConcepts> CountMappedConcepts();
+    CString MisalignedMappingTable(const CString& project, const std::vector<MappedConcepts>& counts);
     // The rows of a table of the open recordset in a new order: row k gets
     // old row order[k]; a table shorter than the order first gets blank rows.
     // An engine error propagates.

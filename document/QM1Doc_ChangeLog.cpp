@@ -5,10 +5,7 @@
 #include "document/SpanningChangeRows.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +21,20 @@ namespace spanning_rows {
 // marks: a mark taken out before it shows as a change held without its mark.
 const char16_t* const LastTakenTable = u"LastAppliedChange";
 
+// A table of a source's changes by token (the marks, the last change taken),
+// made when missing.
+void MakeSourceTokenTable(CDaoDatabase& db, const CString& name)
+{
+    if (DatabaseHasTable(db, name))
+        return;
+    CDaoTableDef def(&db);
+    def.Create(name);
+    def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+    def.CreateField(u"Source", dbText, 255);
+    def.CreateField(u"Token", dbText, 64);
+    def.Append();
+}
+
 CString LastTakenOf(CDaoDatabase& db, const CString& source)
 {
     if (!DatabaseHasTable(db, LastTakenTable))
@@ -35,14 +46,7 @@ CString LastTakenOf(CDaoDatabase& db, const CString& source)
 
 void KeepLastTaken(CDaoDatabase& db, const CString& source, const CString& token)
 {
-    if (!DatabaseHasTable(db, LastTakenTable)) {
-        CDaoTableDef def(&db);
-        def.Create(LastTakenTable);
-        def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
-        def.CreateField(u"Source", dbText, 255);
-        def.CreateField(u"Token", dbText, 64);
-        def.Append();
-    }
+    MakeSourceTokenTable(db, LastTakenTable);
     CDaoRecordset rs(&db);
     rs.Open(dbOpenDynaset, u"SELECT * FROM LastAppliedChange WHERE Source=?", {COleVariant(source)});
     if (rs.IsEOF()) {
@@ -55,16 +59,29 @@ void KeepLastTaken(CDaoDatabase& db, const CString& source, const CString& token
     rs.Update();
 }
 
-void MakeMarkTable(CDaoDatabase& db)
+void MakeMarkTable(CDaoDatabase& db) { MakeSourceTokenTable(db, MarkTable); }
+
+// Every token the open database's marks hold, in the folded form the
+// engine compares them in (its text compares ignore case), read at once.
+std::set<CString> MarkTokensOf(CDaoDatabase& db)
 {
-    if (DatabaseHasTable(db, MarkTable))
-        return;
-    CDaoTableDef def(&db);
-    def.Create(MarkTable);
-    def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
-    def.CreateField(u"Source", dbText, 255);
-    def.CreateField(u"Token", dbText, 64);
-    def.Append();
+    std::set<CString> tokens;
+    if (!DatabaseHasTable(db, MarkTable))
+        return tokens;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT Token FROM AppliedChanges");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CString token = TextOf(rs.GetFieldValue(u"Token"));
+        token.MakeLower();
+        tokens.insert(token);
+    }
+    return tokens;
+}
+
+bool HeldAmong(const std::set<CString>& tokens, CString token)
+{
+    token.MakeLower();
+    return tokens.count(token) > 0;
 }
 
 bool HasMark(CDaoDatabase& db, const CString& token)
@@ -247,8 +264,9 @@ bool MayLackUnread(CQM1Doc& doc, const CString& project, const SourceLog& read)
     try {
         if (!doc.OpenDatabase(project))
             return true;
+        const std::set<CString> marks = MarkTokensOf(*doc.CurrentDatabase);
         for (const CString& token : read.tokens)
-            if (token.IsEmpty() || !HasMark(*doc.CurrentDatabase, token))
+            if (token.IsEmpty() || !HeldAmong(marks, token))
                 return true;
     } catch (const CDaoException&) {
         return true;
@@ -263,15 +281,12 @@ bool MarksDamaged(CDaoDatabase& db, const CString& source)
 {
     if (!DatabaseHasTable(db, MarkTable))
         return false;
-    long rows = 0;
-    {
-        CDaoRecordset rs(&db);
-        rs.Open(dbOpenSnapshot, u"SELECT Source, Token FROM AppliedChanges");
-        for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
-            const CString from = TextOf(rs.GetFieldValue(u"Source"));
-            if (TextOf(rs.GetFieldValue(u"Token")).IsEmpty() && (from.IsEmpty() || SameDatabase(from, source)))
-                return true;
-        }
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT Source, Token FROM AppliedChanges");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const CString from = TextOf(rs.GetFieldValue(u"Source"));
+        if (TextOf(rs.GetFieldValue(u"Token")).IsEmpty() && (from.IsEmpty() || SameDatabase(from, source)))
+            return true;
     }
     return false;
 }
@@ -363,9 +378,10 @@ MarksOfLog ReadMarksOf(CDaoDatabase& db, const SourceLog& read)
 {
     MarksOfLog marks;
     const CString last = LastTakenOf(db, read.source);
+    const std::set<CString> tokens = MarkTokensOf(db);
     for (const LoggedChange& entry : read.log) {
         const CString& token = entry.row.change.token;
-        marks.held.push_back(!token.IsEmpty() && HasMark(db, token));
+        marks.held.push_back(!token.IsEmpty() && HeldAmong(tokens, token));
         // Every change up to the last one taken was taken, in order.
         if (!last.IsEmpty() && token == last && !marks.held.back())
             marks.damaged = true;
@@ -630,6 +646,11 @@ BOOL CQM1Doc::MarkEveryLoggedChange(const CString& project)
 
 CString CQM1Doc::MisalignedMappingTable(const CString& project)
 {
+    return MisalignedMappingTable(project, CountMappedConcepts());
+}
+
+std::vector<CQM1Doc::MappedConcepts> CQM1Doc::CountMappedConcepts()
+{
     // The ontology's concepts and the English mapping tables, and each
     // lexicon's concepts and the mapping tables of its language: a change of
     // a lexicon is logged there and moves those tables.
@@ -637,34 +658,41 @@ CString CQM1Doc::MisalignedMappingTable(const CString& project)
                                                                              : OntologyDatabaseName);
     const std::pair<CString, const char16_t*> sources[] = {
         {ontology, u"English"}, {u"HebrewLexicon.mdb", u"Hebrew"}, {u"GreekLexicon.mdb", u"Greek"}};
+    std::vector<MappedConcepts> counts;
     for (const auto& [source, language] : sources) {
         if (source.Find(u'/') >= 0 || !ProgramFileThere(source) || !OpenDatabase(source))
             continue;
-        // Each database opened once: the concepts of every category, then
-        // the project's tables. A table that cannot be read is named where
-        // it is loaded.
-        std::vector<long> concepts(SourceCategoryCount + 1, -1);
+        // A table that cannot be read is named where it is loaded.
+        MappedConcepts count{source, language, std::vector<long>(SourceCategoryCount + 1, -1)};
         for (int category = 1; category <= SourceCategoryCount; ++category) {
             try {
-                concepts[category] = RowCountOf(*CurrentDatabase, GetSourceConceptTableName(category));
+                count.concepts[category] = RowCountOf(*CurrentDatabase, GetSourceConceptTableName(category));
             } catch (const CDaoException&) {
             }
         }
-        if (!OpenDatabase(project))
-            return CString();
+        counts.push_back(std::move(count));
+    }
+    return counts;
+}
+
+CString CQM1Doc::MisalignedMappingTable(const CString& project, const std::vector<MappedConcepts>& counts)
+{
+    if (counts.empty() || !OpenDatabase(project))
+        return CString();
+    for (const MappedConcepts& count : counts) {
         for (int category = 1; category <= SourceCategoryCount; ++category) {
-            if (concepts[category] < 0)
+            if (count.concepts[category] < 0)
                 continue;
-            const CString table = GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+            const CString table = GetSourceCategorySingularName(category) + u"_Mappings_" + count.language;
             try {
                 const TableFill fill = FillOf(*CurrentDatabase, table);
                 // Fewer rows than concepts, some holding mappings: a change
                 // is missing, and no row can be trusted to stand by its
                 // concept.
-                if (fill.rows >= 0 && fill.rows < concepts[category] && fill.lastWithMapping >= 0) {
+                if (fill.rows >= 0 && fill.rows < count.concepts[category] && fill.lastWithMapping >= 0) {
                     CString why;
                     why.Format(u"%s has %ld rows for the %ld concepts of %s", table.GetString(), fill.rows,
-                               concepts[category], source.GetString());
+                               count.concepts[category], count.source.GetString());
                     return why;
                 }
             } catch (const CDaoException&) {

@@ -5,7 +5,6 @@
 #include "document/SpanningChangeRows.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -58,12 +57,11 @@ BOOL TakeEarlierMappingRowsIntoLog(CQM1Doc& doc, const CString& source)
                         EarlierMappingTable(source, static_cast<int>(rs.GetFieldValue(u"Category").ToLong()));
                     change.position = rs.GetFieldValue(u"Position").ToLong();
                     change.token = NewToken();
-                    for (const CString& line : SplitAt(TextOf(rs.GetFieldValue(u"Projects")), u"\n")) {
-                        const int tab = line.Find(u'\t');
-                        if (tab > 0)
-                            entry.row.targets.push_back(
-                                {line.Left(tab), true, std::strtol(line.Mid(tab + 1).ToUtf8().c_str(), nullptr, 10)});
-                    }
+                    // Each line a project and the row count it had; a line
+                    // without its count names no project.
+                    for (const PendingTarget& target : TargetsOf(TextOf(rs.GetFieldValue(u"Projects"))))
+                        if (target.earlier)
+                            entry.row.targets.push_back(target);
                     if (!change.table.IsEmpty() && !entry.row.targets.empty())
                         earlier.push_back(std::move(entry));
                 }

@@ -12,10 +12,7 @@
 #include "document/SpanningChangeRows.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>

@@ -1,6 +1,7 @@
 #include "app/ImportZARNComponentsDlg.h"
 
 #include "app/SelectTargetLanguage.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 
 CImportZARNComponentsDlg::CImportZARNComponentsDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
@@ -36,7 +37,8 @@ void CImportZARNComponentsDlg::FillLanguageList()
     LanguageIndex = -1;
     m_onlyPlaceholder = FALSE;
     CStringArray names;
-    if (!CSelectTargetLanguage::ListProjects(names))
+    // The launch dialog offers the same projects.
+    if (!CSelectSyntacticCategoryDlg::ListProjectNames(names))
         return;
     // The open project is left out also when it was opened by its path.
     for (int i = 0; i < names.GetSize(); ++i)

@@ -47,12 +47,6 @@ void CSelectTargetLanguage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TL_GRID, Grid);
 }
 
-BOOL CSelectTargetLanguage::ListProjects(CStringArray& names)
-{
-    // The launch dialog offers the same projects.
-    return CSelectSyntacticCategoryDlg::ListProjectNames(names);
-}
-
 void CSelectTargetLanguage::FillProjectList()
 {
     if (!LanguageList.GetSafeHwnd())

@@ -56,9 +56,6 @@ public:
     void OnInitialUpdate() override;
     // Rebuilds LanguageList and LanguageIndex; the controls are not updated.
     void FillProjectList();
-    // The project names of the program folder, as the launch dialog lists
-    // them (CSelectSyntacticCategoryDlg::ListProjectNames).
-    static BOOL ListProjects(CStringArray& names);
     // Whether a name typed for a new project can name its database; says
     // why not.
     static BOOL CheckNewLanguageName(const CString& name);

@@ -169,8 +169,6 @@ void CDisplayOntologyDlg::FillGrid()
     grid->SetColumnProp(last, 7, 255);
     EntryCount = std::min(Document->GetSourceConceptCount(Category), static_cast<int>(SemanticLevels.size()));
     CacheSemanticLevels();
-    // The row height is the person's: a few tall rows may not fit either.
-    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (EntryCount > PagedThreshold) {
         grid->ScrollRows(EntryCount);
     } else {

@@ -403,8 +403,6 @@ void CWordListDlg::FillOccurrenceGrid()
     if (Document)
         Document->ShowWaitCursor();
     OccurrenceCount = CountItems(OccurrenceText, Mode == 3 ? CString(u",") : LineEnd);
-    // The row height is the person's: in every mode a few tall rows may not fit.
-    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (Mode == 1) {
         grid->SetRowCount(OccurrenceCount);
         const std::vector<CString> lines = LinesOf(OccurrenceText);

@@ -9,5 +9,11 @@ inline constexpr const char16_t* CurrentEntryForm = u"Current entry";
 
 inline bool IsCurrentEntryForm(std::u16string_view name) noexcept
 {
-    return name == u"Current entry" || name == u"Current Entry";
+    return name == CurrentEntryForm || name == u"Current Entry";
+}
+
+// Two base forms that are the one value.
+inline bool SameBaseForm(std::u16string_view a, std::u16string_view b) noexcept
+{
+    return a == b || (IsCurrentEntryForm(a) && IsCurrentEntryForm(b));
 }

@@ -196,8 +196,6 @@ void CPhoneticFeaturesDlg::FillGrid()
     // describe; an alphabet without it starts at its first letter.
     FirstEntry = Document->FirstCharacterValueEntry();
     RowCount = std::max(0, Document->CharacterValueCount - FirstEntry);
-    // The row height is the person's: a few tall rows may not fit either.
-    Grid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (RowCount >= ScrolledRowsFrom) {
         Grid.ScrollRows(RowCount);
         return;

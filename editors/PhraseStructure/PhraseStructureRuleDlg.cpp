@@ -847,8 +847,6 @@ void CPhraseStructureRuleDlg::FillCooccurrenceGrid()
     if (!grid)
         return;
     const long count = static_cast<long>(Cooccurrences.Records.size());
-    // The row height is the person's: a few tall rows may not fit either.
-    CooccurrenceGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (count >= ScrolledCooccurrencesFrom) {
         // A long list: the grid asks for the rows it comes to show.
         CooccurrenceGrid.ScrollRows(count);

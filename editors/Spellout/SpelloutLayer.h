@@ -109,6 +109,9 @@ CString SuppletiveTrigger(const CString& layer);
 CString JoinCellComments(const std::vector<CString>& comments);
 std::vector<CString> SplitCellComments(const CString& text, int count);
 
+// A name or comment as the editor shows it: after two blanks.
+inline CString ShownWithBlanks(const CString& text) { return text.Left(2) == u"  " ? text : u"  " + text; }
+
 // A layer comment "text~$~runs". Without "~$~" the whole text is the comment
 // and it has no runs.
 struct SpelloutLayerComment {
@@ -117,7 +120,7 @@ struct SpelloutLayerComment {
     CString Stored() const { return Text + u"~$~" + Runs; }
     // The comment box's text: the stored text after two blanks, unless it
     // begins with them (rows stored without them count them in their runs).
-    CString ShownText() const { return Text.Left(2) == u"  " ? Text : u"  " + Text; }
+    CString ShownText() const { return ShownWithBlanks(Text); }
 };
 
 // A morpheme cell or affix "ab (cd)": the morpheme proper (before the first

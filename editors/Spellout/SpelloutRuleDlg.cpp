@@ -638,7 +638,7 @@ BOOL CSpelloutRuleDlg::TakeRuleFromDescription()
     if (!exampleInput.IsEmpty()) {
         // The two runs of the example, counted as the box shows the comment
         // (two blanks before a head that lacks them).
-        const int h = CurrentComment.GetLength() + (CurrentComment.Left(2) == u"  " ? 0 : 2);
+        const int h = ShownWithBlanks(CurrentComment).GetLength();
         const int i = exampleInput.GetLength(), o = exampleOutput.GetLength();
         CurrentComment += exampleInput + u" --> " + exampleOutput;
         CommentFonts = FontRuns(FormatText(u"%d,%d,%d,%d", h + 1, h + i, h + i + 6, h + i + 5 + o));
@@ -874,7 +874,7 @@ void CSpelloutRuleDlg::ShowRuleFields()
         for (int i = 0; i < forms.GetCount(); ++i) {
             CString entry;
             forms.GetLBText(i, entry);
-            if (entry == BaseFormText || (IsCurrentEntryForm(entry.view()) && IsCurrentEntryForm(BaseFormText.view())))
+            if (SameBaseForm(entry.view(), BaseFormText.view()))
                 BaseFormIndex = i;
         }
     }

@@ -20,7 +20,7 @@ int CountPieces(const CString& text, const CString& separator)
 // A name or comment as the editor shows it: after two blanks.
 bool ShownAs(const CString& written, const CString& stored)
 {
-    return written == stored || written == (stored.Left(2) == u"  " ? stored : u"  " + stored);
+    return written == stored || written == ShownWithBlanks(stored);
 }
 
 // A layer comment written back as it was shown: its text after the two
@@ -120,7 +120,7 @@ bool SpelloutRuleRecord::ShownUnchangedAs(const SpelloutRuleRecord& written) con
     SpelloutRuleRecord w = written;
     if (ShownAs(w.RulesName, RulesName))
         w.RulesName = RulesName;
-    if (IsCurrentEntryForm(w.BaseForm.view()) && IsCurrentEntryForm(BaseForm.view()))
+    if (SameBaseForm(w.BaseForm.view(), BaseForm.view()))
         w.BaseForm = BaseForm;
     if (Kind == 4 && w.Morpheme == ShownPhraseBuilderOutput(Morpheme))
         w.Morpheme = Morpheme;

@@ -230,8 +230,6 @@ void CVerbFormsDlg::FillVerbGrid()
     // with it, the later forms moved down a column) rather than empty cells
     // over forms still held.
     RestoreFormColumns();
-    // The row height is the person's: a few tall rows may not fit either.
-    m_grid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (VerbCount >= kScrolledFrom) {
         // A long list: rows are written one at a time as they come into view.
         m_grid.ScrollRows(VerbCount);

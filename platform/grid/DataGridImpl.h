@@ -74,7 +74,7 @@ struct CDataGrid::Impl : std::enable_shared_from_this<CDataGrid::Impl> {
 
     // View state.
     bool autoRedraw = true;
-    long showScrollBar = -1;  // -1 as needed, 0 off, 1 on
+    long showScrollBar = CDataGrid::ScrollBarAsRowsNeed;  // or 0 off, 1 on
     long virtualRows = 0;     // ScrollRows count; 0: not program-scrolled
     long scrollPos = 0;
     long top = 0;             // first visible row

@@ -92,8 +92,6 @@ void CParagraphAnalysis::FillItemGrid()
     grid->RemoveAllRows();
     grid->ScrollRows(0);
     const int columns = static_cast<int>(grid->GetColumnCount());
-    // The row height is the person's: a few tall rows may not fit either.
-    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (ListsEntries(Cursor.step)) {
         ItemCount = GetCategoryEntryCount(*Document, Cursor.category);
         if (ItemCount >= kScrolledFrom) {

@@ -159,8 +159,6 @@ void CDiagnosticsView::FillRootsGrid()
     grid->RemoveAllRows();
     const CTargetLexicon::Category* lists = Document->TargetLexicon.Get(Category);
     EntryCount = ShowingSourceRoots ? Document->GetSourceConceptCount(Category) : (lists ? lists->Count : 0);
-    // The row height is the person's: a few tall rows may not fit either.
-    grid->SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (EntryCount >= PagedThreshold) {
         grid->ScrollRows(EntryCount);
     } else {

@@ -200,8 +200,6 @@ void CTargetView::FillGrid(int category)
         m_rowCount = BuildMorphemeList();
     }
 
-    // The row height is the person's: a few tall rows may not fit either.
-    m_grid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (m_rowCount >= VirtualRowThreshold) {
         m_grid.ScrollRows(m_rowCount);
     } else {

@@ -293,7 +293,6 @@ void CMappingsDlg::FillConceptGrid(int category)
     m_conceptIndex = FindConceptIndex(m_concept, category, senseOffset);
     if (m_conceptIndex < 0)
         return;
-    m_conceptGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     CString shown = m_concept;
     if (shown.Left(1) == u"-") {
         shown = shown.Mid(1);
@@ -318,8 +317,6 @@ void CMappingsDlg::FillStemsGrid(int category)
     rows.RemoveAll();
     const CTargetLexicon::Category* lists = m_pDoc->TargetLexicon.Get(category);
     m_stemCount = lists ? lists->Count : 0;
-    // The row height is the person's: a few tall rows may not fit either.
-    m_stemsGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (m_stemCount < VirtualRowThreshold) {
         for (int i = 0; i < m_stemCount; ++i) {
             CDatatblValue value;

@@ -164,8 +164,6 @@ void CSourceAndTargetView::FillConceptsGrid(int category)
                       : category > 10  ? Document->SourceSubsetCounts[base]
                                        : Document->GetSourceConceptCount(base);
     LoadSemanticLevels();
-    // The row height is the person's: a few tall rows may not fit either.
-    ConceptsGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (ConceptRowCount > EagerRowLimit) {
         ConceptsGrid.ScrollRows(ConceptRowCount);
         // The rows in view are written at once; the others as they scroll in.
@@ -254,7 +252,6 @@ void CSourceAndTargetView::FillStemsGrid(int category)
     columns.GetItem(3).SetWidth(static_cast<float>(std::max(50, w - 198 - stemsWidth - glossWidth)));
     const CTargetLexicon::Category* lists = Document->TargetLexicon.Get(base);
     StemRowCount = lists ? lists->Count : 0;
-    StemsGrid.SetShowScrollBar(CDataGrid::ScrollBarAsRowsNeed);
     if (StemRowCount > EagerRowLimit) {
         StemsGrid.ScrollRows(StemRowCount);
     } else {

@@ -70,12 +70,6 @@ std::string CanonicalKey(const std::string& utf8)
     return p.lexically_normal().string();
 }
 
-bool IsFile(const std::string& utf8)
-{
-    struct stat st;
-    return ::stat(utf8.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The file a path names now; a zero identity when it names no file.
 CDaoConnection::FileIdentity IdentityOf(const std::string& utf8)
 {
@@ -84,6 +78,8 @@ CDaoConnection::FileIdentity IdentityOf(const std::string& utf8)
         return {};
     return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
+
+bool IsFile(const std::string& utf8) { return !(IdentityOf(utf8) == CDaoConnection::FileIdentity{}); }
 
 // Whether a file or folder may be changed: by this user, and by its own
 // permissions (a file marked read-only stays unchanged even for the superuser).
@@ -318,16 +314,16 @@ std::shared_ptr<CDaoConnection> CDaoConnection::Acquire(const CString& path, boo
             connection->CloseHandle();
             RemoveLeftSideFiles(key);
         }
-        if (!connection->m_db) {
-            ReleaseOthersOnFile(*connection);
-            connection->OpenHandle(create);
-        }
     } else {
         connection.reset(new CDaoConnection(CString::FromUtf8(key)));
+    }
+    if (!connection->m_db) {
         ReleaseOthersOnFile(*connection);
         connection->OpenHandle(create);
-        pool.byKey.emplace(key, connection);
     }
+    // Pooled once its file is open: an open that throws leaves nothing.
+    if (found == pool.byKey.end())
+        pool.byKey.emplace(key, connection);
     if (!pool.handlerRegistered) {
         AfxAddFileReleaseHandler(ReleaseHandler);
         pool.handlerRegistered = true;

@@ -45,12 +45,10 @@ void CDaoTransaction::Rollback()
     m_connection->TransactionEnded();
     // Fields or tables made inside are gone again (also when the engine
     // undid them itself, and the savepoint is gone).
-    try {
-        m_connection->Execute(Undo);
-        m_connection->Execute(Release);
-    } catch (const CDaoException&) {
-        m_connection->SchemaChanged();
-        throw;
-    }
-    m_connection->SchemaChanged();
+    struct SchemaReread {
+        CDaoConnection& connection;
+        ~SchemaReread() { connection.SchemaChanged(); }
+    } reread{*m_connection};
+    m_connection->Execute(Undo);
+    m_connection->Execute(Release);
 }

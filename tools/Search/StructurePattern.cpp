@@ -1,6 +1,7 @@
 #include "tools/Search/StructurePattern.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "docshared/SelectConceptsDlg.h"
@@ -312,39 +313,32 @@ CString CStructurePattern::BuildNominalIndexText() const
 BOOL CStructurePattern::CheckBrackets() const
 {
     // The finder matches a phrase or clause only between its two brackets:
-    // one left open finds nothing anywhere.
-    std::vector<int> open;
-    auto name = [this](int at) {
+    // one left open finds nothing anywhere. Each open bracket is kept with
+    // the bracket that closes it.
+    std::vector<std::pair<int, CString>> open;
+    auto notClosed = [this](int at) {
         const CString word = UnmarkedWord(PatternWords.GetAt(at));
-        if (word == u"{")
-            return CString(u"Main Proposition");
-        if (word == u"[")
-            return CString(u"Subordinate Proposition");
         const CString category = SearchCategoryName(CategoryFromTag(PatternLabels.GetAt(at)));
-        return category.IsEmpty() ? CString(u"phrase") : category;
-    };
-    auto closingOf = [this](int at) {
-        const CString word = UnmarkedWord(PatternWords.GetAt(at));
-        return word == u"{" ? CString(u"}") : word == u"[" ? CString(u"]") : CString(u")");
-    };
-    auto notClosed = [&](int at) {
+        const CString name = word == u"{"         ? CString(u"Main Proposition")
+                             : word == u"["       ? CString(u"Subordinate Proposition")
+                             : category.IsEmpty() ? CString(u"phrase")
+                                                  : category;
         CString message;
         message.Format(u"The structure has a %s that is not closed, so it cannot be found.  Please close it before "
                        u"you start your search.",
-            name(at).GetString());
+            name.GetString());
         AfxMessageBox(message);
         return FALSE;
     };
     for (int i = 0; i < TokenCount; ++i) {
         const CString word = UnmarkedWord(PatternWords.GetAt(i));
         if (word == u"{" || word == u"[" || word == u"(") {
-            open.push_back(i);
+            open.emplace_back(i, word == u"{" ? CString(u"}") : word == u"[" ? CString(u"]") : CString(u")"));
             continue;
         }
         if (word != u"}" && word != u"]" && word != u")")
             continue;
-        const bool opened = std::any_of(open.begin(), open.end(), [&](int at) { return closingOf(at) == word; });
-        if (!opened) {
+        if (std::none_of(open.begin(), open.end(), [&](const auto& o) { return o.second == word; })) {
             CString message;
             message.Format(u"The structure has a '%s' that closes nothing.  Please delete it before you start your "
                            u"search.",
@@ -352,11 +346,11 @@ BOOL CStructurePattern::CheckBrackets() const
             AfxMessageBox(message);
             return FALSE;
         }
-        if (closingOf(open.back()) != word)
-            return notClosed(open.back());
+        if (open.back().second != word)
+            return notClosed(open.back().first);
         open.pop_back();
     }
-    return open.empty() ? TRUE : notClosed(open.back());
+    return open.empty() ? TRUE : notClosed(open.back().first);
 }
 
 BOOL CStructurePattern::ValidateSearchStructure(int searchCategory) const

@@ -137,6 +137,10 @@ class CView;
 // every way out of the run.
 inline int GeneratorBusyCount = 0;
 
+namespace spanning_rows {
+struct SourceLog;
+}
+
 class CQM1Doc : public CDocument {
 public:
     // ---- Construction and life ----------------------------------------------
@@ -1038,6 +1042,10 @@ public:
     // no waiting mends.
     BOOL TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed = nullptr,
                            CString* unreadable = nullptr, BOOL* asItStands = nullptr);
+    // As TakeLoggedChanges, with the logs a walk over the projects read once
+    // (nullptr: read them now).
+    BOOL TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project, BOOL quiet,
+                             CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands);
     // Whether any source keeps a change in its log.
     BOOL HasLoggedChanges();
     // A new project starts as having every change so far.

@@ -204,24 +204,15 @@ using namespace spanning_rows;
 
 namespace {
 
-// A source's log as read; a log that cannot be read (a column missing) says
-// why, with its rows' tokens when those at least could be read.
-struct SourceLog {
-    CString source;
-    std::vector<LoggedChange> log;
-    CString unreadable;
-    bool tokensRead = false;
-    std::vector<CString> tokens;
-};
-
 CString EngineReason(const CDaoException& e)
 {
     const CString reason = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
     return reason.IsEmpty() ? CString(u"the engine gave no reason") : reason;
 }
 
-// The log of each source that keeps one.
-std::vector<SourceLog> ReadLogs(CQM1Doc& doc, const CString& ontology)
+}  // namespace
+
+std::vector<SourceLog> spanning_rows::ReadLogs(CQM1Doc& doc, const CString& ontology)
 {
     std::vector<SourceLog> logs;
     for (const CString& source : PendingSources(ontology)) {
@@ -247,6 +238,8 @@ std::vector<SourceLog> ReadLogs(CQM1Doc& doc, const CString& ontology)
     }
     return logs;
 }
+
+namespace {
 
 CString UnreadableInWords(const SourceLog& read)
 {
@@ -492,6 +485,13 @@ CString CQM1Doc::LackedChangeOf(const CString& project, const CString& onlySourc
 BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed,
                                 CString* unreadable, BOOL* asItStands)
 {
+    return TakeLoggedChangesOf(nullptr, project, quiet, lacking, changed, unreadable, asItStands);
+}
+
+BOOL CQM1Doc::TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project,
+                                  BOOL quiet, CString* lacking, BOOL* changed, CString* unreadable,
+                                  BOOL* asItStands)
+{
     if (asItStands)
         *asItStands = FALSE;
     if (!ProjectFileThere(project))
@@ -502,7 +502,8 @@ BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lac
         hush = std::make_unique<CCollectedMessages>();
     const CString language = CurrentLanguage;
     BOOL all = TRUE;
-    for (const SourceLog& read : ReadLogs(*this, OntologyDatabaseName)) {
+    const std::vector<SourceLog> readNow = logs ? std::vector<SourceLog>() : ReadLogs(*this, OntologyDatabaseName);
+    for (const SourceLog& read : logs ? *logs : readNow) {
         if (!read.unreadable.IsEmpty()) {
             if (!MayLackUnread(*this, project, read))
                 continue;

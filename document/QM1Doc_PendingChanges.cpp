@@ -526,9 +526,12 @@ BOOL CQM1Doc::CompletePendingChanges()
     // project that cannot take a change says so when it is opened, not at
     // every start. A new ontology's move waits for its opening too, where
     // what it drops is said.
-    if (HasLoggedChanges())
+    if (HasLoggedChanges()) {
+        // The logs are read once: taking changes writes marks, never a log.
+        const std::vector<SourceLog> logs = ReadLogs(*this, OntologyDatabaseName);
         for (const CString& project : FindProjectFiles(FALSE))
-            TakeLoggedChanges(project, TRUE, nullptr, &changed);
+            TakeLoggedChangesOf(&logs, project, TRUE, nullptr, &changed, nullptr, nullptr);
+    }
     LetGoOfWalkedDatabases();
     return changed;
 }

@@ -121,6 +121,19 @@ TableFill FillOf(CDaoDatabase& db, const CString& table);
 // ontology made elsewhere keeps those of the installation it comes from.
 void DropChangeHistory(CDaoDatabase& db);
 
+// A source's log as read; a log that cannot be read (a column missing) says
+// why, with its rows' tokens when those at least could be read.
+struct SourceLog {
+    CString source;
+    std::vector<LoggedChange> log;
+    CString unreadable;
+    bool tokensRead = false;
+    std::vector<CString> tokens;
+};
+
+// The log of each source that keeps one (QM1Doc_ChangeLog.cpp).
+std::vector<SourceLog> ReadLogs(CQM1Doc& doc, const CString& ontology);
+
 // What an earlier version kept pending (QM1Doc_EarlierPendingChanges.cpp),
 // taken into the log of the open source; FALSE after a message.
 BOOL TakeEarlierMappingRowsIntoLog(CQM1Doc& doc, const CString& source);

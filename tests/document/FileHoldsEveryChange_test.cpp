@@ -183,8 +183,9 @@ TEST_F(FileHoldsEveryChange, ACopyTakenWhileTheProgramRunsHoldsEachKindOfChange)
             change.make();
         }
         // The walk across the projects leaves none open but the one worked in.
-        if (change.reaches.count("Aari.mdb"))
+        if (change.reaches.count("Aari.mdb")) {
             EXPECT_FALSE(fs::exists(dir + "/Aari.mdb-wal"));
+        }
         const std::map<std::string, std::string> after = Databases();
         for (const auto& [file, contents] : after) {
             SCOPED_TRACE(file);

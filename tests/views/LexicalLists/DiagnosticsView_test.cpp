@@ -119,9 +119,10 @@ TEST_F(LexicalListsTest, TheScrollBarShowsWhenRowsLieBelowTheBottom)
         CTestScript::Select(*view, V::IDC_CATEGORY, c.category - 1);
         ASSERT_EQ(view->Category, c.category);
         ExpectScrollBarAsRowsNeed(*view->Grid.GetGrid(), c.bar);
-        if (c.bar && c.category == 2)
+        if (c.bar && c.category == 2) {
             EXPECT_TRUE(CTestScript::SaveScreenshot(
                 *m_frame, CTestEnvironment::OutputFolder() + u"/ontology/lexical-lists-tall-rows.png"));
+        }
     }
 }
 

@@ -735,9 +735,10 @@ TEST_F(MappingsTest, TheStemsShowTheScrollBarWhenRowsLieBelowTheBottom)
             ASSERT_EQ(d.StemCount(), m_doc->TargetLexicon.Get(c.category)->Count);
             ExpectScrollBarAsRowsNeed(*d.StemsGrid().GetGrid(), c.bar);
             ExpectScrollBarAsRowsNeed(*d.ConceptGrid().GetGrid(), false);
-            if (c.bar && c.category == 2)
+            if (c.bar && c.category == 2) {
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     d, CTestEnvironment::OutputFolder() + u"/lexicon/mappings-tall-rows.png"));
+            }
             CTestScript::Click(d, IDCANCEL);
         });
         EXPECT_TRUE(shown);

@@ -209,6 +209,14 @@ BOOL AfxIsSameFile(const CString& a, const CString& b)
     return fs::equivalent(ToPath(a), ToPath(b), ec) && !ec ? TRUE : FALSE;
 }
 
+BOOL AfxIsSymbolicLink(const CString& path)
+{
+    if (path.IsEmpty())
+        return FALSE;
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(ToPath(AfxResolveNoCase(path)), ec)) ? TRUE : FALSE;
+}
+
 void AfxFindFiles(const CString& folder, const CString& pattern, CStringArray& names)
 {
     names.RemoveAll();

@@ -808,7 +808,7 @@ TEST_F(SelectTargetLanguageTest, AProjectMadeWithoutAnAlphabetUsesTheAlphabetItI
     EXPECT_EQ(killed_child::Query(m_folder.Path().ToUtf8() + "/Kala.mdb", "SELECT HasAlphabet FROM Properties"),
         "-1\n");
     EXPECT_EQ(m_doc->HasAlphabet, 1);
-    EXPECT_EQ(m_doc->SortingUnitCount, 26);
+    EXPECT_EQ(m_doc->SortingUnitCount, 27);  // the blank and English's 26 letters
 
     // Two new nouns: no character of theirs or of the old words is asked about.
     const CString path = m_folder.Path() + u"/kala.db";
@@ -863,7 +863,7 @@ TEST_F(ImportComponentsTest, ABrowsedProjectElsewhereGivesEveryComponentChosen)
         std::vector<CString>{u"The items you selected have been imported from the specified language database."});
     EXPECT_EQ(Sequence(u"Kala"), Sequence(u"English"));
     EXPECT_EQ(m_doc->GetPhoneticFeatureName(1, CString()), u"Syllabic");
-    EXPECT_EQ(m_doc->SortingUnitCount, 26);
+    EXPECT_EQ(m_doc->SortingUnitCount, 27);  // the blank and English's 26 letters
     CQM1Doc english;
     english.CurrentLanguage = u"English";
     english.LoadTargetLexicon();

@@ -133,9 +133,11 @@ TEST(SortingSequence, RowsAndQuickEntry)
 TEST_F(SortingFromFontsTest, CellEditsAreStoredByOkAndNotByCancel)
 {
     ASSERT_NE(OpenView(), nullptr);
-    const CString before = StoredSequence(*m_doc);
-    // The demo's sequence is stored without its blank first row.
-    ASSERT_EQ(before.Left(6), u"a/A|b/");
+    // The demo's sequence begins with its blank row; one stored without it
+    // (by another tool) is shown and stored with it.
+    ASSERT_EQ(StoredSequence(*m_doc).Left(8), u" /|a/A|b");
+    const CString before = StoredSequence(*m_doc).Mid(3);
+    ASSERT_TRUE(m_doc->WriteSortingSequence(before, u"-'`", 0, TRUE));
     OpenFromFonts([&](CSortingDlg& d) {
         EXPECT_EQ(m_doc->CurrentHelpTopic, 12);
         CDataGrid& grid = SequenceGrid(d);

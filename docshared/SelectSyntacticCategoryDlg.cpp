@@ -229,11 +229,15 @@ BOOL CSelectSyntacticCategoryDlg::ListProjectNames(CStringArray& names, const CS
         AfxMessageBox(u"No mdb files found.");
         return FALSE;
     }
-    // The file name the open project goes by, when it is one of the folder.
+    // The file name the open project goes by, when it is one of the folder;
+    // worked under a link to a file of the folder, the name the link leads to.
     CString openName;
     const CString open = CQM1Doc::SpanningProjectName(language);
     if (!open.IsEmpty() && open.Find(u'/') < 0) {
-        const CString file = AfxResolveNoCase(AfxPathJoin(folder, open));
+        CString file = AfxResolveNoCase(AfxPathJoin(folder, open));
+        const CString target = AfxLinkTarget(file);
+        if (!target.IsEmpty() && AfxIsSameFile(target.Left(target.ReverseFind(u'/')), folder))
+            file = target;
         openName = file.Mid(file.ReverseFind(u'/') + 1);
     }
     struct Name {

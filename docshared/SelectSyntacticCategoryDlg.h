@@ -58,7 +58,8 @@ public:
     // each file once under its own name, without ".mdb", in the folder's
     // order. A file's own name is the one that is no symbolic link; among
     // two hard names of one file, the one the open project `language` goes
-    // by, else the first in the folder's order. FALSE (after "No mdb files
+    // by (or the one its link leads to), else the first in the folder's
+    // order. FALSE (after "No mdb files
     // found.") when the folder holds no database at all. The files looked
     // into are let go again.
     static BOOL ListProjectNames(CStringArray& names, const CString& language = CString());

@@ -217,6 +217,15 @@ BOOL AfxIsSymbolicLink(const CString& path)
     return fs::is_symlink(fs::symlink_status(ToPath(AfxResolveNoCase(path)), ec)) ? TRUE : FALSE;
 }
 
+CString AfxLinkTarget(const CString& path)
+{
+    if (!AfxIsSymbolicLink(path))
+        return CString();
+    std::error_code ec;
+    const fs::path target = fs::canonical(ToPath(AfxResolveNoCase(path)), ec);
+    return ec ? CString() : FromPath(target);
+}
+
 void AfxFindFiles(const CString& folder, const CString& pattern, CStringArray& names)
 {
     names.RemoveAll();

@@ -523,6 +523,14 @@ TEST_F(SelectSyntacticCategoryDlgTest, AProjectIsListedOnceUnderItsOwnNameWhatev
         EXPECT_EQ(entries, c.entries);
         fs::remove(name);
     }
+    // Worked under a link to a file that has a second hard name: the name
+    // the link leads to is the one listed.
+    fs::create_symlink(dir + "/English.mdb", dir + "/EngLink.mdb");
+    fs::create_hard_link(dir + "/English.mdb", dir + "/Anglais.mdb");
+    doc.WriteCurrentLanguage(u"EngLink");
+    std::vector<CString> entries;
+    EXPECT_EQ(LaunchOn(u"EngLink", entries), u"English");
+    EXPECT_EQ(entries, (std::vector<CString>{u"English", u"Zulu"}));
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 

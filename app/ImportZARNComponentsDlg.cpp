@@ -38,12 +38,12 @@ void CImportZARNComponentsDlg::FillLanguageList()
     m_onlyPlaceholder = FALSE;
     CStringArray names;
     // The launch dialog offers the same projects.
-    if (!CSelectSyntacticCategoryDlg::ListProjectNames(names))
+    if (!CSelectSyntacticCategoryDlg::ListProjectNames(names, CurrentLanguage))
         return;
-    // The open project is left out also when it was opened by its path.
+    // The open project is left out also when it was opened by its path or
+    // by another name of its file.
     for (int i = 0; i < names.GetSize(); ++i)
-        if (names[i] != CurrentLanguage &&
-            CQM1Doc::ProjectDatabaseFile(names[i]) != CQM1Doc::ProjectDatabaseFile(CurrentLanguage))
+        if (!CQM1Doc::IsSameProjectFile(names[i], CurrentLanguage))
             LanguageList.AddString(names[i]);
     if (LanguageList.GetCount() == 0) {
         LanguageList.AddString(u"none");

@@ -219,27 +219,65 @@ void CSelectSyntacticCategoryDlg::FillLanguageList()
         }
 }
 
-BOOL CSelectSyntacticCategoryDlg::ListProjectNames(CStringArray& names)
+BOOL CSelectSyntacticCategoryDlg::ListProjectNames(CStringArray& names, const CString& language)
 {
     names.RemoveAll();
+    const CString folder = AfxGetProgramFolder();
     CStringArray files;
-    AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", files);
+    AfxFindFiles(folder, u"*.mdb", files);
     if (files.GetSize() == 0) {
         AfxMessageBox(u"No mdb files found.");
         return FALSE;
     }
-    std::vector<CString> listed;
+    // The file name the open project goes by, when it is one of the folder;
+    // worked under a link to a file of the folder, the name the link leads to.
+    CString openName;
+    const CString open = CQM1Doc::SpanningProjectName(language);
+    if (!open.IsEmpty() && open.Find(u'/') < 0) {
+        CString file = AfxResolveNoCase(AfxPathJoin(folder, open));
+        const CString target = AfxLinkTarget(file);
+        if (!target.IsEmpty() && AfxIsSameFile(target.Left(target.ReverseFind(u'/')), folder))
+            file = target;
+        openName = file.Mid(file.ReverseFind(u'/') + 1);
+    }
+    struct Name {
+        CString file, path;
+        BOOL link = FALSE;
+    };
+    // The folder's order, as AfxFindFiles gives it.
+    auto inFolderOrder = [](const CString& a, const CString& b) {
+        const int c = a.CompareNoCase(b);
+        return c != 0 ? c < 0 : a.Compare(b) < 0;
+    };
+    // Two names of one file are alike to the file system (hard names share
+    // every date): a link gives way to the file itself, and of two hard names
+    // the one the person works under stays, else the first in the folder's
+    // order, so that the choice never hangs on the order of the listing.
+    auto ownNameFirst = [&](const Name& a, const Name& b) {
+        if (a.link != b.link)
+            return !a.link;
+        if ((a.file == openName) != (b.file == openName))
+            return a.file == openName;
+        return inFolderOrder(a.file, b.file);
+    };
+    std::vector<Name> listed;
     for (int i = 0; i < files.GetSize(); ++i) {
         const CString& file = files[i];
         // A file that holds no project (no settings table) is no language either.
         if (!IsLanguageFileName(file) || !CQM1Doc::IsProjectDatabaseFile(file))
             continue;
-        const CString path = AfxPathJoin(AfxGetProgramFolder(), file);
-        if (std::any_of(listed.begin(), listed.end(), [&](const CString& p) { return AfxIsSameFile(p, path); }))
-            continue;
-        listed.push_back(path);
-        names.Add(file.Left(file.GetLength() - 4));
+        Name name{file, AfxPathJoin(folder, file), FALSE};
+        name.link = AfxIsSymbolicLink(name.path);
+        const auto same =
+            std::find_if(listed.begin(), listed.end(), [&](const Name& n) { return AfxIsSameFile(n.path, name.path); });
+        if (same == listed.end())
+            listed.push_back(name);
+        else if (ownNameFirst(name, *same))
+            *same = name;
     }
+    std::sort(listed.begin(), listed.end(), [&](const Name& a, const Name& b) { return inFolderOrder(a.file, b.file); });
+    for (const Name& name : listed)
+        names.Add(name.file.Left(name.file.GetLength() - 4));
     // Only looked into: none of them is worked in.
     CDaoDatabase::ReleaseUnusedConnections();
     return TRUE;
@@ -249,7 +287,7 @@ BOOL CSelectSyntacticCategoryDlg::ListLanguageEntries(const CString& language, C
                                                        CString& shown)
 {
     shown.Empty();
-    if (!ListProjectNames(entries))
+    if (!ListProjectNames(entries, language))
         return FALSE;
     if (language.IsEmpty() || entries.GetSize() == 0)
         return TRUE;

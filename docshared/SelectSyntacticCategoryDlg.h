@@ -55,11 +55,14 @@ public:
 
     // The projects of the program folder as the language lists offer them:
     // its databases less the system's own and files that hold no project,
-    // each file once (a second name of a listed file, a link, is left out),
-    // without ".mdb", in the folder's order. FALSE (after "No mdb files
+    // each file once under its own name, without ".mdb", in the folder's
+    // order. A file's own name is the one that is no symbolic link; among
+    // two hard names of one file, the one the open project `language` goes
+    // by (or the one its link leads to), else the first in the folder's
+    // order. FALSE (after "No mdb files
     // found.") when the folder holds no database at all. The files looked
     // into are let go again.
-    static BOOL ListProjectNames(CStringArray& names);
+    static BOOL ListProjectNames(CStringArray& names, const CString& language = CString());
     // The entries of a language list: those names, with the open project
     // `language` (a name or a path) under the name it goes by: a project
     // kept elsewhere and opened by its path by that path (in place of a

@@ -57,6 +57,23 @@ std::vector<CString> SequenceUnits(const CString& sequence, int fontType)
     return units;
 }
 
+// The first of `candidates` that a sequence holds more than once (its
+// units as SequenceUnits gives them); empty when none is.
+CString RepeatedUnit(const std::vector<CString>& units, const std::vector<CString>& candidates)
+{
+    for (const CString& unit : candidates)
+        if (!unit.IsEmpty() && std::count(units.begin(), units.end(), unit) > 1)
+            return unit;
+    return CString();
+}
+
+// A character sorts at one place: one the sequence holds already is
+// refused by name.
+void SayAlreadyInSequence(const CString& unit)
+{
+    AfxMessageBox(u"The character '" + unit + u"' is already in the sorting sequence.  Please correct this problem.");
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSortingDlg, CDialog)
@@ -352,15 +369,13 @@ void CSortingDlg::EditCell(long row, long column)
     // A character sorts at one place: one typed where the alphabet has it
     // already is refused by name (a cell confirmed as it was is no change).
     if (typed != text) {
-        const std::vector<CString> units = SequenceUnits(edited, m_fontType);
         const std::vector<CString> typedUnits =
             column == 0 ? std::vector<CString>{typed} : CQM1Doc::CutAlphabetCharacters(typed, m_fontType);
-        for (const CString& unit : typedUnits)
-            if (!unit.IsEmpty() && std::count(units.begin(), units.end(), unit) > 1) {
-                AfxMessageBox(u"The character '" + unit +
-                              u"' is already in the sorting sequence.  Please correct this problem.");
-                return;
-            }
+        const CString repeated = RepeatedUnit(SequenceUnits(edited, m_fontType), typedUnits);
+        if (!repeated.IsEmpty()) {
+            SayAlreadyInSequence(repeated);
+            return;
+        }
     }
     m_sequence = edited;
     m_changed = TRUE;
@@ -474,7 +489,16 @@ void CSortingDlg::OnQuickEntry()
         AfxMessageBox(kApostropheInSequence);
         return;
     }
-    m_sequence = QuickEntrySequence(prompt.Text);
+    // Every piece is typed: a letter or equivalent given twice is refused
+    // as in a cell, and the sequence stays as it was.
+    const CString sequence = QuickEntrySequence(prompt.Text);
+    const std::vector<CString> units = SequenceUnits(sequence, m_fontType);
+    const CString repeated = RepeatedUnit(units, units);
+    if (!repeated.IsEmpty()) {
+        SayAlreadyInSequence(repeated);
+        return;
+    }
+    m_sequence = sequence;
     FillGrid();
     GetDlgItem(IDC_QUICK_ENTRY)->EnableWindow(FALSE);
     m_changed = TRUE;

@@ -209,6 +209,23 @@ BOOL AfxIsSameFile(const CString& a, const CString& b)
     return fs::equivalent(ToPath(a), ToPath(b), ec) && !ec ? TRUE : FALSE;
 }
 
+BOOL AfxIsSymbolicLink(const CString& path)
+{
+    if (path.IsEmpty())
+        return FALSE;
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(ToPath(AfxResolveNoCase(path)), ec)) ? TRUE : FALSE;
+}
+
+CString AfxLinkTarget(const CString& path)
+{
+    if (!AfxIsSymbolicLink(path))
+        return CString();
+    std::error_code ec;
+    const fs::path target = fs::canonical(ToPath(AfxResolveNoCase(path)), ec);
+    return ec ? CString() : FromPath(target);
+}
+
 void AfxFindFiles(const CString& folder, const CString& pattern, CStringArray& names)
 {
     names.RemoveAll();

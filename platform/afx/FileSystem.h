@@ -34,6 +34,12 @@ CString AfxGetFullPathName(const CString& path);
 // TRUE when two paths name one file or folder: the same whole path, or one
 // reached through a link (or another mount) of the other.
 BOOL AfxIsSameFile(const CString& a, const CString& b);
+// TRUE when the path itself is a symbolic link (ignoring case as above),
+// whatever it leads to.
+BOOL AfxIsSymbolicLink(const CString& path);
+// The whole path of the file a symbolic link leads to, every link on the way
+// followed; empty when the path is no link or leads nowhere.
+CString AfxLinkTarget(const CString& path);
 
 // The names (without folder) of the files in `folder` (the working folder
 // when empty) matching `pattern` ("*" any run, "?" one character, letter case

@@ -569,6 +569,56 @@ TEST_F(SelectTargetLanguageTest, EachProjectFileIsListedOnceAndTheBoxShowsThePro
     EXPECT_TRUE(m_script.MessageTexts().empty());
 }
 
+// A symbolic link to a project and a second hard name of its file, each
+// sorting before and after the project's own name: the project is listed
+// once, choosing it opens it under the name listed, and ZARN.INI keeps that
+// name.
+TEST_F(SelectTargetLanguageTest, AProjectIsListedAndOpenedUnderItsOwnNameWhateverNamesItsFile)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = m_folder.Path().ToUtf8();
+    m_folder.CopyBuilt("English.mdb", "Zulu.mdb");
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    auto choose = [&](const CString& entry) {
+        const std::vector<CString> entries = CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST);
+        const auto at = std::find(entries.begin(), entries.end(), entry);
+        ASSERT_NE(at, entries.end()) << entry.ToUtf8();
+        CTestScript::Select(*view, IDC_TL_LANGUAGE_LIST, static_cast<int>(at - entries.begin()));
+    };
+    const struct {
+        const char* name;
+        bool link;
+        CString own;  // the name English's file is listed under while Zulu is open
+    } cases[] = {
+        {"EngLink", true, u"English"},
+        {"Inglese", true, u"English"},
+        {"Inglese", false, u"English"},
+        {"Anglais", false, u"Anglais"},  // last: English's file is named so from now on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.link ? " link" : " hard name"));
+        const std::string name = dir + "/" + c.name + ".mdb";
+        if (c.link)
+            fs::create_symlink(dir + "/English.mdb", name);
+        else
+            fs::create_hard_link(dir + "/English.mdb", name);
+        choose(u"Zulu");
+        ASSERT_EQ(m_doc->CurrentLanguage, u"Zulu");
+        EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{c.own, u"Zulu"}));
+        choose(c.own);
+        EXPECT_EQ(m_doc->CurrentLanguage, c.own);
+        EXPECT_EQ(SettingsFileLanguage(), c.own);
+        EXPECT_NE(m_doc->GetTitle().Find(c.own), -1) << m_doc->GetTitle().ToUtf8();
+        EXPECT_EQ(CTestScript::ComboEntries(*view, IDC_TL_LANGUAGE_LIST), (std::vector<CString>{c.own, u"Zulu"}));
+        EXPECT_EQ(ShownLanguage(*view), c.own);
+        // The next case starts from English's file open, as this one did.
+        if (c.own == u"English")
+            fs::remove(name);
+    }
+    EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
 // The project left for another is closed: nothing of it stays open beside
 // its file, so that it moves whole to another folder while the program runs
 // and opens there with every change made in it.
@@ -758,7 +808,7 @@ TEST_F(SelectTargetLanguageTest, AProjectMadeWithoutAnAlphabetUsesTheAlphabetItI
     EXPECT_EQ(killed_child::Query(m_folder.Path().ToUtf8() + "/Kala.mdb", "SELECT HasAlphabet FROM Properties"),
         "-1\n");
     EXPECT_EQ(m_doc->HasAlphabet, 1);
-    EXPECT_EQ(m_doc->SortingUnitCount, 26);
+    EXPECT_EQ(m_doc->SortingUnitCount, 27);  // the blank and English's 26 letters
 
     // Two new nouns: no character of theirs or of the old words is asked about.
     const CString path = m_folder.Path() + u"/kala.db";
@@ -773,19 +823,30 @@ TEST_F(SelectTargetLanguageTest, AProjectMadeWithoutAnAlphabetUsesTheAlphabetItI
     EXPECT_NE(stems.find("judge\nkamu\nland\n"), std::string::npos) << stems;
 }
 
-// The open project, opened by the path of its file, is not offered as
-// another project to import from.
-TEST_F(ImportComponentsTest, TheProjectOpenedByItsPathIsNotOfferedToItself)
+// The open project, opened by the path of its file or by another name of
+// it (a symbolic link, a second hard name), is not offered as another
+// project to import from.
+TEST_F(ImportComponentsTest, TheOpenProjectIsNotOfferedToItselfByAnyNameOfItsFile)
 {
-    CSelectTargetLanguage* view = Open(m_folder.Path() + u"/Kala.mdb");
-    ASSERT_NE(view, nullptr);
-    std::vector<CString> offered;
-    m_script.OnDialogOnce<CImportZARNComponentsDlg>([&](CImportZARNComponentsDlg& dlg) {
-        offered = CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST);
-        CTestScript::Click(dlg, IDCANCEL);
-    });
-    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
-    EXPECT_EQ(offered, (std::vector<CString>{u"English", u"Other"}));
+    namespace fs = std::filesystem;
+    const std::string dir = m_folder.Path().ToUtf8();
+    fs::create_symlink(dir + "/Kala.mdb", dir + "/KalaLink.mdb");
+    fs::create_hard_link(dir + "/Kala.mdb", dir + "/Akala.mdb");
+    for (const CString& open : {m_folder.Path() + u"/Kala.mdb", CString(u"Kala"), CString(u"KalaLink"),
+             CString(u"Akala")}) {
+        SCOPED_TRACE(open.ToUtf8());
+        CSelectTargetLanguage* view = Open(open);
+        ASSERT_NE(view, nullptr);
+        std::vector<CString> offered;
+        m_script.OnDialogOnce<CImportZARNComponentsDlg>([&](CImportZARNComponentsDlg& dlg) {
+            offered = CTestScript::ComboEntries(dlg, IDC_TL_LANGUAGE_LIST);
+            CTestScript::Click(dlg, IDCANCEL);
+        });
+        CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+        EXPECT_EQ(offered, (std::vector<CString>{u"English", u"Other"}));
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
 }
 
 // A project browsed to outside the program folder gives its alphabet, its
@@ -802,7 +863,7 @@ TEST_F(ImportComponentsTest, ABrowsedProjectElsewhereGivesEveryComponentChosen)
         std::vector<CString>{u"The items you selected have been imported from the specified language database."});
     EXPECT_EQ(Sequence(u"Kala"), Sequence(u"English"));
     EXPECT_EQ(m_doc->GetPhoneticFeatureName(1, CString()), u"Syllabic");
-    EXPECT_EQ(m_doc->SortingUnitCount, 26);
+    EXPECT_EQ(m_doc->SortingUnitCount, 27);  // the blank and English's 26 letters
     CQM1Doc english;
     english.CurrentLanguage = u"English";
     english.LoadTargetLexicon();

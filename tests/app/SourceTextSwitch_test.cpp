@@ -42,7 +42,7 @@ TEST(SourceTextSwitch, AnotherSourceLanguageLeavesTheProjectsAlphabetLoaded)
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(doc.CurrentSourceTextType, 4);
     EXPECT_EQ(doc.SortingIgnoredCharacters, u"-'`");
-    EXPECT_EQ(doc.SortingUnitCount, 26);
+    EXPECT_EQ(doc.SortingUnitCount, 27);  // the blank and the 26 letters
     SetCurrentDirectory(oldFolder);
 }
 

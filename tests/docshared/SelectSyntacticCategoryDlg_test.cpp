@@ -475,6 +475,65 @@ TEST_F(SelectSyntacticCategoryDlgTest, AProjectReachedByALinkAndByItsPathIsOffer
     EXPECT_TRUE(script.MessageTexts().empty());
 }
 
+// A second name of a project's file hides nothing: a symbolic link is left
+// out, and of two hard names the one worked under is listed, else the first
+// of the folder; each sorting before the project's own name and after it.
+// OK opens the project under the name listed, which the next start offers.
+TEST_F(SelectSyntacticCategoryDlgTest, AProjectIsListedOnceUnderItsOwnNameWhateverNamesItsFile)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = folder.Path().ToUtf8();
+    folder.CopyBuilt("English.mdb", "Zulu.mdb");
+    struct Case {
+        const char* name;
+        bool link;
+        CString current;
+        std::vector<CString> entries;
+        CString offered;
+    };
+    const Case cases[] = {
+        {"EngLink", true, u"English", {u"English", u"Zulu"}, u"English"},
+        {"EngLink", true, u"EngLink", {u"English", u"Zulu"}, u"English"},
+        {"EngLink", true, u"Zulu", {u"English", u"Zulu"}, u"Zulu"},
+        {"Inglese", true, u"Inglese", {u"English", u"Zulu"}, u"English"},
+        {"Anglais", false, u"English", {u"English", u"Zulu"}, u"English"},
+        {"Anglais", false, u"Anglais", {u"Anglais", u"Zulu"}, u"Anglais"},
+        {"Anglais", false, u"Zulu", {u"Anglais", u"Zulu"}, u"Zulu"},
+        {"Inglese", false, u"Inglese", {u"Inglese", u"Zulu"}, u"Inglese"},
+        {"Inglese", false, u"Zulu", {u"English", u"Zulu"}, u"Zulu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.link ? " link, " : " hard name, ") + c.current.ToUtf8());
+        const std::string name = dir + "/" + c.name + ".mdb";
+        if (c.link)
+            fs::create_symlink(dir + "/English.mdb", name);
+        else
+            fs::create_hard_link(dir + "/English.mdb", name);
+        // ZARN.INI names the project last worked in, as a start reads it.
+        doc.WriteCurrentLanguage(c.current);
+        std::vector<CString> entries;
+        EXPECT_EQ(LaunchOn(c.current, entries), c.offered);
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_EQ(doc.CurrentLanguage, c.offered);
+        CQM1Doc reader;
+        reader.ReadCurrentLanguage();
+        EXPECT_EQ(reader.CurrentLanguage, c.offered);
+        // The next start offers it again, under the same name.
+        EXPECT_EQ(LaunchOn(reader.CurrentLanguage, entries), c.offered);
+        EXPECT_EQ(entries, c.entries);
+        fs::remove(name);
+    }
+    // Worked under a link to a file that has a second hard name: the name
+    // the link leads to is the one listed.
+    fs::create_symlink(dir + "/English.mdb", dir + "/EngLink.mdb");
+    fs::create_hard_link(dir + "/English.mdb", dir + "/Anglais.mdb");
+    doc.WriteCurrentLanguage(u"EngLink");
+    std::vector<CString> entries;
+    EXPECT_EQ(LaunchOn(u"EngLink", entries), u"English");
+    EXPECT_EQ(entries, (std::vector<CString>{u"English", u"Zulu"}));
+    EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 // The backup copy: the proposed name, the file it is made from, every write
 // in it, and the names it refuses.
 class BackupCopyTest : public SelectSyntacticCategoryDlgTest {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr COLORREF Selected = RGB(0, 255, 64);
 constexpr COLORREF White = RGB(255, 255, 255);
-const CString EnglishSequence = u"a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|"
+const CString EnglishSequence = u" /|a/A|b/B|c/C|d/D|e/E|f/F|g/G|h/H|i/I|j/J|k/K|l/L|m/M|n/N|o/O|p/P|q/Q|r/R|s/S|t/T|"
                                 u"u/U|v/V|w/W|x/X|y/Y|z/Z|";
 
 struct Stored {
@@ -56,10 +56,10 @@ TEST_F(UnspecifiedCharacterTest, TheDocumentsCharacterCheckAsksAndTheWordIsAccep
         EXPECT_EQ(d.Character, u"\u00e9");
         EXPECT_TRUE(d.TargetSide);
         EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
-        // Every entry but the first ("a") is offered: row 3 is "e".
-        EXPECT_EQ(d.PrimaryGrid.GetRows().GetCount(), 25);
-        CGridDriver(d.PrimaryGrid).Click(3, 0);
-        EXPECT_EQ(d.SelectedRow, 3);
+        // Every entry but the first (the blank) is offered: row 4 is "e".
+        EXPECT_EQ(d.PrimaryGrid.GetRows().GetCount(), 26);
+        CGridDriver(d.PrimaryGrid).Click(4, 0);
+        EXPECT_EQ(d.SelectedRow, 4);
         QApplication::processEvents();
         EXPECT_TRUE(CTestScript::SaveScreenshot(d, CTestEnvironment::OutputFolder() + u"/views/unspecified-character.png"));
         CTestScript::Click(d, IDOK);
@@ -78,7 +78,7 @@ TEST_F(UnspecifiedCharacterTest, TheDocumentsCharacterCheckAsksAndTheWordIsAccep
     EXPECT_EQ(m_doc->CheckWordCharacters(u"caf\u00e9"), 1);
     EXPECT_EQ(m_script.DialogsShown(), (std::vector<UINT>{IDD_UNSPECIFIED_CHARACTER, IDD_PHONETIC_FEATURES}));
     const Stored target = Read(TRUE);
-    EXPECT_EQ(target.sequence, CString(EnglishSequence).Left(16) + u"e/E\u00e9|" + CString(EnglishSequence).Mid(20));
+    EXPECT_EQ(target.sequence, CString(EnglishSequence).Left(19) + u"e/E\u00e9|" + CString(EnglishSequence).Mid(23));
     EXPECT_EQ(target.ignored, u"-'`");
     // The reloaded alphabet knows the character now: no second question.
     EXPECT_EQ(m_doc->CheckWordCharacters(u"\u00e9t\u00e9"), 1);
@@ -132,10 +132,10 @@ TEST_F(UnspecifiedCharacterTest, OkWritesTheStoredSequenceOfItsSideWhateverAlpha
         long row;    // -1: ignore the character
         CString expectedSequence, expectedIgnored;
     } cases[] = {
-        {"target, project without alphabet", TRUE, 0, 0,
-            u"a/A|b/B\u00f0|" + CString(EnglishSequence).Mid(8), u"-'"},
+        {"target, project without alphabet", TRUE, 0, 1,
+            u" /|a/A|b/B\u00f0|" + CString(EnglishSequence).Mid(11), u"-'"},
         {"target ignore, source in memory", TRUE, 1, -1, EnglishSequence, u"-'\u00f0"},
-        {"source side", FALSE, 1, 1, u"a/A|b/B|c/C\u00f0|" + CString(EnglishSequence).Mid(12), sourceBefore.ignored},
+        {"source side", FALSE, 1, 2, u" /|a/A|b/B|c/C\u00f0|" + CString(EnglishSequence).Mid(15), sourceBefore.ignored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,9 +180,9 @@ TEST_F(UnspecifiedCharacterTest, ALetterTheAlphabetHasIsNeverAskedNorMadeItsOwnE
     EXPECT_TRUE(m_script.DialogsShown().empty());
     EXPECT_EQ(Read(TRUE).sequence, EnglishSequence);
 
-    // Opened all the same: "k" (row 9, after "a" that is not offered) chosen for "k".
+    // Opened all the same: "k" (row 10, after the blank that is not offered) chosen for "k".
     m_script.OnDialogOnce<CUnspecifiedCharacter>([&](CUnspecifiedCharacter& d) {
-        CGridDriver(d.PrimaryGrid).Click(9, 0);
+        CGridDriver(d.PrimaryGrid).Click(10, 0);
         CTestScript::Click(d, IDOK);
     });
     CUnspecifiedCharacter dialog;
@@ -223,7 +223,7 @@ TEST_F(UnspecifiedCharacterTest, ARowAndTheIgnoreBoxExcludeEachOtherAndOkWantsAC
         CTestScript::Click(d, IDOK);
     });
     EXPECT_TRUE(Ask(TRUE, FALSE, u"na\u00efve", u"\u00ef"));
-    EXPECT_EQ(Read(TRUE).sequence, u"a/A|b/B|c/C\u00ef|" + CString(EnglishSequence).Mid(12));
+    EXPECT_EQ(Read(TRUE).sequence, u" /|a/A|b/B\u00ef|" + CString(EnglishSequence).Mid(11));
 
     // "/" and "|" separate the entries: refused as equivalents, fine to ignore.
     m_script.ClearMessages();
@@ -241,6 +241,9 @@ TEST_F(UnspecifiedCharacterTest, ARowAndTheIgnoreBoxExcludeEachOtherAndOkWantsAC
 
 TEST_F(UnspecifiedCharacterTest, CancelWritesNothingAndTheCharacterCellNamesBlanks)
 {
+    // An alphabet stored without its blank first unit, so that a blank is
+    // asked about too.
+    ASSERT_TRUE(m_doc->WriteSortingSequence(CString(EnglishSequence).Mid(3), u"-'`", 0, TRUE));
     const Stored before = Read(TRUE);
     const struct {
         CString character, shown;

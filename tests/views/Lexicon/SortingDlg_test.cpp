@@ -133,9 +133,11 @@ TEST(SortingSequence, RowsAndQuickEntry)
 TEST_F(SortingFromFontsTest, CellEditsAreStoredByOkAndNotByCancel)
 {
     ASSERT_NE(OpenView(), nullptr);
-    const CString before = StoredSequence(*m_doc);
-    // The demo's sequence is stored without its blank first row.
-    ASSERT_EQ(before.Left(6), u"a/A|b/");
+    // The demo's sequence begins with its blank row; one stored without it
+    // (by another tool) is shown and stored with it.
+    ASSERT_EQ(StoredSequence(*m_doc).Left(8), u" /|a/A|b");
+    const CString before = StoredSequence(*m_doc).Mid(3);
+    ASSERT_TRUE(m_doc->WriteSortingSequence(before, u"-'`", 0, TRUE));
     OpenFromFonts([&](CSortingDlg& d) {
         EXPECT_EQ(m_doc->CurrentHelpTopic, 12);
         CDataGrid& grid = SequenceGrid(d);
@@ -322,6 +324,51 @@ TEST_F(SortingFromFontsTest, ALetterTheAlphabetHasAlreadyIsRefusedByName)
         CTestScript::Click(d, IDCANCEL);
     });
     EXPECT_EQ(StoredRows(m_folder, "Sorting_Sequence"), before);
+}
+
+// Quick Entry checks its pieces as a cell does: a letter, a capital or an
+// equivalent typed twice is refused by name and nothing is taken; the
+// button stays for another try.
+TEST_F(SortingFromFontsTest, QuickEntryRefusesALetterTypedTwiceByName)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    ASSERT_TRUE(m_doc->WriteSortingSequence(u" /|", CString(), 0, TRUE));
+    const std::string before = StoredRows(m_folder, "Sorting_Sequence");
+    const struct {
+        const char16_t* typed;
+        const char16_t* named;
+    } cases[] = {
+        {u"a/A|b/B|a", u"a"},
+        {u"a/A|b/A", u"A"},
+        {u"a/Aá|e/E|o/Oá", u"á"},
+    };
+    m_script.AnswerMessageBox(u"Do you want the Latin alphabet entered so that you can edit it for your language?", IDNO);
+    OpenFromFonts([&](CSortingDlg& d) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(CString(c.typed).ToUtf8());
+            const CString refusal = u"The character '" + CString(c.named) +
+                                    u"' is already in the sorting sequence.  Please correct this problem.";
+            m_script.AnswerMessageBox(refusal, IDOK);
+            TypeIntoCellPrompt(m_script, c.typed);
+            CTestScript::Click(d, CSortingDlg::IDC_QUICK_ENTRY);
+            ASSERT_FALSE(m_script.MessageTexts().empty());
+            EXPECT_EQ(m_script.MessageTexts().back(), refusal);
+            EXPECT_EQ(d.Sequence(), u" /|");
+            EXPECT_TRUE(d.GetDlgItem(CSortingDlg::IDC_QUICK_ENTRY)->IsWindowEnabled());
+        }
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_EQ(StoredRows(m_folder, "Sorting_Sequence"), before);
+
+    // Corrected, it is taken.
+    m_script.AnswerMessageBox(u"Do you want the Latin alphabet entered so that you can edit it for your language?", IDNO);
+    OpenFromFonts([&](CSortingDlg& d) {
+        TypeIntoCellPrompt(m_script, u"a/Aá|b/B|o/O");
+        CTestScript::Click(d, CSortingDlg::IDC_QUICK_ENTRY);
+        CTestScript::Click(d, IDOK);
+    });
+    EXPECT_NE(StoredRows(m_folder, "Sorting_Sequence").find("' /|a/Aá|b/B|o/O|'"), std::string::npos)
+        << StoredRows(m_folder, "Sorting_Sequence");
 }
 
 TEST_F(SortingFromFontsTest, ADoubleClickEditsTheCellThroughThePromptAlone)

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "app/ImportTableChange.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/DocumentWaitCursor.h"
 #include "document/QM1Doc.h"
@@ -209,13 +210,18 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
             readRows.push_back({conceptText, stem, gloss});
         }
 
-        const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, newEntries);
-        // A table with a refused row is named at the end as not completely
-        // imported.
-        if (starRows) {
+        // The table's words and their mappings are one change: a failed
+        // write or a kill half way leaves the lexicon as it was before the
+        // table (memory read back), and the table is named as not imported.
+        ImportTableChange change(doc);
+        if (!change.IsOpen()) {
             RefusedTables.push_back(name);
-            PartlyImportedTables.push_back(name);
+            progress.DestroyWindow();
+            continue;
         }
+        const int failuresBefore = CQM1Doc::EngineFailuresShown;
+        const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, newEntries);
+        bool mappingFailed = false;
         for (std::size_t i = 0; i < readRows.size(); ++i) {
             const int position = positions[i];
             if (position < 0) {
@@ -247,8 +253,11 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
             // (or none past the list's end): no mapping then.
             const CStringArray& concepts = doc.SourceConceptNames[category];
             const int conceptCount = std::min(doc.GetSourceConceptCount(category), static_cast<int>(concepts.GetSize()));
-            if (conceptIndex < conceptCount && concepts[conceptIndex] == word)
-                doc.SetConceptMappings(category, conceptIndex, Decimal(position + 1));
+            if (conceptIndex < conceptCount && concepts[conceptIndex] == word &&
+                !doc.SetConceptMappings(category, conceptIndex, Decimal(position + 1))) {
+                mappingFailed = true;
+                break;
+            }
             if (ImportedEntryCount < ReviewCapacity && position < entries.EntryID.GetSize()) {
                 // A list that could not be sized records nothing.
                 const auto record = [this](CStringArray& list, const CString& value) {
@@ -260,6 +269,25 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
                 record(ImportedGlosses, readRows[i].gloss);
                 ++ImportedEntryCount;
             }
+        }
+        if (mappingFailed || CQM1Doc::EngineFailuresShown != failuresBefore || !change.Commit()) {
+            change.Undo();
+            ImportedEntryCount = 0;
+            std::erase(RefusedTables, name);
+            std::erase(PartlyImportedTables, name);
+            RefusedTables.push_back(name);
+            progress.DestroyWindow();
+            if (cancelled) {
+                CancelledSelection = u"|" + name + selection;
+                return CString();
+            }
+            continue;
+        }
+        // A table with a refused row is named at the end as not completely
+        // imported.
+        if (starRows) {
+            RefusedTables.push_back(name);
+            PartlyImportedTables.push_back(name);
         }
         if (cancelled) {
             progress.DestroyWindow();

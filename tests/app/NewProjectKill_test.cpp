@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/NewTLName.h"
 #include "app/OpenerRegistrations.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "tests/support/CountedCommits.h"
 #include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
@@ -121,7 +123,7 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
 {
     RegisterOpenerWindows();
     const std::string folder = m_folder.Path().ToUtf8();
-    const auto run = [&](long failAt, std::vector<CString>& shown) {
+    const auto run = [&](long failAt, std::vector<CString>& shown, long* commits = nullptr) {
         if (m_frame)
             m_frame->DestroyWindow();
         m_frame = nullptr;
@@ -134,14 +136,27 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
             CTestScript::SetText(dlg, IDC_NEW_TL_NAME, u"Kala");
             CTestScript::Click(dlg, IDOK);
         });
-        failed_write::EveryConnection failing(failAt);
+        // Commits are counted on a run that fails nothing (one hook a
+        // connection).
+        std::optional<counted_commits::EveryConnection> counted;
+        std::optional<failed_write::EveryConnection> failing;
+        if (commits)
+            counted.emplace();
+        else
+            failing.emplace(failAt);
         CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
         QApplication::processEvents();
+        if (commits)
+            *commits = counted->Commits();
         shown = person.shown;
-        return failing.Failed();
+        return failing && failing->Failed();
     };
     std::vector<CString> shown;
-    ASSERT_FALSE(run(0, shown));
+    long commits = 0;
+    ASSERT_FALSE(run(0, shown, &commits));
+    // The set-up is one change; the opening of the project made writes its
+    // alphabet setting (No to the question) apart.
+    EXPECT_EQ(commits, 2);
     const std::string whole = ProjectsAndSetUp(folder);
     ASSERT_NE(whole.find("Kala.mdb"), std::string::npos);
     EXPECT_EQ(killed_child::Query(folder + "/Kala.mdb", "SELECT count(*) FROM Rules_ThetaGridAdjustments"), "13\n");

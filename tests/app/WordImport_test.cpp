@@ -1483,8 +1483,8 @@ TEST_F(WordImportTest, AFailedWriteLeavesTheOldLexiconAndSaysSo)
     EXPECT_GT(points, 10);
 }
 
-// Each of these actions of a person is one change of the project, however
-// many rows it writes: one commit.
+// Each import is one change of the project, however many rows it writes:
+// one commit (the Word import: one for each lexicon table).
 TEST_F(WordImportTest, AnImportIsOneCommit)
 {
     CSelectTargetLanguage* view = Open();
@@ -1493,10 +1493,38 @@ TEST_F(WordImportTest, AnImportIsOneCommit)
     DeclineReview(u"nouns", u"Nouns");
     m_script.AnswerMessageBox(u"All of the selected tables were imported from the Word document named 'nouns.docx.'",
                               IDOK);
-    counted_commits::EveryConnection commits;
-    CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
-    EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 80);
-    EXPECT_EQ(commits.Commits(), 1);
+    {
+        counted_commits::EveryConnection commits;
+        CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+        EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 80);
+        EXPECT_EQ(commits.Commits(), 1);
+    }
+
+    // An SFM file of two nouns, its tag "n" ticked for Nouns.
+    const std::string sfm = m_folder.Path().ToUtf8() + "/words.db";
+    std::ofstream(sfm, std::ios::binary) << "\\lx kamu\r\n\\ps n\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n\r\n"
+                                            "\\lx bota\r\n\\ps n\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n";
+    ImportPerson person;
+    person.OnDialog<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
+        for (long row = 0; picker.Category == 1 && row < picker.m_grid.GetRows().GetCount(); ++row)
+            if (picker.m_grid.GetGrid()->GetCellValue(row, 1) == u"n")
+                CGridDriver(picker.m_grid).Click(row, 0);
+        CTestScript::Click(picker, IDOK);
+    });
+    person.AnswerFileDialog(CString::FromUtf8(sfm));
+    {
+        counted_commits::EveryConnection commits;
+        CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+        EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 82);
+        EXPECT_EQ(commits.Commits(), 1);
+    }
+    {
+        const CString rsf = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf");
+        counted_commits::EveryConnection commits;
+        EXPECT_TRUE(view->ImportLinguaLinksLexicon(rsf, u"stem^root^", u"noun^", u"noun^verb^", u"", u"", u"", u"",
+                                                   u"", u""));
+        EXPECT_EQ(commits.Commits(), 1);
+    }
 }
 
 constexpr const char* LinguaLinksKillAt = "ZARN_TEST_LINGUALINKS_KILL_AT";

@@ -172,7 +172,9 @@ BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building)
             reason = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
         }
         doc.CloseRecordset();
-        if (reason.IsEmpty() && CQM1Doc::EngineFailuresShown != failuresBefore)
+        // The first failure is the reason: a write after it that the
+        // engine's ended change refuses says only that.
+        if (CQM1Doc::EngineFailuresShown != failuresBefore)
             reason = CQM1Doc::LastEngineFailure;
     }
     if (made)

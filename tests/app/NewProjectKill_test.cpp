@@ -115,7 +115,8 @@ public:
 };
 
 // A write failing, in turn, at each write and commit of Add New Language
-// (the set-up of the new file and the opening of the project made): either
+// (the set-up of the new file and the opening of the project made), as a
+// refusal of the engine and as a full disk under it: either
 // no new project (no file of it, none of its side files, not listed, the
 // project open before still open, and the person told why), or the whole
 // one, never one with some of its set-up missing.
@@ -123,6 +124,9 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
 {
     RegisterOpenerWindows();
     const std::string folder = m_folder.Path().ToUtf8();
+    // The engine refusing the failAt-th row change or commit, or (onDisk)
+    // the disk filling at the failAt-th write of a file.
+    bool onDisk = false;
     const auto run = [&](long failAt, std::vector<CString>& shown, long* commits = nullptr) {
         if (m_frame)
             m_frame->DestroyWindow();
@@ -140,16 +144,22 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
         // connection).
         std::optional<counted_commits::EveryConnection> counted;
         std::optional<failed_write::EveryConnection> failing;
-        if (commits)
+        std::optional<failed_write::DiskFull> disk;
+        if (commits) {
             counted.emplace();
-        else
+        } else if (onDisk) {
+            m_doc->CloseDatabase();
+            CDaoDatabase::ReleaseAllConnections();
+            disk.emplace(failAt, false, 2);
+        } else {
             failing.emplace(failAt);
+        }
         CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
         QApplication::processEvents();
         if (commits)
             *commits = counted->Commits();
         shown = person.shown;
-        return failing && failing->Failed();
+        return (failing && failing->Failed()) || (disk && disk->Failed());
     };
     std::vector<CString> shown;
     long commits = 0;
@@ -160,35 +170,39 @@ TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
     const std::string whole = ProjectsAndSetUp(folder);
     ASSERT_NE(whole.find("Kala.mdb"), std::string::npos);
     EXPECT_EQ(killed_child::Query(folder + "/Kala.mdb", "SELECT count(*) FROM Rules_ThetaGridAdjustments"), "13\n");
-    long points = 0;
-    for (long failAt = 1;; ++failAt) {
-        CDaoDatabase::ReleaseAllConnections();
-        for (const char* file : {"Kala.mdb", "Kala.mdb-wal", "Kala.mdb-shm"})
-            fs::remove(fs::path(folder) / file);
-        SCOPED_TRACE("a write failing at event " + std::to_string(failAt));
-        if (!run(failAt, shown))
-            break;
-        ++points;
-        const std::string now = ProjectsAndSetUp(folder);
-        if (now == whole)
-            continue;
-        // No new project at all, and the person told so.
-        EXPECT_EQ(now, "listed:\nEnglish.mdb\n");
-        for (const auto& entry : fs::directory_iterator(folder))
-            EXPECT_EQ(entry.path().filename().string().find("Kala"), std::string::npos) << entry.path();
-        EXPECT_EQ(m_doc->CurrentLanguage, u"English");
-        auto* view = dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        for (int i = 0; i < view->LanguageList.GetCount(); ++i) {
-            CString entry;
-            view->LanguageList.GetLBText(i, entry);
-            EXPECT_NE(entry, u"Kala");
+    for (const bool disk : {false, true}) {
+        onDisk = disk;
+        long points = 0;
+        for (long failAt = 1;; ++failAt) {
+            CDaoDatabase::ReleaseAllConnections();
+            for (const char* file : {"Kala.mdb", "Kala.mdb-wal", "Kala.mdb-shm"})
+                fs::remove(fs::path(folder) / file);
+            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
+            if (!run(failAt, shown))
+                break;
+            ++points;
+            const std::string now = ProjectsAndSetUp(folder);
+            if (now == whole)
+                continue;
+            // No new project at all, and the person told so.
+            EXPECT_EQ(now, "listed:\nEnglish.mdb\n");
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_EQ(entry.path().filename().string().find("Kala"), std::string::npos) << entry.path();
+            EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+            auto* view = dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView());
+            ASSERT_NE(view, nullptr);
+            for (int i = 0; i < view->LanguageList.GetCount(); ++i) {
+                CString entry;
+                view->LanguageList.GetLBText(i, entry);
+                EXPECT_NE(entry, u"Kala");
+            }
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back().Find(u"The database of the new language could not be made: "), 0)
+                << shown.back().ToUtf8();
+            EXPECT_EQ(shown.back().Find(u".Kala"), -1) << shown.back().ToUtf8();
         }
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back().Find(u"The database of the new language could not be made: "), 0) << shown.back().ToUtf8();
-        EXPECT_EQ(shown.back().Find(u".Kala"), -1) << shown.back().ToUtf8();
+        EXPECT_GT(points, 20);
     }
-    EXPECT_GT(points, 20);
 }
 
 }  // namespace ZARN_UNITY_ID

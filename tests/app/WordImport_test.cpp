@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1354,7 +1355,8 @@ TEST_F(WordImportTest, AFileThatEndsInsideAnEntryImportsNothing)
 std::string StoredNounsAndMappings(const std::string& folder)
 {
     return StoredNounAndVerbRows(folder) +
-           killed_child::Query(folder + "/English.mdb", "SELECT quote(Mappings) FROM Noun_Mappings_English ORDER BY rowid");
+           killed_child::Query(folder + "/English.mdb",
+                               "SELECT quote(Mappings) FROM Noun_Mappings_English ORDER BY rowid");
 }
 
 // A "Nouns" table of `rows` new words, each mapped from one of the
@@ -1420,7 +1422,8 @@ TEST(WordImportKill, AKillLeavesTheOldLexiconOrTheWholeTable)
     EXPECT_NE(whole.after.find("'zimo039'"), std::string::npos) << whole.after.substr(0, 300);
 }
 
-// A write failing at each write and commit of a Word import in turn: the
+// A write failing at each write and commit of a Word import in turn (the
+// engine refusing it, or the disk full under the engine): the
 // file keeps the nouns and mappings it had, memory reads them back, and the
 // person is told the table was not imported; or the whole table is there.
 TEST_F(WordImportTest, AFailedWriteLeavesTheOldLexiconAndSaysSo)
@@ -1436,6 +1439,10 @@ TEST_F(WordImportTest, AFailedWriteLeavesTheOldLexiconAndSaysSo)
         for (int i = 0; i < nouns.Count; ++i)
             stems.push_back(nouns.Roots[i]);
     };
+    // The engine refusing the failAt-th row change or commit, or (onDisk)
+    // the disk filling at the failAt-th write of a file, few pages kept in
+    // memory so that the import writes while it runs.
+    bool onDisk = false;
     const auto run = [&](long failAt, std::vector<CString>& shown) {
         if (m_frame)
             m_frame->DestroyWindow();
@@ -1449,10 +1456,18 @@ TEST_F(WordImportTest, AFailedWriteLeavesTheOldLexiconAndSaysSo)
         memory(mappingsRead, stemsRead);
         ImportPerson person;
         ScriptNounsImport(*this, person, 12);
-        failed_write::EveryConnection failing(failAt);
+        std::optional<failed_write::EveryConnection> refusing;
+        std::optional<failed_write::DiskFull> disk;
+        if (onDisk) {
+            m_doc->CloseDatabase();
+            CDaoDatabase::ReleaseAllConnections();
+            disk.emplace(failAt, false, 2);
+        } else {
+            refusing.emplace(failAt);
+        }
         CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
         shown = person.shown;
-        return failing.Failed();
+        return onDisk ? disk->Failed() : refusing->Failed();
     };
     std::vector<CString> shown;
     const std::string before = StoredNounsAndMappings(folder);
@@ -1461,26 +1476,29 @@ TEST_F(WordImportTest, AFailedWriteLeavesTheOldLexiconAndSaysSo)
     ASSERT_NE(whole, before);
     const CString notImported = u"No tables were imported from the Word document named 'nouns.docx.'  These tables "
                                 u"could not be imported: 'Nouns'.";
-    long points = 0;
-    for (long failAt = 1;; ++failAt) {
-        SCOPED_TRACE("a write failing at event " + std::to_string(failAt));
-        if (!run(failAt, shown))
-            break;
-        ++points;
-        const std::string now = StoredNounsAndMappings(folder);
-        if (now == whole)
-            continue;
-        EXPECT_EQ(now, before);
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back(), notImported);
-        // Memory holds what the file holds: the nouns and mappings it read
-        // before the import.
-        std::vector<CString> mappings, stems;
-        memory(mappings, stems);
-        EXPECT_EQ(stems, stemsRead);
-        EXPECT_EQ(mappings, mappingsRead);
+    for (const bool disk : {false, true}) {
+        onDisk = disk;
+        long points = 0;
+        for (long failAt = 1;; ++failAt) {
+            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
+            if (!run(failAt, shown))
+                break;
+            ++points;
+            const std::string now = StoredNounsAndMappings(folder);
+            if (now == whole)
+                continue;
+            EXPECT_EQ(now, before);
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), notImported);
+            // Memory holds what the file holds: the nouns and mappings it read
+            // before the import.
+            std::vector<CString> mappings, stems;
+            memory(mappings, stems);
+            EXPECT_EQ(stems, stemsRead);
+            EXPECT_EQ(mappings, mappingsRead);
+        }
+        EXPECT_GT(points, 10);
     }
-    EXPECT_GT(points, 10);
 }
 
 // Each import is one change of the project, however many rows it writes:

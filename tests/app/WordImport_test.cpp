@@ -568,12 +568,18 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     const CString firstGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
     const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
 
-    EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"),
-                     {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
-                      u"Spellout Pronouns: Personal"},
-                     {IDOK}),
-              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
-                                   u"'spellout-tables.docx.'"});
+    {
+        // One change for each rule made (each under its own title in the
+        // progress window), however many rows its tables hold.
+        counted_commits::EveryConnection commits;
+        EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"),
+                         {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
+                          u"Spellout Pronouns: Personal"},
+                         {IDOK}),
+                  std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                       u"'spellout-tables.docx.'"});
+        EXPECT_EQ(commits.Commits(), 3);
+    }
     const SpelloutRuleRecord table = LastRule(1, lastGroup);
     EXPECT_EQ(table.RulesName, u"Noun Table Rule");
     EXPECT_EQ(table.Kind, 3);

@@ -90,9 +90,12 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     // a kill left behind is replaced here.
     const CString building = u"." + name;
     const CString buildingFile = GetProgramFolder() + building + u".mdb";
-    for (const char16_t* side : {u"", u"-wal", u"-shm", u"-journal"})
-        if (AfxFileExists(buildingFile + side))
-            DeleteFile(buildingFile + side);
+    const auto removeBuildingFiles = [&buildingFile] {
+        for (const char16_t* side : {u"", u"-wal", u"-shm", u"-journal"})
+            if (AfxFileExists(buildingFile + side))
+                DeleteFile(buildingFile + side);
+    };
+    removeBuildingFiles();
     if (!CopyFile(GetProgramFolder() + u"Sample.mdb", buildingFile, TRUE)) {
         AfxMessageBox(notMade);
         return;
@@ -102,9 +105,7 @@ void CSelectTargetLanguage::OnAddNewLanguage()
         // Nothing of a half set-up project is left: its file and the side
         // files of its connection go, and the project open before comes back.
         doc.CloseDatabase();
-        for (const char16_t* side : {u"", u"-wal", u"-shm", u"-journal"})
-            if (AfxFileExists(buildingFile + side))
-                DeleteFile(buildingFile + side);
+        removeBuildingFiles();
         doc.CurrentLanguage = previous;
         if (!previous.IsEmpty())
             ActivateProject();

@@ -41,7 +41,12 @@ public:
     {
         if (!m_transaction)
             return;
-        m_transaction->Rollback();
+        try {
+            m_transaction->Rollback();
+        } catch (const CDaoException&) {
+            // The engine ended the transaction itself (a full disk): what
+            // the table wrote is undone already.
+        }
         m_transaction.reset();
         m_doc.ClearGeneratorCaches();
         m_doc.LoadTargetLexicon();

@@ -77,6 +77,11 @@ public:
     afx_msg void OnSelectLanguage();
     afx_msg void OnBrowse();
     afx_msg void OnAddNewLanguage();
+    // Add New Language's set-up of the building file `building`, made whole
+    // or not at all; FALSE after telling the person why it was not made.
+    BOOL SetUpNewProject(const CString& building);
+    // Its steps, inside the one transaction; FALSE when one failed.
+    BOOL RunNewProjectSetUp(const CString& building);
     void ChooseTargetFont();
     void AskForAlphabet();
     afx_msg void OnMainScreenPicture();

@@ -4,6 +4,8 @@
 // script again adds nothing twice.
 #include "app/SelectTargetLanguage.h"
 
+#include <functional>
+
 #include "app/FirstPhraseStructureRule.h"
 #include "app/LibraryTransferRule.h"
 
@@ -495,24 +497,46 @@ void CSelectTargetLanguage::OnInitializeCommonFeatures()
         u"Do you want to add a rule that marks the relativized noun phrase in relative clauses?",
         u"Do you want add a rule that marks First Person nouns and Second Person nouns as 'Personal Pronoun'?",
     };
+    // Each answered question and each ticked option is one change of the
+    // project, made before the next is asked: a step that fails leaves the
+    // project as it was before it, memory read back, and the script ends
+    // there (the failure has been said).
+    const auto asOneChange = [&doc](const std::function<void()>& step) {
+        if (doc.ChangeProjectWhole(u"Couldn't update the record--Exception: ", [&step] {
+                step();
+                return TRUE;
+            }))
+            return true;
+        doc.ClearGeneratorCaches();
+        doc.LoadFeatureCache(doc.CurrentLanguage);
+        doc.LoadTargetLexicon();
+        doc.LoadSourceLexicons();
+        doc.LoadAlphabet(TRUE);
+        doc.LoadSentenceFinalCharacters();
+        return false;
+    };
     for (int q = 0; q < 9; ++q) {
         const int answer = AfxMessageBox(questions[q], MB_YESNOCANCEL);
         if (answer == IDCANCEL)
             return;
         if (answer != IDYES)
             continue;
-        if (q == 0)
-            CollapseNounNumber(doc);
-        else if (q == 1)
-            CollapseVerbTime(doc);
-        else if (q <= 6)
-            InitializeReservedFeature(doc, CommonReservedFeatures[q - 2]);
-        if (q == 6)
-            SetGrammaticalRelationSlots(doc);
-        else if (q == 7)
-            doc.SetRuleStatus(CommonTextPreprocessingRules, 0, CommonTextPreprocessors, 6, 1, TRUE);
-        else if (q == 8)
-            CopyCommonLibraryRule(doc, 11);
+        const bool kept = asOneChange([&] {
+            if (q == 0)
+                CollapseNounNumber(doc);
+            else if (q == 1)
+                CollapseVerbTime(doc);
+            else if (q <= 6)
+                InitializeReservedFeature(doc, CommonReservedFeatures[q - 2]);
+            if (q == 6)
+                SetGrammaticalRelationSlots(doc);
+            else if (q == 7)
+                doc.SetRuleStatus(CommonTextPreprocessingRules, 0, CommonTextPreprocessors, 6, 1, TRUE);
+            else if (q == 8)
+                CopyCommonLibraryRule(doc, 11);
+        });
+        if (!kept)
+            return;
     }
 
     picker.Mode = 19;
@@ -524,37 +548,41 @@ void CSelectTargetLanguage::OnInitializeCommonFeatures()
         if (options[option] != u'1')
             continue;
         ++ticked;
-        switch (option) {
-        case 0:
-            CopyCommonLibraryRule(doc, 16);
-            AddPhraseRuleEntry(doc, CommonNounPhrase, u"&Trailing Comma|", u"*0Phrase Final Punctuation^",
-                               u"&Trailing Comma||  %|^", TRUE);
-            AddPunctuationRule(doc, u"  Change ' ,' to ','", u" ,", u",");
-            break;
-        case 1:
-            AddQuestionSpelloutRule(doc);
-            AddPhraseRuleEntry(doc, CommonClause, u"&Question Mark|", u"*0Clause Final Punctuation^",
-                               u"&Question Mark||  %|^", TRUE);
-            AddPunctuationRule(doc, u"  Change ' ?' to '?'", u" ?", u"?");
-            AddPunctuationRule(doc, u"  Change '?.' to '?'", u"?.", u"?");
-            AddSentenceFinalCharacter(doc, u"?");
-            break;
-        case 2:
-            CopyCommonLibraryRule(doc, 19);
-            break;
-        case 3:
-            CopyCommonLibraryRule(doc, 20);
-            AddPhraseRuleEntry(doc, CommonClause, u"&Trailing Comma|", u"*0Clause Final Punctuation^",
-                               u"&Trailing Comma||  %|^", TRUE);
-            AddPhraseRuleEntry(doc, CommonClause, u"&Leading Comma|", u"*0Clause Initial Punctuation^",
-                               u"&Leading Comma||  %|^", FALSE);
-            break;
-        case 4:
-            AddQuotationMarks(*this, doc, prompt);
-            break;
-        default:
-            break;
-        }
+        const bool kept = asOneChange([&] {
+            switch (option) {
+            case 0:
+                CopyCommonLibraryRule(doc, 16);
+                AddPhraseRuleEntry(doc, CommonNounPhrase, u"&Trailing Comma|", u"*0Phrase Final Punctuation^",
+                                   u"&Trailing Comma||  %|^", TRUE);
+                AddPunctuationRule(doc, u"  Change ' ,' to ','", u" ,", u",");
+                break;
+            case 1:
+                AddQuestionSpelloutRule(doc);
+                AddPhraseRuleEntry(doc, CommonClause, u"&Question Mark|", u"*0Clause Final Punctuation^",
+                                   u"&Question Mark||  %|^", TRUE);
+                AddPunctuationRule(doc, u"  Change ' ?' to '?'", u" ?", u"?");
+                AddPunctuationRule(doc, u"  Change '?.' to '?'", u"?.", u"?");
+                AddSentenceFinalCharacter(doc, u"?");
+                break;
+            case 2:
+                CopyCommonLibraryRule(doc, 19);
+                break;
+            case 3:
+                CopyCommonLibraryRule(doc, 20);
+                AddPhraseRuleEntry(doc, CommonClause, u"&Trailing Comma|", u"*0Clause Final Punctuation^",
+                                   u"&Trailing Comma||  %|^", TRUE);
+                AddPhraseRuleEntry(doc, CommonClause, u"&Leading Comma|", u"*0Clause Initial Punctuation^",
+                                   u"&Leading Comma||  %|^", FALSE);
+                break;
+            case 4:
+                AddQuotationMarks(*this, doc, prompt);
+                break;
+            default:
+                break;
+            }
+        });
+        if (!kept)
+            return;
     }
     if (ticked > 0)
         AfxMessageBox(u"The selected features have been initialized.");

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "app/ImportTableChange.h"
 #include "app/SelectTargetLanguage.h"
 #include "document/DocumentWaitCursor.h"
 #include "document/QM1Doc.h"
@@ -209,57 +210,93 @@ CString CSelectTargetLanguage::ImportLexiconTable(CString selection, DocxTables 
             readRows.push_back({conceptText, stem, gloss});
         }
 
-        const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, newEntries);
+        // The table's words and their mappings are one change: a failed
+        // write or a kill half way leaves the lexicon as it was before the
+        // table (memory read back), and the table is named as not imported.
+        ImportTableChange change(doc);
+        if (!change.IsOpen()) {
+            RefusedTables.push_back(name);
+            progress.DestroyWindow();
+            continue;
+        }
+        const int failuresBefore = CQM1Doc::EngineFailuresShown;
+        bool mappingFailed = false;
+        try {
+            const std::vector<int> positions = doc.AddTargetEntriesWithFields(category, newEntries);
+            for (std::size_t i = 0; i < readRows.size(); ++i) {
+                const int position = positions[i];
+                if (position < 0) {
+                    // The category is full or the person cancelled the store's
+                    // question: the rest of the table is not added.
+                    if (!starRows) {
+                        RefusedTables.push_back(name);
+                        if (i > 0)
+                            PartlyImportedTables.push_back(name);
+                    }
+                    break;
+                }
+                CString conceptText = readRows[i].conceptText;
+                if (adpositionColumns)
+                    conceptText += u"-A";
+                conceptText.Trim();
+                const int length = conceptText.GetLength();
+                if (length < 2 || conceptText[length - 2] != u'-' || conceptText[length - 1] == u'-') {
+                    AfxMessageBox(u"The word '" + conceptText + u"' in the table named '" + name +
+                                  u"' does not have a valid sense indicator (a capital letter between 'A' and 'Z' "
+                                  u"preceded by a dash).  Please correct this problem.");
+                    continue;
+                }
+                const CString word = conceptText.Left(length - 2);
+                const int conceptIndex = rules.FindConceptCode(word, conceptText.Right(1), category);
+                if (conceptIndex < 0)
+                    continue;
+                // A sense letter beyond the word's senses names another
+                // conceptText (or none past the list's end): no mapping then.
+                const CStringArray& concepts = doc.SourceConceptNames[category];
+                const int conceptCount =
+                    std::min(doc.GetSourceConceptCount(category), static_cast<int>(concepts.GetSize()));
+                if (conceptIndex < conceptCount && concepts[conceptIndex] == word &&
+                    !doc.SetConceptMappings(category, conceptIndex, Decimal(position + 1))) {
+                    mappingFailed = true;
+                    break;
+                }
+                if (ImportedEntryCount < ReviewCapacity && position < entries.EntryID.GetSize()) {
+                    // A list that could not be sized records nothing.
+                    const auto record = [this](CStringArray& list, const CString& value) {
+                        if (ImportedEntryCount < list.GetSize())
+                            list[ImportedEntryCount] = value;
+                    };
+                    record(ImportedEntryIds, entries.EntryID[position]);
+                    record(ImportedStems, readRows[i].stem);
+                    record(ImportedGlosses, readRows[i].gloss);
+                    ++ImportedEntryCount;
+                }
+            }
+        } catch (const CDaoException& e) {
+            // The engine ended the change at a failed write (a full disk):
+            // the writes after it are refused, and the table is undone.
+            if (CQM1Doc::EngineFailuresShown == failuresBefore)
+                CQM1Doc::ShowEngineError(u"Couldn't update the record--Exception: ", e);
+            mappingFailed = true;
+        }
+        if (mappingFailed || CQM1Doc::EngineFailuresShown != failuresBefore || !change.Commit()) {
+            change.Undo();
+            ImportedEntryCount = 0;
+            std::erase(RefusedTables, name);
+            std::erase(PartlyImportedTables, name);
+            RefusedTables.push_back(name);
+            progress.DestroyWindow();
+            if (cancelled) {
+                CancelledSelection = u"|" + name + selection;
+                return CString();
+            }
+            continue;
+        }
         // A table with a refused row is named at the end as not completely
         // imported.
         if (starRows) {
             RefusedTables.push_back(name);
             PartlyImportedTables.push_back(name);
-        }
-        for (std::size_t i = 0; i < readRows.size(); ++i) {
-            const int position = positions[i];
-            if (position < 0) {
-                // The category is full or the person cancelled the store's
-                // question: the rest of the table is not added.
-                if (!starRows) {
-                    RefusedTables.push_back(name);
-                    if (i > 0)
-                        PartlyImportedTables.push_back(name);
-                }
-                break;
-            }
-            CString conceptText = readRows[i].conceptText;
-            if (adpositionColumns)
-                conceptText += u"-A";
-            conceptText.Trim();
-            const int length = conceptText.GetLength();
-            if (length < 2 || conceptText[length - 2] != u'-' || conceptText[length - 1] == u'-') {
-                AfxMessageBox(u"The word '" + conceptText + u"' in the table named '" + name +
-                              u"' does not have a valid sense indicator (a capital letter between 'A' and 'Z' "
-                              u"preceded by a dash).  Please correct this problem.");
-                continue;
-            }
-            const CString word = conceptText.Left(length - 2);
-            const int conceptIndex = rules.FindConceptCode(word, conceptText.Right(1), category);
-            if (conceptIndex < 0)
-                continue;
-            // A sense letter beyond the word's senses names another conceptText
-            // (or none past the list's end): no mapping then.
-            const CStringArray& concepts = doc.SourceConceptNames[category];
-            const int conceptCount = std::min(doc.GetSourceConceptCount(category), static_cast<int>(concepts.GetSize()));
-            if (conceptIndex < conceptCount && concepts[conceptIndex] == word)
-                doc.SetConceptMappings(category, conceptIndex, Decimal(position + 1));
-            if (ImportedEntryCount < ReviewCapacity && position < entries.EntryID.GetSize()) {
-                // A list that could not be sized records nothing.
-                const auto record = [this](CStringArray& list, const CString& value) {
-                    if (ImportedEntryCount < list.GetSize())
-                        list[ImportedEntryCount] = value;
-                };
-                record(ImportedEntryIds, entries.EntryID[position]);
-                record(ImportedStems, readRows[i].stem);
-                record(ImportedGlosses, readRows[i].gloss);
-                ++ImportedEntryCount;
-            }
         }
         if (cancelled) {
             progress.DestroyWindow();

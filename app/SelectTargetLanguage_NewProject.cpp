@@ -7,7 +7,9 @@
 #include "document/QM1Doc.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "openers/WindowOpeners.h"
+#include "platform/dao.h"
 #include "platform/ui/ClientDC.h"
+#include "platform/ui/CollectedMessages.h"
 #include "shared/OwnerDrawing.h"
 
 namespace {
@@ -88,42 +90,27 @@ void CSelectTargetLanguage::OnAddNewLanguage()
     // a kill left behind is replaced here.
     const CString building = u"." + name;
     const CString buildingFile = GetProgramFolder() + building + u".mdb";
-    for (const char16_t* side : {u"", u"-wal", u"-shm", u"-journal"})
-        if (AfxFileExists(buildingFile + side))
-            DeleteFile(buildingFile + side);
+    const auto removeBuildingFiles = [&buildingFile] {
+        for (const char16_t* side : {u"", u"-wal", u"-shm", u"-journal"})
+            if (AfxFileExists(buildingFile + side))
+                DeleteFile(buildingFile + side);
+    };
+    removeBuildingFiles();
     if (!CopyFile(GetProgramFolder() + u"Sample.mdb", buildingFile, TRUE)) {
         AfxMessageBox(notMade);
         return;
     }
     const CString previous = doc.CurrentLanguage;
-    doc.SetOntologyVersion(doc.ReadOntologyVersion(u"Ontology.mdb"), building);
-    // It starts as having every change across projects made so far.
-    if (!doc.MarkEveryLoggedChange(building)) {
-        DeleteFile(buildingFile);
-        AfxMessageBox(notMade);
+    if (!SetUpNewProject(building)) {
+        // Nothing of a half set-up project is left: its file and the side
+        // files of its connection go, and the project open before comes back.
+        doc.CloseDatabase();
+        removeBuildingFiles();
+        doc.CurrentLanguage = previous;
+        if (!previous.IsEmpty())
+            ActivateProject();
         return;
     }
-    // The new project starts with the first audience; the project open
-    // until now keeps its own.
-    doc.WriteFirstRowField(building, u"Properties", u"CurrentAudience", COleVariant(static_cast<short>(1)));
-    // Its set-up reads the project as it is loaded; nothing names it in the
-    // settings file until it is whole.
-    doc.CurrentLanguage = building;
-    ActivateProject();
-    // It starts on the English Bible at the first verse the program folder
-    // holds (the demo's Ruth 1:1), not on a text or book the folder lacks:
-    // the development view there, and Generate Text's passage.
-    if (const int book = doc.FirstHeldSourceBook(4); book > 0) {
-        doc.SelectSourceText(4);
-        doc.SetDevelopmentReference(book, 1, 1, 4);
-        doc.SetRangeReferences(book, 1, 1, book, 1, 1, 4);
-    }
-    if (BuildThetaGridRules)
-        BuildThetaGridRules(doc);
-    // The ontology's rule of every complex concept first, then its published
-    // set in their place (a project keeps the first when there is none).
-    doc.ImportComplexConceptRulesByConcept();
-    doc.CopyComplexConceptRulesFromOntology();
     doc.CloseDatabase();
     if (!MoveFileEx(buildingFile, file, 0)) {
         DeleteFile(buildingFile);
@@ -161,6 +148,88 @@ void CSelectTargetLanguage::OnAddNewLanguage()
             setup += u"0";
         doc.SetDevelopmentSetup(setup.Left(kWideMonitorDigit) + u"1" + setup.Mid(kWideMonitorDigit + 1));
     }
+}
+
+BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building)
+{
+    CQM1Doc& doc = *Document;
+    // The set-up is one change of the new file, and its steps' own failure
+    // boxes, which would name the building file, are held back: the person
+    // is told once that the database could not be made, and why.
+    const int failuresBefore = CQM1Doc::EngineFailuresShown;
+    CString reason;
+    BOOL made = FALSE;
+    {
+        CCollectedMessages held;
+        try {
+            CDaoDatabase project;
+            project.Open(doc.ProjectDatabaseFile(building));
+            CDaoTransaction whole(project);
+            made = RunNewProjectSetUp(building);
+            if (made)
+                whole.Commit();
+        } catch (const CDaoException& e) {
+            made = FALSE;
+            reason = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+        }
+        doc.CloseRecordset();
+        // The first failure is the reason: a write after it that the
+        // engine's ended change refuses says only that.
+        if (CQM1Doc::EngineFailuresShown != failuresBefore)
+            reason = CQM1Doc::LastEngineFailure;
+    }
+    if (made)
+        return TRUE;
+    // The engine names the file it failed on; the building file's name is
+    // none the person gave.
+    const CString shownBuilding = u" (" + building + u".mdb)";
+    if (reason.Right(shownBuilding.GetLength()) == shownBuilding)
+        reason = reason.Left(reason.GetLength() - shownBuilding.GetLength());
+    AfxMessageBox(reason.IsEmpty() ? CString(u"The database of the new language could not be made.")
+                                   : u"The database of the new language could not be made: " + reason + u".");
+    return FALSE;
+}
+
+BOOL CSelectTargetLanguage::RunNewProjectSetUp(const CString& building)
+{
+    CQM1Doc& doc = *Document;
+    // A step that meets a refusal says so and may carry on: what it showed
+    // is what fails the set-up.
+    const int failuresBefore = CQM1Doc::EngineFailuresShown;
+    doc.SetOntologyVersion(doc.ReadOntologyVersion(u"Ontology.mdb"), building);
+    // It starts as having every change across projects made so far.
+    if (!doc.MarkEveryLoggedChange(building))
+        return FALSE;
+    // The new project starts with the first audience; the project open
+    // until now keeps its own.
+    if (!doc.WriteFirstRowField(building, u"Properties", u"CurrentAudience", COleVariant(static_cast<short>(1))))
+        return FALSE;
+    // Its set-up reads the project as it is loaded; nothing names it in the
+    // settings file until it is whole.
+    doc.CurrentLanguage = building;
+    ActivateProject();
+    // It starts on the English Bible at the first verse the program folder
+    // holds (the demo's Ruth 1:1), not on a text or book the folder lacks:
+    // the development view there, and Generate Text's passage.
+    if (const int book = doc.FirstHeldSourceBook(4); book > 0) {
+        if (!doc.SelectSourceText(4) || !doc.SetDevelopmentReference(book, 1, 1, 4) ||
+            !doc.SetRangeReferences(book, 1, 1, book, 1, 1, 4))
+            return FALSE;
+    }
+    if (BuildThetaGridRules)
+        BuildThetaGridRules(doc);
+    // The ontology's rule of every complex concept first, then its published
+    // set in their place. A project keeps the first when the ontology has
+    // none: the copy then says why, and the project is whole without it.
+    doc.ImportComplexConceptRulesByConcept();
+    if (!doc.OpenDatabase(doc.OntologyDatabaseName) || !doc.TableExists(u"Rules_ComplexConcepts")) {
+        if (CQM1Doc::EngineFailuresShown != failuresBefore)
+            return FALSE;
+        CCollectedMessagesPaused shown;
+        doc.CopyComplexConceptRulesFromOntology();
+        return TRUE;
+    }
+    return doc.CopyComplexConceptRulesFromOntology() && CQM1Doc::EngineFailuresShown == failuresBefore;
 }
 
 void CSelectTargetLanguage::ChooseTargetFont()

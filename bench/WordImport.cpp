@@ -3,7 +3,7 @@
 // prompt off, imported as the command hands it over (the document already
 // read). Each run starts the program afresh, since the words stay. The
 // store places the words one by one but writes the table and the mapping
-// lists once for the whole table.
+// lists once for the whole table, and the table is one commit.
 // Also the command's first step on the largest fixture: its 200 tables read
 // and offered in the table picker (the person then cancels).
 #include <benchmark/benchmark.h>

@@ -196,6 +196,9 @@ public:
     // How many engine failures have been shown: a change of many steps that
     // each show their own failure learns from it that one of them failed.
     static inline int EngineFailuresShown = 0;
+    // The engine's text of the last failure shown, for a change that holds
+    // its steps' boxes back and says once why it failed.
+    static inline CString LastEngineFailure;
     // A write of the current recordset the engine refused: the edit or
     // addition it holds is ended, the failure shown and the recordset
     // closed. FALSE, for the caller to give back.

@@ -7,7 +7,8 @@
 void CQM1Doc::ShowEngineError(LPCTSTR leadIn, const CDaoException& e)
 {
     ++EngineFailuresShown;
-    AfxMessageBox(CString(leadIn) + (e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString()));
+    LastEngineFailure = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+    AfxMessageBox(CString(leadIn) + LastEngineFailure);
 }
 
 BOOL CQM1Doc::AbandonRecordsetWrite(LPCTSTR leadIn, const CDaoException& e)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@
 #include "docshared/SemanticDomainNamesDlg.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/CountedCommits.h"
 #include "tests/support/ProjectRows.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -263,6 +266,33 @@ TEST_F(CommonFeatures, AcceptingEverythingWritesEachPieceOnce)
             EXPECT_EQ(features[i], u"l");
         }
     }
+}
+
+// Each answered question and each ticked option is one change, written
+// before the next question: nine questions and five options, fourteen
+// commits however many rows each writes.
+TEST_F(CommonFeatures, EachAnsweredStepIsOneCommit)
+{
+    counted_commits::EveryConnection commits;
+    Run(IDYES, u"11111", {u"\u201C", u"\u201D", u"\u2018", u"'"});
+    EXPECT_EQ(commits.Commits(), 14);
+}
+
+// A step whose last write is refused leaves none of its rows, keeps the
+// steps before it, and ends the script there without the closing message;
+// memory holds what is stored.
+TEST_F(CommonFeatures, AStepThatFailsIsUndoneWholeAndEndsTheScript)
+{
+    const CString finalBefore = doc.SortingSentenceFinalCharacters;
+    RefuseChangesOf(folder.Path() + u"/Testlang.mdb", u"Sorting_Sequence");
+    script.AnswerMessageBox(IDOK);  // the engine's refusal
+    Run(IDNO, u"11000");
+    std::vector<CString> texts = script.MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(Initialized)), 0);
+    EXPECT_EQ(Column(u"Rules_FindReplace", u"RulesName"), std::vector<CString>{u"  Change ' ,' to ','"});
+    EXPECT_EQ(Column(u"Rules_Spellout", u"RulesName"), std::vector<CString>{});
+    EXPECT_EQ(PhraseRule(105), ClauseRule);
+    EXPECT_EQ(doc.SortingSentenceFinalCharacters, finalBefore);
 }
 
 TEST_F(CommonFeatures, ASecondRunAddsNothing)

@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/NewTLName.h"
 #include "app/OpenerRegistrations.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
+#include "tests/support/CountedCommits.h"
+#include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/MainFrameFixture.h"
 
@@ -26,6 +29,8 @@ namespace {
 
 constexpr const char* KillAt = "ZARN_TEST_NEW_PROJECT_KILL_AT";
 constexpr const char* Report = "ZARN_TEST_NEW_PROJECT_REPORT";
+
+namespace fs = std::filesystem;
 
 // The projects the program would list, and the set-up of the new one.
 std::string ProjectsAndSetUp(const std::string& folder)
@@ -93,6 +98,111 @@ TEST(NewProjectKills, AKillLeavesNoNewProjectOrTheWholeOne)
     EXPECT_EQ(whole.before, "listed:\nEnglish.mdb\n");
     EXPECT_NE(whole.after.find("Theta Grid Adjustment"), std::string::npos) << whole.after.substr(0, 300);
     EXPECT_NE(whole.after.find("1Afamine"), std::string::npos) << whole.after.substr(0, 300);
+}
+
+// The person of a failed-write run, who cannot know whether the set-up
+// fails: the font dialog cancelled, No to the alphabet question, OK to any
+// other box, each box noted.
+class SetUpPerson : public CTestScript {
+public:
+    std::vector<CString> shown;
+    BOOL ChooseFont(LOGFONT&) override { return FALSE; }
+    int MessageBox(const CString& text, const CString&, UINT) override
+    {
+        shown.push_back(text);
+        return text == u"Does your language have an alphabet?" ? IDNO : IDOK;
+    }
+};
+
+// A write failing, in turn, at each write and commit of Add New Language
+// (the set-up of the new file and the opening of the project made), as a
+// refusal of the engine and as a full disk under it: either
+// no new project (no file of it, none of its side files, not listed, the
+// project open before still open, and the person told why), or the whole
+// one, never one with some of its set-up missing.
+TEST_F(NewProjectKill, AFailedWriteLeavesNoNewProjectOrTheWholeOne)
+{
+    RegisterOpenerWindows();
+    const std::string folder = m_folder.Path().ToUtf8();
+    // The engine refusing the failAt-th row change or commit, or (onDisk)
+    // the disk filling at the failAt-th write of a file.
+    bool onDisk = false;
+    const auto run = [&](long failAt, std::vector<CString>& shown, long* commits = nullptr) {
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        auto* view = dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE));
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return false;
+        SetUpPerson person;
+        person.OnDialogOnce<CNewTLName>([](CNewTLName& dlg) {
+            CTestScript::SetText(dlg, IDC_NEW_TL_NAME, u"Kala");
+            CTestScript::Click(dlg, IDOK);
+        });
+        // Commits are counted on a run that fails nothing (one hook a
+        // connection).
+        std::optional<counted_commits::EveryConnection> counted;
+        std::optional<failed_write::EveryConnection> failing;
+        std::optional<failed_write::DiskFull> disk;
+        if (commits) {
+            counted.emplace();
+        } else if (onDisk) {
+            m_doc->CloseDatabase();
+            CDaoDatabase::ReleaseAllConnections();
+            disk.emplace(failAt, false, 2);
+        } else {
+            failing.emplace(failAt);
+        }
+        CTestScript::Click(*view, IDC_TL_ADD_NEW_LANGUAGE);
+        QApplication::processEvents();
+        if (commits)
+            *commits = counted->Commits();
+        shown = person.shown;
+        return (failing && failing->Failed()) || (disk && disk->Failed());
+    };
+    std::vector<CString> shown;
+    long commits = 0;
+    ASSERT_FALSE(run(0, shown, &commits));
+    // The set-up is one change; the opening of the project made writes its
+    // alphabet setting (No to the question) apart.
+    EXPECT_EQ(commits, 2);
+    const std::string whole = ProjectsAndSetUp(folder);
+    ASSERT_NE(whole.find("Kala.mdb"), std::string::npos);
+    EXPECT_EQ(killed_child::Query(folder + "/Kala.mdb", "SELECT count(*) FROM Rules_ThetaGridAdjustments"), "13\n");
+    for (const bool disk : {false, true}) {
+        onDisk = disk;
+        long points = 0;
+        for (long failAt = 1;; ++failAt) {
+            CDaoDatabase::ReleaseAllConnections();
+            for (const char* file : {"Kala.mdb", "Kala.mdb-wal", "Kala.mdb-shm"})
+                fs::remove(fs::path(folder) / file);
+            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
+            if (!run(failAt, shown))
+                break;
+            ++points;
+            const std::string now = ProjectsAndSetUp(folder);
+            if (now == whole)
+                continue;
+            // No new project at all, and the person told so.
+            EXPECT_EQ(now, "listed:\nEnglish.mdb\n");
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_EQ(entry.path().filename().string().find("Kala"), std::string::npos) << entry.path();
+            EXPECT_EQ(m_doc->CurrentLanguage, u"English");
+            auto* view = dynamic_cast<CSelectTargetLanguage*>(m_frame->GetActiveView());
+            ASSERT_NE(view, nullptr);
+            for (int i = 0; i < view->LanguageList.GetCount(); ++i) {
+                CString entry;
+                view->LanguageList.GetLBText(i, entry);
+                EXPECT_NE(entry, u"Kala");
+            }
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back().Find(u"The database of the new language could not be made: "), 0)
+                << shown.back().ToUtf8();
+            EXPECT_EQ(shown.back().Find(u".Kala"), -1) << shown.back().ToUtf8();
+        }
+        EXPECT_GT(points, 20);
+    }
 }
 
 }  // namespace ZARN_UNITY_ID

@@ -24,6 +24,7 @@
 #include "document/RecordsetValues.h"
 #include "platform/ui/qt/FontMap.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/CountedCommits.h"
 #include "tests/app/StoredLexiconRows.h"
 #include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
@@ -803,7 +804,12 @@ TEST_F(SelectTargetLanguageTest, AProjectMadeWithoutAnAlphabetUsesTheAlphabetItI
         CTestScript::Click(dlg, IDOK);
     });
     m_script.AnswerMessageBox(u"The items you selected have been imported from the specified language database.", IDOK);
-    CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+    {
+        // The import is one change of the project.
+        counted_commits::EveryConnection commits;
+        CTestScript::Click(*view, IDC_TL_IMPORT_COMPONENTS);
+        EXPECT_EQ(commits.Commits(), 1);
+    }
     CDaoDatabase::ReleaseAllConnections();
     EXPECT_EQ(killed_child::Query(m_folder.Path().ToUtf8() + "/Kala.mdb", "SELECT HasAlphabet FROM Properties"),
         "-1\n");

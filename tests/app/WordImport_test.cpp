@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "docshared/TesselUtils.h"
 #include "generator/ExecuteRules.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/CountedCommits.h"
+#include "tests/support/FailedWrites.h"
 #include "tests/support/DemoVerse.h"
 #include "tests/app/StoredLexiconRows.h"
 #include "tests/support/KilledChild.h"
@@ -87,6 +90,11 @@ protected:
     {
         return dynamic_cast<CSelectTargetLanguage*>(OpenWithCommand(ID_SELECT_TARGET_LANGUAGE, language));
     }
+public:
+    CQM1Doc* Document() { return m_doc.get(); }
+    CString DocxIn(const char* name, const std::vector<Table>& tables) { return Docx(name, tables); }
+
+protected:
     CString Docx(const char* name, const std::vector<Table>& tables)
     {
         const CString path = m_folder.Path() + u"/" + CString::FromUtf8(name);
@@ -560,12 +568,18 @@ TEST_F(WordGrammarImportTest, PhraseBuilderAndSpelloutTablesBecomeOneRulePerCate
     const CString firstGroup = m_doc->GetRuleGroupName(4, 1, 1, TRUE);
     const int pronounGroups = m_doc->GetRuleGroupCount(14, 1, TRUE);
 
-    EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"),
-                     {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
-                      u"Spellout Pronouns: Personal"},
-                     {IDOK}),
-              std::vector<CString>{u"All of the selected tables were imported from the Word document named "
-                                   u"'spellout-tables.docx.'"});
+    {
+        // One change for each rule made (each under its own title in the
+        // progress window), however many rows its tables hold.
+        counted_commits::EveryConnection commits;
+        EXPECT_EQ(Import(*view, Fixture("spellout-tables.docx"),
+                         {u"Spellout Nouns (suffixes): Possessor", u"Spellout Nouns (words): Classifiers",
+                          u"Spellout Pronouns: Personal"},
+                         {IDOK}),
+                  std::vector<CString>{u"All of the selected tables were imported from the Word document named "
+                                       u"'spellout-tables.docx.'"});
+        EXPECT_EQ(commits.Commits(), 3);
+    }
     const SpelloutRuleRecord table = LastRule(1, lastGroup);
     EXPECT_EQ(table.RulesName, u"Noun Table Rule");
     EXPECT_EQ(table.Kind, 3);
@@ -1339,6 +1353,201 @@ TEST_F(WordImportTest, AFileThatEndsInsideAnEntryImportsNothing)
         EXPECT_EQ(killed_child::Query(project, "SELECT quote(Roots) FROM Nouns ORDER BY rowid"), nounsBefore);
         m_doc->LoadTargetLexicon();
         EXPECT_EQ(EntryAt(1, u"kunda"), -1);
+    }
+}
+
+// The nouns and verbs of the English project in `folder` as stored, and the
+// mapping lists of its nouns' concepts.
+std::string StoredNounsAndMappings(const std::string& folder)
+{
+    return StoredNounAndVerbRows(folder) +
+           killed_child::Query(folder + "/English.mdb",
+                               "SELECT quote(Mappings) FROM Noun_Mappings_English ORDER BY rowid");
+}
+
+// A "Nouns" table of `rows` new words, each mapped from one of the
+// project's first noun concepts (sense A), the review questions declined.
+CString ScriptNounsImport(WordImportTest& test, CTestScript& script, int rows)
+{
+    std::vector<Table> tables{{{u"Nouns", u"Gloss", u"", u"Sample", u"Stem", u"Gloss"}}};
+    const CQM1Doc& doc = *test.Document();
+    const int concepts = std::min(rows, doc.GetSourceConceptCount(1));
+    for (int i = 0; i < rows; ++i) {
+        CString stem;
+        stem.Format(u"zimo%03d", i);
+        tables[0].push_back({doc.SourceConceptNames[1][i % concepts] + u"-A", u"", u"", u"", stem, u"a gloss"});
+    }
+    const CString path = test.DocxIn("nouns.docx", tables);
+    script.OnDialogOnce<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
+        for (long row = 0; row < picker.m_grid.GetRows().GetCount(); ++row)
+            if (picker.m_grid.GetGrid()->GetCellValue(row, 1) == u"Nouns")
+                CGridDriver(picker.m_grid).Click(row, 0);
+        CTestScript::Click(picker, IDOK);
+    });
+    script.AnswerFileDialog(path);
+    return path;
+}
+
+// The person of a run that may meet a failed write: No to the review
+// questions, OK to every other box, each box noted.
+class ImportPerson : public CTestScript {
+public:
+    std::vector<CString> shown;
+    int MessageBox(const CString& text, const CString&, UINT) override
+    {
+        shown.push_back(text);
+        return text.Find(u"Do you want to review") >= 0 ? IDNO : IDOK;
+    }
+};
+
+constexpr const char* WordImportKillAt = "ZARN_TEST_WORD_IMPORT_KILL_AT";
+constexpr const char* WordImportReport = "ZARN_TEST_WORD_IMPORT_REPORT";
+
+// The child's half (the parent's below): a table of 40 nouns imported
+// through the button, every connection watched.
+TEST_F(WordImportTest, WordImportKilledChild)
+{
+    if (!std::getenv(WordImportKillAt))
+        GTEST_SKIP() << "run by the test below";
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    ImportPerson person;
+    ScriptNounsImport(*this, person, 40);
+    killed_child::RunWatchedEverywhere(WordImportKillAt, WordImportReport, m_folder.Path().ToUtf8(),
+        &StoredNounsAndMappings, [&] { CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS); });
+}
+
+// A Word import killed at any change leaves the nouns and their concepts'
+// mappings as they were, or the whole table imported and mapped.
+TEST(WordImportKill, AKillLeavesTheOldLexiconOrTheWholeTable)
+{
+    if (std::getenv(WordImportKillAt))
+        return;
+    const killed_child::WholeChange whole = killed_child::ExpectOldOrNew(
+        "WordImportTest.WordImportKilledChild", WordImportKillAt, WordImportReport, 16, &StoredNounsAndMappings);
+    EXPECT_NE(whole.after.find("'zimo039'"), std::string::npos) << whole.after.substr(0, 300);
+}
+
+// A write failing at each write and commit of a Word import in turn (the
+// engine refusing it, or the disk full under the engine): the
+// file keeps the nouns and mappings it had, memory reads them back, and the
+// person is told the table was not imported; or the whole table is there.
+TEST_F(WordImportTest, AFailedWriteLeavesTheOldLexiconAndSaysSo)
+{
+    const std::string folder = m_folder.Path().ToUtf8();
+    // What memory held of the nouns before the import, as read from the file.
+    std::vector<CString> mappingsRead;
+    std::vector<CString> stemsRead;
+    const auto memory = [&](std::vector<CString>& mappings, std::vector<CString>& stems) {
+        mappings.assign(m_doc->SourceConceptMappings[1].begin(), m_doc->SourceConceptMappings[1].end());
+        const CTargetLexicon::Category& nouns = *m_doc->TargetLexicon.Get(1);
+        stems.clear();
+        for (int i = 0; i < nouns.Count; ++i)
+            stems.push_back(nouns.Roots[i]);
+    };
+    // The engine refusing the failAt-th row change or commit, or (onDisk)
+    // the disk filling at the failAt-th write of a file, few pages kept in
+    // memory so that the import writes while it runs.
+    bool onDisk = false;
+    const auto run = [&](long failAt, std::vector<CString>& shown) {
+        if (m_frame)
+            m_frame->DestroyWindow();
+        m_frame = nullptr;
+        CDaoDatabase::ReleaseAllConnections();
+        m_folder.CopyBuilt("English.mdb");
+        CSelectTargetLanguage* view = Open();
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return false;
+        memory(mappingsRead, stemsRead);
+        ImportPerson person;
+        ScriptNounsImport(*this, person, 12);
+        std::optional<failed_write::EveryConnection> refusing;
+        std::optional<failed_write::DiskFull> disk;
+        if (onDisk) {
+            m_doc->CloseDatabase();
+            CDaoDatabase::ReleaseAllConnections();
+            disk.emplace(failAt, false, 2);
+        } else {
+            refusing.emplace(failAt);
+        }
+        CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+        shown = person.shown;
+        return onDisk ? disk->Failed() : refusing->Failed();
+    };
+    std::vector<CString> shown;
+    const std::string before = StoredNounsAndMappings(folder);
+    ASSERT_FALSE(run(0, shown));
+    const std::string whole = StoredNounsAndMappings(folder);
+    ASSERT_NE(whole, before);
+    const CString notImported = u"No tables were imported from the Word document named 'nouns.docx.'  These tables "
+                                u"could not be imported: 'Nouns'.";
+    for (const bool disk : {false, true}) {
+        onDisk = disk;
+        long points = 0;
+        for (long failAt = 1;; ++failAt) {
+            SCOPED_TRACE((disk ? "the file's write " : "the write or commit ") + std::to_string(failAt) + " fails");
+            if (!run(failAt, shown))
+                break;
+            ++points;
+            const std::string now = StoredNounsAndMappings(folder);
+            if (now == whole)
+                continue;
+            EXPECT_EQ(now, before);
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), notImported);
+            // Memory holds what the file holds: the nouns and mappings it read
+            // before the import.
+            std::vector<CString> mappings, stems;
+            memory(mappings, stems);
+            EXPECT_EQ(stems, stemsRead);
+            EXPECT_EQ(mappings, mappingsRead);
+        }
+        EXPECT_GT(points, 10);
+    }
+}
+
+// Each import is one change of the project, however many rows it writes:
+// one commit (the Word import: one for each lexicon table).
+TEST_F(WordImportTest, AnImportIsOneCommit)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    ScriptNounsImport(*this, m_script, 60);
+    DeclineReview(u"nouns", u"Nouns");
+    m_script.AnswerMessageBox(u"All of the selected tables were imported from the Word document named 'nouns.docx.'",
+                              IDOK);
+    {
+        counted_commits::EveryConnection commits;
+        CTestScript::Click(*view, IDC_TL_IMPORT_WORD_DOCUMENTS);
+        EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 80);
+        EXPECT_EQ(commits.Commits(), 1);
+    }
+
+    // An SFM file of two nouns, its tag "n" ticked for Nouns.
+    const std::string sfm = m_folder.Path().ToUtf8() + "/words.db";
+    std::ofstream(sfm, std::ios::binary) << "\\lx kamu\r\n\\ps n\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n\r\n"
+                                            "\\lx bota\r\n\\ps n\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n";
+    ImportPerson person;
+    person.OnDialog<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
+        for (long row = 0; picker.Category == 1 && row < picker.m_grid.GetRows().GetCount(); ++row)
+            if (picker.m_grid.GetGrid()->GetCellValue(row, 1) == u"n")
+                CGridDriver(picker.m_grid).Click(row, 0);
+        CTestScript::Click(picker, IDOK);
+    });
+    person.AnswerFileDialog(CString::FromUtf8(sfm));
+    {
+        counted_commits::EveryConnection commits;
+        CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+        EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, 82);
+        EXPECT_EQ(commits.Commits(), 1);
+    }
+    {
+        const CString rsf = CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf");
+        counted_commits::EveryConnection commits;
+        EXPECT_TRUE(view->ImportLinguaLinksLexicon(rsf, u"stem^root^", u"noun^", u"noun^verb^", u"", u"", u"", u"",
+                                                   u"", u""));
+        EXPECT_EQ(commits.Commits(), 1);
     }
 }
 

@@ -1087,7 +1087,14 @@ public:
     int CompareOntologyVersions();
     CString ReadOntologyVersion(CString database);
     CString GetProjectOntologyVersion();
+    // Carries the installed ontology's concept data into "Ontology.new";
+    // an engine failure of its writes reaches the caller.
     void ReloadSourceLexicons();
+    // ReloadSourceLexicons as one change of "Ontology.new", with the mark
+    // that an installation has begun when markBegun: kept whole, or nothing
+    // of it, and FALSE with the engine's reason in `failure` (empty when the
+    // file could not be opened, which was said).
+    BOOL CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure);
     // FALSE when the project's update was undone by a failure (said).
     BOOL UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
@@ -1128,8 +1135,9 @@ public:
     // after a message.
     BOOL CarryChangeLogIntoFile(const CString& path);
     // Ontology.mstr, when there, in place of the ontology just installed,
-    // with its log; a plain message when it cannot be.
-    void InstallMasterOntology();
+    // with its log; a plain message when it cannot be. FALSE when it could
+    // not be moved into place, so that the next start tries again.
+    BOOL InstallMasterOntology();
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
     // Rewrites every concept table of "Ontology.new" with the flagged

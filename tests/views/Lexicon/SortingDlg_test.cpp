@@ -318,9 +318,9 @@ TEST_F(SortingFromFontsTest, ASortThatIsRefusedOrFailsStoresNothingOfTheAlphabet
     // "b" moved after "d" through the grid, Sort All Words pressed with
     // `arm` armed for the sort alone, and the dialog left by Cancel; what
     // the sort said.
-    auto sortWithBAfterD = [&](const std::function<std::shared_ptr<void>()>& arm) {
+    auto sortWithBAfterD = [&](const std::function<std::shared_ptr<void>()>& arm, bool source = false) {
         std::vector<CString> said;
-        OpenFromFonts([&](CSortingDlg& d) {
+        auto edit = [&](CSortingDlg& d) {
             DeleteLetterRow(m_script, d, 1);
             TypeLetterIntoNewRow(m_script, d, 3, u"b", u"B");
             ASSERT_EQ(d.Sequence().Left(22), u" /|a/A|c/C|d/D|b/B|e/E");
@@ -331,7 +331,18 @@ TEST_F(SortingFromFontsTest, ASortThatIsRefusedOrFailsStoresNothingOfTheAlphabet
                 said = batch.Texts();
             }
             CTestScript::Click(d, IDCANCEL);
-        });
+        };
+        if (!source) {
+            OpenFromFonts(edit);
+            return said;
+        }
+        // The source side's alphabet, as the sorting window opens it.
+        m_script.OnDialogOnce<CSortingDlg>(edit);
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 2;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::Sorting, in, out, nullptr);
         return said;
     };
     // Refused: the words' table takes no change.
@@ -340,6 +351,18 @@ TEST_F(SortingFromFontsTest, ASortThatIsRefusedOrFailsStoresNothingOfTheAlphabet
     EXPECT_EQ(StoredRows(m_folder, "Sorting_Sequence"), alphabet);
     EXPECT_EQ(StoredRows(m_folder, "Nouns"), words);
     AllowChangesOf(m_folder.Path() + u"/English.mdb", u"Nouns");
+
+    // The source side's, refused by the ontology's concepts.
+    const std::string ontology = m_folder.Path().ToUtf8() + "/Ontology.mdb";
+    const std::string sourceAlphabet = killed_child::TableRows(ontology, "Sorting_Sequence");
+    const std::string concepts = killed_child::TableRows(ontology, "Nouns");
+    ASSERT_LT(concepts.find("'Bethlehem'"), concepts.find("'day'"));
+    RefuseChangesOf(m_folder.Path() + u"/Ontology.mdb", u"Nouns");
+    EXPECT_FALSE(sortWithBAfterD([] { return std::shared_ptr<void>(); }, true).empty());
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(killed_child::TableRows(ontology, "Sorting_Sequence"), sourceAlphabet);
+    EXPECT_EQ(killed_child::TableRows(ontology, "Nouns"), concepts);
+    AllowChangesOf(m_folder.Path() + u"/Ontology.mdb", u"Nouns");
 
     // A write failing at each write and commit in turn, until the sort is
     // made: then the new alphabet and the new order are stored together.

@@ -259,7 +259,7 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     if (!CarryConceptDataIntoNewOntology(!begun, failure)) {
         AfxMessageBox(u"The new ontology has not been installed, because the concept data of your Ontology.mdb "
                       u"(occurrences, comments, examples, expansion rules, parents and brief glosses) could not be "
-                      u"written into Ontology.new.  Your Ontology.mdb has not been changed, and the new ontology "
+                      u"carried into Ontology.new.  Your Ontology.mdb has not been changed, and the new ontology "
                       u"will be offered again at the next start." +
                       (failure.IsEmpty() ? CString() : u"\n\n" + failure));
         CurrentSourceTextType = sourceTextType;
@@ -413,16 +413,20 @@ BOOL CQM1Doc::CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure)
         return FALSE;
     try {
         CDaoTransaction transaction(*CurrentDatabase);
+        // A read that failed on the way (said) leaves a category without the
+        // data it would have carried: nothing is kept then either.
+        const int failuresBefore = EngineFailuresShown;
         ReloadSourceLexicons();
-        if (markBegun) {
+        BOOL whole = EngineFailuresShown == failuresBefore && OpenDatabase(NewOntologyFile);
+        if (whole && markBegun) {
             SpanningChange mark;
             mark.kind = spanning_rows::InstallBegun;
             mark.token = spanning_rows::NewToken();
-            if (!OpenDatabase(NewOntologyFile))
-                return FALSE;
             spanning_rows::AddPendingRow(*CurrentDatabase, mark, {});
         }
         CloseRecordset();
+        if (!whole)
+            return FALSE;
         transaction.Commit();
         return TRUE;
     } catch (const CDaoException& e) {

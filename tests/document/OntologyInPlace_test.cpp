@@ -42,7 +42,7 @@ const char* const ConceptColumns[] = {"Roots Text(255)", "\"LN Gloss\" Text(255)
 
 const CString NotCarried =
     u"The new ontology has not been installed, because the concept data of your Ontology.mdb (occurrences, comments, "
-    u"examples, expansion rules, parents and brief glosses) could not be written into Ontology.new.  Your "
+    u"examples, expansion rules, parents and brief glosses) could not be carried into Ontology.new.  Your "
     u"Ontology.mdb has not been changed, and the new ontology will be offered again at the next start.";
 
 // An ontology whose nouns are the given rows; its other categories empty.
@@ -264,6 +264,34 @@ TEST(OntologyInPlaceKill, AFailureOrAKillWhileTheConceptDataGoInLeavesTheOldOnto
     EXPECT_GE(stopped, 5);
     killAt(last + 1);
     fs::remove_all(scratch);
+}
+
+// The installed ontology's concept data that cannot be read (a column the
+// engine does not find) would be lost as surely: the installation stops the
+// same way, after the engine's message.
+TEST(OntologyInPlace, ConceptDataThatCannotBeReadStopTheInstallationBeforeAnyProjectMoves)
+{
+    CTestProgramFolder folder;
+    const std::string dir = folder.Path().ToUtf8();
+    WriteFolder(folder, false);
+    {
+        CDaoDatabase db;
+        db.Open(folder.Path() + u"/Ontology.mdb");
+        db.Connection().Execute(u"ALTER TABLE Nouns DROP COLUMN Occurrences");
+    }
+    CDaoDatabase::ReleaseAllConnections();
+    const std::vector<CString> said = Said([] {
+        CQM1Doc doc;
+        doc.CheckForNewOntology(FALSE);
+    });
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), NotCarried) << ::testing::PrintToString(said);
+    EXPECT_TRUE(Holds(said, u"Couldn't open recordset--Exception: "));
+    EXPECT_EQ(ReadAlone(dir + "/Ontology.mdb", "SELECT Version FROM OntologyVersion"), "1\n");
+    EXPECT_TRUE(fs::exists(dir + "/Ontology.new"));
+    EXPECT_EQ(Projects(dir), ProjectsBefore);
+    // Nothing begun: the next start asks again.
+    EXPECT_TRUE(Holds(Start(), AskToUpdate));
 }
 
 // A fold that cannot be made while the log takes the writes (a reader in

@@ -283,11 +283,11 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
         return;
     }
 
-    // One rename puts the new file in place of the old: when it fails the old
-    // ontology is still there, and the new one is offered again (the projects
-    // that already follow it are then left as they are).
-    // The file goes in place only when it alone holds every change written
-    // into it: what stays in its log would not follow it to its new name.
+    // One rename puts the new file in place of the old, once the new file
+    // alone holds every change written into it (what stays in its log would
+    // not follow it to its new name): when it cannot, the old ontology is
+    // still there, and the new one is offered again (the projects that
+    // already follow it are then left as they are).
     CloseDatabase();
     const DaoFilePlacement placed = DaoMoveDatabaseFile(GetProgramFolder() + NewOntologyFile,
                                                         GetProgramFolder() + InstalledOntologyFile,

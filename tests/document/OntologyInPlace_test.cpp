@@ -325,10 +325,7 @@ TEST(OntologyInPlace, AFileWhoseLogCannotBeFoldedIsNotPutInPlace)
                 doc.CheckForNewOntology(FALSE);
             }
             CDaoDatabase::ReleaseAllConnections();
-            if (reader)
-                EXPECT_TRUE(reader->Held());
-            if (disk)
-                EXPECT_TRUE(disk->Failed());
+            EXPECT_TRUE(reader ? reader->Held() : disk->Failed());
             // While it is held (a reader that lets go last folds the log).
             EXPECT_TRUE(fs::exists(dir + c.file));
             EXPECT_TRUE(fs::exists(dir + c.file + "-wal") && fs::file_size(dir + c.file + "-wal") > 0);

@@ -112,9 +112,17 @@ void CSelectTargetLanguage::OnAddNewLanguage()
         return;
     }
     doc.CloseDatabase();
-    if (!MoveFileEx(buildingFile, file, 0)) {
-        DeleteFile(buildingFile);
-        AfxMessageBox(AfxFileExists(file) ? exists : notMade);
+    // It takes its name only when its file alone holds every change of the
+    // set-up (those still in its log would not follow the new name); when
+    // not, it stays as it is for the next try.
+    if (const DaoFilePlacement placed = DaoMoveDatabaseFile(buildingFile, file, 0); !placed) {
+        if (placed.logKept.IsEmpty())
+            DeleteFile(buildingFile);
+        AfxMessageBox(!placed.logKept.IsEmpty() ? u"The database of the new language could not be made: what was "
+                                                  u"written into it could not all be kept in its file (" +
+                                                      placed.engineReason + u").  Please add the new language again."
+                      : AfxFileExists(file)      ? exists
+                                                 : notMade);
         // The project open before comes back.
         doc.CurrentLanguage = previous;
         if (!previous.IsEmpty())

@@ -1090,7 +1090,14 @@ public:
     int CompareOntologyVersions();
     CString ReadOntologyVersion(CString database);
     CString GetProjectOntologyVersion();
+    // Carries the installed ontology's concept data into "Ontology.new";
+    // an engine failure of its writes reaches the caller.
     void ReloadSourceLexicons();
+    // ReloadSourceLexicons as one change of "Ontology.new", with the mark
+    // that an installation has begun when markBegun: kept whole, or nothing
+    // of it, and FALSE with the engine's reason in `failure` (empty when the
+    // file could not be opened, which was said).
+    BOOL CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure);
     // FALSE when the project's update was undone by a failure (said).
     BOOL UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
@@ -1131,8 +1138,9 @@ public:
     // after a message.
     BOOL CarryChangeLogIntoFile(const CString& path);
     // Ontology.mstr, when there, in place of the ontology just installed,
-    // with its log; a plain message when it cannot be.
-    void InstallMasterOntology();
+    // with its log; a plain message when it cannot be. FALSE when it could
+    // not be moved into place, so that the next start tries again.
+    BOOL InstallMasterOntology();
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
     // Rewrites every concept table of "Ontology.new" with the flagged
@@ -1199,6 +1207,9 @@ public:
     // and 0 for whatever cannot be read. Stores the font type in memory too.
     void GetSortingSequence(CString& sequence, CString& ignoredCharacters, int& unicodeFontType, BOOL target);
     void LoadAlphabet(BOOL target);
+    // The alphabet in memory as LoadAlphabet would load it from a stored
+    // sequence, without storing it (a sort stores it with its change).
+    void UseAlphabet(CString sequence, const CString& ignoredCharacters, int unicodeFontType, BOOL target);
     // Stores the first Sorting_Sequence row and, for the project, brings its
     // character rows in line, as one change; FALSE, after saying why, when
     // it could not be stored (then nothing is, and the old alphabet is loaded).
@@ -1597,13 +1608,15 @@ public:
     // Puts every category in the order of the alphabet in memory (entries of
     // equal stems keep their order), rewrites each category table row by row
     // (every column of a row moves with its entry), renumbers and stores the
-    // mapping lists, stores the alphabet and reloads.
-    void SortTargetLexicon();
+    // mapping lists, stores the alphabet and reloads. FALSE when nothing was
+    // stored (said).
+    BOOL SortTargetLexicon();
     // Puts the concepts of the current source lexicon database in name order
     // (equal names keep their order, and so their sense letters), and moves
     // every project's mapping row of a concept with it; all of a category or
-    // nothing of it is written.
-    void SortSourceLexicon();
+    // nothing of it is written. FALSE when a category could not be sorted
+    // (said).
+    BOOL SortSourceLexicon();
     // Sorts the first count entries of ExpressionTexts and ExpressionGlosses
     // together, by the texts (TRUE) or the glosses; equal ones keep their
     // order. 1 when sorted, 0 when refused.

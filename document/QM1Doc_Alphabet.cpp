@@ -57,13 +57,23 @@ void CQM1Doc::LoadAlphabet(BOOL target)
         SortingIgnoredCharacters.Empty();
         return;
     }
+    CString sequence, ignored;
+    int fontType = 0;
+    GetSortingSequence(sequence, ignored, fontType, target);
+    UseAlphabet(sequence, ignored, fontType, target);
+}
+
+void CQM1Doc::UseAlphabet(CString sequence, const CString& ignored, int fontType, BOOL target)
+{
+    if (target && !HasAlphabet) {
+        SortingUnitCount = 0;
+        SortingIgnoredCharacters.Empty();
+        return;
+    }
     if (SortingPrimaryCharacters.GetSize() < MaxSortingUnits)
         SortingPrimaryCharacters.SetSize(MaxSortingUnits);
     if (SortingEquivalentCharacters.GetSize() < MaxSortingUnits)
         SortingEquivalentCharacters.SetSize(MaxSortingUnits);
-    CString sequence, ignored;
-    int fontType = 0;
-    GetSortingSequence(sequence, ignored, fontType, target);
     // The letter width of the alphabet loaded last: what stems compare by.
     SortingUnicodeFontType = fontType;
     int unit = 0;

@@ -199,7 +199,7 @@ void CQM1Doc::RunLaunchLoop()
             // "Ontology.mdb" by one rename that keeps the old file when it
             // fails, so nothing is put in its place a second time.
             CloseDatabase();
-            if (!CopyFile(launch.newOntologyPath, GetProgramFolder() + u"Ontology.new", FALSE)) {
+            if (!DaoCopyDatabaseFile(launch.newOntologyPath, GetProgramFolder() + u"Ontology.new", FALSE)) {
                 AfxMessageBox(u"ZARN was not able to copy the ontology that you selected.  Therefore your system "
                               u"will continue using your original (old) ontology.  You may try the update process "
                               u"again at another time.");

@@ -180,6 +180,13 @@ BOOL DropHistoryOfExport(CQM1Doc& doc)
     return FALSE;
 }
 
+// Why a file could not be put in place, as the end of a sentence: nothing
+// when the move itself failed.
+CString BecauseOf(const DaoFilePlacement& placed)
+{
+    return placed.logKept.IsEmpty() ? CString() : u", because " + placed.logKept;
+}
+
 }  // namespace
 
 void CQM1Doc::CheckForNewOntology(BOOL ask)
@@ -187,9 +194,8 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     // A mark left in the installed ontology (stopped right after its rename)
     // goes, once the master copy that may follow it is in place, so that no
     // copy of it passes for a begun installation.
-    if (HasOntologyInstallMark(InstalledOntologyFile))
-        InstallMasterOntology();
-    SetOntologyInstallMark(InstalledOntologyFile, FALSE);
+    if (HasOntologyInstallMark(InstalledOntologyFile) && InstallMasterOntology())
+        SetOntologyInstallMark(InstalledOntologyFile, FALSE);
     if (!ProgramFileExists(NewOntologyFile))
         return;
     // An installation that was stopped (killed) after it began has projects
@@ -236,8 +242,6 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
                       u"been changed, and the new ontology will be offered again at the next start.");
         return;
     }
-    if (!begun && !SetOntologyInstallMark(NewOntologyFile, TRUE))
-        return;
 
     // The ontology is the concept source while the projects are brought up
     // to it. Only the document's copies change: no project's stored source
@@ -247,7 +251,21 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     CurrentSourceTextType = 4;
     OntologyDatabaseName = InstalledOntologyFile;
 
-    ReloadSourceLexicons();
+    // The installed ontology's concept data go into the new file as one
+    // change, with the mark that the installation has begun: a failure or a
+    // kill on the way leaves neither, so no project moves and the new
+    // ontology is offered again as it was.
+    CString failure;
+    if (!CarryConceptDataIntoNewOntology(!begun, failure)) {
+        AfxMessageBox(u"The new ontology has not been installed, because the concept data of your Ontology.mdb "
+                      u"(occurrences, comments, examples, expansion rules, parents and brief glosses) could not be "
+                      u"carried into Ontology.new.  Your Ontology.mdb has not been changed, and the new ontology "
+                      u"will be offered again at the next start." +
+                      (failure.IsEmpty() ? CString() : u"\n\n" + failure));
+        CurrentSourceTextType = sourceTextType;
+        OntologyDatabaseName = ontologyDatabase;
+        return;
+    }
     std::vector<CString> refused;
     UpdateAllTargetDatabasesForOntology(&refused);
     // The projects that took the new ontology follow it from now on, so it
@@ -265,22 +283,26 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
         return;
     }
 
-    // One rename puts the new file in place of the old: when it fails the old
-    // ontology is still there, and the new one is offered again (the projects
-    // that already follow it are then left as they are).
+    // One rename puts the new file in place of the old, once the new file
+    // alone holds every change written into it (what stays in its log would
+    // not follow it to its new name): when it cannot, the old ontology is
+    // still there, and the new one is offered again (the projects that
+    // already follow it are then left as they are).
     CloseDatabase();
-    const BOOL installed = MoveFileEx(GetProgramFolder() + NewOntologyFile, GetProgramFolder() + InstalledOntologyFile,
-                                      MOVEFILE_REPLACE_EXISTING);
+    const DaoFilePlacement placed = DaoMoveDatabaseFile(GetProgramFolder() + NewOntologyFile,
+                                                        GetProgramFolder() + InstalledOntologyFile,
+                                                        MOVEFILE_REPLACE_EXISTING);
+    const BOOL installed = placed.done;
     // The installed ontology keeps its mark until a master copy has been put
-    // in place (a start after a kill finishes that), then none: a copy of it
-    // may be the next new one.
+    // in place (a start after a kill or a failed move finishes that), then
+    // none: a copy of it may be the next new one.
     if (installed) {
-        InstallMasterOntology();
-        SetOntologyInstallMark(InstalledOntologyFile, FALSE);
+        if (InstallMasterOntology())
+            SetOntologyInstallMark(InstalledOntologyFile, FALSE);
     } else {
         AfxMessageBox(u"The new ontology could not be installed: Ontology.new could not take the place of "
-                      u"Ontology.mdb.  Your Ontology.mdb has not been changed, and the new ontology will be offered "
-                      u"again at the next start.");
+                      u"Ontology.mdb" + BecauseOf(placed) + u".  Your Ontology.mdb has not been changed, and the new "
+                      u"ontology will be offered again at the next start.");
     }
 
     if (installed && !refused.empty()) {
@@ -298,10 +320,10 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     OntologyDatabaseName = ontologyDatabase;
 }
 
-void CQM1Doc::InstallMasterOntology()
+BOOL CQM1Doc::InstallMasterOntology()
 {
     if (!ProgramFileExists(MasterOntologyFile))
-        return;
+        return TRUE;
     // A master copy may take the place of the ontology just installed only
     // when it holds the same concepts in the same order; otherwise every
     // project's mappings would stand beside the wrong concepts.
@@ -315,11 +337,15 @@ void CQM1Doc::InstallMasterOntology()
         AfxMessageBox(u"Ontology.mstr has not been installed, because the changes that Ontology.mdb keeps for "
                       u"your target language databases could not be written into it.  Ontology.mdb is the new "
                       u"ontology.");
-    } else if (!MoveFileEx(GetProgramFolder() + MasterOntologyFile, GetProgramFolder() + InstalledOntologyFile,
-                           MOVEFILE_REPLACE_EXISTING)) {
-        AfxMessageBox(u"Ontology.mstr could not take the place of Ontology.mdb.  Ontology.mdb is the new "
-                      u"ontology.");
+    } else if (const DaoFilePlacement placed = DaoMoveDatabaseFile(GetProgramFolder() + MasterOntologyFile,
+                                                                   GetProgramFolder() + InstalledOntologyFile,
+                                                                   MOVEFILE_REPLACE_EXISTING);
+               !placed) {
+        AfxMessageBox(u"Ontology.mstr could not take the place of Ontology.mdb" + BecauseOf(placed) +
+                      u".  Ontology.mdb is the new ontology, and Ontology.mstr will be installed at the next start.");
+        return FALSE;
     }
+    return TRUE;
 }
 
 BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
@@ -379,6 +405,38 @@ CString CQM1Doc::ReadOntologyVersion(CString database)
 }
 
 CString CQM1Doc::GetProjectOntologyVersion() { return ReadOntologyVersion(CurrentLanguage); }
+
+BOOL CQM1Doc::CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure)
+{
+    failure.Empty();
+    if (!OpenDatabase(NewOntologyFile))
+        return FALSE;
+    try {
+        CDaoTransaction transaction(*CurrentDatabase);
+        // A read that failed on the way (said) leaves a category without the
+        // data it would have carried: nothing is kept then either.
+        const int failuresBefore = EngineFailuresShown;
+        ReloadSourceLexicons();
+        BOOL whole = EngineFailuresShown == failuresBefore && OpenDatabase(NewOntologyFile);
+        if (whole && markBegun) {
+            SpanningChange mark;
+            mark.kind = spanning_rows::InstallBegun;
+            mark.token = spanning_rows::NewToken();
+            spanning_rows::AddPendingRow(*CurrentDatabase, mark, {});
+        }
+        CloseRecordset();
+        if (!whole)
+            return FALSE;
+        transaction.Commit();
+        return TRUE;
+    } catch (const CDaoException& e) {
+        if (CurrentRecordset)
+            CancelEdit(*CurrentRecordset);
+        CloseRecordset();
+        failure = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
+    }
+    return FALSE;
+}
 
 void CQM1Doc::ReloadSourceLexicons()
 {
@@ -880,15 +938,9 @@ void CQM1Doc::UpdateOntologyCategory(int category, int count)
         !OpenQueryRecordset(table, u"SELECT * FROM " + table))
         return;
     std::vector<CString> newNames, newGlosses;
-    try {
-        for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
-            newNames.push_back(TextOf(rs.GetFieldValue(u"Roots")));
-            newGlosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
-        }
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't open recordset--Exception: ", e);
-        CloseRecordset();
-        return;
+    for (CDaoRecordset& rs = *CurrentRecordset; !rs.IsEOF(); rs.MoveNext()) {
+        newNames.push_back(TextOf(rs.GetFieldValue(u"Roots")));
+        newGlosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
     }
     const int m = static_cast<int>(newNames.size());
     if (m == 0)
@@ -931,10 +983,11 @@ void CQM1Doc::UpdateOntologyCategory(int category, int count)
             rs.SetFieldValue(u"Kavel", COleVariant(static_cast<short>(fields[10] == u"1" ? -1 : 0), VT_BOOL));
             rs.Update();
         }
-    } catch (const CDaoException& e) {
+    } catch (const CDaoException&) {
+        // The caller's change of the file is undone whole, and says why.
         if (rs.GetEditMode() != dbEditNone)
             rs.CancelUpdate();
-        ShowEngineError(u"Couldn't update the record--Exception: ", e);
         CloseRecordset();
+        throw;
     }
 }

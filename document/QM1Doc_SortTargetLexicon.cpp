@@ -354,7 +354,7 @@ int CQM1Doc::StoreSortedCategory(int category, int count)
     return written;
 }
 
-void CQM1Doc::SortTargetLexicon()
+BOOL CQM1Doc::SortTargetLexicon()
 {
     ShowWaitCursor();
     auto progress = std::make_unique<CProgressDlg>();
@@ -403,6 +403,7 @@ void CQM1Doc::SortTargetLexicon()
         }
     }
     ShowArrowCursor();
+    return stored;
 }
 
 int CQM1Doc::SortExpressions(BOOL byExpression, int count)
@@ -462,7 +463,7 @@ void CQM1Doc::PermuteTableRows(CDaoRecordset& rs, const std::vector<int>& order)
     PermuteRows(rs, order);
 }
 
-void CQM1Doc::SortSourceLexicon()
+BOOL CQM1Doc::SortSourceLexicon()
 {
     ShowWaitCursor();
     const CString database = GetSourceConceptDatabaseName();
@@ -547,4 +548,5 @@ void CQM1Doc::SortSourceLexicon()
     for (int category = 1; category <= SourceCategoryCount; ++category)
         LoadTargetMappings(category);
     ShowArrowCursor();
+    return !failed;
 }

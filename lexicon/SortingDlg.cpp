@@ -506,8 +506,17 @@ void CSortingDlg::OnQuickEntry()
 
 BOOL CSortingDlg::SaveSequence()
 {
-    UpdateData(TRUE);
     CString ignored;
+    if (!TakeEdits(ignored))
+        return FALSE;
+    if (m_changed)
+        return StoreSequence(ignored);
+    return TRUE;
+}
+
+BOOL CSortingDlg::TakeEdits(CString& ignored)
+{
+    UpdateData(TRUE);
     m_ignoredEdit.GetText(ignored, 1200);
     // A project may hold an apostrophe there already: only a typed one is refused.
     if (ignored != m_ignoredCharacters && ignored.Find(u'\'') >= 0) {
@@ -525,6 +534,13 @@ BOOL CSortingDlg::SaveSequence()
     if (m_changed) {
         while (m_sequence.Find(u"|/|") >= 0)
             m_sequence.Replace(u"|/|", u"|");
+    }
+    return TRUE;
+}
+
+BOOL CSortingDlg::StoreSequence(const CString& ignored)
+{
+    {
         // A refused write (said) keeps the dialog and the person's edits.
         if (!m_pDoc->WriteSortingSequence(m_sequence, ignored, static_cast<short>(std::max(0, m_fontType)),
                 m_targetAlphabet))
@@ -575,18 +591,31 @@ BOOL CSortingDlg::PreTranslateMessage(MSG* pMsg)
 
 void CSortingDlg::OnSortAllWords()
 {
-    // A refused list of ignored characters leaves the stored alphabet, which
-    // the words are then sorted by.
-    SaveSequence();
-    m_pDoc->LoadAlphabet(m_targetAlphabet);
-    if (m_targetAlphabet)
-        m_pDoc->SortTargetLexicon();
+    // The words are sorted by the alphabet as edited here, which the sort
+    // stores in its own change: a sort that is refused or fails stores
+    // nothing of it, and the edits stay in the dialog. A refused list of
+    // ignored characters leaves the stored alphabet, which the words are
+    // then sorted by.
+    CString ignored;
+    const BOOL edited = TakeEdits(ignored) && m_changed;
+    if (edited)
+        m_pDoc->UseAlphabet(m_sequence, ignored, std::max(0, m_fontType), m_targetAlphabet);
     else
-        m_pDoc->SortSourceLexicon();
+        m_pDoc->LoadAlphabet(m_targetAlphabet);
+    const BOOL sorted = m_targetAlphabet ? m_pDoc->SortTargetLexicon() : m_pDoc->SortSourceLexicon();
     // The views open behind this dialog show words and concepts by their
     // places, which the sort has changed.
     m_pDoc->UpdateAllViews(nullptr, CQM1Doc::WordsSortedHint);
-    CString scratch, ignored;
+    if (!sorted) {
+        // What the words are compared by is the stored alphabet again.
+        m_pDoc->LoadAlphabet(m_targetAlphabet);
+        return;
+    }
+    // The rest of the edits (a sort without an alphabet in use stores none,
+    // and letters left out give up their rows) is stored after the sort.
+    if (edited)
+        StoreSequence(ignored);
+    CString scratch;
     m_pDoc->GetSortingSequence(scratch, ignored, m_fontType, m_targetAlphabet);
     FillGrid();
     m_ignoredEdit.SetTextEx(ignored, 1200, ST_DEFAULT);

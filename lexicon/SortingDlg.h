@@ -107,6 +107,11 @@ protected:
 private:
     void FillGrid();
     BOOL SaveSequence();
+    // The edits as they stand, checked (FALSE after a message): the ignored
+    // characters typed, the sequence made ready to store.
+    BOOL TakeEdits(CString& ignored);
+    // Stores the sequence taken; FALSE (said) when it could not be.
+    BOOL StoreSequence(const CString& ignored);
     void EditCell(long row, long column);
     void MarkChanged();
     void InsertSequenceRow(long row);

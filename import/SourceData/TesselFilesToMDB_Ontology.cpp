@@ -23,7 +23,7 @@ BOOL CTesselFilesToMDB::PrepareNewOntology(CString& version)
     Document->ShowWaitCursor();
     Document->CloseDatabase();
     const CString folder = GetProgramFolder();
-    if (!CopyFile(folder + u"Ontology.mdb", folder + u"Ontology.new", FALSE)) {
+    if (!DaoCopyDatabaseFile(folder + u"Ontology.mdb", folder + u"Ontology.new", FALSE)) {
         Document->ShowArrowCursor();
         AfxMessageBox(u"Unable to copy Ontology.mdb to Ontology.new.  Therefore the ontology was not exported.");
         return FALSE;

@@ -13,6 +13,7 @@
 #include "platform/testing.h"
 #include "platform/ui/CollectedMessages.h"
 #include "tests/document/SpanningKill.h"
+#include "tests/document/OntologyQuestions.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/RefusedWrites.h"
@@ -27,13 +28,6 @@ const char* const ConceptTables[] = {"Nouns", "Verbs", "Adjectives", "Adverbs", 
 const char* const SingularNames[] = {"Noun", "Verb", "Adjective", "Adverb", "Adposition", "Conjunction", "Pronoun",
                                      "Particle"};
 
-const CString AskToUpdate =
-    u"A new ontology has been found.  Do you want all of your target language databases to be automatically updated "
-    u"now in order to accommodate this new ontology?";
-const CString BackupWarning =
-    u"All of your target language databases will now be automatically updated.  You may want to make backup copies "
-    u"of all your target language databases (such as English.mdb) and of your Ontology.mdb by using Windows' "
-    u"Explorer at this time (before you click the OK button).";
 
 // An ontology database whose nouns are the given rows (fields as a schema
 // "rows" line gives them); the other categories are empty.

@@ -129,10 +129,14 @@ namespace failed_write {
 // keeps that few pages in memory, so that a change writes pages out while it
 // runs, as a change of many rows does. Connections opened before it are not
 // watched (release them first); those opened while it lives are closed with
-// it, and any left open write as any other after it.
+// it, and any left open write as any other after it. With onlyDatabase (the
+// end of a path), only the writes of that database file itself count and
+// fail: its log takes every commit, but no fold of the log into the file can
+// be made.
 class DiskFull {
 public:
-    explicit DiskFull(long failAt, bool stays = false, int cachePages = 0) : m_failAt(failAt), m_stays(stays)
+    explicit DiskFull(long failAt, bool stays = false, int cachePages = 0, std::string onlyDatabase = {})
+        : m_failAt(failAt), m_stays(stays), m_onlyDatabase(std::move(onlyDatabase))
     {
         if (cachePages > 0)
             CDaoConnection::SetOpenObserver([cachePages](sqlite3* handle) {
@@ -185,6 +189,7 @@ private:
     long m_failAt = 0;
     long m_writes = 0;
     bool m_stays = false;
+    std::string m_onlyDatabase;
     bool m_failed = false;
     bool m_failedElsewhere = false;
 
@@ -214,6 +219,12 @@ private:
         file->real = reinterpret_cast<sqlite3_file*>(file + 1);
         file->counted = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
         file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        if (layer.watch && !layer.watch->m_onlyDatabase.empty()) {
+            const std::string path = name ? name : "";
+            const std::string& only = layer.watch->m_onlyDatabase;
+            file->counted = file->database && path.size() >= only.size() &&
+                            path.compare(path.size() - only.size(), only.size(), only) == 0;
+        }
         const int rc = layer.real->xOpen(layer.real, name, file->real, flags, outFlags);
         if (rc != SQLITE_OK || !file->real->pMethods) {
             f->pMethods = nullptr;

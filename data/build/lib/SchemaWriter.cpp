@@ -115,7 +115,7 @@ void WriteDatabase(const Database& database, const CString& folder) {
     throw;
   }
   // Replace the old file only now that the new one is whole.
-  if (!MoveFileEx(partial, target, MOVEFILE_REPLACE_EXISTING))
+  if (!DaoMoveDatabaseFile(partial, target, MOVEFILE_REPLACE_EXISTING))
     throw SchemaError("cannot write " + target.ToUtf8());
 }
 

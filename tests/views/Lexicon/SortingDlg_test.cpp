@@ -2,11 +2,17 @@
 // page's "Target Alphabetizing Character Sequence" (modal) and from the
 // lexicon view's Setup (modeless), with the program's own registration; each
 // change checked in the project's stored alphabet.
+#include <functional>
+#include <memory>
+
 #include "editors/Morphophonemic/PhoneticFeaturesDlg.h"
 #include "lexicon/LexiconWindows.h"
 #include "lexicon/SortingDlg.h"
 #include "tests/shared/GridDriver.h"
+#include "platform/ui/CollectedMessages.h"
+#include "tests/support/FailedWrites.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TypingInBoxes.h"
 #include "tests/views/Development/SetupFixture.h"
 #include "tests/views/Lexicon/TargetViewFixture.h"
@@ -245,6 +251,27 @@ std::string StoredRows(const CTestProgramFolder& folder, const char* table)
     return killed_child::TableRows(folder.Path().ToUtf8() + "/English.mdb", table);
 }
 
+// A row of the alphabet deleted from the keyboard, the cell's prompt that
+// the click opens cancelled.
+void DeleteLetterRow(CTestScript& script, CSortingDlg& d, long row)
+{
+    CancelCellPrompt(script);
+    MouseClickCell(d, row, 0);
+    CGridDriver(*static_cast<CDatatbl*>(d.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID))).Key(Qt::Key_Delete);
+}
+
+// A letter and its capital typed into a row inserted before `row`.
+void TypeLetterIntoNewRow(CTestScript& script, CSortingDlg& d, long row, const CString& letter, const CString& capital)
+{
+    CancelCellPrompt(script);
+    MouseClickCell(d, row, 0);
+    CTestScript::Click(d, CSortingDlg::IDC_INSERT_ROW);
+    TypeIntoCellPrompt(script, letter);
+    MouseClickCell(d, row, 0);
+    TypeIntoCellPrompt(script, capital);
+    MouseClickCell(d, row, 1);
+}
+
 // The line of a character's row among them.
 std::string CharacterRowOf(const std::string& rows, const std::string& characters)
 {
@@ -268,23 +295,103 @@ TEST_F(SortingFromFontsTest, ALetterMovedToAnotherRowKeepsItsCharacterRow)
     const std::string letter = CharacterRowOf(StoredRows(m_folder, "CharacterFeatureValues"), "a");
     ASSERT_NE(letter.find("'  the open vowel'|'A'"), std::string::npos) << letter;
     OpenFromFonts([&](CSortingDlg& d) {
-        CancelCellPrompt(m_script);
-        MouseClickCell(d, 0, 0);
-        CGridDriver(*static_cast<CDatatbl*>(d.GetDlgItem(CSortingDlg::IDC_SEQUENCE_GRID))).Key(Qt::Key_Delete);
+        DeleteLetterRow(m_script, d, 0);
         ASSERT_EQ(d.Sequence().Left(6), u" /|b/B");
-        CancelCellPrompt(m_script);
-        MouseClickCell(d, 3, 0);
-        CTestScript::Click(d, CSortingDlg::IDC_INSERT_ROW);
-        TypeIntoCellPrompt(m_script, u"a");
-        MouseClickCell(d, 3, 0);
-        TypeIntoCellPrompt(m_script, u"A");
-        MouseClickCell(d, 3, 1);
+        TypeLetterIntoNewRow(m_script, d, 3, u"a", u"A");
         EXPECT_EQ(d.Sequence().Left(22), u" /|b/B|c/C|d/D|a/A|e/E");
         CTestScript::Click(d, IDOK);
     });
     EXPECT_NE(StoredRows(m_folder, "Sorting_Sequence").find("' /|b/B|c/C|d/D|a/A|e/E|"), std::string::npos);
     EXPECT_EQ(CharacterRowOf(StoredRows(m_folder, "CharacterFeatureValues"), "a"), letter);
     EXPECT_TRUE(m_script.MessageTexts().empty());
+}
+
+// Sort All Words stores the alphabet edited for it with the sort, in one
+// change: a sort that is refused, or meets a write failing at any of its
+// writes and commits, stores nothing of the alphabet (read afresh, it is the
+// one stored before, the words in their old order); one that is made stores
+// both.
+TEST_F(SortingFromFontsTest, ASortThatIsRefusedOrFailsStoresNothingOfTheAlphabetEditedForIt)
+{
+    ASSERT_NE(OpenView(), nullptr);
+    const std::string alphabet = StoredRows(m_folder, "Sorting_Sequence");
+    const std::string words = StoredRows(m_folder, "Nouns");
+    ASSERT_LT(words.find("'Bethlehem'"), words.find("'day'"));
+    // "b" moved after "d" through the grid, Sort All Words pressed with
+    // `arm` armed for the sort alone, and the dialog left by Cancel; what
+    // the sort said.
+    auto sortWithBAfterD = [&](const std::function<std::shared_ptr<void>()>& arm, bool source = false) {
+        std::vector<CString> said;
+        auto edit = [&](CSortingDlg& d) {
+            DeleteLetterRow(m_script, d, 1);
+            TypeLetterIntoNewRow(m_script, d, 3, u"b", u"B");
+            ASSERT_EQ(d.Sequence().Left(22), u" /|a/A|c/C|d/D|b/B|e/E");
+            {
+                CCollectedMessages batch;
+                const std::shared_ptr<void> armed = arm();
+                CTestScript::Click(d, CSortingDlg::IDC_SORT_ALL_WORDS);
+                said = batch.Texts();
+            }
+            CTestScript::Click(d, IDCANCEL);
+        };
+        if (!source) {
+            OpenFromFonts(edit);
+            return said;
+        }
+        // The source side's alphabet, as the sorting window opens it.
+        m_script.OnDialogOnce<CSortingDlg>(edit);
+        OpenerInputs in;
+        in.doc = m_doc.get();
+        in.mode = 2;
+        OpenerResults out;
+        CWindowOpeners::RunModal(OpenerWindow::Sorting, in, out, nullptr);
+        return said;
+    };
+    // Refused: the words' table takes no change.
+    RefuseChangesOf(m_folder.Path() + u"/English.mdb", u"Nouns");
+    EXPECT_FALSE(sortWithBAfterD([] { return std::shared_ptr<void>(); }).empty());
+    EXPECT_EQ(StoredRows(m_folder, "Sorting_Sequence"), alphabet);
+    EXPECT_EQ(StoredRows(m_folder, "Nouns"), words);
+    AllowChangesOf(m_folder.Path() + u"/English.mdb", u"Nouns");
+
+    // The source side's, refused by the ontology's concepts.
+    const std::string ontology = m_folder.Path().ToUtf8() + "/Ontology.mdb";
+    const std::string sourceAlphabet = killed_child::TableRows(ontology, "Sorting_Sequence");
+    const std::string concepts = killed_child::TableRows(ontology, "Nouns");
+    ASSERT_LT(concepts.find("'Bethlehem'"), concepts.find("'day'"));
+    RefuseChangesOf(m_folder.Path() + u"/Ontology.mdb", u"Nouns");
+    EXPECT_FALSE(sortWithBAfterD([] { return std::shared_ptr<void>(); }, true).empty());
+    CDaoDatabase::ReleaseAllConnections();
+    EXPECT_EQ(killed_child::TableRows(ontology, "Sorting_Sequence"), sourceAlphabet);
+    EXPECT_EQ(killed_child::TableRows(ontology, "Nouns"), concepts);
+    AllowChangesOf(m_folder.Path() + u"/Ontology.mdb", u"Nouns");
+
+    // A write failing at each write and commit in turn, until the sort is
+    // made: then the new alphabet and the new order are stored together.
+    int failedSorts = 0;
+    for (long failAt = 1;; ++failAt) {
+        SCOPED_TRACE("failing at change " + std::to_string(failAt));
+        std::shared_ptr<failed_write::EveryConnection> failing;
+        const std::vector<CString> said = sortWithBAfterD([&] {
+            failing = std::make_shared<failed_write::EveryConnection>(failAt);
+            return failing;
+        });
+        const bool failed = failing->Failed();
+        failing.reset();
+        const std::string storedAlphabet = StoredRows(m_folder, "Sorting_Sequence");
+        const std::string storedWords = StoredRows(m_folder, "Nouns");
+        if (storedAlphabet == alphabet) {
+            ASSERT_TRUE(failed);
+            EXPECT_EQ(storedWords, words);
+            EXPECT_FALSE(said.empty());
+            ++failedSorts;
+            continue;
+        }
+        EXPECT_NE(storedAlphabet.find("a/A|c/C|d/D|b/B|e/E|"), std::string::npos) << storedAlphabet;
+        EXPECT_GT(storedWords.find("'Bethlehem'"), storedWords.find("'day'"));
+        break;
+    }
+    EXPECT_GT(failedSorts, 0);
 }
 
 // A letter typed over another row where the alphabet has it already, as a

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/testing.h"
 #include "docshared/LexiconSetupDlg.h"
 #include "platform/grid/DataGridQt.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ProgramFolder.h"
@@ -381,6 +383,98 @@ TEST_F(LexiconSetupDlgTest, TheSampleRowsShowWholeAtTheRowHeightsAPersonCanSet)
             CTestScript::Click(d, IDCANCEL);
         });
     }
+}
+
+// Each alphabet sample shows both its texts whole across in the face chosen
+// for it, at every size the font dialog offers, in both layouts, with and
+// without the Hebrew lexicon: the window widens for them and stays on the
+// screen, every control whole and apart. Only a 72-point face is wider than
+// a 1024-pixel screen leaves room for; a wider screen shows it whole.
+TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialog)
+{
+    // The ink of each of the sample's two cells against its text drawn alone.
+    const auto cutSamples = [](CDatatbl& sample) {
+        std::string cut;
+        CDataGrid& grid = *sample.GetGrid();
+        QWidget* client = DataGridClient(grid);
+        const QImage shown = client->grab().toImage();
+        for (long row : {0L, 1L}) {
+            float l = 0, t = 0, r = 0, b = 0;
+            grid.GetCellRect(row, 0, 0, &l, &t, &r, &b);
+            const QRect cell = QRect(int(l) + 1, int(t) + 1, int(r - l) - 2, int(b - t) - 2) & client->rect();
+            const int drawn = zarn_test::InkBounds(shown, cell).width();
+            const int whole =
+                zarn_test::InkOfCellTextAlone(grid.GetCellValue(row, 0), grid.GetColumnFont(0), int(b) - int(t))
+                    .width();
+            if (std::abs(drawn - whole) > 1)
+                cut += grid.GetCellValue(row, 0).ToUtf8() + " " + std::to_string(drawn) + " of " +
+                       std::to_string(whole) + " wide; ";
+        }
+        return cut;
+    };
+    const struct {
+        int button;
+        CDatatbl CLexiconSetupDlg::*sample;
+    } samples[] = {{IDC_SETUP_TARGET_FONT, &CLexiconSetupDlg::TargetColourGrid},
+        {IDC_SETUP_ENGLISH_FONT, &CLexiconSetupDlg::EnglishSample},
+        {IDC_SETUP_GREEK_FONT, &CLexiconSetupDlg::GreekSample},
+        {IDC_SETUP_HEBREW_FONT, &CLexiconSetupDlg::HebrewSample}};
+    const struct {
+        bool hebrew;
+        int kind, screen;
+    } layouts[] = {{false, 1, 1024}, {false, 2, 1024}, {true, 1, 1024}, {true, 2, 1024}, {true, 2, 1600}};
+    for (const auto& layout : layouts) {
+        if (layout.hebrew)
+            WithHebrewLexicon();
+        AfxSetMonitorSize(layout.screen, 768);
+        CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+        dlg.CallerKind = layout.kind;
+        Run(dlg, [&](CLexiconSetupDlg& d) {
+            for (const auto& s : samples) {
+                if (!d.GetDlgItem(s.button)->IsWindowVisible())
+                    continue;
+                for (const char16_t* face : {u"C059", u"DejaVu Serif"}) {
+                    for (const int size : QFontDatabase::standardSizes()) {
+                        if (layout.screen > 1024 && size < 72)
+                            continue;
+                        SCOPED_TRACE(std::to_string(s.button) + " " + CString(face).ToUtf8() + " " +
+                                     std::to_string(size) + " pt, layout " + std::to_string(layout.kind) +
+                                     (layout.hebrew ? " with Hebrew" : "") + " on " + std::to_string(layout.screen));
+                        LOGFONT font;
+                        font.lfHeight = -static_cast<LONG>(std::lround(size * 96.0 / 72.0));
+                        for (int i = 0; face[i]; ++i)
+                            font.lfFaceName[i] = face[i];
+                        script.AnswerFontDialog(font);
+                        CTestScript::Click(d, s.button);
+                        QApplication::processEvents();
+                        // A spin stands on the right end of its buddy.
+                        std::vector<std::string> problems;
+                        for (const std::string& p : LayoutProblems(d, layout.screen, 768))
+                            if (p.find(" overlap") == std::string::npos || p.find("Height") != std::string::npos ||
+                                (p.find("\"\"") == std::string::npos && p.find(" and 10") == std::string::npos))
+                                problems.push_back(p);
+                        EXPECT_EQ(problems, std::vector<std::string>{});
+                        EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
+                        if (size < 72 || layout.screen > 1024) {
+                            EXPECT_EQ(cutSamples(d.*s.sample), std::string());
+                        }
+                        if (s.button == IDC_SETUP_HEBREW_FONT && size == 16 && face[0] == u'C') {
+                            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                                d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-samples-16.png"));
+                        }
+                    }
+                }
+                // One face at a time: the sample goes back to 12 points.
+                LOGFONT font;
+                font.lfHeight = -16;
+                font.lfFaceName[0] = u'A';
+                script.AnswerFontDialog(font);
+                CTestScript::Click(d, s.button);
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+    AfxSetMonitorSize(1024, 768);
 }
 
 TEST_F(LexiconSetupDlgTest, WithoutTheHebrewLexiconOnlyTheEnglishSourceControlsShow)

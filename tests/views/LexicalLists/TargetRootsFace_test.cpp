@@ -6,13 +6,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QImage>
-#include <QPainter>
 
 #include "document/QM1Doc.h"
-#include "platform/grid/DataGridImpl.h"
 #include "platform/grid/DataGridQt.h"
-#include "platform/ui/qt/QtText.h"
 #include "resources/FrameIds.h"
 #include "tests/support/DrawnInk.h"
 #include "tests/support/GridScrollBar.h"
@@ -26,21 +22,6 @@ namespace ZARN_UNITY_ID {
 namespace {
 
 using V = CDiagnosticsView;
-
-// The ink of `text` drawn alone in the grid's own face for `font`.
-QRect InkOfTextAlone(const CString& text, const GridFont& font)
-{
-    QImage image(1200, 300, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);  // 96 DPI, as the grid's client
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(MakeQFont(font));
-    p.setPen(Qt::black);
-    p.drawText(QRect(10, 10, 1180, 280), Qt::AlignLeft | Qt::AlignVCenter, ToQString(text));
-    p.end();
-    return zarn_test::InkBounds(image, image.rect());
-}
 
 class TargetRootsFaceTest : public MainViewTest {
 protected:
@@ -81,7 +62,9 @@ TEST_F(TargetRootsFaceTest, EveryStemIsDrawnWholeInTheTargetFace)
                     ASSERT_TRUE(grid.GetCellRect(row, 0, 0, &l, &t, &r, &b)) << "row " << row;
                     const QRect cell(static_cast<int>(l) + 1, static_cast<int>(t) + 1, static_cast<int>(r - l) - 2,
                         static_cast<int>(b - t) - 2);
-                    const QRect alone = InkOfTextAlone(grid.GetCellValue(row, 0), grid.GetColumnFont(0));
+                    // Drawn alone in a cell too high to cut it.
+                    const QRect alone =
+                        zarn_test::InkOfCellTextAlone(grid.GetCellValue(row, 0), grid.GetColumnFont(0), 400);
                     // Within a pixel: the cell's line may stand half a pixel
                     // off the one drawn alone; a cut row loses several.
                     EXPECT_NEAR(zarn_test::InkBounds(shown, cell).height(), alone.height(), 1)

@@ -214,6 +214,10 @@ void CLexiconSetupDlg::HideSourceSide()
 
 BOOL CLexiconSetupDlg::OnInitDialog()
 {
+    // A dialog opened again lays its samples out afresh.
+    LaidOut.clear();
+    EditSampleLeft = 250;
+    EditSampleRight = 0;
     if (CallerKind == 1) {
         CRect window;
         GetWindowRect(&window);
@@ -407,12 +411,13 @@ void CLexiconSetupDlg::FitSamplesAcross()
         CDataGrid* grid = sample ? sample->GetGrid() : nullptr;
         if (!grid)
             return 0;
+        // Before the window first shows, the cells' area has no size of
+        // its own yet: a frame of two pixels a side stands for the grid's.
         CRect outer, client;
         sample->GetWindowRect(&outer);
         sample->GetClientRect(&client);
-        float l = 0, t = 0, r = 0, b = 0;
-        const float left = grid->GetCellRect(0, 0, 0, &l, &t, &r, &b) ? l : 0.0f;
-        return static_cast<int>(std::ceil(left + grid->GetColumnWidth(0))) + outer.Width() - client.Width();
+        const int frame = client.Width() <= outer.Width() ? outer.Width() - client.Width() : 4;
+        return static_cast<int>(std::ceil(grid->GetColumnWidth(0))) + frame;
     };
     constexpr int margin = 9;  // between a sample and its group's right edge, as laid out
     int screenWidth = 0, screenHeight = 0;

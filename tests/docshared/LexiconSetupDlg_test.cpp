@@ -412,6 +412,19 @@ TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialo
         }
         return cut;
     };
+    // What keeps the window from being seen whole; a spin stands on the
+    // right end of its buddy, as the layer's buddied spins do.
+    const auto problemsApart = [](CWnd& d, int screen) {
+        std::vector<std::string> problems;
+        for (const std::string& problem : LayoutProblems(d, screen, 768)) {
+            bool buddied = false;
+            for (const char* pair : {"1087 \"", "1094 \"", "1088 \"", "1085 \"", "1086 \""})
+                buddied = buddied || (problem.rfind(pair, 0) == 0 && problem.find(" overlap") != std::string::npos);
+            if (!buddied)
+                problems.push_back(problem);
+        }
+        return problems;
+    };
     const struct {
         int button;
         CDatatbl CLexiconSetupDlg::*sample;
@@ -447,13 +460,7 @@ TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialo
                         script.AnswerFontDialog(font);
                         CTestScript::Click(d, s.button);
                         QApplication::processEvents();
-                        // A spin stands on the right end of its buddy.
-                        std::vector<std::string> problems;
-                        for (const std::string& p : LayoutProblems(d, layout.screen, 768))
-                            if (p.find(" overlap") == std::string::npos || p.find("Height") != std::string::npos ||
-                                (p.find("\"\"") == std::string::npos && p.find(" and 10") == std::string::npos))
-                                problems.push_back(p);
-                        EXPECT_EQ(problems, std::vector<std::string>{});
+                        EXPECT_EQ(problemsApart(d, layout.screen), std::vector<std::string>{});
                         EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
                         if (size < 72 || layout.screen > 1024) {
                             EXPECT_EQ(cutSamples(d.*s.sample), std::string());
@@ -475,6 +482,28 @@ TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialo
         });
     }
     AfxSetMonitorSize(1024, 768);
+
+    // The lexicon views keep their dialog and open it again: it opens on the
+    // face last chosen, its sample as whole as it was left.
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    dlg.CallerKind = 1;
+    for (int opening : {1, 2}) {
+        Run(dlg, [&](CLexiconSetupDlg& d) {
+            if (opening == 1) {
+                LOGFONT font;
+                font.lfHeight = -64;  // 48 points
+                const CString face = u"C059";
+                for (int i = 0; i < face.GetLength(); ++i)
+                    font.lfFaceName[i] = face[i];
+                script.AnswerFontDialog(font);
+                CTestScript::Click(d, IDC_SETUP_TARGET_FONT);
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(cutSamples(d.TargetColourGrid), std::string()) << "opening " << opening;
+            EXPECT_EQ(problemsApart(d, 1024), std::vector<std::string>{}) << "opening " << opening;
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
 }
 
 TEST_F(LexiconSetupDlgTest, WithoutTheHebrewLexiconOnlyTheEnglishSourceControlsShow)

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -106,6 +107,16 @@ protected:
         dlg.Document = &doc;
         script.OnDialogOnce<CLexiconSetupDlg>(handler);
         return dlg.DoModal();
+    }
+    // The font button clicked and the font dialog left with the face at the size.
+    void ChooseFont(CWnd& dlg, int button, const CString& face, int points)
+    {
+        LOGFONT font;
+        font.lfHeight = -static_cast<LONG>(std::lround(points * 96.0 / 72.0));
+        for (int i = 0; i < face.GetLength() && i < LF_FACESIZE - 1; ++i)
+            font.lfFaceName[i] = face[i];
+        script.AnswerFontDialog(font);
+        CTestScript::Click(dlg, button);
     }
     static void SpinUp(CWnd& dlg, int buddy)
     {
@@ -329,13 +340,7 @@ TEST_F(LexiconSetupDlgTest, TheTargetFontSampleShowsWholeAcross)
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-arial-12.png"));
 
-            LOGFONT font;
-            font.lfHeight = -24;  // 18 points
-            const CString face = u"Liberation Serif";
-            for (int i = 0; i < face.GetLength(); ++i)
-                font.lfFaceName[i] = face[i];
-            script.AnswerFontDialog(font);
-            CTestScript::Click(d, IDC_SETUP_TARGET_FONT);
+            ChooseFont(d, IDC_SETUP_TARGET_FONT, u"Liberation Serif", 18);
             EXPECT_EQ(cutAcross(sample), std::string()) << "after the font dialog";
             EXPECT_EQ(sampleProblems(d), std::vector<std::string>{}) << "after the font dialog";
             CTestScript::Click(d, IDCANCEL);
@@ -453,12 +458,7 @@ TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialo
                         SCOPED_TRACE(std::to_string(s.button) + " " + CString(face).ToUtf8() + " " +
                                      std::to_string(size) + " pt, layout " + std::to_string(layout.kind) +
                                      (layout.hebrew ? " with Hebrew" : "") + " on " + std::to_string(layout.screen));
-                        LOGFONT font;
-                        font.lfHeight = -static_cast<LONG>(std::lround(size * 96.0 / 72.0));
-                        for (int i = 0; face[i]; ++i)
-                            font.lfFaceName[i] = face[i];
-                        script.AnswerFontDialog(font);
-                        CTestScript::Click(d, s.button);
+                        ChooseFont(d, s.button, face, size);
                         QApplication::processEvents();
                         EXPECT_EQ(problemsApart(d, layout.screen), std::vector<std::string>{});
                         EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
@@ -472,11 +472,7 @@ TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialo
                     }
                 }
                 // One face at a time: the sample goes back to 12 points.
-                LOGFONT font;
-                font.lfHeight = -16;
-                font.lfFaceName[0] = u'A';
-                script.AnswerFontDialog(font);
-                CTestScript::Click(d, s.button);
+                ChooseFont(d, s.button, u"Arial", 12);
             }
             CTestScript::Click(d, IDCANCEL);
         });
@@ -490,13 +486,7 @@ TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialo
     for (int opening : {1, 2}) {
         Run(dlg, [&](CLexiconSetupDlg& d) {
             if (opening == 1) {
-                LOGFONT font;
-                font.lfHeight = -64;  // 48 points
-                const CString face = u"C059";
-                for (int i = 0; i < face.GetLength(); ++i)
-                    font.lfFaceName[i] = face[i];
-                script.AnswerFontDialog(font);
-                CTestScript::Click(d, IDC_SETUP_TARGET_FONT);
+                ChooseFont(d, IDC_SETUP_TARGET_FONT, u"C059", 48);
             }
             QApplication::processEvents();
             EXPECT_EQ(cutSamples(d.TargetColourGrid), std::string()) << "opening " << opening;

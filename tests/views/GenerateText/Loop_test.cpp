@@ -397,17 +397,15 @@ TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
 // are not there, and the run says that no verse is listed only when none is.
 TEST_F(LoopTest, ACompareRunWithoutANewDifferenceShowsWhatIsListed)
 {
-    AddRuthRows(12);
-    CTranslationView* view = OpenView();
-    ChooseRuth(*view, 1, 12);
-    ChooseOutputMode(*view, 0);
-    CTestScript::Click(*view, IDC_TV_GENERATE);
-    ASSERT_TRUE(RunSteps());
+    // The demo as it comes: compare mode with the English audience shown,
+    // Ruth 1:1-5, its saved text what the grammar generates.
+    CTranslationView* view = Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->OutputMode, 1);
     // Verse 3 differs in one run and is listed, then its saved text is as
     // generated again.
     const CString generated = SavedLine(3);
     StoreLine(3, u"Elimelech lived.~!~");
-    ChooseOutputMode(*view, 1);
     ChooseRadioOption(m_script, 0);
     CTestScript::Click(*view, IDC_TV_GENERATE);
     ASSERT_TRUE(RunSteps());
@@ -433,9 +431,7 @@ TEST_F(LoopTest, ACompareRunWithoutANewDifferenceShowsWhatIsListed)
         if (run.rows > 0) {
             EXPECT_EQ(Sentence(doc().TranslationVerses[0]), "Elimelech died.");
         }
-        // The English project shows no English audience beside itself.
-        EXPECT_FALSE(view->EnglishGrid.IsWindowVisible());
-        for (CDatatbl* grid : {&view->SavedTargetGrid, &view->TargetGrid}) {
+        for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
             ASSERT_TRUE(grid->IsWindowVisible());
             CDataGrid& shown = *grid->GetGrid();
             EXPECT_EQ(shown.GetRowCount(), run.rows + 1) << "the listed rows and the spare one";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/QM1Doc.h"
 #include "document/ReferenceUtils.h"
@@ -213,6 +214,10 @@ void CLexiconSetupDlg::HideSourceSide()
 
 BOOL CLexiconSetupDlg::OnInitDialog()
 {
+    // A dialog opened again lays its samples out afresh.
+    LaidOut.clear();
+    EditSampleLeft = 250;
+    EditSampleRight = 0;
     if (CallerKind == 1) {
         CRect window;
         GetWindowRect(&window);
@@ -370,12 +375,130 @@ void CLexiconSetupDlg::ShowAlphabetSamples()
             s.grid->GetColumns().GetItem(0).SetFont(*s.font);
         s.grid->GetCells().GetItem(0, 0).SetValue(CString(s.first));
         s.grid->GetCells().GetItem(1, 0).SetValue(CString(s.second));
+        if (CDataGrid* grid = s.grid->GetGrid()) {
+            const GridFont font = grid->GetColumnFont(0);
+            grid->SetColumnWidth(0, std::max(CDataGrid::ColumnWidthShowing(font, s.first),
+                                        CDataGrid::ColumnWidthShowing(font, s.second)));
+        }
+    }
+    FitSamplesAcross();
+}
+
+void CLexiconSetupDlg::FitSamplesAcross()
+{
+    const DialogTemplate* tmpl = AfxFindTemplate(IDD);
+    if (!tmpl || !GetSafeHwnd())
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    if (LaidOut.empty()) {
+        for (const DialogControl& c : tmpl->controls) {
+            CWnd* control = c.id != IDC_STATIC ? GetDlgItem(c.id) : nullptr;
+            if (!control)
+                continue;
+            CRect r;
+            control->GetWindowRect(&r);
+            ScreenToClient(&r);
+            LaidOut[c.id] = r;
+        }
+        LaidOutWidth = window.Width();
+    }
+    if (!LaidOut.count(IDC_SETUP_TARGET_GROUP) || !LaidOut.count(IDC_SETUP_SOURCE_GROUP))
+        return;
+    // The width a sample grid needs: its column and the grid's own frame.
+    const auto needed = [this](int id) {
+        auto* sample = static_cast<CDatatbl*>(GetDlgItem(id));
+        CDataGrid* grid = sample ? sample->GetGrid() : nullptr;
+        if (!grid)
+            return 0;
+        // Before the window first shows, the cells' area has no size of
+        // its own yet: a frame of two pixels a side stands for the grid's.
+        CRect outer, client;
+        sample->GetWindowRect(&outer);
+        sample->GetClientRect(&client);
+        const int frame = client.Width() <= outer.Width() ? outer.Width() - client.Width() : 4;
+        return static_cast<int>(std::ceil(grid->GetColumnWidth(0))) + frame;
+    };
+    constexpr int margin = 9;  // between a sample and its group's right edge, as laid out
+    int screenWidth = 0, screenHeight = 0;
+    AfxGetMonitorSize(screenWidth, screenHeight);
+    int room = std::max(0, screenWidth - LaidOutWidth);
+
+    // The target side: its sample, then the edit window's sample beside it.
+    const CRect targetGroup = LaidOut[IDC_SETUP_TARGET_GROUP];
+    const CRect targetSample = LaidOut[IDC_SETUP_TARGET_COLOR];
+    const int gap = 250 - targetSample.right;
+    int targetWidth = std::max(targetSample.Width(), needed(IDC_SETUP_TARGET_COLOR));
+    const int editWidth = EditSampleWidth();
+    int targetRight = std::max({targetGroup.right, targetSample.left + targetWidth + margin,
+        targetSample.left + targetWidth + gap + editWidth + margin});
+    const int extraTarget = std::min(targetRight - targetGroup.right, room);
+    room -= extraTarget;
+    targetRight = targetGroup.right + extraTarget;
+    // Short of room (a face too large for the screen) the samples keep apart
+    // and inside their group, cut at the right.
+    targetWidth = std::max(targetSample.Width(),
+        std::min(targetWidth, targetRight - margin - editWidth - gap - targetSample.left));
+    EditSampleLeft = std::max(250, targetSample.left + targetWidth + gap);
+    EditSampleRight = targetRight - margin;
+
+    // The source side, shown only in the full layout.
+    const bool hebrew = CReferenceUtils::HasHebrewLexicon(Document);
+    std::vector<int> sources;
+    if (CallerKind != 1) {
+        sources.push_back(IDC_SETUP_ENGLISH_SAMPLE);
+        if (hebrew)
+            sources.insert(sources.end(), {IDC_SETUP_GREEK_SAMPLE, IDC_SETUP_HEBREW_SAMPLE});
+    }
+    const CRect sourceGroup = LaidOut[IDC_SETUP_SOURCE_GROUP];
+    int extraSource = 0;
+    for (int id : sources)
+        extraSource = std::max(extraSource, LaidOut[id].left + needed(id) + margin - sourceGroup.right);
+    extraSource = std::min(extraSource, room);
+
+    for (const auto& [id, r] : LaidOut) {
+        CWnd* control = GetDlgItem(id);
+        CRect placed = r;
+        if (id == IDC_SETUP_TARGET_GROUP) {
+            placed.right += extraTarget;
+        } else if (id == IDC_SETUP_TARGET_COLOR) {
+            placed.right = placed.left + targetWidth;
+        } else if (id == IDC_SETUP_EDIT_SAMPLE) {
+            continue;
+        } else if (r.left >= targetGroup.right) {
+            placed.OffsetRect(extraTarget, 0);
+            if (id == IDC_SETUP_SOURCE_GROUP)
+                placed.right += extraSource;
+            else if (std::find(sources.begin(), sources.end(), id) != sources.end())
+                placed.right = std::min(placed.left + std::max(r.Width(), needed(id)),
+                    sourceGroup.right + extraTarget + extraSource - margin);
+        }
+        CRect now;
+        control->GetWindowRect(&now);
+        ScreenToClient(&now);
+        if (now != placed)
+            control->MoveWindow(placed.left, placed.top, placed.Width(), placed.Height());
+    }
+    CRect edit;
+    EditSample.GetWindowRect(&edit);
+    PlaceEditSample(edit.Height());
+
+    // The window widens (its frame with it); it stays on the screen.
+    const int width = LaidOutWidth + extraTarget + extraSource;
+    if (width != window.Width()) {
+        CRect client;
+        GetClientRect(&client);
+        const int left = std::max(0, std::min<int>(window.left, screenWidth - width));
+        SetWindowPos(nullptr, left, window.top, client.Width() + width - window.Width(), client.Height(),
+            SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
 void CLexiconSetupDlg::PlaceEditSample(int height)
 {
-    EditSample.MoveWindow(250, 145 - height / 2, EditSampleWidth(), height);
+    const int width = EditSampleWidth();
+    EditSample.MoveWindow(EditSampleLeft, 145 - height / 2,
+        EditSampleRight > EditSampleLeft ? std::min(width, EditSampleRight - EditSampleLeft) : width, height);
 }
 
 // The sample shows whole in the target font: as wide as its text needs there
@@ -404,9 +527,8 @@ void CLexiconSetupDlg::FormatEditSample()
     for (int i = 0; i < n; ++i)
         format.szFaceName[i] = TargetFontName[i];
     EditSample.SetDefaultCharFormat(format);
-    CRect shown;
-    EditSample.GetWindowRect(&shown);
-    PlaceEditSample(shown.Height());
+    // Its width follows the face, and the samples' places with it.
+    FitSamplesAcross();
 }
 
 BOOL CLexiconSetupDlg::ChooseFont(CString& face, int& size)

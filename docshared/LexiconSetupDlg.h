@@ -6,6 +6,7 @@
 // tell the owning view, which reads TargetChanged and SourceChanged and
 // redraws. Opening it writes nothing.
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "openers/WindowOpeners.h"
@@ -114,10 +115,22 @@ private:
     int BottomOf(int id);
     void PlaceEditSample(int height);
     int EditSampleWidth();
+    // The alphabet samples as wide as their texts in their faces: the
+    // grids, their groups and the window widen (within the screen), and what
+    // stands right of the target group moves along; never narrower than laid
+    // out at the opening.
+    void FitSamplesAcross();
     void FormatEditSample();
     void EnableCCGroup();
     void EnableFormsGroup(BOOL noun);
     void ReadFormsLayout(BOOL noun);
     void EnableApplyWhenChanged();
     int HelpTopic() const { return CallerKind == 1 ? 11 : 51; }
+
+    // Where the opening laid out the controls (client pixels, by id) and the
+    // window's width: what FitSamplesAcross widens from.
+    std::map<int, CRect> LaidOut;
+    int LaidOutWidth = 0;
+    // The edit window's sample stands from its left to at most its right.
+    int EditSampleLeft = 250, EditSampleRight = 0;
 };

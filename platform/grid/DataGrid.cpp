@@ -8,6 +8,7 @@
 #include "platform/grid/GridView.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -447,6 +448,18 @@ void CDataGrid::RemoveAllRows()
     g.virtualRows = 0;
     g.ClampView();
     g.Changed();
+}
+
+float CDataGrid::RowHeightShowing(const GridFont& font)
+{
+    return static_cast<float>(std::ceil(QFontMetricsF(MakeQFont(font)).height())) + 2.0f;
+}
+
+float CDataGrid::ColumnWidthShowing(const GridFont& font, const CString& text)
+{
+    // A pixel more on each side for a glyph that reaches past its advance.
+    const QFontMetricsF metrics(MakeQFont(font));
+    return static_cast<float>(std::ceil(metrics.horizontalAdvance(ToQString(text)))) + 8.0f;
 }
 
 void CDataGrid::SetAllRowHeights(float height)

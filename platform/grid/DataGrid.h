@@ -215,6 +215,12 @@ public:
     // keys (both off at first).
     void SetUserRowChanges(bool insertAllowed, bool deleteAllowed);
     void SetAllRowHeights(float height);
+    // The lowest row in which a line of the font is drawn whole: the line
+    // and the pixel a cell keeps above and below its text.
+    static float RowHeightShowing(const GridFont& font);
+    // The narrowest column in which the text in the font is drawn whole:
+    // the text and the margin a cell keeps on either side of it.
+    static float ColumnWidthShowing(const GridFont& font, const CString& text);
     float GetRowHeight(long row) const;  // HeadingRow: the heading row
     void SetRowHeight(long row, float height);
     CString GetRowHeading(long row) const;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -14,6 +16,7 @@
 #include "platform/testing.h"
 #include "docshared/LexiconSetupDlg.h"
 #include "platform/grid/DataGridQt.h"
+#include "tests/support/DrawnInk.h"
 #include "tests/shared/GridDriver.h"
 #include "tests/support/LayoutFits.h"
 #include "tests/support/ProgramFolder.h"
@@ -104,6 +107,16 @@ protected:
         dlg.Document = &doc;
         script.OnDialogOnce<CLexiconSetupDlg>(handler);
         return dlg.DoModal();
+    }
+    // The font button clicked and the font dialog left with the face at the size.
+    void ChooseFont(CWnd& dlg, int button, const CString& face, int points)
+    {
+        LOGFONT font;
+        font.lfHeight = -static_cast<LONG>(std::lround(points * 96.0 / 72.0));
+        for (int i = 0; i < face.GetLength() && i < LF_FACESIZE - 1; ++i)
+            font.lfFaceName[i] = face[i];
+        script.AnswerFontDialog(font);
+        CTestScript::Click(dlg, button);
     }
     static void SpinUp(CWnd& dlg, int buddy)
     {
@@ -327,13 +340,7 @@ TEST_F(LexiconSetupDlgTest, TheTargetFontSampleShowsWholeAcross)
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-arial-12.png"));
 
-            LOGFONT font;
-            font.lfHeight = -24;  // 18 points
-            const CString face = u"Liberation Serif";
-            for (int i = 0; i < face.GetLength(); ++i)
-                font.lfFaceName[i] = face[i];
-            script.AnswerFontDialog(font);
-            CTestScript::Click(d, IDC_SETUP_TARGET_FONT);
+            ChooseFont(d, IDC_SETUP_TARGET_FONT, u"Liberation Serif", 18);
             EXPECT_EQ(cutAcross(sample), std::string()) << "after the font dialog";
             EXPECT_EQ(sampleProblems(d), std::vector<std::string>{}) << "after the font dialog";
             CTestScript::Click(d, IDCANCEL);
@@ -378,6 +385,112 @@ TEST_F(LexiconSetupDlgTest, TheSampleRowsShowWholeAtTheRowHeightsAPersonCanSet)
                 EXPECT_TRUE(CTestScript::SaveScreenshot(
                     d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-tallest-rows.png"));
             }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+}
+
+// Each alphabet sample shows both its texts whole across in the face chosen
+// for it, at every size the font dialog offers, in both layouts, with and
+// without the Hebrew lexicon: the window widens for them and stays on the
+// screen, every control whole and apart. Only a 72-point face is wider than
+// a 1024-pixel screen leaves room for; a wider screen shows it whole.
+TEST_F(LexiconSetupDlgTest, TheAlphabetSamplesShowWholeAtEverySizeOfTheFontDialog)
+{
+    // The ink of each of the sample's two cells against its text drawn alone.
+    const auto cutSamples = [](CDatatbl& sample) {
+        std::string cut;
+        CDataGrid& grid = *sample.GetGrid();
+        QWidget* client = DataGridClient(grid);
+        const QImage shown = client->grab().toImage();
+        for (long row : {0L, 1L}) {
+            float l = 0, t = 0, r = 0, b = 0;
+            grid.GetCellRect(row, 0, 0, &l, &t, &r, &b);
+            const QRect cell = QRect(int(l) + 1, int(t) + 1, int(r - l) - 2, int(b - t) - 2) & client->rect();
+            const int drawn = zarn_test::InkBounds(shown, cell).width();
+            const int whole =
+                zarn_test::InkOfCellTextAlone(grid.GetCellValue(row, 0), grid.GetColumnFont(0), int(b) - int(t))
+                    .width();
+            if (std::abs(drawn - whole) > 1)
+                cut += grid.GetCellValue(row, 0).ToUtf8() + " " + std::to_string(drawn) + " of " +
+                       std::to_string(whole) + " wide; ";
+        }
+        return cut;
+    };
+    // What keeps the window from being seen whole; a spin stands on the
+    // right end of its buddy, as the layer's buddied spins do.
+    const auto problemsApart = [](CWnd& d, int screen) {
+        std::vector<std::string> problems;
+        for (const std::string& problem : LayoutProblems(d, screen, 768)) {
+            bool buddied = false;
+            for (const char* pair : {"1087 \"", "1094 \"", "1088 \"", "1085 \"", "1086 \""})
+                buddied = buddied || (problem.rfind(pair, 0) == 0 && problem.find(" overlap") != std::string::npos);
+            if (!buddied)
+                problems.push_back(problem);
+        }
+        return problems;
+    };
+    const struct {
+        int button;
+        CDatatbl CLexiconSetupDlg::*sample;
+    } samples[] = {{IDC_SETUP_TARGET_FONT, &CLexiconSetupDlg::TargetColourGrid},
+        {IDC_SETUP_ENGLISH_FONT, &CLexiconSetupDlg::EnglishSample},
+        {IDC_SETUP_GREEK_FONT, &CLexiconSetupDlg::GreekSample},
+        {IDC_SETUP_HEBREW_FONT, &CLexiconSetupDlg::HebrewSample}};
+    const struct {
+        bool hebrew;
+        int kind, screen;
+    } layouts[] = {{false, 1, 1024}, {false, 2, 1024}, {true, 1, 1024}, {true, 2, 1024}, {true, 2, 1600}};
+    for (const auto& layout : layouts) {
+        if (layout.hebrew)
+            WithHebrewLexicon();
+        AfxSetMonitorSize(layout.screen, 768);
+        CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+        dlg.CallerKind = layout.kind;
+        Run(dlg, [&](CLexiconSetupDlg& d) {
+            for (const auto& s : samples) {
+                if (!d.GetDlgItem(s.button)->IsWindowVisible())
+                    continue;
+                for (const char16_t* face : {u"C059", u"DejaVu Serif"}) {
+                    for (const int size : QFontDatabase::standardSizes()) {
+                        if (layout.screen > 1024 && size < 72)
+                            continue;
+                        SCOPED_TRACE(std::to_string(s.button) + " " + CString(face).ToUtf8() + " " +
+                                     std::to_string(size) + " pt, layout " + std::to_string(layout.kind) +
+                                     (layout.hebrew ? " with Hebrew" : "") + " on " + std::to_string(layout.screen));
+                        ChooseFont(d, s.button, face, size);
+                        QApplication::processEvents();
+                        EXPECT_EQ(problemsApart(d, layout.screen), std::vector<std::string>{});
+                        EXPECT_EQ(ControlsOnGroupBorders(d), std::vector<std::string>{});
+                        if (size < 72 || layout.screen > 1024) {
+                            EXPECT_EQ(cutSamples(d.*s.sample), std::string());
+                        }
+                        if (s.button == IDC_SETUP_HEBREW_FONT && size == 16 && face[0] == u'C') {
+                            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                                d, CTestEnvironment::OutputFolder() + u"/shared/lexicon-setup-samples-16.png"));
+                        }
+                    }
+                }
+                // One face at a time: the sample goes back to 12 points.
+                ChooseFont(d, s.button, u"Arial", 12);
+            }
+            CTestScript::Click(d, IDCANCEL);
+        });
+    }
+    AfxSetMonitorSize(1024, 768);
+
+    // The lexicon views keep their dialog and open it again: it opens on the
+    // face last chosen, its sample as whole as it was left.
+    CLexiconSetupDlg dlg(static_cast<CWnd*>(nullptr));
+    dlg.CallerKind = 1;
+    for (int opening : {1, 2}) {
+        Run(dlg, [&](CLexiconSetupDlg& d) {
+            if (opening == 1) {
+                ChooseFont(d, IDC_SETUP_TARGET_FONT, u"C059", 48);
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(cutSamples(d.TargetColourGrid), std::string()) << "opening " << opening;
+            EXPECT_EQ(problemsApart(d, 1024), std::vector<std::string>{}) << "opening " << opening;
             CTestScript::Click(d, IDCANCEL);
         });
     }

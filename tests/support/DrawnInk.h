@@ -6,12 +6,15 @@
 #include "platform/ui/qt/DcQt.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <memory>
 #include <utility>
 
+#include "platform/grid/DataGridImpl.h"
 #include "platform/ui.h"
+#include "platform/ui/qt/QtText.h"
 
 namespace zarn_test {
 
@@ -38,6 +41,24 @@ inline QImage DrawnAlone(const CString& text, CFont& font, QSize size, QPoint at
     dc->TextOut(at.x(), at.y(), text);
     dc.reset();
     return image;
+}
+
+// The ink of `text` drawn alone as a grid draws a cell's text in `font`: 3
+// pixels in, its line centred in a cell `height` high without a right edge
+// (a cell lower than the line cuts its tops and tails alike); the cell's
+// outermost pixels, where grid lines run, left out.
+inline QRect InkOfCellTextAlone(const CString& text, const GridFont& font, int height)
+{
+    QImage image(1400, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);  // 96 DPI, as a grid's client
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(MakeQFont(font));
+    p.setPen(Qt::black);
+    p.drawText(QRect(3, 1, 1390, height - 2), Qt::AlignLeft | Qt::AlignVCenter, ToQString(text));
+    p.end();
+    return InkBounds(image, QRect(1, 1, 1398, height - 2));
 }
 
 // The first and last rows of the dark ink a bracket drew in cell (0, column)

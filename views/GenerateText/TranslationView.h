@@ -136,6 +136,10 @@ public:
     void ArrangeGrids(CString settings);
     void PlaceGrid(int kind, int position, int count);
     void ResetGrids(int rowCount);
+    // The grids blanked and given `rowCount` rows and the spare one (no
+    // passage behind a count of 0: a list with no verse).
+    void ResetGridRows(int rowCount);
+    int PassageRowCount();
     void ClearPassage();
     void MeasureTargetRow();
     void MeasureSavedTargetRow();

@@ -105,7 +105,9 @@ void CTranslationView::PrepareListRows(BOOL keepNewTexts)
     DifferentVerseCount = 0;
     TopRow = 0;
     SingleRowRedraw = TRUE;
-    ResetGrids(CountDifferenceEntries());
+    // A list with no verse has no rows to scroll over: the grids keep only
+    // their spare row rather than blank rows for the passage range.
+    ResetGridRows(CountDifferenceEntries());
     for (CStringArray* array : {&doc.TranslationSourceVerses, &doc.TranslationOldTargetVerses,
              &doc.TranslationKJVVerses, &doc.TranslationResidueVerses})
         EmptyRows(*array);

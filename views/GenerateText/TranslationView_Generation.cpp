@@ -404,8 +404,9 @@ void CTranslationView::GeneratePassage()
         ResetAfterPassage();
         FinishPassage();
         // Only the verses that differ are listed: a run with none would end
-        // on empty grids without a word.
-        if (compareMode && !RunFoundDifference)
+        // on empty grids without a word. Verses kept from an earlier run
+        // (the append choice) are listed, and need no word.
+        if (compareMode && !RunFoundDifference && DifferenceEntries.IsEmpty())
             AfxMessageBox(u"None of the verses generated differs from its saved text, so no verse is listed.");
         return;
     }

@@ -221,7 +221,22 @@ void CTranslationView::InvalidateRowsFrom(CDatatbl& grid, long row)
     control->Invalidate(0, top, static_cast<float>(client.right), static_cast<float>(client.bottom));
 }
 
-void CTranslationView::ResetGrids(int rowCount)
+void CTranslationView::ResetGrids(int rowCount) { ResetGridRows(rowCount == 0 ? PassageRowCount() : rowCount); }
+
+int CTranslationView::PassageRowCount()
+{
+    int N = CReferenceUtils::GetVerseCount(CurrentBook, CurrentChapter, SourceTextType, Document);
+    if (CurrentBook == StartBook && CurrentChapter == StartChapter) {
+        N -= StartVerse - 1;
+        if (CurrentBook == EndBook && CurrentChapter == EndChapter)
+            N = EndVerse - StartVerse + 1;
+    } else if (CurrentBook == EndBook && CurrentChapter == EndChapter) {
+        N = EndVerse;
+    }
+    return N < 1 ? 50 : N;
+}
+
+void CTranslationView::ResetGridRows(int N)
 {
     struct Shown {
         CDatatbl* grid;
@@ -248,20 +263,6 @@ void CTranslationView::ResetGrids(int rowCount)
         for (long row = 0; row < rows; ++row)
             BlankGridRow(*s.grid, *dc, row, s.back);
         s.grid->ReleaseDC(dc);
-    }
-
-    int N = rowCount;
-    if (N == 0) {
-        N = CReferenceUtils::GetVerseCount(CurrentBook, CurrentChapter, SourceTextType, Document);
-        if (CurrentBook == StartBook && CurrentChapter == StartChapter) {
-            N -= StartVerse - 1;
-            if (CurrentBook == EndBook && CurrentChapter == EndChapter)
-                N = EndVerse - StartVerse + 1;
-        } else if (CurrentBook == EndBook && CurrentChapter == EndChapter) {
-            N = EndVerse;
-        }
-        if (N < 1)
-            N = 50;
     }
 
     for (const Shown& s : shown) {

@@ -186,6 +186,7 @@ void CDiagnosticsView::OnSourceRoots()
         grid->SetColumnProp(0, 21, SourceTextType <= 0 ? 2 : 0);
         if (auto font = Document->CreateSourceOleFont(SourceTextType))
             grid->SetColumnFont(0, font->Font());
+        grid->SetAllRowHeights(static_cast<float>(Document->GetSourceTableRowHeight(SourceTextType)));
         grid->SetColumnProp(2, 13, 1);
         grid->SetColumnHeading(2, u"Features");
     }
@@ -202,8 +203,13 @@ void CDiagnosticsView::OnTargetRoots()
     Contents = 1;
     if (grid && Document) {
         grid->SetColumnProp(0, 21, 0);
-        if (auto font = Document->CreateTargetOleFont())
+        if (auto font = Document->CreateTargetOleFont()) {
             grid->SetColumnFont(0, font->Font());
+            // The rows are the source rows' height, and taller where the
+            // target face needs it to show its stems whole.
+            grid->SetAllRowHeights(std::max(static_cast<float>(Document->GetSourceTableRowHeight(SourceTextType)),
+                CDataGrid::RowHeightShowing(font->Font())));
+        }
         grid->SetColumnProp(2, 13, 2);
         grid->SetColumnHeading(2, u"EntryID");
     }

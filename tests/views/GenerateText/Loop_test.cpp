@@ -19,9 +19,11 @@
 #include "platform/ui/CollectedMessages.h"
 #include "shared/RadioOptionsDlg.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/GridScrollBar.h"
 #include "document/ReferenceUtils.h"
 #include "docshared/StartEndBookDlg.h"
 #include "tests/views/GenerateText/LongVerse.h"
+#include "tests/views/GenerateText/ScanHelpers.h"
 #include "tests/views/GenerateText/TranslationViewFixture.h"
 #include "views/GenerateText/GenerateTextIds.h"
 #include "views/GenerateText/TLSentenceDlg.h"
@@ -387,6 +389,60 @@ TEST_F(LoopTest, CompareModeListsTheVersesWhoseSavedTextDiffers)
     EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString());
     EXPECT_EQ(Collected, std::vector<CString>{
                              u"None of the verses generated differs from its saved text, so no verse is listed."});
+}
+
+// A compare run that finds no new difference, under either answer to the
+// old verses' question: the grids show what is listed (a verse kept from
+// before under Append, nothing otherwise) with no scroll bar over rows that
+// are not there, and the run says that no verse is listed only when none is.
+TEST_F(LoopTest, ACompareRunWithoutANewDifferenceShowsWhatIsListed)
+{
+    // The demo as it comes: compare mode with the English audience shown,
+    // Ruth 1:1-5, its saved text what the grammar generates.
+    CTranslationView* view = Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->OutputMode, 1);
+    // Verse 3 differs in one run and is listed, then its saved text is as
+    // generated again.
+    const CString generated = SavedLine(3);
+    StoreLine(3, u"Elimelech lived.~!~");
+    ChooseRadioOption(m_script, 0);
+    CTestScript::Click(*view, IDC_TV_GENERATE);
+    ASSERT_TRUE(RunSteps());
+    ASSERT_EQ(doc().GetDifferenceReferences(0, Bible), CString(u"4:8:1:3:1,"));
+    StoreLine(3, generated);
+
+    const std::vector<CString> noneListed{
+        u"None of the verses generated differs from its saved text, so no verse is listed."};
+    const struct {
+        int option;
+        const char16_t* stored;
+        int rows;
+        std::vector<CString> said;
+    } runs[] = {{1, u"4:8:1:3:1,", 1, {}}, {0, u"", 0, noneListed}, {1, u"", 0, noneListed}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE("option " + std::to_string(run.option) + ", " + CString(run.stored).ToUtf8());
+        Collected.clear();
+        ChooseRadioOption(m_script, run.option);
+        CTestScript::Click(*view, IDC_TV_GENERATE);
+        ASSERT_TRUE(RunSteps());
+        EXPECT_EQ(Collected, run.said);
+        EXPECT_EQ(doc().GetDifferenceReferences(0, Bible), CString(run.stored));
+        if (run.rows > 0) {
+            EXPECT_EQ(Sentence(doc().TranslationVerses[0]), "Elimelech died.");
+        }
+        for (CDatatbl* grid : {&view->EnglishGrid, &view->SavedTargetGrid, &view->TargetGrid}) {
+            ASSERT_TRUE(grid->IsWindowVisible());
+            CDataGrid& shown = *grid->GetGrid();
+            EXPECT_EQ(shown.GetRowCount(), run.rows + 1) << "the listed rows and the spare one";
+            EXPECT_FALSE(GridRowsBelowBottom(shown));
+            EXPECT_FALSE(GridShowsVerticalBar(shown));
+        }
+        if (run.rows == 0 && run.option == 0) {
+            EXPECT_TRUE(CTestScript::SaveScreenshot(
+                *view, CTestEnvironment::OutputFolder() + u"/views/generate-text-nothing-listed.png"));
+        }
+    }
 }
 
 // A step paints anew only the rows it changes: what each verse leaves on the

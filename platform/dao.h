@@ -11,3 +11,4 @@
 #include "platform/dao/DaoTableDef.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTransaction.h"
+#include "platform/dao/DaoBackup.h"

@@ -484,10 +484,13 @@ void CSelectSyntacticCategoryDlg::OnMakeBackupCopy()
 
     // The copy is made from the file the project was opened from (a project
     // chosen with Browse lies elsewhere) into the program folder, where the
-    // language list finds it. The copy goes through the database layer's
-    // release of the file, so every write made so far is in it.
+    // language list finds it. It is read through the engine, so every
+    // committed change is in it, also while another program reading the
+    // project keeps the last ones in the file's log.
     Document->CloseDatabase();
-    if (!CopyFile(CQM1Doc::ProjectDatabaseFile(Document->CurrentLanguage), GetProgramFolder() + name + u".mdb", FALSE)) {
+    try {
+        DaoBackupDatabase(CQM1Doc::ProjectDatabaseFile(Document->CurrentLanguage), GetProgramFolder() + name + u".mdb");
+    } catch (const CDaoException&) {
         AfxMessageBox(u"A copy of the current language database was not made.");
         return;
     }

@@ -11,4 +11,5 @@
 #include "platform/dao/DaoTableDef.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTransaction.h"
+#include "platform/dao/DaoBackup.h"
 #include "platform/dao/DaoFileMove.h"

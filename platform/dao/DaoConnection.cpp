@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "platform/afx/FileSystem.h"
 #include "platform/dao/DaoException.h"
@@ -81,6 +84,83 @@ CDaoConnection::FileIdentity IdentityOf(const std::string& utf8)
 
 bool IsFile(const std::string& utf8) { return !(IdentityOf(utf8) == CDaoConnection::FileIdentity{}); }
 
+// The file a path names now with what a write changes; zero when it names no
+// file. A copy written into the file (cp, which keeps its inode) changes its
+// modification time, or when the copy keeps the time of its source, its
+// change time.
+CDaoConnection::FileStamp StampOf(const std::string& utf8)
+{
+    struct stat st;
+    if (::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    CDaoConnection::FileStamp stamp;
+    stamp.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modified[0] = st.st_mtim.tv_sec;
+    stamp.modified[1] = st.st_mtim.tv_nsec;
+    stamp.changed[0] = st.st_ctim.tv_sec;
+    stamp.changed[1] = st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+// The engine's shared index of the log beside a file, as it stands: its
+// header (which every commit through the engine changes) and the frames of
+// the log folded into the file, in the machine's byte order.
+CDaoConnection::LogIndex LogIndexOf(const std::string& utf8)
+{
+    CDaoConnection::LogIndex index;
+    struct stat st;
+    index.logged = ::stat((utf8 + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+    std::FILE* f = std::fopen((utf8 + "-shm").c_str(), "rb");
+    if (!f)
+        return index;
+    unsigned char start[100] = {};
+    const std::size_t n = std::fread(start, 1, sizeof start, f);
+    std::fclose(f);
+    if (n != sizeof start || start[12] == 0)
+        return index;
+    index.readable = true;
+    std::memcpy(index.header, start, sizeof index.header);
+    std::uint32_t lastFrame = 0, folded = 0;
+    std::memcpy(&lastFrame, start + 16, sizeof lastFrame);
+    std::memcpy(&folded, start + 96, sizeof folded);
+    index.unfolded = lastFrame > folded;
+    return index;
+}
+
+// Whether another program has the file open through the engine: each such
+// connection holds a lock on it, as the system's list of locks shows. A list
+// that cannot be read is taken to show one.
+bool HeldByAnotherProgram(const std::string& utf8)
+{
+    struct stat st;
+    if (::stat(utf8.c_str(), &st) != 0)
+        return false;
+    std::FILE* locks = std::fopen("/proc/locks", "r");
+    if (!locks)
+        return true;
+    bool held = false;
+    char line[512];
+    while (!held && std::fgets(line, sizeof line, locks)) {
+        // "1: POSIX  ADVISORY  READ 1234 fd:00:131081 1073741826 1073742335",
+        // a waiting lock with "->" before its kind.
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, pid, file;
+        fields >> number >> kind;
+        if (kind == "->")
+            fields >> kind;
+        fields >> mode >> access >> pid >> file;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
+            continue;
+        held = inode == static_cast<unsigned long long>(st.st_ino) && makedev(major, minor) == st.st_dev &&
+               pid != std::to_string(::getpid());
+    }
+    std::fclose(locks);
+    return held;
+}
+
 // Whether a file or folder may be changed: by this user, and by its own
 // permissions (a file marked read-only stays unchanged even for the superuser).
 bool CanWrite(const std::string& utf8)
@@ -150,22 +230,6 @@ void ReleaseHandler(const CString& path)
     CDaoConnection::ReleaseFile(path);
 }
 
-// Called after every commit: the log is folded into the database file and
-// emptied, so that the file alone holds every committed change and the log
-// beside it holds none. A reader in another program that keeps the log busy
-// is not waited for (the fold takes what it can, the next commit or the close
-// the rest), and a fold that fails leaves the change committed in the log,
-// so the commit stands.
-int FoldLogAfterCommit(void*, sqlite3* db, const char* schema, int frames)
-{
-    if (frames <= 0)
-        return SQLITE_OK;
-    sqlite3_busy_timeout(db, 0);
-    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
-    return SQLITE_OK;
-}
-
 // The engine keeps the side files of a file moved or deleted while open
 // where the file was (it deletes nothing that may be another file's): once
 // no file is there, an empty log and the shared memory beside it belong to
@@ -194,18 +258,20 @@ int CDaoConnection::Table::Find(std::u16string_view name) const
 
 CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_view sql) : m_connection(connection)
 {
+    connection.UseFile();
     Take(sql);
 }
 
 CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_view sql, StatementHint& hint)
     : m_connection(connection)
 {
-    connection.Handle();
+    connection.UseFile();
     if (hint.connection == &connection && hint.epoch == connection.m_statementEpoch && hint.cached &&
         !hint.cached->busy) {
         m_stmt = hint.cached->stmt;
         m_cached = hint.cached;
         m_cached->busy = true;
+        ++connection.m_activeStatements;
         return;
     }
     Take(sql);
@@ -215,16 +281,17 @@ CDaoConnection::Statement::Statement(CDaoConnection& connection, std::u16string_
 void CDaoConnection::Statement::Take(std::u16string_view sql)
 {
     CDaoConnection& connection = m_connection;
-    connection.Handle();
     auto& cache = connection.m_statements;
     auto it = cache.find(sql);
     if (it != cache.end() && !it->second.busy) {
         m_stmt = it->second.stmt;
         it->second.busy = true;
         m_cached = &it->second;
+        ++connection.m_activeStatements;
         return;
     }
     m_stmt = connection.Prepare(sql);
+    ++connection.m_activeStatements;
     if (it != cache.end()) {
         m_owned = true;
         return;
@@ -245,6 +312,7 @@ void CDaoConnection::Statement::Take(std::u16string_view sql)
 
 CDaoConnection::Statement::~Statement()
 {
+    --m_connection.m_activeStatements;
     if (m_owned) {
         sqlite3_finalize(m_stmt);
         return;
@@ -375,6 +443,89 @@ bool CDaoConnection::StillItsFile() const
     return IdentityOf(m_pathUtf8) == m_identity;
 }
 
+// Called after every commit: the log is folded into the database file and
+// emptied, so that the file alone holds every committed change and the log
+// beside it holds none. A reader in another program that keeps the log busy
+// is not waited for (the fold takes what it can, the next commit or the close
+// the rest), and a fold that fails leaves the change committed in the log,
+// so the commit stands. A file written anew in place since this connection
+// left it is not folded into: the log's pages are of the contents it
+// replaced.
+int CDaoConnection::AfterCommit(void* connection, sqlite3* db, const char* schema, int frames)
+{
+    auto& self = *static_cast<CDaoConnection*>(connection);
+    if (frames <= 0)
+        return SQLITE_OK;
+    if (!(StampOf(self.m_pathUtf8) == self.m_leftAs)) {
+        // The commit stays in the log with the contents it was made on, as
+        // this connection's own (its next use drops them).
+        self.m_leftLog = LogIndexOf(self.m_pathUtf8);
+        return SQLITE_OK;
+    }
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    self.m_leftAs = StampOf(self.m_pathUtf8);
+    self.m_leftLog = LogIndexOf(self.m_pathUtf8);
+    return SQLITE_OK;
+}
+
+void CDaoConnection::UseFile()
+{
+    if (!m_db) {
+        OpenHandle(false);
+        return;
+    }
+    // Inside a transaction or a statement the engine reads one state of the
+    // file; the commit looks again.
+    if (m_transactions > 0 || m_activeStatements > 0 || !sqlite3_get_autocommit(m_db))
+        return;
+    const FileStamp now = StampOf(m_pathUtf8);
+    // A file moved away or replaced by another is found by the next open of
+    // its path.
+    if (now == m_leftAs || !(now.identity == m_identity))
+        return;
+    OpenWrittenAnew();
+}
+
+void CDaoConnection::OpenWrittenAnew()
+{
+    const LogIndex log = LogIndexOf(m_pathUtf8);
+    // Commits in the log that no connection made since this one left the
+    // file (its index as this one left it) were made on the contents the
+    // file had: folded into it now they would be mixed into the copy.
+    // Another program's commits change the index; the engine takes those.
+    const bool logOfReplaced = !m_readOnly && log.logged && (!log.readable || log.unfolded) &&
+                               (!log.readable || !m_leftLog.readable ||
+                                std::memcmp(log.header, m_leftLog.header, sizeof log.header) == 0);
+    if (logOfReplaced) {
+        // While another program has the file open, closing here would leave
+        // that program to fold them in as the last one to close: the handle
+        // stays open, and nothing is read until that program lets go.
+        if (HeldByAnotherProgram(m_pathUtf8))
+            Throw(SQLITE_BUSY, u"the file was written anew while another program has it open, and changes made "
+                               u"to the file it replaced are still in its log; close the other program and try "
+                               u"again");
+        // This connection's own, then: they go with the contents they were
+        // made on.
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        CloseHandle();
+        ::unlink((m_pathUtf8 + "-wal").c_str());
+        ::unlink((m_pathUtf8 + "-shm").c_str());
+    } else {
+        // The log holds nothing the file lacks: closing folds nothing in.
+        CloseHandle();
+    }
+    OpenHandle(false);
+}
+
+void CDaoConnection::CheckFileKept()
+{
+    if (m_db && !(StampOf(m_pathUtf8) == m_leftAs))
+        Throw(SQLITE_ABORT, u"the file was written anew by another program while the change was made, so nothing "
+                            u"of the change is written");
+}
+
 void CDaoConnection::ReleaseUnused()
 {
     Pool& pool = ThePool();
@@ -477,10 +628,12 @@ void CDaoConnection::OpenHandle(bool create)
         Throw(code, message);
     }
     if (!readOnly)
-        sqlite3_wal_hook(db, FoldLogAfterCommit, nullptr);
+        sqlite3_wal_hook(db, AfterCommit, this);
     m_db = db;
     m_readOnly = readOnly;
-    m_identity = IdentityOf(m_pathUtf8);
+    m_leftAs = StampOf(m_pathUtf8);
+    m_identity = m_leftAs.identity;
+    m_leftLog = readOnly ? LogIndex{} : LogIndexOf(m_pathUtf8);
     if (OpenObserver())
         OpenObserver()(db);
 }
@@ -567,6 +720,7 @@ void CDaoConnection::Execute(std::u16string_view sql, bool changesData)
         explicit Flag(bool& f) : on(f) { on = true; }
         ~Flag() { on = false; }
     } schemaChange(m_schemaChange);
+    UseFile();
     if (changesData)
         CheckTransactionKept();
     sqlite3_stmt* stmt = Prepare(sql);
@@ -671,8 +825,10 @@ std::int64_t CDaoConnection::DataVersion()
 
 CDaoConnection::Keys CDaoConnection::TableKeys(const Table& table)
 {
-    KeyList& list = m_keyLists[table.quoted];
+    // Read first: a file written anew is opened afresh by it, which drops
+    // every list.
     const std::int64_t version = DataVersion();
+    KeyList& list = m_keyLists[table.quoted];
     if (list.keys && list.generation == m_generation && list.rowSetChanges == m_rowSetChanges &&
         list.dataVersion == version)
         return list.keys;
@@ -769,6 +925,7 @@ void CDaoConnection::UpdateRow(Statement& update, const std::u16string& table, s
     const sqlite3_int64 before = sqlite3_total_changes64(m_db);
     try {
         update.Step();
+        CheckFileKept();
         Control(u"COMMIT");
     } catch (const CDaoException&) {
         sqlite3_reset(update.get());

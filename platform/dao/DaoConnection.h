@@ -102,6 +102,24 @@ public:
         bool operator==(const FileIdentity&) const = default;
     };
 
+    // A file's identity and what a write to it changes: its size and its
+    // modification and change times.
+    struct FileStamp {
+        FileIdentity identity;
+        std::int64_t size = 0;
+        std::int64_t modified[2] = {0, 0};
+        std::int64_t changed[2] = {0, 0};
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    // The engine's index of the log beside a file.
+    struct LogIndex {
+        bool logged = false;    // a log that is not empty lies beside the file
+        bool readable = false;  // the index could be read
+        bool unfolded = false;  // it holds commits not yet folded into the file
+        unsigned char header[48] = {};
+    };
+
     ~CDaoConnection();
     CDaoConnection(const CDaoConnection&) = delete;
     CDaoConnection& operator=(const CDaoConnection&) = delete;
@@ -131,6 +149,15 @@ public:
             --m_transactions;
     }
     void CheckTransactionKept();
+    // Before the commit of a transaction: a file written anew since this
+    // connection last wrote it (a copy put over it in place) takes nothing
+    // of a change made on the contents it replaced.
+    void CheckFileKept();
+    // Before a statement that begins a read or write of its own: a file
+    // written anew in place since this connection last left it is opened
+    // afresh, so that nothing is read from or written onto the contents it
+    // replaced. (Statements and transactions call it themselves.)
+    void UseFile();
 
     // The schema of a table (name matched ignoring case); nullptr when absent.
     std::shared_ptr<const Table> FindTable(std::u16string_view name);
@@ -195,6 +222,8 @@ private:
     // The path still names the file opened (it was not moved away, deleted
     // or replaced since).
     bool StillItsFile() const;
+    void OpenWrittenAnew();
+    static int AfterCommit(void* connection, sqlite3* db, const char* schema, int frames);
     static void ReleaseOthersOnFile(const CDaoConnection& opening);
     void CloseHandle();
     sqlite3_stmt* Prepare(std::u16string_view sql);
@@ -203,6 +232,9 @@ private:
     std::string m_pathUtf8;
     sqlite3* m_db = nullptr;
     FileIdentity m_identity;  // of the file the handle has open
+    FileStamp m_leftAs;       // the file as this connection last opened or wrote it
+    LogIndex m_leftLog;       // and the index of its log then
+    int m_activeStatements = 0;
     bool m_readOnly = false;
     bool m_schemaChange = false;  // a statement of Execute is running
     int m_transactions = 0;

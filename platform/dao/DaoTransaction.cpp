@@ -32,6 +32,7 @@ void CDaoTransaction::Commit()
 {
     if (!m_open)
         return;
+    m_connection->CheckFileKept();
     m_connection->Execute(Release, false);
     m_open = false;
     m_connection->TransactionEnded();

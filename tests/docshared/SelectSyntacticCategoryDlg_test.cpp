@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
+#include "tests/support/FailedWrites.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -581,6 +583,61 @@ TEST_F(BackupCopyTest, ACopyHoldsEveryWriteAndIsListed)
     CQM1Doc copy;
     copy.CurrentLanguage = u"English Backup on 8-5-2024";
     EXPECT_EQ(copy.GetStringProperty(21), u"10100000");
+}
+
+// While another program reads the project (a database browser left open
+// holds a snapshot), the engine cannot fold the last commits into the file;
+// the backup holds them all the same, read alone. A copy that cannot be
+// written says so and leaves no file.
+TEST_F(BackupCopyTest, ACopyMadeWhileAnotherProgramReadsTheProjectHoldsTheLastChange)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = folder.Path().ToUtf8();
+    ASSERT_TRUE(doc.SetStringProperty(21, u"10100000"));
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((dir + "/English.mdb").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(doc.SetStringProperty(21, u"01011000"));
+    ASSERT_GT(fs::file_size(dir + "/English.mdb-wal"), 0u);
+
+    answers = {u"Held copy"};
+    script.AnswerMessageBox(IDOK);
+    MakeBackups(1);
+    EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A copy of the current language database was made.  The "
+                                                           u"name of the backup file is: 'Held copy'"});
+    for (const char* side : {"-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(dir + "/Held copy.mdb" + side)) << side;
+    {
+        CQM1Doc copy;
+        copy.CurrentLanguage = u"Held copy";
+        EXPECT_EQ(copy.GetStringProperty(21), u"01011000");
+    }
+
+    struct Failure {
+        const char* what;
+        long failAt;
+        bool stays;
+    };
+    for (const Failure failure : {Failure{"the first write", 1, false}, Failure{"a later write", 3, false},
+                                  Failure{"a full disk", 1, true}}) {
+        SCOPED_TRACE(failure.what);
+        script.ClearMessages();
+        answers = {u"Failed copy"};
+        script.AnswerMessageBox(IDOK);
+        {
+            failed_write::DiskFull full(failure.failAt, failure.stays);
+            MakeBackups(1);
+            EXPECT_TRUE(full.Failed());
+        }
+        EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"A copy of the current language database was not made."});
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), CString(u"Failed copy")), listed.end());
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find("Failed copy"), std::string::npos)
+                << entry.path().filename().string();
+    }
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
 }
 
 TEST_F(BackupCopyTest, AProjectOpenedByPathIsCopiedFromThatFile)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,66 @@ TEST_F(FileHoldsEveryChange, ACopyTakenWhileTheProgramRunsHoldsEachKindOfChange)
     spanning_kill::ExpectOwnMappings(doc, "wheat");
     for (const char* side : {"-wal", "-shm"})
         EXPECT_FALSE(fs::exists(dir + "/Aari.mdb" + side)) << side;
+}
+
+// Whether the engine finds a database file alone whole.
+std::string IntegrityOf(const std::string& file)
+{
+    sqlite3* db = nullptr;
+    std::string result = "<cannot open>";
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_open_v2(("file:" + file + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW)
+        result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return result;
+}
+
+// A backup put over the open project's file while the program runs, by a
+// plain file copy that writes into the same file (the file's modification
+// time moved, or set back to what it was, so that only its change time
+// tells): the program reads the backup's rows from then on, and what it
+// writes then is in the file, on the backup's rows alone.
+TEST_F(FileHoldsEveryChange, ABackupCopiedOverTheOpenProjectIsReadAndWrittenAsItStands)
+{
+    const std::string project = dir + "/English.mdb";
+    const std::string backup = dir + "/copies/English.mdb";
+    struct Way {
+        const char* what;
+        bool timeSetBack;
+        const char16_t* lost;     // written after the backup was taken
+        const char16_t* written;  // written onto the backup put back
+    };
+    for (const Way way : {Way{"a plain copy", false, u"afterbackup", u"ontobackup"},
+                          Way{"a copy with the file's time set back", true, u"afterbackupkept", u"ontobackupkept"}}) {
+        SCOPED_TRACE(way.what);
+        ASSERT_TRUE(doc.SetStringProperty(21, u"10100000"));
+        fs::copy_file(project, backup, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(doc.SetStringProperty(21, u"01011000"));
+        ASSERT_GE(doc.AddTargetEntry(1, way.lost, TRUE), 0);
+
+        struct stat before {};
+        ASSERT_EQ(::stat(project.c_str(), &before), 0);
+        const auto lastWritten = fs::last_write_time(project);
+        fs::copy_file(backup, project, fs::copy_options::overwrite_existing);
+        if (way.timeSetBack)
+            fs::last_write_time(project, lastWritten);
+        struct stat after {};
+        ASSERT_EQ(::stat(project.c_str(), &after), 0);
+        ASSERT_EQ(after.st_ino, before.st_ino);
+
+        EXPECT_EQ(doc.GetStringProperty(21), u"10100000");
+        EXPECT_GE(doc.AddTargetEntry(1, way.written, TRUE), 0);
+        const std::string file = Contents(project);
+        EXPECT_EQ(IntegrityOf(project), "ok");
+        EXPECT_NE(file.find(CString(way.written).ToUtf8() + "|"), std::string::npos);
+        EXPECT_EQ(file.find(CString(way.lost).ToUtf8() + "|"), std::string::npos);
+        EXPECT_NE(file.find("10100000"), std::string::npos);
+        EXPECT_EQ(file.find("01011000"), std::string::npos);
+    }
 }
 
 // The start's walk through every project, taking what each lacks of the

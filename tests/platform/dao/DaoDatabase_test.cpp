@@ -1,10 +1,20 @@
 // Opening databases by name, the shared connections, and file operations.
 #include "tests/platform/dao/DaoTestSupport.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -300,6 +310,115 @@ TEST_F(DaoDatabaseTest, AFileReplacedWhileOpenIsTheOneOpened)
     EXPECT_EQ(Column(again, u"Words", u"Word"), "other");
     AddTexts(again, u"Words", u"Word", {u"more"});
     EXPECT_EQ(FreshWords(m_folder + "/English.mdb"), "other|more");
+}
+
+// A backup copied over the open file in place (the same file written anew)
+// while the log still holds a commit that a reader kept from being folded
+// into the file: the commit was made on the contents replaced, so it goes
+// with them, and the copy is read and written as it stands.
+TEST_F(DaoDatabaseTest, ACommitLeftInTheLogIsNotFoldedIntoACopyPutOverTheFile)
+{
+    MakeEnglish();
+    CDaoDatabase db;
+    db.Open(PathOf(u"English.mdb"));
+    const std::string file = m_folder + "/English.mdb";
+    std::filesystem::copy_file(file, m_folder + "/Backup.mdb");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Words;", nullptr, nullptr, nullptr), SQLITE_OK);
+    AddTexts(db, u"Words", u"Word", {u"three"});
+    ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+
+    std::filesystem::copy_file(m_folder + "/Backup.mdb", file, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Column(db, u"Words", u"Word"), "one|two");
+    AddTexts(db, u"Words", u"Word", {u"four"});
+    EXPECT_EQ(FreshWords(file), "one|two|four");
+}
+
+// Another program reading the file (a database browser holding a snapshot)
+// keeps a commit from being folded in, and a backup is copied over the file
+// in place: while that program has it open, the file is not read (closing
+// would leave that program to fold the commit into the copy); once it lets
+// go, the copy is read and written as it stands.
+TEST_F(DaoDatabaseTest, ACopyOverAFileAnotherProgramReadsIsReadOnceThatProgramLetsGo)
+{
+    if (const char* held = std::getenv("ZARN_TEST_HELD_FILE")) {
+        // The other program: a snapshot held until the release file appears.
+        const std::string file = held;
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Words;", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::ofstream(file + ".ready") << "ready";
+        for (int i = 0; i < 2000 && !std::filesystem::exists(file + ".release"); ++i)
+            ::usleep(10000);
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(reader);
+        return;
+    }
+    MakeEnglish();
+    CDaoDatabase db;
+    db.Open(PathOf(u"English.mdb"));
+    const std::string file = m_folder + "/English.mdb";
+    std::filesystem::copy_file(file, m_folder + "/Backup.mdb");
+
+    ::setenv("ZARN_TEST_HELD_FILE", file.c_str(), 1);
+    const std::string filter = "--gtest_filter=DaoDatabaseTest.ACopyOverAFileAnotherProgramReadsIsReadOnceThatProgramLetsGo";
+    char exe[] = "/proc/self/exe";
+    std::vector<char*> argv{exe, const_cast<char*>(filter.c_str()), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    pid_t reader = 0;
+    const int spawned = posix_spawn(&reader, "/proc/self/exe", &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    ::unsetenv("ZARN_TEST_HELD_FILE");
+    ASSERT_EQ(spawned, 0);
+    for (int i = 0; i < 2000 && !std::filesystem::exists(file + ".ready"); ++i)
+        ::usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(file + ".ready"));
+
+    AddTexts(db, u"Words", u"Word", {u"three"});
+    std::filesystem::copy_file(m_folder + "/Backup.mdb", file, std::filesystem::copy_options::overwrite_existing);
+    const CString refused(u"the file was written anew while another program has it open, and changes made to the "
+                          u"file it replaced are still in its log; close the other program and try again "
+                          u"(English.mdb)");
+    EXPECT_EQ(ErrorOf([&] { Column(db, u"Words", u"Word"); }), refused);
+    EXPECT_EQ(ErrorOf([&] { AddTexts(db, u"Words", u"Word", {u"lost"}); }), refused);
+
+    std::ofstream(file + ".release") << "release";
+    int status = 0;
+    while (::waitpid(reader, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Column(db, u"Words", u"Word"), "one|two");
+    EXPECT_EQ(FreshWords(file), "one|two");
+    AddTexts(db, u"Words", u"Word", {u"four"});
+    EXPECT_EQ(FreshWords(file), "one|two|four");
+}
+
+// A copy written over the file while a change of it is open: the change is
+// not committed onto the copy.
+TEST_F(DaoDatabaseTest, AChangeOpenWhileTheFileIsWrittenAnewIsNotCommitted)
+{
+    MakeEnglish();
+    const std::string file = m_folder + "/English.mdb";
+    std::filesystem::copy_file(file, m_folder + "/Backup.mdb");
+    CDaoDatabase db;
+    db.Open(PathOf(u"English.mdb"));
+    AddTexts(db, u"Words", u"Word", {u"three"});
+    {
+        CDaoTransaction t(db);
+        AddTexts(db, u"Words", u"Word", {u"four"});
+        std::filesystem::copy_file(m_folder + "/Backup.mdb", file, std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(ErrorOf([&] { t.Commit(); }),
+                  CString(u"the file was written anew by another program while the change was made, so nothing of "
+                          u"the change is written (English.mdb)"));
+    }
+    EXPECT_EQ(FreshWords(file), "one|two");
+    EXPECT_EQ(Column(db, u"Words", u"Word"), "one|two");
 }
 
 // Files no database, recordset or transaction uses any more are closed (the

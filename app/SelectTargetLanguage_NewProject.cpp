@@ -96,7 +96,7 @@ void CSelectTargetLanguage::OnAddNewLanguage()
                 DeleteFile(buildingFile + side);
     };
     removeBuildingFiles();
-    if (!CopyFile(GetProgramFolder() + u"Sample.mdb", buildingFile, TRUE)) {
+    if (!DaoCopyDatabaseFile(GetProgramFolder() + u"Sample.mdb", buildingFile, TRUE)) {
         AfxMessageBox(notMade);
         return;
     }

@@ -140,6 +140,9 @@ inline int GeneratorBusyCount = 0;
 namespace spanning_rows {
 struct SourceLog;
 }
+namespace kept_concepts {
+struct LexiconList;
+}
 
 class CQM1Doc : public CDocument {
 public:
@@ -1065,6 +1068,24 @@ public:
     };
     std::vector<MappedConcepts> CountMappedConcepts();
     CString MisalignedMappingTable(const CString& project, const std::vector<MappedConcepts>& counts);
+    // The concepts of every mapping table's lexicon (the ontology for the
+    // English tables, HebrewLexicon.mdb and GreekLexicon.mdb for theirs), as
+    // they stand, read once for a walk over many projects.
+    std::vector<kept_concepts::LexiconList> ReadLexiconConcepts();
+    // Each mapping table of the project whose kept concepts are not its
+    // lexicon's, in order, moved to them by matching, in one transaction:
+    // a concept the table lacks gets an empty row, and a row holding a
+    // mapping whose concept is gone is set aside and named once. A project
+    // of an earlier version (no kept concepts) is taken as standing beside
+    // its lexicons' concepts. FALSE after a message; TRUE for a project that
+    // is not there. Lexicons read by the caller may be given.
+    BOOL AlignMappingTables(const CString& project, const std::vector<kept_concepts::LexiconList>* lexicons = nullptr);
+    // The same on the open project, in the caller's transaction; the
+    // sentences of what was set aside are added to `report`. An engine error
+    // propagates.
+    void AlignOpenProject(const std::vector<kept_concepts::LexiconList>& lexicons, CString& report);
+    // Whether the project keeps its concepts; FALSE for one not there.
+    BOOL KeepsConcepts(const CString& project);
     // The rows of a table of the open recordset in a new order: row k gets
     // old row order[k]; a table shorter than the order first gets blank rows.
     // An engine error propagates.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "document/KeptConcepts.h"
 #include "document/RecordsetValues.h"
 #include "document/SpanningChangeRows.h"
 #include "shared/TextParts.h"
@@ -60,6 +61,10 @@ long CappedLeadingNumber(const CString& text)
 
 short ToShort(long value) { return static_cast<short>(std::clamp<long>(value, -32768, 32767)); }
 
+}  // namespace
+
+namespace kept_concepts {
+
 // The counterpart of every current concept among the new ones (-1 for none):
 // a name that stands alone around its place in both lists is matched by name,
 // the senses of a name that stands several times in a row by name and gloss.
@@ -97,6 +102,12 @@ std::vector<int> MatchConcepts(const std::vector<CString>& names, const std::vec
     return counterpart;
 }
 
+}  // namespace kept_concepts
+
+using kept_concepts::MatchConcepts;
+
+namespace {
+
 // Every row of an open concept table of the export file replaced by one
 // row per concept with its name, gloss and level; an engine error reaches
 // the caller.
@@ -116,9 +127,9 @@ void ReplaceConceptRows(CDaoRecordset& rs, const std::vector<CString>& names, co
     }
 }
 
-// Whether a mapping record holds anything a person entered (a breakpoint of
-// 0 is what every untouched row holds).
-BOOL MappingRecordHasData(const CString& record)
+}  // namespace
+
+BOOL kept_concepts::MappingRecordHasData(const CString& record)
 {
     const std::vector<CString> parts = SplitAt(record, MappingSeparator);
     for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -129,6 +140,8 @@ BOOL MappingRecordHasData(const CString& record)
     }
     return FALSE;
 }
+
+namespace {
 
 // Roots and glosses of a concept table of a database file, read without any
 // message; FALSE when the file or the table cannot be read.
@@ -500,7 +513,7 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
         const int k = remap.counterpart[i];
         if (k < 0 || k >= newCount) {
             // Only the loss of what a person entered is worth a word.
-            if (MappingRecordHasData(records[i])) {
+            if (kept_concepts::MappingRecordHasData(records[i])) {
                 CString sentence;
                 sentence.Format(u"The following word has been removed from the %s in the new ontology: %s - %s.  "
                                 u"If this word appears in any of your Theta Grid Adjustment rules or Structural "
@@ -511,8 +524,8 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
             continue;
         }
         const int earlier = carriedFrom[k];
-        if (earlier >= 0 && MappingRecordHasData(carried[k])) {
-            if (!MappingRecordHasData(records[i]))
+        if (earlier >= 0 && kept_concepts::MappingRecordHasData(carried[k])) {
+            if (!kept_concepts::MappingRecordHasData(records[i]))
                 continue;  // the earlier concept's mappings stay; this one had none
             if (records[i] != carried[k]) {
                 CString sentence;

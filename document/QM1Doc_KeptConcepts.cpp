@@ -1,0 +1,385 @@
+// The concepts each project keeps beside its mapping tables, and the one
+// move of a project's tables to their lexicons' concepts, by matching what
+// the concepts are: whatever happened to the project or its lexicon since
+// (a change made while it was away, a copy put back, a project copied from
+// another installation), its rows end beside their own concepts.
+#include "document/KeptConcepts.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "document/QM1Doc.h"
+#include "document/RecordsetValues.h"
+#include "document/SpanningChangeRows.h"
+#include "platform/ui.h"
+
+namespace kept_concepts {
+
+std::vector<ConceptIdentity> IdentitiesOf(const std::vector<CString>& roots, const std::vector<CString>& glosses)
+{
+    std::vector<ConceptIdentity> concepts;
+    std::map<std::pair<std::u16string, std::u16string>, long> seen;
+    for (std::size_t k = 0; k < roots.size() && k < glosses.size(); ++k) {
+        long& earlier = seen[{roots[k].str(), glosses[k].str()}];
+        concepts.push_back({roots[k], glosses[k], earlier++});
+    }
+    return concepts;
+}
+
+std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table)
+{
+    std::vector<CString> roots, glosses;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        roots.push_back(TextOf(rs.GetFieldValue(u"Roots")));
+        glosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
+    }
+    return IdentitiesOf(roots, glosses);
+}
+
+bool KeepsConcepts(CDaoDatabase& db) { return spanning_rows::DatabaseHasTable(db, KeptTable); }
+
+std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable)
+{
+    std::vector<ConceptIdentity> kept;
+    if (!KeepsConcepts(db))
+        return kept;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=? ORDER BY [Row]",
+            {COleVariant(mappingTable)});
+    for (; !rs.IsEOF(); rs.MoveNext())
+        kept.push_back({TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"Gloss")),
+                        rs.GetFieldValue(u"Repeat").ToLong()});
+    return kept;
+}
+
+namespace {
+
+void MakeKeptTable(CDaoDatabase& db)
+{
+    if (KeepsConcepts(db))
+        return;
+    CDaoTableDef def(&db);
+    def.Create(KeptTable);
+    def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+    def.CreateField(u"MappingTable", dbText, 64);
+    def.CreateField(u"Row", dbLong, 4);
+    def.CreateField(u"Roots", dbText, 255);
+    def.CreateField(u"Gloss", dbText, 255);
+    def.CreateField(u"Repeat", dbLong, 4);
+    def.Append();
+}
+
+void MakeSetAsideTable(CDaoDatabase& db)
+{
+    if (spanning_rows::DatabaseHasTable(db, SetAsideTable))
+        return;
+    CDaoTableDef def(&db);
+    def.Create(SetAsideTable);
+    def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+    def.CreateField(u"MappingTable", dbText, 64);
+    def.CreateField(u"Roots", dbText, 255);
+    def.CreateField(u"Gloss", dbText, 255);
+    def.CreateField(u"Repeat", dbLong, 4);
+    def.CreateField(u"Record", dbMemo, 0);
+    def.Append();
+}
+
+}  // namespace
+
+void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<ConceptIdentity>& concepts)
+{
+    MakeKeptTable(db);
+    {
+        CDaoRecordset old(&db);
+        old.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
+        for (; !old.IsEOF(); old.MoveNext())
+            old.Delete();
+    }
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, KeptTable);
+    for (std::size_t row = 0; row < concepts.size(); ++row) {
+        rs.AddNew();
+        rs.SetFieldValue(u"MappingTable", mappingTable);
+        rs.SetFieldValue(u"Row", COleVariant(static_cast<long>(row)));
+        rs.SetFieldValue(u"Roots", concepts[row].root);
+        rs.SetFieldValue(u"Gloss", concepts[row].gloss);
+        rs.SetFieldValue(u"Repeat", COleVariant(concepts[row].repeat));
+        rs.Update();
+    }
+}
+
+void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
+{
+    MakeKeptTable(db);
+    for (const LexiconList& lexicon : lexicons) {
+        if (!spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
+            continue;
+        const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
+        const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0L)),
+                                                       lexicon.concepts.size());
+        KeepFor(db, lexicon.mappingTable,
+                std::vector<ConceptIdentity>(lexicon.concepts.begin(),
+                                             lexicon.concepts.begin() + static_cast<std::ptrdiff_t>(kept)));
+    }
+}
+
+Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon)
+{
+    Placement placement;
+    placement.place.assign(lexicon.size(), -1);
+    std::map<std::tuple<std::u16string, std::u16string, long>, long> at;
+    for (std::size_t m = 0; m < lexicon.size(); ++m)
+        at[{lexicon[m].root.str(), lexicon[m].gloss.str(), lexicon[m].repeat}] = static_cast<long>(m);
+    std::vector<long> unmatched;
+    for (long row = 0; row < rows; ++row) {
+        if (static_cast<std::size_t>(row) >= kept.size()) {
+            placement.left.push_back(row);
+            continue;
+        }
+        const ConceptIdentity& c = kept[static_cast<std::size_t>(row)];
+        const auto found = at.find({c.root.str(), c.gloss.str(), c.repeat});
+        if (found != at.end() && placement.place[static_cast<std::size_t>(found->second)] < 0)
+            placement.place[static_cast<std::size_t>(found->second)] = row;
+        else
+            unmatched.push_back(row);
+    }
+    // What identity leaves (a gone respelled, a gloss changed) is matched
+    // as a new ontology's concepts are, among the concepts still without a row.
+    std::vector<long> open;
+    std::vector<CString> names, glosses, newNames, newGlosses;
+    for (long row : unmatched) {
+        names.push_back(kept[static_cast<std::size_t>(row)].root);
+        glosses.push_back(kept[static_cast<std::size_t>(row)].gloss);
+    }
+    for (std::size_t m = 0; m < lexicon.size(); ++m)
+        if (placement.place[m] < 0) {
+            open.push_back(static_cast<long>(m));
+            newNames.push_back(lexicon[m].root);
+            newGlosses.push_back(lexicon[m].gloss);
+        }
+    const std::vector<int> counterpart = unmatched.empty() ? std::vector<int>()
+                                                            : MatchConcepts(names, glosses, newNames, newGlosses);
+    for (std::size_t i = 0; i < unmatched.size(); ++i) {
+        const int k = counterpart[i];
+        if (k >= 0 && placement.place[static_cast<std::size_t>(open[static_cast<std::size_t>(k)])] < 0)
+            placement.place[static_cast<std::size_t>(open[static_cast<std::size_t>(k)])] = unmatched[i];
+        else
+            placement.left.push_back(unmatched[i]);
+    }
+    std::sort(placement.left.begin(), placement.left.end());
+    return placement;
+}
+
+}  // namespace kept_concepts
+
+using namespace kept_concepts;
+
+namespace {
+
+// A mapping table's rows as stored: each field's value in field order, and
+// the row's record as a gone's mappings are kept in memory.
+struct StoredRows {
+    std::vector<std::vector<COleVariant>> values;
+    std::vector<CString> records;
+    int idField = -1;
+};
+
+StoredRows ReadStoredRows(CQM1Doc& doc, CDaoRecordset& rs, int category)
+{
+    StoredRows stored;
+    const short fields = rs.GetFieldCount();
+    for (short f = 0; f < fields; ++f) {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(f, info);
+        if (info.m_strName.CompareNoCase(u"ID") == 0)
+            stored.idField = f;
+    }
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<COleVariant> row;
+        for (short f = 0; f < fields; ++f)
+            row.push_back(rs.GetFieldValue(f));
+        stored.values.push_back(std::move(row));
+        stored.records.push_back(doc.ReadMappingRecord(rs, category));
+    }
+    return stored;
+}
+
+void WriteRowValues(CDaoRecordset& rs, const std::vector<COleVariant>& now, const std::vector<COleVariant>& wanted,
+                    int idField)
+{
+    bool same = true;
+    for (std::size_t f = 0; f < wanted.size() && same; ++f)
+        same = static_cast<int>(f) == idField || (now[f].IsNull() == wanted[f].IsNull() &&
+                                                  now[f].ToString() == wanted[f].ToString());
+    if (same)
+        return;
+    rs.Edit();
+    for (std::size_t f = 0; f < wanted.size(); ++f) {
+        if (static_cast<int>(f) == idField)
+            continue;
+        if (wanted[f].IsNull())
+            rs.SetFieldValueNull(static_cast<short>(f));
+        else
+            rs.SetFieldValue(static_cast<short>(f), wanted[f]);
+    }
+    rs.Update();
+}
+
+CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
+{
+    CString sentence;
+    sentence.Format(u"The following word has been removed from the %s in the new ontology: %s - %s.  If this word "
+                    u"appears in any of your Theta Grid Adjustment rules or Structural Adjustment rules, you should "
+                    u"remove it.",
+                    conceptTable.GetString(), c.root.GetString(), c.gloss.GetString());
+    return sentence;
+}
+
+}  // namespace
+
+std::vector<LexiconList> CQM1Doc::ReadLexiconConcepts()
+{
+    const CString ontology = spanning_rows::DatabaseFileName(
+        OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName);
+    const std::pair<CString, const char16_t*> sources[] = {
+        {ontology, u"English"}, {u"HebrewLexicon.mdb", u"Hebrew"}, {u"GreekLexicon.mdb", u"Greek"}};
+    std::vector<LexiconList> lexicons;
+    for (const auto& [source, language] : sources) {
+        if (source.Find(u'/') >= 0 || !spanning_rows::ProgramFileThere(source) || !OpenDatabase(source))
+            continue;
+        for (int category = 1; category <= SourceCategoryCount; ++category) {
+            LexiconList list;
+            list.conceptTable = GetSourceConceptTableName(category);
+            list.mappingTable = GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+            // A table that cannot be read, or a lexicon without the category,
+            // moves nothing: what it is loaded by says why.
+            try {
+                if (!spanning_rows::DatabaseHasTable(*CurrentDatabase, list.conceptTable))
+                    continue;
+                list.concepts = ReadConceptTable(*CurrentDatabase, list.conceptTable);
+            } catch (const CDaoException&) {
+                continue;
+            }
+            if (!list.concepts.empty())
+                lexicons.push_back(std::move(list));
+        }
+    }
+    return lexicons;
+}
+
+void CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString& report)
+{
+    CDaoDatabase& db = *CurrentDatabase;
+    // A project of an earlier version has been brought forward by what it
+    // was left with: its rows stand beside the concepts as they are now.
+    if (!kept_concepts::KeepsConcepts(db))
+        KeepAsTheyStand(db, lexicons);
+    for (const LexiconList& lexicon : lexicons) {
+        if (!spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
+            continue;
+        const std::vector<ConceptIdentity> kept = KeptFor(db, lexicon.mappingTable);
+        const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
+        if (kept == lexicon.concepts && rows == static_cast<long>(lexicon.concepts.size()))
+            continue;
+        const int category = spanning_rows::MappingTableCategory(lexicon.mappingTable);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, lexicon.mappingTable);
+        const StoredRows stored = ReadStoredRows(*this, rs, category);
+        const Placement placement = PlaceRows(kept, static_cast<long>(stored.values.size()), lexicon.concepts);
+        // A row put beside no gone is kept aside, never lost; a blank one
+        // carries nothing.
+        for (const long row : placement.left) {
+            const CString& record = stored.records[static_cast<std::size_t>(row)];
+            if (!MappingRecordHasData(record))
+                continue;
+            const ConceptIdentity gone =
+                static_cast<std::size_t>(row) < kept.size() ? kept[static_cast<std::size_t>(row)] : ConceptIdentity();
+            MakeSetAsideTable(db);
+            CDaoRecordset aside(&db);
+            aside.Open(dbOpenTable, SetAsideTable);
+            aside.AddNew();
+            aside.SetFieldValue(u"MappingTable", lexicon.mappingTable);
+            aside.SetFieldValue(u"Roots", gone.root);
+            aside.SetFieldValue(u"Gloss", gone.gloss);
+            aside.SetFieldValue(u"Repeat", COleVariant(gone.repeat));
+            aside.SetFieldValue(u"Record", record);
+            aside.Update();
+            if (!gone.root.IsEmpty() || !gone.gloss.IsEmpty())
+                report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
+                          RemovedSentence(lexicon.conceptTable, gone);
+        }
+        // One row for each gone: the table's own rows are rewritten in
+        // place, a blank row (as the engine makes one) where no row goes.
+        const long wanted = static_cast<long>(lexicon.concepts.size());
+        rs.AddNew();
+        rs.Update();
+        rs.MoveLast();
+        std::vector<COleVariant> blank;
+        for (short f = 0; f < rs.GetFieldCount(); ++f) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(f, info);
+            // An empty row's list is empty, as an inserted row's is.
+            blank.push_back(info.m_strName.CompareNoCase(u"Mappings") == 0 ? COleVariant(CString())
+                                                                           : rs.GetFieldValue(f));
+        }
+        for (long have = static_cast<long>(stored.values.size()) + 1; have < wanted; ++have) {
+            rs.AddNew();
+            rs.Update();
+        }
+        for (long have = std::max(static_cast<long>(stored.values.size()) + 1, wanted); have > wanted; --have) {
+            rs.MoveLast();
+            rs.Delete();
+        }
+        rs.MoveFirst();
+        for (long m = 0; m < wanted && !rs.IsEOF(); ++m, rs.MoveNext()) {
+            std::vector<COleVariant> now;
+            for (short f = 0; f < rs.GetFieldCount(); ++f)
+                now.push_back(rs.GetFieldValue(f));
+            const long from = placement.place[static_cast<std::size_t>(m)];
+            WriteRowValues(rs, now, from >= 0 ? stored.values[static_cast<std::size_t>(from)] : blank,
+                           stored.idField);
+        }
+        rs.Close();
+        KeepFor(db, lexicon.mappingTable, lexicon.concepts);
+    }
+}
+
+BOOL CQM1Doc::KeepsConcepts(const CString& project)
+{
+    try {
+        return spanning_rows::ProjectFileThere(project) && OpenDatabase(project) &&
+               kept_concepts::KeepsConcepts(*CurrentDatabase);
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<LexiconList>* lexicons)
+{
+    if (!spanning_rows::ProjectFileThere(project))
+        return TRUE;
+    std::vector<LexiconList> read;
+    if (!lexicons) {
+        read = ReadLexiconConcepts();
+        lexicons = &read;
+    }
+    CString report;
+    const BOOL done = ChangeDatabaseAtOnce(SpanningProjectName(project), [&] {
+        report.Empty();
+        try {
+            AlignOpenProject(*lexicons, report);
+            return TRUE;
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        }
+        return FALSE;
+    });
+    // Said once, when it is kept aside for good.
+    if (done && !report.IsEmpty())
+        AfxMessageBox(project + u":\n\n" + report);
+    return done;
+}

@@ -59,6 +59,10 @@ void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<Co
 // many as it has rows: the project is taken as standing beside them.
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons);
 
+// The ontology version an open database holds ("" when it holds none),
+// read without a word; an engine error propagates.
+CString VersionOf(CDaoDatabase& db);
+
 // The counterpart of every concept of a list among the concepts of another
 // (-1 for none), as a new ontology's concepts are matched: a name that stands
 // alone around its place in both lists by its name, the senses of a name

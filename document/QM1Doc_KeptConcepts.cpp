@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <tuple>
 #include <utility>
 
 #include "document/QM1Doc.h"
 #include "document/RecordsetValues.h"
 #include "document/SpanningChangeRows.h"
+#include "shared/TextParts.h"
 #include "platform/ui.h"
+#include "platform/ui/CollectedMessages.h"
 
 namespace kept_concepts {
 
@@ -40,19 +44,77 @@ std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& t
     return IdentitiesOf(roots, glosses);
 }
 
+CString VersionOf(CDaoDatabase& db)
+{
+    if (!spanning_rows::DatabaseHasTable(db, u"OntologyVersion"))
+        return CString();
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"OntologyVersion");
+    return rs.IsEOF() ? CString() : TextOf(rs.GetFieldValue(u"Version"));
+}
+
 bool KeepsConcepts(CDaoDatabase& db) { return spanning_rows::DatabaseHasTable(db, KeptTable); }
 
+namespace {
+
+// A field of the kept text: its separators and the escape itself escaped.
+CString KeptField(const CString& text)
+{
+    CString field;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text[i];
+        field += c == u'\\' ? CString(u"\\\\") : c == u'\t' ? CString(u"\\t") : c == u'\n' ? CString(u"\\n")
+                                                                            : CString(std::u16string(1, c));
+    }
+    return field;
+}
+
+CString UnescapedField(const CString& field)
+{
+    std::u16string text;
+    for (int i = 0; i < field.GetLength(); ++i) {
+        if (field[i] == u'\\' && i + 1 < field.GetLength()) {
+            const char16_t next = field[++i];
+            text += next == u't' ? u'\t' : next == u'n' ? u'\n' : next;
+        } else {
+            text += field[i];
+        }
+    }
+    return CString(text);
+}
+
+}  // namespace
+
+// A table's kept concepts are one text, a line "root<TAB>gloss<TAB>k" for
+// each row: one write keeps them with the change that moves the rows.
 std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable)
 {
     std::vector<ConceptIdentity> kept;
     if (!KeepsConcepts(db))
         return kept;
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=? ORDER BY [Row]",
-            {COleVariant(mappingTable)});
-    for (; !rs.IsEOF(); rs.MoveNext())
-        kept.push_back({TextOf(rs.GetFieldValue(u"Roots")), TextOf(rs.GetFieldValue(u"Gloss")),
-                        rs.GetFieldValue(u"Repeat").ToLong()});
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
+    if (rs.IsEOF())
+        return kept;
+    const CString text = TextOf(rs.GetFieldValue(u"Concepts"));
+    int at = 0;
+    while (at < text.GetLength()) {
+        int end = text.Find(u'\n', at);
+        if (end < 0)
+            end = text.GetLength();
+        const CString line = text.Mid(at, end - at);
+        at = end + 1;
+        const int first = line.Find(u'\t');
+        const int second = first < 0 ? -1 : line.Find(u'\t', first + 1);
+        if (second < 0) {
+            kept.push_back({});  // a damaged line stands beside no concept
+            continue;
+        }
+        long repeat = 0;
+        CQM1Doc::ReadStoredNumber(line.Mid(second + 1), repeat);
+        kept.push_back({UnescapedField(line.Left(first)), UnescapedField(line.Mid(first + 1, second - first - 1)),
+                        repeat});
+    }
     return kept;
 }
 
@@ -66,10 +128,7 @@ void MakeKeptTable(CDaoDatabase& db)
     def.Create(KeptTable);
     def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
     def.CreateField(u"MappingTable", dbText, 64);
-    def.CreateField(u"Row", dbLong, 4);
-    def.CreateField(u"Roots", dbText, 255);
-    def.CreateField(u"Gloss", dbText, 255);
-    def.CreateField(u"Repeat", dbLong, 4);
+    def.CreateField(u"Concepts", dbMemo, 0);
     def.Append();
 }
 
@@ -93,23 +152,22 @@ void MakeSetAsideTable(CDaoDatabase& db)
 void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<ConceptIdentity>& concepts)
 {
     MakeKeptTable(db);
-    {
-        CDaoRecordset old(&db);
-        old.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
-        for (; !old.IsEOF(); old.MoveNext())
-            old.Delete();
-    }
+    std::u16string text;
+    for (const ConceptIdentity& c : concepts)
+        text += (KeptField(c.root) + u"\t" + KeptField(c.gloss) + u"\t" + Decimal(static_cast<int>(c.repeat)) + u"\n")
+                    .str();
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenTable, KeptTable);
-    for (std::size_t row = 0; row < concepts.size(); ++row) {
+    rs.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
+    if (rs.IsEOF()) {
         rs.AddNew();
         rs.SetFieldValue(u"MappingTable", mappingTable);
-        rs.SetFieldValue(u"Row", COleVariant(static_cast<long>(row)));
-        rs.SetFieldValue(u"Roots", concepts[row].root);
-        rs.SetFieldValue(u"Gloss", concepts[row].gloss);
-        rs.SetFieldValue(u"Repeat", COleVariant(concepts[row].repeat));
-        rs.Update();
+    } else {
+        if (TextOf(rs.GetFieldValue(u"Concepts")).str() == text)
+            return;
+        rs.Edit();
     }
+    rs.SetFieldValue(u"Concepts", CString(text));
+    rs.Update();
 }
 
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
@@ -147,28 +205,50 @@ Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const s
         else
             unmatched.push_back(row);
     }
-    // What identity leaves (a gone respelled, a gloss changed) is matched
-    // as a new ontology's concepts are, among the concepts still without a row.
-    std::vector<long> open;
+    // What identity leaves (a concept respelled, a gloss changed) is matched
+    // as a new ontology's concepts are, the whole lists compared (a name
+    // stands alone by its neighbours in both), onto concepts still without
+    // a row.
     std::vector<CString> names, glosses, newNames, newGlosses;
-    for (long row : unmatched) {
-        names.push_back(kept[static_cast<std::size_t>(row)].root);
-        glosses.push_back(kept[static_cast<std::size_t>(row)].gloss);
+    for (const ConceptIdentity& c : kept) {
+        names.push_back(c.root);
+        glosses.push_back(c.gloss);
+    }
+    for (const ConceptIdentity& c : lexicon) {
+        newNames.push_back(c.root);
+        newGlosses.push_back(c.gloss);
+    }
+    const std::vector<int> counterpart = unmatched.empty() ? std::vector<int>()
+                                                            : MatchConcepts(names, glosses, newNames, newGlosses);
+    std::vector<long> still;
+    for (const long row : unmatched) {
+        const int k = counterpart[static_cast<std::size_t>(row)];
+        if (k >= 0 && placement.place[static_cast<std::size_t>(k)] < 0)
+            placement.place[static_cast<std::size_t>(k)] = row;
+        else
+            still.push_back(row);
+    }
+    // A concept respelled keeps its gloss: a gloss that only one row and one
+    // concept still without a row hold joins them.
+    std::map<std::u16string, std::pair<int, long>> rowsOf, conceptsOf;
+    for (long row : still) {
+        auto& [count, where] = rowsOf[kept[static_cast<std::size_t>(row)].gloss.str()];
+        ++count;
+        where = row;
     }
     for (std::size_t m = 0; m < lexicon.size(); ++m)
         if (placement.place[m] < 0) {
-            open.push_back(static_cast<long>(m));
-            newNames.push_back(lexicon[m].root);
-            newGlosses.push_back(lexicon[m].gloss);
+            auto& [count, where] = conceptsOf[lexicon[m].gloss.str()];
+            ++count;
+            where = static_cast<long>(m);
         }
-    const std::vector<int> counterpart = unmatched.empty() ? std::vector<int>()
-                                                            : MatchConcepts(names, glosses, newNames, newGlosses);
-    for (std::size_t i = 0; i < unmatched.size(); ++i) {
-        const int k = counterpart[i];
-        if (k >= 0 && placement.place[static_cast<std::size_t>(open[static_cast<std::size_t>(k)])] < 0)
-            placement.place[static_cast<std::size_t>(open[static_cast<std::size_t>(k)])] = unmatched[i];
+    for (long row : still) {
+        const std::u16string gloss = kept[static_cast<std::size_t>(row)].gloss.str();
+        const auto other = conceptsOf.find(gloss);
+        if (!gloss.empty() && rowsOf[gloss].first == 1 && other != conceptsOf.end() && other->second.first == 1)
+            placement.place[static_cast<std::size_t>(other->second.second)] = row;
         else
-            placement.left.push_back(unmatched[i]);
+            placement.left.push_back(row);
     }
     std::sort(placement.left.begin(), placement.left.end());
     return placement;
@@ -181,7 +261,7 @@ using namespace kept_concepts;
 namespace {
 
 // A mapping table's rows as stored: each field's value in field order, and
-// the row's record as a gone's mappings are kept in memory.
+// the row's record as a concept's mappings are kept in memory.
 struct StoredRows {
     std::vector<std::vector<COleVariant>> values;
     std::vector<CString> records;
@@ -241,39 +321,51 @@ CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
 
 }  // namespace
 
-std::vector<LexiconList> CQM1Doc::ReadLexiconConcepts()
+std::vector<LexiconList> CQM1Doc::ReadLexiconConcepts(const CString& onlyTable)
 {
     const CString ontology = spanning_rows::DatabaseFileName(
         OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName);
     const std::pair<CString, const char16_t*> sources[] = {
         {ontology, u"English"}, {u"HebrewLexicon.mdb", u"Hebrew"}, {u"GreekLexicon.mdb", u"Greek"}};
     std::vector<LexiconList> lexicons;
-    for (const auto& [source, language] : sources) {
-        if (source.Find(u'/') >= 0 || !spanning_rows::ProgramFileThere(source) || !OpenDatabase(source))
+    for (const auto& [source, language] : sources)
+        for (LexiconList& list : ReadConceptsOf(source, language, onlyTable))
+            lexicons.push_back(std::move(list));
+    return lexicons;
+}
+
+std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CString& language,
+                                                 const CString& onlyTable)
+{
+    std::vector<LexiconList> lexicons;
+    if (file.Find(u'/') >= 0 || !spanning_rows::ProgramFileThere(file) || !OpenDatabase(file))
+        return lexicons;
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        LexiconList list;
+        list.conceptTable = GetSourceConceptTableName(category);
+        list.mappingTable = GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+        if (!onlyTable.IsEmpty() && list.mappingTable.CompareNoCase(onlyTable) != 0)
             continue;
-        for (int category = 1; category <= SourceCategoryCount; ++category) {
-            LexiconList list;
-            list.conceptTable = GetSourceConceptTableName(category);
-            list.mappingTable = GetSourceCategorySingularName(category) + u"_Mappings_" + language;
-            // A table that cannot be read, or a lexicon without the category,
-            // moves nothing: what it is loaded by says why.
-            try {
-                if (!spanning_rows::DatabaseHasTable(*CurrentDatabase, list.conceptTable))
-                    continue;
-                list.concepts = ReadConceptTable(*CurrentDatabase, list.conceptTable);
-            } catch (const CDaoException&) {
+        // A table that cannot be read, or a lexicon without the category,
+        // moves nothing: what it is loaded by says why.
+        try {
+            if (!spanning_rows::DatabaseHasTable(*CurrentDatabase, list.conceptTable))
                 continue;
-            }
-            if (!list.concepts.empty())
-                lexicons.push_back(std::move(list));
+            list.concepts = ReadConceptTable(*CurrentDatabase, list.conceptTable);
+        } catch (const CDaoException&) {
+            continue;
         }
+        if (!list.concepts.empty())
+            lexicons.push_back(std::move(list));
     }
     return lexicons;
 }
 
-void CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString& report)
+BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString& report,
+                               const CString& ontologyVersion)
 {
     CDaoDatabase& db = *CurrentDatabase;
+    BOOL moved = FALSE;
     // A project of an earlier version has been brought forward by what it
     // was left with: its rows stand beside the concepts as they are now.
     if (!kept_concepts::KeepsConcepts(db))
@@ -285,12 +377,17 @@ void CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
         if (kept == lexicon.concepts && rows == static_cast<long>(lexicon.concepts.size()))
             continue;
+        // A table short of the concepts it keeps lost rows from somewhere
+        // (outside the program): none of its rows can be placed, and it is
+        // left as it is (its opening says so).
+        if (rows < static_cast<long>(kept.size()))
+            continue;
         const int category = spanning_rows::MappingTableCategory(lexicon.mappingTable);
         CDaoRecordset rs(&db);
         rs.Open(dbOpenTable, lexicon.mappingTable);
         const StoredRows stored = ReadStoredRows(*this, rs, category);
         const Placement placement = PlaceRows(kept, static_cast<long>(stored.values.size()), lexicon.concepts);
-        // A row put beside no gone is kept aside, never lost; a blank one
+        // A row put beside no concept is kept aside, never lost; a blank one
         // carries nothing.
         for (const long row : placement.left) {
             const CString& record = stored.records[static_cast<std::size_t>(row)];
@@ -312,7 +409,7 @@ void CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
                 report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
                           RemovedSentence(lexicon.conceptTable, gone);
         }
-        // One row for each gone: the table's own rows are rewritten in
+        // One row for each concept: the table's own rows are rewritten in
         // place, a blank row (as the engine makes one) where no row goes.
         const long wanted = static_cast<long>(lexicon.concepts.size());
         rs.AddNew();
@@ -322,9 +419,14 @@ void CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         for (short f = 0; f < rs.GetFieldCount(); ++f) {
             CDaoFieldInfo info;
             rs.GetFieldInfo(f, info);
-            // An empty row's list is empty, as an inserted row's is.
-            blank.push_back(info.m_strName.CompareNoCase(u"Mappings") == 0 ? COleVariant(CString())
-                                                                           : rs.GetFieldValue(f));
+            // An empty row is written as a new ontology's move writes one:
+            // its texts empty, its breakpoint 0.
+            if (info.m_strName.CompareNoCase(u"Expansion Rule BreakPoint") == 0)
+                blank.push_back(COleVariant(static_cast<short>(0)));
+            else if (f != stored.idField && (info.m_nType == dbMemo || info.m_nType == dbText))
+                blank.push_back(COleVariant(CString()));
+            else
+                blank.push_back(rs.GetFieldValue(f));
         }
         for (long have = static_cast<long>(stored.values.size()) + 1; have < wanted; ++have) {
             rs.AddNew();
@@ -345,7 +447,19 @@ void CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         }
         rs.Close();
         KeepFor(db, lexicon.mappingTable, lexicon.concepts);
+        moved = TRUE;
     }
+    // The version is kept as before: the ontology the project follows.
+    if (!ontologyVersion.IsEmpty() && !VersionOf(db).IsEmpty() && VersionOf(db) != ontologyVersion) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"OntologyVersion");
+        {
+            rs.Edit();
+            rs.SetFieldValue(u"Version", ontologyVersion);
+            rs.Update();
+        }
+    }
+    return moved;
 }
 
 BOOL CQM1Doc::KeepsConcepts(const CString& project)
@@ -358,28 +472,66 @@ BOOL CQM1Doc::KeepsConcepts(const CString& project)
     }
 }
 
-BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<LexiconList>* lexicons)
+BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<LexiconList>* lexicons, BOOL* moved,
+                                 BOOL quiet, const std::vector<spanning_rows::SourceLog>* logs)
 {
     if (!spanning_rows::ProjectFileThere(project))
         return TRUE;
+    std::vector<spanning_rows::SourceLog> logsRead;
+    if (!logs) {
+        logsRead = spanning_rows::ReadLogs(*this, OntologyDatabaseName);
+        logs = &logsRead;
+    }
     std::vector<LexiconList> read;
     if (!lexicons) {
         read = ReadLexiconConcepts();
         lexicons = &read;
     }
+    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
+                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
+    const CString ontology = OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName;
+    CString version;
+    try {
+        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
+            version = VersionOf(*CurrentDatabase);
+    } catch (const CDaoException&) {
+        // An ontology without its version leaves the project's as it is.
+    }
     CString report;
+    std::unique_ptr<CCollectedMessages> hush;
+    if (quiet)
+        hush = std::make_unique<CCollectedMessages>();
     const BOOL done = ChangeDatabaseAtOnce(SpanningProjectName(project), [&] {
         report.Empty();
         try {
-            AlignOpenProject(*lexicons, report);
+            const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version);
+            // Standing beside the concepts as they are, it has what every
+            // change of the logs made.
+            std::set<CString> marks = spanning_rows::MarkTokensOf(*CurrentDatabase);
+            for (const spanning_rows::SourceLog& source : *logs) {
+                std::vector<CString> tokens = source.tokens;
+                for (const spanning_rows::LoggedChange& entry : source.log)
+                    if (spanning_rows::IsLoggedKind(entry.row.change.kind))
+                        tokens.push_back(entry.row.change.token);
+                for (const CString& token : tokens)
+                    if (!token.IsEmpty() && !spanning_rows::HeldAmong(marks, token)) {
+                        spanning_rows::AddMark(*CurrentDatabase, source.source, token);
+                        CString folded = token;
+                        folded.MakeLower();
+                        marks.insert(folded);
+                    }
+            }
+            if (moved)
+                *moved = rowsMoved;
             return TRUE;
         } catch (const CDaoException& e) {
             ShowEngineError(u"Couldn't update the record--Exception: ", e);
         }
         return FALSE;
     });
+    hush.reset();
     // Said once, when it is kept aside for good.
     if (done && !report.IsEmpty())
-        AfxMessageBox(project + u":\n\n" + report);
+        AfxMessageBox(SpanningProjectName(project) + u":\n\n" + report);
     return done;
 }

@@ -210,23 +210,6 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     // again, since a No now would leave those projects beside concepts of
     // the old ontology.
     const BOOL begun = HasOntologyInstallMark(NewOntologyFile);
-    // The projects tell the ontology they follow by its version alone: one
-    // of the installed version with other concepts could not be told from
-    // it, by a project away now least of all, so it is not installed.
-    if (!begun && ProgramFileExists(InstalledOntologyFile)) {
-        const CString version = ReadOntologyVersion(NewOntologyFile);
-        if (version == ReadOntologyVersion(InstalledOntologyFile) &&
-            !SameConceptOrder(NewOntologyFile, InstalledOntologyFile)) {
-            CString message;
-            message.Format(u"The new ontology has not been installed: Ontology.new has the version of your "
-                           u"Ontology.mdb (%s), but other concepts, so your target language databases could not "
-                           u"tell the two apart.  Your Ontology.mdb has not been changed.  Please ask for the new "
-                           u"ontology with a version of its own.",
-                           version.GetString());
-            AfxMessageBox(message);
-            return;
-        }
-    }
     if (ask && !begun &&
         AfxMessageBox(u"A new ontology has been found.  Do you want all of your target language databases to be "
                       u"automatically updated now in order to accommodate this new ontology?",
@@ -352,7 +335,12 @@ BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
     SpanningChange change;
     change.kind = SpanningNewOntology;
     change.table = u"OntologyVersion";
-    change.rowOrder = remaps.empty() ? CString() : OntologyRemapText(remaps);
+    // An ontology of the installed concepts, in their order, moves nothing,
+    // whatever its version.
+    const bool moves = std::any_of(remaps.begin(), remaps.end(), [](const OntologyCategoryRemap& r) {
+        return r.names != r.newNames || r.glosses != r.newGlosses;
+    });
+    change.rowOrder = remaps.empty() || !moves ? CString() : OntologyRemapText(remaps);
     change.newName = ReadOntologyVersion(NewOntologyFile);
     return CarryChangeLogInto(NewOntologyFile, change, ReadOntologyVersion(InstalledOntologyFile));
 }
@@ -412,9 +400,25 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
     // could not rename its file is offered again) keeps its mappings: they
     // would otherwise be moved a second time.
     const CString newVersion = ReadOntologyVersion(NewOntologyFile);
-    if (!newVersion.IsEmpty() && GetProjectOntologyVersion() == newVersion &&
-        ReadOntologyVersion(InstalledOntologyFile) != newVersion)
+    // A project that keeps its concepts tells by them whether it follows the
+    // new ontology already; one of an earlier version by its version.
+    const BOOL keeps = KeepsConcepts(CurrentLanguage);
+    const std::vector<kept_concepts::LexiconList> delivered = ReadConceptsOf(NewOntologyFile, u"English");
+    const std::vector<kept_concepts::LexiconList> standing =
+        keeps ? std::vector<kept_concepts::LexiconList>() : ReadLexiconConcepts();
+    if (keeps) {
+        if (!OpenDatabase(CurrentLanguage))
+            return FALSE;
+        BOOL follows = TRUE;
+        for (const kept_concepts::LexiconList& list : delivered)
+            follows = follows && (!spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable) ||
+                                  kept_concepts::KeptFor(*CurrentDatabase, list.mappingTable) == list.concepts);
+        if (follows)
+            return TRUE;
+    } else if (!newVersion.IsEmpty() && GetProjectOntologyVersion() == newVersion &&
+               ReadOntologyVersion(InstalledOntologyFile) != newVersion) {
         return TRUE;
+    }
     for (int category = 1; category <= SourceCategoryCount; ++category)
         SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
     // Every mapping row of the project and the version that marks it as
@@ -433,6 +437,15 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
                 LoadConceptMappings(category);
             ApplyNewOntologyToCategory(category);
         }
+        // The moved tables stand beside the new ontology's concepts, the
+        // others (of an earlier version's project) as they stand.
+        if (!OpenDatabase(CurrentLanguage))
+            return FALSE;
+        if (!keeps)
+            kept_concepts::KeepAsTheyStand(*CurrentDatabase, standing);
+        for (const kept_concepts::LexiconList& list : delivered)
+            if (spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable))
+                kept_concepts::KeepFor(*CurrentDatabase, list.mappingTable, list.concepts);
         SetProjectOntologyVersion(newVersion);
         return TRUE;
     });

@@ -414,14 +414,10 @@ TEST_F(ChangeLogProjects, AnOntologyFromAnotherInstallationBringsNoneOfItsChange
 }
 
 // A new ontology of the installed version whose concepts are not those
-// installed cannot be told from the installed one by the projects: it is
-// not installed, says so, and every project opens as it was.
-TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsNotInstalled)
+// installed is installed all the same: the projects go by the concepts, and
+// one away during it is moved when it is opened.
+TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsInstalled)
 {
-    const CString refused =
-        u"The new ontology has not been installed: Ontology.new has the version of your Ontology.mdb (1.0), but "
-        u"other concepts, so your target language databases could not tell the two apart.  Your Ontology.mdb has "
-        u"not been changed.  Please ask for the new ontology with a version of its own.";
     struct Case {
         const char* name;
         std::function<void(const std::string& dir)> deliver;
@@ -437,7 +433,7 @@ TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsNotI
          [](const std::string& dir) {
              DeliverOntology(dir, "1.0");
          },
-         {}},
+         {"aardvark"}},
         {"the installed file delivered again after an insertion",
          [](const std::string& dir) {
              fs::copy_file(dir + "/Ontology.mdb", dir + "/delivered.mdb");
@@ -452,15 +448,16 @@ TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsNotI
         spanning_kill::MakeDemoFolder(local);
         const std::string dir = local.Path().ToUtf8();
         c.deliver(dir);
-        const std::string nouns = spanning_kill::Nouns(dir);
+        const std::string delivered = killed_child::Query(
+            dir + "/Ontology.new", "SELECT Roots || '|' || coalesce(\"LN Gloss\", '') FROM Nouns ORDER BY ID");
         fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
         CString opened;
-        std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
-        EXPECT_TRUE(Holds(said, refused)) << (said.empty() ? "" : said[0].ToUtf8());
+        spanning_kill::StartOn(dir, u"English", &opened);
         EXPECT_EQ(opened, CString(u"English"));
-        EXPECT_EQ(spanning_kill::Nouns(dir), nouns);
+        EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+        EXPECT_EQ(spanning_kill::Nouns(dir), delivered);
         fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
-        said = spanning_kill::StartOn(dir, u"Aari", &opened);
+        spanning_kill::StartOn(dir, u"Aari", &opened);
         EXPECT_EQ(opened, CString(u"Aari"));
         EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, c.added, spanning_kill::Projects()), "");
         EXPECT_EQ(killed_child::Query(dir + "/English.mdb", "SELECT Version FROM OntologyVersion"), "1.0\n");

@@ -223,6 +223,9 @@ TEST_F(ConceptInsertion, AConceptTableThatCannotBeReachedAsksNothingAndTouchesNo
 TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
 {
     const std::string ontology = folder.Path().ToUtf8() + "/Ontology.mdb";
+    // The concept that version inserted, the second noun.
+    spanning_kill::Execute(ontology, "UPDATE Nouns SET ID = ID + 10 WHERE ID >= 2;"
+                                     "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (2, 'hill', 'raised ground')");
     spanning_kill::Execute(ontology, "CREATE TABLE PendingMappingRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
                                      "Category SMALLINT, Position INTEGER, Projects LONGTEXT);"
                                      "INSERT INTO PendingMappingRows (Category, Position, Projects) "

@@ -73,12 +73,10 @@ TEST_F(KeptConcepts, AProjectOfAnEarlierVersionIsTakenAsItStandsAndItsShortTable
     EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}));
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_Hebrew", {u"Mappings"}),
               (std::vector<CString>{u"h-land", u""}));
+    // One line for each row: root, gloss, and how many earlier ones have both.
     EXPECT_EQ(killed_child::Query(folder.Path().ToUtf8() + "/English.mdb",
-                                  "SELECT MappingTable || ':' || Row || ':' || Roots || ':' || Gloss || ':' || Repeat "
-                                  "FROM MappedConcepts WHERE MappingTable = 'Noun_Mappings_English' ORDER BY Row"),
-              "Noun_Mappings_English:0:day:daylight:0\nNoun_Mappings_English:1:land:country:0\n"
-              "Noun_Mappings_English:2:land:ground:0\nNoun_Mappings_English:3:man:adult male:0\n"
-              "Noun_Mappings_English:4:man:adult male:1\n");
+                                  "SELECT Concepts FROM MappedConcepts WHERE MappingTable = 'Noun_Mappings_English'"),
+              "day\tdaylight\t0\nland\tcountry\t0\nland\tground\t0\nman\tadult male\t0\nman\tadult male\t1\n\n");
 }
 
 // Whatever changed the concepts, each row ends beside its own concept.
@@ -94,11 +92,11 @@ TEST_F(KeptConcepts, EachRowFollowsItsConceptWhateverChangedTheLexicon)
          {u"m-man1/", u"m-man2/c-man2", u"/", u"m-country/", u"m-day/c-day"}},
         {"a concept inserted", "('day','daylight'),('hill','raised ground'),('land','country'),('land','ground'),"
                                "('man','adult male'),('man','adult male')",
-         {u"m-day/c-day", u"/~", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
+         {u"m-day/c-day", u"/", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
         {"the gloss of a name that stands alone changed: matched by its name",
          "('daytime','light'),('day','sunlight'),('land','country'),('land','ground'),('man','adult male'),"
          "('man','adult male')",
-         {u"/~", u"m-day/c-day", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
+         {u"/", u"m-day/c-day", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +120,7 @@ TEST_F(KeptConcepts, ARowWhoseConceptIsGoneIsKeptAsideAndNamedOnce)
     script.AnswerMessageBox(IDOK);
     ASSERT_TRUE(doc.AlignMappingTables(u"English"));
     EXPECT_EQ(script.MessageTexts(),
-              std::vector<CString>{u"English:\n\nThe following word has been removed from the Nouns in the new "
+              std::vector<CString>{u"English.mdb:\n\nThe following word has been removed from the Nouns in the new "
                                    u"ontology: land - country.  If this word appears in any of your Theta Grid "
                                    u"Adjustment rules or Structural Adjustment rules, you should remove it."});
     EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"m-man1/", u"m-man2/c-man2"}));
@@ -135,19 +133,19 @@ TEST_F(KeptConcepts, ARowWhoseConceptIsGoneIsKeptAsideAndNamedOnce)
     // Never put beside another concept, not even one of its name that comes back.
     NounsBecome("('day','daylight'),('land','soil'),('man','adult male'),('man','adult male')");
     ASSERT_TRUE(doc.AlignMappingTables(u"English"));
-    EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"/~", u"m-man1/", u"m-man2/c-man2"}));
+    EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"/", u"m-man1/", u"m-man2/c-man2"}));
 }
 
-TEST(KeptConceptPlaces, RowsGoToTheirConceptsByIdentityThenByName)
+TEST(KeptConceptPlaces, RowsGoToTheirConceptsByIdentityThenByNameThenByAGlossHeldOnce)
 {
     using kept_concepts::IdentitiesOf;
-    const auto kept = IdentitiesOf({u"a", u"b", u"b", u"c"}, {u"1", u"2", u"2", u"3"});
-    // b's two equal concepts: the first stays first; "c" respelled "c2" has
-    // no name to be matched by and is left; row 4 has no kept concept.
-    const auto lexicon = IdentitiesOf({u"b", u"a", u"b", u"c2"}, {u"2", u"1", u"2", u"3"});
-    const kept_concepts::Placement placed = kept_concepts::PlaceRows(kept, 5, lexicon);
-    EXPECT_EQ(placed.place, (std::vector<long>{1, 0, 2, -1}));
-    EXPECT_EQ(placed.left, (std::vector<long>{3, 4}));
+    const auto kept = IdentitiesOf({u"a", u"b", u"b", u"c", u"d"}, {u"1", u"2", u"2", u"3", u"4"});
+    // b's two equal concepts keep their order; "c" respelled keeps its gloss;
+    // "d" is gone, and row 5 has no kept concept.
+    const auto lexicon = IdentitiesOf({u"b", u"a", u"b", u"c2", u"e"}, {u"2", u"1", u"2", u"3", u"5"});
+    const kept_concepts::Placement placed = kept_concepts::PlaceRows(kept, 6, lexicon);
+    EXPECT_EQ(placed.place, (std::vector<long>{1, 0, 2, 3, -1}));
+    EXPECT_EQ(placed.left, (std::vector<long>{4, 5}));
 }
 
 }  // namespace

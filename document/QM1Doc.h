@@ -1102,6 +1102,11 @@ public:
     // stored as the one the project follows.
     BOOL AlignOpenProject(const std::vector<kept_concepts::LexiconList>& lexicons, CString& report,
                           const CString& ontologyVersion = CString());
+    // Each of the open project's own concepts that a new ontology holds (by
+    // root and gloss) stands as its concept from now on: its mapping goes to
+    // the concept's row, left empty by the move, and its own row goes; in the
+    // caller's transaction, an engine error propagates.
+    void TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::LexiconList>& delivered);
     // Whether the project keeps its concepts; FALSE for one not there.
     BOOL KeepsConcepts(const CString& project);
     // The rows of a table of the open recordset in a new order: row k gets

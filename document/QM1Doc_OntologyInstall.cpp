@@ -446,9 +446,48 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
         for (const kept_concepts::LexiconList& list : delivered)
             if (spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable))
                 kept_concepts::KeepFor(*CurrentDatabase, list.mappingTable, list.concepts);
+        TakeOwnConceptsIntoOntology(delivered);
         SetProjectOntologyVersion(newVersion);
         return TRUE;
     });
+}
+
+void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::LexiconList>& delivered)
+{
+    CDaoDatabase& db = *CurrentDatabase;
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        const CString own = GetUserConceptTableName(category);
+        const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
+        const auto list = std::find_if(delivered.begin(), delivered.end(),
+                                       [&](const kept_concepts::LexiconList& l) { return l.mappingTable == table; });
+        if (list == delivered.end() || own.IsEmpty() || !spanning_rows::DatabaseHasTable(db, own) ||
+            !spanning_rows::DatabaseHasTable(db, table))
+            continue;
+        CDaoRecordset mappings(&db);
+        mappings.Open(dbOpenTable, table);
+        const long rows = RowCount(mappings);
+        CDaoRecordset concepts(&db);
+        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
+        for (; !concepts.IsEOF(); concepts.MoveNext()) {
+            const CString root = TextOf(concepts.GetFieldValue(u"Roots"));
+            const CString gloss = TextOf(concepts.GetFieldValue(u"LN Gloss"));
+            // The first concept of that root and gloss whose row holds
+            // nothing yet: the one the new ontology took from the project.
+            for (long m = 0; m < rows && m < static_cast<long>(list->concepts.size()); ++m) {
+                const kept_concepts::ConceptIdentity& c = list->concepts[static_cast<std::size_t>(m)];
+                if (c.root != root || c.gloss != gloss)
+                    continue;
+                mappings.SetAbsolutePosition(m);
+                if (!TextOf(mappings.GetFieldValue(u"Mappings")).IsEmpty())
+                    continue;
+                mappings.Edit();
+                mappings.SetFieldValue(u"Mappings", TextOf(concepts.GetFieldValue(u"Mappings")));
+                mappings.Update();
+                concepts.Delete();
+                break;
+            }
+        }
+    }
 }
 
 void CQM1Doc::ApplyNewOntologyToCategory(int category)

@@ -733,6 +733,75 @@ TEST(LoggedInstallOpeningKill, AKillAnywhereInTakingANewOntologyAtAnOpeningIsFin
     }
 }
 
+// Sort All Words three times, the third the same move as the first ("wife"
+// spelt "wyfe", back, and "wyfe" again), with a project away for all three:
+// it opens with every mapping beside its own concept.
+TEST_F(ChangeLogProjects, AProjectAwayForThreeSortsOpensBesideItsConcepts)
+{
+    CString opened;
+    spanning_kill::StartOn(dir, u"English", &opened);
+    const std::string aari = dir + "/Aari.mdb", away = dir + "/Aari.away";
+    fs::rename(aari, away);
+    for (const char* sql : {"UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'",
+                            "UPDATE Nouns SET Roots='wife' WHERE Roots='wyfe'",
+                            "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'"}) {
+        SCOPED_TRACE(sql);
+        spanning_kill::Execute(dir + "/Ontology.mdb", sql);
+        spanning_kill::LabelNounMappingsOf(dir, {"English.mdb"});
+        const std::vector<CString> said = spanning_kill::SortAllWords();
+        EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    }
+    const std::string nouns = spanning_kill::Nouns(dir);
+    ASSERT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
+    fs::rename(away, aari);
+    const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {}, {"English.mdb"}), "");
+    // Aari's label of the respelled concept is the one it had.
+    std::string expected;
+    for (std::string line : spanning_kill::Lines(nouns)) {
+        if (line.rfind("wyfe|", 0) == 0)
+            line.replace(0, 4, "wife");
+        expected += spanning_kill::Label(line) + "\n";
+    }
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), expected);
+}
+
+// Ontology.mdb put back from a copy made before an insertion, and a project
+// copied from another installation where a concept was inserted: every
+// project opens beside the concepts of this ontology.
+TEST_F(ChangeLogProjects, AnOntologyPutBackOrAProjectFromElsewhereOpensBesideTheseConcepts)
+{
+    CString opened;
+    spanning_kill::StartOn(dir, u"English", &opened);
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.copy");
+    // Another installation, a copy of this one, where a noun is inserted.
+    const std::string there = dir + "/elsewhere";
+    fs::create_directories(there);
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".mdb")
+            fs::copy_file(entry.path(), there + "/" + entry.path().filename().string());
+    ASSERT_TRUE(InsertNoun(there, u"wheat").empty());
+    ASSERT_TRUE(Insert(u"wheat").empty());
+    ASSERT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    // The copy put back: the inserted concept's rows go, every other row
+    // stays beside its concept, and nothing is said of a row that held nothing.
+    fs::copy_file(dir + "/Ontology.copy", dir + "/Ontology.mdb", fs::copy_options::overwrite_existing);
+    for (const CString& project : {CString(u"English"), CString(u"Aari")}) {
+        const std::vector<CString> said = spanning_kill::StartOn(dir, project, &opened);
+        EXPECT_EQ(opened, project);
+        EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    }
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+    // Aari from the other installation, which holds "wheat" there.
+    fs::copy_file(there + "/Aari.mdb", dir + "/Aari.mdb", fs::copy_options::overwrite_existing);
+    const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

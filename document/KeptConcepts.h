@@ -3,6 +3,7 @@
 // mapping table stands beside the concept kept for row n, known by what it
 // is (its root and gloss as its lexicon holds them, and how many earlier
 // concepts of the list have the same two), not by its place.
+#include <map>
 #include <vector>
 
 #include "platform/afx.h"
@@ -54,6 +55,12 @@ std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTab
 // The kept concepts of a mapping table replaced by these, in the caller's
 // transaction; the kept table is made when missing.
 void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<ConceptIdentity>& concepts);
+
+// A digest of a list of concepts, as each table's kept list keeps its own:
+// an opening whose lexicons' digests are those kept reads nothing more.
+CString DigestOf(const std::vector<ConceptIdentity>& concepts);
+// The kept digest of each mapping table of the open project.
+std::map<CString, CString> KeptDigests(CDaoDatabase& db);
 
 // Every table of the open project given the first concepts of its lexicon, as
 // many as it has rows: the project is taken as standing beside them.

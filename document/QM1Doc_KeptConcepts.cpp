@@ -6,6 +6,8 @@
 #include "document/KeptConcepts.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -129,6 +131,7 @@ void MakeKeptTable(CDaoDatabase& db)
     def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
     def.CreateField(u"MappingTable", dbText, 64);
     def.CreateField(u"Concepts", dbMemo, 0);
+    def.CreateField(u"Digest", dbText, 32);
     def.Append();
 }
 
@@ -149,13 +152,51 @@ void MakeSetAsideTable(CDaoDatabase& db)
 
 }  // namespace
 
-void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<ConceptIdentity>& concepts)
+namespace {
+
+// A list as it is kept: a line "root<TAB>gloss<TAB>k" for each row.
+std::u16string KeptText(const std::vector<ConceptIdentity>& concepts)
 {
-    MakeKeptTable(db);
     std::u16string text;
     for (const ConceptIdentity& c : concepts)
         text += (KeptField(c.root) + u"\t" + KeptField(c.gloss) + u"\t" + Decimal(static_cast<int>(c.repeat)) + u"\n")
                     .str();
+    return text;
+}
+
+// FNV-1a of a kept text, in hex.
+CString DigestOfText(const std::u16string& text)
+{
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (const char16_t c : text) {
+        hash ^= static_cast<std::uint64_t>(c);
+        hash *= 1099511628211ULL;
+    }
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return CString::FromUtf8(digits);
+}
+
+}  // namespace
+
+CString DigestOf(const std::vector<ConceptIdentity>& concepts) { return DigestOfText(KeptText(concepts)); }
+
+std::map<CString, CString> KeptDigests(CDaoDatabase& db)
+{
+    std::map<CString, CString> digests;
+    if (!KeepsConcepts(db))
+        return digests;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT MappingTable, Digest FROM MappedConcepts");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        digests[TextOf(rs.GetFieldValue(u"MappingTable"))] = TextOf(rs.GetFieldValue(u"Digest"));
+    return digests;
+}
+
+void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<ConceptIdentity>& concepts)
+{
+    MakeKeptTable(db);
+    const std::u16string text = KeptText(concepts);
     CDaoRecordset rs(&db);
     rs.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
     if (rs.IsEOF()) {
@@ -167,6 +208,7 @@ void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<Co
         rs.Edit();
     }
     rs.SetFieldValue(u"Concepts", CString(text));
+    rs.SetFieldValue(u"Digest", DigestOfText(text));
     rs.Update();
 }
 
@@ -486,6 +528,40 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
     if (!lexicons) {
         read = ReadLexiconConcepts();
         lexicons = &read;
+    }
+    // Nothing changed since the project last stood beside these concepts
+    // (each table's kept digest is its lexicon's), and it holds every change
+    // of the logs: nothing more is read.
+    try {
+        if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
+            const std::map<CString, CString> digests = KeptDigests(*CurrentDatabase);
+            bool current = true;
+            for (const LexiconList& list : *lexicons) {
+                const auto kept = digests.find(list.mappingTable);
+                current = current && (kept == digests.end() ? !spanning_rows::DatabaseHasTable(*CurrentDatabase,
+                                                                                                list.mappingTable)
+                                                            : kept->second == DigestOf(list.concepts));
+                if (!current)
+                    break;
+            }
+            const std::set<CString> marks =
+                current ? spanning_rows::MarkTokensOf(*CurrentDatabase) : std::set<CString>();
+            for (const spanning_rows::SourceLog& source : *logs) {
+                for (const CString& token : source.tokens)
+                    current = current && (token.IsEmpty() || spanning_rows::HeldAmong(marks, token));
+                for (const spanning_rows::LoggedChange& entry : source.log)
+                    current = current && (!spanning_rows::IsLoggedKind(entry.row.change.kind) ||
+                                          entry.row.change.token.IsEmpty() ||
+                                          spanning_rows::HeldAmong(marks, entry.row.change.token));
+            }
+            if (current) {
+                if (moved)
+                    *moved = FALSE;
+                return TRUE;
+            }
+        }
+    } catch (const CDaoException&) {
+        // Read again, and said, by the move below.
     }
     const bool english = std::any_of(lexicons->begin(), lexicons->end(),
                                      [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });

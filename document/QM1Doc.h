@@ -140,6 +140,9 @@ inline int GeneratorBusyCount = 0;
 namespace spanning_rows {
 struct SourceLog;
 }
+namespace kept_concepts {
+struct LexiconList;
+}
 
 class CQM1Doc : public CDocument {
 public:
@@ -1048,7 +1051,12 @@ public:
     // As TakeLoggedChanges, with the logs a walk over the projects read once
     // (nullptr: read them now).
     BOOL TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project, BOOL quiet,
-                             CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands);
+                             CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands,
+                             const std::vector<kept_concepts::LexiconList>* lexicons = nullptr);
+    // What a project of an earlier version lacks of the log, taken by its
+    // marks, once, before it keeps its concepts (as TakeLoggedChangesOf).
+    BOOL TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project, BOOL quiet,
+                              CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands);
     // Whether any source keeps a change in its log.
     BOOL HasLoggedChanges();
     // A new project starts as having every change so far.
@@ -1068,6 +1076,42 @@ public:
     };
     std::vector<MappedConcepts> CountMappedConcepts();
     CString MisalignedMappingTable(const CString& project, const std::vector<MappedConcepts>& counts);
+    // The concepts of every mapping table's lexicon (the ontology for the
+    // English tables, HebrewLexicon.mdb and GreekLexicon.mdb for theirs), as
+    // they stand, read once for a walk over many projects; only the one of
+    // a mapping table when it is named.
+    std::vector<kept_concepts::LexiconList> ReadLexiconConcepts(const CString& onlyTable = CString());
+    // The concepts of one lexicon file (a program folder's file by its own
+    // name) for the mapping tables of a language.
+    std::vector<kept_concepts::LexiconList> ReadConceptsOf(const CString& file, const CString& language,
+                                                           const CString& onlyTable = CString());
+    // Each mapping table of the project whose kept concepts are not its
+    // lexicon's, in order, moved to them by matching, in one transaction:
+    // a concept the table lacks gets an empty row, and a row holding a
+    // mapping whose concept is gone is set aside and named once. A project
+    // of an earlier version (no kept concepts) is taken as standing beside
+    // its lexicons' concepts. FALSE after a message; TRUE for a project that
+    // is not there. Lexicons read by the caller may be given.
+    // Quiet, a failure is not said (the opening says it); what is set aside
+    // always is. The project then follows the installed ontology's version.
+    // Aligned, it holds the mark of every change of the logs (given, or
+    // read now), so that a later change's walk reaches it.
+    BOOL AlignMappingTables(const CString& project, const std::vector<kept_concepts::LexiconList>* lexicons = nullptr,
+                            BOOL* moved = nullptr, BOOL quiet = FALSE,
+                            const std::vector<spanning_rows::SourceLog>* logs = nullptr);
+    // The same on the open project, in the caller's transaction; the
+    // sentences of what was set aside are added to `report`. An engine error
+    // propagates. TRUE when a row moved. A version given is the ontology's,
+    // stored as the one the project follows.
+    BOOL AlignOpenProject(const std::vector<kept_concepts::LexiconList>& lexicons, CString& report,
+                          const CString& ontologyVersion = CString());
+    // Each of the open project's own concepts that a new ontology holds (by
+    // root and gloss) stands as its concept from now on: its mapping goes to
+    // the concept's row, left empty by the move, and its own row goes; in the
+    // caller's transaction, an engine error propagates.
+    void TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::LexiconList>& delivered);
+    // Whether the project keeps its concepts; FALSE for one not there.
+    BOOL KeepsConcepts(const CString& project);
     // The rows of a table of the open recordset in a new order: row k gets
     // old row order[k]; a table shorter than the order first gets blank rows.
     // An engine error propagates.

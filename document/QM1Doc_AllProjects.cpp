@@ -270,10 +270,11 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
                 refused->push_back(file);
             continue;
         }
-        // One that follows the new ontology already is left as it is; one
-        // that follows neither takes the moves it lacks when it is opened.
+        // One that follows the new ontology already is left as it is (under
+        // one version label the concepts it keeps tell); one that follows
+        // neither takes the moves it lacks when it is opened.
         const CString follows = ReadOntologyVersion(file);
-        if (!arriving.IsEmpty() && follows == arriving)
+        if (!arriving.IsEmpty() && follows == arriving && arriving != installed)
             continue;
         if (!follows.IsEmpty() && !installed.IsEmpty() && follows != installed) {
             all = FALSE;

@@ -3,6 +3,7 @@
 // that gives a project what it lacks of the log before it is opened or read.
 #include "document/QM1Doc.h"
 #include "document/SpanningChangeRows.h"
+#include "document/KeptConcepts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -347,7 +348,7 @@ LoggedStep StepFor(CQM1Doc& doc, const CString& project, const LoggedChange& ent
     // A new ontology moves the rows of the ontology it starts from only; a
     // project that follows the new one already has its rows in place.
     const CString follows = doc.ReadOntologyVersion(project);
-    if (!follows.IsEmpty() && follows == c.newName)
+    if (!follows.IsEmpty() && follows == c.newName && c.newName != entry.fromVersion)
         return LoggedStep::MarkOnly;
     if (!follows.IsEmpty() && !entry.fromVersion.IsEmpty() && follows != entry.fromVersion) {
         why.Format(u"it moves the mappings of ontology version %s, and the project follows version %s",
@@ -490,12 +491,64 @@ BOOL CQM1Doc::TakeLoggedChanges(const CString& project, BOOL quiet, CString* lac
 
 BOOL CQM1Doc::TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project,
                                   BOOL quiet, CString* lacking, BOOL* changed, CString* unreadable,
-                                  BOOL* asItStands)
+                                  BOOL* asItStands, const std::vector<kept_concepts::LexiconList>* lexicons)
 {
     if (asItStands)
         *asItStands = FALSE;
     if (!ProjectFileThere(project))
         return TRUE;
+    // A project that keeps its concepts is moved to its lexicons' concepts,
+    // whatever the log says; one of an earlier version is brought forward
+    // once by the log and its marks, then keeps them.
+    if (!KeepsConcepts(project)) {
+        if (!TakeEarlierHistoryOf(logs, project, quiet, lacking, changed, unreadable, asItStands))
+            return FALSE;
+        // One that follows another ontology than the installed one (a new
+        // one whose installation has not ended) stands beside neither yet:
+        // the installation gives it its concepts.
+        const CString ontology = OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName;
+        try {
+            const CString follows = OpenDatabase(project) ? kept_concepts::VersionOf(*CurrentDatabase) : CString();
+            if (ontology.Find(u'/') < 0 && !follows.IsEmpty() && ProgramFileThere(DatabaseFileName(ontology)) &&
+                OpenDatabase(ontology)) {
+                const CString installed = kept_concepts::VersionOf(*CurrentDatabase);
+                if (!installed.IsEmpty() && installed != follows)
+                    return TRUE;
+            }
+        } catch (const CDaoException&) {
+            // A version that cannot be read tells nothing: the concepts do.
+        }
+        // An English table short of the ontology's concepts while holding
+        // mappings lost rows no log tells of: no row of it can be trusted to
+        // stand beside its concept, so it keeps its rows and the opening
+        // says why. A Hebrew or Greek table grown row by row is whole as far
+        // as it goes.
+        std::vector<MappedConcepts> counts = CountMappedConcepts();
+        counts.erase(std::remove_if(counts.begin(), counts.end(),
+                                    [](const MappedConcepts& c) { return c.language != u"English"; }),
+                     counts.end());
+        if (!MisalignedMappingTable(project, counts).IsEmpty())
+            return TRUE;
+    }
+    BOOL moved = FALSE;
+    if (!AlignMappingTables(project, lexicons, &moved, quiet, logs)) {
+        // Named by the change of the log it has not had, where there is one.
+        if (lacking) {
+            *lacking = LackedChangeOf(project, CString());
+            if (lacking->IsEmpty())
+                *lacking = u"the move of its mappings to the concepts as they now stand";
+        }
+        return FALSE;
+    }
+    if (moved && changed)
+        *changed = TRUE;
+    return TRUE;
+}
+
+BOOL CQM1Doc::TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project,
+                                   BOOL quiet, CString* lacking, BOOL* changed, CString* unreadable,
+                                   BOOL* asItStands)
+{
     // Quietly: what the steps would say is dropped; the opening says it.
     std::unique_ptr<CCollectedMessages> hush;
     if (quiet)
@@ -598,34 +651,14 @@ BOOL CQM1Doc::TakeLoggedChangesOf(const std::vector<spanning_rows::SourceLog>* l
 BOOL CQM1Doc::MarkEveryLoggedChange(const CString& project)
 {
     const auto logs = ReadLogs(*this, OntologyDatabaseName);
-    if (logs.empty())
-        return TRUE;
-    // A project made from the template takes none of the logged insertions,
-    // so its blank mapping tables are brought up to the concepts its marks
-    // say it has: short, they would keep it closed once it held a mapping.
-    std::vector<long> concepts(SourceCategoryCount + 1, -1);
-    const CString ontology = DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
-                                                                             : OntologyDatabaseName);
-    try {
-        if (ontology.Find(u'/') < 0 && ProgramFileThere(ontology) && OpenDatabase(ontology))
-            for (int category = 1; category <= SourceCategoryCount; ++category)
-                concepts[category] = RowCountOf(*CurrentDatabase, GetSourceConceptTableName(category));
-    } catch (const CDaoException& e) {
-        ShowEngineError(u"Couldn't read the record--Exception: ", e);
-        return FALSE;
-    }
+    // A project made from the template gets one blank row for each concept
+    // of every lexicon and keeps those concepts, in the transaction of its
+    // marks: a table short of its concepts would have nothing to stand beside.
+    const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts();
     return ChangeDatabaseAtOnce(project, [&] {
         try {
-            for (int category = 1; category <= SourceCategoryCount; ++category) {
-                const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
-                const TableFill fill = FillOf(*CurrentDatabase, table);
-                if (fill.rows < 0 || fill.lastWithMapping >= 0)
-                    continue;
-                for (long row = fill.rows; row < concepts[category]; ++row)
-                    if (!InsertMappingRowOfTable(table, row))
-                        return FALSE;
-                CloseRecordset();
-            }
+            CString report;
+            AlignOpenProject(lexicons, report);
             // A row without its token has no mark to take; of a log that
             // cannot be read, the tokens that can.
             for (const SourceLog& read : logs) {
@@ -839,11 +872,11 @@ BOOL CQM1Doc::CarryChangeLogInto(const CString& database, SpanningChange change,
             AddLackedHistory(*CurrentDatabase, log, carried);
             // The same ontology delivered again moves nothing, and an
             // installation begun again logs its move once.
-            if (change.rowOrder.IsEmpty() || change.newName.IsEmpty() || fromVersion == change.newName)
+            if (change.rowOrder.IsEmpty() || change.newName.IsEmpty())
                 return TRUE;
             for (const LoggedChange& entry : own)
                 if (entry.row.change.kind == SpanningNewOntology && entry.row.change.newName == change.newName &&
-                    entry.fromVersion == fromVersion)
+                    entry.fromVersion == fromVersion && entry.row.change.rowOrder == change.rowOrder)
                     return TRUE;
             change.token = NewToken();
             AddLogRow(*CurrentDatabase, {{change, {}}, fromVersion});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/QM1Doc.h"
+#include "document/KeptConcepts.h"
 #include "document/RecordsetValues.h"
 #include "shared/TextParts.h"
 #include "platform/ui.h"
@@ -183,12 +184,24 @@ BOOL AddBlankRowsUpTo(CQM1Doc& doc, const CString& table, int row)
     if (table.IsEmpty() || row < 0 || !doc.OpenDatabase(doc.CurrentLanguage) || !doc.TableExists(table) ||
         !doc.OpenTableRecordset(table) || !doc.CurrentRecordset)
         return FALSE;
+    // The rows added stand beside the lexicon's concepts of their places,
+    // kept with them when the project keeps its concepts.
+    const std::vector<kept_concepts::LexiconList> lexicon =
+        doc.KeepsConcepts(doc.CurrentLanguage) ? doc.ReadLexiconConcepts(table) : std::vector<kept_concepts::LexiconList>();
+    if (!doc.OpenDatabase(doc.CurrentLanguage) || !doc.OpenTableRecordset(table) || !doc.CurrentRecordset)
+        return FALSE;
     return doc.WriteOpenRecordset(u"Couldn't add a new record--Exception: ", [&](CDaoRecordset& rs) {
         for (long rows = RowCount(rs); rows <= row; ++rows) {
             rs.AddNew();
             rs.SetFieldValue(u"Mappings", CString());
             rs.Update();
         }
+        if (lexicon.empty())
+            return;
+        std::vector<kept_concepts::ConceptIdentity> kept = kept_concepts::KeptFor(*doc.CurrentDatabase, table);
+        for (std::size_t r = kept.size(); r <= static_cast<std::size_t>(row) && r < lexicon[0].concepts.size(); ++r)
+            kept.push_back(lexicon[0].concepts[r]);
+        kept_concepts::KeepFor(*doc.CurrentDatabase, table, kept);
     });
 }
 

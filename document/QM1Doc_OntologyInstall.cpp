@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "document/KeptConcepts.h"
 #include "document/RecordsetValues.h"
 #include "document/SpanningChangeRows.h"
 #include "shared/TextParts.h"
@@ -60,6 +61,10 @@ long CappedLeadingNumber(const CString& text)
 
 short ToShort(long value) { return static_cast<short>(std::clamp<long>(value, -32768, 32767)); }
 
+}  // namespace
+
+namespace kept_concepts {
+
 // The counterpart of every current concept among the new ones (-1 for none):
 // a name that stands alone around its place in both lists is matched by name,
 // the senses of a name that stands several times in a row by name and gloss.
@@ -97,6 +102,12 @@ std::vector<int> MatchConcepts(const std::vector<CString>& names, const std::vec
     return counterpart;
 }
 
+}  // namespace kept_concepts
+
+using kept_concepts::MatchConcepts;
+
+namespace {
+
 // Every row of an open concept table of the export file replaced by one
 // row per concept with its name, gloss and level; an engine error reaches
 // the caller.
@@ -116,9 +127,9 @@ void ReplaceConceptRows(CDaoRecordset& rs, const std::vector<CString>& names, co
     }
 }
 
-// Whether a mapping record holds anything a person entered (a breakpoint of
-// 0 is what every untouched row holds).
-BOOL MappingRecordHasData(const CString& record)
+}  // namespace
+
+BOOL kept_concepts::MappingRecordHasData(const CString& record)
 {
     const std::vector<CString> parts = SplitAt(record, MappingSeparator);
     for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -129,6 +140,8 @@ BOOL MappingRecordHasData(const CString& record)
     }
     return FALSE;
 }
+
+namespace {
 
 // Roots and glosses of a concept table of a database file, read without any
 // message; FALSE when the file or the table cannot be read.
@@ -203,23 +216,6 @@ void CQM1Doc::CheckForNewOntology(BOOL ask)
     // again, since a No now would leave those projects beside concepts of
     // the old ontology.
     const BOOL begun = HasOntologyInstallMark(NewOntologyFile);
-    // The projects tell the ontology they follow by its version alone: one
-    // of the installed version with other concepts could not be told from
-    // it, by a project away now least of all, so it is not installed.
-    if (!begun && ProgramFileExists(InstalledOntologyFile)) {
-        const CString version = ReadOntologyVersion(NewOntologyFile);
-        if (version == ReadOntologyVersion(InstalledOntologyFile) &&
-            !SameConceptOrder(NewOntologyFile, InstalledOntologyFile)) {
-            CString message;
-            message.Format(u"The new ontology has not been installed: Ontology.new has the version of your "
-                           u"Ontology.mdb (%s), but other concepts, so your target language databases could not "
-                           u"tell the two apart.  Your Ontology.mdb has not been changed.  Please ask for the new "
-                           u"ontology with a version of its own.",
-                           version.GetString());
-            AfxMessageBox(message);
-            return;
-        }
-    }
     if (ask && !begun &&
         AfxMessageBox(u"A new ontology has been found.  Do you want all of your target language databases to be "
                       u"automatically updated now in order to accommodate this new ontology?",
@@ -365,7 +361,12 @@ BOOL CQM1Doc::KeepOntologyPendingFor(const std::vector<CString>& projects)
     SpanningChange change;
     change.kind = SpanningNewOntology;
     change.table = u"OntologyVersion";
-    change.rowOrder = remaps.empty() ? CString() : OntologyRemapText(remaps);
+    // An ontology of the installed concepts, in their order, moves nothing,
+    // whatever its version.
+    const bool moves = std::any_of(remaps.begin(), remaps.end(), [](const OntologyCategoryRemap& r) {
+        return r.names != r.newNames || r.glosses != r.newGlosses;
+    });
+    change.rowOrder = remaps.empty() || !moves ? CString() : OntologyRemapText(remaps);
     change.newName = ReadOntologyVersion(NewOntologyFile);
     return CarryChangeLogInto(NewOntologyFile, change, ReadOntologyVersion(InstalledOntologyFile));
 }
@@ -457,9 +458,25 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
     // could not rename its file is offered again) keeps its mappings: they
     // would otherwise be moved a second time.
     const CString newVersion = ReadOntologyVersion(NewOntologyFile);
-    if (!newVersion.IsEmpty() && GetProjectOntologyVersion() == newVersion &&
-        ReadOntologyVersion(InstalledOntologyFile) != newVersion)
+    // A project that keeps its concepts tells by them whether it follows the
+    // new ontology already; one of an earlier version by its version.
+    const BOOL keeps = KeepsConcepts(CurrentLanguage);
+    const std::vector<kept_concepts::LexiconList> delivered = ReadConceptsOf(NewOntologyFile, u"English");
+    const std::vector<kept_concepts::LexiconList> standing =
+        keeps ? std::vector<kept_concepts::LexiconList>() : ReadLexiconConcepts();
+    if (keeps) {
+        if (!OpenDatabase(CurrentLanguage))
+            return FALSE;
+        BOOL follows = TRUE;
+        for (const kept_concepts::LexiconList& list : delivered)
+            follows = follows && (!spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable) ||
+                                  kept_concepts::KeptFor(*CurrentDatabase, list.mappingTable) == list.concepts);
+        if (follows)
+            return TRUE;
+    } else if (!newVersion.IsEmpty() && GetProjectOntologyVersion() == newVersion &&
+               ReadOntologyVersion(InstalledOntologyFile) != newVersion) {
         return TRUE;
+    }
     for (int category = 1; category <= SourceCategoryCount; ++category)
         SetSourceConceptCount(category, LoadSourceLexicon(category, FALSE));
     // Every mapping row of the project and the version that marks it as
@@ -478,9 +495,57 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
                 LoadConceptMappings(category);
             ApplyNewOntologyToCategory(category);
         }
+        // The moved tables stand beside the new ontology's concepts, the
+        // others (of an earlier version's project) as they stand.
+        if (!OpenDatabase(CurrentLanguage))
+            return FALSE;
+        if (!keeps)
+            kept_concepts::KeepAsTheyStand(*CurrentDatabase, standing);
+        for (const kept_concepts::LexiconList& list : delivered)
+            if (spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable))
+                kept_concepts::KeepFor(*CurrentDatabase, list.mappingTable, list.concepts);
+        TakeOwnConceptsIntoOntology(delivered);
         SetProjectOntologyVersion(newVersion);
         return TRUE;
     });
+}
+
+void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::LexiconList>& delivered)
+{
+    CDaoDatabase& db = *CurrentDatabase;
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        const CString own = GetUserConceptTableName(category);
+        const CString table = GetSourceCategorySingularName(category) + u"_Mappings_English";
+        const auto list = std::find_if(delivered.begin(), delivered.end(),
+                                       [&](const kept_concepts::LexiconList& l) { return l.mappingTable == table; });
+        if (list == delivered.end() || own.IsEmpty() || !spanning_rows::DatabaseHasTable(db, own) ||
+            !spanning_rows::DatabaseHasTable(db, table))
+            continue;
+        CDaoRecordset mappings(&db);
+        mappings.Open(dbOpenTable, table);
+        const long rows = RowCount(mappings);
+        CDaoRecordset concepts(&db);
+        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
+        for (; !concepts.IsEOF(); concepts.MoveNext()) {
+            const CString root = TextOf(concepts.GetFieldValue(u"Roots"));
+            const CString gloss = TextOf(concepts.GetFieldValue(u"LN Gloss"));
+            // The first concept of that root and gloss whose row holds
+            // nothing yet: the one the new ontology took from the project.
+            for (long m = 0; m < rows && m < static_cast<long>(list->concepts.size()); ++m) {
+                const kept_concepts::ConceptIdentity& c = list->concepts[static_cast<std::size_t>(m)];
+                if (c.root != root || c.gloss != gloss)
+                    continue;
+                mappings.SetAbsolutePosition(m);
+                if (!TextOf(mappings.GetFieldValue(u"Mappings")).IsEmpty())
+                    continue;
+                mappings.Edit();
+                mappings.SetFieldValue(u"Mappings", TextOf(concepts.GetFieldValue(u"Mappings")));
+                mappings.Update();
+                concepts.Delete();
+                break;
+            }
+        }
+    }
 }
 
 void CQM1Doc::ApplyNewOntologyToCategory(int category)
@@ -558,7 +623,7 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
         const int k = remap.counterpart[i];
         if (k < 0 || k >= newCount) {
             // Only the loss of what a person entered is worth a word.
-            if (MappingRecordHasData(records[i])) {
+            if (kept_concepts::MappingRecordHasData(records[i])) {
                 CString sentence;
                 sentence.Format(u"The following word has been removed from the %s in the new ontology: %s - %s.  "
                                 u"If this word appears in any of your Theta Grid Adjustment rules or Structural "
@@ -569,8 +634,8 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
             continue;
         }
         const int earlier = carriedFrom[k];
-        if (earlier >= 0 && MappingRecordHasData(carried[k])) {
-            if (!MappingRecordHasData(records[i]))
+        if (earlier >= 0 && kept_concepts::MappingRecordHasData(carried[k])) {
+            if (!kept_concepts::MappingRecordHasData(records[i]))
                 continue;  // the earlier concept's mappings stay; this one had none
             if (records[i] != carried[k]) {
                 CString sentence;

@@ -10,6 +10,7 @@
 // lexicon until the ontology has it.
 #include "document/QM1Doc.h"
 #include "document/SpanningChangeRows.h"
+#include "document/KeptConcepts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +31,65 @@ BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::Spa
                          const CString& target)
 {
     try {
+        // A project that keeps its concepts is moved to the changed table's
+        // concepts by what they are, in the change's transaction (the
+        // source's own, not yet committed, is read through its connection).
+        if (IsProjectKind(change.kind) && kept_concepts::KeepsConcepts(*doc.CurrentDatabase)) {
+            const std::vector<kept_concepts::LexiconList> lexicons = doc.ReadLexiconConcepts(
+                change.kind == CQM1Doc::SpanningNewOntology ? CString() : change.table);
+            CString report;
+            if (!doc.OpenDatabase(target))
+                return FALSE;
+            // The change's own move, its kept concepts moved alike; then the
+            // table is checked against the concepts (a table that had drifted
+            // is moved to them by matching).
+            const bool rows = change.kind != CQM1Doc::SpanningNewOntology && !lexicons.empty() &&
+                              DatabaseHasTable(*doc.CurrentDatabase, change.table);
+            std::vector<kept_concepts::ConceptIdentity> kept =
+                rows ? kept_concepts::KeptFor(*doc.CurrentDatabase, change.table)
+                     : std::vector<kept_concepts::ConceptIdentity>();
+            const std::vector<kept_concepts::ConceptIdentity>& now =
+                lexicons.empty() ? kept : lexicons.front().concepts;
+            // A table short of the concepts it keeps cannot be moved: its
+            // rows no longer tell which concept each stands beside.
+            const long stored = rows ? spanning_rows::RowCountOf(*doc.CurrentDatabase, change.table) : 0;
+            if (rows && stored < static_cast<long>(kept.size())) {
+                CString message;
+                message.Format(u"%s has not taken %s: %s has %ld rows for the %ld concepts it keeps.",
+                               DatabaseFileName(target).GetString(), ChangeInWords(source, change).GetString(),
+                               change.table.GetString(), stored, static_cast<long>(kept.size()));
+                AfxMessageBox(message);
+                return FALSE;
+            }
+            if (rows && change.kind == CQM1Doc::SpanningInsertRow && change.position >= 0 &&
+                static_cast<std::size_t>(change.position) <= kept.size() &&
+                static_cast<std::size_t>(change.position) < now.size() &&
+                spanning_rows::RowCountOf(*doc.CurrentDatabase, change.table) == static_cast<long>(kept.size())) {
+                if (!doc.InsertMappingRowOfTable(change.table, change.position))
+                    return FALSE;
+                doc.CloseRecordset();
+                kept.insert(kept.begin() + change.position, now[static_cast<std::size_t>(change.position)]);
+                kept_concepts::KeepFor(*doc.CurrentDatabase, change.table, kept);
+            } else if (rows && change.kind == CQM1Doc::SpanningPermuteRows) {
+                const std::vector<int> order = OrderOf(change.rowOrder);
+                if (IsRowPermutation(order) && order.size() == kept.size() &&
+                    spanning_rows::RowCountOf(*doc.CurrentDatabase, change.table) == static_cast<long>(kept.size())) {
+                    if (!doc.OpenTableRecordset(change.table))
+                        return FALSE;
+                    CQM1Doc::PermuteTableRows(*doc.CurrentRecordset, order);
+                    doc.CloseRecordset();
+                    std::vector<kept_concepts::ConceptIdentity> moved;
+                    for (const int from : order)
+                        moved.push_back(kept[static_cast<std::size_t>(from)]);
+                    kept_concepts::KeepFor(*doc.CurrentDatabase, change.table, moved);
+                }
+            }
+            doc.AlignOpenProject(lexicons, report);
+            AddMark(*doc.CurrentDatabase, source, change.token);
+            if (!report.IsEmpty())
+                AfxMessageBox(CQM1Doc::SpanningProjectName(target) + u":\n\n" + report);
+            return TRUE;
+        }
         // Every path that changes a project passes here: a table that does
         // not hold what the change was made on is left as it is.
         const CString unfit = IsProjectKind(change.kind) ? UnfitTableOf(*doc.CurrentDatabase, change) : CString();
@@ -526,11 +586,14 @@ BOOL CQM1Doc::CompletePendingChanges()
     // project that cannot take a change says so when it is opened, not at
     // every start. A new ontology's move waits for its opening too, where
     // what it drops is said.
-    if (HasLoggedChanges()) {
+    // Each project is then moved to its lexicons' concepts, read once.
+    {
         // The logs are read once: taking changes writes marks, never a log.
-        const std::vector<SourceLog> logs = ReadLogs(*this, OntologyDatabaseName);
+        const std::vector<SourceLog> logs =
+            HasLoggedChanges() ? ReadLogs(*this, OntologyDatabaseName) : std::vector<SourceLog>();
+        const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts();
         for (const CString& project : FindProjectFiles(FALSE))
-            TakeLoggedChangesOf(&logs, project, TRUE, nullptr, &changed, nullptr, nullptr);
+            TakeLoggedChangesOf(&logs, project, TRUE, nullptr, &changed, nullptr, nullptr, &lexicons);
     }
     LetGoOfWalkedDatabases();
     return changed;

@@ -4,6 +4,7 @@
 // in: shared by the spanning change, the log and its gate, and the reading of
 // what an earlier version kept pending.
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "document/QM1Doc.h"
@@ -111,6 +112,10 @@ void NameDamageOnce(CQM1Doc& doc, const CString& source, const CQM1Doc::Spanning
 
 // The log and the marks (QM1Doc_ChangeLog.cpp).
 bool HasMark(CDaoDatabase& db, const CString& token);
+// Every token of the open database's marks, compared as the engine compares
+// them; whether a token is among them.
+std::set<CString> MarkTokensOf(CDaoDatabase& db);
+bool HeldAmong(const std::set<CString>& tokens, CString token);
 void AddMark(CDaoDatabase& db, const CString& source, const CString& token);
 bool IsProjectKind(const CString& kind);
 bool IsLoggedKind(const CString& kind);

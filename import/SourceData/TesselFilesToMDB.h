@@ -111,9 +111,7 @@ public:
     // "Ontology.mdb" copied over "Ontology.new"; FALSE (after saying why on
     // a failed copy) when the export ends there. The wait cursor stays on.
     BOOL PrepareNewOntology(CString& version);
-    // The project's Source_Users tables emptied; FALSE with the table that
-    // could not be.
-    BOOL EmptyUserConceptTables(CString& failed);
+
     // What a tool collected, shown in one box, each different text once.
     static void ShowCollectedMessages(const std::vector<CString>& texts);
 

@@ -31,31 +31,6 @@ BOOL CTesselFilesToMDB::PrepareNewOntology(CString& version)
     return TRUE;
 }
 
-BOOL CTesselFilesToMDB::EmptyUserConceptTables(CString& failed)
-{
-    for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category) {
-        const CString table = CQM1Doc::GetUserConceptTableName(category);
-        if (!Document->OpenDatabase(Document->CurrentLanguage) || !Document->TableExists(table)
-            || !Document->OpenTableRecordset(table)) {
-            failed = table;
-            return FALSE;
-        }
-        try {
-            CDaoRecordset& rs = *Document->CurrentRecordset;
-            while (!rs.IsEOF()) {
-                rs.Delete();
-                rs.MoveNext();
-            }
-        } catch (const CDaoException&) {
-            Document->CloseRecordset();
-            failed = table;
-            return FALSE;
-        }
-    }
-    Document->CloseDatabase();
-    return TRUE;
-}
-
 void CTesselFilesToMDB::OnExportOntology()
 {
     if (!Document)
@@ -71,15 +46,10 @@ void CTesselFilesToMDB::OnExportOntology()
                       u"user-defined concepts were left in this project.");
         return;
     }
-    // The project's own concepts are now part of the new ontology and go
-    // from the project; only the ontology's lists carry them, so after an
-    // export of another source's lists they stay, not being in the file.
-    CString failed;
-    const BOOL emptied = !Document->IsOntologySource() || EmptyUserConceptTables(failed);
+    // The project's own concepts stay its own until the exported ontology is
+    // installed: then each that it holds becomes its concept, with its
+    // mapping. Emptied now, they would be lost if the file never were.
     AfxMessageBox(kExported);
-    if (!emptied)
-        AfxMessageBox(u"The table " + failed + u" could not be emptied, so it and the ones after it keep their "
-            u"user-defined concepts.");
 }
 
 void CTesselFilesToMDB::OnExportKvOntology()

@@ -7,6 +7,7 @@
 
 #include "platform/testing.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ProjectRows.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -82,27 +83,6 @@ std::string Project(const std::string& file, const std::string& userNouns)
 // The user's "grain" stands between "day" and "land" in the noun lists.
 const std::string UserNouns = "  rows Roots, \"LN Gloss\", Level\n    \"grain\", \"seed\", 1\n";
 
-std::vector<CString> Rows(const CTestProgramFolder& folder, const char16_t* file, const char16_t* table,
-                          std::initializer_list<LPCTSTR> fields)
-{
-    std::vector<CString> rows;
-    CDaoDatabase db;
-    db.Open(folder.Path() + u"/" + file, FALSE, TRUE, u"");
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenTable, table);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CString row;
-        bool first = true;
-        for (LPCTSTR field : fields) {
-            const COleVariant v = rs.GetFieldValue(field);
-            row += (first ? CString() : CString(u"/")) + (v.IsNull() ? CString(u"~") : v.ToString());
-            first = false;
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 class AddSourceWord : public ::testing::Test {
 protected:
     void SetUp() override
@@ -114,7 +94,7 @@ protected:
     }
     std::vector<CString> Nouns() const
     {
-        return Rows(folder, u"Ontology.mdb", u"Nouns",
+        return FileRows(folder, u"Ontology.mdb", u"Nouns",
                     {u"Roots", u"LN Gloss", u"LN Definition", u"LN Tag", u"Occurrences", u"ParentID", u"Brief Gloss",
                      u"Kavel"});
     }
@@ -149,7 +129,7 @@ TEST_F(AddSourceWord, TheWordTakesItsTableRowAndEveryLaterRowMovesWithAllItsColu
     // Every project opened an empty mapping at that row, the later mapping
     // rows moving whole.
     for (const char16_t* project : {u"English.mdb", u"Aari.mdb"})
-        EXPECT_EQ(Rows(folder, project, u"Noun_Mappings_English", {u"Mappings", u"Comment"}),
+        EXPECT_EQ(FileRows(folder, project, u"Noun_Mappings_English", {u"Mappings", u"Comment"}),
                   (std::vector<CString>{u"m-day/c-day", u"/~", u"m-land1/", u"m-land2/", u"m-man/c-man"}));
     // The lists were loaded again, with the project's own noun.
     EXPECT_EQ(doc.GetSourceConceptCount(1), 6);
@@ -179,10 +159,10 @@ TEST_F(AddSourceWord, ANewSenseGoesBehindItsNamesAndALastWordAtTheEnd)
         Answer(script, u"g", u"");
         doc.AddWordToSourceCategory(2, c.verb, 1);
         ++added;
-        const std::vector<CString> roots = Rows(folder, u"Ontology.mdb", u"Nouns", {u"Roots"});
+        const std::vector<CString> roots = FileRows(folder, u"Ontology.mdb", u"Nouns", {u"Roots"});
         ASSERT_EQ(roots.size(), 4u + added);
         EXPECT_EQ(roots[c.row], CString(c.name));
-        const std::vector<CString> mappings = Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
+        const std::vector<CString> mappings = FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
         ASSERT_EQ(mappings.size(), 4u + added);
         EXPECT_EQ(mappings[c.row], CString());
     }
@@ -197,7 +177,7 @@ TEST_F(AddSourceWord, CancelAddsNothing)
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{GlossDialog});
     EXPECT_EQ(Nouns(), before);
-    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
+    EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
     EXPECT_EQ(doc.GetSourceConceptCount(1), 5);
 }
 
@@ -217,9 +197,9 @@ TEST_F(AddSourceWord, AnEmptyCategoryGetsTheWordAsItsFirstRow)
     Answer(script, u"a gloss", u"");
     doc.AddWordToSourceCategory(1, 0, 4);
     EXPECT_TRUE(script.Messages().empty());
-    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adverbs", {u"Roots", u"LN Gloss", u"LN Tag"}),
+    EXPECT_EQ(FileRows(folder, u"Ontology.mdb", u"Adverbs", {u"Roots", u"LN Gloss", u"LN Tag"}),
               std::vector<CString>{u"day/a gloss/Added by Zarn"});
-    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Adverb_Mappings_English", {u"Mappings"}), std::vector<CString>{u""});
+    EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Adverb_Mappings_English", {u"Mappings"}), std::vector<CString>{u""});
     EXPECT_EQ(doc.GetSourceConceptCount(4), 1);
 }
 

@@ -414,14 +414,10 @@ TEST_F(ChangeLogProjects, AnOntologyFromAnotherInstallationBringsNoneOfItsChange
 }
 
 // A new ontology of the installed version whose concepts are not those
-// installed cannot be told from the installed one by the projects: it is
-// not installed, says so, and every project opens as it was.
-TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsNotInstalled)
+// installed is installed all the same: the projects go by the concepts, and
+// one away during it is moved when it is opened.
+TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsInstalled)
 {
-    const CString refused =
-        u"The new ontology has not been installed: Ontology.new has the version of your Ontology.mdb (1.0), but "
-        u"other concepts, so your target language databases could not tell the two apart.  Your Ontology.mdb has "
-        u"not been changed.  Please ask for the new ontology with a version of its own.";
     struct Case {
         const char* name;
         std::function<void(const std::string& dir)> deliver;
@@ -437,7 +433,7 @@ TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsNotI
          [](const std::string& dir) {
              DeliverOntology(dir, "1.0");
          },
-         {}},
+         {"aardvark"}},
         {"the installed file delivered again after an insertion",
          [](const std::string& dir) {
              fs::copy_file(dir + "/Ontology.mdb", dir + "/delivered.mdb");
@@ -452,15 +448,16 @@ TEST_F(ChangeLogProjects, AnOntologyOfTheInstalledVersionWithOtherConceptsIsNotI
         spanning_kill::MakeDemoFolder(local);
         const std::string dir = local.Path().ToUtf8();
         c.deliver(dir);
-        const std::string nouns = spanning_kill::Nouns(dir);
+        const std::string delivered = killed_child::Query(
+            dir + "/Ontology.new", "SELECT Roots || '|' || coalesce(\"LN Gloss\", '') FROM Nouns ORDER BY ID");
         fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
         CString opened;
-        std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
-        EXPECT_TRUE(Holds(said, refused)) << (said.empty() ? "" : said[0].ToUtf8());
+        spanning_kill::StartOn(dir, u"English", &opened);
         EXPECT_EQ(opened, CString(u"English"));
-        EXPECT_EQ(spanning_kill::Nouns(dir), nouns);
+        EXPECT_FALSE(fs::exists(dir + "/Ontology.new"));
+        EXPECT_EQ(spanning_kill::Nouns(dir), delivered);
         fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
-        said = spanning_kill::StartOn(dir, u"Aari", &opened);
+        spanning_kill::StartOn(dir, u"Aari", &opened);
         EXPECT_EQ(opened, CString(u"Aari"));
         EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, c.added, spanning_kill::Projects()), "");
         EXPECT_EQ(killed_child::Query(dir + "/English.mdb", "SELECT Version FROM OntologyVersion"), "1.0\n");
@@ -734,6 +731,75 @@ TEST(LoggedInstallOpeningKill, AKillAnywhereInTakingANewOntologyAtAnOpeningIsFin
         SCOPED_TRACE(child);
         ExpectMissedOpeningCompleted(child, InstallKillAt, InstallReport, {"aardvark"});
     }
+}
+
+// Sort All Words three times, the third the same move as the first ("wife"
+// spelt "wyfe", back, and "wyfe" again), with a project away for all three:
+// it opens with every mapping beside its own concept.
+TEST_F(ChangeLogProjects, AProjectAwayForThreeSortsOpensBesideItsConcepts)
+{
+    CString opened;
+    spanning_kill::StartOn(dir, u"English", &opened);
+    const std::string aari = dir + "/Aari.mdb", away = dir + "/Aari.away";
+    fs::rename(aari, away);
+    for (const char* sql : {"UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'",
+                            "UPDATE Nouns SET Roots='wife' WHERE Roots='wyfe'",
+                            "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'"}) {
+        SCOPED_TRACE(sql);
+        spanning_kill::Execute(dir + "/Ontology.mdb", sql);
+        spanning_kill::LabelNounMappingsOf(dir, {"English.mdb"});
+        const std::vector<CString> said = spanning_kill::SortAllWords();
+        EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    }
+    const std::string nouns = spanning_kill::Nouns(dir);
+    ASSERT_LT(nouns.find("woman|"), nouns.find("wyfe|"));
+    fs::rename(away, aari);
+    const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {}, {"English.mdb"}), "");
+    // Aari's label of the respelled concept is the one it had.
+    std::string expected;
+    for (std::string line : spanning_kill::Lines(nouns)) {
+        if (line.rfind("wyfe|", 0) == 0)
+            line.replace(0, 4, "wife");
+        expected += spanning_kill::Label(line) + "\n";
+    }
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), expected);
+}
+
+// Ontology.mdb put back from a copy made before an insertion, and a project
+// copied from another installation where a concept was inserted: every
+// project opens beside the concepts of this ontology.
+TEST_F(ChangeLogProjects, AnOntologyPutBackOrAProjectFromElsewhereOpensBesideTheseConcepts)
+{
+    CString opened;
+    spanning_kill::StartOn(dir, u"English", &opened);
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.copy");
+    // Another installation, a copy of this one, where a noun is inserted.
+    const std::string there = dir + "/elsewhere";
+    fs::create_directories(there);
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".mdb")
+            fs::copy_file(entry.path(), there + "/" + entry.path().filename().string());
+    ASSERT_TRUE(InsertNoun(there, u"wheat").empty());
+    ASSERT_TRUE(Insert(u"wheat").empty());
+    ASSERT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
+    // The copy put back: the inserted concept's rows go, every other row
+    // stays beside its concept, and nothing is said of a row that held nothing.
+    fs::copy_file(dir + "/Ontology.copy", dir + "/Ontology.mdb", fs::copy_options::overwrite_existing);
+    for (const CString& project : {CString(u"English"), CString(u"Aari")}) {
+        const std::vector<CString> said = spanning_kill::StartOn(dir, project, &opened);
+        EXPECT_EQ(opened, project);
+        EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    }
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
+    // Aari from the other installation, which holds "wheat" there.
+    fs::copy_file(there + "/Aari.mdb", dir + "/Aari.mdb", fs::copy_options::overwrite_existing);
+    const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, ""), "");
 }
 
 }  // namespace

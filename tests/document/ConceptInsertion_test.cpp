@@ -15,6 +15,7 @@
 #include "tests/document/SpanningKill.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ProjectRows.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -82,27 +83,6 @@ std::string Project(const std::string& file, const std::string& userNouns)
     return s;
 }
 
-std::vector<CString> Rows(const CTestProgramFolder& folder, const char16_t* file, const char16_t* table,
-                          std::initializer_list<LPCTSTR> fields)
-{
-    std::vector<CString> rows;
-    CDaoDatabase db;
-    db.Open(folder.Path() + u"/" + file, FALSE, TRUE, u"");
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenTable, table);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CString row;
-        bool first = true;
-        for (LPCTSTR field : fields) {
-            const COleVariant v = rs.GetFieldValue(field);
-            row += (first ? CString() : CString(u"/")) + (v.IsNull() ? CString(u"~") : v.ToString());
-            first = false;
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 void Answer(CTestScript& script, const char16_t* gloss, const char16_t* comment)
 {
     script.OnDialogOnce(GlossDialog, [gloss, comment](CDialog& dlg) {
@@ -127,7 +107,7 @@ protected:
     }
     std::vector<CString> Nouns() const
     {
-        return Rows(folder, u"Ontology.mdb", u"Nouns",
+        return FileRows(folder, u"Ontology.mdb", u"Nouns",
                     {u"Roots", u"LN Gloss", u"LN Definition", u"LN Tag", u"Occurrences", u"Level", u"ParentID",
                      u"Brief Gloss", u"Kavel"});
     }
@@ -153,7 +133,7 @@ TEST_F(ConceptInsertion, TheConceptTakesItsTableRowAndEveryLaterRowMovesWhole)
                        }));
     // Every project opened an empty mapping at that row, later rows whole.
     for (const char16_t* project : {u"English.mdb", u"Aari.mdb"})
-        EXPECT_EQ(Rows(folder, project, u"Noun_Mappings_English", {u"Mappings", u"Comment"}),
+        EXPECT_EQ(FileRows(folder, project, u"Noun_Mappings_English", {u"Mappings", u"Comment"}),
                   (std::vector<CString>{u"m-day/c-day", u"/~", u"m-land1/", u"m-land2/", u"m-man/c-man"}));
     // The lists and the project's mappings were loaded again.
     EXPECT_EQ(doc.GetSourceConceptCount(1), 6);
@@ -182,15 +162,15 @@ TEST_F(ConceptInsertion, PlacesByTheAlphabetAndGlossesKeepAllButTwoLeadingBlanks
         Answer(script, c.gloss, u"");
         doc.InsertSourceConcept(1, c.name);
         ++added;
-        const std::vector<CString> rows = Rows(folder, u"Ontology.mdb", u"Nouns", {u"Roots", u"LN Gloss"});
+        const std::vector<CString> rows = FileRows(folder, u"Ontology.mdb", u"Nouns", {u"Roots", u"LN Gloss"});
         ASSERT_EQ(rows.size(), 4u + added);
         EXPECT_EQ(rows[c.row], CString(c.name) + u"/" + c.stored);
-        const std::vector<CString> mappings = Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
+        const std::vector<CString> mappings = FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
         ASSERT_EQ(mappings.size(), 4u + added);
         EXPECT_EQ(mappings[c.row], CString());
     }
     EXPECT_TRUE(script.Messages().empty());
-    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"", u"m-day", u"m-land1", u"m-land2", u"", u"m-man", u""}));
 }
 
@@ -200,9 +180,9 @@ TEST_F(ConceptInsertion, AnAffixRelationTakesNoPartInThePlace)
     // row; passed over, "-by" goes before "at".
     Answer(script, u"near", u"");
     doc.InsertSourceConcept(5, u"-by");
-    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}),
+    EXPECT_EQ(FileRows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}),
               (std::vector<CString>{u"-ward", u"-by", u"at", u"with"}));
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Adposition_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Adposition_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-ward", u"", u"m-at", u"m-with"}));
 }
 
@@ -215,7 +195,7 @@ TEST_F(ConceptInsertion, CancelAddsNothingAndTheProjectsAlphabetComesBack)
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(script.DialogsShown(), std::vector<UINT>{GlossDialog});
     EXPECT_EQ(Nouns(), before);
-    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
+    EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
     EXPECT_EQ(doc.GetSourceConceptCount(1), 5);
     EXPECT_EQ(doc.SortingUnitCount, units);
 }
@@ -230,7 +210,7 @@ TEST_F(ConceptInsertion, AConceptTableThatCannotBeReachedAsksNothingAndTouchesNo
     doc.InsertSourceConcept(1, u"hill");
     EXPECT_EQ(script.MessageTexts(), std::vector<CString>{u"Failed to open table 'Nouns'."});
     EXPECT_TRUE(script.DialogsShown().empty());
-    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
+    EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 4u);
     EXPECT_EQ(doc.SortingUnitCount, units);
     // A code that names no category does nothing at all.
     doc.InsertSourceConcept(9, u"hill");
@@ -243,15 +223,18 @@ TEST_F(ConceptInsertion, AConceptTableThatCannotBeReachedAsksNothingAndTouchesNo
 TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
 {
     const std::string ontology = folder.Path().ToUtf8() + "/Ontology.mdb";
+    // The concept that version inserted, the second noun.
+    spanning_kill::Execute(ontology, "UPDATE Nouns SET ID = ID + 10 WHERE ID >= 2;"
+                                     "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (2, 'hill', 'raised ground')");
     spanning_kill::Execute(ontology, "CREATE TABLE PendingMappingRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
                                      "Category SMALLINT, Position INTEGER, Projects LONGTEXT);"
                                      "INSERT INTO PendingMappingRows (Category, Position, Projects) "
                                      "VALUES (1, 1, 'English.mdb\t3\nAari.mdb\t4\n')");
     EXPECT_TRUE(doc.CompletePendingChanges());
     EXPECT_TRUE(script.Messages().empty());
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man"}));
-    EXPECT_EQ(Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"", u"m-land1", u"m-land2", u"m-man"}));
     EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingMappingRows"), "<cannot read>");
     EXPECT_EQ(killed_child::Query(ontology, "SELECT Kind || ':' || Databases FROM ChangeLog"),
@@ -288,12 +271,12 @@ TEST(ConceptInsertionHebrew, TheLemmaGoesToItsPlaceByTheLexiconsAlphabet)
     EXPECT_EQ(doc.SourceConceptGlosses[1][8], CString(u"word, matter"));
     EXPECT_EQ(doc.SourceConceptMappings[1][8], CString());
     EXPECT_EQ(doc.SourceConceptMappings[1][9], dayMapping);
-    const std::vector<CString> mappings = Rows(folder, u"English.mdb", u"Noun_Mappings_Hebrew", {u"Mappings"});
+    const std::vector<CString> mappings = FileRows(folder, u"English.mdb", u"Noun_Mappings_Hebrew", {u"Mappings"});
     ASSERT_EQ(mappings.size(), static_cast<std::size_t>(count + 1));
     EXPECT_EQ(mappings[8], CString());
     EXPECT_EQ(mappings[9], dayMapping);
     // The English mappings follow the ontology and were left alone.
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 22u);
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 22u);
 }
 
 // A root copied into another category (the Lexical Lists' double-click)
@@ -303,7 +286,7 @@ TEST_F(ConceptInsertion, ARootIsCopiedIntoAnotherCategoryAtItsPlace)
 {
     Answer(script, u"  by the day", u"");
     EXPECT_TRUE(doc.ImportSourceLexiconGlosses(1, 0, 5));
-    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots", u"LN Gloss"}),
+    EXPECT_EQ(FileRows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots", u"LN Gloss"}),
               (std::vector<CString>{u"-ward/toward", u"at/place", u"day/by the day", u"with/together"}));
     EXPECT_EQ(doc.SourceConceptNames[5][2], CString(u"day"));
 
@@ -311,14 +294,14 @@ TEST_F(ConceptInsertion, ARootIsCopiedIntoAnotherCategoryAtItsPlace)
     doc.SourceConceptNames[1][4] = u"man's";
     Answer(script, u"of a man", u"");
     EXPECT_TRUE(doc.ImportSourceLexiconGlosses(1, 4, 5));
-    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}),
+    EXPECT_EQ(FileRows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}),
               (std::vector<CString>{u"-ward", u"at", u"day", u"man's", u"with"}));
 
     script.OnDialogOnce(GlossDialog, [](CDialog& dlg) { CTestScript::Click(dlg, IDCANCEL); });
     EXPECT_FALSE(doc.ImportSourceLexiconGlosses(1, 0, 5));
     EXPECT_FALSE(doc.ImportSourceLexiconGlosses(1, 99, 5));
     EXPECT_FALSE(doc.ImportSourceLexiconGlosses(1, 0, 9));
-    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}).size(), 5u);
+    EXPECT_EQ(FileRows(folder, u"Ontology.mdb", u"Adpositions", {u"Roots"}).size(), 5u);
     EXPECT_TRUE(script.Messages().empty());
 }
 

@@ -16,6 +16,7 @@
 #include "tests/document/OntologyQuestions.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/ProgramFolder.h"
+#include "tests/support/ProjectRows.h"
 #include "tests/support/RefusedWrites.h"
 
 namespace {
@@ -96,32 +97,9 @@ const std::string NounMappings =
     "    \"m-man\", \"rule~~~x\", \"10100\", 7, \"ccr\", \"a comment\", \"1,3\", \"k^v|\"\n"
     "    \"m-seed\", \"\", \"\", 0, \"\", \"\", \"\", \"\"\n";
 
-CString Text(const COleVariant& v) { return v.IsNull() ? CString(u"~") : v.ToString(); }
-
-// Given columns of every row of a table, joined by "/".
-std::vector<CString> Rows(const CTestProgramFolder& folder, const char16_t* file, const char16_t* table,
-                          std::initializer_list<LPCTSTR> fields)
-{
-    std::vector<CString> rows;
-    CDaoDatabase db;
-    db.Open(folder.Path() + u"/" + file, FALSE, TRUE, u"");
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenTable, table);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        CString row;
-        bool first = true;
-        for (LPCTSTR field : fields) {
-            row += (first ? CString() : CString(u"/")) + Text(rs.GetFieldValue(field));
-            first = false;
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 CString FirstVersion(const CTestProgramFolder& folder, const char16_t* file)
 {
-    const std::vector<CString> rows = Rows(folder, file, u"OntologyVersion", {u"Version"});
+    const std::vector<CString> rows = FileRows(folder, file, u"OntologyVersion", {u"Version"});
     return rows.empty() ? CString() : rows[0];
 }
 
@@ -166,7 +144,7 @@ TEST_F(NewOntology, TheInstalledOntologysDataIsCarriedToTheMatchingNewConcepts)
     doc.CurrentSourceTextType = 4;
     doc.ReloadSourceLexicons();
     EXPECT_TRUE(script.Messages().empty());
-    EXPECT_EQ(Rows(folder, u"Ontology.new", u"Nouns",
+    EXPECT_EQ(FileRows(folder, u"Ontology.new", u"Nouns",
                    {u"Roots", u"Comments", u"Level", u"Expansion Rule Status", u"ParentID", u"Kavel"}),
               (std::vector<CString>{
                   u"bread//0/0//0",               // nothing matched: emptied
@@ -199,7 +177,7 @@ TEST_F(NewOntology, InstallingRemapsEveryProjectAndReplacesTheOntology)
                                     u"English.mdb:\n\n" + RemovedLand + u"\n\n" + RemovedSeed}));
     // Every mapping row went with its concept, all its columns with it; new
     // concepts got empty rows, one of them appended.
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English",
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English",
                    {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
                     u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}),
               (std::vector<CString>{
@@ -212,18 +190,18 @@ TEST_F(NewOntology, InstallingRemapsEveryProjectAndReplacesTheOntology)
               }));
     EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"2"));
     // The archived project keeps its mappings and its version.
-    EXPECT_EQ(Rows(folder, u"Tok Pisin.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"Tok Pisin.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u"m-seed"}));
     EXPECT_EQ(FirstVersion(folder, u"Tok Pisin.mdb"), CString(u"1"));
     // No project's stored source text changed, and the document is as it was.
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Properties", {u"SourceText"}), std::vector<CString>{u"EnglishGrammar"});
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Properties", {u"SourceText"}), std::vector<CString>{u"EnglishGrammar"});
     EXPECT_EQ(doc.CurrentLanguage, CString(u"Tok Pisin"));
     EXPECT_EQ(doc.CurrentSourceTextType, 6);
     EXPECT_EQ(doc.OntologyDatabaseName, CString(u"Ontology.mdb"));
     // The new ontology, with the carried data, is now the installed one.
     EXPECT_FALSE(Exists(folder, "Ontology.new"));
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
-    EXPECT_EQ(Rows(folder, u"Ontology.mdb", u"Nouns", {u"Roots", u"Comments"})[1], CString(u"day/c-day"));
+    EXPECT_EQ(FileRows(folder, u"Ontology.mdb", u"Nouns", {u"Roots", u"Comments"})[1], CString(u"day/c-day"));
 }
 
 TEST_F(NewOntology, MappingTablesWithFewerColumnsCarryWhatTheyHave)
@@ -243,7 +221,7 @@ TEST_F(NewOntology, MappingTablesWithFewerColumnsCarryWhatTheyHave)
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "English.mdb");
     // Neither "seed" nor "land - ground" had anything to lose here.
     EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
-    EXPECT_EQ(Rows(folder, u"Tok Pisin.mdb", u"Noun_Mappings_English", {u"Mappings", u"Thing-Thing Relationships"}),
+    EXPECT_EQ(FileRows(folder, u"Tok Pisin.mdb", u"Noun_Mappings_English", {u"Mappings", u"Thing-Thing Relationships"}),
               (std::vector<CString>{u"/", u"m-day/t-day", u"m-land1/", u"/", u"m-man/t-man", u"/"}));
     EXPECT_EQ(FirstVersion(folder, u"Tok Pisin.mdb"), CString(u"2"));
 }
@@ -256,7 +234,7 @@ TEST_F(NewOntology, ABlankMappingIsNothingToLose)
         "    \"m-day\", \"\"\n    \"m-land1\", \"\"\n    \" \", \" \"\n    \"m-man\", \"\"\n    \" \", \"\"\n";
     folder.Write(Project("English.mdb", "1", false, blanks));
     EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"", u"m-day", u"m-land1", u"", u"m-man", u""}));
 }
 
@@ -279,7 +257,7 @@ TEST(NewOntologyMatching, TwoConceptsOnOneNewConceptAreReported)
               (std::vector<CString>{BackupWarning, u"English.mdb:\n\ncat - pet and cat - pet of the Nouns are one "
                                                    u"concept in the new ontology: cat - pet.  The mappings of cat - "
                                                    u"pet were not carried over."}));
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-2", u""}));
 }
 
@@ -305,7 +283,7 @@ TEST_F(NewOntology, NoFileNoOrCancelLeaveEverythingAsItWas)
         EXPECT_TRUE(Exists(folder, "Ontology.new"));
         EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"1"));
         EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
-        EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 5u);
+        EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}).size(), 5u);
     }
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Ontology.new");
     CTestScript script;
@@ -321,7 +299,7 @@ TEST_F(NewOntology, AProjectThatAlreadyFollowsTheNewOntologyIsNotMovedAgain)
     folder.Write(Project("English.mdb", "2", false, NounMappings));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
     EXPECT_EQ(UpdateAtStartUp(), std::vector<CString>{BackupWarning});
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u"m-seed"}));
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
 }
@@ -352,7 +330,7 @@ TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedB
 {
     folder.Write(Project("Aari.mdb", "1", false, NounMappings));
     std::filesystem::remove(std::filesystem::path(folder.Path().ToUtf8()) / "Tok Pisin.mdb");
-    const std::vector<CString> before = Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"});
+    const std::vector<CString> before = FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"});
     RefuseChangesOf(folder.Path() + u"/English.mdb", u"Noun_Mappings_English");
     const CString refusedMessage =
         u"The new ontology has been installed, but not yet in English.mdb, whose mappings stay as they were.  It is "
@@ -369,10 +347,10 @@ TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedB
         EXPECT_FALSE(Holds(said, NotInstalledYet));
         CDaoDatabase::ReleaseAllConnections();
     }
-    const std::vector<CString> moved = Rows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
+    const std::vector<CString> moved = FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"});
     EXPECT_EQ(moved, (std::vector<CString>{u"", u"m-day", u"m-land1", u"", u"m-man", u""}));
     EXPECT_EQ(FirstVersion(folder, u"Aari.mdb"), CString(u"2"));
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
     EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"1"));
     EXPECT_FALSE(Exists(folder, "Ontology.new"));
     EXPECT_EQ(FirstVersion(folder, u"Ontology.mdb"), CString(u"2"));
@@ -394,7 +372,7 @@ TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedB
         EXPECT_TRUE(opened);
         CDaoDatabase::ReleaseAllConnections();
     }
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}), before);
 
     // Once it takes changes again, opening it gives it the new ontology first:
     // its rows as the other project's, with what it lost said.
@@ -407,10 +385,10 @@ TEST_F(NewOntology, AProjectThatRefusesTheNewOntologyTakesItLaterAndIsNotOpenedB
         EXPECT_EQ(script.MessageTexts().size(), 1u);
         CDaoDatabase::ReleaseAllConnections();
     }
-    EXPECT_EQ(Rows(folder, u"English.mdb", u"Noun_Mappings_English",
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English",
                    {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
                     u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}),
-              Rows(folder, u"Aari.mdb", u"Noun_Mappings_English",
+              FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English",
                    {u"Mappings", u"Expansion Rule", u"Expansion Rule Status", u"Expansion Rule BreakPoint",
                     u"Collocation Correction Rule", u"Comment", u"Comment Fonts", u"Thing-Thing Relationships"}));
     EXPECT_EQ(FirstVersion(folder, u"English.mdb"), CString(u"2"));
@@ -585,7 +563,7 @@ TEST(OntologyExport, OnlyFlaggedConceptsWithTheirLevelsAreExported)
         doc.SetSourceConceptCount(category, doc.LoadSourceLexicon(category, FALSE));
     doc.ExportFlaggedConcepts(u"9");
     EXPECT_TRUE(script.Messages().empty());
-    EXPECT_EQ(Rows(folder, u"Ontology.new", u"Nouns", {u"Roots", u"LN Gloss", u"Level", u"Comments"}),
+    EXPECT_EQ(FileRows(folder, u"Ontology.new", u"Nouns", {u"Roots", u"LN Gloss", u"Level", u"Comments"}),
               (std::vector<CString>{u"day/daylight/3/~", u"man/adult male/2/~"}));
 }
 

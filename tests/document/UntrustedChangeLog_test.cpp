@@ -72,10 +72,10 @@ protected:
     std::string Aari() { return spanning_kill::NounMappings(dir, "Aari.mdb"); }
 };
 
-// A log with a column missing: a project that missed a sort is not opened
-// beside the sorted concepts, and says why; one whose marks show it has
-// every row stays open, and a start says nothing before the opening does.
-// Without the tokens no project can show that, and none is opened.
+// A log with a column missing: a project of an earlier version that missed
+// a sort is not opened beside the sorted concepts, and says why; one that
+// keeps its concepts goes by them and opens, and a start says nothing
+// before the opening does.
 TEST_F(UntrustedChangeLog, ALogThatCannotBeReadKeepsEveryProjectThatMayLackOneOfItsChangesClosed)
 {
     Away();
@@ -87,11 +87,10 @@ TEST_F(UntrustedChangeLog, ALogThatCannotBeReadKeepsEveryProjectThatMayLackOneOf
         SCOPED_TRACE(column);
         fs::copy_file(dir + "/Ontology.sorted", dir + "/Ontology.mdb", fs::copy_options::overwrite_existing);
         Execute(dir + "/Ontology.mdb", (std::string("ALTER TABLE ChangeLog DROP COLUMN ") + column).c_str());
-        const bool tokensKept = std::string(column) != "Token";
         CString opened;
         std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
-        EXPECT_EQ(opened, tokensKept ? CString(u"English") : CString());
-        EXPECT_EQ(said.empty(), tokensKept) << First(said);
+        EXPECT_EQ(opened, CString(u"English"));
+        EXPECT_TRUE(said.empty()) << First(said);
         said = spanning_kill::StartOn(dir, u"Aari", &opened);
         EXPECT_TRUE(opened.IsEmpty());
         EXPECT_EQ(Count(said, u"Aari cannot be opened: the change log of Ontology.mdb cannot be read ("), 1) << First(said);
@@ -121,8 +120,8 @@ TEST_F(UntrustedChangeLog, ALogWrittenBeforeItKeptWhatAChangeWasMadeOnIsReadAndW
 
 // A mark lost of a change the project holds (its row deleted, the marks'
 // table dropped, its token gone) after an insertion and a sort: the project
-// is neither given a 24th row nor sorted again; it is kept closed and says
-// why.
+// goes by the concepts it keeps, so it is neither given a 24th row nor
+// sorted again, and opens as it was.
 TEST_F(UntrustedChangeLog, AProjectWhoseMarkOfAChangeItHoldsIsLostIsNotGivenItAgain)
 {
     ASSERT_TRUE(InsertWheat().empty());
@@ -142,17 +141,15 @@ TEST_F(UntrustedChangeLog, AProjectWhoseMarkOfAChangeItHoldsIsLostIsNotGivenItAg
         Execute(dir + "/Aari.mdb", loss);
         CString opened;
         const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
-        EXPECT_TRUE(opened.IsEmpty());
-        EXPECT_TRUE(Names(said, u"Aari cannot be opened: it has not taken ")) << First(said);
-        // No waiting gives it the change.
-        EXPECT_TRUE(Names(said, u"as it stands it cannot take it")) << First(said);
+        EXPECT_EQ(opened, CString(u"Aari"));
+        EXPECT_TRUE(said.empty()) << First(said);
         EXPECT_EQ(Aari(), aari);
     }
 }
 
-// A log row copied under another token is taken as the change it repeats:
-// named once, made once, and the projects open with every mapping beside its
-// concept.
+// A log row copied under another token is taken as the change it repeats by
+// a project that comes forward by the log: named once, made once, and the
+// projects open with every mapping beside its concept.
 TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
 {
     Away();
@@ -167,12 +164,15 @@ TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
                  kind + "'")
                     .c_str());
     Back();
-    for (const CString& project : {CString(u"English"), CString(u"Aari"), CString(u"Aari")}) {
+    // English keeps its concepts and goes by them; Aari, of the earlier
+    // version, comes forward by the log at its first opening, where the
+    // copies are named.
+    const std::pair<CString, int> openings[] = {{u"English", 0}, {u"Aari", 2}, {u"Aari", 0}};
+    for (const auto& [project, named] : openings) {
         CString opened;
         const std::vector<CString> said = spanning_kill::StartOn(dir, project, &opened);
         EXPECT_EQ(opened, project);
-        EXPECT_EQ(Count(said, u"it repeats an earlier change of the log"), project == u"English" ? 2 : 0)
-            << First(said);
+        EXPECT_EQ(Count(said, u"it repeats an earlier change of the log"), named) << First(said);
     }
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
 }
@@ -260,19 +260,33 @@ TEST_F(UntrustedChangeLog, AShortTableIsNeverPaddedOrMovedAsIfWhole)
     }
 }
 
-// The last line at every opening covers the mapping tables of the Hebrew and
-// Greek lexicons' concepts as it covers the ontology's.
-TEST_F(UntrustedChangeLog, AHebrewOrGreekMappingTableShortOfItsConceptsIsNotOpened)
+// A Hebrew or Greek mapping table that holds rows only up to the concept a
+// project mapped last (as mapping a concept grows it) opens with each row
+// beside its own concept and an empty row for every concept after it; a
+// project that keeps its concepts and lost a row in the middle is not opened.
+TEST_F(UntrustedChangeLog, AHebrewOrGreekMappingTableGrownRowByRowOpensBesideItsConcepts)
 {
     fs::copy_file(dir + "/English.mdb", dir + "/English.whole");
     for (const char* language : {"Hebrew", "Greek"}) {
         SCOPED_TRACE(language);
         fs::copy_file(dir + "/English.whole", dir + "/English.mdb", fs::copy_options::overwrite_existing);
         const std::string table = std::string("Noun_Mappings_") + language;
-        Execute(dir + "/English.mdb",
-                ("DELETE FROM " + table + " WHERE ID = (SELECT MIN(ID) + 3 FROM " + table + ")").c_str());
+        const std::string english = dir + "/English.mdb";
+        const std::string whole = killed_child::Query(english, ("SELECT Mappings FROM " + table + " ORDER BY ID").c_str());
+        Execute(english, ("DELETE FROM " + table + " WHERE ID > (SELECT MIN(ID) + 3 FROM " + table + ")").c_str());
         CString opened;
-        const std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
+        std::vector<CString> said = spanning_kill::StartOn(dir, u"English", &opened);
+        EXPECT_EQ(opened, CString(u"English"));
+        EXPECT_TRUE(said.empty()) << First(said);
+        const std::vector<std::string> rows =
+            spanning_kill::Lines(killed_child::Query(english, ("SELECT Mappings FROM " + table + " ORDER BY ID").c_str()));
+        const std::vector<std::string> before = spanning_kill::Lines(whole);
+        ASSERT_EQ(rows.size(), 19u);
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            EXPECT_EQ(rows[k], k < 4 ? before[k] : std::string()) << k;
+        // Kept beside its concepts, a row lost in the middle keeps it closed.
+        Execute(english, ("DELETE FROM " + table + " WHERE ID = (SELECT MIN(ID) + 1 FROM " + table + ")").c_str());
+        said = spanning_kill::StartOn(dir, u"English", &opened);
         EXPECT_TRUE(opened.IsEmpty());
         const CString expected = u"English cannot be opened: its mappings do not line up with the concepts (" +
                                  CString::FromUtf8(table) + u" has 18 rows for the 19 concepts of " +

@@ -49,12 +49,17 @@ public:
     // A database of the built program folder, copied under its own or a new name.
     void CopyBuilt(const char* name, const char* as = nullptr) const
     {
+        // A file copied over is first let go, as the program does: a
+        // connection left open on it would read the new file through the
+        // old one's cache.
+        CDaoDatabase::ReleaseUnusedConnections();
         std::filesystem::copy_file(std::filesystem::path(ZARN_PROGRAM_DIR) / name, m_dir / (as ? as : name),
             std::filesystem::copy_options::overwrite_existing);
     }
     // Databases written from schema text (see data/README.md).
     void Write(const std::string& schemaText) const
     {
+        CDaoDatabase::ReleaseUnusedConnections();
         schema::Schema s;
         schema::ParseSchema(schemaText, "test.schema", s);
         schema::ResolveSchema(s);

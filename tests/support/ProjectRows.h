@@ -43,6 +43,29 @@ inline std::vector<CString> ProjectColumn(CQM1Doc& doc, LPCTSTR database, LPCTST
     return values;
 }
 
+// Given columns of every row of a table of a file of the folder, read as
+// the file alone and joined by "/" (Null shown as "~").
+inline std::vector<CString> FileRows(const CTestProgramFolder& folder, const char16_t* file, const char16_t* table,
+                                     std::initializer_list<LPCTSTR> fields)
+{
+    std::vector<CString> rows;
+    CDaoDatabase db;
+    db.Open(folder.Path() + u"/" + file, FALSE, TRUE, u"");
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CString row;
+        bool first = true;
+        for (LPCTSTR field : fields) {
+            const COleVariant v = rs.GetFieldValue(field);
+            row += (first ? CString() : CString(u"/")) + (v.IsNull() ? CString(u"~") : v.ToString());
+            first = false;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // The program folder's ontology without the find/replace and part-of-speech
 // rules it ships for the demo passage, for a test that lays out its own.
 inline void RemoveShippedSourceAnalysisRules(const CTestProgramFolder& folder)

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "docshared/NewWordDlg.h"
+#include "document/RecordsetValues.h"
 #include "docshared/SelectSyntacticCategoryDlg.h"
 #include "docshared/StartEndBookDlg.h"
 #include "document/QM1Doc.h"
@@ -518,7 +519,7 @@ void AnswerVersion(CTestScript& script, const CString& version, int answer, cons
     });
 }
 
-TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConcepts)
+TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndKeepsTheUserConcepts)
 {
     V* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -531,7 +532,8 @@ TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConc
     EXPECT_FALSE(AfxFileExists(newOntology));
     EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
 
-    // Exported without a question, the project's own concepts going with it.
+    // Exported without a question; the project's own concepts stay its own
+    // until the file is installed.
     AnswerVersion(m_script, u"2.0", IDOK);
     m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
@@ -542,7 +544,7 @@ TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConc
     EXPECT_NE(std::find(nouns.begin(), nouns.end(), std::make_pair(CString(u"zebu"), CString(u"humped cattle"))),
         nouns.end());
     CDaoDatabase::ReleaseAllConnections();
-    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 0);
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
     ASSERT_EQ(m_script.Messages().size(), 1u);
 
     // A second export replaces the file (the answer by text stands).
@@ -550,6 +552,45 @@ TEST_F(SourceDataToolsTest, ExportOntologyWritesOntologyNewAndEmptiesTheUserConc
     Click(*view, V::IDC_EXPORT_ONTOLOGY);
     EXPECT_EQ(m_doc->ReadOntologyVersion(u"Ontology.new"), CString(u"2.1"));
     EXPECT_EQ(m_script.MessageTexts().size(), 2u) << ::testing::PrintToString(m_script.MessageTexts());
+}
+
+// Exported with the version its box offers (the installed one) and installed
+// at the next start here: the project's own concept stands as the ontology's,
+// its mapping beside it, and its own row goes.
+TEST_F(SourceDataToolsTest, AnExportedOntologyOfTheInstalledVersionTakesTheOwnConceptsWithTheirMappings)
+{
+    V* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_doc->AddSourceUserWord(1, u"zebu", u"humped cattle", u"2"), 1);
+    m_doc->LoadSourceLexicons();
+    int zebu = -1;
+    for (int i = 0; i < m_doc->GetSourceConceptCount(1); ++i)
+        if (m_doc->SourceConceptNames[1][i] == u"zebu")
+            zebu = i;
+    ASSERT_GE(zebu, 0);
+    ASSERT_TRUE(m_doc->SetConceptMappings(1, zebu, u"3"));
+    AnswerVersion(m_script, u"1.0", IDOK);
+    m_script.AnswerMessageBox(u"The ontology was successfully exported.  The new file is called 'Ontology.new'.", IDOK);
+    Click(*view, V::IDC_EXPORT_ONTOLOGY);
+    EXPECT_EQ(RowCount(*m_doc, u"English", u"Source_UsersNouns"), 1);
+    m_doc->CloseDatabase();
+    CDaoDatabase::ReleaseAllConnections();
+    {
+        CTestScript script;
+        script.AnswerMessageBox(IDOK);  // make backup copies first
+        CQM1Doc doc;
+        doc.CheckForNewOntology(FALSE);
+        EXPECT_FALSE(AfxFileExists(m_folder.Path() + u"/Ontology.new"));
+        const auto nouns = Rows(doc, u"Ontology", u"Nouns");
+        const auto at = std::find(nouns.begin(), nouns.end(), std::make_pair(CString(u"zebu"), CString(u"humped cattle")));
+        ASSERT_NE(at, nouns.end());
+        EXPECT_EQ(RowCount(doc, u"English", u"Source_UsersNouns"), 0);
+        ASSERT_TRUE(doc.OpenDatabase(u"English") && doc.OpenTableRecordset(u"Noun_Mappings_English"));
+        doc.CurrentRecordset->SetAbsolutePosition(static_cast<long>(at - nouns.begin()));
+        EXPECT_EQ(TextOf(doc.CurrentRecordset->GetFieldValue(u"Mappings")), CString(u"3"));
+        doc.CloseDatabase();
+        CDaoDatabase::ReleaseAllConnections();
+    }
 }
 
 TEST_F(SourceDataToolsTest, AnExportedOntologyIsInstalledWhenAnotherInstallationStarts)

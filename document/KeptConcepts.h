@@ -1,0 +1,94 @@
+#pragma once
+// The concepts each project keeps beside its mapping tables: row n of a
+// mapping table stands beside the concept kept for row n, known by what it
+// is (its root and gloss as its lexicon holds them, and how many earlier
+// concepts of the list have the same two), not by its place.
+#include <map>
+#include <vector>
+
+#include "platform/afx.h"
+#include "platform/dao.h"
+
+namespace kept_concepts {
+
+// Where a project keeps them, one row for each mapping row.
+inline const char16_t* const KeptTable = u"MappedConcepts";
+// Rows whose concept is gone from their lexicon: never shown beside a
+// concept, never lost.
+inline const char16_t* const SetAsideTable = u"SetAsideMappings";
+
+struct ConceptIdentity {
+    CString root;
+    CString gloss;
+    long repeat = 0;
+    bool operator==(const ConceptIdentity& other) const
+    {
+        return repeat == other.repeat && root == other.root && gloss == other.gloss;
+    }
+};
+
+// The concepts of one mapping table's lexicon, in its order.
+struct LexiconList {
+    CString mappingTable;  // "Noun_Mappings_English"
+    CString conceptTable;  // "Nouns", as the sentences name it
+    std::vector<ConceptIdentity> concepts;
+};
+
+// Every mapping table's lexicon that could be read, once for a walk.
+using LexiconConcepts = std::vector<LexiconList>;
+
+// The identities of a list of roots and glosses in order: exact text, as the
+// lexicon holds it, so that two spellings are two concepts and the k-th of
+// equal ones is counted the same way in every list.
+std::vector<ConceptIdentity> IdentitiesOf(const std::vector<CString>& roots, const std::vector<CString>& glosses);
+
+// The concepts of a concept table of an open database, in its row order; an
+// engine error propagates.
+std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table);
+
+// Whether the open project keeps its concepts (an earlier version's does not).
+bool KeepsConcepts(CDaoDatabase& db);
+
+// The concepts kept for a mapping table of the open project, by row.
+std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable);
+
+// The kept concepts of a mapping table replaced by these, in the caller's
+// transaction; the kept table is made when missing.
+void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<ConceptIdentity>& concepts);
+
+// A digest of a list of concepts, as each table's kept list keeps its own:
+// an opening whose lexicons' digests are those kept reads nothing more.
+CString DigestOf(const std::vector<ConceptIdentity>& concepts);
+// The kept digest of each mapping table of the open project.
+std::map<CString, CString> KeptDigests(CDaoDatabase& db);
+
+// Every table of the open project given the first concepts of its lexicon, as
+// many as it has rows: the project is taken as standing beside them.
+void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons);
+
+// The ontology version an open database holds ("" when it holds none),
+// read without a word; an engine error propagates.
+CString VersionOf(CDaoDatabase& db);
+
+// The counterpart of every concept of a list among the concepts of another
+// (-1 for none), as a new ontology's concepts are matched: a name that stands
+// alone around its place in both lists by its name, the senses of a name
+// that stands several times in a row by name and gloss.
+std::vector<int> MatchConcepts(const std::vector<CString>& names, const std::vector<CString>& glosses,
+                               const std::vector<CString>& newNames, const std::vector<CString>& newGlosses);
+
+// Whether a mapping record (its fields joined by "~!~") holds anything a
+// person entered; a breakpoint of 0 is what every untouched row holds.
+BOOL MappingRecordHasData(const CString& record);
+
+// Where each concept of the lexicon finds its row: rows whose kept concept is
+// there go to its place, the rest are matched by MatchConcepts. place[m] is
+// the row for concept m (-1 for an empty row); left holds the rows put beside
+// no concept. Rows past the kept list have no concept to be matched by.
+struct Placement {
+    std::vector<long> place;
+    std::vector<long> left;
+};
+Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon);
+
+}  // namespace kept_concepts

@@ -1,0 +1,613 @@
+// The concepts each project keeps beside its mapping tables, and the one
+// move of a project's tables to their lexicons' concepts, by matching what
+// the concepts are: whatever happened to the project or its lexicon since
+// (a change made while it was away, a copy put back, a project copied from
+// another installation), its rows end beside their own concepts.
+#include "document/KeptConcepts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "document/QM1Doc.h"
+#include "document/RecordsetValues.h"
+#include "document/SpanningChangeRows.h"
+#include "shared/TextParts.h"
+#include "platform/ui.h"
+#include "platform/ui/CollectedMessages.h"
+
+namespace kept_concepts {
+
+std::vector<ConceptIdentity> IdentitiesOf(const std::vector<CString>& roots, const std::vector<CString>& glosses)
+{
+    std::vector<ConceptIdentity> concepts;
+    std::map<std::pair<std::u16string, std::u16string>, long> seen;
+    for (std::size_t k = 0; k < roots.size() && k < glosses.size(); ++k) {
+        long& earlier = seen[{roots[k].str(), glosses[k].str()}];
+        concepts.push_back({roots[k], glosses[k], earlier++});
+    }
+    return concepts;
+}
+
+std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table)
+{
+    std::vector<CString> roots, glosses;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, table);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        roots.push_back(TextOf(rs.GetFieldValue(u"Roots")));
+        glosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
+    }
+    return IdentitiesOf(roots, glosses);
+}
+
+CString VersionOf(CDaoDatabase& db)
+{
+    if (!spanning_rows::DatabaseHasTable(db, u"OntologyVersion"))
+        return CString();
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenTable, u"OntologyVersion");
+    return rs.IsEOF() ? CString() : TextOf(rs.GetFieldValue(u"Version"));
+}
+
+bool KeepsConcepts(CDaoDatabase& db) { return spanning_rows::DatabaseHasTable(db, KeptTable); }
+
+namespace {
+
+// A field of the kept text: its separators and the escape itself escaped.
+CString KeptField(const CString& text)
+{
+    CString field;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text[i];
+        field += c == u'\\' ? CString(u"\\\\") : c == u'\t' ? CString(u"\\t") : c == u'\n' ? CString(u"\\n")
+                                                                            : CString(std::u16string(1, c));
+    }
+    return field;
+}
+
+CString UnescapedField(const CString& field)
+{
+    std::u16string text;
+    for (int i = 0; i < field.GetLength(); ++i) {
+        if (field[i] == u'\\' && i + 1 < field.GetLength()) {
+            const char16_t next = field[++i];
+            text += next == u't' ? u'\t' : next == u'n' ? u'\n' : next;
+        } else {
+            text += field[i];
+        }
+    }
+    return CString(text);
+}
+
+}  // namespace
+
+// A table's kept concepts are one text, a line "root<TAB>gloss<TAB>k" for
+// each row: one write keeps them with the change that moves the rows.
+std::vector<ConceptIdentity> KeptFor(CDaoDatabase& db, const CString& mappingTable)
+{
+    std::vector<ConceptIdentity> kept;
+    if (!KeepsConcepts(db))
+        return kept;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
+    if (rs.IsEOF())
+        return kept;
+    const CString text = TextOf(rs.GetFieldValue(u"Concepts"));
+    int at = 0;
+    while (at < text.GetLength()) {
+        int end = text.Find(u'\n', at);
+        if (end < 0)
+            end = text.GetLength();
+        const CString line = text.Mid(at, end - at);
+        at = end + 1;
+        const int first = line.Find(u'\t');
+        const int second = first < 0 ? -1 : line.Find(u'\t', first + 1);
+        if (second < 0) {
+            kept.push_back({});  // a damaged line stands beside no concept
+            continue;
+        }
+        long repeat = 0;
+        CQM1Doc::ReadStoredNumber(line.Mid(second + 1), repeat);
+        kept.push_back({UnescapedField(line.Left(first)), UnescapedField(line.Mid(first + 1, second - first - 1)),
+                        repeat});
+    }
+    return kept;
+}
+
+namespace {
+
+void MakeKeptTable(CDaoDatabase& db)
+{
+    if (KeepsConcepts(db))
+        return;
+    CDaoTableDef def(&db);
+    def.Create(KeptTable);
+    def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+    def.CreateField(u"MappingTable", dbText, 64);
+    def.CreateField(u"Concepts", dbMemo, 0);
+    def.CreateField(u"Digest", dbText, 32);
+    def.Append();
+}
+
+void MakeSetAsideTable(CDaoDatabase& db)
+{
+    if (spanning_rows::DatabaseHasTable(db, SetAsideTable))
+        return;
+    CDaoTableDef def(&db);
+    def.Create(SetAsideTable);
+    def.CreateField(u"ID", dbLong, 4, dbAutoIncrField);
+    def.CreateField(u"MappingTable", dbText, 64);
+    def.CreateField(u"Roots", dbText, 255);
+    def.CreateField(u"Gloss", dbText, 255);
+    def.CreateField(u"Repeat", dbLong, 4);
+    def.CreateField(u"Record", dbMemo, 0);
+    def.Append();
+}
+
+}  // namespace
+
+namespace {
+
+// A list as it is kept: a line "root<TAB>gloss<TAB>k" for each row.
+std::u16string KeptText(const std::vector<ConceptIdentity>& concepts)
+{
+    std::u16string text;
+    for (const ConceptIdentity& c : concepts)
+        text += (KeptField(c.root) + u"\t" + KeptField(c.gloss) + u"\t" + Decimal(static_cast<int>(c.repeat)) + u"\n")
+                    .str();
+    return text;
+}
+
+// FNV-1a of a kept text, in hex.
+CString DigestOfText(const std::u16string& text)
+{
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (const char16_t c : text) {
+        hash ^= static_cast<std::uint64_t>(c);
+        hash *= 1099511628211ULL;
+    }
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return CString::FromUtf8(digits);
+}
+
+}  // namespace
+
+CString DigestOf(const std::vector<ConceptIdentity>& concepts) { return DigestOfText(KeptText(concepts)); }
+
+std::map<CString, CString> KeptDigests(CDaoDatabase& db)
+{
+    std::map<CString, CString> digests;
+    if (!KeepsConcepts(db))
+        return digests;
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, u"SELECT MappingTable, Digest FROM MappedConcepts");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        digests[TextOf(rs.GetFieldValue(u"MappingTable"))] = TextOf(rs.GetFieldValue(u"Digest"));
+    return digests;
+}
+
+void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<ConceptIdentity>& concepts)
+{
+    MakeKeptTable(db);
+    const std::u16string text = KeptText(concepts);
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(mappingTable)});
+    if (rs.IsEOF()) {
+        rs.AddNew();
+        rs.SetFieldValue(u"MappingTable", mappingTable);
+    } else {
+        if (TextOf(rs.GetFieldValue(u"Concepts")).str() == text)
+            return;
+        rs.Edit();
+    }
+    rs.SetFieldValue(u"Concepts", CString(text));
+    rs.SetFieldValue(u"Digest", DigestOfText(text));
+    rs.Update();
+}
+
+void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
+{
+    MakeKeptTable(db);
+    for (const LexiconList& lexicon : lexicons) {
+        if (!spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
+            continue;
+        const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
+        const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0L)),
+                                                       lexicon.concepts.size());
+        KeepFor(db, lexicon.mappingTable,
+                std::vector<ConceptIdentity>(lexicon.concepts.begin(),
+                                             lexicon.concepts.begin() + static_cast<std::ptrdiff_t>(kept)));
+    }
+}
+
+Placement PlaceRows(const std::vector<ConceptIdentity>& kept, long rows, const std::vector<ConceptIdentity>& lexicon)
+{
+    Placement placement;
+    placement.place.assign(lexicon.size(), -1);
+    std::map<std::tuple<std::u16string, std::u16string, long>, long> at;
+    for (std::size_t m = 0; m < lexicon.size(); ++m)
+        at[{lexicon[m].root.str(), lexicon[m].gloss.str(), lexicon[m].repeat}] = static_cast<long>(m);
+    std::vector<long> unmatched;
+    for (long row = 0; row < rows; ++row) {
+        if (static_cast<std::size_t>(row) >= kept.size()) {
+            placement.left.push_back(row);
+            continue;
+        }
+        const ConceptIdentity& c = kept[static_cast<std::size_t>(row)];
+        const auto found = at.find({c.root.str(), c.gloss.str(), c.repeat});
+        if (found != at.end() && placement.place[static_cast<std::size_t>(found->second)] < 0)
+            placement.place[static_cast<std::size_t>(found->second)] = row;
+        else
+            unmatched.push_back(row);
+    }
+    // What identity leaves (a concept respelled, a gloss changed) is matched
+    // as a new ontology's concepts are, the whole lists compared (a name
+    // stands alone by its neighbours in both), onto concepts still without
+    // a row.
+    std::vector<CString> names, glosses, newNames, newGlosses;
+    for (const ConceptIdentity& c : kept) {
+        names.push_back(c.root);
+        glosses.push_back(c.gloss);
+    }
+    for (const ConceptIdentity& c : lexicon) {
+        newNames.push_back(c.root);
+        newGlosses.push_back(c.gloss);
+    }
+    const std::vector<int> counterpart = unmatched.empty() ? std::vector<int>()
+                                                            : MatchConcepts(names, glosses, newNames, newGlosses);
+    std::vector<long> still;
+    for (const long row : unmatched) {
+        const int k = counterpart[static_cast<std::size_t>(row)];
+        if (k >= 0 && placement.place[static_cast<std::size_t>(k)] < 0)
+            placement.place[static_cast<std::size_t>(k)] = row;
+        else
+            still.push_back(row);
+    }
+    // A concept respelled keeps its gloss: a gloss that only one row and one
+    // concept still without a row hold joins them.
+    std::map<std::u16string, std::pair<int, long>> rowsOf, conceptsOf;
+    for (long row : still) {
+        auto& [count, where] = rowsOf[kept[static_cast<std::size_t>(row)].gloss.str()];
+        ++count;
+        where = row;
+    }
+    for (std::size_t m = 0; m < lexicon.size(); ++m)
+        if (placement.place[m] < 0) {
+            auto& [count, where] = conceptsOf[lexicon[m].gloss.str()];
+            ++count;
+            where = static_cast<long>(m);
+        }
+    for (long row : still) {
+        const std::u16string gloss = kept[static_cast<std::size_t>(row)].gloss.str();
+        const auto other = conceptsOf.find(gloss);
+        if (!gloss.empty() && rowsOf[gloss].first == 1 && other != conceptsOf.end() && other->second.first == 1)
+            placement.place[static_cast<std::size_t>(other->second.second)] = row;
+        else
+            placement.left.push_back(row);
+    }
+    std::sort(placement.left.begin(), placement.left.end());
+    return placement;
+}
+
+}  // namespace kept_concepts
+
+using namespace kept_concepts;
+
+namespace {
+
+// A mapping table's rows as stored: each field's value in field order, and
+// the row's record as a concept's mappings are kept in memory.
+struct StoredRows {
+    std::vector<std::vector<COleVariant>> values;
+    std::vector<CString> records;
+    int idField = -1;
+};
+
+StoredRows ReadStoredRows(CQM1Doc& doc, CDaoRecordset& rs, int category)
+{
+    StoredRows stored;
+    const short fields = rs.GetFieldCount();
+    for (short f = 0; f < fields; ++f) {
+        CDaoFieldInfo info;
+        rs.GetFieldInfo(f, info);
+        if (info.m_strName.CompareNoCase(u"ID") == 0)
+            stored.idField = f;
+    }
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<COleVariant> row;
+        for (short f = 0; f < fields; ++f)
+            row.push_back(rs.GetFieldValue(f));
+        stored.values.push_back(std::move(row));
+        stored.records.push_back(doc.ReadMappingRecord(rs, category));
+    }
+    return stored;
+}
+
+void WriteRowValues(CDaoRecordset& rs, const std::vector<COleVariant>& now, const std::vector<COleVariant>& wanted,
+                    int idField)
+{
+    bool same = true;
+    for (std::size_t f = 0; f < wanted.size() && same; ++f)
+        same = static_cast<int>(f) == idField || (now[f].IsNull() == wanted[f].IsNull() &&
+                                                  now[f].ToString() == wanted[f].ToString());
+    if (same)
+        return;
+    rs.Edit();
+    for (std::size_t f = 0; f < wanted.size(); ++f) {
+        if (static_cast<int>(f) == idField)
+            continue;
+        if (wanted[f].IsNull())
+            rs.SetFieldValueNull(static_cast<short>(f));
+        else
+            rs.SetFieldValue(static_cast<short>(f), wanted[f]);
+    }
+    rs.Update();
+}
+
+CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
+{
+    CString sentence;
+    sentence.Format(u"The following word has been removed from the %s in the new ontology: %s - %s.  If this word "
+                    u"appears in any of your Theta Grid Adjustment rules or Structural Adjustment rules, you should "
+                    u"remove it.",
+                    conceptTable.GetString(), c.root.GetString(), c.gloss.GetString());
+    return sentence;
+}
+
+}  // namespace
+
+std::vector<LexiconList> CQM1Doc::ReadLexiconConcepts(const CString& onlyTable)
+{
+    const CString ontology = spanning_rows::DatabaseFileName(
+        OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName);
+    const std::pair<CString, const char16_t*> sources[] = {
+        {ontology, u"English"}, {u"HebrewLexicon.mdb", u"Hebrew"}, {u"GreekLexicon.mdb", u"Greek"}};
+    std::vector<LexiconList> lexicons;
+    for (const auto& [source, language] : sources)
+        for (LexiconList& list : ReadConceptsOf(source, language, onlyTable))
+            lexicons.push_back(std::move(list));
+    return lexicons;
+}
+
+std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CString& language,
+                                                 const CString& onlyTable)
+{
+    std::vector<LexiconList> lexicons;
+    if (file.Find(u'/') >= 0 || !spanning_rows::ProgramFileThere(file) || !OpenDatabase(file))
+        return lexicons;
+    for (int category = 1; category <= SourceCategoryCount; ++category) {
+        LexiconList list;
+        list.conceptTable = GetSourceConceptTableName(category);
+        list.mappingTable = GetSourceCategorySingularName(category) + u"_Mappings_" + language;
+        if (!onlyTable.IsEmpty() && list.mappingTable.CompareNoCase(onlyTable) != 0)
+            continue;
+        // A table that cannot be read, or a lexicon without the category,
+        // moves nothing: what it is loaded by says why.
+        try {
+            if (!spanning_rows::DatabaseHasTable(*CurrentDatabase, list.conceptTable))
+                continue;
+            list.concepts = ReadConceptTable(*CurrentDatabase, list.conceptTable);
+        } catch (const CDaoException&) {
+            continue;
+        }
+        if (!list.concepts.empty())
+            lexicons.push_back(std::move(list));
+    }
+    return lexicons;
+}
+
+BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString& report,
+                               const CString& ontologyVersion)
+{
+    CDaoDatabase& db = *CurrentDatabase;
+    BOOL moved = FALSE;
+    // A project of an earlier version has been brought forward by what it
+    // was left with: its rows stand beside the concepts as they are now.
+    if (!kept_concepts::KeepsConcepts(db))
+        KeepAsTheyStand(db, lexicons);
+    for (const LexiconList& lexicon : lexicons) {
+        if (!spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
+            continue;
+        const std::vector<ConceptIdentity> kept = KeptFor(db, lexicon.mappingTable);
+        const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
+        if (kept == lexicon.concepts && rows == static_cast<long>(lexicon.concepts.size()))
+            continue;
+        // A table short of the concepts it keeps lost rows from somewhere
+        // (outside the program): none of its rows can be placed, and it is
+        // left as it is (its opening says so).
+        if (rows < static_cast<long>(kept.size()))
+            continue;
+        const int category = spanning_rows::MappingTableCategory(lexicon.mappingTable);
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, lexicon.mappingTable);
+        const StoredRows stored = ReadStoredRows(*this, rs, category);
+        const Placement placement = PlaceRows(kept, static_cast<long>(stored.values.size()), lexicon.concepts);
+        // A row put beside no concept is kept aside, never lost; a blank one
+        // carries nothing.
+        for (const long row : placement.left) {
+            const CString& record = stored.records[static_cast<std::size_t>(row)];
+            if (!MappingRecordHasData(record))
+                continue;
+            const ConceptIdentity gone =
+                static_cast<std::size_t>(row) < kept.size() ? kept[static_cast<std::size_t>(row)] : ConceptIdentity();
+            MakeSetAsideTable(db);
+            CDaoRecordset aside(&db);
+            aside.Open(dbOpenTable, SetAsideTable);
+            aside.AddNew();
+            aside.SetFieldValue(u"MappingTable", lexicon.mappingTable);
+            aside.SetFieldValue(u"Roots", gone.root);
+            aside.SetFieldValue(u"Gloss", gone.gloss);
+            aside.SetFieldValue(u"Repeat", COleVariant(gone.repeat));
+            aside.SetFieldValue(u"Record", record);
+            aside.Update();
+            if (!gone.root.IsEmpty() || !gone.gloss.IsEmpty())
+                report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
+                          RemovedSentence(lexicon.conceptTable, gone);
+        }
+        // One row for each concept: the table's own rows are rewritten in
+        // place, a blank row (as the engine makes one) where no row goes.
+        const long wanted = static_cast<long>(lexicon.concepts.size());
+        rs.AddNew();
+        rs.Update();
+        rs.MoveLast();
+        std::vector<COleVariant> blank;
+        for (short f = 0; f < rs.GetFieldCount(); ++f) {
+            CDaoFieldInfo info;
+            rs.GetFieldInfo(f, info);
+            // An empty row is written as a new ontology's move writes one:
+            // its texts empty, its breakpoint 0.
+            if (info.m_strName.CompareNoCase(u"Expansion Rule BreakPoint") == 0)
+                blank.push_back(COleVariant(static_cast<short>(0)));
+            else if (f != stored.idField && (info.m_nType == dbMemo || info.m_nType == dbText))
+                blank.push_back(COleVariant(CString()));
+            else
+                blank.push_back(rs.GetFieldValue(f));
+        }
+        for (long have = static_cast<long>(stored.values.size()) + 1; have < wanted; ++have) {
+            rs.AddNew();
+            rs.Update();
+        }
+        for (long have = std::max(static_cast<long>(stored.values.size()) + 1, wanted); have > wanted; --have) {
+            rs.MoveLast();
+            rs.Delete();
+        }
+        rs.MoveFirst();
+        for (long m = 0; m < wanted && !rs.IsEOF(); ++m, rs.MoveNext()) {
+            std::vector<COleVariant> now;
+            for (short f = 0; f < rs.GetFieldCount(); ++f)
+                now.push_back(rs.GetFieldValue(f));
+            const long from = placement.place[static_cast<std::size_t>(m)];
+            WriteRowValues(rs, now, from >= 0 ? stored.values[static_cast<std::size_t>(from)] : blank,
+                           stored.idField);
+        }
+        rs.Close();
+        KeepFor(db, lexicon.mappingTable, lexicon.concepts);
+        moved = TRUE;
+    }
+    // The version is kept as before: the ontology the project follows.
+    if (!ontologyVersion.IsEmpty() && !VersionOf(db).IsEmpty() && VersionOf(db) != ontologyVersion) {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"OntologyVersion");
+        {
+            rs.Edit();
+            rs.SetFieldValue(u"Version", ontologyVersion);
+            rs.Update();
+        }
+    }
+    return moved;
+}
+
+BOOL CQM1Doc::KeepsConcepts(const CString& project)
+{
+    try {
+        return spanning_rows::ProjectFileThere(project) && OpenDatabase(project) &&
+               kept_concepts::KeepsConcepts(*CurrentDatabase);
+    } catch (const CDaoException&) {
+        return FALSE;
+    }
+}
+
+BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<LexiconList>* lexicons, BOOL* moved,
+                                 BOOL quiet, const std::vector<spanning_rows::SourceLog>* logs)
+{
+    if (!spanning_rows::ProjectFileThere(project))
+        return TRUE;
+    std::vector<spanning_rows::SourceLog> logsRead;
+    if (!logs) {
+        logsRead = spanning_rows::ReadLogs(*this, OntologyDatabaseName);
+        logs = &logsRead;
+    }
+    std::vector<LexiconList> read;
+    if (!lexicons) {
+        read = ReadLexiconConcepts();
+        lexicons = &read;
+    }
+    // Nothing changed since the project last stood beside these concepts
+    // (each table's kept digest is its lexicon's), and it holds every change
+    // of the logs: nothing more is read.
+    try {
+        if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
+            const std::map<CString, CString> digests = KeptDigests(*CurrentDatabase);
+            bool current = true;
+            for (const LexiconList& list : *lexicons) {
+                const auto kept = digests.find(list.mappingTable);
+                current = current && (kept == digests.end() ? !spanning_rows::DatabaseHasTable(*CurrentDatabase,
+                                                                                                list.mappingTable)
+                                                            : kept->second == DigestOf(list.concepts));
+                if (!current)
+                    break;
+            }
+            const std::set<CString> marks =
+                current ? spanning_rows::MarkTokensOf(*CurrentDatabase) : std::set<CString>();
+            for (const spanning_rows::SourceLog& source : *logs) {
+                for (const CString& token : source.tokens)
+                    current = current && (token.IsEmpty() || spanning_rows::HeldAmong(marks, token));
+                for (const spanning_rows::LoggedChange& entry : source.log)
+                    current = current && (!spanning_rows::IsLoggedKind(entry.row.change.kind) ||
+                                          entry.row.change.token.IsEmpty() ||
+                                          spanning_rows::HeldAmong(marks, entry.row.change.token));
+            }
+            if (current) {
+                if (moved)
+                    *moved = FALSE;
+                return TRUE;
+            }
+        }
+    } catch (const CDaoException&) {
+        // Read again, and said, by the move below.
+    }
+    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
+                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
+    const CString ontology = OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName;
+    CString version;
+    try {
+        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
+            version = VersionOf(*CurrentDatabase);
+    } catch (const CDaoException&) {
+        // An ontology without its version leaves the project's as it is.
+    }
+    CString report;
+    std::unique_ptr<CCollectedMessages> hush;
+    if (quiet)
+        hush = std::make_unique<CCollectedMessages>();
+    const BOOL done = ChangeDatabaseAtOnce(SpanningProjectName(project), [&] {
+        report.Empty();
+        try {
+            const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version);
+            // Standing beside the concepts as they are, it has what every
+            // change of the logs made.
+            std::set<CString> marks = spanning_rows::MarkTokensOf(*CurrentDatabase);
+            for (const spanning_rows::SourceLog& source : *logs) {
+                std::vector<CString> tokens = source.tokens;
+                for (const spanning_rows::LoggedChange& entry : source.log)
+                    if (spanning_rows::IsLoggedKind(entry.row.change.kind))
+                        tokens.push_back(entry.row.change.token);
+                for (const CString& token : tokens)
+                    if (!token.IsEmpty() && !spanning_rows::HeldAmong(marks, token)) {
+                        spanning_rows::AddMark(*CurrentDatabase, source.source, token);
+                        CString folded = token;
+                        folded.MakeLower();
+                        marks.insert(folded);
+                    }
+            }
+            if (moved)
+                *moved = rowsMoved;
+            return TRUE;
+        } catch (const CDaoException& e) {
+            ShowEngineError(u"Couldn't update the record--Exception: ", e);
+        }
+        return FALSE;
+    });
+    hush.reset();
+    // Said once, when it is kept aside for good.
+    if (done && !report.IsEmpty())
+        AfxMessageBox(SpanningProjectName(project) + u":\n\n" + report);
+    return done;
+}

@@ -1,0 +1,154 @@
+#include "document/QM1Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/KeptConcepts.h"
+#include "platform/testing.h"
+#include "tests/document/SpanningKill.h"
+#include "tests/support/KilledChild.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/ProjectRows.h"
+
+namespace {
+namespace ZARN_UNITY_ID {
+
+namespace {
+
+// Five nouns, two senses of "land" and one root and gloss held twice (as a
+// lexicon may hold them).
+std::string Lexicons()
+{
+    return "database \"Ontology.mdb\"\n"
+           "table Nouns\n  ID Counter\n  Roots Text(255)\n  \"LN Gloss\" Text(255)\n"
+           "  rows Roots, \"LN Gloss\"\n    \"day\", \"daylight\"\n    \"land\", \"country\"\n"
+           "    \"land\", \"ground\"\n    \"man\", \"adult male\"\n    \"man\", \"adult male\"\n"
+           "database \"HebrewLexicon.mdb\"\n"
+           "table Nouns\n  ID Counter\n  Roots Text(255)\n  \"LN Gloss\" Text(255)\n"
+           "  rows Roots, \"LN Gloss\"\n    \"אֶרֶץ\", \"land\"\n    \"יוֹם\", \"day\"\n";
+}
+
+// A project whose rows stand beside those concepts; its Hebrew table holds
+// only the row of the first lemma, as a table grown row by row does.
+std::string Project(const std::string& file)
+{
+    return "database \"" + file + "\"\n"
+           "table Noun_Mappings_English\n  ID Counter\n  Mappings Memo\n  Comment Memo\n"
+           "  rows Mappings, Comment\n    \"m-day\", \"c-day\"\n    \"m-country\", \"\"\n    \"\", \"\"\n"
+           "    \"m-man1\", \"\"\n    \"m-man2\", \"c-man2\"\n"
+           "table Noun_Mappings_Hebrew\n  ID Counter\n  Mappings Memo\n  rows Mappings\n    \"h-land\"\n";
+}
+
+class KeptConcepts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write(Lexicons() + Project("English.mdb"));
+        ontology = folder.Path().ToUtf8() + "/Ontology.mdb";
+    }
+    // The ontology's nouns as these, in this order (a sort, an insertion, a
+    // copy put back: whatever made them so).
+    void NounsBecome(const std::string& values)
+    {
+        spanning_kill::Execute(ontology, ("DELETE FROM Nouns; INSERT INTO Nouns (Roots, [LN Gloss]) VALUES " +
+                                          values)
+                                             .c_str());
+    }
+    std::vector<CString> English() const
+    {
+        return FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings", u"Comment"});
+    }
+    CTestProgramFolder folder;
+    CTestScript script;
+    CQM1Doc doc;
+    std::string ontology;
+};
+
+TEST_F(KeptConcepts, AProjectOfAnEarlierVersionIsTakenAsItStandsAndItsShortTableIsFilled)
+{
+    ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}));
+    EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_Hebrew", {u"Mappings"}),
+              (std::vector<CString>{u"h-land", u""}));
+    // One line for each row: root, gloss, and how many earlier ones have both.
+    EXPECT_EQ(killed_child::Query(folder.Path().ToUtf8() + "/English.mdb",
+                                  "SELECT Concepts FROM MappedConcepts WHERE MappingTable = 'Noun_Mappings_English'"),
+              "day\tdaylight\t0\nland\tcountry\t0\nland\tground\t0\nman\tadult male\t0\nman\tadult male\t1\n\n");
+}
+
+// Whatever changed the concepts, each row ends beside its own concept.
+TEST_F(KeptConcepts, EachRowFollowsItsConceptWhateverChangedTheLexicon)
+{
+    struct Case {
+        const char* name;
+        const char* nouns;
+        std::vector<CString> rows;
+    } cases[] = {
+        {"sorted backwards: the two senses of land and the two equal men each keep their own row",
+         "('man','adult male'),('man','adult male'),('land','ground'),('land','country'),('day','daylight')",
+         {u"m-man1/", u"m-man2/c-man2", u"/", u"m-country/", u"m-day/c-day"}},
+        {"a concept inserted", "('day','daylight'),('hill','raised ground'),('land','country'),('land','ground'),"
+                               "('man','adult male'),('man','adult male')",
+         {u"m-day/c-day", u"/", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
+        {"the gloss of a name that stands alone changed: matched by its name",
+         "('daytime','light'),('day','sunlight'),('land','country'),('land','ground'),('man','adult male'),"
+         "('man','adult male')",
+         {u"/", u"m-day/c-day", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write(Lexicons() + Project("English.mdb"));
+        ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+        NounsBecome(c.nouns);
+        ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+        EXPECT_EQ(English(), c.rows);
+        // Aligned once, the project stands beside its concepts: nothing moves.
+        ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+        EXPECT_EQ(English(), c.rows);
+    }
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(KeptConcepts, ARowWhoseConceptIsGoneIsKeptAsideAndNamedOnce)
+{
+    ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+    // Both senses of land gone; the second has no mapping and carries nothing.
+    NounsBecome("('day','daylight'),('man','adult male'),('man','adult male')");
+    script.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+    EXPECT_EQ(script.MessageTexts(),
+              std::vector<CString>{u"English.mdb:\n\nThe following word has been removed from the Nouns in the new "
+                                   u"ontology: land - country.  If this word appears in any of your Theta Grid "
+                                   u"Adjustment rules or Structural Adjustment rules, you should remove it."});
+    EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"m-man1/", u"m-man2/c-man2"}));
+    EXPECT_EQ(killed_child::Query(folder.Path().ToUtf8() + "/English.mdb",
+                                  "SELECT MappingTable || ':' || Roots || ':' || Gloss || ':' || Record "
+                                  "FROM SetAsideMappings"),
+              "Noun_Mappings_English:land:country:m-country~!~~!~~!~0~!~~!~~!~~!~\n");
+    ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+    EXPECT_EQ(script.MessageTexts().size(), 1u);
+    // Never put beside another concept, not even one of its name that comes back.
+    NounsBecome("('day','daylight'),('land','soil'),('man','adult male'),('man','adult male')");
+    ASSERT_TRUE(doc.AlignMappingTables(u"English"));
+    EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"/", u"m-man1/", u"m-man2/c-man2"}));
+}
+
+TEST(KeptConceptPlaces, RowsGoToTheirConceptsByIdentityThenByNameThenByAGlossHeldOnce)
+{
+    using kept_concepts::IdentitiesOf;
+    const auto kept = IdentitiesOf({u"a", u"b", u"b", u"c", u"d"}, {u"1", u"2", u"2", u"3", u"4"});
+    // b's two equal concepts keep their order; "c" respelled keeps its gloss;
+    // "d" is gone, and row 5 has no kept concept.
+    const auto lexicon = IdentitiesOf({u"b", u"a", u"b", u"c2", u"e"}, {u"2", u"1", u"2", u"3", u"5"});
+    const kept_concepts::Placement placed = kept_concepts::PlaceRows(kept, 6, lexicon);
+    EXPECT_EQ(placed.place, (std::vector<long>{1, 0, 2, 3, -1}));
+    EXPECT_EQ(placed.left, (std::vector<long>{4, 5}));
+}
+
+}  // namespace
+
+}  // namespace ZARN_UNITY_ID
+}  // namespace

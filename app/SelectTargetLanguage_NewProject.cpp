@@ -165,6 +165,7 @@ BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building)
     // boxes, which would name the building file, are held back: the person
     // is told once that the database could not be made, and why.
     const int failuresBefore = CQM1Doc::EngineFailuresShown;
+    CQM1Doc::LastEngineFailure.Empty();
     CString reason;
     BOOL made = FALSE;
     {
@@ -183,7 +184,9 @@ BOOL CSelectTargetLanguage::SetUpNewProject(const CString& building)
         doc.CloseRecordset();
         // The first failure is the reason: a write after it that the
         // engine's ended change refuses says only that.
-        if (CQM1Doc::EngineFailuresShown != failuresBefore)
+        // A step whose own box names no reason (a table that could not be
+        // opened) leaves the engine's all the same.
+        if (CQM1Doc::EngineFailuresShown != failuresBefore || reason.IsEmpty())
             reason = CQM1Doc::LastEngineFailure;
     }
     if (made)

@@ -172,7 +172,10 @@ BOOL CQM1Doc::TableExists(CString table)
     try {
         CurrentTableDef->Open(name);
         return TRUE;
-    } catch (const CDaoException&) {
+    } catch (const CDaoException& e) {
+        // The engine's reason is kept for a caller that tells why a whole
+        // change failed; the box says what the table's opening says.
+        LastEngineFailure = e.m_pErrorInfo ? e.m_pErrorInfo->m_strDescription : CString();
         message.Format(u"Failed to open table '%s'.", DaoShownName(name).GetString());
     } catch (const std::bad_alloc&) {
         message.Format(u"Memory exception thrown while opening table '%s'.", DaoShownName(name).GetString());

@@ -273,6 +273,28 @@ std::string MakeCaseFolder(const CTestProgramFolder& folder, const OpeningCase& 
     return dir;
 }
 
+// The program folder (ZARN_HOME and the working folder) put back when it
+// goes, for a test that makes folders of its own the program folder.
+class KeptProgramFolder {
+public:
+    KeptProgramFolder() : m_folder(AfxGetCurrentDirectory())
+    {
+        const char* home = std::getenv("ZARN_HOME");
+        m_home = home ? home : "";
+    }
+    ~KeptProgramFolder()
+    {
+        ::setenv("ZARN_HOME", m_home.c_str(), 1);
+        SetCurrentDirectory(m_folder);
+    }
+    KeptProgramFolder(const KeptProgramFolder&) = delete;
+    KeptProgramFolder& operator=(const KeptProgramFolder&) = delete;
+
+private:
+    std::string m_home;
+    CString m_folder;
+};
+
 const OpeningCase& ChildCase() { return Cases().at(static_cast<std::size_t>(std::atoi(std::getenv(AlignCase)))); }
 
 }  // namespace
@@ -337,9 +359,7 @@ TEST(OpeningAlignmentKill, AKillAtAnyEventLeavesOldOrNewAndTheNextStartBesideIts
 // and the next start stands beside its concepts.
 TEST(OpeningAlignmentFailedWrite, EachWriteRefusedInTurnLeavesOldOrNewAndIsMadeGoodLater)
 {
-    const char* home = std::getenv("ZARN_HOME");
-    const std::string oldHome = home ? home : "";
-    const CString oldFolder = AfxGetCurrentDirectory();
+    const KeptProgramFolder programFolder;
     for (const OpeningCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         std::string before, after;
@@ -385,8 +405,6 @@ TEST(OpeningAlignmentFailedWrite, EachWriteRefusedInTurnLeavesOldOrNewAndIsMadeG
         }
         EXPECT_NE(before, after);
     }
-    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
-    SetCurrentDirectory(oldFolder);
 }
 
 // A project whose mappings refuse every write (a locked table, a file
@@ -395,9 +413,7 @@ TEST(OpeningAlignmentFailedWrite, EachWriteRefusedInTurnLeavesOldOrNewAndIsMadeG
 // moves it.
 TEST(OpeningAlignmentFailedWrite, AProjectWhoseMappingsRefuseIsNotOpenedBesideOtherConcepts)
 {
-    const char* home = std::getenv("ZARN_HOME");
-    const std::string oldHome = home ? home : "";
-    const CString oldFolder = AfxGetCurrentDirectory();
+    const KeptProgramFolder programFolder;
     for (const OpeningCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         CTestProgramFolder folder;
@@ -414,8 +430,6 @@ TEST(OpeningAlignmentFailedWrite, AProjectWhoseMappingsRefuseIsNotOpenedBesideOt
         NextStarts(dir, c);
         EXPECT_EQ(WrongAfterStart(dir, c), "");
     }
-    ::setenv("ZARN_HOME", oldHome.c_str(), 1);
-    SetCurrentDirectory(oldFolder);
 }
 
 }  // namespace ZARN_UNITY_ID

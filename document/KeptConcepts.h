@@ -32,6 +32,7 @@ struct LexiconList {
     CString mappingTable;  // "Noun_Mappings_English"
     CString conceptTable;  // "Nouns", as the sentences name it
     std::vector<ConceptIdentity> concepts;
+    CString digest;  // of the concepts, as read; empty when not worked out
 };
 
 // Every mapping table's lexicon that could be read, once for a walk.
@@ -59,6 +60,8 @@ void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<Co
 // A digest of a list of concepts, as each table's kept list keeps its own:
 // an opening whose lexicons' digests are those kept reads nothing more.
 CString DigestOf(const std::vector<ConceptIdentity>& concepts);
+// A lexicon's digest, worked out once when it was read.
+CString DigestOf(const LexiconList& lexicon);
 // The kept digest of each mapping table of the open project.
 std::map<CString, CString> KeptDigests(CDaoDatabase& db);
 

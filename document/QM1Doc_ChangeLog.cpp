@@ -459,11 +459,17 @@ BOOL CQM1Doc::HasLoggedChanges()
 
 CString CQM1Doc::LackedChangeOf(const CString& project, const CString& onlySource)
 {
-    for (const SourceLog& read : ReadLogs(*this, OntologyDatabaseName)) {
+    return LackedChangeIn(*this, ReadLogs(*this, OntologyDatabaseName), project, onlySource);
+}
+
+CString spanning_rows::LackedChangeIn(CQM1Doc& doc, const std::vector<SourceLog>& logs, const CString& project,
+                                      const CString& onlySource)
+{
+    for (const SourceLog& read : logs) {
         if (!onlySource.IsEmpty() && !SameDatabase(read.source, onlySource))
             continue;
         if (!read.unreadable.IsEmpty()) {
-            if (ProjectFileThere(project) && MayLackUnread(*this, project, read))
+            if (ProjectFileThere(project) && MayLackUnread(doc, project, read))
                 return UnreadableInWords(read);
             continue;
         }
@@ -471,8 +477,8 @@ CString CQM1Doc::LackedChangeOf(const CString& project, const CString& onlySourc
             if (!IsLoggedKind(entry.row.change.kind))
                 continue;
             try {
-                if (!ProjectFileThere(project) || !OpenDatabase(project) ||
-                    (!entry.row.change.token.IsEmpty() && HasMark(*CurrentDatabase, entry.row.change.token)))
+                if (!ProjectFileThere(project) || !doc.OpenDatabase(project) ||
+                    (!entry.row.change.token.IsEmpty() && HasMark(*doc.CurrentDatabase, entry.row.change.token)))
                     continue;
             } catch (const CDaoException&) {
                 continue;

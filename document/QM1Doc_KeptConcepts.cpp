@@ -181,6 +181,11 @@ CString DigestOfText(const std::u16string& text)
 
 CString DigestOf(const std::vector<ConceptIdentity>& concepts) { return DigestOfText(KeptText(concepts)); }
 
+CString DigestOf(const LexiconList& lexicon)
+{
+    return lexicon.digest.IsEmpty() ? DigestOf(lexicon.concepts) : lexicon.digest;
+}
+
 std::map<CString, CString> KeptDigests(CDaoDatabase& db)
 {
     std::map<CString, CString> digests;
@@ -397,8 +402,10 @@ std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CStr
         } catch (const CDaoException&) {
             continue;
         }
-        if (!list.concepts.empty())
-            lexicons.push_back(std::move(list));
+        if (list.concepts.empty())
+            continue;
+        list.digest = DigestOf(list.concepts);
+        lexicons.push_back(std::move(list));
     }
     return lexicons;
 }
@@ -412,11 +419,18 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
     // was left with: its rows stand beside the concepts as they are now.
     if (!kept_concepts::KeepsConcepts(db))
         KeepAsTheyStand(db, lexicons);
+    // A table whose kept digest is its lexicon's keeps its concepts: its kept
+    // list is read only when the two differ.
+    const std::map<CString, CString> digests = KeptDigests(db);
     for (const LexiconList& lexicon : lexicons) {
         if (!spanning_rows::DatabaseHasTable(db, lexicon.mappingTable))
             continue;
-        const std::vector<ConceptIdentity> kept = KeptFor(db, lexicon.mappingTable);
         const long rows = spanning_rows::RowCountOf(db, lexicon.mappingTable);
+        const auto digest = digests.find(lexicon.mappingTable);
+        if (digest != digests.end() && digest->second == DigestOf(lexicon) &&
+            rows == static_cast<long>(lexicon.concepts.size()))
+            continue;
+        const std::vector<ConceptIdentity> kept = KeptFor(db, lexicon.mappingTable);
         if (kept == lexicon.concepts && rows == static_cast<long>(lexicon.concepts.size()))
             continue;
         // A table short of the concepts it keeps lost rows from somewhere
@@ -540,7 +554,7 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                 const auto kept = digests.find(list.mappingTable);
                 current = current && (kept == digests.end() ? !spanning_rows::DatabaseHasTable(*CurrentDatabase,
                                                                                                 list.mappingTable)
-                                                            : kept->second == DigestOf(list.concepts));
+                                                            : kept->second == DigestOf(list));
                 if (!current)
                     break;
             }

@@ -28,15 +28,21 @@ namespace spanning_rows {
 // The change made to the open database of the document, in its transaction,
 // with its mark; FALSE after a message.
 BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
-                         const CString& target)
+                         const CString& target, ChangedLexicons* walk)
 {
     try {
         // A project that keeps its concepts is moved to the changed table's
         // concepts by what they are, in the change's transaction (the
         // source's own, not yet committed, is read through its connection).
         if (IsProjectKind(change.kind) && kept_concepts::KeepsConcepts(*doc.CurrentDatabase)) {
-            const std::vector<kept_concepts::LexiconList> lexicons = doc.ReadLexiconConcepts(
-                change.kind == CQM1Doc::SpanningNewOntology ? CString() : change.table);
+            ChangedLexicons here;
+            ChangedLexicons& changed = walk ? *walk : here;
+            if (!changed.read) {
+                changed.lists =
+                    doc.ReadLexiconConcepts(change.kind == CQM1Doc::SpanningNewOntology ? CString() : change.table);
+                changed.read = true;
+            }
+            const std::vector<kept_concepts::LexiconList>& lexicons = changed.lists;
             CString report;
             if (!doc.OpenDatabase(target))
                 return FALSE;
@@ -368,12 +374,24 @@ BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(
         AfxMessageBox(message);
         return FALSE;
     };
+    // The logs and the changed lexicon are read once for the walk: what it
+    // writes to the projects changes neither.
+    std::vector<SourceLog> logs;
+    bool logsRead = false;
+    auto logsOfWalk = [&]() -> const std::vector<SourceLog>& {
+        if (!logsRead) {
+            logs = ReadLogs(*this, OntologyDatabaseName);
+            logsRead = true;
+        }
+        return logs;
+    };
+    ChangedLexicons lexicons;
     for (const CString& other : reached) {
         const bool isOpen = !openProject.IsEmpty() && SameDatabase(other, openProject);
         if (toProjects) {
             // A project away, or one that lacks an earlier change, takes
             // this one from the log when it is opened, after the earlier.
-            if (!ProjectFileThere(other) || !LackedChangeOf(other, source).IsEmpty()) {
+            if (!ProjectFileThere(other) || !LackedChangeIn(*this, logsOfWalk(), other, source).IsEmpty()) {
                 if (isOpen)
                     return refusedByOpen();
                 continue;
@@ -405,7 +423,7 @@ BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(
             refused.push_back(other);
             continue;
         }
-        if (!ApplySpanningChange(*this, source, change, other)) {
+        if (!ApplySpanningChange(*this, source, change, other, &lexicons)) {
             if (isOpen || !toProjects) {
                 open.push_back({other, std::move(transaction)});
                 return isOpen ? refusedByOpen() : fail();
@@ -539,6 +557,7 @@ BOOL CQM1Doc::CompletePendingChanges()
                 continue;
             }
             std::vector<PendingTarget> left;
+            ChangedLexicons lexicons;
             for (const PendingTarget& target : p.targets) {
                 const CString key = DatabaseKey(target.file);
                 if (blocked.count(key) || !ProjectFileThere(target.file) || !OpenDatabase(target.file)) {
@@ -557,7 +576,7 @@ BOOL CQM1Doc::CompletePendingChanges()
                         ShowEngineError(UpdateFailure, e);
                         return FALSE;
                     }
-                    applied = ApplySpanningChange(*this, source, p.change, target.file);
+                    applied = ApplySpanningChange(*this, source, p.change, target.file, &lexicons);
                     return applied;
                 });
                 if (!done) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "document/KeptConcepts.h"
 #include "document/QM1Doc.h"
 #include "platform/dao.h"
 
@@ -100,9 +101,18 @@ CString FileList(const std::vector<CString>& files);
 CString ChangeInWords(const CString& source, const CQM1Doc::SpanningChange& c);
 std::vector<CString> FilesOf(const std::vector<PendingTarget>& targets);
 
-// A change made and judged (QM1Doc_PendingChanges.cpp).
+// The concepts a change's lexicon holds once it is made, read at the first
+// project of a walk that needs them and kept for the rest: nothing the walk
+// does to a project writes a lexicon.
+struct ChangedLexicons {
+    bool read = false;
+    std::vector<kept_concepts::LexiconList> lists;
+};
+
+// A change made and judged (QM1Doc_PendingChanges.cpp); the lexicons, where
+// given, are shared by every project of one change's walk.
 BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
-                         const CString& target);
+                         const CString& target, ChangedLexicons* walk = nullptr);
 CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p);
 // Why the table of the open database that the change changes cannot take
 // it as it stands ("" when it fits, or when the database lacks the table).
@@ -138,6 +148,9 @@ struct SourceLog {
 
 // The log of each source that keeps one (QM1Doc_ChangeLog.cpp).
 std::vector<SourceLog> ReadLogs(CQM1Doc& doc, const CString& ontology);
+// The first change of these logs the project lacks, in words ("" for none).
+CString LackedChangeIn(CQM1Doc& doc, const std::vector<SourceLog>& logs, const CString& project,
+                       const CString& onlySource);
 
 // What an earlier version kept pending (QM1Doc_EarlierPendingChanges.cpp),
 // taken into the log of the open source; FALSE after a message.

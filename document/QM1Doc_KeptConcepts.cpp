@@ -150,10 +150,6 @@ void MakeSetAsideTable(CDaoDatabase& db)
     def.Append();
 }
 
-}  // namespace
-
-namespace {
-
 // A list as it is kept: a line "root<TAB>gloss<TAB>k" for each row.
 std::u16string KeptText(const std::vector<ConceptIdentity>& concepts)
 {

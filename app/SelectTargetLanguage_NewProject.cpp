@@ -208,8 +208,8 @@ BOOL CSelectTargetLanguage::RunNewProjectSetUp(const CString& building)
     // is what fails the set-up.
     const int failuresBefore = CQM1Doc::EngineFailuresShown;
     doc.SetOntologyVersion(doc.ReadOntologyVersion(u"Ontology.mdb"), building);
-    // It starts as having every change across projects made so far.
-    if (!doc.MarkEveryLoggedChange(building))
+    // It starts beside every concept of every lexicon.
+    if (!doc.KeepConceptsOfNewProject(building))
         return FALSE;
     // The new project starts with the first audience; the project open
     // until now keeps its own.

@@ -32,7 +32,6 @@ BOOL InsertNoun(CQM1Doc& doc, const CString& name)
             return FALSE;
         const long row = 2;
         made.position = row;
-        made.madeOn = spanning_rows::MadeOnOf(doc.CurrentRecordset->GetRecordCount());
         // Every later concept one row down, the new one in its place.
         CDaoRecordset& rs = *doc.CurrentRecordset;
         std::vector<std::pair<CString, CString>> concepts;

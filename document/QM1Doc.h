@@ -981,10 +981,6 @@ public:
         CString rowOrder;    // the old row of each new row, comma-separated
         CString oldName, newName;
         CString token;       // set when the change is made
-        // What the change was made on, kept in the log: an insertion's row
-        // count ("22"), a sort's row count and concepts ("22:<digest>"); ""
-        // for other kinds and for rows logged before it was kept.
-        CString madeOn;
     };
     static constexpr const char16_t* SpanningInsertRow = u"InsertRow";
     static constexpr const char16_t* SpanningPermuteRows = u"PermuteRows";
@@ -1020,32 +1016,31 @@ public:
     // most nine digits; FALSE for anything else.
     static BOOL ReadStoredNumber(const CString& text, long& value);
     // The one gate of every opening and every reader of another project:
-    // TRUE when the project `language` has taken every change of the log it
-    // lacks (TakeLoggedChanges) and each of its mapping tables lines up
-    // with its category; otherwise says why and FALSE: it is not opened.
+    // TRUE when the project `language` stands beside its lexicons' concepts
+    // (TakeLoggedChanges); otherwise says why and FALSE: it is not opened.
     BOOL TakePendingChangesBeforeOpening(const CString& language);
     // The same gate for a project whose data another window reads (its
     // mappings, its rules, its user concepts); says it cannot be read.
     BOOL TakeChangesBeforeReading(const CString& project);
-    // A change of the log the project has not taken ("" when none),
-    // in words for a message.
+    // A change of the log an earlier version's project has not taken ("" when
+    // none, and for a project that keeps its concepts), in words for a message.
     CString PendingChangeOfProject(const CString& language);
     // The same, of one source only ("" for every source).
     CString LackedChangeOf(const CString& project, const CString& onlySource);
-    // The ontology and the lexicons keep every change across projects in
-    // their table "ChangeLog", in order, for good; a project keeps the mark
-    // of each it took. Every change of the log the project lacks is taken in
-    // order, each with its mark in one transaction, after it is checked
-    // against the project's tables; a new ontology's move only from the
-    // version the project follows (one that follows the new one takes the
-    // mark). TRUE when it has them all; otherwise `lacking` says which it
-    // cannot take. Quietly, nothing is said and a new ontology's move waits
-    // for the project's opening.
-    // `changed` is set when a change was applied.
+    // The project moved to its lexicons' concepts (AlignMappingTables). One
+    // of an earlier version (no concepts kept) is first brought forward, in
+    // the same transaction, by the ontology's and the lexicons' table
+    // "ChangeLog" and its own marks of the changes it took: every change of
+    // the log it lacks, in order; a new ontology's move only from the version
+    // it follows. TRUE when it stands beside its concepts; otherwise
+    // `lacking` says what it cannot take, or MisalignedTable which table
+    // lost rows. Quietly, nothing is said and a new ontology's move waits for
+    // the project's opening.
+    // `changed` is set when a row moved.
     // `unreadable` is set when a log that cannot be read keeps it back;
     // `asItStands` when the project cannot take the change it lacks as it
-    // stands (its table does not fit, it follows another ontology), which
-    // no waiting mends.
+    // stands (it is damaged, it follows another ontology), which no waiting
+    // mends.
     BOOL TakeLoggedChanges(const CString& project, BOOL quiet, CString* lacking, BOOL* changed = nullptr,
                            CString* unreadable = nullptr, BOOL* asItStands = nullptr);
     // As TakeLoggedChanges, with the logs a walk over the projects read once
@@ -1054,28 +1049,27 @@ public:
                              CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands,
                              const std::vector<kept_concepts::LexiconList>* lexicons = nullptr);
     // What a project of an earlier version lacks of the log, taken by its
-    // marks, once, before it keeps its concepts (as TakeLoggedChangesOf).
+    // marks, once, in the caller's transaction, before it keeps its concepts
+    // (as TakeLoggedChangesOf).
     BOOL TakeEarlierHistoryOf(const std::vector<spanning_rows::SourceLog>* logs, const CString& project, BOOL quiet,
                               CString* lacking, BOOL* changed, CString* unreadable, BOOL* asItStands);
     // Whether any source keeps a change in its log.
     BOOL HasLoggedChanges();
-    // A new project starts as having every change so far.
-    BOOL MarkEveryLoggedChange(const CString& project);
-    // A mapping table of the project with fewer rows than its category has
-    // concepts while holding mappings, in words ("" when every one lines up):
-    // the English tables by the ontology, the Hebrew and Greek ones by their
-    // lexicons.
-    CString MisalignedMappingTable(const CString& project);
-    // The concepts of every category as the ontology and each lexicon there
-    // hold them, with the language of the mapping tables they line up, read
-    // once for checking many projects.
-    struct MappedConcepts {
-        CString source;
-        CString language;
-        std::vector<long> concepts;
-    };
-    std::vector<MappedConcepts> CountMappedConcepts();
-    CString MisalignedMappingTable(const CString& project, const std::vector<MappedConcepts>& counts);
+    // The last change of the logs that moved a mapping table a project that
+    // keeps its concepts does not stand beside, in words ("" for none).
+    CString UntakenChangeOf(const CString& project, const std::vector<spanning_rows::SourceLog>* logs = nullptr);
+    // The projects the last walk over the folder could not move to their
+    // concepts: a later change leaves them for their opening, where they
+    // say why, rather than naming them at every change.
+    std::vector<CString> ProjectsBehind;
+    // Whether the project follows another ontology version than the
+    // installed one (a new one whose installation has not ended).
+    BOOL FollowsAnotherOntology(const CString& project);
+    // A new project starts beside every concept of every lexicon.
+    BOOL KeepConceptsOfNewProject(const CString& project);
+    // The mapping table that kept the last alignment back, in words: it has
+    // fewer rows than the concepts it keeps ("" when none did).
+    CString MisalignedTable;
     // The concepts of every mapping table's lexicon (the ontology for the
     // English tables, HebrewLexicon.mdb and GreekLexicon.mdb for theirs), as
     // they stand, read once for a walk over many projects; only the one of
@@ -1094,17 +1088,21 @@ public:
     // is not there. Lexicons read by the caller may be given.
     // Quiet, a failure is not said (the opening says it); what is set aside
     // always is. The project then follows the installed ontology's version.
-    // Aligned, it holds the mark of every change of the logs (given, or
-    // read now), so that a later change's walk reaches it.
+    // A table with fewer rows than the concepts it keeps keeps the project
+    // as it was (MisalignedTable says which). `bringForward`, where given,
+    // runs first in the same transaction: FALSE undoes it all, and
+    // KeepHistoryOnly keeps what it did without the move.
+    static constexpr BOOL KeepHistoryOnly = 2;
     BOOL AlignMappingTables(const CString& project, const std::vector<kept_concepts::LexiconList>* lexicons = nullptr,
                             BOOL* moved = nullptr, BOOL quiet = FALSE,
-                            const std::vector<spanning_rows::SourceLog>* logs = nullptr);
+                            const std::function<BOOL()>& bringForward = {});
     // The same on the open project, in the caller's transaction; the
     // sentences of what was set aside are added to `report`. An engine error
     // propagates. TRUE when a row moved. A version given is the ontology's,
-    // stored as the one the project follows.
+    // stored as the one the project follows. A table with fewer rows than
+    // the concepts it keeps is left as it is and named in `shortTable`.
     BOOL AlignOpenProject(const std::vector<kept_concepts::LexiconList>& lexicons, CString& report,
-                          const CString& ontologyVersion = CString());
+                          const CString& ontologyVersion = CString(), CString* shortTable = nullptr);
     // Each of the open project's own concepts that a new ontology holds (by
     // root and gloss) stands as its concept from now on: its mapping goes to
     // the concept's row, left empty by the move, and its own row goes; in the

@@ -259,7 +259,6 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
     BOOL all = TRUE;
     const CString installed = ReadOntologyVersion(u"Ontology.mdb");
     const CString arriving = ReadOntologyVersion(u"Ontology.new");
-    const std::vector<MappedConcepts> concepts = CountMappedConcepts();
     for (const CString& file : projects) {
         // A project takes what it lacks of the installed ontology's log
         // first; one that cannot is not in its order and takes the new one
@@ -277,14 +276,6 @@ BOOL CQM1Doc::UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused)
         if (!arriving.IsEmpty() && follows == arriving && arriving != installed)
             continue;
         if (!follows.IsEmpty() && !installed.IsEmpty() && follows != installed) {
-            all = FALSE;
-            if (refused)
-                refused->push_back(file);
-            continue;
-        }
-        // A table short of the concepts it follows would be moved as if
-        // whole: it is left as it is, and the project kept back.
-        if (!MisalignedMappingTable(file, concepts).IsEmpty()) {
             all = FALSE;
             if (refused)
                 refused->push_back(file);

@@ -95,7 +95,6 @@ void CQM1Doc::InsertSourceConcept(int category, CString name)
         // from a new row's defaults.
         row = std::min<long>(row, CurrentRecordset->GetRecordCount());
         made.position = row;
-        made.madeOn = spanning_rows::MadeOnOf(CurrentRecordset->GetRecordCount());
         if (!InsertBlankRow(*CurrentRecordset, row))
             return FALSE;
         return WriteOpenRecordset(u"Couldn't update the record--Exception: ", [&](CDaoRecordset& rs) {

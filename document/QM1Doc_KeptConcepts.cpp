@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -352,6 +353,20 @@ void WriteRowValues(CDaoRecordset& rs, const std::vector<COleVariant>& now, cons
     rs.Update();
 }
 
+// Whether the lexicon is the kept list (one row each) with one concept put
+// in among them.
+bool OneConceptInserted(const std::vector<ConceptIdentity>& kept, long rows,
+                        const std::vector<ConceptIdentity>& lexicon)
+{
+    if (rows != static_cast<long>(kept.size()) || lexicon.size() != kept.size() + 1)
+        return false;
+    std::size_t at = 0;
+    while (at < kept.size() && kept[at] == lexicon[at])
+        ++at;
+    return std::equal(kept.begin() + static_cast<std::ptrdiff_t>(at), kept.end(),
+                      lexicon.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+}
+
 CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
 {
     CString sentence;
@@ -407,7 +422,7 @@ std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CStr
 }
 
 BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString& report,
-                               const CString& ontologyVersion)
+                               const CString& ontologyVersion, CString* shortTable)
 {
     CDaoDatabase& db = *CurrentDatabase;
     BOOL moved = FALSE;
@@ -431,9 +446,13 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
             continue;
         // A table short of the concepts it keeps lost rows from somewhere
         // (outside the program): none of its rows can be placed, and it is
-        // left as it is (its opening says so).
-        if (rows < static_cast<long>(kept.size()))
+        // left as it is, for the caller to say.
+        if (rows < static_cast<long>(kept.size())) {
+            if (shortTable && shortTable->IsEmpty())
+                shortTable->Format(u"%s has %ld rows for the %ld concepts it keeps", lexicon.mappingTable.GetString(),
+                                   rows, static_cast<long>(kept.size()));
             continue;
+        }
         const int category = spanning_rows::MappingTableCategory(lexicon.mappingTable);
         CDaoRecordset rs(&db);
         rs.Open(dbOpenTable, lexicon.mappingTable);
@@ -467,13 +486,20 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
         rs.AddNew();
         rs.Update();
         rs.MoveLast();
+        // A table one concept short of its lexicon, the others in their
+        // order, stands where an insertion leaves every project: its new row
+        // is a new row's defaults, its mapping empty, as the insertion makes
+        // it. Any other empty row is written as a new ontology's move writes
+        // one: its texts empty, its breakpoint 0.
+        const bool oneInserted = OneConceptInserted(kept, rows, lexicon.concepts);
         std::vector<COleVariant> blank;
         for (short f = 0; f < rs.GetFieldCount(); ++f) {
             CDaoFieldInfo info;
             rs.GetFieldInfo(f, info);
-            // An empty row is written as a new ontology's move writes one:
-            // its texts empty, its breakpoint 0.
-            if (info.m_strName.CompareNoCase(u"Expansion Rule BreakPoint") == 0)
+            if (oneInserted)
+                blank.push_back(info.m_strName.CompareNoCase(u"Mappings") == 0 ? COleVariant(CString())
+                                                                                : rs.GetFieldValue(f));
+            else if (info.m_strName.CompareNoCase(u"Expansion Rule BreakPoint") == 0)
                 blank.push_back(COleVariant(static_cast<short>(0)));
             else if (f != stored.idField && (info.m_nType == dbMemo || info.m_nType == dbText))
                 blank.push_back(COleVariant(CString()));
@@ -525,53 +551,42 @@ BOOL CQM1Doc::KeepsConcepts(const CString& project)
 }
 
 BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<LexiconList>* lexicons, BOOL* moved,
-                                 BOOL quiet, const std::vector<spanning_rows::SourceLog>* logs)
+                                 BOOL quiet, const std::function<BOOL()>& bringForward)
 {
+    MisalignedTable.Empty();
+    if (moved)
+        *moved = FALSE;
     if (!spanning_rows::ProjectFileThere(project))
         return TRUE;
-    std::vector<spanning_rows::SourceLog> logsRead;
-    if (!logs) {
-        logsRead = spanning_rows::ReadLogs(*this, OntologyDatabaseName);
-        logs = &logsRead;
-    }
     std::vector<LexiconList> read;
     if (!lexicons) {
         read = ReadLexiconConcepts();
         lexicons = &read;
     }
-    // Nothing changed since the project last stood beside these concepts
-    // (each table's kept digest is its lexicon's), and it holds every change
-    // of the logs: nothing more is read.
-    try {
-        if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
-            const std::map<CString, CString> digests = KeptDigests(*CurrentDatabase);
-            bool current = true;
-            for (const LexiconList& list : *lexicons) {
-                const auto kept = digests.find(list.mappingTable);
-                current = current && (kept == digests.end() ? !spanning_rows::DatabaseHasTable(*CurrentDatabase,
-                                                                                                list.mappingTable)
-                                                            : kept->second == DigestOf(list));
-                if (!current)
-                    break;
+    // Nothing changed since the project last stood beside these concepts:
+    // each table's kept digest is its lexicon's and it has a row for each,
+    // and nothing more is read.
+    if (!bringForward) {
+        try {
+            if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
+                const std::map<CString, CString> digests = KeptDigests(*CurrentDatabase);
+                bool current = true;
+                for (const LexiconList& list : *lexicons) {
+                    const auto kept = digests.find(list.mappingTable);
+                    current = kept == digests.end()
+                                  ? !spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable)
+                                  : kept->second == DigestOf(list) &&
+                                        spanning_rows::RowCountOf(*CurrentDatabase, list.mappingTable) ==
+                                            static_cast<long>(list.concepts.size());
+                    if (!current)
+                        break;
+                }
+                if (current)
+                    return TRUE;
             }
-            const std::set<CString> marks =
-                current ? spanning_rows::MarkTokensOf(*CurrentDatabase) : std::set<CString>();
-            for (const spanning_rows::SourceLog& source : *logs) {
-                for (const CString& token : source.tokens)
-                    current = current && (token.IsEmpty() || spanning_rows::HeldAmong(marks, token));
-                for (const spanning_rows::LoggedChange& entry : source.log)
-                    current = current && (!spanning_rows::IsLoggedKind(entry.row.change.kind) ||
-                                          entry.row.change.token.IsEmpty() ||
-                                          spanning_rows::HeldAmong(marks, entry.row.change.token));
-            }
-            if (current) {
-                if (moved)
-                    *moved = FALSE;
-                return TRUE;
-            }
+        } catch (const CDaoException&) {
+            // Read again, and said, by the move below.
         }
-    } catch (const CDaoException&) {
-        // Read again, and said, by the move below.
     }
     const bool english = std::any_of(lexicons->begin(), lexicons->end(),
                                      [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
@@ -584,29 +599,26 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         // An ontology without its version leaves the project's as it is.
     }
     CString report;
+    CString shortTable;
     std::unique_ptr<CCollectedMessages> hush;
     if (quiet)
         hush = std::make_unique<CCollectedMessages>();
     const BOOL done = ChangeDatabaseAtOnce(SpanningProjectName(project), [&] {
         report.Empty();
+        shortTable.Empty();
+        // An earlier version's project is brought forward by its history
+        // first, in the same transaction: a kill leaves it as it was.
+        if (bringForward) {
+            const BOOL forward = bringForward();
+            if (!forward || !OpenDatabase(project))
+                return FALSE;
+            if (forward == KeepHistoryOnly)
+                return TRUE;
+        }
         try {
-            const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version);
-            // Standing beside the concepts as they are, it has what every
-            // change of the logs made.
-            std::set<CString> marks = spanning_rows::MarkTokensOf(*CurrentDatabase);
-            for (const spanning_rows::SourceLog& source : *logs) {
-                std::vector<CString> tokens = source.tokens;
-                for (const spanning_rows::LoggedChange& entry : source.log)
-                    if (spanning_rows::IsLoggedKind(entry.row.change.kind))
-                        tokens.push_back(entry.row.change.token);
-                for (const CString& token : tokens)
-                    if (!token.IsEmpty() && !spanning_rows::HeldAmong(marks, token)) {
-                        spanning_rows::AddMark(*CurrentDatabase, source.source, token);
-                        CString folded = token;
-                        folded.MakeLower();
-                        marks.insert(folded);
-                    }
-            }
+            const BOOL rowsMoved = AlignOpenProject(*lexicons, report, version, &shortTable);
+            if (!shortTable.IsEmpty())
+                return FALSE;
             if (moved)
                 *moved = rowsMoved;
             return TRUE;
@@ -616,6 +628,8 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         return FALSE;
     });
     hush.reset();
+    if (!shortTable.IsEmpty())
+        MisalignedTable = shortTable;
     // Said once, when it is kept aside for good.
     if (done && !report.IsEmpty())
         AfxMessageBox(SpanningProjectName(project) + u":\n\n" + report);

@@ -1,13 +1,14 @@
 // Changes that span databases: the ontology (or a Hebrew or Greek lexicon)
 // and every project, or a lexicon's rule groups and the ontology's rules.
-// They cannot be one transaction. A change of the projects goes into the
-// source's log, for good and in order, in the source's own transaction; each
-// project takes it with its mark in one transaction of its own, at the
-// change when it is there, or whenever it is opened or read later, wherever
-// it lies: the log and the marks decide, so a run stopped anywhere (killed,
-// or the machine gone), a project away or restored from a copy, takes each
-// change exactly once. A rule group's rename keeps a pending row in the
-// lexicon until the ontology has it.
+// They cannot be one transaction. A change of the concepts writes its
+// lexicon, with a row of its log, in the source's own transaction; then each
+// project that keeps its concepts is moved to the lexicon's concepts by
+// matching what they are, in one transaction of its own. A project the walk
+// does not reach (away, refusing, restored from a copy, or a run stopped
+// anywhere) is moved the same way whenever it is opened or read, wherever it
+// lies: its own kept concepts and its lexicon decide, never a history. A
+// rule group's rename keeps a pending row in the lexicon until the ontology
+// has it, and its mark there makes it once.
 #include "document/QM1Doc.h"
 #include "document/SpanningChangeRows.h"
 #include "document/KeptConcepts.h"
@@ -25,15 +26,16 @@
 
 namespace spanning_rows {
 
-// The change made to the open database of the document, in its transaction,
-// with its mark; FALSE after a message.
+// The change made to the open database of the document, in its transaction;
+// FALSE after a message.
 BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
                          const CString& target, ChangedLexicons* walk)
 {
     try {
-        // A project that keeps its concepts is moved to the changed table's
+        // A project that keeps its concepts is moved to the changed lexicon's
         // concepts by what they are, in the change's transaction (the
-        // source's own, not yet committed, is read through its connection).
+        // source's own, not yet committed, is read through its connection):
+        // whatever the change was, the one move of the opening.
         if (IsProjectKind(change.kind) && kept_concepts::KeepsConcepts(*doc.CurrentDatabase)) {
             ChangedLexicons here;
             ChangedLexicons& changed = walk ? *walk : here;
@@ -42,70 +44,25 @@ BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::Spa
                     doc.ReadLexiconConcepts(change.kind == CQM1Doc::SpanningNewOntology ? CString() : change.table);
                 changed.read = true;
             }
-            const std::vector<kept_concepts::LexiconList>& lexicons = changed.lists;
-            CString report;
             if (!doc.OpenDatabase(target))
                 return FALSE;
-            // The change's own move, its kept concepts moved alike; then the
-            // table is checked against the concepts (a table that had drifted
-            // is moved to them by matching).
-            const bool rows = change.kind != CQM1Doc::SpanningNewOntology && !lexicons.empty() &&
-                              DatabaseHasTable(*doc.CurrentDatabase, change.table);
-            std::vector<kept_concepts::ConceptIdentity> kept =
-                rows ? kept_concepts::KeptFor(*doc.CurrentDatabase, change.table)
-                     : std::vector<kept_concepts::ConceptIdentity>();
-            const std::vector<kept_concepts::ConceptIdentity>& now =
-                lexicons.empty() ? kept : lexicons.front().concepts;
+            CString report, shortTable;
+            doc.AlignOpenProject(changed.lists, report, CString(), &shortTable);
             // A table short of the concepts it keeps cannot be moved: its
             // rows no longer tell which concept each stands beside.
-            const long stored = rows ? spanning_rows::RowCountOf(*doc.CurrentDatabase, change.table) : 0;
-            if (rows && stored < static_cast<long>(kept.size())) {
+            if (!shortTable.IsEmpty()) {
                 CString message;
-                message.Format(u"%s has not taken %s: %s has %ld rows for the %ld concepts it keeps.",
-                               DatabaseFileName(target).GetString(), ChangeInWords(source, change).GetString(),
-                               change.table.GetString(), stored, static_cast<long>(kept.size()));
+                message.Format(u"%s has not taken %s: %s.", DatabaseFileName(target).GetString(),
+                               ChangeInWords(source, change).GetString(), shortTable.GetString());
                 AfxMessageBox(message);
                 return FALSE;
             }
-            if (rows && change.kind == CQM1Doc::SpanningInsertRow && change.position >= 0 &&
-                static_cast<std::size_t>(change.position) <= kept.size() &&
-                static_cast<std::size_t>(change.position) < now.size() &&
-                spanning_rows::RowCountOf(*doc.CurrentDatabase, change.table) == static_cast<long>(kept.size())) {
-                if (!doc.InsertMappingRowOfTable(change.table, change.position))
-                    return FALSE;
-                doc.CloseRecordset();
-                kept.insert(kept.begin() + change.position, now[static_cast<std::size_t>(change.position)]);
-                kept_concepts::KeepFor(*doc.CurrentDatabase, change.table, kept);
-            } else if (rows && change.kind == CQM1Doc::SpanningPermuteRows) {
-                const std::vector<int> order = OrderOf(change.rowOrder);
-                if (IsRowPermutation(order) && order.size() == kept.size() &&
-                    spanning_rows::RowCountOf(*doc.CurrentDatabase, change.table) == static_cast<long>(kept.size())) {
-                    if (!doc.OpenTableRecordset(change.table))
-                        return FALSE;
-                    CQM1Doc::PermuteTableRows(*doc.CurrentRecordset, order);
-                    doc.CloseRecordset();
-                    std::vector<kept_concepts::ConceptIdentity> moved;
-                    for (const int from : order)
-                        moved.push_back(kept[static_cast<std::size_t>(from)]);
-                    kept_concepts::KeepFor(*doc.CurrentDatabase, change.table, moved);
-                }
-            }
-            doc.AlignOpenProject(lexicons, report);
-            AddMark(*doc.CurrentDatabase, source, change.token);
             if (!report.IsEmpty())
                 AfxMessageBox(CQM1Doc::SpanningProjectName(target) + u":\n\n" + report);
             return TRUE;
         }
-        // Every path that changes a project passes here: a table that does
-        // not hold what the change was made on is left as it is.
-        const CString unfit = IsProjectKind(change.kind) ? UnfitTableOf(*doc.CurrentDatabase, change) : CString();
-        if (!unfit.IsEmpty()) {
-            CString message;
-            message.Format(u"%s has not taken %s: %s.", DatabaseFileName(target).GetString(),
-                           ChangeInWords(source, change).GetString(), unfit.GetString());
-            AfxMessageBox(message);
-            return FALSE;
-        }
+        // An earlier version's project, brought forward by the log at its
+        // first opening, takes the change as it was made, with its mark.
         if (change.kind == CQM1Doc::SpanningInsertRow) {
             if (!doc.InsertMappingRowOfTable(change.table, change.position))
                 return FALSE;
@@ -146,7 +103,7 @@ CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p)
     // Its marks go by its token: without one it would be taken again and again.
     if (c.token.IsEmpty())
         return u"it has no token to mark it by";
-    if (c.position == UnreadableNumber || c.category == UnreadableNumber || MadeOnRows(c.madeOn) == UnreadableNumber)
+    if (c.position == UnreadableNumber || c.category == UnreadableNumber)
         return u"a number of it is no whole number";
     if (c.kind == CQM1Doc::SpanningInsertRow || c.kind == CQM1Doc::SpanningPermuteRows) {
         const int category = MappingTableCategory(c.table);
@@ -189,51 +146,6 @@ CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p)
     why.Format(u"its kind \"%s\" is not known", c.kind.GetString());
     return why;
 }
-
-CString UnfitTableOf(CDaoDatabase& db, const CQM1Doc::SpanningChange& c)
-{
-    CString why;
-    // A table holding no mapping has nothing to stand beside a wrong
-    // concept: it is brought up to the change as it is. Blank rows past the
-    // change's rows (as a sort or a new ontology leaves them) are no part of
-    // it; a mapping there, or a table short of them, is.
-    auto describe = [&](const CString& table, long rows, const CString& change) {
-        const TableFill fill = FillOf(db, table);
-        if (fill.rows < 0 || fill.lastWithMapping < 0)
-            return;
-        if (fill.rows < rows)
-            why.Format(u"%s %ld rows of %s, which has %ld rows there", change.GetString(), rows, table.GetString(),
-                       fill.rows);
-        else if (fill.lastWithMapping >= rows)
-            why.Format(u"%s %ld rows of %s, which holds mappings in %ld rows there", change.GetString(), rows,
-                       table.GetString(), fill.lastWithMapping + 1);
-    };
-    if (c.kind == CQM1Doc::SpanningInsertRow) {
-        const long madeOn = MadeOnRows(c.madeOn);
-        const long rows = madeOn >= 0 ? 0 : FillOf(db, c.table).rows;
-        if (madeOn >= 0)
-            describe(c.table, madeOn, u"it adds a row to the");
-        else if (rows >= 0 && c.position > rows)
-            why.Format(u"its new row %ld lies outside %s, which has %ld rows there", c.position, c.table.GetString(),
-                       rows);
-    } else if (c.kind == CQM1Doc::SpanningPermuteRows) {
-        describe(c.table, static_cast<long>(OrderOf(c.rowOrder).size()), u"its new order moves");
-    } else if (c.kind == CQM1Doc::SpanningNewOntology) {
-        // Each category's move must fit the project's table: a mapping beyond
-        // the rows it moves would be lost without a word, and a table short of
-        // them would be moved as if whole.
-        std::vector<CQM1Doc::OntologyCategoryRemap> remaps;
-        CQM1Doc::ReadOntologyRemapText(c.rowOrder, remaps);
-        for (const CQM1Doc::OntologyCategoryRemap& remap : remaps) {
-            describe(CQM1Doc::GetSourceCategorySingularName(remap.category) + u"_Mappings_English",
-                     static_cast<long>(remap.counterpart.size()), u"it moves");
-            if (!why.IsEmpty())
-                break;
-        }
-    }
-    return why;
-}
-
 
 // A change that does not fit its tables, named once: its mark in the
 // source's marks' table says that it has been.
@@ -338,6 +250,12 @@ BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(
     for (const CString& other : others)
         if (std::none_of(reached.begin(), reached.end(), [&](const CString& r) { return SameDatabase(r, other); }))
             reached.push_back(other);
+    // A project of an earlier version the change reaches is brought forward
+    // first, as at its first opening, by the lexicon as it stood before.
+    if (toProjects)
+        for (const CString& other : reached)
+            if (ProjectFileThere(other) && !KeepsConcepts(other))
+                TakeLoggedChanges(other, TRUE, nullptr);
     change.token = NewToken();
     std::vector<OpenChange> open;
     auto fail = [&] {
@@ -374,28 +292,25 @@ BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(
         AfxMessageBox(message);
         return FALSE;
     };
-    // The logs and the changed lexicon are read once for the walk: what it
-    // writes to the projects changes neither.
-    std::vector<SourceLog> logs;
-    bool logsRead = false;
-    auto logsOfWalk = [&]() -> const std::vector<SourceLog>& {
-        if (!logsRead) {
-            logs = ReadLogs(*this, OntologyDatabaseName);
-            logsRead = true;
-        }
-        return logs;
-    };
+    // The changed lexicon is read once for the walk: what it writes to the
+    // projects does not change it.
     ChangedLexicons lexicons;
     for (const CString& other : reached) {
         const bool isOpen = !openProject.IsEmpty() && SameDatabase(other, openProject);
         if (toProjects) {
-            // A project away, or one that lacks an earlier change, takes
-            // this one from the log when it is opened, after the earlier.
-            if (!ProjectFileThere(other) || !LackedChangeIn(*this, logsOfWalk(), other, source).IsEmpty()) {
+            // A project away is moved to the concepts when it is opened; one
+            // of an earlier version takes this change from the log at its
+            // first opening, after those it lacks before it.
+            if (!ProjectFileThere(other) || !KeepsConcepts(other)) {
                 if (isOpen)
                     return refusedByOpen();
                 continue;
             }
+            // One that could not be moved to the concepts before this change
+            // says why when it is opened, not at every change.
+            if (!isOpen && std::any_of(ProjectsBehind.begin(), ProjectsBehind.end(),
+                                       [&](const CString& behind) { return SameDatabase(behind, other); }))
+                continue;
         } else if (isWaiting(other) || !ProjectFileThere(other)) {
             listed.push_back({other});
             continue;
@@ -601,18 +516,20 @@ BOOL CQM1Doc::CompletePendingChanges()
             });
         }
     }
-    // Every project of the folder takes what it lacks of the log, quietly: a
-    // project that cannot take a change says so when it is opened, not at
-    // every start. A new ontology's move waits for its opening too, where
-    // what it drops is said.
-    // Each project is then moved to its lexicons' concepts, read once.
-    {
-        // The logs are read once: taking changes writes marks, never a log.
-        const std::vector<SourceLog> logs =
-            HasLoggedChanges() ? ReadLogs(*this, OntologyDatabaseName) : std::vector<SourceLog>();
+    // Once a change of the concepts has been made, every project of the
+    // folder is moved to its lexicons' concepts, read once, quietly: one that
+    // a change did not reach (it was away, refusing, or a kill came first)
+    // stands beside them again, and one that cannot says so when it is
+    // opened, not at every start. An earlier version's project is brought
+    // forward by the log (read once) first; a new ontology's move waits for
+    // its opening, where what it drops is said.
+    ProjectsBehind.clear();
+    if (HasLoggedChanges()) {
+        const std::vector<SourceLog> logs = ReadLogs(*this, OntologyDatabaseName);
         const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts();
         for (const CString& project : FindProjectFiles(FALSE))
-            TakeLoggedChangesOf(&logs, project, TRUE, nullptr, &changed, nullptr, nullptr, &lexicons);
+            if (!TakeLoggedChangesOf(&logs, project, TRUE, nullptr, &changed, nullptr, nullptr, &lexicons))
+                ProjectsBehind.push_back(project);
     }
     LetGoOfWalkedDatabases();
     return changed;

@@ -517,7 +517,6 @@ BOOL CQM1Doc::SortSourceLexicon()
         change.table = GetMappingTableName(category);
         for (std::size_t k = 0; k < order.size(); ++k)
             change.rowOrder += (k ? u"," : u"") + CString::FromUtf8(std::to_string(order[k]));
-        change.madeOn = spanning_rows::MadeOnOf(static_cast<long>(keys.size()), keys);
         const BOOL sorted = RunSpanningChange(database, [&](SpanningChange&) {
             if (!OpenDatabase(database) || !OpenTableRecordset(table))
                 return FALSE;

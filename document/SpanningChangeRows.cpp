@@ -147,35 +147,6 @@ CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs)
     return c;
 }
 
-CString MadeOnOf(long rows, const std::vector<CString>& concepts)
-{
-    CString text = CString::FromUtf8(std::to_string(rows));
-    if (concepts.empty())
-        return text;
-    // FNV-1a over the names in their order: two sorts of the same table are
-    // one change only when they were made on the same concepts.
-    unsigned long long digest = 14695981039346656037ULL;
-    for (const CString& name : concepts) {
-        for (int i = 0; i < name.GetLength(); ++i)
-            digest = (digest ^ static_cast<unsigned long long>(name[i])) * 1099511628211ULL;
-        digest = (digest ^ 0x0aULL) * 1099511628211ULL;
-    }
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "%016llx", digest);
-    return text + u":" + CString::FromUtf8(hex);
-}
-
-long MadeOnRows(const CString& madeOn)
-{
-    if (madeOn.IsEmpty())
-        return -1;
-    const int colon = madeOn.Find(u':');
-    long rows = 0;
-    if (!ReadRowNumber(colon < 0 ? madeOn : madeOn.Left(colon), rows))
-        return UnreadableNumber;
-    return rows;
-}
-
 bool TableHasField(CDaoDatabase& db, const CString& table, const CString& field)
 {
     const auto found = db.Connection().FindTable(table.view());
@@ -196,7 +167,6 @@ void MakeChangeTable(CDaoDatabase& db, const CString& name, bool fromVersion)
     CreateChangeFields(def);
     if (fromVersion) {
         def.CreateField(u"FromVersion", dbText, 50);
-        def.CreateField(MadeOnField, dbText, 64);
     }
     def.CreateField(u"Databases", dbMemo, 0);
     def.Append();

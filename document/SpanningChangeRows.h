@@ -23,8 +23,6 @@ inline const char16_t* const UpdateFailure = u"Couldn't update the record--Excep
 // A damaged row is named once: its mark in the source's marks' table, under
 // a source name no database has, says that it has been.
 inline const char16_t* const DamageNamedSource = u"(damaged)";
-// The log's field of what a change was made on; logs written before it lack it.
-inline const char16_t* const MadeOnField = u"MadeOn";
 // A stored number that is no whole number (a fraction, a word).
 inline constexpr long UnreadableNumber = -2147483647L - 1;
 
@@ -50,13 +48,6 @@ struct LoggedChange {
     CString fromVersion;
 };
 
-// The rows of a table of the open database and the last one holding a
-// mapping (-1 for none); rows -1 when the table is not there.
-struct TableFill {
-    long rows = -1;
-    long lastWithMapping = -1;
-};
-
 // One open transaction of a database the change reaches.
 struct OpenChange {
     CString file;
@@ -77,11 +68,6 @@ void SetChangeFields(CDaoRecordset& rs, const CQM1Doc::SpanningChange& change);
 CString ChangeQuery(const CString& table);
 CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs);
 bool TableHasField(CDaoDatabase& db, const CString& table, const CString& field);
-// What a change is made on, as its log row keeps it: the table's rows, and
-// for a sort the concepts in the order it was made on. The rows read back
-// (-1 when not kept, UnreadableNumber when damaged).
-CString MadeOnOf(long rows, const std::vector<CString>& concepts = {});
-long MadeOnRows(const CString& madeOn);
 void MakeChangeTable(CDaoDatabase& db, const CString& name, bool fromVersion);
 void AddPendingRow(CDaoDatabase& db, const CQM1Doc::SpanningChange& change, const std::vector<PendingTarget>& targets);
 void KeepPendingTargets(CDaoDatabase& db, const CString& token, const std::vector<PendingTarget>& targets);
@@ -109,18 +95,17 @@ struct ChangedLexicons {
     std::vector<kept_concepts::LexiconList> lists;
 };
 
-// A change made and judged (QM1Doc_PendingChanges.cpp); the lexicons, where
-// given, are shared by every project of one change's walk.
+// A change made on a project (QM1Doc_PendingChanges.cpp): one that keeps
+// its concepts is moved to them; the lexicons, where given, are shared by
+// every project of one change's walk.
 BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
                          const CString& target, ChangedLexicons* walk = nullptr);
 CString DamageOf(CQM1Doc& doc, const CString& source, const PendingRow& p);
-// Why the table of the open database that the change changes cannot take
-// it as it stands ("" when it fits, or when the database lacks the table).
-CString UnfitTableOf(CDaoDatabase& db, const CQM1Doc::SpanningChange& change);
 void NameDamageOnce(CQM1Doc& doc, const CString& source, const CQM1Doc::SpanningChange& change,
                     const std::vector<CString>& databases, const CString& damage);
 
-// The log and the marks (QM1Doc_ChangeLog.cpp).
+// The log and the marks (QM1Doc_ChangeLog.cpp; an earlier version's
+// project's marks are read in QM1Doc_EarlierPendingChanges.cpp).
 bool HasMark(CDaoDatabase& db, const CString& token);
 // Every token of the open database's marks, compared as the engine compares
 // them; whether a token is among them.
@@ -131,7 +116,8 @@ bool IsProjectKind(const CString& kind);
 bool IsLoggedKind(const CString& kind);
 void AddLogRow(CDaoDatabase& db, const LoggedChange& entry);
 std::vector<LoggedChange> ReadLog(CDaoDatabase& db);
-TableFill FillOf(CDaoDatabase& db, const CString& table);
+// The engine's reason for an error, in words for a sentence.
+CString EngineReason(const CDaoException& e);
 // The log, the pending rows and the marks of the open database dropped: an
 // ontology made elsewhere keeps those of the installation it comes from.
 void DropChangeHistory(CDaoDatabase& db);
@@ -148,7 +134,8 @@ struct SourceLog {
 
 // The log of each source that keeps one (QM1Doc_ChangeLog.cpp).
 std::vector<SourceLog> ReadLogs(CQM1Doc& doc, const CString& ontology);
-// The first change of these logs the project lacks, in words ("" for none).
+// The first change of these logs an earlier version's project lacks, in
+// words ("" for none, and for a project that keeps its concepts).
 CString LackedChangeIn(CQM1Doc& doc, const std::vector<SourceLog>& logs, const CString& project,
                        const CString& onlySource);
 

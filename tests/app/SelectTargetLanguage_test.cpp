@@ -804,6 +804,9 @@ TEST_F(SelectTargetLanguageTest, AProjectMadeWithoutAnAlphabetUsesTheAlphabetItI
         CTestScript::Click(dlg, IDOK);
     });
     m_script.AnswerMessageBox(u"The items you selected have been imported from the specified language database.", IDOK);
+    // English, an earlier version's project here, is brought forward once
+    // when it is first read, as by any reader of another project.
+    ASSERT_TRUE(m_doc->TakeChangesBeforeReading(u"English"));
     {
         // The import is one change of the project.
         counted_commits::EveryConnection commits;
@@ -1381,10 +1384,10 @@ TEST(SfmImportKill, AKillLeavesTheOldLexiconOrEveryCategorysRecords)
 }
 
 // A project made after a change across projects (a concept inserted) starts
-// as having every logged change: its marks are the ontology's log, its noun
-// mappings line up with the concepts, and it opens again without taking the
+// beside every concept as they now stand: it keeps them, its noun mappings
+// line up with the concepts, and it opens again without taking the
 // insertion a second time.
-TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheMarksOfEveryChangeSoFar)
+TEST_F(SelectTargetLanguageTest, ANewProjectStartsBesideTheConceptsAsTheyNowStand)
 {
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
@@ -1401,7 +1404,9 @@ TEST_F(SelectTargetLanguageTest, ANewProjectStartsWithTheMarksOfEveryChangeSoFar
 
     view = AddProjectWithoutAlphabet(*view, u"Kala");
     ASSERT_EQ(m_doc->CurrentLanguage, u"Kala");
-    EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT count(*) FROM AppliedChanges"), logged);
+    EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb",
+                                  "SELECT count(*) FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'"),
+              "1\n");
     EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb", "SELECT count(*) FROM Noun_Mappings_English"), concepts);
 
     m_script.ClearMessages();

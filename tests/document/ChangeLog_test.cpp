@@ -297,9 +297,8 @@ TEST_F(ChangeLogProjects, AReaderOfAnotherProjectReadsItWithEveryChangeOrSaysItC
     CDaoDatabase::ReleaseAllConnections();
 }
 
-// The last line: a project whose mapping table is short of its category's
-// concepts while holding mappings (one row short for good, from before
-// changes were logged) is not opened, and says so.
+// The last line: a project whose mapping table is short of the concepts it
+// keeps (a row lost outside the program) is not opened, and says so.
 TEST_F(ChangeLogProjects, AProjectWhoseMappingsDoNotLineUpIsNotOpened)
 {
     spanning_kill::Execute(dir + "/Aari.mdb",
@@ -312,7 +311,7 @@ TEST_F(ChangeLogProjects, AProjectWhoseMappingsDoNotLineUpIsNotOpened)
     EXPECT_TRUE(opened.IsEmpty());
     CString expected;
     expected.Format(u"Aari cannot be opened: its mappings do not line up with the concepts (Noun_Mappings_English has "
-                    u"%ld rows for the %ld concepts of Ontology.mdb), so they would stand beside other concepts.  "
+                    u"%ld rows for the %ld concepts it keeps), so they would stand beside other concepts.  "
                     u"Please open a copy of the project made before this happened.",
                     rows, concepts);
     EXPECT_TRUE(Holds(said, expected)) << (said.empty() ? "" : said.back().ToUtf8());

@@ -220,6 +220,7 @@ TEST_F(ConceptInsertion, AConceptTableThatCannotBeReachedAsksNothingAndTouchesNo
 // Rows that an earlier version kept in "PendingMappingRows" (a project file
 // and the row count its table had before) are still finished: a project
 // whose table has grown since has its row, the other gets it; the table goes.
+// Each then stands beside the concepts, one row a concept.
 TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
 {
     const std::string ontology = folder.Path().ToUtf8() + "/Ontology.mdb";
@@ -233,7 +234,7 @@ TEST_F(ConceptInsertion, RowsLeftPendingByAnEarlierVersionAreFinished)
     EXPECT_TRUE(doc.CompletePendingChanges());
     EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(FileRows(folder, u"English.mdb", u"Noun_Mappings_English", {u"Mappings"}),
-              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man"}));
+              (std::vector<CString>{u"m-day", u"m-land1", u"m-land2", u"m-man", u""}));
     EXPECT_EQ(FileRows(folder, u"Aari.mdb", u"Noun_Mappings_English", {u"Mappings"}),
               (std::vector<CString>{u"m-day", u"", u"m-land1", u"m-land2", u"m-man"}));
     EXPECT_EQ(killed_child::Query(ontology, "SELECT count(*) FROM PendingMappingRows"), "<cannot read>");

@@ -90,9 +90,11 @@ TEST_F(KeptConcepts, EachRowFollowsItsConceptWhateverChangedTheLexicon)
         {"sorted backwards: the two senses of land and the two equal men each keep their own row",
          "('man','adult male'),('man','adult male'),('land','ground'),('land','country'),('day','daylight')",
          {u"m-man1/", u"m-man2/c-man2", u"/", u"m-country/", u"m-day/c-day"}},
+        // Its new row is a new row's defaults (a comment of "~"), as the
+        // insertion makes it.
         {"a concept inserted", "('day','daylight'),('hill','raised ground'),('land','country'),('land','ground'),"
                                "('man','adult male'),('man','adult male')",
-         {u"m-day/c-day", u"/", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
+         {u"m-day/c-day", u"/~", u"m-country/", u"/", u"m-man1/", u"m-man2/c-man2"}},
         {"the gloss of a name that stands alone changed: matched by its name",
          "('daytime','light'),('day','sunlight'),('land','country'),('land','ground'),('man','adult male'),"
          "('man','adult male')",
@@ -130,10 +132,11 @@ TEST_F(KeptConcepts, ARowWhoseConceptIsGoneIsKeptAsideAndNamedOnce)
               "Noun_Mappings_English:land:country:m-country~!~~!~~!~0~!~~!~~!~~!~\n");
     ASSERT_TRUE(doc.AlignMappingTables(u"English"));
     EXPECT_EQ(script.MessageTexts().size(), 1u);
-    // Never put beside another concept, not even one of its name that comes back.
+    // Never put beside another concept, not even one of its name that comes
+    // back (as a concept inserted, with a new row's defaults).
     NounsBecome("('day','daylight'),('land','soil'),('man','adult male'),('man','adult male')");
     ASSERT_TRUE(doc.AlignMappingTables(u"English"));
-    EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"/", u"m-man1/", u"m-man2/c-man2"}));
+    EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"/~", u"m-man1/", u"m-man2/c-man2"}));
 }
 
 TEST(KeptConceptPlaces, RowsGoToTheirConceptsByIdentityThenByNameThenByAGlossHeldOnce)

@@ -78,13 +78,6 @@ CString AariNotOpened(const CString& lacking)
            u"change is made as soon as its database can take it; please choose another project for now.";
 }
 
-// A change the project cannot take as it stands: no waiting gives it.
-CString AariCannotTake(const CString& lacking)
-{
-    return u"Aari cannot be opened: it has not taken " + lacking +
-           u", which the other projects have, and as it stands it cannot take it; without it its mappings would "
-           u"stand beside other concepts.  Please choose another project.";
-}
 
 bool Holds(const std::vector<CString>& texts, const CString& text)
 {
@@ -109,6 +102,15 @@ protected:
         CDaoDatabase::ReleaseAllConnections();
         ::setenv("ZARN_HOME", oldHome.c_str(), 1);
         SetCurrentDirectory(oldFolder);
+    }
+    // The projects as an earlier version left them, brought forward by the
+    // log and their marks at their first opening.
+    void EarlierProjects()
+    {
+        CDaoDatabase::ReleaseAllConnections();
+        folder.CopyBuilt("English.mdb");
+        folder.CopyBuilt("Sample.mdb", "Aari.mdb");
+        spanning_kill::LabelNounMappings(dir);
     }
     // "wheat" inserted among the nouns with English open; its messages.
     std::vector<CString> InsertWheat()
@@ -195,7 +197,6 @@ TEST_F(PendingProjects, AProjectThatRefusesAnInsertionKeepsItPendingAndIsNotOpen
     EXPECT_EQ(opened, CString(u"Aari"));
     EXPECT_TRUE(start.empty()) << start[0].ToUtf8();
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
-    EXPECT_EQ(Taken(dir, "Aari.mdb"), "1\n");
     EXPECT_EQ(Logged(dir), "InsertRow:\n");
 }
 
@@ -311,7 +312,6 @@ TEST_F(PendingProjects, ARowOfTheEarlierPendingFormatIsTakenByTheProjectsItNames
     EXPECT_TRUE(StartOn(dir, u"Aari", &opened).empty());
     EXPECT_EQ(opened, CString(u"Aari"));
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
-    EXPECT_EQ(Taken(dir, "Aari.mdb"), "1\n");
     StartOn(dir, u"Aari", &opened);
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
 }
@@ -322,6 +322,7 @@ TEST_F(PendingProjects, ARowOfTheEarlierPendingFormatIsTakenByTheProjectsItNames
 // not opened: the concepts may have taken it.
 TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
 {
+    EarlierProjects();
     struct Case {
         const char* kind;
         const char* table;
@@ -412,8 +413,8 @@ TEST_F(PendingProjects, ADamagedPendingRowIsKeptNamedOnceAndNeverApplied)
 
 // A change that reads as sound but does not fit a project's tables (a new
 // ontology's move whose old lines were cut, a row beyond the project's
-// table) is checked against the tables before it is applied: nothing of the
-// project changes, and it is not opened, with what does not fit said.
+// table) changes nothing of a project that keeps its concepts: it goes by
+// them, and opens as it was, nothing said.
 TEST_F(PendingProjects, ALoggedChangeThatDoesNotFitTheProjectsTablesIsNotApplied)
 {
     std::string move = "#1\t23\t5\n";
@@ -437,10 +438,6 @@ TEST_F(PendingProjects, ALoggedChangeThatDoesNotFitTheProjectsTablesIsNotApplied
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        if (std::string(c.kind) == "InsertRow")
-            spanning_kill::Execute(dir + "/Aari.mdb",
-                                   "DELETE FROM Noun_Mappings_English WHERE ID > (SELECT MIN(ID) + 11 FROM "
-                                   "Noun_Mappings_English)");
         const std::string aariBefore = spanning_kill::NounMappings(dir, "Aari.mdb");
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((dir + "/Ontology.mdb").c_str(), &db), SQLITE_OK);
@@ -468,10 +465,9 @@ TEST_F(PendingProjects, ALoggedChangeThatDoesNotFitTheProjectsTablesIsNotApplied
 
         CString opened;
         const std::vector<CString> said = StartOn(dir, u"Aari", &opened);
-        EXPECT_TRUE(opened.IsEmpty());
-        EXPECT_TRUE(Holds(said, AariCannotTake(CString::FromUtf8(c.lacking)))) << (said.empty() ? "" : said.back().ToUtf8());
+        EXPECT_EQ(opened, CString(u"Aari"));
+        EXPECT_TRUE(said.empty()) << (said.empty() ? "" : said.back().ToUtf8());
         EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aariBefore);
-        EXPECT_NE(Taken(dir, "Aari.mdb"), "1\n");
     }
 }
 

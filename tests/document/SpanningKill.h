@@ -145,9 +145,66 @@ inline void Execute(const std::string& database, const char* sql)
     sqlite3_close(db);
 }
 
+// The demo project and a second one as a person has them once this version
+// has opened them: each keeps the concepts its mapping rows stand beside.
+// Made once a process, in a program folder of its own.
+inline const std::string& KeptDemoProjects()
+{
+    namespace fs = std::filesystem;
+    static const struct KeptFolder {
+        fs::path dir = fs::temp_directory_path() / ("zarn-kept-demo-" + std::to_string(::getpid()));
+        ~KeptFolder()
+        {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } kept;
+    static const std::string dir = [] {
+        fs::remove_all(kept.dir);
+        fs::create_directories(kept.dir);
+        for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
+                                 "Sample.mdb"})
+            fs::copy_file(fs::path(ZARN_PROGRAM_DIR) / name, kept.dir / name);
+        fs::copy_file(fs::path(ZARN_PROGRAM_DIR) / "Sample.mdb", kept.dir / "Aari.mdb");
+        const std::string path = kept.dir.string();
+        const char* home = std::getenv("ZARN_HOME");
+        const std::string oldHome = home ? home : "";
+        const CString oldFolder = AfxGetCurrentDirectory();
+        ::setenv("ZARN_HOME", path.c_str(), 1);
+        SetCurrentDirectory(CString::FromUtf8(path));
+        {
+            CTestScript script;
+            CQM1Doc doc;
+            EXPECT_TRUE(doc.AlignMappingTables(u"English"));
+            EXPECT_TRUE(doc.AlignMappingTables(u"Aari"));
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        if (home)
+            ::setenv("ZARN_HOME", oldHome.c_str(), 1);
+        else
+            ::unsetenv("ZARN_HOME");
+        SetCurrentDirectory(oldFolder);
+        return path;
+    }();
+    return dir;
+}
+
 // The demo databases the program starts on and a second project, their
-// noun mappings labelled.
+// noun mappings labelled; the projects keep their concepts.
 inline void MakeDemoFolder(const CTestProgramFolder& folder)
+{
+    for (const char* name : {"Bible.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb", "Sample.mdb"})
+        folder.CopyBuilt(name);
+    for (const char* project : {"English.mdb", "Aari.mdb"})
+        std::filesystem::copy_file(KeptDemoProjects() + "/" + project, folder.Path().ToUtf8() + "/" + project,
+                                   std::filesystem::copy_options::overwrite_existing);
+    LabelNounMappings(folder.Path().ToUtf8());
+}
+
+// The same with the projects as an earlier version left them: they keep no
+// concepts, and are brought forward by the log and their marks when this
+// version first opens them.
+inline void MakeEarlierDemoFolder(const CTestProgramFolder& folder)
 {
     for (const char* name : {"Bible.mdb", "English.mdb", "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb",
                              "Sample.mdb"})
@@ -257,7 +314,10 @@ protected:
         const char* home = std::getenv("ZARN_HOME");
         oldHome = home ? home : "";
         oldFolder = AfxGetCurrentDirectory();
-        MakeDemoFolder(folder);
+        if (earlierProjects)
+            MakeEarlierDemoFolder(folder);
+        else
+            MakeDemoFolder(folder);
         dir = folder.Path().ToUtf8();
         ::setenv("ZARN_HOME", dir.c_str(), 1);
         SetCurrentDirectory(folder.Path());
@@ -271,6 +331,9 @@ protected:
     CTestProgramFolder folder;
     std::string dir, oldHome;
     CString oldFolder;
+    // The projects as an earlier version left them, to be brought forward
+    // by their history at their first opening.
+    bool earlierProjects = false;
 };
 
 // The next start of the program on a folder, as a person starts it: the

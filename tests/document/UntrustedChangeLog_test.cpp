@@ -1,8 +1,9 @@
 // A change log, a mark or a table that cannot be trusted is never taken on
-// trust: a log that cannot be read, a lost mark, a copied or damaged log row
-// and a table short of its concepts each keep the project that may lack a
-// change (or hold it already) closed, its mappings as they were, instead of
-// making the change twice or beside the wrong rows.
+// trust: a project that keeps its concepts goes by them whatever the log and
+// the marks say; an earlier version's project, which comes forward by its
+// history, is kept closed by a log that cannot be read or a damaged log row;
+// and a table short of the concepts it keeps keeps its project closed, its
+// mappings as they were, instead of moving them beside the wrong rows.
 #include "document/QM1Doc.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,15 @@ std::string First(const std::vector<CString>& texts) { return texts.empty() ? ""
 
 class UntrustedChangeLog : public spanning_kill::DemoFolderTest {
 protected:
+    // The projects as an earlier version left them: a history that cannot be
+    // trusted matters only for their first opening, which goes by it.
+    void EarlierProjects()
+    {
+        CDaoDatabase::ReleaseAllConnections();
+        folder.CopyBuilt("English.mdb");
+        folder.CopyBuilt("Sample.mdb", "Aari.mdb");
+        spanning_kill::LabelNounMappings(dir);
+    }
     std::vector<CString> InsertWheat() { return spanning_kill::InsertNoun(u"wheat"); }
     // Sort All Words with English open, "wife" spelt "wyfe" so that it
     // moves after "woman" (its label with it); its messages.
@@ -78,6 +88,7 @@ protected:
 // before the opening does.
 TEST_F(UntrustedChangeLog, ALogThatCannotBeReadKeepsEveryProjectThatMayLackOneOfItsChangesClosed)
 {
+    EarlierProjects();
     Away();
     ASSERT_TRUE(SortWyfe().empty());
     Back();
@@ -100,17 +111,18 @@ TEST_F(UntrustedChangeLog, ALogThatCannotBeReadKeepsEveryProjectThatMayLackOneOf
     }
 }
 
-// A log written before the rows a change was made on were kept: its rows
-// are read and taken as before, and the next change is logged with them.
-TEST_F(UntrustedChangeLog, ALogWrittenBeforeItKeptWhatAChangeWasMadeOnIsReadAndWrittenOn)
+// A log of an earlier version's form (it kept what a change was made on):
+// its rows are read as before, the next change is logged with them, and a
+// project away for both opens beside the concepts.
+TEST_F(UntrustedChangeLog, ALogWrittenByAnEarlierVersionIsReadAndWrittenOn)
 {
     Away();
     ASSERT_TRUE(InsertWheat().empty());
-    Execute(dir + "/Ontology.mdb", "ALTER TABLE ChangeLog DROP COLUMN MadeOn");
+    Execute(dir + "/Ontology.mdb", "ALTER TABLE ChangeLog ADD COLUMN MadeOn VARCHAR(64); UPDATE ChangeLog SET MadeOn = '22'");
     const std::vector<CString> said = spanning_kill::InsertNoun(u"barley");
     EXPECT_TRUE(said.empty()) << First(said);
-    EXPECT_EQ(killed_child::Query(dir + "/Ontology.mdb", "SELECT coalesce(MadeOn, '-') FROM ChangeLog ORDER BY ID"),
-              "-\n23\n");
+    EXPECT_EQ(killed_child::Query(dir + "/Ontology.mdb", "SELECT Kind FROM ChangeLog ORDER BY ID"),
+              "InsertRow\nInsertRow\n");
     Back();
     CString opened;
     EXPECT_TRUE(spanning_kill::StartOn(dir, u"Aari", &opened).empty());
@@ -118,10 +130,11 @@ TEST_F(UntrustedChangeLog, ALogWrittenBeforeItKeptWhatAChangeWasMadeOnIsReadAndW
     EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat", "barley"}, spanning_kill::Projects()), "");
 }
 
-// A mark lost of a change the project holds (its row deleted, the marks'
-// table dropped, its token gone) after an insertion and a sort: the project
-// goes by the concepts it keeps, so it is neither given a 24th row nor
-// sorted again, and opens as it was.
+// Marks of the changes a project took, as an earlier version kept them, left
+// in a project that keeps its concepts (a damaged one, one of a change it
+// does not hold, the last one taken naming another) after an insertion and a
+// sort: the project goes by the concepts it keeps, so it is neither given a
+// 24th row nor sorted again, and opens as it was.
 TEST_F(UntrustedChangeLog, AProjectWhoseMarkOfAChangeItHoldsIsLostIsNotGivenItAgain)
 {
     ASSERT_TRUE(InsertWheat().empty());
@@ -130,10 +143,12 @@ TEST_F(UntrustedChangeLog, AProjectWhoseMarkOfAChangeItHoldsIsLostIsNotGivenItAg
     fs::copy_file(dir + "/Aari.mdb", dir + "/Aari.whole");
     const std::string aari = Aari();
     const char* losses[] = {
-        "DELETE FROM AppliedChanges WHERE ID = (SELECT MAX(ID) FROM AppliedChanges)",
-        "DELETE FROM AppliedChanges WHERE ID = (SELECT MIN(ID) FROM AppliedChanges)",
-        "DROP TABLE AppliedChanges",
-        "UPDATE AppliedChanges SET Token = NULL WHERE ID = (SELECT MAX(ID) FROM AppliedChanges)",
+        "CREATE TABLE AppliedChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Source VARCHAR(255), Token VARCHAR(64)); "
+        "INSERT INTO AppliedChanges (Source, Token) VALUES ('Ontology.mdb', NULL)",
+        "CREATE TABLE AppliedChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Source VARCHAR(255), Token VARCHAR(64)); "
+        "INSERT INTO AppliedChanges (Source, Token) VALUES ('Ontology.mdb', 'no-such-change')",
+        "CREATE TABLE LastAppliedChange (ID INTEGER PRIMARY KEY AUTOINCREMENT, Source VARCHAR(255), Token "
+        "VARCHAR(64)); INSERT INTO LastAppliedChange (Source, Token) VALUES ('Ontology.mdb', 'no-such-change')",
     };
     for (const char* loss : losses) {
         SCOPED_TRACE(loss);
@@ -147,9 +162,10 @@ TEST_F(UntrustedChangeLog, AProjectWhoseMarkOfAChangeItHoldsIsLostIsNotGivenItAg
     }
 }
 
-// A log row copied under another token is taken as the change it repeats by
-// a project that comes forward by the log: named once, made once, and the
-// projects open with every mapping beside its concept.
+// A log row copied under another token changes no project that keeps its
+// concepts: a project away for the changes goes by its concepts, not by the
+// log, and every project opens with each mapping beside its concept, nothing
+// said.
 TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
 {
     Away();
@@ -158,21 +174,17 @@ TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
     for (const char* kind : {"InsertRow", "PermuteRows"})
         Execute(dir + "/Ontology.mdb",
                 (std::string("INSERT INTO ChangeLog (Token, Kind, TableName, Position, Category, RowOrder, OldName, "
-                             "NewName, FromVersion, MadeOn, Databases) SELECT 'copy-' || Kind, Kind, TableName, "
-                             "Position, Category, RowOrder, OldName, NewName, FromVersion, MadeOn, Databases FROM "
+                             "NewName, FromVersion, Databases) SELECT 'copy-' || Kind, Kind, TableName, "
+                             "Position, Category, RowOrder, OldName, NewName, FromVersion, Databases FROM "
                              "ChangeLog WHERE Kind = '") +
                  kind + "'")
                     .c_str());
     Back();
-    // English keeps its concepts and goes by them; Aari, of the earlier
-    // version, comes forward by the log at its first opening, where the
-    // copies are named.
-    const std::pair<CString, int> openings[] = {{u"English", 0}, {u"Aari", 2}, {u"Aari", 0}};
-    for (const auto& [project, named] : openings) {
+    for (const CString& project : {CString(u"English"), CString(u"Aari"), CString(u"Aari")}) {
         CString opened;
         const std::vector<CString> said = spanning_kill::StartOn(dir, project, &opened);
         EXPECT_EQ(opened, project);
-        EXPECT_EQ(Count(said, u"it repeats an earlier change of the log"), named) << First(said);
+        EXPECT_TRUE(said.empty()) << First(said);
     }
     EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "wheat"), "");
 }
@@ -184,6 +196,7 @@ TEST_F(UntrustedChangeLog, ALogRowCopiedUnderAnotherTokenIsMadeOnce)
 // concepts.
 TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
 {
+    EarlierProjects();
     struct Case {
         bool sort;
         const char* damage;
@@ -219,10 +232,10 @@ TEST_F(UntrustedChangeLog, ADamagedRowOfAChangeTheProjectLacksKeepsItClosed)
     }
 }
 
-// A table one row short (as a project away during an insertion was left by
-// an earlier version) is neither padded by Sort All Words nor moved by a new
-// ontology as if whole: the change is made in the others, this one keeps its
-// rows and is not opened.
+// A table one row short of the concepts it keeps (a row lost outside the
+// program) is neither padded by Sort All Words nor moved by a new ontology
+// as if whole: the change is made in the others, this one keeps its rows and
+// is not opened.
 TEST_F(UntrustedChangeLog, AShortTableIsNeverPaddedOrMovedAsIfWhole)
 {
     Execute(dir + "/Aari.mdb", "DELETE FROM Noun_Mappings_English WHERE ID = (SELECT MIN(ID) + 5 FROM "
@@ -238,7 +251,9 @@ TEST_F(UntrustedChangeLog, AShortTableIsNeverPaddedOrMovedAsIfWhole)
         CString opened;
         if (sort) {
             const std::vector<CString> said = SortWyfe();
-            EXPECT_TRUE(Names(said, u"Aari.mdb has not taken the concepts of Ontology.mdb sorted")) << First(said);
+            EXPECT_TRUE(Names(said, u"Aari.mdb has not taken the concepts of Ontology.mdb sorted (a new order of "
+                                    u"Noun_Mappings_English): Noun_Mappings_English has 21 rows for the 22 concepts "
+                                    u"it keeps.")) << First(said);
             EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {}, {"English.mdb"}), "");
         } else {
             // The installed ontology with a concept before all the others.
@@ -255,7 +270,8 @@ TEST_F(UntrustedChangeLog, AShortTableIsNeverPaddedOrMovedAsIfWhole)
         EXPECT_EQ(Aari(), aari);
         const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
         EXPECT_TRUE(opened.IsEmpty());
-        EXPECT_TRUE(Names(said, u"Noun_Mappings_English, which has 21 rows there")) << First(said);
+        EXPECT_TRUE(Names(said, u"Aari cannot be opened: its mappings do not line up with the concepts "
+                                u"(Noun_Mappings_English has 21 rows for the 22 concepts it keeps)")) << First(said);
         EXPECT_EQ(Aari(), aari);
     }
 }
@@ -266,6 +282,7 @@ TEST_F(UntrustedChangeLog, AShortTableIsNeverPaddedOrMovedAsIfWhole)
 // project that keeps its concepts and lost a row in the middle is not opened.
 TEST_F(UntrustedChangeLog, AHebrewOrGreekMappingTableGrownRowByRowOpensBesideItsConcepts)
 {
+    EarlierProjects();
     fs::copy_file(dir + "/English.mdb", dir + "/English.whole");
     for (const char* language : {"Hebrew", "Greek"}) {
         SCOPED_TRACE(language);
@@ -289,8 +306,7 @@ TEST_F(UntrustedChangeLog, AHebrewOrGreekMappingTableGrownRowByRowOpensBesideIts
         said = spanning_kill::StartOn(dir, u"English", &opened);
         EXPECT_TRUE(opened.IsEmpty());
         const CString expected = u"English cannot be opened: its mappings do not line up with the concepts (" +
-                                 CString::FromUtf8(table) + u" has 18 rows for the 19 concepts of " +
-                                 CString::FromUtf8(language) + u"Lexicon.mdb)";
+                                 CString::FromUtf8(table) + u" has 18 rows for the 19 concepts it keeps)";
         EXPECT_TRUE(Names(said, expected)) << First(said);
     }
 }
@@ -320,7 +336,7 @@ TEST_F(UntrustedChangeLog, AMappingTableTheEngineCannotReadKeepsOnlyItsProjectCl
     const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
     EXPECT_TRUE(opened.IsEmpty());
     EXPECT_TRUE(Names(said, u"Aari cannot be opened")) << First(said);
-    EXPECT_TRUE(Names(said, u"(database disk image is malformed (Aari.mdb))")) << First(said);
+    EXPECT_TRUE(Names(said, u"database disk image is malformed (Aari.mdb)")) << First(said);
 }
 
 }  // namespace

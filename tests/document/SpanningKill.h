@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/SelectTargetLanguage.h"
+#include "docshared/SelectSyntacticCategoryDlg.h"
 #include "document/QM1Doc.h"
 #include "platform/testing.h"
 #include "platform/ui/CollectedMessages.h"
@@ -257,14 +259,54 @@ inline void ExpectOwnMappings(CQM1Doc& doc, const std::string& added)
     }
 }
 
-// A project (the demo project unless named, by its name or its path) loaded
-// as the program loads a project chosen in the launch dialog or switched to.
-inline void OpenProject(CQM1Doc& doc, const CString& language = CString(u"English"))
+// A project (the demo project unless named, by its name or its path) opened
+// through the door a person uses to switch projects: "Select a Language",
+// the project chosen from its list and OK, or one elsewhere through Browse.
+// The door first takes what the project lacks, and a project it refuses
+// (said) is not opened: the person cancels. Whether it was opened.
+inline BOOL OpenProject(CQM1Doc& doc, const CString& language = CString(u"English"))
 {
-    doc.WriteCurrentLanguage(language);
-    CSelectTargetLanguage loader;
-    loader.Document = &doc;
-    loader.ActivateProject();
+    // The test's own person when there is one, so that what the door says
+    // is heard where the test listens.
+    std::optional<CTestScript> own;
+    auto* script = dynamic_cast<CTestScript*>(AfxGetScriptedPerson());
+    if (!script)
+        script = &own.emplace();
+    // The program's activation of the chosen project, as its start installs it.
+    auto activate = CSelectSyntacticCategoryDlg::ActivateProject;
+    CSelectSyntacticCategoryDlg::ActivateProject = [](CQM1Doc& d) {
+        CSelectTargetLanguage loader;
+        loader.Document = &d;
+        loader.ActivateProject();
+    };
+    // A document that has loaded nothing yet stands on no project.
+    doc.CurrentLanguage.Empty();
+    const BOOL byPath = language.Find(u'/') >= 0;
+    if (byPath)
+        script->AnswerFileDialog(language);
+    script->OnDialogOnce(IDD_SELECT_SYNTACTIC_CATEGORY, [&](CDialog& dlg) {
+        if (byPath) {
+            CTestScript::Click(dlg, IDC_BROWSE_DATABASE);
+        } else {
+            auto* list = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_CATEGORY_LIST));
+            for (int i = 0; i < list->GetCount(); ++i) {
+                CString entry;
+                list->GetLBText(i, entry);
+                if (entry == language)
+                    CTestScript::Select(dlg, IDC_CATEGORY_LIST, i);
+            }
+            CTestScript::Click(dlg, IDOK);
+        }
+        if (doc.CurrentLanguage.IsEmpty())
+            CTestScript::Click(dlg, IDCANCEL);
+    });
+    CSelectSyntacticCategoryDlg dialog;
+    dialog.Mode = CSelectSyntacticCategoryDlg::LanguageMode;
+    dialog.Document = &doc;
+    dialog.ActivateChosenProject = TRUE;
+    const BOOL opened = dialog.DoModal() == IDOK && !doc.CurrentLanguage.IsEmpty();
+    CSelectSyntacticCategoryDlg::ActivateProject = activate;
+    return opened;
 }
 
 // Sort All Words with English open; the messages it collects.

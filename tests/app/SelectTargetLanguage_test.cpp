@@ -922,7 +922,8 @@ protected:
     static std::string NounsKept(const std::string& file)
     {
         return killed_child::Query(file, "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID") +
-               killed_child::Query(file, "SELECT Concepts FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'");
+               killed_child::Query(file,
+                   "SELECT Concepts FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'");
     }
     std::string dir;
 };
@@ -938,21 +939,28 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
     const CString done = u"The items you selected have been imported from the specified language database.";
     std::filesystem::create_directories(dir + "/elsewhere");
     const std::string old = dir + "/elsewhere/Old.mdb";
+    const CString notHere = u"The mappings of these concepts of " + CString::FromUtf8(old) +
+                            u" were not imported, because this project does not have the concepts; they are kept "
+                            u"aside in the project: barley - cereal grain (Nouns).";
+    const std::string noTable = "<cannot read>";
     const struct {
         const char* name;
         const char* old;
-        bool refusesWrites, earlierVersion, ontologyBefore;
+        bool refusesWrites, earlierVersion, ontologyBefore, asideRefused;
         std::vector<CString> said;
-        const char* setAside;
+        std::string setAside;
     } cases[] = {
-        {"a copy from before an insertion", "before.keep", false, false, false, {done}, ""},
-        {"one that cannot be written", "before.keep", true, false, false, {done}, ""},
-        {"one of an earlier version", "before.keep", false, true, false, {done}, ""},
-        {"one with a concept not here", "after.keep", false, false, true,
-            {u"The mappings of these concepts of " + CString::FromUtf8(old) + u" were not imported, because this project does not have the "
-             u"concepts; they are kept aside in the project: barley - cereal grain (Nouns).",
-                done},
+        {"a copy from before an insertion", "before.keep", false, false, false, false, {done}, noTable},
+        {"one that cannot be written", "before.keep", true, false, false, false, {done}, noTable},
+        {"one of an earlier version", "before.keep", false, true, false, false, {done}, noTable},
+        {"one with a concept not here", "after.keep", false, false, true, false, {notHere, done},
             "Noun_Mappings_English|barley|cereal grain|0|m-barley|cereal grain~!~\n"},
+        // Keeping it aside fails: the import is undone whole.
+        {"one with a concept not here, kept aside in vain", "after.keep", false, false, true, true,
+            {u"Couldn't add a new record--Exception: refused by the test (Kala.mdb)",
+                u"These items could not be imported from " + CString::FromUtf8(old) +
+                    u": the lexicon.  Nothing in this project was changed."},
+            ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -972,12 +980,19 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
             for (const char16_t* table : {u"Noun_Mappings_English", u"MappedConcepts"})
                 RefuseChangesOf(CString::FromUtf8(old), table);
         const std::string oldBefore = NounsKept(old);
+        if (c.asideRefused) {
+            spanning_kill::Execute(dir + "/Kala.mdb",
+                "CREATE TABLE SetAsideMappings (ID INTEGER PRIMARY KEY AUTOINCREMENT, MappingTable VARCHAR(64), "
+                "Roots VARCHAR(255), Gloss VARCHAR(255), Repeat INTEGER, Record LONGTEXT)");
+            RefuseChangesOf(m_folder.Path() + u"/Kala.mdb", u"SetAsideMappings");
+        }
 
         CSelectTargetLanguage* view = Open(u"Kala");
         ASSERT_NE(view, nullptr);
         const std::string kalaKept = killed_child::Query(dir + "/Kala.mdb",
             "SELECT Concepts FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'");
         ASSERT_NE(kalaKept, "");
+        const std::string kalaBefore = spanning_kill::NounMappings(dir, "Kala.mdb");
         m_script.ClearMessages();
         ImportLexiconOf(*view, CString::FromUtf8(old), c.said.size());
         EXPECT_EQ(m_script.MessageTexts(), c.said);
@@ -988,7 +1003,10 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
 
         const std::vector<std::string> added =
             c.ontologyBefore ? std::vector<std::string>{} : std::vector<std::string>{"barley"};
-        EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, added, {"Kala.mdb"}), "");
+        if (c.asideRefused)
+            EXPECT_EQ(spanning_kill::NounMappings(dir, "Kala.mdb"), kalaBefore);
+        else
+            EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, added, {"Kala.mdb"}), "");
         EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(dir, "Kala.mdb")).size(),
             spanning_kill::Lines(spanning_kill::Nouns(dir)).size());
         // The rows stand beside the concepts Kala keeps, as before.
@@ -998,7 +1016,7 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
         EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb",
                       "SELECT MappingTable || '|' || Roots || '|' || Gloss || '|' || Repeat || '|' || "
                       "substr(Record, 1, instr(Record, '~!~') + 2) FROM SetAsideMappings"),
-            c.setAside[0] ? c.setAside : "<cannot read>");
+            c.setAside);
         if (!c.earlierVersion)
             EXPECT_EQ(NounsKept(old), oldBefore);
     }

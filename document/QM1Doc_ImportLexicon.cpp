@@ -285,6 +285,19 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         AfxMessageBox(notRead, MB_OK);
         return FALSE;
     }
+    // A mapping table with fewer rows than the concepts kept beside them lost
+    // rows outside the program: no row of it can be trusted to stand beside
+    // its concept, as its own opening finds.
+    for (const auto& [name, table] : other)
+        if (withMappings && table.kind == TableKind::Mapping && table.kept.size() > table.rows.size()) {
+            CString message;
+            message.Format(u"The mappings of '%s' cannot be imported: its %s has %d rows for the %d concepts it keeps, "
+                           u"so they would stand beside other concepts.  Nothing in this project was changed.",
+                           sourceName.GetString(), CString(name).GetString(), static_cast<int>(table.rows.size()),
+                           static_cast<int>(table.kept.size()));
+            AfxMessageBox(message, MB_OK);
+            return FALSE;
+        }
     if (hasDomains)
         for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
             domainNames[c] = GetSemanticDomainNames(c, otherDatabase);
@@ -431,10 +444,12 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 rs.Update();
             }
             // What the import brings of a row beside no concept here is its
-            // mapping: a row without one carries nothing.
+            // mapping: a row without one (a list of one blank is none)
+            // carries nothing.
             for (const long row : left) {
                 const std::size_t at = static_cast<std::size_t>(row);
-                if (TextOf(source.rows[at][0]).IsEmpty())
+                const CString list = TextOf(source.rows[at][0]);
+                if (list.IsEmpty() || list == u" ")
                     continue;
                 const kept_concepts::ConceptIdentity identity =
                     at < source.kept.size() ? source.kept[at] : kept_concepts::ConceptIdentity();

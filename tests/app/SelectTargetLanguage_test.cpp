@@ -946,21 +946,30 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
     const struct {
         const char* name;
         const char* old;
-        bool refusesWrites, earlierVersion, ontologyBefore, asideRefused;
+        bool refusesWrites, earlierVersion, ontologyBefore, asideRefused, rowLost;
         std::vector<CString> said;
         std::string setAside;
     } cases[] = {
-        {"a copy from before an insertion", "before.keep", false, false, false, false, {done}, noTable},
-        {"one that cannot be written", "before.keep", true, false, false, false, {done}, noTable},
-        {"one of an earlier version", "before.keep", false, true, false, false, {done}, noTable},
-        {"one with a concept not here", "after.keep", false, false, true, false, {notHere, done},
+        {"a copy from before an insertion", "before.keep", false, false, false, false, false, {done}, noTable},
+        {"one that cannot be written", "before.keep", true, false, false, false, false, {done}, noTable},
+        {"one of an earlier version", "before.keep", false, true, false, false, false, {done}, noTable},
+        {"one with a concept not here", "after.keep", false, false, true, false, false, {notHere, done},
             "Noun_Mappings_English|barley|cereal grain|0|m-barley|cereal grain~!~\n"},
         // Keeping it aside fails: the import is undone whole.
-        {"one with a concept not here, kept aside in vain", "after.keep", false, false, true, true,
+        {"one with a concept not here, kept aside in vain", "after.keep", false, false, true, true, false,
             {u"Couldn't add a new record--Exception: refused by the test (Kala.mdb)",
                 u"These items could not be imported from " + CString::FromUtf8(old) +
                     u": the lexicon.  Nothing in this project was changed."},
             ""},
+        // A row lost outside the program: no row can be trusted.
+        {"one that lost a row", "before.keep", false, false, false, false, true,
+            {u"The mappings of '" + CString::FromUtf8(old) + u"' cannot be imported: its Noun_Mappings_English has "
+                                                             u"21 rows for the 22 concepts it keeps, so they would "
+                                                             u"stand beside other concepts.  Nothing in this project "
+                                                             u"was changed.",
+                u"These items could not be imported from " + CString::FromUtf8(old) +
+                    u": the lexicon.  Nothing in this project was changed."},
+            noTable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -976,6 +985,9 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
         }
         if (c.earlierVersion)
             spanning_kill::Execute(old, "DROP TABLE MappedConcepts");
+        if (c.rowLost)
+            spanning_kill::Execute(old, "DELETE FROM Noun_Mappings_English WHERE ID=(SELECT min(ID) FROM "
+                                        "Noun_Mappings_English)");
         if (c.refusesWrites)
             for (const char16_t* table : {u"Noun_Mappings_English", u"MappedConcepts"})
                 RefuseChangesOf(CString::FromUtf8(old), table);
@@ -1003,7 +1015,7 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
 
         const std::vector<std::string> added =
             c.ontologyBefore ? std::vector<std::string>{} : std::vector<std::string>{"barley"};
-        if (c.asideRefused)
+        if (c.asideRefused || c.rowLost)
             EXPECT_EQ(spanning_kill::NounMappings(dir, "Kala.mdb"), kalaBefore);
         else
             EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, added, {"Kala.mdb"}), "");

@@ -881,8 +881,8 @@ TEST_F(ImportComponentsTest, ABrowsedProjectElsewhereGivesEveryComponentChosen)
 }
 
 // Copies of the demo project with every noun mapping labelled with its
-// concept, taken before and after "barley" was inserted, and the ontology
-// of before; the program folder holds the ontology of after.
+// concept, and of the ontology, taken before and after "barley" was
+// inserted; the program folder holds those of after.
 class ImportBesideConceptsTest : public ImportComponentsTest {
 protected:
     void SetUp() override
@@ -903,6 +903,7 @@ protected:
             "UPDATE Noun_Mappings_English SET Mappings='m-barley|cereal grain' WHERE ID=(SELECT min(ID) FROM "
             "Noun_Mappings_English)");
         std::filesystem::copy_file(dir + "/English.mdb", dir + "/after.keep");
+        std::filesystem::copy_file(dir + "/Ontology.mdb", dir + "/ontology-after.keep");
     }
     // Import Components of the entire lexicon from the project browsed to,
     // its boxes answered.
@@ -976,13 +977,12 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
         CDaoDatabase::ReleaseAllConnections();
         std::filesystem::copy_file(dir + "/" + c.old, old, std::filesystem::copy_options::overwrite_existing);
         m_folder.CopyBuilt("Sample.mdb", "Kala.mdb");
-        // This installation as it was before the insertion.
-        if (c.ontologyBefore) {
-            std::filesystem::copy_file(dir + "/ontology-before.keep", dir + "/Ontology.mdb",
-                std::filesystem::copy_options::overwrite_existing);
-            std::filesystem::copy_file(dir + "/before.keep", dir + "/English.mdb",
-                std::filesystem::copy_options::overwrite_existing);
-        }
+        // This installation as it was after the insertion, or before it.
+        const std::string when = c.ontologyBefore ? "before" : "after";
+        std::filesystem::copy_file(dir + "/ontology-" + when + ".keep", dir + "/Ontology.mdb",
+            std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(dir + "/" + when + ".keep", dir + "/English.mdb",
+            std::filesystem::copy_options::overwrite_existing);
         if (c.earlierVersion)
             spanning_kill::Execute(old, "DROP TABLE MappedConcepts");
         if (c.rowLost)

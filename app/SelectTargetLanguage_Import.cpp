@@ -16,8 +16,12 @@ void CSelectTargetLanguage::OnImportComponents()
     if (dialog.DoModal() != IDOK)
         return;
     const CString source = dialog.SourceLanguage;
-    // Its mappings are read beside the concepts: it takes what it lacks first.
-    if (!doc.TakeChangesBeforeReading(source))
+    // The other project is only read: one that keeps the concepts beside its
+    // rows gives each mapping to its own concept as it stands, wherever it
+    // comes from (a copy, another installation, a folder it cannot be
+    // written in). One of an earlier version keeps none yet: it is first
+    // brought forward, as any reading of a project brings it.
+    if (!doc.KeepsConcepts(source) && !doc.TakeChangesBeforeReading(source))
         return;
     doc.ShowWaitCursor();
 
@@ -26,6 +30,7 @@ void CSelectTargetLanguage::OnImportComponents()
     // what was kept.
     const BOOL lexicon = dialog.LexiconChoice >= 0 && dialog.LexiconChoice < 4;
     CString failed;
+    CString setAside;
     {
         ImportTableChange change(doc);
         if (!change.IsOpen()) {
@@ -39,7 +44,7 @@ void CSelectTargetLanguage::OnImportComponents()
             const BOOL forms = choice == 0 || choice == 3;
             const BOOL features = choice != 1;
             const BOOL mappings = choice == 3 ? FALSE : dialog.ImportMappings;
-            if (!doc.ImportLexiconFromDatabase(source, forms, features, mappings))
+            if (!doc.ImportLexiconFromDatabase(source, forms, features, mappings, &setAside))
                 failed = u"the lexicon";
         }
         if (failed.IsEmpty() && dialog.ImportSavedTexts && !doc.CopySavedTexts(source))
@@ -61,6 +66,9 @@ void CSelectTargetLanguage::OnImportComponents()
     }
     if (lexicon)
         doc.LoadTargetLexicon();
+    // Said once, now that they are kept aside for good.
+    if (!setAside.IsEmpty())
+        AfxMessageBox(setAside);
     const BOOL others = dialog.ImportAlphabet || lexicon || dialog.ImportSavedTexts;
     if (dialog.ImportNotes) {
         // Copying the notes is not built: it says so, and nothing is copied.

@@ -65,6 +65,11 @@ CString DigestOf(const LexiconList& lexicon);
 // The kept digest of each mapping table of the open project.
 std::map<CString, CString> KeptDigests(CDaoDatabase& db);
 
+// A row of a mapping table kept aside beside the concept it stood beside (an
+// empty one when none is known) and its whole record, in the caller's
+// transaction; the table is made when missing.
+void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record);
+
 // Every table of the open project given the first concepts of its lexicon, as
 // many as it has rows: the project is taken as standing beside them.
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons);

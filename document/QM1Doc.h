@@ -1667,8 +1667,12 @@ public:
     // project (a database in the program folder). The other project is read
     // whole before anything here changes: TRUE when imported; FALSE, with a
     // message, when it could not be read (nothing changed) or a row could not
-    // be written.
-    BOOL ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings);
+    // be written. Each concept's mappings go beside the same concept here;
+    // those of a concept this project lacks are kept aside, and the sentence
+    // naming them goes to setAsideReport (shown once the import is kept when
+    // none is given).
+    BOOL ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings,
+                                   CString* setAsideReport = nullptr);
     // The Manual Analysis of a verse of the source texts; empty when there
     // is none or the reference is out of range.
     CString GetManualAnalysis(int book, int chapter, int verse, int sourceTextType);

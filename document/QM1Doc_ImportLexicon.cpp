@@ -3,13 +3,18 @@
 // features and semantic domain names replace this project's. Everything is
 // read from the other project first, value by value, so that an unreadable
 // project leaves this one whole and no value is packed into a separated text
-// on the way.
+// on the way. A concept's mappings go to the row of the same concept here,
+// by what the concepts both projects keep beside their rows are, whatever
+// order or concepts the other project stands beside.
 #include "document/QM1Doc.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "document/KeptConcepts.h"
 #include "document/RecordsetValues.h"
+#include "document/SpanningChangeRows.h"
 #include "platform/ui.h"
 
 namespace {
@@ -68,13 +73,20 @@ struct OtherTable {
     TableKind kind = TableKind::Other;
     std::vector<CString> formFields;  // names of the category table's form fields
     std::vector<std::vector<COleVariant>> rows;
+    // A mapping table's: the concepts the other project keeps beside its
+    // rows, and each row's whole record, kept when its concept is not here.
+    std::vector<kept_concepts::ConceptIdentity> kept;
+    std::vector<CString> records;
 };
 
 // Reads one table of the open database whole; an engine error propagates.
-OtherTable ReadOtherTable(CDaoDatabase& database, const CString& name, TableKind kind)
+OtherTable ReadOtherTable(CQM1Doc& doc, CDaoDatabase& database, const CString& name, TableKind kind)
 {
     OtherTable table;
     table.kind = kind;
+    const int category = kind == TableKind::Mapping ? spanning_rows::MappingTableCategory(name) : 0;
+    if (kind == TableKind::Mapping)
+        table.kept = kept_concepts::KeptFor(database, name);
     CDaoRecordset rs(&database);
     rs.Open(dbOpenTable, name);
     const short fieldCount = rs.GetFieldCount();
@@ -117,9 +129,55 @@ OtherTable ReadOtherTable(CDaoDatabase& database, const CString& name, TableKind
                 row.push_back(rs.GetFieldValue(column));
         }
         table.rows.push_back(std::move(row));
+        if (kind == TableKind::Mapping)
+            table.records.push_back(doc.ReadMappingRecord(rs, category));
     }
     rs.Close();
     return table;
+}
+
+// The other project's mapping rows in the order of this project's concepts
+// of the table (`ours`): each goes to the row of its own concept, matched as
+// an opening matches a table's rows to its lexicon; a concept it has no row
+// for gets an empty one. `left` holds the other rows, beside no concept
+// here. FALSE when this project keeps no concepts for the table: nothing
+// tells then what its rows stand beside, and they come by position.
+bool PlaceOtherMappings(const std::vector<kept_concepts::ConceptIdentity>& ours, const OtherTable& other,
+                        std::vector<std::vector<COleVariant>>& placed, std::vector<long>& left)
+{
+    if (ours.empty())
+        return false;
+    const long rows = static_cast<long>(other.rows.size());
+    // A project that keeps none for it stands beside the first concepts, as
+    // one of an earlier version is taken.
+    const std::vector<kept_concepts::ConceptIdentity> theirs =
+        !other.kept.empty() ? other.kept
+                            : std::vector<kept_concepts::ConceptIdentity>(
+                                  ours.begin(), ours.begin() + std::min<long>(rows, static_cast<long>(ours.size())));
+    const kept_concepts::Placement placement = kept_concepts::PlaceRows(theirs, rows, ours);
+    placed.clear();
+    for (const long from : placement.place)
+        placed.push_back(from >= 0 ? other.rows[static_cast<std::size_t>(from)]
+                                   : std::vector<COleVariant>{COleVariant(CString())});
+    left = placement.left;
+    return true;
+}
+
+// How a concept kept aside is named: "root - gloss (Nouns)", the lexicon
+// named where it is not the ontology.
+CString SetAsideConceptName(const CString& mappingTable, const kept_concepts::ConceptIdentity& identity, long row)
+{
+    const int category = spanning_rows::MappingTableCategory(mappingTable);
+    CString where = CQM1Doc::GetSourceConceptTableName(category);
+    for (const char16_t* language : {u"Hebrew", u"Greek"})
+        if (mappingTable.Right(CString(language).GetLength() + 1) == u"_" + CString(language))
+            where += u", " + CString(language);
+    CString name;
+    if (identity.root.IsEmpty() && identity.gloss.IsEmpty())
+        name.Format(u"row %ld (%s)", row + 1, where.GetString());
+    else
+        name.Format(u"%s - %s (%s)", identity.root.GetString(), identity.gloss.GetString(), where.GetString());
+    return name;
 }
 
 // A lexical rule of the other project, with its category and form.
@@ -183,8 +241,12 @@ static BOOL ReadLexicalRules(CQM1Doc& doc, const CString& otherDatabase, std::ve
     return TRUE;
 }
 
-BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings)
+BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, BOOL withFeatures, BOOL withMappings,
+                                        CString* setAsideReport)
 {
+    if (setAsideReport)
+        setAsideReport->Empty();
+    const CString sourceName = otherDatabase;
     CString notRead;
     notRead.Format(u"The lexicon of '%s' could not be read.  Nothing in this project was changed.",
                    otherDatabase.GetString());
@@ -216,13 +278,26 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 hasLexicalRules = true;
             if (kind == TableKind::Other || kind == TableKind::RulesLexical)
                 continue;
-            other.emplace(name.str(), ReadOtherTable(*CurrentDatabase, name, kind));
+            other.emplace(name.str(), ReadOtherTable(*this, *CurrentDatabase, name, kind));
         }
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
         AfxMessageBox(notRead, MB_OK);
         return FALSE;
     }
+    // A mapping table with fewer rows than the concepts kept beside them lost
+    // rows outside the program: no row of it can be trusted to stand beside
+    // its concept, as its own opening finds.
+    for (const auto& [name, table] : other)
+        if (withMappings && table.kind == TableKind::Mapping && table.kept.size() > table.rows.size()) {
+            CString message;
+            message.Format(u"The mappings of '%s' cannot be imported: its %s has %d rows for the %d concepts it keeps, "
+                           u"so they would stand beside other concepts.  Nothing in this project was changed.",
+                           sourceName.GetString(), CString(name).GetString(), static_cast<int>(table.rows.size()),
+                           static_cast<int>(table.kept.size()));
+            AfxMessageBox(message, MB_OK);
+            return FALSE;
+        }
     if (hasDomains)
         for (int c = 1; c <= CTargetLexicon::CategoryCount; ++c)
             domainNames[c] = GetSemanticDomainNames(c, otherDatabase);
@@ -250,6 +325,9 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         transaction.reset();
         return FALSE;
     };
+    // The other project's mappings whose concepts are not here: kept aside
+    // in this project with the import, and named once it is kept.
+    std::vector<CString> setAside;
     for (const CString& name : ours) {
         const TableKind kind = KindOf(name);
         if (kind == TableKind::Other) {
@@ -316,6 +394,22 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 formFields.push_back(field);
             }
         }
+        // A mapping table keeps its rows' concepts: the other project's rows
+        // come in their order.
+        const std::vector<std::vector<COleVariant>>* rows = &source.rows;
+        std::vector<std::vector<COleVariant>> placed;
+        std::vector<long> left;
+        if (kind == TableKind::Mapping) {
+            std::vector<kept_concepts::ConceptIdentity> ours;
+            try {
+                ours = kept_concepts::KeptFor(*CurrentDatabase, name);
+            } catch (const CDaoException& e) {
+                ShowEngineError(u"Couldn't read the lexicon--Exception: ", e);
+                return fail();
+            }
+            if (PlaceOtherMappings(ours, source, placed, left))
+                rows = &placed;
+        }
         if (!OpenTableRecordset(name) || !CurrentRecordset)
             return fail();
         CDaoRecordset& rs = *CurrentRecordset;
@@ -330,7 +424,7 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
         }
         try {
             const std::vector<LPCTSTR> columns = CopiedColumns(kind);
-            for (const std::vector<COleVariant>& row : source.rows) {
+            for (const std::vector<COleVariant>& row : *rows) {
                 rs.AddNew();
                 if (kind == TableKind::Category) {
                     for (int p = 1; p <= 9; ++p)
@@ -349,6 +443,19 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
                 }
                 rs.Update();
             }
+            // What the import brings of a row beside no concept here is its
+            // mapping: a row without one (a list of one blank is none)
+            // carries nothing.
+            for (const long row : left) {
+                const std::size_t at = static_cast<std::size_t>(row);
+                const CString list = TextOf(source.rows[at][0]);
+                if (list.IsEmpty() || list == u" ")
+                    continue;
+                const kept_concepts::ConceptIdentity identity =
+                    at < source.kept.size() ? source.kept[at] : kept_concepts::ConceptIdentity();
+                kept_concepts::SetAside(*CurrentDatabase, name, identity, source.records[at]);
+                setAside.push_back(SetAsideConceptName(name, identity, row));
+            }
         } catch (const CDaoException& e) {
             if (rs.GetEditMode() != dbEditNone)
                 rs.CancelUpdate();
@@ -364,6 +471,18 @@ BOOL CQM1Doc::ImportLexiconFromDatabase(CString otherDatabase, BOOL withForms, B
     } catch (const CDaoException& e) {
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         return fail();
+    }
+    if (!setAside.empty()) {
+        CString report = u"The mappings of these concepts of " + sourceName +
+                         u" were not imported, because this project does not have the concepts; they are kept aside "
+                         u"in the project: ";
+        for (std::size_t k = 0; k < setAside.size(); ++k)
+            report += (k ? u"; " : u"") + setAside[k];
+        report += u".";
+        if (setAsideReport)
+            *setAsideReport = report;
+        else
+            AfxMessageBox(report);
     }
     return TRUE;
 }

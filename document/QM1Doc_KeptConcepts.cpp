@@ -214,6 +214,20 @@ void KeepFor(CDaoDatabase& db, const CString& mappingTable, const std::vector<Co
     rs.Update();
 }
 
+void SetAside(CDaoDatabase& db, const CString& mappingTable, const ConceptIdentity& identity, const CString& record)
+{
+    MakeSetAsideTable(db);
+    CDaoRecordset aside(&db);
+    aside.Open(dbOpenTable, SetAsideTable);
+    aside.AddNew();
+    aside.SetFieldValue(u"MappingTable", mappingTable);
+    aside.SetFieldValue(u"Roots", identity.root);
+    aside.SetFieldValue(u"Gloss", identity.gloss);
+    aside.SetFieldValue(u"Repeat", COleVariant(identity.repeat));
+    aside.SetFieldValue(u"Record", record);
+    aside.Update();
+}
+
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
 {
     MakeKeptTable(db);

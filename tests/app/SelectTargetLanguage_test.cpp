@@ -31,6 +31,7 @@
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/MainFrameFixture.h"
 #include "tests/support/ScriptedOpeners.h"
+#include "tests/document/SpanningKill.h"
 
 namespace {
 namespace ZARN_UNITY_ID {
@@ -880,6 +881,160 @@ TEST_F(ImportComponentsTest, ABrowsedProjectElsewhereGivesEveryComponentChosen)
     EXPECT_EQ(m_doc->TargetLexicon.Get(1)->Count, english.TargetLexicon.Get(1)->Count);
     EXPECT_EQ(StoredImport(m_folder.Path().ToUtf8()).substr(0, 1), "1");
     EXPECT_NE(StoredImport(m_folder.Path().ToUtf8()).find("A famine came."), std::string::npos);
+}
+
+// Copies of the demo project with every noun mapping labelled with its
+// concept, and of the ontology, taken before and after "barley" was
+// inserted; the program folder holds those of after.
+class ImportBesideConceptsTest : public ImportComponentsTest {
+protected:
+    void SetUp() override
+    {
+        ImportComponentsTest::SetUp();
+        dir = m_folder.Path().ToUtf8();
+        spanning_kill::LabelNounMappingsOf(dir, {"English.mdb"});
+        {
+            CTestScript script;
+            CQM1Doc english;
+            spanning_kill::OpenProject(english);
+        }
+        CDaoDatabase::ReleaseAllConnections();
+        std::filesystem::copy_file(dir + "/English.mdb", dir + "/before.keep");
+        std::filesystem::copy_file(dir + "/Ontology.mdb", dir + "/ontology-before.keep");
+        ASSERT_EQ(spanning_kill::InsertNoun(u"barley"), std::vector<CString>{});
+        spanning_kill::Execute(dir + "/English.mdb",
+            "UPDATE Noun_Mappings_English SET Mappings='m-barley|cereal grain' WHERE ID=(SELECT min(ID) FROM "
+            "Noun_Mappings_English)");
+        std::filesystem::copy_file(dir + "/English.mdb", dir + "/after.keep");
+        std::filesystem::copy_file(dir + "/Ontology.mdb", dir + "/ontology-after.keep");
+    }
+    // Import Components of the entire lexicon from the project browsed to,
+    // its boxes answered.
+    void ImportLexiconOf(CSelectTargetLanguage& view, const CString& path, std::size_t boxes)
+    {
+        m_script.AnswerFileDialog(path);
+        m_script.OnDialogOnce<CImportZARNComponentsDlg>([](CImportZARNComponentsDlg& dlg) {
+            CTestScript::Click(dlg, IDC_TL_BROWSE);
+            CTestScript::Click(dlg, IDOK);
+        });
+        for (std::size_t box = 0; box < boxes; ++box)
+            m_script.AnswerMessageBox(IDOK);
+        CTestScript::Click(view, IDC_TL_IMPORT_COMPONENTS);
+    }
+    // What a project keeps of its nouns' mappings: the rows and the concepts
+    // kept beside them.
+    static std::string NounsKept(const std::string& file)
+    {
+        return killed_child::Query(file, "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID") +
+               killed_child::Query(file,
+                   "SELECT Concepts FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'");
+    }
+    std::string dir;
+};
+
+// A project that stands beside other concepts than this installation's (a
+// copy from before a concept was inserted, one that cannot be written, one
+// of an earlier version, one from an installation that has a concept this
+// one lacks) gives each mapping to its own concept: the inserted concept's
+// row is empty, a concept not here is kept aside and named once, and a
+// project that keeps its concepts is only read. Judged from the files.
+TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
+{
+    const CString done = u"The items you selected have been imported from the specified language database.";
+    std::filesystem::create_directories(dir + "/elsewhere");
+    const std::string old = dir + "/elsewhere/Old.mdb";
+    const CString notHere = u"The mappings of these concepts of " + CString::FromUtf8(old) +
+                            u" were not imported, because this project does not have the concepts; they are kept "
+                            u"aside in the project: barley - cereal grain (Nouns).";
+    const std::string noTable = "<cannot read>";
+    const struct {
+        const char* name;
+        const char* old;
+        bool refusesWrites, earlierVersion, ontologyBefore, asideRefused, rowLost;
+        std::vector<CString> said;
+        std::string setAside;
+    } cases[] = {
+        {"a copy from before an insertion", "before.keep", false, false, false, false, false, {done}, noTable},
+        {"one that cannot be written", "before.keep", true, false, false, false, false, {done}, noTable},
+        {"one of an earlier version", "before.keep", false, true, false, false, false, {done}, noTable},
+        {"one with a concept not here", "after.keep", false, false, true, false, false, {notHere, done},
+            "Noun_Mappings_English|barley|cereal grain|0|m-barley|cereal grain~!~\n"},
+        // Keeping it aside fails: the import is undone whole.
+        {"one with a concept not here, kept aside in vain", "after.keep", false, false, true, true, false,
+            {u"Couldn't add a new record--Exception: refused by the test (Kala.mdb)",
+                u"These items could not be imported from " + CString::FromUtf8(old) +
+                    u": the lexicon.  Nothing in this project was changed."},
+            ""},
+        // A row lost outside the program: no row can be trusted.
+        {"one that lost a row", "before.keep", false, false, false, false, true,
+            {u"The mappings of '" + CString::FromUtf8(old) + u"' cannot be imported: its Noun_Mappings_English has "
+                                                             u"21 rows for the 22 concepts it keeps, so they would "
+                                                             u"stand beside other concepts.  Nothing in this project "
+                                                             u"was changed.",
+                u"These items could not be imported from " + CString::FromUtf8(old) +
+                    u": the lexicon.  Nothing in this project was changed."},
+            noTable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDaoDatabase::ReleaseAllConnections();
+        std::filesystem::copy_file(dir + "/" + c.old, old, std::filesystem::copy_options::overwrite_existing);
+        m_folder.CopyBuilt("Sample.mdb", "Kala.mdb");
+        // This installation as it was after the insertion, or before it.
+        const std::string when = c.ontologyBefore ? "before" : "after";
+        std::filesystem::copy_file(dir + "/ontology-" + when + ".keep", dir + "/Ontology.mdb",
+            std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(dir + "/" + when + ".keep", dir + "/English.mdb",
+            std::filesystem::copy_options::overwrite_existing);
+        if (c.earlierVersion)
+            spanning_kill::Execute(old, "DROP TABLE MappedConcepts");
+        if (c.rowLost)
+            spanning_kill::Execute(old, "DELETE FROM Noun_Mappings_English WHERE ID=(SELECT min(ID) FROM "
+                                        "Noun_Mappings_English)");
+        if (c.refusesWrites)
+            for (const char16_t* table : {u"Noun_Mappings_English", u"MappedConcepts"})
+                RefuseChangesOf(CString::FromUtf8(old), table);
+        const std::string oldBefore = NounsKept(old);
+        if (c.asideRefused) {
+            spanning_kill::Execute(dir + "/Kala.mdb",
+                "CREATE TABLE SetAsideMappings (ID INTEGER PRIMARY KEY AUTOINCREMENT, MappingTable VARCHAR(64), "
+                "Roots VARCHAR(255), Gloss VARCHAR(255), Repeat INTEGER, Record LONGTEXT)");
+            RefuseChangesOf(m_folder.Path() + u"/Kala.mdb", u"SetAsideMappings");
+        }
+
+        CSelectTargetLanguage* view = Open(u"Kala");
+        ASSERT_NE(view, nullptr);
+        const std::string kalaKept = killed_child::Query(dir + "/Kala.mdb",
+            "SELECT Concepts FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'");
+        ASSERT_NE(kalaKept, "");
+        const std::string kalaBefore = spanning_kill::NounMappings(dir, "Kala.mdb");
+        m_script.ClearMessages();
+        ImportLexiconOf(*view, CString::FromUtf8(old), c.said.size());
+        EXPECT_EQ(m_script.MessageTexts(), c.said);
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+        m_doc.reset();
+        CDaoDatabase::ReleaseAllConnections();
+
+        const std::vector<std::string> added =
+            c.ontologyBefore ? std::vector<std::string>{} : std::vector<std::string>{"barley"};
+        if (c.asideRefused || c.rowLost)
+            EXPECT_EQ(spanning_kill::NounMappings(dir, "Kala.mdb"), kalaBefore);
+        else
+            EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, added, {"Kala.mdb"}), "");
+        EXPECT_EQ(spanning_kill::Lines(spanning_kill::NounMappings(dir, "Kala.mdb")).size(),
+            spanning_kill::Lines(spanning_kill::Nouns(dir)).size());
+        // The rows stand beside the concepts Kala keeps, as before.
+        EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb",
+                      "SELECT Concepts FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'"),
+            kalaKept);
+        EXPECT_EQ(killed_child::Query(dir + "/Kala.mdb",
+                      "SELECT MappingTable || '|' || Roots || '|' || Gloss || '|' || Repeat || '|' || "
+                      "substr(Record, 1, instr(Record, '~!~') + 2) FROM SetAsideMappings"),
+            c.setAside);
+        if (!c.earlierVersion)
+            EXPECT_EQ(NounsKept(old), oldBefore);
+    }
 }
 
 constexpr const char* ImportKillAt = "ZARN_TEST_IMPORT_COMPONENTS_KILL_AT";

@@ -1551,6 +1551,94 @@ TEST_F(WordImportTest, AnImportIsOneCommit)
     }
 }
 
+// Each mapping table of a project with its row count and the digest of the
+// concepts kept beside it, one a line, as its file holds them.
+std::string KeptMappingRows(const std::string& project)
+{
+    std::string rows;
+    const std::string tables =
+        killed_child::Query(project, "SELECT MappingTable FROM MappedConcepts ORDER BY MappingTable");
+    for (std::size_t at = 0, end; (end = tables.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string table = tables.substr(at, end - at);
+        rows += table + " " + killed_child::Query(project, ("SELECT count(*) FROM \"" + table + "\"").c_str()) +
+                killed_child::Query(project,
+                    ("SELECT Digest FROM MappedConcepts WHERE MappingTable='" + table + "'").c_str());
+    }
+    return rows;
+}
+
+// The roots each noun concept's mappings name, a concept a line.
+std::string MappedNounRoots(const std::string& project)
+{
+    std::vector<std::string> roots;
+    const std::string read = killed_child::Query(project, "SELECT Roots FROM Nouns ORDER BY ID");
+    for (std::size_t at = 0, end; (end = read.find('\n', at)) != std::string::npos; at = end + 1)
+        roots.push_back(read.substr(at, end - at));
+    const std::string lists =
+        killed_child::Query(project, "SELECT coalesce(Mappings, '') FROM Noun_Mappings_English ORDER BY ID");
+    std::string named;
+    for (std::size_t at = 0, end; (end = lists.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::string list = lists.substr(at, end - at) + ",";
+        for (std::size_t item = 0, comma; (comma = list.find(',', item)) != std::string::npos; item = comma + 1) {
+            const int position = std::atoi(list.substr(item, comma - item).c_str());
+            if (position >= 1 && position <= static_cast<int>(roots.size()))
+                named += roots[static_cast<std::size_t>(position - 1)] + " ";
+        }
+        named += "\n";
+    }
+    return named;
+}
+
+// The SFM and LinguaLinks imports put words among the old ones: every mapping
+// table keeps its rows and the concepts kept beside them, and each concept's
+// mappings still name its own words. Judged from the file.
+TEST_F(WordImportTest, TheSfmAndLinguaLinksImportsLeaveEachConceptItsRowAndItsWords)
+{
+    CSelectTargetLanguage* view = Open();
+    ASSERT_NE(view, nullptr);
+    const std::string english = m_folder.Path().ToUtf8() + "/English.mdb";
+    const std::string kept = KeptMappingRows(english);
+    const std::string named = MappedNounRoots(english);
+    ASSERT_NE(kept.find("Noun_Mappings_English 22\n"), std::string::npos) << kept;
+    ASSERT_NE(named.find("Bethlehem"), std::string::npos);
+
+    const std::string sfm = m_folder.Path().ToUtf8() + "/words.db";
+    std::ofstream(sfm, std::ios::binary) << "\\lx bota\r\n\\ps n\r\n\\gl a gloss\r\n\\dt 01/Jan/2020\r\n";
+    m_script.OnDialog<CSemanticDomainNamesDlg>([](CSemanticDomainNamesDlg& picker) {
+        if (picker.Category == 1)
+            CGridDriver(picker.m_grid).Click(0, 0);
+        CTestScript::Click(picker, IDOK);
+    });
+    m_script.AnswerFileDialog(CString::FromUtf8(sfm));
+    m_script.AnswerMessageBox(u"Just finished importing 1 lexical entries.", IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_SFM);
+    EXPECT_EQ(killed_child::Query(english, "SELECT count(*) FROM Nouns WHERE Roots LIKE 'bota%'"), "1\n");
+    EXPECT_EQ(KeptMappingRows(english), kept);
+    EXPECT_EQ(MappedNounRoots(english), named);
+
+    // The hidden LinguaLinks button, shown: its stems and roots, as nouns
+    // where they are nouns.
+    view->GetDlgItem(IDC_TL_IMPORT_LINGUALINKS)->ShowWindow(SW_SHOW);
+    int showing = 0;
+    m_script.OnDialog<CSelectEntriesDlg>([&showing](CSelectEntriesDlg& d) {
+        auto* box = static_cast<CListBox*>(d.GetDlgItem(IDC_AVAILABLE_ENTRIES));
+        for (const CString& item : showing++ == 0 ? std::vector<CString>{u"stem", u"root"}
+                                                  : std::vector<CString>{u"noun"}) {
+            box->SetSel(box->FindStringExact(-1, item), TRUE);
+            CTestScript::Click(d, IDC_ADD_ENTRIES);
+        }
+        CTestScript::Click(d, IDOK);
+    });
+    m_script.AnswerFileDialog(CString::FromUtf8(std::string(ZARN_SOURCE_DIR) + "/tests/fixtures/rsf/lexicon.rsf"));
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerMessageBox(u"Your lexicon has been imported.", IDOK);
+    CTestScript::Click(*view, IDC_TL_IMPORT_LINGUALINKS);
+    EXPECT_EQ(showing, 2);
+    EXPECT_EQ(killed_child::Query(english, "SELECT count(*) FROM Nouns WHERE Roots LIKE 'kamu%'"), "1\n");
+    EXPECT_EQ(KeptMappingRows(english), kept);
+    EXPECT_EQ(MappedNounRoots(english), named);
+}
+
 constexpr const char* LinguaLinksKillAt = "ZARN_TEST_LINGUALINKS_KILL_AT";
 constexpr const char* LinguaLinksReport = "ZARN_TEST_LINGUALINKS_REPORT";
 

@@ -480,16 +480,7 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
                 continue;
             const ConceptIdentity gone =
                 static_cast<std::size_t>(row) < kept.size() ? kept[static_cast<std::size_t>(row)] : ConceptIdentity();
-            MakeSetAsideTable(db);
-            CDaoRecordset aside(&db);
-            aside.Open(dbOpenTable, SetAsideTable);
-            aside.AddNew();
-            aside.SetFieldValue(u"MappingTable", lexicon.mappingTable);
-            aside.SetFieldValue(u"Roots", gone.root);
-            aside.SetFieldValue(u"Gloss", gone.gloss);
-            aside.SetFieldValue(u"Repeat", COleVariant(gone.repeat));
-            aside.SetFieldValue(u"Record", record);
-            aside.Update();
+            SetAside(db, lexicon.mappingTable, gone, record);
             if (!gone.root.IsEmpty() || !gone.gloss.IsEmpty())
                 report += (report.IsEmpty() ? CString() : CString(u"\n\n")) +
                           RemovedSentence(lexicon.conceptTable, gone);

@@ -1002,11 +1002,19 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
             RefuseChangesOf(m_folder.Path() + u"/Kala.mdb", u"SetAsideMappings");
         }
 
+        // Kala as a person meets it: opened once through a door, which moves
+        // it to the concepts.
+        {
+            CTestScript script;
+            CQM1Doc doc;
+            ASSERT_TRUE(doc.TakePendingChangesBeforeOpening(u"Kala"));
+        }
+        CDaoDatabase::ReleaseAllConnections();
         CSelectTargetLanguage* view = Open(u"Kala");
         ASSERT_NE(view, nullptr);
         const std::string kalaKept = killed_child::Query(dir + "/Kala.mdb",
             "SELECT Concepts FROM MappedConcepts WHERE MappingTable='Noun_Mappings_English'");
-        ASSERT_NE(kalaKept, "");
+        ASSERT_NE(kalaKept, "<cannot read>");
         const std::string kalaBefore = spanning_kill::NounMappings(dir, "Kala.mdb");
         m_script.ClearMessages();
         ImportLexiconOf(*view, CString::FromUtf8(old), c.said.size());

@@ -234,6 +234,8 @@ TEST_F(PendingProjects, TheOpenProjectRefusingAChangeKeepsItFromEveryDatabase)
 {
     spanning_kill::Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
     spanning_kill::LabelNounMappings(dir);
+    // Opened once, English stands beside the respelled concept.
+    StartOn(dir, u"English");
     const std::string english = dir + "/English.mdb";
     const std::string nounsBefore = spanning_kill::Nouns(dir);
     const std::string englishBefore = spanning_kill::NounMappings(dir, "English.mdb");

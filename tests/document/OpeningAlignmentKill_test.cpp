@@ -73,8 +73,6 @@ struct OpeningCase {
     std::vector<std::string> added;
     // Rows each project sets aside (their concept gone).
     int setAside;
-    // Of the earlier version (see MixedDatabases).
-    bool stepwise;
 };
 
 const std::vector<OpeningCase>& Cases()
@@ -93,8 +91,7 @@ const std::vector<OpeningCase>& Cases()
              PutBackProjects(dir, ".copy");
          },
          {"wheat"},
-         0,
-         false},
+         0},
         {"a concept with a mapping gone from the ontology",
          [](const std::string& dir) {
              OpenBoth();
@@ -102,8 +99,7 @@ const std::vector<OpeningCase>& Cases()
                                     "DELETE FROM Nouns WHERE ID = (SELECT ID FROM Nouns ORDER BY ID LIMIT 1 OFFSET 2)");
          },
          {},
-         1,
-         false},
+         1},
         {"of the earlier version, the log holding an insertion it lacks",
          [](const std::string& dir) {
              OpenBoth();
@@ -115,8 +111,7 @@ const std::vector<OpeningCase>& Cases()
                                         "DROP TABLE IF EXISTS MappedConcepts; DROP TABLE IF EXISTS SetAsideMappings");
          },
          {"wheat"},
-         0,
-         true},
+         0},
     };
     return cases;
 }
@@ -140,11 +135,10 @@ std::string Contents(const std::string& dir)
 }
 
 // Each database of `now` as in `before` or in `after` ("" when so). A
-// project of the earlier version takes the log's changes, each with its
-// mark, before it keeps its concepts: with `stepwise`, its rows may be new
-// while it keeps nothing yet.
-std::string MixedDatabases(const std::string& now, const std::string& before, const std::string& after,
-                           bool stepwise)
+// project of the earlier version takes the log's changes and keeps its
+// concepts in one transaction: its rows and what it keeps are old or new
+// together.
+std::string MixedDatabases(const std::string& now, const std::string& before, const std::string& after)
 {
     spanning_kill::Contents n = spanning_kill::Split(now), b = spanning_kill::Split(before),
                             a = spanning_kill::Split(after);
@@ -155,8 +149,7 @@ std::string MixedDatabases(const std::string& now, const std::string& before, co
         const std::string rows = n.at(project), kept = n.at(project + " kept");
         const bool old = rows == b.at(project) && kept == b.at(project + " kept");
         const bool made = rows == a.at(project) && kept == a.at(project + " kept");
-        const bool taken = stepwise && rows == a.at(project) && kept == b.at(project + " kept");
-        if (!old && !made && !taken)
+        if (!old && !made)
             mixed += project + " holds a mix:\n" + rows.substr(0, 600) + kept.substr(0, 600);
     }
     return mixed;
@@ -337,7 +330,7 @@ TEST(OpeningAlignmentKill, AKillAtAnyEventLeavesOldOrNewAndTheNextStartBesideIts
             "OpeningAlignmentKill.KilledChild", AlignKillAt, AlignReport, "OpeningAlignmentKill.NextStartChild",
             AlignStartFolder, 1L << 30, Contents,
             [&](const killed_child::WholeChange& whole, const std::string& folder, const std::string& left) {
-                EXPECT_EQ(MixedDatabases(left, whole.before, whole.after, c.stepwise), "");
+                EXPECT_EQ(MixedDatabases(left, whole.before, whole.after), "");
                 EXPECT_EQ(WrongAfterStart(folder, c), "");
                 // A project that set its rows aside before the kill is not
                 // named for them again.
@@ -392,7 +385,7 @@ TEST(OpeningAlignmentFailedWrite, EachWriteRefusedInTurnLeavesOldOrNewAndIsMadeG
                 EXPECT_LE(TimesSetAsideIsSaid(said), 1);
             } else {
                 EXPECT_TRUE(opened || !said.empty()) << "refused without a word";
-                EXPECT_EQ(MixedDatabases(now, before, after, c.stepwise), "");
+                EXPECT_EQ(MixedDatabases(now, before, after), "");
             }
             NextStarts(dir, c);
             EXPECT_EQ(WrongAfterStart(dir, c), "");

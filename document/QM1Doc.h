@@ -1062,6 +1062,9 @@ public:
     // concepts: a later change leaves them for their opening, where they
     // say why, rather than naming them at every change.
     std::vector<CString> ProjectsBehind;
+    // The ontology file a project reads (its OntologySourceDB: an archived
+    // copy, or the installed Ontology.mdb), by its file name.
+    CString OntologyOfProject(const CString& project);
     // Whether the project follows another ontology version than the
     // installed one (a new one whose installation has not ended).
     BOOL FollowsAnotherOntology(const CString& project);

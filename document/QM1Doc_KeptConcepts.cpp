@@ -545,6 +545,25 @@ BOOL CQM1Doc::AlignOpenProject(const std::vector<LexiconList>& lexicons, CString
     return moved;
 }
 
+CString CQM1Doc::OntologyOfProject(const CString& project)
+{
+    // Read without a word: a project without the setting reads the installed
+    // ontology.
+    CString named;
+    try {
+        if (spanning_rows::ProjectFileThere(project) && OpenDatabase(project) &&
+            spanning_rows::TableHasField(*CurrentDatabase, u"Properties", u"OntologySourceDB")) {
+            CDaoRecordset rs(CurrentDatabase.get());
+            rs.Open(dbOpenSnapshot, u"SELECT OntologySourceDB FROM Properties");
+            if (!rs.IsEOF())
+                named = TextOf(rs.GetFieldValue(u"OntologySourceDB"));
+        }
+    } catch (const CDaoException&) {
+        named.Empty();
+    }
+    return spanning_rows::DatabaseFileName(named.IsEmpty() ? CString(u"Ontology.mdb") : named);
+}
+
 BOOL CQM1Doc::KeepsConcepts(const CString& project)
 {
     try {
@@ -563,9 +582,17 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         *moved = FALSE;
     if (!spanning_rows::ProjectFileThere(project))
         return TRUE;
+    // The project stands beside the ontology it reads: an archived copy it
+    // names, or the installed one. Lexicons read for another are read again.
+    const CString walked = spanning_rows::DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
+                                                                                          : OntologyDatabaseName);
+    const CString ontology = OntologyOfProject(project);
     std::vector<LexiconList> read;
-    if (!lexicons) {
+    if (!lexicons || !spanning_rows::SameDatabase(ontology, walked)) {
+        const CString loaded = OntologyDatabaseName;
+        OntologyDatabaseName = ontology;
         read = ReadLexiconConcepts();
+        OntologyDatabaseName = loaded;
         lexicons = &read;
     }
     // Nothing changed since the project last stood beside these concepts:
@@ -595,7 +622,6 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
     }
     const bool english = std::any_of(lexicons->begin(), lexicons->end(),
                                      [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
-    const CString ontology = OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName;
     CString version;
     try {
         if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))

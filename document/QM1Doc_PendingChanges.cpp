@@ -37,6 +37,11 @@ BOOL ApplySpanningChange(CQM1Doc& doc, const CString& source, const CQM1Doc::Spa
         // source's own, not yet committed, is read through its connection):
         // whatever the change was, the one move of the opening.
         if (IsProjectKind(change.kind) && kept_concepts::KeepsConcepts(*doc.CurrentDatabase)) {
+            // A project that reads an archived copy of the ontology does not
+            // follow a change of the installed one.
+            if ((change.kind == CQM1Doc::SpanningNewOntology || change.table.Find(u"_Mappings_English") >= 0) &&
+                !SameDatabase(doc.OntologyOfProject(target), source))
+                return TRUE;
             ChangedLexicons here;
             ChangedLexicons& changed = walk ? *walk : here;
             if (!changed.read) {

@@ -297,6 +297,30 @@ TEST_F(ChangeLogProjects, AReaderOfAnotherProjectReadsItWithEveryChangeOrSaysItC
     CDaoDatabase::ReleaseAllConnections();
 }
 
+// A project that reads an archived copy of the ontology stands beside that
+// copy's concepts: a concept inserted in the installed ontology moves none
+// of its rows, at the change or when it is opened; a project that only has
+// the archive flag, and reads the installed ontology, follows it.
+TEST_F(ChangeLogProjects, AProjectReadingAnArchivedOntologyStandsBesideItsConcepts)
+{
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology 2005.mdb");
+    spanning_kill::Execute(dir + "/Aari.mdb",
+                           "UPDATE Properties SET OntologySourceDB = 'Ontology 2005.mdb', ArchivedSourceDBs = -1");
+    spanning_kill::Execute(dir + "/English.mdb", "UPDATE Properties SET ArchivedSourceDBs = -1");
+    const std::string aari = spanning_kill::NounMappings(dir, "Aari.mdb");
+    std::vector<CString> said = Insert(u"wheat");
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aari);
+    CString opened;
+    said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_TRUE(said.empty()) << said[0].ToUtf8();
+    EXPECT_EQ(spanning_kill::NounMappings(dir, "Aari.mdb"), aari);
+    said = spanning_kill::StartOn(dir, u"English", &opened);
+    EXPECT_EQ(opened, CString(u"English"));
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat"}, {"English.mdb"}), "");
+}
+
 // The last line: a project whose mapping table is short of the concepts it
 // keeps (a row lost outside the program) is not opened, and says so.
 TEST_F(ChangeLogProjects, AProjectWhoseMappingsDoNotLineUpIsNotOpened)

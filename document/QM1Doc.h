@@ -966,13 +966,14 @@ public:
 
     // ---- Changes that span databases ---------------------------------------
     // A change of the ontology (or of a Hebrew or Greek lexicon) that other
-    // databases must follow cannot be one transaction. The first database's
-    // transaction keeps, in its table "PendingChanges", what each other
-    // database still needs; each other database takes the change in one
-    // transaction of its own together with its mark ("AppliedChanges", by the
-    // change's token), so that a repeat never applies it twice; the pending
-    // row is forgotten once every database has it. Whatever opens a project
-    // completes what is pending first, in the order the changes were made.
+    // databases must follow cannot be one transaction. A change of the
+    // concepts writes its lexicon with a row of its log ("ChangeLog"); each
+    // project that keeps its concepts is then moved to them in one
+    // transaction of its own, and any project not reached then is moved the
+    // same way whenever it is opened. A rule group's rename keeps, in the
+    // lexicon's table "PendingChanges", the databases still to take it; the
+    // ontology takes it with its mark ("AppliedChanges", by the change's
+    // token), so that a repeat never applies it twice.
     struct SpanningChange {
         CString kind;        // SpanningInsertRow, SpanningPermuteRows, SpanningRenameRules or SpanningNewOntology
         CString table;       // the table it changes in every other database
@@ -990,9 +991,10 @@ public:
     // (OntologyRemapText), newName the new ontology's version.
     static constexpr const char16_t* SpanningNewOntology = u"NewOntology";
     // Writes `first` (writeFirst, which may fill in the change) and every
-    // other database in open transactions, then commits `first` with the
-    // pending row and each other database with its mark, and forgets what
-    // is done. A database without the change's table has nothing to do. A
+    // other database in open transactions, then commits `first` with its log
+    // or pending row and each other database with its move (or, a rename,
+    // its mark), and forgets what is done. A database without the change's
+    // table has nothing to do. A
     // failure of the first database undoes everything (FALSE after its
     // message); a project that refuses the change keeps it pending, the rest
     // take it, and a message names what is left (the ontology refusing a
@@ -1006,11 +1008,12 @@ public:
     BOOL MakeSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                             SpanningChange change, const std::vector<CString>& others);
     // Applies whatever is pending in the ontology and the lexicons to every
-    // database still without it; TRUE when any database was changed. What
-    // cannot be applied now (said) is tried again next time, and no later
-    // change reaches that database before it. A project away stays pending;
-    // a pending row whose fields do not hold a change that fits its tables
-    // is kept, named once and never applied.
+    // database still without it, and once a change of the concepts has been
+    // logged moves every project of the folder to its concepts, quietly;
+    // TRUE when any database was changed. What cannot be applied now is
+    // tried again next time (ProjectsBehind names the projects that could
+    // not be moved). A pending row whose fields do not hold a change that
+    // fits its tables is kept, named once and never applied.
     BOOL CompletePendingChanges();
     // A whole number of a stored list, as digits with an optional "-" and at
     // most nine digits; FALSE for anything else.

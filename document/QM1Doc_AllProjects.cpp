@@ -153,8 +153,13 @@ BOOL CQM1Doc::IsProjectDatabaseFile(const CString& fileName)
     } catch (const CDaoException&) {
         return FALSE;
     }
-    if (known)
+    if (known) {
+        // The folders of earlier runs need not stay remembered.
+        constexpr std::size_t kFilesRemembered = 4096;
+        if (seen.size() >= kFilesRemembered)
+            seen.clear();
         seen[path.str()] = {version, project};
+    }
     return project;
 }
 

@@ -5,6 +5,13 @@
 // start runs on a folder with nothing logged and on one whose ontology logs
 // one insertion that every project has already taken. Every iteration starts
 // from the folder as it was made, with no database file open.
+// The projects are as a person meets them every day: a start has already
+// walked over them once, so each keeps the concepts its tables stand beside.
+// The first start over projects of an earlier version, which brings each
+// forward once, is timed apart.
+// ZARN_BENCH_STATES may name a folder: the folders made are kept there, and
+// a later run (of another build too) takes them from there as they stand, so
+// that two builds are timed on the same files.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -51,8 +58,17 @@ struct NewConceptAnswer : bench::LaunchAnswer {
     }
 };
 
-// A folder of the run holding the database files of one state of the
-// program folder, copied back before each iteration.
+// Where the states are kept: ZARN_BENCH_STATES, else inside the run's folder
+// (made at its first use, not before the application is there).
+fs::path StatesFolder()
+{
+    if (const char* states = std::getenv("ZARN_BENCH_STATES"))
+        return states;
+    return bench::ProgramFolder();
+}
+
+// A folder holding the database files of one state of the program folder,
+// copied back before each iteration.
 class KeptState {
 public:
     explicit KeptState(const char* name) : m_name(name) {}
@@ -80,12 +96,11 @@ public:
     }
 
 private:
-    // Inside the run's folder, which is made at its first use (not before
-    // the application is there).
-    fs::path Folder() const { return bench::ProgramFolder() / m_name; }
+    fs::path Folder() const { return StatesFolder() / m_name; }
     const char* m_name;
 };
 
+const KeptState EarlierVersion("earlier-version");
 const KeptState NothingLogged("nothing-logged");
 const KeptState OneInsertionTaken("one-insertion-taken");
 
@@ -160,11 +175,20 @@ std::string InsertNoun(CQM1Doc& doc, const char16_t* name)
     return "";
 }
 
-// Both states, made once: the demo databases, eighteen copies of English
-// ("Language01.mdb" on), then one noun inserted across all twenty.
+// The states, made once: the demo databases and eighteen copies of English
+// ("Language01.mdb" on) as they are built, the same after a start's walk
+// over them, then one noun inserted across all twenty. Kept states found in
+// ZARN_BENCH_STATES are taken instead.
 void MakeFolder()
 {
     static const bool made = [] {
+        const fs::path whole = StatesFolder() / "states-made";
+        if (std::getenv("ZARN_BENCH_STATES") && fs::exists(whole)) {
+            SetCurrentDirectory(CString::FromUtf8(bench::ProgramFolder().string()));
+            RegisterResources();
+            CQM1App::SetStartUpHooks();
+            return true;
+        }
         for (const char* name : {"Bible.mdb", "Bible - DuvuZuzodiv.mdb", "English.mdb", "Analyzer.mdb",
                  "GreekLexicon.mdb", "HebrewLexicon.mdb", "Ontology.mdb", "Sample.mdb"})
             bench::CopyBuilt(name);
@@ -181,6 +205,15 @@ void MakeFolder()
                 std::abort();
         }
         const long nouns = RowCount(bench::ProgramFolder() / "Ontology.mdb", "Nouns");
+        EarlierVersion.Keep();
+        {
+            // Each project opened once, as this version's first start leaves
+            // it: it keeps its concepts.
+            CCollectedMessages quiet;
+            CQM1Doc doc;
+            for (const CString& project : doc.FindProjectFiles(FALSE))
+                doc.TakeLoggedChanges(project, TRUE, nullptr);
+        }
         NothingLogged.Keep();
         {
             std::string failure;
@@ -196,6 +229,9 @@ void MakeFolder()
             }
         }
         OneInsertionTaken.Keep();
+        if (std::getenv("ZARN_BENCH_STATES"))
+            if (std::FILE* mark = std::fopen(whole.string().c_str(), "w"))
+                std::fclose(mark);
         return true;
     }();
     (void)made;
@@ -267,6 +303,10 @@ void BM_StartWalkOverTwentyProjectsOneInsertionTaken(benchmark::State& state)
 {
     WalkBeforeLaunch(state, OneInsertionTaken);
 }
+void BM_StartWalkOverTwentyProjectsOfAnEarlierVersion(benchmark::State& state)
+{
+    WalkBeforeLaunch(state, EarlierVersion);
+}
 void BM_StartTwentyProjects(benchmark::State& state) { WholeStart(state, NothingLogged); }
 void BM_StartTwentyProjectsOneInsertionTaken(benchmark::State& state) { WholeStart(state, OneInsertionTaken); }
 
@@ -299,6 +339,7 @@ void BM_InsertConceptAcrossTwentyProjects(benchmark::State& state)
 
 BENCHMARK(BM_StartWalkOverTwentyProjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartWalkOverTwentyProjectsOneInsertionTaken)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWalkOverTwentyProjectsOfAnEarlierVersion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartTwentyProjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartTwentyProjectsOneInsertionTaken)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertConceptAcrossTwentyProjects)->Unit(benchmark::kMillisecond);

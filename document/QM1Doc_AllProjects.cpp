@@ -4,7 +4,11 @@
 #include "document/QM1Doc.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 
+#include "document/SpanningChangeRows.h"
 #include "platform/ui.h"
 
 namespace {
@@ -19,6 +23,14 @@ const char16_t* const ReferenceDatabaseNames[] = {u"GreekLexicon.mdb", u"GreekNT
 
 const CString NoTargetFiles = u"No target mdb files found to update.";
 
+// What each database file looked at was found to be (a project or not), by
+// its path, with the file's version then.
+std::map<std::u16string, std::pair<CDaoFileVersion, BOOL>>& SeenDatabaseFiles()
+{
+    static std::map<std::u16string, std::pair<CDaoFileVersion, BOOL>> seen;
+    return seen;
+}
+
 }  // namespace
 
 std::vector<CString> CQM1Doc::FindProjectFiles(BOOL forOntology)
@@ -26,6 +38,7 @@ std::vector<CString> CQM1Doc::FindProjectFiles(BOOL forOntology)
     CStringArray names;
     AfxFindFiles(AfxGetProgramFolder(), u"*.mdb", names);
     std::vector<CString> projects;
+    std::vector<CDaoFileIdentity> files;  // of each project found
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString& name = names.GetAt(i);
         if (!IsTargetProjectFileName(name, forOntology) || !IsProjectDatabaseFile(name))
@@ -33,8 +46,15 @@ std::vector<CString> CQM1Doc::FindProjectFiles(BOOL forOntology)
         // Opened as "<name>.mdb", which finds "X.MDB" as well. A file the
         // folder holds under two names (a link) is one project.
         const CString project = name.Left(name.GetLength() - 4) + u".mdb";
-        if (std::none_of(projects.begin(), projects.end(), [&](const CString& p) { return IsSameProjectFile(p, project); }))
+        const CDaoFileIdentity file =
+            DaoFileStampOf(AfxResolveNoCase(AfxPathJoin(AfxGetProgramFolder(), project))).identity;
+        bool known = false;
+        for (std::size_t k = 0; k < projects.size() && !known; ++k)
+            known = projects[k].CompareNoCase(project) == 0 || (file == files[k] && !(file == CDaoFileIdentity{}));
+        if (!known) {
             projects.push_back(project);
+            files.push_back(file);
+        }
     }
     // The open project, opened by its path from elsewhere, is no file of the
     // folder, yet its mappings stand beside the same concepts: it takes every
@@ -110,18 +130,37 @@ void CQM1Doc::RemoveUnfinishedNewProjects()
 
 BOOL CQM1Doc::IsProjectDatabaseFile(const CString& fileName)
 {
+    // Asked of every file of the folder at every walk: what a file was found
+    // to be is remembered by its version and looked at again once it changes.
+    const CString path = AfxResolveNoCase(AfxPathJoin(AfxGetProgramFolder(), fileName));
+    CDaoFileVersion version;
+    const BOOL known = DaoFileVersionOf(path, version);
+    std::map<std::u16string, std::pair<CDaoFileVersion, BOOL>>& seen = SeenDatabaseFiles();
+    if (known) {
+        const auto found = seen.find(path.str());
+        if (found != seen.end() && found->second.first == version)
+            return found->second.second;
+    }
     // Looked at through a database of its own, read-only and without any
     // message: a file that is no database, or a source-text database that the
     // name list lets through ("Bible - DuvuZuzodiv.mdb"), is simply no project.
+    // A file that could not be looked at this time is not remembered.
+    BOOL project = FALSE;
     try {
         CDaoDatabase database;
-        database.Open(AfxPathJoin(AfxGetProgramFolder(), fileName), FALSE, TRUE, u"");
-        CDaoTableDefInfo info;
-        database.GetTableDefInfo(u"Properties", info);
-        return TRUE;
+        database.Open(path, FALSE, TRUE, u"");
+        project = spanning_rows::DatabaseHasTable(database, u"Properties") ? TRUE : FALSE;
     } catch (const CDaoException&) {
         return FALSE;
     }
+    if (known) {
+        // The folders of earlier runs need not stay remembered.
+        constexpr std::size_t kFilesRemembered = 4096;
+        if (seen.size() >= kFilesRemembered)
+            seen.clear();
+        seen[path.str()] = {version, project};
+    }
+    return project;
 }
 
 void CQM1Doc::UpdateAllTargetDatabases(int category, int position)

@@ -37,12 +37,14 @@ std::vector<ConceptIdentity> IdentitiesOf(const std::vector<CString>& roots, con
 
 std::vector<ConceptIdentity> ReadConceptTable(CDaoDatabase& db, const CString& table)
 {
+    // The two fields alone, in the table's own order, in one query (the
+    // table is one of the program's own concept tables).
     std::vector<CString> roots, glosses;
     CDaoRecordset rs(&db);
-    rs.Open(dbOpenTable, table);
+    rs.Open(dbOpenSnapshot, u"SELECT [Roots], [LN Gloss] FROM [" + table + u"] ORDER BY _rowid_");
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        roots.push_back(TextOf(rs.GetFieldValue(u"Roots")));
-        glosses.push_back(TextOf(rs.GetFieldValue(u"LN Gloss")));
+        roots.push_back(TextOf(rs.GetFieldValue(0)));
+        glosses.push_back(TextOf(rs.GetFieldValue(1)));
     }
     return IdentitiesOf(roots, glosses);
 }
@@ -60,16 +62,18 @@ bool KeepsConcepts(CDaoDatabase& db) { return spanning_rows::DatabaseHasTable(db
 
 namespace {
 
-// A field of the kept text: its separators and the escape itself escaped.
-CString KeptField(const CString& text)
+// A field of the kept text, added to it: its separators and the escape
+// itself escaped.
+void AddKeptField(std::u16string& text, const CString& field)
 {
-    CString field;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char16_t c = text[i];
-        field += c == u'\\' ? CString(u"\\\\") : c == u'\t' ? CString(u"\\t") : c == u'\n' ? CString(u"\\n")
-                                                                            : CString(std::u16string(1, c));
+    for (const char16_t c : field.view()) {
+        if (c == u'\\' || c == u'\t' || c == u'\n') {
+            text += u'\\';
+            text += c == u'\t' ? u't' : c == u'\n' ? u'n' : c;
+        } else {
+            text += c;
+        }
     }
-    return field;
 }
 
 CString UnescapedField(const CString& field)
@@ -155,9 +159,14 @@ void MakeSetAsideTable(CDaoDatabase& db)
 std::u16string KeptText(const std::vector<ConceptIdentity>& concepts)
 {
     std::u16string text;
-    for (const ConceptIdentity& c : concepts)
-        text += (KeptField(c.root) + u"\t" + KeptField(c.gloss) + u"\t" + Decimal(static_cast<int>(c.repeat)) + u"\n")
-                    .str();
+    for (const ConceptIdentity& c : concepts) {
+        AddKeptField(text, c.root);
+        text += u'\t';
+        AddKeptField(text, c.gloss);
+        text += u'\t';
+        text += Decimal(static_cast<int>(c.repeat)).view();
+        text += u'\n';
+    }
     return text;
 }
 
@@ -381,6 +390,29 @@ bool OneConceptInserted(const std::vector<ConceptIdentity>& kept, long rows,
                       lexicon.begin() + static_cast<std::ptrdiff_t>(at) + 1);
 }
 
+// The lexicons read, by their file's path and language, with the file's
+// version then.
+struct ReadLexicon {
+    CDaoFileVersion version;
+    std::vector<LexiconList> lists;
+};
+
+std::map<std::u16string, ReadLexicon>& ReadLexicons()
+{
+    static std::map<std::u16string, ReadLexicon> read;
+    return read;
+}
+
+void KeepReadLexicon(const std::u16string& key, const CDaoFileVersion& version, const std::vector<LexiconList>& lists)
+{
+    // A few lexicons are read over and over; the folders of earlier runs
+    // need not stay.
+    constexpr std::size_t kLexiconsKept = 16;
+    if (ReadLexicons().size() >= kLexiconsKept && ReadLexicons().find(key) == ReadLexicons().end())
+        ReadLexicons().clear();
+    ReadLexicons()[key] = ReadLexicon{version, lists};
+}
+
 CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
 {
     CString sentence;
@@ -410,13 +442,34 @@ std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CStr
                                                  const CString& onlyTable)
 {
     std::vector<LexiconList> lexicons;
-    if (file.Find(u'/') >= 0 || !spanning_rows::ProgramFileThere(file) || !OpenDatabase(file))
+    if (file.Find(u'/') >= 0 || !spanning_rows::ProgramFileThere(file))
         return lexicons;
+    // Every opening and every walk asks for the lexicons: one read before,
+    // of the file as it stands, is not read again.
+    const CString path = AfxResolveNoCase(GetProgramFolder() + file);
+    CDaoFileVersion version;
+    const BOOL known = DaoFileVersionOf(path, version);
+    auto wanted = [&](const LexiconList& list) {
+        return onlyTable.IsEmpty() || list.mappingTable.CompareNoCase(onlyTable) == 0;
+    };
+    const std::u16string key = path.str() + u'\n' + language.str();
+    if (known) {
+        const auto read = ReadLexicons().find(key);
+        if (read != ReadLexicons().end() && read->second.version == version) {
+            for (const LexiconList& list : read->second.lists)
+                if (wanted(list))
+                    lexicons.push_back(list);
+            return lexicons;
+        }
+    }
+    if (!OpenDatabase(file))
+        return lexicons;
+    bool whole = true;
     for (int category = 1; category <= SourceCategoryCount; ++category) {
         LexiconList list;
         list.conceptTable = GetSourceConceptTableName(category);
         list.mappingTable = GetSourceCategorySingularName(category) + u"_Mappings_" + language;
-        if (!onlyTable.IsEmpty() && list.mappingTable.CompareNoCase(onlyTable) != 0)
+        if (!wanted(list))
             continue;
         // A table that cannot be read, or a lexicon without the category,
         // moves nothing: what it is loaded by says why.
@@ -425,6 +478,7 @@ std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CStr
                 continue;
             list.concepts = ReadConceptTable(*CurrentDatabase, list.conceptTable);
         } catch (const CDaoException&) {
+            whole = false;
             continue;
         }
         if (list.concepts.empty())
@@ -432,6 +486,9 @@ std::vector<LexiconList> CQM1Doc::ReadConceptsOf(const CString& file, const CStr
         list.digest = DigestOf(list.concepts);
         lexicons.push_back(std::move(list));
     }
+    // Kept when every table was read, from a file whose version was told.
+    if (known && whole && onlyTable.IsEmpty())
+        KeepReadLexicon(key, version, lexicons);
     return lexicons;
 }
 

@@ -71,6 +71,7 @@ void CQM1Doc::LoadProject()
         // before anything is shown or installed.
         if (firstPass)
             RemoveUnfinishedNewProjects();
+        const CString walkedOntology = OntologyDatabaseName;
         CompletePendingChanges();
         // Installing a new ontology changes every project: in export mode
         // nobody is there to agree to it, so it waits for the next start.
@@ -129,7 +130,8 @@ void CQM1Doc::LoadProject()
         LoadSourceDatabaseNames();
         UpgradeDatabase();
         // The project may name another ontology than the one finished above.
-        CompletePendingChanges();
+        if (OntologyDatabaseName.CompareNoCase(walkedOntology) != 0)
+            CompletePendingChanges();
         CurrentAudience = GetIntProperty(5);
         LoadSourceTextSettings();
         LoadSourceLexicons();

@@ -13,3 +13,4 @@
 #include "platform/dao/DaoTransaction.h"
 #include "platform/dao/DaoBackup.h"
 #include "platform/dao/DaoFileMove.h"
+#include "platform/dao/DaoFileVersion.h"

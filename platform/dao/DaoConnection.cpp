@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -101,6 +102,13 @@ CDaoConnection::FileStamp StampOf(const std::string& utf8)
     stamp.changed[0] = st.st_ctim.tv_sec;
     stamp.changed[1] = st.st_ctim.tv_nsec;
     return stamp;
+}
+
+// The commits this process made to each file, counted by its identity.
+std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t>& OwnCommits()
+{
+    static std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> commits;
+    return commits;
 }
 
 // The engine's shared index of the log beside a file, as it stands: its
@@ -456,6 +464,7 @@ int CDaoConnection::AfterCommit(void* connection, sqlite3* db, const char* schem
     auto& self = *static_cast<CDaoConnection*>(connection);
     if (frames <= 0)
         return SQLITE_OK;
+    ++OwnCommits()[{self.m_identity.device, self.m_identity.inode}];
     if (!(StampOf(self.m_pathUtf8) == self.m_leftAs)) {
         // The commit stays in the log with the contents it was made on, as
         // this connection's own (its next use drops them).
@@ -468,6 +477,30 @@ int CDaoConnection::AfterCommit(void* connection, sqlite3* db, const char* schem
     self.m_leftAs = StampOf(self.m_pathUtf8);
     self.m_leftLog = LogIndexOf(self.m_pathUtf8);
     return SQLITE_OK;
+}
+
+bool CDaoConnection::VersionOfFile(const std::string& utf8, CDaoFileVersion& version)
+{
+    version.file = StampOf(utf8);
+    if (version.file.identity == FileIdentity{})
+        return false;
+    for (auto& [key, connection] : ThePool().byKey) {
+        (void)key;
+        if (connection->m_db && connection->m_identity == version.file.identity &&
+            (connection->m_transactions > 0 || !sqlite3_get_autocommit(connection->m_db)))
+            return false;
+    }
+    version.log = StampOf(utf8 + "-wal");
+    const auto commits = OwnCommits().find({version.file.identity.device, version.file.identity.inode});
+    version.commits = commits == OwnCommits().end() ? 0 : commits->second;
+    return true;
+}
+
+CDaoFileStamp DaoFileStampOf(const CString& path) { return StampOf(path.ToUtf8()); }
+
+BOOL DaoFileVersionOf(const CString& path, CDaoFileVersion& version)
+{
+    return CDaoConnection::VersionOfFile(path.ToUtf8(), version) ? TRUE : FALSE;
 }
 
 void CDaoConnection::UseFile()

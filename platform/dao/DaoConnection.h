@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/afx/String.h"
+#include "platform/dao/DaoFileVersion.h"
 #include "platform/dao/OleVariant.h"
 
 struct sqlite3;
@@ -95,22 +96,11 @@ public:
     // the file again.
     static void ReleaseUnused();
 
-    // A file as the system knows it, whatever path reaches it.
-    struct FileIdentity {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        bool operator==(const FileIdentity&) const = default;
-    };
+    using FileIdentity = CDaoFileIdentity;
+    using FileStamp = CDaoFileStamp;
 
-    // A file's identity and what a write to it changes: its size and its
-    // modification and change times.
-    struct FileStamp {
-        FileIdentity identity;
-        std::int64_t size = 0;
-        std::int64_t modified[2] = {0, 0};
-        std::int64_t changed[2] = {0, 0};
-        bool operator==(const FileStamp&) const = default;
-    };
+    // The version of the file at a path (see DaoFileVersionOf).
+    static bool VersionOfFile(const std::string& utf8, CDaoFileVersion& version);
 
     // The engine's index of the log beside a file.
     struct LogIndex {

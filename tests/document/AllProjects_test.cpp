@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "platform/testing.h"
+#include "tests/document/SpanningKill.h"
 #include "tests/support/ProgramFolder.h"
 
 namespace {
@@ -175,6 +177,47 @@ TEST(UpdateAllTargetDatabases, TheWalkedNamesFollowTheSourceTextsLists)
         EXPECT_EQ(CQM1Doc::IsTargetProjectFileName(c.name, FALSE), c.mappingWalk);
         EXPECT_EQ(CQM1Doc::IsTargetProjectFileName(c.name, TRUE), c.ontologyWalk);
     }
+}
+
+// What a file was found to be is remembered only while the file stays as it
+// was: a database that gains a project's table, a project with another
+// database copied over it in place and a file that becomes a project are
+// each found as they are now.
+TEST(FindProjectFiles, AFileIsLookedAtAgainOnceItChanges)
+{
+    CTestProgramFolder folder;
+    folder.Write(Project("Aari.mdb") +
+                 "database \"Notes.mdb\"\ntable Noun_Mappings_English\n  ID Counter\n  Mappings Memo\n");
+    const std::filesystem::path dir(folder.Path().ToUtf8());
+    {
+        std::ofstream junk(dir / "Junk.mdb");
+        junk << "not a database";
+    }
+    std::filesystem::create_directory(dir / "spare");
+    std::filesystem::copy_file(dir / "Aari.mdb", dir / "spare" / "Aari.mdb");
+    std::filesystem::copy_file(dir / "Notes.mdb", dir / "spare" / "Notes.mdb");
+    CTestScript script;
+    CQM1Doc doc;
+    auto found = [&] {
+        std::vector<CString> names = doc.FindProjectFiles(FALSE);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(found(), std::vector<CString>{u"Aari.mdb"});
+    EXPECT_EQ(found(), std::vector<CString>{u"Aari.mdb"});
+
+    spanning_kill::Execute((dir / "Notes.mdb").string(), "CREATE TABLE Properties (ID INTEGER PRIMARY KEY)");
+    EXPECT_EQ(found(), (std::vector<CString>{u"Aari.mdb", u"Notes.mdb"}));
+    // Copied over while no database of the folder is open, as after a walk.
+    CDaoDatabase::ReleaseUnusedConnections();
+    std::filesystem::copy_file(dir / "spare" / "Notes.mdb", dir / "Aari.mdb",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(found(), std::vector<CString>{u"Notes.mdb"});
+    CDaoDatabase::ReleaseUnusedConnections();
+    std::filesystem::copy_file(dir / "spare" / "Aari.mdb", dir / "Junk.mdb",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(found(), (std::vector<CString>{u"Junk.mdb", u"Notes.mdb"}));
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,50 @@ TEST_F(KeptConcepts, ARowWhoseConceptIsGoneIsKeptAsideAndNamedOnce)
     NounsBecome("('day','daylight'),('land','soil'),('man','adult male'),('man','adult male')");
     ASSERT_TRUE(doc.AlignMappingTables(u"English"));
     EXPECT_EQ(English(), (std::vector<CString>{u"m-day/c-day", u"/~", u"m-man1/", u"m-man2/c-man2"}));
+}
+
+// The lexicons are read at every opening and every walk, and read again only
+// once their file changes: a change made by another program, one made within
+// a change that is then undone, and a copy put back over the ontology in
+// place are each read as the file holds them.
+TEST_F(KeptConcepts, ALexiconIsReadAsItsFileHoldsItNowWhateverChangedIt)
+{
+    auto firstNoun = [&] {
+        for (const kept_concepts::LexiconList& list : doc.ReadLexiconConcepts())
+            if (list.mappingTable == u"Noun_Mappings_English" && !list.concepts.empty())
+                return list.concepts.front().root + u"/" + list.concepts.front().gloss + u"/" + list.digest;
+        return CString(u"no nouns");
+    };
+    const CString daylight = firstNoun();
+    EXPECT_EQ(daylight.Left(13), u"day/daylight/");
+    EXPECT_EQ(firstNoun(), daylight);
+    std::filesystem::create_directory(folder.Path().ToUtf8() + "/spare");
+    std::filesystem::copy_file(ontology, folder.Path().ToUtf8() + "/spare/Ontology.mdb");
+
+    spanning_kill::Execute(ontology, "UPDATE Nouns SET [LN Gloss]='sunlight' WHERE Roots='day'");
+    const CString sunlight = firstNoun();
+    EXPECT_EQ(sunlight.Left(13), u"day/sunlight/");
+    {
+        CDaoDatabase db;
+        db.Open(CString::FromUtf8(ontology));
+        CDaoTransaction change(db);
+        {
+            CDaoRecordset rs(&db);
+            rs.Open(dbOpenTable, u"Nouns");
+            rs.Edit();
+            rs.SetFieldValue(u"LN Gloss", u"dawnlight");
+            rs.Update();
+        }
+        // Within the change its own rows are read, as the change's move of
+        // the projects reads them.
+        EXPECT_EQ(firstNoun().Left(14), u"day/dawnlight/");
+        change.Rollback();
+    }
+    EXPECT_EQ(firstNoun(), sunlight);
+    std::filesystem::copy_file(folder.Path().ToUtf8() + "/spare/Ontology.mdb", ontology,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(firstNoun(), daylight);
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST(KeptConceptPlaces, RowsGoToTheirConceptsByIdentityThenByNameThenByAGlossHeldOnce)

@@ -33,6 +33,16 @@ protected:
         AddTexts(db, u"Words", u"Word", {u"one", u"two"});
     }
 
+    // The first word respelt, through a table recordset.
+    static void EditFirstWord(CDaoDatabase& db, const char16_t* word)
+    {
+        CDaoRecordset rs(&db);
+        rs.Open(dbOpenTable, u"Words");
+        rs.Edit();
+        rs.SetFieldValue(u"Word", word);
+        rs.Update();
+    }
+
     // The words of a file as a connection of its own reads them (as another
     // program, or the program started on a copy, reads the file).
     std::string FreshWords(const std::string& file, const char* table = "Words")
@@ -215,13 +225,7 @@ TEST_F(DaoDatabaseTest, EveryCommitIsInTheFileAloneWhileItStaysOpen)
     MakeEnglish();
     CDaoDatabase db;
     db.Open(PathOf(u"English.mdb"));
-    auto editFirst = [&](const char16_t* word) {
-        CDaoRecordset rs(&db);
-        rs.Open(dbOpenTable, u"Words");
-        rs.Edit();
-        rs.SetFieldValue(u"Word", word);
-        rs.Update();
-    };
+    auto editFirst = [&](const char16_t* word) { EditFirstWord(db, word); };
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -467,6 +471,56 @@ TEST_F(DaoDatabaseTest, ReadOnlyDatabasesRefuseChanges)
     EXPECT_NE(ErrorOf([&] { def.CreateField(u"More", dbText, 10); }), CString(u"(no error)"));
     EXPECT_NE(ErrorOf([&] { db.DeleteTableDef(u"Words"); }), CString(u"(no error)"));
     EXPECT_EQ(db.GetTableDefCount(), 1);
+}
+
+// What was read from a file may be used again while its version stays: the
+// version moves with every commit made here (also one that leaves the size as
+// it was), with another program's commit left in the log and with a copy put
+// over the file in place, and is not told while a change of the file is open.
+TEST_F(DaoDatabaseTest, AFileVersionMovesWithEveryChangeOfTheFileAndIsNotToldDuringOne)
+{
+    MakeEnglish();
+    const CString path = PathOf(u"English.mdb");
+    const std::string file = m_folder + "/English.mdb";
+    std::filesystem::copy_file(file, m_folder + "/Backup.mdb");
+    CDaoFileVersion before, now;
+    ASSERT_TRUE(DaoFileVersionOf(path, before));
+    ASSERT_TRUE(DaoFileVersionOf(path, now));
+    EXPECT_EQ(now, before);
+
+    CDaoDatabase db;
+    db.Open(path);
+    EditFirstWord(db, u"ten");
+    ASSERT_TRUE(DaoFileVersionOf(path, now));
+    EXPECT_NE(now, before);
+    EXPECT_GT(now.commits, before.commits);
+
+    before = now;
+    {
+        CDaoTransaction change(db);
+        EditFirstWord(db, u"six");
+        EXPECT_FALSE(DaoFileVersionOf(path, now));
+        change.Rollback();
+    }
+    ASSERT_TRUE(DaoFileVersionOf(path, now));
+    before = now;
+
+    // Another program's commit, kept in the log while this one has the file
+    // open.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA wal_autocheckpoint=0; UPDATE Words SET Word='two' WHERE Word='ten'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(DaoFileVersionOf(path, now));
+    EXPECT_NE(now, before);
+
+    before = now;
+    std::filesystem::copy_file(m_folder + "/Backup.mdb", file, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(DaoFileVersionOf(path, now));
+    EXPECT_NE(now, before);
+    EXPECT_FALSE(DaoFileVersionOf(PathOf(u"Missing.mdb"), now));
 }
 
 }  // namespace

@@ -660,15 +660,30 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
             if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
                 const std::map<CString, CString> digests = KeptDigests(*CurrentDatabase);
                 bool current = true;
+                // The rows of every table kept, counted in one statement (a
+                // table gone fails it, and the move below finds out).
+                CString counts;
+                std::vector<long> wanted;
                 for (const LexiconList& list : *lexicons) {
                     const auto kept = digests.find(list.mappingTable);
                     current = kept == digests.end()
                                   ? !spanning_rows::DatabaseHasTable(*CurrentDatabase, list.mappingTable)
-                                  : kept->second == DigestOf(list) &&
-                                        spanning_rows::RowCountOf(*CurrentDatabase, list.mappingTable) ==
-                                            static_cast<long>(list.concepts.size());
+                                  : kept->second == DigestOf(list);
                     if (!current)
                         break;
+                    if (kept == digests.end())
+                        continue;
+                    counts += (counts.IsEmpty() ? CString(u"SELECT ") : CString(u", ")) + u"(SELECT COUNT(*) FROM [" +
+                              list.mappingTable + u"])";
+                    wanted.push_back(static_cast<long>(list.concepts.size()));
+                }
+                // Quietly (the start's walk), a table's rows are left for the
+                // opening to count, where what it finds is said.
+                if (current && !wanted.empty() && !quiet) {
+                    CDaoRecordset rs(CurrentDatabase.get());
+                    rs.Open(dbOpenSnapshot, counts);
+                    for (std::size_t k = 0; k < wanted.size() && current; ++k)
+                        current = !rs.IsEOF() && rs.GetFieldValue(static_cast<short>(k)).ToLong() == wanted[k];
                 }
                 if (current)
                     return TRUE;

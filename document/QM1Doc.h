@@ -1011,10 +1011,10 @@ public:
     // database still without it, and once a change of the concepts has been
     // logged moves every project of the folder to its concepts, quietly;
     // TRUE when any database was changed. What cannot be applied now is
-    // tried again next time (ProjectsBehind names the projects that could
-    // not be moved). A pending row whose fields do not hold a change that
-    // fits its tables is kept, named once and never applied.
-    BOOL CompletePendingChanges();
+    // tried again next time (`behind`, where given, gets the projects that
+    // could not be moved). A pending row whose fields do not hold a change
+    // that fits its tables is kept, named once and never applied.
+    BOOL CompletePendingChanges(std::vector<CString>* behind = nullptr);
     // A whole number of a stored list, as digits with an optional "-" and at
     // most nine digits; FALSE for anything else.
     static BOOL ReadStoredNumber(const CString& text, long& value);
@@ -1061,10 +1061,6 @@ public:
     // The last change of the logs that moved a mapping table a project that
     // keeps its concepts does not stand beside, in words ("" for none).
     CString UntakenChangeOf(const CString& project, const std::vector<spanning_rows::SourceLog>* logs = nullptr);
-    // The projects the last walk over the folder could not move to their
-    // concepts: a later change leaves them for their opening, where they
-    // say why, rather than naming them at every change.
-    std::vector<CString> ProjectsBehind;
     // The ontology file a project reads (its OntologySourceDB: an archived
     // copy, or the installed Ontology.mdb), by its file name.
     CString OntologyOfProject(const CString& project);
@@ -1080,7 +1076,12 @@ public:
     // English tables, HebrewLexicon.mdb and GreekLexicon.mdb for theirs), as
     // they stand, read once for a walk over many projects; only the one of
     // a mapping table when it is named.
-    std::vector<kept_concepts::LexiconList> ReadLexiconConcepts(const CString& onlyTable = CString());
+    // The ontology is the one the document reads unless a file is named.
+    std::vector<kept_concepts::LexiconList> ReadLexiconConcepts(const CString& onlyTable = CString(),
+                                                                const CString& ontologyFile = CString());
+    // The ontology file the document reads: Ontology.mdb until a project
+    // names another.
+    CString LoadedOntologyFile() const;
     // The concepts of one lexicon file (a program folder's file by its own
     // name) for the mapping tables of a language.
     std::vector<kept_concepts::LexiconList> ReadConceptsOf(const CString& file, const CString& language,

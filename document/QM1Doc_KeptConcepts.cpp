@@ -425,10 +425,15 @@ CString RemovedSentence(const CString& conceptTable, const ConceptIdentity& c)
 
 }  // namespace
 
-std::vector<LexiconList> CQM1Doc::ReadLexiconConcepts(const CString& onlyTable)
+CString CQM1Doc::LoadedOntologyFile() const
 {
-    const CString ontology = spanning_rows::DatabaseFileName(
-        OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb") : OntologyDatabaseName);
+    return spanning_rows::DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
+                                                                          : OntologyDatabaseName);
+}
+
+std::vector<LexiconList> CQM1Doc::ReadLexiconConcepts(const CString& onlyTable, const CString& ontologyFile)
+{
+    const CString ontology = ontologyFile.IsEmpty() ? LoadedOntologyFile() : ontologyFile;
     const std::pair<CString, const char16_t*> sources[] = {
         {ontology, u"English"}, {u"HebrewLexicon.mdb", u"Hebrew"}, {u"GreekLexicon.mdb", u"Greek"}};
     std::vector<LexiconList> lexicons;
@@ -641,15 +646,10 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         return TRUE;
     // The project stands beside the ontology it reads: an archived copy it
     // names, or the installed one. Lexicons read for another are read again.
-    const CString walked = spanning_rows::DatabaseFileName(OntologyDatabaseName.IsEmpty() ? CString(u"Ontology.mdb")
-                                                                                          : OntologyDatabaseName);
     const CString ontology = OntologyOfProject(project);
     std::vector<LexiconList> read;
-    if (!lexicons || !spanning_rows::SameDatabase(ontology, walked)) {
-        const CString loaded = OntologyDatabaseName;
-        OntologyDatabaseName = ontology;
-        read = ReadLexiconConcepts();
-        OntologyDatabaseName = loaded;
+    if (!lexicons || !spanning_rows::SameDatabase(ontology, LoadedOntologyFile())) {
+        read = ReadLexiconConcepts(CString(), ontology);
         lexicons = &read;
     }
     // Nothing changed since the project last stood beside these concepts:

@@ -419,12 +419,8 @@ BOOL CQM1Doc::CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure)
         const int failuresBefore = EngineFailuresShown;
         ReloadSourceLexicons();
         BOOL whole = EngineFailuresShown == failuresBefore && OpenDatabase(NewOntologyFile);
-        if (whole && markBegun) {
-            SpanningChange mark;
-            mark.kind = spanning_rows::InstallBegun;
-            mark.token = spanning_rows::NewToken();
-            spanning_rows::AddPendingRow(*CurrentDatabase, mark, {});
-        }
+        if (whole && markBegun)
+            spanning_rows::AddInstallBegunRow(*CurrentDatabase);
         CloseRecordset();
         if (!whole)
             return FALSE;

@@ -222,8 +222,11 @@ BOOL CQM1Doc::RunSpanningChange(const CString& first, const std::function<BOOL(S
 BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(SpanningChange&)>& writeFirst,
                                  SpanningChange change, const std::vector<CString>& others)
 {
-    // What an earlier change left undone comes first.
-    CompletePendingChanges();
+    // What an earlier change left undone comes first. A project that could
+    // not be moved to the concepts then is left for its opening, where it
+    // says why, rather than named at every change.
+    std::vector<CString> behind;
+    CompletePendingChanges(&behind);
     // However the walk ends, the projects it opened are let go.
     const struct LetGo {
         CQM1Doc& doc;
@@ -311,10 +314,8 @@ BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(
                     return refusedByOpen();
                 continue;
             }
-            // One that could not be moved to the concepts before this change
-            // says why when it is opened, not at every change.
-            if (!isOpen && std::any_of(ProjectsBehind.begin(), ProjectsBehind.end(),
-                                       [&](const CString& behind) { return SameDatabase(behind, other); }))
+            if (!isOpen && std::any_of(behind.begin(), behind.end(),
+                                       [&](const CString& left) { return SameDatabase(left, other); }))
                 continue;
         } else if (isWaiting(other) || !ProjectFileThere(other)) {
             listed.push_back({other});
@@ -446,7 +447,7 @@ BOOL CQM1Doc::MakeSpanningChange(const CString& first, const std::function<BOOL(
     return TRUE;
 }
 
-BOOL CQM1Doc::CompletePendingChanges()
+BOOL CQM1Doc::CompletePendingChanges(std::vector<CString>* behind)
 {
     BOOL changed = FALSE;
     for (const CString& source : PendingSources(OntologyDatabaseName)) {
@@ -528,13 +529,13 @@ BOOL CQM1Doc::CompletePendingChanges()
     // opened, not at every start. An earlier version's project is brought
     // forward by the log (read once) first; a new ontology's move waits for
     // its opening, where what it drops is said.
-    ProjectsBehind.clear();
     if (HasLoggedChanges()) {
         const std::vector<SourceLog> logs = ReadLogs(*this, OntologyDatabaseName);
         const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts();
         for (const CString& project : FindProjectFiles(FALSE))
             if (!TakeLoggedChangesOf(&logs, project, TRUE, nullptr, &changed, nullptr, nullptr, &lexicons))
-                ProjectsBehind.push_back(project);
+                if (behind)
+                    behind->push_back(project);
     }
     LetGoOfWalkedDatabases();
     return changed;
@@ -561,10 +562,7 @@ BOOL CQM1Doc::SetOntologyInstallMark(const CString& database, BOOL begun)
     return ChangeDatabaseAtOnce(database, [&] {
         try {
             if (begun) {
-                SpanningChange mark;
-                mark.kind = InstallBegun;
-                mark.token = NewToken();
-                AddPendingRow(*CurrentDatabase, mark, {});
+                AddInstallBegunRow(*CurrentDatabase);
             } else {
                 CDaoRecordset rs(CurrentDatabase.get());
                 rs.Open(dbOpenDynaset, u"SELECT * FROM PendingChanges WHERE Kind=?",

@@ -186,6 +186,14 @@ void AddPendingRow(CDaoDatabase& db, const CQM1Doc::SpanningChange& change, cons
 }
 
 // The databases of a pending row still to reach, or the row gone when none.
+void AddInstallBegunRow(CDaoDatabase& db)
+{
+    CQM1Doc::SpanningChange mark;
+    mark.kind = InstallBegun;
+    mark.token = NewToken();
+    AddPendingRow(db, mark, {});
+}
+
 void KeepPendingTargets(CDaoDatabase& db, const CString& token, const std::vector<PendingTarget>& targets)
 {
     CDaoRecordset rs(&db);

@@ -70,6 +70,8 @@ CQM1Doc::SpanningChange ChangeFieldsOf(CDaoRecordset& rs);
 bool TableHasField(CDaoDatabase& db, const CString& table, const CString& field);
 void MakeChangeTable(CDaoDatabase& db, const CString& name, bool fromVersion);
 void AddPendingRow(CDaoDatabase& db, const CQM1Doc::SpanningChange& change, const std::vector<PendingTarget>& targets);
+// The pending row that marks a new ontology's installation as begun.
+void AddInstallBegunRow(CDaoDatabase& db);
 void KeepPendingTargets(CDaoDatabase& db, const CString& token, const std::vector<PendingTarget>& targets);
 std::vector<PendingRow> ReadPendingRows(CDaoDatabase& db);
 bool ReadRowNumber(const CString& text, long& value);

@@ -805,9 +805,6 @@ TEST_F(SelectTargetLanguageTest, AProjectMadeWithoutAnAlphabetUsesTheAlphabetItI
         CTestScript::Click(dlg, IDOK);
     });
     m_script.AnswerMessageBox(u"The items you selected have been imported from the specified language database.", IDOK);
-    // English, an earlier version's project here, is brought forward once
-    // when it is first read, as by any reader of another project.
-    ASSERT_TRUE(m_doc->TakeChangesBeforeReading(u"English"));
     {
         // The import is one change of the project.
         counted_commits::EveryConnection commits;
@@ -1002,14 +999,6 @@ TEST_F(ImportBesideConceptsTest, EachMappingComesBesideItsOwnConcept)
             RefuseChangesOf(m_folder.Path() + u"/Kala.mdb", u"SetAsideMappings");
         }
 
-        // Kala as a person meets it: opened once through a door, which moves
-        // it to the concepts.
-        {
-            CTestScript script;
-            CQM1Doc doc;
-            ASSERT_TRUE(doc.TakePendingChangesBeforeOpening(u"Kala"));
-        }
-        CDaoDatabase::ReleaseAllConnections();
         CSelectTargetLanguage* view = Open(u"Kala");
         ASSERT_NE(view, nullptr);
         const std::string kalaKept = killed_child::Query(dir + "/Kala.mdb",

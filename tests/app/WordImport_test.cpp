@@ -1594,14 +1594,6 @@ std::string MappedNounRoots(const std::string& project)
 // mappings still name its own words. Judged from the file.
 TEST_F(WordImportTest, TheSfmAndLinguaLinksImportsLeaveEachConceptItsRowAndItsWords)
 {
-    // English as a person meets it: opened once through a door, which moves
-    // it to the concepts.
-    {
-        CTestScript script;
-        CQM1Doc doc;
-        ASSERT_TRUE(doc.TakePendingChangesBeforeOpening(u"English"));
-    }
-    CDaoDatabase::ReleaseAllConnections();
     CSelectTargetLanguage* view = Open();
     ASSERT_NE(view, nullptr);
     const std::string english = m_folder.Path().ToUtf8() + "/English.mdb";

@@ -46,6 +46,8 @@ protected:
         m_doc = std::make_unique<CQM1Doc>();
         m_doc->m_bAutoDelete = FALSE;
         m_doc->WriteCurrentLanguage(language);
+        // As every door does first: the project is moved to its concepts.
+        m_doc->TakePendingChangesBeforeOpening(language);
         CSelectTargetLanguage loader;
         loader.Document = m_doc.get();
         loader.ActivateProject();

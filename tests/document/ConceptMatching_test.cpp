@@ -46,20 +46,6 @@ std::string Back(const std::string& root, const std::string& gloss)
            ".  Its mappings, kept aside when it was removed, are beside it again.";
 }
 
-// Both projects opened once through the door, so that they keep the
-// concepts as they now stand; what they say is not the case's.
-void OpenBoth()
-{
-    {
-        CTestScript script;
-        CCollectedMessages said;
-        CQM1Doc doc;
-        spanning_kill::OpenProject(doc);
-        spanning_kill::OpenProject(doc, u"Aari");
-    }
-    CDaoDatabase::ReleaseAllConnections();
-}
-
 // The mapping of the noun mapping row at a place of both projects.
 void LabelRow(const std::string& dir, int place, const std::string& label)
 {
@@ -93,7 +79,7 @@ void ThreeKin(const std::string& dir)
     spanning_kill::Execute(dir + "/Ontology.mdb",
                            "UPDATE Nouns SET ID = -ID * 10; UPDATE Nouns SET ID = -ID; INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES "
                            "(35, 'kin', 'relative'), (125, 'kin', 'relative'), (165, 'kin', 'relative')");
-    OpenBoth();
+    spanning_kill::OpenEveryProject();
     spanning_kill::LabelNounMappings(dir);
     const std::vector<std::string> nouns = spanning_kill::Lines(spanning_kill::Nouns(dir));
     int k = 0;
@@ -108,7 +94,7 @@ void Barley(const std::string& dir)
 {
     spanning_kill::Execute(dir + "/Ontology.mdb",
                            "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (0, 'barley', 'cereal grain')");
-    OpenBoth();
+    spanning_kill::OpenEveryProject();
     spanning_kill::LabelNounMappings(dir);
 }
 
@@ -165,7 +151,7 @@ const std::vector<MatchCase>& Cases()
         {"a concept removed earlier back again",
          [](const std::string& dir) {
              spanning_kill::Execute(dir + "/Ontology.mdb", "DELETE FROM Nouns WHERE Roots='famine'");
-             OpenBoth();
+             spanning_kill::OpenEveryProject();
          },
          "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (5, 'famine', 'severe shortage of food in a region')",
          {{FamineText, {"m-famine|severe shortage of food in a region"}}}, {},
@@ -309,7 +295,7 @@ TEST_F(ConceptMatchingInsertion, AConceptInsertedBeforeAnEqualOneGetsTheEmptyRow
 {
     spanning_kill::Execute(dir + "/Ontology.mdb",
                            "INSERT INTO Nouns (ID, Roots, [LN Gloss]) VALUES (1000, 'barley', 'cereal grain')");
-    OpenBoth();
+    spanning_kill::OpenEveryProject();
     spanning_kill::LabelNounMappings(dir);
     const std::vector<std::string> before = spanning_kill::Lines(spanning_kill::Nouns(dir));
     // Aari in the folder, and a copy of it away.

@@ -105,14 +105,7 @@ const std::vector<OpeningCase>& Cases()
         {"an own concept taken in and a row brought back",
          [](const std::string& dir) {
              spanning_kill::Execute(dir + "/Ontology.mdb", "DELETE FROM Nouns WHERE Roots='famine'");
-             {
-                 CTestScript script;
-                 CCollectedMessages hush;
-                 CQM1Doc doc;
-                 spanning_kill::OpenProject(doc);
-                 spanning_kill::OpenProject(doc, u"Aari");
-             }
-             CDaoDatabase::ReleaseAllConnections();
+             spanning_kill::OpenEveryProject();
              for (const std::string& project : spanning_kill::Projects())
                  spanning_kill::Execute(dir + "/" + project,
                                         "INSERT INTO Source_UsersNouns (Roots, [LN Gloss], Level, Mappings) VALUES "

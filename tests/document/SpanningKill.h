@@ -350,6 +350,21 @@ inline BOOL OpenProject(CQM1Doc& doc, const CString& language = CString(u"Englis
     return opened;
 }
 
+// Every project of the demo folder opened once through the door, so that
+// each keeps the concepts as they now stand; what they say is a test's
+// set-up, not heard.
+inline void OpenEveryProject()
+{
+    {
+        CTestScript script;
+        CCollectedMessages said;
+        CQM1Doc doc;
+        OpenProject(doc);
+        OpenProject(doc, u"Aari");
+    }
+    CDaoDatabase::ReleaseAllConnections();
+}
+
 // Sort All Words with English open; the messages it collects.
 inline std::vector<CString> SortAllWords()
 {

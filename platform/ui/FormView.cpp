@@ -282,13 +282,7 @@ void CFormView::SetScrollSizes(int, SIZE sizeTotal)
     m_totalSize = CSize(sizeTotal.cx, sizeTotal.cy);
     if (QWidget* w = GetWidget()) {
         FollowControls::Stop(w);
-        // A view that sizes its scrolling for the screen never leaves a
-        // control it shows beyond the bars' reach (a screen narrower than
-        // its layout).
-        const QSize extent = ControlsExtent(w);
-        m_totalSize.cx = std::max<LONG>(m_totalSize.cx, extent.width());
-        m_totalSize.cy = std::max<LONG>(m_totalSize.cy, extent.height());
-        w->setMinimumSize(static_cast<int>(m_totalSize.cx), static_cast<int>(m_totalSize.cy));
+        w->setMinimumSize(static_cast<int>(sizeTotal.cx), static_cast<int>(sizeTotal.cy));
     }
 }
 

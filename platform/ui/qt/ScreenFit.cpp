@@ -22,7 +22,7 @@ namespace {
 
 // No stretch gives up more than this share of itself: blank between two
 // controls keeps a little of its width, so that they do not touch.
-constexpr double MostGivenUp = 0.8;
+constexpr double MostGivenUp = 0.9;
 
 QString DrawnText(const QString& text)
 {
@@ -59,10 +59,15 @@ int LeastWidth(QWidget* w)
         return std::min(width, needed);
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        // A text set later may be longer: a label gives up at most a quarter.
-        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        const int text = metrics.horizontalAdvance(DrawnText(label->text())) + 4;
+        // A text already on several lines keeps its width.
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText || text > width)
             return width;
-        return std::min(width, std::max(metrics.horizontalAdvance(DrawnText(label->text())) + 4, width * 3 / 4));
+        // A text the window may set later may be longer: such a label gives
+        // up at most a quarter; one without an id of its own keeps its text.
+        const CWnd* wnd = CWnd::FromWidget(w);
+        const bool fixedText = wnd && (wnd->GetDlgCtrlID() == -1 || wnd->GetDlgCtrlID() == 0xFFFF);
+        return std::min(width, fixedText ? text : std::max(text, width * 3 / 4));
     }
     if (auto* group = qobject_cast<QGroupBox*>(w))
         return std::min(width, metrics.horizontalAdvance(DrawnText(group->title())) + 24);
@@ -184,6 +189,7 @@ ScreenFit AfxMeasureScreenFit(QWidget* window, QSize extent, QSize room)
     struct Placed {
         QRect r;
         int leastWidth, leastHeight;
+        bool shown;
     };
     std::vector<Placed> placed;
     std::vector<AxisSqueeze::Stretch> down;
@@ -191,7 +197,7 @@ ScreenFit AfxMeasureScreenFit(QWidget* window, QSize extent, QSize room)
         if (child->isWindow())
             continue;
         const QRect r = child->geometry();
-        placed.push_back({r, LeastWidth(child), LeastHeight(child)});
+        placed.push_back({r, LeastWidth(child), LeastHeight(child), child->isVisibleTo(window)});
         down.push_back({r.y(), r.y() + r.height(), placed.back().leastHeight});
     }
     ScreenFit fit;
@@ -206,17 +212,25 @@ ScreenFit AfxMeasureScreenFit(QWidget* window, QSize extent, QSize room)
             bottom = std::max(bottom, placed[j].r.y() + std::max(1, placed[j].r.height()));
             ++j;
         }
-        std::vector<AxisSqueeze::Stretch> across;
         int right = 0;
-        for (std::size_t k = i; k < j; ++k) {
-            across.push_back({placed[k].r.x(), placed[k].r.x() + placed[k].r.width(), placed[k].leastWidth});
+        for (std::size_t k = i; k < j; ++k)
             right = std::max(right, placed[k].r.x() + placed[k].r.width());
-        }
         // A band that ends within the room keeps its places.
-        const int bandExtent = std::min(extent.width(), right + margin);
+        const int bandExtent = std::max(right, std::min(extent.width(), right + margin));
         ScreenFit::Band band{placed[i].r.y(), bottom, AxisSqueeze()};
-        if (right > room.width())
-            band.x = AxisSqueeze(across, std::max(bandExtent, right), std::max(bandExtent, right) - room.width());
+        // The controls a mode shows keep their captions too, unless the band
+        // cannot fit that way: then they give up what they can.
+        for (const bool hiddenGiveUp : {false, true}) {
+            if (right <= room.width())
+                break;
+            std::vector<AxisSqueeze::Stretch> across;
+            for (std::size_t k = i; k < j; ++k)
+                across.push_back({placed[k].r.x(), placed[k].r.x() + placed[k].r.width(),
+                    hiddenGiveUp && !placed[k].shown ? 0 : placed[k].leastWidth});
+            band.x = AxisSqueeze(across, bandExtent, bandExtent - room.width());
+            if (band.x.Extent() <= room.width())
+                break;
+        }
         fit.width = std::max(fit.width, band.x.IsIdentity() ? std::min(right, room.width()) : band.x.Extent());
         fit.bands.push_back(std::move(band));
         i = j;

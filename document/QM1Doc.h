@@ -1529,7 +1529,9 @@ public:
     // Semantic domains: the category's names joined by "|" (SemanticDomainNames),
     // an entry's joined by ", " (its SemanticDomains).
     CString GetSemanticDomainNames(int category, CString database);
-    void SetSemanticDomainNames(int category, CString names);
+    // FALSE (after saying why) when the names could not be stored; a
+    // category without its row stores nothing and fails nothing.
+    BOOL SetSemanticDomainNames(int category, CString names);
     void RenameSemanticDomain(int category, CString oldName, CString newName);
     void DeleteSemanticDomain(int category, CString name);
 

@@ -919,9 +919,10 @@ public:
     // table; nothing else is ever opened for writing.
     static BOOL IsTargetProjectFileName(const CString& fileName, BOOL forOntology);
     static BOOL IsProjectDatabaseFile(const CString& fileName);
-    // Removes what a new project stopped while being set up left in the
-    // program folder (its file under a leading ".", with the engine's side
-    // files), so that no list offers it and its name is free again.
+    // Removes what a new project stopped while being set up, or an ontology
+    // export stopped while being made, left in the program folder (its file
+    // under a leading ".", with the engine's side files), so that no list
+    // offers it, no start takes it for anything and its name is free again.
     static void RemoveUnfinishedNewProjects();
     // The project files of the program folder that a walk visits, in the
     // order the folder lists them, each as "<name>.mdb"; then the open
@@ -1194,14 +1195,16 @@ public:
     BOOL InstallMasterOntology();
     // The mapping record of the current row of a mapping table.
     CString ReadMappingRecord(CDaoRecordset& rs, int category);
-    // Rewrites every concept table of "Ontology.new" with the flagged
-    // concepts; FALSE (after the failure was shown) when it could not.
-    BOOL ExportFlaggedConcepts(CString version);
-    // Rewrites every concept table of "Ontology.new" with the concepts of the
-    // source lists (the project's own in their merged places): name, gloss
-    // and level. The version is stamped only when every table was written;
-    // FALSE (after the failures were shown) otherwise.
-    BOOL ImportNewOntologyRoots(CString version);
+    // Rewrites every concept table of "Ontology.new" (or of the export file
+    // named, which the export makes first) with the flagged concepts; FALSE
+    // (after the failure was shown) when it could not.
+    BOOL ExportFlaggedConcepts(CString version, const CString& file = u"Ontology.new");
+    // Rewrites every concept table of "Ontology.new" (or of the export file
+    // named) with the concepts of the source lists (the project's own in
+    // their merged places): name, gloss and level. The version is stamped
+    // only when every table was written; FALSE (after the failures were
+    // shown) otherwise.
+    BOOL ImportNewOntologyRoots(CString version, const CString& file = u"Ontology.new");
     // The concept data of the installed ontology that a new one takes over:
     // one record per row of the category, eleven fields each ended by ">|<".
     CStringArray EnglishLexiconRecords;
@@ -1528,7 +1531,9 @@ public:
     // Semantic domains: the category's names joined by "|" (SemanticDomainNames),
     // an entry's joined by ", " (its SemanticDomains).
     CString GetSemanticDomainNames(int category, CString database);
-    void SetSemanticDomainNames(int category, CString names);
+    // FALSE (after saying why) when the names could not be stored; a
+    // category without its row stores nothing and fails nothing.
+    BOOL SetSemanticDomainNames(int category, CString names);
     void RenameSemanticDomain(int category, CString oldName, CString newName);
     void DeleteSemanticDomain(int category, CString name);
 

@@ -516,7 +516,8 @@ void CQM1Doc::BringEarlierProjectsForward(std::vector<CString>* behind)
     for (const CString& file : FindProjectFiles(TRUE))
         if (!KeepsConcepts(file) && !TakeLoggedChanges(file, FALSE, nullptr) && behind)
             behind->push_back(file);
-    LetGoOfWalkedDatabases();
+    // The projects stay open for the walk that moves them once the new
+    // ontology is in place, which lets go of them.
 }
 
 void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::LexiconList>& delivered)

@@ -1109,13 +1109,15 @@ public:
                             BOOL* moved = nullptr, BOOL quiet = FALSE,
                             const std::function<BOOL()>& bringForward = {});
     // The same on the open project, in the caller's transaction; the
-    // sentences of what was set aside are added to `report`. An engine error
-    // propagates. TRUE when a row moved. A version given is the ontology's,
-    // stored as the one the project follows. A table with fewer rows than
-    // the concepts it keeps is left as it is and named in `shortTable`.
+    // sentences of what was set aside or came back are added to `report`.
+    // A move also takes in the project's own concepts that the lexicons now
+    // hold. An engine error propagates. TRUE when a row moved. A version
+    // given is the ontology's, stored as the one the project follows. A
+    // table with fewer rows than the concepts it keeps is left as it is and
+    // named in `shortTable`.
     BOOL AlignOpenProject(const std::vector<kept_concepts::LexiconList>& lexicons, CString& report,
                           const CString& ontologyVersion = CString(), CString* shortTable = nullptr);
-    // Each of the open project's own concepts that a new ontology holds (by
+    // Each of the open project's own concepts that an ontology now holds (by
     // root and gloss) stands as its concept from now on: its mapping goes to
     // the concept's row, left empty by the move, and its own row goes; in the
     // caller's transaction, an engine error propagates.

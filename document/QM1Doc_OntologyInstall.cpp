@@ -531,11 +531,14 @@ void CQM1Doc::TakeOwnConceptsIntoOntology(const std::vector<kept_concepts::Lexic
         if (list == delivered.end() || own.IsEmpty() || !spanning_rows::DatabaseHasTable(db, own) ||
             !spanning_rows::DatabaseHasTable(db, table))
             continue;
+        // Every move of a project asks; most have no own concepts to give.
+        CDaoRecordset concepts(&db);
+        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
+        if (concepts.IsEOF())
+            continue;
         CDaoRecordset mappings(&db);
         mappings.Open(dbOpenTable, table);
         const long rows = RowCount(mappings);
-        CDaoRecordset concepts(&db);
-        concepts.Open(dbOpenDynaset, u"SELECT * FROM " + own);
         for (; !concepts.IsEOF(); concepts.MoveNext()) {
             const CString root = TextOf(concepts.GetFieldValue(u"Roots"));
             const CString gloss = TextOf(concepts.GetFieldValue(u"LN Gloss"));

@@ -1162,8 +1162,7 @@ public:
     // file could not be opened, which was said).
     BOOL CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure);
     // The current project moved to the installed ontology's concepts
-    // (AlignMappingTables) with its own concepts that the ontology now holds
-    // taken in, in one change; FALSE when it was undone by a failure (said).
+    // (AlignMappingTables); FALSE when it was undone by a failure (said).
     BOOL UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
     // How one category's mapping rows follow a new ontology: each old

@@ -476,8 +476,8 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
     if (GetFlagProperty(3))
         return TRUE;
     // The project moves to the installed ontology's concepts as any opening
-    // moves it, and follows its version; the project's own concepts that
-    // the ontology now holds become its concepts in the same change.
+    // moves it (its own concepts that the ontology now holds taken in), and
+    // follows its version.
     const CString project = CurrentLanguage;
     const std::vector<kept_concepts::LexiconList> lexicons = ReadLexiconConcepts(CString(), OntologyOfProject(project));
     // The progress names the concept tables whose rows move.
@@ -500,12 +500,7 @@ BOOL CQM1Doc::UpdateTargetDatabaseForOntology()
     CProgressDlg progress;
     progress.Create();
     progress.SetTitle(title);
-    const BOOL done = ChangeDatabaseAtOnce(SpanningProjectName(project), [&] {
-        if (!AlignMappingTables(project, &lexicons) || !OpenDatabase(project))
-            return FALSE;
-        TakeOwnConceptsIntoOntology(lexicons);
-        return TRUE;
-    });
+    const BOOL done = AlignMappingTables(project, &lexicons);
     progress.DestroyWindow();
     CurrentLanguage = project;
     return done;

@@ -615,6 +615,10 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
     progress.SetTitle(title);
     std::vector<CString> carried(newCount);
     std::vector<int> carriedFrom(newCount, -1);
+    // What no new concept takes is kept aside beside its old concept, never
+    // lost.
+    const std::vector<kept_concepts::ConceptIdentity> identities = kept_concepts::IdentitiesOf(names, glosses);
+    std::vector<int> aside;
     CString report;
     auto addToReport = [&report](const CString& sentence) {
         if (!report.IsEmpty())
@@ -633,6 +637,7 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
                                 u"Adjustment rules, you should remove it.",
                                 table.GetString(), names[i].GetString(), glosses[i].GetString());
                 addToReport(sentence);
+                aside.push_back(i);
             }
             continue;
         }
@@ -648,6 +653,7 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
                                 glosses[i].GetString(), table.GetString(), newNames[k].GetString(),
                                 newGlosses[k].GetString(), names[earlier].GetString(), glosses[earlier].GetString());
                 addToReport(sentence);
+                aside.push_back(earlier);
             }
         }
         carried[k] = records[i];
@@ -706,9 +712,20 @@ BOOL CQM1Doc::RemapCategoryMappings(const OntologyCategoryRemap& remap, const st
             }
             rs.Update();
         }
+        // The rows past the new concepts held what was carried or kept
+        // aside: none is left behind as a copy.
+        for (long rows = rs.GetRecordCount(); rows > newCount; --rows) {
+            rs.MoveLast();
+            rs.Delete();
+        }
+        CloseRecordset();
+        for (const int i : aside)
+            if (static_cast<std::size_t>(i) < identities.size() && static_cast<std::size_t>(i) < records.size())
+                kept_concepts::SetAside(*CurrentDatabase, mappingTable, identities[static_cast<std::size_t>(i)],
+                                        records[static_cast<std::size_t>(i)]);
     } catch (const CDaoException& e) {
-        if (rs.GetEditMode() != dbEditNone)
-            rs.CancelUpdate();
+        if (CurrentRecordset && CurrentRecordset->GetEditMode() != dbEditNone)
+            CurrentRecordset->CancelUpdate();
         ShowEngineError(u"Couldn't update the record--Exception: ", e);
         CloseRecordset();
         return FALSE;

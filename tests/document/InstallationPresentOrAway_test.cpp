@@ -106,6 +106,41 @@ TEST_F(InstallationPresentOrAway, AProjectEndsTheSameInTheFolderOrAway)
     }
 }
 
+class EarlierProjectAway : public spanning_kill::DemoFolderTest {
+protected:
+    EarlierProjectAway() { earlierProjects = true; }
+};
+
+// A project of an earlier version away at the installation comes forward by
+// the log when opened: what no new concept takes is kept aside and named,
+// and no row is left past the new concepts.
+TEST_F(EarlierProjectAway, ComesForwardWithNothingLostOrLeftBehind)
+{
+    fs::copy_file(dir + "/Ontology.mdb", dir + "/Ontology.new");
+    spanning_kill::Execute(dir + "/Ontology.new", "DROP TABLE IF EXISTS ChangeLog; DROP TABLE IF EXISTS "
+                                                  "PendingChanges; DELETE FROM Nouns WHERE Roots = 'famine'; "
+                                                  "UPDATE OntologyVersion SET Version = '2.0'");
+    fs::rename(dir + "/Aari.mdb", dir + "/Aari.away");
+    CString opened;
+    spanning_kill::StartOn(dir, u"English", &opened);
+    ASSERT_FALSE(fs::exists(dir + "/Ontology.new"));
+    fs::rename(dir + "/Aari.away", dir + "/Aari.mdb");
+    const std::vector<CString> said = spanning_kill::StartOn(dir, u"Aari", &opened);
+    EXPECT_EQ(opened, CString(u"Aari"));
+    EXPECT_FALSE(Warned(said)) << ::testing::PrintToString(said);
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const CString& t) { return t.Find(u"removed from the Nouns") >= 0; }),
+              1);
+    EXPECT_EQ(spanning_kill::MisplacedMappings(dir, "<none>"), "");
+    for (const std::string& project : spanning_kill::Projects()) {
+        const std::string outcome = Outcome(dir + "/" + project);
+        EXPECT_EQ(outcome.substr(0, 4), "2.0\n") << project;
+        EXPECT_EQ(outcome.substr(outcome.find("aside:\n") + 7),
+                  "famine|severe shortage of food in a region|m-famine|severe shortage of food in a region\n")
+            << project;
+    }
+}
+
 // A rename refused at the start (another program reads Ontology.new): no
 // project has moved, and the next start finishes the installation without
 // asking again, every project beside the new concepts and at their version.

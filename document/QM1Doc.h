@@ -959,11 +959,16 @@ public:
     // is read again.
     BOOL RunAsOneChange(const CString& database, LPCTSTR failureLeadIn, BOOL undoOnShownFailure,
         const std::function<BOOL()>& change);
-    // Brings every project to "Ontology.new"; the current language is kept.
-    // A project that could not be brought to it keeps its old mappings (said).
-    // FALSE when a project could not be updated (said); those are added to
-    // `refused` when given.
+    // Brings every project to the ontology just installed; the current
+    // language is kept. A project that could not be brought to it keeps its
+    // old mappings (said) and is moved at its opening. FALSE when a project
+    // could not be updated (said); those are added to `refused` when given.
     BOOL UpdateAllTargetDatabasesForOntology(std::vector<CString>* refused = nullptr);
+    // Every project of an earlier version in the folder brought forward by
+    // its history beside the installed ontology's concepts, before a new
+    // ontology is put in place; the ones that could not be are added to
+    // `behind`.
+    void BringEarlierProjectsForward(std::vector<CString>* behind);
 
     // ---- Changes that span databases ---------------------------------------
     // A change of the ontology (or of a Hebrew or Greek lexicon) that other
@@ -1138,6 +1143,13 @@ public:
     // "Ontology.mdb" is replaced by a rename that keeps the old file when it
     // fails, once every project has followed it or keeps it pending.
     void CheckForNewOntology(BOOL ask);
+    // The end of an installation once the new ontology is in place (also at
+    // the start after one stopped there): the master copy, then every
+    // project moved to the installed concepts, then the mark goes.
+    void FinishInstalledOntology();
+    // Whether an ontology file (by its path) holds the concepts of the
+    // ontology the document reads, in their order, whatever its version.
+    BOOL HoldsInstalledConcepts(const CString& ontologyPath);
     // 0 equal, 1 the project's version is the lower, -1 otherwise.
     int CompareOntologyVersions();
     CString ReadOntologyVersion(CString database);
@@ -1150,7 +1162,8 @@ public:
     // of it, and FALSE with the engine's reason in `failure` (empty when the
     // file could not be opened, which was said).
     BOOL CarryConceptDataIntoNewOntology(BOOL markBegun, CString& failure);
-    // FALSE when the project's update was undone by a failure (said).
+    // The current project moved to the installed ontology's concepts
+    // (AlignMappingTables); FALSE when it was undone by a failure (said).
     BOOL UpdateTargetDatabaseForOntology();
     void ApplyNewOntologyToCategory(int category);
     // How one category's mapping rows follow a new ontology: each old
@@ -1187,8 +1200,9 @@ public:
     BOOL SetAsideChangeHistory(const CString& database);
     // The installed ontology's log and pending rows, in place of any of the
     // file's own, for a file (by its path) about to take its place; FALSE
-    // after a message.
-    BOOL CarryChangeLogIntoFile(const CString& path);
+    // after a message. With markBegun it takes the mark of an installation
+    // begun along, in the same change.
+    BOOL CarryChangeLogIntoFile(const CString& path, BOOL markBegun = FALSE);
     // Ontology.mstr, when there, in place of the ontology just installed,
     // with its log; a plain message when it cannot be. FALSE when it could
     // not be moved into place, so that the next start tries again.

@@ -826,9 +826,20 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
         read = ReadLexiconConcepts(CString(), ontology);
         lexicons = &read;
     }
+    // The project follows the version of the ontology whose concepts it
+    // stands beside.
+    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
+                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
+    CString version;
+    try {
+        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
+            version = VersionOf(*CurrentDatabase);
+    } catch (const CDaoException&) {
+        // An ontology without its version leaves the project's as it is.
+    }
     // Nothing changed since the project last stood beside these concepts:
     // each table's kept digest is its lexicon's and it has a row for each,
-    // and nothing more is read.
+    // and it follows the ontology's version; nothing more is read.
     if (!bringForward) {
         try {
             if (OpenDatabase(project) && kept_concepts::KeepsConcepts(*CurrentDatabase)) {
@@ -859,21 +870,16 @@ BOOL CQM1Doc::AlignMappingTables(const CString& project, const std::vector<Lexic
                     for (std::size_t k = 0; k < wanted.size() && current; ++k)
                         current = !rs.IsEOF() && rs.GetFieldValue(static_cast<short>(k)).ToLong() == wanted[k];
                 }
+                if (current && !version.IsEmpty()) {
+                    const CString follows = VersionOf(*CurrentDatabase);
+                    current = follows.IsEmpty() || follows == version;
+                }
                 if (current)
                     return TRUE;
             }
         } catch (const CDaoException&) {
             // Read again, and said, by the move below.
         }
-    }
-    const bool english = std::any_of(lexicons->begin(), lexicons->end(),
-                                     [](const LexiconList& l) { return l.mappingTable.Find(u"_English") >= 0; });
-    CString version;
-    try {
-        if (english && ontology.Find(u'/') < 0 && OpenDatabase(ontology))
-            version = VersionOf(*CurrentDatabase);
-    } catch (const CDaoException&) {
-        // An ontology without its version leaves the project's as it is.
     }
     CString report;
     CString shortTable;

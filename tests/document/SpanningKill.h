@@ -8,6 +8,7 @@
 // shows at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -488,9 +489,10 @@ struct Test {
     std::function<void(const std::string& copy)> halfDone;
 };
 
-// The change whole, then killed at every one of its changes, each followed by
-// the next start.
-inline void ExpectWholeAfterEveryKill(const Test& t)
+// The change whole, then killed at every one of its changes (or, for a
+// change of many, at its first and last and about `between` more), each
+// followed by the next start.
+inline void ExpectWholeAfterEveryKill(const Test& t, long between = 0)
 {
     namespace fs = std::filesystem;
     const fs::path scratch =
@@ -509,7 +511,8 @@ inline void ExpectWholeAfterEveryKill(const Test& t)
         changed += after.count(file) && after.at(file) != rows;
     ASSERT_GT(changed, 1) << "the change reached one database only";
     int halfDone = 0;
-    for (long at = 1; at <= changes; ++at) {
+    const long stride = between > 0 ? std::max(1L, changes / (between + 1)) : 1;
+    for (long at = 1; at <= changes; at = at == changes ? changes + 1 : std::min(changes, at + stride)) {
         SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(changes));
         const int killed = killed_child::Run(t.childName, t.killVariable, at, t.reportVariable, report, log);
         ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << "not killed:\n" << killed_child::Bytes(log);

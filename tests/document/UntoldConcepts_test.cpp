@@ -322,6 +322,75 @@ TEST_F(EarlierUntoldConcepts, AnEarlierHistoryThatDoesNotAccountForItsTablesKeep
     }
 }
 
+// A folder of sound projects of every history: kept and of the earlier
+// version, away for an insertion and a sort, restored from a copy made
+// before them, first opened while the Hebrew lexicon was away, holding the
+// mark of a change that reaches no log (a rule group renamed), and one
+// elsewhere opened through Browse. Each opens, nothing refused or said, its
+// nouns beside their concepts and its Hebrew nouns as they were.
+TEST_F(EarlierUntoldConcepts, AFolderOfSoundProjectsOfEveryHistoryOpensWithNothingRefused)
+{
+    fs::create_directories(dir + "/elsewhere");
+    for (const char* copy : {"Bari.mdb", "Fari.mdb", "Gari.mdb", "elsewhere/Jari.mdb"})
+        fs::copy_file(dir + "/Aari.mdb", dir + "/" + copy);
+    fs::copy_file(dir + "/English.mdb", dir + "/Dari.mdb");
+    fs::copy_file(dir + "/Aari.mdb", dir + "/Eari.mdb");
+    Execute(dir + "/Gari.mdb", "CREATE TABLE AppliedChanges (ID INTEGER PRIMARY KEY AUTOINCREMENT, Source "
+                               "VARCHAR(255), Token VARCHAR(64)); INSERT INTO AppliedChanges (Source, Token) VALUES "
+                               "('Ontology.mdb', '0a1b2c3d4e5f6a7b-18a2b3c4d5e6f708')");
+    const std::string hebrew =
+        killed_child::Query(dir + "/Dari.mdb", "SELECT coalesce(Mappings, '') FROM Noun_Mappings_Hebrew ORDER BY ID");
+    // English, Aari, Eari and Fari keep their concepts; Dari first kept them
+    // with the Hebrew lexicon away.
+    for (const CString& project : {CString(u"English"), CString(u"Aari"), CString(u"Eari"), CString(u"Fari")})
+        ASSERT_TRUE(spanning_kill::StartOn(dir, project).empty());
+    fs::rename(dir + "/HebrewLexicon.mdb", dir + "/HebrewLexicon.away");
+    ASSERT_TRUE(spanning_kill::StartOn(dir, u"Dari").empty());
+    fs::rename(dir + "/HebrewLexicon.away", dir + "/HebrewLexicon.mdb");
+    Keep({"Eari.mdb"});
+    // An insertion and a sort ("wife" spelt "wyfe", moving after "woman")
+    // with Bari and Fari away.
+    for (const char* away : {"Bari", "Fari"})
+        fs::rename(dir + "/" + away + ".mdb", dir + "/" + away + ".away");
+    ASSERT_TRUE(spanning_kill::InsertNoun(u"wheat").empty());
+    Execute(dir + "/Ontology.mdb", "UPDATE Nouns SET Roots='wyfe' WHERE Roots='wife'");
+    const std::vector<std::string> projects = {"English.mdb", "Aari.mdb", "Bari.mdb", "Dari.mdb", "Eari.mdb",
+                                               "Fari.mdb",    "Gari.mdb", "elsewhere/Jari.mdb"};
+    for (const char* file : {"English.mdb", "Aari.mdb", "Bari.away", "Dari.mdb", "Eari.mdb", "Eari.mdb.kept",
+                             "Fari.away", "Gari.mdb", "elsewhere/Jari.mdb"})
+        Execute(dir + "/" + file, "UPDATE Noun_Mappings_English SET Mappings='m-wyfe|married woman' WHERE "
+                                  "Mappings='m-wife|married woman'");
+    ASSERT_TRUE(spanning_kill::SortAllWords().empty());
+    CDaoDatabase::ReleaseAllConnections();
+    for (const char* away : {"Bari", "Fari"})
+        fs::rename(dir + "/" + away + ".away", dir + "/" + away + ".mdb");
+    PutBack({"Eari.mdb"});
+    for (const std::string& project : projects) {
+        SCOPED_TRACE(project);
+        std::vector<CString> said;
+        if (project.find('/') != std::string::npos) {
+            CTestScript script;
+            CCollectedMessages batch;
+            {
+                CQM1Doc doc;
+                EXPECT_TRUE(spanning_kill::OpenProject(doc, CString::FromUtf8(dir + "/" + project)));
+            }
+            said = batch.Texts();
+            CDaoDatabase::ReleaseAllConnections();
+        } else {
+            const CString name = CString::FromUtf8(project.substr(0, project.size() - 4));
+            CString opened;
+            said = spanning_kill::StartOn(dir, name, &opened);
+            EXPECT_EQ(opened, name);
+        }
+        EXPECT_TRUE(said.empty()) << First(said);
+    }
+    EXPECT_EQ(spanning_kill::MisplacedMappingsOf(dir, {"wheat"}, projects), "");
+    EXPECT_EQ(
+        killed_child::Query(dir + "/Dari.mdb", "SELECT coalesce(Mappings, '') FROM Noun_Mappings_Hebrew ORDER BY ID"),
+        hebrew);
+}
+
 }  // namespace
 
 }  // namespace ZARN_UNITY_ID

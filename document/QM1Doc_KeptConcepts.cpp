@@ -331,14 +331,15 @@ CString UntoldConceptsOf(CDaoDatabase& db, const LexiconConcepts& lexicons, std:
 void KeepAsTheyStand(CDaoDatabase& db, const LexiconConcepts& lexicons)
 {
     MakeKeptTable(db);
-    // A table whose lexicon could not be read (its file away, its table
-    // unreadable) is marked so, to be taken as it stands once it is back.
+    // A table with rows whose lexicon could not be read (its file away, its
+    // table unreadable) is marked so, to be taken as it stands once it is
+    // back; an empty one has nothing to take.
     for (int category = 1; category <= CQM1Doc::SourceCategoryCount; ++category)
         for (const char16_t* language : {u"English", u"Hebrew", u"Greek"}) {
             const CString table = CQM1Doc::GetSourceCategorySingularName(category) + u"_Mappings_" + language;
             if (std::any_of(lexicons.begin(), lexicons.end(),
                             [&](const LexiconList& l) { return l.mappingTable == table; }) ||
-                !spanning_rows::DatabaseHasTable(db, table))
+                !spanning_rows::DatabaseHasTable(db, table) || spanning_rows::RowCountOf(db, table) <= 0)
                 continue;
             CDaoRecordset rs(&db);
             rs.Open(dbOpenDynaset, u"SELECT * FROM MappedConcepts WHERE MappingTable=?", {COleVariant(table)});
